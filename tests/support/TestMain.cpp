@@ -1,0 +1,21 @@
+// Shared main of every test program: each run gets a fresh user data folder of its own,
+// so no test reads or writes the real user's settings.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rurevuv-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  if (made != nullptr) setenv("RUREVUV_HOME", made, 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  int result = RUN_ALL_TESTS();
+  if (made != nullptr) {
+    std::error_code ec;
+    std::filesystem::remove_all(made, ec);
+  }
+  return result;
+}
