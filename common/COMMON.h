@@ -1,0 +1,34 @@
+#pragma once
+// COMMON: process-wide services shared by every subsystem.
+#include <string>
+
+namespace COMMON {
+
+// ---- Special result values -------------------------------------------------------------------
+// A result that is not a number travels as a large negative sentinel. Kinds:
+//   0 missing value (-0.1e30)        1 "See General" (-1.0e30)    2 "See Mult. Losses" (-0.7e30)
+//   3 "N/A" (-0.9e30)                4 "No Solution" (-0.8e30)    5 "See Optimization" (-0.6e30)
+//   6 not in the stored time-series results (-0.5e30)
+// Each threshold lies 0.05e30 below its sentinel, so it still separates a sentinel stored in a
+// float from its lower neighbour.
+constexpr int kSpecialMissing = 0;
+constexpr int kSpecialSeeGeneral = 1;
+constexpr int kSpecialSeeMultLosses = 2;
+constexpr int kSpecialNotApplicable = 3;
+constexpr int kSpecialNoSolution = 4;
+constexpr int kSpecialSeeOptimization = 5;
+constexpr int kSpecialNotStored = 6;
+
+// The sentinel of a kind, or its threshold when wantThreshold is true; 0 for an unknown kind.
+double GetSpecialValue(int kind, bool wantThreshold = false);
+
+// A value at or below the common threshold (-1.5e29) is a special result: conversions, sums and
+// formatting pass it through untouched.
+bool IsSpecialValue(double value);
+bool IsSpecialValue(float value);
+
+// A present value lies above the kind-0 sentinel (-1e29).
+bool IsValuePresent(double value);
+bool IsValuePresent(float value);
+
+}  // namespace COMMON
