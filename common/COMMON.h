@@ -31,4 +31,26 @@ bool IsSpecialValue(float value);
 bool IsValuePresent(double value);
 bool IsValuePresent(float value);
 
+// ---- Message routine ---------------------------------------------------------------------------
+// Message-box style flags: 16 critical, 32 question, 48 exclamation, 64 information; button sets
+// 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel; 16384 adds a Help button.
+constexpr int kMsgOkOnly = 0;
+constexpr int kMsgCritical = 16;
+constexpr int kMsgQuestion = 32;
+constexpr int kMsgExclamation = 48;
+constexpr int kMsgInformation = 64;
+constexpr int kMsgHelpButton = 16384;
+
+// Shows a message or, during a batch run, adds "  - " and the text to the batch log.
+// helpTopic -1 means no help button.
+void ShowMessage(const std::string& text, int buttons, int helpTopic = -1);
+
+// The platform's message box: (text, buttons, title, helpTopic) -> answer (1 OK, 2 Cancel,
+// 4 Retry, 6 Yes, 7 No). The window layer installs its own; without one, messages are written
+// to standard error and answered with OK.
+using MessageBoxHandler = int (*)(const std::string& text, int buttons, const std::string& title,
+                                  int helpTopic);
+void SetMessageBoxHandler(MessageBoxHandler handler);
+int ShowMessageBox(const std::string& text, int buttons, int helpTopic = -1);
+
 }  // namespace COMMON
