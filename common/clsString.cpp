@@ -1,5 +1,7 @@
 #include "common/clsString.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::size_t kInitialBuffer = 10000;
 constexpr std::size_t kGrowthStep = 1000;
@@ -21,7 +23,7 @@ void clsString::Add(const std::string& text) {
   if (buffer_.size() < static_cast<std::size_t>(position_) + text.size()) {
     buffer_.append((text.size() / kGrowthStep) * kGrowthStep + kGrowthStep, ' ');
   }
-  buffer_.replace(start, text.size(), text);
+  std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(start));
   position_ += static_cast<std::int32_t>(text.size());
 }
 
