@@ -12,3 +12,14 @@ bool ExeMode = true;
 int DebugLevel = 0;
 
 }  // namespace GLOBAL
+
+// ---- search paths and the shared string builder ----
+#include "common/CPathObj.h"
+#include "common/clsString.h"
+
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CPathObj>> SearchPaths;
+std::unique_ptr<clsString> StringHelper = std::make_unique<clsString>();
+
+}  // namespace GLOBAL

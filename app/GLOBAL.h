@@ -16,3 +16,21 @@ extern bool ExeMode;    // program-wide error-trapping switch
 extern int DebugLevel;  // trace level selected by the control file (0 none)
 
 }  // namespace GLOBAL
+
+// ---- search paths and the shared string builder ----
+#include <memory>
+#include <vector>
+
+class CPathObj;
+class clsString;
+
+namespace GLOBAL {
+
+// The search-path table, entries 0 to 15; an entry without a path object is null. Built at
+// start-up by IOFILES::SetupGlobalPaths.
+extern std::vector<std::unique_ptr<CPathObj>> SearchPaths;
+
+// The shared string builder of the report and file writers.
+extern std::unique_ptr<clsString> StringHelper;
+
+}  // namespace GLOBAL

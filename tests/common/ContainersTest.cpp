@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/CChainedArray.h"
+#include "common/CDynArray.h"
+#include "common/clsString.h"
+
+namespace {
+
+CDynArray IntegersOf(std::initializer_list<int> values) {
+  CDynArray list;
+  for (int v : values) list.AddElement(static_cast<std::int32_t>(v), -1);
+  return list;
+}
+
+}  // namespace
+
+TEST(CDynArray, SortedInsertionPlacesRefusesDuplicatesAndStaysAscending) {
+  CDynArray list = IntegersOf({1, 3, 5});
+  EXPECT_EQ(list.AddElement(std::int32_t{4}, -2), 3);
+  EXPECT_EQ(list.AddElement(std::int32_t{3}, -2), 0);
+  EXPECT_EQ(list.AddElement(std::int32_t{0}, -2), 1);
+  EXPECT_EQ(list.AddElement(std::int32_t{9}, -2), 6);
+  EXPECT_EQ(list.BuildDataString(2, false), "0,1,3,4,5,9");
+}
+
+TEST(CDynArray, PositionsOutOfRangeAreClampedAndZeroAddsNothing) {
+  CDynArray list = IntegersOf({1, 2});
+  EXPECT_EQ(list.AddElement(std::int32_t{7}, 99), 3);
+  EXPECT_EQ(list.AddElement(std::int32_t{8}, -7), 1);
+  EXPECT_EQ(list.AddElement(std::int32_t{6}, 0), 0);
+  EXPECT_EQ(list.AddElement(std::int32_t{5}, 2), 2);
+  EXPECT_EQ(list.BuildDataString(2, true), "5,8,5,1,2,7");
+}
+
+TEST(CDynArray, CompanionsMoveWithTheirElements) {
+  CDynArray list = IntegersOf({10, 30});
+  list.SetSecondElement(1, std::string("ten"));
+  list.SetSecondElement(2, std::string("thirty"));
+  const std::int16_t at = list.AddElement(std::int32_t{20}, -2);
+  list.SetSecondElement(at, std::string("twenty"));
+  EXPECT_EQ(DynValueText(list.SecondElement(3)), "thirty");
+  list.RemoveElement(1);
+  EXPECT_EQ(list.NumElements(), 2);
+  EXPECT_EQ(DynValueText(list.Element(1)), "20");
+  EXPECT_EQ(DynValueText(list.SecondElement(1)), "twenty");
+
+  CDynArray copy;
+  copy.AddElement(std::string("old"), -1);
+  copy.CopyArrayFrom(list);
+  EXPECT_EQ(copy.NumElements(), 2);
+  EXPECT_EQ(DynValueText(copy.SecondElement(2)), "thirty");
+}
+
+TEST(CDynArray, OutOfRangeAccessIsHarmless) {
+  CDynArray list = IntegersOf({1, 2});
+  list.RemoveElement(0);
+  list.RemoveElement(3);
+  list.SetElement(3, std::int32_t{9});
+  EXPECT_EQ(list.NumElements(), 2);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(list.Element(0)));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(list.SecondElement(3)));
+}
+
+TEST(CDynArray, DataStringsByElementType) {
+  CDynArray texts;
+  texts.AddElement(std::string("a"), -1);
+  texts.AddElement(std::string(" Tank, north "), -1);
+  EXPECT_EQ(texts.BuildDataString(1, true), "2,a,Tank\x15 north");
+  EXPECT_EQ(texts.BuildDataString(9, false), ",");
+
+  CDynArray numbers;
+  numbers.AddElement(1.5f, -1);
+  numbers.AddElement(true, -1);
+  numbers.AddElement(0.1f, -1);
+  EXPECT_EQ(numbers.BuildDataString(3, false), "1.5,-1,0.1");
+
+  EXPECT_EQ(CDynArray().BuildDataString(1, true), "0,");
+}
+
+TEST(CDynArray, FindsAndReplacesOccurrences) {
+  CDynArray list = IntegersOf({4, 7, 4, 4});
+  EXPECT_EQ(list.GetElementIndex(std::int32_t{7}), 2);
+  EXPECT_EQ(list.GetElementIndex(7.0), 2);  // numbers compare by value
+  EXPECT_EQ(list.GetElementIndex(std::string("7")), 0);
+  list.ChangeAllOccurrences(std::int32_t{4}, std::int32_t{1}, true);
+  EXPECT_EQ(list.BuildDataString(2, false), "1,7,4,4");
+  list.ChangeAllOccurrences(std::int32_t{4}, std::int32_t{2}, false);
+  EXPECT_EQ(list.BuildDataString(2, false), "1,7,2,2");
+}
+
+TEST(CChainedArray, KeysChainsAndTheirData) {
+  CChainedArray chains;
+  EXPECT_TRUE(chains.AddKey(std::string("Test 1")));
+  EXPECT_FALSE(chains.AddKey(std::string("Test 1")));
+  EXPECT_EQ(chains.AddItem(std::string("Nope"), std::string("x"), true), 0);
+  EXPECT_EQ(chains.AddItem(std::string("Test 1"), std::string("Item 1-1"), false), 1);
+  EXPECT_EQ(chains.AddItem(std::string("Test 1"), std::string("Item 1-1"), false), 0);
+  EXPECT_EQ(chains.AddItem(std::string("Test 1"), std::string("Item 1-2"), false), 2);
+  EXPECT_EQ(chains.BuildKeyData(std::string("Test 1")), "Test 1,2,Item 1-1,Item 1-2");
+  EXPECT_EQ(chains.BuildKeyData(std::string("Nope")), "");
+  EXPECT_EQ(chains.GetKeyCount(std::string("Nope")), -1);
+  EXPECT_EQ(chains.GetKeyIndex(std::string("Test 1")), 1);
+}
+
+TEST(CChainedArray, FreedSlotsAreReusedAndChainsStayInOrder) {
+  CChainedArray chains;
+  chains.AddKey(std::string("A"));
+  chains.AddKey(std::string("B"));
+  chains.AddItem(std::string("A"), std::string("a1"), true);  // slot 1
+  chains.AddItem(std::string("A"), std::string("a2"), true);  // slot 2
+  chains.AddItem(std::string("B"), std::string("b1"), true);  // slot 3
+  chains.AddItem(std::string("A"), std::string("a3"), true);  // slot 4
+  EXPECT_TRUE(chains.RemoveItem(std::string("A"), std::string("a2"), 0));
+  EXPECT_EQ(DynValueText(chains.ArrayItem(2)), "");
+  EXPECT_EQ(DynValueText(chains.GetNthItemForKey(std::string("A"), 2, 0)), "a3");
+  EXPECT_EQ(DynValueText(chains.GetNthItemForKey(std::string(), 1, 2)), "b1");
+  EXPECT_EQ(DynValueText(chains.GetNthItemForKey(std::string("A"), 3, 0)), "");
+  EXPECT_EQ(chains.AddItem(std::string("B"), std::string("b2"), true), 2);
+  EXPECT_EQ(chains.AddItem(std::string("A"), std::string("a4"), true), 5);
+  EXPECT_EQ(chains.BuildKeyData(std::string("B")), "B,2,b1,b2");
+
+  EXPECT_TRUE(chains.RemoveKey(std::string("A")));
+  EXPECT_FALSE(chains.RemoveKey(std::string("A")));
+  EXPECT_EQ(chains.NumKeys(), 1);
+  EXPECT_EQ(chains.GetKeyIndex(std::string("B")), 1);
+  EXPECT_EQ(chains.AddItem(std::string("B"), std::string("b3"), true), 1);
+  EXPECT_EQ(chains.BuildKeyData(std::string("B")), "B,3,b1,b2,b3");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(chains.ArrayItem(6)));
+}
+
+TEST(CChainedArray, RemoveFirstLastOrEveryMatch) {
+  auto build = [] {
+    CChainedArray c;
+    c.AddKey(std::string("K"));
+    for (const char* v : {"x", "y", "x", "z", "x"}) c.AddItem(std::string("K"), std::string(v), true);
+    return c;
+  };
+  CChainedArray first = build();
+  first.RemoveItem(std::string("K"), std::string("x"), 0);
+  EXPECT_EQ(first.BuildKeyData(std::string("K")), "K,4,y,x,z,x");
+  CChainedArray last = build();
+  last.RemoveItem(std::string("K"), std::string("x"), 1);
+  EXPECT_EQ(last.BuildKeyData(std::string("K")), "K,4,x,y,x,z");
+  CChainedArray every = build();
+  EXPECT_TRUE(every.RemoveItem(std::string("K"), std::string("x"), 2));
+  EXPECT_EQ(every.BuildKeyData(std::string("K")), "K,2,y,z");
+  EXPECT_FALSE(every.RemoveItem(std::string("K"), std::string("x"), 2));
+  EXPECT_FALSE(every.RemoveItem(std::string("Q"), std::string("y"), 0));
+}
+
+TEST(clsString, BuildsLongTextsExactly) {
+  clsString builder;
+  EXPECT_EQ(builder.Data(), "");
+  const std::string big(12000, 'q');
+  builder.Add(big);
+  builder.Add("end");
+  EXPECT_EQ(builder.Data(), big + "end");
+  builder.Clear();
+  builder.Add("a");
+  builder.Add("");
+  builder.Add("bc");
+  EXPECT_EQ(builder.Data(), "abc");
+}
+
+TEST(clsString, SideListGrowsAndAnswersOutsideItsRange) {
+  clsString builder;
+  for (int i = 1; i <= 2500; ++i) builder.AddArray("t" + std::to_string(i), i * 10, i * 0.5f);
+  EXPECT_EQ(builder.NumArrayItems(), 2500);
+  EXPECT_EQ(builder.DataArray(1001), "t1001");
+  EXPECT_EQ(builder.DataArrayLongData(2500), 25000);
+  EXPECT_FLOAT_EQ(builder.DataArraySingleData(3), 1.5f);
+  EXPECT_EQ(builder.DataArray(0), "");
+  EXPECT_EQ(builder.DataArrayLongData(2501), 0);
+  builder.Clear();
+  EXPECT_EQ(builder.NumArrayItems(), 0);
+  EXPECT_EQ(builder.DataArray(1), "");
+}
