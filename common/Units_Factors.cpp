@@ -171,8 +171,8 @@ constexpr FactorRow kDensityToLbmPerFt3Table[] = {
 };
 
 // 9 "Power Units" and 25 "Heat Rate"
-// The watt-based units count the thermochemical Btu (1 Btu = 1054.35 J), "ft-lbf" counts the
-// international-table Btu (778.16925 ft-lbf), "hp" is taken as 0.7069 Btu/s and the calorie as
+// The watt-based units count the thermochemical Btu (1 Btu = 1054.35 J), the kilojoule units
+// and "ft-lbf" the international-table Btu (1055.056 J, 778.16925 ft-lbf), "hp" is taken as 0.7069 Btu/s and the calorie as
 // 0.003968 Btu. These conventions are kept so that stored and reported values stay as they were.
 constexpr FactorRow kPowerToBtuPerSecTable[] = {
     {"Btu/day", 0.000011574074f, 86400.0f},
