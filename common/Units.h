@@ -164,5 +164,10 @@ void RemoveAllCustomUnits();
 // The units-used lines and custom-unit lines of a unit preference block (CR LF line ends).
 void WriteUnitsUsed(std::ostream& file);
 void WriteCustomUnits(std::ostream& file);
+// Read the same lines from the section loaded last (READMOD::LoadSection). Reading the
+// units-used lines sets the status of every unit they name; units of status 0 never change.
+// Custom units already present by exact name are left as they are.
+void ReadUnitsUsed(std::string& message);
+void ReadCustomUnits(std::string& message);
 
 }  // namespace Units

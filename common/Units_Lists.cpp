@@ -1,9 +1,11 @@
 #include <charconv>
+#include <cstdlib>
 #include <ostream>
 
 #include "common/Units.h"
 #include "common/Units_Detail.h"
 #include "files/COMPDATA.h"
+#include "files/READMOD.h"
 
 namespace Units {
 
@@ -193,6 +195,92 @@ void WriteCustomUnits(std::ostream& file) {
            << EncodeCommas(detail::Trim(u->Description)) << ',' << u->System << ','
            << SingleText(u->ConvertMultiply) << ',' << SingleText(u->ConvertAdd) << "\r\n";
     }
+  }
+}
+
+void ReadUnitsUsed(std::string& message) {
+  for (int f = 0; f < kNumFamilies; ++f) {
+    CUnitFamily* uf = FamilyAt(f);
+    if (!uf) continue;
+    int position = 0;
+    std::string value;
+    std::string lookupMessage;
+    READMOD::GetSectionValue(uf->FamilyName, position, value, lookupMessage);
+    if (position == 0) continue;
+
+    constexpr int kMaxNames = 46;
+    std::vector<std::string> names(kMaxNames + 1);
+    int count = -1;
+    int status = 0;
+    message = uf->FamilyName;
+    READMOD::ParseFieldArray(value, 1, count, names, status, message);
+    if (status != 0) continue;
+
+    int next = 1;  // the lines follow the family order, so the next unit is tried first
+    for (int n = 1; n <= count; ++n) {
+      std::string name = detail::Trim(names[static_cast<std::size_t>(n)]);
+      std::int16_t wanted = 1;
+      if (!name.empty() && name[0] == '*') {
+        name = detail::Trim(name.substr(1));
+        wanted = 2;
+      }
+      int i = 0;
+      const CUnitType* candidate = uf->UnitType(next);
+      if (candidate && EqualsNoCase(candidate->Name, name)) {
+        i = next;
+      } else {
+        i = GetUnitIndex(f, name);
+      }
+      if (i <= 0 || uf->UnitType(i)->Status == 0) continue;
+      if (wanted == 2) HideUnit(f, i);
+      else ShowUnit(f, i);
+      next = i + 1;
+    }
+  }
+}
+
+void ReadCustomUnits(std::string& message) {
+  int position = 0;
+  std::string value;
+  READMOD::GetSectionValue("NumberCustomUnits", position, value, message);
+  const long number = position == 0 ? 0 : std::strtol(value.c_str(), nullptr, 10);
+  if (number <= 0) {
+    message.clear();
+    return;
+  }
+  for (long k = 1; k <= number && k <= 32767; ++k) {
+    std::string line;
+    position = 0;
+    READMOD::GetSectionValue("CustomUnit" + std::to_string(k), position, line, message);
+    if (position == 0) continue;
+
+    std::int32_t at = 1;
+    int status = 0;
+    std::int16_t family = -1;
+    std::string name;
+    std::string description;
+    std::int16_t system = 0;
+    float multiply = 1.0f;
+    float add = 0.0f;
+    READMOD::ReadNextIntegerField(line, at, 0, family, status);
+    READMOD::ReadNextTextField(line, at, 0, name, status, true);
+    READMOD::ReadNextTextField(line, at, 0, description, status, true);
+    for (char& c : description) {
+      if (c == static_cast<char>(21)) c = ',';
+    }
+    READMOD::ReadNextIntegerField(line, at, 0, system, status);
+    READMOD::ReadNextSingleField(line, at, 0, multiply, status);
+    READMOD::ReadNextSingleField(line, at, 0, add, status);
+    if (status != 0) continue;  // the additive term is missing, empty or unreadable
+
+    // A damaged line naming no family or no unit adds nothing.
+    CUnitFamily* uf = FamilyAt(family);
+    if (!uf || name.empty() || uf->GetCustomIndex(name) > 0) continue;
+    uf->AddUnitType(name, system, 1, description, 1);
+    CUnitType* unit = uf->UnitType(uf->NewUnitTypeIndex());
+    unit->ConvertMultiply = multiply;
+    unit->ConvertAdd = add;
+    unit->UsesOffset = false;
   }
 }
 
