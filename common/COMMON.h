@@ -54,3 +54,14 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 int ShowMessageBox(const std::string& text, int buttons, int helpTopic = -1);
 
 }  // namespace COMMON
+
+// ---- Beep ---------------------------------------------------------------------------------------
+namespace COMMON {
+
+// Sounds the warning beep that goes with some messages (in batch runs too). The window layer
+// installs its own; without one the terminal bell is written to standard error.
+using BeepHandler = void (*)();
+void SetBeepHandler(BeepHandler handler);
+void Beep();
+
+}  // namespace COMMON

@@ -1,0 +1,8 @@
+#include "files/COMPDATA.h"
+
+namespace COMPDATA {
+
+InputPrefsData InputPrefs;
+SysPropsData SysProps;
+
+}  // namespace COMPDATA
