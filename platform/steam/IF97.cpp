@@ -194,59 +194,40 @@ int Region(double p, double T) {
   return 2;
 }
 
-bool StateFromPT(int region, double p, double T, State& out) {
+bool ReducedTermsPT(int region, double p, double T, ReducedTerms& out) {
   if (region != 1 && region != 2 && region != 5) return false;
   const double pi = ReducedPressure(region, p);
   const double tau = ReducedTemperature(region, T);
-  const double RT = R * T;
-  out = State{};
-  out.region = region;
-  out.p = p;
-  out.T = T;
+  out = ReducedTerms{};
+  const double g = Gibbs(region, Part::F, pi, tau, false);
+  const double gt = Gibbs(region, Part::D2, pi, tau, false);
+  const double gtt = Gibbs(region, Part::D22, pi, tau, false);
   if (region == 1) {
-    const double g = Gibbs(1, Part::F, pi, tau, false);
     const double gp = Gibbs(1, Part::D1, pi, tau, false);
     const double gpp = Gibbs(1, Part::D11, pi, tau, false);
-    const double gt = Gibbs(1, Part::D2, pi, tau, false);
-    const double gtt = Gibbs(1, Part::D22, pi, tau, false);
     const double gpt = Gibbs(1, Part::D12, pi, tau, false);
-    out.v = pi * gp * RT / p / 1000.0;
-    out.h = tau * gt * RT;
-    out.u = (tau * gt - pi * gp) * RT;
-    out.s = (tau * gt - g) * R;
-    out.cp = -tau * tau * gtt * R;
     const double a = gp - tau * gpt;
-    out.cv = (-tau * tau * gtt + a * a / gpp) * R;
-    out.w = std::sqrt(1000.0 * RT * gp * gp / (a * a / (tau * tau * gtt) - gpp));
+    out.volume = pi * gp;
+    out.cv = -tau * tau * gtt + a * a / gpp;
+    out.sound = gp * gp / (a * a / (tau * tau * gtt) - gpp);
   } else {
-    const double g = Gibbs(region, Part::F, pi, tau, false);
-    const double gt = Gibbs(region, Part::D2, pi, tau, false);
-    const double gtt = Gibbs(region, Part::D22, pi, tau, false);
     const double rp = Gibbs(region, Part::D1, pi, tau, true);
     const double rpp = Gibbs(region, Part::D11, pi, tau, true);
     const double rpt = Gibbs(region, Part::D12, pi, tau, true);
-    const double gp = 1.0 / pi + rp;
-    out.v = pi * gp * RT / p / 1000.0;
-    out.h = tau * gt * RT;
-    out.u = (tau * gt - pi * gp) * RT;
-    out.s = (tau * gt - g) * R;
-    out.cp = -tau * tau * gtt * R;
     const double a = 1.0 + pi * rp - tau * pi * rpt;
     const double b = 1.0 - pi * pi * rpp;
-    out.cv = (-tau * tau * gtt - a * a / b) * R;
-    out.w = std::sqrt(1000.0 * RT * (1.0 + 2.0 * pi * rp + pi * pi * rp * rp) / (b + a * a / (tau * tau * gtt)));
+    out.volume = pi * (1.0 / pi + rp);
+    out.cv = -tau * tau * gtt - a * a / b;
+    out.sound = (1.0 + 2.0 * pi * rp + pi * pi * rp * rp) / (b + a * a / (tau * tau * gtt));
   }
-  out.rho = 1.0 / out.v;
-  return std::isfinite(out.v) && out.v > 0.0;
+  out.enthalpy = tau * gt;
+  out.entropy = tau * gt - g;
+  out.energy = tau * gt - out.volume;
+  out.cp = -tau * tau * gtt;
+  return std::isfinite(out.volume) && out.volume > 0.0;
 }
 
-double Region3Pressure(double rho, double T) {
-  const double delta = rho / CriticalDensity;
-  const double tau = CriticalTemperature / T;
-  return delta * Helmholtz(Part::D1, delta, tau) * rho * R * T / 1000.0;
-}
-
-bool StateFromRhoT(double rho, double T, State& out) {
+bool ReducedTermsRhoT(double rho, double T, ReducedTerms& out) {
   if (!(rho > 0.0) || !(T > 0.0)) return false;
   const double delta = rho / CriticalDensity;
   const double tau = CriticalTemperature / T;
@@ -256,22 +237,63 @@ bool StateFromRhoT(double rho, double T, State& out) {
   const double ft = Helmholtz(Part::D2, delta, tau);
   const double ftt = Helmholtz(Part::D22, delta, tau);
   const double fdt = Helmholtz(Part::D12, delta, tau);
+  const double a = delta * fd - delta * tau * fdt;
+  const double b = 2.0 * delta * fd + delta * delta * fdd;
+  out = ReducedTerms{};
+  out.pressure = delta * fd;
+  out.volume = out.pressure;
+  out.enthalpy = tau * ft + delta * fd;
+  out.entropy = tau * ft - f;
+  out.energy = tau * ft;
+  out.cv = -tau * tau * ftt;
+  out.cp = out.cv + a * a / b;
+  out.sound = b - a * a / (tau * tau * ftt);
+  return std::isfinite(out.pressure);
+}
+
+namespace {
+
+void FillState(const ReducedTerms& terms, double T, State& out) {
   const double RT = R * T;
+  out.h = terms.enthalpy * RT;
+  out.u = terms.energy * RT;
+  out.s = terms.entropy * R;
+  out.cp = terms.cp * R;
+  out.cv = terms.cv * R;
+  out.w = terms.sound > 0.0 ? std::sqrt(1000.0 * RT * terms.sound) : 0.0;
+}
+
+}  // namespace
+
+bool StateFromPT(int region, double p, double T, State& out) {
+  ReducedTerms terms;
+  if (!ReducedTermsPT(region, p, T, terms)) return false;
+  out = State{};
+  out.region = region;
+  out.p = p;
+  out.T = T;
+  out.v = terms.volume * R * T / p / 1000.0;
+  out.rho = 1.0 / out.v;
+  FillState(terms, T, out);
+  return true;
+}
+
+double Region3Pressure(double rho, double T) {
+  const double delta = rho / CriticalDensity;
+  const double tau = CriticalTemperature / T;
+  return delta * Helmholtz(Part::D1, delta, tau) * rho * R * T / 1000.0;
+}
+
+bool StateFromRhoT(double rho, double T, State& out) {
+  ReducedTerms terms;
+  if (!ReducedTermsRhoT(rho, T, terms)) return false;
   out = State{};
   out.region = 3;
   out.T = T;
   out.rho = rho;
   out.v = 1.0 / rho;
-  out.p = delta * fd * rho * RT / 1000.0;
-  out.h = (tau * ft + delta * fd) * RT;
-  out.u = tau * ft * RT;
-  out.s = (tau * ft - f) * R;
-  out.cv = -tau * tau * ftt * R;
-  const double a = delta * fd - delta * tau * fdt;
-  const double b = 2.0 * delta * fd + delta * delta * fdd;
-  out.cp = (-tau * tau * ftt + a * a / b) * R;
-  const double w2 = 1000.0 * RT * (b - a * a / (tau * tau * ftt));
-  out.w = w2 > 0.0 ? std::sqrt(w2) : 0.0;
+  out.p = terms.pressure * rho * R * T / 1000.0;
+  FillState(terms, T, out);
   return true;
 }
 

@@ -42,6 +42,17 @@ double B23Temperature(double p);           // B23 line T(p), K
 // at ps(T) (T up to the critical temperature) counts as the liquid region 1 or 3.
 int Region(double p, double T);
 
+// Dimensionless property terms of one single-phase state: volume p v/(R T), enthalpy h/(R T),
+// entropy s/R, energy u/(R T), cp/R, cv/R, sound w^2/(R T) (R in J/(kg K) for w in m/s), and
+// for region 3 the pressure term p/(rho R T) (delta phi_delta; 0 in other regions).
+struct ReducedTerms {
+  double volume = 0, enthalpy = 0, entropy = 0, energy = 0, cp = 0, cv = 0, sound = 0, pressure = 0;
+};
+
+// Terms of region 1, 2 or 5 at (p, T); of region 3 at (rho, T).
+bool ReducedTermsPT(int region, double p, double T, ReducedTerms& out);
+bool ReducedTermsRhoT(double rho, double T, ReducedTerms& out);
+
 // The properties of one single-phase state.
 struct State {
   int region = 0;
