@@ -57,6 +57,23 @@ double PolySum(const Term* first, const Term* last, Part part, double x, double 
   return sum;
 }
 
+// All six parts of sum n x^I y^J in one pass (index by Part), x and y nonzero.
+void PolySumAll(const Term* first, const Term* last, double x, double y, double out[6]) {
+  for (int k = 0; k < 6; ++k) out[k] = 0.0;
+  for (const Term* t = first; t != last; ++t) {
+    const int I = t->I;
+    const int J = t->J;
+    const double x2 = IntPower(x, I - 2), x1 = x2 * x, x0 = x1 * x;
+    const double y2 = IntPower(y, J - 2), y1 = y2 * y, y0 = y1 * y;
+    out[0] += t->n * x0 * y0;
+    out[1] += t->n * I * x1 * y0;
+    out[2] += t->n * I * (I - 1) * x2 * y0;
+    out[3] += t->n * x0 * J * y1;
+    out[4] += t->n * x0 * J * (J - 1) * y2;
+    out[5] += t->n * I * x1 * J * y1;
+  }
+}
+
 // Ideal-gas part of regions 2 and 5: ln pi + sum n tau^J.
 double IdealGas(const IdealTerm* first, const IdealTerm* last, Part part, double pi, double tau) {
   double sum = 0.0;
@@ -83,23 +100,32 @@ double IdealGas(const IdealTerm* first, const IdealTerm* last, Part part, double
   return 0.0;
 }
 
-// Finds x in [lo, hi] with f(x) = 0 by bisection, f(lo) and f(hi) of opposite signs.
+// Finds x in [lo, hi] with f(x) = 0, f(lo) and f(hi) of opposite signs, by regula falsi in
+// the Illinois variant (the end that stays is given half its weight).
 template <class F>
-double Bisect(F f, double lo, double hi, double flo) {
+double Bracketed(F f, double lo, double hi, double flo, double fhi) {
   if (flo == 0.0) return lo;
-  for (int k = 0; k < 200; ++k) {
-    const double mid = 0.5 * (lo + hi);
-    if (mid <= lo || mid >= hi) break;
-    const double fm = f(mid);
-    if (fm == 0.0) return mid;
-    if ((fm < 0.0) == (flo < 0.0)) {
-      lo = mid;
-      flo = fm;
+  if (fhi == 0.0) return hi;
+  int stays = 0;
+  double c = lo;
+  for (int k = 0; k < 100; ++k) {
+    const double previous = c;
+    c = (lo * fhi - hi * flo) / (fhi - flo);
+    const double fc = f(c);
+    if (fc == 0.0 || std::fabs(c - previous) <= 1e-14 * std::fabs(c) || hi - lo <= 1e-14 * std::fabs(c)) return c;
+    if ((fc < 0.0) == (fhi < 0.0)) {
+      hi = c;
+      fhi = fc;
+      if (stays == -1) flo *= 0.5;
+      stays = -1;
     } else {
-      hi = mid;
+      lo = c;
+      flo = fc;
+      if (stays == 1) fhi *= 0.5;
+      stays = 1;
     }
   }
-  return 0.5 * (lo + hi);
+  return c;
 }
 
 }  // namespace
@@ -194,26 +220,78 @@ int Region(double p, double T) {
   return 2;
 }
 
+namespace {
+
+// Every part of the Gibbs function of a region: full[] with the ideal-gas part, residual[]
+// without it (the same for region 1).
+void GibbsAll(int region, double pi, double tau, double full[6], double residual[6]) {
+  using namespace Tables;
+  if (region == 1) {
+    const double x = 7.1 - pi;
+    const double y = tau - 1.222;
+    if (x != 0.0 && y != 0.0) {
+      PolySumAll(std::begin(kRegion1), std::end(kRegion1), x, y, full);
+      full[1] = -full[1];  // derivatives in pi of (7.1 - pi)^I change sign
+      full[5] = -full[5];
+    } else {
+      for (int k = 0; k < 6; ++k) full[k] = Gibbs(1, static_cast<Part>(k), pi, tau, false);
+    }
+    for (int k = 0; k < 6; ++k) residual[k] = full[k];
+    return;
+  }
+  const double y = region == 2 ? tau - 0.5 : tau;
+  if (pi != 0.0 && y != 0.0) {
+    if (region == 2)
+      PolySumAll(std::begin(kRegion2Residual), std::end(kRegion2Residual), pi, y, residual);
+    else
+      PolySumAll(std::begin(kRegion5Residual), std::end(kRegion5Residual), pi, y, residual);
+  } else {
+    for (int k = 0; k < 6; ++k) residual[k] = Gibbs(region, static_cast<Part>(k), pi, tau, true);
+  }
+  for (int k = 0; k < 6; ++k) {
+    const Part part = static_cast<Part>(k);
+    full[k] = residual[k] + (region == 2 ? IdealGas(std::begin(kRegion2Ideal), std::end(kRegion2Ideal), part, pi, tau)
+                                         : IdealGas(std::begin(kRegion5Ideal), std::end(kRegion5Ideal), part, pi, tau));
+  }
+}
+
+void HelmholtzAll(double delta, double tau, double out[6]) {
+  using namespace Tables;
+  if (delta == 0.0 || tau == 0.0) {
+    for (int k = 0; k < 6; ++k) out[k] = Helmholtz(static_cast<Part>(k), delta, tau);
+    return;
+  }
+  PolySumAll(std::begin(kRegion3) + 1, std::end(kRegion3), delta, tau, out);
+  const double n1 = kRegion3[0].n;
+  out[0] += n1 * std::log(delta);
+  out[1] += n1 / delta;
+  out[2] -= n1 / (delta * delta);
+}
+
+}  // namespace
+
 bool ReducedTermsPT(int region, double p, double T, ReducedTerms& out) {
   if (region != 1 && region != 2 && region != 5) return false;
   const double pi = ReducedPressure(region, p);
   const double tau = ReducedTemperature(region, T);
   out = ReducedTerms{};
-  const double g = Gibbs(region, Part::F, pi, tau, false);
-  const double gt = Gibbs(region, Part::D2, pi, tau, false);
-  const double gtt = Gibbs(region, Part::D22, pi, tau, false);
+  double full[6], res[6];
+  GibbsAll(region, pi, tau, full, res);
+  const double g = full[0];
+  const double gt = full[3];
+  const double gtt = full[4];
   if (region == 1) {
-    const double gp = Gibbs(1, Part::D1, pi, tau, false);
-    const double gpp = Gibbs(1, Part::D11, pi, tau, false);
-    const double gpt = Gibbs(1, Part::D12, pi, tau, false);
+    const double gp = full[1];
+    const double gpp = full[2];
+    const double gpt = full[5];
     const double a = gp - tau * gpt;
     out.volume = pi * gp;
     out.cv = -tau * tau * gtt + a * a / gpp;
     out.sound = gp * gp / (a * a / (tau * tau * gtt) - gpp);
   } else {
-    const double rp = Gibbs(region, Part::D1, pi, tau, true);
-    const double rpp = Gibbs(region, Part::D11, pi, tau, true);
-    const double rpt = Gibbs(region, Part::D12, pi, tau, true);
+    const double rp = res[1];
+    const double rpp = res[2];
+    const double rpt = res[5];
     const double a = 1.0 + pi * rp - tau * pi * rpt;
     const double b = 1.0 - pi * pi * rpp;
     out.volume = pi * (1.0 / pi + rp);
@@ -231,12 +309,14 @@ bool ReducedTermsRhoT(double rho, double T, ReducedTerms& out) {
   if (!(rho > 0.0) || !(T > 0.0)) return false;
   const double delta = rho / CriticalDensity;
   const double tau = CriticalTemperature / T;
-  const double f = Helmholtz(Part::F, delta, tau);
-  const double fd = Helmholtz(Part::D1, delta, tau);
-  const double fdd = Helmholtz(Part::D11, delta, tau);
-  const double ft = Helmholtz(Part::D2, delta, tau);
-  const double ftt = Helmholtz(Part::D22, delta, tau);
-  const double fdt = Helmholtz(Part::D12, delta, tau);
+  double phi[6];
+  HelmholtzAll(delta, tau, phi);
+  const double f = phi[0];
+  const double fd = phi[1];
+  const double fdd = phi[2];
+  const double ft = phi[3];
+  const double ftt = phi[4];
+  const double fdt = phi[5];
   const double a = delta * fd - delta * tau * fdt;
   const double b = 2.0 * delta * fd + delta * delta * fdd;
   out = ReducedTerms{};
@@ -299,33 +379,39 @@ bool StateFromRhoT(double rho, double T, State& out) {
 
 bool Region3Density(double p, double T, bool liquidSide, double& rho) {
   // Walk along the isotherm from the dense (or the dilute) end in steps until the pressure
-  // crosses p, then bisect; the first crossing is the root of that side. Region 3 holds no
-  // density above about 800 kg/m3; beyond 900 kg/m3 its equation turns back and is not used.
+  // crosses p, then close in on the root; the first crossing is the root of that side. Region 3
+  // holds no density above about 800 kg/m3; beyond 900 kg/m3 its equation turns back and is
+  // not used. Just below the critical temperature the two saturated densities lie close
+  // together, and the steps are made small enough not to pass over both.
   auto f = [&](double r) { return Region3Pressure(r, T) - p; };
-  const double step = 5.0;
+  const double step = (T < CriticalTemperature && T > CriticalTemperature - 1.5) ? 1.0 : 20.0;
+  constexpr double Densest = 900.0;
+  constexpr double Lightest = 1.0;
   if (liquidSide) {
-    double hi = 900.0;
+    double hi = Densest;
     double fhi = f(hi);
     if (!(fhi > 0.0)) return false;
-    for (double lo = hi - step; lo > 1.0; lo -= step) {
+    for (double lo = hi - step; lo >= Lightest; lo -= step) {
       const double flo = f(lo);
       if (flo <= 0.0) {
-        rho = Bisect(f, lo, hi, flo);
+        rho = Bracketed(f, lo, hi, flo, fhi);
         return true;
       }
       hi = lo;
+      fhi = flo;
     }
   } else {
-    double lo = 1.0;
+    double lo = Lightest;
     double flo = f(lo);
     if (!(flo < 0.0)) return false;
-    for (double hi = lo + step; hi <= 900.0; hi += step) {
-      if (f(hi) >= 0.0) {
-        rho = Bisect(f, lo, hi, flo);
+    for (double hi = lo + step; hi <= Densest; hi += step) {
+      const double fhi = f(hi);
+      if (fhi >= 0.0) {
+        rho = Bracketed(f, lo, hi, flo, fhi);
         return true;
       }
       lo = hi;
-      flo = f(lo);
+      flo = fhi;
     }
   }
   return false;

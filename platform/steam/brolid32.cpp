@@ -92,11 +92,13 @@ template <class F>
 bool FindRoot(F f, double lo, double hi, double& root) {
   auto close = [&](double a, double fa, double b, double fb) {
     int side = 0;
+    double c = a;
     for (int k = 0; k < 200; ++k) {
-      const double c = b - fb * (b - a) / (fb - fa);
+      const double previous = c;
+      c = b - fb * (b - a) / (fb - fa);
       double fc = 0.0;
       if (!f(c, fc)) return false;
-      if (fc == 0.0 || std::fabs(b - a) <= 1e-13 * std::fabs(c)) {
+      if (fc == 0.0 || std::fabs(b - a) <= 1e-13 * std::fabs(c) || std::fabs(c - previous) <= 1e-13 * std::fabs(c)) {
         root = c;
         return true;
       }
