@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/steam/IF97.h"
+#include "platform/steam/IF97Backward.h"
 
 namespace brolid32 {
 namespace {
@@ -29,6 +30,12 @@ double ToSI(int code, double value) {
     case 6: return value / BtuPerKJ / KgPerLbm * RankinePerKelvin;  // Btu/lbm-R -> kJ/kg-K
     default: return value;                                         // m3/kg, fraction
   }
+}
+
+// A given temperature a hair below 273.15 K (32 deg. F after rounding to single precision)
+// is taken as 273.15 K, the lowest temperature of the equations.
+double AtLeastLowestTemperature(double T) {
+  return (T < IF97::MinTemperature && T >= 0.9999 * IF97::MinTemperature) ? IF97::MinTemperature : T;
 }
 
 // A state found by the search: single phase, or a mixture of saturated liquid and vapour.
@@ -89,7 +96,8 @@ bool SideState(double p, double T, int side, IF97::State& out) {
 // first; when they do not bracket a root, the interval is scanned for the first sign change.
 // The bracket is closed by the Illinois variant of regula falsi.
 template <class F>
-bool FindRoot(F f, double lo, double hi, double& root) {
+bool FindRoot(F f, double lo, double hi, double& root, const double* guesses = nullptr, int guessCount = 0,
+              double guessWidth = 0.0) {
   auto close = [&](double a, double fa, double b, double fb) {
     int side = 0;
     double c = a;
@@ -123,6 +131,14 @@ bool FindRoot(F f, double lo, double hi, double& root) {
     if ((fa < 0.0) != (fb < 0.0)) return close(a, fa, b, fb) ? 1 : -1;
     return 0;
   };
+  // A close starting value (from the backward equations) is tried first with a narrow bracket.
+  for (int k = 0; k < guessCount; ++k) {
+    const double g = guesses[k];
+    if (!(g > lo && g < hi)) continue;
+    const double a = std::max(lo, g - guessWidth), b = std::min(hi, g + guessWidth);
+    double fa = 0.0, fb = 0.0;
+    if (f(a, fa) && f(b, fb) && attempt(a, fa, b, fb) == 1) return true;
+  }
   double flo = 0.0, fhi = 0.0;
   if (f(lo, flo) && f(hi, fhi) && attempt(lo, flo, hi, fhi) == 1) return true;
   constexpr int Steps = 64;
@@ -152,10 +168,9 @@ bool LiquidSide(double value, double L, double V) {
   return (L - value) * (V - L) > 0.0;
 }
 
-// Two-phase mixture at T whose property 'code' has the value, when it lies between the
-// saturated values.
-bool MixtureWith(double T, int code, double value, Point& pt) {
-  if (!SaturatedPoint(T, 0.0, pt)) return false;
+// Two-phase mixture of the saturated states in pt whose property 'code' has the value, when it
+// lies between the saturated values; sets the quality of pt.
+bool MixtureWith(int code, double value, Point& pt) {
   if (code == 4) {
     if (!(value > 0.0)) return false;
     value = 1.0 / value;
@@ -183,12 +198,13 @@ bool PointAtPressure(double p, int code, double value, Point& pt) {
       pt.p = p;
       return true;
     }
-    if (MixtureWith(Ts, code, value, pt)) {
+    Point sat;
+    if (!SaturatedPoint(Ts, 0.0, sat)) return false;
+    if (MixtureWith(code, value, sat)) {
+      pt = sat;
       pt.p = p;
       return true;
     }
-    Point sat;
-    if (!SaturatedPoint(Ts, 0.0, sat)) return false;
     if (LiquidSide(value, StateValue(sat.liquid, code), StateValue(sat.vapour, code))) {
       side = 0;
       hi = Ts;
@@ -205,8 +221,21 @@ bool PointAtPressure(double p, int code, double value, Point& pt) {
     out = StateValue(st, code) - value;
     return true;
   };
+  // Starting values from the backward equations of the regions the isobar may cross; they
+  // are within some hundredths of a kelvin of the basic equations.
+  double guesses[3];
+  int guessCount = 0;
+  if (code == 3) {
+    guesses[guessCount++] = IF97::Region1TemperaturePH(p, value);
+    guesses[guessCount++] = IF97::Region2TemperaturePH(p, value);
+    guesses[guessCount++] = IF97::Region3TemperaturePH(p, value);
+  } else if (code == 6) {
+    guesses[guessCount++] = IF97::Region1TemperaturePS(p, value);
+    guesses[guessCount++] = IF97::Region2TemperaturePS(p, value);
+    guesses[guessCount++] = IF97::Region3TemperaturePS(p, value);
+  }
   double T = 0.0;
-  if (!FindRoot(f, lo, hi, T) || !SideState(p, T, side, st)) return false;
+  if (!FindRoot(f, lo, hi, T, guesses, guessCount, 0.1) || !SideState(p, T, side, st)) return false;
   pt = Point{};
   pt.p = p;
   pt.T = T;
@@ -224,9 +253,12 @@ bool PointAtTemperature(double T, int code, double value, Point& pt) {
   double hi = pmax;
   if (T <= IF97::CriticalTemperature) {
     if (code == 8) return value >= 0.0 && value <= 1.0 && SaturatedPoint(T, value, pt);
-    if (MixtureWith(T, code, value, pt)) return true;
     Point sat;
     if (!SaturatedPoint(T, 0.0, sat)) return false;
+    if (MixtureWith(code, value, sat)) {
+      pt = sat;
+      return true;
+    }
     const double ps = sat.p;
     if (LiquidSide(value, StateValue(sat.liquid, code), StateValue(sat.vapour, code))) {
       side = 0;
@@ -263,7 +295,7 @@ bool SaturationPointWith(int code, bool vapour, double value, Point& pt) {
     if (!(value > 0.0) || value > IF97::CriticalPressure) return false;
     T = IF97::SaturationTemperature(value);
   } else if (code == 2) {
-    T = value;
+    T = AtLeastLowestTemperature(value);
   } else if (code >= 3 && code <= 7) {
     Point probe;
     auto f = [&](double t, double& out) {
@@ -343,6 +375,7 @@ double BROLIDRUN(std::int16_t& codeA, std::int16_t& codeB, std::int16_t& wantedC
     }
     va = ToSI(a, va);
     vb = ToSI(b, vb);
+    if (a == 2) va = AtLeastLowestTemperature(va);
     if (a == 1 && b == 2) {
       found = va > 0.0;
       pt.p = va;
