@@ -82,8 +82,8 @@ TEST(SteamLibrary, TwoPhaseStatesLieOnTheSaturationLine) {
   EXPECT_NEAR(Solve(1, 1.0, 3, hMid, 2), 453.035632, 1e-6);
   EXPECT_NEAR(Solve(1, 1.0, 8, 0.3, 2), 453.035632, 1e-6);
   EXPECT_NEAR(Solve(3, hMid, 8, 0.5, 2), 453.035632, 1e-5);
-  // 32 deg. F rounded to single precision lies a hair below 273.15 K and still counts.
-  EXPECT_NEAR(Solve(2, static_cast<float>(491.67f) / 1.8 - 1e-6, 8, 0.0, 1), 6.112126774e-04, 1e-12);
+  // A temperature a hair below 273.15 K (from rounding) still counts as 273.15 K.
+  EXPECT_NEAR(Solve(2, 273.15 - 1e-5, 8, 0.0, 1), 6.112126774e-04, 1e-12);
   // At 500 K the saturation pressure is 2.63889776 MPa; a density between the saturated ones.
   EXPECT_NEAR(Solve(2, 500, 4, 100, 1), 2.63889776, 1e-8);
   EXPECT_NEAR(Solve(2, 500, 8, 0.2, 1), 2.63889776, 1e-8);
