@@ -71,4 +71,22 @@ double IAPWSThermalConductivity(double T, double rho);  // W/(m K)
 // Bulk modulus rho (dp/drho) at constant T, MPa.
 double IF97PropertyNearSaturation(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x);
 
+// ---- state iterations and result units ----
+
+// Adjust the pressure (1), the temperature (2) or the density (3) of the state in place until
+// its property of the target code has the target value (relative 0.000001), by steps along
+// the slope over a 0.5 % change; at most 100 adjustments, the last state kept. A step that
+// gives no usable value ends the iteration with the previous value.
+void IF97SolveState1(std::int16_t targetCode, double targetValue, std::int16_t phase, std::int16_t region, double& p,
+                     double& T, double& rho);
+void IF97SolveState2(std::int16_t targetCode, double targetValue, std::int16_t phase, std::int16_t region, double& p,
+                     double& T, double& rho);
+void IF97SolveState3(std::int16_t targetCode, double targetValue, std::int16_t phase, std::int16_t region, double& p,
+                     double& T, double& rho);
+
+// A result in the internal unit of its code converted to the English base unit (psia,
+// deg. R, Btu/lbm, lbm/ft3, Btu/lbm-R, Btu/hr-ft-R, lbm/s-ft, ft/sec), in single precision;
+// codes 5, 8, 17 and unknown codes pass unchanged.
+float ConvertSteamSIToEnglish(float value, std::int16_t code);
+
 }  // namespace ASMEMod97
