@@ -189,7 +189,11 @@ void CLanguage::LoadLanguageFile() {
   for (const auto& section : OutputSections()) {
     std::string heading = section.heading;
     if (heading == "[Slurry Output]" && !slurry) continue;
-    if (READMOD::LoadSection(file, heading) == 0) {
+    // A section without lines is no fault; a missing heading is.
+    int status = 0;
+    READMOD::FindSectionHeading(file, heading, status);
+    if (status == 0) READMOD::LoadSection(file, heading);
+    if (status != 0) {
       ShowLoadWarning("Can't find " + heading + " language file heading");
       // English is in force after a failed load, in the catalogues as well.
       OutputLanguage = kEnglish;
