@@ -153,6 +153,8 @@ void SetRegionalSettings(const std::string& decimalChar, const std::string& thou
   GLOBAL::DecimalChar = decimalChar.substr(0, 1);
   GLOBAL::ThousandsChar = thousandsChar.substr(0, 1);
   if (GLOBAL::DecimalChar.empty()) GLOBAL::DecimalChar = ".";
+  // One character cannot serve both purposes: the decimal character wins.
+  if (GLOBAL::ThousandsChar == GLOBAL::DecimalChar) GLOBAL::ThousandsChar.clear();
 }
 
 }  // namespace COMMON

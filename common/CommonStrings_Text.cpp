@@ -75,10 +75,14 @@ std::string ReplaceChars(const std::string& text, const std::string& find,
   // A replacement that holds the sought text would be found again for ever: replace each
   // occurrence once instead.
   if (with.find(find) != std::string::npos) return ReplaceEach(result, find, with);
+  // Searching again from the start after each replacement: the text before the last hit held
+  // no occurrence, so the search may resume where a new one could begin.
+  size_t from = 0;
   size_t pos;
   size_t guard = result.size() * 4 + 16;
-  while ((pos = result.find(find)) != std::string::npos && guard-- > 0) {
+  while ((pos = result.find(find, from)) != std::string::npos && guard-- > 0) {
     result.replace(pos, find.size(), with);
+    from = pos >= find.size() - 1 ? pos - (find.size() - 1) : 0;
   }
   return result;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "common/COMMON.h"
@@ -134,6 +135,27 @@ TEST_F(NumberFormat, TrimTrailingZeros) {
     EXPECT_EQ(CommonStrings::TrimTrailingZeros(text, c.drop), c.expected);
     EXPECT_EQ(text, c.expected);
   }
+}
+
+// Odd patterns and values give some text, never a crash.
+TEST_F(NumberFormat, OddPatternsAndValues) {
+  const char* patterns[] = {"",   ";;;", "\\", "\"", "E+", "0E+", "%%%", "#,",   ",",
+                            ".",  "..0", "0.0.0", "\"unclosed", "0;", ";0", "E-0", "0E-", "##0.0E+0",
+                            "0,,", "#,##0,,", "General Number", "standard"};
+  const double values[] = {0, -0.0, 1e308, -1e308, 4.9e-324, 123.456, -1e30, 1e-300};
+  for (const char* pattern : patterns) {
+    for (double value : values) {
+      (void)FormatPattern(value, pattern);
+      (void)FormatPattern(static_cast<float>(value), pattern);
+    }
+  }
+  EXPECT_EQ(FormatPattern(std::numeric_limits<double>::quiet_NaN(), "0.00"), "");
+  EXPECT_EQ(FormatPattern(std::numeric_limits<double>::infinity(), "0.00"), "");
+  EXPECT_EQ(FormatPattern(1234567890.0, "#,##0,,"), "1,235");
+  EXPECT_EQ(FormatPattern(12345.678, "##0.0E+0"), "123.5E+2");
+  EXPECT_EQ(FormatPattern(42.0, ""), "42");
+  EXPECT_EQ(FormatPattern(1.5, "General Number"), "1.5");
+  EXPECT_EQ(CommonStrings::FormatNumberForDisplay(std::numeric_limits<float>::quiet_NaN(), true), "");
 }
 
 }  // namespace

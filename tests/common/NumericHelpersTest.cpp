@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "app/GLOBAL.h"
+#include "model/pipes/CPipe.h"
 
 using namespace CommonNumbers;
 
@@ -146,6 +149,51 @@ TEST(NumericHelpers, PlaneGeometry) {
   EXPECT_TRUE(COMMON::IsPointNearLine(0.5f, 10, 0, 0, 0, 10, 2));
   EXPECT_FALSE(COMMON::IsPointNearLine(1.5f, 5, 0, 0, 0, 10, 2));
   EXPECT_FALSE(COMMON::IsPointNearLine(3, 3, 3, 3, 3, 3, 2));
+}
+
+TEST(NumericHelpers, PipeCrossingASelectionRectangle) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  auto pipe = std::make_unique<CPipe>();
+  // An L-shaped pipe: (0,0) -> (10,0) -> (10,10).
+  pipe->Xwksp = {0, 0, 10, 10};
+  pipe->Ywksp = {0, 0, 0, 10};
+  GLOBAL::PipeList.push_back(std::move(pipe));
+  int segment = 0;
+  int endCode = 0;
+  // Wholly inside: segment 1 with its start vertex inside.
+  EXPECT_TRUE(PipeIntersectsRect(20, -5, -5, 20, 1, false, segment, endCode));
+  EXPECT_EQ(segment, 1);
+  EXPECT_EQ(endCode, -1);
+  // A rectangle across the middle of the first leg only.
+  EXPECT_TRUE(PipeIntersectsRect(4, 6, -1, 1, 1, false, segment, endCode));
+  EXPECT_EQ(segment, 1);
+  EXPECT_EQ(endCode, 0);
+  // Around the bend: the first leg's end vertex lies inside.
+  EXPECT_TRUE(PipeIntersectsRect(9, 11, -1, 1, 1, false, segment, endCode));
+  EXPECT_EQ(segment, 1);
+  EXPECT_EQ(endCode, 1);
+  // Only the first end inside: with skipEnds it belongs to the junction.
+  EXPECT_TRUE(PipeIntersectsRect(-1, 1, -1, 1, 1, false, segment, endCode));
+  EXPECT_FALSE(PipeIntersectsRect(-1, 1, -1, 1, 1, true, segment, endCode));
+  EXPECT_EQ(segment, 1);
+  // Second leg crossed in the middle.
+  EXPECT_TRUE(PipeIntersectsRect(8, 12, 4, 6, 1, true, segment, endCode));
+  EXPECT_EQ(segment, 2);
+  // Clear of the pipe, hidden pipe, unknown index.
+  EXPECT_FALSE(PipeIntersectsRect(2, 8, 2, 8, 1, false, segment, endCode));
+  GLOBAL::PipeList[1]->ShowOnWorkspace = 0;
+  EXPECT_FALSE(PipeIntersectsRect(20, -5, -5, 20, 1, false, segment, endCode));
+  EXPECT_FALSE(PipeIntersectsRect(20, -5, -5, 20, 7, false, segment, endCode));
+  // A diagonal pipe whose line crosses the rectangle with both ends outside.
+  auto diagonal = std::make_unique<CPipe>();
+  diagonal->Xwksp = {0, 0, 10};
+  diagonal->Ywksp = {0, 0, 10};
+  GLOBAL::PipeList.push_back(std::move(diagonal));
+  EXPECT_TRUE(PipeIntersectsRect(4, 6, 3, 7, 2, true, segment, endCode));
+  EXPECT_EQ(endCode, 0);
+  EXPECT_FALSE(PipeIntersectsRect(6, 9, 0, 3, 2, false, segment, endCode));
+  GLOBAL::PipeList.clear();
 }
 
 }  // namespace
