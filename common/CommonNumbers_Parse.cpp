@@ -67,11 +67,13 @@ bool ParsePlain(std::string text, T& value, bool& overflow) {
   return true;
 }
 
-// Steps 1 to 4 of every parser: trim, decimal exchange, first field, grouping removed.
+// The clean-up before every parse: trim, first field, decimal exchange, grouping removed.
+// The first field is taken before the decimal exchange: in a region whose decimal character is
+// a comma, the exchanged point would otherwise split the number itself.
 std::string CleanNumberText(std::string text, bool dotToRegional, bool firstFieldOnly) {
   text = CommonStrings::TrimBlanks(text);
-  if (dotToRegional) text = CommonNumbers::ToRegionalDecimal(text);
   if (firstFieldOnly) text = CommonStrings::StripLeadingComma(text);
+  if (dotToRegional) text = CommonNumbers::ToRegionalDecimal(text);
   return CommonStrings::RemoveThousandsSeparators(text);
 }
 

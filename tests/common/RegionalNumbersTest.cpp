@@ -54,6 +54,8 @@ TEST_F(RegionalNumbers, ParsesByTheCommaRegion) {
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(ParseDoubleValue(c.text, c.dotToRegional), c.expected) << c.text;
   }
+  // A file line's first field read with both flags keeps its decimals.
+  EXPECT_DOUBLE_EQ(ParseDoubleValue(",0.25,3", true, true), 0.25);
   EXPECT_EQ(ToRegionalDecimal(" 2.75 "), "2,75");
   EXPECT_EQ(NormalizeDecimalPoint(" 2,75 "), "2.75");
 }
