@@ -12,6 +12,15 @@ class CPumpConfiguration;
 
 namespace CommonStrings {
 
+// A control or form whose texts can be measured in its own units (the window layer adapts its
+// controls to this).
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  virtual float Width() const = 0;
+  virtual float TextWidth(const std::string& text) const = 0;
+};
+
 // The field marker that stands for a comma or a line break inside a record field.
 inline constexpr char kFieldMarker = '\x15';
 
@@ -77,6 +86,11 @@ std::string ClearDelimitedField(const std::string& text, int n, int delimiterCod
 
 // ---- wrapping and shortening ----
 void SplitTextInTwo(const std::string& text, std::string& first, std::string& second);
+// Takes from the front of text the longest run of whole words that fits the control's width
+// less the two margins; text keeps the rest (trimmed). A single word wider than the control is
+// taken whole.
+void SplitTextToWidth(const TextMeasure& control, std::string& text, std::string& line,
+                      float margin1, float margin2);
 std::string ShortenSlashPath(const std::string& path, int maxLength);
 
 // ---- building texts ----

@@ -344,6 +344,41 @@ void SplitTextInTwo(const std::string& text, std::string& first, std::string& se
   second = text.substr(static_cast<size_t>(split));
 }
 
+void SplitTextToWidth(const TextMeasure& control, std::string& text, std::string& line,
+                      float margin1, float margin2) {
+  text = TrimBlanks(text);
+  if (text.empty()) {
+    line.clear();
+    return;
+  }
+  float available = control.Width() - margin1 - margin2;
+  float whole = control.TextWidth(text);
+  if (whole <= available) {
+    line = text;
+    text.clear();
+    return;
+  }
+  // First guess from the average character width, a little generous.
+  double share = whole > 0 ? static_cast<double>(available) / whole : 0.0;
+  size_t n = static_cast<size_t>(std::max(0.0, share * static_cast<double>(text.size()))) + 10;
+  n = std::min(n, text.size());
+  size_t taken = n;
+  while (true) {
+    std::string chunk = text.substr(0, n);
+    size_t blank = chunk.rfind(' ');
+    if (blank == std::string::npos || blank == 0) {
+      line = chunk;
+      taken = n;
+      break;
+    }
+    line = TrimBlanks(chunk.substr(0, blank));
+    taken = blank;  // the rest starts after the blank, so no word is lost
+    if (control.TextWidth(line) <= available) break;
+    n = blank;  // one character less than up to the blank
+  }
+  text = TrimBlanks(text.substr(taken));
+}
+
 std::string ShortenSlashPath(const std::string& path, int maxLength) {
   if (static_cast<int>(path.size()) <= maxLength) return path;
   std::string rest = path;

@@ -130,6 +130,36 @@ TEST(TextHelpers, CaptionsAndPaths) {
   EXPECT_EQ(ShortenSlashPath("Base/Case A", 20), "Base/Case A");
 }
 
+// Every character 10 units wide.
+class FixedWidth : public TextMeasure {
+ public:
+  explicit FixedWidth(float width) : width_(width) {}
+  float Width() const override { return width_; }
+  float TextWidth(const std::string& text) const override { return 10.0f * static_cast<float>(text.size()); }
+
+ private:
+  float width_;
+};
+
+TEST(TextHelpers, SplitTextToWidthTakesWholeWords) {
+  FixedWidth control(120);  // 10 characters after the two margins of 10
+  std::string text = "  the quick brown fox jumps over  ";
+  std::string line;
+  std::vector<std::string> lines;
+  for (int guard = 0; guard < 10 && !text.empty(); ++guard) {
+    SplitTextToWidth(control, text, line, 10, 10);
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"the quick", "brown fox", "jumps over"}));
+  text = "extraordinarily long";
+  SplitTextToWidth(control, text, line, 10, 10);
+  EXPECT_EQ(line, "extraordinarily");
+  EXPECT_EQ(text, "long");
+  text = "   ";
+  SplitTextToWidth(control, text, line, 10, 10);
+  EXPECT_EQ(line, "");
+}
+
 TEST(TextHelpers, BuildingTexts) {
   EXPECT_EQ(Parenthesize("ft", true), " (ft) ");
   EXPECT_EQ(BracketText("General", false), "[General]");
