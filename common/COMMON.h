@@ -83,6 +83,8 @@ bool AreArrayColumnsAlike(const std::vector<std::vector<double>>& array, int col
 void CopyLongArray(const std::vector<std::int32_t>& source, std::vector<std::int32_t>& target, int n);
 void CopyLongArray(const std::vector<std::vector<std::int32_t>>& source,
                    std::vector<std::vector<std::int32_t>>& target, int n, int m);
+void CopyLongArray(const std::vector<std::vector<std::vector<std::int32_t>>>& source,
+                   std::vector<std::vector<std::vector<std::int32_t>>>& target, int n, int m, int k);
 void CopyDoubleArray(const std::vector<double>& source, std::vector<double>& target, int n);
 void CopyDoubleArray(const std::vector<std::vector<double>>& source,
                      std::vector<std::vector<double>>& target, int n, int m);

@@ -47,6 +47,12 @@ void CopyLongArray(const std::vector<std::vector<std::int32_t>>& source,
                    std::vector<std::vector<std::int32_t>>& target, int n, int m) {
   Copy2(source, target, n, m);
 }
+void CopyLongArray(const std::vector<std::vector<std::vector<std::int32_t>>>& source,
+                   std::vector<std::vector<std::vector<std::int32_t>>>& target, int n, int m, int k) {
+  for (int i = 1; i <= n && i < static_cast<int>(source.size()) && i < static_cast<int>(target.size()); ++i) {
+    Copy2(source[static_cast<size_t>(i)], target[static_cast<size_t>(i)], m, k);
+  }
+}
 void CopyDoubleArray(const std::vector<double>& source, std::vector<double>& target, int n) {
   Copy1(source, target, n);
 }

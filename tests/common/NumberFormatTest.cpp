@@ -94,6 +94,10 @@ TEST_F(NumberFormat, CommaRegionUsesItsCharacters) {
   EXPECT_EQ(FormatPattern(0.0005f, "Scientific"), "5,00E-04");
   EXPECT_EQ(NumberToText(0.25f), "0,25");
   EXPECT_EQ(CommonStrings::FormatNumberForDisplay(2.5f, true), "2,5");
+  // File numbers are written with a point and read back with the flag set.
+  std::string written = CommonNumbers::NormalizeDecimalPoint(NumberToText(1234.5f));
+  EXPECT_EQ(written, "1234.5");
+  EXPECT_FLOAT_EQ(CommonNumbers::ParseSingleValue(written, true), 1234.5f);
   // Shown and parsed back in the same region.
   EXPECT_DOUBLE_EQ(CommonNumbers::ParseDoubleValue(FormatPattern(-98765.4321, "#,##0.0000")), -98765.4321);
   COMMON::SetRegionalSettings(".", " ");
