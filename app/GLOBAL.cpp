@@ -46,3 +46,12 @@ std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
+
+// ---- junctions ----
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CJctCommon>> JctList;
+std::int16_t NumJcts = 0;
+bool LabelsChanged = false;
+
+}  // namespace GLOBAL

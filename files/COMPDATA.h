@@ -39,3 +39,15 @@ extern std::vector<COutputParam> PipeHeatTransferParams;      // 20
 extern std::vector<COutputParam> SlurryParams;                // 49
 
 }  // namespace COMPDATA
+
+// ---- curve data register ----
+class CRawDataManager;
+
+namespace COMPDATA {
+
+// The register of the model's shared X-Y data sets; made on first use.
+CRawDataManager& RawDataManager();
+// Releases the register with all its sets and makes a new, empty one (clearing the project).
+void ResetRawDataManager();
+
+}  // namespace COMPDATA
