@@ -1,0 +1,146 @@
+// The data set register: keys, references across scenarios and the model file sections.
+#include "model/curves/CRawDataManager.h"
+
+#include "model/curves/CRawDataSet.h"
+#include "tests/model/junctions/JctTestSupport.h"
+
+#include <sstream>
+
+namespace {
+
+class RawDataManagerTest : public JunctionFixture {
+ protected:
+  CRawDataManager& Reg() { return COMPDATA::RawDataManager(); }
+};
+
+TEST_F(RawDataManagerTest, KeysAndCreation) {
+  CRawDataManager& r = Reg();
+  EXPECT_EQ(r.GetNextRawDataRef(), "RDS1");
+  EXPECT_EQ(r.CreateRawDataSet("RDS1"), 1);
+  EXPECT_EQ(r.CreateRawDataSet("RDS3"), 2);
+  EXPECT_EQ(r.GetNextRawDataRef(), "RDS2");
+  EXPECT_EQ(r.CreateRawDataSet("RDS1"), 0);
+  EXPECT_EQ(r.NumRawDataSets(), 2);
+  EXPECT_EQ(r.GetDataSetIndex("rds3"), 0);  // keys compare exactly
+  EXPECT_EQ(r.RawDataSet(3), nullptr);
+  r.DestroyRawDataSet(1);
+  EXPECT_EQ(r.RawDataSet(1)->RefKey, "RDS3");
+}
+
+TEST_F(RawDataManagerTest, ReferencesByKey) {
+  CRawDataManager& r = Reg();
+  r.CreateRawDataSet("RDS1");
+  r.CreateRawDataSet("RDS2");
+  EXPECT_EQ(r.AddRawDataReference("RDS1", 0, 1, 1), -1);
+  EXPECT_EQ(r.AddRawDataReference("RDS9", 4, 1, 1), 0);
+  EXPECT_EQ(r.AddRawDataReference("RDS1", 4, 1, 1), 1);
+  EXPECT_EQ(r.AddRawDataReference("RDS1", 4, 3, 1), 2);
+  EXPECT_EQ(r.AddRawDataReference("RDS2", 4, 2, 1), 1);
+  EXPECT_EQ(r.AddRawDataReference("RDS2", 6, 4, 1), 2);
+  EXPECT_TRUE(r.IsObjectReferenced("RDS1", 4));
+  EXPECT_FALSE(r.IsObjectReferenced("RDS9", 4));
+  r.DeleteAndShiftScenarioReferences(2);
+  EXPECT_EQ(r.RawDataSet(1)->RefObjectScenarioNum(2), 2);
+  EXPECT_EQ(r.RawDataSet(2)->NumRefObjects(), 1);
+  EXPECT_EQ(r.RawDataSet(2)->RefObjectScenarioNum(1), 3);
+  r.RemoveAllReferencesOfTag(4, 1, 0);
+  EXPECT_EQ(r.RawDataSet(1)->NumRefObjects(), 0);
+  r.ClearUnusedDataSets();
+  EXPECT_EQ(r.NumRawDataSets(), 1);
+  EXPECT_EQ(r.RawDataSet(1)->RefKey, "RDS2");
+}
+
+TEST_F(RawDataManagerTest, ModelFileSectionsRoundTrip) {
+  host.Scenarios = 3;
+  host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Base/B"}};
+  CRawDataManager& r = Reg();
+  r.CreateRawDataSet("RDS1");
+  r.CreateRawDataSet("RDS2");
+  r.CreateRawDataSet("RDS3");  // no references: dropped on writing
+  CRawDataSet& pump = *r.RawDataSet(1);
+  std::int32_t position = 1;
+  pump.ParseDataSetData("RDS1,3,2,gal/min,feet,feet,Percent,0,120,-9E+29,-9E+29,500,95,12,78", position, true);
+  r.RawDataSet(2)->AddXYData(1.0f, 2.0f, 1, 0);
+  r.AddRawDataReference("RDS2", 5, 1, 1);
+  r.AddRawDataReference("RDS2", 7, 1, 1);
+  r.AddRawDataReference("RDS2", 5, 3, 1);
+  r.AddRawDataReference("RDS1", 2, 2, 1);
+
+  std::ostringstream out;
+  r.WriteAllRawDataSets(out);
+  r.WriteAllRawDataReferences(out, false);
+  const std::string file = out.str();
+  EXPECT_EQ(file,
+            "\r\n[RAW DATA SETS]\r\nNumber Raw Data Sets= 2\r\n"
+            "RDS1,3,2,gal/min,feet,feet,Percent,0,120,-9E+29,-9E+29,500,95,12,78\r\n"
+            "RDS2,1,1,,,1,2\r\n"
+            "\r\n[RAW DATA REFERENCES]\r\nRDS1,1,1,2,1,2\r\nRDS2,1,2,1,2,5,7,3,1,5\r\n");
+
+  // Only some scenarios written: scenario 3 becomes 2, scenario 2 is left out.
+  host.Pruned = {{1, 1}, {2, 0}, {3, 2}};
+  std::ostringstream pruned;
+  r.WriteAllRawDataReferences(pruned, true);
+  EXPECT_EQ(pruned.str(), "\r\n[RAW DATA REFERENCES]\r\nRDS1,1,0\r\nRDS2,1,2,1,2,5,7,2,1,5\r\n");
+
+  CRawDataSet written;
+  written.CopyMeFrom(pump);
+  COMPDATA::ResetRawDataManager();
+  std::istringstream in("[OTHER]\r\nx=1" + file);
+  CRawDataManager& back = Reg();
+  back.ReadAllRawDataSets(in);
+  back.ReadRawDataReferences(in);
+  ASSERT_EQ(back.NumRawDataSets(), 2);
+  EXPECT_FALSE(back.RawDataSet(1)->HasDataChanged(written));
+  EXPECT_EQ(back.RawDataSet(2)->NumRefObjects(), 3);
+  EXPECT_TRUE(back.IsObjectReferenced("RDS1", 2));
+}
+
+TEST_F(RawDataManagerTest, DuplicateKeysAndMissingReferenceSection) {
+  std::istringstream in(
+      "[RAW DATA SETS]\nNumber Raw Data Sets= 2\nRDS1,1,1,,,1,2\nRDS1,1,1,,,5,6\n[NEXT]\n");
+  CRawDataManager& r = Reg();
+  r.ReadAllRawDataSets(in);
+  ASSERT_EQ(r.NumRawDataSets(), 1);
+  EXPECT_EQ(r.RawDataSet(1)->XValue(1), 1.0f);  // the first line of the key stays
+  host.Calls.clear();
+  r.ReadRawDataReferences(in);
+  EXPECT_EQ(host.Calls, std::vector<std::string>{"SetRawDataRefForScenarios 0"});
+  // A file without the sets section leaves the register empty.
+  COMPDATA::ResetRawDataManager();
+  std::istringstream none("[OTHER]\n");
+  Reg().ReadAllRawDataSets(none);
+  EXPECT_EQ(Reg().NumRawDataSets(), 0);
+}
+
+TEST_F(RawDataManagerTest, UpdatingEverySharerOfASet) {
+  host.Scenarios = 3;
+  host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Other"}};
+  CJctCommon& edited = AddJunction(8, 1);
+  CJctCommon& sharer = AddJunction(8, 2);
+  edited.RawDataFileName = sharer.RawDataFileName = "RDS1";
+  CRawDataManager& r = Reg();
+  r.CreateRawDataSet("RDS1");
+  r.CreateRawDataSet("RDS2");
+  r.AddRawDataReference("RDS1", 1, 1, 1);
+  r.AddRawDataReference("RDS1", 2, 1, 1);
+  r.AddRawDataReference("RDS1", 2, 2, 1);  // a descendant scenario
+  r.AddRawDataReference("RDS1", 2, 3, 1);  // an unrelated scenario
+  r.UpdateDataForAllReferences(edited.JctIndex(), 1, "RDS1", "RDS2", 0);
+  EXPECT_EQ(r.RawDataSet(1)->NumRefObjects(), 1);
+  EXPECT_EQ(r.RawDataSet(1)->RefObjectScenarioNum(1), 3);
+  EXPECT_EQ(r.RawDataSet(2)->NumRefObjects(), 3);
+  EXPECT_EQ(sharer.RawDataFileName, "RDS2");
+  EXPECT_EQ(TypeOf(sharer).Calls, std::vector<std::string>{"CopyFrom J1 group 0"});
+  EXPECT_TRUE(TypeOf(edited).Calls.empty());
+
+  // Pump curve data: only the configuration that used the old key follows.
+  CJctCommon& pumpA = AddJunction(17, 3);
+  CJctCommon& pumpB = AddJunction(17, 4);
+  TypeOf(pumpB).ConfigKeys = {"", "RDS5", "RDS1"};
+  r.AddRawDataReference("RDS1", 4, 1, 1);
+  r.UpdateDataForAllReferences(pumpA.JctIndex(), 1, "RDS1", "RDS2", 7);
+  EXPECT_EQ(TypeOf(pumpB).ConfigKeys[2], "RDS2");
+  EXPECT_EQ(TypeOf(pumpB).Calls, std::vector<std::string>{"CopyFrom J3 group -2"});
+}
+
+}  // namespace
