@@ -49,6 +49,7 @@ std::vector<std::string> SplitLines(const std::string& s) {
 }  // namespace
 
 FlexGrid::FlexGrid(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  rows_ = cols_ = 0;
   reshape(2, 2);
 }
 
@@ -71,8 +72,9 @@ void FlexGrid::reshape(int rows, int cols) {
 }
 
 void FlexGrid::clampSelection() {
-  auto clampRow = [&](int r) { return rows_ <= fixedRows_ ? (rows_ > 0 ? rows_ - 1 : 0) : std::clamp(r, fixedRows_, rows_ - 1); };
-  auto clampCol = [&](int c) { return cols_ <= fixedCols_ ? (cols_ > 0 ? cols_ - 1 : 0) : std::clamp(c, fixedCols_, cols_ - 1); };
+  // Code may make a fixed cell current (to read or style it); only editing is barred there.
+  auto clampRow = [&](int r) { return std::clamp(r, 0, std::max(0, rows_ - 1)); };
+  auto clampCol = [&](int c) { return std::clamp(c, 0, std::max(0, cols_ - 1)); };
   row_ = clampRow(row_);
   rowSel_ = clampRow(rowSel_);
   col_ = clampCol(col_);

@@ -191,7 +191,7 @@ class FlexGrid : public Control {
   void clampSelection();
   bool queryEditable(int r, int c);
 
-  int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
+  int rows_ = 0, cols_ = 0, fixedRows_ = 1, fixedCols_ = 1;
   std::vector<Cell> cells_;
   std::vector<RowInfo> rowInfo_;
   std::vector<ColInfo> colInfo_;
