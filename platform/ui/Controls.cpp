@@ -347,6 +347,7 @@ void ListBox::setSelected(int i, bool s) {
   }
   if (items_[i].selected == s) return;
   items_[i].selected = s;
+  listIndex_ = i;  // the item with the focus
   changed(Prop::Selection);
   if (style == ListStyle::CheckBoxes) ItemCheck(i);
   Click();

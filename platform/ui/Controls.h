@@ -315,7 +315,8 @@ class ListBox : public ListControl {
   ListStyle style = ListStyle::Standard;
   MultiSelect multiSelect = MultiSelect::None;
   bool selected(int i) const;
-  // Raises Click (and ItemCheck in check style) when the state changes.
+  // Raises ItemCheck (check style) and Click when the state changes; in multi-select and check
+  // styles the item also becomes ListIndex (the item with the focus).
   void setSelected(int i, bool s);
   int selCount() const;
   int topIndex = 0;

@@ -257,8 +257,7 @@ bool InputRouter::selectItem(ListControl& list, int index) {
   list.MouseDown(LeftButton, 0, 0, 0);
   auto* lb = dynamic_cast<ListBox*>(&list);
   if (lb && (lb->multiSelect != MultiSelect::None || lb->style == ListStyle::CheckBoxes)) {
-    lb->setSelected(index, !lb->selected(index));
-    lb->setListIndex(index);
+    lb->setSelected(index, !lb->selected(index));  // ItemCheck, Click
   } else {
     list.setListIndex(index);
   }
