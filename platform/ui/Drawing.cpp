@@ -33,6 +33,117 @@ std::vector<std::string> DisplayList::texts() const {
   return out;
 }
 
+namespace {
+std::string SvgColor(Color c) {
+  if (c & kSystemColorFlag) c = (c == kWindowBackground) ? kWhite : (c == kButtonFace ? Rgb(240, 240, 240) : kBlack);
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return buf;
+}
+std::string SvgEscape(const std::string& s) {
+  std::string out;
+  for (char ch : s) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += ch;
+    }
+  }
+  return out;
+}
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+const char* Dashes(int style) {
+  switch (style) {
+    case StyleDash: return " stroke-dasharray=\"6,3\"";
+    case StyleDot: return " stroke-dasharray=\"1,2\"";
+    case StyleDashDot: return " stroke-dasharray=\"6,2,1,2\"";
+    case StyleDashDotDot: return " stroke-dasharray=\"6,2,1,2,1,2\"";
+    default: return "";
+  }
+}
+}  // namespace
+
+std::string ToSvg(const DisplayList& list, const Rect& area) {
+  auto px = [&](Twips v, Twips origin) { return Num((v - origin) / kTwipsPerPixel); };
+  std::string out = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(area.width / kTwipsPerPixel) + "\" height=\"" +
+         Num(area.height / kTwipsPerPixel) + "\">\n";
+  for (const DrawOp& op : list.ops()) {
+    if (op.style == StyleTransparent && op.kind != DrawOp::Text && op.kind != DrawOp::Picture) continue;
+    std::string stroke = " stroke=\"" + SvgColor(op.color) + "\" stroke-width=\"" + std::to_string(op.width) + "\"" + Dashes(op.style);
+    std::string fill = op.filled ? " fill=\"" + SvgColor(op.fillColor) + "\"" : " fill=\"none\"";
+    const auto& p = op.points;
+    switch (op.kind) {
+      case DrawOp::Line:
+        if (p.size() < 2) break;
+        out += "<polyline points=\"";
+        for (const auto& q : p) out += px(q.x, area.left) + "," + px(q.y, area.top) + " ";
+        out += "\" fill=\"none\"" + stroke + "/>\n";
+        break;
+      case DrawOp::Box:
+      case DrawOp::FilledBox:
+      case DrawOp::RoundRect:
+        if (p.size() < 2) break;
+        out += "<rect x=\"" + px(std::min(p[0].x, p[1].x), area.left) + "\" y=\"" + px(std::min(p[0].y, p[1].y), area.top) +
+               "\" width=\"" + Num(std::fabs(p[1].x - p[0].x) / kTwipsPerPixel) + "\" height=\"" +
+               Num(std::fabs(p[1].y - p[0].y) / kTwipsPerPixel) + "\"" +
+               (op.radius > 0 ? " rx=\"" + Num(op.radius / kTwipsPerPixel) + "\"" : std::string()) + fill + stroke + "/>\n";
+        break;
+      case DrawOp::Ellipse:
+        if (p.size() < 2) break;
+        out += "<ellipse cx=\"" + px((p[0].x + p[1].x) / 2, area.left) + "\" cy=\"" + px((p[0].y + p[1].y) / 2, area.top) +
+               "\" rx=\"" + Num(std::fabs(p[1].x - p[0].x) / 2 / kTwipsPerPixel) + "\" ry=\"" +
+               Num(std::fabs(p[1].y - p[0].y) / 2 / kTwipsPerPixel) + "\"" + fill + stroke + "/>\n";
+        break;
+      case DrawOp::Polygon:
+        out += "<polygon points=\"";
+        for (const auto& q : p) out += px(q.x, area.left) + "," + px(q.y, area.top) + " ";
+        out += "\"" + fill + stroke + "/>\n";
+        break;
+      case DrawOp::Text: {
+        if (p.empty()) break;
+        const char* anchor = op.align == TextCenter ? "middle" : op.align == TextRight ? "end" : "start";
+        out += "<text x=\"" + px(p[0].x, area.left) + "\" y=\"" + px(p[0].y + op.font.size * 20.0, area.top) +
+               "\" font-family=\"" + SvgEscape(op.font.name) + "\" font-size=\"" + Num(op.font.size * 20.0 / kTwipsPerPixel) +
+               "\" text-anchor=\"" + anchor + "\" fill=\"" + SvgColor(op.color) + "\"" +
+               (op.font.bold ? " font-weight=\"bold\"" : "") + (op.font.italic ? " font-style=\"italic\"" : "") + ">" +
+               SvgEscape(op.text) + "</text>\n";
+        break;
+      }
+      case DrawOp::Picture: {
+        if (p.size() < 2) break;
+        const PictureInfo* info = PictureRegistry::instance().find(op.text);
+        out += "<image x=\"" + px(p[0].x, area.left) + "\" y=\"" + px(p[0].y, area.top) + "\" width=\"" +
+               Num((p[1].x - p[0].x) / kTwipsPerPixel) + "\" height=\"" + Num((p[1].y - p[0].y) / kTwipsPerPixel) +
+               "\" href=\"" + SvgEscape(info ? info->file : op.text) + "\"/>\n";
+        break;
+      }
+      case DrawOp::Clear: break;
+    }
+  }
+  out += "</svg>\n";
+  return out;
+}
+
+bool WriteSvg(const DisplayList& list, const Rect& area, const std::string& path, std::string* error) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    if (error) *error = "Could not create the picture file " + path;
+    return false;
+  }
+  std::string text = ToSvg(list, area);
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok && error) *error = "Could not write the picture file " + path;
+  return ok;
+}
+
 PictureRegistry& PictureRegistry::instance() {
   static PictureRegistry r;
   return r;

@@ -53,6 +53,11 @@ class DisplayList {
   std::vector<DrawOp> ops_;
 };
 
+// A display list as an SVG picture of `area` (twips become pixels, 15 to one); pictures are
+// referenced by file. This stands in for the metafiles the graphs and drawings were saved as.
+std::string ToSvg(const DisplayList& list, const Rect& area);
+bool WriteSvg(const DisplayList& list, const Rect& area, const std::string& path, std::string* error = nullptr);
+
 // Pictures known by name (what the image lists held): a file and its size.
 struct PictureInfo {
   std::string file;

@@ -164,6 +164,9 @@ bool User::toggleCell(FlexGrid& g, int r, int c) {
   if (!usable(g, "click a cell of")) return false;
   return h_.router().toggleCell(g, r, c);
 }
+void User::drag(Control& source, Control& target, Twips x, Twips y) {
+  if (usable(source, "drag") && usable(target, "drop on")) h_.router().dragDrop(source, target, x, y);
+}
 void User::close(Form& f) { h_.router().closeForm(f); }
 
 // ---- Harness -----------------------------------------------------------------------------------

@@ -99,6 +99,8 @@ class User {
   bool editCell(FlexGrid& g, int r, int c, const std::string& text, int key = Key::Return);
   bool pickCell(FlexGrid& g, int r, int c, const std::string& item);
   bool toggleCell(FlexGrid& g, int r, int c);
+  // Drags a control and drops it on another at a point.
+  void drag(Control& source, Control& target, Twips x, Twips y);
   // The close box of the title bar.
   void close(Form& f);
 

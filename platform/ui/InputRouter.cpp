@@ -158,6 +158,17 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
   }
   for (Control* c : f.allControls())
     if (auto* bar = dynamic_cast<ToolBar*>(c); bar && bar->forwardShortcut(k, shift)) return;
+  if (shift == AltMask && k >= 'A' && k <= 'Z') {
+    for (Control* c : f.allControls()) {
+      auto* tabs = dynamic_cast<TabbedDialog*>(c);
+      if (!tabs || !Usable(*tabs)) continue;
+      int tab = tabs->tabForAccelerator(static_cast<char>(k));
+      if (tab >= 0) {
+        tabs->setTab(tab);
+        return;
+      }
+    }
+  }
   if (k == Key::F1 && shift == 0) {
     int topic = (t && t->helpContextId != 0) ? t->helpContextId : f.helpContextId;
     if (topic != 0) f.backend().services().showHelp(topic);
@@ -347,6 +358,12 @@ bool InputRouter::toggleCell(FlexGrid& g, int r, int c) {
   g.MouseUp(LeftButton, 0, 0, 0);
   g.Click();
   return toggled;
+}
+
+bool InputRouter::dragDrop(Control& source, Control& target, Twips x, Twips y) {
+  if (!Usable(source) || !Usable(target)) return false;
+  target.DragDrop(source, x, y);
+  return true;
 }
 
 void InputRouter::closeForm(Form& f) {

@@ -9,6 +9,7 @@
 //   itself, the click is swallowed.
 // - Enter clicks the default button and Escape the cancel button without moving the focus.
 // - With KeyPreview the form sees keys first; a handler discards a key by setting it to 0.
+// - Alt+letter selects the tab of a tabbed dialog whose caption has that accelerator.
 // - F1 opens the help topic of the control or form; Ctrl+K starts the calculator.
 // - Closing a form from its title bar unloads it with FromControlMenu; a permanent MDI child is
 //   minimized instead.
@@ -70,6 +71,10 @@ class InputRouter {
   // Picks item `index` of the cell's drop-down list: ComboCloseUp, then ValidateEdit / AfterEdit.
   bool pickCell(FlexGrid& g, int r, int c, int index);
   bool toggleCell(FlexGrid& g, int r, int c);
+
+  // Manual drag and drop: the target's DragDrop receives the source and the drop point (in the
+  // target's container units).
+  bool dragDrop(Control& source, Control& target, Twips x, Twips y);
 
   // The close box of the title bar.
   void closeForm(Form& f);

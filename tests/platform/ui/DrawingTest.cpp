@@ -167,4 +167,26 @@ TEST(PrintDocument, HeadlessPrintAndPdfExportAreLogged) {
   EXPECT_EQ(h.logOf("pdf"), std::vector<std::string>{"/tmp/model.pdf pages 1-1"});
 }
 
+TEST(Svg, DisplayListBecomesAPictureInPixels) {
+  ui::DisplayList list;
+  ui::DrawOp box;
+  box.kind = ui::DrawOp::FilledBox;
+  box.points = {{150, 300}, {450, 600}};
+  box.filled = true;
+  box.fillColor = ui::kRed;
+  list.add(box);
+  ui::DrawOp text;
+  text.kind = ui::DrawOp::Text;
+  text.text = "Q < 5 & H > 2";
+  text.points = {{0, 0}};
+  list.add(text);
+  std::string svg = ui::ToSvg(list, {0, 0, 1500, 1500});
+  EXPECT_NE(svg.find("width=\"100.00\" height=\"100.00\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect x=\"10.00\" y=\"20.00\" width=\"20.00\" height=\"20.00\" fill=\"#FF0000\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">Q &lt; 5 &amp; H &gt; 2</text>"), std::string::npos) << svg;
+  std::string err;
+  EXPECT_FALSE(ui::WriteSvg(list, {0, 0, 1500, 1500}, "/nonexistent/dir/x.svg", &err));
+  EXPECT_NE(err.find("/nonexistent/dir/x.svg"), std::string::npos);
+}
+
 }  // namespace

@@ -197,6 +197,31 @@ TEST_F(EventOrder, TabMovesFocusInDeclarationOrderSkippingDisabledControls) {
   EXPECT_EQ(f.activeControl(), &f.TXT_Points);
 }
 
+TEST_F(EventOrder, AltWithATabAcceleratorSelectsTheTab) {
+  EntryForm f(h);
+  f.show();
+  u.focus(f.TXT_Name);
+  f.ev.clear();
+  u.pressKey('A', ui::AltMask);
+  u.pressKey('Z', ui::AltMask);
+  EXPECT_EQ(f.TAB_Main.tab(), 1);
+  EXPECT_EQ(f.ev, std::vector<std::string>{"TAB_Main.Click(0)"});
+  EXPECT_EQ(f.TXT_Name.text(), "");
+}
+
+TEST_F(EventOrder, ManualDragDropsTheSourceOnTheTarget) {
+  EntryForm f(h);
+  ui::Label swatch{f, "LBL_Swatch", "colour"};
+  ui::Label target{f, "LBL_Target"};
+  std::string dropped;
+  target.DragDrop = [&](ui::Control& source, ui::Twips x, ui::Twips y) {
+    dropped = source.name() + "@" + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+  };
+  f.show();
+  u.drag(swatch, target, 30, 45);
+  EXPECT_EQ(dropped, "LBL_Swatch@30,45");
+}
+
 TEST_F(EventOrder, HelpKeyAndCalculatorKey) {
   EntryForm f(h);
   f.helpContextId = 1701;

@@ -170,6 +170,16 @@ TEST(Harness, CommonMessageRoutineReachesTheCurrentBackend) {
   EXPECT_EQ(ui::CommonMessageBoxHandler("No window", ui::MbYesNo, "Title", -1), ui::MsgYes);
 }
 
+TEST(HarnessDeathTest, ExpectationLeftUnusedWithoutVerifyStopsTheTest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Harness h;
+        h.expectMessage("Never shown", ui::MsgOK);
+      },
+      "Expectations left unused:\n  message box \"Never shown\"");
+}
+
 TEST(Harness, HeadlessFontMetricsAreFixed) {
   ui::Font font;
   font.size = 10;
