@@ -54,6 +54,7 @@ void Control::setVisible(bool v) {
 void Control::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
+  enabledChanged();
   changed(Prop::Enabled);
 }
 
@@ -623,6 +624,17 @@ void TreeView::setExpanded(Node& n, bool e) {
   changed(Prop::Items);
   if (e) Expand(n);
   else Collapse(n);
+}
+
+bool TreeView::editLabel(Node& n, const std::string& text) {
+  if (!labelEdit) return false;
+  bool cancel = false;
+  std::string newText = text;
+  AfterLabelEdit(cancel, newText);
+  if (cancel) return false;
+  n.text = newText;
+  changed(Prop::Items);
+  return true;
 }
 
 void TreeView::reindex() {

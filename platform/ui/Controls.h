@@ -109,8 +109,9 @@ class Control {
  protected:
   // Tells the backend a property changed; never raises events.
   void changed(Prop p);
-  // Called after move() changed the geometry.
+  // Called after move() changed the geometry, and after Enabled changed.
   virtual void geometryChanged() {}
+  virtual void enabledChanged() {}
 
  private:
   Container& parent_;
@@ -354,7 +355,11 @@ class Timer : public Control {
   // For the backend: when the timer is due next (milliseconds of the backend's clock).
   double dueAt = 0;
   bool inHandler = false;
+  // Starts the count of the interval again (enabling a timer does this too).
   void restart();
+
+ protected:
+  void enabledChanged() override { restart(); }
 
  private:
   int interval_;
@@ -531,6 +536,9 @@ class TreeView : public Control {
   void select(Node* n);
   void setExpanded(Node& n, bool e);
   bool labelEdit = false;
+  // The user renames a node in place: AfterLabelEdit may cancel or change the new text. False when
+  // label editing is off or the edit was cancelled.
+  bool editLabel(Node& n, const std::string& text);
   Event<Node&> NodeClick, Expand, Collapse;
   Event<bool& /*cancel*/, std::string& /*newText*/> AfterLabelEdit;
 

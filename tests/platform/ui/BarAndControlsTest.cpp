@@ -153,6 +153,14 @@ TEST(Lists, TreeViewRelationsPathsAndRemoval) {
   f.show();
   h.user().clickNode(t, "s40-2");
   EXPECT_EQ(t.selected()->key, "s40-2");
+  t.labelEdit = true;
+  t.AfterLabelEdit = [](bool& cancel, std::string& text) {
+    cancel = text.empty();
+    text += " (edited)";
+  };
+  EXPECT_FALSE(t.editLabel(*t.node("pvc"), ""));
+  EXPECT_TRUE(t.editLabel(*t.node("pvc"), "Plastic"));
+  EXPECT_EQ(t.node("pvc")->text, "Plastic (edited)");
   t.remove("s40");
   EXPECT_EQ(t.node("s40-2"), nullptr);
   EXPECT_EQ(t.selected(), nullptr);

@@ -259,6 +259,24 @@ TEST_F(EventOrder, ControlArrayElementsLoadedAtRunTimeAreHiddenCopiesOfTheLowest
   EXPECT_EQ(f.FRM_Units.children().size(), 2u);
 }
 
+TEST_F(EventOrder, ArraysOfEveryCommonKindServeAsPagesFieldsAndButtons) {
+  EntryForm f(h);
+  ui::ControlArray<ui::Frame> pages{f, "FRM_Page", {"General", "Advanced"}};
+  ui::ControlArray<ui::TextBox> fields{pages[0], "TXT_Field", 3};
+  ui::ControlArray<ui::Label> labels{pages[1], "LBL_Field", {"Flow", "Head"}};
+  ui::ControlArray<ui::CommandButton> buttons{f, "BTN_Step", {"<", ">"}};
+  std::vector<int> changed;
+  fields.Change = [&](int i) { changed.push_back(i); };
+  f.show();
+  pages[1].setVisible(false);
+  EXPECT_FALSE(labels[0].effectivelyVisible());
+  u.type(fields[2], "7");
+  fields[0].setText("x");
+  EXPECT_EQ(changed, (std::vector<int>{2, 0}));
+  EXPECT_EQ(labels[1].caption(), "Head");
+  EXPECT_EQ(buttons[1].caption(), ">");
+}
+
 TEST_F(EventOrder, ControlsOnHiddenPagesOrDisabledFramesCannotBeUsed) {
   EntryForm f(h);
   ui::TextBox onPage{f.TAB_Main.page(1), "TXT_Advanced"};
@@ -389,6 +407,22 @@ TEST_F(EventOrder, ClockGivesSecondsSinceMidnightAndWraps) {
   EXPECT_DOUBLE_EQ(h.timer(), 86399.5);
   h.wait(1.0);
   EXPECT_NEAR(h.timer(), 0.5, 1e-9);
+}
+
+TEST_F(EventOrder, EnablingATimerRestartsItsCount) {
+  Owner owner(h);
+  owner.activated = true;
+  int ticks = 0;
+  owner.TMR_Poll.Tick = [&] { ++ticks; };
+  owner.TMR_Poll.setInterval(1000);
+  owner.show();
+  h.advance(std::chrono::milliseconds(600));
+  owner.TMR_Poll.setEnabled(false);
+  owner.TMR_Poll.setEnabled(true);
+  h.advance(std::chrono::milliseconds(600));
+  EXPECT_EQ(ticks, 0);
+  h.advance(std::chrono::milliseconds(400));
+  EXPECT_EQ(ticks, 1);
 }
 
 }  // namespace
