@@ -142,6 +142,11 @@ void User::clickCell(FlexGrid& g, int r, int c) {
   }
   h_.router().clickCell(g, r, c);
 }
+void User::dblClickCell(FlexGrid& g, int r, int c) {
+  if (!usable(g, "double-click a cell of")) return;
+  if (!h_.router().dblClickCell(g, r, c))
+    h_.fail("Cannot double-click cell (" + std::to_string(r) + ", " + std::to_string(c) + ") of " + ControlLabel(g));
+}
 bool User::editCell(FlexGrid& g, int r, int c, const std::string& text, int key) {
   if (!usable(g, "edit a cell of")) return false;
   return h_.router().editCell(g, r, c, text, key);

@@ -16,7 +16,9 @@
 // A modal form with no scripted handler, a handler that returns while its form is still visible,
 // an unexpected message box or dialog, a gesture on a hidden or disabled control, and an
 // expectation left unused are failures: each goes to onFailure with a readable message naming the
-// form, control or box text. The default onFailure throws HarnessFailure.
+// form, control or box text. The default onFailure throws HarnessFailure. A harness destroyed
+// without verifyAllConsumed() checks its expectations itself; as a destructor cannot throw, an
+// unused one then ends the test program with the message on standard error.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -96,6 +98,7 @@ class User {
   // Grid: a click on a cell; an edit committed with `key` (false when the window kept the editor
   // open or refused it); a pick from the cell's list; a click on a check-box cell.
   void clickCell(FlexGrid& g, int r, int c);
+  void dblClickCell(FlexGrid& g, int r, int c);
   bool editCell(FlexGrid& g, int r, int c, const std::string& text, int key = Key::Return);
   bool pickCell(FlexGrid& g, int r, int c, const std::string& item);
   bool toggleCell(FlexGrid& g, int r, int c);

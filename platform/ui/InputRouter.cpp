@@ -331,6 +331,12 @@ bool InputRouter::clickCell(FlexGrid& g, int r, int c) {
   return g.row() == r && g.col() == c;
 }
 
+bool InputRouter::dblClickCell(FlexGrid& g, int r, int c) {
+  if (!clickCell(g, r, c)) return false;
+  g.DblClick();
+  return true;
+}
+
 bool InputRouter::editCell(FlexGrid& g, int r, int c, const std::string& text, int commitKey) {
   if (!clickCell(g, r, c)) return false;
   if (!g.editCell()) return false;

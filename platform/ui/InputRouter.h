@@ -65,6 +65,8 @@ class InputRouter {
 
   // Grid gestures.
   bool clickCell(FlexGrid& g, int r, int c);
+  // A double click on a cell: the click, then DblClick.
+  bool dblClickCell(FlexGrid& g, int r, int c);
   // Edits a cell: click, open the editor, set the text, then the commit key (Return by default)
   // through KeyDownEdit. False when the edit did not commit (editor refused or kept open).
   bool editCell(FlexGrid& g, int r, int c, const std::string& text, int commitKey = Key::Return);

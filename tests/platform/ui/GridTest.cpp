@@ -101,6 +101,15 @@ TEST(GridModel, OutlineCollapseAndHiddenRowsDecideWhatIsShown) {
   EXPECT_EQ(shown(), "ABc") << "a collapsed ancestor still hides the rows";
   g.setIsCollapsed(5, true);
   EXPECT_FALSE(g.isCollapsed(5));
+  // A window toggles a node on double click.
+  g.DblClick = [&] { g.setIsCollapsed(g.row(), !g.isCollapsed(g.row())); };
+  f.show();
+  h.user().dblClickCell(g, 1, 0);
+  EXPECT_FALSE(g.isCollapsed(1));
+  EXPECT_EQ(shown(), "AA1abBc");
+  h.user().dblClickCell(g, 1, 0);
+  EXPECT_EQ(shown(), "ABc");
+  ev.resize(7);
   g.setRowHidden(6, true);
   g.setColHidden(2, true);
   EXPECT_EQ(shown(), "AB");
