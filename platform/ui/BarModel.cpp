@@ -166,6 +166,10 @@ bool ToolBar::clickTool(int id) {
   return true;
 }
 
+void ToolBar::enterMenuItem(int id) {
+  if (Tool* t = tool(id)) MenuItemEnter(*t);
+}
+
 bool ToolBar::saveLayout(const std::string& path, std::string* error) const {
   std::ostringstream out;
   out << kLayoutHeader << "\r\n";

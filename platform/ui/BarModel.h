@@ -63,6 +63,8 @@ class ToolBar : public Control {
   bool forwardShortcut(int key, int shift);
   // Raises Click for a tool when it is enabled and visible (what a user's click does).
   bool clickTool(int id);
+  // The pointer rests on a menu item (the backend calls this; windows show its second text).
+  void enterMenuItem(int id);
 
   // Layout file: bands and tools as text lines, CR LF ends; false with a message on failure.
   bool saveLayout(const std::string& path, std::string* error = nullptr) const;

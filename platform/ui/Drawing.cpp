@@ -502,6 +502,7 @@ void Graph::clickAt(Point p) {
 
 void PrintDocument::startDoc() {
   pages_.clear();
+  overlayPage_ = 0;
   open_ = true;
   finished_ = false;
   newPage();
@@ -515,6 +516,7 @@ void PrintDocument::endDoc() {
 
 void PrintDocument::killDoc() {
   pages_.clear();
+  overlayPage_ = 0;
   open_ = false;
   finished_ = false;
 }
@@ -532,13 +534,18 @@ void PrintDocument::newPage() {
 }
 
 DisplayList& PrintDocument::current() {
+  if (overlayPage_ > 0) return pages_[overlayPage_ - 1];
   if (pages_.empty()) pages_.emplace_back();
   return pages_.back();
 }
 
 void PrintDocument::add(DrawOp op) {
-  if (!open_) return;
+  if (!open_ && overlayPage_ == 0) return;
   current().add(op);
+}
+
+void PrintDocument::beginOverlay(int page) {
+  overlayPage_ = (page >= 1 && page <= pageCount()) ? page : 0;
 }
 
 void PrintDocument::paragraph(const std::string& text) {

@@ -261,6 +261,9 @@ class PrintDocument {
   void picture(const std::string& name, Twips x, Twips y, Twips w, Twips h);
   // Appends ops already in twips (a graph rendered for print) to the current page.
   void drawList(const DisplayList& list);
+  // Draws onto a finished page (page numbers "Page n of m", stamps) until endOverlay().
+  void beginOverlay(int page);
+  void endOverlay() { overlayPage_ = 0; }
 
   // Preview state.
   int previewPage = 1;
@@ -274,6 +277,7 @@ class PrintDocument {
   void add(DrawOp op);
   std::vector<DisplayList> pages_;
   bool open_ = false, finished_ = false, inNewPage_ = false;
+  int overlayPage_ = 0;
 };
 
 // The print engine's preview on a window.

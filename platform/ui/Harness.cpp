@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -257,6 +258,10 @@ void Harness::verifyAllConsumed() {
   fail("Expectations left unused:" + unused);
 }
 
+void Harness::note(const std::string& kind, const std::string& text, int answer, const std::string& detail) {
+  log_.push_back(LogEntry{kind, text, answer, detail});
+}
+
 std::vector<std::string> Harness::logOf(const std::string& kind) const {
   std::vector<std::string> out;
   for (const auto& e : log_)
@@ -267,7 +272,7 @@ std::vector<std::string> Harness::logOf(const std::string& kind) const {
 // ---- Backend ---------------------------------------------------------------------------------
 
 void Harness::runModal(Form& f) {
-  log_.push_back({"modal", f.name(), 0});
+  note("modal", f.name(), 0);
   ModalScript* script = nullptr;
   for (auto& m : modals_) {
     if (m.remaining > 0 && m.matches(f)) {
@@ -292,7 +297,7 @@ void Harness::runModal(Form& f) {
 void Harness::doEvents() { fireDueTimers(); }
 
 int Harness::popupMenu(ToolBar& bar, const std::string& band, Twips, Twips) {
-  log_.push_back({"popup", band, 0});
+  note("popup", band, 0);
   DialogScript* d = takeDialog("pop-up menu " + band);
   if (!d) {
     fail("Unexpected pop-up menu \"" + band + "\" of " + ControlLabel(bar));
@@ -321,7 +326,6 @@ void Harness::setTimeOfDay(double seconds) {
 
 int Harness::messageBox(const std::string& text, int style, const std::string& title, int helpTopic) {
   router().noteInterruption();
-  (void)title;
   MessageExpectation* e = nullptr;
   for (auto& m : messages_) {
     if (!m->used && m->match.test(text)) {
@@ -329,9 +333,10 @@ int Harness::messageBox(const std::string& text, int style, const std::string& t
       break;
     }
   }
+  const std::string& shownTitle = title.empty() ? ApplicationTitle() : title;
   if (!e) {
     int answer = MessageBoxDefaultAnswer(style);
-    log_.push_back({"message", text, answer});
+    note("message", text, answer, shownTitle);
     fail("Unexpected message box: \"" + text + "\"");
     return answer;
   }
@@ -343,19 +348,19 @@ int Harness::messageBox(const std::string& text, int style, const std::string& t
   auto answers = MessageBoxAnswers(style);
   if (std::find(answers.begin(), answers.end(), e->answer) == answers.end()) {
     fail("Message box \"" + text + "\" offers no button for answer " + std::to_string(e->answer));
-    log_.push_back({"message", text, MessageBoxDefaultAnswer(style)});
+    note("message", text, MessageBoxDefaultAnswer(style), shownTitle);
     return MessageBoxDefaultAnswer(style);
   }
-  log_.push_back({"message", text, e->answer});
+  note("message", text, e->answer, shownTitle);
   return e->answer;
 }
 
-void Harness::beep() { log_.push_back({"beep", {}, 0}); }
+void Harness::beep() { note("beep", {}, 0); }
 
 FileDialogResult Harness::fileDialog(const FileDialogRequest& request) {
   router().noteInterruption();
   std::string kind = request.kind == FileDialogKind::Open ? "Open dialog" : "Save dialog";
-  log_.push_back({"file", kind + ": " + request.title, 0});
+  note("file", kind + ": " + request.title, 0);
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
   DialogScript* d = takeDialog(kind);
@@ -379,7 +384,7 @@ FileDialogResult Harness::fileDialog(const FileDialogRequest& request) {
 
 bool Harness::chooseColor(Color& color) {
   router().noteInterruption();
-  log_.push_back({"color", {}, 0});
+  note("color", {}, 0);
   DialogScript* d = takeDialog("colour dialog");
   if (!d) {
     fail("Unexpected colour dialog");
@@ -392,7 +397,7 @@ bool Harness::chooseColor(Color& color) {
 
 bool Harness::chooseFont(FontChoice& font) {
   router().noteInterruption();
-  log_.push_back({"font", font.name, 0});
+  note("font", font.name, 0);
   DialogScript* d = takeDialog("font dialog");
   if (!d) {
     fail("Unexpected font dialog");
@@ -405,7 +410,7 @@ bool Harness::chooseFont(FontChoice& font) {
 
 bool Harness::printerSetup(PrinterSettings& settings) {
   router().noteInterruption();
-  log_.push_back({"printer", settings.printerName, 0});
+  note("printer", settings.printerName, 0);
   DialogScript* d = takeDialog("printer dialog");
   if (!d) {
     fail("Unexpected printer dialog");
@@ -418,7 +423,7 @@ bool Harness::printerSetup(PrinterSettings& settings) {
 
 bool Harness::pageSetup(PrinterSettings& settings) {
   router().noteInterruption();
-  log_.push_back({"page", settings.printerName, 0});
+  note("page", settings.printerName, 0);
   DialogScript* d = takeDialog("page setup dialog");
   if (!d) {
     fail("Unexpected page setup dialog");
@@ -429,7 +434,7 @@ bool Harness::pageSetup(PrinterSettings& settings) {
 
 bool Harness::browseForFolder(const std::string& title, std::string& folder) {
   router().noteInterruption();
-  log_.push_back({"folder", title, 0});
+  note("folder", title, 0);
   DialogScript* d = takeDialog("folder dialog");
   if (!d) {
     fail("Unexpected folder dialog \"" + title + "\"");
@@ -443,13 +448,23 @@ bool Harness::browseForFolder(const std::string& title, std::string& folder) {
 void Harness::setClipboardText(const std::string& text) {
   clipboard_ = text;
   picture_.reset();
-  log_.push_back({"clipboard", text, 0});
+  note("clipboard", text, 0);
 }
 
 void Harness::setClipboardPicture(const ClipboardPicture& picture) {
   picture_ = std::make_unique<ClipboardPicture>(picture);
   clipboard_.clear();
-  log_.push_back({"clipboard", "picture: " + picture.description, 0});
+  note("clipboard", "picture: " + picture.description, 0);
+}
+
+bool Harness::savePicture(const ClipboardPicture& picture, const std::string& path, std::string* error) {
+  note("picture", path, 0, picture.description);
+  auto dot = path.find_last_of('.');
+  std::string ext = dot == std::string::npos ? std::string() : path.substr(dot);
+  for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (ext != ".svg") return true;
+  static const DisplayList empty;
+  return WriteSvg(picture.drawing ? *picture.drawing : empty, picture.bounds, path, error);
 }
 
 Point Harness::clientToScreen(Control& control, Point p) {
@@ -464,7 +479,7 @@ Point Harness::clientToScreen(Control& control, Point p) {
 }
 
 void Harness::bringToFront(Form& form) {
-  log_.push_back({"front", form.name(), 0});
+  note("front", form.name(), 0);
   form.setFocus();
 }
 
@@ -475,26 +490,26 @@ void Harness::wait(double seconds) {
 }
 
 bool Harness::openDocument(const std::string& target) {
-  log_.push_back({"open", target, 0});
+  note("open", target, 0);
   return !target.empty();
 }
 
 bool Harness::startProgram(const std::string& program, const std::vector<std::string>& args) {
   std::string line = program;
   for (const auto& a : args) line += " " + a;
-  log_.push_back({"program", line, 0});
+  note("program", line, 0);
   return !program.empty();
 }
 
-void Harness::showHelp(int contextId) { log_.push_back({"help", std::to_string(contextId), contextId}); }
+void Harness::showHelp(int contextId) { note("help", std::to_string(contextId), contextId); }
 
 bool Harness::print(const PrintDocument& doc, int fromPage, int toPage) {
-  log_.push_back({"print", doc.title + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount()});
+  note("print", doc.title + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount());
   return doc.pageCount() > 0;
 }
 
 bool Harness::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
-  log_.push_back({"pdf", path + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount()});
+  note("pdf", path + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount());
   return doc.pageCount() > 0 && !path.empty();
 }
 

@@ -61,11 +61,13 @@ TextMatch Contains(const std::string& part);
 TextMatch AnyText();
 
 // What the harness saw: kind is one of "message", "file", "color", "font", "folder", "printer",
-// "page", "popup", "modal", "open", "program", "help", "beep", "clipboard", "print", "pdf", "front".
+// "page", "popup", "modal", "open", "program", "help", "beep", "clipboard", "picture", "print",
+// "pdf", "front".
 struct LogEntry {
   std::string kind;
   std::string text;
   int answer = 0;
+  std::string detail;  // message boxes: the title; pictures: what they show
 };
 
 class Harness;
@@ -227,6 +229,8 @@ class Harness : public Backend, public Services {
   void setClipboardText(const std::string& text) override;
   std::string clipboardText() override { return clipboard_; }
   void setClipboardPicture(const ClipboardPicture& picture) override;
+  // SVG files are written; other formats are only logged (the headless backend has no raster).
+  bool savePicture(const ClipboardPicture& picture, const std::string& path, std::string* error) override;
   Twips screenWidth() override { return 1024 * kTwipsPerPixel; }
   Twips screenHeight() override { return 768 * kTwipsPerPixel; }
   MousePointer mousePointer() override { return pointer_; }
@@ -253,6 +257,7 @@ class Harness : public Backend, public Services {
   void addModal(std::string description, std::function<bool(Form&)> matches,
                 std::function<void(Form&, User&)> fn, int times);
   DialogScript* takeDialog(const std::string& kind);
+  void note(const std::string& kind, const std::string& text, int answer = 0, const std::string& detail = {});
   DialogScript& addDialog(const std::string& kind);
 
   User user_;

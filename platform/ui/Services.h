@@ -3,6 +3,7 @@
 // screen, clock, yield, shell and help, printers. The headless harness scripts and logs them;
 // a real backend shows them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,12 @@ struct PrinterSettings {
   int fromPage = 0, toPage = 0;  // 0: all pages
 };
 
-// A picture on the clipboard: a display list of the drawing in twips and its size.
+// A picture for the clipboard or a file: the drawing's display list (twips) and the area it
+// covers. The backend renders it.
 struct ClipboardPicture {
-  std::vector<std::uint8_t> png;  // rendered image when the backend can render, else empty
+  std::shared_ptr<const DisplayList> drawing;
   Rect bounds;
-  std::string description;        // what it shows, for logs and tests
+  std::string description;  // what it shows, for logs and tests
 };
 
 class Services {
@@ -64,7 +66,7 @@ class Services {
   virtual ~Services() = default;
 
   // ---- Message box ----
-  // Implementations call InputRouter::noteInterruption() before showing a box, so a LostFocus
+  // The title is ApplicationTitle() when empty. Implementations call InputRouter::noteInterruption() before showing a box, so a LostFocus
   // check that shows one swallows the click that caused it.
   // style: buttons + icon + default button + help flag; answers MsgOK .. MsgNo. The Help button
   // opens helpTopic without closing the box. The title is the application title when empty.
@@ -85,6 +87,10 @@ class Services {
   virtual void setClipboardText(const std::string& text) = 0;
   virtual std::string clipboardText() = 0;
   virtual void setClipboardPicture(const ClipboardPicture& picture) = 0;
+  // Saves a picture as a file: ".svg" is written by the layer itself (WriteSvg), other names
+  // (".png") are rendered by the backend. False with a message in `error` on failure.
+  virtual bool savePicture(const ClipboardPicture& picture, const std::string& path,
+                           std::string* error = nullptr) = 0;
 
   // ---- Screen ----
   virtual Twips screenWidth() = 0;

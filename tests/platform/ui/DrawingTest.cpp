@@ -1,9 +1,13 @@
 // Display lists of the canvas, the graph and the print engine.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
 
 namespace {
 
@@ -155,6 +159,23 @@ TEST(PrintDocument, HugeNegativeMarginTurnsAutomaticBreaksOffAndAlignmentPlacesT
   EXPECT_EQ(doc.pageCount(), 0);
 }
 
+TEST(PrintDocument, OverlaysDrawOnFinishedPages) {
+  ui::PrintDocument doc;
+  doc.paperHeight = 1440 * 3;
+  doc.startDoc();
+  for (int i = 0; i < 8; ++i) doc.paragraph("x");
+  doc.endDoc();
+  for (int p = 1; p <= doc.pageCount(); ++p) {
+    doc.beginOverlay(p);
+    doc.textAt(9000, 200, "Page " + std::to_string(p) + " of " + std::to_string(doc.pageCount()));
+    doc.endOverlay();
+  }
+  EXPECT_EQ(doc.page(1).texts().back(), "Page 1 of 2");
+  EXPECT_EQ(doc.page(2).texts().back(), "Page 2 of 2");
+  doc.textAt(0, 0, "outside an overlay a finished document takes nothing");
+  EXPECT_EQ(doc.page(2).texts().back(), "Page 2 of 2");
+}
+
 TEST(PrintDocument, HeadlessPrintAndPdfExportAreLogged) {
   Harness h;
   ui::PrintDocument doc;
@@ -186,6 +207,17 @@ TEST(Svg, DisplayListBecomesAPictureInPixels) {
   EXPECT_NE(svg.find(">Q &lt; 5 &amp; H &gt; 2</text>"), std::string::npos) << svg;
   std::string err;
   EXPECT_FALSE(ui::WriteSvg(list, {0, 0, 1500, 1500}, "/nonexistent/dir/x.svg", &err));
+  // Saved through the services: SVG is written, other formats are left to a real backend.
+  Harness h;
+  auto path = std::filesystem::temp_directory_path() / ("graph-" + std::to_string(::getpid()) + ".svg");
+  ui::ClipboardPicture picture{std::make_shared<ui::DisplayList>(list), {0, 0, 1500, 1500}, "graph"};
+  ASSERT_TRUE(h.savePicture(picture, path.string(), &err)) << err;
+  EXPECT_TRUE(std::filesystem::file_size(path) > 100);
+  std::filesystem::remove(path);
+  h.setClipboardPicture(picture);
+  ASSERT_NE(h.clipboardPictureData(), nullptr);
+  EXPECT_EQ(h.clipboardPictureData()->drawing->size(), 2u);
+  EXPECT_EQ(h.clipboardText(), "");
   EXPECT_NE(err.find("/nonexistent/dir/x.svg"), std::string::npos);
 }
 

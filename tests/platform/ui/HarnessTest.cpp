@@ -119,6 +119,7 @@ TEST(Harness, MessageBoxesAnswerInOrderAndHelpOpensWithoutClosing) {
   EXPECT_EQ(h.messageBox("Disk busy", ui::MbRetryCancel | ui::MbHelpButton, {}, 55), ui::MsgRetry);
   EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"55"});
   EXPECT_EQ(h.logOf("message"), (std::vector<std::string>{"File exists: overwrite?", "Disk busy"}));
+  EXPECT_EQ(h.log().front().detail, ui::ApplicationTitle()) << "a box without a title shows the program's";
   h.verifyAllConsumed();
 }
 
