@@ -325,7 +325,8 @@ void ComboBox::setText(const std::string& t) {
 }
 
 void ComboBox::listIndexChanged() {
-  if (listIndex_ >= 0) text_ = items_[listIndex_].text;
+  // No selection clears the edit text too.
+  text_ = listIndex_ >= 0 ? items_[listIndex_].text : std::string();
 }
 
 void ComboBox::copyFrom(const Control& other) {

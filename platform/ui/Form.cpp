@@ -48,7 +48,6 @@ void Backend::activate(Form& f) {
   zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &f), zorder_.end());
   zorder_.push_back(&f);
   if (active_ == &f) return;
-  // While a modal form runs, only it and forms it opened may become active.
   Form* old = active_;
   active_ = &f;
   if (old) old->Deactivate();
@@ -150,6 +149,9 @@ void Form::load() {
   }
   loaded_ = true;
   terminated_ = false;
+  // Timers count from the moment their form loads.
+  for (Control* c : allControls())
+    if (auto* t = dynamic_cast<Timer*>(c)) t->restart();
   backend_.noteLoaded(*this);
   backend_.formLoaded(*this);
   Load();

@@ -73,10 +73,20 @@ void User::focus(Control& c) {
   if (usable(c, "focus")) h_.router().focus(c);
 }
 void User::type(Control& c, const std::string& text) {
-  if (usable(c, "type into")) h_.router().typeText(c, text, true);
+  if (typable(c)) h_.router().typeText(c, text, true);
 }
 void User::append(Control& c, const std::string& text) {
-  if (usable(c, "type into")) h_.router().typeText(c, text, false);
+  if (typable(c)) h_.router().typeText(c, text, false);
+}
+bool User::typable(Control& c) {
+  if (!usable(c, "type into")) return false;
+  auto* t = dynamic_cast<TextBox*>(&c);
+  auto* cb = dynamic_cast<ComboBox*>(&c);
+  if ((t && t->readOnly) || (cb && cb->style == ComboStyle::DropDownList)) {
+    h_.fail("Cannot type into " + ControlLabel(c) + ": it is read-only");
+    return false;
+  }
+  return true;
 }
 void User::pressKey(int key, int shift) {
   Form* f = h_.activeForm();
@@ -314,7 +324,8 @@ void Harness::advance(std::chrono::milliseconds d) {
     now_ = std::max(now_, due);
     fireDueTimers();
   }
-  now_ = target;
+  // A timer handler may have advanced the clock further; time never runs backwards.
+  now_ = std::max(now_, target);
 }
 
 void Harness::setTimeOfDay(double seconds) {

@@ -111,6 +111,7 @@ class User {
 
  private:
   bool usable(Control& c, const char* gesture);
+  bool typable(Control& c);
   Harness& h_;
 };
 

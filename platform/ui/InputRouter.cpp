@@ -100,6 +100,7 @@ bool InputRouter::focus(Control& c) {
 
 bool InputRouter::click(Control& c, Twips x, Twips y) {
   if (!Usable(c)) return false;
+  if (backend_.activeForm() != &c.form()) c.form().setFocus();
   if (c.canFocus() && !focus(c)) return false;
   c.MouseDown(LeftButton, 0, x, y);
   c.MouseUp(LeftButton, 0, x, y);
@@ -139,7 +140,8 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
   auto* grid = dynamic_cast<FlexGrid*>(t);
   bool gridEditing = grid && grid->editing();
   // Enter and Escape go to the default and cancel buttons without moving the focus.
-  if (key == Key::Return && shift == 0 && !IsMultiLine(t) && !gridEditing) {
+  if (key == Key::Return && shift == 0 && !IsMultiLine(t) && !gridEditing &&
+      dynamic_cast<CommandButton*>(t) == nullptr) {
     if (CommandButton* b = f.defaultButton()) {
       b->Click();
       return;
@@ -155,6 +157,19 @@ void InputRouter::pressKey(Form& f, int key, int shift) {
   if (f.keyPreview) {
     f.KeyDown(k, shift);
     if (k == 0) return;
+  }
+  // A focused button takes Enter and Space itself; a focused check box toggles on Space.
+  if (shift == 0 && (k == Key::Return || k == Key::Space)) {
+    if (auto* b = dynamic_cast<CommandButton*>(t)) {
+      b->Click();
+      return;
+    }
+  }
+  if (shift == 0 && k == Key::Space) {
+    if (auto* cb = dynamic_cast<CheckBox*>(t)) {
+      cb->setValue(cb->value() == 1 ? 0 : 1);
+      return;
+    }
   }
   for (Control* c : f.allControls())
     if (auto* bar = dynamic_cast<ToolBar*>(c); bar && bar->forwardShortcut(k, shift)) return;

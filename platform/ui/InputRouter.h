@@ -7,7 +7,8 @@
 // - LostFocus / GotFocus fire only for focus moves within a form. A click on a focusable control
 //   first moves the focus; when the LostFocus handler shows a box or a form, or moves the focus
 //   itself, the click is swallowed.
-// - Enter clicks the default button and Escape the cancel button without moving the focus.
+// - Enter clicks the default button and Escape the cancel button without moving the focus; a
+//   focused button takes Enter and Space itself.
 // - With KeyPreview the form sees keys first; a handler discards a key by setting it to 0.
 // - Alt+letter selects the tab of a tabbed dialog whose caption has that accelerator.
 // - F1 opens the help topic of the control or form; Ctrl+K starts the calculator.

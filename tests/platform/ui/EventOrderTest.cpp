@@ -157,6 +157,28 @@ TEST_F(EventOrder, EnterAndEscapeClickDefaultAndCancelWithoutMovingFocus) {
   EXPECT_EQ(f.ev, (std::vector<std::string>{"BTN_Cancel.Click"}));
 }
 
+TEST_F(EventOrder, FocusedButtonsAndCheckBoxesTakeTheirOwnKeys) {
+  EntryForm f(h);
+  f.show();
+  u.focus(f.BTN_Cancel);
+  f.ev.clear();
+  u.pressKey(ui::Key::Return);
+  EXPECT_EQ(f.ev, std::vector<std::string>{"BTN_Cancel.Click"}) << "not the default button";
+  f.show();
+  u.focus(f.CHK_Save);
+  f.ev.clear();
+  u.pressKey(ui::Key::Space);
+  EXPECT_EQ(f.ev, std::vector<std::string>{"CHK_Save.Click=1"});
+}
+
+TEST_F(EventOrder, TypingIntoAReadOnlyFieldIsAFailure) {
+  EntryForm f(h);
+  f.TXT_Name.readOnly = true;
+  f.show();
+  EXPECT_THROW(u.type(f.TXT_Name, "x"), ui::test::HarnessFailure);
+  EXPECT_EQ(f.TXT_Name.text(), "");
+}
+
 TEST_F(EventOrder, TypingRaisesChangePerCharacterAndAKeyCanBeDiscarded) {
   EntryForm f(h);
   f.show();
@@ -397,6 +419,7 @@ TEST_F(EventOrder, TimersFireOnlyAsTheClockAdvancesAndNeverReenter) {
   h.advance(std::chrono::milliseconds(1));
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(nested, 1);
+  EXPECT_DOUBLE_EQ(h.timer(), 9 * 3600 + 5 + 1 + 5) << "the clock never runs back after a nested wait";
   owner.TMR_Poll.setEnabled(false);
   h.advance(std::chrono::milliseconds(10000));
   EXPECT_EQ(ticks, 1);
