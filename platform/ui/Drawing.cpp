@@ -492,6 +492,11 @@ void Graph::drawGraph() {
   changed(Prop::Drawing);
 }
 
+void Graph::clearGraph() {
+  picture_.clear();
+  changed(Prop::Drawing);
+}
+
 void Graph::clickAt(Point p) {
   if (!hotSpots) return;
   auto [s, i] = model.hitTest(Rect{0, 0, width(), height()}, p);

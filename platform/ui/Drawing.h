@@ -92,7 +92,8 @@ class Canvas {
   Point toTwips(double x, double y) const;
   Point fromTwips(Twips x, Twips y) const;
 
-  bool autoRedraw = true;
+  // Off by default, as on the classic picture box: drawing goes to the transient overlay.
+  bool autoRedraw = false;
   int drawMode = DrawCopyPen;
   int drawWidth = 1;  // pixels, whatever the scale
   int drawStyle = StyleSolid;
@@ -206,8 +207,9 @@ class Graph : public Control {
   ControlKind kind() const override { return ControlKind::Graph; }
   GraphModel model;
   bool hotSpots = true;
-  // Re-renders the display list from the model (the draw mode "draw").
+  // Re-renders the display list from the model (the draw mode "draw"); clearGraph empties it.
   void drawGraph();
+  void clearGraph();
   const DisplayList& picture() const { return picture_; }
   // A click at a point of the control: raises HotHit(series, point) on a hit.
   void clickAt(Point p);

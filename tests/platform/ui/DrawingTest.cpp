@@ -16,7 +16,10 @@ using ui::test::Harness;
 class DrawForm : public ui::Form {
  public:
   ui::PictureBox PIC_Work{*this, "PIC_Work"};
-  explicit DrawForm(ui::Backend& b) : Form(b, "DrawForm", "Draw") { PIC_Work.move(0, 0, 3000, 1500); }
+  explicit DrawForm(ui::Backend& b) : Form(b, "DrawForm", "Draw") {
+    PIC_Work.move(0, 0, 3000, 1500);
+    PIC_Work.canvas.autoRedraw = true;
+  }
 };
 
 TEST(Canvas, UserScaleMapsToTwipsIncludingAFlippedAxis) {
