@@ -164,6 +164,10 @@ void Form::show(ShowMode mode, Form* owner) {
   if (!visible_) {
     visible_ = true;
     backend_.showForm(*this, mode, owner);
+    if (!resizedSinceLoad_) {
+      resizedSinceLoad_ = true;
+      Resize();
+    }
   }
   backend_.noteShown(*this);
   if (mode == Modal && !modal_) {
@@ -193,13 +197,23 @@ void Form::hide() {
 
 bool Form::unload(UnloadMode mode) {
   if (!loaded_) return true;
+  return queryUnload(mode) && finishUnload();
+}
+
+bool Form::queryUnload(UnloadMode mode) {
   bool cancel = false;
   QueryUnload(static_cast<int>(mode), cancel);
-  if (cancel) return false;
+  return !cancel;
+}
+
+bool Form::finishUnload() {
+  if (!loaded_) return true;
+  bool cancel = false;
   Unload(cancel);
   if (cancel) return false;
   if (!loaded_) return true;  // unloaded again inside a handler
   loaded_ = false;
+  resizedSinceLoad_ = false;
   if (visible_) {
     visible_ = false;
     backend_.hideForm(*this);
@@ -283,6 +297,16 @@ void MdiFrame::arrange(Arrangement how) {
       default: break;
     }
   }
+}
+
+bool MdiFrame::unload(UnloadMode mode) {
+  if (!loaded()) return true;
+  if (!queryUnload(mode)) return false;
+  for (Form* c : children_)
+    if (c->loaded() && !c->queryUnload(FromMdiParent)) return false;
+  for (Form* c : children_)
+    if (c->loaded() && !c->finishUnload()) return false;
+  return finishUnload();
 }
 
 void MdiFrame::minimizeAll() {

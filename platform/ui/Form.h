@@ -123,12 +123,13 @@ class Form : public Container {
 
   // Loads the form (Initialize once, then Load). Loading a loaded form does nothing.
   void load();
-  // Loads if needed, shows and activates. Modal: returns when the form is hidden or unloaded.
+  // Loads if needed, shows and activates (Resize before the first Activate after a load).
+  // Modal: returns when the form is hidden or unloaded.
   void show(ShowMode mode = Modeless, Form* owner = nullptr);
   void hide();
   // QueryUnload(mode, cancel), then Unload(cancel); false when either cancelled. Unloading an
-  // unloaded form does nothing and returns true.
-  bool unload(UnloadMode mode = FromCode);
+  // unloaded form does nothing and returns true. An MDI frame asks its children first.
+  virtual bool unload(UnloadMode mode = FromCode);
   // Activates the form (Activate / Deactivate follow).
   void setFocus();
   // Raises Terminate once; the owner calls it when it lets go of the form.
@@ -153,14 +154,21 @@ class Form : public Container {
   Event<int&> KeyPress;
   Event<int, int, Twips, Twips> MouseDown, MouseMove, MouseUp;
 
+ protected:
+  // The two halves of unload(): the question (false when cancelled) and the Unload event with the
+  // teardown (false when cancelled).
+  bool queryUnload(UnloadMode mode);
+  bool finishUnload();
+
  private:
   friend class Backend;
+  friend class MdiFrame;
   Backend& backend_;
   std::string name_, caption_;
   Twips left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
   WindowState state_ = WindowState::Normal;
   bool visible_ = false, loaded_ = false, enabled_ = true, initialized_ = false, modal_ = false,
-       terminated_ = false;
+       terminated_ = false, resizedSinceLoad_ = false;
   Control* activeControl_ = nullptr;
   Form* owner_ = nullptr;
 };
@@ -176,6 +184,9 @@ class MdiFrame : public Form {
   // Positions the visible, non-minimized children inside the client area.
   void arrange(Arrangement how);
   void minimizeAll();
+  // QueryUnload of the frame, then of each loaded child (FromMdiParent); then the children unload
+  // and the frame last. Any cancel stops it all.
+  bool unload(UnloadMode mode = FromCode) override;
 
  private:
   std::vector<Form*> children_;

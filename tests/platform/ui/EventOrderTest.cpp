@@ -382,6 +382,36 @@ TEST_F(EventOrder, UnloadingInsideAClickHandlerKeepsTheFormObjectUsable) {
   EXPECT_EQ(f.TXT_Points.text(), "");
 }
 
+TEST_F(EventOrder, ShowingRaisesLoadResizeActivateAndTheFrameAsksItsChildrenBeforeClosing) {
+  ui::MdiFrame frame(h, "MainForm", "Main");
+  EntryForm child(h);
+  frame.addChild(child, false);
+  std::vector<std::string> ev;
+  frame.Load = [&] { ev.push_back("Main.Load"); };
+  frame.Resize = [&] { ev.push_back("Main.Resize"); };
+  frame.Activate = [&] { ev.push_back("Main.Activate"); };
+  frame.QueryUnload = [&](int mode, bool&) { ev.push_back("Main.QueryUnload(" + std::to_string(mode) + ")"); };
+  frame.Unload = [&](bool&) { ev.push_back("Main.Unload"); };
+  bool keepChild = true;
+  child.QueryUnload = [&](int mode, bool& cancel) {
+    ev.push_back("Child.QueryUnload(" + std::to_string(mode) + ")");
+    cancel = keepChild;
+  };
+  child.Unload = [&](bool&) { ev.push_back("Child.Unload"); };
+  frame.show();
+  child.show();
+  frame.hide();
+  frame.show();
+  EXPECT_FALSE(frame.unload(ui::FromControlMenu));
+  EXPECT_TRUE(child.loaded());
+  keepChild = false;
+  EXPECT_TRUE(frame.unload(ui::FromControlMenu));
+  EXPECT_FALSE(child.loaded());
+  EXPECT_EQ(ev, (std::vector<std::string>{"Main.Load", "Main.Resize", "Main.Activate", "Main.Activate",
+                                          "Main.QueryUnload(0)", "Child.QueryUnload(4)",
+                                          "Main.QueryUnload(0)", "Child.QueryUnload(4)", "Child.Unload", "Main.Unload"}));
+}
+
 TEST_F(EventOrder, PermanentMdiChildMinimizesWhenClosedFromItsBox) {
   ui::MdiFrame frame(h, "MainForm", "Main");
   EntryForm child(h);
