@@ -240,7 +240,8 @@ class PrintDocument {
   int pageCount() const { return static_cast<int>(pages_.size()); }
   // Pages are 1-based.
   const DisplayList& page(int n) const { return pages_.at(n - 1); }
-  std::string title;
+  // Document properties (also written into exported PDF files).
+  std::string title, author, subject;
 
   // Pen, brush, font and position.
   Color penColor = kBlack, brushColor = kWhite, textColor = kBlack;

@@ -19,6 +19,8 @@ class PrintDocument;
 enum class FileDialogKind { Open, Save };
 constexpr FileDialogKind OpenDialog = FileDialogKind::Open;
 constexpr FileDialogKind SaveDialog = FileDialogKind::Save;
+constexpr FileDialogKind Open = FileDialogKind::Open;
+constexpr FileDialogKind Save = FileDialogKind::Save;
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
@@ -109,6 +111,12 @@ class Services {
     return HeadlessTextHeight(font, text);
   }
   virtual std::vector<std::string> screenFonts() { return {"Sans", "Serif", "Monospace"}; }
+  // Window metrics (twips) and the double-click time (milliseconds); the headless values are the
+  // fixed ones the form geometry uses.
+  virtual Twips captionHeight() { return 330; }
+  virtual Twips menuHeight() { return 300; }
+  virtual Twips borderWidth() { return 60; }
+  virtual int doubleClickTime() { return 500; }
 
   // ---- Clock and yield ----
   // Seconds since midnight (wraps to 0 at midnight).

@@ -1,6 +1,8 @@
 // The test harness: scripted modal forms, boxes and dialogs, and the failures it reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
@@ -92,7 +94,7 @@ TEST_F(HarnessFailures, UnscriptedDialogsAndPopupsFail) {
 
 TEST(Harness, ModalProtocolReadsResultsAfterTheFormHides) {
   Harness h;
-  h.onModal<NameForm>([](NameForm& f, User& u) {
+  h.onModal<NameForm>([](auto& f, User& u) {
     u.type(f.TXT_Name, "Pump 1");
     u.pressKey(ui::Key::Return);
   });
@@ -125,7 +127,7 @@ TEST(Harness, MessageBoxesAnswerInOrderAndHelpOpensWithoutClosing) {
 
 TEST(Harness, FileDialogsReturnAScriptedNameOrCancel) {
   Harness h;
-  h.onFileDialog(ui::SaveDialog).returns("/tmp/out/model").withFilterIndex(2);
+  h.onFileDialog(ui::Save).returns(std::filesystem::path("/tmp/out") / "model").withFilterIndex(2);
   h.onFileDialog(ui::SaveDialog).cancel();
   ui::FileDialogRequest req;
   req.kind = ui::SaveDialog;
