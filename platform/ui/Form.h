@@ -19,6 +19,17 @@ class ToolBar;
 // A backend shows forms and runs their event loops: headless (tests) or a real window system.
 // The bookkeeping shared by every backend (open forms, activation, timers) lives here; the
 // backend overrides the hooks.
+//
+// Writing a backend:
+// - Build widgets in formLoaded() from Form::children() (recursively; ControlKind tells the kind,
+//   LayoutPolicy and LayoutHint the placement), mirror later changes in controlChanged() and
+//   formChanged(), and drop the widgets in formUnloaded() (deferred when inside a handler).
+// - Mirroring a model never raises events: block the widgets' own signals while syncing.
+// - Turn every user gesture into a call of router() (click, pressKey, typeText, selectItem,
+//   editCell ...); the router alone decides the order of events.
+// - runModal() and doEvents() call fireDueTimers() as the clock passes nextTimerDue(), and the
+//   services call router().noteInterruption() before showing a box or dialog.
+// - Install the backend with SetCurrentBackend() so the message routine reaches it.
 class Backend {
  public:
   Backend();
