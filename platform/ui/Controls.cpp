@@ -375,8 +375,8 @@ void ListBox::copyFrom(const Control& other) {
 
 // ---- Timer, slider, progress, status bar -------------------------------------------------
 
-Timer::Timer(Container& parent, std::string name, int intervalMs, int index)
-    : Control(parent, std::move(name), index), interval_(intervalMs) {
+Timer::Timer(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index), interval_(0) {
   form().backend().addTimer(*this);
   restart();
 }

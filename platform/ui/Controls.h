@@ -343,7 +343,8 @@ class Image : public Control {
 
 class Timer : public Control {
  public:
-  Timer(Container& parent, std::string name, int intervalMs = 0, int index = -1);
+  // Starts with interval 0 (stopped); set the interval with setInterval().
+  Timer(Container& parent, std::string name, int index = -1);
   ~Timer() override;
   ControlKind kind() const override { return ControlKind::Timer; }
   int interval() const { return interval_; }

@@ -323,7 +323,7 @@ class Owner : public ui::Form {
   std::vector<std::string> ev;
   int longWorkRuns = 0;
   bool activated = false;
-  ui::Timer TMR_Poll{*this, "TMR_Poll", 0};
+  ui::Timer TMR_Poll{*this, "TMR_Poll"};
   explicit Owner(ui::Backend& b) : Form(b, "Owner", "Owner") {
     Load = [this] { ev.push_back("Load"); };
     Activate = [this] {
