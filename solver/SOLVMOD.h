@@ -37,3 +37,12 @@ void AddTransientMessage(const std::string& text, std::int32_t jctNumber, float 
 void ClearTransientMessageList();
 
 }  // namespace SOLVMOD
+
+// ---- valve loss factor and Cv ----
+namespace SOLVMOD {
+
+// The valve Cv equivalent to a loss factor K on the flow area of a pipe (area kind as for the
+// pipe's Area): the special value of kind 3 for K = 0, 0 for a negative K.
+float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
+
+}  // namespace SOLVMOD

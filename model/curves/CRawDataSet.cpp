@@ -7,6 +7,7 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "solver/SOLVMOD.h"
 
 #include <cmath>
 
@@ -859,4 +860,21 @@ std::string CRawDataSet::BuildDataSetReference(bool includedScenariosOnly) const
     ++numGroups;
   }
   return RefKey + "," + IntToText(RefObjType) + "," + IntToText(numGroups) + groups;
+}
+
+void CRawDataSet::SetupArraysInCvUnits(std::int16_t pipeIndex) {
+  cv_.assign(static_cast<std::size_t>(numGroups_) + 1,
+             std::vector<float>(static_cast<std::size_t>(numPoints_) + 1, 0.0f));
+  for (std::int16_t g = 1; g <= numGroups_; ++g) {
+    for (std::int16_t i = 1; i <= numPoints_; ++i) {
+      const float k = y_[g][i];
+      if (k < 0.0f) {
+        cv_[g][i] = 0.0f;
+      } else if (k == 0.0f) {
+        cv_[g][i] = 1.0e10f;
+      } else {
+        cv_[g][i] = SOLVMOD::ConvertKToCv(pipeIndex, YValueSolverUnits(i, g), 3);
+      }
+    }
+  }
 }

@@ -60,6 +60,9 @@ class CRawDataSet {
                              bool forceToNextHighest = false);
   float GetIntegratedValue(float x1, float x2, std::int16_t group);
   void SetupArraysInSolverUnits(float baseAreaRatio = 0.0f, float steadyK = 0.0f);
+  // Fills the Cv table from the solver-unit loss factors on the flow area of the pipe (a valve
+  // passes its first connected pipe); call after SetupArraysInSolverUnits.
+  void SetupArraysInCvUnits(std::int16_t pipeIndex);
   void AdjustXYSolver(std::int16_t point, float newX, float newY, std::int16_t group);
   float GetInterpolatedValueSolverUnits(float x, std::int16_t group, bool allowExtrapolation,
                                         std::int16_t& startHint, bool& extrapolated,

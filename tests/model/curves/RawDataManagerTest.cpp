@@ -2,6 +2,7 @@
 #include "model/curves/CRawDataManager.h"
 
 #include "model/curves/CRawDataSet.h"
+#include "solver/SOLVMOD.h"
 #include "tests/model/junctions/JctTestSupport.h"
 
 #include <sstream>
@@ -141,6 +142,40 @@ TEST_F(RawDataManagerTest, UpdatingEverySharerOfASet) {
   r.UpdateDataForAllReferences(pumpA.JctIndex(), 1, "RDS1", "RDS2", 7);
   EXPECT_EQ(TypeOf(pumpB).ConfigKeys[2], "RDS2");
   EXPECT_EQ(TypeOf(pumpB).Calls, std::vector<std::string>{"CopyFrom J3 group -2"});
+}
+
+}  // namespace
+
+namespace {
+
+using ValveCurveTest = JunctionFixture;
+
+TEST_F(ValveCurveTest, CvOfALossFactorMatchesTheTextbookRule) {
+  host.Areas = {{1, 0.785398f}};  // a 12-inch bore (area kind 3 is half of that here)
+  // Cv = 29.84 d^2 / sqrt(K) with d in inches.
+  EXPECT_NEAR(SOLVMOD::ConvertKToCv(1, 1.0f, 1), 29.84f * 144.0f, 0.001f * 29.84f * 144.0f);
+  EXPECT_NEAR(SOLVMOD::ConvertKToCv(1, 4.0f, 1), 29.84f * 144.0f / 2.0f, 0.001f * 29.84f * 72.0f);
+  EXPECT_EQ(SOLVMOD::ConvertKToCv(1, -1.0f, 1), 0.0f);
+  EXPECT_EQ(SOLVMOD::ConvertKToCv(1, 0.0f, 1), static_cast<float>(COMMON::GetSpecialValue(3)));
+}
+
+TEST_F(ValveCurveTest, ClosedValvePointsInterpolateInCv) {
+  host.Areas = {{1, 0.5f}};
+  CRawDataSet curve;  // K against percent open; a negative K marks the closed valve
+  curve.AddXYData(0.0f, -1.0f, 1, 0);
+  curve.AddXYData(100.0f, 5.0f, 1, 0);
+  curve.AddXYData(200.0f, -1.0f, 1, 0);
+  curve.AddXYData(300.0f, -2.0f, 1, 0);
+  curve.SetupArraysInSolverUnits();
+  curve.SetupArraysInCvUnits(1);
+  std::int16_t hint = 0;
+  bool extrapolated = false;
+  // Half way from closed to K = 5 the Cv is half the open Cv: K = 5 x 2^2.
+  EXPECT_NEAR(curve.GetInterpolatedValueSolverUnits(50.0f, 1, false, hint, extrapolated, true), 20.0f, 1e-3f);
+  EXPECT_NEAR(curve.GetInterpolatedValueSolverUnits(150.0f, 1, false, hint, extrapolated, true), 20.0f, 1e-3f);
+  EXPECT_EQ(curve.GetInterpolatedValueSolverUnits(250.0f, 1, false, hint, extrapolated, true), -1.0f);
+  // Without the valve flag the loss factors interpolate as they are.
+  EXPECT_FLOAT_EQ(curve.GetInterpolatedValueSolverUnits(50.0f, 1, false, hint, extrapolated, false), 2.0f);
 }
 
 }  // namespace
