@@ -7,6 +7,7 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "platform/ui/Grid.h"
 #include "solver/SOLVMOD.h"
 
 #include <cmath>
@@ -876,5 +877,48 @@ void CRawDataSet::SetupArraysInCvUnits(std::int16_t pipeIndex) {
         cv_[g][i] = SOLVMOD::ConvertKToCv(pipeIndex, YValueSolverUnits(i, g), 3);
       }
     }
+  }
+}
+
+// ---- grids ------------------------------------------------------------------------------------------
+
+void CRawDataSet::TransferDataFromGrid(const ui::FlexGrid& grid, std::int16_t xColumn, std::int16_t numYColumns,
+                                       bool sortData) {
+  numPoints_ = 0;
+  x_.assign(1, 0.0f);
+  for (auto& column : y_) column.assign(1, EmptyMark());
+  xSolver_.clear();
+  ySolver_.clear();
+  cv_.clear();
+  for (int row = 1; row < grid.rows(); ++row) {
+    const std::string xText = grid.textMatrix(row, xColumn);
+    if (!CommonNumbers::IsNumericRegional(CommonStrings::TrimBlanks(xText))) continue;
+    const float x = CommonNumbers::ParseSingleValue(xText);
+    std::int16_t point = 0;
+    for (int column = xColumn + 1; column <= xColumn + numYColumns; ++column) {
+      const std::string yText = grid.textMatrix(row, column);
+      if (!CommonNumbers::IsNumericRegional(CommonStrings::TrimBlanks(yText))) continue;
+      const auto group = static_cast<std::int16_t>(column - xColumn);
+      const float y = CommonNumbers::ParseSingleValue(yText);
+      if (point == 0) {
+        point = AddXYData(x, y, group, static_cast<std::int16_t>(sortData ? -2 : 0));
+      } else {
+        AddXYData(x, y, group, point);
+      }
+    }
+  }
+}
+
+void CRawDataSet::LoadDataIntoGrid(ui::FlexGrid& grid) const {
+  for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+    for (int column = grid.fixedCols(); column < grid.cols(); ++column) grid.setTextMatrix(row, column, "");
+  }
+  grid.setCols(numGroups_ + 2);
+  auto text = [](float v) { return CommonNumbers::ToRegionalDecimal(SingleToRecordText(v)); };
+  for (std::int16_t i = 1; i <= numPoints_; ++i) {
+    if (grid.rows() < i + 1) grid.setRows(i + 1);
+    grid.setTextMatrix(i, 1, text(x_[i]));
+    for (std::int16_t g = 1; g <= numGroups_; ++g) grid.setTextMatrix(i, g + 1, text(y_[g][i]));
+    grid.setRows(std::max(grid.rows(), i + 2));
   }
 }

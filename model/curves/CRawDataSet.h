@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class FlexGrid;
+}
+
 class CRawDataSet {
  public:
   CRawDataSet();
@@ -39,6 +43,13 @@ class CRawDataSet {
   std::int16_t AddXYData(float x, float y, std::int16_t group, std::int16_t placement);
   bool RemoveRow(std::int16_t point);
   void MarkYDataEmpty(std::int16_t group);
+  // Replaces all points with the numeric rows of a grid: X in xColumn, Y groups in the
+  // numYColumns columns after it; sorted insertion when asked.
+  void TransferDataFromGrid(const ui::FlexGrid& grid, std::int16_t xColumn, std::int16_t numYColumns,
+                            bool sortData);
+  // Writes the points into a grid handed over with a header row and one empty row: X in
+  // column 1, group j in column j + 1, one empty row after the data.
+  void LoadDataIntoGrid(ui::FlexGrid& grid) const;
   void CopyMeFrom(const CRawDataSet& other);
   bool HasDataChanged(const CRawDataSet& other) const;
   std::string DataList(std::int16_t group, bool leadingIndex, std::int16_t separatorCode,

@@ -4,6 +4,9 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +330,53 @@ TEST_F(RawDataSetTest, ReferenceList) {
   EXPECT_EQ(read.RefKey, "RDS2");
   EXPECT_EQ(read.NumRefObjects(), 3);
   EXPECT_EQ(read.RefObjectScenarioNum(3), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class PointGridForm : public ui::Form {
+ public:
+  ui::FlexGrid GRD_Points{*this, "GRD_Points"};
+  explicit PointGridForm(ui::Backend& b) : Form(b, "PointGridForm", "Points") {
+    GRD_Points.setCols(4);
+    GRD_Points.setRows(2);
+  }
+};
+
+TEST_F(RawDataSetTest, GridTransferBothWays) {
+  ui::test::Harness h;
+  PointGridForm form(h);
+  ui::FlexGrid& grid = form.GRD_Points;
+  grid.setRows(6);
+  const char* rows[][3] = {{"300", "40", ""}, {"x", "1", "2"}, {"100", "", "7"}, {"200", "20", "8.5"}, {"", "", ""}};
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 3; ++c) grid.setTextMatrix(r + 1, c + 1, rows[r][c]);
+  }
+  CRawDataSet set;
+  set.ResetNumYGroups(2);
+  set.TransferDataFromGrid(grid, 1, 2, true);
+  ASSERT_EQ(set.NumDataPoints(), 3);
+  EXPECT_EQ(set.XValue(1), 100.0f);
+  EXPECT_EQ(set.YValue(1, 1), kEmpty);  // a cell left empty
+  EXPECT_EQ(set.YValue(1, 2), 7.0f);
+  EXPECT_EQ(set.YValue(2, 2), 8.5f);
+  EXPECT_EQ(set.XValue(3), 300.0f);
+
+  PointGridForm other(h);
+  other.GRD_Points.setRows(2);
+  set.LoadDataIntoGrid(other.GRD_Points);
+  EXPECT_EQ(other.GRD_Points.rows(), 5);  // header, three points, one empty row
+  EXPECT_EQ(other.GRD_Points.textMatrix(2, 1), "200");
+  EXPECT_EQ(other.GRD_Points.textMatrix(2, 3), "8.5");
+  EXPECT_EQ(other.GRD_Points.textMatrix(4, 1), "");
+  CRawDataSet back;
+  back.ResetNumYGroups(2);
+  back.TransferDataFromGrid(other.GRD_Points, 1, 2, false);
+  EXPECT_FALSE(back.HasDataChanged(set));
+  EXPECT_EQ(back.YValue(1, 1), kEmpty);
+  EXPECT_EQ(back.YValue(3, 1), 40.0f);
 }
 
 }  // namespace
