@@ -160,6 +160,14 @@ class CJctCommon {
   // pipeTagOrder is 1-based (slot 0 unused).
   bool ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<std::int16_t>& pipeTagOrder);
 
+  // Rebuilds both lists from the pipes whose ends name the junction; 0 when every such pipe
+  // found its entry, 1 when one was refused.
+  std::int16_t SetConnectedPipes(bool fastCheck);
+  // Re-aligns the type's per-pipe values after the workspace copied or renumbered pipes;
+  // oldPipeNumber is indexed by pipe index (the source pipe's number of each new pipe).
+  void ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
+                              const std::vector<std::int16_t>& oldPipeNumber);
+
   void AddLegToJct(std::int16_t legIndex, bool clearAllLegs);
   std::int16_t LegsAtJct(std::int16_t i) const;
   std::int16_t LegsAtJctSigned(std::int16_t i) const;

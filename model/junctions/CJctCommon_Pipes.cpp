@@ -281,6 +281,65 @@ bool CJctCommon::ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<st
   return true;
 }
 
+std::int16_t CJctCommon::SetConnectedPipes(bool /*fastCheck*/) {
+  CJctHost& host = JunctionModel::Host();
+  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
+  pipeIndices_.assign(pipeNumbers_.size(), 0);
+  SetNumberOfPipes(0);
+  std::int16_t status = 0;
+  for (std::int16_t pipeTag : host.PipesAtJunction(number_)) {
+    if (AddPipe(pipeTag, false, false) != 0) status = 1;
+  }
+  return status;
+}
+
+void CJctCommon::ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
+                                        const std::vector<std::int16_t>& oldPipeNumber) {
+  if (!specificJunctionType_ || !specificJunctionType_->JctHasPipeValues) return;
+  CJctHost& host = JunctionModel::Host();
+  auto oldNumberOf = [&](std::int16_t pipeIndex) -> std::int16_t {
+    return pipeIndex >= 0 && static_cast<std::size_t>(pipeIndex) < oldPipeNumber.size()
+               ? oldPipeNumber[static_cast<std::size_t>(pipeIndex)]
+               : 0;
+  };
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  if (oldJctIndex > 0) {
+    SetConnectedPipes(true);
+    const CJctCommon* source = host.Jct(oldJctIndex);
+    if (!source) return;
+    const std::int16_t newLast = IsSlotLayout() ? 3 : numberOfPipes_;
+    for (std::int16_t e = 1; e <= newLast; ++e) {
+      const std::int16_t pipeIndex = PipeIndex(e);
+      if (pipeIndex <= oldNumPipes) continue;
+      const std::int16_t sourceEntry = source->PipeConnectedAt(oldNumberOf(pipeIndex));
+      if (sourceEntry > 0 && oldNumberOf(pipeIndex) != 0) specificJunctionType_->ShiftPipeValues(sourceEntry, e, oldJctIndex);
+    }
+    return;
+  }
+  // The junction still carries the old numbers; its values were saved in the scratch junction.
+  std::vector<std::int16_t> noted(static_cast<std::size_t>(last) + 1, 0);
+  for (std::int16_t e = 1; e <= last; ++e) {
+    const std::int16_t number = PipeNumber(e);
+    if (number == 0) continue;
+    for (std::int16_t p = static_cast<std::int16_t>(oldNumPipes + 1); p <= host.NumPipes(); ++p) {
+      if (oldNumberOf(p) == Magnitude(number)) {
+        noted[static_cast<std::size_t>(e)] = static_cast<std::int16_t>(SignOf(number) * host.PipeNumberAt(p));
+        break;
+      }
+    }
+  }
+  SetConnectedPipes(true);
+  const std::int16_t newLast = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t e = 1; e <= newLast; ++e) {
+    for (std::int16_t k = 1; k <= last; ++k) {
+      if (noted[static_cast<std::size_t>(k)] != 0 && noted[static_cast<std::size_t>(k)] == PipeNumber(e)) {
+        specificJunctionType_->ShiftPipeValues(k, e, 0);
+        break;
+      }
+    }
+  }
+}
+
 // ---- legs ---------------------------------------------------------------------------------------
 
 void CJctCommon::AddLegToJct(std::int16_t legIndex, bool clearAllLegs) {

@@ -6,6 +6,7 @@
 // scenario, no pipes and no workspace, so the model objects work on their own (tests, batch).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CJctCommon;
 
@@ -67,6 +68,12 @@ class CJctHost {
   virtual CJctCommon* Jct(std::int16_t index) const;
   // Index of the pipe with the number (sign ignored), 0 when none.
   virtual std::int16_t GetPipeIndex(std::int16_t /*pipeNumber*/) const { return 0; }
+  virtual std::int16_t NumPipes() const { return 0; }
+  // Number of the pipe at a list index, 0 when none.
+  virtual std::int16_t PipeNumberAt(std::int16_t /*pipeIndex*/) const { return 0; }
+  // The pipes whose ends name the junction, in pipe list order: the pipe number, positive when
+  // the junction is the pipe's downstream end, negative when it is the upstream end.
+  virtual std::vector<std::int16_t> PipesAtJunction(std::int16_t /*jctNumber*/) const { return {}; }
   // CPipe.UpdateJctTag on the pipe at the index.
   virtual bool UpdatePipeJctTag(std::int16_t /*pipeIndex*/, std::int16_t /*sign*/,
                                 std::int16_t /*jctNumber*/, std::int16_t /*jctIndex*/,

@@ -138,6 +138,45 @@ TEST_F(JctPipesTest, PipeElevationsByType) {
   EXPECT_EQ(branch.PipeElevationFeet(5), 7.0f);  // elevation delta units "None"
 }
 
+TEST_F(JctPipesTest, RebuildingFromPipeEnds) {
+  CJctCommon& valve = AddJunction(8, 4, 2);
+  host.PipesAt[4] = {-2, 7};
+  EXPECT_EQ(valve.SetConnectedPipes(true), 0);
+  EXPECT_EQ(Pipes(valve), (List{7, -2}));
+  host.PipesAt[4] = {-2, 7, 9};
+  EXPECT_EQ(valve.SetConnectedPipes(true), 1);  // a third pipe does not fit
+}
+
+TEST_F(JctPipesTest, PerPipeValuesFollowCopiedPipes) {
+  // Junction 1 with pipes 2 and -3; the paste made junction 10 with pipes 4 and -5, copies of
+  // pipes 2 and 3.
+  CJctCommon& source = AddJunction(1, 1);
+  CJctCommon& copy = AddJunction(1, 10);
+  TypeOf(copy).JctHasPipeValues = true;
+  source.AddPipe(2, false, false);
+  source.AddPipe(-3, false, false);
+  host.PipeCount = 5;
+  host.PipesAt[10] = {4, -5};
+  const std::vector<std::int16_t> oldPipeNumber{0, 0, 0, 0, 2, 3};
+  copy.ResetJctTypePipeValues(source.JctIndex(), 3, oldPipeNumber);
+  EXPECT_EQ(Pipes(copy), (List{4, -5}));
+  // The rebuilt entries start cleared, then take the source junction's values.
+  EXPECT_EQ(TypeOf(copy).Calls, (std::vector<std::string>{"Shift 0>1", "Shift 0>2", "Shift 1>1 of 1", "Shift 2>2 of 1"}));
+
+  // Renumbered in place: the junction still lists the old numbers 3 and -2; pipe 5 is the new
+  // pipe 2 and pipe 4 the new pipe 3.
+  CJctCommon& moved = AddJunction(1, 11);
+  TypeOf(moved).JctHasPipeValues = true;
+  moved.AddPipe(-2, false, false);
+  moved.AddPipe(3, false, false);
+  TypeOf(moved).Calls.clear();
+  host.PipesAt[11] = {4, -5};
+  moved.ResetJctTypePipeValues(0, 3, {0, 0, 0, 0, 3, 2});
+  EXPECT_EQ(Pipes(moved), (List{4, -5}));
+  // New entry 1 (pipe 4) was old entry 2 (pipe 3); new entry 2 (pipe -5) was old entry 1.
+  EXPECT_EQ(TypeOf(moved).Calls, (std::vector<std::string>{"Shift 0>1", "Shift 0>2", "Shift 2>1 of 0", "Shift 1>2 of 0"}));
+}
+
 TEST_F(JctPipesTest, Legs) {
   CJctCommon jct;
   jct.AddLegToJct(4, false);

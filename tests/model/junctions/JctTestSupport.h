@@ -168,6 +168,14 @@ class RecordingHost : public CJctHost {
   void ChangeGoalSeekObjTag(std::int16_t, std::int16_t o, std::int16_t n) override {
     Calls.push_back("GoalSeek " + std::to_string(o) + ">" + std::to_string(n));
   }
+  std::int16_t PipeCount = 0;
+  std::map<std::int16_t, std::vector<std::int16_t>> PipesAt;  // junction number -> signed pipes
+  std::int16_t NumPipes() const override { return PipeCount; }
+  std::int16_t PipeNumberAt(std::int16_t index) const override { return index <= PipeCount ? index : 0; }
+  std::vector<std::int16_t> PipesAtJunction(std::int16_t number) const override {
+    auto it = PipesAt.find(number);
+    return it == PipesAt.end() ? std::vector<std::int16_t>{} : it->second;
+  }
   std::int16_t GetPipeIndex(std::int16_t pipeNumber) const override {
     return static_cast<std::int16_t>(pipeNumber < 0 ? -pipeNumber : pipeNumber);
   }
