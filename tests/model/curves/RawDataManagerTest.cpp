@@ -113,6 +113,24 @@ TEST_F(RawDataManagerTest, DuplicateKeysAndMissingReferenceSection) {
   EXPECT_EQ(Reg().NumRawDataSets(), 0);
 }
 
+TEST_F(RawDataManagerTest, NewSetReachesDescendantScenarios) {
+  host.Scenarios = 4;
+  host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Other"}, {4, "Base/A/B"}};
+  host.ScenarioKeys = {{2, "RDS2"}, {3, "RDS1"}, {4, "RDS7"}};  // scenario 4 keeps a set of its own
+  CRawDataManager& r = Reg();
+  r.CreateRawDataSet("RDS1");
+  r.CreateRawDataSet("RDS2");
+  for (std::int16_t s : {1, 2, 3, 4}) r.AddRawDataReference("RDS1", 5, s, 1);
+  r.ChangeRawDataRefsOnDataSetChange(5, 1, "RDS1", "RDS2");
+  const CRawDataSet& previous = *r.RawDataSet(1);
+  const CRawDataSet& next = *r.RawDataSet(2);
+  EXPECT_EQ(previous.NumRefObjects(), 2);  // the current scenario and the unrelated one stay
+  EXPECT_EQ(previous.NumRefObjsFromScenario(1), 1);
+  EXPECT_EQ(previous.NumRefObjsFromScenario(3), 1);
+  EXPECT_EQ(next.NumRefObjects(), 1);
+  EXPECT_EQ(next.RefObjectScenarioNum(1), 2);
+}
+
 TEST_F(RawDataManagerTest, UpdatingEverySharerOfASet) {
   host.Scenarios = 3;
   host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Other"}};

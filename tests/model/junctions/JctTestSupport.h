@@ -145,6 +145,17 @@ class RecordingHost : public CJctHost {
   bool IsScenarioADescendantOf(const std::string& path, const std::string& ancestor) const override {
     return path.size() > ancestor.size() && path.compare(0, ancestor.size() + 1, ancestor + "/") == 0;
   }
+  std::map<std::int16_t, std::string> ScenarioKeys;  // scenario -> curve data key of its junction line
+  CJctCommon Scratch;
+  std::int16_t FindScenarioArrayIndex(std::int16_t position, std::int16_t, std::int16_t) const override {
+    return ScenarioKeys.count(position) ? 1 : 0;
+  }
+  CJctCommon* SetJctDataOrigin(std::int16_t position, std::int16_t number) override {
+    Scratch.SetLoadFlagForObj(1);
+    Scratch.SetNumber(number);
+    Scratch.RawDataFileName = ScenarioKeys[position];
+    return &Scratch;
+  }
   void SetRawDataRefForScenarios(std::int16_t position) override {
     Calls.push_back("SetRawDataRefForScenarios " + std::to_string(position));
   }
