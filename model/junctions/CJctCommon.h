@@ -177,6 +177,9 @@ class CJctCommon {
   std::int16_t JctInWhichLeg = 0;
 
   // ---- costs ------------------------------------------------------------------------------------
+  // Removes (or with checkOnly only finds) cost databases that are no longer connected; an
+  // emptied list selects every database again. True when any was found.
+  bool RemoveDisconnectedDBs(bool checkOnly);
   void AddCostDB(const std::string& dbDesc, std::int16_t isEnergyCost);
   void RemoveCostDB(const std::string& dbDesc, std::int16_t isEnergyCost);
   void ClearAllCostDBs(std::int16_t isEnergyCost);

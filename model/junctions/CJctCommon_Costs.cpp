@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/READMOD.h"
+#include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 
 namespace {
@@ -77,6 +78,31 @@ std::string CJctCommon::CostDBDesc(std::int16_t i) const {
 
 std::string CJctCommon::EnergyCostDBDesc(std::int16_t i) const {
   return i >= 1 && i <= NumEnergyCostDBsUsed() ? energyCostDBs_[static_cast<std::size_t>(i)] : std::string();
+}
+
+bool CJctCommon::RemoveDisconnectedDBs(bool checkOnly) {
+  const CJctHost& host = JunctionModel::Host();
+  bool found = false;
+  auto checkList = [&](std::int16_t isEnergyCost, std::int16_t section) {
+    auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
+    std::size_t i = 1;
+    while (i < list.size() && list[i] != kAllDatabases) {
+      const std::int16_t index = host.FindCostDBIndex(list[i]);
+      const bool bad = index == 0 || !host.IsDBFieldConnected(index, section);
+      if (!bad) {
+        ++i;
+        continue;
+      }
+      found = true;
+      if (checkOnly) return;
+      RemoveCostDB(list[i], isEnergyCost);
+      i = 1;
+    }
+    if (list.size() == 1) list.push_back(kAllDatabases);
+  };
+  checkList(0, 11);
+  if (JctType == 17 && !(checkOnly && found)) checkList(-1, 15);
+  return found;
 }
 
 // ---- cost items ------------------------------------------------------------------------------------

@@ -86,6 +86,12 @@ class CJctHost {
   virtual std::string PipeIDUnits(std::int16_t /*pipeIndex*/) const { return "None"; }
   virtual bool IsHeatTransferModel() const { return false; }
 
+  // ---- connected databases ---------------------------------------------------------------------
+  // Index (from 1) of the connected database with the description (without regard to case),
+  // 0 when none; whether a section of that database (11 costs, 15 energy costs) is in use.
+  virtual std::int16_t FindCostDBIndex(const std::string& /*description*/) const { return 0; }
+  virtual bool IsDBFieldConnected(std::int16_t /*dbIndex*/, std::int16_t /*section*/) const { return false; }
+
   // ---- preferences -----------------------------------------------------------------------------
   virtual std::int16_t ElevationSpecified() const { return 0; }
   virtual float DefaultElevation() const { return 0.0f; }

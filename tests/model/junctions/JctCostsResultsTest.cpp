@@ -25,6 +25,44 @@ TEST_F(JctCostsTest, CostDatabaseLists) {
   EXPECT_EQ(jct.NumCostDBsUsed(), 2);  // only -1 selects the energy list
 }
 
+class ConnectedDatabaseHost : public RecordingHost {
+ public:
+  std::int16_t FindCostDBIndex(const std::string& description) const override {
+    if (description == "Standard") return 1;
+    if (description == "Old") return 2;
+    return 0;
+  }
+  bool IsDBFieldConnected(std::int16_t index, std::int16_t section) const override {
+    return index == 1 && (section == 11 || section == 15);
+  }
+};
+
+TEST_F(JctCostsTest, DisconnectedDatabasesAreDropped) {
+  ConnectedDatabaseHost databases;
+  JunctionModel::SetHost(&databases);
+  CJctCommon& pump = AddJunction(17, 1);
+  pump.ClearAllCostDBs(0);
+  pump.AddCostDB("Old", 0);
+  EXPECT_TRUE(pump.RemoveDisconnectedDBs(true));
+  EXPECT_EQ(pump.CostDBDesc(1), "Old");  // only checked
+  EXPECT_TRUE(pump.RemoveDisconnectedDBs(false));
+  EXPECT_TRUE(pump.IsAllCostDBsSelected(0));  // the only database gone: all again
+  EXPECT_TRUE(pump.IsAllCostDBsSelected(-1));  // the empty energy list too
+  pump.ClearAllCostDBs(0);
+  pump.ClearAllCostDBs(-1);
+  pump.AddCostDB("Gone", 0);
+  pump.AddCostDB("Standard", 0);
+  pump.AddCostDB("Old", 0);
+  pump.AddCostDB("Standard", -1);
+  pump.AddCostDB("Gone", -1);
+  EXPECT_TRUE(pump.RemoveDisconnectedDBs(false));
+  EXPECT_EQ(pump.NumCostDBsUsed(), 1);
+  EXPECT_EQ(pump.CostDBDesc(1), "Standard");
+  EXPECT_EQ(pump.NumEnergyCostDBsUsed(), 1);
+  EXPECT_FALSE(pump.RemoveDisconnectedDBs(false));
+  JunctionModel::SetHost(&host);
+}
+
 TEST_F(JctCostsTest, ItemsMultipliersAndGroups) {
   CJctCommon jct;
   auto a = std::make_shared<CCostItem>();
