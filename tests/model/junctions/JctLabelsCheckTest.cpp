@@ -2,6 +2,8 @@
 // base area.
 #include "tests/model/junctions/JctTestSupport.h"
 
+#include "model/curves/CRawDataSet.h"
+
 namespace {
 
 using JctLabelsTest = JunctionFixture;
@@ -68,6 +70,32 @@ TEST_F(JctLabelsTest, DefaultLabelLocations) {
   host.Location = 0;
   jct.UpdateJctLabel(true);
   EXPECT_FLOAT_EQ(jct.LabelX, 0.75f * a);
+}
+
+class TransientHost : public RecordingHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+};
+
+TEST_F(JctLabelsTest, SpecialSymbols) {
+  CJctCommon free;
+  free.SetSpecialCondition(1);
+  EXPECT_FALSE(free.SpecialSymbolsExist());  // not in the junction list
+  CJctCommon& valve = AddJunction(8, 1);
+  EXPECT_FALSE(valve.SpecialSymbolsExist());
+  valve.IsVRKGoal = true;
+  EXPECT_TRUE(valve.SpecialSymbolsExist());
+  valve.IsVRKGoal = false;
+  CRawDataSet data;
+  data.AddXYData(0.0f, 1.0f, 1, 0);
+  data.AddXYData(1.0f, 2.0f, 1, 0);
+  TypeOf(valve).JctSupportsTransientData = true;
+  TypeOf(valve).Transient = &data;
+  EXPECT_FALSE(valve.SpecialSymbolsExist());  // steady state
+  TransientHost transient;
+  JunctionModel::SetHost(&transient);
+  EXPECT_TRUE(valve.SpecialSymbolsExist());
+  JunctionModel::SetHost(&host);
 }
 
 TEST_F(JctCheckTest, ElevationAndTypeChecks) {
