@@ -115,10 +115,14 @@ void CJctCommon::SetNumber(std::int16_t newTag) {
   host.SetWorkspaceLabelTag(WSLabelIndex, std::to_string(newTag));
   if (host.IconSource() == 2) host.IconManagerChangeJctTag(oldTag, newTag);
   if (!ThisIsATempObj) GLOBAL::LabelsChanged = true;
-  for (std::int16_t i = 1; i < static_cast<std::int16_t>(pipeNumbers_.size()); ++i) {
-    if (pipeNumbers_[i] == 0 || pipeIndices_[i] <= 0) continue;
-    host.UpdatePipeJctTag(pipeIndices_[i], static_cast<std::int16_t>(pipeNumbers_[i] > 0 ? 1 : -1),
-                          newTag, jctIndex_, true);
+  const std::int16_t last = JctType == 7 || JctType == 27 ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {
+    if (pipeNumbers_[i] == 0) continue;
+    std::int16_t pipeIndex = static_cast<std::size_t>(i) < pipeIndices_.size() ? pipeIndices_[i] : 0;
+    if (pipeIndex <= 0) pipeIndex = host.GetPipeIndex(pipeNumbers_[i]);
+    if (pipeIndex <= 0) continue;
+    host.UpdatePipeJctTag(pipeIndex, static_cast<std::int16_t>(pipeNumbers_[i] > 0 ? 1 : -1), newTag, jctIndex_,
+                          true);
   }
   number_ = newTag;
   if (!loadFlag_) UpdateJctLabel(true);
@@ -131,8 +135,9 @@ void CJctCommon::UpdateTagOnly(std::int16_t newTag) {
   host.ChangeScenarioJctPipe(kJunctionKind, 0, newTag, name_, JctType);
   host.ChangeChildrenTags(kJunctionKind, path, 0, newTag, name_, JctType);
   GLOBAL::LabelsChanged = true;
-  UpdateJctLabel(true);
+  // The number is stored before the label is rebuilt, so the label shows the new number.
   number_ = newTag;
+  UpdateJctLabel(true);
 }
 
 void CJctCommon::SetName(const std::string& text) {

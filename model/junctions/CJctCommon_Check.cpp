@@ -48,9 +48,10 @@ std::int16_t CJctCommon::IsJctDefined(bool allowExtendedResults, bool updateTheC
   } else if (properties && allowExtendedResults) {
     result = 2;
   }
-  const bool wasDefined = Defined;
+  // The stored flag reads as -1 or 0, so results 1 and 2 always count as a change.
+  const std::int16_t definedValue = Defined ? -1 : 0;
   const bool isDefined = result != 0;
-  if (isDefined != wasDefined && updateTheCheckList) {
+  if (result != definedValue && updateTheCheckList) {
     if (result == -1) host.RefreshModelStatus(1, true);
     if (result == 0) host.RefreshModelStatus(1, false);
     GLOBAL::LabelsChanged = true;

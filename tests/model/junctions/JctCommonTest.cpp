@@ -120,6 +120,16 @@ TEST_F(JctCommonTest, RenumberingWhileLoadingOnlyTouchesLabelsAndPipes) {
   EXPECT_EQ(TypeOf(jct).Calls.back(), "RawDataLink 6>7");
 }
 
+TEST_F(JctCommonTest, FirstNumberOfAnUnregisteredJunction) {
+  CJctCommon& jct = AddJunction(8, 0);
+  jct.AddPipe(3, false, false);
+  host.Calls.clear();
+  jct.UpdateTagOnly(15);
+  EXPECT_EQ(host.Calls, (std::vector<std::string>{"ChangeTag 0>15 Base", "Scenario 0>15", "Children 0>15"}));
+  EXPECT_EQ(jct.Number(), 15);
+  EXPECT_EQ(jct.LabelText, "J15");
+}
+
 TEST_F(JctCommonTest, BindingATypeObject) {
   CJctCommon jct;
   jct.DesignFactor = 1.0f;

@@ -132,6 +132,14 @@ TEST_F(JctCheckTest, ModelStatusRefreshedOnlyOnChange) {
   host.Calls.clear();
   jct.IsJctDefined(false, true);
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"Refresh undefined", "Color 4"}));
+  // Complete type data with a missing elevation (2) is a change against the stored flag each
+  // time: the labels are redrawn, the model status is not refreshed.
+  jct.IsJctDefined(true, true);
+  GLOBAL::LabelsChanged = false;
+  host.Calls.clear();
+  EXPECT_EQ(jct.IsJctDefined(true, true), 2);
+  EXPECT_TRUE(GLOBAL::LabelsChanged);
+  EXPECT_EQ(host.Calls, std::vector<std::string>{"Color 4"});
 }
 
 TEST_F(JctCheckTest, ParameterChangesByCode) {
