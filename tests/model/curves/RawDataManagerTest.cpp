@@ -197,3 +197,59 @@ TEST_F(ValveCurveTest, ClosedValvePointsInterpolateInCv) {
 }
 
 }  // namespace
+
+namespace {
+
+using WindowDataSetTest = JunctionFixture;
+
+TEST_F(WindowDataSetTest, SavingAWorkingCopy) {
+  host.Scenarios = 3;
+  host.Paths = {{1, "Base"}, {2, "Base/A"}, {3, "Other"}};
+  CRawDataManager& r = COMPDATA::RawDataManager();
+  r.CreateRawDataSet("RDS1");
+  r.RawDataSet(1)->AddXYData(1.0f, 1.0f, 1, 0);
+  r.AddRawDataReference("RDS1", 4, 2, 1);
+  r.AddRawDataReference("RDS1", 4, 3, 1);
+
+  CRawDataSet working;
+  working.CopyMeFrom(*r.RawDataSet(1));
+  working.TempObjIndex = 1;
+  working.ClearAllXYData();
+  working.XUnits = "gal/min";
+  working.AddXYData(2.0f, 5.0f, 1, 0);
+
+  // In scenario A, scenario "Other" still uses the set: the change goes into a new set.
+  host.Current = 2;
+  EXPECT_EQ(COMPDATA::SaveRawDataFromWindow(working, 3), "RDS2");
+  EXPECT_EQ(r.RawDataSet(1)->XValue(1), 1.0f);
+  EXPECT_EQ(r.RawDataSet(2)->XValue(1), 2.0f);
+  EXPECT_EQ(r.RawDataSet(2)->XUnits, "gal/min");
+  // The base scenario always overwrites; the set keeps its key and its references.
+  host.Current = 1;
+  EXPECT_EQ(COMPDATA::SaveRawDataFromWindow(working, 3), "RDS1");
+  EXPECT_EQ(r.RawDataSet(1)->XValue(1), 2.0f);
+  EXPECT_EQ(r.RawDataSet(1)->NumRefObjects(), 2);
+  EXPECT_EQ(COMPDATA::SaveRawDataFromWindow(working, 1), "RDS3");
+  working.TempObjIndex = 0;
+  EXPECT_EQ(COMPDATA::SaveRawDataFromWindow(working, 2), "RDS4");  // nothing to overwrite
+}
+
+TEST_F(WindowDataSetTest, RebuildingTheCurrentScenariosReferences) {
+  host.Scenarios = 2;
+  host.Paths = {{1, "Base"}, {2, "Base/A"}};
+  CRawDataManager& r = COMPDATA::RawDataManager();
+  r.CreateRawDataSet("RDS1");
+  r.AddRawDataReference("RDS1", 9, 1, 1);  // a junction no longer in the scenario
+  r.AddRawDataReference("RDS1", 9, 2, 1);
+  CJctCommon& valve = AddJunction(8, 1);
+  valve.RawDataFileName = "RDS1";
+  CJctCommon& lost = AddJunction(8, 2);
+  lost.RawDataFileName = "RDS5";
+  COMPDATA::RebuildRawDataReferences(0);
+  EXPECT_TRUE(r.IsObjectReferenced("RDS1", 1));
+  EXPECT_EQ(r.RawDataSet(1)->NumRefObjsFromScenario(1), 1);
+  EXPECT_EQ(r.RawDataSet(1)->NumRefObjsFromScenario(2), 1);  // other scenarios untouched
+  EXPECT_EQ(lost.RawDataFileName, "None");
+}
+
+}  // namespace
