@@ -37,6 +37,7 @@ struct InputPrefsData {
 // The model's system properties.
 struct SysPropsData {
   float AtmPressurePsia = 14.69598f;  // atmospheric pressure in psia; gauge pressures refer to it
+  std::string AtmPressureUnits = "psia";  // the unit the user gave it in
 };
 
 namespace COMPDATA {
