@@ -1,5 +1,6 @@
 #include "files/COMPDATA.h"
 
+#include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 
@@ -63,6 +64,12 @@ std::string GetDefaultPressureUnits(std::int16_t pressureType, bool headFlag) {
         InputPrefs.PreferredUnits[headFlag ? Units::kPressureDiff : Units::kPressure]);
   }
   return std::string();
+}
+
+void SetPreferredUnitsInCombo(ui::ComboBox& combo, const std::string& unit) {
+  if (CommonControls::SelectComboItemByText(combo, unit, false, true)) return;
+  if (CommonControls::SelectComboItemByText(combo, InputPrefs.PreferredUnits[Units::kLength], false, true)) return;
+  CommonControls::SelectComboItemByText(combo, InputPrefs.PreferredUnits[Units::kPressure], false, true);
 }
 
 }  // namespace COMPDATA

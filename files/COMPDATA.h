@@ -7,6 +7,10 @@
 
 #include "output/COutputParam.h"
 
+namespace ui {
+class ComboBox;
+}  // namespace ui
+
 // Preferences for new input and the user's unit choices ("[PARAMETER PREFERENCES]" and
 // "[UNIT PREFERENCES]" of model, settings and preference files).
 struct InputPrefsData {
@@ -57,6 +61,9 @@ std::string GetDefaultFlowUnits(std::int16_t flowType);
 // The preferred unit (trimmed) of pressure type 0 head (length), 1 pressure (differential with
 // the head flag, else gauge); "" for any other type.
 std::string GetDefaultPressureUnits(std::int16_t pressureType, bool headFlag);
+// Selects the unit in a units combo box; when the combo lacks it, the preferred unit of the
+// length family, else that of the pressure family.
+void SetPreferredUnitsInCombo(ui::ComboBox& combo, const std::string& unit);
 
 // ---- output parameter catalogues ----
 // 1-based lists (slot 0 unused) indexed by the parameter numbers of the output control record;

@@ -141,3 +141,16 @@ TEST_F(UnitFill, FindingAndSelectingItemsByText) {
   EXPECT_FALSE(CommonControls::SelectListItem(f.LST_Units, "Copper", false, true));
   EXPECT_EQ(f.LST_Units.listIndex(), 1);  // put back
 }
+
+TEST_F(UnitFill, PreferredUnitInAUnitsCombo) {
+  for (const char* s : {"feet", "meters", "psig"}) f.CBO_Units.addItem(s);
+  COMPDATA::InputPrefs.PreferredUnits[Units::kLength] = "meters";
+  COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "psig";
+  COMPDATA::SetPreferredUnitsInCombo(f.CBO_Units, "feet");
+  EXPECT_EQ(f.CBO_Units.text(), "feet");
+  COMPDATA::SetPreferredUnitsInCombo(f.CBO_Units, "kPa");
+  EXPECT_EQ(f.CBO_Units.text(), "meters");
+  COMPDATA::InputPrefs.PreferredUnits[Units::kLength] = "mm";
+  COMPDATA::SetPreferredUnitsInCombo(f.CBO_Units, "kPa");
+  EXPECT_EQ(f.CBO_Units.text(), "psig");
+}
