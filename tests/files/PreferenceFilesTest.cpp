@@ -327,6 +327,25 @@ TEST_F(PreferenceFiles, SettingsSectionRewrite) {
   EXPECT_NE(text.find(" \r\n \r\n[Last Files]\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "qrltemp.fil"));
 
+  // The section's heading as the last line, and the section as the last one of the file.
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[A]\r\nk=1\r\n[PARAMETER PREFERENCES]", "[A]\r\nk=1\r\n[PARAMETER PREFERENCES]\r\nHGL/Pressure="},
+      {"[PARAMETER PREFERENCES]\nLoss Model= 9\nstale\n", "[PARAMETER PREFERENCES]\r\nHGL/Pressure="},
+  };
+  for (const Case& c : cases) {
+    WriteFile("Rurevuv7.ini", c.before);
+    ASSERT_TRUE(IOFILES::UpdateIniParameterPreferences());
+    text = ReadFile("Rurevuv7.ini");
+    EXPECT_EQ(text.rfind(c.after, 0), 0u) << c.before;
+    EXPECT_EQ(text.find("stale"), std::string::npos);
+    EXPECT_EQ(text.find("[PARAMETER PREFERENCES]", 1 + text.find("[PARAMETER PREFERENCES]")), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+  }
+
   // A settings file that cannot be replaced is reported and left as it was.
   GLOBAL::SettingsFilePath = PathOf("missing-folder/Rurevuv7.ini");
   EXPECT_FALSE(IOFILES::UpdateIniUnitPreferences());
