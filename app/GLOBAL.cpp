@@ -47,6 +47,13 @@ std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- settings file ----
+namespace GLOBAL {
+
+std::string SettingsFilePath;
+
+}  // namespace GLOBAL
+
 // ---- junctions ----
 namespace GLOBAL {
 

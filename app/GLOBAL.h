@@ -69,6 +69,14 @@ extern std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- settings file ----
+namespace GLOBAL {
+
+// Full path of the settings file (search path 5); set at start-up once the search paths exist.
+extern std::string SettingsFilePath;
+
+}  // namespace GLOBAL
+
 // ---- junctions ----
 namespace GLOBAL {
 
