@@ -24,11 +24,11 @@ CJctCommon::CJctCommon() {
   IconIndex = 1;
   Defined = false;
   SecondElevationUsed = false;
-  const std::string defaultUnits = host.DefaultElevationUnits();
-  if (host.ElevationSpecified() == 1 && CommonStrings::IsTextSpecified(defaultUnits)) {
-    SetElevationUnits(defaultUnits);
-    SetElevation(host.DefaultElevation());
-    SetElevationOut(host.DefaultElevation());
+  const InputPrefsData& prefs = COMPDATA::InputPrefs;
+  if (prefs.ElevationSpecified == 1 && CommonStrings::IsTextSpecified(prefs.DefaultElevationUnits)) {
+    SetElevationUnits(prefs.DefaultElevationUnits);
+    SetElevation(prefs.DefaultElevation);
+    SetElevationOut(prefs.DefaultElevation);
   } else {
     elevation_ = 0.0f;
     elevationOut_ = 0.0f;
@@ -37,7 +37,7 @@ CJctCommon::CJctCommon() {
   elevationOut_ = 1.0e31f;
   ActualXYZUnits = "None";
   Locked = false;
-  DesignFactor = host.JctDesignFactor();
+  DesignFactor = prefs.JctDesign;
   InitialPressureUnits = "None";
   InitialTemperatureUnits = "None";
   NumInitialConcentrations = 0;

@@ -3,6 +3,7 @@
 #include "model/junctions/CJctCommon.h"
 
 #include "common/CommonNumbers.h"
+#include "files/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
   pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
   pipeIndices_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
   SetNumberOfPipes(0);
-  if (localJctType == kPumpType) DesignFactor = JunctionModel::Host().PumpDesignFactor();
+  if (localJctType == kPumpType) DesignFactor = COMPDATA::InputPrefs.PumpDesign;
   return true;
 }
 

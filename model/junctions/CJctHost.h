@@ -93,11 +93,6 @@ class CJctHost {
   virtual bool IsDBFieldConnected(std::int16_t /*dbIndex*/, std::int16_t /*section*/) const { return false; }
 
   // ---- preferences -----------------------------------------------------------------------------
-  virtual std::int16_t ElevationSpecified() const { return 0; }
-  virtual float DefaultElevation() const { return 0.0f; }
-  virtual std::string DefaultElevationUnits() const { return "None"; }
-  virtual float JctDesignFactor() const { return 1.0f; }
-  virtual float PumpDesignFactor() const { return 1.0f; }
   virtual std::string JctTypeName(std::int16_t jctType) const;
 
   // ---- workspace ---------------------------------------------------------------------------------

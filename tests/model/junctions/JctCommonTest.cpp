@@ -33,7 +33,9 @@ TEST_F(JctCommonTest, DefaultsOfANewJunction) {
 }
 
 TEST_F(JctCommonTest, DefaultElevationFromInputPreferences) {
-  host.ElevSpecified = 1;
+  COMPDATA::InputPrefs.ElevationSpecified = 1;
+  COMPDATA::InputPrefs.DefaultElevation = 12.0f;
+  COMPDATA::InputPrefs.DefaultElevationUnits = "meters";
   CJctCommon jct;
   EXPECT_EQ(jct.Elevation(), 12.0f);
   EXPECT_EQ(jct.ElevationUnits(), "meters");

@@ -126,7 +126,6 @@ class RecordingHost : public CJctHost {
   bool UsedInParent = false;
   std::map<std::int16_t, float> Areas;          // pipe index -> area (every kind)
   std::map<std::int16_t, std::string> Closed;   // pipe index -> closed by
-  std::int16_t ElevSpecified = 0;
   std::int16_t Location = 0;
   bool FlowSymbols = false;
   bool ObjectStatusView = false;
@@ -205,10 +204,6 @@ class RecordingHost : public CJctHost {
   }
   float PipeIDFeet(std::int16_t, std::int16_t) const override { return 0.5f; }
   std::string PipeIDUnits(std::int16_t) const override { return "inches"; }
-  std::int16_t ElevationSpecified() const override { return ElevSpecified; }
-  float DefaultElevation() const override { return 12.0f; }
-  std::string DefaultElevationUnits() const override { return "meters"; }
-  float PumpDesignFactor() const override { return 1.25f; }
   bool UseFlowSymbols() const override { return FlowSymbols; }
   std::int16_t JunctionLabelLocation() const override { return Location; }
   void RefreshModelStatus(std::int16_t, bool defined) override {
@@ -225,6 +220,10 @@ class JunctionFixture : public ::testing::Test {
   void SetUp() override {
     COMMON::SetRegionalSettings(".", ",");
     Units::InitUnitFamilies();
+    savedPrefs = COMPDATA::InputPrefs;
+    COMPDATA::InputPrefs.ElevationSpecified = 2;
+    COMPDATA::InputPrefs.JctDesign = 1.0f;
+    COMPDATA::InputPrefs.PumpDesign = 1.25f;
     COMPDATA::InputPrefs.PreferredUnits[Units::kPercent] = "Percent";
     COMPDATA::InputPrefs.PreferredUnits[Units::kTimeLong] = "years";
     JunctionModel::SetHost(&host);
@@ -243,6 +242,7 @@ class JunctionFixture : public ::testing::Test {
     for (std::int16_t code = 1; code <= 27; ++code) JunctionTypes::Unregister(code);
     JunctionModel::SetHost(nullptr);
     COMPDATA::ResetRawDataManager();
+    COMPDATA::InputPrefs = savedPrefs;
   }
   // A junction of the type added to the junction list.
   CJctCommon& AddJunction(std::int16_t type, std::int16_t number, std::int16_t maxPipes = 10) {
@@ -270,4 +270,5 @@ class JunctionFixture : public ::testing::Test {
   }
 
   RecordingHost host;
+  InputPrefsData savedPrefs;
 };
