@@ -2,6 +2,7 @@
 
 #include "app/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 
 #include <algorithm>
 
@@ -17,6 +18,27 @@ std::int16_t CJctHost::GetJctIndex(std::int16_t number) const {
 CJctCommon* CJctHost::Jct(std::int16_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+std::int16_t CJctHost::NumPipes() const {
+  const auto listed = GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1;
+  return static_cast<std::int16_t>(std::min<std::size_t>(listed, static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0))));
+}
+
+std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
+  const std::int32_t wanted = pipeNumber < 0 ? -pipeNumber : pipeNumber;
+  if (wanted == 0) return 0;
+  for (std::int16_t i = 1; i <= NumPipes(); ++i) {
+    const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    if (pipe && pipe->Number == wanted) return i;
+  }
+  return 0;
+}
+
+std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? static_cast<std::int16_t>(pipe->Number) : 0;
 }
 
 std::string CJctHost::JctTypeName(std::int16_t jctType) const {

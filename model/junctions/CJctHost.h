@@ -2,8 +2,8 @@
 // CJctHost: what junctions and the curve data register ask of the rest of the model: the
 // scenario tree, the number register, bookmarks, groups, goal seek, the pipes, the workspace
 // and the preferences. The subsystem that owns each service installs a host that reaches it;
-// the default host answers from the junction list alone, with no scenarios beyond the base
-// scenario, no pipes and no workspace, so the model objects work on their own (tests, batch).
+// the default host answers from the junction and pipe lists alone, with no scenarios beyond the
+// base scenario and no workspace, so the model objects work on their own (tests, batch).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,11 +66,11 @@ class CJctHost {
   // Index of the junction with the number in GLOBAL::JctList, 0 when none.
   virtual std::int16_t GetJctIndex(std::int16_t number) const;
   virtual CJctCommon* Jct(std::int16_t index) const;
-  // Index of the pipe with the number (sign ignored), 0 when none.
-  virtual std::int16_t GetPipeIndex(std::int16_t /*pipeNumber*/) const { return 0; }
-  virtual std::int16_t NumPipes() const { return 0; }
+  // Index of the pipe with the number (sign ignored) in GLOBAL::PipeList, 0 when none.
+  virtual std::int16_t GetPipeIndex(std::int16_t pipeNumber) const;
+  virtual std::int16_t NumPipes() const;
   // Number of the pipe at a list index, 0 when none.
-  virtual std::int16_t PipeNumberAt(std::int16_t /*pipeIndex*/) const { return 0; }
+  virtual std::int16_t PipeNumberAt(std::int16_t pipeIndex) const;
   // The pipes whose ends name the junction, in pipe list order: the pipe number, positive when
   // the junction is the pipe's downstream end, negative when it is the upstream end.
   virtual std::vector<std::int16_t> PipesAtJunction(std::int16_t /*jctNumber*/) const { return {}; }

@@ -1,6 +1,8 @@
 // Connected pipes of a junction: order, sides, slots, per-pipe values and legs.
 #include "tests/model/junctions/JctTestSupport.h"
 
+#include "model/pipes/CPipe.h"
+
 namespace {
 
 using JctPipesTest = JunctionFixture;
@@ -192,6 +194,30 @@ TEST_F(JctPipesTest, Legs) {
   EXPECT_EQ(jct.NumLegsAtJct(), 0);
   EXPECT_EQ(jct.NumClosedLegsAtJct, 0);
   EXPECT_EQ(jct.JctInWhichLeg, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JctDefaultHost, PipesFoundInThePipeList) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.emplace_back();
+  for (std::int32_t number : {12, 30}) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::PipeList.back()->Number = number;
+  }
+  GLOBAL::NumPipes = 2;
+  CJctHost host;
+  EXPECT_EQ(host.GetPipeIndex(-30), 2);
+  EXPECT_EQ(host.GetPipeIndex(5), 0);
+  EXPECT_EQ(host.PipeNumberAt(1), 12);
+  EXPECT_EQ(host.PipeNumberAt(3), 0);
+  CJctCommon jct;
+  jct.InitializeJctType(1);  // no class registered: no type object, no pipes allowed
+  EXPECT_EQ(jct.AddPipe(12, false, false), 1);
+  GLOBAL::PipeList.clear();
+  GLOBAL::NumPipes = 0;
 }
 
 }  // namespace
