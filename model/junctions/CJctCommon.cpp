@@ -6,6 +6,7 @@
 #include "files/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctHost.h"
+#include "optimization/CCostItem.h"
 
 #include <cstdlib>
 

@@ -11,13 +11,8 @@
 
 #include "model/junctions/CJctType.h"
 
+class CCostItem;
 class CRawDataSet;
-
-// A cost item applied to a junction by the cost model.
-class CCostItem {
- public:
-  std::string CostID;
-};
 
 class CJctCommon {
  public:

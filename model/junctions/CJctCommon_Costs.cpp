@@ -8,6 +8,7 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "optimization/CCostItem.h"
 
 namespace {
 
