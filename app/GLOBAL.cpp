@@ -46,3 +46,11 @@ std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
+
+// ---- window placement and product registry key ----
+namespace GLOBAL {
+
+bool AlwaysCenterOwner = false;
+std::string ProductKeyName = "Rurevuv";
+
+}  // namespace GLOBAL

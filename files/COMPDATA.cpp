@@ -18,3 +18,11 @@ std::vector<COutputParam> PipeHeatTransferParams;
 std::vector<COutputParam> SlurryParams;
 
 }  // namespace COMPDATA
+
+// ---- general and model-data preferences read by the common window helpers ----
+namespace COMPDATA {
+
+GeneralPrefsData GeneralPrefs;
+ModelDataPrefsData ModelDataPrefs;
+
+}  // namespace COMPDATA

@@ -39,3 +39,22 @@ extern std::vector<COutputParam> PipeHeatTransferParams;      // 20
 extern std::vector<COutputParam> SlurryParams;                // 49
 
 }  // namespace COMPDATA
+
+// ---- general and model-data preferences read by the common window helpers ----
+// Only the fields the data-entry tables and the model data listing's change highlighting use;
+// the preference windows complete these records.
+struct GeneralPrefsData {
+  std::int16_t MaxDataPointsInTables = 100;  // rows of data-entry tables ("MaxDataPointsInTables")
+};
+
+struct ModelDataPrefsData {
+  std::int16_t MDChangeType = 1;          // 0 none, 1 back colour, 2 cell border, 3 both
+  std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
+};
+
+namespace COMPDATA {
+
+extern GeneralPrefsData GeneralPrefs;
+extern ModelDataPrefsData ModelDataPrefs;
+
+}  // namespace COMPDATA
