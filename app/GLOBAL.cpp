@@ -54,3 +54,11 @@ bool AlwaysCenterOwner = false;
 std::string ProductKeyName = "Rurevuv";
 
 }  // namespace GLOBAL
+
+// ---- junction list ----
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CJctCommon>> JctList;
+std::int16_t NumJcts = 0;
+
+}  // namespace GLOBAL

@@ -79,3 +79,12 @@ extern bool AlwaysCenterOwner;
 extern std::string ProductKeyName;
 
 }  // namespace GLOBAL
+
+// ---- junction list ----
+namespace GLOBAL {
+
+// The model's junctions, 1-based; slot 0 holds a scratch junction that is never part of the model.
+extern std::vector<std::unique_ptr<CJctCommon>> JctList;
+extern std::int16_t NumJcts;
+
+}  // namespace GLOBAL

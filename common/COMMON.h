@@ -182,5 +182,10 @@ void CopyColumnsToClipboard(int columns, int n, const std::vector<std::string>& 
                             const std::vector<std::string>& second = {},
                             const std::vector<std::string>& third = {},
                             const std::vector<std::string>& fourth = {});
+// Whether group groupIndex of the model can be the object of a goal or variable of goal seek
+// and control: -5 it has subgroups, -4 no pipes or junctions (or no such group), -3 (with
+// checkScenario) a member missing from the active scenario, -2 pipes and junctions, 0 pipes only,
+// the junction type code for junctions all of one type, -1 other junctions.
+std::int16_t ValidateGroupForGoal(std::int16_t groupIndex, bool checkScenario);
 
 }  // namespace COMMON

@@ -20,9 +20,12 @@ std::vector<COutputParam> SlurryParams;
 }  // namespace COMPDATA
 
 // ---- general and model-data preferences read by the common window helpers ----
+#include "workspace/CGroupManager.h"
+
 namespace COMPDATA {
 
 GeneralPrefsData GeneralPrefs;
 ModelDataPrefsData ModelDataPrefs;
+CGroupManager GroupManager;
 
 }  // namespace COMPDATA

@@ -52,9 +52,13 @@ struct ModelDataPrefsData {
   std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
 };
 
+class CGroupManager;
+
 namespace COMPDATA {
 
 extern GeneralPrefsData GeneralPrefs;
 extern ModelDataPrefsData ModelDataPrefs;
+// The groups of pipes and junctions of the model.
+extern CGroupManager GroupManager;
 
 }  // namespace COMPDATA

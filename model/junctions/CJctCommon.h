@@ -17,4 +17,9 @@ class CJctCommon {
 
  private:
   std::vector<std::string> dataOrigin_;
+
+  // ---- junction type and workspace selection ----
+ public:
+  std::int16_t JctType = 0;  // junction type code (1 or more)
+  bool Selected = false;     // selected on the workspace
 };
