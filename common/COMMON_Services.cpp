@@ -46,11 +46,11 @@ std::vector<std::string> SplitParameters(const std::string& parameters) {
 
 bool ShellOpenFile(const std::string& path, bool skipCheck, bool checkExists,
                    const std::string& parameters) {
+  if (checkExists && !skipCheck && !CommonFiles::FileExists(path)) {
+    ShowMessageBox("Could not find file: " + path, kMsgInformation);
+    return false;
+  }
   try {
-    if (checkExists && !skipCheck && !CommonFiles::FileExists(path)) {
-      ShowMessageBox("Could not find file: " + path, kMsgInformation);
-      return false;
-    }
     std::vector<std::string> args = SplitParameters(parameters);
     ui::Backend* backend = ui::CurrentBackend();
     if (args.empty()) {
@@ -77,6 +77,7 @@ void StartSystemInfo() {
       return;
     }
   } catch (...) {
+    // Any failure to start it ends in the message below.
   }
   ShowMessageBox("System Information Is Unavailable At This Time", kMsgOkOnly);
 }

@@ -33,17 +33,13 @@ double Timer() {
 
 void WaitSeconds(double seconds) {
   if (!(seconds > 0)) return;
-  try {
-    if (ui::Backend* b = ui::CurrentBackend()) {
-      // The window layer's wait yields to the message loop all the while.
-      b->services().wait(seconds);
-      return;
-    }
-    double start = Timer();
-    while (GetElapsedSeconds(start) <= seconds) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  } catch (...) {
-    // Errors during the yield are ignored.
+  if (ui::Backend* b = ui::CurrentBackend()) {
+    // The window layer's wait yields to the message loop all the while.
+    b->services().wait(seconds);
+    return;
   }
+  double start = Timer();
+  while (GetElapsedSeconds(start) <= seconds) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 float GetElapsedSeconds(double startTimer) {

@@ -1,6 +1,5 @@
 // CommonControls: window placement, unloading, control look, check boxes and option buttons.
 #include <algorithm>
-#include <exception>
 
 #include "app/GLOBAL.h"
 #include "common/CommonControls.h"
@@ -99,7 +98,8 @@ void CenterFormOnParent(ui::Form& parent, ui::Form& window) {
 void UnloadFormTraced(ui::Form* window) {
   int level = GLOBAL::DebugLevel;
   bool trace = level == 1 || level == 2;
-  std::string error = "  Error=0-";
+  // Unloading reports no errors here, so the error line always shows none.
+  const std::string error = "  Error=0-";
   auto note = [&](const std::string& text) {
     if (trace) CommonFiles::WriteDebugLog(text);
   };
@@ -111,13 +111,7 @@ void UnloadFormTraced(ui::Form* window) {
     CommonFiles::WriteDebugLog("  Form Name=" + (window ? window->name() : std::string()));
     errorLine();
   }
-  try {
-    if (window) window->unload();
-  } catch (const std::exception& e) {
-    error = std::string("  Error=1-") + e.what();
-  } catch (...) {
-    error = "  Error=1-";
-  }
+  if (window) window->unload();
   errorLine();
   note("  Setting AForm to nothing");
   errorLine();

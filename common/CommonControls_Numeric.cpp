@@ -44,51 +44,45 @@ void ShowWarning(const std::string& message) {
 
 void ValidateNumericEntry(ui::TextBox& box, const std::string& name, float minimum, int minimumMode,
                           float maximum, int maximumMode, bool& errorFlag, bool valueRequired) {
-  try {
-    std::string text = box.text();
-    std::string message;
-    float value = 0.0f;
-    if (text.empty()) {
-      if (!valueRequired) return;
-      message = "A value must be entered for " + name + ".";
+  // Every conversion is checked, so nothing in here fails: the error flag is the only result.
+  std::string text = box.text();
+  std::string message;
+  float value = 0.0f;
+  if (text.empty()) {
+    if (!valueRequired) return;
+    message = "A value must be entered for " + name + ".";
+  } else {
+    value = CommonNumbers::ParseSingleValue(text);
+    if (CommonNumbers::ParseErrorPending() || !std::isfinite(value)) {
+      value = 0.0f;
+      message = "Improper entry for " + name + ".";
     } else {
-      value = CommonNumbers::ParseSingleValue(text);
-      if (CommonNumbers::ParseErrorPending() || !std::isfinite(value)) {
-        value = 0.0f;
-        message = "Improper entry for " + name + ".";
-      } else {
-        message = LimitMessage(value, name, minimum, minimumMode, maximum, maximumMode, false);
-      }
+      message = LimitMessage(value, name, minimum, minimumMode, maximum, maximumMode, false);
     }
-    if (message.empty()) {
-      box.setText(CommonNumbers::NumberToText(value));
-      return;
-    }
-    ShowWarning(message);
-    if (value < 0) box.setText(CommonNumbers::NumberToText(std::fabs(value)));
-    if (box.effectivelyVisible() && box.effectivelyEnabled()) {
-      box.setFocus();
-      box.selectAll();
-    }
-    errorFlag = true;
-  } catch (...) {
-    // The check never fails; the error flag is its only result.
   }
+  if (message.empty()) {
+    box.setText(CommonNumbers::NumberToText(value));
+    return;
+  }
+  ShowWarning(message);
+  if (value < 0) box.setText(CommonNumbers::NumberToText(std::fabs(value)));
+  if (box.effectivelyVisible() && box.effectivelyEnabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+  errorFlag = true;
 }
 
 void CheckValueLimits(const std::string& value, const std::string& name, float minimum,
                       int minimumMode, float maximum, int maximumMode, bool showMessage,
                       std::string& messageText, bool& errorFlag) {
-  try {
-    float number = CommonNumbers::ParseSingleValue(value);
-    if (CommonNumbers::ParseErrorPending() || !std::isfinite(number)) return;
-    std::string message = LimitMessage(number, name, minimum, minimumMode, maximum, maximumMode, true);
-    if (message.empty()) return;
-    errorFlag = true;
-    if (showMessage) ShowWarning(message);
-    else messageText = message;
-  } catch (...) {
-  }
+  float number = CommonNumbers::ParseSingleValue(value);
+  if (CommonNumbers::ParseErrorPending() || !std::isfinite(number)) return;
+  std::string message = LimitMessage(number, name, minimum, minimumMode, maximum, maximumMode, true);
+  if (message.empty()) return;
+  errorFlag = true;
+  if (showMessage) ShowWarning(message);
+  else messageText = message;
 }
 
 }  // namespace CommonControls
