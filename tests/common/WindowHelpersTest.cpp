@@ -6,6 +6,7 @@
 
 #include "app/GLOBAL.h"
 #include "common/CommonControls.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
@@ -215,6 +216,22 @@ TEST_F(WindowHelpersTest, GraphLook) {
   EXPECT_FALSE(CC::HasNonZeroGraphValues(graph));
   graph.model.overlayCurve.points.push_back({3, 0.5});
   EXPECT_TRUE(CC::HasNonZeroGraphValues(graph));
+}
+
+TEST_F(WindowHelpersTest, PopupMenuBelowAButton) {
+  OptionsForm f(h);
+  ui::ToolBar bar(f, "ABR_Local");
+  bar.addBand("SameAsParent", ui::BandType::Popup);
+  bar.addTool(501, "Same As Parent");
+  bar.band("SameAsParent")->tools.push_back(501);
+  int clicked = 0;
+  bar.Click = [&](ui::Tool& t) { clicked = t.id; };
+  h.onPopup("SameAsParent").choose(501);
+  EXPECT_EQ(CC::ShowPopupMenuAtPoint(f, bar, 120, 480, 0), 501);
+  EXPECT_EQ(clicked, 501);
+  EXPECT_EQ(CC::ShowPopupMenuAtPoint(f, bar, 120, 480, 3), 0);  // no such band: nothing shown
+  EXPECT_EQ(h.logOf("popup"), std::vector<std::string>{"SameAsParent"});
+  h.verifyAllConsumed();
 }
 
 }  // namespace
