@@ -205,3 +205,18 @@ TEST_F(CommonServicesTest, ColumnsToClipboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommonMessageRoutine, MessageEndsTheHourglass) {
+  ui::test::Harness h;
+  ui::RouteCommonMessageBoxes();
+  h.setMousePointer(ui::MousePointer::Hourglass);
+  h.expectMessage("Pipe 3 has no length.", ui::MsgOK);
+  COMMON::ShowMessage("Pipe 3 has no length.", COMMON::kMsgExclamation);
+  EXPECT_EQ(h.mousePointer(), ui::MousePointer::Default);
+  h.verifyAllConsumed();
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
+}  // namespace
