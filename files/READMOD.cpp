@@ -1,104 +1,266 @@
 #include "files/READMOD.h"
 
-#include <cctype>
+#include <algorithm>
+#include <fstream>
 #include <istream>
-#include <vector>
+#include <iterator>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 
 namespace READMOD {
 
+std::vector<std::string> SectionNames(1);
+std::vector<std::string> SectionValues(1);
+
 namespace {
 
-// The name/value pairs of the section loaded last, 1-based (slot 0 unused).
-std::vector<std::string> g_sectionNames(1);
-std::vector<std::string> g_sectionValues(1);
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-std::string Upper(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
-
-// Reads one line, accepting CR LF and LF line ends.
-bool ReadLine(std::istream& file, std::string& line) {
-  if (!std::getline(file, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
-
-bool SearchHeading(std::istream& file, const std::string& wanted) {
-  std::string line;
-  while (ReadLine(file, line)) {
-    if (Upper(Trim(line)) == wanted) return true;
-  }
-  return false;
+std::string Key(const std::string& text) {
+  return CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
 }
 
 }  // namespace
 
-void FindSectionHeading(std::istream& file, const std::string& heading, std::int16_t& status) {
-  const std::string wanted = Upper(Trim(heading));
+// ---- KeywordFile ----------------------------------------------------------------------------------
+
+void KeywordFile::SplitLines(const std::string& content) {
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines_.push_back(std::move(line));
+    offsets_.push_back(start);
+    start = end + 1;
+  }
+  offsets_.push_back(content.size());
+}
+
+bool KeywordFile::Open(const std::string& path) {
+  Close();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  if (!Load(in)) return false;
+  path_ = path;
+  return true;
+}
+
+bool KeywordFile::Load(std::istream& in) {
+  Close();
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  SplitLines(content);
+  open_ = true;
+  return true;
+}
+
+void KeywordFile::Close() {
+  lines_.clear();
+  offsets_.clear();
+  next_ = 0;
+  open_ = false;
+  path_.clear();
+}
+
+bool KeywordFile::ReadLine(std::string& line) {
+  if (!open_ || next_ >= lines_.size()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+std::size_t KeywordFile::LineOffset(std::size_t index) const {
+  if (offsets_.empty()) return 0;
+  return offsets_[std::min(index, offsets_.size() - 1)];
+}
+
+// ---- sections -----------------------------------------------------------------------------------
+
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status) {
+  const std::string wanted = Key(heading);
   if (wanted.empty()) {
     status = 3;
     return;
   }
-  file.clear();
-  if (SearchHeading(file, wanted)) {
-    status = 0;
-    return;
-  }
-  file.clear();
-  file.seekg(0);
-  if (!file) {
+  if (!file.IsOpen()) {
     status = 2;
     return;
   }
-  status = SearchHeading(file, wanted) ? 0 : 1;
+  const auto& lines = file.Lines();
+  auto search = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      if (Key(lines[i]) == wanted) {
+        file.SetNextLine(i + 1);
+        return true;
+      }
+    }
+    return false;
+  };
+  const std::size_t current = std::min(file.NextLine(), lines.size());
+  status = (search(current, lines.size()) || search(0, current)) ? 0 : 1;
 }
 
-std::int32_t LoadSection(std::istream& file, const std::string& heading) {
-  g_sectionNames.assign(1, std::string());
-  g_sectionValues.assign(1, std::string());
-  std::int16_t status = 0;
+int LoadSection(KeywordFile& file, const std::string& heading) {
+  SectionNames.assign(1, std::string());
+  SectionValues.assign(1, std::string());
+  int status = 0;
   FindSectionHeading(file, heading, status);
   if (status != 0) return 0;
-  std::string line;
-  while (true) {
-    const std::streampos lineStart = file.tellg();
-    if (!ReadLine(file, line)) break;
-    if (!line.empty() && line[0] == '[') {
-      file.clear();
-      file.seekg(lineStart);
-      break;
-    }
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos || equals == 0) continue;
-    g_sectionNames.push_back(Upper(Trim(line.substr(0, equals))));
-    g_sectionValues.push_back(Trim(line.substr(equals + 1)));
+  const auto& lines = file.Lines();
+  std::size_t i = file.NextLine();
+  for (; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') break;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || eq == 0) continue;
+    SectionNames.push_back(Key(line.substr(0, eq)));
+    SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
   }
-  return static_cast<std::int32_t>(g_sectionNames.size() - 1);
+  file.SetNextLine(i);
+  return static_cast<int>(SectionNames.size()) - 1;
 }
 
-void GetSectionValue(const std::string& name, std::int32_t& position, std::string& value,
+namespace {
+
+// Runs a search on a stream through a keyword file of its whole content, starting at the
+// stream's current line, and leaves the stream at the line the search stopped at.
+template <class Search>
+int OnStream(std::istream& stream, Search search) {
+  stream.clear();
+  const std::streampos here = stream.tellg();
+  stream.seekg(0);
+  KeywordFile file;
+  if (!stream || !file.Load(stream)) return -2;
+  const std::size_t offset = here < 0 ? 0 : static_cast<std::size_t>(here);
+  std::size_t line = 0;
+  while (line < file.Lines().size() && file.LineOffset(line) < offset) ++line;
+  file.SetNextLine(line);
+  const int result = search(file);
+  stream.clear();
+  stream.seekg(static_cast<std::streamoff>(file.LineOffset(file.NextLine())));
+  return result;
+}
+
+}  // namespace
+
+int FindSectionHeading(std::istream& file, const std::string& heading) {
+  if (Key(heading).empty()) return 3;
+  const int result = OnStream(file, [&](KeywordFile& f) {
+    int status = 0;
+    FindSectionHeading(f, heading, status);
+    return status;
+  });
+  return result == -2 ? 2 : result;
+}
+
+int LoadSection(std::istream& file, const std::string& heading) {
+  const int result = OnStream(file, [&](KeywordFile& f) { return LoadSection(f, heading); });
+  if (result < 0) {
+    SectionNames.assign(1, std::string());
+    SectionValues.assign(1, std::string());
+    return 0;
+  }
+  return result;
+}
+
+void GetSectionValue(const std::string& name, int& position, std::string& value,
                      std::string& message) {
-  const std::string wanted = Upper(name);
-  const auto count = static_cast<std::int32_t>(g_sectionNames.size() - 1);
-  const std::int32_t after = (position >= 0 && position <= count) ? position : 0;
-  for (std::int32_t step = 1; step <= count; ++step) {
-    const std::int32_t i = (after + step - 1) % count + 1;
-    if (g_sectionNames[static_cast<std::size_t>(i)] == wanted) {
+  const std::string wanted = CommonStrings::ToUpper(name);
+  const int count = static_cast<int>(SectionNames.size()) - 1;
+  const int start = (position >= 0 && position < count) ? position : 0;
+  for (int k = 0; k < count; ++k) {
+    const int i = (start + k) % count + 1;
+    if (SectionNames[static_cast<std::size_t>(i)] == wanted) {
       position = i;
-      value = g_sectionValues[static_cast<std::size_t>(i)];
+      value = SectionValues[static_cast<std::size_t>(i)];
       return;
     }
   }
   position = 0;
   message = "Can't find variable name " + name;
+}
+
+// ---- fields ----------------------------------------------------------------------------------------
+
+void ParseFieldArray(const std::string& data, int firstIndex, int& count,
+                     std::vector<std::string>& array, int& status, std::string& message) {
+  status = 0;
+  const int upper = static_cast<int>(array.size()) - 1;
+  const int wanted = count > 0 ? count : upper - firstIndex + 1;
+  std::int32_t position = 1;
+  int read = 0;
+  for (int i = firstIndex; read < wanted && i <= upper; ++i) {
+    std::string field;
+    int fieldStatus = 0;
+    ReadNextTextField(data, position, 0, field, fieldStatus, false);
+    if (fieldStatus != 0) {
+      if (count < 0) break;
+      if (count > 0) {
+        status = 1;
+        message = "Not enough data for " + message;
+        return;
+      }
+      if (fieldStatus == 1) break;  // count 0: stop at the end of the data
+    }
+    array[static_cast<std::size_t>(i)] = field;
+    ++read;
+  }
+  if (count < 0) {
+    count = read;
+    message.clear();
+  }
+}
+
+void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::string& field, int& status, bool trim) {
+  const std::int32_t length = static_cast<std::int32_t>(line.size());
+  const std::int32_t start = position == 0 ? 1 : position;
+  if (start < 0 || start > length) {
+    status = 1;
+    return;
+  }
+  const std::string delimiter = CommonStrings::GetDelimiterText(delimiterCode);
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  const std::size_t hit = line.find(delimiter, from);
+  if (hit == std::string::npos) {
+    field = line.substr(from);
+    position = length + 1;
+  } else {
+    field = line.substr(from, hit - from);
+    position = static_cast<std::int32_t>(hit + delimiter.size()) + 1;
+  }
+  if (trim) field = CommonStrings::TrimBlanks(field);
+  status = field.empty() ? -1 : 0;
+}
+
+void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          std::int16_t& value, int& status) {
+  std::string field;
+  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  if (status != 0) return;
+  const std::string plain = CommonNumbers::NormalizeDecimalPoint(field);
+  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(plain))) {
+    status = 2;
+    return;
+  }
+  const double number = CommonNumbers::ParseDoubleValue(plain, true);
+  if (number < -32768.0 || number > 32767.0 || number != static_cast<double>(static_cast<long>(number))) {
+    status = 2;
+    return;
+  }
+  value = static_cast<std::int16_t>(number);
+}
+
+void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         float& value, int& status) {
+  std::string field;
+  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  if (status != 0) return;
+  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
+    status = 2;
+    return;
+  }
+  value = CommonNumbers::ParseSingleValue(field, true);
 }
 
 }  // namespace READMOD

@@ -1,0 +1,199 @@
+// Pressure and temperature conversion, pressure unit names, length texts and curve-fit rescaling.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/COMMON.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+
+namespace {
+
+constexpr double kPsiPa = 4.4482216152605 / (0.0254 * 0.0254);
+
+int g_warnings = 0;
+std::string g_lastMessage;
+int RecordBox(const std::string& text, int, const std::string&, int) {
+  ++g_warnings;
+  g_lastMessage = text;
+  return 1;
+}
+void Silent() {}
+
+class UnitConversion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Units::InitUnitFamilies();
+    COMPDATA::SysProps.AtmPressurePsia = 14.69598f;
+    g_warnings = 0;
+    COMMON::SetMessageBoxHandler(&RecordBox);
+    COMMON::SetBeepHandler(&Silent);
+  }
+  void TearDown() override {
+    COMPDATA::SysProps.AtmPressurePsia = 14.69598f;
+    COMMON::SetMessageBoxHandler(nullptr);
+    COMMON::SetBeepHandler(nullptr);
+  }
+};
+
+}  // namespace
+
+TEST_F(UnitConversion, PressureBetweenAbsoluteGaugeAndDifferentialUnits) {
+  struct C { float value; const char* from; const char* to; double expected; double tol; };
+  const double atmPsi = 14.69598;
+  const C cases[] = {
+      {0.0f, "psig", "psia", atmPsi, 1e-5},
+      {14.69598f, "psia", "barG", 0.0, 1e-5},
+      {1.0f, "bar", "kPa", 100.0, 2e-5},
+      {5.0f, "psid", "psia", 5.0, 0.0},
+      {10.0f, "psf", "psia", 10.0 / 144 + atmPsi, 1e-5},  // "psf" counts as gauge
+      {10.0f, "psfa", "psia", 10.0 / 144, 1e-6},
+      {14.7f, "", "psia", 14.7f, 0.0},                      // an empty name means psia
+      {1.0f, "atm", "Pascals", 101325.0, 0.5},
+      {100.0f, "kPa (g)", "kPa", 100.0 + atmPsi * kPsiPa / 1000, 2e-4},
+      {2.0f, "barG", "psig", 2e5 / kPsiPa, 2e-5},
+      {1.0f, "kg/cm2 (g)", "kPa (g)", 98.0665, 1e-4},
+      {300.0f, "mm Hg", "in. Hg", 300.0 / 25.4, 1e-4},
+      {1.0f, " MPA ", "psia", 1e6 / kPsiPa, 1e-3},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    EXPECT_NEAR(Units::ConvertPressure(c.value, c.from, c.to), c.expected, c.tol);
+  }
+  EXPECT_EQ(g_warnings, 0);
+}
+
+TEST_F(UnitConversion, GaugePressureFollowsTheModelsAtmosphericPressure) {
+  COMPDATA::SysProps.AtmPressurePsia = 12.0f;  // a model at altitude
+  EXPECT_FLOAT_EQ(Units::ConvertPressure(0.0f, "psig", "psia"), 12.0f);
+  EXPECT_FLOAT_EQ(Units::ConvertPressure(20.0f, "psia", "psig"), 8.0f);
+  // Two gauge units convert independently of the atmospheric pressure.
+  EXPECT_NEAR(Units::ConvertPressure(100.0f, "kPa (g)", "psig"), 100.0 * 1000 / kPsiPa, 1e-4);
+  EXPECT_NEAR(Units::GetUnitConversionFactor(Units::kPressureDiff, "psid", "kPa"), kPsiPa / 1000, 1e-5);
+}
+
+TEST_F(UnitConversion, PressureSpecialValuesAndUnknownUnits) {
+  EXPECT_EQ(Units::ConvertPressure(-1e30f, "psig", "bogus"), -1e30f);
+  EXPECT_EQ(Units::ConvertTemperature(-1e30f, "bogus", "deg. C"), -1e30f);
+  EXPECT_EQ(g_warnings, 0);
+  // -1e29 lies above the threshold and is converted like any other value.
+  EXPECT_NEAR(Units::ConvertPressure(-1e29f, "psia", "kPa"), -1e29 / 0.1450377, 1e23);
+
+  EXPECT_EQ(Units::ConvertPressure(7.0f, "torr", "psia"), 7.0f);
+  EXPECT_EQ(g_warnings, 1);
+  EXPECT_NE(g_lastMessage.find("pressure conversion routine"), std::string::npos);
+  EXPECT_NE(g_lastMessage.find("      torr"), std::string::npos);
+  EXPECT_EQ(Units::ConvertPressure(7.0f, "bar", "torr"), 7.0f);  // the value it was given
+  EXPECT_EQ(g_warnings, 2);
+}
+
+TEST_F(UnitConversion, TemperatureThroughRankine) {
+  struct C { float value; const char* from; const char* to; double expected; double tol; };
+  const C cases[] = {
+      {100.0f, "deg. C", "deg. F", 212.0, 2e-4},
+      {0.0f, "deg. K", "deg. R", 0.0, 0.0},
+      {-40.0f, "deg. F", "deg. C", -40.0, 2e-4},
+      {491.67f, "deg. R", "deg. C", 0.0, 2e-4},
+      {300.0f, "deg. K", "deg. C", 26.85, 2e-4},
+      {20.0f, "Deg. c", "", 527.67, 2e-4},  // an empty name means Rankine
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    EXPECT_NEAR(Units::ConvertTemperature(c.value, c.from, c.to), c.expected, c.tol);
+  }
+  EXPECT_EQ(g_warnings, 0);
+  // An unknown target gives the warning and the value in degrees Rankine.
+  EXPECT_NEAR(Units::ConvertTemperature(32.0f, "deg. F", "degrees"), 491.67, 1e-4);
+  EXPECT_EQ(g_warnings, 1);
+  EXPECT_NE(g_lastMessage.find("temperature conversion routine"), std::string::npos);
+  // An unknown source gives the warning and the value unchanged.
+  EXPECT_EQ(Units::ConvertTemperature(32.0f, "Celsius", "deg. F"), 32.0f);
+  EXPECT_EQ(g_warnings, 2);
+}
+
+TEST_F(UnitConversion, PressureUnitNames) {
+  EXPECT_TRUE(Units::IsAbsOrDiffPressureUnit("psid"));
+  EXPECT_TRUE(Units::IsAbsOrDiffPressureUnit("None"));
+  EXPECT_FALSE(Units::IsAbsOrDiffPressureUnit("psf"));
+  EXPECT_FALSE(Units::IsAbsOrDiffPressureUnit(" psia"));  // untrimmed
+  EXPECT_TRUE(Units::IsGaugePressureUnit("kPa (g)"));
+  EXPECT_TRUE(Units::IsGaugePressureUnit("psig"));
+  EXPECT_FALSE(Units::IsGaugePressureUnit("psia"));
+  EXPECT_FALSE(Units::IsGaugePressureUnit("bar"));
+  EXPECT_FALSE(Units::IsGaugePressureUnit("psid"));  // not a unit of the pressure family
+
+  EXPECT_EQ(Units::GetDifferentialUnitOf("psia"), "psid");
+  EXPECT_EQ(Units::GetDifferentialUnitOf("psfa"), "psfd");
+  EXPECT_EQ(Units::GetDifferentialUnitOf("MPa (g)"), "MPa");
+  EXPECT_EQ(Units::GetDifferentialUnitOf("bar"), "bar");
+  EXPECT_EQ(Units::GetDifferentialUnitOf("barG"), "bar");
+  EXPECT_EQ(Units::GetDifferentialUnitOf("psfg"), "psfd");
+  EXPECT_EQ(Units::GetDifferentialUnitOf("psig"), "psid");
+
+  float value = 0.0f;
+  std::string unit;
+  Units::ConvertGaugeToAbsolute(50.0f, "kPa (g)", value, unit);
+  EXPECT_EQ(unit, "kPa");
+  EXPECT_NEAR(value, 50.0 + 14.69598 * kPsiPa / 1000, 2e-3);
+  Units::ConvertGaugeToAbsolute(0.0f, "psig", value, unit);
+  EXPECT_EQ(unit, "psia");
+  EXPECT_FLOAT_EQ(value, 14.69598f);
+  Units::ConvertGaugeToAbsolute(144.0f, "psf", value, unit);
+  EXPECT_EQ(unit, "psia");
+  EXPECT_NEAR(value, 1.0 + 14.69598, 1e-5);
+  Units::ConvertGaugeToAbsolute(3.0f, "mbarG", value, unit);
+  EXPECT_EQ(unit, "mbar");
+  Units::ConvertGaugeToAbsolute(3.0f, "bar", value, unit);
+  EXPECT_EQ(unit, "bar");
+  EXPECT_EQ(value, 3.0f);
+}
+
+TEST_F(UnitConversion, TemperatureScaleAndOffset) {
+  // A temperature in the unit is Rankine x scale + offset: 527.67 R is 20 C, 68 F, 293.15 K.
+  struct C { const char* unit; double expected; };
+  const C cases[] = {{"deg. C", 20.0}, {"deg. F", 68.0}, {"deg. K", 293.15}, {"deg. R", 527.67}};
+  for (const C& c : cases) {
+    float scale = -7.0f, offset = -7.0f;
+    Units::GetTemperatureScaleOffset(c.unit, scale, offset);
+    EXPECT_NEAR(527.67 * scale + offset, c.expected, 1e-4) << c.unit;
+  }
+  float scale = 2.0f, offset = 3.0f;
+  Units::GetTemperatureScaleOffset("Celsius", scale, offset);
+  EXPECT_EQ(scale, 2.0f);
+  EXPECT_EQ(offset, 3.0f);
+}
+
+TEST_F(UnitConversion, LengthTexts) {
+  EXPECT_NEAR(Units::ParseLengthText("5' 3\"", "feet"), 5.25, 1e-5);
+  EXPECT_NEAR(Units::ParseLengthText("12 in", "feet"), 1.0, 1e-6);
+  EXPECT_NEAR(Units::ParseLengthText("2 ft 6 in", "inches"), 30.0, 1e-4);
+  EXPECT_NEAR(Units::ParseLengthText("1 1/2 yd", "feet"), 4.5, 1e-6);
+  EXPECT_NEAR(Units::ParseLengthText("3 meters", "mm"), 3000.0, 0.01);
+  EXPECT_NEAR(Units::ParseLengthText("1 furlong", "miles"), 0.125, 1e-6);
+  EXPECT_EQ(Units::ParseLengthText("42", "feet"), 0.0f);  // no marker
+  EXPECT_EQ(Units::ParseLengthText("", "feet"), 0.0f);
+  // A target that is not a length unit gives feet.
+  EXPECT_NEAR(Units::ParseLengthText("24 in", "psia"), 2.0, 1e-6);
+  EXPECT_EQ(g_warnings, 0);
+}
+
+TEST_F(UnitConversion, CurveFitConstantsKeepTheFittedValues) {
+  // y = c0 + c1 x + c2 x^2 + c3 x^c4 with x in feet; refitted for x in inches (s = 12).
+  const std::array<float, 5> feet = {1.0f, 2.0f, 0.5f, 0.25f, 1.5f};
+  std::array<float, 5> inches = feet;
+  Units::RescaleCurveFitConstants(2, 12.0f, inches);
+  const double xFt = 3.0, xIn = 36.0;
+  const double yFt = feet[0] + feet[1] * xFt + feet[2] * xFt * xFt + feet[3] * std::pow(xFt, feet[4]);
+  const double yIn = inches[0] + inches[1] * xIn + inches[2] * xIn * xIn + inches[3] * std::pow(xIn, inches[4]);
+  EXPECT_NEAR(yIn, yFt, 1e-5 * yFt);
+  EXPECT_EQ(inches[4], feet[4]);
+
+  std::array<float, 5> poly = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  Units::RescaleCurveFitConstants(3, 2.0f, poly);
+  EXPECT_EQ(poly, (std::array<float, 5>{1.0f, 0.5f, 0.25f, 0.125f, 0.0625f}));
+  std::array<float, 5> other = feet;
+  Units::RescaleCurveFitConstants(1, 12.0f, other);
+  EXPECT_EQ(other, feet);
+}

@@ -1,0 +1,80 @@
+// Keyword-file sections and delimited fields.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/READMOD.h"
+
+TEST(READMOD, SectionsLoadUpToTheNextHeadingWithEitherLineEnd) {
+  const std::string content =
+      "[A]\nKey=1\n[Units]\r\n Alpha = one \r\nnot a pair\r\n=skipped\r\nbeta=two=2\n[C]\nz=3\n";
+  std::istringstream file(content);
+  file.seekg(static_cast<std::streamoff>(content.find("[C]")));  // the search wraps to the start once
+  EXPECT_EQ(READMOD::LoadSection(file, " [UNITS] "), 2);
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line, "[C]");  // the file stays at the line that ended the section
+
+  int position = 0;
+  std::string value, message;
+  READMOD::GetSectionValue("alpha", position, value, message);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(value, "one");
+  position = 2;  // the search continues once from the first pair
+  READMOD::GetSectionValue("ALPHA", position, value, message);
+  EXPECT_EQ(position, 1);
+  READMOD::GetSectionValue("BETA", position, value, message);
+  EXPECT_EQ(value, "two=2");
+  READMOD::GetSectionValue("gamma", position, value, message);
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(message, "Can't find variable name gamma");
+
+  std::istringstream none("[A]\nx=1\n");
+  EXPECT_EQ(READMOD::LoadSection(none, "[B]"), 0);
+  EXPECT_EQ(READMOD::FindSectionHeading(none, ""), 3);
+}
+
+TEST(READMOD, FieldsAndFieldArrays) {
+  const std::string line = "12, name ,,2.5";
+  std::int32_t at = 0;
+  int status = 0;
+  std::int16_t number = 0;
+  READMOD::ReadNextIntegerField(line, at, 0, number, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(number, 12);
+  EXPECT_EQ(at, 4);
+  std::string text;
+  READMOD::ReadNextTextField(line, at, 0, text, status, false);
+  EXPECT_EQ(text, " name ");
+  READMOD::ReadNextTextField(line, at, 0, text, status, true);
+  EXPECT_EQ(status, -1);
+  float single = 0.0f;
+  READMOD::ReadNextSingleField(line, at, 0, single, status);
+  EXPECT_EQ(single, 2.5f);
+  EXPECT_EQ(at, static_cast<std::int32_t>(line.size()) + 1);
+  READMOD::ReadNextSingleField(line, at, 0, single, status);
+  EXPECT_EQ(status, 1);  // past the end: nothing changes
+  EXPECT_EQ(single, 2.5f);
+  at = 1;
+  READMOD::ReadNextIntegerField("x1,2", at, 0, number, status);
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(number, 12);
+
+  std::vector<std::string> fields(4);
+  int count = -1;
+  std::string message = "Length Units";
+  READMOD::ParseFieldArray("a,b", 1, count, fields, status, message);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fields[2], "b");
+  count = -1;
+  READMOD::ParseFieldArray("a,b,c,d,e", 1, count, fields, status, message);
+  EXPECT_EQ(count, 3);  // up to the array's upper bound
+  count = 3;
+  message = "the pump";
+  READMOD::ParseFieldArray("a,b", 1, count, fields, status, message);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(message, "Not enough data for the pump");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// WORKMOD: model-wide helpers of the workspace and the main window.
+#include <cstdint>
+
+namespace WORKMOD {
+
+// The main window's slurry module state: 2 settling slurry, 3 non-settling slurry, else none.
+extern std::int16_t SlurryModulesAccess;
+
+// The model's slurry mode: SlurryModulesAccess when it is 2 or 3, else 0.
+std::int16_t GetSlurryModelMode();
+
+}  // namespace WORKMOD
