@@ -77,37 +77,24 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
 
 }  // namespace READMOD
 
-// ---- field readers of record texts ---------------------------------------------------------
-// Each reads the field at position (1-based; 0 counts as 1) up to the next delimiter of the
-// code (1 blank, 2 tab, 3 "\", 4 two blanks, 5 "/", 6 ":", any other ","), moves position past
-// the delimiter and sets status: 0 read, -1 empty field (the text reader returns ""), 1 position
-// beyond the end (value unchanged; the integer reader sets 0), 2 error (text longer than 32767
-// characters, or a long field that is no number).
+// ---- further field readers and named lines ---------------------------------------------------
 namespace READMOD {
 
-void ReadNextTextField(const std::string& record, std::int32_t& position, std::int16_t delimiter,
-                       std::string& value, std::int16_t& status, bool trim = true);
-void ReadNextIntegerField(const std::string& record, std::int32_t& position,
-                          std::int16_t delimiter, std::int16_t& value, std::int16_t& status);
-void ReadNextLongField(const std::string& record, std::int32_t& position, std::int16_t delimiter,
-                       std::int32_t& value, std::int16_t& status);
-void ReadNextSingleField(const std::string& record, std::int32_t& position,
-                         std::int16_t delimiter, float& value, std::int16_t& status);
-void ReadNextDoubleField(const std::string& record, std::int32_t& position,
-                         std::int16_t delimiter, double& value, std::int16_t& status);
+// The field protocol of ReadNextTextField for a 32-bit integer (a field that is no whole
+// number: status 2, position unchanged) and for a double.
+void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::int32_t& value, int& status);
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status);
 
 // Reads n - 1 fields from position and returns the new position (also left in position), so
 // that the next read returns field n counted from where it started.
-std::int32_t SkipFields(const std::string& record, std::int16_t delimiter, std::int32_t n,
-                        std::int16_t& status, std::int32_t& position);
+std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t n, int& status,
+                        std::int32_t& position);
 
 // Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
 // counts), value is the trimmed text right of it as an integer and status 0; any other line, a
 // failed conversion or the end of the file gives status 1.
-void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t& value,
-                      std::int16_t& status);
-
-// Reads one line, accepting CR LF and LF line ends; false at the end of the file.
-bool ReadLine(std::istream& file, std::string& line);
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status);
 
 }  // namespace READMOD

@@ -21,12 +21,50 @@ bool AreClose(float a, float b) {
   return fa >= ratio * fb && fa <= fb / ratio;
 }
 
-// Factor from a unit to the base unit of its family; 1 for a unit of no known family.
-float BaseFactor(const std::string& units) {
-  if (CommonStrings::IsTextUnspecified(units)) return 1.0f;
-  const std::int16_t family = Units::FindFamilyOfUnit(units);
-  if (family < 0) return 1.0f;
-  return Units::ToBaseFactor(family, units);
+// How a value of a unit reaches the base unit of its family: pressures and temperatures
+// through their conversions, other families by a factor (1 for a unit of no known family).
+struct BaseConversion {
+  int family = -1;
+  float factor = 1.0f;
+};
+
+BaseConversion BaseOf(const std::string& units) {
+  BaseConversion conversion;
+  if (CommonStrings::IsTextUnspecified(units)) return conversion;
+  conversion.family = Units::FindFamilyOfUnit(units);
+  switch (conversion.family) {
+    case Units::kLength:
+    case Units::kDiameter: conversion.factor = Units::LengthToFeetFactor(units); break;
+    case Units::kArea: conversion.factor = Units::AreaToSqFeetFactor(units); break;
+    case Units::kVolume: conversion.factor = Units::VolumeToCuFeetFactor(units); break;
+    case Units::kVelocity: conversion.factor = Units::VelocityToFpsFactor(units); break;
+    case Units::kVolFlow: conversion.factor = Units::VolFlowToCfsFactor(units); break;
+    case Units::kMassFlow: conversion.factor = Units::MassFlowToLbmPerSecFactor(units); break;
+    case Units::kDensity: conversion.factor = Units::DensityToLbmPerFt3Factor(units); break;
+    case Units::kPower:
+    case Units::kHeatRate: conversion.factor = Units::PowerToBtuPerSecFactor(units); break;
+    case Units::kConductivity: conversion.factor = Units::ConductivityToBaseFactor(units); break;
+    case Units::kSpecificHeat: conversion.factor = Units::SpecificHeatToBaseFactor(units); break;
+    case Units::kViscosity: conversion.factor = Units::ViscosityToBaseFactor(units); break;
+    case Units::kPercent: conversion.factor = Units::PercentToDecimalFactor(units); break;
+    case Units::kTime: conversion.factor = Units::TimeToSecondsFactor(units); break;
+    case Units::kMonetary: conversion.factor = Units::MonetaryToDollarsFactor(units); break;
+    case Units::kEnthalpy: conversion.factor = Units::EnthalpyToBtuPerLbmFactor(units); break;
+    case Units::kResistance: conversion.factor = Units::ResistanceToBaseFactor(units); break;
+    case Units::kMass: conversion.factor = Units::MassToLbmFactor(units); break;
+    default: conversion.factor = 1.0f; break;
+  }
+  return conversion;
+}
+
+bool IsPressureFamily(int family) {
+  return family == Units::kPressure || family == Units::kPressureDiff || family == Units::kPressureAbs;
+}
+
+float ToBase(float value, const std::string& units, const BaseConversion& conversion, float extraFactor) {
+  if (IsPressureFamily(conversion.family)) return Units::ConvertPressure(value, units, "psia");
+  if (conversion.family == Units::kTemperature) return Units::ConvertTemperature(value, units, "");
+  return value * conversion.factor * extraFactor;
 }
 
 }  // namespace
@@ -145,7 +183,7 @@ std::string CRawDataSet::BuildDataSetData(bool withKey) const {
 
 void CRawDataSet::ParseDataSetData(const std::string& record, std::int32_t& position,
                                    bool readKey) {
-  std::int16_t status = 0;
+  int status = 0;
   if (readKey) {
     std::string key;
     READMOD::ReadNextTextField(record, position, 0, key, status, true);
@@ -186,18 +224,20 @@ void CRawDataSet::ParseDataSetData(const std::string& record, std::int32_t& posi
 }
 
 void CRawDataSet::SetupArraysInSolverUnits(float baseAreaRatio, float steadyK) {
-  const float xFactor = BaseFactor(XUnits);
+  const BaseConversion xConversion = BaseOf(XUnits);
   xSolver_.assign(x_.size(), 0.0f);
   ySolver_.assign(y_.size(), std::vector<float>(static_cast<std::size_t>(numYGroups_), 0.0f));
-  for (std::size_t p = 0; p < x_.size(); ++p) xSolver_[p] = x_[p] * xFactor;
+  for (std::size_t p = 0; p < x_.size(); ++p) xSolver_[p] = ToBase(x_[p], XUnits, xConversion, 1.0f);
   const float threshold = static_cast<float>(COMMON::GetSpecialValue(0, true));
   for (std::int16_t g = 1; g <= numYGroups_; ++g) {
-    float factor = BaseFactor(YUnits(g));
-    if (baseAreaRatio > 0) factor /= baseAreaRatio * baseAreaRatio;
-    if (steadyK > 0) factor *= steadyK;
+    const std::string units = YUnits(g);
+    const BaseConversion conversion = BaseOf(units);
+    float extra = 1.0f;
+    if (baseAreaRatio > 0) extra /= baseAreaRatio * baseAreaRatio;
+    if (steadyK > 0) extra *= steadyK;
     for (std::size_t p = 0; p < y_.size(); ++p) {
       const float y = y_[p][static_cast<std::size_t>(g - 1)];
-      ySolver_[p][static_cast<std::size_t>(g - 1)] = y > threshold ? y * factor : y;
+      ySolver_[p][static_cast<std::size_t>(g - 1)] = y > threshold ? ToBase(y, units, conversion, extra) : y;
     }
   }
 }

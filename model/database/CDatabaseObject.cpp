@@ -1,6 +1,6 @@
 #include "model/database/CDatabaseObject.h"
 
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -113,7 +113,7 @@ void CDatabaseObject::ParseDBInfo(const std::string& dbInfo, const std::string& 
     DBParentFileName = "None";
   } else {
     std::int32_t position = 1;
-    std::int16_t status = 0;
+    int status = 0;
     std::int16_t count = 0;
     READMOD::ReadNextIntegerField(dbInfo, position, 0, count, status);
     if (count < 0) {
@@ -230,13 +230,13 @@ std::string CDatabaseObject::CheckDBFileName() {
   return FileName;
 }
 
-void CDatabaseObject::FindAnyComponentField(std::istream& file, std::int16_t& errFlag) const {
+void CDatabaseObject::FindAnyComponentField(READMOD::KeywordFile& file, std::int16_t& errFlag) const {
   std::size_t typeCount = 0;
   const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
   for (std::size_t t = 0; t < typeCount; ++t) {
     const std::string heading = JctTypes::GetCustomHeader(types[t]);
     if (heading.empty() || heading[0] != '[') continue;
-    std::int16_t status = 0;
+    int status = 0;
     READMOD::FindSectionHeading(file, heading, status);
     if (status == 0) {
       errFlag = 0;

@@ -5,7 +5,7 @@
 // one-line connection text that model files and scenarios store, and back.
 #include <array>
 #include <cstdint>
-#include <iosfwd>
+namespace READMOD { class KeywordFile; }
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,7 +55,7 @@ class CDatabaseObject {
   std::string CheckDBFileName();
   // Searches an open file for the component heading of any available junction type: errFlag
   // 0 when one is found, -1 when none is.
-  void FindAnyComponentField(std::istream& file, std::int16_t& errFlag) const;
+  void FindAnyComponentField(READMOD::KeywordFile& file, std::int16_t& errFlag) const;
   // The sections to offer in a list: (text, item data) pairs, by flag -2 (every present
   // section but 14) or -1 (the sections the file holds; with showComponentTypes one entry per
   // component section, item data 200 + type code).

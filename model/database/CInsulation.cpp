@@ -1,7 +1,7 @@
 #include "model/database/CInsulation.h"
 
 #include <cmath>
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
@@ -21,7 +21,7 @@ std::string CInsulation::BuildData() const {
 
 void CInsulation::ParseData(const std::string& line) {
   std::int32_t position = 1;
-  std::int16_t status = 0;
+  int status = 0;
   READMOD::SkipFields(line, 0, 2, status, position);
   Properties.ParseBlock(line, position, false);
 }
@@ -29,21 +29,24 @@ void CInsulation::ParseData(const std::string& line) {
 void CInsulation::SetUpCustomData(std::int16_t& errFlag) {
   errFlag = 0;
   const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
-  std::ifstream file(connection ? connection->FileName : std::string(), std::ios::binary);
-  if (!file) {
+  READMOD::KeywordFile file;
+  file.Open(connection ? connection->FileName : std::string());
+  if (!file.IsOpen()) {
     errFlag = 2;
     return;
   }
-  READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(16), errFlag);
-  if (errFlag != 0) return;
+  int status = 0;
+  READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(16), status);
   std::int16_t count = 0;
-  READMOD::ReadNamedInteger(file, "Number", count, errFlag);
-  if (errFlag != 0) return;
+  if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
+  if (status != 0) {
+    errFlag = static_cast<std::int16_t>(status);
+    return;
+  }
   std::string line;
-  for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) {
+  for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
     line = DBText::Trim(line);
     std::int32_t position = 1;
-    std::int16_t status = 0;
     std::string name;
     READMOD::ReadNextTextField(line, position, 0, name, status, true);
     if (name == Name) {

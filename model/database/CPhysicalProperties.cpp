@@ -123,7 +123,7 @@ std::string CPhysicalProperties::BuildBlock(std::int16_t version) const {
 }
 
 void CPhysicalProperties::ParseBlock(const std::string& record, std::int32_t position, bool merge) {
-  std::int16_t status = 0;
+  int status = 0;
   std::string text;
   READMOD::ReadNextTextField(record, position, 0, text, status, true);  // version
   if (status > 0) return;

@@ -1,6 +1,6 @@
 // Lists of available databases, database titles and property equations.
 #include <cmath>
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
@@ -18,16 +18,17 @@ namespace {
 // The lines under a heading of a list file: the count line, then that many lines (trimmed).
 bool ReadListSection(const std::string& listFile, const std::string& heading, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream file(listFile, std::ios::binary);
-  if (!file) return false;
-  std::int16_t status = 0;
+  READMOD::KeywordFile file;
+  file.Open(listFile);
+  if (!file.IsOpen()) return false;
+  int status = 0;
   READMOD::FindSectionHeading(file, heading, status);
   if (status != 0) return false;
   std::int16_t count = 0;
   READMOD::ReadNamedInteger(file, "Number", count, status);
   if (status != 0) return false;
   std::string line;
-  for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) lines.push_back(DBText::Trim(line));
+  for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) lines.push_back(DBText::Trim(line));
   return true;
 }
 
@@ -46,7 +47,7 @@ bool Listed(const std::vector<std::string>& paths, const std::string& path) {
 
 std::string FieldOf(const std::string& line, int n) {
   std::int32_t position = 1;
-  std::int16_t status = 0;
+  int status = 0;
   std::string text;
   for (int i = 0; i < n; ++i) {
     text.clear();
@@ -78,9 +79,10 @@ void ListPlainSection(const std::string& heading, std::int16_t fromLevel, std::i
 }  // namespace
 
 std::string GetDatabaseTitle(const std::string& path, bool) {
-  std::ifstream file(path, std::ios::binary);
+  READMOD::KeywordFile file;
+  file.Open(path);
   std::string line;
-  if (file && READMOD::ReadLine(file, line)) {
+  if (file.ReadLine(line)) {
     line = DBText::Trim(line);
     if (!line.empty() && line[0] != '[') return line;
   }

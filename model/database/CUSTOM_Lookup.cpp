@@ -1,5 +1,5 @@
 // Look-ups in the database item lists and the fillers of lists.
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "common/CommonStrings.h"
 #include "common/Units.h"
@@ -194,11 +194,12 @@ void ListDatabaseSectionItems(const std::string& fileName, std::int16_t section,
   itemLines.clear();
   displayNames.clear();
   errCode = 1;
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) return;
+  READMOD::KeywordFile file;
+  file.Open(fileName);
+  if (!file.IsOpen()) return;
   const std::string heading = section == 2 ? JctTypes::GetCustomHeader(jctType)
                                            : CDatabaseObject::GetDBSectionHeader(section);
-  std::int16_t status = 0;
+  int status = 0;
   READMOD::FindSectionHeading(file, heading, status);
   if (status != 0) return;
   READMOD::ReadNamedInteger(file, "Number", count, status);
@@ -207,7 +208,7 @@ void ListDatabaseSectionItems(const std::string& fileName, std::int16_t section,
     return;
   }
   std::string line;
-  for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) {
+  for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
     line = DBText::Trim(line);
     if (line.empty() || line[0] == '[') break;
     itemLines.push_back(line);

@@ -1,5 +1,5 @@
 // Reading the connected engineering databases into the item lists.
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
@@ -83,9 +83,10 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (!connection || !connection->IsDBFieldConnected(section)) continue;
-    std::ifstream file(connection->FileName, std::ios::binary);
-    if (!file) continue;
-    std::int16_t status = 0;
+    READMOD::KeywordFile file;
+  file.Open(connection->FileName);
+    if (!file.IsOpen()) continue;
+    int status = 0;
     READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(section), status);
     if (status != 0) continue;
     std::int16_t count = 0;
@@ -93,7 +94,7 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
     if (status != 0) continue;
     const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
     std::string line;
-    for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) {
+    for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
       reader(DBText::Trim(line), c, readOnly);
     }
   }
@@ -101,7 +102,7 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
 
 std::string FirstField(const std::string& line, std::int32_t& position) {
   std::string name;
-  std::int16_t status = 0;
+  int status = 0;
   position = 1;
   READMOD::ReadNextTextField(line, position, 0, name, status, true);
   return name;
@@ -154,7 +155,7 @@ void ReadFluidNames() {
     std::int32_t position = 1;
     auto fluid = std::make_unique<CFluid>();
     fluid->FluidName = FirstField(line, position);
-    std::int16_t status = 0;
+    int status = 0;
     READMOD::ReadNextIntegerField(line, position, 0, fluid->FluidType, status);
     fluid->DBSourceNum = c;
     fluid->ReadOnly = readOnly;
@@ -170,19 +171,20 @@ void ReadCompNames() {
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (!connection || !connection->IsDBFieldConnected(2)) continue;
-    std::ifstream file(connection->FileName, std::ios::binary);
-    if (!file) continue;
+    READMOD::KeywordFile file;
+  file.Open(connection->FileName);
+    if (!file.IsOpen()) continue;
     for (std::size_t t = 0; t < typeCount; ++t) {
       const std::string heading = JctTypes::GetCustomHeader(types[t]);
       if (heading.empty() || heading[0] != '[') continue;
-      std::int16_t status = 0;
+      int status = 0;
       READMOD::FindSectionHeading(file, heading, status);
       if (status != 0) continue;
       std::int16_t count = 0;
       READMOD::ReadNamedInteger(file, "Number", count, status);
       if (status != 0) continue;
       std::string line;
-      for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) {
+      for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
         line = DBText::Trim(line);
         std::int32_t position = 1;
         auto component = std::make_unique<CCustomJct>();

@@ -137,7 +137,7 @@ bool RewriteSection(const std::string& target, const Rewrite& rewrite, std::stri
 std::function<bool(const std::string&)> ByName(const std::string& name) {
   return [name](const std::string& line) {
     std::int32_t position = 1;
-    std::int16_t status = 0;
+    int status = 0;
     std::string first;
     READMOD::ReadNextTextField(line, position, 0, first, status, true);
     return DBText::EqualNoCase(first, name);
@@ -147,7 +147,7 @@ std::function<bool(const std::string&)> ByName(const std::string& name) {
 std::function<bool(const std::string&)> ById(std::int32_t id) {
   return [id](const std::string& line) {
     std::int32_t position = 1;
-    std::int16_t status = 0;
+    int status = 0;
     std::int32_t version = 0;
     std::int32_t value = 0;
     READMOD::ReadNextLongField(line, position, 0, version, status);

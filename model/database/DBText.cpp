@@ -3,6 +3,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+
+#include "files/READMOD.h"
 #include <system_error>
 
 #include "app/GLOBAL.h"
@@ -38,10 +40,11 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 bool ReadFileLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
+  READMOD::KeywordFile file;
+  file.Open(path);
+  if (!file.IsOpen()) return false;
   std::string line;
-  while (READMOD::ReadLine(file, line)) lines.push_back(line);
+  while (file.ReadLine(line)) lines.push_back(line);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "model/fluids/CFluid.h"
 
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "files/READMOD.h"
 #include "model/database/CDatabaseObject.h"
@@ -13,7 +13,7 @@ std::string CFluid::BuildData(std::int16_t, std::int16_t) const {
 
 void CFluid::ParseData(const std::string& line) {
   std::int32_t position = 1;
-  std::int16_t status = 0;
+  int status = 0;
   READMOD::ReadNextTextField(line, position, 0, FluidName, status, true);
   READMOD::ReadNextIntegerField(line, position, 0, FluidType, status);
   data_ = position <= static_cast<std::int32_t>(line.size()) ? "," + line.substr(static_cast<std::size_t>(position - 1)) : std::string();
@@ -33,21 +33,24 @@ void CFluid::CopyMeFrom(const CFluid& other) {
 void CFluid::SetUpCustomData(std::int16_t& errCode) {
   errCode = 0;
   const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
-  std::ifstream file(connection ? connection->FileName : std::string(), std::ios::binary);
-  if (!file) {
+  READMOD::KeywordFile file;
+  file.Open(connection ? connection->FileName : std::string());
+  if (!file.IsOpen()) {
     errCode = 2;
     return;
   }
-  READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(1), errCode);
-  if (errCode != 0) return;
+  int status = 0;
+  READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(1), status);
   std::int16_t count = 0;
-  READMOD::ReadNamedInteger(file, "Number", count, errCode);
-  if (errCode != 0) return;
+  if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
+  if (status != 0) {
+    errCode = static_cast<std::int16_t>(status);
+    return;
+  }
   std::string line;
-  for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) {
+  for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
     line = DBText::Trim(line);
     std::int32_t position = 1;
-    std::int16_t status = 0;
     std::string name;
     READMOD::ReadNextTextField(line, position, 0, name, status, true);
     if (name == FluidName) {

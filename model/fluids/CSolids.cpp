@@ -3,7 +3,7 @@
 #include "files/READMOD.h"
 
 void CSolids::ParseSolidsString(const std::string& line, std::int32_t& position) {
-  std::int16_t status = 0;
+  int status = 0;
   READMOD::ReadNextTextField(line, position, 0, SolidName, status, true);
   data_ = position <= static_cast<std::int32_t>(line.size())
               ? "," + line.substr(static_cast<std::size_t>(position - 1))

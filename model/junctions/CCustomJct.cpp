@@ -1,6 +1,6 @@
 #include "model/junctions/CCustomJct.h"
 
-#include <fstream>
+#include "files/READMOD.h"
 
 #include "common/CommonNumbers.h"
 #include "files/READMOD.h"
@@ -28,20 +28,23 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
   } else {
     const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
     const std::string path = !fileName.empty() ? fileName : (connection ? connection->FileName : std::string());
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    READMOD::KeywordFile file;
+  file.Open(path);
+    if (!file.IsOpen()) {
       errCode = 2;
       return;
     }
-    READMOD::FindSectionHeading(file, JctTypes::GetCustomHeader(JctType), errCode);
-    if (errCode != 0) return;
+    int status = 0;
+    READMOD::FindSectionHeading(file, JctTypes::GetCustomHeader(JctType), status);
     std::int16_t count = 0;
-    READMOD::ReadNamedInteger(file, "Number", count, errCode);
-    if (errCode != 0) return;
-    for (std::int16_t i = 0; i < count && READMOD::ReadLine(file, line); ++i) {
+    if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
+    if (status != 0) {
+      errCode = static_cast<std::int16_t>(status);
+      return;
+    }
+    for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
       line = DBText::Trim(line);
       std::int32_t position = 1;
-      std::int16_t status = 0;
       std::string name;
       READMOD::ReadNextTextField(line, position, 0, name, status, true);
       if (name == CustomName) {
@@ -55,7 +58,7 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
     return;
   }
   std::int32_t position = 1;
-  std::int16_t status = 0;
+  int status = 0;
   std::string name;
   READMOD::ReadNextTextField(line, position, 0, name, status, true);
   READMOD::ReadNextTextField(line, position, 0, versionCode_, status, true);

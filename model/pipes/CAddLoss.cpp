@@ -40,7 +40,7 @@ std::string CAddLoss::BuildData() const {
 }
 
 void CAddLoss::ParseData(const std::string& line, std::int32_t& position) {
-  std::int16_t status = 0;
+  int status = 0;
   std::string text;
   auto readText = [&](std::string& target) {
     READMOD::ReadNextTextField(line, position, 0, text, status, true);
@@ -271,7 +271,7 @@ std::int32_t CAddLossMgr::ParseDatabaseLineAndAdd(const std::string& line, std::
   std::int32_t position = startPosition;
   std::int32_t version = 0;
   std::int32_t id = 0;
-  std::int16_t status = 0;
+  int status = 0;
   READMOD::ReadNextLongField(line, position, 0, version, status);
   READMOD::ReadNextLongField(line, position, 0, id, status);
   if (GetAddLossIndex(id) > 0) return 0;

@@ -64,7 +64,7 @@ std::vector<std::string> ReadItems(const std::string& text) {
   const auto length = static_cast<std::int32_t>(text.size());
   while (position < length) {
     std::string item;
-    std::int16_t status = 0;
+    int status = 0;
     READMOD::ReadNextTextField(text, position, 1, item, status, true);
     if (status != 0) break;
     items.push_back(item);
