@@ -31,6 +31,7 @@ struct BaseConversion {
 BaseConversion BaseOf(const std::string& units) {
   BaseConversion conversion;
   if (CommonStrings::IsTextUnspecified(units)) return conversion;
+  if (Units::UnitFamilies.empty()) Units::InitUnitFamilies();
   conversion.family = Units::FindFamilyOfUnit(units);
   switch (conversion.family) {
     case Units::kLength:

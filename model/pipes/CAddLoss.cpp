@@ -15,6 +15,8 @@
 
 CAddLoss::CAddLoss() = default;
 CAddLoss::~CAddLoss() = default;
+CAddLoss::CAddLoss(CAddLoss&&) noexcept = default;
+CAddLoss& CAddLoss::operator=(CAddLoss&&) noexcept = default;
 
 namespace {
 

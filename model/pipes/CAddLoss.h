@@ -15,6 +15,8 @@ class CAddLoss {
  public:
   CAddLoss();
   ~CAddLoss();
+  CAddLoss(CAddLoss&&) noexcept;
+  CAddLoss& operator=(CAddLoss&&) noexcept;
 
   std::int32_t ID = -1;
   std::int16_t DBSourceNum = 0;
