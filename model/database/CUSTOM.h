@@ -40,6 +40,9 @@ void RemoveDuplicateComponents(std::vector<std::string>& itemTexts, std::vector<
 // The lines of the last duplicate report ("Duplicate custom data names were found for ..."),
 // empty when the last reading found none.
 const std::vector<std::string>& LastDuplicateReport();
+// The damaged sections met by the last reading (heading, file and what is wrong); the user is
+// shown them in one warning.
+const std::vector<std::string>& LastDamagedSections();
 
 // ---- look-ups (names without regard to case; 0 when not found) ---------------------------------
 std::int16_t FindFluidIndex(const std::string& name);

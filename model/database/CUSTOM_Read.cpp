@@ -58,6 +58,14 @@ namespace CUSTOM {
 namespace {
 
 std::vector<std::string> g_duplicateReport;
+std::vector<std::string> g_damagedSections;
+
+// A section whose heading stands in the file but whose count line cannot be read, or whose
+// file ends before the counted items, is damaged: its items are skipped (or cut short) and the
+// user is told once the reading is done.
+void NoteDamage(const std::string& heading, const std::string& file, const std::string& what) {
+  g_damagedSections.push_back(heading + " in " + file + ": " + what);
+}
 
 void CreateWithTitle(const std::string& path, const std::string& title) {
   if (DBText::FileExists(path)) return;
@@ -91,11 +99,19 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
     if (status != 0) continue;
     std::int16_t count = 0;
     READMOD::ReadNamedInteger(file, "Number", count, status);
-    if (status != 0) continue;
+    if (status != 0) {
+      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName, "the count line is missing or unreadable");
+      continue;
+    }
     const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
     std::string line;
-    for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
+    std::int16_t read = 0;
+    for (; read < count && file.ReadLine(line); ++read) {
       reader(DBText::Trim(line), c, readOnly);
+    }
+    if (read < count) {
+      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName,
+                 "the file ends after " + std::to_string(read) + " of " + std::to_string(count) + " items");
     }
   }
 }
@@ -128,6 +144,7 @@ void ReadDatabaseList() {
 }
 
 void ReadUserDataFile() {
+  g_damagedSections.clear();
   Trace("ReadFluidNames");
   ReadFluidNames();
   Trace("ReadCompNames");
@@ -144,7 +161,15 @@ void ReadUserDataFile() {
   // multipliers) belong to the cost model and join the chain with it.
   Trace("RemoveAllDBDups");
   RemoveAllDBDups();
+  if (!g_damagedSections.empty()) {
+    std::string message = "The following database sections are damaged and were not read completely:";
+    for (const auto& line : g_damagedSections) message += "\r\n" + line;
+    message += "\r\n\r\nThe files were left as they are.";
+    COMMON::ShowMessage(message, COMMON::kMsgExclamation);
+  }
 }
+
+const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
 
 void RebuildIndexes() { ReadUserDataFile(); }
 
@@ -182,7 +207,10 @@ void ReadCompNames() {
       if (status != 0) continue;
       std::int16_t count = 0;
       READMOD::ReadNamedInteger(file, "Number", count, status);
-      if (status != 0) continue;
+      if (status != 0) {
+        NoteDamage(heading, connection->FileName, "the count line is missing or unreadable");
+        continue;
+      }
       std::string line;
       for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
         line = DBText::Trim(line);
