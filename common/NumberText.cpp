@@ -1,6 +1,8 @@
 #include "common/NumberText.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,20 +31,27 @@ template <typename T>
 std::string Format(T value, int maxDigits, int plainLimit) {
   if (value == 0 || !std::isfinite(value)) return "0";
   char buffer[64];
-  for (int precision = 1; precision <= maxDigits; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
-    const T back = static_cast<T>(std::strtod(buffer, nullptr));
-    if (back == value || precision == maxDigits) break;
-  }
-  const std::string scientific = buffer;
+  // The shortest text that reads back as the value; when that needs more digits than allowed,
+  // the value rounded to the allowed digits.
+  const auto shortest = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific);
+  *shortest.ptr = '\0';
+  std::string scientific = buffer;
   const bool negative = scientific[0] == '-';
-  const std::size_t e = scientific.find('e');
-  std::string mantissa = scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+  std::size_t exponentAt = scientific.find('e');
   std::string digits;
-  for (char ch : mantissa) {
-    if (ch != '.') digits += ch;
+  for (std::size_t i = negative ? 1 : 0; i < exponentAt; ++i) {
+    if (scientific[i] != '.') digits += scientific[i];
   }
-  return Compose(negative, digits, std::atoi(scientific.c_str() + e + 1), plainLimit);
+  if (static_cast<int>(digits.size()) > maxDigits) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", maxDigits - 1, static_cast<double>(value));
+    scientific = buffer;
+    exponentAt = scientific.find('e');
+    digits.clear();
+    for (std::size_t i = negative ? 1 : 0; i < exponentAt; ++i) {
+      if (scientific[i] != '.') digits += scientific[i];
+    }
+  }
+  return Compose(negative, digits, std::atoi(scientific.c_str() + exponentAt + 1), plainLimit);
 }
 
 }  // namespace

@@ -284,6 +284,14 @@ void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault
 bool CPipeMSTLevel::IsDefinedBy(std::int16_t) const { return false; }
 
 std::string CPipeMSTLevel::BuildData(std::int16_t buildDBIndex, std::int16_t originMST) const {
+  return BuildLine(buildDBIndex, originMST, true);
+}
+
+std::string CPipeMSTLevel::BuildSetLine(std::int16_t buildDBIndex, std::int16_t originMST) const {
+  return BuildLine(buildDBIndex, originMST, false);
+}
+
+std::string CPipeMSTLevel::BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const {
   auto selected = [&](std::int16_t db, std::int16_t origin) {
     return (buildDBIndex == -1 || db == buildDBIndex) && (originMST == -1 || origin == originMST);
   };
@@ -308,8 +316,10 @@ std::string CPipeMSTLevel::BuildData(std::int16_t buildDBIndex, std::int16_t ori
     if (!selected(s.SourceDBIndex, s.Origin)) continue;
     line += "," + s.Description + "," + s.Database + "," + Num(s.Thickness) + "," + s.ThicknessUnits;
   }
-  const std::string block = TrailingBlock();
-  if (!block.empty()) line += "," + block;
+  if (withTrailingBlock) {
+    const std::string block = TrailingBlock();
+    if (!block.empty()) line += "," + block;
+  }
   return line;
 }
 
@@ -462,7 +472,7 @@ std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
   size->MaterialName = name_;
   size->MaterialGeometry = Geometry;
   for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
-    const std::string line = BuildData(k, -1);
+    const std::string line = BuildSetLine(k, -1);
     if (line.empty()) continue;
     size->AddFrictionModels(line, k);
     size->AddInsulationModels(line, k);

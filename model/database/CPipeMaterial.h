@@ -89,6 +89,9 @@ class CPipeMSTLevel {
   // The record line of this level for one database and origin (-1 any); "" when nothing is
   // to be written.
   std::string BuildData(std::int16_t buildDBIndex, std::int16_t originMST) const;
+  // The same line without a material's physical-property block (what the data-set readers of
+  // the levels below take from it).
+  std::string BuildSetLine(std::int16_t buildDBIndex, std::int16_t originMST) const;
 
  protected:
   virtual bool AcceptsLine(const std::vector<std::string>& fields) const = 0;
@@ -104,6 +107,7 @@ class CPipeMSTLevel {
 
  private:
   void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);
+  std::string BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const;
 
   std::int16_t level_;
   std::vector<PipeFrictionDataSet> friction_;

@@ -24,9 +24,8 @@ namespace {
 
 template <typename List, typename NameOf>
 std::int16_t FindByName(const List& list, const std::string& name, NameOf nameOf) {
-  const std::string wanted = DBText::Upper(name);
   for (std::size_t i = 1; i < list.size(); ++i) {
-    if (DBText::Upper(nameOf(*list[i])) == wanted) return static_cast<std::int16_t>(i);
+    if (DBText::EqualNoCase(nameOf(*list[i]), name)) return static_cast<std::int16_t>(i);
   }
   return 0;
 }
@@ -34,24 +33,24 @@ std::int16_t FindByName(const List& list, const std::string& name, NameOf nameOf
 }  // namespace
 
 std::int16_t FindFluidIndex(const std::string& name) {
-  return FindByName(COMPDATA::CustomFluidNames, name, [](const CFluid& f) { return f.FluidName; });
+  return FindByName(COMPDATA::CustomFluidNames, name, [](const CFluid& f) -> const std::string& { return f.FluidName; });
 }
 
 std::int16_t FindInsulationIndex(const std::string& name) {
-  return FindByName(COMPDATA::InsulationNames, name, [](const CInsulation& i) { return i.Name; });
+  return FindByName(COMPDATA::InsulationNames, name, [](const CInsulation& i) -> const std::string& { return i.Name; });
 }
 
 std::int16_t FindSolidIndex(const std::string& name) {
-  return FindByName(COMPDATA::Solids, name, [](const CSolids& s) { return s.SolidName; });
+  return FindByName(COMPDATA::Solids, name, [](const CSolids& s) -> const std::string& { return s.SolidName; });
 }
 
 std::int16_t FindPipeMaterialIndex(const std::string& name) {
-  return FindByName(COMPDATA::PipeMaterials, name, [](const CPipeMaterial& m) { return m.Name(); });
+  return FindByName(COMPDATA::PipeMaterials, name, [](const CPipeMaterial& m) -> const std::string& { return m.Name(); });
 }
 
 std::int16_t FindCustomComponentIndex(const std::string& name) {
   if (DBText::EqualNoCase(name, "None")) return 0;
-  return FindByName(COMPDATA::CustomJcts, name, [](const CCustomJct& j) { return j.CustomName; });
+  return FindByName(COMPDATA::CustomJcts, name, [](const CCustomJct& j) -> const std::string& { return j.CustomName; });
 }
 
 std::int16_t FindCostDBIndex(const std::string& description) {

@@ -1,6 +1,8 @@
 // Reading the connected engineering databases into the item lists.
 #include "files/READMOD.h"
 
+#include <map>
+
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -80,6 +82,59 @@ std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std
   return connection;
 }
 
+// The files of one reading: each connected file is loaded once, with the place of every
+// heading line, and the readers search their headings there.
+struct ChainFile {
+  READMOD::KeywordFile file;
+  std::map<std::string, std::vector<std::size_t>> headings;  // upper-cased heading -> lines
+};
+std::map<std::string, std::unique_ptr<ChainFile>>* g_chainFiles = nullptr;
+
+ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& single) {
+  ChainFile* chain = nullptr;
+  if (g_chainFiles) {
+    auto& slot = (*g_chainFiles)[path];
+    if (!slot) {
+      slot = std::make_unique<ChainFile>();
+      slot->file.Open(path);
+      const auto& lines = slot->file.Lines();
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string trimmed = DBText::Trim(lines[i]);
+        if (!trimmed.empty() && trimmed[0] == '[') slot->headings[DBText::Upper(trimmed)].push_back(i);
+      }
+    }
+    chain = slot.get();
+  } else {
+    single = std::make_unique<ChainFile>();
+    single->file.Open(path);
+    chain = single.get();
+  }
+  if (!chain->file.IsOpen()) return nullptr;
+  chain->file.SetNextLine(0);
+  return chain;
+}
+
+// The heading search of the keyword files: from the current line on, then once from the top.
+int FindHeading(ChainFile& chain, const std::string& heading) {
+  if (!g_chainFiles) {
+    int status = 0;
+    READMOD::FindSectionHeading(chain.file, heading, status);
+    return status;
+  }
+  const auto found = chain.headings.find(DBText::Upper(DBText::Trim(heading)));
+  if (found == chain.headings.end()) return 1;
+  const std::size_t current = chain.file.NextLine();
+  std::size_t line = found->second.front();
+  for (std::size_t candidate : found->second) {
+    if (candidate >= current) {
+      line = candidate;
+      break;
+    }
+  }
+  chain.file.SetNextLine(line + 1);
+  return 0;
+}
+
 void Trace(const char* step) {
   if (GLOBAL::DebugLevel == 4) COMMON::ShowMessage(std::string("Calling ") + step, COMMON::kMsgOkOnly);
 }
@@ -91,11 +146,11 @@ void ForEachConnectedSection(std::int16_t section, Reader reader) {
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (!connection || !connection->IsDBFieldConnected(section)) continue;
-    READMOD::KeywordFile file;
-  file.Open(connection->FileName);
-    if (!file.IsOpen()) continue;
-    int status = 0;
-    READMOD::FindSectionHeading(file, CDatabaseObject::GetDBSectionHeader(section), status);
+    std::unique_ptr<ChainFile> single;
+    ChainFile* chain = OpenChainFile(connection->FileName, single);
+    if (!chain) continue;
+    READMOD::KeywordFile& file = chain->file;
+    int status = FindHeading(*chain, CDatabaseObject::GetDBSectionHeader(section));
     if (status != 0) continue;
     std::int16_t count = 0;
     READMOD::ReadNamedInteger(file, "Number", count, status);
@@ -144,6 +199,8 @@ void ReadDatabaseList() {
 }
 
 void ReadUserDataFile() {
+  std::map<std::string, std::unique_ptr<ChainFile>> files;
+  g_chainFiles = &files;
   g_damagedSections.clear();
   Trace("ReadFluidNames");
   ReadFluidNames();
@@ -159,6 +216,7 @@ void ReadUserDataFile() {
   ReadAddLosses();
   // The cost readers (energy, pipe material, component and fitting costs, scale tables and
   // multipliers) belong to the cost model and join the chain with it.
+  g_chainFiles = nullptr;
   Trace("RemoveAllDBDups");
   RemoveAllDBDups();
   if (!g_damagedSections.empty()) {
@@ -196,14 +254,14 @@ void ReadCompNames() {
   for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
     const CDatabaseObject* connection = COMPDATA::Connection(c);
     if (!connection || !connection->IsDBFieldConnected(2)) continue;
-    READMOD::KeywordFile file;
-  file.Open(connection->FileName);
-    if (!file.IsOpen()) continue;
+    std::unique_ptr<ChainFile> single;
+    ChainFile* chain = OpenChainFile(connection->FileName, single);
+    if (!chain) continue;
+    READMOD::KeywordFile& file = chain->file;
     for (std::size_t t = 0; t < typeCount; ++t) {
       const std::string heading = JctTypes::GetCustomHeader(types[t]);
       if (heading.empty() || heading[0] != '[') continue;
-      int status = 0;
-      READMOD::FindSectionHeading(file, heading, status);
+      int status = FindHeading(*chain, heading);
       if (status != 0) continue;
       std::int16_t count = 0;
       READMOD::ReadNamedInteger(file, "Number", count, status);
