@@ -46,3 +46,10 @@ std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
+
+// ---- settings file ----
+namespace GLOBAL {
+
+std::string SettingsFilePath;
+
+}  // namespace GLOBAL

@@ -68,3 +68,11 @@ extern std::int16_t NumPipes;
 extern std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
+
+// ---- settings file ----
+namespace GLOBAL {
+
+// Full path of the settings file (search path 5); set at start-up once the search paths exist.
+extern std::string SettingsFilePath;
+
+}  // namespace GLOBAL
