@@ -150,6 +150,11 @@ void DeleteCustomComponentFromDatabase(std::int16_t connection, const std::strin
                                        std::int16_t& err, bool updateList);
 void DeleteFittingLossFromDatabase(std::int16_t connection, std::int32_t id);
 std::int32_t CountPipeMaterialLines(std::int16_t connection);
+// Whole sections (2: every component section): mode 0 copies the source's section into the
+// target (items appended, a settings block replaced), 1 removes it from the target, 2 writes
+// the target's section with each item's name into "qrltemp.fil" of search-path entry 3.
+bool TransferDatabaseSection(const std::string& sourceFile, const std::string& targetFile, std::int16_t section,
+                             std::int16_t mode);
 
 // ---- library components ----------------------------------------------------------------------
 struct ComponentTypeNode {
