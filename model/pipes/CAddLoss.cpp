@@ -1,14 +1,20 @@
 #include "model/pipes/CAddLoss.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
+#include "common/CChainedArray.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/NumberText.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
 #include "model/junctions/JunctionLosses.h"
 
 // ---- item ----------------------------------------------------------------------------------------
@@ -231,7 +237,7 @@ std::vector<std::int32_t> CAddLossCategory::PairItems(std::int32_t t, std::int32
 
 // ---- manager ----------------------------------------------------------------------------------
 
-CAddLossMgr::CAddLossMgr() { MakeCategories(); }
+CAddLossMgr::CAddLossMgr() : scenariosOfItem_(std::make_shared<CChainedArray>()) { MakeCategories(); }
 
 void CAddLossMgr::MakeCategories() {
   categories_.clear();
@@ -417,4 +423,173 @@ std::string CAddLossMgr::GetSpecialTypeTextFrom(std::int32_t id) {
     case 800: return "Additional K";
     default: return std::string();
   }
+}
+
+// ---- used-losses register ------------------------------------------------------------------------
+
+namespace {
+CAddLossMgr::UsedLossChoiceHandler& ChoiceHandler() {
+  static CAddLossMgr::UsedLossChoiceHandler handler;
+  return handler;
+}
+}  // namespace
+
+void CAddLossMgr::SetUsedLossChoiceHandler(UsedLossChoiceHandler handler) { ChoiceHandler() = std::move(handler); }
+
+std::int32_t CAddLossMgr::UsedLossID(std::int16_t entry) const {
+  return entry >= 1 && entry <= NumUsedLosses() ? used_[static_cast<std::size_t>(entry - 1)].ID : 0;
+}
+
+std::int32_t CAddLossMgr::UsedLossListIndex(std::int16_t entry) const {
+  return entry >= 1 && entry <= NumUsedLosses() ? used_[static_cast<std::size_t>(entry - 1)].ListIndex : 0;
+}
+
+std::vector<std::string> CAddLossMgr::UsedLossScenarios(std::int16_t entry) const {
+  std::vector<std::string> paths;
+  const std::int32_t id = UsedLossID(entry);
+  const std::int32_t count = scenariosOfItem_->GetKeyCount(id);
+  for (std::int32_t n = 1; n <= count; ++n) paths.push_back(DynValueText(scenariosOfItem_->GetNthItemForKey(id, n, 0)));
+  return paths;
+}
+
+void CAddLossMgr::ResetUsedLosses(bool clearAll) {
+  if (clearAll) {
+    used_.clear();
+    scenariosOfItem_ = std::make_shared<CChainedArray>();
+    return;
+  }
+  for (auto& entry : used_) {
+    if (scenariosOfItem_->GetKeyCount(entry.ID) <= 0) {
+      entry.Mark = 2;
+      scenariosOfItem_->RemoveKey(entry.ID);
+    }
+  }
+  std::erase_if(used_, [](const UsedLoss& entry) { return entry.Mark == 2; });
+}
+
+void CAddLossMgr::BeginUpdateUsedLosses() {
+  for (auto& entry : used_) entry.Mark = 0;
+}
+
+void CAddLossMgr::NoteUsedLoss(std::int32_t listIndex, const std::string& currentScenarioPath) {
+  const CAddLoss* item = AddLossItem(listIndex);
+  if (!item || (item->Source != 0 && item->Source != -1)) return;
+  UsedLoss* found = nullptr;
+  for (auto& entry : used_) {
+    if (entry.ID == item->ID) found = &entry;
+  }
+  if (!found) {
+    used_.push_back({item->ID, listIndex, 0});
+    scenariosOfItem_->AddKey(item->ID);
+    found = &used_.back();
+  }
+  if (found->Mark == 0) {
+    scenariosOfItem_->AddItem(found->ID, currentScenarioPath, false);
+    found->Mark = 1;
+  }
+}
+
+void CAddLossMgr::EndUpdateUsedLosses(const std::string& currentScenarioPath) {
+  for (const auto& entry : used_) {
+    if (entry.Mark == 0) scenariosOfItem_->RemoveItem(entry.ID, currentScenarioPath, 2);
+  }
+}
+
+std::vector<std::string> CAddLossMgr::WriteUsedLosses(const std::vector<std::string>& scenarioPaths) {
+  ResetUsedLosses(false);
+  std::vector<std::string> lines;
+  if (used_.empty()) return lines;
+  lines.emplace_back();
+  lines.emplace_back("[USER ADDITIONAL LOSSES USED]");
+  lines.push_back("Number= " + std::to_string(used_.size()));
+  for (std::int16_t e = 1; e <= NumUsedLosses(); ++e) {
+    std::vector<std::int32_t> indexes;
+    for (const auto& path : UsedLossScenarios(e)) {
+      for (std::size_t s = 1; s < scenarioPaths.size(); ++s) {
+        if (scenarioPaths[s] == path) {
+          indexes.push_back(static_cast<std::int32_t>(s));
+          break;
+        }
+      }
+    }
+    std::string line = std::to_string(UsedLossID(e)) + "," + std::to_string(indexes.size());
+    for (std::int32_t index : indexes) line += "," + std::to_string(index);
+    const CAddLoss* item = AddLossItem(UsedLossListIndex(e));
+    lines.push_back(line + "," + (item ? item->BuildData() : std::string()));
+  }
+  return lines;
+}
+
+void CAddLossMgr::ReadUsedLosses(READMOD::KeywordFile& file, const std::vector<std::string>& scenarioPaths) {
+  ResetUsedLosses(true);
+  int status = 0;
+  READMOD::FindSectionHeading(file, "[USER ADDITIONAL LOSSES USED]", status);
+  if (status != 0) return;
+  std::int16_t count = 0;
+  READMOD::ReadNamedInteger(file, "Number", count, status);
+  if (status != 0) return;
+  std::string line;
+  for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) ParseUsedLoss(DBText::Trim(line), scenarioPaths);
+}
+
+void CAddLossMgr::ParseUsedLoss(const std::string& line, const std::vector<std::string>& scenarioPaths) {
+  std::int32_t position = 1;
+  int status = 0;
+  std::int32_t id = 0;
+  READMOD::ReadNextLongField(line, position, 0, id, status);
+  if (status != 0) return;
+  used_.push_back({id, 0, 0});
+  scenariosOfItem_->AddKey(id);
+  std::int32_t scenarios = 0;
+  READMOD::ReadNextLongField(line, position, 0, scenarios, status);
+  for (std::int32_t k = 0; k < scenarios; ++k) {
+    std::int32_t index = 0;
+    READMOD::ReadNextLongField(line, position, 0, index, status);
+    if (index >= 1 && static_cast<std::size_t>(index) < scenarioPaths.size()) {
+      scenariosOfItem_->AddItem(id, scenarioPaths[static_cast<std::size_t>(index)], false);
+    }
+  }
+  const std::int32_t itemStart = position;
+  UsedLoss& entry = used_.back();
+  const std::int32_t libraryIndex = GetAddLossIndex(id);
+  if (libraryIndex == 0) {
+    entry.ListIndex = ParseDatabaseLineAndAdd(line, itemStart);
+    if (CAddLoss* added = AddLossItem(entry.ListIndex)) added->DBSourceNum = 0;
+    return;
+  }
+  CAddLoss model;
+  std::int32_t itemPosition = itemStart;
+  model.ParseData(line, itemPosition);
+  CAddLoss& library = *AddLossItem(libraryIndex);
+  entry.ListIndex = libraryIndex;
+  if (!library.CompareLossData(model)) return;
+
+  std::string text = "The data for the following user specified fitting & loss\r\n\r\n" + model.GetDisplayName(1, false);
+  if (model.Category != 7) {
+    text += "\r\n     Model Loss = " + Num(model.LossValue) + "\r\n     Database Loss = " + Num(library.LossValue);
+  }
+  text += "\r\n\r\nWhat would you like to do?";
+  const std::vector<std::string> options = {"Use the data in the model", "Use the data in the database",
+                                            "Update the database with the data in the model"};
+  COMMON::Beep();
+  const int choice = ChoiceHandler() ? ChoiceHandler()("User Fitting & Loss Data Changed", text, options) : 0;
+  if (choice == 1) return;
+  if (choice == 0) {
+    std::int32_t again = itemStart;
+    const std::int16_t source = library.DBSourceNum;
+    const bool readOnly = library.ReadOnly;
+    library.ParseData(line, again);
+    library.DBSourceNum = source;
+    library.ReadOnly = readOnly;
+    return;
+  }
+  const std::int16_t connection = library.DBSourceNum;
+  CUSTOM::DeleteFittingLossFromDatabase(connection, id);
+  DeleteAddLossItem(libraryIndex);
+  for (auto& other : used_) {
+    if (other.ListIndex > libraryIndex) --other.ListIndex;
+  }
+  entry.ListIndex = ParseDatabaseLineAndAdd(line, itemStart);
+  std::int16_t err = 0;
+  CUSTOM::AddCustomFittingLossToDatabase(connection, entry.ListIndex, err);
 }

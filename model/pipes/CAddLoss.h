@@ -4,12 +4,17 @@
 // pipe diameter into its loss factor K; CAddLossCategory groups the items of one category by
 // type and subtype; CAddLossMgr holds the whole library (COMPDATA::AddLossMgr).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CRawDataSet;
 class CAddLossMgr;
+class CChainedArray;
+namespace READMOD {
+class KeywordFile;
+}
 
 class CAddLoss {
  public:
@@ -105,6 +110,31 @@ class CAddLossMgr {
   std::string GetAddLossItemTextFromRef(std::int32_t id, std::int16_t displayType,
                                         bool showSourceLetter) const;
 
+  // ---- the register of user items that the model's scenarios use -------------------------------
+  // Scenario path names are given 1-based (slot 0 unused) in the scenario manager's order.
+  std::int16_t NumUsedLosses() const { return static_cast<std::int16_t>(used_.size()); }
+  std::int32_t UsedLossID(std::int16_t entry) const;
+  std::int32_t UsedLossListIndex(std::int16_t entry) const;
+  std::vector<std::string> UsedLossScenarios(std::int16_t entry) const;
+  // clearAll: an empty register; else entries whose item no scenario uses any more are dropped.
+  void ResetUsedLosses(bool clearAll);
+  // Recording the current scenario's use, done when its pipes are stored: begin, note each
+  // fittings-list entry of each pipe (only user and junction-database items are kept), end.
+  void BeginUpdateUsedLosses();
+  void NoteUsedLoss(std::int32_t listIndex, const std::string& currentScenarioPath);
+  void EndUpdateUsedLosses(const std::string& currentScenarioPath);
+  // The section "[USER ADDITIONAL LOSSES USED]" (preceded by an empty line) after the purge;
+  // no lines when the register is empty.
+  std::vector<std::string> WriteUsedLosses(const std::vector<std::string>& scenarioPaths);
+  void ReadUsedLosses(READMOD::KeywordFile& file, const std::vector<std::string>& scenarioPaths);
+  void ParseUsedLoss(const std::string& line, const std::vector<std::string>& scenarioPaths);
+  // Asked when a model's user item differs from the library's: the message and the three
+  // options; returns 0 use the model's data, 1 the database's, 2 update the database. Without
+  // a handler the preselected option 0 is taken.
+  using UsedLossChoiceHandler = std::function<int(const std::string& caption, const std::string& text,
+                                                  const std::vector<std::string>& options)>;
+  static void SetUsedLossChoiceHandler(UsedLossChoiceHandler handler);
+
   static std::int32_t GetAddLossCatFromRef(std::int32_t id);
   static std::string GetAddLossCatText(std::int32_t category, std::int32_t id);
   static std::string GetAddLossCatTextFromRef(std::int32_t id);
@@ -117,6 +147,14 @@ class CAddLossMgr {
 
  private:
   void MakeCategories();
+
+  struct UsedLoss {
+    std::int32_t ID = 0;
+    std::int32_t ListIndex = 0;
+    std::int16_t Mark = 0;  // 1 used by the current scenario, 2 to be removed
+  };
+  std::vector<UsedLoss> used_;
+  std::shared_ptr<CChainedArray> scenariosOfItem_;  // key: item ID, items: scenario paths
 
   std::vector<std::unique_ptr<CAddLoss>> items_;               // list index - 1
   std::vector<std::unique_ptr<CAddLossCategory>> categories_;  // category - 1

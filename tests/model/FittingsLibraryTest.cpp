@@ -2,7 +2,10 @@
 // identifiers, categories and deletion.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/COMMON.h"
+#include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -132,6 +135,56 @@ TEST(ScheduleNamesTest, FollowTheScheduleRules) {
   EXPECT_TRUE(PIPEMod::IsSameScheduleName("xs", "XS 80"));
   EXPECT_FALSE(PIPEMod::IsSameScheduleName("XS", "XXS"));
   EXPECT_TRUE(PIPEMod::IsSameScheduleName("sch 40", "Sch 40"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UsedLossesTest, RegisterWritesReadsAndPurges) {
+  CAddLossMgr library;
+  library.ParseDatabaseLineAndAdd("1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8", 1);
+  library.ParseDatabaseLineAndAdd("1,100001,1,1,Standard Elbow,Threaded,1,90,,Crane,-3,30", 1);
+  const std::vector<std::string> scenarios = {"", "Base", "Base/Hot", "Base/Cold"};
+  library.BeginUpdateUsedLosses();
+  library.NoteUsedLoss(1, "Base");
+  library.NoteUsedLoss(1, "Base");
+  library.NoteUsedLoss(2, "Base");  // a handbook item never enters the register
+  library.EndUpdateUsedLosses("Base");
+  library.BeginUpdateUsedLosses();
+  library.NoteUsedLoss(1, "Base/Cold");
+  library.EndUpdateUsedLosses("Base/Cold");
+  ASSERT_EQ(library.NumUsedLosses(), 1);
+  const auto lines = library.WriteUsedLosses(scenarios);
+  EXPECT_EQ(lines, (std::vector<std::string>{"", "[USER ADDITIONAL LOSSES USED]", "Number= 1",
+                                             "212345,2,1,3,1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8"}));
+
+  // A model read on a machine whose library lacks the item brings it along; a scenario index
+  // beyond the scenario list is skipped.
+  CAddLossMgr other;
+  READMOD::KeywordFile file;
+  std::stringstream text;
+  text << "[USER ADDITIONAL LOSSES USED]\r\nNumber= 1\r\n212345,2,1,9,1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8\r\n";
+  ASSERT_TRUE(file.Load(text));
+  other.ReadUsedLosses(file, scenarios);
+  ASSERT_EQ(other.NumUsedLosses(), 1);
+  EXPECT_EQ(other.UsedLossScenarios(1), std::vector<std::string>{"Base"});
+  ASSERT_EQ(other.count(), 1);
+  EXPECT_EQ(other.AddLossItem(1)->DBSourceNum, 0);
+
+  // Differing data: without a window the model's data is used (the preselected option).
+  CAddLossMgr changed;
+  changed.ParseDatabaseLineAndAdd("1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.5", 1);
+  changed.ParseUsedLoss("212345,1,1,1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8", scenarios);
+  EXPECT_FLOAT_EQ(changed.AddLossItem(1)->LossValue, 0.8f);
+
+  // No scenario uses the item any more: the section is not written.
+  library.BeginUpdateUsedLosses();
+  library.EndUpdateUsedLosses("Base");
+  library.BeginUpdateUsedLosses();
+  library.EndUpdateUsedLosses("Base/Cold");
+  EXPECT_TRUE(library.WriteUsedLosses(scenarios).empty());
+  EXPECT_EQ(library.NumUsedLosses(), 0);
 }
 
 }  // namespace
