@@ -11,6 +11,9 @@
 #include "model/fluids/CSolids.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/CAddLoss.h"
+#include "model/pipes/PIPEMod.h"
+
+#include <algorithm>
 #include "tests/model/DatabaseFixture.h"
 
 namespace {
@@ -194,6 +197,33 @@ TEST_F(ShippedDatabaseTest, EveryFittingLossFactorComputes) {
     copy.ParseData(item.BuildData(), position);
     EXPECT_FALSE(copy.CompareLossData(item));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedDatabaseTest, LibraryQueriesOfThePipeRoutines) {
+  EXPECT_EQ(PIPEMod::GetPipeSizeKey("Steel", "1/8 inch", "40"), "M1S1T3");
+  EXPECT_EQ(PIPEMod::GetPipeSizeKey("steel", "1/8 inch", "no type"), "M1S1");
+  EXPECT_EQ(PIPEMod::GetPipeSizeKey("Unobtainium", "1", "2"), "None");
+  std::int16_t m = 9, s = 9, t = 9;
+  PIPEMod::FindPipeSizeIndexes("Steel", "2 inch", "none such", m, s, t);
+  EXPECT_EQ(m + s + t, 0);
+  const auto folded = PIPEMod::GetMaterialTypeNames("Steel", true);
+  EXPECT_TRUE(std::is_sorted(folded.begin(), folded.end()));
+  EXPECT_EQ(std::count(folded.begin(), folded.end(), "STD"), 1);
+  EXPECT_EQ(std::count(folded.begin(), folded.end(), "XXS"), 1);
+  EXPECT_EQ(PIPEMod::GetInsulationComboList(), "Calcium Silicate|Fibreglass|Mineral Wool");
+  EXPECT_TRUE(PIPEMod::IsInsulationInList("mineral wool"));
+  EXPECT_FALSE(PIPEMod::IsInsulationInList("None"));
+  EXPECT_EQ(PIPEMod::GetFrictionModelName(10), "Resistance");
+  EXPECT_EQ(PIPEMod::GetPipeGeometryName(9), "Cylindrical Pipe");
+  EXPECT_EQ(PIPEMod::GetMaterialPropertyName(4, -1), "mu");
+  EXPECT_EQ(PIPEMod::GetThermalPropertyName(3, 0), "");
+  EXPECT_FLOAT_EQ(PIPEMod::ParseAreaRatio("Contraction ar=0.25 Angle=30"), 0.25f);
+  EXPECT_EQ(PIPEMod::ParseAngle("Contraction AR=0.25\tANGLE=30"), 30);
+  EXPECT_EQ(PIPEMod::ParseAngle("Contraction"), 180);
 }
 
 }  // namespace
