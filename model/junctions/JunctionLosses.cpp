@@ -1,5 +1,7 @@
 #include "model/junctions/JunctionLosses.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace Junction {
@@ -48,6 +50,39 @@ float CalcMultipleBendLossK(double diameterFeet, double radiusRatio, double angl
   const double fT = GetTurbulentFrictionFactor(diameterFeet / 0.08333333);
   const double k90 = CalcBend90LossK(diameterFeet, radiusRatio);
   return static_cast<float>((angleDegrees / 90.0 - 1.0) * (0.785398175 * fT * radiusRatio + 0.5 * k90) + k90);
+}
+
+float CalcSuddenExpansionK(double a) {
+  if (a <= 0) return 0.0f;
+  return static_cast<float>((1.0 - a) * (1.0 - a));
+}
+
+float CalcSuddenContractionK(double a) {
+  if (a <= 0) return 0.0f;
+  a = std::min(a, 1.0);
+  return static_cast<float>(0.5 * std::pow(1.0 - a, 0.75) / (a * a));
+}
+
+namespace {
+double HalfAngleSine(double angleDegrees) {
+  const double angle = std::clamp(angleDegrees, 0.0, 180.0);
+  return std::sin(angle * 3.14159265358979 / 180.0 / 2.0);
+}
+}  // namespace
+
+float CalcConicalExpansionK(double a, double angleDegrees) {
+  if (a <= 0) return 0.0f;
+  const double angle = std::clamp(angleDegrees, 0.0, 180.0);
+  const double square = (1.0 - a) * (1.0 - a);
+  return static_cast<float>(angle <= 45.0 ? 2.6 * HalfAngleSine(angle) * square : square);
+}
+
+float CalcConicalContractionK(double a, double angleDegrees) {
+  if (a <= 0) return 0.0f;
+  if (a >= 1.0) return 0.0f;
+  const double angle = std::clamp(angleDegrees, 0.0, 180.0);
+  if (angle <= 45.0) return static_cast<float>(0.8 * HalfAngleSine(angle) * (1.0 - a) / (a * a));
+  return static_cast<float>(0.5 * (1.0 - a) * std::sqrt(HalfAngleSine(angle)) / (a * a));
 }
 
 }  // namespace Junction

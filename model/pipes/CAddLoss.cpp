@@ -333,6 +333,31 @@ std::string CAddLossMgr::GetAddLossItemTextFromRef(std::int32_t id, std::int16_t
   return item ? item->GetDisplayName(displayType, showSourceLetter) : std::string();
 }
 
+void CAddLossMgr::ParseLossString(const CAddLossMgr* library, std::int32_t& position, const std::string& lossString,
+                                  LossStringItem& item) {
+  item = LossStringItem();
+  if (position >= static_cast<std::int32_t>(lossString.size())) return;
+  std::string field;
+  int status = 0;
+  READMOD::ReadNextTextField(lossString, position, 1, field, status, true);
+  if (status != 0) return;
+  std::int32_t inner = 1;
+  std::int32_t id = -1;
+  READMOD::ReadNextLongField(field, inner, 6, id, status);
+  if (status != 0) return;
+  std::int16_t quantity = 0;
+  READMOD::ReadNextIntegerField(field, inner, 6, quantity, status);
+  item.Category = GetAddLossCatFromRef(id);
+  item.Quantity = quantity;
+  if (item.Category == 0) {
+    READMOD::ReadNextSingleField(field, inner, 6, item.Angle, status);
+    READMOD::ReadNextSingleField(field, inner, 6, item.AreaRatio, status);
+  } else if (library) {
+    item.LossIndex = library->GetAddLossIndex(id);
+  }
+  item.ID = id;
+}
+
 std::int32_t CAddLossMgr::GetAddLossCatFromRef(std::int32_t id) {
   if (id < 100000) return 0;
   if (id >= 800000) return 6;

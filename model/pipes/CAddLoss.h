@@ -135,6 +135,19 @@ class CAddLossMgr {
                                                   const std::vector<std::string>& options)>;
   static void SetUsedLossChoiceHandler(UsedLossChoiceHandler handler);
 
+  // One entry of a loss string from position (1-based, advanced): ID -1 when none is left.
+  // The list index is the library position of a category 1..7 ID (library may be null).
+  struct LossStringItem {
+    std::int32_t Category = 0;
+    std::int32_t ID = -1;
+    std::int16_t Quantity = 0;
+    float Angle = 0.0f;
+    float AreaRatio = 0.0f;
+    std::int32_t LossIndex = 0;
+  };
+  static void ParseLossString(const CAddLossMgr* library, std::int32_t& position, const std::string& lossString,
+                              LossStringItem& item);
+
   static std::int32_t GetAddLossCatFromRef(std::int32_t id);
   static std::string GetAddLossCatText(std::int32_t category, std::int32_t id);
   static std::string GetAddLossCatTextFromRef(std::int32_t id);

@@ -58,6 +58,9 @@ std::string GetInsulationComboList();
 // The number after "AR=" (after "Angle=": 180 when there is none) up to the next blank or tab.
 float ParseAreaRatio(const std::string& text);
 std::int16_t ParseAngle(const std::string& text);
+// Loss factor of an area-change fitting: kind 1 contraction with ratio a, 2 expansion with 1/a,
+// 3 contraction with 1/a, 4 expansion with a; an angle of 0 or 180 is abrupt, any other conical.
+float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaRatio);
 // Quantity class of a junction event's trigger parameter.
 std::int16_t GetEventParameterKind(std::int16_t code);
 

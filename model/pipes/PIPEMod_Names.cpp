@@ -7,6 +7,7 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/pipes/PIPEMod.h"
 
 namespace PIPEMod {
@@ -138,6 +139,19 @@ std::int16_t ParseAngle(const std::string& text) {
   std::string number;
   if (!NumberAfter(text, "Angle=", number)) return 180;
   return CommonNumbers::ParseIntegerValue(number);
+}
+
+float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaRatio) {
+  const bool abrupt = angle == 0 || angle == 180;
+  const double a = areaRatio;
+  const double inverse = a != 0 ? 1.0 / a : 0.0;
+  switch (kind) {
+    case 1: return abrupt ? Junction::CalcSuddenContractionK(a) : Junction::CalcConicalContractionK(a, angle);
+    case 2: return abrupt ? Junction::CalcSuddenExpansionK(inverse) : Junction::CalcConicalExpansionK(inverse, angle);
+    case 3: return abrupt ? Junction::CalcSuddenContractionK(inverse) : Junction::CalcConicalContractionK(inverse, angle);
+    case 4: return abrupt ? Junction::CalcSuddenExpansionK(a) : Junction::CalcConicalExpansionK(a, angle);
+    default: return 0.0f;
+  }
 }
 
 std::int16_t GetEventParameterKind(std::int16_t code) {

@@ -188,3 +188,46 @@ TEST(UsedLossesTest, RegisterWritesReadsAndPurges) {
 }
 
 }  // namespace
+
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CPipeAddLoss.h"
+
+namespace {
+
+TEST(PipeFittingsListTest, LossStringMergesAndTotalK) {
+  COMPDATA::AddLossMgr = std::make_unique<CAddLossMgr>();
+  COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd("1,212345,0,2,Gate,None,2,50,,Vendor data sheet,1,0.8", 1);
+  COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd("1,100003,1,1,Standard Elbow,Threaded,1,90,,Crane,-3,30", 1);
+  COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd("1,600004,4,6,Pump curve,None,0,0,,x,3", 1);
+  CPipeAddLoss list;
+  list.ParseLossString("212345:2 212345:3 100003:1 2:1:30:0.5 2:1:180:0.5 800:1:0.3:-1 800:1:0.2:-1", false);
+  ASSERT_EQ(list.NumAddLosses(), 5);
+  EXPECT_EQ(list.BuildLossString(), "212345:5 100003:1 2:1:30:0.5 2:1:180:0.5 800:1:0.5:-1");
+  EXPECT_EQ(list.LossIndex(2), 2);
+  // At 2 in: 5 x 0.8 + 30 x 0.019 + 2.6 sin(15 deg) (1 - 2)^2 + (1 - 2)^2 + 0.5.
+  EXPECT_NEAR(list.CalcTotalK(false, -1, 2.0 / 12.0, 1.0), 4.0 + 0.57 + 0.6729295 + 1.0 + 0.5, 1e-5);
+  EXPECT_TRUE(list.AllKsAreSet);
+  // Area changes referred to the pipe's area: a contraction to the pipe area of ratio 2 is a
+  // sudden contraction of 0.5, 0.5 (0.5)^0.75 / 0.25 = 1.189207, divided by 2^2.
+  CPipeAddLoss change;
+  change.ParseLossString("3:1:0:2 4:2:180:2", false);
+  EXPECT_NEAR(change.CalcSpecialAddLoss(1), 1.189207f / 4.0f, 1e-6);
+  EXPECT_NEAR(change.CalcSpecialAddLoss(2), 2.0f * 1.0f / 4.0f, 1e-6);
+  // A flow-dependent item: the full computation keeps the static part; the dynamic-only
+  // computation adds 0 for the model-3 item.
+  CPipeAddLoss dynamic;
+  dynamic.ParseLossString("600004:1 212345:1", false);
+  EXPECT_FALSE(dynamic.AreAllLossesStatic());
+  EXPECT_NEAR(dynamic.CalcTotalK(false, -1, 0.5, 1.0), 0.8f, 1e-6);
+  EXPECT_FALSE(dynamic.AllKsAreSet);
+  EXPECT_NEAR(dynamic.CalcTotalK(true, -1, 0.5, 1.0), 0.8f, 1e-6);
+  dynamic.RemoveLoss(0);
+  dynamic.RemoveLoss(3);
+  EXPECT_EQ(dynamic.NumAddLosses(), 2);
+  dynamic.ParseLossString("None", false);
+  EXPECT_EQ(dynamic.NumAddLosses(), 0);
+  EXPECT_EQ(dynamic.BuildLossString(), "");
+  COMPDATA::AddLossMgr.reset();
+}
+
+}  // namespace
