@@ -1,6 +1,7 @@
 // Lists of available databases, database titles and property equations.
 #include <cmath>
 #include "files/READMOD.h"
+#include "platform/expr/ExpressionControl.h"
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
@@ -175,7 +176,7 @@ void WriteUserDatabaseList(const DatabaseListEntries& engineering, const Databas
 }
 
 void AddToUserDatabaseList(std::int16_t count, const std::vector<std::string>& paths,
-                           const std::vector<std::string>& titles, const std::vector<std::int16_t>& kinds,
+                           const std::vector<std::string>& /*titles: the list files hold paths only*/, const std::vector<std::int16_t>& kinds,
                            const std::vector<std::string>& parentPaths,
                            const std::vector<std::string>& parentDescriptions) {
   DatabaseListEntries engineering, cost, energy;
@@ -191,7 +192,6 @@ void AddToUserDatabaseList(std::int16_t count, const std::vector<std::string>& p
   for (std::int16_t i = 0; i < count && static_cast<std::size_t>(i) < paths.size(); ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::int16_t kind = k < kinds.size() ? kinds[k] : 1;
-    (void)titles;
     if (kind == 1) {
       engineering.Paths.push_back(paths[k]);
       engineering.Levels.push_back(4);
@@ -277,11 +277,15 @@ float EvaluateDatabaseEquation(bool useEquation, float temperature, const float 
     for (int i = 0; i < 5; ++i) sum += static_cast<float>(coefficients[i] * std::pow(static_cast<double>(temperature), i));
     return sum;
   }
-  // Equations in T are evaluated by the expression service of the window layer; until it is
-  // present an equation cannot be evaluated and is reported as the control reports an error.
-  (void)equation;
-  COMMON::ShowMessage("Equation error- Unknown error.", COMMON::kMsgExclamation);
-  return -100000.0f;
+  expr::ExpressionControl& control = expr::SharedControl();
+  const expr::Evaluation result = control.Evaluate(equation, temperature);
+  if (result.error > 0) {
+    COMMON::Beep();
+    COMMON::ShowMessage("Equation error- " + CommonStrings::GetFileErrorText(result.error), COMMON::kMsgExclamation);
+    control.Clear();
+    return -100000.0f;
+  }
+  return static_cast<float>(result.value);
 }
 
 }  // namespace CUSTOM

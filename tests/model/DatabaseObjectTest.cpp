@@ -157,11 +157,18 @@ TEST_F(DatabaseFileScanTest, ListsOfAvailableDatabases) {
   EXPECT_EQ(lines.back(), energy.string());
 }
 
-TEST(DatabaseEquationTest, PolynomialWithoutEquation) {
+class DatabaseEquationTest : public DatabaseFixture {};
+
+TEST_F(DatabaseEquationTest, PolynomialOrEquationInT) {
   const float c[5] = {1, 2, 0, 0, 0};
   EXPECT_FLOAT_EQ(CUSTOM::EvaluateDatabaseEquation(false, 10.0f, c, ""), 21.0f);
   const float d[5] = {0.5f, 0, 0, 0, 2};
   EXPECT_FLOAT_EQ(CUSTOM::EvaluateDatabaseEquation(false, 2.0f, d, ""), 32.5f);
+  EXPECT_FLOAT_EQ(CUSTOM::EvaluateDatabaseEquation(true, 3.0f, d, "2*t + 1"), 7.0f);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FLOAT_EQ(CUSTOM::EvaluateDatabaseEquation(true, 3.0f, d, "2*(T + 1"), -100000.0f);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Equation error- Unbalanced brackets.");
 }
 
 }  // namespace

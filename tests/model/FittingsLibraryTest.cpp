@@ -7,7 +7,9 @@
 #include "common/COMMON.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
 
 namespace {
@@ -188,9 +190,6 @@ TEST(UsedLossesTest, RegisterWritesReadsAndPurges) {
 }
 
 }  // namespace
-
-#include "model/database/COMPDATA_Databases.h"
-#include "model/pipes/CPipeAddLoss.h"
 
 namespace {
 
