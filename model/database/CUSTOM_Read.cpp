@@ -8,6 +8,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/COMPDATA_JctTypes.h"
+#include "files/CommonFiles.h"
 #include "files/READMOD.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
@@ -136,7 +137,7 @@ int FindHeading(ChainFile& chain, const std::string& heading) {
 }
 
 void Trace(const char* step) {
-  if (GLOBAL::DebugLevel == 4) COMMON::ShowMessage(std::string("Calling ") + step, COMMON::kMsgOkOnly);
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(std::string("Calling ") + step);
 }
 
 // Runs a reader over every connection that has the section connected: the file stands after

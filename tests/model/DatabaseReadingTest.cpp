@@ -68,4 +68,15 @@ TEST_F(DatabaseReadingTest, MissingStandardDatabasesAreCreatedAndDamagedOnesKept
   EXPECT_NE(Messages()[0].find("the file ends after 1 of 3 items"), std::string::npos);
 }
 
+TEST_F(DatabaseReadingTest, StartUpTracingNamesEachStep) {
+  GLOBAL::DebugLevel = 4;
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+  GLOBAL::DebugLevel = 0;
+  const auto lines = ReadLines(program_ / "GeneralDebugFile.txt");
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_NE(lines[0].find(" <-> Calling ReadFluidNames"), std::string::npos);
+  EXPECT_NE(lines[6].find(" <-> Calling RemoveAllDBDups"), std::string::npos);
+}
+
 }  // namespace
