@@ -162,6 +162,10 @@ struct ComponentTypeNode {
   std::string Text;                          // type name, " (", count, ")"
   std::vector<std::int32_t> Components;      // indexes in COMPDATA::CustomJcts
 };
+// The check a junction window makes when it opens: the list index of the named component, to
+// be selected in the window's list; 0 for "None"; for a name no connected database holds any
+// more, 0 after a warning, and the name becomes "None".
+std::int16_t CheckCustomComponentName(std::string& customName);
 // The junction types that hold components of a connection, in type order.
 std::vector<ComponentTypeNode> BuildComponentTree(std::int16_t connection);
 

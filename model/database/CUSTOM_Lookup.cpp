@@ -1,6 +1,7 @@
 // Look-ups in the database item lists and the fillers of lists.
 #include "files/READMOD.h"
 
+#include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA_JctTypes.h"
@@ -239,6 +240,17 @@ std::int16_t GetFluidThermalDataLevel(const CFluid* fluid) {
   }
   if (DBText::EqualNoCase(fluid->ThermalConductivityUnits, "None")) return 1;
   return 2;
+}
+
+std::int16_t CheckCustomComponentName(std::string& customName) {
+  const std::int16_t index = FindCustomComponentIndex(customName);
+  if (index > 0 || customName == "None") return index;
+  COMMON::Beep();
+  COMMON::ShowMessage("Error reading in custom junction component '" + customName + "'." +
+                          " This component is no longer in your user data file.",
+                      COMMON::kMsgExclamation);
+  customName = "None";
+  return 0;
 }
 
 std::vector<ComponentTypeNode> BuildComponentTree(std::int16_t connection) {

@@ -136,6 +136,15 @@ TEST_F(CustomItemsTest, FittingsSolidsAndComponentsInAUsersDatabase) {
   EXPECT_TRUE(CUSTOM::BuildComponentTree(mine).empty());
   CUSTOM::DeleteCustomComponentFromDatabase(mine, "x", 8, err, true);  // no valve section
   EXPECT_NE(err, 0);
+  // A junction naming the deleted component loses the name with one warning.
+  Messages().clear();
+  std::string tied = "Relief  A";
+  EXPECT_EQ(CUSTOM::CheckCustomComponentName(tied), 0);
+  EXPECT_EQ(tied, "None");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Error reading in custom junction component 'Relief  A'. This component is no longer in your user data file.");
+  EXPECT_EQ(CUSTOM::CheckCustomComponentName(tied), 0);
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(CustomItemsTest, TwoAddsOfTheSameFluidReadBackAsOneDuplicate) {
