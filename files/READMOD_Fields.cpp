@@ -23,14 +23,6 @@ void ReadNextLongField(const std::string& line, std::int32_t& position, int deli
   value = CommonNumbers::ParseLongValue(field);
 }
 
-void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
-                         double& value, int& status) {
-  std::string field;
-  ReadNextTextField(line, position, delimiterCode, field, status, true);
-  if (status != 0) return;
-  value = CommonNumbers::ParseDoubleValue(field, true);
-}
-
 std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t n, int& status,
                         std::int32_t& position) {
   status = 0;

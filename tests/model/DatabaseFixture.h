@@ -12,6 +12,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
+#include "common/Units.h"
 #include "files/IOFILES.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -38,6 +39,7 @@ class DatabaseFixture : public ::testing::Test {
     setenv("RUREVUV_HOME", user_.c_str(), 1);
     GLOBAL::SearchPaths.clear();
     IOFILES::SetupGlobalPaths();
+    if (Units::UnitFamilies.empty()) Units::InitUnitFamilies();
     Messages().clear();
     COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
       Messages().push_back(text);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/COMMON.h"
+#include "common/Units.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -22,6 +23,7 @@ CAddLoss Parse(const std::string& line) {
 }
 
 TEST(FittingsLibraryTest, LossFactorOfEachModelMatchesHandCalculation) {
+  Units::InitUnitFamilies();  // done at start-up: tables convert their diameters to feet
   struct Case {
     const char* line;
     double diameterInches;

@@ -173,6 +173,10 @@ TEST_F(ShippedDatabaseTest, EveryFittingLossFactorComputes) {
   ASSERT_TRUE(COMPDATA::AddLossMgr);
   const CAddLossMgr& library = *COMPDATA::AddLossMgr;
   ASSERT_GT(library.count(), 50);
+  // A K(d) table in inches is looked up at the pipe diameter in feet: 3-K elbow at 1 inch.
+  const CAddLoss* elbow = library.AddLossItem(library.GetAddLossIndex(100022));
+  ASSERT_NE(elbow, nullptr);
+  EXPECT_NEAR(elbow->CalcLossForItem(-1, 1.0 / 12.0, 1.0), 0.7f, 1e-5);
   const double diameters[] = {0.5, 1.0, 2.0, 4.0, 8.0, 12.0, 24.0};  // inches
   for (std::int32_t i = 1; i <= library.count(); ++i) {
     const CAddLoss& item = *library.AddLossItem(i);
