@@ -46,3 +46,17 @@ std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
+
+// ---- fluid equations ----
+namespace GLOBAL {
+
+double EvalTemperature = 0.0;
+
+}  // namespace GLOBAL
+
+// ---- Chempak data ----
+namespace GLOBAL {
+
+std::string ChempakDataVersion = "1.2";
+
+}  // namespace GLOBAL

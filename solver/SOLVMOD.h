@@ -16,3 +16,14 @@ void AddMessageLine(const std::string& text);
 void ClearMessageLines();
 
 }  // namespace SOLVMOD
+
+// ---- run status (fluid property failures) ----
+#include <cstdint>
+
+namespace SOLVMOD {
+
+// Run status of the solver: 0 success, negative codes for failures (-50: a water or steam
+// property could not be computed).
+extern std::int16_t RunStatus;
+
+}  // namespace SOLVMOD

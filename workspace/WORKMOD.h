@@ -11,3 +11,19 @@ extern std::int16_t SlurryModulesAccess;
 std::int16_t GetSlurryModelMode();
 
 }  // namespace WORKMOD
+
+// ---- slurry model and pipe lookup ----
+#include <cstdint>
+
+namespace WORKMOD {
+
+// The setting "EnableZavuzFeatures".
+extern bool EnableZavuzFeatures;
+
+// True when the setting "EnableZavuzFeatures" is on or the slurry mode is 2.
+bool IsSlurryModelActive();
+
+// Index in GLOBAL::PipeList of the pipe with that number; 0 when there is none.
+std::int16_t GetPipeIndex(std::int32_t pipeNumber);
+
+}  // namespace WORKMOD
