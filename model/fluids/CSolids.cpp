@@ -162,17 +162,18 @@ std::string CSolids::BuildSolidsString() const {
 }
 
 bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position) {
+  // The name, version, type, unit and the three fits are in every version of the record.
   FluidRecord::Reader r(text, position);
   std::int16_t version = 0;
-  r.Text(SolidName);
-  r.Integer(version);
-  r.Integer(SolidType);
-  r.Text(CurveFitTemperatureUnits);
+  if (r.Text(SolidName) == 1) r.MarkDamaged("the solid's record is missing");
+  r.Integer(version, true);
+  r.Integer(SolidType, true);
+  if (r.Text(CurveFitTemperatureUnits) == 1) r.MarkDamaged("the solid's record ends early");
   std::int16_t* types[3] = {&DensityCurveFitType, &SpecificHeatCurveFitType, &ThermalConductivityCurveFitType};
   std::string* units[3] = {&DensityUnits, &SpecificHeatUnits, &ThermalConductivityUnits};
   for (int p = 0; p < 3 && !r.Damaged(); ++p) {
-    r.Integer(*types[p]);
-    r.Text(*units[p]);
+    r.Integer(*types[p], true);
+    if (r.Text(*units[p]) == 1) r.MarkDamaged("the solid's record ends early");
     if (*types[p] == 1) {
       std::int16_t n = 0;
       r.Integer(n, true);
