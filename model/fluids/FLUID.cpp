@@ -205,7 +205,8 @@ std::string GetFluidAlias(const std::string& fluidName) {
   for (int i = 1; i <= sp.NumFluids; ++i) {
     const CFluid* fluid = sp.Fluid(i);
     if (fluid == nullptr) continue;
-    if (fluid->CPMixtureNumber != 0) {
+    // New fluids carry mixture number 1, so only an entry with components is a mixture here.
+    if (fluid->CPMixtureNumber != 0 && fluid->CPNumFluidsInMixture() > 0) {
       for (int k = 1; k <= fluid->CPNumFluidsInMixture(); ++k)
         if (fluid->CPMixture(k)->FluidName == fluidName) return fluid->CPMixture(k)->FluidNameAlias;
     } else if (fluid->FluidName == fluidName) {
