@@ -192,3 +192,129 @@ void CViscosityModel::CopyMeFrom(const CViscosityModel& other) {
   std::int32_t position = 1;
   ParseData(other.BuildData(), position);
 }
+
+// ---- scenario records ----
+#include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "files/READMOD.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+constexpr std::int16_t kViscosityOriginSlot = 26;
+
+void RecordOrigin(const std::string& scenarioName) {
+  if (!GLOBAL::PipeList.empty() && GLOBAL::PipeList[0]) GLOBAL::PipeList[0]->SetDataOrigin(kViscosityOriginSlot, scenarioName);
+}
+
+std::string NextField(const std::string& line, std::int32_t& position, int separator, int& status) {
+  std::string field;
+  READMOD::ReadNextTextField(line, position, separator, field, status, true);
+  if (status != 0) field.clear();
+  return field;
+}
+
+// The part of a record after its model field, read from the line (position advanced) and,
+// unless output is null, appended field by field: PulpType, the count, the value and unit
+// pairs, and for models 3 and 4 with PulpType above 0 the rheological fields and data set.
+void TakeRecordRest(int model, const std::string& line, std::int32_t& position, int separator, std::string* output) {
+  int status = 0;
+  auto take = [&]() {
+    const std::string field = NextField(line, position, separator, status);
+    if (output) *output += "," + field;
+    return field;
+  };
+  const int pulp = CommonNumbers::ParseIntegerValue(take());
+  const int count = CommonNumbers::ParseIntegerValue(take());
+  for (int i = 0; i < 2 * count && status != 1; ++i) take();
+  if ((model == 3 || model == 4) && pulp > 0) {
+    for (int i = 0; i < 4; ++i) take();
+    CRawDataSet set;
+    if (set.ParseDataSetData(line, position, false) && output) *output += "," + set.BuildDataSetData(false);
+  }
+}
+
+}  // namespace
+
+std::string CViscosityModel::BuildConfigScenarioData(int action, std::int32_t& ownPosition, const std::string& ownText,
+                                                     std::int32_t& parentPosition, const std::string& parentText,
+                                                     int separatorCode, int& dataSource,
+                                                     const std::string& scenarioName) {
+  std::string output;
+  int changed = 2;
+  int ownStatus = 0;
+  int parentStatus = 0;
+  const std::int32_t ownStart = ownPosition;
+  const std::string ownModelField = NextField(ownText, ownPosition, separatorCode, ownStatus);
+  const std::string parentModelField = NextField(parentText, parentPosition, separatorCode, parentStatus);
+  int result = 0;
+  CommonStrings::MergeScenarioFieldValue(action, output, ownModelField, parentModelField, result, changed, ownStatus,
+                                         parentStatus, 0);
+  if (action == 4 && result == 1) RecordOrigin(scenarioName);
+
+  const int parentModel = CommonNumbers::ParseIntegerValue(parentModelField);
+  const int ownModel = ownModelField.empty() ? parentModel : CommonNumbers::ParseIntegerValue(ownModelField);
+
+  if (ownModel == 0 && parentModel == 0) {
+    // Nothing more in either record.
+  } else if (ownModel == parentModel && (action == 1 || action == 4) && ownModelField.empty()) {
+    TakeRecordRest(parentModel, parentText, parentPosition, separatorCode, &output);
+  } else if (ownModel == parentModel) {
+    auto mergeOne = [&](std::string* own, std::string* parent) {
+      int os = 0;
+      int ps = 0;
+      *own = NextField(ownText, ownPosition, separatorCode, os);
+      *parent = NextField(parentText, parentPosition, separatorCode, ps);
+      int fieldResult = 0;
+      CommonStrings::MergeScenarioFieldValue(action, output, *own, *parent, fieldResult, changed, os, ps, 0);
+    };
+    std::string ownPulp, parentPulp, ownCount, parentCount;
+    mergeOne(&ownPulp, &parentPulp);
+    mergeOne(&ownCount, &parentCount);
+    const int nOwn = CommonNumbers::ParseIntegerValue(ownCount.empty() ? parentCount : ownCount);
+    const int nParent = CommonNumbers::ParseIntegerValue(parentCount);
+    CommonStrings::MergeScenarioFieldArray(action, 2, kViscosityOriginSlot, 2, output, nOwn, ownPosition, ownText,
+                                           nParent, parentPosition, parentText, separatorCode, changed, scenarioName,
+                                           0, 0, -1);
+    // The rheological parts: the scenario's own when it has one, else the parent's.
+    const int pulpOwn = CommonNumbers::ParseIntegerValue(ownPulp.empty() ? parentPulp : ownPulp);
+    const int pulpParent = CommonNumbers::ParseIntegerValue(parentPulp);
+    if (ownModel == 3 || ownModel == 4) {
+      std::string ownRheology;
+      std::string parentRheology;
+      auto rheology = [&](const std::string& line, std::int32_t& position, int pulp, std::string& text) {
+        if (pulp <= 0) return;
+        int status = 0;
+        for (int i = 0; i < 4; ++i) text += "," + NextField(line, position, separatorCode, status);
+        CRawDataSet set;
+        if (set.ParseDataSetData(line, position, false)) text += "," + set.BuildDataSetData(false);
+      };
+      if (!ownPulp.empty()) rheology(ownText, ownPosition, pulpOwn, ownRheology);
+      rheology(parentText, parentPosition, pulpParent, parentRheology);
+      if (action == 1 || action == 4) {
+        output += ownPulp.empty() ? parentRheology : ownRheology;
+      } else if (!ownPulp.empty() && ownRheology != parentRheology) {
+        output += ownRheology;
+        changed = 1;
+      }
+    }
+    if (action == 2 || action == 3) {
+      if (changed == 2) {
+        output = ",";
+      } else if (changed == 1) {
+        // Rebuilt from the scenario's own record alone.
+        std::int32_t position = ownStart;
+        int status = 0;
+        output = "," + NextField(ownText, position, separatorCode, status);
+        TakeRecordRest(ownModel, ownText, position, separatorCode, &output);
+      }
+    }
+  } else {
+    if (ownModel != 0) TakeRecordRest(ownModel, ownText, ownPosition, separatorCode, &output);
+    if (parentModel != 0) TakeRecordRest(parentModel, parentText, parentPosition, separatorCode, nullptr);
+    if (action == 4) RecordOrigin(scenarioName);
+    changed = 1;
+  }
+  if (changed == 1) dataSource = 1;
+  return output;
+}

@@ -49,6 +49,14 @@ class CViscosityModel {
   bool ParseData(const std::string& text, std::int32_t& position);
   void CopyMeFrom(const CViscosityModel& other);
 
+  // The viscosity record of a scenario, built from the scenario's own record (ownText from
+  // ownPosition) and its parent's (parentText from parentPosition), both positions advanced
+  // past the records. Actions: 1 merge, 4 merge and record data origins, 2 and 3 difference.
+  // dataSource becomes 1 when the scenario's own data were used.
+  static std::string BuildConfigScenarioData(int action, std::int32_t& ownPosition, const std::string& ownText,
+                                             std::int32_t& parentPosition, const std::string& parentText,
+                                             int separatorCode, int& dataSource, const std::string& scenarioName);
+
  private:
   void UpdateSolverConstants();
   std::int16_t model_ = 0;

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "app/GLOBAL.h"
 #include "common/Units.h"
+#include "model/pipes/CPipe.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CViscosityModel.h"
 
@@ -99,6 +101,46 @@ TEST_F(ViscosityModel, Records) {
   EXPECT_EQ(copy.BuildData(), record);
   position = 1;
   EXPECT_FALSE(back.ParseData("9", position));
+}
+
+TEST_F(ViscosityModel, ScenarioRecords) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  struct Case {
+    int action;
+    std::string own, parent, expected;
+    int source;
+  };
+  const std::string powerLaw = "3,1,2,0.5,Pa-sec,0.6,None,0,1,2,3,1,1,None,None,5,6";
+  const Case cases[] = {
+      {1, "0", "0", ",0", 1},                                   // its own value used
+      {1, "", powerLaw, "," + powerLaw, 0},                     // nothing of its own: the parent's
+      {2, "1,4,2,3,None,-1,None", "1,4,2,3,None,-1,None", ",", 0},  // same as the parent
+      {2, "1,4,2,3.5,None,-1,None", "1,4,2,3,None,-1,None", ",1,4,2,3.5,None,-1,None", 1},
+      {1, "1,4,2,3.5,None,-1,None", "1,4,2,3,None,-1,None", ",1,4,2,3.5,None,-1,None", 1},
+      {2, "4,1,2,5,centipoise,1,psia,0,0,0,0,0,0,None", "0", ",4,1,2,5,centipoise,1,psia,0,0,0,0,0,0,None", 1},
+      {1, "0", powerLaw, ",0", 1},                              // the parent's record is read past
+  };
+  for (const Case& c : cases) {
+    const std::string own = c.own + ",after";
+    const std::string parent = c.parent + ",after";
+    std::int32_t ownPosition = 1;
+    std::int32_t parentPosition = 1;
+    int source = 0;
+    EXPECT_EQ(CViscosityModel::BuildConfigScenarioData(c.action, ownPosition, own, parentPosition, parent, 0, source,
+                                                      "Child"),
+              c.expected)
+        << c.own << " over " << c.parent;
+    EXPECT_EQ(source, c.source) << c.own;
+    EXPECT_EQ(parent.substr(static_cast<std::size_t>(parentPosition - 1)), "after") << c.own;
+  }
+  // Tracing a merge records the scenario as the origin of the viscosity data.
+  std::int32_t ownPosition = 1;
+  std::int32_t parentPosition = 1;
+  int source = 0;
+  CViscosityModel::BuildConfigScenarioData(4, ownPosition, "2,1,1,3,None", parentPosition, "0", 0, source, "Child");
+  EXPECT_EQ(GLOBAL::PipeList[0]->GetDataOrigin(26), "Child");
+  GLOBAL::PipeList.clear();
 }
 
 }  // namespace
