@@ -14,7 +14,8 @@ namespace {
 std::string NumberField(float value) { return CommonNumbers::NormalizeDecimalPoint(CommonNumbers::NumberToText(value)); }
 std::string NumberField(std::int32_t value) { return CommonNumbers::NumberToText(value); }
 
-bool IsValid(float y) { return !COMMON::IsSpecialValue(y) && std::isfinite(y); }
+// A point whose value is absent (a special result or the missing value) is passed over.
+bool IsValid(float y) { return COMMON::IsValuePresent(y) && std::isfinite(y); }
 
 }  // namespace
 
@@ -84,27 +85,51 @@ float CRawDataSet::GetInterpolatedValue(float x, std::int16_t column, bool allow
   lastX_ = x;
   const float na = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
   if (column < 1 || column > numYGroups_) return na;
-  // The valid points of the column, in order of X.
-  std::vector<std::pair<float, float>> pts;
+  // One pass over the valid points, in any order: the neighbours of x, and the two lowest and
+  // two highest points for the end segments.
+  struct P {
+    float x = 0.0f, y = 0.0f;
+    bool set = false;
+  };
+  P below, above, low1, low2, high1, high2;
+  int count = 0;
   const auto& ys = y_[static_cast<std::size_t>(column)];
   for (int i = 1; i <= NumDataPoints(); ++i) {
-    const float y = ys[static_cast<std::size_t>(i)];
-    if (IsValid(y)) pts.emplace_back(x_[static_cast<std::size_t>(i)], y);
+    const float px = x_[static_cast<std::size_t>(i)];
+    const float py = ys[static_cast<std::size_t>(i)];
+    if (!IsValid(py)) continue;
+    ++count;
+    const P p{px, py, true};
+    if (px <= x && (!below.set || px >= below.x)) below = p;
+    if (px > x && (!above.set || px < above.x)) above = p;
+    if (!low1.set || px < low1.x) {
+      low2 = low1;
+      low1 = p;
+    } else if (!low2.set || px < low2.x) {
+      low2 = p;
+    }
+    if (!high1.set || px >= high1.x) {
+      high2 = high1;
+      high1 = p;
+    } else if (!high2.set || px > high2.x) {
+      high2 = p;
+    }
   }
-  if (pts.empty()) return na;
-  if (pts.size() == 1) return pts.front().second;
-  std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::size_t n = pts.size();
-  if (x <= pts.front().first && !allowExtrapolation) return pts.front().second;
-  if (x >= pts.back().first && !allowExtrapolation) return pts.back().second;
-  std::size_t hi = 1;
-  while (hi < n - 1 && x > pts[hi].first) ++hi;
-  const auto& a = pts[hi - 1];
-  const auto& b = pts[hi];
-  if (forceToNextHigher && x > a.first && x <= b.first) return b.second;
-  if (b.first == a.first) return b.second;
-  const double t = (static_cast<double>(x) - a.first) / (static_cast<double>(b.first) - a.first);
-  return static_cast<float>(a.second + t * (static_cast<double>(b.second) - a.second));
+  if (count == 0) return na;
+  if (count == 1) return low1.y;
+  auto line = [x](const P& a, const P& b) {
+    if (b.x == a.x) return b.y;
+    const double t = (static_cast<double>(x) - a.x) / (static_cast<double>(b.x) - a.x);
+    return static_cast<float>(a.y + t * (static_cast<double>(b.y) - a.y));
+  };
+  if (below.set && above.set) {
+    if (below.x == x) return below.y;
+    if (forceToNextHigher) return above.y;
+    return line(below, above);
+  }
+  if (above.set) return allowExtrapolation ? line(low1, low2) : low1.y;  // x below the data
+  if (high1.x == x || !allowExtrapolation) return high1.y;             // x at or above the data
+  return line(high2, high1);
 }
 
 std::string CRawDataSet::BuildDataSetData(bool withRefKey) const {

@@ -262,14 +262,21 @@ float CFluid::Evaluate(int property, float X, bool includeSolids) {
     const CurveFit& fit = fits_[property];
     switch (fit.type) {
       case 0: {
+        // Sum of c(i) X^i: kept in double for the vapor pressure, in single for the others.
+        double power = 1.0;
         if (property == kVaporPressure) {
           double sum = 0.0;
-          for (std::size_t i = 0; i < fit.c.size(); ++i) sum += fit.c[i] * std::pow(static_cast<double>(X), static_cast<double>(i));
+          for (float c : fit.c) {
+            sum += c * power;
+            power *= X;
+          }
           value = static_cast<float>(sum);
         } else {
           float sum = 0.0f;
-          for (std::size_t i = 0; i < fit.c.size(); ++i)
-            sum += static_cast<float>(fit.c[i] * std::pow(static_cast<double>(X), static_cast<double>(i)));
+          for (float c : fit.c) {
+            sum += static_cast<float>(c * power);
+            power *= X;
+          }
           value = sum;
         }
         break;
@@ -315,26 +322,30 @@ float CFluid::GetThermalConductivityValue(float X, bool includeSolids) {
 }
 float CFluid::GetVaporPressureValue(float X) { return Evaluate(kVaporPressure, X, false); }
 
+namespace {
+
+float SinglePolynomial(const std::vector<float>& c, float X) {
+  float sum = 0.0f;
+  double power = 1.0;
+  for (float ci : c) {
+    sum += static_cast<float>(ci * power);
+    power *= X;
+  }
+  return sum;
+}
+
+}  // namespace
+
 float CFluid::GetRigidityCoefValue(float solidConc) {
   const CurveFit& fit = fits_[kRigidityCoef];
-  if (fit.type == 0) {
-    float sum = 0.0f;
-    for (std::size_t i = 0; i < fit.c.size(); ++i)
-      sum += static_cast<float>(fit.c[i] * std::pow(static_cast<double>(solidConc), static_cast<double>(i)));
-    return sum;
-  }
+  if (fit.type == 0) return SinglePolynomial(fit.c, solidConc);
   if (fit.type == 2 && rawData_) return rawData_->GetInterpolatedValue(solidConc, 7, true, false);
   return 0.0f;
 }
 
 float CFluid::GetYieldStressValue(float solidConc) {
   const CurveFit& fit = fits_[kYieldStress];
-  if (fit.type == 0) {
-    float sum = 0.0f;
-    for (std::size_t i = 0; i < fit.c.size(); ++i)
-      sum += static_cast<float>(fit.c[i] * std::pow(static_cast<double>(solidConc), static_cast<double>(i)));
-    return sum;
-  }
+  if (fit.type == 0) return SinglePolynomial(fit.c, solidConc);
   if (fit.type == 2 && rawData_) return rawData_->GetInterpolatedValue(solidConc, 8, true, false);
   return 0.0f;
 }
