@@ -182,6 +182,34 @@ TEST_F(FluidList, SystemPropertiesComplete) {
   EXPECT_FALSE(FLUID::AreSystemPropertiesDefined());  // no scale-up data
 }
 
+TEST_F(FluidList, AliasesOfMixtureComponents) {
+  AddFluid("Water", 1);
+  const std::int16_t m = AddFluid("Air", 3);
+  CFluid* air = COMPDATA::SysProps.Fluid(m);
+  air->AddMixtureItem();
+  air->CPMixture(1)->FluidName = "NITROGEN";
+  air->CPMixture(1)->FluidNameAlias = "Nitrogen gas";
+  EXPECT_EQ(FLUID::GetFluidAlias("NITROGEN"), "Nitrogen gas");
+  EXPECT_EQ(FLUID::GetFluidAlias("Air"), "Air");  // a mixture entry is searched by its components
+  EXPECT_EQ(FLUID::GetFluidAlias("Water"), "Water (alias)");
+}
+
+TEST_F(FluidList, SteamPropertiesOfASlurry) {
+  const std::int16_t index = AddFluid("Water", 4);
+  CFluid* fluid = COMPDATA::SysProps.Fluid(index);
+  const double clear = FLUID::GetSteamProperty(1, 2, 13, 50.0, 530.0, 0, false, index);
+  EXPECT_EQ(FLUID::GetSteamProperty(1, 2, 13, 50.0, 530.0, 0, true, index), clear);  // no solids
+  fluid->NumSolidsAdded = 1;
+  fluid->SolidMassFraction = 0.1f;
+  fluid->OverrideViscosity = true;
+  fluid->NewViscosity = 1.0f;
+  fluid->NewViscosityUnits = "lbm/s-ft";
+  EXPECT_NEAR(FLUID::GetSteamProperty(1, 2, 13, 50.0, 530.0, 0, true, index), 1.0, 1e-6);
+  EXPECT_EQ(FLUID::GetSteamProperty(1, 2, 13, 50.0, 530.0, 0, false, index), clear);
+  const double sound = FLUID::GetSteamProperty(1, 2, 16, 50.0, 530.0, 0, false, index);
+  EXPECT_EQ(FLUID::GetSteamProperty(1, 2, 16, 50.0, 530.0, 0, true, index), sound);
+}
+
 TEST_F(FluidList, KeysAndLabels) {
   EXPECT_EQ(FLUID::BuildFluidListKey(0, 0), "PXXXXX");
   EXPECT_EQ(FLUID::BuildFluidListKey(1, 12), "MP0012");
