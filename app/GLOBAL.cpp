@@ -60,3 +60,10 @@ namespace GLOBAL {
 std::string ChempakDataVersion = "1.2";
 
 }  // namespace GLOBAL
+
+// ---- settings file ----
+namespace GLOBAL {
+
+std::string SettingsFilePath;
+
+}  // namespace GLOBAL

@@ -84,3 +84,11 @@ namespace GLOBAL {
 extern std::string ChempakDataVersion;
 
 }  // namespace GLOBAL
+
+// ---- settings file ----
+namespace GLOBAL {
+
+// Full path of the settings file (search path 5); set at start-up once the search paths exist.
+extern std::string SettingsFilePath;
+
+}  // namespace GLOBAL
