@@ -1,13 +1,10 @@
 #include "files/COMPDATA.h"
 
-<<<<<<< HEAD
-#include "model/fluids/CFluid.h"
-#include "model/fluids/CViscosityModel.h"
-=======
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
->>>>>>> main
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 
 namespace COMPDATA {
 
