@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/FLUID.h"
@@ -50,8 +51,25 @@ bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& units) {
+// A unit text that is not set ("", "None") names the English base unit of the code, as an
+// empty pressure or temperature unit does for the unit module (the fluid entry passes the
+// values of entropy and quality that way).
+static std::string UnitOrEnglishBase(std::int16_t code, const std::string& units) {
+  if (CommonStrings::IsTextSpecified(units)) return units;
+  switch (code) {
+    case 1: return "psia";
+    case 2: return "deg. R";
+    case 3: return "Btu/lbm";
+    case 4: return "lbm/ft3";
+    case 6: return "Btu/lbm-R";
+    case 8: return "Decimal";
+    default: return units;
+  }
+}
+
+double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& unitText) {
   const float v = static_cast<float>(value);
+  const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
     case 1: return Units::ConvertPressure(v, units, "MPa");
     case 2: return Units::ConvertTemperature(v, units, "deg. K");
@@ -63,8 +81,9 @@ double ConvertSteamValueToSI(std::int16_t code, double value, const std::string&
   }
 }
 
-double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::string& units) {
+double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::string& unitText) {
   const float v = static_cast<float>(value);
+  const std::string units = UnitOrEnglishBase(code, unitText);
   switch (code) {
     case 1: return Units::ConvertPressure(v, units, "psia");
     case 2: return Units::ConvertTemperature(v, units, "deg. R");

@@ -174,6 +174,17 @@ TEST_F(SteamState, TheFluidEntryReportsFailuresThroughTheRunStatus) {
   EXPECT_NEAR(FLUID::GetSteamProperty(1, 2, 2, 14.69595, 529.67, -1, false, 0), 529.67, 1e-3);
 }
 
+TEST_F(SteamState, QualityAndEntropyThroughTheFluidEntryNeedNoUnitText) {
+  // Quality 0.5 at 1 MPa (145.0377 psia): enthalpy half way between h' and h''.
+  const double mid = (762.683 + 2777.12) / 2 * kBtuPerLbmPerKJPerKg;
+  EXPECT_NEAR(FLUID::GetSteamProperty(1, 8, 3, 145.0377, 0.5, 2, false, 0), mid, mid * 5e-4);
+  // Region 1 (table 5): 300 K, 3 MPa has s = 0.392294792 kJ/kg-K; temperature and entropy
+  // in English units give the pressure back.
+  const double s = 0.392294792 * kBtuPerLbmPerKJPerKg / 1.8;
+  EXPECT_NEAR(FLUID::GetSteamProperty(2, 6, 1, 540.0, s, 2, false, 0), 3 * 145.0377, 3 * 145.0377 * 1e-3);
+  EXPECT_TRUE(g_messages.empty());  // no unit warnings
+}
+
 TEST_F(SteamState, UnitsOfThePropertyCodes) {
   const struct { int code; const char* units; } cases[] = {
       {1, "psia"}, {2, "deg. R"}, {3, "Btu/lbm"}, {4, "lbm/ft3"}, {9, "None"}, {10, "None"}, {17, "None"},
