@@ -10,8 +10,14 @@
 
 namespace {
 
+// Fields marked encoded in the record: commas stored as the field marker, blanks trimmed.
 std::string Encoded(const std::string& text) { return CommonStrings::EncodeCommas(text, "", true); }
-std::string Trimmed(const std::string& text) { return CommonStrings::TrimBlanks(text); }
+// Units fields written trimmed.
+std::string Trimmed(const std::string& text) { return CommonStrings::EncodeCommas(text, "", true); }
+// Every other text field (names of fluids of types 0, 1 and 4, equations, units) is written
+// as it stands, except that a comma is stored as the field marker too: written plainly it
+// would split the field and shift every later one. Texts without commas are unchanged.
+std::string AsField(const std::string& text) { return CommonStrings::EncodeCommas(text, "", false); }
 
 // A count read from the line must fit in what is left of it.
 bool CountFits(FluidRecord::Reader& r, int count, int fieldsEach, const char* what) {
@@ -354,19 +360,19 @@ void FluidRecordParser::ScaleUp() {
 
 std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
   FluidRecord::Writer w;
-  w.Text(FluidName);
+  w.Text(AsField(FluidName));
   w.Integer(FluidType);
   w.Text(Encoded(FluidNameAlias));
   w.Integer(IndependentVariableType);
-  w.Text(TemperatureUnits);
+  w.Text(AsField(TemperatureUnits));
   w.Single(MaxTemp);
   w.Single(MinTemp);
   w.Single(MolecularWeight);
   w.Single(Z);
   w.Single(TC);
-  w.Text(TcUnits);
+  w.Text(AsField(TcUnits));
   w.Single(PC);
-  w.Text(PcUnits);
+  w.Text(AsField(PcUnits));
   w.Single(AcentricFactor);
   w.Integer(StateModel);
   w.Integer(EnthalpyModel);
@@ -374,18 +380,18 @@ std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
   for (int p = kDensity; p <= kThermalConductivity; ++p) {
     const CurveFit& fit = fits_[p];
     w.Integer(fit.type);
-    w.Text(self->PropertyUnits(p));
+    w.Text(AsField(self->PropertyUnits(p)));
     if (fit.type == 0) {
       w.Integer(static_cast<std::int32_t>(fit.c.size()));
       for (float c : fit.c) w.Single(c);
     } else if (fit.type == 1) {
-      w.Text(*self->PropertyEquation(p));
+      w.Text(AsField(*self->PropertyEquation(p)));
     }
   }
   w.Integer(enthalpy_.type);
-  w.Text(EnthalpyUnits);
+  w.Text(AsField(EnthalpyUnits));
   if (enthalpy_.type == 0) {
-    w.Text(Pressure_EnthalpyUnits);
+    w.Text(AsField(Pressure_EnthalpyUnits));
     w.Integer(enthalpy_.n);
     w.Integer(enthalpy_.m);
     for (int curve = 0; curve < enthalpy_.m; ++curve) {
@@ -393,24 +399,24 @@ std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
       w.Single(enthalpy_.Point(curve));
     }
   }
-  w.Text(FileName);
+  w.Text(AsField(FileName));
   w.Single(RefTemp);
   w.Single(RefEnthalpy);
-  w.Text(RefEnthalpyUnits);
+  w.Text(AsField(RefEnthalpyUnits));
   w.Integer(NumRawDataSets());
   if (rawData_) w.Fields(rawData_->BuildDataSetData(true));
   for (int p : {kBulkModulus, kRigidityCoef, kYieldStress}) {
     const CurveFit& fit = fits_[p];
     w.Integer(fit.type);
-    w.Text(self->PropertyUnits(p));
+    w.Text(AsField(self->PropertyUnits(p)));
     if (fit.type == 0) {
       w.Integer(static_cast<std::int32_t>(fit.c.size()));
       for (float c : fit.c) w.Single(c);
     }
   }
   w.Integer(densityTable_.type);
-  w.Text(DensityTableUnits);
-  w.Text(Pressure_DensityUnits);
+  w.Text(AsField(DensityTableUnits));
+  w.Text(AsField(Pressure_DensityUnits));
   w.Integer(densityTable_.n);
   w.Integer(densityTable_.m);
   for (int curve = 0; curve < densityTable_.m; ++curve) {
@@ -429,7 +435,7 @@ std::string CFluid::BuildMixtureData(bool excludeSolidData) const {
   w.Integer(FluidType);
   w.Single(MaxTemp);
   w.Single(MinTemp);
-  w.Text(TemperatureUnits);
+  w.Text(AsField(TemperatureUnits));
   w.Integer(CPMixtureNumber);
   if (CPNumFluidsInMixture() > 0) {
     w.Integer(CPNumFluidsInMixture());
@@ -524,10 +530,10 @@ std::string CFluid::BuildSolidData() const {
     w.Boolean(OverrideMExponent);
     if (OverrideMExponent) w.Single(NewMExponentValue);
     w.Single(VsmValue);
-    w.Text(VsmUnits);
+    w.Text(AsField(VsmUnits));
     w.Single(Mu_s);
     w.Single(BedCb);
-    w.Text(BedCbUnits);
+    w.Text(AsField(BedCbUnits));
   }
   return "," + w.Line();
 }
@@ -536,11 +542,11 @@ std::string CFluid::BuildRJBData() const {
   FluidRecord::Writer w;
   w.Boolean(RJBScaleDataUsed);
   if (RJBScaleDataUsed) {
-    w.Text(RJBScaleMaterial);
-    w.Text(RJBScaleSize);
-    w.Text(RJBScaleMaterialType);
+    w.Text(AsField(RJBScaleMaterial));
+    w.Text(AsField(RJBScaleSize));
+    w.Text(AsField(RJBScaleMaterialType));
     w.Single(rjbScaleID_);
-    w.Text(rjbScaleIDUnits_);
+    w.Text(AsField(rjbScaleIDUnits_));
     w.Fields(rjbScaleData_->BuildDataSetData(true));
   }
   return w.Line();
@@ -551,9 +557,9 @@ std::string CFluid::BuildData(bool excludeSolidData, bool excludeRJBData) const 
   switch (FluidType) {
     case 0: {
       FluidRecord::Writer w;
-      w.Text(FluidName);
+      w.Text(AsField(FluidName));
       w.Integer(FluidType);
-      w.Text(FluidNameAlias);
+      w.Text(AsField(FluidNameAlias));
       line = w.Line();
       break;
     }
@@ -562,9 +568,9 @@ std::string CFluid::BuildData(bool excludeSolidData, bool excludeRJBData) const 
     case 3: line = BuildMixtureData(excludeSolidData); break;
     case 4: {
       FluidRecord::Writer w;
-      w.Text(FluidName);
+      w.Text(AsField(FluidName));
       w.Integer(FluidType);
-      w.Text(FluidNameAlias);
+      w.Text(AsField(FluidNameAlias));
       w.Integer(SteamRecordVersion);
       line = w.Line();
       if (!excludeSolidData) line += BuildSolidData();
@@ -692,7 +698,7 @@ void CFluid::SetUpCustomData(std::int16_t& errFlag) {
     int st = 0;
     std::string name;
     READMOD::ReadNextTextField(line, pos, 0, name, st, true);
-    if (name != FluidName) continue;
+    if (CommonStrings::DecodeCommas(name, true) != FluidName) continue;
     std::int16_t type = 0;
     READMOD::ReadNextIntegerField(line, pos, 0, type, st);
     errFlag = static_cast<std::int16_t>(st);

@@ -33,8 +33,9 @@ class Reader {
  public:
   Reader(const std::string& line, std::int32_t position = 1) : line_(line), position_(position) {}
 
-  // Each returns the field's status (0 read, -1 empty, 1 past the end, 2 not a number).
-  int Text(std::string& value, bool decodeCommas = false);
+  // Each returns the field's status (0 read, -1 empty, 1 past the end, 2 not a number). A text
+  // field is trimmed and its field markers become commas again.
+  int Text(std::string& value, bool decodeCommas = true);
   int Integer(std::int16_t& value, bool required = false);
   int Long(std::int32_t& value, bool required = false);
   int Single(float& value, bool required = false);

@@ -278,6 +278,32 @@ TEST_F(FluidRecord, EveryOtherKindReadsBackUnchanged) {
   EXPECT_EQ(back.CPMixture(2)->MixtureFraction, 0.21f);
 }
 
+TEST_F(FluidRecord, CommasInNamesEquationsAndUnitsKeepTheLineWhole) {
+  CFluid fluid;
+  fluid.FluidName = "Oil, light";
+  fluid.SetViscosityCurveFitType(1);
+  fluid.ViscosityEquation = "max(2-0.01*T,0.5)";
+  fluid.TemperatureUnits = "deg. F";
+  fluid.SetDensityTableCurveFitType(-3);  // a new fluid's 0 is read back as -3
+  CFluid steam;
+  steam.FluidType = 4;
+  steam.FluidName = "Steam, dry";
+  steam.FluidNameAlias = "Steam, dry (alias)";
+  for (const CFluid* f : {&fluid, &steam}) {
+    const std::string line = f->BuildData(false, false);
+    CFluid back;
+    ASSERT_TRUE(back.ParseData(line)) << line;
+    EXPECT_EQ(back.FluidName, f->FluidName);
+    EXPECT_EQ(back.FluidNameAlias, f->FluidNameAlias);
+    EXPECT_EQ(back.BuildData(false, false), line);
+  }
+  CFluid back;
+  ASSERT_TRUE(back.ParseData(fluid.BuildData(false, false)));
+  EXPECT_EQ(back.ViscosityEquation, "max(2-0.01*T,0.5)");
+  EXPECT_FLOAT_EQ(back.GetViscosityValue(100.0f, false), 1.0f);
+  EXPECT_EQ(back.TemperatureUnits, "deg. F");
+}
+
 TEST_F(FluidRecord, LinesOfOlderVersions) {
   // A curve-fitted line that ends after the data-set count.
   CFluid fluid;
