@@ -378,6 +378,34 @@ TEST_F(FluidRecord, DamagedLinesLeaveTheFluidAsItWas) {
   }
 }
 
+TEST_F(FluidRecord, EveryCutOfALineReadsOrIsRefusedWithoutHarm) {
+  CFluid rich;
+  rich.FluidName = "Slurry";
+  rich.SetEnthalpyCounts(2, 2);
+  CRawDataSet set;
+  set.ResetNumYGroups(5);
+  set.AddDataPoint(0.0f, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
+  rich.CreateRawDataSet(set);
+  AddSolids(rich);
+  AddScaleUp(rich);
+  CFluid mixture;
+  mixture.FluidType = 3;
+  mixture.AddMixtureItem();
+  AddSolids(mixture);
+  for (const CFluid* source : {&rich, &mixture}) {
+    const std::string line = source->BuildData(false, false);
+    for (std::size_t cut = 0; cut < line.size(); ++cut) {
+      CFluid target;
+      target.FluidName = "Kept";
+      std::string problem;
+      if (!target.ParseData(line.substr(0, cut), &problem)) {
+        EXPECT_EQ(target.FluidName, "Kept") << cut;
+        EXPECT_FALSE(problem.empty()) << cut;
+      }
+    }
+  }
+}
+
 TEST_F(FluidRecord, Copies) {
   CFluid source;
   source.FluidName = "Slurry";
