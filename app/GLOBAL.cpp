@@ -67,3 +67,12 @@ namespace GLOBAL {
 std::string SettingsFilePath;
 
 }  // namespace GLOBAL
+
+// ---- junctions ----
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CJctCommon>> JctList;
+std::int16_t NumJcts = 0;
+bool LabelsChanged = false;
+
+}  // namespace GLOBAL

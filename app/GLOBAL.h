@@ -92,3 +92,16 @@ namespace GLOBAL {
 extern std::string SettingsFilePath;
 
 }  // namespace GLOBAL
+
+// ---- junctions ----
+namespace GLOBAL {
+
+// The model's junctions, 1 to NumJcts; slot 0 holds the scratch junction (a window's or
+// scenario loader's working copy). Entries may be null while a list is being built.
+extern std::vector<std::unique_ptr<CJctCommon>> JctList;
+extern std::int16_t NumJcts;
+
+// Set when a junction or pipe label text may have changed; the workspace redraws labels.
+extern bool LabelsChanged;
+
+}  // namespace GLOBAL

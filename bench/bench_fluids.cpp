@@ -22,7 +22,10 @@ CFluid& LibraryFluid() {
     fluid.SpecificHeatEquation = "0.7655957+0.0005212905*T";
     CRawDataSet set;
     set.ResetNumYGroups(5);
-    for (int t = 0; t <= 200; t += 40) set.AddDataPoint(static_cast<float>(t), {0, 22.0f - 0.1f * t, 0, 0, 0});
+    for (int t = 0; t <= 200; t += 40) {
+      const std::int16_t point = set.AddXYData(static_cast<float>(t), 0.0f, 1, 0);
+      for (std::int16_t g = 2; g <= 5; ++g) set.AddXYData(static_cast<float>(t), g == 2 ? 22.0f - 0.1f * t : 0.0f, g, point);
+    }
     fluid.CreateRawDataSet(set);
     ready = true;
   }

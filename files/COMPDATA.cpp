@@ -95,6 +95,30 @@ CFluid* SysPropsData::Fluid(int index) const {
   return Fluids[static_cast<std::size_t>(index)].get();
 }
 
+// ---- curve data register ----
+#include <memory>
+
+#include "model/curves/CRawDataManager.h"
+
+namespace COMPDATA {
+
+namespace {
+std::unique_ptr<CRawDataManager>& RawDataManagerSlot() {
+  static std::unique_ptr<CRawDataManager> manager;
+  return manager;
+}
+}  // namespace
+
+CRawDataManager& RawDataManager() {
+  auto& slot = RawDataManagerSlot();
+  if (!slot) slot = std::make_unique<CRawDataManager>();
+  return *slot;
+}
+
+void ResetRawDataManager() { RawDataManagerSlot() = std::make_unique<CRawDataManager>(); }
+
+}  // namespace COMPDATA
+
 // ---- connected databases ----
 #include "model/database/CDatabaseObject.h"
 

@@ -126,11 +126,12 @@ void FluidRecordParser::CurveFit() {
   if (setStatus != 0 || sets < 1) {
     f_.DestroyRawDataSet();
   } else {
-    auto set = std::make_unique<CRawDataSet>();
-    if (!set->ParseDataSetData(r.Line(), r.Position(), true)) {
+    if (!FluidRecord::DataSetFieldsSound(r.Line(), r.Position(), true)) {
       r.MarkDamaged("the fluid's data set cannot be read");
       return;
     }
+    auto set = std::make_unique<CRawDataSet>();
+    set->ParseDataSetData(r.Line(), r.Position(), true);
     f_.SetRawDataSet(std::move(set));
   }
 
@@ -349,10 +350,11 @@ void FluidRecordParser::ScaleUp() {
   r.Single(f_.rjbScaleID_);
   r.Text(f_.rjbScaleIDUnits_);
   f_.RJBScaleData().ClearAllXYData();
-  if (!f_.RJBScaleData().ParseDataSetData(r.Line(), r.Position(), true)) {
+  if (!FluidRecord::DataSetFieldsSound(r.Line(), r.Position(), true)) {
     r.MarkDamaged("the scale-up data set cannot be read");
     return;
   }
+  f_.RJBScaleData().ParseDataSetData(r.Line(), r.Position(), true);
   f_.UpdateRJBScaleIDFeet();
 }
 

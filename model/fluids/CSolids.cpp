@@ -209,9 +209,13 @@ bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position)
       r.Single(MExponent);
       r.Integer(MRawDataUsed);
       if (MRawDataUsed == 1) {
-        auto set = std::make_unique<CRawDataSet>();
-        if (set->ParseDataSetData(text, r.Position(), true)) mRawData_ = std::move(set);
-        else r.MarkDamaged("the solid's M data set cannot be read");
+        if (FluidRecord::DataSetFieldsSound(text, r.Position(), true)) {
+          auto set = std::make_unique<CRawDataSet>();
+          set->ParseDataSetData(text, r.Position(), true);
+          mRawData_ = std::move(set);
+        } else {
+          r.MarkDamaged("the solid's M data set cannot be read");
+        }
       } else {
         MRawDataUsed = 0;
         mRawData_.reset();
@@ -221,9 +225,13 @@ bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position)
       if (status != 0 || sets < 1) {
         rawData_.reset();
       } else {
-        auto set = std::make_unique<CRawDataSet>();
-        if (set->ParseDataSetData(text, r.Position(), true)) rawData_ = std::move(set);
-        else r.MarkDamaged("the solid's property data set cannot be read");
+        if (FluidRecord::DataSetFieldsSound(text, r.Position(), true)) {
+          auto set = std::make_unique<CRawDataSet>();
+          set->ParseDataSetData(text, r.Position(), true);
+          rawData_ = std::move(set);
+        } else {
+          r.MarkDamaged("the solid's property data set cannot be read");
+        }
       }
       r.Single(Param5);
     }

@@ -142,7 +142,8 @@ std::string CViscosityModel::BuildData() const {
     w.Single(RJBConstant0);
     w.Single(RJBConstant1);
     w.Single(RJBSlopeConstant);
-    w.Fields(rjbData_->BuildDataSetData(false));
+    // The data set's text without its key begins with its own comma.
+    return w.Line() + rjbData_->BuildDataSetData(false);
   }
   return w.Line();
 }
@@ -178,8 +179,12 @@ bool CViscosityModel::ParseData(const std::string& text, std::int32_t& position)
         r.Single(RJBConstant0);
         r.Single(RJBConstant1);
         r.Single(RJBSlopeConstant);
-        if (!r.AtEnd() && !rjbData_->ParseDataSetData(text, r.Position(), false))
-          r.MarkDamaged("the rheological data set cannot be read");
+        if (!r.AtEnd()) {
+          if (FluidRecord::DataSetFieldsSound(text, r.Position(), false))
+            rjbData_->ParseDataSetData(text, r.Position(), false);
+          else
+            r.MarkDamaged("the rheological data set cannot be read");
+        }
       }
     }
   }
@@ -230,7 +235,10 @@ void TakeRecordRest(int model, const std::string& line, std::int32_t& position, 
   if ((model == 3 || model == 4) && pulp > 0) {
     for (int i = 0; i < 4; ++i) take();
     CRawDataSet set;
-    if (set.ParseDataSetData(line, position, false) && output) *output += "," + set.BuildDataSetData(false);
+    if (FluidRecord::DataSetFieldsSound(line, position, false)) {
+      set.ParseDataSetData(line, position, false);
+      if (output) *output += set.BuildDataSetData(false);  // begins with its own comma
+    }
   }
 }
 
@@ -287,7 +295,10 @@ std::string CViscosityModel::BuildConfigScenarioData(int action, std::int32_t& o
         int status = 0;
         for (int i = 0; i < 4; ++i) text += "," + NextField(line, position, separatorCode, status);
         CRawDataSet set;
-        if (set.ParseDataSetData(line, position, false)) text += "," + set.BuildDataSetData(false);
+        if (FluidRecord::DataSetFieldsSound(line, position, false)) {
+          set.ParseDataSetData(line, position, false);
+          text += set.BuildDataSetData(false);  // begins with its own comma
+        }
       };
       if (!ownPulp.empty()) rheology(ownText, ownPosition, pulpOwn, ownRheology);
       rheology(parentText, parentPosition, pulpParent, parentRheology);

@@ -77,4 +77,31 @@ int Reader::Boolean(bool& value, bool required) {
   return status;
 }
 
+bool DataSetFieldsSound(const std::string& line, std::int32_t position, bool withKey) {
+  int status = 0;
+  std::string text;
+  if (withKey) {
+    READMOD::ReadNextTextField(line, position, 0, text, status, true);
+    if (status != 0) return false;
+  }
+  std::int16_t groups = 0;
+  std::int16_t points = 0;
+  READMOD::ReadNextIntegerField(line, position, 0, groups, status);
+  if (status != 0 || groups < 0) return false;
+  READMOD::ReadNextIntegerField(line, position, 0, points, status);
+  if (status != 0 || points < 0) return false;
+  for (int i = 0; i <= groups; ++i) {  // the X unit and the group units
+    READMOD::ReadNextTextField(line, position, 0, text, status, true);
+    if (status == 1 || status == 2) return false;
+  }
+  // A set read with no groups still reads one value per point.
+  const long values = static_cast<long>(points) * (1 + (groups > 0 ? groups : 1));
+  for (long i = 0; i < values; ++i) {
+    float value = 0.0f;
+    READMOD::ReadNextSingleField(line, position, 0, value, status);
+    if (status != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace FluidRecord

@@ -55,4 +55,10 @@ class Reader {
   std::string problem_;
 };
 
+// True when the fields of an X-Y data set (as CRawDataSet writes them: [key,] groups, points,
+// X unit, one unit per group, then each point's X and group values) are all present from the
+// position on, with numbers where numbers belong. The data set's own reader stops silently at
+// a bad field; this check lets the record readers refuse such a line.
+bool DataSetFieldsSound(const std::string& line, std::int32_t position, bool withKey);
+
 }  // namespace FluidRecord

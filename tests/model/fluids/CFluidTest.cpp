@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "model/curves/CRawDataSet.h"
+#include "tests/model/fluids/DataSetPoints.h"
 #include "model/fluids/CFluid.h"
 
 namespace {
@@ -105,16 +106,16 @@ TEST_F(FluidEvaluation, TablesInterpolateAndExtendTheEndSegments) {
 
   CRawDataSet narrow;
   narrow.ResetNumYGroups(1);
-  narrow.AddDataPoint(0.0f, {1.0f});
-  narrow.AddDataPoint(10.0f, {2.0f});
+  AddPoint(narrow, 0.0f, {1.0f});
+  AddPoint(narrow, 10.0f, {2.0f});
   fluid.CreateRawDataSet(narrow);
   EXPECT_TRUE(COMMON::IsSpecialValue(fluid.GetViscosityValue(5.0f, false)));  // column 2 missing
 
   CRawDataSet set;
   set.ResetNumYGroups(5);
-  set.AddDataPoint(0.0f, {1.0f, 22.0f, 0.1f, 0.7f, 0.2f});
-  set.AddDataPoint(40.0f, {1.0f, 6.5f, 0.2f, 0.7f, 0.2f});
-  set.AddDataPoint(80.0f, {1.0f, 2.8f, 0.5f, 0.7f, 0.2f});
+  AddPoint(set, 0.0f, {1.0f, 22.0f, 0.1f, 0.7f, 0.2f});
+  AddPoint(set, 40.0f, {1.0f, 6.5f, 0.2f, 0.7f, 0.2f});
+  AddPoint(set, 80.0f, {1.0f, 2.8f, 0.5f, 0.7f, 0.2f});
   fluid.CreateRawDataSet(set);
   EXPECT_EQ(fluid.NumRawDataSets(), 1);
   EXPECT_FLOAT_EQ(fluid.GetViscosityValue(20.0f, false), 14.25f);

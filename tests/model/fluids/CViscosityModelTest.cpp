@@ -7,6 +7,7 @@
 #include "common/Units.h"
 #include "model/pipes/CPipe.h"
 #include "model/curves/CRawDataSet.h"
+#include "tests/model/fluids/DataSetPoints.h"
 #include "model/fluids/CViscosityModel.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ViscosityModel, Records) {
   vm.RJBDataUsed = true;
   vm.RJBConstant0 = 1.5f;
   vm.RJBData().ResetNumYGroups(1);
-  vm.RJBData().AddDataPoint(10.0f, {2.0f});
+  AddPoint(vm.RJBData(), 10.0f, {2.0f});
   const std::string record = vm.BuildData();
   EXPECT_EQ(record.substr(0, 36), "3,1,2,0.25,Pa-sec,0.7,None,-1,1.5,0,");
   // A record inside a longer line: reading stops after it.

@@ -11,6 +11,7 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
+#include "tests/model/fluids/DataSetPoints.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
@@ -63,7 +64,7 @@ std::unique_ptr<CSolids> MakeSolid() {
   solid->MRawDataUsed = 1;
   CRawDataSet m;
   m.ResetNumYGroups(1);
-  m.AddDataPoint(1.0f, {0.3f});
+  AddPoint(m, 1.0f, {0.3f});
   solid->CreateRawDataSet(m);
   return solid;
 }
@@ -110,8 +111,8 @@ void AddScaleUp(CFluid& fluid) {
   fluid.RJBScaleMaterialType = "STD";
   fluid.SetRJBScaleID(2.067f);
   fluid.SetRJBScaleIDUnits("inches");
-  fluid.RJBScaleData().AddDataPoint(1.5f, {2.0f, 3.0f});
-  fluid.RJBScaleData().AddDataPoint(3.0f, {4.0f, 5.0f});
+  AddPoint(fluid.RJBScaleData(), 1.5f, {2.0f, 3.0f});
+  AddPoint(fluid.RJBScaleData(), 3.0f, {4.0f, 5.0f});
 }
 
 TEST_F(FluidRecord, NewCurveFittedFluid) {
@@ -163,9 +164,9 @@ TEST_F(FluidRecord, CurveFittedFluidWithEverythingReadsBackUnchanged) {
   fluid.RefEnthalpyUnits = "Btu/lbm";
   CRawDataSet set;
   set.ResetNumYGroups(5);
-  set.SetXUnits("deg. F");
-  set.AddDataPoint(0.0f, {67.9f, 22.0f, 0.014f, 0.77f, 0.21f});
-  set.AddDataPoint(40.0f, {67.5f, 6.5f, 0.092f, 0.79f, 0.22f});
+  set.XUnits = "deg. F";
+  AddPoint(set, 0.0f, {67.9f, 22.0f, 0.014f, 0.77f, 0.21f});
+  AddPoint(set, 40.0f, {67.5f, 6.5f, 0.092f, 0.79f, 0.22f});
   fluid.CreateRawDataSet(set);
   fluid.SetBulkModulusConstant(0, 316000.0f);
   fluid.BulkModulusUnits = "psia";
@@ -384,7 +385,7 @@ TEST_F(FluidRecord, EveryCutOfALineReadsOrIsRefusedWithoutHarm) {
   rich.SetEnthalpyCounts(2, 2);
   CRawDataSet set;
   set.ResetNumYGroups(5);
-  set.AddDataPoint(0.0f, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
+  AddPoint(set, 0.0f, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f});
   rich.CreateRawDataSet(set);
   AddSolids(rich);
   AddScaleUp(rich);
