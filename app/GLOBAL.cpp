@@ -61,6 +61,14 @@ std::string ChempakDataVersion = "1.2";
 
 }  // namespace GLOBAL
 
+// ---- window placement and product registry key ----
+namespace GLOBAL {
+
+bool AlwaysCenterOwner = false;
+std::string ProductKeyName = "Rurevuv";
+
+}  // namespace GLOBAL
+
 // ---- settings file ----
 namespace GLOBAL {
 

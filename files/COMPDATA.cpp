@@ -145,11 +145,13 @@ CDatabaseObject* DatabaseConnection(int index) {
 
 }  // namespace COMPDATA
 
-// ---- groups ----
+// ---- general and model-data preferences read by the common window helpers; groups ----
 #include "workspace/CGroupManager.h"
 
 namespace COMPDATA {
 
+GeneralPrefsData GeneralPrefs;
+ModelDataPrefsData ModelDataPrefs;
 CGroupManager GroupManager;
 
 }  // namespace COMPDATA

@@ -128,15 +128,6 @@ CDatabaseObject* DatabaseConnection(int index);
 
 }  // namespace COMPDATA
 
-// ---- groups ----
-class CGroupManager;
-namespace COMPDATA {
-
-// The groups of the model.
-extern CGroupManager GroupManager;
-
-}  // namespace COMPDATA
-
 // ---- curve data register ----
 class CRawDataManager;
 class CRawDataSet;
@@ -156,5 +147,28 @@ void RebuildRawDataReferences(std::int16_t jctIndex);
 // scenario's subtree uses it (the base scenario always overwrites). Returns the key of the
 // set that holds the data.
 std::string SaveRawDataFromWindow(const CRawDataSet& working, std::int16_t overwriteMode);
+
+}  // namespace COMPDATA
+
+// ---- general and model-data preferences read by the common window helpers ----
+// Only the fields the data-entry tables and the model data listing's change highlighting use;
+// the preference windows complete these records.
+struct GeneralPrefsData {
+  std::int16_t MaxDataPointsInTables = 100;  // rows of data-entry tables ("MaxDataPointsInTables")
+};
+
+struct ModelDataPrefsData {
+  std::int16_t MDChangeType = 1;          // 0 none, 1 back colour, 2 cell border, 3 both
+  std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
+};
+
+class CGroupManager;
+
+namespace COMPDATA {
+
+extern GeneralPrefsData GeneralPrefs;
+extern ModelDataPrefsData ModelDataPrefs;
+// The groups of pipes and junctions of the model.
+extern CGroupManager GroupManager;
 
 }  // namespace COMPDATA

@@ -1,23 +1,19 @@
 #pragma once
-// CGroupManager: the groups of pipes and junctions of the model.
+// CGroupManager: the groups of the model, 1-based.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class CGroup {
- public:
-  std::string GroupName;
-  std::string FluidName;       // the fluid the group uses
-  std::int16_t FluidType = 0;  // and its fluid type
-};
+#include "workspace/CGroup.h"
 
 class CGroupManager {
  public:
   std::int16_t NumGroups() const { return static_cast<std::int16_t>(groups_.size()); }
-  // Groups 1 ... NumGroups; null outside.
-  CGroup* Group(int index) const;
-  CGroup& AddGroup();
+  // The group of that index (1 to NumGroups), or nullptr.
+  CGroup* Group(int index);
+  // Appends a new, empty group and returns it.
+  CGroup& AddGroup(const std::string& name);
   void Clear() { groups_.clear(); }
 
  private:

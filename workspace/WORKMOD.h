@@ -10,11 +10,15 @@ extern std::int16_t SlurryModulesAccess;
 // The model's slurry mode: SlurryModulesAccess when it is 2 or 3, else 0.
 std::int16_t GetSlurryModelMode();
 
+// The index in GLOBAL::PipeList of the pipe with that number (its sign ignored); 0 for number 0
+// or when no pipe of the active scenario carries it.
+std::int16_t GetPipeIndex(std::int32_t number);
+// The same for junctions in GLOBAL::JctList; the number is taken as given, sign included.
+std::int16_t GetJctIndex(std::int32_t number);
+
 }  // namespace WORKMOD
 
-// ---- slurry model and pipe lookup ----
-#include <cstdint>
-
+// ---- slurry model ----
 namespace WORKMOD {
 
 // The setting "EnableZavuzFeatures".
@@ -22,8 +26,5 @@ extern bool EnableZavuzFeatures;
 
 // True when the setting "EnableZavuzFeatures" is on or the slurry mode is 2.
 bool IsSlurryModelActive();
-
-// Index in GLOBAL::PipeList of the pipe with that number; 0 when there is none.
-std::int16_t GetPipeIndex(std::int32_t pipeNumber);
 
 }  // namespace WORKMOD

@@ -109,7 +109,9 @@ TEST_F(FluidList, RemovingMovesTheLastEntryAndRenumbersThePipes) {
 TEST_F(FluidList, UnusedFluidsGoButNeverTheSystemFluid) {
   for (const char* name : {"System", "Piped", "Grouped", "Unused"}) AddFluid(name, 1);
   AddPipe(5, "Piped", 1, 0);
-  COMPDATA::GroupManager.AddGroup() = CGroup{"G1", "Grouped", 1};
+  CGroup& group = COMPDATA::GroupManager.AddGroup("G1");
+  group.FluidName = "Grouped";
+  group.FluidType = 1;
   FLUID::RemoveUnusedFluids();
   ASSERT_EQ(COMPDATA::SysProps.NumFluids, 3);
   EXPECT_EQ(NameAt(1), "System");
