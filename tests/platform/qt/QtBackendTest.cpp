@@ -1,0 +1,412 @@
+// The Qt backend: layout, text encoding, drawing, printing, modal loops, boxes and timers, all under
+// the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/ui/BarModel.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Grid.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path OutputDir() {
+  fs::path p = RUREVUV_TEST_OUTPUT_DIR;
+  fs::create_directories(p);
+  return p;
+}
+
+QRect GeometryIn(QWidget* w, QWidget* top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
+
+// Every control kind on one form.
+class GalleryForm : public ui::Form {
+ public:
+  ui::ToolBar BAR{*this, "BAR"};
+  ui::TabbedDialog TAB_Main{*this, "TAB_Main", {"  &General  ", "  &Drawing  ", "  &Lists  "}};
+  // General page.
+  ui::Frame FRM_Pipe{TAB_Main.page(0), "FRM_Pipe", "Pipe Data"};
+  ui::Label LBL_Name{FRM_Pipe, "LBL_Name", "Pipe &Name:"};
+  ui::TextBox TXT_Name{FRM_Pipe, "TXT_Name"};
+  ui::Label LBL_Length{FRM_Pipe, "LBL_Length", "&Length:"};
+  ui::TextBox TXT_Length{FRM_Pipe, "TXT_Length"};
+  ui::Label LBL_LengthUnit{FRM_Pipe, "LBL_LengthUnit", "feet"};
+  ui::Label LBL_Material{FRM_Pipe, "LBL_Material", "&Material:"};
+  ui::ComboBox CBO_Material{FRM_Pipe, "CBO_Material"};
+  ui::CheckBox CHK_Special{FRM_Pipe, "CHK_Special", "&Special Condition"};
+  ui::Frame FRM_Units{TAB_Main.page(0), "FRM_Units", "Units"};
+  ui::ControlArray<ui::OptionButton> OPT_Units{FRM_Units, "OPT_Units", {"&US Customary", "S&I Metric"}};
+  ui::Label LBL_Level{TAB_Main.page(0), "LBL_Level", "Detail:"};
+  ui::Slider SLD_Level{TAB_Main.page(0), "SLD_Level"};
+  ui::Label LBL_Progress{TAB_Main.page(0), "LBL_Progress", "Progress:"};
+  ui::ProgressBar PRG_Run{TAB_Main.page(0), "PRG_Run"};
+  ui::FlexGrid GRD_Table{TAB_Main.page(0), "GRD_Table"};
+  // Drawing page.
+  ui::PictureBox PIC_Canvas{TAB_Main.page(1), "PIC_Canvas"};
+  ui::Graph GPH_Curve{TAB_Main.page(1), "GPH_Curve"};
+  ui::PrintPreview PRV_Page{TAB_Main.page(1), "PRV_Page"};
+  // Lists page.
+  ui::ListBox LST_Items{TAB_Main.page(2), "LST_Items"};
+  ui::TreeView TRV_Model{TAB_Main.page(2), "TRV_Model"};
+  ui::ListView LVW_Report{TAB_Main.page(2), "LVW_Report"};
+  ui::TabStrip TBS_View{TAB_Main.page(2), "TBS_View"};
+  ui::ScrollBar SCR_Pos{TAB_Main.page(2), "SCR_Pos"};
+  ui::Image IMG_Logo{TAB_Main.page(2), "IMG_Logo"};
+  ui::Timer TMR_Poll{*this, "TMR_Poll"};
+  ui::StatusBar STB_Status{*this, "STB_Status"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "OK", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  explicit GalleryForm(ui::Backend& b) : Form(b, "GalleryForm", "Gallery of Controls") {
+    BAR.addTool(1, "&File", ui::ToolStyle::SubMenu).subBand = "FileMenu";
+    BAR.addTool(2, "&Edit", ui::ToolStyle::SubMenu).subBand = "EditMenu";
+    BAR.addTool(11, "&Open...");
+    BAR.addTool(12, "&Save");
+    BAR.addTool(21, "&Copy");
+    BAR.addBand("FileMenu", ui::BandType::Popup).tools = {11, 12};
+    BAR.addBand("EditMenu", ui::BandType::Popup).tools = {21};
+    BAR.addBand("MainMenu", ui::BandType::Menu).tools = {1, 2};
+    BAR.addBand("Standard", ui::BandType::Normal).tools = {11, 12, 0, 21};
+    TXT_Name.setText("P-101 Caf\xE9 \x80 line");
+    TXT_Length.setText("125.5");
+    CBO_Material.addItem("Steel");
+    CBO_Material.addItem("Copper");
+    CBO_Material.setListIndex(0);
+    CHK_Special.setValue(1);
+    OPT_Units[0].setValue(true);
+    SLD_Level.setValue(4);
+    PRG_Run.setValue(60);
+    GRD_Table.setRows(4);
+    GRD_Table.setCols(3);
+    GRD_Table.setTextMatrix(0, 1, "Flow");
+    GRD_Table.setTextMatrix(0, 2, "Head");
+    GRD_Table.addItem("\t12.5\t30", 1);
+    for (int r = 1; r < 4; ++r) GRD_Table.setTextMatrix(r, 0, "Pump " + std::to_string(r));
+    PIC_Canvas.move(0, 0, 3000, 2000);
+    PIC_Canvas.canvas.autoRedraw = true;
+    LST_Items.addItem("Pipe 1");
+    LST_Items.addItem("Pipe 2");
+    LST_Items.setListIndex(1);
+    TRV_Model.add("", ui::NodeRelation::Last, "sys", "System");
+    TRV_Model.add("sys", ui::NodeRelation::Child, "p1", "Pipe 1");
+    LVW_Report.columns = {{"Name", 1200}, {"Value", 1200}};
+    LVW_Report.item(LVW_Report.addItem("a", "Flow")).subItems = {"12.5"};
+    TBS_View.add("t", "Table");
+    TBS_View.add("g", "Graph");
+    STB_Status.addPanel("Ready", 3000);
+    STB_Status.addPanel("Steady", 1500);
+  }
+};
+
+int CountDistinctColors(const QImage& img) {
+  std::set<QRgb> colors;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) colors.insert(img.pixel(x, y));
+  return static_cast<int>(colors.size());
+}
+
+int CountDark(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 80;
+  return n;
+}
+
+TEST(QtGallery, EveryControlKindShowsAndGrabsToAReadablePng) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(f)));
+  f.PIC_Canvas.canvas.box(100, 100, 2000, 1500, ui::kBlue, true);
+  f.PIC_Canvas.canvas.currentX = 150;
+  f.PIC_Canvas.canvas.currentY = 1600;
+  f.PIC_Canvas.canvas.print("Canvas");
+  f.GPH_Curve.model.series.push_back({{{0, 1}, {1, 3}, {2, 2}}, "Head", 4, 2});
+  f.GPH_Curve.model.title = "Pump Curve";
+  f.GPH_Curve.drawGraph();
+  f.PRV_Page.document.startDoc();
+  f.PRV_Page.document.paragraph("Preview page");
+  f.PRV_Page.document.endDoc();
+  f.PRV_Page.showPage(1);
+  fs::path out = OutputDir();
+  ASSERT_TRUE(q.grabToFile(f, (out / "gallery.png").string()));
+  for (int tab : {1, 2}) {
+    f.TAB_Main.setTab(tab);
+    ASSERT_TRUE(q.grabToFile(f, (out / ("gallery-" + std::to_string(tab + 1) + ".png")).string()));
+  }
+  QImage img((out / "gallery.png").c_str());
+  ASSERT_FALSE(img.isNull());
+  EXPECT_GT(img.width(), 200);
+  EXPECT_GT(img.height(), 200);
+  EXPECT_GT(CountDistinctColors(img), 8);  // not blank
+  EXPECT_GT(CountDark(img), 500);          // text was drawn
+  // Windows-1252 text shows as the characters it stands for.
+  EXPECT_EQ(static_cast<QLineEdit*>(q.widgetOf(f.TXT_Name))->text(), QString::fromUtf8("P-101 Café € line"));
+  f.unload();
+}
+
+TEST(QtLayout, AutomaticLayoutPutsLabelsBesideInputsFramesAroundAndButtonsAtTheBottom) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.show();
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QRect label = GeometryIn(q.widgetOf(f.LBL_Length), win), input = GeometryIn(q.widgetOf(f.TXT_Length), win);
+  QRect unit = GeometryIn(q.widgetOf(f.LBL_LengthUnit), win);
+  EXPECT_LT(label.right(), input.left());
+  EXPECT_LT(input.right(), unit.left());
+  EXPECT_NEAR(label.center().y(), input.center().y(), 3);
+  // Inputs of one frame line up.
+  EXPECT_EQ(input.left(), GeometryIn(q.widgetOf(f.TXT_Name), win).left());
+  EXPECT_EQ(input.left(), GeometryIn(q.widgetOf(f.CBO_Material), win).left());
+  // Frames group their controls; option buttons stack.
+  EXPECT_EQ(q.widgetOf(f.TXT_Length)->parentWidget(), q.widgetOf(f.FRM_Pipe));
+  EXPECT_LT(GeometryIn(q.widgetOf(f.FRM_Pipe), win).bottom(), GeometryIn(q.widgetOf(f.FRM_Units), win).top());
+  EXPECT_LT(GeometryIn(q.widgetOf(f.OPT_Units[0]), win).bottom(), GeometryIn(q.widgetOf(f.OPT_Units[1]), win).top());
+  // The closing buttons share the bottom row, right-aligned, below the tabs.
+  QRect ok = GeometryIn(q.widgetOf(f.BTN_OK), win), cancel = GeometryIn(q.widgetOf(f.BTN_Cancel), win);
+  QRect help = GeometryIn(q.widgetOf(f.BTN_Help), win), tabs = GeometryIn(q.widgetOf(f.TAB_Main), win);
+  EXPECT_EQ(ok.top(), cancel.top());
+  EXPECT_EQ(ok.top(), help.top());
+  EXPECT_LT(ok.right(), cancel.left());
+  EXPECT_GT(ok.top(), tabs.bottom());
+  EXPECT_GT(help.right(), win->width() - 30);
+  // A hidden control gives its room away; showing it takes it back.
+  int before = GeometryIn(q.widgetOf(f.FRM_Units), win).top();
+  f.FRM_Pipe.setVisible(false);
+  q.flush();
+  QApplication::processEvents();
+  EXPECT_LT(GeometryIn(q.widgetOf(f.FRM_Units), win).top(), before);
+  f.unload();
+}
+
+class AbsoluteForm : public ui::Form {
+ public:
+  ui::Label LBL_Title{*this, "LBL_Title", "Placed by code"};
+  ui::PictureBox PIC_Area{*this, "PIC_Area"};
+  ui::CommandButton BTN_Inner{PIC_Area, "BTN_Inner", "Inner"};
+  explicit AbsoluteForm(ui::Backend& b) : Form(b, "AbsoluteForm", "Absolute") {
+    layoutPolicy = ui::LayoutPolicy::Absolute;
+    LBL_Title.move(150, 75, 1500, 300);
+    PIC_Area.move(300, 600, 3000, 1500);
+    BTN_Inner.move(150, 150, 1200, 375);
+  }
+};
+
+TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCode) {
+  ui::qt::QtBackend q;
+  AbsoluteForm f(q);
+  f.show();
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(10, 5, 100, 20));
+  EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), QRect(20, 40, 200, 100));
+  EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), QRect(10, 10, 80, 25));
+  f.LBL_Title.move(1500, 1500, 750, 300);
+  q.flush();
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(100, 100, 50, 20));
+  f.unload();
+}
+
+TEST(QtText, Windows1252CrossesTheBoundaryBothWays) {
+  // Every byte survives the round trip; the special range maps to its proper characters.
+  std::string all;
+  for (int i = 1; i < 256; ++i) all.push_back(static_cast<char>(i));
+  EXPECT_EQ(ui::qt::ToCp1252(ui::qt::FromCp1252(all)), all);
+  EXPECT_EQ(ui::qt::FromCp1252("\x80\x93\x94\xE9"), QString::fromUtf8("€“”é"));
+  EXPECT_EQ(ui::qt::ToCp1252(QString::fromUtf8("Ω")), "?");
+
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.show();
+  auto* edit = static_cast<QLineEdit*>(q.widgetOf(f.TXT_Length));
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, 3));
+  edit->selectAll();
+  // Characters without a key of their own arrive as text (as from an input method or a layout).
+  for (QChar ch : QString::fromUtf8("3°é€")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &press);
+  }
+  EXPECT_EQ(f.TXT_Length.text(), "3\xB0\xE9\x80");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("3°é€"));
+  f.unload();
+}
+
+class CanvasForm : public ui::Form {
+ public:
+  ui::PictureBox PIC{*this, "PIC"};
+  explicit CanvasForm(ui::Backend& b) : Form(b, "CanvasForm", "Canvas") {
+    layoutPolicy = ui::LayoutPolicy::Absolute;
+    PIC.move(0, 0, 1500, 1500);
+  }
+};
+
+TEST(QtCanvas, XorOverlayDrawnTwiceLeavesTheSurfaceAsItWas) {
+  ui::qt::QtBackend q;
+  CanvasForm f(q);
+  f.show();
+  auto& c = f.PIC.canvas;
+  c.autoRedraw = true;
+  c.box(0, 0, 1500, 750, ui::kWhite, true);
+  c.autoRedraw = false;
+  c.drawMode = ui::DrawXorPen;
+  c.drawWidth = 3;
+  c.foreColor = ui::kWhite;
+  auto grab = [&] {
+    q.flush();
+    return q.widgetOf(f.PIC)->grab().toImage();
+  };
+  QImage before = grab();
+  c.line(0, 300, 1500, 300);  // a rubber band over the white half
+  QImage drawn = grab();
+  EXPECT_NE(drawn.pixel(50, 20), before.pixel(50, 20));
+  EXPECT_EQ(qGray(drawn.pixel(50, 20)), 0);  // white xor white
+  c.line(0, 300, 1500, 300);
+  EXPECT_TRUE(c.overlay().empty());
+  EXPECT_EQ(grab(), before);
+  f.unload();
+}
+
+TEST(QtPrint, TwoPageDocumentGoesToAPdfAtTwipResolution) {
+  ui::qt::QtBackend q;
+  ui::PrintDocument doc;
+  doc.title = "Pipe Report";
+  doc.startDoc();
+  doc.paragraph("First page");
+  doc.rectangle(1440, 2880, 5760, 4320);
+  doc.newPage();
+  doc.paragraph("Second page");
+  doc.endDoc();
+  ASSERT_EQ(doc.pageCount(), 2);
+  fs::path pdf = OutputDir() / "two-pages.pdf";
+  fs::remove(pdf);
+  ASSERT_TRUE(q.exportPdf(doc, pdf.string()));
+  std::ifstream in(pdf, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string data = ss.str();
+  ASSERT_EQ(data.rfind("%PDF", 0), 0u);
+  int pages = 0;
+  for (std::size_t at = data.find("/Type /Page"); at != std::string::npos; at = data.find("/Type /Page", at + 1))
+    if (data.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_EQ(pages, 2);
+  EXPECT_NE(data.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);  // letter paper
+  // One page of a range.
+  fs::path one = OutputDir() / "one-page.pdf";
+  ASSERT_TRUE(q.exportPdf(doc, one.string(), 2, 2));
+  // An empty document writes nothing and says so.
+  ui::PrintDocument empty;
+  EXPECT_FALSE(q.exportPdf(empty, (OutputDir() / "empty.pdf").string()));
+}
+
+class DialogForm : public ui::Form {
+ public:
+  bool Cancelled = true;
+  int ticks = 0;
+  ui::TextBox TXT_Value{*this, "TXT_Value"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "OK", ui::IsDefault};
+  ui::Timer TMR{*this, "TMR"};
+  explicit DialogForm(ui::Backend& b) : Form(b, "DialogForm", "Dialog") {
+    BTN_OK.Click = [this] {
+      Cancelled = false;
+      hide();
+    };
+    TMR.Tick = [this] { ++ticks; };
+  }
+};
+
+TEST(QtModal, ModalLoopRunsTimersAndEndsWhenTheFormHides) {
+  ui::qt::QtBackend q;
+  DialogForm f(q);
+  f.load();
+  f.TMR.setInterval(20);
+  QTimer::singleShot(150, [&] {
+    QTest::keyClicks(q.widgetOf(f.TXT_Value), "42");
+    QTest::keyClick(q.widgetOf(f.TXT_Value), Qt::Key_Return);  // the default button
+  });
+  f.show(ui::Modal);
+  EXPECT_FALSE(f.visible());
+  EXPECT_FALSE(f.Cancelled);
+  EXPECT_EQ(f.TXT_Value.text(), "42");
+  EXPECT_GE(f.ticks, 2);
+  // Closing from the title bar counts as unloading from the control menu.
+  DialogForm g(q);
+  int mode = -1;
+  g.QueryUnload = [&](int m, bool&) { mode = m; };
+  QTimer::singleShot(20, [&] { q.windowOf(g)->close(); });
+  g.show(ui::Modal);
+  EXPECT_FALSE(g.loaded());
+  EXPECT_EQ(mode, ui::FromControlMenu);
+  f.unload();
+}
+
+TEST(QtServices, MessageBoxAnswersAndHelpKeepsItOpen) {
+  ui::qt::QtBackend q;
+  std::string helpDir = (OutputDir() / "nohelp").string();
+  QString seenTitle;
+  QTimer::singleShot(20, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seenTitle = box->windowTitle();
+    QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
+    EXPECT_TRUE(box->isVisible());  // Help did not close it
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  ui::SetApplicationTitle("Pipe Design");
+  int answer = q.messageBox("Save changes?", ui::MbYesNoCancel | ui::MbQuestion | ui::MbHelpButton, {}, 7);
+  EXPECT_EQ(answer, ui::MsgNo);
+  EXPECT_EQ(seenTitle, "Pipe Design");
+  QTimer::singleShot(20, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(q.messageBox("Retry?", ui::MbRetryCancel), ui::MsgCancel);
+  q.setClipboardText("Caf\xE9");
+  EXPECT_EQ(q.clipboardText(), "Caf\xE9");
+}
+
+class FrameWindow : public ui::MdiFrame {
+ public:
+  using MdiFrame::MdiFrame;
+};
+class ChildWindow : public ui::Form {
+ public:
+  ui::Label LBL{*this, "LBL", "Child"};
+  using Form::Form;
+};
+
+TEST(QtMdi, PermanentChildMinimizesWhenClosedFromItsBox) {
+  ui::qt::QtBackend q;
+  FrameWindow main(q, "MainFrame", "Main");
+  ChildWindow child(q, "Child", "Child");
+  main.addChild(child, true);
+  main.show();
+  child.show();
+  auto* sub = qobject_cast<QMdiSubWindow*>(q.windowOf(child)->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->close();
+  EXPECT_TRUE(child.loaded());
+  EXPECT_EQ(child.windowState(), ui::WindowState::Minimized);
+  main.unload();
+  EXPECT_FALSE(child.loaded());
+}
+
+}  // namespace
