@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "platform/qt/QtConvert.h"
@@ -9,7 +10,12 @@
 
 namespace ui::qt {
 
-CanvasView::CanvasView(PictureBox& model, QWidget* parent) : QWidget(parent), model_(model) {
+void SizedView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (onResize) onResize(size());
+}
+
+CanvasView::CanvasView(PictureBox& model, QWidget* parent) : SizedView(parent), model_(model) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   setMinimumSize(40, 40);
@@ -34,7 +40,7 @@ void CanvasView::paintEvent(QPaintEvent*) {
   w.drawImage(0, 0, img);
 }
 
-GraphView::GraphView(Graph& model, QWidget* parent) : QWidget(parent), model_(model) {
+GraphView::GraphView(Graph& model, QWidget* parent) : SizedView(parent), model_(model) {
   setMinimumSize(120, 80);
 }
 

@@ -2,12 +2,23 @@
 // Widgets painted from the layer's display lists: the picture box canvas (with its xor overlay),
 // the graph, the print preview, lines and shapes.
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/Drawing.h"
 
 namespace ui::qt {
 
-class CanvasView : public QWidget {
+// A view whose size is decided by a layout tells its control (so scales and hit tests match).
+class SizedView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(QSize)> onResize;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+class CanvasView : public SizedView {
  public:
   CanvasView(PictureBox& model, QWidget* parent);
 
@@ -18,7 +29,7 @@ class CanvasView : public QWidget {
   PictureBox& model_;
 };
 
-class GraphView : public QWidget {
+class GraphView : public SizedView {
  public:
   GraphView(Graph& model, QWidget* parent);
   QSize sizeHint() const override { return {320, 220}; }

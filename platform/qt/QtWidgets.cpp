@@ -408,6 +408,16 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
     case ControlKind::Graph: w = new GraphView(static_cast<Graph&>(c), parent); break;
     case ControlKind::PrintPreview: w = new PreviewView(static_cast<PrintPreview&>(c), parent); break;
   }
+  if (auto* sized = dynamic_cast<SizedView*>(w); sized && !absolute) {
+    // Laid out automatically: the control learns the size it got, and a graph is drawn again for it.
+    sized->onResize = [this, &c](QSize s) {
+      bool was = syncing;
+      syncing = true;
+      c.move(c.left(), c.top(), ToTwips(s.width()), ToTwips(s.height()));
+      if (auto* g = dynamic_cast<Graph*>(&c); g && !g->picture().empty()) g->drawGraph();
+      syncing = was;
+    };
+  }
   w->setObjectName(FromCp1252(c.displayName()));
   registerWidget(w, c);
   r.widget = w;
