@@ -545,7 +545,8 @@ void QtBackend::formUnloaded(Form& f) {
 void QtBackend::formChanged(Form& f, Prop p) {
   FormWindow* win = d_->windowOf(f);
   if (!win) return;
-  QWidget* top = d_->forms[&f].sub ? static_cast<QWidget*>(d_->forms[&f].sub.data()) : win;
+  auto& fr = d_->forms[&f];
+  QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : win;
   switch (p) {
     case Prop::Caption: top->setWindowTitle(FromCp1252(f.caption())); break;
     case Prop::Enabled: win->setEnabled(f.enabled()); break;
@@ -557,8 +558,10 @@ void QtBackend::formChanged(Form& f, Prop p) {
       }
       if (f.windowState() == WindowState::Normal) {
         top->move(ToPixels(f.left()), ToPixels(f.top()));
-        if (f.layoutPolicy == LayoutPolicy::Absolute || f.mdiChild)
-          top->resize(std::max(1, ToPixels(f.width()) - 8), std::max(1, ToPixels(f.height()) - 30));
+        QSize client(std::max(1, ToPixels(f.width() - 2 * kFormBorder)),
+                     std::max(1, ToPixels(f.height() - 2 * kFormBorder - kFormCaption)));
+        if (fr.sub) fr.sub->resize(ToPixels(f.width()), ToPixels(f.height()));
+        else if (win->size() != client) win->resize(client);
       }
       break;
     default: break;

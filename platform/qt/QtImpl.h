@@ -28,6 +28,9 @@ namespace ui::qt {
 
 class FormWindow;
 
+// The frame of a window as the form's geometry counts it (twips).
+constexpr Twips kFormBorder = 60, kFormCaption = 330;
+
 class QtBackend::Impl : public QObject {
  public:
   explicit Impl(QtBackend& backend);
@@ -105,6 +108,7 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QtBackend::Impl& impl_;

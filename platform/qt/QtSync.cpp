@@ -1,6 +1,7 @@
 // Mirroring the control models into their widgets. Nothing here raises an event of the layer, and
 // the widgets' own signals are blocked (the `syncing` flag) while they are updated.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,8 +69,10 @@ QString ToEditText(const std::string& s) {
   return q;
 }
 
-void ApplyColors(QWidget* w, const Control& c, bool background) {
-  QPalette pal = w->palette();
+// Colours other than the control's natural ones; `faceIsNatural` for controls drawn on the button
+// face (a button-face background there is no change, while on an input it is the inactive look).
+void ApplyColors(QWidget* w, const Control& c, bool background, bool faceIsNatural = false) {
+  QPalette pal = QApplication::palette(w);
   bool custom = false;
   if (c.foreColor() != kWindowText) {
     pal.setColor(QPalette::WindowText, ToQColor(c.foreColor()));
@@ -77,14 +80,15 @@ void ApplyColors(QWidget* w, const Control& c, bool background) {
     pal.setColor(QPalette::ButtonText, ToQColor(c.foreColor()));
     custom = true;
   }
-  if (background && c.backColor() != kWindowBackground && c.backColor() != kButtonFace) {
+  bool natural = c.backColor() == kWindowBackground || (faceIsNatural && c.backColor() == kButtonFace);
+  if (background && !natural) {
     pal.setColor(QPalette::Window, ToQColor(c.backColor()));
     pal.setColor(QPalette::Base, ToQColor(c.backColor()));
     pal.setColor(QPalette::Button, ToQColor(c.backColor()));
-    w->setAutoFillBackground(true);
     custom = true;
   }
-  if (custom) w->setPalette(pal);
+  w->setAutoFillBackground(custom && background && !natural);
+  w->setPalette(custom ? pal : QPalette());
 }
 
 }  // namespace
@@ -137,7 +141,7 @@ void QtBackend::Impl::sync(Control& c) {
       pb->setText(FromCp1252(bt.caption()));
       pb->setDefault(bt.isDefault);
       if (!bt.picture.empty()) pb->setIcon(PictureOf(bt.picture));
-      if (bt.graphicalStyle) ApplyColors(w, c, true);
+      ApplyColors(w, c, bt.graphicalStyle, true);
       break;
     }
     case ControlKind::CheckBox: {
@@ -146,7 +150,7 @@ void QtBackend::Impl::sync(Control& c) {
       q->setText(FromCp1252(cb.caption()));
       q->setTristate(cb.value() == 2);
       q->setCheckState(cb.value() == 1 ? Qt::Checked : cb.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-      ApplyColors(w, c, false);
+      ApplyColors(w, c, false, true);
       break;
     }
     case ControlKind::OptionButton: {
@@ -171,7 +175,7 @@ void QtBackend::Impl::sync(Control& c) {
       q->setWordWrap(l.wordWrap);
       q->setAlignment((l.alignment == 1 ? Qt::AlignRight : l.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignVCenter);
-      ApplyColors(w, c, true);
+      ApplyColors(w, c, true, true);
       break;
     }
     case ControlKind::ComboBox: {
@@ -185,6 +189,7 @@ void QtBackend::Impl::sync(Control& c) {
       }
       q->setCurrentIndex(m.listIndex());
       if (q->isEditable() && q->lineEdit()->text() != FromCp1252(m.text())) q->lineEdit()->setText(FromCp1252(m.text()));
+      ApplyColors(w, c, true);
       break;
     }
     case ControlKind::ListBox: {
@@ -206,6 +211,7 @@ void QtBackend::Impl::sync(Control& c) {
         it->setForeground(sel ? q->palette().brush(QPalette::HighlightedText) : QBrush());
       }
       if (m.listIndex() >= 0 && m.listIndex() < q->count()) q->scrollToItem(q->item(m.listIndex()));
+      ApplyColors(w, c, true);
       break;
     }
     case ControlKind::FlexGrid: syncGrid(static_cast<FlexGrid&>(c), *r); break;

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,6 +88,13 @@ FormWindow::FormWindow(QtBackend::Impl& impl, Form& f) : QWidget(nullptr), form(
   setObjectName(QString::fromStdString(f.name()));
 }
 
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // The user resized the window: the form learns its new size (and raises Resize).
+  if (e->spontaneous() && form->loaded())
+    form->move(form->left(), form->top(), ToTwips(width()) + 2 * kFormBorder, ToTwips(height()) + 2 * kFormBorder + kFormCaption);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   impl_.userClose(*form);
@@ -139,6 +147,7 @@ void QtBackend::Impl::build(Form& f) {
     win->resize(ToPixels(f.scaleWidth()), ToPixels(f.scaleHeight()));
   } else {
     win->adjustSize();
+    f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
   }
   win->move(ToPixels(f.left()), ToPixels(f.top()));
 }

@@ -281,6 +281,20 @@ TEST(QtEventOrder, WidgetsMirrorTheModelsAfterGestures) {
   EXPECT_EQ(static_cast<QLineEdit*>(d.w(f.TXT_Name))->text(), "set in code");
   EXPECT_EQ(static_cast<QComboBox*>(d.w(f.CBO_Kind))->currentIndex(), 1);
   EXPECT_EQ(f.ev, (Log{"TXT_Name.Change \"set in code\"", "CBO_Kind.Click"}));
+  // The inactive look of a field: button-face background, and back.
+  QColor normal = d.w(f.TXT_Name)->palette().color(QPalette::Base);
+  f.TXT_Name.setBackColor(ui::kButtonFace);
+  d.q.flush();
+  EXPECT_NE(d.w(f.TXT_Name)->palette().color(QPalette::Base), normal);
+  f.TXT_Name.setBackColor(ui::kWindowBackground);
+  d.q.flush();
+  EXPECT_EQ(d.w(f.TXT_Name)->palette().color(QPalette::Base), normal);
+  // The form knows the size its layout gave the window, so code can centre it.
+  QWidget* win = d.q.windowOf(f);
+  EXPECT_EQ(f.scaleWidth(), win->width() * 15.0);
+  EXPECT_EQ(f.scaleHeight(), win->height() * 15.0);
+  f.move(1500, 1500, f.width() + 1500, f.height());
+  EXPECT_EQ(win->width() * 15.0, f.scaleWidth());
   f.unload();
 }
 
