@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QShortcutEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -101,6 +103,11 @@ QtBackend::Impl::~Impl() {
   for (auto& [f, fr] : forms)
     if (fr.sub) delete fr.sub.data();
     else if (fr.window) delete fr.window.data();
+}
+
+bool QtBackend::Impl::alive(const Form* f) const {
+  const auto& loaded = b.loadedForms();
+  return std::find(loaded.begin(), loaded.end(), f) != loaded.end();
 }
 
 QtBackend::Impl::Record* QtBackend::Impl::record(Control& c) {
@@ -211,9 +218,22 @@ void QtBackend::Impl::syncFocus(Form& f) {
 void QtBackend::Impl::flush() {
   if (flushing) return;
   flushing = true;
-  std::vector<Form*> loaded;
-  for (auto& [f, fr] : forms)
-    if (fr.window) loaded.push_back(f);
+  std::vector<Form*> loaded, gone;
+  for (auto& [f, fr] : forms) {
+    if (fr.window && alive(f)) loaded.push_back(f);
+    else if (fr.window && fr.loops.empty()) gone.push_back(f);
+  }
+  // Forms destroyed while loaded leave their windows behind: they go now.
+  for (Form* f : gone) {
+    forgetForm(*f);
+    FormRecord& fr = forms[f];
+    QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : fr.window.data();
+    if (top) {
+      top->hide();
+      top->deleteLater();
+    }
+    forms.erase(f);
+  }
   for (Form* f : loaded) reconcile(*f);
   while (!dirty.empty()) {
     Control* c = *dirty.begin();
@@ -228,7 +248,7 @@ void QtBackend::Impl::flush() {
 void QtBackend::Impl::afterGesture() { flush(); }
 
 void QtBackend::Impl::userClose(Form& f) {
-  if (!f.loaded()) return;
+  if (!alive(&f)) return;
   b.router().closeForm(f);
   afterGesture();
 }
@@ -241,19 +261,20 @@ bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
   bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
                t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove;
   bool key = t == QEvent::KeyPress;
-  if (!mouse && !key && t != QEvent::WindowActivate) return false;
+  if (!mouse && !key && t != QEvent::WindowActivate && t != QEvent::Shortcut) return false;
   auto it = owners.find(o);
   if (it != owners.end()) {
     Control* c = it.value();
     Record* r = record(*c);
-    if (!r || !r->form || !r->form->loaded()) return false;
+    if (!r || !alive(r->form)) return false;
+    if (t == QEvent::Shortcut) return onAccelerator(*c, *r->form, o, static_cast<QShortcutEvent*>(e));
     if (mouse) return onMouse(*c, o, e);
     if (key) return onKey(c, *r->form, o, e);
     return false;
   }
   if (auto* win = dynamic_cast<FormWindow*>(o)) {
+    if (!alive(win->form)) return false;
     Form& f = *win->form;
-    if (!f.loaded()) return false;
     if (key) return onKey(nullptr, f, o, e);
     if (t == QEvent::WindowActivate && f.visible() &&
         (b.modalStack().empty() || b.modalStack().back() == &f) && b.activeForm() != &f) {
@@ -440,6 +461,30 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
     router.mouse(c, press ? 0 : 2, ButtonOf(me->button()), shift, x, y);
     return done();
   }
+  return true;
+}
+
+bool QtBackend::Impl::onAccelerator(Control& c, Form& f, QObject* o, QShortcutEvent* e) {
+  // Alt+letter of a caption: Qt's own mnemonic handling would bypass the models.
+  InputRouter& router = b.router();
+  QKeySequence ks = e->key();
+  int vk = ks.isEmpty() ? 0 : KeyCodeOf(ks[0].key());
+  switch (c.kind()) {
+    case ControlKind::TabbedDialog:
+      if (vk != 0) router.pressKey(f, vk, AltMask);
+      break;
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: router.click(c); break;
+    case ControlKind::Label: {
+      auto* label = qobject_cast<QLabel*>(o);
+      Control* buddy = label && label->buddy() ? owners.value(label->buddy(), nullptr) : nullptr;
+      if (buddy) router.focus(*buddy);
+      break;
+    }
+    default: break;
+  }
+  afterGesture();
   return true;
 }
 
@@ -639,8 +684,10 @@ void QtBackend::wait(double seconds) {
 int QtBackend::popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y) {
   d_->flush();
   QMenu* menu = d_->buildMenu(bar, band, nullptr, 0);
+  int id = 0;
+  QObject::connect(menu, &QMenu::triggered, menu, [&id](QAction* a) { id = a->data().toInt(); });
   QAction* chosen = menu->exec(QPoint(ToPixels(x), ToPixels(y)));
-  int id = chosen ? chosen->data().toInt() : 0;
+  if (chosen) id = chosen->data().toInt();
   menu->deleteLater();
   return id;
 }

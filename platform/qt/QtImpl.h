@@ -23,6 +23,7 @@ class QMdiSubWindow;
 class QMenu;
 class QGridLayout;
 class QBoxLayout;
+class QShortcutEvent;
 
 namespace ui::qt {
 
@@ -89,10 +90,13 @@ class QtBackend::Impl : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
   bool onMouse(Control& c, QObject* o, QEvent* e);
   bool onKey(Control* c, Form& f, QObject* o, QEvent* e);
+  bool onAccelerator(Control& c, Form& f, QObject* o, QShortcutEvent* e);
   QWidget* placeNew(Control& c, Form& f);
   void userClose(Form& f);
   void afterGesture();
 
+  // Whether a form is still loaded (a form object may be destroyed while loaded).
+  bool alive(const Form* f) const;
   FormWindow* windowOf(Form& f);
   QWidget* widgetOf(Control& c);
   Record* record(Control& c);

@@ -456,6 +456,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
   // The old bars are deleted later: a handler of one of their actions may be running.
   for (QWidget* old : host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     old->hide();
+    old->setParent(nullptr);
     old->deleteLater();
   }
   auto* box = static_cast<QVBoxLayout*>(host->layout());

@@ -91,7 +91,7 @@ FormWindow::FormWindow(QtBackend::Impl& impl, Form& f) : QWidget(nullptr), form(
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // The user resized the window: the form learns its new size (and raises Resize).
-  if (e->spontaneous() && form->loaded())
+  if (e->spontaneous() && impl_.alive(form))
     form->move(form->left(), form->top(), ToTwips(width()) + 2 * kFormBorder, ToTwips(height()) + 2 * kFormBorder + kFormCaption);
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -407,6 +409,93 @@ TEST(QtMdi, PermanentChildMinimizesWhenClosedFromItsBox) {
   EXPECT_EQ(child.windowState(), ui::WindowState::Minimized);
   main.unload();
   EXPECT_FALSE(child.loaded());
+}
+
+}  // namespace
+
+namespace {
+
+class MenuForm : public ui::Form {
+ public:
+  std::vector<int> clicked;
+  ui::ToolBar BAR{*this, "BAR"};
+  ui::Label LBL{*this, "LBL", "Menus"};
+  explicit MenuForm(ui::Backend& b) : Form(b, "MenuForm", "Menus") {
+    BAR.addTool(1, "&Edit", ui::ToolStyle::SubMenu).subBand = "EditMenu";
+    BAR.addTool(11, "&Copy");
+    BAR.addTool(12, "&Paste");
+    BAR.addBand("EditMenu", ui::BandType::Popup).tools = {11, 12};
+    BAR.addBand("MainMenu", ui::BandType::Menu).tools = {1};
+    BAR.Click = [this](ui::Tool& t) { clicked.push_back(t.id); };
+  }
+};
+
+QAction* FindAction(QWidget* w, int id) {
+  for (QAction* a : w->findChildren<QAction*>())
+    if (a->data().toInt() == id && a->isVisible()) return a;
+  return nullptr;
+}
+
+TEST(QtMenus, ToolStateReachesTheMenusAndPopupsReturnTheChosenTool) {
+  ui::qt::QtBackend q;
+  MenuForm f(q);
+  f.show();
+  QApplication::processEvents();
+  ASSERT_NE(FindAction(q.widgetOf(f.BAR), 12), nullptr);
+  EXPECT_TRUE(FindAction(q.widgetOf(f.BAR), 12)->isEnabled());
+  f.BAR.setEnabled(12, false);
+  f.BAR.setCaption(11, "&Copy Pipe");
+  q.flush();
+  QApplication::processEvents();  // the old menus go
+  EXPECT_FALSE(FindAction(q.widgetOf(f.BAR), 12)->isEnabled());
+  EXPECT_EQ(FindAction(q.widgetOf(f.BAR), 11)->text(), "&Copy Pipe");
+  // A context menu at a screen point: the chosen tool is returned and clicked.
+  QTimer::singleShot(20, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == 11) a->trigger();
+    menu->close();
+  });
+  EXPECT_EQ(f.BAR.popupMenu("EditMenu", 1500, 1500), 11);
+  EXPECT_EQ(f.clicked, (std::vector<int>{11}));
+  f.unload();
+}
+
+TEST(QtForms, FormDestroyedWhileLoadedTakesItsWindowAlong) {
+  ui::qt::QtBackend q;
+  auto f = std::make_unique<MenuForm>(q);
+  f->show();
+  QPointer<QWidget> win = q.windowOf(*f);
+  f->LBL.setCaption("changed");  // a pending change of a control that is about to go
+  f.reset();
+  q.doEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(win.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtKeys, CaptionAcceleratorsGoThroughTheModels) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  std::vector<std::string> ev;
+  f.TAB_Main.Click = [&](int prev) { ev.push_back("TAB_Main.Click(" + std::to_string(prev) + ")"); };
+  f.BTN_Help.Click = [&] { ev.push_back("BTN_Help.Click"); };
+  f.TXT_Name.GotFocus = [&] { ev.push_back("TXT_Name.GotFocus"); };
+  f.show();
+  QWidget* win = q.windowOf(f);
+  win->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+  QTest::keyClick(win, Qt::Key_N, Qt::AltModifier);  // "Pipe &Name:" labels the name field
+  QTest::keyClick(win, Qt::Key_D, Qt::AltModifier);  // the "&Drawing" tab
+  QTest::keyClick(win, Qt::Key_H, Qt::AltModifier);  // the "&Help" button
+  EXPECT_EQ(ev, (std::vector<std::string>{"TXT_Name.GotFocus", "TAB_Main.Click(0)", "BTN_Help.Click"}));
+  EXPECT_EQ(f.TAB_Main.tab(), 1);
+  EXPECT_EQ(static_cast<QTabWidget*>(q.widgetOf(f.TAB_Main))->currentIndex(), 1);
+  f.unload();
 }
 
 }  // namespace
