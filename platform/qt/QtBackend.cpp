@@ -532,7 +532,16 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
   }
   if (vk == 0) return false;
   if (tb) TakeSelection(*tb, w);
+  auto* grid = dynamic_cast<FlexGrid*>(c);
+  int gridRow = grid ? grid->row() : 0, gridCol = grid ? grid->col() : 0;
   router.pressKey(f, vk, shift);
+  // Left and Right move the current cell of a grid (the router moves rows only).
+  if (grid && records.count(c) && !grid->editing() && shift == 0 && grid->row() == gridRow && grid->col() == gridCol &&
+      (vk == Key::Left || vk == Key::Right)) {
+    int col = gridCol + (vk == Key::Right ? 1 : -1);
+    while (col >= grid->fixedCols() && col < grid->cols() && grid->colHidden(col)) col += vk == Key::Right ? 1 : -1;
+    if (col >= grid->fixedCols() && col < grid->cols()) grid->select(gridRow, col);
+  }
   if (tb && shift == CtrlMask && records.count(c)) {
     // Clipboard keys of a text box act on the model so Change follows.
     if (vk == 'V' && !tb->readOnly) tb->replaceSelection(b.clipboardText());
@@ -660,6 +669,15 @@ void QtBackend::runModal(Form& f) {
     auto& loops = it->second.loops;
     loops.erase(std::remove(loops.begin(), loops.end(), &loop), loops.end());
     if (loops.empty() && !it->second.window) d_->forms.erase(it);
+  }
+  d_->flush();
+}
+
+void QtBackend::runUntilUnloaded(Form& main) {
+  d_->flush();
+  while (d_->alive(&main)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   d_->flush();
 }

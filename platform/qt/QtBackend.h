@@ -40,6 +40,8 @@ class QtBackend : public Backend, public Services {
   int popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y) override;
   double nowMs() const override;
 
+  // The program's main loop: runs the event loop until `main` is unloaded.
+  void runUntilUnloaded(Form& main);
   // Mirrors every pending model change into the widgets now (also done after each gesture and
   // whenever the event loop runs).
   void flush();

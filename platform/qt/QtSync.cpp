@@ -126,10 +126,15 @@ void QtBackend::Impl::sync(Control& c) {
         else le->setCursorPosition(std::clamp(t.selStart, 0, static_cast<int>(text.size())));
       } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
         QString text = ToEditText(t.text());
-        if (pe->toPlainText() != text) {
-          pe->setPlainText(text);
-          pe->moveCursor(QTextCursor::End);
-        }
+        if (pe->toPlainText() != text) pe->setPlainText(text);
+        // The model counts CR LF as two characters, the widget '\n' as one.
+        int at = std::clamp(t.selStart, 0, static_cast<int>(t.text().size()));
+        int crlf = 0;
+        for (int i = 0; i + 1 < at; ++i)
+          if (t.text()[static_cast<std::size_t>(i)] == '\r' && t.text()[static_cast<std::size_t>(i) + 1] == '\n') ++crlf;
+        QTextCursor cur = pe->textCursor();
+        cur.setPosition(std::clamp(at - crlf, 0, static_cast<int>(text.size())));
+        pe->setTextCursor(cur);
         pe->setReadOnly(t.readOnly);
       }
       ApplyColors(w, c, true);
@@ -316,9 +321,9 @@ void QtBackend::Impl::sync(Control& c) {
       static_cast<QProgressBar*>(w)->setValue(span > 0 ? static_cast<int>((m.value() - m.min) / span * 1000) : 0);
       break;
     }
+    case ControlKind::PrintPreview: static_cast<PreviewArea*>(w)->relayout(); break;
     case ControlKind::PictureBox:
     case ControlKind::Graph:
-    case ControlKind::PrintPreview:
     case ControlKind::Line:
     case ControlKind::Shape: w->update(); break;
     case ControlKind::Timer: break;
@@ -376,7 +381,10 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
     }
   }
   // The current cell gets the focus frame; the editor sits over it while the user edits.
-  if (g.row() >= 0 && g.row() < g.rows() && g.col() >= 0 && g.col() < g.cols()) t->setCurrentCell(g.row(), g.col());
+  if (g.row() >= 0 && g.row() < g.rows() && g.col() >= 0 && g.col() < g.cols()) {
+    t->setCurrentCell(g.row(), g.col());
+    t->scrollToItem(t->item(g.row(), g.col()));
+  }
   if (g.editing()) {
     bool moved = r.editRow != g.row() || r.editCol != g.col();
     if (r.editor && moved) {

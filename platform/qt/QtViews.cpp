@@ -55,19 +55,25 @@ void GraphView::paintEvent(QPaintEvent*) {
   PaintDisplayList(p, model_.picture());
 }
 
-PreviewView::PreviewView(PrintPreview& model, QWidget* parent) : QWidget(parent), model_(model) {
-  setMinimumSize(160, 200);
+PreviewView::PreviewView(PrintPreview& model, QWidget* parent) : QWidget(parent), model_(model) {}
+
+void PreviewView::relayout(QSize visible) {
+  const PrintDocument& doc = model_.document;
+  double pw = std::max(1.0, doc.pageWidth()), ph = std::max(1.0, doc.pageHeight());
+  double fit = std::max(0.001, std::min((visible.width() - 16) / pw, (visible.height() - 16) / ph));
+  scale_ = fit * std::max(10, doc.zoom) / 100.0;
+  QSize want(std::max(visible.width(), static_cast<int>(pw * scale_) + 16),
+             std::max(visible.height(), static_cast<int>(ph * scale_) + 16));
+  if (size() != want) resize(want);
+  update();
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(128, 128, 128));
   const PrintDocument& doc = model_.document;
-  double pw = doc.pageWidth(), ph = doc.pageHeight();
+  double pw = doc.pageWidth(), ph = doc.pageHeight(), s = scale_;
   if (pw <= 0 || ph <= 0) return;
-  // At 100 % the whole sheet fits the widget; zoom enlarges from there.
-  double fit = std::min((width() - 16) / pw, (height() - 16) / ph);
-  double s = fit * std::max(10, doc.zoom) / 100.0;
   double x0 = std::max(8.0, (width() - pw * s) / 2), y0 = std::max(8.0, (height() - ph * s) / 2);
   p.fillRect(QRectF(x0 + 3, y0 + 3, pw * s, ph * s), QColor(64, 64, 64));
   p.fillRect(QRectF(x0, y0, pw * s, ph * s), Qt::white);
@@ -76,6 +82,18 @@ void PreviewView::paintEvent(QPaintEvent*) {
   p.scale(s, s);
   p.setClipRect(QRectF(0, 0, pw, ph));
   PaintPage(p, doc, doc.previewPage);
+}
+
+PreviewArea::PreviewArea(PrintPreview& model, QWidget* parent) : QScrollArea(parent), view_(new PreviewView(model, this)) {
+  setWidget(view_);
+  setWidgetResizable(false);
+  setAlignment(Qt::AlignCenter);
+  setMinimumSize(160, 200);
+}
+
+void PreviewArea::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  relayout();
 }
 
 DecorationView::DecorationView(Control& model, QWidget* parent) : QWidget(parent), model_(model) {

@@ -1,6 +1,7 @@
 #pragma once
 // Widgets painted from the layer's display lists: the picture box canvas (with its xor overlay),
 // the graph, the print preview, lines and shapes.
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
 
@@ -41,17 +42,33 @@ class GraphView : public SizedView {
   Graph& model_;
 };
 
-// The print engine's own preview: the current page on a sheet, scaled by the zoom.
+// The print engine's own preview: the current page on a sheet, scaled by the zoom (100 % fits the
+// sheet into the visible area), in a scroll area for larger zooms.
 class PreviewView : public QWidget {
  public:
   PreviewView(PrintPreview& model, QWidget* parent);
-  QSize sizeHint() const override { return {360, 460}; }
+  // Sizes the sheet for the zoom and the visible area.
+  void relayout(QSize visible);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  double scale_ = 0.05;
   PrintPreview& model_;
+};
+
+class PreviewArea : public QScrollArea {
+ public:
+  PreviewArea(PrintPreview& model, QWidget* parent);
+  QSize sizeHint() const override { return {360, 460}; }
+  void relayout() { view_->relayout(viewport()->size()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  PreviewView* view_;
 };
 
 class DecorationView : public QWidget {

@@ -415,7 +415,7 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
     case ControlKind::Line:
     case ControlKind::Shape: w = new DecorationView(c, parent); break;
     case ControlKind::Graph: w = new GraphView(static_cast<Graph&>(c), parent); break;
-    case ControlKind::PrintPreview: w = new PreviewView(static_cast<PrintPreview&>(c), parent); break;
+    case ControlKind::PrintPreview: w = new PreviewArea(static_cast<PrintPreview&>(c), parent); break;
   }
   if (auto* sized = dynamic_cast<SizedView*>(w); sized && !absolute) {
     // Laid out automatically: the control learns the size it got, and a graph is drawn again for it.

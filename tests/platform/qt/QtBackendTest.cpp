@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -495,6 +496,46 @@ TEST(QtKeys, CaptionAcceleratorsGoThroughTheModels) {
   EXPECT_EQ(ev, (std::vector<std::string>{"TXT_Name.GotFocus", "TAB_Main.Click(0)", "BTN_Help.Click"}));
   EXPECT_EQ(f.TAB_Main.tab(), 1);
   EXPECT_EQ(static_cast<QTabWidget*>(q.widgetOf(f.TAB_Main))->currentIndex(), 1);
+  f.unload();
+}
+
+}  // namespace
+
+namespace {
+
+class PreviewForm : public ui::Form {
+ public:
+  ui::PrintPreview PRV{*this, "PRV"};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "Close", ui::IsCancel};
+  explicit PreviewForm(ui::Backend& b) : Form(b, "PreviewForm", "Print Preview") {}
+};
+
+TEST(QtPrint, PreviewShowsTheChosenPageAndZooms) {
+  ui::qt::QtBackend q;
+  PreviewForm f(q);
+  auto& doc = f.PRV.document;
+  doc.startDoc();
+  doc.brushStyle = ui::FillSolid;
+  doc.brushColor = ui::kBlack;
+  doc.rectangle(1440, 1440, 10800, 7200);  // page 1: a large black block
+  doc.newPage();
+  doc.paragraph("Second");
+  doc.endDoc();
+  f.show();
+  auto* area = static_cast<QScrollArea*>(q.widgetOf(f.PRV));
+  auto shot = [&] {
+    q.flush();
+    return area->widget()->grab().toImage();
+  };
+  f.PRV.showPage(1);
+  int darkFirst = CountDark(shot());
+  f.PRV.showPage(2);
+  int darkSecond = CountDark(shot());
+  EXPECT_GT(darkFirst, 4 * darkSecond);
+  QSize fitted = area->widget()->size();
+  f.PRV.setZoom(200);
+  q.flush();
+  EXPECT_GT(area->widget()->width(), fitted.width() * 3 / 2);
   f.unload();
 }
 

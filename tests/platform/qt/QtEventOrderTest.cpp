@@ -273,6 +273,14 @@ TEST(QtEventOrder, WidgetsMirrorTheModelsAfterGestures) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(t->findChild<QLineEdit*>("cellEditor"), nullptr);  // the editor closed
   EXPECT_EQ(f.CHK_Flag.value(), 1);
+  // Arrow keys move the grid's current cell, and the widget follows.
+  d.clickCell(f.GRD, 1, 1);
+  QTest::keyClick(d.w(f.GRD), Qt::Key_Right);
+  QTest::keyClick(d.w(f.GRD), Qt::Key_Down);
+  EXPECT_EQ(f.GRD.row(), 2);
+  EXPECT_EQ(f.GRD.col(), 2);
+  EXPECT_EQ(t->currentRow(), 2);
+  EXPECT_EQ(t->currentColumn(), 2);
   // Changes made in code reach the widgets without raising events.
   f.ev.clear();
   f.TXT_Name.setText("set in code");
