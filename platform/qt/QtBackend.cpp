@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QThread>
+#include <QWindow>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -290,7 +291,7 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
   Record* r = record(c);
   QWidget* w = r->widget;
   auto* ow = qobject_cast<QWidget*>(o);
-  if (!w || !ow) return false;
+  if (!w || !ow || o == r->editor.data()) return false;  // the cell editor handles its own mouse
   QPoint local = ow->mapTo(w->window(), me->position().toPoint());
   QPoint pos = w->mapFrom(w->window(), local);
   QPoint viewPos = me->position().toPoint();  // in the receiving widget (a view's viewport)
@@ -628,11 +629,17 @@ void QtBackend::controlChanged(Control& c, Prop) {
 }
 
 void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
-  (void)owner;
   d_->flush();
   auto& fr = d_->forms[&f];
   FormWindow* win = fr.window;
   if (!win) return;
+  // An owned window stays above its owner (without the owner's window owning it).
+  if (FormWindow* ownerWin = owner && owner != &f ? d_->windowOf(*owner) : nullptr; ownerWin && !f.mdiChild) {
+    win->winId();
+    ownerWin->window()->winId();
+    if (win->windowHandle() && ownerWin->window()->windowHandle())
+      win->windowHandle()->setTransientParent(ownerWin->window()->windowHandle());
+  }
   if (f.mdiChild && !fr.sub) {
     for (auto& [other, ofr] : d_->forms)
       if (ofr.window && ofr.window->mdi && other != &f) {

@@ -15,10 +15,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
 #include <algorithm>
+#include <memory>
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
@@ -134,41 +136,41 @@ QWidget* DialogParent(QtBackend& b) {
 int QtBackend::messageBox(const std::string& text, int style, const std::string& title, int helpTopic) {
   router().noteInterruption();
   flush();
-  QMessageBox box(DialogParent(*this));
-  box.setWindowTitle(FromCp1252(title.empty() ? ApplicationTitle() : title));
-  box.setText(FromCp1252(text));
+  // On the heap and watched: a timer may unload the parent window while the box is open.
+  QPointer<QMessageBox> box = new QMessageBox(DialogParent(*this));
+  box->setWindowTitle(FromCp1252(title.empty() ? ApplicationTitle() : title));
+  box->setText(FromCp1252(text));
   switch (style & 0x70) {
-    case MbCritical: box.setIcon(QMessageBox::Critical); break;
-    case MbQuestion: box.setIcon(QMessageBox::Question); break;
-    case MbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case MbInformation: box.setIcon(QMessageBox::Information); break;
+    case MbCritical: box->setIcon(QMessageBox::Critical); break;
+    case MbQuestion: box->setIcon(QMessageBox::Question); break;
+    case MbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case MbInformation: box->setIcon(QMessageBox::Information); break;
     default: break;
   }
   std::vector<int> answers = MessageBoxAnswers(style);
   std::vector<QAbstractButton*> buttons;
-  for (int a : answers) buttons.push_back(box.addButton(ButtonFor(a)));
+  for (int a : answers) buttons.push_back(box->addButton(ButtonFor(a)));
   int def = MessageBoxDefaultAnswer(style);
   for (std::size_t i = 0; i < answers.size(); ++i)
-    if (answers[i] == def) box.setDefaultButton(static_cast<QPushButton*>(buttons[i]));
-  // Escape answers Cancel (or No, or the only button).
+    if (answers[i] == def) box->setDefaultButton(static_cast<QPushButton*>(buttons[i]));
+  // Escape and the title bar's close answer Cancel (or No, or the only button).
+  int escape = answers.empty() ? MsgOK : answers.front();
   for (int esc : {MsgCancel, MsgNo, MsgOK})
-    if (std::find(answers.begin(), answers.end(), esc) != answers.end()) {
-      box.setEscapeButton(buttons[std::find(answers.begin(), answers.end(), esc) - answers.begin()]);
+    if (auto it = std::find(answers.begin(), answers.end(), esc); it != answers.end()) {
+      box->setEscapeButton(buttons[static_cast<std::size_t>(it - answers.begin())]);
+      escape = esc;
       break;
     }
   HelpButtonFilter helpFilter(*this, helpTopic);
-  if (style & MbHelpButton) {
-    QPushButton* help = box.addButton(QMessageBox::Help);
-    help->installEventFilter(&helpFilter);
-  }
-  box.exec();
-  QAbstractButton* clicked = box.clickedButton();
+  if (style & MbHelpButton) box->addButton(QMessageBox::Help)->installEventFilter(&helpFilter);
+  box->exec();
+  if (!box) return escape;
+  QAbstractButton* clicked = box->clickedButton();
+  int answer = escape;
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i] == clicked) return answers[i];
-  // Closed from the title bar: the escape answer.
-  for (int esc : {MsgCancel, MsgNo})
-    if (std::find(answers.begin(), answers.end(), esc) != answers.end()) return esc;
-  return answers.empty() ? MsgOK : answers.front();
+    if (buttons[i] == clicked) answer = answers[i];
+  delete box.data();
+  return answer;
 }
 
 void QtBackend::beep() { QApplication::beep(); }
@@ -179,7 +181,8 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
   router().noteInterruption();
   flush();
   FileDialogResult result;
-  QFileDialog dlg(DialogParent(*this), FromCp1252(request.title));
+  QPointer<QFileDialog> owned = new QFileDialog(DialogParent(*this), FromCp1252(request.title));
+  QFileDialog& dlg = *owned;
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   bool save = request.kind == FileDialogKind::Save;
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -198,7 +201,10 @@ FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
     if (request.initialDir.empty() && fi.isAbsolute()) dlg.setDirectory(fi.absolutePath());
     dlg.selectFile(fi.fileName());
   }
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
+  int shown = dlg.exec();
+  if (!owned) return result;
+  std::unique_ptr<QFileDialog> done(owned.data());
+  if (shown != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
   QString file = dlg.selectedFiles().front();
   result.cancelled = false;
   result.fileName = ToCp1252(file);
@@ -232,8 +238,11 @@ bool QtBackend::printerSetup(PrinterSettings& settings) {
   router().noteInterruption();
   QPrinter printer(QPrinter::HighResolution);
   ApplySettings(printer, settings);
-  QPrintDialog dlg(&printer, DialogParent(*this));
-  if (dlg.exec() != QDialog::Accepted) return false;
+  QPointer<QPrintDialog> dlg = new QPrintDialog(&printer, DialogParent(*this));
+  int shown = dlg->exec();
+  if (!dlg) return false;
+  delete dlg.data();
+  if (shown != QDialog::Accepted) return false;
   ReadSettings(printer, settings);
   return true;
 }
@@ -242,8 +251,11 @@ bool QtBackend::pageSetup(PrinterSettings& settings) {
   router().noteInterruption();
   QPrinter printer(QPrinter::HighResolution);
   ApplySettings(printer, settings);
-  QPageSetupDialog dlg(&printer, DialogParent(*this));
-  if (dlg.exec() != QDialog::Accepted) return false;
+  QPointer<QPageSetupDialog> dlg = new QPageSetupDialog(&printer, DialogParent(*this));
+  int shown = dlg->exec();
+  if (!dlg) return false;
+  delete dlg.data();
+  if (shown != QDialog::Accepted) return false;
   ReadSettings(printer, settings);
   return true;
 }

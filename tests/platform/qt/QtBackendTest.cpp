@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -537,6 +538,42 @@ TEST(QtPrint, PreviewShowsTheChosenPageAndZooms) {
   q.flush();
   EXPECT_GT(area->widget()->width(), fitted.width() * 3 / 2);
   f.unload();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtServices, FileDialogTakesTheFilterAndReportsCancel) {
+  ui::qt::QtBackend q;
+  fs::path dir = OutputDir() / "files";
+  fs::create_directories(dir);
+  ui::FileDialogRequest req;
+  req.kind = ui::SaveDialog;
+  req.title = "Save Model As";
+  req.filter = "Models (*.qrl)|*.qrl|All Files (*.*)|*.*";
+  req.filterIndex = 2;
+  req.defaultExt = "qrl";
+  req.initialDir = dir.string();
+  QStringList seenFilters;
+  QString seenFilter;
+  QTimer::singleShot(20, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    seenFilters = dlg->nameFilters();
+    seenFilter = dlg->selectedNameFilter();
+    dlg->selectFile("pump");
+    QMetaObject::invokeMethod(dlg, "accept");
+  });
+  ui::FileDialogResult r = q.fileDialog(req);
+  EXPECT_EQ(seenFilters, (QStringList{"Models (*.qrl)", "All Files (*.*)"}));
+  EXPECT_EQ(seenFilter, "All Files (*.*)");
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_EQ(r.fileTitle, "pump.qrl");  // the default extension was added
+  EXPECT_EQ(r.fileName, (dir / "pump.qrl").string());
+  EXPECT_EQ(r.filterIndex, 2);
+  QTimer::singleShot(20, [] { qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->reject(); });
+  EXPECT_TRUE(q.fileDialog(req).cancelled);
 }
 
 }  // namespace
