@@ -556,6 +556,13 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
     }
   }
   afterGesture();
+  // Sliders, scroll bars and trees move on their own keys (their signals come back to the router).
+  bool navigation = vk == Key::Left || vk == Key::Right || vk == Key::Up || vk == Key::Down || vk == Key::Home ||
+                    vk == Key::End || vk == Key::PageUp || vk == Key::PageDown;
+  if (navigation && c && records.count(c) &&
+      (c->kind() == ControlKind::Slider || c->kind() == ControlKind::ScrollBar || c->kind() == ControlKind::TreeView ||
+       c->kind() == ControlKind::ListView))
+    return false;
   // Cursor keys still move the cursor of a text box.
   if (tb && (vk == Key::Left || vk == Key::Right || vk == Key::Home || vk == Key::End ||
              (tb->multiLine && (vk == Key::Up || vk == Key::Down || vk == Key::PageUp || vk == Key::PageDown))))

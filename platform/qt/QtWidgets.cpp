@@ -330,12 +330,24 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
         tw->addTab(page, FromCp1252(tabs.tabCaption(i)));
       }
       registerWidget(tw->tabBar(), c);
+      // Tabs changed by Qt itself (Ctrl+Tab) go through the router like a click on the tab.
+      QObject::connect(tw, &QTabWidget::currentChanged, this, [this, &tabs](int i) {
+        if (syncing || !records.count(&tabs) || i < 0 || i == tabs.tab()) return;
+        b.router().selectTab(tabs, i);
+        afterGesture();
+      });
       w = tw;
       break;
     }
     case ControlKind::TabStrip: {
       auto* tb = new QTabBar(parent);
       tb->setDrawBase(true);
+      auto& strip = static_cast<TabStrip&>(c);
+      QObject::connect(tb, &QTabBar::currentChanged, this, [this, &strip](int i) {
+        if (syncing || !records.count(&strip) || i < 0 || i + 1 == strip.selectedIndex()) return;
+        b.router().selectTab(strip, i + 1);
+        afterGesture();
+      });
       w = tb;
       break;
     }
@@ -361,6 +373,15 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       QObject::connect(tw, &QTreeWidget::itemCollapsed, this, [this, &tree](QTreeWidgetItem* it) {
         if (syncing) return;
         if (auto* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()))) tree.setExpanded(*n, false);
+        afterGesture();
+      });
+      // Moving through the tree with the keys clicks the node reached.
+      QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, &tree](QTreeWidgetItem* it, QTreeWidgetItem*) {
+        if (syncing || !it || !records.count(&tree)) return;
+        TreeView::Node* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()));
+        if (!n || n == tree.selected()) return;
+        tree.select(n);
+        tree.NodeClick(*n);
         afterGesture();
       });
       w = tw;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <type_traits>
 #include <sstream>
 
 #include "platform/qt/QtBackend.h"
@@ -40,6 +41,21 @@ fs::path OutputDir() {
 }
 
 QRect GeometryIn(QWidget* w, QWidget* top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
+
+// Runs `fn` on the modal dialog of type T (or the pop-up menu) as soon as it is up.
+template <class T>
+void WhenUp(std::function<void(T*)> fn) {
+  auto* poll = new QTimer();
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, fn] {
+    QWidget* up = std::is_same_v<T, QMenu> ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    auto* w = qobject_cast<T*>(up);
+    if (!w || !w->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    fn(w);
+  });
+  poll->start(5);
+}
 
 // Every control kind on one form.
 class GalleryForm : public ui::Form {
@@ -365,9 +381,7 @@ TEST(QtServices, MessageBoxAnswersAndHelpKeepsItOpen) {
   ui::qt::QtBackend q;
   std::string helpDir = (OutputDir() / "nohelp").string();
   QString seenTitle;
-  QTimer::singleShot(20, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  WhenUp<QMessageBox>([&](QMessageBox* box) {
     seenTitle = box->windowTitle();
     QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
     EXPECT_TRUE(box->isVisible());  // Help did not close it
@@ -377,11 +391,7 @@ TEST(QtServices, MessageBoxAnswersAndHelpKeepsItOpen) {
   int answer = q.messageBox("Save changes?", ui::MbYesNoCancel | ui::MbQuestion | ui::MbHelpButton, {}, 7);
   EXPECT_EQ(answer, ui::MsgNo);
   EXPECT_EQ(seenTitle, "Pipe Design");
-  QTimer::singleShot(20, [] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
+  WhenUp<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
   EXPECT_EQ(q.messageBox("Retry?", ui::MbRetryCancel), ui::MsgCancel);
   q.setClipboardText("Caf\xE9");
   EXPECT_EQ(q.clipboardText(), "Caf\xE9");
@@ -452,9 +462,7 @@ TEST(QtMenus, ToolStateReachesTheMenusAndPopupsReturnTheChosenTool) {
   EXPECT_FALSE(FindAction(q.widgetOf(f.BAR), 12)->isEnabled());
   EXPECT_EQ(FindAction(q.widgetOf(f.BAR), 11)->text(), "&Copy Pipe");
   // A context menu at a screen point: the chosen tool is returned and clicked.
-  QTimer::singleShot(20, [] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
+  WhenUp<QMenu>([](QMenu* menu) {
     for (QAction* a : menu->actions())
       if (a->data().toInt() == 11) a->trigger();
     menu->close();
@@ -557,9 +565,7 @@ TEST(QtServices, FileDialogTakesTheFilterAndReportsCancel) {
   req.initialDir = dir.string();
   QStringList seenFilters;
   QString seenFilter;
-  QTimer::singleShot(20, [&] {
-    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dlg, nullptr);
+  WhenUp<QFileDialog>([&](QFileDialog* dlg) {
     seenFilters = dlg->nameFilters();
     seenFilter = dlg->selectedNameFilter();
     dlg->selectFile("pump");
@@ -572,7 +578,7 @@ TEST(QtServices, FileDialogTakesTheFilterAndReportsCancel) {
   EXPECT_EQ(r.fileTitle, "pump.qrl");  // the default extension was added
   EXPECT_EQ(r.fileName, (dir / "pump.qrl").string());
   EXPECT_EQ(r.filterIndex, 2);
-  QTimer::singleShot(20, [] { qobject_cast<QFileDialog*>(QApplication::activeModalWidget())->reject(); });
+  WhenUp<QFileDialog>([](QFileDialog* dlg) { QMetaObject::invokeMethod(dlg, "reject"); });
   EXPECT_TRUE(q.fileDialog(req).cancelled);
 }
 
