@@ -621,7 +621,8 @@ void QtBackend::formChanged(Form& f, Prop p) {
       if (f.windowState() == WindowState::Normal) {
         top->move(ToPixels(f.left()), ToPixels(f.top()));
         QSize client(std::max(1, ToPixels(f.width() - 2 * kFormBorder)),
-                     std::max(1, ToPixels(f.height() - 2 * kFormBorder - kFormCaption)));
+                     std::max(1, ToPixels(f.height() - 2 * kFormBorder - kFormCaption) +
+                                     (f.layoutPolicy == LayoutPolicy::Absolute ? win->chromeHeight() : 0)));
         if (fr.sub) fr.sub->resize(ToPixels(f.width()), ToPixels(f.height()));
         else if (win->size() != client) win->resize(client);
       }

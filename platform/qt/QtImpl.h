@@ -109,6 +109,8 @@ class FormWindow : public QWidget {
   Form* form;
   QMdiArea* mdi = nullptr;
   QWidget* content = nullptr;
+  // The height of the bars above and below the content (menus, tool bars, status bar).
+  int chromeHeight() const;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

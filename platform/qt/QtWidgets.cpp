@@ -88,11 +88,20 @@ FormWindow::FormWindow(QtBackend::Impl& impl, Form& f) : QWidget(nullptr), form(
   setObjectName(QString::fromStdString(f.name()));
 }
 
+int FormWindow::chromeHeight() const {
+  int h = 0;
+  if (QLayout* outer = layout())
+    for (int i = 0; i < outer->count(); ++i)
+      if (QWidget* w = outer->itemAt(i)->widget(); w && w != content && !w->isHidden()) h += w->sizeHint().height();
+  return h;
+}
+
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   // The user resized the window: the form learns its new size (and raises Resize).
   if (e->spontaneous() && impl_.alive(form))
-    form->move(form->left(), form->top(), ToTwips(width()) + 2 * kFormBorder, ToTwips(height()) + 2 * kFormBorder + kFormCaption);
+    form->move(form->left(), form->top(), ToTwips(width()) + 2 * kFormBorder,
+               ToTwips(height() - (form->layoutPolicy == LayoutPolicy::Absolute ? chromeHeight() : 0)) + 2 * kFormBorder + kFormCaption);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -143,8 +152,7 @@ void QtBackend::Impl::build(Form& f) {
   }
   for (Control* c : f.allControls()) sync(*c);
   if (absolute) {
-    content->setMinimumSize(ToPixels(f.scaleWidth()), ToPixels(f.scaleHeight()));
-    win->resize(ToPixels(f.scaleWidth()), ToPixels(f.scaleHeight()));
+    win->resize(ToPixels(f.scaleWidth()), ToPixels(f.scaleHeight()) + win->chromeHeight());
   } else {
     win->adjustSize();
     f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
@@ -190,11 +198,18 @@ void QtBackend::Impl::layoutContainer(Container& cont, QWidget* host, bool absol
       row = std::max(row, c->layout.row + 1);
       continue;
     }
-    if (c->kind() == ControlKind::Label && i + 1 < flowEnd && IsInput(*kids[i + 1]) && kids[i + 1]->layout.row < 0) {
+    // A label beside its input; a caption ending in ':' also pairs with a label showing a value.
+    bool pairs = c->kind() == ControlKind::Label && i + 1 < flowEnd && kids[i + 1]->layout.row < 0 &&
+                 (IsInput(*kids[i + 1]) ||
+                  (kids[i + 1]->kind() == ControlKind::Label && !static_cast<Label*>(c)->caption().empty() &&
+                   static_cast<Label*>(c)->caption().back() == ':'));
+    if (pairs) {
       auto* label = static_cast<QLabel*>(makeWidget(*c, host, false));
       QWidget* input = makeWidget(*kids[i + 1], host, false);
-      label->setBuddy(input);
-      records[c].labelBuddy = true;
+      if (IsInput(*kids[i + 1])) {
+        label->setBuddy(input);
+        records[c].labelBuddy = true;
+      }
       grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
       // A short label after the input is its unit.
       if (i + 2 < flowEnd && kids[i + 2]->kind() == ControlKind::Label && kids[i + 2]->layout.row < 0 &&

@@ -239,6 +239,9 @@ TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCode) {
   EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(10, 5, 100, 20));
   EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), QRect(20, 40, 200, 100));
   EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), QRect(10, 10, 80, 25));
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(392, 270));  // the client area of 6000 x 4500 twips
+  f.move(0, 0, 7620, 5250);
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(500, 320));
   f.LBL_Title.move(1500, 1500, 750, 300);
   q.flush();
   EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(100, 100, 50, 20));
