@@ -179,6 +179,12 @@ TEST(QtGallery, EveryControlKindShowsAndGrabsToAReadablePng) {
   EXPECT_GT(img.height(), 200);
   EXPECT_GT(CountDistinctColors(img), 8);  // not blank
   EXPECT_GT(CountDark(img), 500);          // text was drawn
+  // Status panels are kept, not added again, when their text changes.
+  f.STB_Status.setPanelText(1, "Solving");
+  q.flush();
+  auto panels = q.widgetOf(f.STB_Status)->findChildren<QLabel*>();
+  ASSERT_EQ(panels.size(), 2);
+  EXPECT_EQ(panels[0]->text(), "Solving");
   // Windows-1252 text shows as the characters it stands for.
   EXPECT_EQ(static_cast<QLineEdit*>(q.widgetOf(f.TXT_Name))->text(), QString::fromUtf8("P-101 Café € line"));
   f.unload();
