@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -374,6 +375,8 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
       if (selected) it->setForeground(pal.brush(QPalette::HighlightedText));
       else if (fore != 0xFFFFFFFFu) it->setForeground(ToQColor(fore));
       else it->setForeground(QBrush());
+      std::string picture = ToText(g.cell(CellProp::Picture, row, c));
+      if (!picture.empty() || !it->icon().isNull()) it->setIcon(picture.empty() ? QIcon() : QIcon(PictureOf(picture)));
       QFont f = t->font();
       f.setBold(ToInt(g.cell(CellProp::FontBold, row, c)) != 0);
       it->setFont(f);
