@@ -84,3 +84,10 @@ std::int16_t NumJcts = 0;
 bool LabelsChanged = false;
 
 }  // namespace GLOBAL
+
+// ---- Bayer-liquor properties ----
+namespace GLOBAL {
+
+bool UseOldZavuzProps = false;
+
+}  // namespace GLOBAL

@@ -116,3 +116,12 @@ extern std::int16_t NumJcts;
 extern bool LabelsChanged;
 
 }  // namespace GLOBAL
+
+// ---- Bayer-liquor properties ----
+namespace GLOBAL {
+
+// Settings key "UseOldZavuzProps": true takes the Bayer-liquor properties from the program's
+// built-in correlations instead of the Bayer-liquor property library.
+extern bool UseOldZavuzProps;
+
+}  // namespace GLOBAL

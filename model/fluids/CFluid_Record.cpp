@@ -626,6 +626,7 @@ bool CFluid::ParseData(const std::string& line, std::string* problem) {
       }
       case 5:
         scratch.BayerLiquorUnits = "gram/liter";
+        scratch.SetBayerUnits();
         parser.Bayer();
         break;
       default: break;

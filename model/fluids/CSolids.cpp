@@ -109,6 +109,65 @@ void CSolids::SetMeshPct(int index, float value) {
   mesh_[static_cast<std::size_t>(index)] = value;
 }
 
+std::int16_t CSolids::CurveFitType(int propertyType) const {
+  switch (propertyType) {
+    case 0: return DensityCurveFitType;
+    case 1: return SpecificHeatCurveFitType;
+    case 2: return ThermalConductivityCurveFitType;
+    default: return 0;
+  }
+}
+
+void CSolids::SetCurveFitType(int propertyType, std::int16_t type) {
+  switch (propertyType) {
+    case 0: DensityCurveFitType = type; break;
+    case 1: SpecificHeatCurveFitType = type; break;
+    case 2: ThermalConductivityCurveFitType = type; break;
+    default: break;
+  }
+}
+
+std::string CSolids::PropertyUnits(int propertyType) const {
+  switch (propertyType) {
+    case 0: return DensityUnits;
+    case 1: return SpecificHeatUnits;
+    case 2: return ThermalConductivityUnits;
+    default: return {};
+  }
+}
+
+void CSolids::SetPropertyUnits(int propertyType, const std::string& units) {
+  switch (propertyType) {
+    case 0: DensityUnits = units; break;
+    case 1: SpecificHeatUnits = units; break;
+    case 2: ThermalConductivityUnits = units; break;
+    default: break;
+  }
+}
+
+CRawDataSet& CSolids::MRawData() {
+  if (!mRawData_) mRawData_ = std::make_unique<CRawDataSet>();
+  return *mRawData_;
+}
+
+void CSolids::SetMRawData(std::unique_ptr<CRawDataSet> set) { mRawData_ = std::move(set); }
+
+void CSolids::SetRawDataSet(std::unique_ptr<CRawDataSet> set) { rawData_ = std::move(set); }
+
+std::int16_t CSolids::InterpolatedColumn(int property) {
+  return property >= 0 && property <= 2 ? static_cast<std::int16_t>(property + 1) : 0;
+}
+
+std::int16_t CSolids::PhysicalPropertyUnitFamily(int property) {
+  switch (property) {
+    case 0: return 8;
+    case 1: return 16;
+    case 2: return 15;
+    case 5: return -1;
+    default: return 0;
+  }
+}
+
 void CSolids::ClearMRawData() {
   MRawDataUsed = 0;
   mRawData_.reset();
