@@ -318,4 +318,38 @@ TEST_F(Slurry, MixtureItemsAreReplacedInPlace) {
   EXPECT_EQ(fluid.CPMixture(1), nullptr);
 }
 
+TEST_F(Slurry, MixtureRecordsRoundTripAndBadItemsAreRefused) {
+  CFluid mixture;
+  mixture.FluidName = "Glycol, water";
+  mixture.FluidType = 3;
+  mixture.CPMixtureNumber = 1;
+  const char* names[2] = {"Ethylene glycol", "Water"};
+  for (int i = 0; i < 2; ++i) {
+    mixture.AddMixtureItem();
+    CCPMixture* item = mixture.CPMixture(i + 1);
+    item->FluidName = names[i];
+    item->FluidNameAlias = std::string(names[i]) + ", alias";
+    item->Fluid_IR = static_cast<std::int16_t>(100 + i);
+    item->MixtureFraction = i == 0 ? 0.3f : 0.7f;
+  }
+  const std::string line = mixture.BuildData(false, false);
+  CFluid back;
+  std::string problem;
+  ASSERT_TRUE(back.ParseData(line, &problem)) << problem;
+  EXPECT_EQ(back.BuildData(false, false), line);
+  ASSERT_EQ(back.CPNumFluidsInMixture(), 2);
+  EXPECT_EQ(back.CPMixture(2)->FluidNameAlias, "Water, alias");
+  EXPECT_EQ(back.CPMixture(2)->Fluid_IR, 101);
+  EXPECT_EQ(back.CPMixture(1)->MixtureFraction, 0.3f);
+
+  // A component number or a fraction that is no number: refused, the fluid unchanged.
+  for (const std::string& bad : {std::string(",100,"), std::string(",0.3,")}) {
+    std::string damaged = line;
+    damaged.replace(damaged.find(bad), bad.size(), ",x1,");
+    EXPECT_FALSE(back.ParseData(damaged, &problem)) << damaged;
+    EXPECT_NE(problem.find("Glycol"), std::string::npos) << problem;
+    EXPECT_EQ(back.BuildData(false, false), line);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "tests/model/fluids/DataSetPoints.h"
 
@@ -201,9 +202,24 @@ TEST_F(Solids, DamagedRecordsAreReported) {
   };
   for (const std::string& text : bad) {
     CSolids solid;
+    solid.SolidName = "Kept";
+    solid.Setd50(2.0f);
     std::int32_t position = 1;
-    EXPECT_FALSE(solid.ParseSolidsString(text, position)) << text;
+    std::string problem;
+    EXPECT_FALSE(solid.ParseSolidsString(text, position, &problem)) << text;
+    EXPECT_FALSE(problem.empty()) << text;
+    // The solid and the position are left as they were.
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(solid.SolidName, "Kept");
+    EXPECT_EQ(solid.d50(), 2.0f);
+    EXPECT_EQ(solid.NumCurveFitConsts(0), 0);
   }
+  // A fluid line with a damaged solid names the reason.
+  CFluid fluid;
+  std::string problem;
+  EXPECT_FALSE(fluid.ParseData("Water,4,Water,5,1,1,Sand,2,1,None,1,kg/m3,1,abc", &problem));
+  EXPECT_NE(problem.find("the solid of the fluid cannot be read (a number was expected"), std::string::npos)
+      << problem;
 }
 
 TEST_F(Solids, CopiesCarryTheRecordButNotTheOverrides) {
