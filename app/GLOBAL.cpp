@@ -53,3 +53,12 @@ namespace GLOBAL {
 std::string SettingsFilePath;
 
 }  // namespace GLOBAL
+
+// ---- autosave, help and the changed-model flag ----
+#include "files/CAutoSave.h"
+namespace GLOBAL {
+
+std::unique_ptr<CAutoSave> AutoSave = std::make_unique<CAutoSave>();
+bool DataSaved = true;
+
+}  // namespace GLOBAL

@@ -81,3 +81,41 @@ extern std::vector<COutputParam> PipeHeatTransferParams;      // 20
 extern std::vector<COutputParam> SlurryParams;                // 49
 
 }  // namespace COMPDATA
+
+// ---- general preferences ----
+// The program's general preferences ("[General Preferences]" of the settings file only, never
+// in model files). Lists are 1-based (slot 0 unused) with their counts.
+struct GeneralPrefsData {
+  std::int16_t AutoSave = 0;  // Boolean (-1/0)
+  std::int16_t AutoSaveTime = 10;
+  std::int16_t NumberOfBackups = 1;
+  std::string DefaultFolder = "None";
+  std::int16_t NumDefaultFolders = 0;
+  std::vector<std::string> DefaultFolders{std::string()};
+  std::int16_t SaveLastScenario = -1;
+  std::int16_t PromptForScenario = -1;
+  std::int16_t NumDatabases = 0;
+  std::vector<std::string> Databases{std::string()};
+  std::int16_t NumBackupLocations = 0;
+  std::vector<std::string> BackupLocations{std::string()};
+  std::int16_t TipAtStartUp = -1;
+  std::int16_t NextTip = 1;
+  std::int16_t MaxDataPointsInTables = 100;
+  std::int16_t ConfirmClear = -1;
+  std::int16_t Extrapolate = 0;
+  std::int16_t ShowStatusBar = -1;
+  std::int16_t ShowStatusBarObjectInfo = -1;
+  std::int16_t ShowStatusBarChecklistInfo = -1;
+  std::int16_t NumFlashes = 20;
+  std::int16_t ShowOrthoTips = -1;
+};
+
+namespace COMPDATA {
+
+extern GeneralPrefsData GeneralPrefs;
+
+// Every general preference to its program default; unless keepRunning is -1 the autosave is
+// stopped first.
+void SetAutoSaveDefaults(std::int16_t keepRunning);
+
+}  // namespace COMPDATA
