@@ -27,7 +27,10 @@ ApplyUnitsForm::ApplyUnitsForm(ui::Backend& backend)
     if (unloadMode != ui::FromCode) BTN_Cancel.Click();
   };
   KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) WORKMOD::RunWindowsCalculator();
+    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+      WORKMOD::RunWindowsCalculator();
+      key = 0;
+    }
   };
 }
 

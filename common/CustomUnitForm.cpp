@@ -44,8 +44,10 @@ CustomUnitForm::CustomUnitForm(ui::Backend& backend)
   KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
+      key = 0;
     } else if (key == ui::Key::F1) {
       DIALOG::ShowHelpContext(kHelpTopic);
+      key = 0;
     }
   };
 }

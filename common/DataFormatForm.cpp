@@ -21,7 +21,10 @@ DataFormatForm::DataFormatForm(ui::Backend& backend) : Form(backend, "DataFormat
     if (unloadMode == ui::FromControlMenu) Cancelled = -1;
   };
   KeyDown = [](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) WORKMOD::RunWindowsCalculator();
+    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+      WORKMOD::RunWindowsCalculator();
+      key = 0;
+    }
   };
 }
 

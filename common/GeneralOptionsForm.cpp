@@ -47,8 +47,10 @@ GeneralOptionsForm::GeneralOptionsForm(ui::Backend& backend)
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
+      key = 0;
     } else if (key == ui::Key::F1) {
       OnHelp();
+      key = 0;
     }
   };
 }

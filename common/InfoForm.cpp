@@ -90,8 +90,10 @@ InfoForm::InfoForm(ui::Backend& backend) : Form(backend, "InfoForm", "Informatio
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
+      key = 0;
     } else if (key == ui::Key::F1) {
       OnHelp();
+      key = 0;
     }
   };
 }

@@ -8,6 +8,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 
@@ -16,10 +17,9 @@ namespace WORKMOD {
 void RunWindowsCalculator() {
   ui::Backend* backend = ui::CurrentBackend();
   if (backend == nullptr) return;
-  // The calculators a desktop usually carries, in order of preference.
-  static const std::vector<std::string> kCalculators = {"gnome-calculator", "kcalc", "galculator",
-                                                        "qalculate-gtk", "xcalc"};
-  for (const std::string& program : kCalculators) {
+  // The window layer's calculator first, then others a desktop may carry.
+  const std::vector<std::string> calculators = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
+  for (const std::string& program : calculators) {
     if (backend->services().startProgram(program, {})) return;
   }
   COMMON::ShowMessage("Could not find the Windows calculator executable in your path.",
