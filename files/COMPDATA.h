@@ -42,6 +42,9 @@ struct InputPrefsData {
 struct SysPropsData {
   float AtmPressurePsia = 14.69598f;  // atmospheric pressure in psia; gauge pressures refer to it
   std::string AtmPressureUnits = "psia";  // the unit the user gave it in
+  // Property variation: 0 constant, 1 variable, 2 heat transfer (one fluid), 3 heat transfer
+  // (several fluids).
+  std::int16_t Properties = 0;
 };
 
 namespace COMPDATA {
@@ -117,5 +120,48 @@ extern GeneralPrefsData GeneralPrefs;
 // Every general preference to its program default; unless keepRunning is -1 the autosave is
 // stopped first.
 void SetAutoSaveDefaults(std::int16_t keepRunning);
+
+}  // namespace COMPDATA
+
+// ---- output control record ----
+// The parameters chosen for the output tables with their units, the time unit, and whether
+// results are loaded.
+struct OutputControlData {
+  enum Table { Pipes = 0, Junctions, PumpSummary, ValveSummary, HeatExchangerSummary,
+               ReservoirSummary, OptimizedPipes, CostReport, PipeHeatTransfer, SlurryPipes,
+               NumTables };
+  struct ChosenParams {
+    std::vector<std::int16_t> Params{0};     // catalogue numbers, 1-based
+    std::vector<std::string> Units{std::string()};
+    std::int16_t Count() const { return static_cast<std::int16_t>(Params.size() - 1); }
+    void Add(std::int16_t param, const std::string& units) {
+      Params.push_back(param);
+      Units.push_back(units);
+    }
+  };
+  std::array<ChosenParams, NumTables> Tables;
+  std::string TimeUnits = "seconds";
+  bool ResultsLoaded = false;
+};
+
+namespace COMPDATA {
+
+extern OutputControlData OutputControl;
+// The catalogue of an output table (by OutputControlData::Table).
+const std::vector<COutputParam>& OutputParamsOfTable(int table);
+
+}  // namespace COMPDATA
+
+// ---- pipe material library ----
+// One material of the pipe material library: its name and geometry code (0 cylindrical).
+struct PipeMaterialEntry {
+  std::string Name;
+  std::int16_t Geometry = 0;
+};
+
+namespace COMPDATA {
+
+// The pipe material library, 1-based (slot 0 unused), in library order.
+extern std::vector<PipeMaterialEntry> PipeMaterials;
 
 }  // namespace COMPDATA
