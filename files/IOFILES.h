@@ -99,3 +99,12 @@ bool WriteGeneralPreferences();
 void CheckBackupLocations(int searchPathEntry);
 
 }  // namespace IOFILES
+
+// ---- highlight settings ----
+namespace IOFILES {
+
+// Rewrites "[Highlight]" of the settings file: the highlight option and the reservoir default
+// of COMPDATA::InputPrefs and the hot-spot option (tool 1714). False, after a message, on failure.
+bool UpdateIniHighlightSettings();
+
+}  // namespace IOFILES

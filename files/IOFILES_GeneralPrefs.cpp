@@ -207,3 +207,24 @@ void CheckBackupLocations(int searchPathEntry) {
 }
 
 }  // namespace IOFILES
+
+#include "app/PRIMARY.h"
+
+namespace IOFILES {
+
+bool UpdateIniHighlightSettings() {
+  const InputPrefsData& p = COMPDATA::InputPrefs;
+  std::string lines = std::string("Highlight= ") + (p.Highlight != 0 ? "True" : "False") + "\r\n";
+  lines += "ReservoirDefault= " + DIALOG::PrintFormInteger(p.ReservoirDefault) + "\r\n";
+  lines += "HotSpot= " + DIALOG::PrintFormInteger(PRIMARY::IsToolChecked(1714) ? -1 : 0) + "\r\n";
+  std::string errorText;
+  const int error = RewriteIniSection("[Highlight]", lines, errorText);
+  if (error == 0) return true;
+  COMMON::ShowMessage(
+      "Error updating initialization file highlight and other settings. User updates not made. Error #" +
+          std::to_string(error) + ": " + errorText,
+      COMMON::kMsgInformation);
+  return false;
+}
+
+}  // namespace IOFILES
