@@ -54,7 +54,16 @@ std::string SettingsFilePath;
 
 }  // namespace GLOBAL
 
-// ---- autosave, help and the changed-model flag ----
+// ---- junctions ----
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CJctCommon>> JctList;
+std::int16_t NumJcts = 0;
+bool LabelsChanged = false;
+
+}  // namespace GLOBAL
+
+// ---- autosave and the changed-model flag ----
 #include "files/CAutoSave.h"
 namespace GLOBAL {
 

@@ -77,7 +77,20 @@ extern std::string SettingsFilePath;
 
 }  // namespace GLOBAL
 
-// ---- autosave, help and the changed-model flag ----
+// ---- junctions ----
+namespace GLOBAL {
+
+// The model's junctions, 1 to NumJcts; slot 0 holds the scratch junction (a window's or
+// scenario loader's working copy). Entries may be null while a list is being built.
+extern std::vector<std::unique_ptr<CJctCommon>> JctList;
+extern std::int16_t NumJcts;
+
+// Set when a junction or pipe label text may have changed; the workspace redraws labels.
+extern bool LabelsChanged;
+
+}  // namespace GLOBAL
+
+// ---- autosave and the changed-model flag ----
 class CAutoSave;
 namespace GLOBAL {
 

@@ -81,4 +81,16 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
 void ReadValueAndUnits(const std::string& record, float& value, std::string& units,
                        std::string& label);
 
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status);
+// A flag field: -1 for a number other than 0 or a text that is no piece of "FALSE", else 0.
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          std::int16_t& value, int& status);
+
+// Reads exactly the next line. When it holds "=" and the trimmed text before it equals name
+// (same case), value is the integer after it and status 0; any other line, a text that is no
+// integer or the end of the file gives status 1.
+void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t& value,
+                      int& status);
+
 }  // namespace READMOD
