@@ -47,6 +47,14 @@ std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- window placement and product registry key ----
+namespace GLOBAL {
+
+bool AlwaysCenterOwner = false;
+std::string ProductKeyName = "Rurevuv";
+
+}  // namespace GLOBAL
+
 // ---- settings file ----
 namespace GLOBAL {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
@@ -16,7 +17,7 @@ ApplyUnitsForm::ApplyUnitsForm(ui::Backend& backend)
   LST_Units.multiSelect = ui::MultiSelect::Simple;
   BTN_Select.Click = [this](int index) {
     static const int kModes[] = {-1, 0, 1};  // all, none, invert
-    (void)kModes; (void)index; // PENDING-MERGE if (index >= 0 && index <= 2) CommonControls::SetListSelection(kModes[index], LST_Units, false);
+    if (index >= 0 && index <= 2) CommonControls::SetListSelection(kModes[index], LST_Units, true);
   };
   BTN_OK.Click = [this] { hide(); };
   BTN_Cancel.Click = [this] {
@@ -26,6 +27,7 @@ ApplyUnitsForm::ApplyUnitsForm(ui::Backend& backend)
   QueryUnload = [this](int unloadMode, bool&) {
     if (unloadMode != ui::FromCode) BTN_Cancel.Click();
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();

@@ -41,6 +41,7 @@ CustomUnitForm::CustomUnitForm(ui::Backend& backend)
   QueryUnload = [this](int unloadMode, bool&) {
     if (unloadMode != ui::FromCode) BTN_Cancel.Click();
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
@@ -66,8 +67,7 @@ void CustomUnitForm::ShowUnit() {
     TXT_UnitName.setFocus();
   } else {
     TXT_UnitName.setText(unit->Name);
-    // PENDING-MERGE CommonControls::SetTextBoxEnabled(TXT_UnitName, false, false, false);
-    TXT_UnitName.readOnly = true;
+    CommonControls::SetTextBoxEnabled(TXT_UnitName, false);
     TXT_Description.setText(unit->Description);
     if (unit->System >= 0 && unit->System <= 2) OPT_UnitSystem[unit->System].setValue(true);
     TXT_ConvertMultiply.setText(CommonNumbers::NumberToText(unit->ConvertMultiply));

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/COMMON.h"
 #include "files/COMPDATA.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -20,6 +21,7 @@ DataFormatForm::DataFormatForm(ui::Backend& backend) : Form(backend, "DataFormat
   QueryUnload = [this](int unloadMode, bool&) {
     if (unloadMode == ui::FromControlMenu) Cancelled = -1;
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();

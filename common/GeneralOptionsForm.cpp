@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -35,6 +37,8 @@ GeneralOptionsForm::GeneralOptionsForm(ui::Backend& backend)
   LBL_TestWidth.autoSize = true;
   LBL_TestWidth.setVisible(false);
 
+  Load = [this] { CommonControls::CenterFormInMainWindow(*this); };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [this] { OnHelp(); };
@@ -116,7 +120,7 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
   LBL_GeneralOptions.move(LBL_GeneralOptions.left(), LBL_GeneralOptions.top(), w,
                           LBL_GeneralOptions.height());
   // The explanation keeps the width and takes the height its wrapped text needs.
-  const int lines = 1;  // PENDING-MERGE CountWrappedLabelLines
+  const int lines = CommonControls::CountWrappedLabelLines(*this, LBL_GeneralOptions);
   LBL_GeneralOptions.move(LBL_GeneralOptions.left(), LBL_GeneralOptions.top(), w,
                           lines * textHeight("A"));
   const ui::Twips formWidth = w + 2 * OPT_GeneralOptions[1].left();
@@ -199,6 +203,7 @@ void GeneralOptionsForm::OnCancel() {
   CancelProp = -1;
   StopTimer();
   hide();
+  COMMON::BringMainWindowToFront();
 }
 
 void GeneralOptionsForm::OnHelp() {

@@ -52,7 +52,7 @@ GeneralPreferenceForm::GeneralPreferenceForm(ui::Backend& backend)
   keyPreview = true;
   helpContextId = kHelpTopic;
   Load = [this] {
-    // PENDING-MERGE CommonControls::CenterFormInMainWindow(*this);
+    CommonControls::CenterFormInMainWindow(*this);
     saved_ = COMPDATA::GeneralPrefs;
     BTN_AppDefaults.setCaption(CommonStrings::TrimBlanks(GLOBAL::ProductName) + " &Default");
     TAB_Main.setTab(0);
@@ -112,6 +112,7 @@ GeneralPreferenceForm::GeneralPreferenceForm(ui::Backend& backend)
       Cancelled = true;
     }
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
@@ -187,8 +188,7 @@ void GeneralPreferenceForm::OnAutoSaveClick() {
 
 void GeneralPreferenceForm::OnStatusBarShowClick() {
   const bool on = CHK_StatusBarShow.value() == 1;
-  // PENDING-MERGE CommonControls::EnableContainerControls(*this, FRM_StatusBar, on, false, false);
-  FRM_StatusBar.setEnabled(on);
+  CommonControls::EnableContainerControls(*this, FRM_StatusBar, on);
   if (!on) {
     CHK_StatusBarShowObjectInfo.setValue(0);
     CHK_StatusBarShowChecklist.setValue(0);
@@ -197,8 +197,7 @@ void GeneralPreferenceForm::OnStatusBarShowClick() {
 
 void GeneralPreferenceForm::OnFlashClick() {
   const bool on = CHK_Flash.value() == 1;
-  // PENDING-MERGE CommonControls::EnableContainerControls(*this, FRM_Flash, on, false, false);
-  FRM_Flash.setEnabled(on);
+  CommonControls::EnableContainerControls(*this, FRM_Flash, on);
   if (on) {
     if (TXT_Flash.text().empty()) TXT_Flash.setText("20");
     if (visible()) TXT_Flash.setFocus();
@@ -209,7 +208,9 @@ void GeneralPreferenceForm::OnFlashClick() {
 
 void GeneralPreferenceForm::OnMaxTablePointsLostFocus() {
   bool failed = false;
-  // PENDING-MERGE ValidateNumericEntry "Maximum Table Data Points", 50 to 5000, both allowed, empty allowed
+  CommonControls::ValidateNumericEntry(TXT_MaxTablePoints, "Maximum Table Data Points", 50,
+                                       CommonControls::kLimitAllowed, 5000,
+                                       CommonControls::kLimitAllowed, failed, false);
   if (failed) {
     const float value = CommonNumbers::ParseSingleValue(TXT_MaxTablePoints.text());
     TXT_MaxTablePoints.setText(value < 50.0f ? "50" : "5000");
@@ -220,7 +221,7 @@ void GeneralPreferenceForm::AddFolder(ui::ListBox& list, const char* title, bool
   const std::string chosen = Browser::BrowseForFolder(1, title);
   if (chosen.rfind("*/*", 0) == 0) return;
   const std::string folder = CommonStrings::TrimBlanks(chosen);
-  if (CommonControls::FindListItem(list, folder) >= 0) return;  // PENDING-MERGE ListContainsText
+  if (CommonControls::ListContainsText(list, folder)) return;
   list.addItem(folder);
   if (keepCurrent && list.listIndex() < 0) list.setListIndex(0);
 }

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
@@ -56,6 +58,7 @@ InfoForm::InfoForm(ui::Backend& backend) : Form(backend, "InfoForm", "Informatio
   BTN_Close.move(5609, 4695, 1400, 345);
 
   Load = [this] {
+    CommonControls::CenterFormInMainWindow(*this);
     FRM_QuestionControls.border = false;
     FRM_InfoControls.border = false;
     LST_Info.horizontalExtent = 1800;
@@ -87,6 +90,7 @@ InfoForm::InfoForm(ui::Backend& backend) : Form(backend, "InfoForm", "Informatio
   QueryUnload = [this](int unloadMode, bool&) {
     if (mode_ == 2 && unloadMode != ui::FromCode) BTN_Cancel.Click();
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
@@ -172,7 +176,7 @@ void InfoForm::LayoutQuestion(bool yesNo) {
   BTN_OK.setEnabled(!yesNo);
 
   // Room for a question that needs more lines than the label holds; the label never shrinks.
-  const int lines = 1;  // PENDING-MERGE CountWrappedLabelLines
+  const int lines = CommonControls::CountWrappedLabelLines(*this, LBL_Question);
   const ui::Twips lineHeight = textHeight("A");
   const ui::Twips needed = lines * lineHeight;
   if (needed > LBL_Question.height()) {

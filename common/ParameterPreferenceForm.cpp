@@ -113,6 +113,7 @@ ParameterPreferenceForm::ParameterPreferenceForm(ui::Backend& backend)
       COMPDATA::InputPrefs = savedPrefs_;
     }
   };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       WORKMOD::RunWindowsCalculator();
@@ -128,7 +129,7 @@ ParameterPreferenceForm::ParameterPreferenceForm(ui::Backend& backend)
 // ---- loading and showing ----
 
 void ParameterPreferenceForm::OnLoad() {
-  // PENDING-MERGE CommonControls::CenterFormInMainWindow(*this);
+  CommonControls::CenterFormInMainWindow(*this);
   LST_UnitFamily.tabStops = {100};
   BTN_AppDefaults.setCaption(CommonStrings::TrimBlanks(GLOBAL::ProductName) + " &Default");
   savedFamilies_.clear();
@@ -207,21 +208,20 @@ void ParameterPreferenceForm::ShowParameterPreferences(bool initial) {
 
 void ParameterPreferenceForm::OnElevationKind(int kind) {
   if (kind == 1) {
-    // PENDING-MERGE CommonControls::SetTextBoxEnabled(TXT_DefaultElevation, true, false, false);
-    TXT_DefaultElevation.readOnly = false;
+    CommonControls::SetTextBoxEnabled(TXT_DefaultElevation, true);
     CMB_DefaultElevationUnits.setEnabled(true);
     Units::FillLengthUnitsList(CMB_DefaultElevationUnits);
   } else {
-    // PENDING-MERGE CommonControls::SetTextBoxEnabled(TXT_DefaultElevation, false, false, true);
-    TXT_DefaultElevation.readOnly = true;
-    TXT_DefaultElevation.setText("");
+    CommonControls::SetTextBoxEnabled(TXT_DefaultElevation, false, false, true);
     CMB_DefaultElevationUnits.setEnabled(false);
     CMB_DefaultElevationUnits.clear();
   }
 }
 
-void ParameterPreferenceForm::OnDesignFactorLostFocus(ui::TextBox& /*box*/) {
-  // PENDING-MERGE CommonControls::ValidateNumericEntry(box, "Design Factor", 0, none, greater than zero, empty allowed)
+void ParameterPreferenceForm::OnDesignFactorLostFocus(ui::TextBox& box) {
+  bool failed = false;
+  CommonControls::ValidateNumericEntry(box, "Design Factor", 0, CommonControls::kLimitExcluded, 0,
+                                       CommonControls::kNoMaximum, failed, false);
 }
 
 // ---- unit tab ----

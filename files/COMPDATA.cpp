@@ -97,3 +97,14 @@ CRawDataManager& RawDataManager() {
 void ResetRawDataManager() { RawDataManagerSlot() = std::make_unique<CRawDataManager>(); }
 
 }  // namespace COMPDATA
+
+// ---- general and model-data preferences read by the common window helpers ----
+#include "workspace/CGroupManager.h"
+
+namespace COMPDATA {
+
+GeneralPrefsData GeneralPrefs;
+ModelDataPrefsData ModelDataPrefs;
+CGroupManager GroupManager;
+
+}  // namespace COMPDATA

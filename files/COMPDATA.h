@@ -107,9 +107,10 @@ std::string SaveRawDataFromWindow(const CRawDataSet& working, std::int16_t overw
 
 }  // namespace COMPDATA
 
-// ---- general preferences ----
+// ---- general and model-data preferences ----
 // The program's general preferences ("[General Preferences]" of the settings file only, never
-// in model files). Lists are 1-based (slot 0 unused) with their counts.
+// in model files); lists are 1-based (slot 0 unused) with their counts. Of the model-data
+// preferences only the change highlighting is here so far.
 struct GeneralPrefsData {
   std::int16_t AutoSave = 0;  // Boolean (-1/0)
   std::int16_t AutoSaveTime = 10;
@@ -125,7 +126,7 @@ struct GeneralPrefsData {
   std::vector<std::string> BackupLocations{std::string()};
   std::int16_t TipAtStartUp = -1;
   std::int16_t NextTip = 1;
-  std::int16_t MaxDataPointsInTables = 100;
+  std::int16_t MaxDataPointsInTables = 100;  // rows of data-entry tables
   std::int16_t ConfirmClear = -1;
   std::int16_t Extrapolate = 0;
   std::int16_t ShowStatusBar = -1;
@@ -135,15 +136,25 @@ struct GeneralPrefsData {
   std::int16_t ShowOrthoTips = -1;
 };
 
+struct ModelDataPrefsData {
+  std::int16_t MDChangeType = 1;          // 0 none, 1 back colour, 2 cell border, 3 both
+  std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
+};
+
+class CGroupManager;
+
 namespace COMPDATA {
 
 extern GeneralPrefsData GeneralPrefs;
-
+extern ModelDataPrefsData ModelDataPrefs;
 // Every general preference to its program default; unless keepRunning is -1 the autosave is
 // stopped first.
 void SetAutoSaveDefaults(std::int16_t keepRunning);
+// The groups of pipes and junctions of the model.
+extern CGroupManager GroupManager;
 
 }  // namespace COMPDATA
+
 
 // ---- output control record ----
 // The parameters chosen for the output tables with their units, the time unit, and whether

@@ -4,8 +4,6 @@
 
 namespace COMPDATA {
 
-GeneralPrefsData GeneralPrefs;
-
 void SetAutoSaveDefaults(std::int16_t keepRunning) {
   if (keepRunning != -1 && GLOBAL::AutoSave) GLOBAL::AutoSave->StopAutoSave();
   GeneralPrefs = GeneralPrefsData{};

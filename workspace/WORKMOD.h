@@ -10,6 +10,12 @@ extern std::int16_t SlurryModulesAccess;
 // The model's slurry mode: SlurryModulesAccess when it is 2 or 3, else 0.
 std::int16_t GetSlurryModelMode();
 
+// The index in GLOBAL::PipeList of the pipe with that number (its sign ignored); 0 for number 0
+// or when no pipe of the active scenario carries it.
+std::int16_t GetPipeIndex(std::int32_t number);
+// The same for junctions in GLOBAL::JctList; the number is taken as given, sign included.
+std::int16_t GetJctIndex(std::int32_t number);
+
 }  // namespace WORKMOD
 
 // ---- calculator and user defaults ----

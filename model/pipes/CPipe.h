@@ -25,4 +25,8 @@ class CPipe {
 
  private:
   std::vector<std::string> dataOrigin_;
+
+  // ---- workspace selection ----
+ public:
+  bool Selected = false;  // selected on the workspace
 };
