@@ -184,17 +184,3 @@ extern OutputControlData OutputControl;
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
 
 }  // namespace COMPDATA
-
-// ---- pipe material library ----
-// One material of the pipe material library: its name and geometry code (0 cylindrical).
-struct PipeMaterialEntry {
-  std::string Name;
-  std::int16_t Geometry = 0;
-};
-
-namespace COMPDATA {
-
-// The pipe material library, 1-based (slot 0 unused), in library order.
-extern std::vector<PipeMaterialEntry> PipeMaterials;
-
-}  // namespace COMPDATA

@@ -14,7 +14,6 @@ void SetAutoSaveDefaults(std::int16_t keepRunning) {
 namespace COMPDATA {
 
 OutputControlData OutputControl;
-std::vector<PipeMaterialEntry> PipeMaterials(1);
 
 const std::vector<COutputParam>& OutputParamsOfTable(int table) {
   switch (table) {
