@@ -3,6 +3,7 @@
 #include "common/ParameterPreferenceForm.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/GLOBAL.h"
 #include "common/ApplyUnitsForm.h"
@@ -16,6 +17,8 @@
 #include "files/IOFILES.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/OUTPUT.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 
@@ -197,10 +200,24 @@ void ParameterPreferenceForm::ShowParameterPreferences(bool initial) {
   TXT_DesignFactorHeatTransfer.setText(CommonNumbers::NumberToText(p.PipeDesignHeatTransfer));
 
   if (initial) {
-    // No engineering database supplies preferences: both database boxes are off.
-    for (ui::CheckBox* box : {&CHK_DBParam, &CHK_DBUnits}) {
-      box->setValue(0);
-      box->setEnabled(false);
+    // The database that carries each kind of preferences (item 7 parameters, 8 units).
+    const struct {
+      ui::CheckBox* box;
+      std::int16_t item;
+      const char* caption;
+    } boxes[] = {{&CHK_DBParam, 7, "Database Parameters: "}, {&CHK_DBUnits, 8, "Database Units: "}};
+    for (const auto& b : boxes) {
+      std::int16_t value = 0, index = 0;
+      OUTPUT::FindDatabaseForField(b.item, value, index);
+      if (value == 0) {
+        b.box->setValue(0);
+        b.box->setEnabled(false);
+      } else if (value == 1 || value == 2) {
+        b.box->setEnabled(true);
+        b.box->setValue(value == 1 ? 1 : 0);
+        b.box->setCaption(b.caption + COMPDATA::Connection(index)->Description);
+        b.box->tag = std::to_string(index);
+      }
     }
     databaseChoice_ = false;
   }
@@ -441,9 +458,33 @@ void ParameterPreferenceForm::DeleteCustomUnit() {
 
 // ---- storing ----
 
-void ParameterPreferenceForm::StorePreferences(bool /*withDatabase*/) {
-  // The database step applies only to a connected database that supplies preferences; none
-  // does here, so both database boxes stay off and nothing is loaded from one.
+void ParameterPreferenceForm::StorePreferences(bool withDatabase) {
+  if (withDatabase) {
+    // Both choices are taken before either kind is loaded, so loading one kind cannot change
+    // the choice made for the other.
+    const bool useParam = CHK_DBParam.enabled() && CHK_DBParam.value() == 1;
+    const bool useUnits = CHK_DBUnits.enabled() && CHK_DBUnits.value() == 1;
+    const struct {
+      ui::CheckBox* box;
+      std::int16_t item;
+      bool use;
+      int source;
+    } boxes[] = {{&CHK_DBParam, 7, useParam, 2}, {&CHK_DBUnits, 8, useUnits, 3}};
+    for (const auto& b : boxes) {
+      CDatabaseObject* db = b.box->tag.empty() ? nullptr : COMPDATA::Connection(std::atoi(b.box->tag.c_str()));
+      if (db == nullptr) continue;
+      if (b.use && (db->DBField(b.item) == 2 || databaseChoice_)) {
+        InputPrefsData loaded;
+        // The loaded preferences stay in the record and are shown, so storing the controls
+        // below keeps them.
+        if (IOFILES::LoadPreferenceFile(db->CheckDBFileName(), b.source, loaded) == 0) {
+          if (b.source == 2) ShowParameterPreferences(false);
+          if (b.source == 3) ShowUnitPreferences();
+        }
+      }
+      db->SetDBField(b.item, b.use ? 1 : 2);
+    }
+  }
   InputPrefsData& p = COMPDATA::InputPrefs;
   p.HGLPressure = OPT_HGL.value() ? 0 : 1;
   p.FlowRateType = OPT_VolumetricFlowRate.value() ? 0 : 1;

@@ -12,6 +12,8 @@
 #include "common/ParameterPreferenceForm.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
@@ -344,4 +346,38 @@ TEST_F(ParameterPreferencesWindow, TabsEnableOnlyTheirFrameAndF1OpensHelp) {
     u.click(f.BTN_Cancel);
   });
   EXPECT_EQ(h.logOf("help"), std::vector<std::string>{"532"});
+}
+
+TEST_F(ParameterPreferencesWindow, ParameterPreferencesFromAConnectedDatabase) {
+  const std::string path = (folder / "plant.dat").string();
+  std::ofstream(path, std::ios::binary) << "Plant Database\r\n[PARAMETER PREFERENCES]\r\nHGL/Pressure= 1\r\n"
+                                           "JctDesign= 1.4\r\n";
+  auto db = std::make_unique<CDatabaseObject>();
+  db->Description = "Plant Database";
+  db->FileName = path;
+  db->SetDBField(7, 2);  // holds parameter preferences, not in use
+  const auto savedConnections = COMPDATA::NumDatabaseConnections;
+  const std::int16_t number = COMPDATA::AddDatabaseConnection(std::move(db));
+  Run([&](Form& f, User& u) {
+    EXPECT_TRUE(f.CHK_DBParam.enabled());
+    EXPECT_EQ(f.CHK_DBParam.value(), 0);
+    EXPECT_EQ(f.CHK_DBParam.caption(), "Database Parameters: Plant Database");
+    EXPECT_FALSE(f.CHK_DBUnits.enabled());
+    u.click(f.CHK_DBParam);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(COMPDATA::InputPrefs.HGLPressure, 1);
+  EXPECT_FLOAT_EQ(COMPDATA::InputPrefs.JctDesign, 1.4f);
+  EXPECT_EQ(COMPDATA::Connection(number)->DBField(7), 1);
+
+  Run([&](Form& f, User& u) {  // a change of a parameter unchecks the box: the database is left
+    EXPECT_EQ(f.CHK_DBParam.value(), 1);
+    u.click(f.OPT_HGL);
+    EXPECT_EQ(f.CHK_DBParam.value(), 0);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(COMPDATA::InputPrefs.HGLPressure, 0);
+  EXPECT_EQ(COMPDATA::Connection(number)->DBField(7), 2);
+  COMPDATA::DatabaseConnections.resize(static_cast<std::size_t>(savedConnections) + 1);
+  COMPDATA::NumDatabaseConnections = savedConnections;
 }
