@@ -6,7 +6,7 @@
 
 namespace OUTPUT {
 
-bool IsHeatTransferModel() { return COMPDATA::SysProps.Properties >= 2; }
+bool IsHeatTransferModel() { return COMPDATA::SysProps.PropertyVariation >= 2; }
 
 void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t& databaseIndex) {
   value = 0;

@@ -18,6 +18,17 @@ std::int16_t GetJctIndex(std::int32_t number);
 
 }  // namespace WORKMOD
 
+// ---- slurry model ----
+namespace WORKMOD {
+
+// The setting "EnableZavuzFeatures".
+extern bool EnableZavuzFeatures;
+
+// True when the setting "EnableZavuzFeatures" is on or the slurry mode is 2.
+bool IsSlurryModelActive();
+
+}  // namespace WORKMOD
+
 // ---- calculator and user defaults ----
 #include <string>
 namespace WORKMOD {

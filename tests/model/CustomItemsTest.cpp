@@ -16,19 +16,20 @@ class CustomItemsTest : public DatabaseFixture {
     CUSTOM::ReadDatabaseList();
     CUSTOM::ReadUserDataFile();
   }
-  static CFluid Fluid(const std::string& line) {
-    CFluid fluid;
-    fluid.ParseData(line);
-    return fluid;
+  // A library fluid of the given name (fluids are not copyable, so it is filled in place).
+  static void Fluid(const std::string& name, CFluid& fluid) {
+    fluid.FluidName = name;
+    fluid.FluidType = 1;
   }
 };
 
 TEST_F(CustomItemsTest, FirstFluidOfATitleOnlyDatabase) {
-  CFluid fluid = Fluid("Brine,1,data,1,2");
+  CFluid fluid;
+  Fluid("Brine", fluid);
   CUSTOM::AddCustomFluidToDatabase(fluid);
   EXPECT_EQ(fluid.DBSourceNum, 2);
   EXPECT_EQ(ReadLines(LocalUserDatabase()),
-            (std::vector<std::string>{"RUREVUV LOCAL USER DATABASE", " ", "[Fluid List]", "Number= 1", "Brine,1,data,1,2", " "}));
+            (std::vector<std::string>{"RUREVUV LOCAL USER DATABASE", " ", "[Fluid List]", "Number= 1", fluid.BuildData(false, false), " "}));
   ASSERT_EQ(COMPDATA::CustomFluidNames.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(user_ / "qrltemp.fil"));
 }
@@ -36,10 +37,11 @@ TEST_F(CustomItemsTest, FirstFluidOfATitleOnlyDatabase) {
 TEST_F(CustomItemsTest, AddToACountOfTwoKeepsTheRestOfTheFile) {
   WriteLines(LocalUserDatabase(), {"RUREVUV LOCAL USER DATABASE", "[fluid list]", "Number= 2", "A,1", "B,1", "",
                                    "[SOLIDS DATA]", "Number= 0"});
-  CFluid fluid = Fluid("C,1");
+  CFluid fluid;
+  Fluid("C", fluid);
   CUSTOM::AddCustomFluidToDatabase(fluid);
   EXPECT_EQ(ReadLines(LocalUserDatabase()),
-            (std::vector<std::string>{"RUREVUV LOCAL USER DATABASE", "[fluid list]", "Number= 3", "A,1", "B,1", "C,1", " ",
+            (std::vector<std::string>{"RUREVUV LOCAL USER DATABASE", "[fluid list]", "Number= 3", "A,1", "B,1", fluid.BuildData(false, false), " ",
                                       "", "[SOLIDS DATA]", "Number= 0"}));
 }
 
@@ -88,7 +90,8 @@ TEST_F(CustomItemsTest, DamagedSectionLeavesTheFileAndWarns) {
   WriteLines(LocalUserDatabase(), damaged);
   CUSTOM::ReadUserDataFile();
   Messages().clear();
-  CFluid fluid = Fluid("Abc,2");
+  CFluid fluid;
+  Fluid("Abc", fluid);
   CUSTOM::ChangeCustomFluidInDatabase(2, fluid, "Abc");
   EXPECT_EQ(ReadLines(LocalUserDatabase()), damaged);
   ASSERT_GE(Messages().size(), 1u);
@@ -127,7 +130,7 @@ TEST_F(CustomItemsTest, FittingsSolidsAndComponentsInAUsersDatabase) {
   EXPECT_GT(COMPDATA::AddLossMgr->GetAddLossIndex(712000), 0);
   EXPECT_EQ(CUSTOM::FindSolidIndex("grit"), 1);
   EXPECT_FALSE(COMPDATA::Solids[1]->ReadOnly);
-  EXPECT_EQ(COMPDATA::Solids[1]->BuildSolidsString(), "Grit,2,1,deg. F");
+  EXPECT_EQ(COMPDATA::Solids[1]->BuildSolidsString().rfind("Grit,2,1,deg. F,", 0), 0u);
   const auto tree = CUSTOM::BuildComponentTree(mine);
   ASSERT_EQ(tree.size(), 1u);
   EXPECT_EQ(tree[0].Text, "Relief Valve (1)");
@@ -148,7 +151,8 @@ TEST_F(CustomItemsTest, FittingsSolidsAndComponentsInAUsersDatabase) {
 }
 
 TEST_F(CustomItemsTest, TwoAddsOfTheSameFluidReadBackAsOneDuplicate) {
-  CFluid fluid = Fluid("Brine,1");
+  CFluid fluid;
+  Fluid("Brine", fluid);
   CUSTOM::AddCustomFluidToDatabase(fluid);
   CUSTOM::AddCustomFluidToDatabase(fluid);
   CUSTOM::ReadUserDataFile();

@@ -141,7 +141,7 @@ TEST_F(ShippedDatabaseTest, RoughnessAndConductivitiesAreInPhysicalRanges) {
 }
 
 TEST_F(ShippedDatabaseTest, FluidsSolidsAndComponentsAreListed) {
-  ASSERT_EQ(COMPDATA::CustomFluidNames.size(), 3u);
+  ASSERT_EQ(COMPDATA::CustomFluidNames.size(), 4u);  // three library fluids and slot 0
   EXPECT_EQ(COMPDATA::CustomFluidNames[1]->FluidName, "Ethylene Glycol 50% (by volume)");
   EXPECT_TRUE(COMPDATA::CustomFluidNames[1]->ReadOnly);
   EXPECT_EQ(CUSTOM::FindFluidIndex("engine oil (UNUSED)"), 2);
@@ -166,7 +166,7 @@ TEST_F(ShippedDatabaseTest, FluidsSolidsAndComponentsAreListed) {
   CUSTOM::LoadCustomFluid("ENGINE OIL (UNUSED)", fluid, 0, err);
   EXPECT_EQ(err, 0);
   EXPECT_EQ(fluid.FluidType, 1);
-  EXPECT_EQ(fluid.BuildData().substr(0, 41), "Engine Oil (unused),1,Engine Oil (unused)");
+  EXPECT_EQ(fluid.BuildData(false, false).substr(0, 41), "Engine Oil (unused),1,Engine Oil (unused)");
 }
 
 TEST_F(ShippedDatabaseTest, EveryFittingLossFactorComputes) {
