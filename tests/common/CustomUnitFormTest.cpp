@@ -158,7 +158,16 @@ TEST_F(UnitWindows, ApplyUnitsListsActiveFamiliesByNameAllSelected) {
   EXPECT_EQ(f.LST_Units.itemData(length), Units::kLength);
 
   h.onModal<ApplyUnitsForm>([](ApplyUnitsForm& form, User& u) {
+    u.click(form.BTN_Select[2]);  // invert a full selection: nothing selected
+    EXPECT_EQ(form.LST_Units.selCount(), 0);
+    u.click(form.BTN_Select[2]);
+    EXPECT_EQ(form.LST_Units.selCount(), form.LST_Units.listCount());
+    u.click(form.BTN_Select[1]);
+    EXPECT_EQ(form.LST_Units.selCount(), 0);
+    u.click(form.BTN_Select[0]);
+    EXPECT_EQ(form.LST_Units.selCount(), form.LST_Units.listCount());
     for (int i = 0; i < form.LST_Units.listCount(); ++i) u.select(form.LST_Units, i);
+    EXPECT_TRUE(form.LST_Units.visible());
     u.click(form.BTN_OK);  // nothing selected is allowed
   });
   f.show(ui::Modal);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GLOBAL.h"
+#include "common/CommonControls.h"
 #include "common/InfoForm.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
@@ -210,4 +211,36 @@ TEST_F(InfoWindow, ShowDataWithArrayTakesLinesOneToN) {
   f.ShowDataWithArray({"", "a", "b", "c"}, 2, true, false);
   ASSERT_EQ(f.LST_Info.listCount(), 2);
   EXPECT_EQ(f.LST_Info.list(1), "b");
+}
+
+TEST_F(InfoWindow, ALongQuestionGrowsTheWindowByTheMissingLinesAndOneMore) {
+  InfoForm shortOne(h);
+  shortOne.load();
+  shortOne.LBL_Question.setCaption("Delete the constraint sets?");
+  const double designHeight = shortOne.height();
+  h.onModal<InfoForm>([&](InfoForm& f, User& u) {
+    EXPECT_EQ(f.LBL_Question.height(), 645);  // a one-line question leaves the layout alone
+    EXPECT_EQ(f.height(), designHeight);
+    u.click(f.BTN_OK);
+  });
+  shortOne.ShowOKCancel();
+
+  InfoForm longOne(h);
+  longOne.load();
+  std::string question;
+  for (int i = 0; i < 60; ++i) question += "undefined ";  // 600 characters: 13 lines of the label
+  longOne.LBL_Question.setCaption(question);
+  const double line = longOne.textHeight("A");
+  h.onModal<InfoForm>([&](InfoForm& f, User& u) {
+    const int lines = CommonControls::CountWrappedLabelLines(f, f.LBL_Question);
+    ASSERT_GT(lines * line, 645);
+    const double g = lines * line + line - 645;
+    EXPECT_EQ(f.LBL_Question.height(), 645 + g);
+    EXPECT_EQ(f.BTN_Cancel.top(), 1020 + g);
+    EXPECT_EQ(f.FRM_InfoControls.top(), 1560 + g);
+    EXPECT_EQ(f.height(), designHeight + g);
+    u.click(f.BTN_Cancel);
+  });
+  longOne.ShowOKCancel();
+  h.verifyAllConsumed();
 }
