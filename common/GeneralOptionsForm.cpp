@@ -11,6 +11,15 @@
 namespace {
 constexpr ui::Twips kClientWidth = 6045, kClientHeight = 3930;
 constexpr int kTimerMilliseconds = 30000;
+
+// Places a line; the move tells the window system that the line's geometry changed.
+void PlaceLine(ui::LineControl& line, ui::Twips x1, ui::Twips y1, ui::Twips x2, ui::Twips y2) {
+  line.x1 = x1;
+  line.y1 = y1;
+  line.x2 = x2;
+  line.y2 = y2;
+  line.move(line.left(), line.top());
+}
 }  // namespace
 
 GeneralOptionsForm::GeneralOptionsForm(ui::Backend& backend)
@@ -125,8 +134,8 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
                           lines * textHeight("A"));
   const ui::Twips formWidth = w + 2 * OPT_GeneralOptions[1].left();
   for (int i = 0; i < 2; ++i) {
-    LIN_Separator[i].x1 = LBL_GeneralOptions.left();
-    LIN_Separator[i].x2 = LBL_GeneralOptions.left() + w;
+    ui::LineControl& line = LIN_Separator[i];
+    PlaceLine(line, LBL_GeneralOptions.left(), line.y1, LBL_GeneralOptions.left() + w, line.y2);
   }
 
   // Buttons, centred as a row on the window's middle.
@@ -152,8 +161,8 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     y = margin + LBL_GeneralOptions.height() + margin;
   }
   if (LIN_Separator[0].visible()) {
-    LIN_Separator[0].y1 = LIN_Separator[0].y2 = y;
-    LIN_Separator[1].y1 = LIN_Separator[1].y2 = y + py;
+    PlaceLine(LIN_Separator[0], LIN_Separator[0].x1, y, LIN_Separator[0].x2, y);
+    PlaceLine(LIN_Separator[1], LIN_Separator[1].x1, y + py, LIN_Separator[1].x2, y + py);
     y += margin;
   }
   for (int i = 0; i < 5; ++i) {

@@ -186,6 +186,7 @@ void InfoForm::LayoutQuestion(bool yesNo) {
     for (int i = 0; i < 2; ++i) {
       Line1[i].y1 += g;
       Line1[i].y2 += g;
+      Line1[i].move(Line1[i].left(), Line1[i].top());  // tells the window system
     }
     Grow(FRM_QuestionControls, g);
     MoveBy(FRM_InfoControls, 0, g);
