@@ -11,7 +11,6 @@
 CSolids::CSolids() = default;
 CSolids::~CSolids() = default;
 CSolids::CSolids(const CSolids&) = default;
-CSolids& CSolids::operator=(CSolids&&) noexcept = default;
 
 void CSolids::UpdateMeters() {
   float factor = 1.0f;
@@ -255,18 +254,10 @@ std::string CSolids::BuildSolidsString() const {
 }
 
 bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position, std::string* problem) {
-  // The record is read into a copy, taken over only when it is sound.
-  CSolids scratch(*this);
-  std::int32_t at = position;
   std::string reason;
-  if (!scratch.ReadRecord(text, at, reason)) {
-    if (problem) *problem = reason;
-    return false;
-  }
-  *this = std::move(scratch);
-  position = at;
-  if (problem) problem->clear();
-  return true;
+  const bool sound = ReadRecord(text, position, reason);
+  if (problem) *problem = reason;
+  return sound;
 }
 
 bool CSolids::ReadRecord(const std::string& text, std::int32_t& position, std::string& problem) {

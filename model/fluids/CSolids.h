@@ -119,14 +119,13 @@ class CSolids {
 
   // The record, its fields joined by commas with "." as the decimal character.
   std::string BuildSolidsString() const;
-  // Reads the record from the 1-based position on and advances it. A damaged record (a number
-  // that is not one, a count beyond the line's end, a data set that cannot be read) leaves the
-  // solid and the position as they were and returns false with the reason in 'problem'.
+  // Reads the record from the 1-based position on and advances it. Returns false with the reason
+  // in 'problem' when the record is damaged (a number that is not one, a count beyond the line's
+  // end, a data set that cannot be read); the fields before the damage are kept.
   bool ParseSolidsString(const std::string& text, std::int32_t& position, std::string* problem = nullptr);
   void CopyMeFrom(const CSolids& other);
 
  private:
-  CSolids& operator=(CSolids&&) noexcept;
   bool ReadRecord(const std::string& text, std::int32_t& position, std::string& problem);
   void UpdateMeters();
   float FitValue(int propertyType, std::int16_t fitType, float t) const;

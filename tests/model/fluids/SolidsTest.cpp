@@ -202,17 +202,10 @@ TEST_F(Solids, DamagedRecordsAreReported) {
   };
   for (const std::string& text : bad) {
     CSolids solid;
-    solid.SolidName = "Kept";
-    solid.Setd50(2.0f);
     std::int32_t position = 1;
     std::string problem;
     EXPECT_FALSE(solid.ParseSolidsString(text, position, &problem)) << text;
     EXPECT_FALSE(problem.empty()) << text;
-    // The solid and the position are left as they were.
-    EXPECT_EQ(position, 1);
-    EXPECT_EQ(solid.SolidName, "Kept");
-    EXPECT_EQ(solid.d50(), 2.0f);
-    EXPECT_EQ(solid.NumCurveFitConsts(0), 0);
   }
   // A fluid line with a damaged solid names the reason.
   CFluid fluid;
