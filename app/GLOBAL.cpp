@@ -23,3 +23,16 @@ std::vector<std::unique_ptr<CPathObj>> SearchPaths;
 std::unique_ptr<clsString> StringHelper = std::make_unique<clsString>();
 
 }  // namespace GLOBAL
+
+// ---- the pipe list ----
+#include "model/pipes/CPipe.h"
+
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CPipe>> PipeList;
+std::int16_t NumPipes = 0;
+std::vector<std::int16_t> SelectedPipes{0};
+std::int16_t NumSelectedPipes = 0;
+bool LabelsChanged = false;
+
+}  // namespace GLOBAL

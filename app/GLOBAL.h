@@ -34,3 +34,20 @@ extern std::vector<std::unique_ptr<CPathObj>> SearchPaths;
 extern std::unique_ptr<clsString> StringHelper;
 
 }  // namespace GLOBAL
+
+// ---- the pipe list ----
+#include <cstdint>
+
+class CPipe;
+
+namespace GLOBAL {
+// The model's pipes, 1-based up to NumPipes; slot 0 holds the scratch pipe that is never part
+// of the model (global-edit templates, Same As carriers, read-only views).
+extern std::vector<std::unique_ptr<CPipe>> PipeList;
+extern std::int16_t NumPipes;
+// The workspace's selected pipes (slot indexes), 1-based up to NumSelectedPipes.
+extern std::vector<std::int16_t> SelectedPipes;
+extern std::int16_t NumSelectedPipes;
+// Set when a pipe's name or definition state changes, so that labels and windows refresh.
+extern bool LabelsChanged;
+}  // namespace GLOBAL

@@ -46,3 +46,16 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
                          float& value, int& status);
 
 }  // namespace READMOD
+
+// ---- further field readers (pipe records and archive lines) ----
+namespace READMOD {
+// The same protocol as the readers above: status 0 read, -1 empty field (value unchanged),
+// 1 position outside the line (value unchanged), 2 not a number (value unchanged).
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status);
+void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::int32_t& value, int& status);
+// A number is true when it is not 0; another text is true unless it contains "FALSE".
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          bool& value, int& status);
+}  // namespace READMOD

@@ -1,0 +1,59 @@
+#pragma once
+// PIPEMod: plain procedures shared by the pipe object, the pipe windows and other windows:
+// display names of the pipe's coded settings, schedule names, model-wide queries over the pipe
+// list, the workspace line thickness, loss factors of area changes and the slurry and
+// pulp-stock friction data.
+#include <cstdint>
+#include <string>
+
+class CRawDataSet;
+
+namespace PIPEMod {
+
+// ---- names ----
+std::string GetFrictionModelName(std::int16_t code);
+std::string GetPipeGeometryName(std::int16_t code);
+std::string GetInsulationLocationName(std::int16_t code);
+std::string GetResistanceGeometryName(std::int16_t code);
+// symbolFlag 0 the names, -1 the symbols.
+std::string GetMaterialPropertyName(std::int16_t index, std::int16_t symbolFlag);
+std::string GetThermalPropertyName(std::int16_t index, std::int16_t symbolFlag);
+std::int16_t GetMaterialPropertyCount(std::int16_t geometryFlag);
+
+// ---- schedule names "STD", "XS", "XXS" ----
+std::string GetScheduleBaseName(const std::string& typeName);
+bool IsSameScheduleName(const std::string& scheduleName, const std::string& typeName);
+// The folding of GetMaterialTypeNames: contains "STD", "XXS" or "XS".
+std::string FoldScheduleName(const std::string& typeName);
+
+// ---- insulation ----
+// False for an unspecified name, else whether an insulation of that name exists.
+bool IsInsulationInList(const std::string& name);
+
+// ---- model-wide queries over GLOBAL::PipeList ----
+bool AllPipesDefined();
+std::int16_t CountPipesWithAddLosses();
+std::int16_t CountOptimizedPipes();
+bool PipeHasAddedLosses(std::int16_t pipeIndex);
+bool IsPipeSelected(std::int16_t pipeIndex);
+// A positive index asks for the next pipe by number, a negative one for the previous.
+std::int16_t FindAdjacentPipeByNumber(std::int16_t signedPipeIndex);
+void UpdatePipeDiameterRange();
+std::int16_t GetPipeDrawThickness(std::int16_t pipeIndex, float zoom);
+
+// ---- fittings ----
+// Kind 1 "Contraction to Smaller Area", 2 "Expansion to Pipe Area", 3 "Contraction to Pipe
+// Area", 4 "Expansion to Larger Area"; an angle of 0 or 180 is an abrupt change.
+float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaRatio);
+// The number after "AR=" / "Angle=" of a fitting description, up to the next blank or tab.
+float ParseAreaRatio(const std::string& text);
+std::int16_t ParseAngle(const std::string& text);
+std::int16_t GetEventParameterKind(std::int16_t eventParameterCode);
+
+// ---- slurry and pulp stock ----
+void GetPulpStockCoefficients(std::int16_t stockCode, float& alpha, float& beta, float& gamma,
+                              float& k, float& sigma, float& kPrime);
+void GetPulpTypeFactor(std::int16_t stockCode, float& factor);
+float GetInclinationFactor(float angleDegrees);
+
+}  // namespace PIPEMod
