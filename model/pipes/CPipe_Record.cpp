@@ -302,6 +302,12 @@ void CPipe::ParseData(const std::string& dataString) {
   r.Text(Material);
   r.Text(Size);
   r.Text(MaterialType);
+  // Older records kept stainless schedules ("40S") under "Steel".
+  if (Material == "Steel" && MaterialType.size() > 1 && MaterialType.back() == 'S' &&
+      MaterialType.front() != 'X') {
+    Material = "Stainless Steel";
+    MaterialType.pop_back();
+  }
   r.Single(Losses);
   // The loss field is read untrimmed so that the version mark keeps its blank.
   std::string lossField;
