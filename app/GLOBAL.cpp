@@ -1,5 +1,9 @@
 #include "app/GLOBAL.h"
 
+#include "common/CLanguage.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+
 namespace GLOBAL {
 
 std::string AppTitle = "Rurevuv";
@@ -24,13 +28,22 @@ std::unique_ptr<clsString> StringHelper = std::make_unique<clsString>();
 
 }  // namespace GLOBAL
 
-// ---- the pipe list ----
-#include "model/pipes/CPipe.h"
+// ---- regional number characters and output language ----
+namespace GLOBAL {
 
+std::string DecimalChar;
+std::string ThousandsChar;
+std::unique_ptr<CLanguage> Language;
+std::string ModelFileName;
+
+}  // namespace GLOBAL
+
+// ---- pipe list and template junction (scratch objects of scenario merging) ----
 namespace GLOBAL {
 
 std::vector<std::unique_ptr<CPipe>> PipeList;
 std::int16_t NumPipes = 0;
+std::unique_ptr<CJctCommon> TemplateJct;
 std::vector<std::int16_t> SelectedPipes{0};
 std::int16_t NumSelectedPipes = 0;
 bool LabelsChanged = false;

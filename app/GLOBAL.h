@@ -35,16 +35,42 @@ extern std::unique_ptr<clsString> StringHelper;
 
 }  // namespace GLOBAL
 
-// ---- the pipe list ----
+// ---- regional number characters and output language ----
 #include <cstdint>
-
-class CPipe;
-
+#include <memory>
+#include <vector>
+class CLanguage;
 namespace GLOBAL {
-// The model's pipes, 1-based up to NumPipes; slot 0 holds the scratch pipe that is never part
-// of the model (global-edit templates, Same As carriers, read-only views).
+
+// The machine's regional decimal and thousands (grouping) characters, one character each;
+// empty until COMMON::SetRegionalSettings runs early in start-up.
+extern std::string DecimalChar;
+extern std::string ThousandsChar;
+
+// The output language of reports and output tables; created when the settings file's
+// language section is read (English until then and after any failed load).
+extern std::unique_ptr<CLanguage> Language;
+
+// File name of the current model (used when a text helper is given no file name).
+extern std::string ModelFileName;
+
+}  // namespace GLOBAL
+
+// ---- pipe list and template junction (scratch objects of scenario merging) ----
+class CPipe;
+class CJctCommon;
+namespace GLOBAL {
+
+// The model's pipes, 1-based; slot 0 holds a scratch pipe that is never part of the model.
 extern std::vector<std::unique_ptr<CPipe>> PipeList;
 extern std::int16_t NumPipes;
+// The template junction (a scratch object, never part of the model).
+extern std::unique_ptr<CJctCommon> TemplateJct;
+
+}  // namespace GLOBAL
+
+// ---- pipes: selection and label refresh ----
+namespace GLOBAL {
 // The workspace's selected pipes (slot indexes), 1-based up to NumSelectedPipes.
 extern std::vector<std::int16_t> SelectedPipes;
 extern std::int16_t NumSelectedPipes;

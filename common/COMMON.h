@@ -65,3 +65,43 @@ void SetBeepHandler(BeepHandler handler);
 void Beep();
 
 }  // namespace COMMON
+
+// ---- Regional settings, special value texts and shared numeric helpers -------------------------
+#include <cstdint>
+#include <vector>
+
+namespace COMMON {
+
+// Reads the machine's regional decimal and thousands characters into GLOBAL::DecimalChar and
+// GLOBAL::ThousandsChar. Called once, early in start-up, before any number is parsed.
+void SetRegionalSettings();
+// Sets the two characters directly (a set-up with known characters, as for a given region).
+void SetRegionalSettings(const std::string& decimalChar, const std::string& thousandsChar);
+
+// The text shown in place of a special result value, in the output language:
+// "See General", "See Mult. Losses", "N/A", "No Solution", "See Optimization"; "" for the
+// missing-value and not-stored kinds and for anything below the lowest sentinel.
+std::string SpecialValueText(double value);
+// "N/A" in the output language.
+std::string GetNotApplicableText();
+
+// True when elements 1..n of the array all equal value (true for n = 0).
+bool AllIntegersEqual(std::int16_t value, const std::vector<std::int16_t>& array, int n);
+// True when in every row 1..rows each column 2..columns is within 0.99999 of column 1;
+// array[row][column], 1-based.
+bool AreArrayColumnsAlike(const std::vector<std::vector<double>>& array, int columns, int rows);
+// Element copies over 1..n (and 1..m, 1..k when those are not 0); the target has the room.
+void CopyLongArray(const std::vector<std::int32_t>& source, std::vector<std::int32_t>& target, int n);
+void CopyLongArray(const std::vector<std::vector<std::int32_t>>& source,
+                   std::vector<std::vector<std::int32_t>>& target, int n, int m);
+void CopyLongArray(const std::vector<std::vector<std::vector<std::int32_t>>>& source,
+                   std::vector<std::vector<std::vector<std::int32_t>>>& target, int n, int m, int k);
+void CopyDoubleArray(const std::vector<double>& source, std::vector<double>& target, int n);
+void CopyDoubleArray(const std::vector<std::vector<double>>& source,
+                     std::vector<std::vector<double>>& target, int n, int m);
+void CopyDoubleArray(const std::vector<std::vector<std::vector<double>>>& source,
+                     std::vector<std::vector<std::vector<double>>>& target, int n, int m, int k);
+// True when the point lies within tolerance / 2 of the segment (see the workspace hit tests).
+bool IsPointNearLine(float px, float py, float x1, float y1, float x2, float y2, float tolerance);
+
+}  // namespace COMMON

@@ -1,5 +1,8 @@
 #include "common/COMMON.h"
 
+#include "app/GLOBAL.h"
+#include "common/CLanguage.h"
+
 namespace COMMON {
 
 namespace {
@@ -19,5 +22,30 @@ bool IsSpecialValue(float value) {
 
 bool IsValuePresent(double value) { return value > GetSpecialValue(kSpecialMissing); }
 bool IsValuePresent(float value) { return value > static_cast<float>(GetSpecialValue(kSpecialMissing)); }
+
+}  // namespace COMMON
+
+namespace COMMON {
+
+namespace {
+// An English text in the output language (text group 2); English when no language is set up.
+std::string Translated(const std::string& english) {
+  if (!GLOBAL::Language) return english;
+  return GLOBAL::Language->GetLangString(2, english);
+}
+}  // namespace
+
+std::string SpecialValueText(double value) {
+  // The missing-value and not-stored sentinels (and anything above them) have no text.
+  if (value > GetSpecialValue(kSpecialNotStored, true)) return std::string();
+  if (value > GetSpecialValue(kSpecialSeeOptimization, true)) return Translated("See Optimization");
+  if (value > GetSpecialValue(kSpecialSeeMultLosses, true)) return Translated("See Mult. Losses");
+  if (value > GetSpecialValue(kSpecialNoSolution, true)) return Translated("No Solution");
+  if (value > GetSpecialValue(kSpecialNotApplicable, true)) return Translated("N/A");
+  if (value > GetSpecialValue(kSpecialSeeGeneral, true)) return Translated("See General");
+  return std::string();
+}
+
+std::string GetNotApplicableText() { return Translated("N/A"); }
 
 }  // namespace COMMON

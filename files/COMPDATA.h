@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "output/COutputParam.h"
 
 // Preferences for new input and the user's unit choices.
 struct InputPrefsData {
@@ -32,6 +35,21 @@ namespace COMPDATA {
 
 extern InputPrefsData InputPrefs;
 extern SysPropsData SysProps;
+
+// ---- output parameter catalogues ----
+// 1-based lists (slot 0 unused) indexed by the parameter numbers of the output control record;
+// filled when the catalogue is built.
+extern std::vector<COutputParam> PipeOutputParams;            // 155 entries
+extern std::vector<COutputParam> JctOutputParams;             // 63
+extern std::vector<COutputParam> JctTransientParams;          // 63
+extern std::vector<COutputParam> PumpSummaryParams;           // 41
+extern std::vector<COutputParam> HeatExchangerSummaryParams;  // 22
+extern std::vector<COutputParam> ValveSummaryParams;          // 21
+extern std::vector<COutputParam> ReservoirSummaryParams;      // 12
+extern std::vector<COutputParam> OptPipeOutputParams;         // 16
+extern std::vector<COutputParam> CostReportParams;            // 23
+extern std::vector<COutputParam> PipeHeatTransferParams;      // 20
+extern std::vector<COutputParam> SlurryParams;                // 49
 
 }  // namespace COMPDATA
 

@@ -1,9 +1,12 @@
 #include "files/READMOD.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <fstream>
 #include <istream>
+#include <iterator>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 
 namespace READMOD {
 
@@ -12,81 +15,157 @@ std::vector<std::string> SectionValues(1);
 
 namespace {
 
-std::string Trim(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
-  while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
-  return text.substr(first, last - first);
+std::string Key(const std::string& text) {
+  return CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}  // namespace
+
+// ---- KeywordFile ----------------------------------------------------------------------------------
+
+void KeywordFile::SplitLines(const std::string& content) {
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines_.push_back(std::move(line));
+    offsets_.push_back(start);
+    start = end + 1;
   }
-  return text;
+  offsets_.push_back(content.size());
 }
 
-// One line without its line end; files may end lines with CR LF or LF.
-bool ReadLine(std::istream& file, std::string& line) {
-  if (!std::getline(file, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+bool KeywordFile::Open(const std::string& path) {
+  Close();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  if (!Load(in)) return false;
+  path_ = path;
   return true;
 }
 
-char Delimiter(int code) {
-  switch (code) {
-    case 1: return '\t';
-    case 2: return ' ';
-    default: return ',';
+bool KeywordFile::Load(std::istream& in) {
+  Close();
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  SplitLines(content);
+  open_ = true;
+  return true;
+}
+
+void KeywordFile::Close() {
+  lines_.clear();
+  offsets_.clear();
+  next_ = 0;
+  open_ = false;
+  path_.clear();
+}
+
+bool KeywordFile::ReadLine(std::string& line) {
+  if (!open_ || next_ >= lines_.size()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+std::size_t KeywordFile::LineOffset(std::size_t index) const {
+  if (offsets_.empty()) return 0;
+  return offsets_[std::min(index, offsets_.size() - 1)];
+}
+
+// ---- sections -----------------------------------------------------------------------------------
+
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status) {
+  const std::string wanted = Key(heading);
+  if (wanted.empty()) {
+    status = 3;
+    return;
   }
+  if (!file.IsOpen()) {
+    status = 2;
+    return;
+  }
+  const auto& lines = file.Lines();
+  auto search = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      if (Key(lines[i]) == wanted) {
+        file.SetNextLine(i + 1);
+        return true;
+      }
+    }
+    return false;
+  };
+  const std::size_t current = std::min(file.NextLine(), lines.size());
+  status = (search(current, lines.size()) || search(0, current)) ? 0 : 1;
+}
+
+int LoadSection(KeywordFile& file, const std::string& heading) {
+  SectionNames.assign(1, std::string());
+  SectionValues.assign(1, std::string());
+  int status = 0;
+  FindSectionHeading(file, heading, status);
+  if (status != 0) return 0;
+  const auto& lines = file.Lines();
+  std::size_t i = file.NextLine();
+  for (; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') break;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || eq == 0) continue;
+    SectionNames.push_back(Key(line.substr(0, eq)));
+    SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
+  }
+  file.SetNextLine(i);
+  return static_cast<int>(SectionNames.size()) - 1;
+}
+
+namespace {
+
+// Runs a search on a stream through a keyword file of its whole content, starting at the
+// stream's current line, and leaves the stream at the line the search stopped at.
+template <class Search>
+int OnStream(std::istream& stream, Search search) {
+  stream.clear();
+  const std::streampos here = stream.tellg();
+  stream.seekg(0);
+  KeywordFile file;
+  if (!stream || !file.Load(stream)) return -2;
+  const std::size_t offset = here < 0 ? 0 : static_cast<std::size_t>(here);
+  std::size_t line = 0;
+  while (line < file.Lines().size() && file.LineOffset(line) < offset) ++line;
+  file.SetNextLine(line);
+  const int result = search(file);
+  stream.clear();
+  stream.seekg(static_cast<std::streamoff>(file.LineOffset(file.NextLine())));
+  return result;
 }
 
 }  // namespace
 
 int FindSectionHeading(std::istream& file, const std::string& heading) {
-  const std::string wanted = Upper(Trim(heading));
-  if (wanted.empty()) return 3;
-  std::string line;
-  for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) {
-      file.clear();
-      file.seekg(0);
-      if (!file) return 2;
-    }
-    while (ReadLine(file, line)) {
-      if (Upper(Trim(line)) == wanted) return 0;
-    }
-  }
-  file.clear();
-  return 1;
+  if (Key(heading).empty()) return 3;
+  const int result = OnStream(file, [&](KeywordFile& f) {
+    int status = 0;
+    FindSectionHeading(f, heading, status);
+    return status;
+  });
+  return result == -2 ? 2 : result;
 }
 
 int LoadSection(std::istream& file, const std::string& heading) {
-  SectionNames.assign(1, std::string());
-  SectionValues.assign(1, std::string());
-  if (FindSectionHeading(file, heading) != 0) return 0;
-  std::string line;
-  for (;;) {
-    const std::streampos start = file.tellg();
-    if (!ReadLine(file, line)) break;
-    if (!line.empty() && line[0] == '[') {
-      file.clear();
-      file.seekg(start);
-      break;
-    }
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || eq == 0) continue;
-    SectionNames.push_back(Upper(Trim(line.substr(0, eq))));
-    SectionValues.push_back(Trim(line.substr(eq + 1)));
+  const int result = OnStream(file, [&](KeywordFile& f) { return LoadSection(f, heading); });
+  if (result < 0) {
+    SectionNames.assign(1, std::string());
+    SectionValues.assign(1, std::string());
+    return 0;
   }
-  file.clear();
-  return static_cast<int>(SectionNames.size()) - 1;
+  return result;
 }
 
 void GetSectionValue(const std::string& name, int& position, std::string& value,
                      std::string& message) {
-  const std::string wanted = Upper(name);
+  const std::string wanted = CommonStrings::ToUpper(name);
   const int count = static_cast<int>(SectionNames.size()) - 1;
   const int start = (position >= 0 && position < count) ? position : 0;
   for (int k = 0; k < count; ++k) {
@@ -100,6 +179,8 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
   position = 0;
   message = "Can't find variable name " + name;
 }
+
+// ---- fields ----------------------------------------------------------------------------------------
 
 void ParseFieldArray(const std::string& data, int firstIndex, int& count,
                      std::vector<std::string>& array, int& status, std::string& message) {
@@ -133,16 +214,22 @@ void ParseFieldArray(const std::string& data, int firstIndex, int& count,
 void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::string& field, int& status, bool trim) {
   const std::int32_t length = static_cast<std::int32_t>(line.size());
-  std::int32_t start = position == 0 ? 1 : position;
+  const std::int32_t start = position == 0 ? 1 : position;
   if (start < 0 || start > length) {
     status = 1;
     return;
   }
-  const std::size_t end = line.find(Delimiter(delimiterCode), static_cast<std::size_t>(start - 1));
-  const std::size_t stop = end == std::string::npos ? line.size() : end;
-  field = line.substr(static_cast<std::size_t>(start - 1), stop - static_cast<std::size_t>(start - 1));
-  if (trim) field = Trim(field);
-  position = end == std::string::npos ? length + 1 : static_cast<std::int32_t>(end) + 2;
+  const std::string delimiter = CommonStrings::GetDelimiterText(delimiterCode);
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  const std::size_t hit = line.find(delimiter, from);
+  if (hit == std::string::npos) {
+    field = line.substr(from);
+    position = length + 1;
+  } else {
+    field = line.substr(from, hit - from);
+    position = static_cast<std::int32_t>(hit + delimiter.size()) + 1;
+  }
+  if (trim) field = CommonStrings::TrimBlanks(field);
   status = field.empty() ? -1 : 0;
 }
 
@@ -151,14 +238,17 @@ void ReadNextIntegerField(const std::string& line, std::int32_t& position, int d
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
-  errno = 0;
-  char* end = nullptr;
-  const long v = std::strtol(field.c_str(), &end, 10);
-  if (end == field.c_str() || *end != '\0' || errno != 0 || v < -32768 || v > 32767) {
+  const std::string plain = CommonNumbers::NormalizeDecimalPoint(field);
+  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(plain))) {
     status = 2;
     return;
   }
-  value = static_cast<std::int16_t>(v);
+  const double number = CommonNumbers::ParseDoubleValue(plain, true);
+  if (number < -32768.0 || number > 32767.0 || number != static_cast<double>(static_cast<long>(number))) {
+    status = 2;
+    return;
+  }
+  value = static_cast<std::int16_t>(number);
 }
 
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
@@ -166,13 +256,11 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
-  char* end = nullptr;
-  const double v = std::strtod(field.c_str(), &end);
-  if (end == field.c_str() || *end != '\0' || !std::isfinite(v)) {
+  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
     status = 2;
     return;
   }
-  value = static_cast<float>(v);
+  value = CommonNumbers::ParseSingleValue(field, true);
 }
 
 }  // namespace READMOD

@@ -1,11 +1,38 @@
 #pragma once
-// READMOD: reading of keyword files: sections of "name = value" lines and delimited fields.
+// READMOD: reading of keyword files (settings, language, preference, model and database files):
+// sections of "name = value" lines under "[HEADING]" lines, and delimited fields of data lines.
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace READMOD {
+
+// A keyword file held as its lines (without line ends; CR LF and LF both accepted), with the
+// index of the next line to read.
+class KeywordFile {
+ public:
+  bool Open(const std::string& path);  // false when the file cannot be read
+  bool Load(std::istream& in);         // reads the rest of the stream
+  void Close();
+  bool IsOpen() const { return open_; }
+  const std::string& Path() const { return path_; }
+  bool ReadLine(std::string& line);
+  std::size_t NextLine() const { return next_; }
+  void SetNextLine(std::size_t index) { next_ = index; }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Byte offset in the source of the start of line index (the size of the source past the end).
+  std::size_t LineOffset(std::size_t index) const;
+
+ private:
+  void SplitLines(const std::string& content);
+  std::vector<std::string> lines_;
+  std::vector<std::size_t> offsets_;
+  std::size_t next_ = 0;
+  bool open_ = false;
+  std::string path_;
+};
 
 // The name and value pairs of the section loaded last, 1-based (slot 0 unused): names trimmed
 // and upper-cased, values trimmed.
@@ -14,12 +41,14 @@ extern std::vector<std::string> SectionValues;
 
 // Positions the file after the line holding the heading (trimmed, compared without regard to
 // case), searching from the current line and then once from the start.
-// Status: 0 found, 1 not found, 2 error, 3 empty heading.
+// Status: 0 found, 1 not found, 2 error (file not open or unreadable), 3 empty heading.
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status);
 int FindSectionHeading(std::istream& file, const std::string& heading);
 
 // Finds the heading and loads the following lines holding "=" after their first character, up
-// to the next line beginning with "[" or the end of the file. Returns the number of pairs
-// loaded, 0 when the heading is missing.
+// to the next line beginning with "[" or the end of the file; the file is left at the line that
+// ended the section. Returns the number of pairs loaded, 0 when the heading is missing.
+int LoadSection(KeywordFile& file, const std::string& heading);
 int LoadSection(std::istream& file, const std::string& heading);
 
 // Looks a name up (upper-cased, exact) among the loaded pairs, starting after position and
@@ -35,9 +64,10 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
 void ParseFieldArray(const std::string& data, int firstIndex, int& count,
                      std::vector<std::string>& array, int& status, std::string& message);
 
-// Reads the field that starts at the 1-based position of a delimited line (delimiter code 0 the
-// comma, 1 the tab, 2 the blank) and moves position past its delimiter. Status 0 read, -1 empty
-// field, 1 position outside the line (nothing changed), 2 error.
+// Reads the field that starts at the 1-based position (0 counts as 1) of a delimited line
+// (delimiter by code as in CommonStrings::GetDelimiterText, 0 the comma) and moves position past its delimiter
+// (length + 1 after the last field). Status 0 read, -1 empty field, 1 position outside the line
+// (nothing changed), 2 a number field that does not hold a number (value unchanged).
 void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::string& field, int& status, bool trim);
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,

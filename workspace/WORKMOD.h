@@ -1,14 +1,20 @@
 #pragma once
-// WORKMOD: the workspace's procedures.
+// WORKMOD: model-wide helpers of the workspace and the main window.
 #include <cstdint>
 
 namespace WORKMOD {
+
+// The main window's slurry module state: 2 settling slurry, 3 non-settling slurry, else none.
+extern std::int16_t SlurryModulesAccess;
+
+// The model's slurry mode: SlurryModulesAccess when it is 2 or 3, else 0.
+std::int16_t GetSlurryModelMode();
+
+
 // Slot of the pipe with this number (sign ignored) in the pipe list through the number
 // register's map, with a linear search as fallback that repairs the map; 0 when there is none.
 std::int16_t GetPipeIndex(std::int32_t pipeNumber);
-}  // namespace WORKMOD
 
-namespace WORKMOD {
 // A coordinate on the grid when snapping is on; unchanged otherwise.
 float SnapXToGrid(float x);
 float SnapYToGrid(float y);

@@ -425,6 +425,8 @@ class CPipe {
   void SetDataOrigin(std::int16_t slotNumber, const std::string& scenarioName);
   // Scenario that supplied the value of a model-data parameter ("" when none recorded).
   std::string DataOrigin(std::int16_t parameter) const;
+  // The scenario recorded for the data a record slot feeds ("" when none).
+  std::string GetDataOrigin(std::int16_t slot) const;
 
   // ---- lumping ----
   void LumpData(const CPipe& otherPipe, std::string& errorMessage);

@@ -477,7 +477,10 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
   }
 }
 
-void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+namespace {
+
+// The model-data parameters that a slot of the scenario pipe-data record feeds.
+std::vector<std::int16_t> ParametersOfSlot(std::int16_t slot) {
   std::vector<std::int16_t> params;
   if (slot == 2) params = {1};
   else if (slot >= 3 && slot <= 7) params = {7};
@@ -521,7 +524,13 @@ void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
   else if (slot == 93 || slot == 94) params = {70};
   else if (slot == 102) params = {104};
   else if (slot == 103) params = {12};
-  for (std::int16_t p : params) {
+  return params;
+}
+
+}  // namespace
+
+void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+  for (std::int16_t p : ParametersOfSlot(slot)) {
     bool stored = false;
     for (auto& origin : dataOrigins_) {
       if (origin.first == p) {
@@ -537,4 +546,9 @@ std::string CPipe::DataOrigin(std::int16_t parameter) const {
   for (const auto& origin : dataOrigins_)
     if (origin.first == parameter) return origin.second;
   return "";
+}
+
+std::string CPipe::GetDataOrigin(std::int16_t slot) const {
+  const std::vector<std::int16_t> params = ParametersOfSlot(slot);
+  return params.empty() ? std::string() : DataOrigin(params.front());
 }

@@ -1,4 +1,4 @@
-#include "common/CommonNumbers_Polynomials.h"
+#include "common/CommonNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,35 @@
+#include "app/PRIMARY.h"
+
+#include <map>
+
+namespace PRIMARY {
+
+namespace {
+struct ToolState {
+  bool enabled = true;
+  bool checked = false;
+  std::string caption;
+};
+std::map<int, ToolState> g_tools;
+}  // namespace
+
+void SetToolEnabled(int toolId, bool enabled) { g_tools[toolId].enabled = enabled; }
+void SetToolCheck(int toolId, bool checked) { g_tools[toolId].checked = checked; }
+void SetToolCaption(int toolId, const std::string& caption) { g_tools[toolId].caption = caption; }
+
+bool IsToolEnabled(int toolId) {
+  auto it = g_tools.find(toolId);
+  return it == g_tools.end() || it->second.enabled;
+}
+
+bool IsToolChecked(int toolId) {
+  auto it = g_tools.find(toolId);
+  return it != g_tools.end() && it->second.checked;
+}
+
+std::string GetToolCaption(int toolId) {
+  auto it = g_tools.find(toolId);
+  return it == g_tools.end() ? std::string() : it->second.caption;
+}
+
+}  // namespace PRIMARY

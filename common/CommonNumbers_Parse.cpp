@@ -1,0 +1,278 @@
+// Regional characters, the number parsers and the conversions between number types.
+#include <langinfo.h>
+#include <locale.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+
+namespace {
+
+bool g_parseError = false;
+
+// The machine's numeric locale, read from the environment (LC_ALL, LC_NUMERIC, LANG) without
+// touching the process-wide C locale.
+struct NumericLocale {
+  std::string decimal = ".";
+  std::string thousands;
+  NumericLocale() {
+    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (loc == static_cast<locale_t>(nullptr)) return;  // locale not installed: "C" rules
+    const char* dec = nl_langinfo_l(RADIXCHAR, loc);
+    const char* sep = nl_langinfo_l(THOUSEP, loc);
+    if (dec != nullptr && *dec != '\0') decimal = OneChar(dec);
+    if (sep != nullptr) thousands = OneChar(sep);
+    freelocale(loc);
+  }
+  // Texts are single-byte; a separator that needs several bytes (a no-break or thin space,
+  // a typographic apostrophe) is given as its plain single-byte look-alike.
+  static std::string OneChar(const char* text) {
+    std::string s(text);
+    if (s.size() <= 1) return s;
+    if (s == "\xE2\x80\x99") return "'";
+    return " ";
+  }
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Parses a C-form number ("-1.5E+3") into T; false when the text is not a whole number of
+// that form; overflow set when it lies beyond the range of T.
+template <typename T>
+bool ParsePlain(std::string text, T& value, bool& overflow) {
+  overflow = false;
+  if (!text.empty() && text[0] == '+') text.erase(0, 1);
+  for (char& c : text) {
+    if (c == 'd' || c == 'D') c = 'E';
+  }
+  const char* first = text.data();
+  const char* last = first + text.size();
+  T result{};
+  auto [ptr, ec] = std::from_chars(first, last, result, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large is an overflow; too small to be held is 0.
+    size_t e = text.find_first_of("eE");
+    bool tiny = e != std::string::npos && e + 1 < text.size() && text[e + 1] == '-';
+    overflow = !tiny;
+    value = 0;
+    return true;
+  }
+  if (ec != std::errc() || ptr != last) return false;
+  value = result;
+  return true;
+}
+
+// The clean-up before every parse: trim, first field, decimal exchange, grouping removed.
+// The first field is taken before the decimal exchange: in a region whose decimal character is
+// a comma, the exchanged point would otherwise split the number itself.
+std::string CleanNumberText(std::string text, bool dotToRegional, bool firstFieldOnly) {
+  text = CommonStrings::TrimBlanks(text);
+  if (firstFieldOnly) text = CommonStrings::StripLeadingComma(text);
+  if (dotToRegional) text = CommonNumbers::ToRegionalDecimal(text);
+  return CommonStrings::RemoveThousandsSeparators(text);
+}
+
+// The regional number in C form, or "" when the text is not numeric by the regional rules.
+std::string RegionalToPlain(const std::string& text) {
+  if (!CommonNumbers::IsNumericRegional(text)) return std::string();
+  std::string plain;
+  const std::string& dec = GLOBAL::DecimalChar.empty() ? std::string(".") : GLOBAL::DecimalChar;
+  for (char c : CommonStrings::TrimBlanks(text)) plain += (c == dec[0]) ? '.' : c;
+  return plain;
+}
+
+template <typename T>
+T ParseReal(std::string text, bool dotToRegional, bool firstFieldOnly) {
+  g_parseError = false;
+  text = CleanNumberText(std::move(text), dotToRegional, firstFieldOnly);
+  if (text.empty()) return 0;
+  std::string plain = RegionalToPlain(text);
+  if (!plain.empty()) {
+    T value{};
+    bool overflow = false;
+    if (ParsePlain(plain, value, overflow)) {
+      if (overflow) g_parseError = true;
+      return overflow ? T(0) : value;
+    }
+  }
+  bool overflow = false;
+  double lead = CommonNumbers::ReadLeadingNumber(text, &overflow);
+  if (overflow) {
+    g_parseError = true;
+    return 0;
+  }
+  if (std::fabs(lead) > static_cast<double>(std::numeric_limits<T>::max())) {
+    g_parseError = true;
+    return 0;
+  }
+  return static_cast<T>(lead);
+}
+
+// Nearest whole number, halves to the even neighbour; false when outside [low, high].
+bool RoundEvenInRange(double value, double low, double high, double& result) {
+  if (!std::isfinite(value)) return false;
+  double r = std::nearbyint(value);
+  if (r < low || r > high) return false;
+  result = r;
+  return true;
+}
+
+template <typename T>
+T ParseWhole(std::string text, bool firstFieldOnly) {
+  g_parseError = false;
+  text = CleanNumberText(std::move(text), false, firstFieldOnly);
+  if (text.empty()) return 0;
+  double value = 0;
+  bool overflow = false;
+  std::string plain = RegionalToPlain(text);
+  if (plain.empty() || !ParsePlain(plain, value, overflow)) {
+    value = CommonNumbers::ReadLeadingNumber(text, &overflow);
+  }
+  double rounded = 0;
+  if (overflow || !RoundEvenInRange(value, std::numeric_limits<T>::min(),
+                                    std::numeric_limits<T>::max(), rounded)) {
+    g_parseError = true;
+    return 0;
+  }
+  return static_cast<T>(rounded);
+}
+
+}  // namespace
+
+namespace COMMON {
+
+void SetRegionalSettings() {
+  GLOBAL::DecimalChar = CommonNumbers::GetRegionalDecimalChar();
+  GLOBAL::ThousandsChar = CommonNumbers::GetRegionalThousandsChar();
+}
+
+void SetRegionalSettings(const std::string& decimalChar, const std::string& thousandsChar) {
+  GLOBAL::DecimalChar = decimalChar.substr(0, 1);
+  GLOBAL::ThousandsChar = thousandsChar.substr(0, 1);
+  if (GLOBAL::DecimalChar.empty()) GLOBAL::DecimalChar = ".";
+  // One character cannot serve both purposes: the decimal character wins.
+  if (GLOBAL::ThousandsChar == GLOBAL::DecimalChar) GLOBAL::ThousandsChar.clear();
+}
+
+}  // namespace COMMON
+
+namespace CommonNumbers {
+
+std::string GetRegionalDecimalChar() { return NumericLocale().decimal; }
+
+std::string GetRegionalThousandsChar() {
+  NumericLocale loc;
+  if (!loc.thousands.empty() && loc.thousands != loc.decimal) return loc.thousands;
+  // A region without a grouping character of its own groups as its decimal character allows.
+  return loc.decimal == "." ? std::string(",") : std::string(" ");
+}
+
+std::string NormalizeDecimalPoint(const std::string& text) {
+  if (GLOBAL::DecimalChar.empty()) return text;
+  return CommonStrings::ReplaceChars(text, GLOBAL::DecimalChar, ".", true);
+}
+
+std::string ToRegionalDecimal(const std::string& text) {
+  if (GLOBAL::DecimalChar.empty()) return text;
+  return CommonStrings::ReplaceChars(text, ".", GLOBAL::DecimalChar, true);
+}
+
+bool ParseErrorPending() { return g_parseError; }
+
+bool IsNumericRegional(const std::string& text) {
+  std::string t = CommonStrings::TrimBlanks(text);
+  char dec = GLOBAL::DecimalChar.empty() ? '.' : GLOBAL::DecimalChar[0];
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == dec) {
+    ++i;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == t.size();
+}
+
+double ReadLeadingNumber(const std::string& text, bool* overflow) {
+  if (overflow) *overflow = false;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) number += text[i++], ++digits;
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && IsDigit(text[i])) number += text[i++], ++digits;
+  }
+  if (digits == 0) return 0.0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    size_t j = i + 1;
+    std::string exponent = "E";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    size_t expDigits = 0;
+    while (j < text.size() && IsDigit(text[j])) exponent += text[j++], ++expDigits;
+    if (expDigits > 0) number += exponent;
+  }
+  double value = 0;
+  bool over = false;
+  if (!ParsePlain(number, value, over)) return 0.0;
+  if (over && overflow) *overflow = true;
+  return over ? 0.0 : value;
+}
+
+float ParseSingleValue(std::string text, bool dotToRegional, bool firstFieldOnly) {
+  return ParseReal<float>(std::move(text), dotToRegional, firstFieldOnly);
+}
+
+double ParseDoubleValue(std::string text, bool dotToRegional, bool firstFieldOnly) {
+  return ParseReal<double>(std::move(text), dotToRegional, firstFieldOnly);
+}
+
+std::int16_t ParseIntegerValue(std::string text, bool firstFieldOnly) {
+  return ParseWhole<std::int16_t>(std::move(text), firstFieldOnly);
+}
+
+std::int32_t ParseLongValue(std::string text, bool firstFieldOnly) {
+  return ParseWhole<std::int32_t>(std::move(text), firstFieldOnly);
+}
+
+bool ParseBooleanText(std::string text) {
+  text = CommonStrings::TrimBlanks(text);
+  if (text.empty()) return false;
+  if (IsNumericRegional(text)) return ReadLeadingNumber(text) != 0.0;
+  std::string upper = CommonStrings::ToUpper(text);
+  return std::string("FALSE").find(upper) == std::string::npos;
+}
+
+std::string BoolToText(bool flag) { return flag ? "-1" : "0"; }
+
+std::int32_t RoundToLong(double value, bool roundToNearest) {
+  if (!std::isfinite(value) || value == 0.0) return 0;
+  if (!roundToNearest) value += value > 0 ? -0.499999 : 0.499999;
+  if (value > 2147483647.0) value = 2147483647.0;
+  if (value < -2147483646.0) value = -2147483646.0;
+  return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+std::int16_t ClampToInteger(double value) {
+  if (!std::isfinite(value) || value == 0.0) return 0;
+  if (value > 32767.0) return 32767;
+  if (value < -32766.0) return -32766;
+  return static_cast<std::int16_t>(std::nearbyint(value));
+}
+
+}  // namespace CommonNumbers

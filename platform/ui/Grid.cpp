@@ -1,0 +1,471 @@
+#include "platform/ui/Grid.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
+
+namespace ui {
+
+namespace {
+constexpr Twips kDefaultColWidth = 960;
+constexpr Twips kDefaultRowHeight = 240;
+constexpr Twips kCellPadding = 120;
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char ch : s) {
+    if (ch == sep) {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  out.push_back(cur);
+  return out;
+}
+
+// Lines separated by CR LF, LF or CR.
+std::vector<std::string> SplitLines(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char ch = s[i];
+    if (ch == '\r' || ch == '\n') {
+      out.push_back(cur);
+      cur.clear();
+      if (ch == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+}  // namespace
+
+FlexGrid::FlexGrid(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  rows_ = cols_ = 0;
+  reshape(2, 2);
+}
+
+void FlexGrid::reshape(int rows, int cols) {
+  rows = std::max(0, rows);
+  cols = std::max(0, cols);
+  std::vector<Cell> next(static_cast<std::size_t>(rows) * cols);
+  for (int r = 0; r < std::min(rows, rows_); ++r)
+    for (int c = 0; c < std::min(cols, cols_); ++c)
+      next[static_cast<std::size_t>(r) * cols + c] = std::move(at(r, c));
+  cells_ = std::move(next);
+  rows_ = rows;
+  cols_ = cols;
+  rowInfo_.resize(rows);
+  colInfo_.resize(cols);
+  fixedRows_ = std::min(fixedRows_, rows_);
+  fixedCols_ = std::min(fixedCols_, cols_);
+  clampSelection();
+  changed(Prop::Items);
+}
+
+void FlexGrid::clampSelection() {
+  // Code may make a fixed cell current (to read or style it); only editing is barred there.
+  auto clampRow = [&](int r) { return std::clamp(r, 0, std::max(0, rows_ - 1)); };
+  auto clampCol = [&](int c) { return std::clamp(c, 0, std::max(0, cols_ - 1)); };
+  row_ = clampRow(row_);
+  rowSel_ = clampRow(rowSel_);
+  col_ = clampCol(col_);
+  colSel_ = clampCol(colSel_);
+}
+
+void FlexGrid::setRows(int n) {
+  if (editing_) cancelEdit();
+  reshape(n, cols_);
+}
+void FlexGrid::setCols(int n) {
+  if (editing_) cancelEdit();
+  reshape(rows_, n);
+}
+void FlexGrid::setFixedRows(int n) {
+  fixedRows_ = std::clamp(n, 0, rows_);
+  clampSelection();
+  changed(Prop::Layout);
+}
+void FlexGrid::setFixedCols(int n) {
+  fixedCols_ = std::clamp(n, 0, cols_);
+  clampSelection();
+  changed(Prop::Layout);
+}
+
+std::string FlexGrid::textMatrix(int r, int c) const { return valid(r, c) ? at(r, c).text : std::string(); }
+
+void FlexGrid::setTextMatrix(int r, int c, const std::string& t) {
+  if (!valid(r, c)) return;
+  at(r, c).text = t;
+  if (redraw) changed(Prop::Text);
+}
+
+double FlexGrid::valueMatrix(int r, int c) const {
+  std::string t = textMatrix(r, c);
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  return (end == t.c_str()) ? 0.0 : v;
+}
+
+void FlexGrid::addItem(const std::string& tabbed, int index) {
+  int at_ = (index >= 0 && index <= rows_) ? index : rows_;
+  reshape(rows_ + 1, cols_);
+  // Shift rows down to open the slot.
+  for (int r = rows_ - 1; r > at_; --r) {
+    for (int c = 0; c < cols_; ++c) at(r, c) = std::move(at(r - 1, c));
+    rowInfo_[r] = std::move(rowInfo_[r - 1]);
+  }
+  for (int c = 0; c < cols_; ++c) at(at_, c) = Cell{};
+  rowInfo_[at_] = RowInfo{};
+  auto parts = Split(tabbed, '\t');
+  for (int c = 0; c < cols_ && c < static_cast<int>(parts.size()); ++c) at(at_, c).text = parts[c];
+  clampSelection();
+}
+
+void FlexGrid::removeItem(int r) {
+  if (r < 0 || r >= rows_) return;
+  if (editing_) cancelEdit();
+  for (int i = r; i < rows_ - 1; ++i) {
+    for (int c = 0; c < cols_; ++c) at(i, c) = std::move(at(i + 1, c));
+    rowInfo_[i] = std::move(rowInfo_[i + 1]);
+  }
+  reshape(rows_ - 1, cols_);
+}
+
+void FlexGrid::clear() {
+  for (auto& cell : cells_) cell = Cell{};
+  changed(Prop::Text);
+}
+
+Value FlexGrid::rowData(int r) const { return (r >= 0 && r < rows_) ? rowInfo_[r].data : Value{}; }
+void FlexGrid::setRowData(int r, const Value& v) {
+  if (r >= 0 && r < rows_) rowInfo_[r].data = v;
+}
+Value FlexGrid::colData(int c) const { return (c >= 0 && c < cols_) ? colInfo_[c].data : Value{}; }
+void FlexGrid::setColData(int c, const Value& v) {
+  if (c >= 0 && c < cols_) colInfo_[c].data = v;
+}
+
+Value FlexGrid::cell(CellProp p, int r, int c) const {
+  if (!valid(r, c)) return {};
+  const Cell& x = at(r, c);
+  switch (p) {
+    case CellProp::Alignment: return x.style.alignment < 0 ? colInfo_[c].alignment : x.style.alignment;
+    case CellProp::Picture: return x.style.picture;
+    case CellProp::PictureAlignment: return x.style.pictureAlignment;
+    case CellProp::Checked: return x.style.checked;
+    case CellProp::BackColor: return static_cast<std::int32_t>(x.style.backColor == 0xFFFFFFFFu ? backColor() : x.style.backColor);
+    case CellProp::ForeColor: return static_cast<std::int32_t>(x.style.foreColor == 0xFFFFFFFFu ? foreColor() : x.style.foreColor);
+    case CellProp::FontBold: return x.style.bold ? 1 : 0;
+    case CellProp::Text: return x.text;
+    case CellProp::Data: return x.data;
+    case CellProp::Border: return x.style.border;
+  }
+  return {};
+}
+
+void FlexGrid::setCell(CellProp p, int r1, int c1, int r2, int c2, const Value& v) {
+  if (r2 < 0) r2 = r1;
+  if (c2 < 0) c2 = c1;
+  for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
+    for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
+      if (!valid(r, c)) continue;
+      Cell& x = at(r, c);
+      switch (p) {
+        case CellProp::Alignment: x.style.alignment = ToInt(v); break;
+        case CellProp::Picture: x.style.picture = ToText(v); break;
+        case CellProp::PictureAlignment: x.style.pictureAlignment = ToInt(v); break;
+        case CellProp::Checked: x.style.checked = ToInt(v); break;
+        case CellProp::BackColor: x.style.backColor = static_cast<Color>(ToDouble(v)); break;
+        case CellProp::ForeColor: x.style.foreColor = static_cast<Color>(ToDouble(v)); break;
+        case CellProp::FontBold: x.style.bold = ToInt(v) != 0; break;
+        case CellProp::Text: x.text = ToText(v); break;
+        case CellProp::Data: x.data = v; break;
+        case CellProp::Border: x.style.border = ToInt(v); break;
+      }
+    }
+  }
+  if (redraw) changed(Prop::Other);
+}
+
+Twips FlexGrid::colWidth(int c) const {
+  if (c < 0 || c >= cols_) return 0;
+  return colInfo_[c].width < 0 ? kDefaultColWidth : colInfo_[c].width;
+}
+void FlexGrid::setColWidth(int c, Twips w) {
+  if (c >= 0 && c < cols_) colInfo_[c].width = w;
+  changed(Prop::Layout);
+}
+Twips FlexGrid::rowHeight(int r) const {
+  if (r < 0 || r >= rows_) return 0;
+  return rowInfo_[r].height < 0 ? kDefaultRowHeight : rowInfo_[r].height;
+}
+void FlexGrid::setRowHeight(int r, Twips h) {
+  if (r >= 0 && r < rows_) rowInfo_[r].height = h;
+  changed(Prop::Layout);
+}
+int FlexGrid::colAlignment(int c) const { return (c >= 0 && c < cols_) ? colInfo_[c].alignment : AlignGeneral; }
+void FlexGrid::setColAlignment(int c, int a) {
+  if (c >= 0 && c < cols_) colInfo_[c].alignment = a;
+  changed(Prop::Layout);
+}
+bool FlexGrid::rowHidden(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].hidden; }
+void FlexGrid::setRowHidden(int r, bool h) {
+  if (r >= 0 && r < rows_) rowInfo_[r].hidden = h;
+  changed(Prop::Layout);
+}
+bool FlexGrid::colHidden(int c) const { return c >= 0 && c < cols_ && colInfo_[c].hidden; }
+void FlexGrid::setColHidden(int c, bool h) {
+  if (c >= 0 && c < cols_) colInfo_[c].hidden = h;
+  changed(Prop::Layout);
+}
+
+bool FlexGrid::rowShown(int r) const {
+  if (r < 0 || r >= rows_ || rowInfo_[r].hidden) return false;
+  // Walk up through the governing outline nodes; any collapsed one hides the row.
+  int limit = rowInfo_[r].subtotal ? rowInfo_[r].level : INT_MAX;
+  for (int p = r - 1; p >= fixedRows_ && limit > INT_MIN; --p) {
+    const RowInfo& info = rowInfo_[p];
+    if (!info.subtotal || info.level >= limit) continue;
+    if (info.collapsed) return false;
+    limit = info.level;
+  }
+  return true;
+}
+
+void FlexGrid::autoSize(int c1, int c2) {
+  if (c2 < 0) c2 = c1;
+  Services* s = &form().backend().services();
+  for (int c = std::max(0, c1); c <= std::min(c2, cols_ - 1); ++c) {
+    Twips widest = 0;
+    for (int r = 0; r < rows_; ++r) {
+      if (rowInfo_[r].hidden) continue;
+      widest = std::max(widest, s->textWidth(font(), at(r, c).text));
+    }
+    colInfo_[c].width = widest + kCellPadding;
+  }
+  changed(Prop::Layout);
+}
+
+bool FlexGrid::mergeRow(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].merge; }
+void FlexGrid::setMergeRow(int r, bool m) {
+  if (r >= 0 && r < rows_) rowInfo_[r].merge = m;
+  changed(Prop::Layout);
+}
+
+void FlexGrid::moveRow(int from, int to) {
+  if (from < 0 || from >= rows_ || to < 0 || to >= rows_ || from == to) return;
+  std::vector<Cell> moving(cells_.begin() + static_cast<std::ptrdiff_t>(from) * cols_,
+                           cells_.begin() + static_cast<std::ptrdiff_t>(from + 1) * cols_);
+  RowInfo info = rowInfo_[from];
+  int step = from < to ? 1 : -1;
+  for (int r = from; r != to; r += step) {
+    for (int c = 0; c < cols_; ++c) at(r, c) = std::move(at(r + step, c));
+    rowInfo_[r] = std::move(rowInfo_[r + step]);
+  }
+  for (int c = 0; c < cols_; ++c) at(to, c) = std::move(moving[c]);
+  rowInfo_[to] = std::move(info);
+  changed(Prop::Items);
+}
+
+bool FlexGrid::isSubtotal(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].subtotal; }
+void FlexGrid::setIsSubtotal(int r, bool s) {
+  if (r >= 0 && r < rows_) rowInfo_[r].subtotal = s;
+  changed(Prop::Layout);
+}
+int FlexGrid::rowOutlineLevel(int r) const { return (r >= 0 && r < rows_) ? rowInfo_[r].level : 0; }
+void FlexGrid::setRowOutlineLevel(int r, int level) {
+  if (r >= 0 && r < rows_) rowInfo_[r].level = level;
+  changed(Prop::Layout);
+}
+bool FlexGrid::isCollapsed(int r) const { return r >= 0 && r < rows_ && rowInfo_[r].collapsed; }
+
+void FlexGrid::setIsCollapsed(int r, bool collapsed) {
+  if (r < 0 || r >= rows_ || rowInfo_[r].collapsed == collapsed) return;
+  bool cancel = false;
+  int state = collapsed ? OutlineCollapsed : OutlineExpanded;
+  BeforeCollapse(r, state, cancel);
+  if (cancel) return;
+  rowInfo_[r].collapsed = collapsed;
+  changed(Prop::Layout);
+  AfterCollapse(r, state);
+}
+
+std::vector<int> FlexGrid::outlineChildren(int r) const {
+  std::vector<int> out;
+  if (!isSubtotal(r)) return out;
+  int level = rowInfo_[r].level;
+  for (int i = r + 1; i < rows_; ++i) {
+    if (rowInfo_[i].subtotal && rowInfo_[i].level <= level) break;
+    out.push_back(i);
+  }
+  return out;
+}
+
+// ---- Selection ---------------------------------------------------------------------------------
+
+void FlexGrid::select(int r, int c) {
+  if (editing_ && !commitEdit()) return;
+  int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+  row_ = rowSel_ = r;
+  col_ = colSel_ = c;
+  clampSelection();
+  bool moved = row_ != oldRow || col_ != oldCol;
+  if (moved || rowSel_ != oldRowSel || colSel_ != oldColSel) {
+    changed(Prop::Selection);
+    if (moved) RowColChange();
+    SelChange();
+  }
+  if (moved && cellEditable(row_, col_)) queryEditable(row_, col_);
+}
+
+void FlexGrid::selectRange(int r, int c, int rSel, int cSel) {
+  select(r, c);
+  int oldRowSel = rowSel_, oldColSel = colSel_;
+  rowSel_ = std::clamp(rSel, 0, std::max(0, rows_ - 1));
+  colSel_ = std::clamp(cSel, 0, std::max(0, cols_ - 1));
+  if (rowSel_ != oldRowSel || colSel_ != oldColSel) {
+    changed(Prop::Selection);
+    SelChange();
+  }
+}
+
+bool FlexGrid::isSelected(int r) const {
+  return r >= std::min(row_, rowSel_) && r <= std::max(row_, rowSel_);
+}
+
+std::string FlexGrid::clip() const {
+  std::string out;
+  int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+  int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  for (int r = r1; r <= r2 && r < rows_; ++r) {
+    if (r > r1) out += "\r\n";
+    for (int c = c1; c <= c2 && c < cols_; ++c) {
+      if (c > c1) out += '\t';
+      out += at(r, c).text;
+    }
+  }
+  return out;
+}
+
+void FlexGrid::setClip(const std::string& text) {
+  int r0 = std::min(row_, rowSel_), c0 = std::min(col_, colSel_);
+  auto lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto cells = Split(lines[i], '\t');
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+      int r = r0 + static_cast<int>(i), c = c0 + static_cast<int>(j);
+      if (valid(r, c)) at(r, c).text = cells[j];
+    }
+  }
+  changed(Prop::Text);
+}
+
+// ---- Editing -------------------------------------------------------------------------------------
+
+bool FlexGrid::cellEditable(int r, int c) const {
+  return editable != EditNone && valid(r, c) && r >= fixedRows_ && c >= fixedCols_;
+}
+
+bool FlexGrid::queryEditable(int r, int c) {
+  bool cancel = false;
+  BeforeEdit(r, c, cancel);
+  return !cancel;
+}
+
+std::string FlexGrid::colComboList(int c) const { return (c >= 0 && c < cols_) ? colInfo_[c].comboList : std::string(); }
+void FlexGrid::setColComboList(int c, const std::string& list) {
+  if (c >= 0 && c < cols_) colInfo_[c].comboList = list;
+}
+
+void FlexGrid::setEditText(const std::string& t) {
+  if (!editing_) return;
+  editText_ = t;
+  comboIndex_ = -1;
+  for (int i = 0; i < comboCount(); ++i)
+    if (comboItems_[i] == t) comboIndex_ = i;
+  changed(Prop::Text);
+}
+
+void FlexGrid::setComboIndex(int i) {
+  if (!editing_ || i < -1 || i >= comboCount()) return;
+  comboIndex_ = i;
+  editText_ = i >= 0 ? comboItems_[i] : std::string();
+  changed(Prop::Text);
+}
+
+std::string FlexGrid::comboItem(int i) const { return (i >= 0 && i < comboCount()) ? comboItems_[i] : std::string(); }
+
+bool FlexGrid::editCell() {
+  if (editing_) return true;
+  int r = row_, c = col_;
+  if (!cellEditable(r, c) || at(r, c).style.checked != CheckNone) return false;
+  if (!queryEditable(r, c)) return false;
+  bool cancel = false;
+  StartEdit(r, c, cancel);
+  if (cancel) return false;
+  std::string list = !comboList.empty() ? comboList : colInfo_[c].comboList;
+  comboItems_.clear();
+  if (!list.empty() && list != "...") {
+    for (auto& item : Split(list[0] == '|' ? list.substr(1) : list, '|')) comboItems_.push_back(item);
+  }
+  editing_ = true;
+  editText_ = at(r, c).text;
+  comboIndex_ = -1;
+  for (int i = 0; i < comboCount(); ++i)
+    if (comboItems_[i] == editText_) comboIndex_ = i;
+  changed(Prop::Other);
+  return true;
+}
+
+int FlexGrid::editKeyDown(int key, int shift) {
+  if (editing_) KeyDownEdit(row_, col_, key, shift);
+  return key;
+}
+
+bool FlexGrid::commitEdit() {
+  if (!editing_) return true;
+  bool cancel = false;
+  ValidateEdit(row_, col_, cancel);
+  if (cancel || !editing_) return false;  // kept open, or closed by the handler
+  editing_ = false;
+  at(row_, col_).text = editText_;
+  changed(Prop::Text);
+  AfterEdit(row_, col_);
+  return true;
+}
+
+void FlexGrid::cancelEdit() {
+  if (!editing_) return;
+  editing_ = false;
+  changed(Prop::Other);
+}
+
+bool FlexGrid::comboCloseUp() {
+  bool finish = true;
+  if (editing_) ComboCloseUp(row_, col_, finish);
+  return finish;
+}
+
+bool FlexGrid::toggleCheck(int r, int c) {
+  if (!cellEditable(r, c) || at(r, c).style.checked == CheckNone) return false;
+  if (!queryEditable(r, c)) return false;
+  bool cancel = false;
+  ValidateEdit(r, c, cancel);
+  if (cancel) return false;
+  Style& s = at(r, c).style;
+  s.checked = s.checked == CheckChecked ? CheckUnchecked : CheckChecked;
+  changed(Prop::Value);
+  AfterEdit(r, c);
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,227 @@
+// Display lists of the canvas, the graph and the print engine.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+
+namespace {
+
+using ui::test::Harness;
+
+class DrawForm : public ui::Form {
+ public:
+  ui::PictureBox PIC_Work{*this, "PIC_Work"};
+  explicit DrawForm(ui::Backend& b) : Form(b, "DrawForm", "Draw") {
+    PIC_Work.move(0, 0, 3000, 1500);
+    PIC_Work.canvas.autoRedraw = true;
+  }
+};
+
+TEST(Canvas, UserScaleMapsToTwipsIncludingAFlippedAxis) {
+  Harness h;
+  DrawForm f(h);
+  ui::Canvas& c = f.PIC_Work.canvas;
+  c.setScale(-10, 5, 20, -10);  // x -10..10, y 5 at the top down to -5
+  c.line(-10, 5, 10, -5);
+  const ui::DrawOp& op = c.persistent()[0];
+  EXPECT_EQ(op.points[0], (ui::Point{0, 0}));
+  EXPECT_EQ(op.points[1], (ui::Point{3000, 1500}));
+  EXPECT_DOUBLE_EQ(c.currentX, 10);
+  ui::Point back = c.fromTwips(1500, 750);
+  EXPECT_DOUBLE_EQ(back.x, 0);
+  EXPECT_DOUBLE_EQ(back.y, 0);
+  // Text measures in scale units: 4 characters of 8 points are 320 twips, 320/3000 of 20 units.
+  EXPECT_NEAR(c.textWidth("abcd"), 320.0 / 3000.0 * 20.0, 1e-12);
+  f.PIC_Work.move(0, 0, 6000, 1500);
+  c.line(0, 0, 10, 0);
+  EXPECT_EQ(c.persistent()[1].points[1].x, 6000) << "the scale follows the control's new size";
+}
+
+TEST(Canvas, XorPrimitiveDrawnTwiceCancels) {
+  Harness h;
+  DrawForm f(h);
+  ui::Canvas& c = f.PIC_Work.canvas;
+  c.line(0, 0, 100, 100);  // persistent drawing underneath
+  c.autoRedraw = false;
+  c.drawMode = ui::DrawXorPen;
+  c.box(10, 10, 50, 50, ui::kRed, false);  // rubber band
+  c.box(10, 10, 60, 60, ui::kRed, false);
+  EXPECT_EQ(c.overlay().size(), 2u);
+  c.box(10, 10, 50, 50, ui::kRed, false);  // erase the first
+  c.box(10, 10, 60, 60, ui::kRed, false);
+  EXPECT_TRUE(c.overlay().empty());
+  EXPECT_EQ(c.persistent().size(), 1u);
+  c.drawMode = ui::DrawCopyPen;
+  c.line(0, 0, 5, 5);
+  c.line(0, 0, 5, 5);
+  EXPECT_EQ(c.overlay().size(), 2u) << "copy-pen lines never cancel";
+}
+
+TEST(Canvas, PenStateTextAndPictures) {
+  Harness h;
+  DrawForm f(h);
+  ui::Canvas& c = f.PIC_Work.canvas;
+  c.drawStyle = ui::StyleDash;
+  c.drawWidth = 3;
+  c.line(0, 0, 10, 10);
+  c.drawWidth = 1;
+  c.line(0, 0, 10, 20);
+  EXPECT_EQ(c.persistent()[0].style, ui::StyleSolid) << "dashes exist only at width 1";
+  EXPECT_EQ(c.persistent()[0].width, 3);
+  EXPECT_EQ(c.persistent()[1].style, ui::StyleDash);
+  c.currentX = 100;
+  c.currentY = 200;
+  c.print("Pump 1");
+  c.print("Pump 2");
+  EXPECT_EQ(c.persistent().texts(), (std::vector<std::string>{"Pump 1", "Pump 2"}));
+  EXPECT_EQ(c.persistent()[3].points[0], (ui::Point{100, 200 + 1.15 * 8 * 20}));
+  ui::PictureRegistry::instance().add("pump", {"pump.png", 480, 360});
+  c.paintPicture("pump", 10, 20);
+  EXPECT_EQ(c.persistent()[4].points[1], (ui::Point{490, 380}));
+  c.polygon({{0, 0}, {10, 0}, {5, 5}}, ui::kBlue);
+  EXPECT_EQ(c.persistent().count(ui::DrawOp::Polygon), 1u);
+  c.cls();
+  EXPECT_TRUE(c.allOps().empty());
+}
+
+TEST(Graph, RendersSeriesBreaksAtNotDrawnPointsAndHitsHotSpots) {
+  ui::GraphModel g;
+  g.title = "Pump Curve";
+  g.series.push_back({{{0, 0}, {1, 10}, {2, 20, true}, {3, 30}, {4, 40}}, "Head", 9, 2});
+  ui::Rect area{0, 0, 10000, 5000};
+  ui::DisplayList out;
+  ui::RenderGraph(g, area, out);
+  // Two curve pieces in palette colour 9 (bright blue), thickness 2.
+  std::vector<ui::DrawOp> curves;
+  for (const auto& op : out.ops())
+    if (op.kind == ui::DrawOp::Line && op.width == 2) curves.push_back(op);
+  ASSERT_EQ(curves.size(), 2u);
+  EXPECT_EQ(curves[0].points.size(), 2u);
+  EXPECT_EQ(curves[1].points.size(), 2u);
+  EXPECT_EQ(curves[0].color, ui::GraphPaletteColor(9));
+  EXPECT_EQ(ui::GraphPaletteColor(9), ui::kBlue);
+  EXPECT_EQ(ui::GraphPaletteColor(12), ui::kRed);
+  EXPECT_EQ(ui::GraphPaletteColor(137), ui::GraphPaletteColor(9));
+  auto texts = out.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Pump Curve"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Head"), texts.end());
+  // Automatic Y range widened to round ticks: 0..40 with 5 ticks gives 0..40.
+  EXPECT_EQ(g.yRange(), (std::pair<double, double>{0, 40}));
+  g.yAutomatic = false;
+  g.yMin = -10;
+  g.yMax = 50;
+  EXPECT_EQ(g.yRange(), (std::pair<double, double>{-10, 50}));
+  ui::Rect plot = ui::GraphPlotArea(g, area);
+  // Point 3 (x 3 of 0..4, y 30 of -10..50) sits at these plot coordinates.
+  ui::Point p3{plot.left + 0.75 * plot.width, plot.top + plot.height - (40.0 / 60.0) * plot.height};
+  EXPECT_EQ(g.hitTest(area, {p3.x + 20, p3.y - 20}), (std::pair<int, int>{0, 3}));
+  EXPECT_EQ(g.hitTest(area, {plot.left + 0.5 * plot.width, plot.top}).first, -1) << "not-drawn points are never hit";
+}
+
+TEST(PrintDocument, PagesBreakAtTheBottomMarginAndRaiseNewPage) {
+  ui::PrintDocument doc;
+  doc.paperHeight = 1440 * 3;  // 3 inches, 1 inch margins: one inch of text per page
+  int newPages = 0;
+  doc.NewPage = [&](ui::PrintDocument& d) {
+    ++newPages;
+    d.textAt(d.marginLeft, 200, "Page " + std::to_string(d.pageCount()));
+  };
+  doc.startDoc();
+  // 10-point lines are 230 twips: six fit in 1440.
+  for (int i = 0; i < 8; ++i) doc.paragraph("line " + std::to_string(i));
+  doc.endDoc();
+  ASSERT_EQ(doc.pageCount(), 2);
+  EXPECT_EQ(newPages, 2);
+  EXPECT_EQ(doc.page(1).texts().size(), 1u + 6u);
+  EXPECT_EQ(doc.page(2).texts().front(), "Page 2");
+  EXPECT_EQ(doc.page(2).texts()[1], "line 6");
+  EXPECT_TRUE(doc.finished());
+}
+
+TEST(PrintDocument, HugeNegativeMarginTurnsAutomaticBreaksOffAndAlignmentPlacesText) {
+  ui::PrintDocument doc;
+  doc.paperHeight = 1440 * 3;
+  doc.marginBottom = -1e9;
+  doc.startDoc();
+  for (int i = 0; i < 20; ++i) doc.paragraph("x");
+  EXPECT_EQ(doc.pageCount(), 1);
+  doc.textAlign = ui::TextRight;
+  doc.paragraph("abcd");  // 400 twips wide at 10 points
+  EXPECT_EQ(doc.page(1).ops().back().points[0].x, 12240 - 1440 - 400);
+  doc.penWidth = 2;
+  doc.rectangle(0, 0, 100, 100, 30);
+  EXPECT_EQ(doc.page(1).ops().back().kind, ui::DrawOp::RoundRect);
+  doc.killDoc();
+  EXPECT_EQ(doc.pageCount(), 0);
+  doc.paragraph("ignored when no document is open");
+  EXPECT_EQ(doc.pageCount(), 0);
+}
+
+TEST(PrintDocument, OverlaysDrawOnFinishedPages) {
+  ui::PrintDocument doc;
+  doc.paperHeight = 1440 * 3;
+  doc.startDoc();
+  for (int i = 0; i < 8; ++i) doc.paragraph("x");
+  doc.endDoc();
+  for (int p = 1; p <= doc.pageCount(); ++p) {
+    doc.beginOverlay(p);
+    doc.textAt(9000, 200, "Page " + std::to_string(p) + " of " + std::to_string(doc.pageCount()));
+    doc.endOverlay();
+  }
+  EXPECT_EQ(doc.page(1).texts().back(), "Page 1 of 2");
+  EXPECT_EQ(doc.page(2).texts().back(), "Page 2 of 2");
+  doc.textAt(0, 0, "outside an overlay a finished document takes nothing");
+  EXPECT_EQ(doc.page(2).texts().back(), "Page 2 of 2");
+}
+
+TEST(PrintDocument, HeadlessPrintAndPdfExportAreLogged) {
+  Harness h;
+  ui::PrintDocument doc;
+  doc.title = "Model Data";
+  EXPECT_FALSE(h.print(doc, 0, 0)) << "an empty document prints nothing";
+  doc.startDoc();
+  doc.paragraph("x");
+  doc.endDoc();
+  EXPECT_TRUE(h.exportPdf(doc, "/tmp/model.pdf", 1, 1));
+  EXPECT_EQ(h.logOf("pdf"), std::vector<std::string>{"/tmp/model.pdf pages 1-1"});
+}
+
+TEST(Svg, DisplayListBecomesAPictureInPixels) {
+  ui::DisplayList list;
+  ui::DrawOp box;
+  box.kind = ui::DrawOp::FilledBox;
+  box.points = {{150, 300}, {450, 600}};
+  box.filled = true;
+  box.fillColor = ui::kRed;
+  list.add(box);
+  ui::DrawOp text;
+  text.kind = ui::DrawOp::Text;
+  text.text = "Q < 5 & H > 2";
+  text.points = {{0, 0}};
+  list.add(text);
+  std::string svg = ui::ToSvg(list, {0, 0, 1500, 1500});
+  EXPECT_NE(svg.find("width=\"100.00\" height=\"100.00\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<rect x=\"10.00\" y=\"20.00\" width=\"20.00\" height=\"20.00\" fill=\"#FF0000\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">Q &lt; 5 &amp; H &gt; 2</text>"), std::string::npos) << svg;
+  std::string err;
+  EXPECT_FALSE(ui::WriteSvg(list, {0, 0, 1500, 1500}, "/nonexistent/dir/x.svg", &err));
+  // Saved through the services: SVG is written, other formats are left to a real backend.
+  Harness h;
+  auto path = std::filesystem::temp_directory_path() / ("graph-" + std::to_string(::getpid()) + ".svg");
+  ui::ClipboardPicture picture{std::make_shared<ui::DisplayList>(list), {0, 0, 1500, 1500}, "graph"};
+  ASSERT_TRUE(h.savePicture(picture, path.string(), &err)) << err;
+  EXPECT_TRUE(std::filesystem::file_size(path) > 100);
+  std::filesystem::remove(path);
+  h.setClipboardPicture(picture);
+  ASSERT_NE(h.clipboardPictureData(), nullptr);
+  EXPECT_EQ(h.clipboardPictureData()->drawing->size(), 2u);
+  EXPECT_EQ(h.clipboardText(), "");
+  EXPECT_NE(err.find("/nonexistent/dir/x.svg"), std::string::npos);
+}
+
+}  // namespace

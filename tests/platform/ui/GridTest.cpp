@@ -1,0 +1,220 @@
+// The flexible grid: its model and its edit event sequence.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
+
+namespace {
+
+using ui::test::Harness;
+
+class GridForm : public ui::Form {
+ public:
+  std::vector<std::string> ev;
+  ui::FlexGrid GRD_Data{*this, "GRD_Data"};
+  explicit GridForm(ui::Backend& b) : Form(b, "GridForm", "Grid") {
+    auto rc = [](int r, int c) { return "(" + std::to_string(r) + "," + std::to_string(c) + ")"; };
+    GRD_Data.BeforeEdit = [this, rc](int r, int c, bool&) { ev.push_back("BeforeEdit" + rc(r, c)); };
+    GRD_Data.StartEdit = [this, rc](int r, int c, bool&) { ev.push_back("StartEdit" + rc(r, c)); };
+    GRD_Data.ValidateEdit = [this, rc](int r, int c, bool& cancel) {
+      ev.push_back("ValidateEdit" + rc(r, c) + "=" + GRD_Data.editText());
+      cancel = GRD_Data.editText() == "bad";
+    };
+    GRD_Data.AfterEdit = [this, rc](int r, int c) { ev.push_back("AfterEdit" + rc(r, c)); };
+    GRD_Data.ComboCloseUp = [this, rc](int r, int c, bool&) { ev.push_back("ComboCloseUp" + rc(r, c)); };
+    GRD_Data.Click = [this] { ev.push_back("Click"); };
+    GRD_Data.setCols(3);
+    GRD_Data.setRows(1);
+    GRD_Data.addItem("Name\tValue\tUnit", 0);
+    GRD_Data.removeItem(1);
+    GRD_Data.addItem("Length\t10\tm");
+    GRD_Data.addItem("Diameter\t0.2\tm");
+    GRD_Data.addItem("Check\t\t");
+    GRD_Data.editable = ui::EditKeyMouse;
+  }
+};
+
+TEST(GridModel, RowsFromTabbedTextDataStylesAndRemoval) {
+  Harness h;
+  GridForm f(h);
+  ui::FlexGrid& g = f.GRD_Data;
+  ASSERT_EQ(g.rows(), 4);
+  EXPECT_EQ(g.textMatrix(0, 2), "Unit");
+  EXPECT_EQ(g.textMatrix(2, 1), "0.2");
+  EXPECT_DOUBLE_EQ(g.valueMatrix(2, 1), 0.2);
+  g.addItem("Roughness\t0.05", 2);
+  EXPECT_EQ(g.textMatrix(2, 0), "Roughness");
+  EXPECT_EQ(g.textMatrix(2, 2), "");
+  EXPECT_EQ(g.textMatrix(3, 0), "Diameter");
+  g.setRowData(3, std::int32_t{42});
+  g.setColData(1, std::string("value column"));
+  g.setCell(ui::CellProp::Data, 1, 1, std::int32_t{7});
+  g.setCell(ui::CellProp::BackColor, 1, 0, 3, 2, static_cast<std::int32_t>(ui::kYellow));
+  g.setCell(ui::CellProp::FontBold, 3, 0, std::int32_t{1});
+  g.setColAlignment(1, ui::AlignRightBottom);
+  g.setCell(ui::CellProp::Alignment, 1, 1, std::int32_t{ui::AlignCenterTop});
+  g.removeItem(2);
+  EXPECT_EQ(ui::ToInt(g.rowData(2)), 42) << "row data travels with its row";
+  EXPECT_EQ(ui::ToText(g.colData(1)), "value column");
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::Data, 1, 1)), 7);
+  EXPECT_EQ(static_cast<ui::Color>(ui::ToInt(g.cell(ui::CellProp::BackColor, 2, 2))), ui::kYellow);
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::FontBold, 2, 0)), 1);
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::Alignment, 1, 1)), ui::AlignCenterTop);
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::Alignment, 2, 1)), ui::AlignRightBottom);
+  g.clear();
+  EXPECT_EQ(g.rows(), 4);
+  EXPECT_EQ(g.textMatrix(1, 0), "");
+}
+
+TEST(GridModel, OutlineCollapseAndHiddenRowsDecideWhatIsShown) {
+  Harness h;
+  GridForm f(h);
+  ui::FlexGrid& g = f.GRD_Data;
+  g.setRows(1);
+  // Section A (level 1) holds group A1 (level 2) with two rows; section B one row.
+  for (auto t : {"A", "A1", "a", "b", "B", "c"}) g.addItem(t);
+  g.setIsSubtotal(1, true);
+  g.setRowOutlineLevel(1, 1);
+  g.setIsSubtotal(2, true);
+  g.setRowOutlineLevel(2, 2);
+  g.setIsSubtotal(5, true);
+  g.setRowOutlineLevel(5, 1);
+  std::vector<std::string> ev;
+  g.BeforeCollapse = [&](int r, int state, bool& cancel) {
+    ev.push_back("Before" + std::to_string(r) + ":" + std::to_string(state));
+    cancel = r == 5;
+  };
+  g.AfterCollapse = [&](int r, int) { ev.push_back("After" + std::to_string(r)); };
+  EXPECT_EQ(g.outlineChildren(1), (std::vector<int>{2, 3, 4}));
+  g.setIsCollapsed(2, true);
+  auto shown = [&] {
+    std::string s;
+    for (int r = 1; r < g.rows(); ++r)
+      if (g.rowShown(r)) s += g.textMatrix(r, 0);
+    return s;
+  };
+  EXPECT_EQ(shown(), "AA1Bc");
+  g.setIsCollapsed(1, true);
+  EXPECT_EQ(shown(), "ABc");
+  g.setIsCollapsed(2, false);
+  EXPECT_EQ(shown(), "ABc") << "a collapsed ancestor still hides the rows";
+  g.setIsCollapsed(5, true);
+  EXPECT_FALSE(g.isCollapsed(5));
+  // A window toggles a node on double click.
+  g.DblClick = [&] { g.setIsCollapsed(g.row(), !g.isCollapsed(g.row())); };
+  f.show();
+  h.user().dblClickCell(g, 1, 0);
+  EXPECT_FALSE(g.isCollapsed(1));
+  EXPECT_EQ(shown(), "AA1abBc");
+  h.user().dblClickCell(g, 1, 0);
+  EXPECT_EQ(shown(), "ABc");
+  ev.resize(7);
+  g.setRowHidden(6, true);
+  g.setColHidden(2, true);
+  EXPECT_EQ(shown(), "AB");
+  EXPECT_TRUE(g.colHidden(2));
+  EXPECT_EQ(ev, (std::vector<std::string>{"Before2:2", "After2", "Before1:2", "After1", "Before2:0", "After2", "Before5:2"}));
+}
+
+TEST(GridModel, ClipTextInAndOut) {
+  Harness h;
+  GridForm f(h);
+  ui::FlexGrid& g = f.GRD_Data;
+  g.selectRange(1, 0, 2, 1);
+  EXPECT_EQ(g.clip(), "Length\t10\r\nDiameter\t0.2");
+  g.select(2, 1);
+  g.setClip("0.3\tmm\nx\ty\r\nbeyond\tthe\tgrid\r\n");
+  EXPECT_EQ(g.textMatrix(2, 1), "0.3");
+  EXPECT_EQ(g.textMatrix(2, 2), "mm");
+  EXPECT_EQ(g.textMatrix(3, 1), "x");
+  EXPECT_EQ(g.rows(), 4) << "pasting never grows the grid";
+}
+
+TEST(GridModel, AutoSizeUsesTheFontMetrics) {
+  Harness h;
+  GridForm f(h);
+  ui::FlexGrid& g = f.GRD_Data;
+  g.autoSize(0);
+  // "Diameter": 8 characters of an 8-point font, 80 twips each, plus padding.
+  EXPECT_DOUBLE_EQ(g.colWidth(0), 8 * 80 + 120);
+  g.setRowHidden(2, true);
+  g.autoSize(0);
+  EXPECT_DOUBLE_EQ(g.colWidth(0), 6 * 80 + 120);
+}
+
+class GridEdit : public ::testing::Test {
+ protected:
+  GridEdit() { f.show(); }
+  Harness h;
+  GridForm f{h};
+  ui::test::User& u = h.user();
+};
+
+TEST_F(GridEdit, EditSequenceFromClickToAfterEdit) {
+  EXPECT_TRUE(u.editCell(f.GRD_Data, 2, 1, "0.25"));
+  EXPECT_EQ(f.ev, (std::vector<std::string>{"BeforeEdit(2,1)", "Click", "BeforeEdit(2,1)", "StartEdit(2,1)",
+                                            "ValidateEdit(2,1)=0.25", "AfterEdit(2,1)"}));
+  EXPECT_EQ(f.GRD_Data.textMatrix(2, 1), "0.25");
+}
+
+TEST_F(GridEdit, ValidateEditCancelKeepsTheEditorOpen) {
+  EXPECT_FALSE(u.editCell(f.GRD_Data, 1, 1, "bad"));
+  EXPECT_TRUE(f.GRD_Data.editing());
+  EXPECT_EQ(f.GRD_Data.textMatrix(1, 1), "10");
+  f.GRD_Data.setEditText("12");
+  u.pressKey(ui::Key::Return);
+  EXPECT_FALSE(f.GRD_Data.editing());
+  EXPECT_EQ(f.GRD_Data.textMatrix(1, 1), "12");
+}
+
+TEST_F(GridEdit, EnterRewrittenToDownCommitsAndMovesDown) {
+  f.GRD_Data.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == ui::Key::Return) key = ui::Key::Down;
+  };
+  f.GRD_Data.setRowHidden(2, true);
+  EXPECT_TRUE(u.editCell(f.GRD_Data, 1, 1, "11"));
+  EXPECT_EQ(f.GRD_Data.row(), 3) << "the hidden row is skipped";
+  EXPECT_EQ(f.ev.back(), "BeforeEdit(3,1)") << "selecting the next editable cell asks BeforeEdit";
+}
+
+TEST_F(GridEdit, ComboListPerEditClosesUpBeforeValidation) {
+  f.GRD_Data.BeforeEdit = [this](int r, int c, bool&) {
+    f.ev.push_back("BeforeEdit");
+    f.GRD_Data.comboList = (r == 1 && c == 2) ? "m|ft|in" : "";
+  };
+  EXPECT_TRUE(u.pickCell(f.GRD_Data, 1, 2, "ft"));
+  EXPECT_EQ(f.GRD_Data.textMatrix(1, 2), "ft");
+  std::vector<std::string> tail(f.ev.end() - 3, f.ev.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"ComboCloseUp(1,2)", "ValidateEdit(1,2)=ft", "AfterEdit(1,2)"}));
+  // Another cell gets a text editor: the list was set for the one edit only.
+  ASSERT_TRUE(u.editCell(f.GRD_Data, 2, 2, "cm"));
+  EXPECT_EQ(f.GRD_Data.comboCount(), 0);
+}
+
+TEST_F(GridEdit, CheckCellsToggleWithoutAnEditorAndTextMatrixRaisesNothing) {
+  f.GRD_Data.setCell(ui::CellProp::Checked, 3, 1, std::int32_t{ui::CheckUnchecked});
+  f.ev.clear();
+  EXPECT_TRUE(u.toggleCell(f.GRD_Data, 3, 1));
+  EXPECT_EQ(f.GRD_Data.cellChecked(3, 1), ui::CheckChecked);
+  EXPECT_FALSE(f.GRD_Data.editing());
+  EXPECT_EQ(f.ev, (std::vector<std::string>{"BeforeEdit(3,1)", "BeforeEdit(3,1)", "ValidateEdit(3,1)=", "AfterEdit(3,1)", "Click"}));
+  f.ev.clear();
+  f.GRD_Data.setTextMatrix(1, 1, "99");
+  f.GRD_Data.setCell(ui::CellProp::Text, 2, 1, std::string("1"));
+  EXPECT_TRUE(f.ev.empty());
+}
+
+TEST_F(GridEdit, BeforeEditCancelRefusesTheEditorAndFixedCellsNeverEdit) {
+  f.GRD_Data.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  EXPECT_FALSE(u.editCell(f.GRD_Data, 1, 0, "x"));
+  f.GRD_Data.setFixedCols(1);
+  f.GRD_Data.select(1, 1);
+  EXPECT_FALSE(f.GRD_Data.cellEditable(0, 1));
+  EXPECT_FALSE(f.GRD_Data.cellEditable(1, 0));
+  EXPECT_TRUE(f.GRD_Data.editCell());
+  f.GRD_Data.cancelEdit();
+  EXPECT_EQ(f.GRD_Data.textMatrix(1, 1), "10");
+}
+
+}  // namespace
