@@ -1,66 +1,32 @@
-// Text and number forms of the pipe records.
+// Text and number forms of the pipe records, on the shared number and text routines.
 #include "model/pipes/PipeText.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 
 namespace PipeText {
 
-bool IsSpecified(const std::string& text) {
-  return !(text.empty() || text == "None" || text == "(None)" || text == "NA");
+bool IsSpecified(const std::string& text) { return CommonStrings::IsTextSpecified(text); }
+
+std::string SingleText(float value) {
+  return CommonNumbers::NormalizeDecimalPoint(CommonNumbers::NumberToText(value));
 }
 
-namespace {
-
-// printf's %G keeps the exponent form for magnitudes below 1E-4 or at or above 10^digits and
-// drops trailing zeros, which is the general form the records use.
-std::string General(double value, int digits) {
-  if (value == 0.0) return "0";
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-  return buffer;
+std::string DoubleText(double value) {
+  return CommonNumbers::NormalizeDecimalPoint(CommonNumbers::NumberToText(value));
 }
 
-}  // namespace
+std::string IntText(std::int32_t value) { return CommonNumbers::NumberToText(value); }
+std::string FlagText(bool value) { return CommonNumbers::BoolToText(value); }
 
-std::string SingleText(float value) { return General(static_cast<double>(value), 7); }
-std::string DoubleText(double value) { return General(value, 15); }
-std::string IntText(std::int32_t value) { return std::to_string(value); }
-std::string FlagText(bool value) { return value ? "-1" : "0"; }
+std::string EncodeCommas(const std::string& text) { return CommonStrings::EncodeCommas(text, "", false); }
+std::string DecodeCommas(const std::string& text) { return CommonStrings::DecodeCommas(text, false); }
 
-std::string EncodeCommas(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (c == ',') c = '\x15';
-  return result;
-}
-
-std::string DecodeCommas(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (c == '\x15') c = ',';
-  return result;
-}
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-std::string RemoveLineBreaks(const std::string& text) {
-  std::string result = text;
-  for (char& c : result)
-    if (c == '\r' || c == '\n') c = ' ';
-  return Trim(result);
-}
+std::string Trim(const std::string& text) { return CommonStrings::TrimBlanks(text); }
+std::string RemoveLineBreaks(const std::string& text) { return CommonStrings::RemoveLineBreaks(text); }
 
 bool AreValuesClose(double a, double b, double ratio) {
-  if ((a < 0) != (b < 0)) return false;
-  const double fa = std::fabs(a), fb = std::fabs(b);
-  return fa >= ratio * fb && fa <= fb / ratio;
+  return CommonNumbers::AreValuesClose(a, b, ratio);
 }
 
 }  // namespace PipeText
