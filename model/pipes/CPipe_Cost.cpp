@@ -231,7 +231,8 @@ void CPipe::SetCostType(std::int16_t index, std::int16_t kind, std::int16_t part
 
 double CPipe::CostTypeAmount(std::int16_t index, std::int16_t partKind) const {
   const CostEntries* list = CostListIf(partKind);
-  return list && index >= 1 && index <= NumCostTypeAmounts(partKind) ? list->amounts[index] : 0.0;
+  // Entry 0 holds the total of the known amounts.
+  return list && index >= 0 && index <= NumCostTypeAmounts(partKind) ? list->amounts[index] : 0.0;
 }
 
 void CPipe::SetCostTypeAmount(std::int16_t index, double amount, std::int16_t partKind) {
