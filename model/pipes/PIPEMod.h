@@ -57,3 +57,16 @@ void GetPulpTypeFactor(std::int16_t stockCode, float& factor);
 float GetInclinationFactor(float angleDegrees);
 
 }  // namespace PIPEMod
+
+// ---- look-ups in the pipe material library ----
+namespace PIPEMod {
+// The library indices of a material, its size and the size's type (names trimmed, the
+// material ignoring case); all three 0 unless all three are found.
+void FindPipeSizeIndexes(const std::string& material, const std::string& size,
+                         const std::string& type, std::int16_t& materialIndex,
+                         std::int16_t& sizeIndex, std::int16_t& typeIndex);
+// The MST key "M" & material index, "S" & size index, "T" & type index as far as they are
+// found; "None" for a material not in the library.
+std::string GetPipeSizeKey(const std::string& material, const std::string& size,
+                           const std::string& type);
+}  // namespace PIPEMod

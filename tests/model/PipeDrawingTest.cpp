@@ -225,3 +225,43 @@ TEST_F(PipeTest, ModelWideQueries) {
   EXPECT_EQ(PIPEMod::GetPipeDrawThickness(p5.PipeIndex, 1.0f), 4);
   EXPECT_EQ(PIPEMod::GetPipeDrawThickness(p2.PipeIndex, 1.0f), 1);
 }
+
+#include "model/pipes/CUniquePipe.h"
+
+TEST_F(PipeTest, UniquePipesForCosting) {
+  CPipe& a = AddPipe(1);
+  CPipe& b = AddPipe(2);
+  b.ClearAllCostDBs();
+  b.AddCostDB("Plant");
+  CUniquePipeManager manager;
+  // Materials not in the library share the key "None" and have no wall mass.
+  EXPECT_EQ(manager.AddPipe("Unobtainium", "1 inch", "X", 1, a.PipeIndex), 1);
+  EXPECT_EQ(manager.AddPipe("Unobtainium", "1 inch", "X", 1, a.PipeIndex), 1);
+  EXPECT_EQ(manager.AddPipe("Other", "2 inch", "Y", 2, b.PipeIndex), 1);
+  CUniquePipe& entry = *manager.UniquePipe(1);
+  EXPECT_EQ(entry.MSTString, "None");
+  EXPECT_EQ(entry.NumPipes(), 2);
+  EXPECT_EQ(entry.LbmMassPerFt, 0.0f);
+  EXPECT_TRUE(entry.IsAllCostDBsSelected());  // "%ALL%" of pipe 1 wins over "Plant"
+  EXPECT_EQ(manager.UniquePipe(2), nullptr);
+
+  CUniquePipe kind;
+  kind.AddCostDB("A");
+  kind.AddCostDB("B");
+  kind.AddCostDB("%ALL%");
+  kind.AddCostDB("C");
+  EXPECT_EQ(kind.NumCostDBsUsed(), 1);
+  EXPECT_TRUE(kind.IsCostDBUsed("Z"));
+  kind.MSTString = "M3S12T2";
+  EXPECT_EQ(kind.GetMSTPartIndex(1), 3);
+  EXPECT_EQ(kind.GetMSTPartIndex(2), 12);
+  EXPECT_EQ(kind.GetMSTPartIndex(3), 2);
+  EXPECT_EQ(kind.GetMSTPartIndex(4), 0);
+  kind.MSTString = "M3";
+  EXPECT_EQ(kind.GetMSTPartIndex(2), 0);
+  EXPECT_EQ(kind.AddNewAddLossID(212345), 1);
+  EXPECT_EQ(kind.AddNewAddLossID(100003), 2);
+  EXPECT_EQ(kind.AddNewAddLossID(212345), 1);
+  kind.AddPipe("M3", "Steel", "2 inch", "40", -4);
+  EXPECT_TRUE(kind.PipeOptimized);
+}
