@@ -49,3 +49,10 @@ std::int16_t NumSelectedPipes = 0;
 bool LabelsChanged = false;
 
 }  // namespace GLOBAL
+
+// ---- settings file ----
+namespace GLOBAL {
+
+std::string SettingsFilePath;
+
+}  // namespace GLOBAL

@@ -69,6 +69,14 @@ extern std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- settings file ----
+namespace GLOBAL {
+
+// Full path of the settings file (search path 5); set at start-up once the search paths exist.
+extern std::string SettingsFilePath;
+
+}  // namespace GLOBAL
+
 // ---- pipes: selection and label refresh ----
 namespace GLOBAL {
 // The workspace's selected pipes (slot indexes), 1-based up to NumSelectedPipes.

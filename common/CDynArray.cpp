@@ -1,7 +1,9 @@
 #include "common/CDynArray.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 
 namespace {
 
@@ -16,13 +18,6 @@ double NumberOf(const DynValue& v) {
   if (const auto* f = std::get_if<float>(&v)) return *f;
   if (const auto* d = std::get_if<double>(&v)) return *d;
   return 0.0;
-}
-
-template <typename T>
-std::string ShortestText(T number) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return std::string(buffer, result.ptr);
 }
 
 // Ordering: -1 less, 0 equal, 1 greater.
@@ -41,21 +36,14 @@ int Compare(const DynValue& a, const DynValue& b) {
   return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 std::string DynValueText(const DynValue& value) {
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
   if (const auto* b = std::get_if<bool>(&value)) return *b ? "-1" : "0";
   if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
-  if (const auto* f = std::get_if<float>(&value)) return ShortestText(*f);
-  if (const auto* d = std::get_if<double>(&value)) return ShortestText(*d);
+  if (const auto* f = std::get_if<float>(&value)) return CommonNumbers::NumberToText(*f);
+  if (const auto* d = std::get_if<double>(&value)) return CommonNumbers::NumberToText(*d);
   return std::string();
 }
 
@@ -98,18 +86,15 @@ std::string CDynArray::BuildDataString(std::int16_t elementType, bool includeCou
   for (std::int16_t i = 1; i <= numElements_; ++i) {
     const DynValue& value = elements_[static_cast<std::size_t>(i)];
     switch (elementType) {
-      case 1: {
-        // Encoded text field: trimmed, every comma stored as the code-21 character.
-        text = Trim(DynValueText(value));
-        for (char& ch : text) {
-          if (ch == ',') ch = '\x15';
-        }
+      case 1:
+        // Encoded text field: trimmed, every comma stored as the field marker.
+        text = CommonStrings::EncodeCommas(DynValueText(value), "", true);
         break;
-      }
       case 2:
+        text = DynValueText(value);  // regional decimal character
+        break;
       case 3:
-        // The standard text already uses "." as its decimal character.
-        text = DynValueText(value);
+        text = CommonNumbers::NormalizeDecimalPoint(DynValueText(value));  // file form
         break;
       default:
         break;  // keeps the previous element's text

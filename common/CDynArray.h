@@ -9,8 +9,9 @@
 // A value of any of the kinds the containers hold; std::monostate is the empty value.
 using DynValue = std::variant<std::monostate, bool, std::int32_t, float, double, std::string>;
 
-// The value's standard text: "" for empty, "-1"/"0" for Booleans, numbers with "." as decimal
-// character and the fewest digits that give the value back.
+// The value's standard text: "" for empty, "-1"/"0" for Booleans, numbers as
+// CommonNumbers::NumberToText writes them (7 significant digits for a single, 15 for a double,
+// the regional decimal character).
 std::string DynValueText(const DynValue& value);
 // Equality and order as values compare: numbers (Booleans as -1 and 0) by value, texts by
 // character codes, an empty value as 0 against a number and "" against a text, and any number

@@ -4,15 +4,9 @@
 #include <system_error>
 
 #include "common/AppFolders.h"
+#include "common/CommonStrings.h"
 
 namespace {
-
-std::string Trim(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
 
 bool EndsWithSeparator(const std::string& folder) {
   return !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
@@ -34,11 +28,11 @@ bool FolderExists(const std::string& path) {
 
 }  // namespace
 
-std::string CPathObj::CurrentPath() const { return Trim(currentPath_); }
+std::string CPathObj::CurrentPath() const { return CommonStrings::TrimBlanks(currentPath_); }
 
 std::string CPathObj::FileNameAndPath() const {
   const std::string folder = CurrentPath();
-  const std::string file = Trim(FileName);
+  const std::string file = CommonStrings::TrimBlanks(FileName);
   if (folder.empty()) return file;
   return JoinFolderAndFile(folder, file);
 }
@@ -56,7 +50,7 @@ std::string CPathObj::GetListedPath(std::int16_t n) const {
   }
   if (start >= list.size()) return std::string();
   const std::size_t end = list.find(',', start + 1);
-  std::string entry = Trim(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  std::string entry = CommonStrings::TrimBlanks(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
   if (entry.empty()) return entry;
   // Folder lists come from control files written for either kind of separator.
   for (char& ch : entry) {
@@ -73,7 +67,7 @@ std::int16_t CPathObj::NumPaths() const {
 }
 
 std::int16_t CPathObj::FindPathToFile(std::int16_t startingIndex, bool allowNonExistentFile) {
-  const std::string file = Trim(FileName);
+  const std::string file = CommonStrings::TrimBlanks(FileName);
   if (!FullPathString.empty()) {
     for (std::int16_t n = startingIndex < 1 ? 1 : startingIndex; n < 32767; ++n) {
       const std::string folder = GetListedPath(n);
@@ -86,7 +80,7 @@ std::int16_t CPathObj::FindPathToFile(std::int16_t startingIndex, bool allowNonE
       }
     }
   }
-  const std::string defaultFolder = Trim(DefaultPath);
+  const std::string defaultFolder = CommonStrings::TrimBlanks(DefaultPath);
   if (FileExists(defaultFolder.empty() ? file : JoinFolderAndFile(defaultFolder, file))) {
     currentPath_ = DefaultPath;
     pathIndex_ = 0;

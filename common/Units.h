@@ -16,6 +16,12 @@
 
 #include "common/CUnitFamily.h"
 
+namespace ui {
+class ComboBox;
+class ListBox;
+class ListControl;
+}  // namespace ui
+
 namespace Units {
 
 constexpr int kNumFamilies = 40;
@@ -169,5 +175,60 @@ void WriteCustomUnits(std::ostream& file);
 // Custom units already present by exact name are left as they are.
 void ReadUnitsUsed(std::string& message);
 void ReadCustomUnits(std::string& message);
+
+// ---- unit lists in list and combo boxes -------------------------------------------------------
+// Fills a list or combo box with the offered units (status 1) of a family, each with its
+// position as item data, and selects the preferred unit, else the family's default for the
+// user's unit system, else the first item. A family above 39 only clears the control.
+void FillUnitsList(ui::ListControl& control, int family);
+void FillLengthUnitsList(ui::ListControl& control);
+void FillAreaUnitsList(ui::ListControl& control);
+void FillVolumeUnitsCombo(ui::ComboBox& combo);
+void FillVelocityUnitsList(ui::ListControl& control);
+void FillVolFlowUnitsList(ui::ListControl& control);
+void FillMassFlowUnitsList(ui::ListControl& control);
+void FillPressureUnitsList(ui::ListControl& control);
+void FillTemperatureUnitsList(ui::ListControl& control);
+void FillDensityUnitsList(ui::ListControl& control);
+void FillPowerUnitsList(ui::ListControl& control);
+void FillDiameterUnitsList(ui::ListControl& control);
+void FillPressureDiffUnitsList(ui::ListControl& control);
+void FillPressureAbsUnitsList(ui::ListControl& control);
+void FillPressureGradientUnitsList(ui::ListControl& control);
+void FillHeatFluxUnitsList(ui::ListControl& control);
+void FillConductivityUnitsList(ui::ListControl& control);
+void FillSpecificHeatUnitsList(ui::ListControl& control);
+void FillConvectionCoefUnitsList(ui::ListControl& control);
+void FillResistanceUnitsList(ui::ListControl& control);
+void FillViscosityUnitsList(ui::ListControl& control);
+void FillMonetaryUnitsList(ui::ListControl& control);
+void FillEnthalpyUnitsList(ui::ListControl& control);
+// Mode -1 offers only "Percent" (selected); any other mode the whole percent family.
+void FillPercentUnitsList(ui::ListControl& control, int mode);
+void FillThermalResistanceUnitsList(ui::ListControl& control);
+void FillTimeUnitsList(ui::ListControl& control);
+void FillHeatRateUnitsList(ui::ListControl& control);
+void FillTempDiffUnitsList(ui::ListControl& control);
+void FillWeightPerLengthUnitsList(ui::ListControl& control);
+void FillMassUnitsList(ui::ListControl& control);
+void FillEnergyUnitsList(ui::ListControl& control);
+void FillHeadGradientUnitsList(ui::ListControl& control);
+void FillValveCvUnitsList(ui::ListControl& control);
+void FillTimeLongUnitsList(ui::ListControl& control);
+void FillSecUnitsList(ui::ListControl& control);
+void FillInverseTimeUnitsList(ui::ListControl& control);
+
+// The active families by index, as "FamilyName" or, with withPreferred, "FamilyName", a tab and
+// the preferred unit; item data the family index.
+void FillUnitFamilyList(ui::ListBox& list, int withPreferred);
+// The units of status 1 and 2 with their positions, those of status 1 selected, no current
+// item. loadingForm (the preferences window's flag) is set while the list is refilled.
+void FillUnitsUsedList(bool& loadingForm, ui::ListBox& list, int family);
+// The hidden units (status 2) of a family with their positions.
+void FillHiddenUnitsList(ui::ListBox& list, int family);
+// Makes sure a combo box offers a unit of the family, even a hidden one, inserting it in name
+// order (without regard to case) when missing; select chooses it. False when the name is not
+// a specified unit of the family.
+bool EnsureUnitInCombo(ui::ComboBox& combo, int family, const std::string& unitName, int select);
 
 }  // namespace Units

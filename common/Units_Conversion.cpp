@@ -1,7 +1,9 @@
 #include <cmath>
-#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "common/Units_Detail.h"
 #include "files/COMPDATA.h"
@@ -217,79 +219,30 @@ void GetTemperatureScaleOffset(const std::string& unit, float& scale, float& off
   else if (EqualsNoCase(unit, "deg. R")) { scale = 1.0f; offset = 0.0f; }
 }
 
-namespace {
-
-// Plain reading of a number with the standard library ("." as decimal character); 0 when the
-// text holds none.
-double ReadPlainNumber(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return 0.0;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return (end == t.c_str() || !std::isfinite(v)) ? 0.0 : v;
-}
-
-// A number that may be a whole number followed by a fraction: "1 1/2", "1-1/2", "3/4", "5".
-double ReadMixedNumber(const std::string& text) {
-  std::string rest = Trim(text);
-  double result = 0.0;
-  std::size_t split = rest.find(' ');
-  if (split == std::string::npos) split = rest.find('-');
-  if (split != std::string::npos && split >= 1) {
-    result = ReadPlainNumber(rest.substr(0, split));
-    rest = rest.substr(split + 1);
-  }
-  const std::size_t slash = rest.find('/');
-  if (slash == std::string::npos || slash == 0) return ReadPlainNumber(rest);
-  const double denominator = ReadPlainNumber(rest.substr(slash + 1));
-  if (denominator != 0.0) result += ReadPlainNumber(rest.substr(0, slash)) / denominator;
-  return result;
-}
-
-// One step of reading a length with unit marks: when marker occurs after the first character,
-// the number before it times factor is added to total and the text becomes the rest after it.
-void TakeNumberBeforeMarker(std::string& text, const std::string& marker, double& total,
-                            double factor, bool& finished) {
-  finished = false;
-  const std::size_t at = text.find(marker);
-  if (at == std::string::npos || at == 0) return;
-  total += ReadMixedNumber(text.substr(0, at)) * factor;
-  text = Trim(text.substr(at + marker.size()));
-  finished = text.empty();
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-}  // namespace
-
 float ParseLengthText(const std::string& text, const std::string& targetUnit) {
   const std::string target = IsUnitInFamily(kLength, targetUnit) ? targetUnit : std::string("feet");
-  std::string rest = Upper(Trim(text));
-  double total = 0.0;
+  std::string rest = CommonStrings::ToUpper(Trim(text));
+  float total = 0.0f;  // feet
 
-  const double inch = static_cast<double>(LengthToFeetFactor("inches"));
-  std::vector<std::pair<std::string, double>> markers = {
-      {"'", 1.0},   {"FT", 1.0},     {"FEET", 1.0},  {"\"", inch},
-      {"IN", inch}, {"INCH", inch},  {"INCHES", inch},
-      {"MICRON", static_cast<double>(LengthToFeetFactor("mm")) / 1000.0},
-      {"MIL", inch / 1000.0},        {"YD", 3.0},    {"FURLONG", 660.0}};
+  // The markers are tried in this fixed order, each at its first occurrence only.
+  const float inch = LengthToFeetFactor("inches");
+  std::vector<std::pair<std::string, float>> markers = {
+      {"'", 1.0f},   {"FT", 1.0f},     {"FEET", 1.0f},  {"\"", inch},
+      {"IN", inch},  {"INCH", inch},   {"INCHES", inch},
+      {"MICRON", LengthToFeetFactor("mm") / 1000.0f},
+      {"MIL", inch / 1000.0f},         {"YD", 3.0f},    {"FURLONG", 660.0f}};
   if (const CUnitFamily* length = detail::FamilyAt(kLength)) {
     for (int i = 1; i <= length->NumUnits(); ++i) {
       const std::string& name = length->UnitType(i)->Name;
-      markers.emplace_back(Upper(name), static_cast<double>(LengthToFeetFactor(name)));
+      markers.emplace_back(CommonStrings::ToUpper(name), LengthToFeetFactor(name));
     }
   }
   bool finished = rest.empty();
   for (const auto& [marker, factor] : markers) {
     if (finished) break;
-    TakeNumberBeforeMarker(rest, marker, total, factor, finished);
+    CommonStrings::TakeNumberBeforeMarker(rest, marker, total, factor, finished);
   }
-  const double result = total * static_cast<double>(FeetToLengthFactor(target));
+  const double result = static_cast<double>(total) * static_cast<double>(FeetToLengthFactor(target));
   return std::isfinite(result) ? static_cast<float>(result) : 0.0f;
 }
 

@@ -1,4 +1,5 @@
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "common/Units_Detail.h"
 
@@ -20,13 +21,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Trim(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && (text[first] == ' ' || text[first] == '\t')) ++first;
-  while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t')) --last;
-  return std::string(text.substr(first, last - first));
-}
+std::string Trim(std::string_view text) { return CommonStrings::TrimBlanks(std::string(text)); }
 
 void WarnUnknownUnits(std::string_view routineWord, std::string_view unitName) {
   COMMON::Beep();

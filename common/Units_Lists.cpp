@@ -1,6 +1,7 @@
-#include <charconv>
-#include <cstdlib>
 #include <ostream>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 
 #include "common/Units.h"
 #include "common/Units_Detail.h"
@@ -27,19 +28,9 @@ int NumUnitsOf(int family) {
   return f ? f->NumUnits() : 0;
 }
 
-// The standard text of a single-precision number, "." as decimal character.
+// The standard text of a single-precision number with "." as decimal character (file form).
 std::string SingleText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-// Commas inside a field are stored as the character with code 21.
-std::string EncodeCommas(std::string text) {
-  for (char& c : text) {
-    if (c == ',') c = static_cast<char>(21);
-  }
-  return text;
+  return CommonNumbers::NormalizeDecimalPoint(CommonNumbers::NumberToText(value));
 }
 
 }  // namespace
@@ -192,7 +183,7 @@ void WriteCustomUnits(std::ostream& file) {
       if (u->Source != 1) continue;
       ++k;
       file << "CustomUnit" << k << " = " << f << ',' << u->Name << ','
-           << EncodeCommas(detail::Trim(u->Description)) << ',' << u->System << ','
+           << CommonStrings::EncodeCommas(u->Description, "", true) << ',' << u->System << ','
            << SingleText(u->ConvertMultiply) << ',' << SingleText(u->ConvertAdd) << "\r\n";
     }
   }
@@ -243,12 +234,12 @@ void ReadCustomUnits(std::string& message) {
   int position = 0;
   std::string value;
   READMOD::GetSectionValue("NumberCustomUnits", position, value, message);
-  const long number = position == 0 ? 0 : std::strtol(value.c_str(), nullptr, 10);
+  const std::int16_t number = position == 0 ? 0 : CommonNumbers::ParseIntegerValue(value);
   if (number <= 0) {
     message.clear();
     return;
   }
-  for (long k = 1; k <= number && k <= 32767; ++k) {
+  for (int k = 1; k <= number; ++k) {
     std::string line;
     position = 0;
     READMOD::GetSectionValue("CustomUnit" + std::to_string(k), position, line, message);
@@ -265,9 +256,7 @@ void ReadCustomUnits(std::string& message) {
     READMOD::ReadNextIntegerField(line, at, 0, family, status);
     READMOD::ReadNextTextField(line, at, 0, name, status, true);
     READMOD::ReadNextTextField(line, at, 0, description, status, true);
-    for (char& c : description) {
-      if (c == static_cast<char>(21)) c = ',';
-    }
+    description = CommonStrings::DecodeCommas(description, true);
     READMOD::ReadNextIntegerField(line, at, 0, system, status);
     READMOD::ReadNextSingleField(line, at, 0, multiply, status);
     READMOD::ReadNextSingleField(line, at, 0, add, status);

@@ -1,5 +1,9 @@
 #include "files/COMPDATA.h"
 
+#include "common/CommonControls.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+
 namespace COMPDATA {
 
 InputPrefsData InputPrefs;
@@ -16,6 +20,57 @@ std::vector<COutputParam> OptPipeOutputParams;
 std::vector<COutputParam> CostReportParams;
 std::vector<COutputParam> PipeHeatTransferParams;
 std::vector<COutputParam> SlurryParams;
+
+void LoadParamPrefDefaults() {
+  InputPrefsData& p = InputPrefs;
+  p.HGLPressure = 0;
+  p.FlowRateType = 0;
+  p.LossModel = 0;
+  p.ElevationSpecified = 2;
+  p.DefaultElevation = 0.0f;
+  p.DefaultElevationUnits = "None";
+  p.PipeDesign = 1.0f;
+  p.PipeDesignLosses = 1.0f;
+  p.JctDesign = 1.0f;
+  p.PumpDesign = 1.0f;
+  p.PipeDesignHeatTransfer = 1.0f;
+  p.UseLastPipe = -1;
+  p.LastMaterial = "None";
+  p.LastSize = "None";
+  p.LastType = "None";
+  p.DefaultMaterial = "None";
+}
+
+void ResetDefaultUnits() {
+  for (int f = 0; f < Units::kNumFamilies; ++f) {
+    InputPrefs.PreferredUnits[static_cast<std::size_t>(f)] = Units::GetDefaultUnit(f, InputPrefs.UnitSystem);
+  }
+}
+
+std::string GetDefaultFlowUnits(std::int16_t flowType) {
+  switch (flowType) {
+    case 0: return CommonStrings::TrimBlanks(InputPrefs.PreferredUnits[Units::kVolFlow]);
+    case 1: return CommonStrings::TrimBlanks(InputPrefs.PreferredUnits[Units::kMassFlow]);
+    case 2: return CommonStrings::TrimBlanks(InputPrefs.PreferredUnits[Units::kVelocity]);
+    case 3: return "None";
+    default: return std::string();
+  }
+}
+
+std::string GetDefaultPressureUnits(std::int16_t pressureType, bool headFlag) {
+  if (pressureType == 0) return CommonStrings::TrimBlanks(InputPrefs.PreferredUnits[Units::kLength]);
+  if (pressureType == 1) {
+    return CommonStrings::TrimBlanks(
+        InputPrefs.PreferredUnits[headFlag ? Units::kPressureDiff : Units::kPressure]);
+  }
+  return std::string();
+}
+
+void SetPreferredUnitsInCombo(ui::ComboBox& combo, const std::string& unit) {
+  if (CommonControls::SelectComboItemByText(combo, unit, false, true)) return;
+  if (CommonControls::SelectComboItemByText(combo, InputPrefs.PreferredUnits[Units::kLength], false, true)) return;
+  CommonControls::SelectComboItemByText(combo, InputPrefs.PreferredUnits[Units::kPressure], false, true);
+}
 
 }  // namespace COMPDATA
 

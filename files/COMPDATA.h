@@ -7,22 +7,41 @@
 
 #include "output/COutputParam.h"
 
-// Preferences for new input and the user's unit choices.
+namespace ui {
+class ComboBox;
+}  // namespace ui
+
+// Preferences for new input and the user's unit choices ("[PARAMETER PREFERENCES]" and
+// "[UNIT PREFERENCES]" of model, settings and preference files).
 struct InputPrefsData {
+  std::int16_t HGLPressure = 0;         // default pressure kind: 0 head, 1 pressure
+  std::int16_t FlowRateType = 0;        // default flow kind: 0 volumetric, 1 mass
+  std::int16_t LossModel = 0;           // friction model code of new pipes
+  std::int16_t ElevationSpecified = 2;  // 0 unspecified, 1 the value below, 2 the last entered
+  float DefaultElevation = 0.0f;
+  std::string DefaultElevationUnits = "None";
   std::int16_t UnitSystem = 0;                 // 0 both English and SI, 1 English, 2 SI
   std::array<std::string, 40> PreferredUnits;  // preferred unit name by unit family 0 to 39
-  // ---- defaults of new pipes ----
-  std::int16_t LossModel = 0;           // "Loss Model": friction model of new pipes
-  float PipeDesign = 1.0f;              // "PipeDesign": design factor of new pipes
-  float PipeDesignLosses = 1.0f;        // "PipeDesignLosses"
-  float PipeDesignHeatTransfer = 1.0f;  // "PipeDesignHeatTransfer"
-  float DefaultElevation = 0.0f;        // elevation of a free pipe end, with its unit
-  std::string DefaultElevationUnits = "None";
+  std::int16_t Highlight = 0;                  // Boolean (-1/0); kept in "[Highlight]"
+  std::int16_t ReservoirDefault = 0;           // kept in "[Highlight]"
+  float PipeDesign = 1.0f;
+  float PipeDesignLosses = 1.0f;
+  float JctDesign = 1.0f;
+  float PumpDesign = 1.0f;
+  float PipeDesignHeatTransfer = 1.0f;
+  std::int16_t UseLastPipe = -1;  // Boolean (-1/0)
+  std::string LastMaterial = "None";
+  std::string LastSize = "None";
+  std::string LastType = "None";
+  std::string DefaultMaterial = "None";
+  float LastElevation = 0.0f;  // most recent junction elevation (not stored in files)
+  std::string LastElevationUnits;
 };
 
 // The model's system properties.
 struct SysPropsData {
   float AtmPressurePsia = 14.69598f;  // atmospheric pressure in psia; gauge pressures refer to it
+  std::string AtmPressureUnits = "psia";  // the unit the user gave it in
   // ---- fluid property model ----
   // 0 one fluid, 1 "Variable Fluid Property Model" (each pipe its own fluid data), 2 and 3 the
   // heat-transfer models (3 also with several fluids).
@@ -35,6 +54,22 @@ namespace COMPDATA {
 
 extern InputPrefsData InputPrefs;
 extern SysPropsData SysProps;
+
+// The parameter part of InputPrefs to its defaults (head, volumetric flow, friction model 0,
+// elevation kind 2 with 0 "None", design factors 1, last pipe data used, materials "None").
+// The unit system and the preferred units are left alone.
+void LoadParamPrefDefaults();
+// The 40 preferred units of InputPrefs to the families' default units for its unit system.
+void ResetDefaultUnits();
+// The preferred unit (trimmed) of flow type 0 volumetric, 1 mass, 2 velocity; "None" for 3,
+// "" for any other type.
+std::string GetDefaultFlowUnits(std::int16_t flowType);
+// The preferred unit (trimmed) of pressure type 0 head (length), 1 pressure (differential with
+// the head flag, else gauge); "" for any other type.
+std::string GetDefaultPressureUnits(std::int16_t pressureType, bool headFlag);
+// Selects the unit in a units combo box; when the combo lacks it, the preferred unit of the
+// length family, else that of the pressure family.
+void SetPreferredUnitsInCombo(ui::ComboBox& combo, const std::string& unit);
 
 // ---- output parameter catalogues ----
 // 1-based lists (slot 0 unused) indexed by the parameter numbers of the output control record;

@@ -1,6 +1,9 @@
 #pragma once
 // IOFILES: the program's own files: search paths, the control file and the settings file.
+#include <cstdint>
 #include <string>
+
+struct InputPrefsData;
 
 namespace READMOD {
 class KeywordFile;
@@ -23,5 +26,54 @@ void ReadLanguagePreferences(READMOD::KeywordFile& settingsFile);
 
 // The lines of the "[Language Preferences]" section (without the heading), CR LF ended.
 std::string WriteLanguagePreferences();
+
+// ---- parameter and unit preferences ----
+// Section readers of the preference sections (model, settings, preference and database files),
+// run on the section loaded last (READMOD::LoadSection). strictness 0 skips missing keys;
+// otherwise the first missing key stops the read with "Can't find variable name " and the key
+// in text. text is emptied at the end unless strictness is -1. Both return false when the read
+// stopped early (text then says why).
+//
+// ReadParameterPreferences fills COMPDATA::InputPrefs ("LastMaterial", "LastSize" and
+// "LastType" are not read back); a value that is not a number keeps its field, and an unreadable
+// "Default Elevation" stops the read.
+bool ReadParameterPreferences(std::int16_t strictness, std::string& text);
+// ReadUnitPreferences replaces the custom units, reads "Unit System" and "Preferred Units" (a
+// preferred unit its family lacks, or holds as deleted, becomes the family's default for the
+// unit system read) and the units-used lines.
+bool ReadUnitPreferences(std::int16_t strictness, std::string& text);
+
+// The loaders of the settings file's sections (GLOBAL::SettingsFilePath). Source 1 would prefer
+// a connected database that supplies the section; none is connected here, so both sources read
+// the settings file. A missing unit section keeps the default units silently; a missing
+// parameter section gives the parameter and unit defaults; a failed read warns and gives them.
+void LoadUserUnitPreferences(std::int16_t source);
+void LoadUserParameterPreferences(std::int16_t source);
+
+// Rewrite the settings file's "[PARAMETER PREFERENCES]" or "[UNIT PREFERENCES]" section from
+// the working record and unit table, other sections unchanged, a missing section appended. On
+// failure a message is shown and the settings file stays as it was; returns false then.
+bool UpdateIniParameterPreferences();
+bool UpdateIniUnitPreferences();
+
+// Replaces (or appends) one section of the settings file with the given lines (CR LF ended),
+// through a temporary file in the settings file's folder. Returns 0, or the error number with
+// its description in errorText.
+int RewriteIniSection(const std::string& heading, const std::string& lines, std::string& errorText);
+
+// ---- preference files (".dat") of the Parameter and Unit Preferences window ----
+// Writes the title line, the parameter section, a blank line and the unit section for the
+// given record (the live unit table supplies the custom and offered units). A file that cannot
+// be written is reported; returns false then.
+bool SavePreferenceFile(const std::string& path, const InputPrefsData& prefs);
+
+// Reads a preference file (or any file carrying the sections) into the working record and the
+// unit table. source 1 a preference file, 2 a database's parameter preferences only, 3 a
+// database's unit preferences only. loaded receives the record as read. For source 1 the
+// working record is put back afterwards (the window keeps the loaded values until OK); for 2
+// and 3 the loaded values stay. The unit configuration takes effect at once.
+// Results: 0 loaded; 1 no such file (nothing said); 2 refused or damaged: a message was shown
+// and the record and the unit table are as they were.
+int LoadPreferenceFile(const std::string& path, int source, InputPrefsData& loaded);
 
 }  // namespace IOFILES

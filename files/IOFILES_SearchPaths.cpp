@@ -1,4 +1,3 @@
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +6,7 @@
 #include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
+#include "common/CommonNumbers.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 
@@ -54,13 +54,6 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-int ParseWholeNumber(const std::string& text) {
-  int value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0;
-  return value;
-}
-
 }  // namespace
 
 void SetupGlobalPaths() {
@@ -85,7 +78,7 @@ void SetupGlobalPaths() {
     std::string value;
     std::string message;
     READMOD::GetSectionValue("GeneralDebugFlag", position, value, message);
-    GLOBAL::DebugLevel = position > 0 ? ParseWholeNumber(value) : 0;
+    GLOBAL::DebugLevel = position > 0 ? CommonNumbers::ParseIntegerValue(value) : 0;
   }
 
   if (READMOD::LoadSection(file, "[SEARCH PATHS]") > 0) {

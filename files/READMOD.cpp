@@ -263,4 +263,23 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
   value = CommonNumbers::ParseSingleValue(field, true);
 }
 
+void ReadValueAndUnits(const std::string& record, float& value, std::string& units,
+                       std::string& label) {
+  std::int32_t position = 1;
+  int status = 0;
+  float number = value;
+  ReadNextSingleField(record, position, 0, number, status);
+  if (status == 0) {
+    std::string text;
+    ReadNextTextField(record, position, 0, text, status, true);
+    if (status == 0) {
+      value = number;
+      units = text;
+      label.clear();
+      return;
+    }
+  }
+  label = "Can't determine value and units for " + label;
+}
+
 }  // namespace READMOD

@@ -75,6 +75,12 @@ void ReadNextIntegerField(const std::string& line, std::int32_t& position, int d
 void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
                          float& value, int& status);
 
+// Field 1 of a comma-delimited record as a single (a file number) and field 2 as trimmed text.
+// Both read: label becomes empty. Otherwise value and units keep what could not be read and
+// label becomes "Can't determine value and units for " followed by its former text.
+void ReadValueAndUnits(const std::string& record, float& value, std::string& units,
+                       std::string& label);
+
 }  // namespace READMOD
 
 // ---- further field readers (pipe records and archive lines) ----

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/GLOBAL.h"
 #include "common/CChainedArray.h"
+#include "common/COMMON.h"
 #include "common/CDynArray.h"
 #include "common/clsString.h"
 
@@ -77,6 +79,23 @@ TEST(CDynArray, DataStringsByElementType) {
   EXPECT_EQ(numbers.BuildDataString(3, false), "1.5,-1,0.1");
 
   EXPECT_EQ(CDynArray().BuildDataString(1, true), "0,");
+}
+
+// Singles carry seven significant digits; type 2 keeps the regional decimal character and type 3
+// writes the file form with a point.
+TEST(CDynArray, NumberTextsFollowTheRegion) {
+  CDynArray numbers;
+  numbers.AddElement(1.0f / 3.0f, -1);
+  numbers.AddElement(2.5, -1);
+  EXPECT_EQ(DynValueText(numbers.Element(1)), "0.3333333");
+  EXPECT_EQ(numbers.BuildDataString(3, true), "2,0.3333333,2.5");
+
+  COMMON::SetRegionalSettings(",", ".");
+  const std::string regional = numbers.BuildDataString(2, false);
+  const std::string file = numbers.BuildDataString(3, false);
+  COMMON::SetRegionalSettings(".", ",");
+  EXPECT_EQ(regional, "0,3333333,2,5");
+  EXPECT_EQ(file, "0.3333333,2.5");
 }
 
 TEST(CDynArray, FindsAndReplacesOccurrences) {

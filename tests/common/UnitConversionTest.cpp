@@ -179,6 +179,16 @@ TEST_F(UnitConversion, LengthTexts) {
   EXPECT_EQ(g_warnings, 0);
 }
 
+// A length typed by the user follows the regional decimal character.
+TEST_F(UnitConversion, LengthTextsInACommaRegion) {
+  COMMON::SetRegionalSettings(",", ".");
+  const float feet = Units::ParseLengthText("2,5 ft 3 in", "feet");
+  const float mixed = Units::ParseLengthText("1 1/2 yd", "feet");
+  COMMON::SetRegionalSettings(".", ",");
+  EXPECT_NEAR(feet, 2.75, 1e-6);
+  EXPECT_NEAR(mixed, 4.5, 1e-6);
+}
+
 TEST_F(UnitConversion, CurveFitConstantsKeepTheFittedValues) {
   // y = c0 + c1 x + c2 x^2 + c3 x^c4 with x in feet; refitted for x in inches (s = 12).
   const std::array<float, 5> feet = {1.0f, 2.0f, 0.5f, 0.25f, 1.5f};

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/COMMON.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
@@ -197,4 +198,30 @@ TEST_F(UnitLists, AreaUnitForADimensionAndMagnitudeNames) {
   EXPECT_EQ(Units::GetMagnitudeName(6), "Millions");
   EXPECT_EQ(Units::GetMagnitudeName(12), "Trillions (10^12)");
   EXPECT_EQ(Units::GetMagnitudeName(4), "");
+}
+
+// Custom-unit numbers are written with a point whatever the region, and read back as file
+// numbers; a description keeps its comma through the field marker.
+TEST_F(UnitLists, CustomUnitNumbersInACommaRegion) {
+  CUnitFamily& money = Units::UnitFamilies[Units::kMonetary];
+  money.AddUnitType("Krone", 2, 1, "Krone, old", 1);
+  money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 1.0f / 3.0f;
+  money.UnitType(money.NewUnitTypeIndex())->ConvertAdd = 2.5f;
+
+  COMMON::SetRegionalSettings(",", ".");
+  std::ostringstream out;
+  Units::WriteCustomUnits(out);
+  Units::RemoveAllCustomUnits();
+  LoadBlock(out.str());
+  std::string message;
+  Units::ReadCustomUnits(message);
+  COMMON::SetRegionalSettings(".", ",");
+
+  EXPECT_EQ(out.str(), "NumberCustomUnits=1\r\nCustomUnit1 = 20,Krone,Krone\x15 old,2,0.3333333,2.5\r\n");
+  const CUnitType* krone = money.UnitType(money.GetCustomIndex("Krone"));
+  ASSERT_NE(krone, nullptr);
+  EXPECT_EQ(krone->Description, "Krone, old");
+  EXPECT_EQ(krone->System, 2);
+  EXPECT_FLOAT_EQ(krone->ConvertMultiply, 0.3333333f);
+  EXPECT_EQ(krone->ConvertAdd, 2.5f);
 }
