@@ -18,6 +18,10 @@
 
 class CPipeAddLoss;
 class CViscosityModel;
+namespace ui {
+class FlexGrid;
+class ListControl;
+}  // namespace ui
 
 class CPipe {
  public:
@@ -427,6 +431,15 @@ class CPipe {
   std::string DataOrigin(std::int16_t parameter) const;
   // The scenario recorded for the data a record slot feeds ("" when none).
   std::string GetDataOrigin(std::int16_t slot) const;
+
+  // The next grid row that depends on the edited row of the global pipe edit (rows carry
+  // model-data parameter ids as row data); called from startIndex 0 until it returns 0.
+  std::int16_t GetGlobalEditGridDependents(const ui::FlexGrid& grid, std::int16_t independentIndex,
+                                           std::int16_t& startIndex) const;
+  // Lists the undefined items of the definition check in a list box.
+  void ShowSpecWindowStatus(ui::ListControl& list);
+  // Rebuilds the number part of the workspace label with its direction marker.
+  void UpdateLabel(bool updateLocation);
 
   // ---- lumping ----
   void LumpData(const CPipe& otherPipe, std::string& errorMessage);

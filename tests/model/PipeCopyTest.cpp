@@ -229,3 +229,88 @@ TEST_F(PipeTest, DataOrigins) {
   pipe.SetDataOrigin(60, "Ignored");
   EXPECT_EQ(pipe.DataOrigin(1), "");
 }
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
+
+namespace {
+
+// A form holding the global pipe edit grid and a list of undefined items.
+class EditForm : public ui::Form {
+ public:
+  ui::FlexGrid GRD_Edit{*this, "GRD_Edit"};
+  ui::ListBox LST_Status{*this, "LST_Status"};
+  EditForm(ui::Backend& b, const std::vector<std::int32_t>& params) : Form(b, "EditForm", "Edit") {
+    GRD_Edit.setCols(2);
+    GRD_Edit.setRows(static_cast<int>(params.size()) + 1);
+    for (std::size_t r = 0; r < params.size(); ++r)
+      GRD_Edit.setRowData(static_cast<int>(r + 1), params[r]);
+  }
+};
+
+// The rows the dependents walk returns for an edited parameter.
+std::vector<std::int16_t> Walk(const CPipe& pipe, const EditForm& form, std::int16_t editedRow) {
+  std::vector<std::int16_t> rows;
+  std::int16_t start = 0;
+  for (int guard = 0; guard < 20; ++guard) {
+    const std::int16_t next = pipe.GetGlobalEditGridDependents(form.GRD_Edit, editedRow, start);
+    if (next == 0) break;
+    rows.push_back(next);
+    start = next;
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(PipeTest, DependentRowsOfTheGlobalEdit) {
+  ui::test::Harness harness;
+  // Rows 1..: Name, Material, Size, Type, Geometry, Hydraulic Diameter, Flow Area, Duct Height,
+  // Ambient Temperature, HT Model.
+  EditForm form(harness, {1, 4, 5, 6, 8, 9, 57, 67, 26, 25});
+  CPipe pipe;
+  EXPECT_EQ(Walk(pipe, form, 2), (std::vector<std::int16_t>{2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(Walk(pipe, form, 8), (std::vector<std::int16_t>{2, 5, 8}));
+  EXPECT_EQ(Walk(pipe, form, 9), (std::vector<std::int16_t>{10}));
+  EXPECT_EQ(Walk(pipe, form, 1), (std::vector<std::int16_t>{}));
+}
+
+TEST_F(PipeTest, UndefinedItemsInTheStatusList) {
+  ui::test::Harness harness;
+  EditForm form(harness, {});
+  CPipe pipe;
+  pipe.ShowSpecWindowStatus(form.LST_Status);
+  ASSERT_EQ(form.LST_Status.listCount(), 5);
+  EXPECT_EQ(form.LST_Status.list(0), " 1)   Pipe Length");
+  EXPECT_EQ(form.LST_Status.list(4), " 5)   Roughness/Friction");
+  MakeSimple(pipe);
+  pipe.ShowSpecWindowStatus(form.LST_Status);
+  ASSERT_EQ(form.LST_Status.listCount(), 1);
+  EXPECT_EQ(form.LST_Status.list(0), "   All Items Defined");
+}
+
+TEST_F(PipeTest, LabelTextShowsNumberAndDirection) {
+  CPipe pipe;
+  pipe.SetLoadFlagForObj(true);
+  pipe.SetNumber(7);
+  pipe.SetNumVerticies(2);
+  pipe.SetXwksp(2, 100.0f);
+  pipe.UpdateLabel(true);
+  EXPECT_EQ(pipe.LabelText, " P7 ");  // drawn arrows: no marker in the text
+  COMPDATA::WorkspacePrefs.PipeArrow = 0;
+  pipe.UpdateLabel(true);
+  EXPECT_EQ(pipe.LabelText, " P7> ");
+  pipe.SetXwksp(2, -100.0f);
+  pipe.UpdateLabel(true);
+  EXPECT_EQ(pipe.LabelText, " <P7 ");
+  pipe.SetXwksp(2, 0.0f);
+  pipe.SetYwksp(2, 50.0f);
+  pipe.UpdateLabel(true);
+  EXPECT_EQ(pipe.LabelText, " P7v ");
+  pipe.SetYwksp(2, 0.0f);  // zero length
+  pipe.UpdateLabel(true);
+  EXPECT_EQ(pipe.LabelText, "P7");
+  EXPECT_EQ(pipe.LabelX, 0.0f);
+}
