@@ -70,3 +70,24 @@ void FindPipeSizeIndexes(const std::string& material, const std::string& size,
 std::string GetPipeSizeKey(const std::string& material, const std::string& size,
                            const std::string& type);
 }  // namespace PIPEMod
+
+// ---- list and combo fillers ----
+namespace ui {
+class ComboBox;
+class ListControl;
+}  // namespace ui
+
+namespace PIPEMod {
+// Friction models in the order 0, 1, 2, 3, 4, 10, 7, 5, 6 with the code as item data; the
+// preferred model of the input preferences selected (else the first).
+void FillFrictionModelCombo(ui::ComboBox& combo);
+// The five geometries, codes 0 to 4; "Cylindrical Pipe" selected.
+void FillPipeGeometryCombo(ui::ComboBox& combo);
+// Viscosity models offered by the model's slurry mode.
+void FillViscosityModelCombo(ui::ComboBox& combo, bool newtonianOnly);
+// The model's pipes by ascending number: "number<tab>name" in a list box, the number-and-name
+// text in a combo box; item data the number or the pipe index.
+void FillPipeList(ui::ListControl& list, bool markSelected, bool itemDataIsNumber);
+// The integer after the last tab of an item's trimmed text; 0 for no item or no tab.
+std::int16_t GetListItemTrailingNumber(const ui::ListControl& list, int itemIndex);
+}  // namespace PIPEMod

@@ -314,3 +314,43 @@ TEST_F(PipeTest, LabelTextShowsNumberAndDirection) {
   EXPECT_EQ(pipe.LabelText, "P7");
   EXPECT_EQ(pipe.LabelX, 0.0f);
 }
+
+#include "model/pipes/PIPEMod.h"
+#include "workspace/WORKMOD.h"
+
+TEST_F(PipeTest, PipeListsAndCombos) {
+  ui::test::Harness harness;
+  EditForm form(harness, {});
+  ui::ComboBox combo{form, "CMB_Pipes"};
+  AddPipe(9).SetName("Return");
+  AddPipe(3);
+  GLOBAL::SelectedPipes = {0, 1};
+  GLOBAL::NumSelectedPipes = 1;
+  form.LST_Status.multiSelect = ui::MultiSelect::Extended;
+  PIPEMod::FillPipeList(form.LST_Status, true, true);
+  ASSERT_EQ(form.LST_Status.listCount(), 2);
+  EXPECT_EQ(form.LST_Status.list(0), "3\tPipe");
+  EXPECT_EQ(form.LST_Status.itemData(1), 9);
+  EXPECT_TRUE(form.LST_Status.selected(1));
+  EXPECT_EQ(PIPEMod::GetListItemTrailingNumber(form.LST_Status, 0), 0);  // "Pipe" is no number
+  PIPEMod::FillPipeList(combo, false, false);
+  EXPECT_EQ(combo.list(1), "9   (Return)");
+  EXPECT_EQ(combo.itemData(1), 1);  // the pipe index
+  EXPECT_EQ(combo.listIndex(), 0);
+
+  COMPDATA::InputPrefs.LossModel = 10;
+  PIPEMod::FillFrictionModelCombo(combo);
+  EXPECT_EQ(combo.listCount(), 9);
+  EXPECT_EQ(combo.list(combo.listIndex()), "Resistance");
+  EXPECT_EQ(combo.itemData(6), 7);
+
+  WORKMOD::SlurryModulesAccess = 2;
+  PIPEMod::FillViscosityModelCombo(combo, false);
+  ASSERT_EQ(combo.listCount(), 2);
+  EXPECT_EQ(combo.list(1), "Settling Slurry - Wilson, Addie, Clift");
+  WORKMOD::SlurryModulesAccess = 0;
+  PIPEMod::FillViscosityModelCombo(combo, false);
+  EXPECT_EQ(combo.listCount(), 5);
+  PIPEMod::FillViscosityModelCombo(combo, true);
+  EXPECT_EQ(combo.listCount(), 1);
+}
