@@ -167,3 +167,41 @@ TEST_F(PipeTest, PipeKeepsItsFittingsAndTotalK) {
   pipe.AddNewLossToPipe(0, 1, category, 0.0f, 0.0f);  // no identifier: nothing
   EXPECT_EQ(pipe.AddLossObj().NumAddLosses(), 2);
 }
+
+TEST_F(PipeTest, LayerScenarioDataAgainstTheParent) {
+  const std::string parent = "6,1,-1,0,1,4.5";
+  {
+    // Merging an empty child field takes the parent's; an own field is kept.
+    const std::string child = "6,1,-1,0,1,";
+    std::int32_t at = 1, parentAt = 1;
+    std::int16_t source = 0;
+    CHTResistance layer;
+    EXPECT_EQ(layer.BuildConfigScenarioData(4, at, child, parentAt, parent, 0, source, "Child", 0),
+              ",6,1,-1,0,1,4.5");
+    EXPECT_EQ(source, 1);
+    EXPECT_EQ(at, static_cast<std::int32_t>(child.size()) + 1);
+    EXPECT_EQ(parentAt, static_cast<std::int32_t>(parent.size()) + 1);
+    EXPECT_EQ(GLOBAL::PipeList[0]->DataOrigin(70), "Child");
+  }
+  {
+    // A difference leaves empty every field equal to the parent's, the kind field too.
+    const std::string child = "6,1,-1,0,1,9";
+    std::int32_t at = 1, parentAt = 1;
+    std::int16_t source = 0;
+    CHTResistance layer;
+    EXPECT_EQ(layer.BuildConfigScenarioData(2, at, child, parentAt, parent, 0, source, "Child", 0),
+              ",,,,,,9");
+  }
+  {
+    // A layer of another kind is taken whole and the parent's fields skipped.
+    const std::string child = "3,1,-1,0.5,1,0,0.02,tail";
+    std::int32_t at = 1, parentAt = 1;
+    std::int16_t source = 0;
+    CHTResistance layer;
+    EXPECT_EQ(layer.BuildConfigScenarioData(1, at, child, parentAt, parent + ",next", 0, source,
+                                            "Child", 0),
+              ",3,1,-1,0.5,1,0,0.02");
+    EXPECT_EQ(source, 1);
+    EXPECT_EQ(parentAt, static_cast<std::int32_t>(parent.size()) + 2);
+  }
+}
