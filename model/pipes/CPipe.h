@@ -301,6 +301,13 @@ class CPipe {
   float ContinuousDiaFt = 0.0f, ContinuousWidthFt = 0.0f, ContinuousHeightFt = 0.0f;
   std::int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0,
                HeightNumDiscreteFromCont = 0;
+  // Applies the optimizer's chosen size to the input (resetFlag false) or puts the saved input
+  // size back (resetFlag true).
+  void SetPipeSizeToOptimum(bool resetFlag);
+  // Names the sizes the optimizer chose ("N/A" for pipes not sized by it).
+  void UpdateOptimizedParams();
+  // A link basis pipe gives its material, size and type to the pipes linked to it.
+  void UpdateRangeSetForLinkedPipes();
   std::string ArchiveOptimizationOutput() const;
   void UnarchiveOptimizationOutput(const std::string& text);
 
@@ -541,6 +548,7 @@ class CPipe {
   std::vector<std::string> constraints_;  // position i-1 holds constraint i
   std::int16_t constraintParamCount_ = 0;
   std::vector<std::vector<std::int16_t>> constraintStatus_;
+  std::string savedMaterial_, savedSize_, savedType_;
   std::vector<std::string> costDBs_;
   std::string costMultUnits_;
   std::vector<std::int32_t> costMultKinds_;

@@ -2,6 +2,8 @@
 // optimization and cost archive lines of a pipe.
 #include <algorithm>
 
+#include "app/GLOBAL.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "files/READMOD.h"
@@ -275,6 +277,67 @@ float CPipe::GetCostForType(std::int16_t costKind, std::int16_t partKind) const 
   for (std::size_t i = 1; i < list->kinds.size(); ++i)
     if (list->kinds[i] == costKind) return static_cast<float>(list->amounts[i]);
   return 0.0f;
+}
+
+// ---- optimization results ----
+
+void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
+  if (!resetFlag) {
+    savedMaterial_ = Material;
+    savedSize_ = Size;
+    savedType_ = MaterialType;
+  }
+  if (!IsPipeDiscreteOrDependent()) return;
+  if (resetFlag) {
+    Material = savedMaterial_;
+    Size = savedSize_;
+    MaterialType = savedType_;
+  } else {
+    if (IsSpecified(SolverSize)) Size = SolverSize;
+    if (IsSpecified(SolverMaterialType)) MaterialType = SolverMaterialType;
+  }
+  if (resetFlag) {
+    if (IsSpecified(idUnits_)) idFeet_ = id_ * Units::LengthToFeetFactor(idUnits_);
+    if (geometry_ == 4) {
+      if (IsSpecified(dim1Units_)) ductWidthFeet_ = dim1_ * Units::LengthToFeetFactor(dim1Units_);
+      if (IsSpecified(dim2Units_)) ductHeightFeet_ = dim2_ * Units::LengthToFeetFactor(dim2Units_);
+    }
+  } else {
+    if (solverIDFeet_ > 0.0f) idFeet_ = solverIDFeet_;
+    if (solverArea_ > 0.0f) area_ = solverArea_;
+    if (geometry_ == 4) {
+      if (solverDuctWidth_ > 0.0f) ductWidthFeet_ = solverDuctWidth_;
+      if (solverDuctHeight_ > 0.0f) ductHeightFeet_ = solverDuctHeight_;
+    }
+  }
+  UpdateDerivedSizes(0);
+  UpdateEps();
+  UpdateWallLayerThickness(0);
+}
+
+void CPipe::UpdateOptimizedParams() {
+  if (!IsPipeDiscreteOrDependent()) {
+    solverIDFeet_ = static_cast<float>(idFeet_);
+    solverArea_ = area_;
+    solverDuctWidth_ = static_cast<float>(ductWidthFeet_);
+    solverDuctHeight_ = static_cast<float>(ductHeightFeet_);
+    SolverSize = SolverMaterialType = COMMON::GetNotApplicableText();
+    return;
+  }
+  // A discrete range set names the size whose diameter matches the solver's; without one the
+  // size is unavailable.
+  const std::string unavailable =
+      GLOBAL::Language ? GLOBAL::Language->GetLangString(6, "Unavailable") : "Unavailable";
+  SolverSize = SolverMaterialType = unavailable;
+}
+
+void CPipe::UpdateRangeSetForLinkedPipes() {
+  if (linkData_ != -1 || pipeSizeRangeName_ == "None") return;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && i < static_cast<std::int16_t>(GLOBAL::PipeList.size()); ++i) {
+    CPipe* other = GLOBAL::PipeList[i].get();
+    // A pipe whose size is not a member of this pipe's range set follows this pipe.
+    if (other && other != this && other->linkData_ == number_) other->CopyMeFromMST(*this, true);
+  }
 }
 
 // ---- archive lines ----

@@ -249,3 +249,37 @@ TEST_F(PipeTest, OptimizationArchiveLine) {
   sizedBack.UnarchiveOptimizationOutput(line);
   EXPECT_EQ(sizedBack.SolverSize, "6 inch");
 }
+
+TEST_F(PipeTest, OptimizerSizesAndLinkedPipes) {
+  CPipe& basis = AddPipe(1);
+  CPipe& linked = AddPipe(2);
+  MakeSimple(basis);
+  basis.Material = "PVC";
+  basis.Size = "4 inch";
+  basis.MaterialType = "40";
+  basis.SetPipeSizeRangeName("Plastic");
+  basis.SetLinkData(-1);
+  linked.SetLinkData(1);
+  basis.UpdateRangeSetForLinkedPipes();
+  EXPECT_EQ(linked.Size, "4 inch");
+  EXPECT_NEAR(linked.IDFeet(0), 0.5, 1e-7);
+
+  CPipe& plain = AddPipe(3);
+  MakeSimple(plain);
+  plain.IDFeetSet(0.75, 1);
+  plain.UpdateOptimizedParams();
+  EXPECT_EQ(plain.SolverSize, "N/A");
+  EXPECT_NEAR(plain.IDFeet(1), 0.5, 1e-7);  // the input size again
+
+  basis.OptimizeFlag = 5;
+  basis.SolverSize = "6 inch";
+  basis.IDFeetSet(0.75, 1);
+  basis.SetPipeSizeToOptimum(false);
+  EXPECT_EQ(basis.Size, "6 inch");
+  EXPECT_NEAR(basis.IDFeet(0), 0.75, 1e-7);
+  basis.SetPipeSizeToOptimum(true);
+  EXPECT_EQ(basis.Size, "4 inch");
+  EXPECT_NEAR(basis.IDFeet(0), 0.5, 1e-7);
+  basis.UpdateOptimizedParams();
+  EXPECT_EQ(basis.SolverSize, "Unavailable");
+}
