@@ -77,7 +77,9 @@ std::string CHTResistance::BuildData() const {
         thickness = DoubleText(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
       s += "," + thickness + "," + SingleText(HTAreaRatio) + "," +
            IntText(ConductivitySourceType) + ",";
-      s += ConductivitySourceType != 0 ? Trim(conductivitySourceName_) : SingleText(Conductivity);
+      // A comma in the source name travels encoded so that it cannot split the record.
+      s += ConductivitySourceType != 0 ? EncodeCommas(Trim(conductivitySourceName_))
+                                       : SingleText(Conductivity);
       break;
     }
     case 6:
@@ -110,7 +112,7 @@ void CHTResistance::ParseData(const std::string& data, std::int32_t& position) {
       if (ConductivitySourceType != 0) {
         std::string name = conductivitySourceName_;
         READMOD::ReadNextTextField(data, position, 0, name, status, true);
-        SetConductivitySourceName(name);
+        SetConductivitySourceName(PipeText::DecodeCommas(name));
         Conductivity = 0.0f;
       } else {
         READMOD::ReadNextSingleField(data, position, 0, Conductivity, status);

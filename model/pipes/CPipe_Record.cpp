@@ -83,7 +83,7 @@ std::string CPipe::BuildData() const {
     s += field;
   };
   s += IntText(number_);
-  add(Trim(name_));
+  add(Trim(name_));  // the name setter keeps commas out of names
   add(Trim(lengthUnits_));
   add(Trim(elevationUnits_));
   add(SingleText(beginElevation_));

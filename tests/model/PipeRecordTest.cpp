@@ -420,3 +420,22 @@ TEST_F(PipeRecordTest, ReadingRegistersTheNumberUnlessAWorkingCopy) {
   scratch.ParseData(source.BuildData());
   EXPECT_EQ(COMPDATA::PipeTagRegister->GetObjIndexFromTag(45), 0);
 }
+
+TEST_F(PipeRecordTest, CommasInNamesCannotSplitTheLine) {
+  // The name setter turns commas into blanks; a layer's source name travels encoded.
+  CPipe pipe;
+  pipe.SetName("Header, north");
+  pipe.SetID(4.0f);
+  pipe.SetIDUnits("inches");
+  pipe.HTResistance(3).ConductivitySourceType = 1;
+  pipe.HTResistance(3).SetConductivitySourceName("Steel, 40 (Glass wool, loose)");
+  pipe.HTResistance(3).SetThicknessUnits("inches");
+  pipe.HTResistance(3).SetThickness(1.0f);
+  const std::string line = pipe.BuildData();
+  CPipe back;
+  back.ParseData(line);
+  EXPECT_EQ(back.Name(), "Header  north");
+  EXPECT_FLOAT_EQ(back.ID(), 4.0f);
+  EXPECT_EQ(back.HTResistance(3).ConductivitySourceName(), "Steel, 40 (Glass wool, loose)");
+  EXPECT_EQ(back.BuildData(), line);
+}
