@@ -430,6 +430,10 @@ class CPipe {
   bool IsPipeDefined(bool updateTheCheckList);
   void GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
                                 bool definitionOnly, std::string& definedString) const;
+  // Takes the library dimensions of the material, size and type of the pipe in a slot (0: this
+  // pipe); errorFlag 1 and the text "Pipe n, error setting '<M S T>" when they are not found.
+  void ChkPipeMSTConsistancy(std::int16_t sourcePipeIndex, std::int16_t sourcePipeGeom,
+                             std::int16_t& errorFlag, std::string& errorString);
   std::int32_t ChangePipeParams(std::int32_t parameterID, std::int32_t changeCode,
                                 float newSingleParam, std::int16_t newIntParam,
                                 const std::string& newStringParam);

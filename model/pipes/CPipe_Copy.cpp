@@ -9,6 +9,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeText.h"
 
 using PipeText::IsSpecified;
@@ -305,6 +306,52 @@ void CPipe::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t 
     return;
   }
   prevLineNumber = 0;
+}
+
+void CPipe::ChkPipeMSTConsistancy(std::int16_t sourcePipeIndex, std::int16_t sourcePipeGeom,
+                                  std::int16_t& errorFlag, std::string& errorString) {
+  errorFlag = 0;
+  errorString.clear();
+  const CPipe* source = this;
+  std::int16_t geometry = geometry_;
+  if (sourcePipeIndex != 0) {
+    if (sourcePipeIndex < 0 || sourcePipeIndex >= static_cast<std::int16_t>(GLOBAL::PipeList.size()) ||
+        !GLOBAL::PipeList[sourcePipeIndex])
+      return;
+    source = GLOBAL::PipeList[sourcePipeIndex].get();
+    geometry = sourcePipeGeom;
+  }
+  float id = -1.0f, dim1 = -1.0f, dim2 = -1.0f;
+  std::string idUnits, units1, units2;
+  if (geometry == 0)
+    PIPEMod::GetLibraryTypeID(source->Material, source->Size, source->MaterialType, id, idUnits);
+  else
+    PIPEMod::GetLibraryTypeDimensions(source->Material, source->Size, source->MaterialType, dim1,
+                                      units1, dim2, units2, id, idUnits);
+  // A value is converted into this pipe's own unit when both units are given, else taken with
+  // the library's unit.
+  const bool convert = sourcePipeIndex == 0;
+  const auto take = [convert](float value, const std::string& unit, float& target,
+                              std::string& targetUnit) {
+    if (convert && IsSpecified(unit) && IsSpecified(targetUnit)) {
+      target = value * Units::GetUnitConversionFactor(Units::kLength, unit, targetUnit);
+    } else {
+      target = value;
+      targetUnit = unit;
+    }
+  };
+  if (geometry == 0 && id > 0.0f) {
+    take(id, idUnits, id_, idUnits_);
+  } else if (geometry != 0 && dim1 > 0.0f && dim2 > 0.0f) {
+    take(dim1, units1, dim1_, dim1Units_);
+    take(dim2, units2, dim2_, dim2Units_);
+    if (id > 0.0f) take(id, idUnits, id_, idUnits_);
+  } else if (IsSpecified(source->Material) || IsSpecified(source->Size) ||
+             IsSpecified(source->MaterialType)) {
+    errorFlag = 1;
+    errorString = "Pipe " + std::to_string(number_) + ", error setting '" + source->Material + " " +
+                  source->Size + " " + source->MaterialType;
+  }
 }
 
 namespace {

@@ -91,3 +91,19 @@ void FillPipeList(ui::ListControl& list, bool markSelected, bool itemDataIsNumbe
 // The integer after the last tab of an item's trimmed text; 0 for no item or no tab.
 std::int16_t GetListItemTrailingNumber(const ui::ListControl& list, int itemIndex);
 }  // namespace PIPEMod
+
+namespace PIPEMod {
+// The library type's inner diameter and unit for the pipe in a slot; -1 unless its material,
+// size and type are all found.
+void GetLibraryPipeID(std::int16_t pipeIndex, float& id, std::string& idUnits);
+// The library type's two non-cylindrical dimensions and inner diameter with their units; all
+// three -1 unless material, size and type are found and the material is not cylindrical.
+void GetLibraryPipeDimensions(std::int16_t pipeIndex, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits);
+// The same by names.
+void GetLibraryTypeID(const std::string& material, const std::string& size,
+                      const std::string& type, float& id, std::string& idUnits);
+void GetLibraryTypeDimensions(const std::string& material, const std::string& size,
+                              const std::string& type, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits);
+}  // namespace PIPEMod

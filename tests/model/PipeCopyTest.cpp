@@ -354,3 +354,20 @@ TEST_F(PipeTest, PipeListsAndCombos) {
   PIPEMod::FillViscosityModelCombo(combo, true);
   EXPECT_EQ(combo.listCount(), 1);
 }
+
+TEST_F(PipeTest, LibraryDimensionsOfAnUnknownSize) {
+  CPipe pipe;
+  pipe.SetLoadFlagForObj(true);
+  pipe.SetNumber(4);
+  std::int16_t flag = 5;
+  std::string text = "x";
+  pipe.ChkPipeMSTConsistancy(0, 0, flag, text);  // nothing named: nothing to do
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(text, "");
+  pipe.Material = "Unobtainium";
+  pipe.Size = "3 inch";
+  pipe.MaterialType = "40";
+  pipe.ChkPipeMSTConsistancy(0, 0, flag, text);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(text, "Pipe 4, error setting 'Unobtainium 3 inch 40");
+}
