@@ -46,7 +46,6 @@ std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
 std::vector<std::int16_t> SelectedPipes{0};
 std::int16_t NumSelectedPipes = 0;
-bool LabelsChanged = false;
 
 }  // namespace GLOBAL
 
@@ -54,5 +53,14 @@ bool LabelsChanged = false;
 namespace GLOBAL {
 
 std::string SettingsFilePath;
+
+}  // namespace GLOBAL
+
+// ---- junctions ----
+namespace GLOBAL {
+
+std::vector<std::unique_ptr<CJctCommon>> JctList;
+std::int16_t NumJcts = 0;
+bool LabelsChanged = false;
 
 }  // namespace GLOBAL

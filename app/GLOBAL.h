@@ -77,11 +77,22 @@ extern std::string SettingsFilePath;
 
 }  // namespace GLOBAL
 
-// ---- pipes: selection and label refresh ----
+// ---- junctions ----
+namespace GLOBAL {
+
+// The model's junctions, 1 to NumJcts; slot 0 holds the scratch junction (a window's or
+// scenario loader's working copy). Entries may be null while a list is being built.
+extern std::vector<std::unique_ptr<CJctCommon>> JctList;
+extern std::int16_t NumJcts;
+
+// Set when a junction or pipe label text may have changed; the workspace redraws labels.
+extern bool LabelsChanged;
+
+}  // namespace GLOBAL
+
+// ---- pipes: selection ----
 namespace GLOBAL {
 // The workspace's selected pipes (slot indexes), 1-based up to NumSelectedPipes.
 extern std::vector<std::int16_t> SelectedPipes;
 extern std::int16_t NumSelectedPipes;
-// Set when a pipe's name or definition state changes, so that labels and windows refresh.
-extern bool LabelsChanged;
 }  // namespace GLOBAL

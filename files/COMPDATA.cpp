@@ -74,6 +74,29 @@ void SetPreferredUnitsInCombo(ui::ComboBox& combo, const std::string& unit) {
 
 }  // namespace COMPDATA
 
+// ---- curve data register ----
+#include <memory>
+
+#include "model/curves/CRawDataManager.h"
+
+namespace COMPDATA {
+
+namespace {
+std::unique_ptr<CRawDataManager>& RawDataManagerSlot() {
+  static std::unique_ptr<CRawDataManager> manager;
+  return manager;
+}
+}  // namespace
+
+CRawDataManager& RawDataManager() {
+  auto& slot = RawDataManagerSlot();
+  if (!slot) slot = std::make_unique<CRawDataManager>();
+  return *slot;
+}
+
+void ResetRawDataManager() { RawDataManagerSlot() = std::make_unique<CRawDataManager>(); }
+}  // namespace COMPDATA
+
 // ---- pipes ----
 #include "common/CTagRegister.h"
 

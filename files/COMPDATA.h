@@ -88,6 +88,28 @@ extern std::vector<COutputParam> SlurryParams;                // 49
 
 }  // namespace COMPDATA
 
+// ---- curve data register ----
+class CRawDataManager;
+class CRawDataSet;
+
+namespace COMPDATA {
+
+// The register of the model's shared X-Y data sets; made on first use.
+CRawDataManager& RawDataManager();
+// Releases the register with all its sets and makes a new, empty one (clearing the project).
+void ResetRawDataManager();
+// Registers the curve data references of the current scenario: junction index 0 clears that
+// scenario's references and registers every junction; a key the register refuses becomes
+// "None".
+void RebuildRawDataReferences(std::int16_t jctIndex);
+// Puts a window's working data set into the register: mode 1 as a new set, 2 over the set it
+// was copied from (its TempObjIndex), 3 over that set unless a scenario outside the current
+// scenario's subtree uses it (the base scenario always overwrites). Returns the key of the
+// set that holds the data.
+std::string SaveRawDataFromWindow(const CRawDataSet& working, std::int16_t overwriteMode);
+
+}  // namespace COMPDATA
+
 // ---- pipes ----
 #include <memory>
 

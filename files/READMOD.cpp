@@ -282,4 +282,43 @@ void ReadValueAndUnits(const std::string& record, float& value, std::string& uni
   label = "Can't determine value and units for " + label;
 }
 
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status) {
+  std::string field;
+  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  if (status != 0) return;
+  if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
+    status = 2;
+    return;
+  }
+  value = CommonNumbers::ParseDoubleValue(field, true);
+}
+
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          std::int16_t& value, int& status) {
+  std::string field;
+  ReadNextTextField(line, position, delimiterCode, field, status, true);
+  if (status != 0) return;
+  value = CommonNumbers::ParseBooleanText(field) ? -1 : 0;
+}
+
+void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t& value,
+                      int& status) {
+  status = 1;
+  std::string line;
+  if (!std::getline(file, line)) return;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::size_t eq = line.find('=');
+  if (eq == std::string::npos || CommonStrings::TrimBlanks(line.substr(0, eq)) != name) return;
+  const std::string text = CommonStrings::TrimBlanks(line.substr(eq + 1));
+  if (text.empty() || text.find_first_not_of("+-0123456789") != std::string::npos) return;
+  try {
+    const long number = std::stol(text);
+    if (number < -32768 || number > 32767) return;
+    value = static_cast<std::int16_t>(number);
+    status = 0;
+  } catch (...) {
+  }
+}
+
 }  // namespace READMOD

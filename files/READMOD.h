@@ -81,17 +81,25 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
 void ReadValueAndUnits(const std::string& record, float& value, std::string& units,
                        std::string& label);
 
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status);
+// A flag field: -1 for a number other than 0 or a text that is no piece of "FALSE", else 0.
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          std::int16_t& value, int& status);
+
+// Reads exactly the next line. When it holds "=" and the trimmed text before it equals name
+// (same case), value is the integer after it and status 0; any other line, a text that is no
+// integer or the end of the file gives status 1.
+void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t& value,
+                      int& status);
+
 }  // namespace READMOD
 
 // ---- further field readers (pipe records and archive lines) ----
 namespace READMOD {
-// The same protocol as the readers above: status 0 read, -1 empty field (value unchanged),
-// 1 position outside the line (value unchanged), 2 not a number (value unchanged).
-void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
-                         double& value, int& status);
+// The same protocol as the readers above for a 32-bit integer and for a flag held as bool.
 void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::int32_t& value, int& status);
-// A number is true when it is not 0; another text is true unless it contains "FALSE".
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
                           bool& value, int& status);
 }  // namespace READMOD

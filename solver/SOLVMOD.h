@@ -16,3 +16,33 @@ void AddMessageLine(const std::string& text);
 void ClearMessageLines();
 
 }  // namespace SOLVMOD
+
+// ---- run messages of junctions ----
+#include <cstdint>
+
+namespace SOLVMOD {
+
+// The run's message list: three parallel 1-based lists (slot 0 unused) with one count.
+struct TransientMessageList {
+  std::int32_t Count = 0;
+  std::vector<std::string> Text{std::string()};
+  std::vector<std::int32_t> JctNumber{0};
+  std::vector<float> Time{0.0f};
+};
+extern TransientMessageList TransientMessages;
+
+// Appends one message with its junction number and run time.
+void AddTransientMessage(const std::string& text, std::int32_t jctNumber, float time);
+// Empties the run's message list.
+void ClearTransientMessageList();
+
+}  // namespace SOLVMOD
+
+// ---- valve loss factor and Cv ----
+namespace SOLVMOD {
+
+// The valve Cv equivalent to a loss factor K on the flow area of a pipe (area kind as for the
+// pipe's Area): the special value of kind 3 for K = 0, 0 for a negative K.
+float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
+
+}  // namespace SOLVMOD

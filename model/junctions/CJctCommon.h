@@ -1,20 +1,471 @@
 #pragma once
-// CJctCommon: the common junction object of the model.
+// CJctCommon: one junction of the model. It holds what every junction has whatever its type
+// (identity, elevations, connected pipes, initial guesses, status, display settings, costs,
+// archived results, events and run messages) and one object of its junction type, through
+// which everything type-specific is reached. Flags stored in records are 16-bit 0 / -1.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/junctions/CJctType.h"
+
+class CCostItem;
+class CRawDataSet;
+
 class CJctCommon {
  public:
-  std::int32_t Number = 0;  // the junction's number as the user sees it
-  std::string Name;
+  CJctCommon();
+  ~CJctCommon();
+  CJctCommon(const CJctCommon&) = delete;
+  CJctCommon& operator=(const CJctCommon&) = delete;
 
-  // Records, for the data field of a slot number, the name of the scenario whose record
-  // supplied its value (used on the template junction while a scenario line is merged).
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName);
-  // The scenario recorded for a slot ("" when none).
-  std::string GetDataOrigin(std::int16_t slot) const;
+  // ---- identity and type ---------------------------------------------------------------------
+  std::int16_t JctType = 0;
+  std::int16_t JctTypeIndex = 0;
+  std::int16_t JctDataAppNum = 11;
+  std::int16_t JctDataVersion = -1;
+  std::string CustomName = "None";
+  std::string RawDataFileName = "None";
+  std::string ScenarioName;
+  std::int16_t SourceJctNumber = 0;
+  bool ThisIsATempObj = false;
+
+  std::int16_t Number() const { return number_; }
+  void SetNumber(std::int16_t newTag);
+  void UpdateTagOnly(std::int16_t newTag);
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& text);
+  std::int16_t JctIndex() const { return jctIndex_; }
+  void SetJctIndex(std::int16_t value);
+  const std::string& Notes() const { return notes_; }
+  void SetNotes(const std::string& text) { notes_ = text; }
+  std::string NumberAndName(bool showJ, std::int16_t numSpaces, bool hideNameIfDefaultName) const;
+  bool ModifiedDescendantsExist() const { return false; }
+  std::int16_t NumberOfMultipleLosses() const { return 0; }
+  void SetLoadFlagForObj(std::int16_t loadFlagValue) { loadFlag_ = loadFlagValue != 0; }
+  bool LoadFlag() const { return loadFlag_; }
+
+  // ---- elevations and location ---------------------------------------------------------------
+  float Elevation() const { return elevation_; }
+  void SetElevation(float value);               // user value in ElevationUnits
+  float ElevationOut() const { return elevationOut_; }
+  void SetElevationOut(float value);
+  const std::string& ElevationUnits() const { return elevationUnits_; }
+  void SetElevationUnits(const std::string& text);
+  void SetElevationFeet(double newValue);       // goal seek / optimizer: both feet values
+  float JctElevation(std::int16_t location) const;
+  void SetReservoirElevation();
+  bool SecondElevationUsed = false;
+  float XActual = 0.0f;
+  float YActual = 0.0f;
+  float ZActual = 0.0f;
+  std::string ActualXYZUnits = "None";
+  float DesignFactor = 1.0f;
+
+  // ---- initial guesses ---------------------------------------------------------------------
+  double InitialPressure = 0.0;
+  std::int16_t InitialPressureType = 0;
+  std::string InitialPressureUnits = "None";
+  double InitialTemperature = 0.0;
+  std::string InitialTemperatureUnits = "None";
+  std::int16_t NumInitialConcentrations = 0;
+
+  // ---- status ------------------------------------------------------------------------------
+  std::int16_t SpecialCondition() const { return specialCondition_; }
+  void SetSpecialCondition(std::int16_t value);
+  std::int16_t SpecialConditionSolver = 0;
+  std::int16_t SpecialConditionForTimeStep = 0;
+  bool JctSupportsSpecialConditions() const;
+  std::int16_t ModelStatus = 0;
+  std::int16_t SolutionStatus = 0;
+  bool Defined = false;
+  bool Locked = false;
+  std::string JctClosedBy;
+  std::int16_t CustomJctStatusFlag = 0;
+  std::int16_t JctDoneStatus = 0;
+  std::int16_t OutputGridRow = 0;
+  std::int16_t MaxNumPipes() const { return maxNumPipes_; }
+
+  // ---- display (workspace and visual report) ----------------------------------------------------
+  std::int16_t IconIndex = 1;
+  std::int16_t IconRotation = 0;
+  std::int16_t WorkspaceID = 1;
+  float LabelX = -999999.0f;
+  float LabelY = -999999.0f;
+  float VRLabelX = -999999.0f;
+  float VRLabelY = -999999.0f;
+  std::int16_t ShowNameNum = 1;
+  std::int16_t ShowOnWorkspace = 5;
+  bool ShowInModelData = true;
+  bool ShowInOutput = true;
+  std::int16_t ShowOnVR = 0;
+  bool WSLabelDefaultLocation = true;
+  std::string WSLabelFontName;
+  float WSLabelFontSize = 8.0f;
+  bool WSLabelFontBold = false;
+  bool WSLabelFontItalic = false;
+  std::int32_t WSLabelColor = 0;
+  bool Selected = false;
+  std::int16_t VRIndex = 0;
+  std::int16_t WSLabelIndex = 0;
+  std::string LabelText;
+  std::string FirstNameLine;
+  std::string SecondNameLine;
+  std::string SPDrawingID;
+  float SPImageCenterX = 0.0f;
+  float SPImageCenterY = 0.0f;
+  std::int16_t NumPopUpLines = 0;
+
+  float ImageLeft() const { return imageLeft_ + iconOffset_; }
+  void SetImageLeft(float value) { imageLeft_ = value - iconOffset_; }
+  float ImageTop() const { return imageTop_ + iconOffset_; }
+  void SetImageTop(float value) { imageTop_ = value - iconOffset_; }
+  float ImageSize() const { return imageSize_; }
+  void SetImageSize(float value);
+  float JctIconSize() const;
+  float ImageCenterX() const { return ImageLeft() + JctIconSize() / 2.0f; }
+  float ImageCenterY() const { return ImageTop() + JctIconSize() / 2.0f; }
+  void SPInitializeCoordinates();
+  float AbsoluteLabelX() const { return LabelX + ImageLeft(); }
+  float AbsoluteLabelY() const { return LabelY + ImageTop(); }
+  float AbsoluteLabelX_VR() const;
+  float AbsoluteLabelY_VR() const;
+  std::string JctLabelText() const;
+  bool IsTextShownOnWksp(std::int16_t textType) const;
+  void UpdateJctLabel(bool updateLocation);
+  bool SpecialSymbolsExist() const;
+
+  // ---- connections: pipes and legs --------------------------------------------------------------
+  std::int16_t NumberOfPipes() const { return numberOfPipes_; }
+  std::int16_t PipeNumber(std::int16_t i) const;
+  std::int16_t PipeIndex(std::int16_t i) const;
+  void SetPipeIndex(std::int16_t i, std::int16_t value);
+  std::int16_t PipeIndexSigned(std::int16_t i) const;
+  std::int16_t PipeConnectedAt(std::int16_t pipeTag) const;
+  std::int16_t GetUpstreamPipeIndex() const;
+  std::int16_t GetDownstreamPipeIndex() const;
+  float PipeElevationFeet(std::int16_t pipeTag) const;
+  std::int16_t AddPipe(std::int16_t pipeTag, bool updatePipeTags, bool forcePipeAdd);
+  bool RemovePipe(std::int16_t pipeTag);
+  void RemoveAllPipes();
+  bool ReversePipeTag(std::int16_t pipeTag);
+  bool ChangePipeTag(std::int16_t oldPipeTag, std::int16_t newPipeTag);
+  // pipeTagOrder is 1-based (slot 0 unused).
+  bool ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<std::int16_t>& pipeTagOrder);
+
+  // Rebuilds both lists from the pipes whose ends name the junction; 0 when every such pipe
+  // found its entry, 1 when one was refused.
+  std::int16_t SetConnectedPipes(bool fastCheck);
+  // Re-aligns the type's per-pipe values after the workspace copied or renumbered pipes;
+  // oldPipeNumber is indexed by pipe index (the source pipe's number of each new pipe).
+  void ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
+                              const std::vector<std::int16_t>& oldPipeNumber);
+
+  void AddLegToJct(std::int16_t legIndex, bool clearAllLegs);
+  std::int16_t LegsAtJct(std::int16_t i) const;
+  std::int16_t LegsAtJctSigned(std::int16_t i) const;
+  std::int16_t NumLegsAtJct() const { return numLegsAtJct_; }
+  std::int16_t NumOpenLegsAtJct() const { return static_cast<std::int16_t>(numLegsAtJct_ - NumClosedLegsAtJct); }
+  std::int16_t NumClosedLegsAtJct = 0;
+  std::int16_t JctInWhichLeg = 0;
+
+  // ---- costs ------------------------------------------------------------------------------------
+  // Removes (or with checkOnly only finds) cost databases that are no longer connected; an
+  // emptied list selects every database again. True when any was found.
+  bool RemoveDisconnectedDBs(bool checkOnly);
+  void AddCostDB(const std::string& dbDesc, std::int16_t isEnergyCost);
+  void RemoveCostDB(const std::string& dbDesc, std::int16_t isEnergyCost);
+  void ClearAllCostDBs(std::int16_t isEnergyCost);
+  bool IsAllCostDBsSelected(std::int16_t isEnergyCost) const;
+  bool IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCost) const;
+  std::string CostDBDesc(std::int16_t i) const;
+  std::string EnergyCostDBDesc(std::int16_t i) const;
+  std::int16_t NumCostDBsUsed() const { return static_cast<std::int16_t>(costDBs_.size() - 1); }
+  std::int16_t NumEnergyCostDBsUsed() const { return static_cast<std::int16_t>(energyCostDBs_.size() - 1); }
+
+  void AddCost(const std::shared_ptr<CCostItem>& item, bool allowOnlyUniqueCosts);
+  std::shared_ptr<CCostItem> CostItem(std::int16_t i) const;
+  void SetCostItem(std::int16_t i, const std::shared_ptr<CCostItem>& item);
+  void RemoveAllCostItems();
+  std::int16_t NumCostItems() const { return static_cast<std::int16_t>(costItems_.size() - 1); }
+
+  void SetCostMult(std::int32_t costMultType, float costMultValue);
+  float GetCostMult(std::int32_t costMultType) const;
+  const std::string& CostMultUnits() const { return costMultUnits_; }
+  void SetCostMultUnits(const std::string& text);
+  std::int16_t NumCostMults() const { return static_cast<std::int16_t>(costMults_.size() - 1); }
+  std::string GetMaxCostGroup(std::int32_t maxCostGrpType) const;
+  void SetMaxCostGroup(std::int32_t maxCostGrpType, const std::string& groupName);
+  std::int16_t NumMaxCostGroups() const { return static_cast<std::int16_t>(maxCostGroups_.size() - 1); }
+
+  void ResetCostTypeAmounts(std::int16_t numCostTypes);
+  std::int16_t CostType(std::int16_t i) const;
+  void SetCostType(std::int16_t i, std::int16_t value);
+  double CostTypeAmount(std::int16_t i) const;
+  void SetCostTypeAmount(std::int16_t i, double value);
+  std::string CostTypeDBDesc(std::int16_t i) const;
+  void SetCostTypeDBDesc(std::int16_t i, const std::string& text);
+  std::int16_t NumCostTypeAmounts() const { return numCostTypeAmounts_; }
+  float GetCostForType(std::int16_t localCostType) const;
+  void AddDiscreteCostInfo(std::int16_t dcType, double dcAmount, double dcSize,
+                           const std::string& dcDBDesc, const std::string& dcTable);
+  void ClearDiscreteCostInfo();
+  std::int16_t NumDiscreteCostInfo = 0;
+  void AddKBaseCostIndex(std::int16_t value);
+  void ClearAllKBaseCostIndexes();
+  std::int16_t KBaseCostIndex(std::int16_t i) const;
+  std::int16_t NumKBaseCosts() const { return static_cast<std::int16_t>(kBaseCosts_.size() - 1); }
+  std::string ArchiveCostOutput() const;
+  void UnarchiveCostOutput(const std::string& archiveString);
+  void CopyCostDataFrom(const CJctCommon& other);
+
+  std::int16_t NumService = 2;
+  std::string ServiceUnits;
+  float ServiceStart = -9999.0f;
+  float ServiceEnd = -9999.0f;
+  bool CostNeeded = false;
+  bool CostDataAvailable = false;
+  std::int16_t KbaseComponentType = -1;
+  bool IsKBaseJct = false;
+  double SolverCost = 0.0;
+  double InitialCost = 0.0;
+  std::string SolverCustomName;
+  bool ZeroCostIfOptIsInitial = false;
+
+  // ---- events, time steps and run messages ---------------------------------------------------
+  bool RepeatTransient(std::int16_t i) const;
+  std::int16_t EventParameter(std::int16_t i) const { return EventAt(eventParameter_, i); }
+  std::int16_t EventOperator(std::int16_t i) const { return EventAt(eventOperator_, i); }
+  float EventValueSolver(std::int16_t i) const { return i == 0 || i == 1 ? eventValueSolver_[i] : 0.0f; }
+  std::int16_t EventFirstLocation(std::int16_t i) const { return EventAt(eventFirstLocation_, i); }
+  std::int16_t EventFirstObject(std::int16_t i) const { return EventAt(eventFirstObject_, i); }
+  std::int16_t EventFirstObjectIndex(std::int16_t i) const { return EventAt(eventFirstObjectIndex_, i); }
+  std::int16_t EventSecondLocation(std::int16_t i) const { return EventAt(eventSecondLocation_, i); }
+  std::int16_t EventSecondObject(std::int16_t i) const { return EventAt(eventSecondObject_, i); }
+  std::int16_t EventSecondObjectIndex(std::int16_t i) const { return EventAt(eventSecondObjectIndex_, i); }
+  // Run set-up: stores one event's settings in solver form (event 0 or 1).
+  void SetEvent(std::int16_t i, std::int16_t repeat, std::int16_t parameter, std::int16_t op,
+                float valueSolver, std::int16_t firstLocation, std::int16_t firstObject,
+                std::int16_t firstObjectIndex, std::int16_t secondLocation,
+                std::int16_t secondObject, std::int16_t secondObjectIndex);
+  bool TransientDataExists() const;
+  void TransientUpdate();
+  void SetupTransientData() {}
+  void AddTransientMessage(const std::string& newMessage, float currentTime);
+  void ClearTransientMessages();
+  std::string TransientMessages(std::int32_t i) const;
+  float TransientMessageTime(std::int32_t i) const;
+  std::int32_t NumTransientMessages = 0;
+
+  bool TransientDataExtrapolated = false;
+  bool TransEventFlag = false;
+  float EventStartTime = 0.0f;
+  std::int16_t StartIndex = 0;
+  bool PctDependentValues = false;
+  std::int16_t TransientSpecialCondition = 0;
+  float AbsoluteTime = 0.0f;
+  CRawDataSet* TransientData0 = nullptr;  // the type's time-varying data sets (not owned)
+  CRawDataSet* TransientData1 = nullptr;
+  double TransientData2 = 0.0;
+  bool TransientExists = false;
+  float TimeLastEvent = 0.0f;
+  bool JctHasEvents = false;
+  bool JctSupportsTransientData = false;
+
+  // ---- results, solver values and optimization status ------------------------------------------
+  std::string ArchiveOutput() const;
+  void UnarchiveOutput(const std::string& archiveString);
+  void SaveRecentOutputToTempVars();
+  void LoadRecentOutputFromTempVars();
+  void ClearOutput();
+  float GetSolverValueInUserUnits(std::int16_t solverValueType, std::int16_t vrkParameter,
+                                  std::string& returnUnits, float& solverValue);
+  void TransferSolverValuesToUser(std::int16_t solverValueType, std::int16_t vrkParameter, bool resetFlag);
+  void TransferPLDAndVRKValuesToSolver(std::int16_t solverValueType, std::int16_t vrkParameter,
+                                       float valueToSet);
+  bool IsVRKVariableTypeUsed(std::int16_t vrkVarType) const;
+  std::int32_t JctOptimizationLevel() const;
+  double OptLinking() const;
+  bool JctUsesGeneralConstraints() const;
+  void ResetContinousConstraintStatus(std::int16_t maxParams);
+  std::int16_t ContinousConstraintStatus(std::int16_t nConst, std::int16_t nParam) const;
+  void SetContinousConstraintStatus(std::int16_t nConst, std::int16_t nParam, std::int16_t value);
+  double FluidDensity() const { return fluidDensity_; }
+  void SetFluidDensity(float value) { fluidDensity_ = value; }
+
+  double OutputPressureStag = 0.0;
+  double OutputTemperatureStag = 0.0;
+  float PipeAreaForLossSqFt = 0.0f;
+  std::int16_t JctEqnNumber = 0;
+  double FlowJct = 0.0;
+  double OutputMassFlowAcc = 0.0;
+  double OutputVolFlowAcc = 0.0;
+  double OutputMassFlowThruAcc = 0.0;
+  double OutputVolFlowThruAcc = 0.0;
+  std::int16_t FluidIndex = 0;
+  std::int16_t FluidGroup = 0;
+  std::int16_t FluidPipeIndex = 0;
+  double TransientJctPressure = 0.0;
+  float VaporPressure = 0.0f;
+  bool VRKDesignVariableDirty = false;
+  bool VRKDesignVariableElevation = false;
+  bool IsVRKGoal = false;
+  bool IsVRKVariable = false;
+  bool SystemCurveIsFixedFlow = false;
+  float SystemCurveMdot = 0.0f;
+  std::int16_t SystemCurvePipeIndexWithFlow = 0;
+
+  // ---- type object: binding and forwarding --------------------------------------------------
+  // The active type object; null while no type is bound.
+  CJctType* SpecificJunctionType() const { return specificJunctionType_; }
+  // The object in the slot of a type code (null when empty or not a type code).
+  CJctType* TypeSlot(std::int16_t typeCode) const;
+  // The slot's object as its class, for code that knows the type.
+  template <class T>
+  T* TypedSlot(std::int16_t typeCode) const {
+    return dynamic_cast<T*>(TypeSlot(typeCode));
+  }
+  // Releases the current type object and binds a new object of the type's class.
+  void InitializeJctType(std::int16_t typeCode);
+  bool SetInteralToJctType(std::int16_t localJctType, bool initJctType);
+  void SetObjWithAllJctTypes();
+  std::int16_t GetJctTypeVerNum(std::int16_t localJctType) const;
+  void UpdateRawDataRefs();
+  std::int16_t GetRawDataConfigIndex(const std::string& rawDataRef) const;
+  std::int16_t GetJctState() const;
+  void PutJctState(std::int16_t stateValue);
+  std::string GetCustomHeader(std::int16_t localJctType) const;
+  void ClearAllMDParams(std::int16_t localJctType);
+  void MakeTempMDSettings(std::int16_t localJctType);
+  void ResetMDToTempSettings(std::int16_t localJctType, bool clearTempOnly);
+  void SetMDParam(std::int16_t localJctType, std::int16_t param, bool selected);
+  void SetMDDefaults();
+  std::string BuildMDParams(std::int16_t localJctType);
+  void SetDataOrigin(std::int16_t slotNumber, const std::string& scenarioName);
+  // Listing parameter origins of the common record fields (indexed by listing parameter).
+  std::string DataOrigin(std::int16_t listingParam) const;
+  // The origin recorded for a record slot of the common fields ("" when none).
+  std::string GetDataOrigin(std::int16_t slotNumber) const;
+  // Copies another junction's data; level 6 copies the type data only.
+  void CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel);
+
+  // ---- definition check, grid errors and parameter changes -----------------------------------
+  std::int16_t IsJctDefined(bool allowExtendedResults, bool updateTheCheckList);
+  void GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
+                                bool definitionOnly, std::string& definedString);
+  // The Status page lines: " 1)   Elevation" ... or "   All Items Defined".
+  std::vector<std::string> ShowSpecWindowStatus();
+  void AddStringToErrorArray(const std::string& newErrorString);
+  std::int16_t GetNumErrorArray() const { return numErrors_; }
+  std::string GetErrorArray(std::int16_t i) const;
+  void ClearErrorArray();
+  std::int32_t ChangeJctParams(std::int16_t parameterID, std::int16_t changeCode, float newSingleParam,
+                               std::int16_t newIntParam, const std::string& newStringParam);
+
+  // ---- loss base area ---------------------------------------------------------------------------
+  void UpdatePipeAreaForLoss(std::int16_t diaChangeType);
+  float BaseAreaRatio() const;
+  void ConvertReduceBaseArea();
+  static bool TypeHasBaseArea(std::int16_t jctType);
 
  private:
-  std::vector<std::string> dataOrigin_;
+  template <class T>
+  static T EventAt(const std::array<T, 2>& values, std::int16_t i) {
+    return i == 0 || i == 1 ? values[static_cast<std::size_t>(i)] : T{};
+  }
+  void SetNumberOfPipes(std::int16_t count);
+  void SwapEntries(std::int16_t a, std::int16_t b);
+  bool IsSlotLayout() const { return JctType == 7 || JctType == 27; }
+  void ReleaseJctTypeObject();
+  void SetVisualReportFlags();
+  void SplitNameIntoLines();
+  // Pipe of connection entry 1 ("upstream") or entry 2, entry 1 when fewer than two pipes.
+  std::int16_t BaseAreaPipeIndex(bool downstream) const;
+
+  std::int16_t number_ = 0;
+  std::string name_;
+  std::int16_t jctIndex_ = 0;
+  std::string notes_;
+  bool loadFlag_ = false;
+
+  float elevation_ = 0.0f;
+  float elevationOut_ = 1.0e31f;
+  std::string elevationUnits_ = "None";
+  float elevationFeet_ = 0.0f;
+  float elevationOutFeet_ = 0.0f;
+  std::int16_t specialCondition_ = -1;
+  std::int16_t maxNumPipes_ = 0;
+
+  float imageLeft_ = 0.0f;
+  float imageTop_ = 0.0f;
+  float iconOffset_ = 0.0f;
+  float imageSize_ = -1.0f;
+
+  std::int16_t numberOfPipes_ = 0;
+  std::vector<std::int16_t> pipeNumbers_{0};   // [entry]
+  std::vector<std::int16_t> pipeIndices_{0};   // [entry]
+  std::int16_t numLegsAtJct_ = 0;
+  std::vector<std::int16_t> legs_{0};
+
+  std::vector<std::string> costDBs_{std::string()};        // [1..n]
+  std::vector<std::string> energyCostDBs_{std::string()};
+  std::vector<std::shared_ptr<CCostItem>> costItems_{nullptr};
+  struct CostMult {
+    std::int32_t type = 0;
+    float value = 0.0f;
+  };
+  std::vector<CostMult> costMults_{CostMult{}};
+  std::string costMultUnits_;
+  struct MaxCostGroup {
+    std::int32_t type = 0;
+    std::string name;
+  };
+  std::vector<MaxCostGroup> maxCostGroups_{MaxCostGroup{}};
+  std::int16_t numCostTypeAmounts_ = 0;
+  std::vector<std::int16_t> costTypes_{0};       // [0..n]
+  std::vector<double> costTypeAmounts_{0.0};
+  std::vector<std::string> costTypeDBDescs_{std::string()};
+  struct DiscreteCost {
+    std::int16_t type = 0;
+    double amount = 0.0;
+    double size = 0.0;
+    std::string dbDesc;
+    std::string table;
+  };
+  std::vector<DiscreteCost> discreteCosts_{DiscreteCost{}};
+  std::vector<std::int16_t> kBaseCosts_{0};
+
+  std::array<std::int16_t, 2> repeatTransient_{};
+  std::array<std::int16_t, 2> eventParameter_{};
+  std::array<std::int16_t, 2> eventOperator_{};
+  std::array<float, 2> eventValueSolver_{};
+  std::array<std::int16_t, 2> eventFirstLocation_{};
+  std::array<std::int16_t, 2> eventFirstObject_{};
+  std::array<std::int16_t, 2> eventFirstObjectIndex_{};
+  std::array<std::int16_t, 2> eventSecondLocation_{};
+  std::array<std::int16_t, 2> eventSecondObject_{};
+  std::array<std::int16_t, 2> eventSecondObjectIndex_{};
+  std::vector<std::string> transientMessages_{std::string()};
+  std::vector<float> transientMessageTimes_{0.0f};
+
+  double savedTemperature_ = 0.0;
+  double savedPressure_ = 0.0;
+  float fluidDensity_ = 0.0f;
+  std::int16_t maxParams_ = 0;
+  std::vector<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
+
+  std::array<std::unique_ptr<CJctType>, 28> typeSlots_;
+  CJctType* specificJunctionType_ = nullptr;
+  std::int16_t initialSpecialCondition_ = -1;
+  std::vector<std::string> dataOrigin_;   // [listing parameter]
+
+  struct DefinedItem {
+    std::string name;
+    std::int16_t status = 0;
+  };
+  std::vector<DefinedItem> definedItems_{DefinedItem{}};  // [1..n]
+  std::int16_t numErrors_ = 0;
+  std::vector<std::string> errors_{std::string()};
 };

@@ -1,0 +1,272 @@
+// CJctCommon: the definition check, the grid error list, parameter changes by code and the
+// loss base area.
+#include "model/junctions/CJctCommon.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "model/junctions/CJctHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::int16_t kReservoir = 2;
+constexpr std::int16_t kDeadEnd = 11;
+constexpr int kMaxStatusItems = 100;
+
+}  // namespace
+
+// ---- definition check ------------------------------------------------------------------------------
+
+std::int16_t CJctCommon::IsJctDefined(bool allowExtendedResults, bool updateTheCheckList) {
+  CJctHost& host = JunctionModel::Host();
+  definedItems_.resize(1);
+  if (specificJunctionType_) {
+    std::int16_t line = -2;
+    std::string text;
+    specificJunctionType_->GetPropertyDefinedString(line, 0, false, text);
+  }
+  bool elevationPresent = true;
+  if (JctType != kReservoir) {
+    elevationPresent = CommonStrings::IsTextSpecified(elevationUnits_);
+    definedItems_.push_back(DefinedItem{"Elevation", static_cast<std::int16_t>(elevationPresent ? 1 : 0)});
+  }
+  bool connections = false;
+  bool properties = false;
+  if (specificJunctionType_) {
+    connections = specificJunctionType_->JctConnectionsOK(*this);
+    properties = specificJunctionType_->JctPropertiesOK(*this, allowExtendedResults);
+  }
+  std::int16_t result = 0;
+  if (elevationPresent && properties && connections) {
+    result = -1;
+  } else if (elevationPresent && properties && !connections && allowExtendedResults) {
+    result = 1;
+  } else if (properties && allowExtendedResults) {
+    result = 2;
+  }
+  // The stored flag reads as -1 or 0, so results 1 and 2 always count as a change.
+  const std::int16_t definedValue = Defined ? -1 : 0;
+  const bool isDefined = result != 0;
+  if (result != definedValue && updateTheCheckList) {
+    if (result == -1) host.RefreshModelStatus(1, true);
+    if (result == 0) host.RefreshModelStatus(1, false);
+    GLOBAL::LabelsChanged = true;
+  }
+  Defined = isDefined;
+  if (host.IsObjectStatusViewOn() && WSLabelIndex > 0) host.ColorLabelsByStatus(WSLabelIndex);
+  return result;
+}
+
+void CJctCommon::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
+                                          bool definitionOnly, std::string& definedString) {
+  auto matches = [&](const DefinedItem& item) { return returnStatus == 2 || item.status == returnStatus; };
+  const auto numCommon = static_cast<std::int16_t>(definedItems_.size() - 1);
+  if (prevLineNumber < 0) {
+    std::int16_t count = 0;
+    for (std::int16_t i = 1; i <= numCommon; ++i) {
+      if (matches(definedItems_[static_cast<std::size_t>(i)])) ++count;
+    }
+    prevLineNumber = -1;
+    std::string ignored;
+    if (specificJunctionType_) {
+      specificJunctionType_->GetPropertyDefinedString(prevLineNumber, returnStatus, definitionOnly, ignored);
+    } else {
+      prevLineNumber = 0;
+    }
+    prevLineNumber = static_cast<std::int16_t>(prevLineNumber + count);
+    definedString.clear();
+    return;
+  }
+  for (auto i = static_cast<std::int16_t>(prevLineNumber + 1); i <= numCommon; ++i) {
+    const DefinedItem& item = definedItems_[static_cast<std::size_t>(i)];
+    if (!matches(item)) continue;
+    prevLineNumber = i;
+    definedString = definitionOnly ? item.name : item.name + (item.status == 1 ? " = Defined" : " = Undefined");
+    return;
+  }
+  std::int16_t typeLine = std::max<std::int16_t>(static_cast<std::int16_t>(prevLineNumber - numCommon), 0);
+  definedString.clear();
+  if (specificJunctionType_) {
+    specificJunctionType_->GetPropertyDefinedString(typeLine, returnStatus, definitionOnly, definedString);
+  } else {
+    typeLine = 0;
+  }
+  prevLineNumber = typeLine > 0 ? static_cast<std::int16_t>(typeLine + numCommon) : 0;
+}
+
+std::vector<std::string> CJctCommon::ShowSpecWindowStatus() {
+  IsJctDefined(false, true);
+  std::vector<std::string> items;
+  std::int16_t line = 0;
+  while (static_cast<int>(items.size()) < kMaxStatusItems) {
+    std::string text;
+    GetPropertyDefinedString(line, 0, true, text);
+    if (line <= 0) break;
+    items.push_back(CommonStrings::TrimBlanks(text));
+  }
+  std::vector<std::string> lines;
+  if (items.empty()) {
+    lines.emplace_back("   All Items Defined");
+    return lines;
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, " %d", static_cast<int>(i + 1));
+    lines.push_back(std::string(number) + ")   " + items[i]);
+  }
+  return lines;
+}
+
+// ---- grid errors -------------------------------------------------------------------------------------
+
+void CJctCommon::AddStringToErrorArray(const std::string& newErrorString) {
+  errors_.push_back(newErrorString);
+  ++numErrors_;
+}
+
+std::string CJctCommon::GetErrorArray(std::int16_t i) const {
+  return i >= 1 && i <= numErrors_ ? errors_[static_cast<std::size_t>(i)] : std::string();
+}
+
+void CJctCommon::ClearErrorArray() {
+  numErrors_ = 0;
+  errors_.assign(2, std::string());
+}
+
+// ---- parameter changes by code --------------------------------------------------------------------------
+
+std::int32_t CJctCommon::ChangeJctParams(std::int16_t parameterID, std::int16_t changeCode, float newSingleParam,
+                                         std::int16_t newIntParam, const std::string& newStringParam) {
+  int error = 0;
+  switch (parameterID) {
+    case 1: {
+      float value = elevation_;
+      CommonNumbers::ApplyGlobalEditChangeSingle(changeCode, newSingleParam, value, error);
+      if (error == 0) SetElevation(value);
+      return error;
+    }
+    case 2: {
+      if (!SecondElevationUsed) return 3;
+      float value = elevationOut_;
+      CommonNumbers::ApplyGlobalEditChangeSingle(changeCode, newSingleParam, value, error);
+      if (error == 0) SetElevationOut(value);
+      return error;
+    }
+    case 3: {
+      float value = DesignFactor;
+      CommonNumbers::ApplyGlobalEditChangeSingle(changeCode, newSingleParam, value, error);
+      if (error != 0) return error;
+      if (value <= 0.0f) return 4;
+      DesignFactor = value;
+      return 0;
+    }
+    case 4: {
+      if (specialCondition_ == -1 || JctType == kDeadEnd) return 4;
+      std::int16_t condition = specialCondition_;
+      CommonNumbers::ApplyGlobalEditChange(changeCode, newIntParam, condition, error);
+      if (error != 0) return error;
+      std::int32_t result = 0;
+      if (specificJunctionType_) {
+        result = specificJunctionType_->ChangeJctSpecificParams(parameterID, changeCode, newSingleParam, condition,
+                                                                newStringParam);
+      }
+      if (result == 0) SetSpecialCondition(condition);
+      return result;
+    }
+    default:
+      if (!specificJunctionType_) return 0;
+      return specificJunctionType_->ChangeJctSpecificParams(parameterID, changeCode, newSingleParam, newIntParam,
+                                                            newStringParam);
+  }
+}
+
+// ---- loss base area ---------------------------------------------------------------------------------------
+
+bool CJctCommon::TypeHasBaseArea(std::int16_t jctType) {
+  switch (jctType) {
+    case 5:
+    case 6:
+    case 8:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 20:
+    case 21:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::int16_t CJctCommon::BaseAreaPipeIndex(bool downstream) const {
+  const std::int16_t entry = downstream && numberOfPipes_ >= 2 ? 2 : 1;
+  return JunctionModel::Host().GetPipeIndex(static_cast<std::int16_t>(std::abs(PipeNumber(entry))));
+}
+
+void CJctCommon::UpdatePipeAreaForLoss(std::int16_t diaChangeType) {
+  if (!TypeHasBaseArea(JctType) || !specificJunctionType_) {
+    PipeAreaForLossSqFt = -1.0f;
+    return;
+  }
+  CJctHost& host = JunctionModel::Host();
+  const std::int32_t baseType = specificJunctionType_->BaseAreaType();
+  std::int16_t areaKind = diaChangeType;
+  if (baseType == 0 || baseType == 1 || baseType == 4 || baseType == 5) {
+    if (baseType == 4 || baseType == 5) areaKind = static_cast<std::int16_t>(diaChangeType != 0 ? 3 : 2);
+    const bool downstream = baseType == 1 || baseType == 5;
+    const std::int16_t pipeIndex = PipeNumber(1) != 0 ? BaseAreaPipeIndex(downstream) : 0;
+    if (pipeIndex > 0) {
+      const float area = host.PipeArea(pipeIndex, areaKind);
+      PipeAreaForLossSqFt = area;
+      specificJunctionType_->SetBaseAreaValue(area);
+      specificJunctionType_->SetBaseAreaUnits("feet");
+    }
+  } else if (baseType == 2 || baseType == 3) {
+    PipeAreaForLossSqFt = specificJunctionType_->BaseAreaSqFt();
+  }
+  specificJunctionType_->UpdateLossFactor(areaKind);
+}
+
+float CJctCommon::BaseAreaRatio() const {
+  if (loadFlag_ || !TypeHasBaseArea(JctType) || !specificJunctionType_) return 1.0f;
+  const CJctHost& host = JunctionModel::Host();
+  const std::int16_t inlet = PipeNumber(1) != 0 ? BaseAreaPipeIndex(false) : 0;
+  const float r = inlet > 0 ? host.PipeArea(inlet, 3) : 0.0f;
+  switch (specificJunctionType_->BaseAreaType()) {
+    case 1:
+    case 5: {
+      const std::int16_t outlet = PipeNumber(1) != 0 ? BaseAreaPipeIndex(true) : 0;
+      if (r <= 0.0f || outlet <= 0) return 1.0f;
+      const std::int16_t kind = specificJunctionType_->BaseAreaType() == 1 ? 1 : 3;
+      return host.PipeArea(outlet, kind) / r;
+    }
+    case 2:
+    case 3: {
+      const float base = specificJunctionType_->BaseAreaSqFt();
+      return r > 0.0f && base != 0.0f ? r / base : 1.0f;
+    }
+    default:
+      return 1.0f;
+  }
+}
+
+void CJctCommon::ConvertReduceBaseArea() {
+  if (!TypeHasBaseArea(JctType) || !specificJunctionType_) return;
+  const std::int32_t baseType = specificJunctionType_->BaseAreaType();
+  if (baseType != 4 && baseType != 5) return;
+  const std::int16_t pipeIndex = PipeNumber(1) != 0 ? BaseAreaPipeIndex(baseType == 5) : 0;
+  specificJunctionType_->SetBaseAreaType(3);
+  if (pipeIndex <= 0) return;
+  const CJctHost& host = JunctionModel::Host();
+  const std::string units = host.PipeIDUnits(pipeIndex);
+  specificJunctionType_->SetBaseAreaUnits(units);
+  if (CommonStrings::IsTextSpecified(units)) {
+    specificJunctionType_->SetBaseAreaValue(host.PipeIDFeet(pipeIndex, 2) * Units::FeetToLengthFactor(units));
+  }
+}

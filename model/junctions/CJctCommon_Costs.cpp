@@ -1,0 +1,309 @@
+// CJctCommon: cost databases, cost items, multipliers, maximum cost groups, cost amounts by
+// cost type and the cost archive text.
+#include "model/junctions/CJctCommon.h"
+
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/READMOD.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordText.h"
+#include "optimization/CCostItem.h"
+
+namespace {
+
+const char* const kAllDatabases = "%ALL%";
+
+std::vector<std::string>& CostList(std::vector<std::string>& costDBs, std::vector<std::string>& energyDBs,
+                                   std::int16_t isEnergyCost) {
+  return isEnergyCost == -1 ? energyDBs : costDBs;
+}
+
+std::vector<std::string> SplitTabs(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = text.find('\t', start);
+    parts.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return parts;
+}
+
+bool LevelCarriesCosts(std::int32_t level) { return level == 1 || level == 2 || level == 5; }
+
+}  // namespace
+
+// ---- cost databases ------------------------------------------------------------------------------
+
+void CJctCommon::AddCostDB(const std::string& dbDesc, std::int16_t isEnergyCost) {
+  auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i] == dbDesc) return;
+  }
+  list.push_back(dbDesc);
+}
+
+void CJctCommon::RemoveCostDB(const std::string& dbDesc, std::int16_t isEnergyCost) {
+  auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i] != dbDesc) continue;
+    list[i] = list.back();
+    list.pop_back();
+    return;
+  }
+}
+
+void CJctCommon::ClearAllCostDBs(std::int16_t isEnergyCost) {
+  CostList(costDBs_, energyCostDBs_, isEnergyCost).resize(1);
+}
+
+bool CJctCommon::IsAllCostDBsSelected(std::int16_t isEnergyCost) const {
+  const auto& list = isEnergyCost == -1 ? energyCostDBs_ : costDBs_;
+  return list.size() == 2 && list[1] == kAllDatabases;
+}
+
+bool CJctCommon::IsCostDBUsed(const std::string& dbDesc, std::int16_t isEnergyCost) const {
+  if (IsAllCostDBsSelected(isEnergyCost)) return true;
+  const auto& list = isEnergyCost == -1 ? energyCostDBs_ : costDBs_;
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (list[i] == dbDesc) return true;
+  }
+  return false;
+}
+
+std::string CJctCommon::CostDBDesc(std::int16_t i) const {
+  return i >= 1 && i <= NumCostDBsUsed() ? costDBs_[static_cast<std::size_t>(i)] : std::string();
+}
+
+std::string CJctCommon::EnergyCostDBDesc(std::int16_t i) const {
+  return i >= 1 && i <= NumEnergyCostDBsUsed() ? energyCostDBs_[static_cast<std::size_t>(i)] : std::string();
+}
+
+bool CJctCommon::RemoveDisconnectedDBs(bool checkOnly) {
+  const CJctHost& host = JunctionModel::Host();
+  bool found = false;
+  auto checkList = [&](std::int16_t isEnergyCost, std::int16_t section) {
+    auto& list = CostList(costDBs_, energyCostDBs_, isEnergyCost);
+    std::size_t i = 1;
+    while (i < list.size() && list[i] != kAllDatabases) {
+      const std::int16_t index = host.FindCostDBIndex(list[i]);
+      const bool bad = index == 0 || !host.IsDBFieldConnected(index, section);
+      if (!bad) {
+        ++i;
+        continue;
+      }
+      found = true;
+      if (checkOnly) return;
+      RemoveCostDB(list[i], isEnergyCost);
+      i = 1;
+    }
+    if (list.size() == 1) list.push_back(kAllDatabases);
+  };
+  checkList(0, 11);
+  if (JctType == 17 && !(checkOnly && found)) checkList(-1, 15);
+  return found;
+}
+
+// ---- cost items ------------------------------------------------------------------------------------
+
+void CJctCommon::AddCost(const std::shared_ptr<CCostItem>& item, bool allowOnlyUniqueCosts) {
+  if (allowOnlyUniqueCosts && item) {
+    for (std::size_t i = 1; i < costItems_.size(); ++i) {
+      if (costItems_[i] && costItems_[i]->CostID == item->CostID) {
+        costItems_[i] = item;
+        return;
+      }
+    }
+  }
+  costItems_.push_back(item);
+}
+
+std::shared_ptr<CCostItem> CJctCommon::CostItem(std::int16_t i) const {
+  return i >= 1 && i <= NumCostItems() ? costItems_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void CJctCommon::SetCostItem(std::int16_t i, const std::shared_ptr<CCostItem>& item) {
+  if (i >= 1 && i <= NumCostItems()) costItems_[static_cast<std::size_t>(i)] = item;
+}
+
+void CJctCommon::RemoveAllCostItems() { costItems_.resize(1); }
+
+// ---- multipliers and groups ------------------------------------------------------------------------
+
+void CJctCommon::SetCostMult(std::int32_t costMultType, float costMultValue) {
+  for (std::size_t i = 1; i < costMults_.size(); ++i) {
+    if (costMults_[i].type == costMultType) {
+      costMults_[i].value = costMultValue;
+      return;
+    }
+  }
+}
+
+float CJctCommon::GetCostMult(std::int32_t costMultType) const {
+  for (std::size_t i = 1; i < costMults_.size(); ++i) {
+    if (costMults_[i].type == costMultType) return costMults_[i].value;
+  }
+  return costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+}
+
+void CJctCommon::SetCostMultUnits(const std::string& text) {
+  if (Units::IsUnitInFamily(Units::kPercent, text)) costMultUnits_ = text;
+}
+
+std::string CJctCommon::GetMaxCostGroup(std::int32_t maxCostGrpType) const {
+  for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
+    if (maxCostGroups_[i].type == maxCostGrpType) return maxCostGroups_[i].name;
+  }
+  return "None";
+}
+
+void CJctCommon::SetMaxCostGroup(std::int32_t maxCostGrpType, const std::string& groupName) {
+  const bool specified = CommonStrings::IsTextSpecified(groupName);
+  for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
+    if (maxCostGroups_[i].type != maxCostGrpType) continue;
+    if (specified) {
+      maxCostGroups_[i].name = groupName;
+    } else {
+      maxCostGroups_.erase(maxCostGroups_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return;
+  }
+  if (specified) maxCostGroups_.push_back(MaxCostGroup{maxCostGrpType, groupName});
+}
+
+// ---- cost type amounts -----------------------------------------------------------------------------
+
+void CJctCommon::ResetCostTypeAmounts(std::int16_t numCostTypes) {
+  if (numCostTypes < 0) numCostTypes = 0;
+  numCostTypeAmounts_ = numCostTypes;
+  const auto size = static_cast<std::size_t>(numCostTypes) + 1;
+  costTypes_.assign(size, 0);
+  costTypeAmounts_.assign(size, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  costTypeDBDescs_.assign(size, std::string());
+  ClearDiscreteCostInfo();
+}
+
+std::int16_t CJctCommon::CostType(std::int16_t i) const {
+  return i >= 0 && i <= numCostTypeAmounts_ ? costTypes_[static_cast<std::size_t>(i)] : 0;
+}
+
+void CJctCommon::SetCostType(std::int16_t i, std::int16_t value) {
+  if (i >= 1 && i <= numCostTypeAmounts_) costTypes_[static_cast<std::size_t>(i)] = value;
+}
+
+double CJctCommon::CostTypeAmount(std::int16_t i) const {
+  return i >= 0 && i <= numCostTypeAmounts_ ? costTypeAmounts_[static_cast<std::size_t>(i)] : 0.0;
+}
+
+void CJctCommon::SetCostTypeAmount(std::int16_t i, double value) {
+  if (i >= 1 && i <= numCostTypeAmounts_) costTypeAmounts_[static_cast<std::size_t>(i)] = value;
+  if (costTypeAmounts_.empty()) return;
+  const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
+  double total = 0.0;
+  for (std::int16_t k = 1; k <= numCostTypeAmounts_; ++k) {
+    const double amount = costTypeAmounts_[static_cast<std::size_t>(k)];
+    if (amount > threshold) total += amount;
+  }
+  costTypeAmounts_[0] = total;
+}
+
+std::string CJctCommon::CostTypeDBDesc(std::int16_t i) const {
+  if (i < 0 || i > numCostTypeAmounts_) return std::string();
+  return CommonStrings::ReplaceAll(costTypeDBDescs_[static_cast<std::size_t>(i)], "\t", ", ", false);
+}
+
+void CJctCommon::SetCostTypeDBDesc(std::int16_t i, const std::string& text) {
+  if (i < 1 || i > numCostTypeAmounts_) return;
+  std::string& stored = costTypeDBDescs_[static_cast<std::size_t>(i)];
+  if (stored.empty()) {
+    stored = text;
+    return;
+  }
+  for (const std::string& part : SplitTabs(stored)) {
+    if (part == text) return;
+  }
+  stored += "\t" + text;
+}
+
+float CJctCommon::GetCostForType(std::int16_t localCostType) const {
+  for (std::int16_t i = 1; i <= numCostTypeAmounts_; ++i) {
+    if (costTypes_[static_cast<std::size_t>(i)] == localCostType) {
+      return static_cast<float>(costTypeAmounts_[static_cast<std::size_t>(i)]);
+    }
+  }
+  return 0.0f;
+}
+
+void CJctCommon::AddDiscreteCostInfo(std::int16_t dcType, double dcAmount, double dcSize,
+                                     const std::string& dcDBDesc, const std::string& dcTable) {
+  discreteCosts_.push_back(DiscreteCost{dcType, dcAmount, dcSize, dcDBDesc, dcTable});
+  ++NumDiscreteCostInfo;
+}
+
+void CJctCommon::ClearDiscreteCostInfo() {
+  if (NumDiscreteCostInfo <= 0) return;
+  discreteCosts_.resize(1);
+  NumDiscreteCostInfo = 0;
+}
+
+void CJctCommon::AddKBaseCostIndex(std::int16_t value) { kBaseCosts_.push_back(value); }
+void CJctCommon::ClearAllKBaseCostIndexes() { kBaseCosts_.resize(1); }
+
+std::int16_t CJctCommon::KBaseCostIndex(std::int16_t i) const {
+  return i >= 1 && i <= NumKBaseCosts() ? kBaseCosts_[static_cast<std::size_t>(i)] : 0;
+}
+
+// ---- copying and the cost archive --------------------------------------------------------------------
+
+void CJctCommon::CopyCostDataFrom(const CJctCommon& other) {
+  ClearAllCostDBs(0);
+  for (std::int16_t i = 1; i <= other.NumCostDBsUsed(); ++i) AddCostDB(other.CostDBDesc(i), 0);
+  if (JctType == 17) {
+    ClearAllCostDBs(-1);
+    for (std::int16_t i = 1; i <= other.NumEnergyCostDBsUsed(); ++i) AddCostDB(other.EnergyCostDBDesc(i), -1);
+  }
+  costMultUnits_ = other.costMultUnits_;
+  for (std::size_t i = 1; i < costMults_.size(); ++i) costMults_[i].value = other.GetCostMult(costMults_[i].type);
+  maxCostGroups_.resize(1);
+  for (std::int32_t type = 1; type <= 3; ++type) SetMaxCostGroup(type, other.GetMaxCostGroup(type));
+  ServiceUnits = other.ServiceUnits;
+  ServiceStart = other.ServiceStart;
+  ServiceEnd = other.ServiceEnd;
+}
+
+std::string CJctCommon::ArchiveCostOutput() const {
+  const std::int32_t level = JctOptimizationLevel();
+  std::string text = std::to_string(number_) + ",1," + std::to_string(level);
+  if (!LevelCarriesCosts(level)) return text;
+  text += "," + std::to_string(numCostTypeAmounts_);
+  for (std::int16_t i = 1; i <= numCostTypeAmounts_; ++i) {
+    text += "," + std::to_string(CostType(i)) + "," + JctRecordText::Number(CostTypeAmount(i)) + "," +
+            CommonStrings::TrimBlanks(costTypeDBDescs_[static_cast<std::size_t>(i)]);
+  }
+  return text;
+}
+
+void CJctCommon::UnarchiveCostOutput(const std::string& archiveString) {
+  std::int32_t position = 1;
+  int status = 0;
+  std::string skipped;
+  for (int k = 0; k < 3; ++k) READMOD::ReadNextTextField(archiveString, position, 0, skipped, status, false);
+  if (!LevelCarriesCosts(JctOptimizationLevel())) return;
+  std::int16_t count = 0;
+  READMOD::ReadNextIntegerField(archiveString, position, 0, count, status);
+  if (status != 0) return;
+  ResetCostTypeAmounts(count);
+  for (std::int16_t i = 1; i <= count; ++i) {
+    std::int16_t type = 0;
+    float amount = 0.0f;
+    std::string desc;
+    READMOD::ReadNextIntegerField(archiveString, position, 0, type, status);
+    if (status == 0) SetCostType(i, type);
+    READMOD::ReadNextSingleField(archiveString, position, 0, amount, status);
+    if (status == 0) SetCostTypeAmount(i, amount);
+    READMOD::ReadNextTextField(archiveString, position, 0, desc, status, true);
+    if (status == 0) SetCostTypeDBDesc(i, desc);
+  }
+}

@@ -1,0 +1,361 @@
+// CJctCommon: the list of connected pipes (signed pipe numbers: positive flows into the
+// junction, negative flows out) and the solver legs that meet at the junction.
+#include "model/junctions/CJctCommon.h"
+
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "model/junctions/CJctHost.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+std::int16_t Magnitude(std::int16_t value) { return static_cast<std::int16_t>(std::abs(value)); }
+std::int16_t SignOf(std::int16_t value) { return value > 0 ? 1 : -1; }
+
+}  // namespace
+
+void CJctCommon::SetNumberOfPipes(std::int16_t count) {
+  if (count == numberOfPipes_) return;
+  numberOfPipes_ = count;
+  if (specificJunctionType_) specificJunctionType_->NumJctTypePipes = count;
+}
+
+void CJctCommon::SwapEntries(std::int16_t a, std::int16_t b) {
+  std::swap(pipeNumbers_[a], pipeNumbers_[b]);
+  if (static_cast<std::size_t>(std::max(a, b)) < pipeIndices_.size()) std::swap(pipeIndices_[a], pipeIndices_[b]);
+}
+
+std::int16_t CJctCommon::PipeNumber(std::int16_t i) const {
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeNumbers_.size()) return 0;
+  return pipeNumbers_[i];
+}
+
+std::int16_t CJctCommon::PipeIndex(std::int16_t i) const {
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  if (i < 1 || i > last || static_cast<std::size_t>(i) >= pipeIndices_.size()) return 0;
+  return pipeIndices_[i];
+}
+
+void CJctCommon::SetPipeIndex(std::int16_t i, std::int16_t value) {
+  if (i == 0) {
+    pipeIndices_.assign(static_cast<std::size_t>(IsSlotLayout() ? 3 : maxNumPipes_) + 1, 0);
+    return;
+  }
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  if (i < 1 || i > last) return;
+  if (pipeIndices_.size() <= static_cast<std::size_t>(i)) pipeIndices_.resize(static_cast<std::size_t>(i) + 1, 0);
+  pipeIndices_[i] = value;
+}
+
+std::int16_t CJctCommon::PipeIndexSigned(std::int16_t i) const {
+  const std::int16_t index = PipeIndex(i);
+  if (index <= 0) return index;
+  return PipeNumber(i) < 0 ? static_cast<std::int16_t>(-index) : index;
+}
+
+std::int16_t CJctCommon::PipeConnectedAt(std::int16_t pipeTag) const {
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {
+    if (Magnitude(pipeNumbers_[i]) == Magnitude(pipeTag)) return i;
+  }
+  return 0;
+}
+
+std::int16_t CJctCommon::GetUpstreamPipeIndex() const {
+  if (numberOfPipes_ >= 3) return 0;
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last; ++i) {
+    if (PipeNumber(i) > 0) return PipeIndex(i);
+  }
+  return 0;
+}
+
+std::int16_t CJctCommon::GetDownstreamPipeIndex() const {
+  if (numberOfPipes_ >= 3) return 0;
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last; ++i) {
+    if (PipeNumber(i) < 0) return PipeIndex(i);
+  }
+  return 0;
+}
+
+float CJctCommon::PipeElevationFeet(std::int16_t pipeTag) const {
+  const std::int16_t entry = PipeConnectedAt(pipeTag);
+  if (entry == 0 || pipeTag == 0) return elevationFeet_;
+  switch (JctType) {
+    case 1:
+    case 4:
+    case 16: {
+      if (!specificJunctionType_) return elevationFeet_;
+      const std::string units = specificJunctionType_->ElevationDeltaUnits();
+      if (!CommonStrings::IsTextSpecified(units)) return elevationFeet_;
+      return elevationFeet_ + specificJunctionType_->ElevationDelta(entry) * Units::LengthToFeetFactor(units);
+    }
+    case 2:
+      return specificJunctionType_ ? specificJunctionType_->PipeElevFt(entry, -1, false) : elevationFeet_;
+    case 7:
+    case 27:
+      return elevationFeet_;
+    default:
+      return JctElevation(entry);
+  }
+}
+
+std::int16_t CJctCommon::AddPipe(std::int16_t pipeTag, bool updatePipeTags, bool forcePipeAdd) {
+  if (forcePipeAdd) {
+    if (pipeTag == 0) {
+      SetNumberOfPipes(0);
+      pipeNumbers_.assign(1, 0);
+      return 0;
+    }
+    SetNumberOfPipes(static_cast<std::int16_t>(numberOfPipes_ + 1));
+    pipeNumbers_.resize(static_cast<std::size_t>(numberOfPipes_) + 1, 0);
+    pipeNumbers_[numberOfPipes_] = pipeTag;
+    return 0;
+  }
+  CJctHost& host = JunctionModel::Host();
+  const std::int16_t pipeIndex = host.GetPipeIndex(pipeTag);
+  auto updatePipe = [&]() -> std::int16_t {
+    if (updatePipeTags && pipeIndex > 0) {
+      return host.UpdatePipeJctTag(pipeIndex, SignOf(pipeTag), number_, jctIndex_, false) ? -1 : 0;
+    }
+    return 0;
+  };
+  if (PipeConnectedAt(pipeTag) > 0 && pipeTag != 0) {
+    if (updatePipeTags && pipeIndex > 0) return updatePipe();
+    return 1;
+  }
+  if (numberOfPipes_ >= maxNumPipes_) return 1;
+  if (maxNumPipes_ == 2 && numberOfPipes_ == 1 && SignOf(PipeNumber(1)) == SignOf(pipeTag)) return 2;
+
+  const std::size_t size = static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, numberOfPipes_ + 1)) + 1;
+  if (pipeNumbers_.size() < size) pipeNumbers_.resize(size, 0);
+  if (pipeIndices_.size() < size) pipeIndices_.resize(size, 0);
+
+  if (IsSlotLayout()) {
+    std::int16_t slot = 0;
+    for (std::int16_t i = 1; i <= maxNumPipes_; ++i) {
+      if (pipeNumbers_[i] == 0) {
+        slot = i;
+        break;
+      }
+    }
+    if (slot == 0) return 0;
+    pipeNumbers_[slot] = pipeTag;
+    pipeIndices_[slot] = pipeIndex;
+    SetNumberOfPipes(static_cast<std::int16_t>(numberOfPipes_ + 1));
+    return updatePipe();
+  }
+
+  const bool pipeValues = specificJunctionType_ && specificJunctionType_->JctHasPipeValues;
+  auto entry = static_cast<std::int16_t>(numberOfPipes_ + 1);
+  while (entry > 1 && Magnitude(pipeNumbers_[entry - 1]) > Magnitude(pipeTag)) {
+    pipeNumbers_[entry] = pipeNumbers_[entry - 1];
+    pipeIndices_[entry] = pipeIndices_[entry - 1];
+    if (pipeValues) specificJunctionType_->ShiftPipeValues(static_cast<std::int16_t>(entry - 1), entry);
+    --entry;
+  }
+  pipeNumbers_[entry] = pipeTag;
+  pipeIndices_[entry] = pipeIndex;
+  if (pipeValues) specificJunctionType_->ShiftPipeValues(0, entry);
+  SetNumberOfPipes(static_cast<std::int16_t>(numberOfPipes_ + 1));
+  if (maxNumPipes_ == 2 && numberOfPipes_ == 2 && pipeNumbers_[1] < 0 && pipeNumbers_[2] > 0) SwapEntries(1, 2);
+  return updatePipe();
+}
+
+bool CJctCommon::RemovePipe(std::int16_t pipeTag) {
+  const std::int16_t entry = PipeConnectedAt(pipeTag);
+  if (entry == 0 || pipeTag == 0) return false;
+  CJctHost& host = JunctionModel::Host();
+  bool result = false;
+  auto clearPipeEnd = [&](std::int16_t e) {
+    const std::int16_t index = host.GetPipeIndex(pipeNumbers_[e]);
+    if (index > 0 && host.UpdatePipeJctTag(index, SignOf(pipeNumbers_[e]), 0, 0, false)) result = true;
+  };
+  if (IsSlotLayout()) {
+    clearPipeEnd(entry);
+    pipeNumbers_[entry] = 0;
+    SetNumberOfPipes(static_cast<std::int16_t>(std::max(0, numberOfPipes_ - 1)));
+  } else {
+    const bool pipeValues = specificJunctionType_ && specificJunctionType_->JctHasPipeValues;
+    clearPipeEnd(entry);
+    pipeNumbers_[entry] = 0;
+    if (static_cast<std::size_t>(entry) < pipeIndices_.size()) pipeIndices_[entry] = 0;
+    if (pipeValues) specificJunctionType_->ShiftPipeValues(0, entry);
+    for (auto k = static_cast<std::int16_t>(entry + 1); k <= numberOfPipes_; ++k) {
+      pipeNumbers_[k - 1] = pipeNumbers_[k];
+      pipeIndices_[k - 1] = pipeIndices_[k];
+      if (pipeValues) specificJunctionType_->ShiftPipeValues(k, static_cast<std::int16_t>(k - 1));
+    }
+    pipeNumbers_[numberOfPipes_] = 0;
+    pipeIndices_[numberOfPipes_] = 0;
+    SetNumberOfPipes(static_cast<std::int16_t>(std::max(0, numberOfPipes_ - 1)));
+    if (JctType == 1) {
+      std::int16_t closed = 0;
+      for (std::int16_t i = 1; i <= numberOfPipes_; ++i) {
+        if (!host.PipeClosedBy(pipeIndices_[i]).empty()) ++closed;
+      }
+      if (closed > 0 && numberOfPipes_ == closed + 1) result = true;
+    }
+  }
+  IsJctDefined(false, false);
+  if (!JctClosedBy.empty()) result = true;
+  return result;
+}
+
+void CJctCommon::RemoveAllPipes() {
+  if (IsSlotLayout()) {
+    for (std::int16_t i = 1; i <= 3 && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {
+      if (pipeNumbers_[i] != 0) RemovePipe(pipeNumbers_[i]);
+    }
+  } else {
+    while (numberOfPipes_ > 0) {
+      const std::int16_t before = numberOfPipes_;
+      RemovePipe(pipeNumbers_[numberOfPipes_]);
+      if (numberOfPipes_ == before) break;  // an entry that cannot be removed
+    }
+  }
+  pipeNumbers_.assign(static_cast<std::size_t>(maxNumPipes_) + 1, 0);
+  pipeIndices_.assign(static_cast<std::size_t>(maxNumPipes_) + 1, 0);
+  SetNumberOfPipes(0);
+}
+
+bool CJctCommon::ReversePipeTag(std::int16_t pipeTag) {
+  const std::int16_t entry = PipeConnectedAt(pipeTag);
+  if (entry == 0 || pipeTag == 0) return false;
+  pipeNumbers_[entry] = static_cast<std::int16_t>(-pipeNumbers_[entry]);
+  if (numberOfPipes_ == 2 && pipeNumbers_[1] < 0 && pipeNumbers_[2] > 0) SwapEntries(1, 2);
+  IsJctDefined(false, true);
+  return true;
+}
+
+bool CJctCommon::ChangePipeTag(std::int16_t oldPipeTag, std::int16_t newPipeTag) {
+  std::int16_t entry = PipeConnectedAt(oldPipeTag);
+  if (entry == 0 || oldPipeTag == 0) return PipeConnectedAt(newPipeTag) > 0;
+  pipeNumbers_[entry] = static_cast<std::int16_t>(SignOf(pipeNumbers_[entry]) * Magnitude(newPipeTag));
+  if (IsSlotLayout() || numberOfPipes_ == 1 || (maxNumPipes_ == 2 && numberOfPipes_ == 2)) return true;
+  const bool pipeValues = specificJunctionType_ && specificJunctionType_->JctHasPipeValues;
+  while (entry < numberOfPipes_ && Magnitude(pipeNumbers_[entry]) >= Magnitude(pipeNumbers_[entry + 1])) {
+    SwapEntries(entry, static_cast<std::int16_t>(entry + 1));
+    if (pipeValues) specificJunctionType_->ShiftPipeValues(entry, static_cast<std::int16_t>(entry + 1));
+    ++entry;
+  }
+  while (entry > 1 && Magnitude(pipeNumbers_[entry - 1]) >= Magnitude(pipeNumbers_[entry])) {
+    SwapEntries(static_cast<std::int16_t>(entry - 1), entry);
+    if (pipeValues) specificJunctionType_->ShiftPipeValues(static_cast<std::int16_t>(entry - 1), entry);
+    --entry;
+  }
+  return true;
+}
+
+bool CJctCommon::ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<std::int16_t>& pipeTagOrder) {
+  if (numPipeTagOrder < 0 || static_cast<std::size_t>(numPipeTagOrder) >= pipeTagOrder.size()) return false;
+  if (!IsSlotLayout() && numPipeTagOrder != numberOfPipes_) return false;
+  std::vector<std::int16_t> indices(static_cast<std::size_t>(numPipeTagOrder) + 1, 0);
+  bool same = true;
+  for (std::int16_t i = 1; i <= numPipeTagOrder; ++i) {
+    const std::int16_t tag = pipeTagOrder[static_cast<std::size_t>(i)];
+    if (tag == 0) {
+      if (!IsSlotLayout()) return false;
+    } else {
+      const std::int16_t entry = PipeConnectedAt(tag);
+      if (entry == 0) return false;
+      indices[static_cast<std::size_t>(i)] = PipeIndex(entry);
+    }
+    if (PipeNumber(i) != tag) same = false;
+  }
+  if (same) return true;
+  const std::size_t size = static_cast<std::size_t>(numPipeTagOrder) + 1;
+  if (pipeNumbers_.size() < size) pipeNumbers_.resize(size, 0);
+  if (pipeIndices_.size() < size) pipeIndices_.resize(size, 0);
+  std::int16_t withIndex = 0;
+  for (std::int16_t i = 1; i <= numPipeTagOrder; ++i) {
+    pipeNumbers_[i] = pipeTagOrder[static_cast<std::size_t>(i)];
+    pipeIndices_[i] = indices[static_cast<std::size_t>(i)];
+    if (pipeIndices_[i] > 0) ++withIndex;
+  }
+  if (withIndex != numberOfPipes_) SetNumberOfPipes(withIndex);
+  return true;
+}
+
+std::int16_t CJctCommon::SetConnectedPipes(bool /*fastCheck*/) {
+  CJctHost& host = JunctionModel::Host();
+  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
+  pipeIndices_.assign(pipeNumbers_.size(), 0);
+  SetNumberOfPipes(0);
+  std::int16_t status = 0;
+  for (std::int16_t pipeTag : host.PipesAtJunction(number_)) {
+    if (AddPipe(pipeTag, false, false) != 0) status = 1;
+  }
+  return status;
+}
+
+void CJctCommon::ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
+                                        const std::vector<std::int16_t>& oldPipeNumber) {
+  if (!specificJunctionType_ || !specificJunctionType_->JctHasPipeValues) return;
+  CJctHost& host = JunctionModel::Host();
+  auto oldNumberOf = [&](std::int16_t pipeIndex) -> std::int16_t {
+    return pipeIndex >= 0 && static_cast<std::size_t>(pipeIndex) < oldPipeNumber.size()
+               ? oldPipeNumber[static_cast<std::size_t>(pipeIndex)]
+               : 0;
+  };
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  if (oldJctIndex > 0) {
+    SetConnectedPipes(true);
+    const CJctCommon* source = host.Jct(oldJctIndex);
+    if (!source) return;
+    const std::int16_t newLast = IsSlotLayout() ? 3 : numberOfPipes_;
+    for (std::int16_t e = 1; e <= newLast; ++e) {
+      const std::int16_t pipeIndex = PipeIndex(e);
+      if (pipeIndex <= oldNumPipes) continue;
+      const std::int16_t sourceEntry = source->PipeConnectedAt(oldNumberOf(pipeIndex));
+      if (sourceEntry > 0 && oldNumberOf(pipeIndex) != 0) specificJunctionType_->ShiftPipeValues(sourceEntry, e, oldJctIndex);
+    }
+    return;
+  }
+  // The junction still carries the old numbers; its values were saved in the scratch junction.
+  std::vector<std::int16_t> noted(static_cast<std::size_t>(last) + 1, 0);
+  for (std::int16_t e = 1; e <= last; ++e) {
+    const std::int16_t number = PipeNumber(e);
+    if (number == 0) continue;
+    for (std::int16_t p = static_cast<std::int16_t>(oldNumPipes + 1); p <= host.NumPipes(); ++p) {
+      if (oldNumberOf(p) == Magnitude(number)) {
+        noted[static_cast<std::size_t>(e)] = static_cast<std::int16_t>(SignOf(number) * host.PipeNumberAt(p));
+        break;
+      }
+    }
+  }
+  SetConnectedPipes(true);
+  const std::int16_t newLast = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t e = 1; e <= newLast; ++e) {
+    for (std::int16_t k = 1; k <= last; ++k) {
+      if (noted[static_cast<std::size_t>(k)] != 0 && noted[static_cast<std::size_t>(k)] == PipeNumber(e)) {
+        specificJunctionType_->ShiftPipeValues(k, e, 0);
+        break;
+      }
+    }
+  }
+}
+
+// ---- legs ---------------------------------------------------------------------------------------
+
+void CJctCommon::AddLegToJct(std::int16_t legIndex, bool clearAllLegs) {
+  if (clearAllLegs) {
+    numLegsAtJct_ = 0;
+    NumClosedLegsAtJct = 0;
+    legs_.assign(1, 0);
+    JctInWhichLeg = 0;
+    return;
+  }
+  legs_.push_back(legIndex);
+  ++numLegsAtJct_;
+}
+
+std::int16_t CJctCommon::LegsAtJct(std::int16_t i) const { return Magnitude(LegsAtJctSigned(i)); }
+
+std::int16_t CJctCommon::LegsAtJctSigned(std::int16_t i) const {
+  return i >= 1 && i <= numLegsAtJct_ ? legs_[static_cast<std::size_t>(i)] : 0;
+}

@@ -1,0 +1,217 @@
+// CJctCommon: the type object: binding and release, the template junction's slots, dispatch by
+// type code and the scenario data origin.
+#include "model/junctions/CJctCommon.h"
+
+#include "common/CommonNumbers.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctHost.h"
+
+namespace {
+
+constexpr std::int16_t kPumpType = 17;
+
+// The template junction fills its slots in this order.
+constexpr std::int16_t kAllTypesInOrder[22] = {5, 1, 10, 9, 11, 6, 3, 20, 15, 18, 12,
+                                               4, 17, 21, 2, 14, 16, 7, 27, 8, 13, 19};
+
+// Listing parameter that records the origin of a common record slot; 0 for other slots.
+std::int16_t CommonOriginEntry(std::int16_t slot) {
+  switch (slot) {
+    case 3: return 2;
+    case 4:
+    case 5: return 10;
+    case 13:
+    case 15: return 5;
+    case 14: return 16;
+    case 16: return 17;
+    case 21: return 14;
+    case 22:
+    case 23:
+    case 24: return 6;
+    case 25:
+    case 26: return 7;
+    case 29: return 3;
+    case 31: return 101;
+    case 44:
+    case 45: return 8;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+CJctType* CJctCommon::TypeSlot(std::int16_t typeCode) const {
+  return JunctionTypes::IsTypeCode(typeCode) ? typeSlots_[static_cast<std::size_t>(typeCode)].get() : nullptr;
+}
+
+void CJctCommon::ReleaseJctTypeObject() {
+  specificJunctionType_ = nullptr;
+  if (JunctionTypes::IsTypeCode(JctType)) typeSlots_[static_cast<std::size_t>(JctType)].reset();
+  JctType = 0;
+}
+
+void CJctCommon::InitializeJctType(std::int16_t typeCode) {
+  ReleaseJctTypeObject();
+  if (!JunctionTypes::IsTypeCode(typeCode)) return;
+  typeSlots_[static_cast<std::size_t>(typeCode)] = JunctionTypes::Create(typeCode);
+  SetInteralToJctType(typeCode, true);
+  if (specificJunctionType_) {
+    SetSpecialCondition(initialSpecialCondition_);
+    specificJunctionType_->ParentJctIndex = jctIndex_;
+    specificJunctionType_->NumJctTypePipes = numberOfPipes_;
+  }
+}
+
+bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType) {
+  specificJunctionType_ = nullptr;
+  if (!JunctionTypes::IsTypeCode(localJctType)) return false;
+  specificJunctionType_ = typeSlots_[static_cast<std::size_t>(localJctType)].get();
+  if (!initJctType) return true;
+  JctType = localJctType;
+  if (specificJunctionType_) {
+    std::string name;
+    std::int16_t maxPipes = 0;
+    std::int16_t condition = -1;
+    specificJunctionType_->InitializeJctType(name, maxPipes, condition);
+    maxNumPipes_ = maxPipes;
+    initialSpecialCondition_ = condition;
+    JctDataVersion = specificJunctionType_->JctTypeVerNum;
+  }
+  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
+  pipeIndices_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
+  SetNumberOfPipes(0);
+  if (localJctType == kPumpType) DesignFactor = COMPDATA::InputPrefs.PumpDesign;
+  return true;
+}
+
+void CJctCommon::SetObjWithAllJctTypes() {
+  ReleaseJctTypeObject();
+  for (std::int16_t code : kAllTypesInOrder) typeSlots_[static_cast<std::size_t>(code)] = JunctionTypes::Create(code);
+}
+
+std::int16_t CJctCommon::GetJctTypeVerNum(std::int16_t localJctType) const {
+  const CJctType* type = localJctType == 0 ? specificJunctionType_ : TypeSlot(localJctType);
+  return type ? type->JctTypeVerNum : 0;
+}
+
+void CJctCommon::UpdateRawDataRefs() {
+  if (specificJunctionType_) specificJunctionType_->UpdateRawDataRefs(RawDataFileName, number_);
+}
+
+std::int16_t CJctCommon::GetRawDataConfigIndex(const std::string& rawDataRef) const {
+  if (JctType != kPumpType || !specificJunctionType_) return 0;
+  return specificJunctionType_->GetRawDataConfigIndex(rawDataRef);
+}
+
+std::int16_t CJctCommon::GetJctState() const {
+  switch (JctType) {
+    case 8:
+    case 9:
+    case 10:
+    case 21:
+    case kPumpType:
+      return specificJunctionType_ ? specificJunctionType_->JctState() : 0;
+    default:
+      return 0;
+  }
+}
+
+void CJctCommon::PutJctState(std::int16_t stateValue) {
+  switch (JctType) {
+    case 8:
+    case 9:
+    case 10:
+    case 21:
+    case kPumpType:
+      if (specificJunctionType_) specificJunctionType_->SetJctState(stateValue);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- listing settings and custom headings (template junction) ----------------------------------
+
+std::string CJctCommon::GetCustomHeader(std::int16_t localJctType) const {
+  const CJctType* type = TypeSlot(localJctType);
+  return type ? type->GetCustomHeader() : std::string();
+}
+
+void CJctCommon::ClearAllMDParams(std::int16_t localJctType) {
+  if (CJctType* type = TypeSlot(localJctType)) type->ClearAllJctTypeMDParams();
+}
+
+void CJctCommon::MakeTempMDSettings(std::int16_t localJctType) {
+  if (localJctType == 0) {
+    for (std::int16_t code : kAllTypesInOrder) MakeTempMDSettings(code);
+    return;
+  }
+  if (CJctType* type = TypeSlot(localJctType)) type->MakeTempJctTypeMDSettings();
+}
+
+void CJctCommon::ResetMDToTempSettings(std::int16_t localJctType, bool clearTempOnly) {
+  if (localJctType == 0) {
+    for (std::int16_t code : kAllTypesInOrder) ResetMDToTempSettings(code, clearTempOnly);
+    return;
+  }
+  if (CJctType* type = TypeSlot(localJctType)) type->ResetJctTypeMDToTempSettings(clearTempOnly);
+}
+
+void CJctCommon::SetMDParam(std::int16_t localJctType, std::int16_t param, bool selected) {
+  if (CJctType* type = TypeSlot(localJctType)) type->SetJctTypeMDParam(param, selected);
+}
+
+void CJctCommon::SetMDDefaults() {
+  // Name, Defined Object, Inlet Elevation, Initial Pressure, Source Database.
+  const std::vector<std::int16_t> common{0, 2, 9, 5, 6, 3};
+  for (std::int16_t code : kAllTypesInOrder) {
+    if (CJctType* type = TypeSlot(code)) type->SetMDDefaults(common, 5, 0);
+  }
+}
+
+std::string CJctCommon::BuildMDParams(std::int16_t localJctType) {
+  if (!SetInteralToJctType(localJctType, false) || !specificJunctionType_) return "0";
+  const std::int16_t count = specificJunctionType_->NumMDParams();
+  std::string text = std::to_string(count);
+  for (std::int16_t i = 1; i <= count; ++i) {
+    text += "," + CommonNumbers::NormalizeDecimalPoint(std::to_string(specificJunctionType_->MDParam(i)));
+  }
+  return text;
+}
+
+// ---- scenario data origin ---------------------------------------------------------------------
+
+void CJctCommon::SetDataOrigin(std::int16_t slotNumber, const std::string& scenarioName) {
+  if (slotNumber >= 100) {
+    const auto typeCode = static_cast<std::int16_t>(slotNumber / 100);
+    if (CJctType* type = TypeSlot(typeCode)) {
+      type->SetDataOrigin(static_cast<std::int16_t>(slotNumber % 100), scenarioName);
+    }
+    return;
+  }
+  const std::int16_t entry = CommonOriginEntry(slotNumber);
+  if (entry == 0) return;
+  if (dataOrigin_.size() <= static_cast<std::size_t>(entry)) dataOrigin_.resize(static_cast<std::size_t>(entry) + 1);
+  dataOrigin_[static_cast<std::size_t>(entry)] = scenarioName;
+}
+
+std::string CJctCommon::DataOrigin(std::int16_t listingParam) const {
+  if (listingParam < 0 || static_cast<std::size_t>(listingParam) >= dataOrigin_.size()) return std::string();
+  return dataOrigin_[static_cast<std::size_t>(listingParam)];
+}
+
+std::string CJctCommon::GetDataOrigin(std::int16_t slotNumber) const {
+  return DataOrigin(CommonOriginEntry(slotNumber));
+}
+
+// ---- copying ---------------------------------------------------------------------------------------
+
+void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
+  if (&other == this) return;
+  if (copyLevel == 6) {
+    if (specificJunctionType_) specificJunctionType_->CopyJctTypeFrom(other, 0);
+    return;
+  }
+  CopyCostDataFrom(other);
+  if (specificJunctionType_ && other.JctType == JctType) specificJunctionType_->CopyJctTypeFrom(other, 0);
+}

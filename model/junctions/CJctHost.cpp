@@ -1,0 +1,92 @@
+#include "model/junctions/CJctHost.h"
+
+#include "app/GLOBAL.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+
+#include <algorithm>
+
+std::int16_t CJctHost::GetJctIndex(std::int16_t number) const {
+  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)),
+                                           GLOBAL::JctList.empty() ? 0 : GLOBAL::JctList.size() - 1);
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (GLOBAL::JctList[i] && GLOBAL::JctList[i]->Number() == number) return static_cast<std::int16_t>(i);
+  }
+  return 0;
+}
+
+CJctCommon* CJctHost::Jct(std::int16_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+std::int16_t CJctHost::NumPipes() const {
+  const auto listed = GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1;
+  return static_cast<std::int16_t>(std::min<std::size_t>(listed, static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0))));
+}
+
+std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
+  const std::int32_t wanted = pipeNumber < 0 ? -pipeNumber : pipeNumber;
+  if (wanted == 0) return 0;
+  for (std::int16_t i = 1; i <= NumPipes(); ++i) {
+    const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    if (pipe && pipe->Number() == wanted) return i;
+  }
+  return 0;
+}
+
+std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? pipe->Number() : 0;
+}
+
+std::string CJctHost::JctTypeName(std::int16_t jctType) const {
+  static const char* const kNames[28] = {
+      "",           "Branch",        "Reservoir",         "Assigned Flow", "Assigned Pressure",
+      "Area Change", "Bend",         "Tee or Wye",        "Valve",         "Control Valve",
+      "Check Valve", "Dead End",     "Orifice",           "Venturi",       "Screen",
+      "Heat Exchanger", "Spray Discharge", "Pump",        "Jet Pump",      "Volume Balance",
+      "General Component", "Relief Valve", "",            "",              "",
+      "",           "",              "Three-Way Valve"};
+  return jctType >= 0 && jctType <= 27 ? kNames[jctType] : std::string();
+}
+
+float CJctHost::GetJctIconSize(std::int16_t jctIndex, std::int16_t /*window*/, bool /*zoom*/) const {
+  if (const CJctCommon* jct = Jct(jctIndex)) return jct->JctIconSize();
+  return ToolboxImageWidth() * 0.01f * JunctionSizePercent();
+}
+
+float CJctHost::TextWidth(const std::string& text) const {
+  // Without a drawing surface: an average character width of half the font size.
+  std::size_t longest = 0;
+  std::size_t current = 0;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') {
+      current = 0;
+    } else {
+      longest = std::max(longest, ++current);
+    }
+  }
+  return static_cast<float>(longest) * WorkspaceFontSize() * 10.0f;
+}
+
+float CJctHost::TextHeight(const std::string& text) const {
+  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  return static_cast<float>(lines) * WorkspaceFontSize() * 24.0f;
+}
+
+namespace JunctionModel {
+
+namespace {
+CJctHost& DefaultHost() {
+  static CJctHost host;
+  return host;
+}
+CJctHost* current = nullptr;
+}  // namespace
+
+CJctHost& Host() { return current ? *current : DefaultHost(); }
+void SetHost(CJctHost* host) { current = host; }
+
+}  // namespace JunctionModel

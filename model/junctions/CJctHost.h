@@ -1,0 +1,137 @@
+#pragma once
+// CJctHost: what junctions and the curve data register ask of the rest of the model: the
+// scenario tree, the number register, bookmarks, groups, goal seek, the pipes, the workspace
+// and the preferences. The subsystem that owns each service installs a host that reaches it;
+// the default host answers from the junction and pipe lists alone, with no scenarios beyond the
+// base scenario and no workspace, so the model objects work on their own (tests, batch).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CJctCommon;
+
+class CJctHost {
+ public:
+  virtual ~CJctHost() = default;
+
+  // ---- scenarios ---------------------------------------------------------------------------
+  virtual std::int16_t NumScenarios() const { return 1; }
+  virtual std::int16_t CurrentNumber() const { return 1; }
+  virtual std::string CurrentPathName() const { return "Base Scenario"; }
+  virtual std::string ScenarioFullPath(std::int16_t position) const {
+    return position == 1 ? CurrentPathName() : std::string();
+  }
+  // When only some scenarios are written: the scenario's new number, 0 when it is left out.
+  virtual std::int16_t PrunedScenarioIndex(std::int16_t position) const { return position; }
+  virtual bool IsScenarioADescendantOf(const std::string& /*path*/,
+                                       const std::string& /*ancestor*/) const {
+    return false;
+  }
+  // Index of the object's line in the scenario at a position; 0 or less when it has none.
+  virtual std::int16_t FindScenarioArrayIndex(std::int16_t /*position*/, std::int16_t /*kind*/,
+                                              std::int16_t /*number*/) const {
+    return 0;
+  }
+  // Loads the scenario's version of the junction into the scratch junction and returns it.
+  virtual CJctCommon* SetJctDataOrigin(std::int16_t /*position*/, std::int16_t /*number*/) {
+    return nullptr;
+  }
+  // Registers the curve data references of every scenario's junction lines (0 all scenarios).
+  virtual void SetRawDataRefForScenarios(std::int16_t /*position*/) {}
+  virtual void ChangeScenarioJctPipe(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
+                                     std::int16_t /*newNumber*/, const std::string& /*name*/,
+                                     std::int16_t /*jctType*/) {}
+  virtual void ChangeChildrenTags(std::int16_t /*kind*/, const std::string& /*path*/,
+                                  std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/,
+                                  const std::string& /*name*/, std::int16_t /*jctType*/) {}
+
+  // ---- number register, bookmarks, groups, goal seek ----------------------------------------
+  virtual void ChangeTag(std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/,
+                         const std::string& /*path*/, std::int16_t /*index*/,
+                         std::int16_t /*jctType*/) {}
+  virtual bool IsTagUsedInAParentScenario(std::int16_t /*number*/) const { return false; }
+  virtual void ChangeBookmarkTag(std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/,
+                                 std::int16_t /*kind*/) {}
+  virtual void ChangeGroupObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
+                                 std::int16_t /*newNumber*/) {}
+  virtual void ChangeGoalSeekObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
+                                    std::int16_t /*newNumber*/) {}
+  // True when an applied goal-seek variable refers to the junction number with that parameter
+  // type.
+  virtual bool IsVrkVariableUsed(std::int16_t /*number*/, std::int16_t /*parameterType*/) const {
+    return false;
+  }
+
+  // ---- junctions and pipes ---------------------------------------------------------------------
+  // Index of the junction with the number in GLOBAL::JctList, 0 when none.
+  virtual std::int16_t GetJctIndex(std::int16_t number) const;
+  virtual CJctCommon* Jct(std::int16_t index) const;
+  // Index of the pipe with the number (sign ignored) in GLOBAL::PipeList, 0 when none.
+  virtual std::int16_t GetPipeIndex(std::int16_t pipeNumber) const;
+  virtual std::int16_t NumPipes() const;
+  // Number of the pipe at a list index, 0 when none.
+  virtual std::int16_t PipeNumberAt(std::int16_t pipeIndex) const;
+  // The pipes whose ends name the junction, in pipe list order: the pipe number, positive when
+  // the junction is the pipe's downstream end, negative when it is the upstream end.
+  virtual std::vector<std::int16_t> PipesAtJunction(std::int16_t /*jctNumber*/) const { return {}; }
+  // CPipe.UpdateJctTag on the pipe at the index.
+  virtual bool UpdatePipeJctTag(std::int16_t /*pipeIndex*/, std::int16_t /*sign*/,
+                                std::int16_t /*jctNumber*/, std::int16_t /*jctIndex*/,
+                                bool /*onlyUpdateTag*/) {
+    return false;
+  }
+  virtual std::string PipeClosedBy(std::int16_t /*pipeIndex*/) const { return std::string(); }
+  virtual float PipeArea(std::int16_t /*pipeIndex*/, std::int16_t /*kind*/) const { return 0.0f; }
+  virtual float PipeIDFeet(std::int16_t /*pipeIndex*/, std::int16_t /*kind*/) const { return 0.0f; }
+  virtual std::string PipeIDUnits(std::int16_t /*pipeIndex*/) const { return "None"; }
+  virtual bool IsHeatTransferModel() const { return false; }
+
+  // ---- connected databases ---------------------------------------------------------------------
+  // Index (from 1) of the connected database with the description (without regard to case),
+  // 0 when none; whether a section of that database (11 costs, 15 energy costs) is in use.
+  virtual std::int16_t FindCostDBIndex(const std::string& /*description*/) const { return 0; }
+  virtual bool IsDBFieldConnected(std::int16_t /*dbIndex*/, std::int16_t /*section*/) const { return false; }
+
+  // ---- preferences -----------------------------------------------------------------------------
+  virtual std::string JctTypeName(std::int16_t jctType) const;
+
+  // ---- workspace ---------------------------------------------------------------------------------
+  virtual std::int16_t ShowNameNumber() const { return 1; }
+  virtual std::string WorkspaceFontName() const { return "Arial"; }
+  virtual float WorkspaceFontSize() const { return 8.0f; }
+  virtual bool WorkspaceFontBold() const { return false; }
+  virtual bool WorkspaceFontItalic() const { return false; }
+  virtual std::int32_t JunctionLabelColor() const { return 0; }
+  virtual float JunctionSizePercent() const { return 100.0f; }
+  virtual bool UseFlowSymbols() const { return false; }
+  virtual std::string InflowSymbol() const { return "+"; }
+  virtual std::string OutflowSymbol() const { return "-"; }
+  virtual bool UseClosedSymbols() const { return false; }
+  virtual std::string ClosedJunctionSymbol() const { return "X"; }
+  virtual std::int16_t JunctionLabelLocation() const { return 0; }
+  virtual std::int16_t IconSource() const { return 0; }
+  // Width in twips of the first toolbox image (the base icon width).
+  virtual float ToolboxImageWidth() const { return 480.0f; }
+  // The junction's icon size on a window (1 workspace), times the zoom when asked.
+  virtual float GetJctIconSize(std::int16_t jctIndex, std::int16_t window, bool zoom) const;
+  // Size in twips of a text in the workspace font; one screen pixel in twips.
+  virtual float TextWidth(const std::string& text) const;
+  virtual float TextHeight(const std::string& text) const;
+  virtual float PixelTwips() const { return 15.0f; }
+  virtual void SetWorkspaceLabelTag(std::int16_t /*labelIndex*/, const std::string& /*tag*/) {}
+  virtual void IconManagerChangeJctTag(std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/) {}
+  virtual void RefreshModelStatus(std::int16_t /*kind*/, bool /*defined*/) {}
+  virtual bool IsObjectStatusViewOn() const { return false; }
+  virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
+  // 0 extended-time simulation, 1 steady state.
+  virtual std::int16_t AnalysisType() const { return 1; }
+};
+
+namespace JunctionModel {
+
+// The host in use; the default host until another is installed.
+CJctHost& Host();
+// Installs a host (null restores the default). The caller keeps ownership.
+void SetHost(CJctHost* host);
+
+}  // namespace JunctionModel

@@ -1,0 +1,168 @@
+#pragma once
+// CJctType: the base of every junction type object (branch, reservoir, pump ...). A junction
+// holds one object of its type and reaches everything type-specific through it. Each member
+// below has the result the junction relies on when a type does not provide that member, so a
+// type class overrides only what it has. New types are added by one class deriving from this
+// one and one line in JunctionTypes::RegisterBuiltInTypes (or JunctionTypes::Register).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CJctCommon;
+class CRawDataSet;
+
+class CJctType {
+ public:
+  virtual ~CJctType() = default;
+
+  // The type code of the class (1 to 21, 27).
+  virtual std::int16_t TypeCode() const = 0;
+
+  // ---- fields that every type carries -----------------------------------------------------
+  std::string JctTypeName;             // display name of the type
+  std::int16_t JctTypeVerNum = 0;      // layout version of the type part of the record
+  bool JctHasPipeValues = false;       // keeps values per connected pipe
+  bool JctHasRestrictedArea = false;
+  bool JctHasCostData = false;
+  bool JctHasConstraints = false;
+  bool JctSupportsSpecialCondition = false;
+  bool JctHasEvents = false;
+  bool JctSupportsTransientData = false;
+  bool JctDirectionalType = false;
+  bool JctSupportsReferencePressure = false;
+  std::int16_t ParentJctIndex = 0;     // index of the owning junction (written by it)
+  std::int16_t NumJctTypePipes = 0;    // pipe count of the owning junction (written by it)
+  std::int16_t NumJctTypePopUpLines = 0;
+
+  // ---- binding ------------------------------------------------------------------------------
+  // Sets the type's defaults and returns its display name, largest number of pipes and initial
+  // special condition.
+  virtual void InitializeJctType(std::string& name, std::int16_t& maxNumPipes,
+                                 std::int16_t& specialCondition) = 0;
+  // Section heading of the type in a custom component database ("[Pump List]").
+  virtual std::string GetCustomHeader() const = 0;
+
+  // ---- connections ----------------------------------------------------------------------
+  // Moves the values of entry fromIndex to toIndex, shifting the entries between by one
+  // towards fromIndex; fromIndex 0 clears toIndex; otherJctIndex >= 0 takes the values of
+  // entry fromIndex of the junction at that list index instead.
+  virtual void ShiftPipeValues(std::int16_t /*fromIndex*/, std::int16_t /*toIndex*/,
+                               std::int16_t /*otherJctIndex*/ = -1) {}
+  virtual float ElevationDelta(std::int16_t /*entry*/) const { return 0.0f; }
+  virtual std::string ElevationDeltaUnits() const { return "None"; }
+  // Reservoir: fixed parameters at the start (1), liquid surface and pipe elevations in feet.
+  virtual std::int16_t KnownParametersInitially() const { return 1; }
+  virtual float LiquidElevationFt(std::int16_t /*kind*/) const { return 0.0f; }
+  virtual float PipeElevFt(std::int16_t /*entry*/, std::int16_t /*pipeIndex*/, bool /*update*/) const {
+    return 0.0f;
+  }
+  virtual bool JctConnectionsOK(CJctCommon& /*jct*/) { return true; }
+  virtual bool JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResults*/) { return true; }
+  // The type's part of the definition list; the defaults end the walk at once.
+  virtual void GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t /*returnStatus*/,
+                                        bool /*definitionOnly*/, std::string& definedString) {
+    prevLineNumber = 0;
+    definedString.clear();
+  }
+
+  // ---- results, optimization and goal seek -------------------------------------------------
+  virtual std::int16_t NumConstraints() const { return 0; }
+  virtual std::int32_t OptimizeFlag() const { return 0; }
+  virtual double LinkData() const { return 0.0; }
+  virtual float GetSolverValueInUserUnits(std::int16_t /*valueType*/, std::int16_t /*parameter*/,
+                                          std::string& /*returnUnits*/, float& /*solverValue*/) {
+    return 0.0f;
+  }
+  virtual void TransferSolverValuesToUser(std::int16_t /*valueType*/, std::int16_t /*parameter*/,
+                                          bool /*resetFlag*/) {}
+  virtual void TransferPLDAndVRKValuesToSolver(std::int16_t /*valueType*/, std::int16_t /*parameter*/,
+                                               float /*valueToSet*/) {}
+  // Accumulated results of an extended-time run, cleared before a run.
+  virtual void ClearAccumulatedOutput() {}
+  // Valve and pump state kept by the solver.
+  virtual std::int16_t JctState() const { return 0; }
+  virtual void SetJctState(std::int16_t /*state*/) {}
+  // Control valve failure; pump control state (carried in the result archive).
+  virtual bool ValveFailed() const { return false; }
+  virtual void SetValveFailed(bool /*failed*/) {}
+  virtual float ValveFailureTime() const { return 0.0f; }
+  virtual void SetValveFailureTime(float /*time*/) {}
+  virtual bool IsPumpControlling() const { return false; }
+  virtual void SetIsPumpControlling(bool /*controlling*/) {}
+
+  // ---- time-varying data and events -----------------------------------------------------------
+  virtual CRawDataSet* TransientData(std::int16_t /*index*/) { return nullptr; }
+  virtual void TransientUpdate() {}
+
+  // ---- parameter changes ------------------------------------------------------------------------
+  // Applies one change by parameter code; 0 when applied, else an error code.
+  virtual std::int32_t ChangeJctSpecificParams(std::int16_t /*parameterID*/, std::int16_t /*changeCode*/,
+                                               float /*newSingle*/, std::int16_t /*newInt*/,
+                                               const std::string& /*newText*/) {
+    return 0;
+  }
+
+  // ---- labels ---------------------------------------------------------------------------------
+  virtual float BoundaryFlow() const { return 0.0f; }
+  virtual float Flow() const { return 0.0f; }
+  virtual std::int16_t Position() const { return 0; }
+
+  // ---- loss base area -----------------------------------------------------------------------
+  virtual std::int32_t BaseAreaType() const { return 0; }
+  virtual void SetBaseAreaType(std::int32_t /*type*/) {}
+  virtual std::string BaseAreaUnits() const { return std::string(); }
+  virtual void SetBaseAreaUnits(const std::string& /*units*/) {}
+  virtual float BaseAreaValue() const { return 0.0f; }
+  virtual void SetBaseAreaValue(float /*value*/) {}
+  virtual float BaseAreaSqFt() const { return 0.0f; }
+  virtual void UpdateLossFactor(std::int16_t /*diaChangeType*/) {}
+
+  // ---- curve data -----------------------------------------------------------------------------
+  // Registers the junction's curve data references.
+  virtual void UpdateRawDataRefs(const std::string& /*rawDataKey*/, std::int16_t /*jctNumber*/) {}
+  // Pump: the junction's curve data references follow a renumbering.
+  virtual void UpdateRawDataLink(std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/) {}
+  // Heat exchanger: number and junction index of the thermally linked heat exchanger (0 none).
+  virtual std::int16_t LinkThermalToHexNumber() const { return 0; }
+  virtual void SetLinkThermalToHexNumber(std::int16_t /*number*/) {}
+  virtual std::int16_t LinkThermalToHexIndex() const { return 0; }
+  virtual void SetLinkThermalToHexIndex(std::int16_t /*index*/) {}
+  // Pump: position of the first configuration using the key (0 none), and setting a
+  // configuration's key.
+  virtual std::int16_t GetRawDataConfigIndex(const std::string& /*key*/) const { return 0; }
+  virtual void SetConfigRawDataFileName(std::int16_t /*config*/, const std::string& /*key*/) {}
+  // Copies the type data of the source junction (group 0 all; a negative group copies one pump
+  // configuration).
+  virtual void CopyJctTypeFrom(const CJctCommon& /*source*/, std::int16_t /*copyGroup*/) {}
+
+  // ---- model data listing and scenario data origin -------------------------------------------
+  virtual std::int16_t NumMDParams() const { return 0; }
+  virtual std::int16_t MDParam(std::int16_t /*i*/) const { return 0; }
+  virtual void ClearAllJctTypeMDParams() {}
+  virtual void MakeTempJctTypeMDSettings() {}
+  virtual void ResetJctTypeMDToTempSettings(bool /*clearTempOnly*/) {}
+  virtual void SetJctTypeMDParam(std::int16_t /*param*/, bool /*selected*/) {}
+  virtual void SetMDDefaults(const std::vector<std::int16_t>& /*commonParams*/,
+                             std::int16_t /*numCommon*/, std::int16_t /*option*/) {}
+  virtual void SetDataOrigin(std::int16_t /*slot*/, const std::string& /*scenarioName*/) {}
+};
+
+// The register of junction type classes by type code.
+namespace JunctionTypes {
+
+using Factory = std::function<std::unique_ptr<CJctType>()>;
+
+// The type codes that exist: 1 to 21 and 27.
+bool IsTypeCode(std::int16_t code);
+// Registers (or replaces) the class of a type code; false for a code that is no type code.
+bool Register(std::int16_t code, Factory factory);
+// Removes the class of a type code (tests use it to restore the register).
+void Unregister(std::int16_t code);
+// A new object of the type's class; null when no class is registered for the code.
+std::unique_ptr<CJctType> Create(std::int16_t code);
+// Registers the program's own type classes; called once at start-up.
+void RegisterBuiltInTypes();
+
+}  // namespace JunctionTypes

@@ -1,0 +1,224 @@
+// Connected pipes of a junction: order, sides, slots, per-pipe values and legs.
+#include "tests/model/junctions/JctTestSupport.h"
+
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+using JctPipesTest = JunctionFixture;
+using List = std::vector<std::int16_t>;
+
+TEST_F(JctPipesTest, OrdinaryOrderByMagnitude) {
+  CJctCommon& branch = AddJunction(1, 1);
+  for (std::int16_t pipe : {7, 3, -5}) EXPECT_EQ(branch.AddPipe(pipe, false, false), 0);
+  EXPECT_EQ(Pipes(branch), (List{3, -5, 7}));
+  EXPECT_EQ(branch.PipeIndex(2), 5);
+  EXPECT_EQ(branch.PipeIndexSigned(2), -5);
+  EXPECT_EQ(branch.PipeConnectedAt(-7), 3);
+  EXPECT_EQ(branch.AddPipe(-3, false, false), 1);  // already connected
+  EXPECT_EQ(branch.GetUpstreamPipeIndex(), 0);     // three pipes
+  EXPECT_EQ(branch.PipeNumber(4), 0);
+  EXPECT_EQ(TypeOf(branch).NumJctTypePipes, 3);
+}
+
+TEST_F(JctPipesTest, TwoPipeJunctionKeepsInflowFirst) {
+  CJctCommon& valve = AddJunction(8, 2, 2);
+  valve.AddPipe(-4, false, false);
+  valve.AddPipe(9, false, false);
+  EXPECT_EQ(Pipes(valve), (List{9, -4}));
+  EXPECT_EQ(valve.GetUpstreamPipeIndex(), 9);
+  EXPECT_EQ(valve.GetDownstreamPipeIndex(), 4);
+  EXPECT_EQ(valve.AddPipe(12, false, false), 1);  // full
+
+  CJctCommon& other = AddJunction(8, 3, 2);
+  other.AddPipe(9, false, false);
+  EXPECT_EQ(other.AddPipe(12, false, false), 2);  // second inflow refused
+  EXPECT_EQ(Pipes(other), (List{9}));
+}
+
+TEST_F(JctPipesTest, AddingUpdatesThePipeEnd) {
+  CJctCommon& jct = AddJunction(1, 6);
+  host.Calls.clear();
+  jct.AddPipe(-8, true, false);
+  EXPECT_EQ(host.Calls, std::vector<std::string>{"PipeEnd 8 up 6"});
+  // The record reader adds in file order without checks.
+  CJctCommon& read = AddJunction(1, 7, 2);
+  read.AddPipe(5, false, true);
+  read.AddPipe(5, false, true);
+  read.AddPipe(2, false, true);
+  EXPECT_EQ(Pipes(read), (List{5, 5, 2}));
+  read.AddPipe(0, false, true);
+  EXPECT_EQ(read.NumberOfPipes(), 0);
+}
+
+TEST_F(JctPipesTest, RemovingMovesLaterEntriesWithTheirValues) {
+  CJctCommon& branch = AddJunction(1, 1);
+  TypeOf(branch).JctHasPipeValues = true;
+  for (std::int16_t pipe : {3, -5, 7}) branch.AddPipe(pipe, false, false);
+  TypeOf(branch).PipeValues = {0, 30, 50, 70, 0, 0, 0, 0, 0, 0};
+  host.Calls.clear();
+  EXPECT_FALSE(branch.RemovePipe(5));
+  EXPECT_EQ(Pipes(branch), (List{3, 7}));
+  EXPECT_EQ(branch.PipeIndex(2), 7);
+  EXPECT_EQ(branch.PipeNumber(3), 0);
+  EXPECT_EQ(TypeOf(branch).PipeValues[2], 70);
+  EXPECT_EQ(TypeOf(branch).PipeValues[3], 0);
+  EXPECT_EQ(host.Calls, std::vector<std::string>{"PipeEnd 5 up 0"});
+  EXPECT_FALSE(branch.RemovePipe(5));  // not connected
+  // A branch left with one open pipe among closed ones reports a closure change.
+  branch.AddPipe(9, false, false);
+  host.Closed[7] = "Closed at J1";
+  EXPECT_TRUE(branch.RemovePipe(3));
+}
+
+TEST_F(JctPipesTest, TeeSlotsStayInPlace) {
+  CJctCommon& tee = AddJunction(7, 1, 3);
+  for (std::int16_t pipe : {8, -2, 5}) tee.AddPipe(pipe, false, false);
+  EXPECT_EQ(Pipes(tee), (List{8, -2, 5}));  // never sorted
+  tee.RemovePipe(2);
+  EXPECT_EQ(Pipes(tee), (List{8, 0, 5}));
+  EXPECT_EQ(tee.NumberOfPipes(), 2);
+  EXPECT_EQ(tee.PipeConnectedAt(0), 2);  // the empty slot
+  tee.AddPipe(-1, false, false);
+  EXPECT_EQ(Pipes(tee), (List{8, -1, 5}));
+  tee.RemoveAllPipes();
+  EXPECT_EQ(Pipes(tee), (List{0, 0, 0}));
+  EXPECT_EQ(tee.NumberOfPipes(), 0);
+}
+
+TEST_F(JctPipesTest, ReversingAndRenumberingPipes) {
+  CJctCommon& valve = AddJunction(8, 1, 2);
+  valve.AddPipe(6, false, false);
+  valve.AddPipe(-8, false, false);
+  EXPECT_TRUE(valve.ReversePipeTag(6));
+  EXPECT_EQ(Pipes(valve), (List{-6, -8}));
+  EXPECT_TRUE(valve.ReversePipeTag(-8));
+  EXPECT_EQ(Pipes(valve), (List{8, -6}));
+  EXPECT_FALSE(valve.ReversePipeTag(99));
+
+  CJctCommon& branch = AddJunction(1, 2);
+  TypeOf(branch).JctHasPipeValues = true;
+  for (std::int16_t pipe : {3, -5, 7}) branch.AddPipe(pipe, false, false);
+  TypeOf(branch).PipeValues = {0, 30, 50, 70, 0, 0, 0, 0, 0, 0};
+  EXPECT_TRUE(branch.ChangePipeTag(3, 30));
+  EXPECT_EQ(Pipes(branch), (List{-5, 7, 30}));
+  EXPECT_EQ(TypeOf(branch).PipeValues[3], 30);  // values travel with their pipe
+  EXPECT_EQ(branch.PipeIndex(3), 3);
+  EXPECT_TRUE(branch.ChangePipeTag(7, -1));
+  EXPECT_EQ(Pipes(branch), (List{1, -5, 30}));
+  EXPECT_FALSE(branch.ChangePipeTag(44, 45));
+  EXPECT_TRUE(branch.ChangePipeTag(44, 5));  // old pipe missing: whether the new one is connected
+}
+
+TEST_F(JctPipesTest, ReorderingPipes) {
+  CJctCommon& branch = AddJunction(1, 1);
+  for (std::int16_t pipe : {3, -5, 7}) branch.AddPipe(pipe, false, false);
+  EXPECT_TRUE(branch.ReorderPipes(3, {0, 3, -5, 7}));
+  EXPECT_EQ(Pipes(branch), (List{3, -5, 7}));
+  EXPECT_FALSE(branch.ReorderPipes(3, {0, 3, -5, 8}));
+  EXPECT_FALSE(branch.ReorderPipes(2, {0, 3, -5}));
+  EXPECT_TRUE(branch.ReorderPipes(3, {0, 7, 5, 3}));
+  EXPECT_EQ(Pipes(branch), (List{7, 5, 3}));
+  EXPECT_EQ(branch.PipeIndex(1), 7);
+}
+
+TEST_F(JctPipesTest, PipeElevationsByType) {
+  CJctCommon& bend = AddJunction(6, 1, 2);
+  bend.SetElevationUnits("feet");
+  bend.SetElevation(10.0f);
+  bend.SecondElevationUsed = true;
+  bend.SetElevationOut(4.0f);
+  bend.AddPipe(2, false, false);
+  bend.AddPipe(-3, false, false);
+  EXPECT_EQ(bend.PipeElevationFeet(2), 10.0f);
+  EXPECT_EQ(bend.PipeElevationFeet(3), 4.0f);   // entry 2 meets the outlet elevation
+  EXPECT_EQ(bend.PipeElevationFeet(99), 10.0f);  // not connected: the inlet elevation
+  CJctCommon& branch = AddJunction(1, 2);
+  branch.SetElevationUnits("feet");
+  branch.SetElevation(7.0f);
+  branch.AddPipe(5, false, false);
+  EXPECT_EQ(branch.PipeElevationFeet(5), 7.0f);  // elevation delta units "None"
+}
+
+TEST_F(JctPipesTest, RebuildingFromPipeEnds) {
+  CJctCommon& valve = AddJunction(8, 4, 2);
+  host.PipesAt[4] = {-2, 7};
+  EXPECT_EQ(valve.SetConnectedPipes(true), 0);
+  EXPECT_EQ(Pipes(valve), (List{7, -2}));
+  host.PipesAt[4] = {-2, 7, 9};
+  EXPECT_EQ(valve.SetConnectedPipes(true), 1);  // a third pipe does not fit
+}
+
+TEST_F(JctPipesTest, PerPipeValuesFollowCopiedPipes) {
+  // Junction 1 with pipes 2 and -3; the paste made junction 10 with pipes 4 and -5, copies of
+  // pipes 2 and 3.
+  CJctCommon& source = AddJunction(1, 1);
+  CJctCommon& copy = AddJunction(1, 10);
+  TypeOf(copy).JctHasPipeValues = true;
+  source.AddPipe(2, false, false);
+  source.AddPipe(-3, false, false);
+  host.PipeCount = 5;
+  host.PipesAt[10] = {4, -5};
+  const std::vector<std::int16_t> oldPipeNumber{0, 0, 0, 0, 2, 3};
+  copy.ResetJctTypePipeValues(source.JctIndex(), 3, oldPipeNumber);
+  EXPECT_EQ(Pipes(copy), (List{4, -5}));
+  // The rebuilt entries start cleared, then take the source junction's values.
+  EXPECT_EQ(TypeOf(copy).Calls, (std::vector<std::string>{"Shift 0>1", "Shift 0>2", "Shift 1>1 of 1", "Shift 2>2 of 1"}));
+
+  // Renumbered in place: the junction still lists the old numbers 3 and -2; pipe 5 is the new
+  // pipe 2 and pipe 4 the new pipe 3.
+  CJctCommon& moved = AddJunction(1, 11);
+  TypeOf(moved).JctHasPipeValues = true;
+  moved.AddPipe(-2, false, false);
+  moved.AddPipe(3, false, false);
+  TypeOf(moved).Calls.clear();
+  host.PipesAt[11] = {4, -5};
+  moved.ResetJctTypePipeValues(0, 3, {0, 0, 0, 0, 3, 2});
+  EXPECT_EQ(Pipes(moved), (List{4, -5}));
+  // New entry 1 (pipe 4) was old entry 2 (pipe 3); new entry 2 (pipe -5) was old entry 1.
+  EXPECT_EQ(TypeOf(moved).Calls, (std::vector<std::string>{"Shift 0>1", "Shift 0>2", "Shift 2>1 of 0", "Shift 1>2 of 0"}));
+}
+
+TEST_F(JctPipesTest, Legs) {
+  CJctCommon jct;
+  jct.AddLegToJct(4, false);
+  jct.AddLegToJct(-6, false);
+  jct.NumClosedLegsAtJct = 1;
+  EXPECT_EQ(jct.NumLegsAtJct(), 2);
+  EXPECT_EQ(jct.NumOpenLegsAtJct(), 1);
+  EXPECT_EQ(jct.LegsAtJct(2), 6);
+  EXPECT_EQ(jct.LegsAtJctSigned(2), -6);
+  EXPECT_EQ(jct.LegsAtJct(3), 0);
+  jct.JctInWhichLeg = 4;
+  jct.AddLegToJct(0, true);
+  EXPECT_EQ(jct.NumLegsAtJct(), 0);
+  EXPECT_EQ(jct.NumClosedLegsAtJct, 0);
+  EXPECT_EQ(jct.JctInWhichLeg, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JctDefaultHost, PipesFoundInThePipeList) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.emplace_back();
+  for (std::int16_t number : {12, 30}) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::PipeList.back()->SetLoadFlagForObj(true);  // numbered outside the number register
+    GLOBAL::PipeList.back()->SetNumber(number);
+  }
+  GLOBAL::NumPipes = 2;
+  CJctHost host;
+  EXPECT_EQ(host.GetPipeIndex(-30), 2);
+  EXPECT_EQ(host.GetPipeIndex(5), 0);
+  EXPECT_EQ(host.PipeNumberAt(1), 12);
+  EXPECT_EQ(host.PipeNumberAt(3), 0);
+  CJctCommon jct;
+  jct.InitializeJctType(1);  // no class registered: no type object, no pipes allowed
+  EXPECT_EQ(jct.AddPipe(12, false, false), 1);
+  GLOBAL::PipeList.clear();
+  GLOBAL::NumPipes = 0;
+}
+
+}  // namespace
