@@ -153,6 +153,21 @@ class CPipe {
   // Reverses the vertex order and the length profile, swaps the end junctions and turns the
   // sign of the initial flow.
   void ReverseFlow();
+  // Binds both ends to the junctions under them; true when a pipe or junction became closed
+  // or an end junction is closed.
+  bool SetConnectedJcts(bool fastCheck);
+  // A junction tells the pipe that one of its ends (sign <= 0 upstream) is on it.
+  std::int16_t UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag, std::int16_t jctIndex,
+                            bool onlyUpdateTag);
+  // Takes the end elevations from the end junctions.
+  void SetEndElevationsToJcts();
+  // Inclination of one length segment.
+  void GetPipeAngleValues(std::int16_t lengthSegNumber, float& localAngle, float& localSine,
+                          float& localCosine) const;
+  // The inclination summary: 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
+  void SetPipeOrientation();
+  std::int32_t PipeOrientation = 0;
+  float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
 
   // ---- design factors and initial flow ----
   float DesignFactor = 1.0f;

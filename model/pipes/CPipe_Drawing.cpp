@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GLOBAL.h"
 #include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 #include "workspace/WORKMOD.h"
@@ -185,9 +187,15 @@ void CPipe::ReverseFlow() {
     std::reverse(segLengthFeet_.begin() + 1, segLengthFeet_.end());
     UpdateElevationsFeet();
   }
+  for (std::int16_t index : {UpstreamJctIndex, DownstreamJctIndex})
+    if (index >= 1 && index <= GLOBAL::NumJcts && index < static_cast<std::int16_t>(GLOBAL::JctList.size()) &&
+        GLOBAL::JctList[static_cast<std::size_t>(index)])
+      GLOBAL::JctList[static_cast<std::size_t>(index)]->ReversePipeTag(number_);
   std::swap(UpstreamJctLabel, DownstreamJctLabel);
   std::swap(UpstreamJctIndex, DownstreamJctIndex);
   if (PipeText::IsSpecified(InitialFlowUnits)) InitialFlow = -InitialFlow;
+  UpdateLabel(true);
+  if (UpstreamJctIndex != 0 || DownstreamJctIndex != 0) SetEndElevationsToJcts();
 }
 
 void CPipe::RepairVertices() {

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 
@@ -52,8 +53,11 @@ void CPipe::UpdateTagOnly(std::int16_t newNumber) {
   number_ = newNumber;
 }
 
-void CPipe::ChangeJctsOnNumChange(std::int16_t /*oldTag*/, std::int16_t /*newTag*/) {
-  // The end junctions rename the pipe in their signed pipe lists once the junction list exists.
+void CPipe::ChangeJctsOnNumChange(std::int16_t oldTag, std::int16_t newTag) {
+  for (std::int16_t index : {UpstreamJctIndex, DownstreamJctIndex})
+    if (index >= 1 && index <= GLOBAL::NumJcts && index < static_cast<std::int16_t>(GLOBAL::JctList.size()) &&
+        GLOBAL::JctList[static_cast<std::size_t>(index)])
+      GLOBAL::JctList[static_cast<std::size_t>(index)]->ChangePipeTag(oldTag, newTag);
 }
 
 bool CPipe::IsTextShownOnWksp(std::int16_t textType) const {
