@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeText.h"
@@ -18,7 +19,8 @@ using PipeText::IsSpecified;
 CPipe::CPipe()
     : addLoss_(std::make_unique<CPipeAddLoss>()),
       viscosity_(std::make_unique<CViscosityModel>()),
-      wallHT_(std::make_unique<CPipeWallHT>()) {
+      wallHT_(std::make_unique<CPipeWallHT>()),
+      rjbResistanceData_(std::make_unique<CRawDataSet>()) {
   const InputPrefsData& input = COMPDATA::InputPrefs;
   roughnessType_ = solverRoughnessType_ = input.LossModel;
   DesignFactor = input.PipeDesign;

@@ -17,6 +17,7 @@
 #include "model/pipes/CHTResistance.h"
 
 class CPipeAddLoss;
+class CRawDataSet;
 class CViscosityModel;
 namespace ui {
 class FlexGrid;
@@ -366,6 +367,8 @@ class CPipe {
   std::string PipeCostDBDesc = "NA", AddLossCostDBDesc = "NA", FlangeCostDBDesc = "NA";
 
   // ---- slurry values ----
+  // The non-settling slurry's resistance data scaled to this pipe.
+  CRawDataSet& RJBResistanceData() { return *rjbResistanceData_; }
   float LengthTotalMeters = 0, IDMeters = 0, epsMeters = 0, cosh60d50D = 0, cosh60d85D = 0,
         sigma = 0, Mwac = 0, SolidsDensityRatioFunction = 0;
   float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
@@ -556,6 +559,7 @@ class CPipe {
   std::array<std::unique_ptr<CHTResistance>, 7> layers_;  // slot 0 unused
   std::array<std::int16_t, 7> layerOrder_{};
   std::unique_ptr<CPipeWallHT> wallHT_;
+  std::unique_ptr<CRawDataSet> rjbResistanceData_;
   float ambientConvectionCoef_ = -1.0f;
   float internalConvectionCoefUser_ = -1.0f;
   float pipeHeatFlux_ = -1.0f;

@@ -107,3 +107,11 @@ void GetLibraryTypeDimensions(const std::string& material, const std::string& si
                               const std::string& type, float& dim1, std::string& units1,
                               float& dim2, std::string& units2, float& id, std::string& idUnits);
 }  // namespace PIPEMod
+
+namespace PIPEMod {
+// Scales a non-settling slurry's test data (test pipe diameter testDiaFt) to a pipe of
+// pipeDiaFt: velocity in "feet/sec", head loss in "ft/100 ft" and the flow-regime marker
+// (0 laminar, 1 turbulent, -1 the crossing). Only in non-settling slurry mode.
+void ScaleUpResistanceData(double testDiaFt, const CRawDataSet& test, double pipeDiaFt,
+                           CRawDataSet& out, double rho);
+}  // namespace PIPEMod

@@ -1,5 +1,7 @@
 // The drawn path of a pipe, reversing, lumping two pipes and the pipe routine module.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "model/pipes/PIPEMod.h"
 #include "tests/model/PipeFixture.h"
@@ -264,4 +266,67 @@ TEST_F(PipeTest, UniquePipesForCosting) {
   EXPECT_EQ(kind.AddNewAddLossID(212345), 1);
   kind.AddPipe("M3", "Steel", "2 inch", "40", -4);
   EXPECT_TRUE(kind.PipeOptimized);
+}
+
+#include "model/curves/CRawDataSet.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+CRawDataSet TestData(std::initializer_list<std::array<float, 3>> points) {
+  CRawDataSet data;
+  data.ResetNumYGroups(2);
+  data.XUnits = "feet/sec";
+  data.SetYUnits(1, "ft/100 ft");
+  data.SetYUnits(2, "None");
+  for (const auto& p : points) {
+    const std::int16_t row = data.AddXYData(p[0], p[1], 1, 0);
+    data.AddXYData(p[0], p[2], 2, row);
+  }
+  return data;
+}
+
+std::vector<std::array<float, 3>> Rows(const CRawDataSet& data) {
+  std::vector<std::array<float, 3>> rows;
+  for (std::int16_t i = 1; i <= data.NumDataPoints(); ++i)
+    rows.push_back({data.XValue(i), data.YValue(i, 1), data.YValue(i, 2)});
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(PipeTest, SlurryTestDataScaledToThePipe) {
+  COMMON::SetRegionalSettings(".", ",");
+  WORKMOD::SlurryModulesAccess = 3;
+  // Laminar branch G = 8 + 2 V, turbulent branch G = 10 V - 10: they cross at V 2.25, G 12.5.
+  const CRawDataSet test = TestData({{1, 10, 0}, {2, 12, 0}, {3, 20, 1}, {4, 30, 1}});
+  CPipe pipe;
+  CRawDataSet& scaled = pipe.RJBResistanceData();
+  PIPEMod::ScaleUpResistanceData(0.5, test, 0.5, scaled, 62.4);
+  const auto rows = Rows(scaled);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_FLOAT_EQ(rows[1][0], 2.0f);
+  EXPECT_NEAR(rows[2][0], 2.25, 1e-5);
+  EXPECT_NEAR(rows[2][1], 12.5, 1e-4);
+  EXPECT_EQ(rows[2][2], -1.0f);
+  EXPECT_FLOAT_EQ(rows[4][1], 30.0f);
+
+  // A pipe twice the test size: laminar velocities double and head losses halve.
+  CRawDataSet larger;
+  PIPEMod::ScaleUpResistanceData(0.5, test, 1.0, larger, 62.4);
+  const auto big = Rows(larger);
+  EXPECT_FLOAT_EQ(big[0][0], 2.0f);
+  EXPECT_FLOAT_EQ(big[0][1], 5.0f);
+  EXPECT_EQ(big.back()[2], 1.0f);
+
+  // Turbulent data alone are scaled without a crossing.
+  CRawDataSet turbulentOnly;
+  PIPEMod::ScaleUpResistanceData(0.5, TestData({{3, 20, 1}, {4, 30, 1}}), 0.5, turbulentOnly, 62.4);
+  EXPECT_EQ(turbulentOnly.NumDataPoints(), 2);
+
+  // Outside non-settling slurry mode nothing is built.
+  WORKMOD::SlurryModulesAccess = 0;
+  CRawDataSet untouched;
+  PIPEMod::ScaleUpResistanceData(0.5, test, 0.5, untouched, 62.4);
+  EXPECT_EQ(untouched.NumDataPoints(), 0);
 }
