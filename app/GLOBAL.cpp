@@ -49,6 +49,14 @@ std::int16_t NumSelectedPipes = 0;
 
 }  // namespace GLOBAL
 
+// ---- window placement and product registry key ----
+namespace GLOBAL {
+
+bool AlwaysCenterOwner = false;
+std::string ProductKeyName = "Rurevuv";
+
+}  // namespace GLOBAL
+
 // ---- settings file ----
 namespace GLOBAL {
 

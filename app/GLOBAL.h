@@ -69,6 +69,17 @@ extern std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- window placement and product registry key ----
+namespace GLOBAL {
+
+// Settings key "AlwaysCenterOwner": dialogs are centred on the main window instead of being
+// placed in its upper third.
+extern bool AlwaysCenterOwner;
+// The product's key under the maker's registry branch (read by the network-installation check).
+extern std::string ProductKeyName;
+
+}  // namespace GLOBAL
+
 // ---- settings file ----
 namespace GLOBAL {
 

@@ -105,3 +105,87 @@ void CopyDoubleArray(const std::vector<std::vector<std::vector<double>>>& source
 bool IsPointNearLine(float px, float py, float x1, float y1, float x2, float y2, float tolerance);
 
 }  // namespace COMMON
+
+// ---- Common services: product identity, documents and programs, text stack, time, shift state,
+// ---- grid and group helpers --------------------------------------------------------------------
+namespace ui {
+class Control;
+class FlexGrid;
+}  // namespace ui
+
+namespace COMMON {
+
+// Opens a document or program with the desktop's opener. With checkExists true and skipCheck
+// false, a missing file gives the box "Could not find file: " + path and false. Parameters are
+// handed to the program as its arguments (split at blanks, double quotes group), never through a
+// shell. True when the opener started.
+bool ShellOpenFile(const std::string& path, bool skipCheck = false, bool checkExists = true,
+                   const std::string& parameters = {});
+// Starts the system-information program; there is none here, so this shows
+// "System Information Is Unavailable At This Time".
+void StartSystemInfo();
+
+// Product identity. An empty version code means GLOBAL::VersionCode.
+std::int16_t GetProductCode(const std::string& versionCode = {});
+std::string GetProductName(std::int16_t productCode);  // "Unknown" for a code not in the table
+float VersionCodeToNumber(const std::string& versionCode = {});  // "11070008" -> 7.0; error -> 0
+
+// Registry and initialization files: there is no registry or profile store here; every read
+// reports "not found" and every write fails.
+constexpr std::int32_t kHKeyLocalMachine = static_cast<std::int32_t>(0x80000002u);
+bool ReadRegistryValue(std::int32_t rootKey, const std::string& subKeyPath,
+                       const std::string& valueName, std::string& text);
+void ReadProductRegistryValue(const std::string& valueName, bool& found, std::string& text);
+std::int16_t ReadProfileText(const std::string& section, const std::string& key,
+                             const std::string& defaultValue, std::string& value);
+bool WriteProfileText(const std::string& section, const std::string& key, const std::string& value);
+
+// True when another instance of the program runs: the instances share a lock file
+// "<AppTitle>.lock" in the user data folder, held (fcntl write lock) by the first instance for
+// its lifetime.
+bool IsAppRunning();
+bool IsWindows9x();  // always false
+// Writes the memory status to the trace log unless suppress is true.
+void LogMemoryStatus(bool suppress);
+// Puts the start window at the bottom of the window order; no window system call exists for
+// this here, so it does nothing and gives 0.
+std::int32_t SendStartWindowToBack();
+
+// A small stack of texts.
+void InitTextStack();
+void PushText(const std::string& text);
+void PopText();
+std::string TopText();
+
+// Time. The timer is seconds since midnight (the window layer's clock when one is installed).
+double Timer();
+void WaitSeconds(double seconds);
+float GetElapsedSeconds(double startTimer);
+std::string GetTimeFormat(int level);  // 3 "y d hh:mm:ss", 2 "d hh:mm:ss", 1 "hh:mm:ss", else ""
+std::string FormatElapsedTime(double seconds, bool showDays, bool showYears, int decimals,
+                              double reference);
+
+// Shift state of mouse and key events: 1 Shift, 2 Ctrl, 4 Alt.
+bool IsCtrlDown(int shift);
+bool IsAltDown(int shift);
+bool ApplyShiftToggle(int shift, bool setting);
+
+// Window, grid and model helpers.
+void MoveCursorToControl(ui::Control& control, bool centreX, bool centreY, double x, double y);
+void SetGridRowCount(ui::FlexGrid& grid, int fixedRows);
+void EnsureGridRowHeightForCombo(ui::FlexGrid& grid, int row);
+std::int32_t GetNextGroupColor(std::int32_t colour, std::int32_t steps);
+std::string GetYesNoText(bool flag);
+std::int16_t GetMarkedPosition(const std::string& code);
+void ReverseIntegers(std::vector<std::int16_t>& array, int n);
+void CopyColumnsToClipboard(int columns, int n, const std::vector<std::string>& first,
+                            const std::vector<std::string>& second = {},
+                            const std::vector<std::string>& third = {},
+                            const std::vector<std::string>& fourth = {});
+// Whether group groupIndex of the model can be the object of a goal or variable of goal seek
+// and control: -5 it has subgroups, -4 no pipes or junctions (or no such group), -3 (with
+// checkScenario) a member missing from the active scenario, -2 pipes and junctions, 0 pipes only,
+// the junction type code for junctions all of one type, -1 other junctions.
+std::int16_t ValidateGroupForGoal(std::int16_t groupIndex, bool checkScenario);
+
+}  // namespace COMMON

@@ -2,6 +2,8 @@
 
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 
 namespace COMMON {
@@ -32,6 +34,8 @@ void ShowMessage(const std::string& text, int buttons, int helpTopic) {
     SOLVMOD::AddMessageLine("  - " + text);
     return;
   }
+  // A message ends any hourglass: the pointer is back to the default while the box shows.
+  if (ui::Backend* b = ui::CurrentBackend()) b->services().setMousePointer(ui::MousePointer::Default);
   ShowMessageBox(text, buttons, helpTopic);
 }
 

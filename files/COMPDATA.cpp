@@ -106,3 +106,14 @@ WorkspacePrefsData WorkspacePrefs;
 std::unique_ptr<CTagRegister> PipeTagRegister = std::make_unique<CTagRegister>();
 
 }  // namespace COMPDATA
+
+// ---- general and model-data preferences read by the common window helpers ----
+#include "workspace/CGroupManager.h"
+
+namespace COMPDATA {
+
+GeneralPrefsData GeneralPrefs;
+ModelDataPrefsData ModelDataPrefs;
+CGroupManager GroupManager;
+
+}  // namespace COMPDATA

@@ -143,3 +143,26 @@ extern WorkspacePrefsData WorkspacePrefs;
 // The register of pipe numbers across scenarios.
 extern std::unique_ptr<CTagRegister> PipeTagRegister;
 }  // namespace COMPDATA
+
+// ---- general and model-data preferences read by the common window helpers ----
+// Only the fields the data-entry tables and the model data listing's change highlighting use;
+// the preference windows complete these records.
+struct GeneralPrefsData {
+  std::int16_t MaxDataPointsInTables = 100;  // rows of data-entry tables ("MaxDataPointsInTables")
+};
+
+struct ModelDataPrefsData {
+  std::int16_t MDChangeType = 1;          // 0 none, 1 back colour, 2 cell border, 3 both
+  std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
+};
+
+class CGroupManager;
+
+namespace COMPDATA {
+
+extern GeneralPrefsData GeneralPrefs;
+extern ModelDataPrefsData ModelDataPrefs;
+// The groups of pipes and junctions of the model.
+extern CGroupManager GroupManager;
+
+}  // namespace COMPDATA

@@ -18,4 +18,7 @@ std::int16_t GetPipeIndex(std::int32_t pipeNumber);
 // A coordinate on the grid when snapping is on; unchanged otherwise.
 float SnapXToGrid(float x);
 float SnapYToGrid(float y);
+// The index in GLOBAL::JctList of the junction with that number (sign included); 0 for number 0
+// or when no junction of the active scenario carries it.
+std::int16_t GetJctIndex(std::int32_t number);
 }  // namespace WORKMOD

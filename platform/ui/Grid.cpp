@@ -299,6 +299,20 @@ void FlexGrid::setIsCollapsed(int r, bool collapsed) {
   AfterCollapse(r, state);
 }
 
+void FlexGrid::moveCol(int from, int to) {
+  if (from < 0 || from >= cols_ || to < 0 || to >= cols_ || from == to) return;
+  int step = from < to ? 1 : -1;
+  for (int r = 0; r < rows_; ++r) {
+    Cell moving = std::move(at(r, from));
+    for (int c = from; c != to; c += step) at(r, c) = std::move(at(r, c + step));
+    at(r, to) = std::move(moving);
+  }
+  ColInfo info = std::move(colInfo_[from]);
+  for (int c = from; c != to; c += step) colInfo_[c] = std::move(colInfo_[c + step]);
+  colInfo_[to] = std::move(info);
+  changed(Prop::Items);
+}
+
 std::vector<int> FlexGrid::outlineChildren(int r) const {
   std::vector<int> out;
   if (!isSubtotal(r)) return out;
@@ -339,7 +353,14 @@ void FlexGrid::selectRange(int r, int c, int rSel, int cSel) {
 }
 
 bool FlexGrid::isSelected(int r) const {
+  if (r >= 0 && r < rows_ && rowInfo_[r].listSelected) return true;
   return r >= std::min(row_, rowSel_) && r <= std::max(row_, rowSel_);
+}
+
+void FlexGrid::setIsSelected(int r, bool s) {
+  if (r < 0 || r >= rows_ || rowInfo_[r].listSelected == s) return;
+  rowInfo_[r].listSelected = s;
+  changed(Prop::Selection);
 }
 
 std::string FlexGrid::clip() const {

@@ -85,6 +85,8 @@ class FlexGrid : public Control {
   void setMergeRow(int r, bool m);
   // Moves a row to another position (as dragging it does).
   void moveRow(int from, int to);
+  // Moves a column, with its cells, styles and column settings, to another position.
+  void moveCol(int from, int to);
 
   // ---- Outline ----
   bool isSubtotal(int r) const;
@@ -109,10 +111,16 @@ class FlexGrid : public Control {
   void setCol(int c) { select(row_, c); }
   // Extends the selection to rSel, cSel.
   void selectRange(int r, int c, int rSel, int cSel);
+  // A row is selected when it lies in the current selection or carries the list-style
+  // selection flag (setIsSelected).
   bool isSelected(int r) const;
+  void setIsSelected(int r, bool s);
   int topRow = 1;
   int mouseRow = -1, mouseCol = -1;
   bool redraw = true;
+  // How the grid shows its selection and focus: 0 normally, 4 in the muted look of an inactive
+  // grid.
+  int selectionLook = 0;
 
   // Clip: tab between cells, CR LF between rows, over the selection. Setting fills from Row, Col.
   std::string clip() const;
@@ -176,6 +184,7 @@ class FlexGrid : public Control {
     Twips height = -1;
     bool hidden = false, subtotal = false, collapsed = false, merge = false;
     int level = 0;
+    bool listSelected = false;
   };
   struct ColInfo {
     Value data;

@@ -1,16 +1,8 @@
 #include "platform/ui/Services.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <thread>
-
+#include "platform/shell/Shell.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
-
-extern char** environ;
 
 namespace ui {
 
@@ -21,38 +13,15 @@ std::string g_appTitle = "Rurevuv";
 void SetApplicationTitle(const std::string& title) { g_appTitle = title; }
 const std::string& ApplicationTitle() { return g_appTitle; }
 
+// The opener and the help pages live in the shell library; the window layer hands them on.
 bool SpawnDetached(const std::string& program, const std::vector<std::string>& args) {
-  if (program.empty()) return false;
-  std::vector<std::string> owned;
-  owned.reserve(args.size() + 1);
-  owned.push_back(program);
-  owned.insert(owned.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : owned) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  // The program and its arguments go straight to the new process: no shell parses them.
-  int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return false;
-  // Reap the child when it ends, without making the caller wait for it.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
+  return Shell::SpawnDetached(program, args);
 }
 
-bool OpenWithDesktop(const std::string& target) {
-  if (target.empty()) return false;
-  return SpawnDetached("xdg-open", {target});
-}
+bool OpenWithDesktop(const std::string& target) { return Shell::OpenWithDesktop(target); }
 
 std::string HelpPageFor(const std::string& helpDir, int contextId) {
-  namespace fs = std::filesystem;
-  fs::path page = fs::path(helpDir) / (std::to_string(contextId) + ".html");
-  std::error_code ec;
-  if (contextId > 0 && fs::exists(page, ec)) return page.string();
-  return (fs::path(helpDir) / "index.html").string();
+  return Shell::HelpPageFor(helpDir, contextId);
 }
 
 int CommonMessageBoxHandler(const std::string& text, int buttons, const std::string& title, int helpTopic) {

@@ -218,3 +218,47 @@ TEST_F(GridEdit, BeforeEditCancelRefusesTheEditorAndFixedCellsNeverEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridColumnsAndRowSelection, MoveColCarriesCellsStylesAndColumnSettings) {
+  ui::test::Harness h;
+  ui::Form f(h, "F");
+  ui::FlexGrid g(f, "GRD");
+  g.setRows(2);
+  g.setCols(4);
+  for (int c = 0; c < 4; ++c) {
+    g.setTextMatrix(1, c, std::string(1, static_cast<char>('a' + c)));
+    g.setColData(c, std::int32_t{c});
+  }
+  g.setCell(ui::CellProp::Checked, 1, 1, ui::CheckChecked);
+  g.setColWidth(1, 777);
+  g.moveCol(1, 3);
+  EXPECT_EQ(g.textMatrix(1, 0) + g.textMatrix(1, 1) + g.textMatrix(1, 2) + g.textMatrix(1, 3), "acdb");
+  EXPECT_EQ(g.cellChecked(1, 3), ui::CheckChecked);
+  EXPECT_EQ(g.cellChecked(1, 1), ui::CheckNone);
+  EXPECT_EQ(ui::ToInt(g.colData(3)), 1);
+  EXPECT_EQ(g.colWidth(3), 777);
+  g.moveCol(3, 0);
+  EXPECT_EQ(g.textMatrix(1, 0) + g.textMatrix(1, 1), "ba");
+  g.moveCol(0, 9);  // outside: nothing
+  EXPECT_EQ(g.textMatrix(1, 0), "b");
+}
+
+TEST(GridColumnsAndRowSelection, ListStyleRowSelection) {
+  ui::test::Harness h;
+  ui::Form f(h, "F");
+  ui::FlexGrid g(f, "GRD");
+  g.setRows(5);
+  g.setCols(2);
+  g.select(1, 1);
+  g.setIsSelected(3, true);
+  EXPECT_TRUE(g.isSelected(1));  // the current row
+  EXPECT_TRUE(g.isSelected(3));
+  EXPECT_FALSE(g.isSelected(2));
+  g.setIsSelected(3, false);
+  EXPECT_FALSE(g.isSelected(3));
+  g.setIsSelected(42, true);  // outside: nothing
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "output/GRAPHICS.h"
+
+namespace GRAPHICS {
+
+GraphFormatData GraphFormat;
+
+}  // namespace GRAPHICS
