@@ -5,6 +5,7 @@
 
 #include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
+#include "common/CommonNumbers.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
@@ -181,7 +182,7 @@ std::string CPipe::BuildData() const {
   add(notes);
   add(SingleText(DesignFactorHeatTransfer));
   add(FlagText(WSLabelDefaultLocation));
-  add(WSLabelFontName);
+  add(CommonNumbers::NormalizeDecimalPoint(WSLabelFontName));
   add(SingleText(WSLabelFontSize));
   add(IntText(WSLabelFontBold));
   add(IntText(WSLabelFontItalic));

@@ -37,6 +37,7 @@ class PipeRecordTest : public PipeTest {
     pipe.SetBeginElevation(1.5f);
     pipe.AddLengthSegment(120.0f, 2.0f);
     pipe.AddLengthSegment(30.5f, -1.25f);
+    pipe.VertexType = 1;  // actual coordinates travel too
     pipe.SetNumVerticies(3);
     const float xs[] = {0, 100, 250, 250}, ys[] = {0, 100, 100, 400};
     for (std::int16_t i = 1; i <= 3; ++i) {
