@@ -318,15 +318,16 @@ void CPipe::ParseData(const std::string& dataString) {
     lossString.clear();
   } else if (lossField.compare(0, 3, kLossVersion) == 0) {
     lossString = lossField.substr(3);
+  } else if (lossField.compare(0, 3, kLossVersion05) == 0) {
+    lossString = UpgradeOlderLossItems(lossField.substr(3));
   } else {
-    if (lossField.compare(0, 3, kLossVersion05) == 0)
-      lossString = UpgradeOlderLossItems(lossField.substr(3));
-    else
-      lossString = UpgradeOlderLossItems(UpgradeOlderLossCodes(lossField));
-    // Older records kept one K beside the list: it becomes the additional K entry.
-    if (!IsSpecified(Trim(lossString)) && Losses > 0.0f)
-      lossString = std::to_string(CPipeAddLoss::kAdditionalKID) + ":1:" + SingleText(Losses) + ":-1";
+    lossString = UpgradeOlderLossItems(UpgradeOlderLossCodes(lossField));
   }
+  // A K kept beside an empty list (older records, or a total K changed directly on a pipe
+  // without fittings) becomes the additional K entry, so that reading the line keeps it.
+  if (!r.Missing() && lossField.size() >= kLossVersion.size() && !IsSpecified(Trim(lossString)) &&
+      Losses > 0.0f)
+    lossString = std::to_string(CPipeAddLoss::kAdditionalKID) + ":1:" + SingleText(Losses) + ":-1";
   lossString = Trim(lossString);
   SetPipeLossString(IsSpecified(lossString) ? lossString : "");
   r.Single(DesignFactor);

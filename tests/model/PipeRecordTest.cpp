@@ -440,3 +440,15 @@ TEST_F(PipeRecordTest, CommasInNamesCannotSplitTheLine) {
   EXPECT_EQ(back.HTResistance(3).ConductivitySourceName(), "Steel, 40 (Glass wool, loose)");
   EXPECT_EQ(back.BuildData(), line);
 }
+
+TEST_F(PipeRecordTest, TotalKWithoutFittingsSurvivesTheRecord) {
+  CPipe pipe;
+  pipe.Losses = 1.5f;  // a total K kept without a fittings list
+  EXPECT_EQ(pipe.ChangePipeParams(20, 2, 0.5f, 0, ""), 0);
+  EXPECT_EQ(pipe.PipeLossString(), "");
+  EXPECT_FLOAT_EQ(pipe.Losses, 2.0f);
+  CPipe back;
+  back.ParseData(pipe.BuildData());
+  EXPECT_FLOAT_EQ(back.Losses, 2.0f);
+  EXPECT_EQ(back.PipeLossString(), "800:1:2:-1");
+}
