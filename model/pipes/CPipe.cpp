@@ -378,11 +378,6 @@ float CPipe::WallConductivity(std::int16_t index, float /*temperature*/) const {
   return 0.0f;
 }
 
-void CPipe::UpdateHeatValues() {
-  SetU(u_);
-  SetAmbientTemperatureUnits(ambientTemperatureUnits_);
-}
-
 // ---- links ----
 
 void CPipe::SetLinkData(std::int16_t value) {

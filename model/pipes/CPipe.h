@@ -497,7 +497,6 @@ class CPipe {
   void UpdateWallLayerThickness(std::int32_t diaChangeType);
   void UpdateTotalK(std::int32_t diaChangeType);
   void UpdateConvectionCoefs(std::int16_t which);
-  void UpdateHeatValues();
 
   // identity
   std::int16_t number_ = 0;
@@ -513,7 +512,6 @@ class CPipe {
   std::int32_t numParallelPipes_ = 1;
   std::string pipeSizeRangeName_ = "None";
   bool internalLayerFlag_ = false;
-  mutable bool netSizeError_ = false;
 
   // friction: input set and solver set
   std::int16_t roughnessType_ = 0;
