@@ -35,7 +35,7 @@ class CUniquePipe {
   std::int32_t AddLossID(std::int16_t index) const;
   std::int16_t NumAddLossIDs() const { return static_cast<std::int16_t>(lossIDs_.size()); }
 
-  // Part 1 the material index, 2 the size index, 3 the type index of MSTString; 0 otherwise.
+  // Piece 1 of MSTString: the material index, 2 the size index, 3 the type index; 0 otherwise.
   std::int16_t GetMSTPartIndex(std::int16_t part) const;
   // Wall mass per foot of the library type (0 when the combination is not in the library).
   void SetMassValue(const std::string& material, const std::string& size, const std::string& type);
