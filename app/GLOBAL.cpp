@@ -49,6 +49,20 @@ std::int16_t NumSelectedPipes = 0;
 
 }  // namespace GLOBAL
 
+// ---- fluid equations ----
+namespace GLOBAL {
+
+double EvalTemperature = 0.0;
+
+}  // namespace GLOBAL
+
+// ---- Chempak data ----
+namespace GLOBAL {
+
+std::string ChempakDataVersion = "1.2";
+
+}  // namespace GLOBAL
+
 // ---- window placement and product registry key ----
 namespace GLOBAL {
 

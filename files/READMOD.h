@@ -95,11 +95,26 @@ void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t&
 
 }  // namespace READMOD
 
-// ---- further field readers (pipe records and archive lines) ----
+// ---- further field readers and named lines ---------------------------------------------------
 namespace READMOD {
-// The same protocol as the readers above for a 32-bit integer and for a flag held as bool.
+
+// The field protocol of ReadNextTextField for a 32-bit integer (a field that is no whole
+// number: status 2, position unchanged).
 void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::int32_t& value, int& status);
+
+// Reads n - 1 fields from position and returns the new position (also left in position), so
+// that the next read returns field n counted from where it started.
+std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t n, int& status,
+                        std::int32_t& position);
+
+// Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
+// counts), value is the trimmed text right of it as an integer and status 0; any other line, a
+// failed conversion or the end of the file gives status 1.
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status);
+
+// A flag field held as bool (see ReadNextBooleanField above).
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
                           bool& value, int& status);
+
 }  // namespace READMOD

@@ -1,29 +1,55 @@
-// Long and bool field readers of delimited record lines.
-#include <cmath>
-#include <string>
+#include <charconv>
+#include <cstdlib>
 
 #include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
 #include "files/READMOD.h"
 
 namespace READMOD {
 
 void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
                        std::int32_t& value, int& status) {
-  double number = 0.0;
-  ReadNextDoubleField(line, position, delimiterCode, number, status);
+  const std::int32_t before = position;
+  std::string field;
+  ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
-  if (number < -2147483648.0 || number > 2147483647.0 || number != std::trunc(number)) {
+  char* end = nullptr;
+  const double number = std::strtod(field.c_str(), &end);
+  if (end == nullptr || *end != '\0' || number > 2147483647.0 || number < -2147483648.0) {
     status = 2;
+    position = before;
     return;
   }
-  value = static_cast<std::int32_t>(number);
+  value = CommonNumbers::ParseLongValue(field);
 }
 
-void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
-                          bool& value, int& status) {
-  std::int16_t flag = value ? -1 : 0;
-  ReadNextBooleanField(line, position, delimiterCode, flag, status);
-  value = flag != 0;
+std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t n, int& status,
+                        std::int32_t& position) {
+  status = 0;
+  std::string field;
+  for (std::int32_t i = 1; i < n; ++i) {
+    ReadNextTextField(line, position, delimiterCode, field, status, false);
+    if (status > 0) break;
+  }
+  return position;
+}
+
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status) {
+  status = 1;
+  std::string line;
+  if (!file.ReadLine(line)) return;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string::npos) return;
+  if (CommonStrings::TrimBlanks(line.substr(0, equals)) != name) return;
+  const std::string text = CommonStrings::TrimBlanks(line.substr(equals + 1));
+  int number = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+      number < -32768 || number > 32767) {
+    return;
+  }
+  value = static_cast<std::int16_t>(number);
+  status = 0;
 }
 
 }  // namespace READMOD

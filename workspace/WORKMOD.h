@@ -22,3 +22,14 @@ float SnapYToGrid(float y);
 // or when no junction of the active scenario carries it.
 std::int16_t GetJctIndex(std::int32_t number);
 }  // namespace WORKMOD
+
+// ---- slurry model ----
+namespace WORKMOD {
+
+// The setting "EnableZavuzFeatures".
+extern bool EnableZavuzFeatures;
+
+// True when the setting "EnableZavuzFeatures" is on or the slurry mode is 2.
+bool IsSlurryModelActive();
+
+}  // namespace WORKMOD

@@ -1,21 +1,23 @@
-// Heat-transfer layers of a pipe and the wall temperature table.
 #include "model/pipes/CHTResistance.h"
 
-#include <cstdlib>
-#include <string>
-
-#include "app/GLOBAL.h"
-#include "common/CommonStrings.h"
-#include "model/pipes/CPipe.h"
-
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/CommonNumbers.h"
 #include "common/Units.h"
 #include "files/READMOD.h"
 #include "model/pipes/PIPEMod.h"
-#include "model/pipes/PipeText.h"
+
+namespace {
+
+float Feet(float value, const std::string& units) { return value * Units::LengthToFeetFactor(units); }
+
+std::string Flag(bool value) { return value ? "-1" : "0"; }
+
+}  // namespace
 
 void CHTResistance::SetConductivitySourceName(const std::string& name) {
-  conductivitySourceName_ = name;
+  sourceName_ = name;
   SolverConductivitySourceName = name;
 }
 
@@ -23,8 +25,8 @@ void CHTResistance::SetThickness(float value) {
   if (value == thickness_) return;
   thickness_ = value;
   solverThickness_ = value;
-  if (PipeText::IsSpecified(thicknessUnits_)) {
-    thicknessFeet_ = value * Units::LengthToFeetFactor(thicknessUnits_);
+  if (CommonStrings::IsTextSpecified(thicknessUnits_)) {
+    thicknessFeet_ = Feet(value, thicknessUnits_);
     solverThicknessFeet_ = thicknessFeet_;
   }
 }
@@ -33,113 +35,89 @@ void CHTResistance::SetThicknessUnits(const std::string& units) {
   if (units == thicknessUnits_) return;
   thicknessUnits_ = units;
   solverThicknessUnits_ = units;
-  if (PipeText::IsSpecified(units)) {
-    thicknessFeet_ = thickness_ * Units::LengthToFeetFactor(units);
+  if (CommonStrings::IsTextSpecified(units)) {
+    thicknessFeet_ = Feet(thickness_, units);
     solverThicknessFeet_ = thicknessFeet_;
   }
 }
 
 void CHTResistance::SetSolverThickness(float value) {
-  if (value == solverThickness_ || !PipeText::IsSpecified(solverThicknessUnits_)) return;
+  if (value == solverThickness_ || CommonStrings::IsTextUnspecified(solverThicknessUnits_)) return;
   solverThickness_ = value;
-  solverThicknessFeet_ = value * Units::LengthToFeetFactor(solverThicknessUnits_);
+  solverThicknessFeet_ = Feet(value, solverThicknessUnits_);
 }
 
 void CHTResistance::SetSolverThicknessUnits(const std::string& units) {
-  if (units == solverThicknessUnits_ || !PipeText::IsSpecified(solverThicknessUnits_)) return;
+  if (units == solverThicknessUnits_ || CommonStrings::IsTextUnspecified(solverThicknessUnits_)) return;
   solverThicknessUnits_ = units;
-  solverThicknessFeet_ = solverThickness_ * Units::LengthToFeetFactor(units);
+  solverThicknessFeet_ = Feet(solverThickness_, units);
 }
 
-float CHTResistance::ThicknessFeet(std::int32_t diaChangeType) const {
+float CHTResistance::ThicknessFeet(std::int16_t diaChangeType) const {
   if (diaChangeType == 0) return thicknessFeet_;
   if (diaChangeType == 1) return solverThicknessFeet_;
   return 0.0f;
 }
 
 std::string CHTResistance::BuildData() const {
-  using namespace PipeText;
-  std::string s = IntText(ResistanceType) + "," + IntText(recordVersion_) + "," + FlagText(Applied);
-  switch (ResistanceType) {
-    case 1:
-      s += "," + SingleText(HTAreaRatio) + "," + IntText(ConductivitySourceType) + "," +
-           SingleText(ConvectionCoeff);
-      break;
-    case 2: case 3: case 4: case 5: {
-      // A negative thickness carries the internal flag; a zero internal thickness travels as
-      // the "N/A" special value.
-      std::string thickness;
-      if (!InternalResistanceFlag)
-        thickness = SingleText(thickness_);
-      else if (thickness_ != 0.0f)
-        thickness = DoubleText(-static_cast<double>(thickness_));
-      else
-        thickness = DoubleText(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-      s += "," + thickness + "," + SingleText(HTAreaRatio) + "," +
-           IntText(ConductivitySourceType) + ",";
-      // A comma in the source name travels encoded so that it cannot split the record.
-      s += ConductivitySourceType != 0 ? EncodeCommas(Trim(conductivitySourceName_))
-                                       : SingleText(Conductivity);
-      break;
+  auto num = [](float value) { return CommonNumbers::FileNumberText(value); };
+  std::string text = std::to_string(ResistanceType) + "," + std::to_string(recordVersion_) + "," + Flag(Applied);
+  if (ResistanceType == 1) {
+    text += "," + num(HTAreaRatio) + "," + std::to_string(ConductivitySourceType) + "," + num(ConvectionCoeff);
+  } else if (ResistanceType >= 2 && ResistanceType <= 5) {
+    std::string thickness = num(thickness_);
+    if (InternalResistanceFlag) {
+      thickness = thickness_ != 0 ? CommonNumbers::FileNumberText(-static_cast<double>(thickness_))
+                                  : CommonNumbers::FileNumberText(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
     }
-    case 6:
-      s += "," + SingleText(thickness_) + "," + SingleText(HTAreaRatio) + "," +
-           SingleText(ConvectionCoeff);
-      break;
-    default:
-      break;
+    text += "," + thickness + "," + num(HTAreaRatio) + "," + std::to_string(ConductivitySourceType) + "," +
+            (ConductivitySourceType != 0 ? CommonStrings::EncodeCommas(sourceName_, "", true) : num(Conductivity));
+  } else if (ResistanceType == 6) {
+    text += "," + num(thickness_) + "," + num(HTAreaRatio) + "," + num(ConvectionCoeff);
   }
-  return s;
+  return text;
 }
 
-void CHTResistance::ParseData(const std::string& data, std::int32_t& position) {
+void CHTResistance::ParseData(const std::string& record, std::int32_t& position) {
   int status = 0;
-  READMOD::ReadNextIntegerField(data, position, 0, ResistanceType, status);
-  READMOD::ReadNextIntegerField(data, position, 0, recordVersion_, status);
-  READMOD::ReadNextBooleanField(data, position, 0, Applied, status);
-  switch (ResistanceType) {
-    case 1:
-      READMOD::ReadNextSingleField(data, position, 0, HTAreaRatio, status);
-      READMOD::ReadNextIntegerField(data, position, 0, ConductivitySourceType, status);
-      READMOD::ReadNextSingleField(data, position, 0, ConvectionCoeff, status);
-      break;
-    case 2: case 3: case 4: case 5: {
-      float thickness = thickness_;
-      READMOD::ReadNextSingleField(data, position, 0, thickness, status);
-      SetThickness(thickness);
-      READMOD::ReadNextSingleField(data, position, 0, HTAreaRatio, status);
-      READMOD::ReadNextIntegerField(data, position, 0, ConductivitySourceType, status);
-      if (ConductivitySourceType != 0) {
-        std::string name = conductivitySourceName_;
-        READMOD::ReadNextTextField(data, position, 0, name, status, true);
-        SetConductivitySourceName(PipeText::DecodeCommas(name));
-        Conductivity = 0.0f;
+  std::string text;
+  READMOD::ReadNextIntegerField(record, position, 0, ResistanceType, status);
+  READMOD::ReadNextIntegerField(record, position, 0, recordVersion_, status);
+  READMOD::ReadNextTextField(record, position, 0, text, status, true);
+  if (status == 0) Applied = CommonNumbers::ParseBooleanText(text);
+  if (ResistanceType == 1) {
+    READMOD::ReadNextSingleField(record, position, 0, HTAreaRatio, status);
+    READMOD::ReadNextIntegerField(record, position, 0, ConductivitySourceType, status);
+    READMOD::ReadNextSingleField(record, position, 0, ConvectionCoeff, status);
+  } else if (ResistanceType >= 2 && ResistanceType <= 5) {
+    float thickness = thickness_;
+    READMOD::ReadNextSingleField(record, position, 0, thickness, status);
+    SetThickness(thickness);
+    READMOD::ReadNextSingleField(record, position, 0, HTAreaRatio, status);
+    READMOD::ReadNextIntegerField(record, position, 0, ConductivitySourceType, status);
+    if (ConductivitySourceType != 0) {
+      READMOD::ReadNextTextField(record, position, 0, text, status, true);
+      if (status == 0) SetConductivitySourceName(CommonStrings::DecodeCommas(text, true));
+      Conductivity = 0.0f;
+    } else {
+      READMOD::ReadNextSingleField(record, position, 0, Conductivity, status);
+      SetConductivitySourceName("None");
+    }
+    if (ResistanceType >= 3) {
+      if (thickness_ < 0) {
+        InternalResistanceFlag = true;
+        const auto special = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+        SetThickness(thickness_ == special ? 0.0f : -thickness_);
       } else {
-        READMOD::ReadNextSingleField(data, position, 0, Conductivity, status);
-        SetConductivitySourceName("None");
+        InternalResistanceFlag = false;
       }
-      if (ResistanceType >= 3) {
-        if (thickness_ < 0.0f) {
-          InternalResistanceFlag = true;
-          const float notApplicable =
-              static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-          SetThickness(thickness_ == notApplicable ? 0.0f : -thickness_);
-        } else {
-          InternalResistanceFlag = false;
-        }
-      }
-      break;
     }
-    case 6: {
-      float thickness = thickness_;
-      READMOD::ReadNextSingleField(data, position, 0, thickness, status);
-      SetThickness(thickness);
-      READMOD::ReadNextSingleField(data, position, 0, HTAreaRatio, status);
-      READMOD::ReadNextSingleField(data, position, 0, ConvectionCoeff, status);
-      break;
-    }
-    default:
-      break;
+  } else if (ResistanceType == 6) {
+    float thickness = thickness_;
+    READMOD::ReadNextSingleField(record, position, 0, thickness, status);
+    SetThickness(thickness);
+    READMOD::ReadNextSingleField(record, position, 0, HTAreaRatio, status);
+    READMOD::ReadNextSingleField(record, position, 0, ConvectionCoeff, status);
   }
 }
 
@@ -152,30 +130,97 @@ bool CHTResistance::IsHTResistanceDefined() const {
   if (!Applied) return true;
   switch (ResistanceType) {
     case 1:
-      return !(HTAreaRatio <= 0.0f || (ConvectionCoeff <= 0.0f && ConductivitySourceType == 0));
-    case 2: case 3: case 4: case 5: {
-      const bool ok = HTAreaRatio > 0.0f && thickness_ > 0.0f;
-      if (ConductivitySourceType == 0) return Conductivity > 0.0f && ok;
+      return !(HTAreaRatio <= 0 || (ConvectionCoeff <= 0 && ConductivitySourceType == 0));
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+      const bool ok = HTAreaRatio > 0 && thickness_ > 0;
+      if (ConductivitySourceType == 0) return Conductivity > 0 && ok;
       const bool insulation = ResistanceType >= 3;
-      if (insulation && ConductivitySourceType == 2)
-        return PIPEMod::IsInsulationInList(conductivitySourceName_) && ok;
-      if (ResistanceType == 2 || ConductivitySourceType != 1) return ok;
-      // A material data set names its insulation in the last parentheses.
-      const std::string& name = conductivitySourceName_;
-      const auto close = name.rfind(')');
-      const auto open = close == std::string::npos ? std::string::npos : name.rfind('(', close);
-      const std::string inside =
-          open == std::string::npos ? "" : name.substr(open + 1, close - open - 1);
-      return PIPEMod::IsInsulationInList(inside) && ok;
+      if (insulation && ConductivitySourceType == 2) return PIPEMod::IsInsulationInList(sourceName_) && ok;
+      if (!insulation || ConductivitySourceType != 1) return ok;
+      return PIPEMod::IsInsulationInList(CommonStrings::GetParenthesisText(sourceName_)) && ok;
     }
     case 6:
-      return ConvectionCoeff > 0.0f && HTAreaRatio > 0.0f;
+      return ConvectionCoeff > 0 && HTAreaRatio > 0;
     default:
       return true;
   }
 }
 
+// ---- wall temperatures -------------------------------------------------------------------------
+
+void CPipeWallHT::CreateSections(std::int16_t count, bool keepOld) {
+  if (count <= 0) {
+    temperatures_.clear();
+    pointers_.clear();
+    numSections_ = 0;
+    return;
+  }
+  const std::vector<double> fresh(static_cast<std::size_t>(kNumRadialNodes) + 1, 0.0);
+  if (!keepOld) temperatures_.clear();
+  temperatures_.resize(static_cast<std::size_t>(count) + 1, fresh);
+  if (!keepOld || pointers_.empty()) pointers_.assign(static_cast<std::size_t>(kNumRadialNodes) + 1, 0);
+  numSections_ = count;
+}
+
+double CPipeWallHT::TempProfile(std::int16_t radialNode, std::int16_t axialNode) const {
+  if (radialNode < 0 || radialNode > kNumRadialNodes || axialNode < 0 || axialNode > numSections_) return 0.0;
+  return temperatures_[static_cast<std::size_t>(axialNode)][static_cast<std::size_t>(radialNode)];
+}
+
+void CPipeWallHT::SetTempProfile(std::int16_t radialNode, std::int16_t axialNode, double value) {
+  if (radialNode < 0 || radialNode > kNumRadialNodes || axialNode < 0 || axialNode > numSections_) return;
+  temperatures_[static_cast<std::size_t>(axialNode)][static_cast<std::size_t>(radialNode)] = value;
+}
+
+std::int16_t CPipeWallHT::PropertyPointer(std::int16_t radialNode) const {
+  if (radialNode < 0 || radialNode > kNumRadialNodes || pointers_.empty()) return 0;
+  return pointers_[static_cast<std::size_t>(radialNode)];
+}
+
+void CPipeWallHT::SetPropertyPointer(std::int16_t radialNode, std::int16_t value) {
+  if (radialNode < 0 || radialNode > kNumRadialNodes || pointers_.empty()) return;
+  pointers_[static_cast<std::size_t>(radialNode)] = value;
+}
+
+std::string CPipeWallHT::ArchiveOutput() const {
+  std::string text = std::to_string(numSections_);
+  if (numSections_ == 0) return text;
+  text += "," + std::to_string(kNumRadialNodes);
+  for (std::int16_t s = 0; s <= numSections_; ++s) {
+    for (std::int16_t n = 0; n <= kNumRadialNodes; ++n) text += "," + CommonNumbers::FileNumberText(TempProfile(n, s));
+  }
+  return text;
+}
+
+void CPipeWallHT::UnarchiveOutput(const std::string& text, std::int32_t& position) {
+  int status = 0;
+  std::int16_t count = 0;
+  READMOD::ReadNextIntegerField(text, position, 0, count, status);
+  if (status != 0 || count == 0) return;
+  CreateSections(count, false);
+  if (numSections_ != count) return;
+  std::int16_t nodes = 0;
+  READMOD::ReadNextIntegerField(text, position, 0, nodes, status);
+  for (std::int16_t s = 0; s <= numSections_; ++s) {
+    for (std::int16_t n = 0; n <= kNumRadialNodes; ++n) {
+      double value = 0.0;
+      READMOD::ReadNextDoubleField(text, position, 0, value, status);
+      if (status == 0) SetTempProfile(n, s, value);
+    }
+  }
+}
+
 // ---- scenario data ----
+#include <cstdlib>
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "files/READMOD.h"
+#include "model/pipes/CPipe.h"
+
 
 namespace {
 
@@ -256,71 +301,3 @@ std::string CHTResistance::BuildConfigScenarioData(
   return out;
 }
 
-// ---- wall temperature table ----
-
-void CPipeWallHT::CreateSections(std::int16_t count, bool keepOld) {
-  if (count <= 0) {
-    temps_.clear();
-    pointers_.clear();
-    numSections_ = 0;
-    return;
-  }
-  std::vector<std::vector<double>> temps(static_cast<std::size_t>(count) + 1,
-                                         std::vector<double>(numRadialNodes_ + 1, 0.0));
-  std::vector<std::int16_t> pointers(static_cast<std::size_t>(numRadialNodes_) + 1, 0);
-  if (keepOld) {
-    for (std::size_t s = 0; s < temps_.size() && s < temps.size(); ++s) temps[s] = temps_[s];
-    if (!pointers_.empty()) pointers = pointers_;
-  }
-  temps_ = std::move(temps);
-  pointers_ = std::move(pointers);
-  numSections_ = count;
-}
-
-double CPipeWallHT::TempProfile(std::int16_t radialNode, std::int16_t axialNode) const {
-  if (radialNode < 0 || radialNode > numRadialNodes_ || axialNode < 0 ||
-      axialNode > numSections_ || temps_.empty())
-    return 0.0;
-  return temps_[axialNode][radialNode];
-}
-
-void CPipeWallHT::SetTempProfile(std::int16_t radialNode, std::int16_t axialNode, double value) {
-  if (radialNode < 0 || radialNode > numRadialNodes_ || axialNode < 0 ||
-      axialNode > numSections_ || temps_.empty())
-    return;
-  temps_[axialNode][radialNode] = value;
-}
-
-std::int16_t CPipeWallHT::PropertyPointer(std::int16_t radialNode) const {
-  if (radialNode < 0 || radialNode > numRadialNodes_ || pointers_.empty()) return 0;
-  return pointers_[radialNode];
-}
-
-void CPipeWallHT::SetPropertyPointer(std::int16_t radialNode, std::int16_t value) {
-  if (radialNode < 0 || radialNode > numRadialNodes_ || pointers_.empty()) return;
-  pointers_[radialNode] = value;
-}
-
-std::string CPipeWallHT::ArchiveOutput() const {
-  std::string s = PipeText::IntText(numSections_);
-  if (numSections_ == 0) return s;
-  s += "," + PipeText::IntText(numRadialNodes_);
-  for (std::int16_t i = 0; i <= numSections_; ++i)
-    for (std::int16_t j = 0; j <= numRadialNodes_; ++j)
-      s += "," + PipeText::DoubleText(temps_[i][j]);
-  return s;
-}
-
-void CPipeWallHT::UnarchiveOutput(const std::string& text, std::int32_t& position) {
-  int status = 0;
-  std::int16_t count = 0;
-  READMOD::ReadNextIntegerField(text, position, 0, count, status);
-  if (status != 0 || count <= 0) return;
-  CreateSections(count, false);
-  if (numSections_ != count) return;
-  std::int16_t nodes = 0;
-  READMOD::ReadNextIntegerField(text, position, 0, nodes, status);  // the table's own count decides
-  for (std::int16_t i = 0; i <= numSections_; ++i)
-    for (std::int16_t j = 0; j <= numRadialNodes_; ++j)
-      READMOD::ReadNextDoubleField(text, position, 0, temps_[i][j], status);
-}

@@ -10,11 +10,22 @@
 #include "files/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeText.h"
 #include "workspace/WORKMOD.h"
 
 using PipeText::IsSpecified;
+
+namespace {
+
+// Position of the fitting with that identifier in the fittings library, 0 when none.
+std::int32_t LibraryIndexOfID(std::int32_t id) {
+  return COMPDATA::AddLossMgr ? COMPDATA::AddLossMgr->GetAddLossIndex(id) : 0;
+}
+
+}  // namespace
 
 CPipe::CPipe()
     : addLoss_(std::make_unique<CPipeAddLoss>()),
@@ -189,8 +200,8 @@ float CPipe::AddLossK(bool calcDynamicLossesOnly) {
 void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
                              std::int32_t& lossCategory, float localAngle, float localAreaRatio) {
   if (refID <= 0) return;
-  if (lossCategory == -1) lossCategory = CPipeAddLoss::CategoryOfID(refID);
-  const std::int32_t index = CPipeAddLoss::LibraryIndexOfID(refID);
+  if (lossCategory == -1) lossCategory = CAddLossMgr::GetAddLossCatFromRef(refID);
+  const std::int32_t index = LibraryIndexOfID(refID);
   addLoss_->AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
   pipeLossString_ = addLoss_->BuildLossString();
   UpdateTotalK(0);
@@ -203,7 +214,7 @@ void CPipe::CombineLossesFromPipe(std::int16_t otherPipeIndex) {
   const CPipeAddLoss& other = GLOBAL::PipeList[otherPipeIndex]->AddLossObj();
   for (std::int16_t i = 1; i <= other.NumAddLosses(); ++i)
     addLoss_->AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
-                         other.AreaRatio(i), CPipeAddLoss::LibraryIndexOfID(other.LossID(i)));
+                         other.AreaRatio(i), LibraryIndexOfID(other.LossID(i)));
   pipeLossString_ = addLoss_->BuildLossString();
   UpdateTotalK(0);
 }

@@ -223,7 +223,7 @@ bool CPipe::IsPipeDefined(bool updateTheCheckList) {
        !((roughnessType_ == 0 && !IsSpecified(roughnessUnits_)) ||
          ((roughnessType_ == 3 || roughnessType_ == 4) && roughness_ == 0.0f)));
   if (geometry_ == 3) item("Coil Diameter", IsSpecified(dim1Units_));
-  switch (viscosity_->ViscosityModel) {
+  switch (viscosity_->ViscosityModel()) {
     case 1:
     case 2:
       item("Brecht & Heller Constant", viscosity_->ViscosityConstant(1) >= 0.0f);
@@ -493,7 +493,7 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
     case 20: {
       const CPipeAddLoss& list = *addLoss_;
       const bool onlyAdditionalK = list.NumAddLosses() == 1 && list.LossCategory(1) == 0 &&
-                                   list.LossID(1) == CPipeAddLoss::kAdditionalKID;
+                                   list.LossID(1) == 800;  // the additional K entry
       const bool none = !IsSpecified(pipeLossString_);
       if (!onlyAdditionalK && !none) return 3;
       real = Losses;

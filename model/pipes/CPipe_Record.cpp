@@ -327,7 +327,7 @@ void CPipe::ParseData(const std::string& dataString) {
   // without fittings) becomes the additional K entry, so that reading the line keeps it.
   if (!r.Missing() && lossField.size() >= kLossVersion.size() && !IsSpecified(Trim(lossString)) &&
       Losses > 0.0f)
-    lossString = std::to_string(CPipeAddLoss::kAdditionalKID) + ":1:" + SingleText(Losses) + ":-1";
+    lossString = std::string("800:1:") + SingleText(Losses) + ":-1";
   lossString = Trim(lossString);
   SetPipeLossString(IsSpecified(lossString) ? lossString : "");
   r.Single(DesignFactor);

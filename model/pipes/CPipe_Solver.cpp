@@ -19,7 +19,7 @@ void CPipe::SetupInitialSolverData() {
 void CPipe::Setrho(float value) {
   if (value == rho_) return;
   rho_ = value;
-  hToP_ = static_cast<float>(rho_ * COMPDATA::SysProps.GravityRatio * kInchPerFoot * kInchPerFoot);
+  hToP_ = static_cast<float>(rho_ * COMPDATA::SysProps.Gravity * kInchPerFoot * kInchPerFoot);
 }
 
 double CPipe::OutputPressureStatic(std::int16_t location) const {
@@ -40,7 +40,7 @@ double CPipe::OutputPipePressureAverage(std::int16_t sectionNumber) const {
 }
 
 float CPipe::PressureStagMaxMin(std::int16_t maxMinFlag) const {
-  const double h = rho_ * COMPDATA::SysProps.GravityRatio * kInchPerFoot * kInchPerFoot;
+  const double h = rho_ * COMPDATA::SysProps.Gravity * kInchPerFoot * kInchPerFoot;
   const double p1 = pStag_[0], p2 = pStag_[1];
   const double total = lengthTotalFeet_;
   const double zBegin = beginElevFeet_;

@@ -1,36 +1,77 @@
 #pragma once
-// PIPEMod: plain procedures shared by the pipe object, the pipe windows and other windows:
-// display names of the pipe's coded settings, schedule names, model-wide queries over the pipe
-// list, the workspace line thickness, loss factors of area changes and the slurry and
-// pulp-stock friction data.
+// PIPEMod: procedures shared by the pipe object and the windows: library look-ups of a pipe's
+// material, size and type, the schedule names "STD", "XS" and "XXS", and the upgrade of
+// fitting lists written by older versions.
 #include <cstdint>
 #include <string>
-
-class CRawDataSet;
+#include <vector>
 
 namespace PIPEMod {
 
-// ---- names ----
-std::string GetFrictionModelName(std::int16_t code);
-std::string GetPipeGeometryName(std::int16_t code);
+// The material, size and type indexes in the material library; all three 0 unless all three
+// are found (names trimmed; material and size without regard to case, type by schedule name).
+void FindPipeSizeIndexes(const std::string& materialName, const std::string& sizeName,
+                         const std::string& typeName, std::int16_t& materialIndex,
+                         std::int16_t& sizeIndex, std::int16_t& typeIndex);
+
+// "STD", "XXS" or "XS" when the type name begins with it ("XS" only without "XXS"); else the
+// name itself. Case counts.
+std::string GetScheduleBaseName(const std::string& typeName);
+// True when equal ignoring case, or the schedule name is "STD", "XXS" or "XS" (ignoring case)
+// and the type name begins with it (case counts; "XS" only when the type name holds no "XXS").
+bool IsSameScheduleName(const std::string& scheduleName, const std::string& typeName);
+
+// The oldest fitting list layout (four-digit codes) to the version-05 layout.
+std::string ConvertImportedLossCodes(const std::string& text);
+// One four-digit code (with its angle) to its six-digit code.
+std::int32_t ConvertOldLossCode(std::int32_t oldCode, std::int32_t angle);
+// The version-05 layout to the current loss string items (code:quantity[:angle:ratio]).
+std::string ConvertImportedLossItems(const std::string& text);
+
+// ---- names of the pipe's coded settings ---------------------------------------------------------
+std::string GetFrictionModelName(std::int16_t code);          // "" for an unknown code
+std::string GetPipeGeometryName(std::int16_t code);           // "Cylindrical Pipe" for unknown
 std::string GetInsulationLocationName(std::int16_t code);
 std::string GetResistanceGeometryName(std::int16_t code);
-// symbolFlag 0 the names, -1 the symbols.
+// Names with symbolFlag 0, symbols with -1 ("" otherwise); thermal properties are the first
+// three material properties.
 std::string GetMaterialPropertyName(std::int16_t index, std::int16_t symbolFlag);
 std::string GetThermalPropertyName(std::int16_t index, std::int16_t symbolFlag);
+// Number of material property fields: 14 for a non-cylindrical geometry flag, else 10.
 std::int16_t GetMaterialPropertyCount(std::int16_t geometryFlag);
+// The friction models a friction-model list offers, in order.
+std::vector<std::int16_t> FrictionModelComboCodes();
 
-// ---- schedule names "STD", "XS", "XXS" ----
-std::string GetScheduleBaseName(const std::string& typeName);
-bool IsSameScheduleName(const std::string& scheduleName, const std::string& typeName);
-// The folding of GetMaterialTypeNames: contains "STD", "XXS" or "XS".
-std::string FoldScheduleName(const std::string& typeName);
-
-// ---- insulation ----
-// False for an unspecified name, else whether an insulation of that name exists.
+// ---- library queries ---------------------------------------------------------------------------
+// The distinct type names (ignoring case, first spelling kept) over all sizes of a material,
+// folded to "STD", "XXS" or "XS" when they contain one and fold is set, sorted ascending.
+std::vector<std::string> GetMaterialTypeNames(const std::string& materialName, bool fold);
+// "M" & material index, then "S" & size index and "T" & type index when found; "None" when
+// the material is not in the library.
+std::string GetPipeSizeKey(const std::string& materialName, const std::string& sizeName,
+                           const std::string& typeName);
 bool IsInsulationInList(const std::string& name);
+// The names of all insulations, sorted ascending, joined by "|".
+std::string GetInsulationComboList();
 
-// ---- model-wide queries over GLOBAL::PipeList ----
+// ---- fitting descriptions ----------------------------------------------------------------------
+// The number after "AR=" (after "Angle=": 180 when there is none) up to the next blank or tab.
+float ParseAreaRatio(const std::string& text);
+std::int16_t ParseAngle(const std::string& text);
+// Loss factor of an area-change fitting: kind 1 contraction with ratio a, 2 expansion with 1/a,
+// 3 contraction with 1/a, 4 expansion with a; an angle of 0 or 180 is abrupt, any other conical.
+float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaRatio);
+// Quantity class of a junction event's trigger parameter.
+std::int16_t GetEventParameterKind(std::int16_t code);
+
+}  // namespace PIPEMod
+
+// ---- the model's pipes, drawing, folding and slurry factors ----
+class CRawDataSet;
+
+namespace PIPEMod {
+// The folding of GetMaterialTypeNames: "STD", "XXS" or "XS" when the name contains it.
+std::string FoldScheduleName(const std::string& typeName);
 bool AllPipesDefined();
 std::int16_t CountPipesWithAddLosses();
 std::int16_t CountOptimizedPipes();
@@ -40,35 +81,28 @@ bool IsPipeSelected(std::int16_t pipeIndex);
 std::int16_t FindAdjacentPipeByNumber(std::int16_t signedPipeIndex);
 void UpdatePipeDiameterRange();
 std::int16_t GetPipeDrawThickness(std::int16_t pipeIndex, float zoom);
-
-// ---- fittings ----
-// Kind 1 "Contraction to Smaller Area", 2 "Expansion to Pipe Area", 3 "Contraction to Pipe
-// Area", 4 "Expansion to Larger Area"; an angle of 0 or 180 is an abrupt change.
-float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaRatio);
-// The number after "AR=" / "Angle=" of a fitting description, up to the next blank or tab.
-float ParseAreaRatio(const std::string& text);
-std::int16_t ParseAngle(const std::string& text);
-std::int16_t GetEventParameterKind(std::int16_t eventParameterCode);
-
-// ---- slurry and pulp stock ----
 void GetPulpStockCoefficients(std::int16_t stockCode, float& alpha, float& beta, float& gamma,
                               float& k, float& sigma, float& kPrime);
 void GetPulpTypeFactor(std::int16_t stockCode, float& factor);
 float GetInclinationFactor(float angleDegrees);
-
-}  // namespace PIPEMod
-
-// ---- look-ups in the pipe material library ----
-namespace PIPEMod {
-// The library indices of a material, its size and the size's type (names trimmed, the
-// material ignoring case); all three 0 unless all three are found.
-void FindPipeSizeIndexes(const std::string& material, const std::string& size,
-                         const std::string& type, std::int16_t& materialIndex,
-                         std::int16_t& sizeIndex, std::int16_t& typeIndex);
-// The MST key "M" & material index, "S" & size index, "T" & type index as far as they are
-// found; "None" for a material not in the library.
-std::string GetPipeSizeKey(const std::string& material, const std::string& size,
-                           const std::string& type);
+// Scales a non-settling slurry's test data (test pipe diameter testDiaFt) to a pipe of
+// pipeDiaFt: velocity in "feet/sec", head loss in "ft/100 ft" and the flow-regime marker
+// (0 laminar, 1 turbulent, -1 the crossing). Only in non-settling slurry mode.
+void ScaleUpResistanceData(double testDiaFt, const CRawDataSet& test, double pipeDiaFt,
+                           CRawDataSet& out, double rho);
+// The library type's inner diameter and unit for the pipe in a slot; -1 unless its material,
+// size and type are all found.
+void GetLibraryPipeID(std::int16_t pipeIndex, float& id, std::string& idUnits);
+// The library type's two non-cylindrical dimensions and inner diameter with their units; all
+// three -1 unless material, size and type are found and the material is not cylindrical.
+void GetLibraryPipeDimensions(std::int16_t pipeIndex, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits);
+// The same by names.
+void GetLibraryTypeID(const std::string& material, const std::string& size,
+                      const std::string& type, float& id, std::string& idUnits);
+void GetLibraryTypeDimensions(const std::string& material, const std::string& size,
+                              const std::string& type, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits);
 }  // namespace PIPEMod
 
 // ---- list and combo fillers ----
@@ -90,28 +124,4 @@ void FillViscosityModelCombo(ui::ComboBox& combo, bool newtonianOnly);
 void FillPipeList(ui::ListControl& list, bool markSelected, bool itemDataIsNumber);
 // The integer after the last tab of an item's trimmed text; 0 for no item or no tab.
 std::int16_t GetListItemTrailingNumber(const ui::ListControl& list, int itemIndex);
-}  // namespace PIPEMod
-
-namespace PIPEMod {
-// The library type's inner diameter and unit for the pipe in a slot; -1 unless its material,
-// size and type are all found.
-void GetLibraryPipeID(std::int16_t pipeIndex, float& id, std::string& idUnits);
-// The library type's two non-cylindrical dimensions and inner diameter with their units; all
-// three -1 unless material, size and type are found and the material is not cylindrical.
-void GetLibraryPipeDimensions(std::int16_t pipeIndex, float& dim1, std::string& units1,
-                              float& dim2, std::string& units2, float& id, std::string& idUnits);
-// The same by names.
-void GetLibraryTypeID(const std::string& material, const std::string& size,
-                      const std::string& type, float& id, std::string& idUnits);
-void GetLibraryTypeDimensions(const std::string& material, const std::string& size,
-                              const std::string& type, float& dim1, std::string& units1,
-                              float& dim2, std::string& units2, float& id, std::string& idUnits);
-}  // namespace PIPEMod
-
-namespace PIPEMod {
-// Scales a non-settling slurry's test data (test pipe diameter testDiaFt) to a pipe of
-// pipeDiaFt: velocity in "feet/sec", head loss in "ft/100 ft" and the flow-regime marker
-// (0 laminar, 1 turbulent, -1 the crossing). Only in non-settling slurry mode.
-void ScaleUpResistanceData(double testDiaFt, const CRawDataSet& test, double pipeDiaFt,
-                           CRawDataSet& out, double rho);
 }  // namespace PIPEMod

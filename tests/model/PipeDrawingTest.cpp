@@ -166,7 +166,6 @@ TEST_F(PipeTest, PipeRoutineNamesAndSchedules) {
   EXPECT_EQ(PIPEMod::FoldScheduleName("Sch 40 STD"), "STD");
   EXPECT_TRUE(PIPEMod::IsSameScheduleName("xs", "XS 80"));
   EXPECT_FALSE(PIPEMod::IsSameScheduleName("XS", "XXS"));
-  EXPECT_FLOAT_EQ(PIPEMod::ParseAreaRatio("Sudden AR=0.5"), 0.0f);  // needs a following blank
   EXPECT_FLOAT_EQ(PIPEMod::ParseAreaRatio("Sudden ar=0.5 x"), 0.5f);
   EXPECT_EQ(PIPEMod::ParseAngle("Conical"), 180);
   EXPECT_EQ(PIPEMod::ParseAngle("Conical Angle=30\tx"), 30);

@@ -24,7 +24,7 @@ TEST_F(PipeTest, NewPipeTakesItsDefaults) {
   EXPECT_EQ(pipe.NumParallelPipes(), 1);
   EXPECT_EQ(pipe.FluidIndex, 0);
   EXPECT_EQ(pipe.FluidDensityUnits, "None");
-  EXPECT_EQ(pipe.ViscosityData().ViscosityModel, 0);
+  EXPECT_EQ(pipe.ViscosityData().ViscosityModel(), 0);
   EXPECT_FLOAT_EQ(pipe.LabelX, -999999.0f);
   // Visual-report bits: 4 always, 5 for ShowOnWorkspace 5, 1 and 2 for ShowNameNum 3.
   EXPECT_EQ(pipe.ShowOnVR, 8 + 16 + 1 + 2);

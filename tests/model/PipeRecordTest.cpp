@@ -55,9 +55,11 @@ class PipeRecordTest : public PipeTest {
     pipe.SetRoughnessUnits("inches");
     pipe.SetRoughness(0.0018f);
     auto model = std::make_unique<CViscosityModel>();
-    model->ViscosityModel = 3;
-    model->SetViscosityConstant(1, 0.25f, "lbf-s^n/ft2");
-    model->SetViscosityConstant(2, 0.6f, "None");
+    model->SetViscosityModel(3);
+    model->SetViscosityConstant(1, 0.25f);
+    model->SetViscosityConstantUnits(1, "lbf-s^n/ft2");
+    model->SetViscosityConstant(2, 0.6f);
+    model->SetViscosityConstantUnits(2, "None");
     pipe.SetViscosityData(std::move(model));
     pipe.Material = "Steel";
     pipe.Size = "8 inch";
@@ -156,7 +158,7 @@ TEST_F(PipeRecordTest, WriteThenReadGivesTheSamePipe) {
   EXPECT_EQ(copy.NumVerticies(), 3);
   EXPECT_FLOAT_EQ(copy.Ywksp(2), 100.0f);
   EXPECT_NEAR(copy.IDFeet(0), 7.981 / 12.0, 1e-6);
-  EXPECT_EQ(copy.ViscosityData().ViscosityModel, 3);
+  EXPECT_EQ(copy.ViscosityData().ViscosityModel(), 3);
   EXPECT_EQ(copy.ViscosityData().ViscosityConstantUnits(1), "lbf-s^n/ft2");
   EXPECT_EQ(copy.PipeLossString(), "212345:2 2:1:30:0.5 800:1:0.5:-1");
   EXPECT_EQ(copy.AddLossObj().NumAddLosses(), 3);
