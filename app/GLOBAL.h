@@ -123,3 +123,14 @@ namespace GLOBAL {
 extern std::vector<std::int16_t> SelectedPipes;
 extern std::int16_t NumSelectedPipes;
 }  // namespace GLOBAL
+
+// ---- autosave and the changed-model flag ----
+class CAutoSave;
+namespace GLOBAL {
+
+// The program's autosave counter (created at start-up; null before).
+extern std::unique_ptr<CAutoSave> AutoSave;
+// False marks the model as changed since it was saved.
+extern bool DataSaved;
+
+}  // namespace GLOBAL

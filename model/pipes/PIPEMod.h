@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class ComboBox;
+}
+
 namespace PIPEMod {
 
 // The material, size and type indexes in the material library; all three 0 unless all three
@@ -64,6 +68,14 @@ float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaR
 // Quantity class of a junction event's trigger parameter.
 std::int16_t GetEventParameterKind(std::int16_t code);
 
+// ---- list fillers ------------------------------------------------------------------------------
+// The friction models of FrictionModelComboCodes with their codes as item data; the preferred
+// model of the input preferences is selected, else the first.
+void FillFrictionModelCombo(ui::ComboBox& combo);
+// "(Unspecified)" first (item data 0) with withUnspecified, then every material of the library
+// in library order (only cylindrical ones with cylindricalOnly); item data the library index.
+void FillMaterialCombo(ui::ComboBox& combo, bool withUnspecified, bool cylindricalOnly);
+
 }  // namespace PIPEMod
 
 // ---- the model's pipes, drawing, folding and slurry factors ----
@@ -112,9 +124,6 @@ class ListControl;
 }  // namespace ui
 
 namespace PIPEMod {
-// Friction models in the order 0, 1, 2, 3, 4, 10, 7, 5, 6 with the code as item data; the
-// preferred model of the input preferences selected (else the first).
-void FillFrictionModelCombo(ui::ComboBox& combo);
 // The five geometries, codes 0 to 4; "Cylindrical Pipe" selected.
 void FillPipeGeometryCombo(ui::ComboBox& combo);
 // Viscosity models offered by the model's slurry mode.
