@@ -12,6 +12,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeText.h"
 
 using namespace PipeText;
@@ -69,10 +70,6 @@ class RecordReader {
   int status_ = 0;
 };
 
-// Loss strings of older records: the "05 " layout and the oldest layout without a mark are
-// brought to the current item format.
-std::string UpgradeOlderLossItems(const std::string& text) { return text; }
-std::string UpgradeOlderLossCodes(const std::string& text) { return text; }
 
 }  // namespace
 
@@ -319,9 +316,9 @@ void CPipe::ParseData(const std::string& dataString) {
   } else if (lossField.compare(0, 3, kLossVersion) == 0) {
     lossString = lossField.substr(3);
   } else if (lossField.compare(0, 3, kLossVersion05) == 0) {
-    lossString = UpgradeOlderLossItems(lossField.substr(3));
+    lossString = PIPEMod::ConvertImportedLossItems(lossField.substr(3));
   } else {
-    lossString = UpgradeOlderLossItems(UpgradeOlderLossCodes(lossField));
+    lossString = PIPEMod::ConvertImportedLossItems(PIPEMod::ConvertImportedLossCodes(lossField));
   }
   // A K kept beside an empty list (older records, or a total K changed directly on a pipe
   // without fittings) becomes the additional K entry, so that reading the line keeps it.

@@ -255,6 +255,12 @@ TEST_F(PipeRecordTest, OlderLossFields) {
     EXPECT_EQ(oldest.PipeLossString(), "800:1:2.5:-1");
   }
   {
+    // Version-05 items are upgraded to the current form.
+    CPipe upgraded;
+    upgraded.ParseData(Replace(current, ",06 None,", ",05 00104505001,"));
+    EXPECT_EQ(upgraded.PipeLossString(), "1:1:45:0.5");
+  }
+  {
     // A field shorter than the mark gives no fittings; a current mark with fittings keeps them.
     CPipe shortField;
     shortField.ParseData(Replace(current, ",06 None,", ",06,"));
