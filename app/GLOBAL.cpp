@@ -44,6 +44,8 @@ namespace GLOBAL {
 std::vector<std::unique_ptr<CPipe>> PipeList;
 std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
+std::vector<std::int16_t> SelectedPipes{0};
+std::int16_t NumSelectedPipes = 0;
 
 }  // namespace GLOBAL
 

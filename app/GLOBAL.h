@@ -117,6 +117,13 @@ extern bool LabelsChanged;
 
 }  // namespace GLOBAL
 
+// ---- pipes: selection ----
+namespace GLOBAL {
+// The workspace's selected pipes (slot indexes), 1-based up to NumSelectedPipes.
+extern std::vector<std::int16_t> SelectedPipes;
+extern std::int16_t NumSelectedPipes;
+}  // namespace GLOBAL
+
 // ---- autosave and the changed-model flag ----
 class CAutoSave;
 namespace GLOBAL {

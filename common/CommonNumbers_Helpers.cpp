@@ -280,16 +280,16 @@ bool PipeIntersectsRect(float xa, float xb, float ya, float yb, int pipeIndex, b
   if (pipeIndex < 0 || pipeIndex >= static_cast<int>(GLOBAL::PipeList.size())) return false;
   const CPipe* pipe = GLOBAL::PipeList[static_cast<size_t>(pipeIndex)].get();
   if (pipe == nullptr || pipe->ShowOnWorkspace == 0) return false;
-  int count = std::min<int>(pipe->NumVerticies(), static_cast<int>(pipe->Ywksp.size()) - 1);
+  const int count = pipe->NumVerticies();
   auto inside = [&](int v) {
-    return IsPointInRect(pipe->Xwksp[static_cast<size_t>(v)], pipe->Ywksp[static_cast<size_t>(v)], xa, xb,
+    return IsPointInRect(pipe->Xwksp(static_cast<std::int16_t>(v)), pipe->Ywksp(static_cast<std::int16_t>(v)), xa, xb,
                          ya, yb, true);
   };
   for (int i = 1; i < count; ++i) {
-    float x1 = pipe->Xwksp[static_cast<size_t>(i)];
-    float y1 = pipe->Ywksp[static_cast<size_t>(i)];
-    float x2 = pipe->Xwksp[static_cast<size_t>(i + 1)];
-    float y2 = pipe->Ywksp[static_cast<size_t>(i + 1)];
+    float x1 = pipe->Xwksp(static_cast<std::int16_t>(i));
+    float y1 = pipe->Ywksp(static_cast<std::int16_t>(i));
+    float x2 = pipe->Xwksp(static_cast<std::int16_t>(i + 1));
+    float y2 = pipe->Ywksp(static_cast<std::int16_t>(i + 1));
     if ((x1 < xa && x2 < xa) || (x1 > xb && x2 > xb) || (y1 < ya && y2 < ya) || (y1 > yb && y2 > yb)) continue;
     bool hit;
     if (y1 == y2) {

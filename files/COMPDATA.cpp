@@ -116,6 +116,15 @@ CRawDataManager& RawDataManager() {
 }
 
 void ResetRawDataManager() { RawDataManagerSlot() = std::make_unique<CRawDataManager>(); }
+}  // namespace COMPDATA
+
+// ---- pipes ----
+#include "common/CTagRegister.h"
+
+namespace COMPDATA {
+
+WorkspacePrefsData WorkspacePrefs;
+std::unique_ptr<CTagRegister> PipeTagRegister = std::make_unique<CTagRegister>();
 
 }  // namespace COMPDATA
 

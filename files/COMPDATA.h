@@ -75,6 +75,7 @@ struct SysPropsData {
   // Appends a fluid to the list and returns its index.
   std::int16_t AddFluid(std::unique_ptr<CFluid> fluid);
   CFluid* Fluid(int index) const;
+  bool AlwaysUseConstantDensity = false;  // the constant-density option of the system properties
 };
 
 namespace COMPDATA {
@@ -136,6 +137,40 @@ void RebuildRawDataReferences(std::int16_t jctIndex);
 // set that holds the data.
 std::string SaveRawDataFromWindow(const CRawDataSet& working, std::int16_t overwriteMode);
 
+}  // namespace COMPDATA
+
+// ---- pipes ----
+#include <memory>
+
+class CTagRegister;
+
+// Workspace preferences the pipes read.
+struct WorkspacePrefsData {
+  std::int16_t ShowNameNum = 1;  // default label lines of new pipes
+  std::string LabelFontName = "Arial";
+  float LabelFontSize = 8.0f;
+  std::int16_t LabelFontBold = 0;
+  std::int16_t LabelFontItalic = 0;
+  std::int32_t LabelColor = 0;
+  // Largest and smallest inner diameter of the model in feet (drawing thickness by diameter).
+  float MaxPipeDiameter = -9999999.0f;
+  float MinPipeDiameter = 9999999.0f;
+  std::int16_t PipeThickness = 2;   // "Pipe Thickness="
+  std::int16_t VaryThickness = 0;   // "Vary Thickness=": 0 same, 1 model range, 2 user range
+  // "Thickness Parameters=": smallest and largest diameter in feet, smallest and largest
+  // thickness.
+  float ThicknessMinDia = 0.0f, ThicknessMaxDia = 0.0f;
+  float ThicknessMin = 1.0f, ThicknessMax = 1.0f;
+  std::int16_t PipeArrow = 5;      // "PipeArrow": 0 direction shown in the label text
+  bool SnapToGrid = false;         // snap drawn points to the grid
+  float GridSpacing = 100.0f;      // grid spacing in workspace units
+  float JctIconSize = 300.0f;      // default junction icon size in workspace units
+};
+
+namespace COMPDATA {
+extern WorkspacePrefsData WorkspacePrefs;
+// The register of pipe numbers across scenarios.
+extern std::unique_ptr<CTagRegister> PipeTagRegister;
 }  // namespace COMPDATA
 
 // ---- general and model-data preferences ----

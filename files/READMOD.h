@@ -113,4 +113,8 @@ std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t
 // failed conversion or the end of the file gives status 1.
 void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status);
 
+// A flag field held as bool (see ReadNextBooleanField above).
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          bool& value, int& status);
+
 }  // namespace READMOD

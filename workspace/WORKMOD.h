@@ -10,12 +10,17 @@ extern std::int16_t SlurryModulesAccess;
 // The model's slurry mode: SlurryModulesAccess when it is 2 or 3, else 0.
 std::int16_t GetSlurryModelMode();
 
-// The index in GLOBAL::PipeList of the pipe with that number (its sign ignored); 0 for number 0
-// or when no pipe of the active scenario carries it.
-std::int16_t GetPipeIndex(std::int32_t number);
-// The same for junctions in GLOBAL::JctList; the number is taken as given, sign included.
-std::int16_t GetJctIndex(std::int32_t number);
 
+// Slot of the pipe with this number (sign ignored) in the pipe list through the number
+// register's map, with a linear search as fallback that repairs the map; 0 when there is none.
+std::int16_t GetPipeIndex(std::int32_t pipeNumber);
+
+// A coordinate on the grid when snapping is on; unchanged otherwise.
+float SnapXToGrid(float x);
+float SnapYToGrid(float y);
+// The index in GLOBAL::JctList of the junction with that number (sign included); 0 for number 0
+// or when no junction of the active scenario carries it.
+std::int16_t GetJctIndex(std::int32_t number);
 }  // namespace WORKMOD
 
 // ---- slurry model ----

@@ -184,7 +184,7 @@ bool IsFluidUsedByOtherPipe(const std::string& fluidName, std::int16_t fluidType
   }
   for (int p = 1; p <= GLOBAL::NumPipes; ++p) {
     const CPipe* pipe = PipeAt(p);
-    if (pipe != nullptr && pipe->FluidName == fluidName && pipe->FluidType == fluidType && pipe->Number != pipeNumber)
+    if (pipe != nullptr && pipe->FluidName == fluidName && pipe->FluidType == fluidType && pipe->Number() != pipeNumber)
       return true;
   }
   return false;

@@ -30,7 +30,7 @@ std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
   if (wanted == 0) return 0;
   for (std::int16_t i = 1; i <= NumPipes(); ++i) {
     const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)];
-    if (pipe && pipe->Number == wanted) return i;
+    if (pipe && pipe->Number() == wanted) return i;
   }
   return 0;
 }
@@ -38,7 +38,7 @@ std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
 std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
   if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0;
   const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
-  return pipe ? static_cast<std::int16_t>(pipe->Number) : 0;
+  return pipe ? pipe->Number() : 0;
 }
 
 std::string CJctHost::JctTypeName(std::int16_t jctType) const {

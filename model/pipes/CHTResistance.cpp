@@ -212,3 +212,92 @@ void CPipeWallHT::UnarchiveOutput(const std::string& text, std::int32_t& positio
     }
   }
 }
+
+// ---- scenario data ----
+#include <cstdlib>
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "files/READMOD.h"
+#include "model/pipes/CPipe.h"
+
+
+namespace {
+
+// Number of record fields of a layer of a kind.
+int FieldsOfKind(const std::string& kindText) {
+  const int kind = std::atoi(kindText.c_str());
+  if (kind == 1 || kind == 6) return 6;
+  if (kind >= 2 && kind <= 5) return 7;
+  return 1;
+}
+
+// The heat-transfer data of the scratch pipe came from this scenario.
+void RecordOrigin(const std::string& scenarioName) {
+  if (!GLOBAL::PipeList.empty() && GLOBAL::PipeList[0])
+    GLOBAL::PipeList[0]->SetDataOrigin(94, scenarioName);
+}
+
+}  // namespace
+
+std::string CHTResistance::BuildConfigScenarioData(
+    std::int16_t actionType, std::int32_t& scenarioPosition, const std::string& scenarioLine,
+    std::int32_t& parentPosition, const std::string& parentLine, std::int16_t separatorCode,
+    std::int16_t& dataSource, const std::string& scenarioName, std::int16_t onlyExamine) {
+  std::string out;
+  std::string own, parent;
+  int ownStatus = 0, parentStatus = 0;
+  const auto readOwn = [&] {
+    own.clear();
+    READMOD::ReadNextTextField(scenarioLine, scenarioPosition, separatorCode, own, ownStatus, true);
+  };
+  const auto readParent = [&] {
+    parent.clear();
+    READMOD::ReadNextTextField(parentLine, parentPosition, separatorCode, parent, parentStatus, true);
+  };
+  if (onlyExamine == 1) {
+    readOwn();
+    out += "," + own;
+    const int n = FieldsOfKind(own);
+    for (int i = 2; i <= n; ++i) {
+      readOwn();
+      out += "," + own;
+    }
+    if (actionType == 4) RecordOrigin(scenarioName);
+    dataSource = 1;
+    return out;
+  }
+  bool scenarioSupplied = false;
+  const auto merge = [&] {
+    int fieldResult = 0, changed = 0;
+    CommonStrings::MergeScenarioFieldValue(actionType, out, own, parent, fieldResult, changed,
+                                           ownStatus, parentStatus, 0);
+    if (fieldResult == 1) {
+      scenarioSupplied = true;
+      if (actionType == 4) RecordOrigin(scenarioName);
+    }
+  };
+  readOwn();
+  readParent();
+  merge();
+  const std::string parentKind = parent;
+  const std::string kind = ownStatus != 0 ? parentKind : own;
+  if (std::atoi(kind.c_str()) != std::atoi(parentKind.c_str())) {
+    for (int i = 2; i <= FieldsOfKind(kind); ++i) {
+      readOwn();
+      out += "," + own;
+    }
+    for (int i = 2; i <= FieldsOfKind(parentKind); ++i) readParent();
+    if (actionType == 4) RecordOrigin(scenarioName);
+    dataSource = 1;
+    return out;
+  }
+  for (int i = 2; i <= FieldsOfKind(kind); ++i) {
+    readOwn();
+    readParent();
+    merge();
+  }
+  if (scenarioSupplied) dataSource = 1;
+  return out;
+}
+

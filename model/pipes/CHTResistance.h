@@ -38,6 +38,16 @@ class CHTResistance {
   void CopyMeFrom(const CHTResistance& other);
   bool IsHTResistanceDefined() const;
 
+  // The scenario-data piece of one layer (each field preceded by ","): consumes the layer's
+  // fields from the scenario line and the parent's line and merges them by actionType (1 and 4
+  // merge, 4 also records data origins; 2 and 3 difference). dataSource becomes 1 when the
+  // scenario supplied a field.
+  std::string BuildConfigScenarioData(std::int16_t actionType, std::int32_t& scenarioPosition,
+                                      const std::string& scenarioLine,
+                                      std::int32_t& parentPosition, const std::string& parentLine,
+                                      std::int16_t separatorCode, std::int16_t& dataSource,
+                                      const std::string& scenarioName, std::int16_t onlyExamine);
+
  private:
   std::int16_t recordVersion_ = 1;
   std::string sourceName_ = "None";

@@ -1,12 +1,429 @@
+// The pipe object: creation with its defaults, property setters, the length profile, the
+// heat-transfer values and the owned objects.
 #include "model/pipes/CPipe.h"
 
-void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
-  if (slot < 0) return;
-  if (dataOrigin_.size() <= static_cast<size_t>(slot)) dataOrigin_.resize(static_cast<size_t>(slot) + 1);
-  dataOrigin_[static_cast<size_t>(slot)] = scenarioName;
+#include <cmath>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PipeText.h"
+#include "workspace/WORKMOD.h"
+
+using PipeText::IsSpecified;
+
+namespace {
+
+// Position of the fitting with that identifier in the fittings library, 0 when none.
+std::int32_t LibraryIndexOfID(std::int32_t id) {
+  return COMPDATA::AddLossMgr ? COMPDATA::AddLossMgr->GetAddLossIndex(id) : 0;
 }
 
-std::string CPipe::GetDataOrigin(std::int16_t slot) const {
-  if (slot < 0 || static_cast<size_t>(slot) >= dataOrigin_.size()) return std::string();
-  return dataOrigin_[static_cast<size_t>(slot)];
+}  // namespace
+
+CPipe::CPipe()
+    : addLoss_(std::make_unique<CPipeAddLoss>()),
+      viscosity_(std::make_unique<CViscosityModel>()),
+      wallHT_(std::make_unique<CPipeWallHT>()),
+      rjbResistanceData_(std::make_unique<CRawDataSet>()) {
+  const InputPrefsData& input = COMPDATA::InputPrefs;
+  roughnessType_ = solverRoughnessType_ = input.LossModel;
+  DesignFactor = input.PipeDesign;
+  DesignFactorLosses = input.PipeDesignLosses;
+  DesignFactorHeatTransfer = input.PipeDesignHeatTransfer;
+
+  // A model whose pipes carry their own fluid data starts each pipe on the model's first fluid.
+  if (COMPDATA::SysProps.PropertyVariation == 1) FluidIndex = 1;
+
+  const WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;
+  ShowNameNum = ws.ShowNameNum;
+  WSLabelFontName = ws.LabelFontName;
+  WSLabelFontSize = ws.LabelFontSize;
+  WSLabelFontBold = ws.LabelFontBold;
+  WSLabelFontItalic = ws.LabelFontItalic;
+  WSLabelColor = ws.LabelColor;
+  // Visual-report flags (bits counted from 1): 4 always, 5 when shown on the workspace,
+  // 1 and 2 as the label shows number and name.
+  ShowOnVR = 8;
+  if (ShowOnWorkspace == 5) ShowOnVR |= 16;
+  if (ShowNameNum == 1 || ShowNameNum == 3) ShowOnVR |= 1;
+  if (ShowNameNum == 2 || ShowNameNum == 3) ShowOnVR |= 2;
+
+  for (std::int16_t i = 1; i <= 6; ++i) {
+    layers_[i] = std::make_unique<CHTResistance>();
+    layers_[i]->ResistanceType = i;
+    layers_[i]->Conductivity = -1.0f;
+  }
+  layers_[0] = std::make_unique<CHTResistance>();  // never used; keeps every slot valid
+
+  costDBs_.push_back("%ALL%");
+  costMultUnits_ = input.PreferredUnits[Units::kPercent];
+  const float multiplier = costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+  costMultKinds_ = {1, 2, 3, 0};
+  costMultValues_.assign(4, multiplier);
+  ServiceUnits = input.PreferredUnits[Units::kTimeLong];
+}
+
+CPipe::~CPipe() { designLimits_.clear(); }
+
+// ---- identity ----
+
+void CPipe::SetName(const std::string& name) {
+  const std::string clean = PipeText::RemoveLineBreaks(name);
+  if (clean == name_) return;
+  name_ = clean;
+  if (!ThisIsATempObj) GLOBAL::LabelsChanged = true;
+}
+
+std::string CPipe::MST() const {
+  if (Material == "(Unspecified)") return Material;
+  return Material + " " + Size + " " + MaterialType;
+}
+
+// ---- geometry ----
+
+void CPipe::SetGeometry(std::int16_t value) {
+  if (value == geometry_) return;
+  geometry_ = value;
+  UpdateDerivedSizes(0);
+}
+
+void CPipe::SetID(float value) {
+  if (value == id_) return;
+  id_ = value <= 0.0f ? 0.0f : value;
+  UpdateIDFeetFromInput();
+  UpdateDerivedSizes(0);
+}
+
+void CPipe::SetIDUnits(const std::string& units) {
+  if (units == idUnits_) return;
+  idUnits_ = units;
+  if (IsSpecified(units)) {
+    UpdateIDFeetFromInput();
+    UpdateDerivedSizes(0);
+  }
+}
+
+void CPipe::SetNonCylinderDimension1(float value) {
+  if (value == dim1_) return;
+  dim1_ = value <= 0.0f ? 0.0f : value;
+  if (!IsSpecified(dim1Units_)) return;
+  if (geometry_ == 4) UpdateDuctSidesFeet();
+  UpdateDerivedSizes(0);
+}
+
+void CPipe::SetNonCylinderDimension1Units(const std::string& units) {
+  if (units == dim1Units_) return;
+  dim1Units_ = units;
+  if (!IsSpecified(units)) return;
+  if (geometry_ == 4) UpdateDuctSidesFeet();
+  UpdateDerivedSizes(0);
+}
+
+void CPipe::SetNonCylinderDimension2(float value) {
+  if (value == dim2_) return;
+  dim2_ = value <= 0.0f ? 0.0f : value;
+  if (!IsSpecified(dim2Units_)) return;
+  if (geometry_ == 4) UpdateDuctSidesFeet();
+  UpdateDerivedSizes(0);
+}
+
+void CPipe::SetNonCylinderDimension2Units(const std::string& units) {
+  if (units == dim2Units_) return;
+  dim2Units_ = units;
+  if (!IsSpecified(units)) return;
+  if (geometry_ == 4) UpdateDuctSidesFeet();
+  UpdateDerivedSizes(0);
+}
+
+// ---- friction ----
+
+void CPipe::SetRoughnessType(std::int16_t value) {
+  roughnessType_ = solverRoughnessType_ = value;
+  UpdateEps();
+}
+
+void CPipe::SetRoughness(float value) {
+  roughness_ = solverRoughness_ = value;
+  UpdateEps();
+}
+
+void CPipe::SetRoughnessUnits(const std::string& units) {
+  const std::string trimmed = PipeText::Trim(units);
+  roughnessUnits_ = solverRoughnessUnits_ = IsSpecified(trimmed) ? trimmed : "None";
+  UpdateEps();
+}
+
+void CPipe::SetRoughnessDB(const std::string& name) {
+  roughnessDB_ = solverRoughnessDB_ = name;
+  UpdateEps();
+}
+
+float CPipe::RoughnessSelect(std::int32_t kind) const {
+  if (kind == 0 || kind == 2) return roughness_;
+  if (kind == 1 || kind == 3) return solverRoughness_;
+  return 0.0f;
+}
+
+std::int16_t CPipe::RoughnessTypeSelect(std::int32_t kind) const {
+  if (kind == 0 || kind == 2) return roughnessType_;
+  if (kind == 1 || kind == 3) return solverRoughnessType_;
+  return 0;
+}
+
+std::string CPipe::RoughnessUnitsSelect(std::int32_t kind) const {
+  if (kind == 0 || kind == 2) return roughnessUnits_;
+  if (kind == 1 || kind == 3) return solverRoughnessUnits_;
+  return "";
+}
+
+// ---- fittings ----
+
+void CPipe::SetPipeLossString(const std::string& text) {
+  pipeLossString_ = text;
+  addLoss_->ParseLossString(text, false);
+  UpdateTotalK(0);
+}
+
+float CPipe::AddLossK(bool calcDynamicLossesOnly) {
+  const double flow =
+      calcDynamicLossesOnly ? 0.0 : COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  return addLoss_->CalcTotalK(calcDynamicLossesOnly, PipeIndex, 0.0, flow);
+}
+
+void CPipe::AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity,
+                             std::int32_t& lossCategory, float localAngle, float localAreaRatio) {
+  if (refID <= 0) return;
+  if (lossCategory == -1) lossCategory = CAddLossMgr::GetAddLossCatFromRef(refID);
+  const std::int32_t index = LibraryIndexOfID(refID);
+  addLoss_->AddNewLoss(lossCategory, refID, localQuantity, localAngle, localAreaRatio, index);
+  pipeLossString_ = addLoss_->BuildLossString();
+  UpdateTotalK(0);
+}
+
+void CPipe::CombineLossesFromPipe(std::int16_t otherPipeIndex) {
+  if (otherPipeIndex < 0 || otherPipeIndex >= static_cast<std::int16_t>(GLOBAL::PipeList.size()) ||
+      !GLOBAL::PipeList[otherPipeIndex])
+    return;
+  const CPipeAddLoss& other = GLOBAL::PipeList[otherPipeIndex]->AddLossObj();
+  for (std::int16_t i = 1; i <= other.NumAddLosses(); ++i)
+    addLoss_->AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
+                         other.AreaRatio(i), LibraryIndexOfID(other.LossID(i)));
+  pipeLossString_ = addLoss_->BuildLossString();
+  UpdateTotalK(0);
+}
+
+// ---- length and elevation profile ----
+
+void CPipe::SetLengthUnits(const std::string& units) {
+  lengthUnits_ = PipeText::Trim(units);
+  if (elevationUnits_.empty()) elevationUnits_ = "None";
+  if (IsSpecified(lengthUnits_)) UpdateLengthTotalFeet();
+}
+
+void CPipe::SetElevationUnits(const std::string& units) {
+  if (units == elevationUnits_) return;
+  elevationUnits_ = units.empty() ? "None" : units;
+  UpdateElevationsFeet();
+}
+
+void CPipe::SetBeginElevation(float value) {
+  if (value == beginElevation_) return;
+  beginElevation_ = value;
+  if (IsSpecified(elevationUnits_))
+    beginElevFeet_ = value * Units::LengthToFeetFactor(elevationUnits_);
+}
+
+void CPipe::AddLengthSegment(float segLen, float endElev) {
+  ++numLengthSegments_;
+  segLength_.push_back(segLen);
+  segEndElev_.push_back(endElev);
+  segLengthFeet_.push_back(0.0f);
+  segEndElevFeet_.push_back(0.0f);
+  if (IsSpecified(lengthUnits_)) {
+    segLengthFeet_.back() = segLen * Units::LengthToFeetFactor(lengthUnits_);
+    UpdateLengthTotalFeet();
+  }
+  if (IsSpecified(elevationUnits_))
+    segEndElevFeet_.back() = endElev * Units::LengthToFeetFactor(elevationUnits_);
+}
+
+void CPipe::ClearAllLengthSegments() {
+  numLengthSegments_ = 0;
+  segLength_.assign(1, 0.0f);
+  segEndElev_.assign(1, 0.0f);
+  segLengthFeet_.assign(1, 0.0f);
+  segEndElevFeet_.assign(1, 0.0f);
+}
+
+float CPipe::LengthSegmentLength(std::int16_t i) const {
+  return i >= 1 && i <= numLengthSegments_ ? segLength_[i] : 0.0f;
+}
+float CPipe::LengthSegmentEndElev(std::int16_t i) const {
+  return i >= 1 && i <= numLengthSegments_ ? segEndElev_[i] : 0.0f;
+}
+float CPipe::LengthSegmentLengthFeet(std::int16_t i) const {
+  return i >= 1 && i <= numLengthSegments_ ? segLengthFeet_[i] : 0.0f;
+}
+float CPipe::LengthSegmentEndElevFeet(std::int16_t i) const {
+  if (i == 0) return beginElevFeet_;
+  return i >= 1 && i <= numLengthSegments_ ? segEndElevFeet_[i] : 0.0f;
+}
+
+float CPipe::LengthTotal() const {
+  if (!IsSpecified(lengthUnits_)) return 0.0f;
+  return lengthTotalFeet_ * Units::FeetToLengthFactor(lengthUnits_);
+}
+
+float CPipe::LengthCumulative(std::int16_t n) const {
+  if (n >= numLengthSegments_) return lengthTotalFeet_;
+  float sum = 0.0f;
+  for (std::int16_t i = 1; i <= n; ++i) sum += segLengthFeet_[i];
+  return sum;
+}
+
+float CPipe::PipeElevationFeet(std::int16_t location) const {
+  if (location == 1) return beginElevFeet_;
+  if (location == 2) return numLengthSegments_ > 0 ? segEndElevFeet_[numLengthSegments_] : 0.0f;
+  return 0.0f;
+}
+
+// ---- fluid ----
+
+void CPipe::SetViscosityData(std::unique_ptr<CViscosityModel> model) {
+  if (model) viscosity_ = std::move(model);
+}
+
+// ---- heat transfer ----
+
+void CPipe::SetU(float value) {
+  u_ = value;
+  pipeHeatFlux_ = pipeHeatRate_ = -1.0f;
+  if (!IsSpecified(uUnits_)) return;
+  if (HeatTransferModel == 3) pipeHeatFlux_ = u_ * Units::HeatFluxToBaseFactor(uUnits_);
+  if (HeatTransferModel == 4) pipeHeatRate_ = u_ * Units::PowerToBtuPerSecFactor(uUnits_);
+}
+
+void CPipe::SetU_Units(const std::string& units) {
+  uUnits_ = units;
+  ambientConvectionCoef_ = internalConvectionCoefUser_ = -1.0f;
+  pipeHeatFlux_ = pipeHeatRate_ = -1.0f;
+  if (!IsSpecified(units)) return;
+  if (HeatTransferModel == 2) {
+    const float factor = Units::ConvectionCoefToBaseFactor(units);
+    const CHTResistance& inner = *layers_[1];
+    if (inner.Applied && inner.ConvectionCoeff > 0.0f)
+      internalConvectionCoefUser_ = inner.ConvectionCoeff * factor;
+    if (layers_[6]->Applied) ambientConvectionCoef_ = layers_[6]->ConvectionCoeff * factor;
+  } else if (HeatTransferModel == 3) {
+    pipeHeatFlux_ = u_ * Units::HeatFluxToBaseFactor(units);
+  } else if (HeatTransferModel == 4) {
+    pipeHeatRate_ = u_ * Units::PowerToBtuPerSecFactor(units);
+  }
+}
+
+void CPipe::SetAmbientTemperature(float value) {
+  ambientTemperature_ = value;
+  if (IsSpecified(ambientTemperatureUnits_))
+    ambientTemperatureDegR_ = Units::ConvertTemperature(value, ambientTemperatureUnits_, "");
+}
+
+void CPipe::SetAmbientTemperatureUnits(const std::string& units) {
+  ambientTemperatureUnits_ = units;
+  if (IsSpecified(units))
+    ambientTemperatureDegR_ = Units::ConvertTemperature(ambientTemperature_, units, "");
+}
+
+void CPipe::SetThicknessUnits(const std::string& units) {
+  thicknessUnits_ = units;
+  for (std::int16_t i = 2; i <= 5; ++i) layers_[i]->SetThicknessUnits(units);
+}
+
+void CPipe::SetHTResistance(std::int16_t slot, std::unique_ptr<CHTResistance> layer) {
+  if (slot < 1 || slot > 6 || !layer) return;
+  layers_[slot] = std::move(layer);
+  if (slot == 1 || slot == 6) UpdateConvectionCoefs(slot);
+}
+
+void CPipe::ClearHTResistance(std::int16_t slot) {
+  if (slot == 0) {
+    for (std::int16_t i = 1; i <= 6; ++i) layers_[i] = std::make_unique<CHTResistance>();
+  } else if (slot >= 1 && slot <= 6) {
+    layers_[slot] = std::make_unique<CHTResistance>();
+  }
+}
+
+std::int16_t CPipe::HTResistanceOrder(std::int16_t index) const {
+  return index >= 1 && index <= 6 ? layerOrder_[index] : 0;
+}
+
+void CPipe::SetHTResistanceOrder(std::int16_t index, std::int16_t position) {
+  if (index >= 1 && index <= 6) layerOrder_[index] = position;
+}
+
+void CPipe::UpdateHTResistanceOrder() {
+  layerOrder_[1] = 1;
+  layerOrder_[2] = 2;
+  for (std::int16_t i = 3; i <= 5; ++i) {
+    if (layers_[i]->InternalResistanceFlag) {
+      // An internal layer takes the wall's place and the wall moves outward.
+      layerOrder_[i] = layerOrder_[2];
+      layerOrder_[2] = i;
+    } else {
+      layerOrder_[i] = i;
+    }
+  }
+  layerOrder_[6] = 6;
+}
+
+float CPipe::WallConductivity(std::int16_t index, float /*temperature*/) const {
+  if (index < 1 || index > 6 || !layers_[index]->Applied) return 0.0f;
+  if (WallConductivityConstantData[index] > 0.0f) return WallConductivityConstantData[index];
+  // The thermal property table of materials and insulations is built at the start of a run.
+  return 0.0f;
+}
+
+// ---- links ----
+
+void CPipe::SetLinkData(std::int16_t value) {
+  linkData_ = value;
+  if (value <= 0 || ThisIsATempObj) return;
+  const std::int16_t slot = WORKMOD::GetPipeIndex(value);
+  if (slot == 0) return;
+  const CPipe& other = *GLOBAL::PipeList[slot];
+  if (other.PipeSizeRangeName() != pipeSizeRangeName_) {
+    pipeSizeRangeName_ = other.PipeSizeRangeName();
+    // A range set that does not hold this pipe's size (or does not exist) makes the pipe take
+    // the basis pipe's material, size and type.
+    Material = other.Material;
+    Size = other.Size;
+    MaterialType = other.MaterialType;
+  }
+}
+
+std::int16_t CPipe::GetUltimateLinkPipeIndex(bool allowLinkBasis) const {
+  std::int32_t candidate = -1;
+  if (OptimizeFlag == 5) {
+    candidate = linkData_;
+  } else if (OptimizeFlag == 1) {
+    const std::int16_t slot = linkData_ > 0 ? WORKMOD::GetPipeIndex(linkData_) : 0;
+    if (slot == 0) {
+      candidate = -1;
+    } else {
+      const CPipe& linked = *GLOBAL::PipeList[slot];
+      candidate = linked.LinkData() >= 1 ? linked.LinkData() : linked.Number();
+    }
+  }
+  if (candidate <= 0) {
+    if (linkData_ == -1 && allowLinkBasis) return PipeIndex;
+    return -1;
+  }
+  const std::int16_t slot = WORKMOD::GetPipeIndex(candidate);
+  return slot == 0 ? -1 : slot;
 }

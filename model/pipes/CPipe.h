@@ -1,39 +1,615 @@
 #pragma once
-// CPipe: a pipe of the model.
+// CPipe: one pipe of the model: a flow path between an upstream and a downstream junction with
+// its geometry, material, size and type, friction model, fittings, length profile, per-pipe
+// fluid data, heat-transfer layers, design limits, optimization and cost data, drawing data and
+// the solver's working values and results.
+//
+// A value with a unit is held twice: as entered, with its unit name beside it, and in the base
+// unit of its family for the solver. The load flag (SetLoadFlagForObj) suspends the derived
+// recomputations while a record or a copy fills the object.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/pipes/CDesignLimit.h"
+#include "model/pipes/CHTResistance.h"
+
+class CPipeAddLoss;
+class CRawDataSet;
+class CViscosityModel;
+namespace ui {
+class FlexGrid;
+class ListControl;
+}  // namespace ui
+
 class CPipe {
  public:
-  std::int32_t Number = 0;  // the pipe's number as the user sees it
-  std::string Name;
-  // How the pipe is shown on the workspace: 0 hidden, above 0 drawn.
-  std::int16_t ShowOnWorkspace = 1;
-  // Workspace co-ordinates of the vertices of the pipe's line, 1-based (slot 0 unused): its two
-  // ends and any bends.
-  std::vector<float> Xwksp{0.0f};
-  std::vector<float> Ywksp{0.0f};
+  CPipe();
+  ~CPipe();
+  CPipe(const CPipe&) = delete;
+  CPipe& operator=(const CPipe&) = delete;
 
-  std::int16_t NumVerticies() const { return static_cast<std::int16_t>(Xwksp.size() - 1); }
+  // ---- identity and place in the model ----
+  std::int16_t Number() const { return number_; }
+  void SetNumber(std::int16_t newNumber);  // renumbers through the number register
+  // Registers the number of a pipe being added (paste, duplicate, merge).
+  void UpdateTagOnly(std::int16_t newNumber);
+  void ChangeJctsOnNumChange(std::int16_t oldTag, std::int16_t newTag);
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name);
+  std::int16_t PipeIndex = 0;
+  std::int16_t UpstreamJctLabel = 0, DownstreamJctLabel = 0;
+  std::int16_t UpstreamJctIndex = 0, DownstreamJctIndex = 0;
+  bool Defined = false;
+  bool Locked = false;
+  bool Selected = false;
+  std::string ScenarioName;
+  bool ThisIsATempObj = false;
+  void SetLoadFlagForObj(bool loadFlagValue) { loadFlag_ = loadFlagValue; }
+  bool LoadFlag() const { return loadFlag_; }
 
-  // Records, for the data field of a slot number, the name of the scenario whose record
-  // supplied its value (used on the scratch pipe while a scenario line is merged).
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName);
-  // The scenario recorded for a slot ("" when none).
+  // ---- geometry, material, size and type ----
+  // 0 "Cylindrical Pipe", 1 "Cylindrical Annulus", 2 "Noncylindrical Pipe", 3 "Helical Tube",
+  // 4 "Rectangular Duct".
+  std::int16_t Geometry() const { return geometry_; }
+  void SetGeometry(std::int16_t value);
+  float ID() const { return id_; }
+  void SetID(float value);
+  const std::string& IDUnits() const { return idUnits_; }
+  void SetIDUnits(const std::string& units);
+  float NonCylinderDimension1() const { return dim1_; }
+  void SetNonCylinderDimension1(float value);
+  const std::string& NonCylinderDimension1Units() const { return dim1Units_; }
+  void SetNonCylinderDimension1Units(const std::string& units);
+  float NonCylinderDimension2() const { return dim2_; }
+  void SetNonCylinderDimension2(float value);
+  const std::string& NonCylinderDimension2Units() const { return dim2Units_; }
+  void SetNonCylinderDimension2Units(const std::string& units);
+  float ScalingFactor = 0.0f;  // percent reduction of the flow diameter
+  std::int32_t NumParallelPipes() const { return numParallelPipes_; }
+  void SetNumParallelPipes(std::int32_t value) { numParallelPipes_ = value <= 0 ? 1 : value; }
+  std::string Material = "None";
+  std::string Size = "None";
+  std::string MaterialType = "None";
+  std::string MST() const;
+  const std::string& PipeSizeRangeName() const { return pipeSizeRangeName_; }
+  void SetPipeSizeRangeName(const std::string& name) { pipeSizeRangeName_ = name; }
+  std::string SolverSize = "None";
+  std::string SolverMaterialType = "None";
+  bool InternalLayerFlag() const { return internalLayerFlag_; }
+
+  // ---- friction ----
+  std::int16_t RoughnessType() const { return roughnessType_; }
+  void SetRoughnessType(std::int16_t value);
+  float Roughness() const { return roughness_; }
+  void SetRoughness(float value);
+  const std::string& RoughnessUnits() const { return roughnessUnits_; }
+  void SetRoughnessUnits(const std::string& units);
+  const std::string& RoughnessDB() const { return roughnessDB_; }
+  void SetRoughnessDB(const std::string& name);
+  // The input set for kinds 0 and 2, the solver's for 1 and 3.
+  float RoughnessSelect(std::int32_t diaChangeType) const;
+  std::int16_t RoughnessTypeSelect(std::int32_t diaChangeType) const;
+  std::string RoughnessUnitsSelect(std::int32_t diaChangeType) const;
+
+  // ---- fittings and losses ----
+  const std::string& PipeLossString() const { return pipeLossString_; }
+  void SetPipeLossString(const std::string& text);
+  CPipeAddLoss& AddLossObj() { return *addLoss_; }
+  const CPipeAddLoss& AddLossObj() const { return *addLoss_; }
+  float Losses = 0.0f;
+  float AddLossK(bool calcDynamicLossesOnly);
+  void AddNewLossToPipe(std::int32_t refID, std::int16_t localQuantity, std::int32_t& lossCategory,
+                        float localAngle, float localAreaRatio);
+  void CombineLossesFromPipe(std::int16_t otherPipeIndex);
+
+  // ---- length and elevation profile ----
+  const std::string& LengthUnits() const { return lengthUnits_; }
+  void SetLengthUnits(const std::string& units);
+  const std::string& ElevationUnits() const { return elevationUnits_; }
+  void SetElevationUnits(const std::string& units);
+  float BeginElevation() const { return beginElevation_; }
+  void SetBeginElevation(float value);
+  std::int16_t NumLengthSegments() const { return numLengthSegments_; }
+  void AddLengthSegment(float segLen, float endElev);
+  void ClearAllLengthSegments();
+  float LengthSegmentLength(std::int16_t i) const;
+  float LengthSegmentEndElev(std::int16_t i) const;
+  float LengthSegmentLengthFeet(std::int16_t i) const;
+  float LengthSegmentEndElevFeet(std::int16_t i) const;  // 0 gives the begin elevation
+  float LengthTotalFeet() const { return lengthTotalFeet_; }
+  float LengthTotal() const;
+  float LengthCumulative(std::int16_t n) const;
+  float PipeElevationFeet(std::int16_t location) const;
+  float BeginElevFeet() const { return beginElevFeet_; }
+
+  // ---- workspace path ----
+  std::int16_t VertexType = 0;
+  std::int16_t NumVerticies() const { return numVerticies_; }
+  void SetNumVerticies(std::int16_t count);  // resizes the coordinate lists
+  float Xwksp(std::int16_t v) const;
+  float Ywksp(std::int16_t v) const;
+  float Zwksp(std::int16_t v) const;
+  void SetXwksp(std::int16_t v, float value);
+  void SetYwksp(std::int16_t v, float value);
+  void SetZwksp(std::int16_t v, float value);
+  std::string ActualXYZUnits = "None";
+  void AddVertex(std::int16_t afterVert, float x, float y, float z);
+  void RemoveVertex(std::int16_t vertexNum);
+  void RemoveAllVertices();
+  void RemoveRedundantVertices();
+  void FlipVertex(std::int16_t vertIndex);
+  bool IsVertexOrthogonal(std::int16_t vertex) const;
+  bool IsPipeOrthogonal() const;
+  void MakeOrthogonal();
+  void MakeSegmentsHorzVertOnly();
+  float XEnd() const { return Xwksp(numVerticies_); }
+  float YEnd() const { return Ywksp(numVerticies_); }
+  float XCenter() const { return (Xwksp(1) + Xwksp(numVerticies_)) / 2.0f; }
+  float YCenter() const { return (Ywksp(1) + Ywksp(numVerticies_)) / 2.0f; }
+  std::int16_t GetOtherJctIndex(std::int16_t currentJctIndex) const;
+  std::int16_t JctIndexAtPipeEnd(std::int16_t endPoint) const;
+  // Reverses the vertex order and the length profile, swaps the end junctions and turns the
+  // sign of the initial flow.
+  void ReverseFlow();
+  // Binds both ends to the junctions under them; true when a pipe or junction became closed
+  // or an end junction is closed.
+  bool SetConnectedJcts(bool fastCheck);
+  // A junction tells the pipe that one of its ends (sign <= 0 upstream) is on it.
+  std::int16_t UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag, std::int16_t jctIndex,
+                            bool onlyUpdateTag);
+  // Takes the end elevations from the end junctions.
+  void SetEndElevationsToJcts();
+  // Inclination of one length segment.
+  void GetPipeAngleValues(std::int16_t lengthSegNumber, float& localAngle, float& localSine,
+                          float& localCosine) const;
+  // The inclination summary: 0 horizontal, 1 vertical, 2 inclined, 3 mixed.
+  void SetPipeOrientation();
+  std::int32_t PipeOrientation = 0;
+  float PipeSineValue = 0.0f, PipeCosineValue = 1.0f, PipeAngle = 0.0f;
+
+  // ---- design factors and initial flow ----
+  float DesignFactor = 1.0f;
+  float DesignFactorLosses = 1.0f;
+  float DesignFactorHeatTransfer = 1.0f;
+  std::int16_t InitialFlowType = 0;  // 0 volumetric, 1 mass
+  double InitialFlow = 0.0;
+  std::string InitialFlowUnits = "None";
+
+  // ---- per-pipe fluid data ----
+  std::int16_t FluidType = 0;
+  std::string FluidName;
+  std::int16_t FluidIndex = 0;
+  float FluidPressure = 0.0f;
+  std::string FluidPressureUnits = "None";
+  float FluidTemperature = 0.0f;
+  std::string FluidTemperatureUnits = "None";
+  float FluidDensity = 0.0f;
+  std::string FluidDensityUnits = "None";
+  float FluidViscosity = 0.0f;
+  std::string FluidViscosityUnits = "None";
+  float FluidVaporPressure = 0.0f;
+  std::string FluidVaporPressureUnits = "None";
+  CViscosityModel& ViscosityData() { return *viscosity_; }
+  const CViscosityModel& ViscosityData() const { return *viscosity_; }
+  void SetViscosityData(std::unique_ptr<CViscosityModel> model);
+
+  // ---- status ----
+  std::int16_t SpecialCondition() const { return specialCondition_; }
+  void SetSpecialCondition(std::int16_t value) {
+    specialCondition_ = value;
+    SpecialConditionSolver = value;
+  }
+  std::int16_t SpecialConditionSolver = 0;
+  std::int16_t ModelStatus = 0;
+  std::string PipeClosedBy;
+  std::int16_t SolutionStatus = 0;
+
+  // ---- workspace and report display ----
+  std::int16_t WorkspaceID = 1;
+  float LabelX = -999999.0f, LabelY = -999999.0f;
+  float VRLabelX = -999999.0f, VRLabelY = -999999.0f;
+  std::int16_t ShowNameNum = 1;
+  std::int16_t ShowOnWorkspace = 5;
+  bool ShowInModelData = true;
+  bool ShowInOutput = true;
+  std::int16_t ShowOnVR = 0;
+  std::int32_t PipeColor = -1;
+  std::int16_t PipeStyle = -1;
+  std::int16_t PipeThickness = -1;
+  bool WSLabelDefaultLocation = true;
+  std::string WSLabelFontName;
+  float WSLabelFontSize = 8.0f;
+  std::int16_t WSLabelFontBold = 0;
+  std::int16_t WSLabelFontItalic = 0;
+  std::int32_t WSLabelColor = 0;
+  std::string LabelText;
+  std::int16_t WSLabelIndex = 0;
+  std::string Notes;  // line breaks held as the character with code 21
+  // Which label lines show: 0 none, 1 number, 2 name, 4 size, 8 schedule.
+  bool IsTextShownOnWksp(std::int16_t textType) const;
+  std::string NumberAndName(bool showP, std::int16_t numSpaces, bool hideNameIfDefaultName) const;
+  bool SpecialSymbolsExist() const;
+  float AbsoluteLabelX() const { return LabelX + XCenter(); }
+  float AbsoluteLabelY() const { return LabelY + YCenter(); }
+  float AbsoluteLabelX_VR() const { return VRLabelX > -999990.0f ? VRLabelX + XCenter() : XCenter(); }
+  float AbsoluteLabelY_VR() const { return VRLabelY > -999990.0f ? VRLabelY + YCenter() : YCenter(); }
+  // Size and schedule text of the workspace label.
+  std::string GetSizeSchedText(bool useShownPassedIn, bool showSize, bool showSched) const;
+
+  // ---- heat transfer ----
+  // 0 adiabatic, 1 isothermal, 2 resistance layers, 3 constant heat flux, 4 constant heat rate.
+  std::int16_t HeatTransferModel = 0;
+  float U() const { return u_; }
+  void SetU(float value);
+  const std::string& U_Units() const { return uUnits_; }
+  void SetU_Units(const std::string& units);
+  bool Internal_hc = false;
+  float AmbientTemperature() const { return ambientTemperature_; }
+  void SetAmbientTemperature(float value);
+  const std::string& AmbientTemperatureUnits() const { return ambientTemperatureUnits_; }
+  void SetAmbientTemperatureUnits(const std::string& units);
+  float HTAreaRatio = 1.0f;
+  std::string ConductivityUnits = "None";
+  const std::string& ThicknessUnits() const { return thicknessUnits_; }
+  void SetThicknessUnits(const std::string& units);
+  std::int16_t ResistanceGeometry = 0;  // 0 "Radial", 1 "Linear"
+  CHTResistance& HTResistance(std::int16_t slot) { return *layers_[ClampSlot(slot)]; }
+  const CHTResistance& HTResistance(std::int16_t slot) const { return *layers_[ClampSlot(slot)]; }
+  void SetHTResistance(std::int16_t slot, std::unique_ptr<CHTResistance> layer);
+  void ClearHTResistance(std::int16_t slot);  // 0 clears all six
+  std::int16_t HTResistanceOrder(std::int16_t index) const;
+  void SetHTResistanceOrder(std::int16_t index, std::int16_t position);
+  void UpdateHTResistanceOrder();
+  CPipeWallHT& PipeWallHT() { return *wallHT_; }
+  const CPipeWallHT& PipeWallHT() const { return *wallHT_; }
+  std::array<float, 7> WallConductivityConstantData{};
+  std::array<std::int16_t, 7> WallConductivityIndex{};
+  float WallTemperature = 0.0f;
+  std::string WallTempUnits = "None";
+  float AmbientConvectionCoef() const { return ambientConvectionCoef_; }
+  float InternalConvectionCoefUser() const { return internalConvectionCoefUser_; }
+  float AmbientTemperatureDegR() const { return ambientTemperatureDegR_; }
+  float PipeHeatFlux() const { return pipeHeatFlux_; }
+  void SetPipeHeatFlux(float value) { pipeHeatFlux_ = value; }
+  float PipeHeatRate() const { return pipeHeatRate_; }
+  void SetPipeHeatRate(float value) { pipeHeatRate_ = value; }
+  // Conductivity of a layer at a temperature in degrees Rankine; 0 for a layer not applied.
+  float WallConductivity(std::int16_t index, float temperature) const;
+
+  // ---- design limits ----
+  std::int16_t NumDesignLimits() const { return static_cast<std::int16_t>(designLimits_.size()); }
+  CDesignLimit* DesignLimit(std::int16_t index);
+  void AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
+                      const std::string& units);
+  void UpdateDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
+                         const std::string& units, std::int16_t index);
+  bool FindDesignLimit(std::int16_t parameter, std::int16_t& index) const;
+  bool RemoveDesignLimit(std::int16_t parameter, std::int16_t index);
+  void ClearAllDesignLimits() { designLimits_.clear(); }
+  // Alert value of a profile-graph parameter in base units; side 1 maximum, 0 minimum.
+  bool DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, float& value) const;
+
+  // ---- optimization ----
+  // 0 "None", 1 "Dependent Design Case", 2 "Cost Report Only", 3 "Cost In Objective",
+  // 4 "Continous Optimization", 5 "Discrete Optimization".
+  std::int16_t OptimizeFlag = 0;
+  bool IsPipeDiscreteOrDependent() const { return OptimizeFlag == 1 || OptimizeFlag == 5; }
+  std::int16_t LinkData() const { return linkData_; }
+  void SetLinkData(std::int16_t value);
+  std::int16_t GetUltimateLinkPipeIndex(bool allowLinkBasis) const;
+  std::int16_t NumConstraints() const { return static_cast<std::int16_t>(constraints_.size()); }
+  void AddConstraint(const std::string& name);
+  std::string ConstraintName(std::int16_t index) const;
+  void RenameConstraint(std::int16_t index, const std::string& newName);
+  bool FindConstraint(const std::string& name, std::int16_t& index) const;
+  std::int16_t GetConstraintIndexForPipe(const std::string& name) const;
+  bool RemoveConstraint(const std::string& name, std::int16_t index);
+  void DeleteConstraint(std::int16_t index);
+  void ClearConstraints() { constraints_.clear(); }
+  void ResetContinousConstraintStatus(std::int16_t parameterCount);
+  std::int16_t ContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter) const;
+  void SetContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter,
+                                    std::int16_t value);
+  bool ZeroCostIfOptIsInitial = false;
+  float ContinuousDiaFt = 0.0f, ContinuousWidthFt = 0.0f, ContinuousHeightFt = 0.0f;
+  std::int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0,
+               HeightNumDiscreteFromCont = 0;
+  // Applies the optimizer's chosen size to the input (resetFlag false) or puts the saved input
+  // size back (resetFlag true).
+  void SetPipeSizeToOptimum(bool resetFlag);
+  // Names the sizes the optimizer chose ("N/A" for pipes not sized by it).
+  void UpdateOptimizedParams();
+  // A link basis pipe gives its material, size and type to the pipes linked to it.
+  void UpdateRangeSetForLinkedPipes();
+  std::string ArchiveOptimizationOutput() const;
+  void UnarchiveOptimizationOutput(const std::string& text);
+
+  // ---- cost ----
+  std::int16_t NumCostDBsUsed() const { return static_cast<std::int16_t>(costDBs_.size()); }
+  void AddCostDB(const std::string& description);
+  void RemoveCostDB(const std::string& description);
+  void ClearAllCostDBs() { costDBs_.clear(); }
+  std::string CostDBDesc(std::int16_t index) const;
+  bool IsAllCostDBsSelected() const;
+  bool IsCostDBUsed(const std::string& description) const;
+  std::int16_t NumCostMults() const { return static_cast<std::int16_t>(costMultKinds_.size()); }
+  const std::string& CostMultUnits() const { return costMultUnits_; }
+  void SetCostMultUnits(const std::string& units);  // only a "Percent/Fractional Units" unit
+  void SetCostMult(std::int32_t kind, float value);
+  float GetCostMult(std::int32_t kind) const;
+  std::int32_t CostMultKind(std::int16_t index) const;
+  // Cost results: part kind 2 the pipe, 5 its fittings and losses.
+  void ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind);
+  std::int16_t NumCostTypeAmounts(std::int16_t partKind) const;
+  std::int16_t CostType(std::int16_t index, std::int16_t partKind = 2) const;
+  void SetCostType(std::int16_t index, std::int16_t kind, std::int16_t partKind = 2);
+  double CostTypeAmount(std::int16_t index, std::int16_t partKind = 2) const;
+  void SetCostTypeAmount(std::int16_t index, double amount, std::int16_t partKind = 2);
+  std::string CostTypeDBDesc(std::int16_t index, std::int16_t partKind = 2) const;
+  void SetCostTypeDBDesc(std::int16_t index, const std::string& description,
+                         std::int16_t partKind = 2);
+  float GetCostForType(std::int16_t costKind, std::int16_t partKind) const;
+  std::string ArchiveCostOutput() const;
+  void UnarchiveCostOutput(const std::string& text);
+  std::int16_t NumService = 2;
+  std::string ServiceUnits;
+  float ServiceStart = -9999.0f, ServiceEnd = -9999.0f;
+  std::int16_t KbaseComponentType = -1;
+  bool IsKBasePipe = false;
+
+  // ---- legacy fields kept in the record ----
+  float StaticBoundaryAngle = -1.0f;
+  float StaticBoundaryAngleDownstream = -1.0f;
+  std::int16_t MomentumMixingLossUpstream = 0;
+  std::string PipeCostDBDesc = "NA", AddLossCostDBDesc = "NA", FlangeCostDBDesc = "NA";
+
+  // ---- slurry values ----
+  // The non-settling slurry's resistance data scaled to this pipe.
+  CRawDataSet& RJBResistanceData() { return *rjbResistanceData_; }
+  float LengthTotalMeters = 0, IDMeters = 0, epsMeters = 0, cosh60d50D = 0, cosh60d85D = 0,
+        sigma = 0, Mwac = 0, SolidsDensityRatioFunction = 0;
+  float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
+        SLROutput_Vt85 = 0, SLROutput_Cd50 = 0, SLROutput_Cd85 = 0, SLROutput_Sm = 0,
+        SLROutput_Sf = 0, SLROutput_Ss = 0, SLROutput_Cvd = 0;
+
+  // ---- derived sizes (feet, square feet) by diameter kind: 0 input, 1 solver, 2 and 3 the
+  // same net of internal layers or of the scaling factor ----
+  double IDFeet(std::int32_t diaChangeType) const;
+  double Area(std::int32_t diaChangeType) const;
+  double WettedPerimeter(std::int32_t diaChangeType) const;
+  double DuctWidthFeet(std::int32_t diaChangeType) const;
+  double DuctHeightFeet(std::int32_t diaChangeType) const;
+  void IDFeetSet(double value, std::int32_t diaChangeType);
+  void DuctWidthFeetSet(double value, std::int32_t diaChangeType);
+  void DuctHeightFeetSet(double value, std::int32_t diaChangeType);
+  float Coil_D_Ratio() const { return coilDRatio_; }
+  float SolverLbs_Mass() const { return solverLbsMass_; }
+  float InputLbs_Mass() const { return inputLbsMass_; }
+  void ResetPipeIDandArea();
+  void UpdatePipeOnMSTAndIDChange();
+  // True when the last net-size computation had to fall back to its floor value.
+  bool InternalLayerTooThick() const;
+
+  // ---- solver data and results (base units: psia, lbm/s, lbm/ft3, deg. R) ----
+  double OutputFlowPipe = 0.0;
+  double OutputFlowPipeSteady = 0.0;
+  double OutputRPipe = 0.0;
+  double OutputFlowAccPipe = 0.0, OutputSolidMassFlowAcc = 0.0, OutputSolidVolFlowAcc = 0.0;
+  double KLJ_UpJctFlowPositive = 0.0, KLJ_DownJctFlowPositive = 0.0;
+  double KLJ_UpJctFlowNegative = 0.0, KLJ_DownJctFlowNegative = 0.0;
+  std::int16_t PipeInWhichLeg = 0;
+  double OutputPressureStag(std::int16_t location) const {
+    return location == 1 ? pStag_[0] : pStag_[1];
+  }
+  void SetOutputPressureStag(std::int16_t location, double value) {
+    (location == 1 ? pStag_[0] : pStag_[1]) = value;
+  }
+  double OutputPipeTemperature(std::int16_t location) const {
+    return location == 1 ? temp_[0] : temp_[1];
+  }
+  void SetOutputPipeTemperature(std::int16_t location, double value) {
+    (location == 1 ? temp_[0] : temp_[1]) = value;
+  }
+  float rho() const { return rho_; }
+  void Setrho(float value);
+  float mu = 0.0f;
+  float cp = 0.0f;
+  float kt = 0.0f;
+  float vp(std::int16_t location) const { return location == 1 ? vp_[0] : vp_[1]; }
+  void Setvp(std::int16_t location, float value) { (location == 1 ? vp_[0] : vp_[1]) = value; }
+  float eps() const { return eps_; }
+  float HToP() const { return hToP_; }
+  void SetupInitialSolverData();
+  double OutputPressureStatic(std::int16_t location) const;
+  double OutputPipePressureAverage(std::int16_t sectionNumber) const;
+  float PressureStagMaxMin(std::int16_t maxMinFlag) const;
+  std::string ArchiveOutput() const;
+  void UnarchiveOutput(const std::string& archiveString);
+  void SaveRecentOutputToTempVars();
+  void LoadRecentOutputFromTempVars();
+  void ClearOutput();
+  void ClearErrorArray();
+  void AddToErrorArray(const std::string& newErrorString);
+  std::int16_t GetNumErrorArray() const { return static_cast<std::int16_t>(errors_.size()) - 1; }
+  std::string GetErrorArray(std::int16_t index) const;
+  std::string GetErrorString();
+  void SetErrorString(const std::string& text) { pendingError_ = text; }
+
+  // ---- record line ----
+  std::string BuildData() const;
+  void ParseData(const std::string& dataString);
+
+  // ---- copy, validity and parameter changes ----
+  void CopyMeFrom(const CPipe& other, std::int16_t copyLevel);
+  void CopyMeFromMST(const CPipe& other, bool updateArea);
+  bool IsPipeDefined(bool updateTheCheckList);
+  void GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
+                                bool definitionOnly, std::string& definedString) const;
+  // Takes the library dimensions of the material, size and type of the pipe in a slot (0: this
+  // pipe); errorFlag 1 and the text "Pipe n, error setting '<M S T>" when they are not found.
+  void ChkPipeMSTConsistancy(std::int16_t sourcePipeIndex, std::int16_t sourcePipeGeom,
+                             std::int16_t& errorFlag, std::string& errorString);
+  std::int32_t ChangePipeParams(std::int32_t parameterID, std::int32_t changeCode,
+                                float newSingleParam, std::int16_t newIntParam,
+                                const std::string& newStringParam);
+  void SetDataOrigin(std::int16_t slotNumber, const std::string& scenarioName);
+  // Scenario that supplied the value of a model-data parameter ("" when none recorded).
+  std::string DataOrigin(std::int16_t parameter) const;
+  // The scenario recorded for the data a record slot feeds ("" when none).
   std::string GetDataOrigin(std::int16_t slot) const;
 
-  // ---- the pipe's fluid ----
-  // Index of the pipe's own entry in the model's fluid list (variable fluid properties with
-  // an active slurry model); 0 none.
-  std::int16_t FluidIndex = 0;
-  std::string FluidName;        // name of the fluid the pipe uses
-  std::int16_t FluidType = 0;   // its fluid type
+  // The next grid row that depends on the edited row of the global pipe edit (rows carry
+  // model-data parameter ids as row data); called from startIndex 0 until it returns 0.
+  std::int16_t GetGlobalEditGridDependents(const ui::FlexGrid& grid, std::int16_t independentIndex,
+                                           std::int16_t& startIndex) const;
+  // Lists the undefined items of the definition check in a list box.
+  void ShowSpecWindowStatus(ui::ListControl& list);
+  // Rebuilds the number part of the workspace label with its direction marker.
+  void UpdateLabel(bool updateLocation);
+
+  // ---- lumping ----
+  void LumpData(const CPipe& otherPipe, std::string& errorMessage);
 
  private:
-  std::vector<std::string> dataOrigin_;
+  static std::int16_t ClampSlot(std::int16_t slot) { return slot < 1 || slot > 6 ? 1 : slot; }
+  void RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber);
+  // Separates coincident vertices of a path read from a record.
+  void RepairVertices();
 
-  // ---- workspace selection ----
- public:
-  bool Selected = false;  // selected on the workspace
+  // Derived-size recomputations.
+  void UpdateIDFeetFromInput();
+  void UpdateIDFeetQuietly();
+  void UpdateDerivedSizes(std::int32_t diaChangeType);
+  float EffectiveIDFeet(std::int32_t diaChangeType, bool& errorFlag) const;
+  float EffectiveAreaSqFt(std::int32_t diaChangeType, bool& errorFlag) const;
+  float EffectiveDuctSideFeet(float sideFeet, bool& errorFlag) const;
+  float InternalLayerThicknessFeet() const;
+  void UpdateDuctSidesFeet();
+  void UpdateInternalLayerFlag();
+  void UpdateEps();
+  void UpdateLengthTotalFeet();
+  void UpdateElevationsFeet();
+  void UpdateRoughnessFromMaterial(std::int32_t diaChangeType);
+  void UpdateInsulationFromMaterial(std::int32_t diaChangeType);
+  void UpdateWallLayerThickness(std::int32_t diaChangeType);
+  void UpdateTotalK(std::int32_t diaChangeType);
+  void UpdateConvectionCoefs(std::int16_t which);
+
+  // identity
+  std::int16_t number_ = 0;
+  std::string name_ = "Pipe";
+  bool loadFlag_ = false;
+
+  // geometry
+  std::int16_t geometry_ = 0;
+  float id_ = 0.0f;
+  std::string idUnits_ = "None";
+  float dim1_ = 0.0f, dim2_ = 0.0f;
+  std::string dim1Units_ = "None", dim2Units_ = "None";
+  std::int32_t numParallelPipes_ = 1;
+  std::string pipeSizeRangeName_ = "None";
+  bool internalLayerFlag_ = false;
+
+  // friction: input set and solver set
+  std::int16_t roughnessType_ = 0;
+  float roughness_ = 0.0f;
+  std::string roughnessUnits_ = "None";
+  std::string roughnessDB_ = "None";
+  std::int16_t solverRoughnessType_ = 0;
+  float solverRoughness_ = 0.0f;
+  std::string solverRoughnessUnits_ = "None";
+  std::string solverRoughnessDB_ = "None";
+  float eps_ = 0.0f;
+
+  // fittings
+  std::string pipeLossString_;
+  std::unique_ptr<CPipeAddLoss> addLoss_;
+
+  // length profile (1-based, slot 0 unused)
+  std::string lengthUnits_ = "None";
+  std::string elevationUnits_ = "None";
+  float beginElevation_ = 0.0f;
+  float beginElevFeet_ = 0.0f;
+  std::int16_t numLengthSegments_ = 0;
+  std::vector<float> segLength_{0.0f}, segEndElev_{0.0f}, segLengthFeet_{0.0f},
+      segEndElevFeet_{0.0f};
+  float lengthTotalFeet_ = 0.0f;
+
+  // vertices (1-based)
+  std::int16_t numVerticies_ = 0;
+  std::vector<float> x_{0.0f}, y_{0.0f}, z_{0.0f}, ax_{0.0f}, ay_{0.0f}, az_{0.0f};
+
+  // fluid
+  std::unique_ptr<CViscosityModel> viscosity_;
+
+  std::int16_t specialCondition_ = 0;
+
+  // heat transfer
+  float u_ = 0.0f;
+  std::string uUnits_ = "None";
+  float ambientTemperature_ = 0.0f;
+  std::string ambientTemperatureUnits_ = "None";
+  float ambientTemperatureDegR_ = 0.0f;
+  std::string thicknessUnits_ = "None";
+  std::array<std::unique_ptr<CHTResistance>, 7> layers_;  // slot 0 unused
+  std::array<std::int16_t, 7> layerOrder_{};
+  std::unique_ptr<CPipeWallHT> wallHT_;
+  std::unique_ptr<CRawDataSet> rjbResistanceData_;
+  float ambientConvectionCoef_ = -1.0f;
+  float internalConvectionCoefUser_ = -1.0f;
+  float pipeHeatFlux_ = -1.0f;
+  float pipeHeatRate_ = -1.0f;
+
+  // design limits, optimization, cost
+  std::vector<std::unique_ptr<CDesignLimit>> designLimits_;  // position i-1 holds limit i
+  std::int16_t linkData_ = 0;
+  std::vector<std::string> constraints_;  // position i-1 holds constraint i
+  std::int16_t constraintParamCount_ = 0;
+  std::vector<std::vector<std::int16_t>> constraintStatus_;
+  std::string savedMaterial_, savedSize_, savedType_;
+  std::vector<std::string> costDBs_;
+  std::string costMultUnits_;
+  std::vector<std::int32_t> costMultKinds_;
+  std::vector<float> costMultValues_;
+  struct CostEntries {
+    std::vector<std::int16_t> kinds{0};
+    std::vector<double> amounts{0.0};
+    std::vector<std::string> dbs{""};
+  };
+  CostEntries pipeCosts_, lossCosts_;
+  CostEntries& CostList(std::int16_t partKind);
+  const CostEntries* CostListIf(std::int16_t partKind) const;
+
+  // derived sizes: input side and solver side
+  double idFeet_ = 0.0;
+  float area_ = 0.0f;
+  double ductWidthFeet_ = 0.0, ductHeightFeet_ = 0.0;
+  float solverIDFeet_ = 0.0f, solverArea_ = 0.0f;
+  float solverNetIDFeet_ = 0.0f, solverNetArea_ = 0.0f;
+  float solverDuctWidth_ = 0.0f, solverDuctHeight_ = 0.0f;
+  float solverNetDuctWidth_ = 0.0f, solverNetDuctHeight_ = 0.0f;
+  float coilDRatio_ = 0.0f;
+  float inputLbsMass_ = 0.0f, solverLbsMass_ = 0.0f;
+
+  // solver values
+  std::array<double, 2> pStag_{}, temp_{};
+  float rho_ = 0.0f;
+  std::array<float, 2> vp_{};
+  float hToP_ = 0.0f;
+  std::array<double, 5> recent_{};
+  std::vector<std::string> errors_{""};
+  std::string pendingError_;
+
+  // definition check list of the last IsPipeDefined
+  struct CheckItem {
+    std::string text;
+    std::int16_t status = 0;
+  };
+  std::vector<CheckItem> checkList_;
+
+  // data origins by model-data parameter
+  std::vector<std::pair<std::int16_t, std::string>> dataOrigins_;
 };

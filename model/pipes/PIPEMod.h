@@ -77,3 +77,60 @@ void FillFrictionModelCombo(ui::ComboBox& combo);
 void FillMaterialCombo(ui::ComboBox& combo, bool withUnspecified, bool cylindricalOnly);
 
 }  // namespace PIPEMod
+
+// ---- the model's pipes, drawing, folding and slurry factors ----
+class CRawDataSet;
+
+namespace PIPEMod {
+// The folding of GetMaterialTypeNames: "STD", "XXS" or "XS" when the name contains it.
+std::string FoldScheduleName(const std::string& typeName);
+bool AllPipesDefined();
+std::int16_t CountPipesWithAddLosses();
+std::int16_t CountOptimizedPipes();
+bool PipeHasAddedLosses(std::int16_t pipeIndex);
+bool IsPipeSelected(std::int16_t pipeIndex);
+// A positive index asks for the next pipe by number, a negative one for the previous.
+std::int16_t FindAdjacentPipeByNumber(std::int16_t signedPipeIndex);
+void UpdatePipeDiameterRange();
+std::int16_t GetPipeDrawThickness(std::int16_t pipeIndex, float zoom);
+void GetPulpStockCoefficients(std::int16_t stockCode, float& alpha, float& beta, float& gamma,
+                              float& k, float& sigma, float& kPrime);
+void GetPulpTypeFactor(std::int16_t stockCode, float& factor);
+float GetInclinationFactor(float angleDegrees);
+// Scales a non-settling slurry's test data (test pipe diameter testDiaFt) to a pipe of
+// pipeDiaFt: velocity in "feet/sec", head loss in "ft/100 ft" and the flow-regime marker
+// (0 laminar, 1 turbulent, -1 the crossing). Only in non-settling slurry mode.
+void ScaleUpResistanceData(double testDiaFt, const CRawDataSet& test, double pipeDiaFt,
+                           CRawDataSet& out, double rho);
+// The library type's inner diameter and unit for the pipe in a slot; -1 unless its material,
+// size and type are all found.
+void GetLibraryPipeID(std::int16_t pipeIndex, float& id, std::string& idUnits);
+// The library type's two non-cylindrical dimensions and inner diameter with their units; all
+// three -1 unless material, size and type are found and the material is not cylindrical.
+void GetLibraryPipeDimensions(std::int16_t pipeIndex, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits);
+// The same by names.
+void GetLibraryTypeID(const std::string& material, const std::string& size,
+                      const std::string& type, float& id, std::string& idUnits);
+void GetLibraryTypeDimensions(const std::string& material, const std::string& size,
+                              const std::string& type, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits);
+}  // namespace PIPEMod
+
+// ---- list and combo fillers ----
+namespace ui {
+class ComboBox;
+class ListControl;
+}  // namespace ui
+
+namespace PIPEMod {
+// The five geometries, codes 0 to 4; "Cylindrical Pipe" selected.
+void FillPipeGeometryCombo(ui::ComboBox& combo);
+// Viscosity models offered by the model's slurry mode.
+void FillViscosityModelCombo(ui::ComboBox& combo, bool newtonianOnly);
+// The model's pipes by ascending number: "number<tab>name" in a list box, the number-and-name
+// text in a combo box; item data the number or the pipe index.
+void FillPipeList(ui::ListControl& list, bool markSelected, bool itemDataIsNumber);
+// The integer after the last tab of an item's trimmed text; 0 for no item or no tab.
+std::int16_t GetListItemTrailingNumber(const ui::ListControl& list, int itemIndex);
+}  // namespace PIPEMod

@@ -22,9 +22,10 @@ class ModelSelectionTest : public ::testing::Test {
   void SetUp() override {
     GLOBAL::PipeList.clear();
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
-    for (int n : {10, 20, 30}) {
+    for (std::int16_t n : {10, 20, 30}) {
       GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
-      GLOBAL::PipeList.back()->Number = n;
+      GLOBAL::PipeList.back()->SetLoadFlagForObj(true);  // numbered outside the number register
+      GLOBAL::PipeList.back()->SetNumber(n);
     }
     GLOBAL::NumPipes = 3;
     GLOBAL::JctList.clear();

@@ -156,8 +156,10 @@ TEST(NumericHelpers, PipeCrossingASelectionRectangle) {
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
   auto pipe = std::make_unique<CPipe>();
   // An L-shaped pipe: (0,0) -> (10,0) -> (10,10).
-  pipe->Xwksp = {0, 0, 10, 10};
-  pipe->Ywksp = {0, 0, 0, 10};
+  pipe->SetNumVerticies(3);
+  pipe->SetXwksp(2, 10);
+  pipe->SetXwksp(3, 10);
+  pipe->SetYwksp(3, 10);
   GLOBAL::PipeList.push_back(std::move(pipe));
   int segment = 0;
   int endCode = 0;
@@ -187,8 +189,9 @@ TEST(NumericHelpers, PipeCrossingASelectionRectangle) {
   EXPECT_FALSE(PipeIntersectsRect(20, -5, -5, 20, 7, false, segment, endCode));
   // A diagonal pipe whose line crosses the rectangle with both ends outside.
   auto diagonal = std::make_unique<CPipe>();
-  diagonal->Xwksp = {0, 0, 10};
-  diagonal->Ywksp = {0, 0, 10};
+  diagonal->SetNumVerticies(2);
+  diagonal->SetXwksp(2, 10);
+  diagonal->SetYwksp(2, 10);
   GLOBAL::PipeList.push_back(std::move(diagonal));
   EXPECT_TRUE(PipeIntersectsRect(4, 6, 3, 7, 2, true, segment, endCode));
   EXPECT_EQ(endCode, 0);

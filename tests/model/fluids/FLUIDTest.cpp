@@ -59,7 +59,9 @@ class FluidList : public ::testing::Test {
   }
   static CPipe& AddPipe(std::int32_t number, const std::string& fluid, std::int16_t type, std::int16_t index) {
     auto pipe = std::make_unique<CPipe>();
-    pipe->Number = number;
+    pipe->SetLoadFlagForObj(true);  // numbered outside the number register
+    pipe->SetNumber(static_cast<std::int16_t>(number));
+    pipe->SetLoadFlagForObj(false);
     pipe->FluidName = fluid;
     pipe->FluidType = type;
     pipe->FluidIndex = index;

@@ -203,9 +203,10 @@ namespace {
 TEST(JctDefaultHost, PipesFoundInThePipeList) {
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.emplace_back();
-  for (std::int32_t number : {12, 30}) {
+  for (std::int16_t number : {12, 30}) {
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
-    GLOBAL::PipeList.back()->Number = number;
+    GLOBAL::PipeList.back()->SetLoadFlagForObj(true);  // numbered outside the number register
+    GLOBAL::PipeList.back()->SetNumber(number);
   }
   GLOBAL::NumPipes = 2;
   CJctHost host;

@@ -1,0 +1,222 @@
+// The pipe's end junctions: binding the ends to the junctions under them, end elevations taken
+// from the junctions and the inclination of the pipe and its segments.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipeText.h"
+
+namespace {
+
+CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || index >= static_cast<std::int16_t>(GLOBAL::JctList.size()))
+    return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+std::int16_t JctIndexOf(std::int16_t number) {
+  if (number == 0) return 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (const CJctCommon* jct = JctAt(i); jct && jct->Number() == number) return i;
+  return 0;
+}
+
+// The junction's icon square holds the point, edges included.
+bool IsOnJct(const CJctCommon& jct, float x, float y) {
+  const float s = jct.JctIconSize();
+  return jct.ImageLeft() <= x && x <= jct.ImageLeft() + s && jct.ImageTop() <= y &&
+         y <= jct.ImageTop() + s;
+}
+
+bool Close(double a, double b) { return a == b || CommonNumbers::AreValuesClose(a, b, 0.99999); }
+
+}  // namespace
+
+bool CPipe::SetConnectedJcts(bool fastCheck) {
+  bool closed = false;
+  for (int end = 0; end < 2 && numVerticies_ >= 1; ++end) {
+    const bool upstream = end == 0;
+    const std::int16_t tag = static_cast<std::int16_t>(upstream ? -number_ : number_);
+    const float x = upstream ? x_[1] : x_[numVerticies_];
+    const float y = upstream ? y_[1] : y_[numVerticies_];
+    std::int16_t& label = upstream ? UpstreamJctLabel : DownstreamJctLabel;
+    std::int16_t& index = upstream ? UpstreamJctIndex : DownstreamJctIndex;
+    const std::int16_t otherLabel = upstream ? DownstreamJctLabel : UpstreamJctLabel;
+
+    std::int16_t found = 0;
+    if (fastCheck && label != 0) {
+      const std::int16_t candidate = JctIndexOf(label);
+      if (const CJctCommon* jct = JctAt(candidate); jct && IsOnJct(*jct, x, y)) found = candidate;
+    }
+    for (std::int16_t i = 1; found == 0 && i <= GLOBAL::NumJcts; ++i)
+      if (const CJctCommon* jct = JctAt(i); jct && IsOnJct(*jct, x, y)) found = i;
+
+    CJctCommon* jct = JctAt(found);
+    if (jct && jct->PipeConnectedAt(tag) == 0) {
+      const std::int16_t answer = jct->AddPipe(tag, true, false);
+      if (answer == -1) closed = true;
+      if (answer >= 1) {
+        jct = nullptr;  // refused: the end counts as free
+        found = 0;
+      }
+    }
+    const std::int16_t newLabel = jct ? jct->Number() : 0;
+    if (label != 0 && label != newLabel) {
+      if (CJctCommon* old = JctAt(JctIndexOf(label)); old && old->RemovePipe(tag)) closed = true;
+    } else if (jct && newLabel == otherLabel && newLabel != 0) {
+      // Both ends on one junction: it drops the listing of the other end.
+      if (jct->RemovePipe(static_cast<std::int16_t>(-tag))) closed = true;
+    }
+    if (!jct) {
+      label = 0;
+      index = 0;
+    } else if (newLabel == label) {
+      index = JctIndexOf(label);
+    } else {
+      if (jct->AddPipe(tag, false, false) == -1) closed = true;
+      label = newLabel;
+      index = found;
+    }
+    if (jct && !jct->JctClosedBy.empty()) closed = true;
+  }
+  return closed;
+}
+
+std::int16_t CPipe::UpdateJctTag(std::int16_t sgnPipeTag, std::int16_t jctTag,
+                                 std::int16_t jctIndex, bool onlyUpdateTag) {
+  const bool upstream = sgnPipeTag <= 0;
+  std::int16_t& label = upstream ? UpstreamJctLabel : DownstreamJctLabel;
+  std::int16_t& index = upstream ? UpstreamJctIndex : DownstreamJctIndex;
+  const std::int16_t newIndex = jctIndex != 0 ? jctIndex : JctIndexOf(jctTag);
+  std::int16_t answer = 0;
+  if (label > 0 && jctTag > 0 && label != jctTag && !onlyUpdateTag) {
+    const std::int16_t tag = static_cast<std::int16_t>(upstream ? -number_ : number_);
+    if (CJctCommon* old = JctAt(JctIndexOf(label)); old && old->RemovePipe(tag)) answer = -1;
+  }
+  if (label != jctTag) {
+    label = jctTag;
+    index = newIndex;
+  }
+  IsPipeDefined(true);
+  return PipeClosedBy.empty() ? answer : static_cast<std::int16_t>(-1);
+}
+
+void CPipe::SetEndElevationsToJcts() {
+  using PipeText::IsSpecified;
+  // The elevation a junction gives this pipe, in the junction's elevation unit.
+  const auto jctElevation = [this](const CJctCommon& jct, float& value, std::string& units) {
+    units = jct.ElevationUnits();
+    if (!IsSpecified(units)) return false;
+    value = jct.PipeElevationFeet(number_) * Units::FeetToLengthFactor(units);
+    return true;
+  };
+  if (const CJctCommon* up = JctAt(UpstreamJctIndex)) {
+    float value = 0.0f;
+    std::string units;
+    if (jctElevation(*up, value, units)) {
+      if (IsSpecified(elevationUnits_)) {
+        beginElevation_ = value * Units::GetUnitConversionFactor(Units::kLength, units, elevationUnits_);
+      } else {
+        elevationUnits_ = units;
+        beginElevation_ = value;
+      }
+    }
+  } else {
+    const InputPrefsData& prefs = COMPDATA::InputPrefs;
+    if (IsSpecified(prefs.DefaultElevationUnits)) {
+      beginElevation_ = prefs.DefaultElevation;
+      if (!IsSpecified(elevationUnits_)) elevationUnits_ = prefs.DefaultElevationUnits;
+    } else {
+      beginElevation_ = 0.0f;
+      elevationUnits_ = "None";
+    }
+  }
+  if (const CJctCommon* down = JctAt(DownstreamJctIndex); down && numLengthSegments_ > 0) {
+    float value = 0.0f;
+    std::string units;
+    float& last = segEndElev_[numLengthSegments_];
+    if (!jctElevation(*down, value, units)) {
+      last = 0.0f;
+    } else if (IsSpecified(elevationUnits_) && elevationUnits_ != units) {
+      last = value * Units::GetUnitConversionFactor(Units::kLength, units, elevationUnits_);
+    } else {
+      elevationUnits_ = units;
+      last = value;
+    }
+  }
+  UpdateElevationsFeet();
+}
+
+void CPipe::GetPipeAngleValues(std::int16_t n, float& localAngle, float& localSine,
+                               float& localCosine) const {
+  const CJctCommon* up = JctAt(UpstreamJctIndex);
+  const CJctCommon* down = JctAt(DownstreamJctIndex);
+  if (n < 1 || n > numLengthSegments_ || !up || !down) return;
+  const double start = n == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet_[n - 1];
+  const double end = (n == numLengthSegments_ && n != 1) ? down->PipeElevationFeet(number_)
+                                                         : segEndElevFeet_[n];
+  const double d = end - start;
+  const double length = segLengthFeet_[n];
+  if (std::fabs(d) > length) {
+    localSine = d > 0 ? 1.0f : -1.0f;
+    localCosine = 0.0f;
+    localAngle = d > 0 ? 90.0f : -90.0f;
+    return;
+  }
+  if (length == 0.0) return;
+  localSine = static_cast<float>(d / length);
+  localCosine = static_cast<float>(std::sqrt(length * length - d * d) / length);
+  if (localCosine == 0.0f)
+    localAngle = static_cast<float>((d > 0) - (d < 0)) * 90.0f;
+  else
+    localAngle = static_cast<float>(std::atan(localSine / localCosine) * 180.0 / 3.1415927);
+}
+
+void CPipe::SetPipeOrientation() {
+  const CJctCommon* up = JctAt(UpstreamJctIndex);
+  const CJctCommon* down = JctAt(DownstreamJctIndex);
+  if (!up || !down) return;
+  if (numLengthSegments_ == 1) {
+    const double zu = up->PipeElevationFeet(number_), zd = down->PipeElevationFeet(number_);
+    if (Close(zu, zd)) {
+      PipeOrientation = 0;
+      PipeAngle = 0.0f;
+      PipeSineValue = 0.0f;
+      PipeCosineValue = 1.0f;
+    } else if (Close(std::fabs(zu - zd), segLengthFeet_[1])) {
+      const float sign = zd > zu ? 1.0f : -1.0f;
+      PipeOrientation = 1;
+      PipeAngle = sign * 90.0f;
+      PipeSineValue = sign;
+      PipeCosineValue = 0.0f;
+    } else {
+      PipeOrientation = 2;
+      GetPipeAngleValues(1, PipeAngle, PipeSineValue, PipeCosineValue);
+      if (PipeSineValue == 1.0f || PipeSineValue == -1.0f) PipeOrientation = 1;
+    }
+    return;
+  }
+  bool allHorizontal = true;
+  for (std::int16_t i = 1; i <= numLengthSegments_ && PipeOrientation != 3; ++i) {
+    const double start = i == 1 ? up->PipeElevationFeet(number_) : segEndElevFeet_[i - 1];
+    const double end = i == numLengthSegments_ ? down->PipeElevationFeet(number_) : segEndElevFeet_[i];
+    if (Close(start, end)) {
+      if (i == 1 || allHorizontal) PipeOrientation = 0;
+      continue;
+    }
+    allHorizontal = false;
+    // A later segment's rise is compared with its own length.
+    const bool vertical = Close(std::fabs(end - start), segLengthFeet_[i]);
+    if (vertical && (i == 1 || PipeOrientation == 1))
+      PipeOrientation = 1;
+    else if (!vertical && (i == 1 || PipeOrientation == 2))
+      PipeOrientation = 2;
+    else
+      PipeOrientation = 3;
+  }
+}

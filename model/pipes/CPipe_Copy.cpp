@@ -1,0 +1,601 @@
+// Copying one pipe into another, the definition check with its check list, parameter changes
+// from outside, the scenario origin of data items and the dependents of the global pipe edit.
+#include <cmath>
+
+#include "app/GLOBAL.h"
+#include "common/CTagRegister.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipeText.h"
+
+using PipeText::IsSpecified;
+
+void CPipe::CopyMeFrom(const CPipe& other, std::int16_t copyLevel) {
+  const bool savedLoadFlag = loadFlag_;
+  loadFlag_ = true;
+  if (copyLevel < 3) SetNumber(other.Number());
+  SetName(other.Name());
+  ClearAllLengthSegments();
+  lengthUnits_ = other.lengthUnits_;
+  elevationUnits_ = other.elevationUnits_;
+  beginElevation_ = other.beginElevation_;
+  // The begin elevation in feet follows at once so that the profile stays consistent.
+  beginElevFeet_ = other.beginElevFeet_;
+  for (std::int16_t i = 1; i <= other.numLengthSegments_; ++i)
+    AddLengthSegment(other.segLength_[i], other.segEndElev_[i]);
+  if (copyLevel < 5) {
+    VertexType = other.VertexType;
+    numVerticies_ = other.numVerticies_;
+    x_ = other.x_;
+    y_ = other.y_;
+    z_ = other.z_;
+    const std::size_t n = static_cast<std::size_t>(numVerticies_) + 1;
+    ax_.assign(n, 0.0f);
+    ay_.assign(n, 0.0f);
+    az_.assign(n, 0.0f);
+  }
+  ActualXYZUnits = other.ActualXYZUnits;
+  Defined = other.Defined;
+  Locked = other.Locked;
+  if (copyLevel < 2) {
+    UpstreamJctLabel = other.UpstreamJctLabel;
+    DownstreamJctLabel = other.DownstreamJctLabel;
+    UpstreamJctIndex = other.UpstreamJctIndex;
+    DownstreamJctIndex = other.DownstreamJctIndex;
+  }
+  SetGeometry(other.geometry_);
+  SetID(other.id_);
+  SetIDUnits(other.idUnits_);
+  if (other.OptimizeFlag == 5 || other.OptimizeFlag == 1) UpdateIDFeetFromInput();
+  SetNonCylinderDimension1(other.dim1_);
+  SetNonCylinderDimension1Units(other.dim1Units_);
+  SetNonCylinderDimension2(other.dim2_);
+  SetNonCylinderDimension2Units(other.dim2Units_);
+  SetRoughnessDB(other.roughnessDB_);
+  SetRoughnessType(other.roughnessType_);
+  SetRoughness(other.roughness_);
+  SetRoughnessUnits(other.roughnessUnits_);
+
+  viscosity_->CopyMeFrom(*other.viscosity_);
+  Material = other.Material;
+  Size = other.Size;
+  MaterialType = other.MaterialType;
+  Losses = other.Losses;
+  SetPipeLossString(other.pipeLossString_);
+  DesignFactor = other.DesignFactor;
+  DesignFactorLosses = other.DesignFactorLosses;
+  DesignFactorHeatTransfer = other.DesignFactorHeatTransfer;
+  SetNumParallelPipes(other.numParallelPipes_);
+  InitialFlowType = other.InitialFlowType;
+  InitialFlow = other.InitialFlow;
+  InitialFlowUnits = other.InitialFlowUnits;
+  FluidType = other.FluidType;
+  FluidName = other.FluidName;
+  FluidIndex = other.FluidIndex;
+  FluidPressure = other.FluidPressure;
+  FluidPressureUnits = other.FluidPressureUnits;
+  FluidTemperature = other.FluidTemperature;
+  FluidTemperatureUnits = other.FluidTemperatureUnits;
+  FluidDensity = other.FluidDensity;
+  FluidDensityUnits = other.FluidDensityUnits;
+  FluidViscosity = other.FluidViscosity;
+  FluidViscosityUnits = other.FluidViscosityUnits;
+  FluidVaporPressure = other.FluidVaporPressure;
+  FluidVaporPressureUnits = other.FluidVaporPressureUnits;
+  SetSpecialCondition(other.specialCondition_);
+  ShowNameNum = other.ShowNameNum;
+
+  if (copyLevel < 5) {
+    ModelStatus = other.ModelStatus;
+    SolutionStatus = other.SolutionStatus;
+    PipeClosedBy = other.PipeClosedBy;
+    WorkspaceID = other.WorkspaceID;
+    LabelX = other.LabelX;
+    LabelY = other.LabelY;
+    VRLabelX = other.VRLabelX;
+    VRLabelY = other.VRLabelY;
+    ShowOnWorkspace = other.ShowOnWorkspace;
+    ShowInModelData = other.ShowInModelData;
+    ShowInOutput = other.ShowInOutput;
+    ShowOnVR = other.ShowOnVR;
+  }
+  PipeColor = other.PipeColor;
+  PipeStyle = other.PipeStyle;
+  PipeThickness = other.PipeThickness;
+  SetU_Units("None");
+  HeatTransferModel = other.HeatTransferModel;
+  SetU(other.u_);
+  SetU_Units(other.uUnits_);
+  Internal_hc = other.Internal_hc;
+  SetAmbientTemperature(other.ambientTemperature_);
+  SetAmbientTemperatureUnits(other.ambientTemperatureUnits_);
+  HTAreaRatio = other.HTAreaRatio;
+  Notes = other.Notes;
+  if (copyLevel < 5) {
+    WSLabelDefaultLocation = other.WSLabelDefaultLocation;
+    WSLabelFontName = other.WSLabelFontName;
+    WSLabelFontSize = other.WSLabelFontSize;
+    WSLabelFontBold = other.WSLabelFontBold;
+    WSLabelFontItalic = other.WSLabelFontItalic;
+    WSLabelColor = other.WSLabelColor;
+  }
+  OptimizeFlag = other.OptimizeFlag;
+  SetPipeSizeRangeName(other.pipeSizeRangeName_);
+  SetLinkData(other.linkData_);
+  ClearConstraints();
+  for (const std::string& name : other.constraints_) AddConstraint(name);
+  StaticBoundaryAngle = other.StaticBoundaryAngle;
+  ConductivityUnits = other.ConductivityUnits;
+  SetThicknessUnits(other.thicknessUnits_);
+  ResistanceGeometry = other.ResistanceGeometry;
+  for (std::int16_t i = 1; i <= 6; ++i) {
+    // Each slot holds the layer of its own kind, in the source as well.
+    other.layers_[i]->ResistanceType = i;
+    layers_[i]->ResistanceType = i;
+    layers_[i]->CopyMeFrom(*other.layers_[i]);
+    layerOrder_[i] = other.layerOrder_[i];
+  }
+  UpdateConvectionCoefs(0);
+
+  StaticBoundaryAngleDownstream = other.StaticBoundaryAngleDownstream;
+  MomentumMixingLossUpstream = other.MomentumMixingLossUpstream;
+  ScalingFactor = other.ScalingFactor;
+  ClearAllDesignLimits();
+  for (const auto& limit : other.designLimits_)
+    AddDesignLimit(limit->Parameter, limit->MinMax, limit->Value, limit->Units);
+  ClearAllCostDBs();
+  for (const std::string& db : other.costDBs_) AddCostDB(db);
+  costMultUnits_ = other.costMultUnits_;
+  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
+    bool found = false;
+    for (std::size_t k = 0; k < other.costMultKinds_.size(); ++k) {
+      if (other.costMultKinds_[k] == costMultKinds_[i]) {
+        costMultValues_[i] = other.costMultValues_[k];
+        found = true;
+        break;
+      }
+    }
+    if (!found) costMultValues_[i] = other.costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+  }
+  ServiceUnits = other.ServiceUnits;
+  ServiceStart = other.ServiceStart;
+  ServiceEnd = other.ServiceEnd;
+  ZeroCostIfOptIsInitial = other.ZeroCostIfOptIsInitial;
+
+  OutputFlowPipe = other.OutputFlowPipe;
+  OutputRPipe = other.OutputRPipe;
+  pipeHeatFlux_ = other.pipeHeatFlux_;
+  KLJ_UpJctFlowPositive = other.KLJ_UpJctFlowPositive;
+  KLJ_DownJctFlowPositive = other.KLJ_DownJctFlowPositive;
+  KLJ_UpJctFlowNegative = other.KLJ_UpJctFlowNegative;
+  KLJ_DownJctFlowNegative = other.KLJ_DownJctFlowNegative;
+  PipeInWhichLeg = other.PipeInWhichLeg;
+  Selected = other.Selected;
+
+  CTagRegister* reg = COMPDATA::PipeTagRegister.get();
+  ScenarioName = reg && reg->Host() ? reg->Host()->CurrentPathName() : std::string();
+
+  loadFlag_ = false;
+  UpdateDerivedSizes(0);
+  UpdateEps();
+  UpdateWallLayerThickness(0);
+  UpdateConvectionCoefs(0);
+  loadFlag_ = savedLoadFlag;
+}
+
+void CPipe::CopyMeFromMST(const CPipe& other, bool updateArea) {
+  const bool savedLoadFlag = loadFlag_;
+  loadFlag_ = true;
+  SetID(other.id_);
+  SetIDUnits(other.idUnits_);
+  SetNonCylinderDimension1(other.dim1_);
+  SetNonCylinderDimension1Units(other.dim1Units_);
+  SetNonCylinderDimension2(other.dim2_);
+  SetNonCylinderDimension2Units(other.dim2Units_);
+  Material = other.Material;
+  SetGeometry(other.geometry_);
+  Size = other.Size;
+  MaterialType = other.MaterialType;
+  SetPipeSizeRangeName(other.pipeSizeRangeName_);
+  if (updateArea) {
+    loadFlag_ = false;
+    UpdateDerivedSizes(0);
+  }
+  UpdateEps();
+  UpdateWallLayerThickness(0);
+  loadFlag_ = savedLoadFlag;
+}
+
+bool CPipe::IsPipeDefined(bool updateTheCheckList) {
+  checkList_.clear();
+  const auto item = [this](const std::string& text, bool passed) {
+    if (checkList_.size() < 20) checkList_.push_back({text, static_cast<std::int16_t>(passed ? 1 : 0)});
+  };
+  item("Pipe Length", IsSpecified(lengthUnits_));
+  item("Pipe Inner Diameter", IsSpecified(idUnits_));
+  item("Upstream Junction", UpstreamJctLabel != 0);
+  item("Downstream Junction", DownstreamJctLabel != 0);
+  item("Roughness/Friction",
+       !((roughnessType_ == 0 && !IsSpecified(roughnessUnits_)) ||
+         ((roughnessType_ == 3 || roughnessType_ == 4) && roughness_ == 0.0f)));
+  if (geometry_ == 3) item("Coil Diameter", IsSpecified(dim1Units_));
+  switch (viscosity_->ViscosityModel()) {
+    case 1:
+    case 2:
+      item("Brecht & Heller Constant", viscosity_->ViscosityConstant(1) >= 0.0f);
+      break;
+    case 3:
+      item("Power Law Constant #1", IsSpecified(viscosity_->ViscosityConstantUnits(1)));
+      item("Power Law Constant #2", viscosity_->ViscosityConstant(2) != 0.0f);
+      break;
+    case 4:
+      item("Bingham Plastic Constant #1", IsSpecified(viscosity_->ViscosityConstantUnits(1)));
+      item("Bingham Plastic Constant #2", IsSpecified(viscosity_->ViscosityConstantUnits(2)));
+      break;
+    default:
+      break;
+  }
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if (sys.PropertyVariation == 1) {
+    if (FluidType != 0) item("Pipe Fluid", IsSpecified(FluidName));
+    item("Viscosity", IsSpecified(FluidViscosityUnits));
+    if (!sys.AlwaysUseConstantDensity) item("Density", IsSpecified(FluidDensityUnits));
+  }
+  const bool heatTransferModel = sys.PropertyVariation == 2 || sys.PropertyVariation == 3;
+  if (heatTransferModel) {
+    switch (HeatTransferModel) {
+      case 3:
+        item("Heat Flux", IsSpecified(uUnits_) && u_ != 0.0f);
+        break;
+      case 4:
+        item("Heat Rate", IsSpecified(uUnits_) && u_ != 0.0f);
+        break;
+      case 2: {
+        item("Convection Coefficient", IsSpecified(uUnits_));
+        item("Ambient Temperature", IsSpecified(ambientTemperatureUnits_));
+        bool layersDefined = true;
+        for (std::int16_t i = 1; i <= 6; ++i)
+          layersDefined = layersDefined && layers_[i]->IsHTResistanceDefined();
+        item("Heat Transfer Resistance Information", layersDefined);
+        break;
+      }
+      case 1:
+        item("Ambient Temperature", IsSpecified(ambientTemperatureUnits_));
+        break;
+      default:
+        break;
+    }
+  }
+  if (layers_[3]->Applied && (!heatTransferModel || HeatTransferModel != 2))
+    item("Insulation Thickness", layers_[3]->Thickness() > 0.0f);
+  if (IsSpecified(idUnits_) && internalLayerFlag_)
+    item("Internal Insulation Thicker than Pipe Dimensions", !InternalLayerTooThick());
+  if (OptimizeFlag == 5 || OptimizeFlag == 1)
+    item("Pipe Size Range", IsSpecified(pipeSizeRangeName_));
+
+  bool result = true;
+  for (const CheckItem& c : checkList_) result = result && c.status == 1;
+  if (result != Defined && updateTheCheckList) GLOBAL::LabelsChanged = true;
+  Defined = result;
+  return result;
+}
+
+void CPipe::GetPropertyDefinedString(std::int16_t& prevLineNumber, std::int16_t returnStatus,
+                                     bool definitionOnly, std::string& definedString) const {
+  definedString.clear();
+  const auto matches = [returnStatus](const CheckItem& c) {
+    return returnStatus == 2 || c.status == returnStatus;
+  };
+  if (prevLineNumber < 0) {
+    std::int16_t count = 0;
+    for (const CheckItem& c : checkList_)
+      if (matches(c)) ++count;
+    prevLineNumber = count;
+    return;
+  }
+  for (std::size_t i = static_cast<std::size_t>(prevLineNumber); i < checkList_.size(); ++i) {
+    if (!matches(checkList_[i])) continue;
+    definedString = checkList_[i].text;
+    if (!definitionOnly)
+      definedString += checkList_[i].status == 1 ? " = Defined" : " = Undefined";
+    prevLineNumber = static_cast<std::int16_t>(i + 1);
+    return;
+  }
+  prevLineNumber = 0;
+}
+
+void CPipe::ChkPipeMSTConsistancy(std::int16_t sourcePipeIndex, std::int16_t sourcePipeGeom,
+                                  std::int16_t& errorFlag, std::string& errorString) {
+  errorFlag = 0;
+  errorString.clear();
+  const CPipe* source = this;
+  std::int16_t geometry = geometry_;
+  if (sourcePipeIndex != 0) {
+    if (sourcePipeIndex < 0 || sourcePipeIndex >= static_cast<std::int16_t>(GLOBAL::PipeList.size()) ||
+        !GLOBAL::PipeList[sourcePipeIndex])
+      return;
+    source = GLOBAL::PipeList[sourcePipeIndex].get();
+    geometry = sourcePipeGeom;
+  }
+  float id = -1.0f, dim1 = -1.0f, dim2 = -1.0f;
+  std::string idUnits, units1, units2;
+  if (geometry == 0)
+    PIPEMod::GetLibraryTypeID(source->Material, source->Size, source->MaterialType, id, idUnits);
+  else
+    PIPEMod::GetLibraryTypeDimensions(source->Material, source->Size, source->MaterialType, dim1,
+                                      units1, dim2, units2, id, idUnits);
+  // A value is converted into this pipe's own unit when both units are given, else taken with
+  // the library's unit.
+  const bool convert = sourcePipeIndex == 0;
+  const auto take = [convert](float value, const std::string& unit, float& target,
+                              std::string& targetUnit) {
+    if (convert && IsSpecified(unit) && IsSpecified(targetUnit)) {
+      target = value * Units::GetUnitConversionFactor(Units::kLength, unit, targetUnit);
+    } else {
+      target = value;
+      targetUnit = unit;
+    }
+  };
+  if (geometry == 0 && id > 0.0f) {
+    take(id, idUnits, id_, idUnits_);
+  } else if (geometry != 0 && dim1 > 0.0f && dim2 > 0.0f) {
+    take(dim1, units1, dim1_, dim1Units_);
+    take(dim2, units2, dim2_, dim2Units_);
+    if (id > 0.0f) take(id, idUnits, id_, idUnits_);
+  } else if (IsSpecified(source->Material) || IsSpecified(source->Size) ||
+             IsSpecified(source->MaterialType)) {
+    errorFlag = 1;
+    errorString = "Pipe " + std::to_string(number_) + ", error setting '" + source->Material + " " +
+                  source->Size + " " + source->MaterialType;
+  }
+}
+
+namespace {
+
+// Change codes: reals 1 set, 2 add, 3 scale by (1 + value/100); integers 11 set, 12 add; texts
+// 21 replace, 22 append, 23 remove every occurrence. Result 5 for any other code.
+std::int32_t ApplyReal(std::int32_t code, float newValue, float& value) {
+  switch (code) {
+    case 1: value = newValue; return 0;
+    case 2: value += newValue; return 0;
+    case 3: value *= 1.0f + newValue / 100.0f; return 0;
+    default: return 5;
+  }
+}
+
+std::int32_t ApplyInteger(std::int32_t code, std::int16_t newValue, std::int16_t& value) {
+  switch (code) {
+    case 11: value = newValue; return 0;
+    case 12: value = static_cast<std::int16_t>(value + newValue); return 0;
+    default: return 5;
+  }
+}
+
+std::int32_t ApplyText(std::int32_t code, const std::string& newText, std::string& value) {
+  switch (code) {
+    case 21: value = newText; return 0;
+    case 22: value += newText; return 0;
+    case 23:
+      if (!newText.empty())
+        for (std::size_t at = value.find(newText); at != std::string::npos; at = value.find(newText, at))
+          value.erase(at, newText.size());
+      return 0;
+    default: return 5;
+  }
+}
+
+}  // namespace
+
+std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t changeCode,
+                                     float newSingleParam, std::int16_t newIntParam,
+                                     const std::string& newStringParam) {
+  float real = 0.0f;
+  std::int16_t integer = 0;
+  std::int32_t code = 0;
+  const auto positive = [&](float& target) -> std::int32_t {
+    real = target;
+    if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+    if (real <= 0.0f) return 4;
+    target = real;
+    return 0;
+  };
+  switch (parameterID) {
+    case 1: return positive(DesignFactorLosses);
+    case 2: return positive(DesignFactorHeatTransfer);
+    case 3: return positive(DesignFactor);
+    case 4:
+      integer = specialCondition_;
+      if ((code = ApplyInteger(changeCode, newIntParam, integer)) != 0) return code;
+      if (integer != 0 && integer != 1) return 4;
+      SetSpecialCondition(integer);
+      return 0;
+    case 5:
+      integer = OptimizeFlag;
+      if ((code = ApplyInteger(changeCode, newIntParam, integer)) != 0) return code;
+      if (integer != 0 && integer != 2 && integer != 3) return 4;
+      OptimizeFlag = integer;
+      return 0;
+    case 6:
+      real = ScalingFactor;
+      if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+      if (real < 0.0f || real >= 100.0f) return 4;
+      ScalingFactor = real;
+      return 0;
+    case 10: {
+      if (numLengthSegments_ == 0) return 7;
+      float total = 0.0f;
+      for (std::int16_t i = 1; i <= numLengthSegments_; ++i) total += segLength_[i];
+      real = total;
+      if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+      if (real <= 0.0f) return 4;
+      if (numLengthSegments_ == 1) {
+        segLength_[1] = real;
+        if (IsSpecified(lengthUnits_)) segLengthFeet_[1] = real * Units::LengthToFeetFactor(lengthUnits_);
+      } else if (real >= total) {
+        const float others = total - segLength_[numLengthSegments_];
+        std::vector<float> lengths(segLength_.begin() + 1, segLength_.end() - 1);
+        std::vector<float> elevations(segEndElev_.begin() + 1, segEndElev_.end() - 1);
+        ClearAllLengthSegments();
+        for (std::size_t i = 0; i < lengths.size(); ++i) AddLengthSegment(lengths[i], elevations[i]);
+        AddLengthSegment(real - others, 0.0f);
+      } else {
+        std::vector<float> lengths, elevations;
+        float running = 0.0f;
+        for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
+          if (running + segLength_[i] > real) break;
+          running += segLength_[i];
+          lengths.push_back(segLength_[i]);
+          elevations.push_back(segEndElev_[i]);
+        }
+        ClearAllLengthSegments();
+        for (std::size_t i = 0; i < lengths.size(); ++i) AddLengthSegment(lengths[i], elevations[i]);
+        AddLengthSegment(real - running, 0.0f);
+      }
+      UpdateLengthTotalFeet();
+      return 0;
+    }
+    case 11: case 13: {
+      if (geometry_ != 0 || Material == "(Unspecified)") return 3;
+      std::string name = parameterID == 11 ? Size : MaterialType;
+      if ((code = ApplyText(changeCode, newStringParam, name)) != 0) return code;
+      // The new name must be a size (or type) of the material in the pipe material library.
+      return 4;
+    }
+    case 12:
+      // The material and its current size must be found in the pipe material library.
+      return 3;
+    case 15:
+      if (geometry_ != 0 || (IsSpecified(Material) && Material != "(Unspecified)")) return 3;
+      real = id_;
+      if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+      if (real <= 0.0f) return 4;
+      SetID(real);
+      UpdateIDFeetFromInput();
+      UpdateDerivedSizes(0);
+      return 0;
+    case 16: case 17: case 18: case 19: {
+      const std::int16_t geometry = parameterID <= 17 ? 4 : 2;
+      if (geometry_ != geometry) return 3;
+      const bool first = parameterID == 16 || parameterID == 18;
+      real = first ? dim1_ : dim2_;
+      if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+      if (real <= 0.0f) return 4;
+      if (first) SetNonCylinderDimension1(real);
+      else SetNonCylinderDimension2(real);
+      UpdateIDFeetFromInput();
+      UpdateDerivedSizes(0);
+      return 0;
+    }
+    case 20: {
+      const CPipeAddLoss& list = *addLoss_;
+      const bool onlyAdditionalK = list.NumAddLosses() == 1 && list.LossCategory(1) == 0 &&
+                                   list.LossID(1) == 800;  // the additional K entry
+      const bool none = !IsSpecified(pipeLossString_);
+      if (!onlyAdditionalK && !none) return 3;
+      real = Losses;
+      if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+      if (real <= 0.0f) return 4;
+      if (!(none && Losses > 0.0f))
+        pipeLossString_ = "800:1:" + PipeText::SingleText(real) + ":-1";
+      addLoss_->ParseLossString(pipeLossString_, false);
+      Losses = real;
+      return 0;
+    }
+    case 30:
+      switch (roughnessType_) {
+        case 0: case 1: case 3: case 4:
+          if (!IsSpecified(roughnessUnits_)) return 4;
+          real = roughness_;
+          if ((code = ApplyReal(changeCode, newSingleParam, real)) != 0) return code;
+          if (real <= 0.0f) return 4;
+          roughness_ = solverRoughness_ = real;
+          return 0;
+        case 10:
+          return 0;
+        default:
+          return 3;
+      }
+    default:
+      return 0;
+  }
+}
+
+namespace {
+
+// The model-data parameters that a slot of the scenario pipe-data record feeds.
+std::vector<std::int16_t> ParametersOfSlot(std::int16_t slot) {
+  std::vector<std::int16_t> params;
+  if (slot == 2) params = {1};
+  else if (slot >= 3 && slot <= 7) params = {7};
+  else if (slot == 14 || slot == 15) params = {40};
+  else if (slot == 16 || slot == 17) params = {9};
+  else if (slot == 18 || slot == 19) params = {55, 57, 59};
+  else if (slot == 20 || slot == 21) params = {56, 58};
+  else if (slot >= 22 && slot <= 25) params = {11};
+  else if (slot == 26) params = {60};
+  else if (slot == 27) params = {8};
+  else if (slot == 28) params = {4};
+  else if (slot == 29) params = {5};
+  else if (slot == 30) params = {6};
+  else if (slot == 31 || slot == 32) params = {13};
+  else if (slot == 33) params = {53};
+  else if (slot == 34) params = {54};
+  else if (slot >= 35 && slot <= 37) params = {28};
+  else if (slot == 38 || slot == 39) params = {14};
+  else if (slot == 40 || slot == 41) params = {15};
+  else if (slot == 42 || slot == 43) params = {16};
+  else if (slot == 44 || slot == 45) params = {17};
+  else if (slot == 46 || slot == 47) params = {18};
+  else if (slot == 48 || slot == 49) params = {19};
+  else if (slot == 50) params = {3};
+  else if (slot == 66) params = {25};
+  else if (slot == 67 || slot == 68) params = {21};
+  else if (slot == 69) params = {22};
+  else if (slot == 70 || slot == 71) params = {26};
+  else if (slot == 72) params = {24};
+  else if (slot == 73 || slot == 74) params = {52};
+  else if (slot == 75 || slot == 76) params = {98};
+  else if (slot == 77) params = {51};
+  else if (slot == 84) params = {30};
+  else if (slot == 85) params = {31};
+  else if (slot == 86) params = {33};
+  else if (slot == 87 || slot == 88) params = {32};
+  else if (slot == 89) params = {69};
+  else if (slot == 90) params = {71};
+  else if (slot == 91) params = {72};
+  else if (slot == 92) params = {73};
+  else if (slot == 93 || slot == 94) params = {70};
+  else if (slot == 102) params = {104};
+  else if (slot == 103) params = {12};
+  return params;
+}
+
+}  // namespace
+
+void CPipe::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+  for (std::int16_t p : ParametersOfSlot(slot)) {
+    bool stored = false;
+    for (auto& origin : dataOrigins_) {
+      if (origin.first == p) {
+        origin.second = scenarioName;
+        stored = true;
+      }
+    }
+    if (!stored) dataOrigins_.emplace_back(p, scenarioName);
+  }
+}
+
+std::string CPipe::DataOrigin(std::int16_t parameter) const {
+  for (const auto& origin : dataOrigins_)
+    if (origin.first == parameter) return origin.second;
+  return "";
+}
+
+std::string CPipe::GetDataOrigin(std::int16_t slot) const {
+  const std::vector<std::int16_t> params = ParametersOfSlot(slot);
+  return params.empty() ? std::string() : DataOrigin(params.front());
+}

@@ -1,0 +1,460 @@
+// Design limits, constraint sets, cost databases, cost multipliers, cost results and the
+// optimization and cost archive lines of a pipe.
+#include <algorithm>
+
+#include "app/GLOBAL.h"
+#include "common/CLanguage.h"
+#include "common/COMMON.h"
+#include "common/Units.h"
+#include "files/READMOD.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipeText.h"
+
+using namespace PipeText;
+
+// ---- design limits ----
+
+CDesignLimit* CPipe::DesignLimit(std::int16_t index) {
+  if (index < 1 || index > NumDesignLimits()) return nullptr;
+  return designLimits_[static_cast<std::size_t>(index - 1)].get();
+}
+
+void CPipe::AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
+                           const std::string& units) {
+  auto limit = std::make_unique<CDesignLimit>();
+  limit->Parameter = parameter;
+  limit->MinMax = minMax;
+  limit->Value = value;
+  limit->Units = units;
+  designLimits_.push_back(std::move(limit));
+}
+
+void CPipe::UpdateDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
+                              const std::string& units, std::int16_t index) {
+  CDesignLimit* limit = DesignLimit(index);
+  if (!limit) return;
+  limit->Parameter = parameter;
+  limit->MinMax = minMax;
+  limit->Value = value;
+  limit->Units = units;
+}
+
+bool CPipe::FindDesignLimit(std::int16_t parameter, std::int16_t& index) const {
+  for (std::size_t i = 0; i < designLimits_.size(); ++i) {
+    if (designLimits_[i]->Parameter == parameter) {
+      index = static_cast<std::int16_t>(i + 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CPipe::RemoveDesignLimit(std::int16_t /*parameter*/, std::int16_t index) {
+  if (index >= 1 && index <= NumDesignLimits())
+    designLimits_.erase(designLimits_.begin() + (index - 1));
+  return false;
+}
+
+bool CPipe::DesignAlertExists(std::int16_t graphParameter, std::int16_t maxMin, float& value) const {
+  value = 0.0f;
+  std::int16_t parameter = 0;
+  switch (graphParameter) {
+    case 0: parameter = 140; break;
+    case 3: parameter = 141; break;
+    case 4: parameter = 4; break;
+    case 5: parameter = 13; break;
+    case 6: parameter = 10; break;
+    case 9: parameter = 34; break;
+    case 10: parameter = 7; break;
+    case 11: parameter = 3; break;
+    default: return false;
+  }
+  for (const auto& limit : designLimits_) {
+    if (limit->MinMax - 1 != maxMin || limit->Parameter != parameter) continue;
+    switch (graphParameter) {
+      case 0: case 3: value = limit->Value * Units::LengthToFeetFactor(limit->Units); break;
+      case 4: value = limit->Value * Units::MassFlowToLbmPerSecFactor(limit->Units); break;
+      case 5: case 6: value = Units::ConvertPressure(limit->Value, limit->Units, "psia"); break;
+      case 9: value = Units::ConvertTemperature(limit->Value, limit->Units, "deg. F"); break;
+      case 10: value = limit->Value * Units::VelocityToFpsFactor(limit->Units); break;
+      case 11: value = limit->Value * Units::VolFlowToCfsFactor(limit->Units); break;
+      default: break;
+    }
+    return true;
+  }
+  return false;
+}
+
+// ---- constraint sets ----
+
+void CPipe::AddConstraint(const std::string& name) {
+  if (name.empty()) return;
+  constraints_.push_back(Trim(name));
+}
+
+std::string CPipe::ConstraintName(std::int16_t index) const {
+  return index >= 1 && index <= NumConstraints() ? constraints_[static_cast<std::size_t>(index - 1)] : "";
+}
+
+void CPipe::RenameConstraint(std::int16_t index, const std::string& newName) {
+  if (index >= 1 && index <= NumConstraints()) constraints_[static_cast<std::size_t>(index - 1)] = newName;
+}
+
+bool CPipe::FindConstraint(const std::string& name, std::int16_t& index) const {
+  index = GetConstraintIndexForPipe(name);
+  return index > 0;
+}
+
+std::int16_t CPipe::GetConstraintIndexForPipe(const std::string& name) const {
+  for (std::size_t i = 0; i < constraints_.size(); ++i)
+    if (constraints_[i] == name) return static_cast<std::int16_t>(i + 1);
+  return 0;
+}
+
+bool CPipe::RemoveConstraint(const std::string& /*name*/, std::int16_t index) {
+  if (index >= 1 && index <= NumConstraints()) constraints_.erase(constraints_.begin() + (index - 1));
+  return false;
+}
+
+void CPipe::DeleteConstraint(std::int16_t index) {
+  if (index < 1 || index > NumConstraints()) return;
+  constraints_[static_cast<std::size_t>(index - 1)] = constraints_.back();
+  constraints_.pop_back();
+}
+
+void CPipe::ResetContinousConstraintStatus(std::int16_t parameterCount) {
+  if (NumConstraints() > 0 && parameterCount != 0) {
+    constraintStatus_.assign(static_cast<std::size_t>(parameterCount) + 1,
+                             std::vector<std::int16_t>(static_cast<std::size_t>(NumConstraints()) + 1, 0));
+    constraintParamCount_ = parameterCount;
+  } else {
+    constraintStatus_.assign(2, std::vector<std::int16_t>(2, 0));
+    constraintParamCount_ = 0;
+  }
+}
+
+std::int16_t CPipe::ContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter) const {
+  if (constraint < 1 || constraint > NumConstraints() || parameter < 1 ||
+      parameter > constraintParamCount_)
+    return 0;
+  return constraintStatus_[parameter][constraint];
+}
+
+void CPipe::SetContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter,
+                                         std::int16_t value) {
+  if (constraint < 1 || constraint > NumConstraints() || parameter < 1 ||
+      parameter > constraintParamCount_)
+    return;
+  constraintStatus_[parameter][constraint] = value;
+}
+
+// ---- cost databases and multipliers ----
+
+void CPipe::AddCostDB(const std::string& description) {
+  if (std::find(costDBs_.begin(), costDBs_.end(), description) == costDBs_.end())
+    costDBs_.push_back(description);
+}
+
+void CPipe::RemoveCostDB(const std::string& description) {
+  const auto it = std::find(costDBs_.begin(), costDBs_.end(), description);
+  if (it == costDBs_.end()) return;
+  *it = costDBs_.back();
+  costDBs_.pop_back();
+}
+
+std::string CPipe::CostDBDesc(std::int16_t index) const {
+  return index >= 1 && index <= NumCostDBsUsed() ? costDBs_[static_cast<std::size_t>(index - 1)] : "";
+}
+
+bool CPipe::IsAllCostDBsSelected() const { return costDBs_.size() == 1 && costDBs_[0] == "%ALL%"; }
+
+bool CPipe::IsCostDBUsed(const std::string& description) const {
+  return IsAllCostDBsSelected() ||
+         std::find(costDBs_.begin(), costDBs_.end(), description) != costDBs_.end();
+}
+
+void CPipe::SetCostMultUnits(const std::string& units) {
+  if (Units::IsUnitInFamily(Units::kPercent, units)) costMultUnits_ = units;
+}
+
+void CPipe::SetCostMult(std::int32_t kind, float value) {
+  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
+    if (costMultKinds_[i] == kind) {
+      costMultValues_[i] = value;
+      return;
+    }
+  }
+}
+
+float CPipe::GetCostMult(std::int32_t kind) const {
+  for (std::size_t i = 0; i < costMultKinds_.size(); ++i)
+    if (costMultKinds_[i] == kind) return costMultValues_[i];
+  return costMultUnits_ == "Percent" ? 100.0f : 1.0f;
+}
+
+std::int32_t CPipe::CostMultKind(std::int16_t index) const {
+  return index >= 1 && index <= NumCostMults() ? costMultKinds_[static_cast<std::size_t>(index - 1)] : 0;
+}
+
+// ---- cost results ----
+
+CPipe::CostEntries& CPipe::CostList(std::int16_t partKind) { return partKind == 5 ? lossCosts_ : pipeCosts_; }
+
+const CPipe::CostEntries* CPipe::CostListIf(std::int16_t partKind) const {
+  if (partKind == 2) return &pipeCosts_;
+  if (partKind == 5) return &lossCosts_;
+  return nullptr;
+}
+
+void CPipe::ResetCostTypeAmounts(std::int16_t count, std::int16_t partKind) {
+  if (partKind != 2 && partKind != 5) return;
+  CostEntries& list = CostList(partKind);
+  const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1;
+  list.kinds.assign(n, 0);
+  list.amounts.assign(n, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  list.amounts[0] = 0.0;
+  list.dbs.assign(n, "");
+}
+
+std::int16_t CPipe::NumCostTypeAmounts(std::int16_t partKind) const {
+  const CostEntries* list = CostListIf(partKind);
+  return list ? static_cast<std::int16_t>(list->kinds.size() - 1) : 0;
+}
+
+std::int16_t CPipe::CostType(std::int16_t index, std::int16_t partKind) const {
+  const CostEntries* list = CostListIf(partKind);
+  return list && index >= 1 && index <= NumCostTypeAmounts(partKind) ? list->kinds[index] : 0;
+}
+
+void CPipe::SetCostType(std::int16_t index, std::int16_t kind, std::int16_t partKind) {
+  if (index < 1 || index > NumCostTypeAmounts(partKind)) return;
+  CostList(partKind).kinds[index] = kind;
+}
+
+double CPipe::CostTypeAmount(std::int16_t index, std::int16_t partKind) const {
+  const CostEntries* list = CostListIf(partKind);
+  // Entry 0 holds the total of the known amounts.
+  return list && index >= 0 && index <= NumCostTypeAmounts(partKind) ? list->amounts[index] : 0.0;
+}
+
+void CPipe::SetCostTypeAmount(std::int16_t index, double amount, std::int16_t partKind) {
+  if (index < 1 || index > NumCostTypeAmounts(partKind)) return;
+  CostEntries& list = CostList(partKind);
+  list.amounts[index] = amount;
+  // Entry 0 keeps the total of the known amounts.
+  const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
+  double total = 0.0;
+  for (std::size_t i = 1; i < list.amounts.size(); ++i)
+    if (list.amounts[i] > threshold) total += list.amounts[i];
+  list.amounts[0] = total;
+}
+
+std::string CPipe::CostTypeDBDesc(std::int16_t index, std::int16_t partKind) const {
+  const CostEntries* list = CostListIf(partKind);
+  if (!list || index < 1 || index > NumCostTypeAmounts(partKind)) return "";
+  std::string text = list->dbs[index];
+  for (std::size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', at + 2))
+    text.replace(at, 1, ", ");
+  return text;
+}
+
+void CPipe::SetCostTypeDBDesc(std::int16_t index, const std::string& description,
+                              std::int16_t partKind) {
+  if (index < 1 || index > NumCostTypeAmounts(partKind)) return;
+  std::string& stored = CostList(partKind).dbs[index];
+  std::size_t start = 0;
+  while (start <= stored.size()) {
+    const std::size_t end = std::min(stored.find('\t', start), stored.size());
+    if (!stored.empty() && stored.substr(start, end - start) == description) return;
+    start = end + 1;
+  }
+  stored = stored.empty() ? description : stored + "\t" + description;
+}
+
+float CPipe::GetCostForType(std::int16_t costKind, std::int16_t partKind) const {
+  const CostEntries* list = CostListIf(partKind);
+  if (!list) return 0.0f;
+  for (std::size_t i = 1; i < list->kinds.size(); ++i)
+    if (list->kinds[i] == costKind) return static_cast<float>(list->amounts[i]);
+  return 0.0f;
+}
+
+// ---- optimization results ----
+
+void CPipe::SetPipeSizeToOptimum(bool resetFlag) {
+  if (!resetFlag) {
+    savedMaterial_ = Material;
+    savedSize_ = Size;
+    savedType_ = MaterialType;
+  }
+  if (!IsPipeDiscreteOrDependent()) return;
+  if (resetFlag) {
+    Material = savedMaterial_;
+    Size = savedSize_;
+    MaterialType = savedType_;
+  } else {
+    if (IsSpecified(SolverSize)) Size = SolverSize;
+    if (IsSpecified(SolverMaterialType)) MaterialType = SolverMaterialType;
+  }
+  if (resetFlag) {
+    if (IsSpecified(idUnits_)) idFeet_ = id_ * Units::LengthToFeetFactor(idUnits_);
+    if (geometry_ == 4) {
+      if (IsSpecified(dim1Units_)) ductWidthFeet_ = dim1_ * Units::LengthToFeetFactor(dim1Units_);
+      if (IsSpecified(dim2Units_)) ductHeightFeet_ = dim2_ * Units::LengthToFeetFactor(dim2Units_);
+    }
+  } else {
+    if (solverIDFeet_ > 0.0f) idFeet_ = solverIDFeet_;
+    if (solverArea_ > 0.0f) area_ = solverArea_;
+    if (geometry_ == 4) {
+      if (solverDuctWidth_ > 0.0f) ductWidthFeet_ = solverDuctWidth_;
+      if (solverDuctHeight_ > 0.0f) ductHeightFeet_ = solverDuctHeight_;
+    }
+  }
+  UpdateDerivedSizes(0);
+  UpdateEps();
+  UpdateWallLayerThickness(0);
+}
+
+void CPipe::UpdateOptimizedParams() {
+  if (!IsPipeDiscreteOrDependent()) {
+    solverIDFeet_ = static_cast<float>(idFeet_);
+    solverArea_ = area_;
+    solverDuctWidth_ = static_cast<float>(ductWidthFeet_);
+    solverDuctHeight_ = static_cast<float>(ductHeightFeet_);
+    SolverSize = SolverMaterialType = COMMON::GetNotApplicableText();
+    return;
+  }
+  // A discrete range set names the size whose diameter matches the solver's; without one the
+  // size is unavailable.
+  const std::string unavailable =
+      GLOBAL::Language ? GLOBAL::Language->GetLangString(6, "Unavailable") : "Unavailable";
+  SolverSize = SolverMaterialType = unavailable;
+}
+
+void CPipe::UpdateRangeSetForLinkedPipes() {
+  if (linkData_ != -1 || pipeSizeRangeName_ == "None") return;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && i < static_cast<std::int16_t>(GLOBAL::PipeList.size()); ++i) {
+    CPipe* other = GLOBAL::PipeList[i].get();
+    // A pipe whose size is not a member of this pipe's range set follows this pipe.
+    if (other && other != this && other->linkData_ == number_) other->CopyMeFromMST(*this, true);
+  }
+}
+
+// ---- archive lines ----
+
+std::string CPipe::ArchiveOptimizationOutput() const {
+  std::string s = IntText(number_) + ",2," + IntText(OptimizeFlag);
+  const auto statusBlock = [this]() {
+    if (constraintParamCount_ < 1) return std::string(",0,0");
+    std::string b = "," + IntText(NumConstraints()) + "," + IntText(constraintParamCount_);
+    for (std::int16_t c = 1; c <= NumConstraints(); ++c)
+      for (std::int16_t p = 1; p <= constraintParamCount_; ++p)
+        b += "," + IntText(ContinousConstraintStatus(c, p));
+    return b;
+  };
+  if (OptimizeFlag == 0 || OptimizeFlag == 2) {
+    s += statusBlock();
+  } else if (OptimizeFlag == 1 || OptimizeFlag == 5) {
+    s += "," + SingleText(solverIDFeet_) + "," + SingleText(solverArea_) + "," +
+         IntText(geometry_) + "," + Trim(Material) + "," + Trim(SolverSize) + "," +
+         Trim(SolverMaterialType) + "," + IntText(linkData_) + "," + SingleText(ContinuousDiaFt) +
+         "," + SingleText(ContinuousWidthFt) + "," + SingleText(ContinuousHeightFt) + "," +
+         IntText(DiaNumDiscreteFromCont) + "," + IntText(WidthNumDiscreteFromCont) + "," +
+         IntText(HeightNumDiscreteFromCont);
+    s += statusBlock();
+  }
+  return s;
+}
+
+namespace {
+
+void ReadCostBlocks(CPipe& pipe, const std::string& line, std::int32_t& at) {
+  int status = 0;
+  for (std::int16_t partKind : {std::int16_t{2}, std::int16_t{5}}) {
+    std::int16_t count = 0;
+    READMOD::ReadNextIntegerField(line, at, 0, count, status);
+    if (status != 0 || count < 0) count = 0;
+    pipe.ResetCostTypeAmounts(count, partKind);
+    for (std::int16_t i = 1; i <= count; ++i) {
+      std::int16_t kind = 0;
+      float amount = 0.0f;
+      std::string db;
+      READMOD::ReadNextIntegerField(line, at, 0, kind, status);
+      pipe.SetCostType(i, kind, partKind);
+      READMOD::ReadNextSingleField(line, at, 0, amount, status);
+      if (status == 0) pipe.SetCostTypeAmount(i, amount, partKind);
+      READMOD::ReadNextTextField(line, at, 0, db, status, true);
+      if (status == 0) pipe.SetCostTypeDBDesc(i, db, partKind);
+    }
+  }
+}
+
+}  // namespace
+
+void CPipe::UnarchiveOptimizationOutput(const std::string& line) {
+  std::int32_t at = 1;
+  int status = 0;
+  std::int16_t ignored = 0, version = 0;
+  READMOD::ReadNextIntegerField(line, at, 0, ignored, status);
+  READMOD::ReadNextIntegerField(line, at, 0, version, status);
+  READMOD::ReadNextIntegerField(line, at, 0, ignored, status);
+  const auto readStatusBlock = [&]() {
+    std::int16_t constraints = 0, parameters = 0;
+    READMOD::ReadNextIntegerField(line, at, 0, constraints, status);
+    READMOD::ReadNextIntegerField(line, at, 0, parameters, status);
+    if (parameters > 0 && constraints == NumConstraints()) {
+      ResetContinousConstraintStatus(parameters);
+      for (std::int16_t c = 1; c <= constraints; ++c)
+        for (std::int16_t p = 1; p <= parameters; ++p) {
+          std::int16_t value = 0;
+          READMOD::ReadNextIntegerField(line, at, 0, value, status);
+          SetContinousConstraintStatus(c, p, value);
+        }
+    } else {
+      ResetContinousConstraintStatus(0);
+    }
+  };
+  if (OptimizeFlag == 0) {
+    readStatusBlock();
+  } else if (OptimizeFlag == 1 || OptimizeFlag == 5) {
+    READMOD::ReadNextSingleField(line, at, 0, solverIDFeet_, status);
+    READMOD::ReadNextSingleField(line, at, 0, solverArea_, status);
+    READMOD::ReadNextIntegerField(line, at, 0, ignored, status);
+    READMOD::ReadNextTextField(line, at, 0, Material, status, true);
+    READMOD::ReadNextTextField(line, at, 0, SolverSize, status, true);
+    READMOD::ReadNextTextField(line, at, 0, SolverMaterialType, status, true);
+    UpdateDerivedSizes(1);
+    READMOD::ReadNextIntegerField(line, at, 0, ignored, status);
+    READMOD::ReadNextSingleField(line, at, 0, ContinuousDiaFt, status);
+    READMOD::ReadNextSingleField(line, at, 0, ContinuousWidthFt, status);
+    READMOD::ReadNextSingleField(line, at, 0, ContinuousHeightFt, status);
+    READMOD::ReadNextIntegerField(line, at, 0, DiaNumDiscreteFromCont, status);
+    READMOD::ReadNextIntegerField(line, at, 0, WidthNumDiscreteFromCont, status);
+    READMOD::ReadNextIntegerField(line, at, 0, HeightNumDiscreteFromCont, status);
+    if (version == 1) ReadCostBlocks(*this, line, at);
+    readStatusBlock();
+  } else if (OptimizeFlag == 2) {
+    if (version == 1) ReadCostBlocks(*this, line, at);
+    readStatusBlock();
+  }
+}
+
+std::string CPipe::ArchiveCostOutput() const {
+  std::string s = IntText(number_) + ",1," + IntText(OptimizeFlag);
+  if (OptimizeFlag != 1 && OptimizeFlag != 2 && OptimizeFlag != 5) return s;
+  for (const CostEntries* list : {&pipeCosts_, &lossCosts_}) {
+    const std::size_t n = list->kinds.size() - 1;
+    s += "," + IntText(static_cast<std::int32_t>(n));
+    for (std::size_t i = 1; i <= n; ++i)
+      s += "," + IntText(list->kinds[i]) + "," + DoubleText(list->amounts[i]) + "," + Trim(list->dbs[i]);
+  }
+  return s;
+}
+
+void CPipe::UnarchiveCostOutput(const std::string& line) {
+  std::int32_t at = 1;
+  int status = 0;
+  std::int16_t ignored = 0;
+  for (int i = 0; i < 3; ++i) READMOD::ReadNextIntegerField(line, at, 0, ignored, status);
+  if (OptimizeFlag == 1 || OptimizeFlag == 2 || OptimizeFlag == 5) ReadCostBlocks(*this, line, at);
+}

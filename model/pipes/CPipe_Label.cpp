@@ -1,0 +1,116 @@
+// The pipe's number, name and label texts.
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CTagRegister.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipeText.h"
+
+namespace {
+
+std::string CurrentScenarioPath() {
+  CTagRegister* reg = COMPDATA::PipeTagRegister.get();
+  return reg && reg->Host() ? reg->Host()->CurrentPathName() : std::string();
+}
+
+}  // namespace
+
+void CPipe::SetNumber(std::int16_t newNumber) {
+  if (newNumber == number_) return;
+  const std::int16_t oldNumber = number_;
+  if (!loadFlag_) {
+    CTagRegister* reg = COMPDATA::PipeTagRegister.get();
+    if (reg && !reg->IsTagOKToUse(newNumber) && newNumber != 32767) {
+      COMMON::Beep();
+      COMMON::ShowMessage("Pipe P" + std::to_string(oldNumber) + " cannot be changed to P" +
+                              std::to_string(newNumber),
+                          COMMON::kMsgExclamation);
+      return;
+    }
+    if (reg) reg->ChangeTag(oldNumber, newNumber, CurrentScenarioPath(), PipeIndex, 0);
+    RenumberSideEffects(oldNumber, newNumber);
+  }
+  if (!ThisIsATempObj) GLOBAL::LabelsChanged = true;
+  ChangeJctsOnNumChange(oldNumber, newNumber);
+  number_ = newNumber;
+}
+
+void CPipe::RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber) {
+  // Pipes linked to the old number follow the new one.
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && i < static_cast<std::int16_t>(GLOBAL::PipeList.size()); ++i) {
+    CPipe* other = GLOBAL::PipeList[i].get();
+    if (other && other != this && other->linkData_ == oldNumber) other->linkData_ = newNumber;
+  }
+}
+
+void CPipe::UpdateTagOnly(std::int16_t newNumber) {
+  if (CTagRegister* reg = COMPDATA::PipeTagRegister.get())
+    reg->ChangeTag(0, newNumber, CurrentScenarioPath(), PipeIndex, 0);
+  GLOBAL::LabelsChanged = true;
+  number_ = newNumber;
+}
+
+void CPipe::ChangeJctsOnNumChange(std::int16_t oldTag, std::int16_t newTag) {
+  for (std::int16_t index : {UpstreamJctIndex, DownstreamJctIndex})
+    if (index >= 1 && index <= GLOBAL::NumJcts && index < static_cast<std::int16_t>(GLOBAL::JctList.size()) &&
+        GLOBAL::JctList[static_cast<std::size_t>(index)])
+      GLOBAL::JctList[static_cast<std::size_t>(index)]->ChangePipeTag(oldTag, newTag);
+}
+
+bool CPipe::IsTextShownOnWksp(std::int16_t textType) const {
+  switch (textType) {
+    case 0: return ShowNameNum == 0;
+    case 1: return (ShowNameNum & 1) != 0;
+    case 2: return (ShowNameNum & 2) != 0;
+    case 4: return (ShowNameNum & 4) != 0;
+    case 8: return (ShowNameNum & 8) != 0;
+    default: return false;
+  }
+}
+
+std::string CPipe::NumberAndName(bool showP, std::int16_t numSpaces,
+                                 bool hideNameIfDefaultName) const {
+  const std::string prefix = showP ? "P" : "";
+  if (name_.empty() || (hideNameIfDefaultName && name_ == "Pipe"))
+    return prefix + std::to_string(number_);
+  return prefix + std::to_string(number_) + std::string(numSpaces > 0 ? numSpaces : 0, ' ') + "(" +
+         name_ + ")";
+}
+
+bool CPipe::SpecialSymbolsExist() const { return PipeIndex > 0 && specialCondition_ > 0; }
+
+std::string CPipe::GetSizeSchedText(bool useShownPassedIn, bool showSize, bool showSched) const {
+  if (!useShownPassedIn) {
+    showSize = IsTextShownOnWksp(4);
+    showSched = IsTextShownOnWksp(8);
+  }
+  // Size: every "inch" becomes a double quote and the rest of its comma-delimited part goes.
+  std::string size;
+  {
+    std::string rest = PipeText::Trim(Size);
+    for (;;) {
+      const auto at = rest.find("inch");
+      if (at == std::string::npos) {
+        size += rest;
+        break;
+      }
+      size += rest.substr(0, at) + "\"";
+      const auto comma = rest.find(',', at);
+      if (comma == std::string::npos) break;
+      rest = rest.substr(comma);
+    }
+  }
+  std::string sched = MaterialType.substr(0, MaterialType.find('('));
+  for (std::size_t at = sched.find("schedule"); at != std::string::npos;
+       at = sched.find("schedule", at + 3))
+    sched.replace(at, 8, "sch");
+  size = PipeText::Trim(size);
+  sched = PipeText::Trim(sched);
+  if (showSize && showSched) return size + " " + sched;
+  if (showSize) return size;
+  if (showSched) return sched;
+  return "";
+}

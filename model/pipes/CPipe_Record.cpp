@@ -1,0 +1,559 @@
+// The pipe record line: one line of comma-separated positional fields that scenarios, model
+// files and the clipboard carry. Older lines are told apart by the loss field's version mark
+// and by missing trailing fields.
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "common/CTagRegister.h"
+#include "common/CommonNumbers.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "files/READMOD.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipeText.h"
+
+using namespace PipeText;
+
+namespace {
+
+// The fittings-list version mark in front of the loss string.
+const std::string kLossVersion = "06 ";
+const std::string kLossVersion05 = "05 ";
+
+std::string NoneIfEmpty(const std::string& text) { return text.empty() ? "None" : text; }
+
+// Field readers of the record: status 1 (beyond the end of the line) leaves a value as it was,
+// except that an integer read there becomes 0.
+class RecordReader {
+ public:
+  explicit RecordReader(const std::string& line) : line_(line) {}
+  std::int32_t& Position() { return position_; }
+  int Status() const { return status_; }
+  bool Missing() const { return status_ == 1; }
+
+  std::int16_t Int(std::int16_t& value) {
+    READMOD::ReadNextIntegerField(line_, position_, 0, value, status_);
+    if (status_ == 1) value = 0;
+    return value;
+  }
+  // The integer and the reader's status, with nothing changed beyond the end of the line.
+  int RawInt(std::int16_t& value) {
+    READMOD::ReadNextIntegerField(line_, position_, 0, value, status_);
+    return status_;
+  }
+  std::int16_t Int() {
+    std::int16_t value = 0;
+    return Int(value);
+  }
+  void Long(std::int32_t& value) { READMOD::ReadNextLongField(line_, position_, 0, value, status_); }
+  void Single(float& value) { READMOD::ReadNextSingleField(line_, position_, 0, value, status_); }
+  void Double(double& value) { READMOD::ReadNextDoubleField(line_, position_, 0, value, status_); }
+  void Flag(bool& value) { READMOD::ReadNextBooleanField(line_, position_, 0, value, status_); }
+  void Text(std::string& value, bool trim = true) {
+    READMOD::ReadNextTextField(line_, position_, 0, value, status_, trim);
+  }
+  // A text for a setter: false when the field lies beyond the end of the line.
+  bool Text(std::string& value, const std::string& current) {
+    value = current;
+    Text(value);
+    return !Missing();
+  }
+  bool AtEnd() const { return position_ > static_cast<std::int32_t>(line_.size()); }
+  const std::string& Line() const { return line_; }
+
+ private:
+  const std::string& line_;
+  std::int32_t position_ = 1;
+  int status_ = 0;
+};
+
+
+}  // namespace
+
+std::string CPipe::BuildData() const {
+  std::string s;
+  s.reserve(1024);
+  const auto add = [&s](const std::string& field) {
+    s += ',';
+    s += field;
+  };
+  s += IntText(number_);
+  add(Trim(name_));  // the name setter keeps commas out of names
+  add(Trim(lengthUnits_));
+  add(Trim(elevationUnits_));
+  add(SingleText(beginElevation_));
+  add(IntText(numLengthSegments_));
+  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
+    add(SingleText(segLength_[i]));
+    add(SingleText(segEndElev_[i]));
+  }
+  add(IntText(VertexType));
+  add(IntText(numVerticies_));
+  for (std::int16_t i = 1; i <= numVerticies_; ++i) {
+    add(SingleText(x_[i]));
+    add(SingleText(y_[i]));
+    add(SingleText(z_[i]));
+    if (VertexType == 1) {
+      add(SingleText(ax_[i]));
+      add(SingleText(ay_[i]));
+      add(SingleText(az_[i]));
+    }
+  }
+  add(Trim(ActualXYZUnits));
+  add(FlagText(Defined));
+  add(FlagText(Locked));
+  add(IntText(UpstreamJctLabel));
+  add(IntText(DownstreamJctLabel));
+  add(SingleText(id_));
+  add(Trim(idUnits_));
+  add(SingleText(dim1_));
+  add(Trim(dim1Units_));
+  add(SingleText(dim2_));
+  add(Trim(dim2Units_));
+  add(Trim(roughnessDB_));
+  add(IntText(roughnessType_));
+  add(SingleText(roughness_));
+  add(Trim(roughnessUnits_));
+  add(viscosity_->BuildData());
+  add(IntText(geometry_));
+  add(Trim(Material));
+  add(Trim(Size));
+  add(Trim(MaterialType));
+  add(SingleText(Losses));
+  add(kLossVersion + (IsSpecified(pipeLossString_) ? pipeLossString_ : std::string("None")));
+  add(SingleText(DesignFactor));
+  add(SingleText(DesignFactorLosses));
+  add(IntText(InitialFlowType));
+  add(DoubleText(InitialFlow));
+  add(Trim(InitialFlowUnits));
+  add(IntText(FluidType));
+  add(EncodeCommas(NoneIfEmpty(Trim(FluidName))));
+  if (FluidType >= 2 && FluidType <= 4) {
+    add(SingleText(FluidPressure));
+    add(NoneIfEmpty(Trim(FluidPressureUnits)));
+  }
+  add(SingleText(FluidTemperature));
+  add(NoneIfEmpty(Trim(FluidTemperatureUnits)));
+  add(SingleText(FluidDensity));
+  add(NoneIfEmpty(Trim(FluidDensityUnits)));
+  add(SingleText(FluidViscosity));
+  add(NoneIfEmpty(Trim(FluidViscosityUnits)));
+  add(SingleText(FluidVaporPressure));
+  add(NoneIfEmpty(Trim(FluidVaporPressureUnits)));
+  add(IntText(specialCondition_));
+  add(IntText(ModelStatus));
+  add(NoneIfEmpty(PipeClosedBy));
+  add(IntText(WorkspaceID));
+  add(SingleText(LabelX));
+  add(SingleText(LabelY));
+  add(SingleText(VRLabelX));
+  add(SingleText(VRLabelY));
+  add(IntText(ShowNameNum));
+  add(IntText(ShowOnWorkspace));
+  add(FlagText(ShowInModelData));
+  add(FlagText(ShowInOutput));
+  add(IntText(ShowOnVR));
+  add(IntText(PipeColor));
+  add(IntText(PipeStyle));
+  add(IntText(PipeThickness));
+  add(IntText(HeatTransferModel));
+  add(SingleText(u_));
+  add(Trim(uUnits_));
+  add(FlagText(Internal_hc));
+  add(SingleText(ambientTemperature_));
+  add(Trim(ambientTemperatureUnits_));
+  add(SingleText(HTAreaRatio));
+  add(IntText(NumDesignLimits()));
+  for (const auto& limit : designLimits_) {
+    add(IntText(limit->Parameter));
+    add(IntText(limit->MinMax));
+    add(SingleText(limit->Value));
+    add(Trim(limit->Units));
+  }
+  // Notes travel as their length and the text itself, commas included.
+  const std::string notes = Trim(Notes).substr(0, 32767);
+  add(IntText(static_cast<std::int32_t>(notes.size())));
+  add(notes);
+  add(SingleText(DesignFactorHeatTransfer));
+  add(FlagText(WSLabelDefaultLocation));
+  add(CommonNumbers::NormalizeDecimalPoint(WSLabelFontName));
+  add(SingleText(WSLabelFontSize));
+  add(IntText(WSLabelFontBold));
+  add(IntText(WSLabelFontItalic));
+  add(IntText(WSLabelColor));
+  add(IntText(OptimizeFlag));
+  add(EncodeCommas(Trim(pipeSizeRangeName_)));
+  add(IntText(linkData_));
+  add(IntText(NumConstraints()));
+  for (const std::string& name : constraints_) add(EncodeCommas(Trim(name)));
+  add(SingleText(StaticBoundaryAngle));
+  add(Trim(ConductivityUnits));
+  add(Trim(thicknessUnits_));
+  add(IntText(ResistanceGeometry));
+  // Only the layers that hold data travel.
+  std::string layers;
+  std::int16_t numLayers = 0;
+  for (std::int16_t i = 1; i <= 6; ++i) {
+    const CHTResistance& layer = *layers_[i];
+    if (layer.Thickness() > 0.0f || layer.ConvectionCoeff != 0.0f) {
+      ++numLayers;
+      layers += "," + layer.BuildData();
+    }
+  }
+  add(IntText(numLayers));
+  s += layers;
+  add("0");
+  add("NA");
+  add("NA");
+  add("NA");
+  add(SingleText(StaticBoundaryAngleDownstream));
+  add(IntText(MomentumMixingLossUpstream));
+  add(SingleText(ScalingFactor));
+  add(IntText(KbaseComponentType));
+  add(IntText(numParallelPipes_));
+  add(IntText(NumCostDBsUsed()));
+  for (const std::string& db : costDBs_) add(EncodeCommas(Trim(db)));
+  add(IntText(NumCostMults()));
+  add(costMultUnits_);
+  for (std::size_t i = 0; i < costMultKinds_.size(); ++i) {
+    add(IntText(costMultKinds_[i]));
+    add(SingleText(costMultValues_[i]));
+  }
+  add(IntText(NumService));
+  add(ServiceUnits);
+  add(SingleText(ServiceStart));
+  add(SingleText(ServiceEnd));
+  add(FlagText(ZeroCostIfOptIsInitial));
+  add(IntText(COMPDATA::SysProps.PropertyVariation == 1 ? FluidIndex : 0));
+  return s;
+}
+
+void CPipe::ParseData(const std::string& dataString) {
+  const bool savedLoadFlag = loadFlag_;
+  loadFlag_ = true;
+  RecordReader r(dataString);
+  std::string text;
+  float single = 0.0f;
+
+  r.Int(number_);
+  if (r.Text(text, name_)) name_ = text;
+  if (r.Text(text, lengthUnits_)) SetLengthUnits(text);
+  if (r.Text(text, elevationUnits_)) SetElevationUnits(text);
+  single = beginElevation_;
+  r.Single(single);
+  SetBeginElevation(single);
+  ClearAllLengthSegments();
+  const std::int16_t numSegments = r.Int();
+  for (std::int16_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
+    float length = 0.0f, elevation = 0.0f;
+    r.Single(length);
+    r.Single(elevation);
+    AddLengthSegment(length, elevation);
+  }
+  r.Int(VertexType);
+  const std::int16_t numVertices = r.Int();
+  SetNumVerticies(numVertices < 0 ? 0 : numVertices);
+  for (std::int16_t i = 1; i <= numVerticies_; ++i) {
+    r.Single(x_[i]);
+    r.Single(y_[i]);
+    r.Single(z_[i]);
+    if (VertexType == 1) {
+      r.Single(ax_[i]);
+      r.Single(ay_[i]);
+      r.Single(az_[i]);
+    }
+  }
+  RepairVertices();
+  r.Text(ActualXYZUnits);
+  r.Flag(Defined);
+  r.Flag(Locked);
+  r.Int(UpstreamJctLabel);
+  r.Int(DownstreamJctLabel);
+  single = id_;
+  r.Single(single);
+  if (!r.Missing()) SetID(single);
+  if (r.Text(text, idUnits_)) SetIDUnits(text);
+  single = dim1_;
+  r.Single(single);
+  if (!r.Missing()) SetNonCylinderDimension1(single);
+  if (r.Text(text, dim1Units_)) SetNonCylinderDimension1Units(text);
+  single = dim2_;
+  r.Single(single);
+  if (!r.Missing()) SetNonCylinderDimension2(single);
+  if (r.Text(text, dim2Units_)) SetNonCylinderDimension2Units(text);
+  if (r.Text(text, roughnessDB_)) SetRoughnessDB(text);
+  std::int16_t roughnessType = r.Int();
+  SetRoughnessType(roughnessType);
+  single = roughness_;
+  r.Single(single);
+  SetRoughness(single);
+  if (r.Text(text, roughnessUnits_)) SetRoughnessUnits(text);
+  {
+    auto model = std::make_unique<CViscosityModel>();
+    model->ParseData(dataString, r.Position());
+    SetViscosityData(std::move(model));
+  }
+  SetGeometry(r.Int());
+  r.Text(Material);
+  r.Text(Size);
+  r.Text(MaterialType);
+  // Older records kept stainless schedules ("40S") under "Steel".
+  if (Material == "Steel" && MaterialType.size() > 1 && MaterialType.back() == 'S' &&
+      MaterialType.front() != 'X') {
+    Material = "Stainless Steel";
+    MaterialType.pop_back();
+  }
+  r.Single(Losses);
+  // The loss field is read untrimmed so that the version mark keeps its blank.
+  std::string lossField;
+  r.Text(lossField, false);
+  std::string lossString;
+  if (r.Missing() || lossField.size() < kLossVersion.size()) {
+    lossString.clear();
+  } else if (lossField.compare(0, 3, kLossVersion) == 0) {
+    lossString = lossField.substr(3);
+  } else if (lossField.compare(0, 3, kLossVersion05) == 0) {
+    lossString = PIPEMod::ConvertImportedLossItems(lossField.substr(3));
+  } else {
+    lossString = PIPEMod::ConvertImportedLossItems(PIPEMod::ConvertImportedLossCodes(lossField));
+  }
+  // A K kept beside an empty list (older records, or a total K changed directly on a pipe
+  // without fittings) becomes the additional K entry, so that reading the line keeps it.
+  if (!r.Missing() && lossField.size() >= kLossVersion.size() && !IsSpecified(Trim(lossString)) &&
+      Losses > 0.0f)
+    lossString = std::string("800:1:") + SingleText(Losses) + ":-1";
+  lossString = Trim(lossString);
+  SetPipeLossString(IsSpecified(lossString) ? lossString : "");
+  r.Single(DesignFactor);
+  r.Single(DesignFactorLosses);
+  r.Int(InitialFlowType);
+  r.Double(InitialFlow);
+  r.Text(InitialFlowUnits);
+  r.Int(FluidType);
+  if (r.Text(text, FluidName)) FluidName = text == "None" ? "" : DecodeCommas(text);
+  if (FluidType >= 2 && FluidType <= 4) {
+    r.Single(FluidPressure);
+    r.Text(FluidPressureUnits);
+  }
+  r.Single(FluidTemperature);
+  r.Text(FluidTemperatureUnits);
+  r.Single(FluidDensity);
+  r.Text(FluidDensityUnits);
+  r.Single(FluidViscosity);
+  r.Text(FluidViscosityUnits);
+  r.Single(FluidVaporPressure);
+  r.Text(FluidVaporPressureUnits);
+  SetSpecialCondition(r.Int());
+  r.Int(ModelStatus);
+  if (r.Text(text, PipeClosedBy)) PipeClosedBy = text == "None" ? "" : text;
+  r.Int(WorkspaceID);
+  r.Single(LabelX);
+  r.Single(LabelY);
+  r.Single(VRLabelX);
+  r.Single(VRLabelY);
+  r.Int(ShowNameNum);
+  r.Int(ShowOnWorkspace);
+  r.Flag(ShowInModelData);
+  r.Flag(ShowInOutput);
+  r.Int(ShowOnVR);
+  r.Long(PipeColor);
+  r.Int(PipeStyle);
+  r.Int(PipeThickness);
+  r.Int(HeatTransferModel);
+  single = u_;
+  r.Single(single);
+  SetU(single);
+  if (r.Text(text, uUnits_)) SetU_Units(text);
+  Internal_hc = r.Int() != 0;
+  single = ambientTemperature_;
+  r.Single(single);
+  SetAmbientTemperature(single);
+  if (r.Text(text, ambientTemperatureUnits_)) SetAmbientTemperatureUnits(text);
+  r.Single(HTAreaRatio);
+  if (HTAreaRatio <= 0.0f) HTAreaRatio = 1.0f;
+  ClearAllDesignLimits();
+  const std::int16_t numLimits = r.Int();
+  for (std::int16_t i = 1; i <= numLimits && !r.AtEnd(); ++i) {
+    std::int16_t parameter = 0, minMax = 0;
+    float value = 0.0f;
+    std::string units;
+    r.Int(parameter);
+    r.Int(minMax);
+    r.Single(value);
+    r.Text(units);
+    AddDesignLimit(parameter, minMax, value, units);
+  }
+  // Notes: exactly L characters from the field's start, then past the comma that follows.
+  const std::int16_t notesLength = r.Int();
+  {
+    std::int32_t& at = r.Position();
+    const std::int32_t available = static_cast<std::int32_t>(dataString.size()) - at + 1;
+    if (notesLength >= 1 && available >= notesLength) {
+      Notes = dataString.substr(static_cast<std::size_t>(at - 1), static_cast<std::size_t>(notesLength));
+      at += notesLength;
+      if (at <= static_cast<std::int32_t>(dataString.size()) && dataString[static_cast<std::size_t>(at - 1)] == ',')
+        ++at;
+      else if (at > static_cast<std::int32_t>(dataString.size()))
+        at = static_cast<std::int32_t>(dataString.size()) + 1;
+    } else {
+      std::string skipped;
+      r.Text(skipped);
+    }
+  }
+  r.Single(DesignFactorHeatTransfer);
+  r.Flag(WSLabelDefaultLocation);
+  r.Text(WSLabelFontName, false);
+  r.Single(WSLabelFontSize);
+  r.Int(WSLabelFontBold);
+  r.Int(WSLabelFontItalic);
+  if (!IsSpecified(Trim(WSLabelFontName))) {
+    const WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;
+    WSLabelFontName = ws.LabelFontName;
+    WSLabelFontSize = ws.LabelFontSize;
+    WSLabelFontBold = ws.LabelFontBold;
+    WSLabelFontItalic = ws.LabelFontItalic;
+  }
+  r.Long(WSLabelColor);
+  if (WSLabelColor < 0) WSLabelColor = COMPDATA::WorkspacePrefs.LabelColor;
+  r.Int(OptimizeFlag);
+  if (OptimizeFlag == -1 || OptimizeFlag == 4) OptimizeFlag = 5;
+  if (r.Text(text, pipeSizeRangeName_)) SetPipeSizeRangeName(DecodeCommas(text));
+  r.Int(linkData_);
+  ClearConstraints();
+  const std::int16_t numConstraints = r.Int();
+  for (std::int16_t i = 1; i <= numConstraints && !r.AtEnd(); ++i) {
+    std::string name;
+    r.Text(name);
+    AddConstraint(DecodeCommas(name));
+  }
+  r.Single(StaticBoundaryAngle);
+  r.Text(ConductivityUnits);
+  if (r.Text(text, thicknessUnits_))
+    SetThicknessUnits(text);
+  else
+    SetThicknessUnits("None");
+  const bool field78Read = [&] {
+    r.Int(ResistanceGeometry);
+    return !r.Missing();
+  }();
+
+  if (HeatTransferModel == 2 && u_ > 0.0f) {
+    // An older single-coefficient record: build the layers from the old fields.
+    ClearHTResistance(0);
+    for (std::int16_t i = 1; i <= 6; ++i) {
+      layers_[i]->ResistanceType = i;
+      layers_[i]->Applied = false;
+    }
+    layers_[6]->Applied = true;
+    layers_[6]->ConvectionCoeff = u_;
+    if (Internal_hc) {
+      layers_[1]->Applied = true;
+      layers_[1]->ConvectionCoeff = -1.0f;
+      layers_[1]->ConductivitySourceType = 1;
+      layers_[1]->HTAreaRatio = HTAreaRatio;
+    } else {
+      layers_[1]->ConductivitySourceType = 1;
+      layers_[6]->HTAreaRatio = HTAreaRatio;
+    }
+    HTAreaRatio = 1.0f;
+    u_ = -1.0f;
+    Internal_hc = false;
+    if (!IsSpecified(ConductivityUnits))
+      ConductivityUnits = COMPDATA::InputPrefs.PreferredUnits[Units::kConductivity];
+    if (!IsSpecified(thicknessUnits_))
+      SetThicknessUnits(COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter]);
+  } else if (field78Read) {
+    const std::int16_t numLayers = r.Int();
+    for (std::int16_t i = 1; i <= numLayers && !r.AtEnd(); ++i) {
+      auto layer = std::make_unique<CHTResistance>();
+      layer->ParseData(dataString, r.Position());
+      const std::int16_t slot = layer->ResistanceType;
+      if (slot >= 1 && slot <= 6) layers_[slot] = std::move(layer);
+    }
+  }
+
+  // An obsolete list: its count and that many pairs of a text and a long.
+  const std::int16_t obsolete = r.Int();
+  for (std::int16_t i = 1; i <= obsolete && !r.AtEnd(); ++i) {
+    std::string skippedText;
+    std::int32_t skippedLong = 0;
+    r.Text(skippedText);
+    r.Long(skippedLong);
+  }
+  if (r.Text(text, PipeCostDBDesc)) PipeCostDBDesc = DecodeCommas(text);
+  if (r.Text(text, AddLossCostDBDesc)) AddLossCostDBDesc = DecodeCommas(text);
+  r.Text(text);
+  r.Single(StaticBoundaryAngleDownstream);
+  r.Int(MomentumMixingLossUpstream);
+  r.Single(ScalingFactor);
+  r.Int(KbaseComponentType);
+  {
+    std::int32_t parallel = numParallelPipes_;
+    r.Long(parallel);
+    SetNumParallelPipes(parallel);
+  }
+  ClearAllCostDBs();
+  std::int16_t numCostDBs = 0;
+  if (r.RawInt(numCostDBs) == 1 || r.Status() == -1) {
+    costDBs_.push_back("%ALL%");
+  } else {
+    for (std::int16_t i = 1; i <= numCostDBs && !r.AtEnd(); ++i) {
+      std::string db;
+      r.Text(db);
+      db = DecodeCommas(db);
+      if (!db.empty()) AddCostDB(db);
+    }
+  }
+  if (PipeCostDBDesc == "All Cost Databases" && costDBs_.empty())
+    AddCostDB("%ALL%");
+  else if (costDBs_.empty() && !PipeCostDBDesc.empty() && PipeCostDBDesc != "NA")
+    AddCostDB(PipeCostDBDesc);
+  PipeCostDBDesc = "NA";
+
+  const std::int16_t numMults = r.Int();
+  if (numMults > 0) {
+    std::string units;
+    r.Text(units, false);
+    if (!Trim(units).empty()) costMultUnits_ = Trim(units);
+  }
+  for (std::int16_t i = 1; i <= numMults && !r.AtEnd(); ++i) {
+    std::int32_t kind = 0;
+    float value = 0.0f;
+    r.Long(kind);
+    r.Single(value);
+    bool found = false;
+    for (std::size_t k = 0; k < costMultKinds_.size(); ++k) {
+      if (costMultKinds_[k] == kind) {
+        costMultValues_[k] = value;
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      costMultKinds_.push_back(kind);
+      costMultValues_.push_back(value);
+    }
+  }
+  r.Int(NumService);
+  r.Text(ServiceUnits, false);
+  r.Single(ServiceStart);
+  r.Single(ServiceEnd);
+  ZeroCostIfOptIsInitial = r.Int() != 0;
+  r.Int(FluidIndex);
+
+  loadFlag_ = false;
+  if (!ThisIsATempObj && COMPDATA::PipeTagRegister)
+    COMPDATA::PipeTagRegister->UpdateTagIndexMap(number_, PipeIndex);
+  SetThicknessUnits(thicknessUnits_);
+  SetU_Units(uUnits_);
+  UpdateIDFeetFromInput();
+  UpdateDerivedSizes(0);
+  UpdateEps();
+  UpdateWallLayerThickness(0);
+  UpdateConvectionCoefs(0);
+  UpdateHTResistanceOrder();
+  loadFlag_ = savedLoadFlag;
+}

@@ -1,0 +1,117 @@
+// What the pipe gives its windows: the dependents of a global-edit row, the list of undefined
+// items and the number part of its workspace label.
+#include <cmath>
+#include <cstdio>
+
+#include "files/COMPDATA.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipeText.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+
+namespace {
+
+// The grid row whose row data is the parameter id; 0 when none.
+std::int16_t RowOf(const ui::FlexGrid& grid, std::int32_t param) {
+  for (int r = 0; r < grid.rows(); ++r)
+    if (ui::ToInt(grid.rowData(r)) == param) return static_cast<std::int16_t>(r);
+  return 0;
+}
+
+// Walks an order of parameters: the row of the parameter after the one whose row is start.
+std::int16_t NextInOrder(const ui::FlexGrid& grid, const std::vector<std::int32_t>& order,
+                         std::int16_t start, std::size_t skipFrom) {
+  if (start == 0) return RowOf(grid, order[0]);
+  std::size_t at = order.size();
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (RowOf(grid, order[i]) == start) {
+      at = i;
+      break;
+    }
+  if (at + 1 >= order.size()) return 0;
+  if (at + 1 < skipFrom) return RowOf(grid, order[at + 1]);
+  // From here on a missing row is passed over.
+  for (std::size_t i = at + 1; i < order.size(); ++i) {
+    const std::int16_t row = RowOf(grid, order[i]);
+    if (row != 0) return row;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::int16_t CPipe::GetGlobalEditGridDependents(const ui::FlexGrid& grid,
+                                                std::int16_t independentIndex,
+                                                std::int16_t& startIndex) const {
+  const std::int32_t edited = ui::ToInt(grid.rowData(independentIndex));
+  if (edited == 4 || edited == 9 || edited == 8) {
+    // Material, size, type, geometry and diameter follow in turn; the dimension rows that exist.
+    static const std::vector<std::int32_t> order = {4, 5, 6, 8, 9, 55, 56, 57, 58, 59, 66, 67};
+    return NextInOrder(grid, order, startIndex, 5);
+  }
+  if (edited == 66 || edited == 67) {
+    static const std::vector<std::int32_t> order = {4, 8, 66, 67};
+    return NextInOrder(grid, order, startIndex, 2);
+  }
+  if (startIndex != 0) {
+    startIndex = 0;
+    return 0;
+  }
+  if (edited == 70 || edited == 26 || edited == 21 || edited == 24) return RowOf(grid, 25);
+  return 0;
+}
+
+void CPipe::ShowSpecWindowStatus(ui::ListControl& list) {
+  IsPipeDefined(false);
+  std::vector<std::pair<std::int16_t, std::string>> items;
+  std::int16_t line = 0;
+  std::string text;
+  for (int n = 0; n < 100; ++n) {
+    GetPropertyDefinedString(line, 0, true, text);
+    if (line == 0) break;
+    items.emplace_back(line, text);
+  }
+  list.clear();
+  for (const auto& [number, itemText] : items) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, " %d", number);
+    list.addItem(std::string(prefix) + ")   " + PipeText::Trim(itemText));
+  }
+  if (items.empty()) list.addItem("   All Items Defined");
+}
+
+void CPipe::UpdateLabel(bool /*updateLocation*/) {
+  const std::string number = "P" + std::to_string(number_);
+  if (numVerticies_ < 1) {
+    LabelText = number;
+    return;
+  }
+  const float x1 = x_[1], y1 = y_[1], xn = x_[numVerticies_], yn = y_[numVerticies_];
+  const double length = std::hypot(static_cast<double>(xn - x1), static_cast<double>(yn - y1));
+  if (length == 0.0) {
+    LabelText = number;
+    LabelX = 0.0f;
+    WSLabelDefaultLocation = true;
+    return;
+  }
+  const double ux = (xn - x1) / length, uy = (y1 - yn) / length;
+  const bool textDirection = COMPDATA::WorkspacePrefs.PipeArrow == 0;
+  std::string marker;
+  if (textDirection) {
+    if (numVerticies_ <= 2 || WSLabelDefaultLocation) {
+      marker = uy > 0.866 ? "^" : uy < -0.866 ? "v" : " ";
+    } else {
+      const auto end = [](std::int16_t label) { return label != 0 ? std::to_string(label) : std::string("NA"); };
+      marker = " (" + end(UpstreamJctLabel) + ">" + end(DownstreamJctLabel) + ")";
+    }
+  }
+  if (ux > 0.0) {
+    LabelText = " " + number + (marker == " " ? std::string(">") : marker) + " ";
+  } else if (ux < 0.0) {
+    LabelText = " " + (marker == " " ? std::string("<") : marker) + number + " ";
+  } else if (yn > y1) {
+    LabelText = " " + number + (textDirection ? "v " : "");
+  } else {
+    LabelText = " " + number + (textDirection ? "^ " : "");
+  }
+}

@@ -1,0 +1,71 @@
+// Library dimensions of a pipe's material, size and type.
+#include "app/GLOBAL.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
+
+namespace PIPEMod {
+
+namespace {
+
+// The library type of the names, or null.
+const CPipeType* FindType(const std::string& material, const std::string& size,
+                          const std::string& type, const CPipeMaterial** materialOut) {
+  std::int16_t m = 0, s = 0, t = 0;
+  FindPipeSizeIndexes(material, size, type, m, s, t);
+  if (m == 0 || m >= static_cast<std::int16_t>(COMPDATA::PipeMaterials.size())) return nullptr;
+  const CPipeMaterial* mat = COMPDATA::PipeMaterials[static_cast<std::size_t>(m)].get();
+  if (!mat) return nullptr;
+  const CPipeSize* sz = mat->PipeSize(s);
+  if (!sz) return nullptr;
+  if (materialOut) *materialOut = mat;
+  return sz->PipeType(t);
+}
+
+const CPipe* PipeAt(std::int16_t index) {
+  if (index < 0 || index >= static_cast<std::int16_t>(GLOBAL::PipeList.size())) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+void GetLibraryTypeID(const std::string& material, const std::string& size,
+                      const std::string& type, float& id, std::string& idUnits) {
+  id = -1.0f;
+  if (const CPipeType* t = FindType(material, size, type, nullptr)) {
+    id = t->ID;
+    idUnits = t->IDUnits;
+  }
+}
+
+void GetLibraryTypeDimensions(const std::string& material, const std::string& size,
+                              const std::string& type, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits) {
+  dim1 = dim2 = id = -1.0f;
+  const CPipeMaterial* mat = nullptr;
+  const CPipeType* t = FindType(material, size, type, &mat);
+  if (!t || !mat || mat->Geometry == 0) return;
+  dim1 = t->NonCylinder1;
+  units1 = t->NonCylinder1Units;
+  dim2 = t->NonCylinder2;
+  units2 = t->NonCylinder2Units;
+  id = t->ID;
+  idUnits = t->IDUnits;
+}
+
+void GetLibraryPipeID(std::int16_t pipeIndex, float& id, std::string& idUnits) {
+  id = -1.0f;
+  if (const CPipe* pipe = PipeAt(pipeIndex))
+    GetLibraryTypeID(pipe->Material, pipe->Size, pipe->MaterialType, id, idUnits);
+}
+
+void GetLibraryPipeDimensions(std::int16_t pipeIndex, float& dim1, std::string& units1,
+                              float& dim2, std::string& units2, float& id, std::string& idUnits) {
+  dim1 = dim2 = id = -1.0f;
+  if (const CPipe* pipe = PipeAt(pipeIndex))
+    GetLibraryTypeDimensions(pipe->Material, pipe->Size, pipe->MaterialType, dim1, units1, dim2,
+                             units2, id, idUnits);
+}
+
+}  // namespace PIPEMod

@@ -1,0 +1,110 @@
+// A pipe's ends bound to the junctions under them, end elevations and inclination.
+#include <cmath>
+#include <memory>
+
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "tests/model/PipeFixture.h"
+#include "tests/model/junctions/JctTestSupport.h"
+
+namespace {
+
+class PipeConnectionsTest : public PipeTest {
+ protected:
+  void SetUp() override {
+    PipeTest::SetUp();
+    COMMON::SetRegionalSettings(".", ",");
+    GLOBAL::JctList.clear();
+    GLOBAL::JctList.emplace_back();
+    GLOBAL::NumJcts = 0;
+  }
+  void TearDown() override {
+    GLOBAL::JctList.clear();
+    GLOBAL::NumJcts = 0;
+    JunctionTypes::Unregister(1);
+    PipeTest::TearDown();
+  }
+  // A branch junction at a place of the workspace, its elevation in feet.
+  CJctCommon& AddJunction(std::int16_t number, float left, float top, float elevation) {
+    JunctionTypes::Register(1, [] { return std::make_unique<CTestJctType>(1); });
+    auto jct = std::make_unique<CJctCommon>();
+    jct->SetLoadFlagForObj(1);
+    jct->SetNumber(number);
+    jct->SetLoadFlagForObj(0);
+    jct->InitializeJctType(1);
+    jct->SetImageLeft(left);
+    jct->SetImageTop(top);
+    jct->SetElevationUnits("feet");
+    jct->SetElevation(elevation);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    return *GLOBAL::JctList.back();
+  }
+};
+
+}  // namespace
+
+TEST_F(PipeConnectionsTest, EndsBindToTheJunctionsUnderThem) {
+  CJctCommon& j1 = AddJunction(1, 0.0f, 0.0f, 10.0f);
+  CJctCommon& j2 = AddJunction(2, 1000.0f, 0.0f, 20.0f);
+  const float s = j2.JctIconSize();
+  ASSERT_GT(s, 0.0f);
+  CPipe& pipe = AddPipe(1);
+  pipe.SetNumVerticies(2);
+  pipe.SetXwksp(1, s / 2);
+  pipe.SetYwksp(1, s / 2);
+  pipe.SetXwksp(2, 1000.0f + s);  // on the right edge of the icon square
+  pipe.SetYwksp(2, s);            // and on its bottom edge
+  EXPECT_FALSE(pipe.SetConnectedJcts(false));
+  EXPECT_EQ(pipe.UpstreamJctLabel, 1);
+  EXPECT_EQ(pipe.DownstreamJctLabel, 2);
+  EXPECT_EQ(pipe.DownstreamJctIndex, 2);
+  EXPECT_EQ(j1.PipeConnectedAt(-1), 1);
+  EXPECT_EQ(j1.PipeNumber(1), -1);
+  EXPECT_EQ(j2.PipeNumber(1), 1);
+
+  // Renumbering renames the pipe in both junctions' lists, keeping the signs.
+  pipe.SetNumber(5);
+  EXPECT_EQ(j1.PipeNumber(1), -5);
+  EXPECT_EQ(j2.PipeNumber(1), 5);
+
+  // An end moved off its junction is free again and the junction drops the pipe.
+  pipe.SetXwksp(2, 3000.0f);
+  pipe.SetConnectedJcts(true);
+  EXPECT_EQ(pipe.DownstreamJctLabel, 0);
+  EXPECT_EQ(pipe.DownstreamJctIndex, 0);
+  EXPECT_EQ(j2.NumberOfPipes(), 0);
+  EXPECT_EQ(pipe.UpstreamJctLabel, 1);
+}
+
+TEST_F(PipeConnectionsTest, ElevationsAndInclinationFromTheJunctions) {
+  AddJunction(1, 0.0f, 0.0f, 10.0f);
+  AddJunction(2, 1000.0f, 0.0f, 20.0f);
+  CPipe& pipe = AddPipe(1);
+  pipe.SetLengthUnits("feet");
+  pipe.AddLengthSegment(10.0f, 0.0f);
+  pipe.UpstreamJctLabel = 1;
+  pipe.UpstreamJctIndex = 1;
+  pipe.DownstreamJctLabel = 2;
+  pipe.DownstreamJctIndex = 2;
+  pipe.SetEndElevationsToJcts();
+  EXPECT_EQ(pipe.ElevationUnits(), "feet");
+  EXPECT_FLOAT_EQ(pipe.BeginElevation(), 10.0f);
+  EXPECT_FLOAT_EQ(pipe.LengthSegmentEndElev(1), 20.0f);
+  EXPECT_FLOAT_EQ(pipe.PipeElevationFeet(2), 20.0f);
+
+  // A rise equal to the length: vertical.
+  pipe.SetPipeOrientation();
+  EXPECT_EQ(pipe.PipeOrientation, 1);
+  EXPECT_FLOAT_EQ(pipe.PipeAngle, 90.0f);
+
+  // 20 ft long with a rise of 10: 30 degrees.
+  pipe.ClearAllLengthSegments();
+  pipe.AddLengthSegment(20.0f, 20.0f);
+  pipe.SetPipeOrientation();
+  EXPECT_EQ(pipe.PipeOrientation, 2);
+  EXPECT_NEAR(pipe.PipeAngle, 30.0, 1e-4);
+  EXPECT_NEAR(pipe.PipeSineValue, 0.5, 1e-6);
+  EXPECT_NEAR(pipe.PipeCosineValue, std::sqrt(0.75), 1e-6);
+}
