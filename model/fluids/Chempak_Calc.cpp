@@ -548,7 +548,8 @@ double GetChempakProperty(std::int16_t code, double pressurePsia, double tempera
   s.PressureCorrection = s.Departures = s.IdealGas = false;
   if (phase == 0) s.Phase = 1;
   if (phase == 1) s.Phase = 2;
-  const bool liquid = s.Phase == 1;
+  // A user component has liquid tables only and answers its liquid properties in either phase.
+  const bool liquid = s.Phase == 1 || IsUserComponent(d.Number);
   switch (code) {
     case 2: (liquid ? s.LiquidDensity : s.VaporDensity) = true; break;
     case 3: (liquid ? s.LiquidEnthalpy : s.VaporEnthalpy) = true; break;
