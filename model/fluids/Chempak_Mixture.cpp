@@ -92,6 +92,7 @@ bool LoadChempakModelFluids(const std::string& dataFolder, const std::vector<std
   w.Numbers.assign(Z(count) + 1, 0);
   for (int i = 1; i <= count && i < static_cast<int>(numbers.size()); ++i) w.Numbers[Z(i)] = numbers[Z(i)];
   AllocateChempakTableArrays();
+  AllocateChempakComponentArrays();
   State.Accuracy = COMPDATA::SysProps.ChempakAccuracy;
   if (ok && count >= 1 && IsUserNumber(w.Numbers[1])) {
     w.FileMode = true;
@@ -104,7 +105,6 @@ bool LoadChempakModelFluids(const std::string& dataFolder, const std::vector<std
     State.FractionBasis = count > 1 ? COMPDATA::SysProps.ChempakFractionBasis : 1;
     Store.CurrentSlot = 1;
     AllocateChempakMixtureArrays();
-    AllocateChempakComponentArrays();
     for (int i = 1; i <= count; ++i) w.InputFractions[Z(i)] = 1.0 / count;
     ok = LoadChempakMixtureComponents();
   }
