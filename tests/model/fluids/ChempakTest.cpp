@@ -367,6 +367,24 @@ TEST_F(ChempakMixture, SingleComponentKeepsItsTables) {
   EXPECT_NEAR(Chempak::GetChempakProperty(5, 290.0754, 540, 0, error, 0, 0, 0.0f), 0.895672, Rel(0.895672));
 }
 
+TEST_F(ChempakMixture, PseudoComponentReferenceState) {
+  Load({1});
+  Set({1});
+  // Reference at 273.15 K on the saturated liquid: offsets cancel the flat departures
+  // (-3 R Tc and -2 R per unit mass), ideal-gas values are taken at 273.15 K.
+  const auto& d = Chempak::ComponentData;
+  EXPECT_NEAR(d.Reference[1], 273.15, 1e-3);
+  EXPECT_NEAR(d.Reference[2], 5e6 * std::exp(-3.7685), 0.05);
+  EXPECT_NEAR(d.Reference[3], 273150.0, 0.05);
+  EXPECT_NEAR(d.Reference[4], 3546.3, 1e-3);
+  EXPECT_NEAR(d.Reference[5], 124715.85, 0.05);
+  EXPECT_NEAR(d.Reference[6], 166.2878, 1e-3);
+  std::int16_t error = -1;
+  EXPECT_NEAR(Chempak::GetChempakProperty(3, 0, 273.15 * 1.8, -1, error, 0, 0, 0.0f), 0.0, 1e-4);
+  EXPECT_NEAR(Chempak::GetChempakProperty(4, 0, 273.15 * 1.8, -1, error, 0, 0, 0.0f), 0.0, 1e-5);
+  EXPECT_EQ(error, 0);
+}
+
 TEST_F(ChempakMixture, BadInputBuildsNothing) {
   Load({1, 2});
   Set({2, 2});
