@@ -93,3 +93,10 @@ std::unique_ptr<CAutoSave> AutoSave = std::make_unique<CAutoSave>();
 bool DataSaved = true;
 
 }  // namespace GLOBAL
+
+// ---- Bayer-liquor properties ----
+namespace GLOBAL {
+
+bool UseOldZavuzProps = false;
+
+}  // namespace GLOBAL

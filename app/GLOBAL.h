@@ -127,3 +127,12 @@ extern std::unique_ptr<CAutoSave> AutoSave;
 extern bool DataSaved;
 
 }  // namespace GLOBAL
+
+// ---- Bayer-liquor properties ----
+namespace GLOBAL {
+
+// Settings key "UseOldZavuzProps": true takes the Bayer-liquor properties from the program's
+// built-in correlations instead of the Bayer-liquor property library.
+extern bool UseOldZavuzProps;
+
+}  // namespace GLOBAL

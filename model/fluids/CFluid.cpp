@@ -208,17 +208,6 @@ void CFluid::ClearAllMixtures() {
 
 void CFluid::SetFluidSolid(std::unique_ptr<CSolids> solid) { solid_ = std::move(solid); }
 
-double CFluid::GetSolidEffect(std::int32_t propertyKind, double noSolidValue, const std::string& propertyUnits,
-                              double /*fluidTemperature*/, const std::string& /*temperatureUnits*/) {
-  if (NumSolidsAdded == 0 || SolidMassFraction <= 0.0f || !solid_) return noSolidValue;
-  // A viscosity override replaces the carrier value whatever the solids fraction.
-  if (propertyKind == 1 && OverrideViscosity) {
-    return static_cast<double>(NewViscosity) * Units::ViscosityToBaseFactor(NewViscosityUnits) *
-           Units::BaseToViscosityFactor(propertyUnits);
-  }
-  return noSolidValue;
-}
-
 // ---- scale-up data ----
 
 void CFluid::SetRJBScaleID(float value) {
@@ -255,9 +244,15 @@ float CFluid::EvaluateEquation(const std::string& equation, float X) {
 float CFluid::Evaluate(int property, float X, bool includeSolids) {
   float value = 0.0f;
   if (FluidType == 5) {
-    // Bayer-liquor correlations belong to the Bayer-liquor module, which is not part of the
-    // program yet: no value.
-    value = 0.0f;
+    // A Bayer liquor: X is in deg. C (SetBayerUnits); the curve fits are not looked at.
+    switch (property) {
+      case kDensity: value = CallBayerDensity(X); break;
+      case kViscosity: value = CallBayerViscosity(X); break;
+      case kVaporPressure: value = CallBayerVaporPressure(X); break;
+      case kSpecificHeat: value = CallBayerSpecificHeat(X); break;
+      case kThermalConductivity: value = CallBayerThermalConductivity(X); break;
+      default: break;
+    }
   } else {
     const CurveFit& fit = fits_[property];
     switch (fit.type) {

@@ -144,8 +144,13 @@ class CFluid {
   void ClearAllMixtures();
 
   // ---- Bayer liquor ----
+  // Concentrations in g/L: total alkali, total caustic, alumina, chloride as NaCl, sulphate as
+  // Na2SO4, total organic carbon.
   std::string BayerLiquorUnits = "gram/liter";
   float BayerTA = 0.0f, BayerTC = 0.0f, BayerA = 0.0f, BayerCl = 0.0f, BayerSO4 = 0.0f, BayerTOC = 0.0f;
+  // The units of a Bayer-liquor fluid ("deg. C", "gram/liter", "centipoise", "kPa", "kJ/kg-K",
+  // "W/m-K") and its reference state (50 deg. C, 100 kJ/kg).
+  void SetBayerUnits();
 
   // ---- solids of a slurry ----
   std::int16_t NumSolidsAdded = 0;
@@ -182,10 +187,24 @@ class CFluid {
         w50 = 0.0f, w85 = 0.0f;
 
   // The slurry value of a carrier property (kind 0 density, 1 viscosity, 2 specific heat,
-  // 3 conductivity). A fluid without solids returns the carrier value; the slurry corrections
-  // themselves belong to the slurry calculation and are not made here yet.
+  // 3 conductivity): the carrier value and the result in propertyUnits, the carrier's
+  // temperature in temperatureUnits. A fluid without solids (none added, no solid object or a
+  // mass fraction of 0) returns the carrier value; a viscosity override replaces the viscosity.
   double GetSolidEffect(std::int32_t propertyKind, double noSolidValue, const std::string& propertyUnits,
                         double fluidTemperature, const std::string& temperatureUnits);
+  // The fluid's solid becomes a copy of database solid objIndex (COMPDATA::Solids); an index
+  // outside that list gives an empty solid and zero solid fractions.
+  void ResetSolidObj(std::int16_t objIndex);
+  // The slurry's fractions, densities and settling quantities at a pressure (psia; water and
+  // steam only) and a temperature in the unit the fluid's property route takes (the fluid's
+  // TemperatureUnits for types 1 and 5, deg. R for water and steam).
+  void SetSolidFractions(float inputPressure, float inputTemperature);
+  // Settling velocity (m/s) of a particle of the fluid's solid of the diameter (m), from the
+  // carrier and solid properties of the last SetSolidFractions.
+  float GetSettlingVelocity(float diameter) const;
+  // Ratio of the settling velocity of a particle of the shape factor to that of a sphere at the
+  // dimensionless diameter d* (log-log interpolation in the shape table, extended beyond it).
+  static float GetShapeVelocityRatio(float shapeFactor, float dStar);
 
   // ---- scale-up data of a non-settling slurry ----
   bool RJBScaleDataUsed = false;
@@ -244,6 +263,14 @@ class CFluid {
   };
 
   float Evaluate(int property, float X, bool includeSolids);
+  // Bayer-liquor properties at a temperature in deg. C, in the units SetBayerUnits gives: from
+  // the property library, or from the built-in correlations when GLOBAL::UseOldZavuzProps is on.
+  float CallBayerDensity(float tempC);
+  float CallBayerViscosity(float tempC);
+  float CallBayerVaporPressure(float tempC);
+  float CallBayerSpecificHeat(float tempC);
+  float CallBayerThermalConductivity(float tempC);
+  float CallBayerLibrary(int property, float tempC);
   float EvaluateEquation(const std::string& equation, float X);
 
   // Record parts.

@@ -234,8 +234,9 @@ void FluidRecordParser::Bayer() {
   r.Integer(f_.NumSolidsAdded);
   if (f_.NumSolidsAdded <= 0) return;
   auto solid = std::make_unique<CSolids>();
-  if (!solid->ParseSolidsString(r.Line(), r.Position())) {
-    r.MarkDamaged("the solid of the fluid cannot be read");
+  std::string reason;
+  if (!solid->ParseSolidsString(r.Line(), r.Position(), &reason)) {
+    r.MarkDamaged("the solid of the fluid cannot be read (" + reason + ")");
     return;
   }
   CSolids* s = solid.get();
@@ -279,8 +280,9 @@ void FluidRecordParser::Solids(std::int16_t version) {
   if (f_.NumSolidsAdded < 1) return;
   r.Long(f_.FluidSolidSource);
   auto solid = std::make_unique<CSolids>();
-  if (!solid->ParseSolidsString(r.Line(), r.Position())) {
-    r.MarkDamaged("the solid of the fluid cannot be read");
+  std::string reason;
+  if (!solid->ParseSolidsString(r.Line(), r.Position(), &reason)) {
+    r.MarkDamaged("the solid of the fluid cannot be read (" + reason + ")");
     return;
   }
   CSolids* s = solid.get();
@@ -626,6 +628,7 @@ bool CFluid::ParseData(const std::string& line, std::string* problem) {
       }
       case 5:
         scratch.BayerLiquorUnits = "gram/liter";
+        scratch.SetBayerUnits();
         parser.Bayer();
         break;
       default: break;

@@ -23,7 +23,8 @@ void CSolids::UpdateMeters() {
 void CSolids::Setd50(float value) {
   if (value == d50_) return;
   d50_ = value;
-  if (OverrideD50 != 0 && CommonStrings::IsTextSpecified(OverrideD50Units) && CommonStrings::IsTextSpecified(sizeUnits_))
+  if (OverrideD50 != 0 && CommonStrings::IsTextSpecified(OverrideD50Units) &&
+      CommonStrings::IsTextSpecified(sizeUnits_))
     d50_ = value * Units::LengthToFeetFactor(OverrideD50Units) * Units::FeetToLengthFactor(sizeUnits_);
   UpdateMeters();
 }
@@ -31,7 +32,8 @@ void CSolids::Setd50(float value) {
 void CSolids::Setd85(float value) {
   if (value == d85_) return;
   d85_ = value;
-  if (OverrideD85 != 0 && CommonStrings::IsTextSpecified(OverrideD85Units) && CommonStrings::IsTextSpecified(sizeUnits_))
+  if (OverrideD85 != 0 && CommonStrings::IsTextSpecified(OverrideD85Units) &&
+      CommonStrings::IsTextSpecified(sizeUnits_))
     d85_ = value * Units::LengthToFeetFactor(OverrideD85Units) * Units::FeetToLengthFactor(sizeUnits_);
   UpdateMeters();
 }
@@ -66,15 +68,18 @@ void CSolids::SetCurveFitConstant(int propertyType, int index, float value) {
 
 float CSolids::FitValue(int propertyType, std::int16_t fitType, float t) const {
   const auto& c = constants_[propertyType];
-  if (!CommonStrings::IsTextSpecified(CurveFitTemperatureUnits) || c.size() == 1) return c.empty() ? 0.0f : c[0];
+  if (!CommonStrings::IsTextSpecified(CurveFitTemperatureUnits) || c.size() == 1)
+    return c.empty() ? 0.0f : c[0];
   if (fitType != 1) return 0.0f;
   double sum = 0.0;
-  for (std::size_t i = 0; i < c.size(); ++i) sum += c[i] * std::pow(static_cast<double>(t), static_cast<double>(i));
+  for (std::size_t i = 0; i < c.size(); ++i)
+    sum += c[i] * std::pow(static_cast<double>(t), static_cast<double>(i));
   return static_cast<float>(sum);
 }
 
 float CSolids::GetDensityValue(float celsius) const {
-  if (OverrideDensityFlag != 0 && OverrideDensityValue > 0.0f && CommonStrings::IsTextSpecified(OverrideDensityUnits)) {
+  if (OverrideDensityFlag != 0 && OverrideDensityValue > 0.0f &&
+      CommonStrings::IsTextSpecified(OverrideDensityUnits)) {
     if (OverrideDensityUnits == DensityUnits) return OverrideDensityValue;
     return OverrideDensityValue * Units::DensityToLbmPerFt3Factor(OverrideDensityUnits) *
            Units::LbmPerFt3ToDensityFactor(DensityUnits);
@@ -109,6 +114,92 @@ void CSolids::SetMeshPct(int index, float value) {
   mesh_[static_cast<std::size_t>(index)] = value;
 }
 
+std::int16_t CSolids::CurveFitType(int propertyType) const {
+  switch (propertyType) {
+    case 0:
+      return DensityCurveFitType;
+    case 1:
+      return SpecificHeatCurveFitType;
+    case 2:
+      return ThermalConductivityCurveFitType;
+    default:
+      return 0;
+  }
+}
+
+void CSolids::SetCurveFitType(int propertyType, std::int16_t type) {
+  switch (propertyType) {
+    case 0:
+      DensityCurveFitType = type;
+      break;
+    case 1:
+      SpecificHeatCurveFitType = type;
+      break;
+    case 2:
+      ThermalConductivityCurveFitType = type;
+      break;
+    default:
+      break;
+  }
+}
+
+std::string CSolids::PropertyUnits(int propertyType) const {
+  switch (propertyType) {
+    case 0:
+      return DensityUnits;
+    case 1:
+      return SpecificHeatUnits;
+    case 2:
+      return ThermalConductivityUnits;
+    default:
+      return {};
+  }
+}
+
+void CSolids::SetPropertyUnits(int propertyType, const std::string& units) {
+  switch (propertyType) {
+    case 0:
+      DensityUnits = units;
+      break;
+    case 1:
+      SpecificHeatUnits = units;
+      break;
+    case 2:
+      ThermalConductivityUnits = units;
+      break;
+    default:
+      break;
+  }
+}
+
+CRawDataSet& CSolids::MRawData() {
+  if (!mRawData_) mRawData_ = std::make_unique<CRawDataSet>();
+  return *mRawData_;
+}
+
+void CSolids::SetMRawData(std::unique_ptr<CRawDataSet> set) { mRawData_ = std::move(set); }
+
+void CSolids::SetRawDataSet(std::unique_ptr<CRawDataSet> set) { rawData_ = std::move(set); }
+
+std::int16_t CSolids::InterpolatedColumn(int property) {
+  return property >= 0 && property <= 2 ? static_cast<std::int16_t>(property + 1) : 0;
+}
+
+std::int16_t CSolids::PhysicalPropertyUnitFamily(int property) {
+  switch (property) {
+    case 0:
+      return 8;
+    case 1:
+      return 16;
+    case 2:
+      return 15;
+    case 5:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
 void CSolids::ClearMRawData() {
   MRawDataUsed = 0;
   mRawData_.reset();
@@ -128,7 +219,8 @@ std::string CSolids::BuildSolidsString() const {
   w.Integer(SolidsVersion);
   w.Integer(SolidType);
   w.Text(CurveFitTemperatureUnits);
-  const std::int16_t types[3] = {DensityCurveFitType, SpecificHeatCurveFitType, ThermalConductivityCurveFitType};
+  const std::int16_t types[3] = {DensityCurveFitType, SpecificHeatCurveFitType,
+                                 ThermalConductivityCurveFitType};
   const std::string* units[3] = {&DensityUnits, &SpecificHeatUnits, &ThermalConductivityUnits};
   for (int p = 0; p < 3; ++p) {
     w.Integer(types[p]);
@@ -161,7 +253,14 @@ std::string CSolids::BuildSolidsString() const {
   return w.Line();
 }
 
-bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position) {
+bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position, std::string* problem) {
+  std::string reason;
+  const bool sound = ReadRecord(text, position, reason);
+  if (problem) *problem = reason;
+  return sound;
+}
+
+bool CSolids::ReadRecord(const std::string& text, std::int32_t& position, std::string& problem) {
   // The name, version, type, unit and the three fits are in every version of the record.
   FluidRecord::Reader r(text, position);
   std::int16_t version = 0;
@@ -169,7 +268,8 @@ bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position)
   r.Integer(version, true);
   r.Integer(SolidType, true);
   if (r.Text(CurveFitTemperatureUnits) == 1) r.MarkDamaged("the solid's record ends early");
-  std::int16_t* types[3] = {&DensityCurveFitType, &SpecificHeatCurveFitType, &ThermalConductivityCurveFitType};
+  std::int16_t* types[3] = {&DensityCurveFitType, &SpecificHeatCurveFitType,
+                            &ThermalConductivityCurveFitType};
   std::string* units[3] = {&DensityUnits, &SpecificHeatUnits, &ThermalConductivityUnits};
   for (int p = 0; p < 3 && !r.Damaged(); ++p) {
     r.Integer(*types[p], true);
@@ -177,7 +277,8 @@ bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position)
     if (*types[p] == 1) {
       std::int16_t n = 0;
       r.Integer(n, true);
-      if (n > 0 && n > static_cast<std::int16_t>(text.size())) r.MarkDamaged("a solid's constant count is too large");
+      if (n > 0 && n > static_cast<std::int16_t>(text.size()))
+        r.MarkDamaged("a solid's constant count is too large");
       if (r.Damaged()) break;
       constants_[p].assign(n > 0 ? static_cast<std::size_t>(n) : 0, 0.0f);
       for (auto& c : constants_[p]) r.Single(c, true);
@@ -237,6 +338,7 @@ bool CSolids::ParseSolidsString(const std::string& text, std::int32_t& position)
     }
   }
   position = r.Position();
+  problem = r.Problem();
   return !r.Damaged();
 }
 

@@ -67,6 +67,23 @@ class CSolids {
   void SetNumCurveFitConsts(int propertyType, std::int16_t count);
   float CurveFitConstant(int propertyType, int index) const;
   void SetCurveFitConstant(int propertyType, int index, float value);
+  std::int16_t NumDensityCurveFitConstants() const { return NumCurveFitConsts(0); }
+  void SetNumDensityCurveFitConstants(std::int16_t n) { SetNumCurveFitConsts(0, n); }
+  std::int16_t NumSpecificHeatCurveFitConstants() const { return NumCurveFitConsts(1); }
+  void SetNumSpecificHeatCurveFitConstants(std::int16_t n) { SetNumCurveFitConsts(1, n); }
+  std::int16_t NumThermalConductivityCurveFitConstants() const { return NumCurveFitConsts(2); }
+  void SetNumThermalConductivityCurveFitConstants(std::int16_t n) { SetNumCurveFitConsts(2, n); }
+  float DensityConstant(int i) const { return CurveFitConstant(0, i); }
+  void SetDensityConstant(int i, float v) { SetCurveFitConstant(0, i, v); }
+  float SpecificHeatConstant(int i) const { return CurveFitConstant(1, i); }
+  void SetSpecificHeatConstant(int i, float v) { SetCurveFitConstant(1, i, v); }
+  float ThermalConductivityConstant(int i) const { return CurveFitConstant(2, i); }
+  void SetThermalConductivityConstant(int i, float v) { SetCurveFitConstant(2, i, v); }
+  // Fit type and unit by property type; another type reads 0 or "" and ignores a write.
+  std::int16_t CurveFitType(int propertyType) const;
+  void SetCurveFitType(int propertyType, std::int16_t type);
+  std::string PropertyUnits(int propertyType) const;
+  void SetPropertyUnits(int propertyType, const std::string& units);
 
   // Property values from the fits, in the property's unit: density at a temperature in
   // "deg. C", specific heat and conductivity at a temperature in CurveFitTemperatureUnits.
@@ -78,23 +95,38 @@ class CSolids {
   float MeshPct(int index) const;
   void SetMeshPct(int index, float value);
 
-  CRawDataSet* MRawData() const { return mRawData_.get(); }
+  // The raw data set for calculating M; reading it when there is none creates an empty one.
+  CRawDataSet& MRawData();
+  bool HasMRawData() const { return static_cast<bool>(mRawData_); }
+  void SetMRawData(std::unique_ptr<CRawDataSet> set);
   void ClearMRawData();
+  // The property raw data set (null when there is none) and its count, 0 or 1.
   CRawDataSet* RawDataSet() const { return rawData_.get(); }
+  void SetRawDataSet(std::unique_ptr<CRawDataSet> set);
   std::int16_t NumRawDataSets() const { return rawData_ ? 1 : 0; }
   void CreateRawDataSet(const CRawDataSet& source);
   void DestroyRawDataSet();
+
+  // Property indices 0 density, 1 specific heat, 2 conductivity: the column of a property in
+  // the property raw data set (1 ... 3, else 0), whether it is used (0 ... 5) and a polynomial
+  // (0 ... 2), and its unit family (8, 16, 15; -1 for 5; 0 for any other index).
+  static std::int16_t InterpolatedColumn(int property);
+  static bool PhysicalPropertyIsUsed(int property) { return property >= 0 && property <= 5; }
+  static bool PhysicalPropertyIsPolynomial(int property) { return property >= 0 && property <= 2; }
+  static std::int16_t PhysicalPropertyUnitFamily(int property);
 
   static constexpr std::int16_t SolidsVersion = 2;
 
   // The record, its fields joined by commas with "." as the decimal character.
   std::string BuildSolidsString() const;
-  // Reads the record from the 1-based position on and advances it. Returns false when a field
-  // is damaged (a number that is not one, a count beyond the line's end).
-  bool ParseSolidsString(const std::string& text, std::int32_t& position);
+  // Reads the record from the 1-based position on and advances it. Returns false with the reason
+  // in 'problem' when the record is damaged (a number that is not one, a count beyond the line's
+  // end, a data set that cannot be read); the fields before the damage are kept.
+  bool ParseSolidsString(const std::string& text, std::int32_t& position, std::string* problem = nullptr);
   void CopyMeFrom(const CSolids& other);
 
  private:
+  bool ReadRecord(const std::string& text, std::int32_t& position, std::string& problem);
   void UpdateMeters();
   float FitValue(int propertyType, std::int16_t fitType, float t) const;
   std::vector<float> constants_[3];
