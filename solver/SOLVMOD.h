@@ -55,3 +55,15 @@ namespace SOLVMOD {
 extern std::int16_t RunStatus;
 
 }  // namespace SOLVMOD
+
+// ---- fluid property range limits ----
+namespace SOLVMOD {
+
+// The limit of the last failed fluid-property range check, read by the property-range message:
+// temperatures in degrees Rankine, pressures in psia.
+extern float RangeLimitMaxTemperature;
+extern float RangeLimitMinTemperature;
+extern float RangeLimitMaxPressure;
+extern float RangeLimitMinPressure;
+
+}  // namespace SOLVMOD

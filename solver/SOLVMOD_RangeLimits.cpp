@@ -1,0 +1,11 @@
+// Limits of the last failed fluid-property range check.
+#include "solver/SOLVMOD.h"
+
+namespace SOLVMOD {
+
+float RangeLimitMaxTemperature = 0.0f;
+float RangeLimitMinTemperature = 0.0f;
+float RangeLimitMaxPressure = 0.0f;
+float RangeLimitMinPressure = 0.0f;
+
+}  // namespace SOLVMOD
