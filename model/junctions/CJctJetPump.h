@@ -41,9 +41,9 @@ class CJctJetPump : public CJctType {
   void CopyOptimizationData(const CJctJetPump& other) { optimizeFlag_ = other.optimizeFlag_; }
 
   // ---- record ----------------------------------------------------------------------------------
-  std::string BuildJctTypeData(bool customJctDataOnly) const;
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
-                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0);
+                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   // The type part of a scenario record merged from the scenario's line and its parent's.
   std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int32_t& parentPosition, const std::string& parentLine, int separatorCode,

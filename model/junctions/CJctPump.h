@@ -300,9 +300,9 @@ class CJctPump : public CJctType {
   std::string RemoveNonCustomData(const std::string& line) const;
 
   // ---- record type part ------------------------------------------------------------------------
-  std::string BuildJctTypeData(bool customJctDataOnly) const;
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
-                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0);
+                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyFrom(const CJctPump& other);
 
