@@ -47,6 +47,20 @@ std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- fluid equations ----
+namespace GLOBAL {
+
+double EvalTemperature = 0.0;
+
+}  // namespace GLOBAL
+
+// ---- Chempak data ----
+namespace GLOBAL {
+
+std::string ChempakDataVersion = "1.2";
+
+}  // namespace GLOBAL
+
 // ---- window placement and product registry key ----
 namespace GLOBAL {
 

@@ -69,6 +69,22 @@ extern std::unique_ptr<CJctCommon> TemplateJct;
 
 }  // namespace GLOBAL
 
+// ---- fluid equations ----
+namespace GLOBAL {
+
+// The temperature handed to a fluid equation as its variable T.
+extern double EvalTemperature;
+
+}  // namespace GLOBAL
+
+// ---- Chempak data ----
+namespace GLOBAL {
+
+// The Chempak data version the program requires.
+extern std::string ChempakDataVersion;
+
+}  // namespace GLOBAL
+
 // ---- window placement and product registry key ----
 namespace GLOBAL {
 

@@ -60,6 +60,10 @@ std::string FormatPattern(float value, const std::string& pattern);
 std::string NumberToText(double value);
 std::string NumberToText(float value);
 std::string NumberToText(std::int32_t value);
+// The same text with a decimal point whatever the region: how record lines and keyword files
+// write numbers (-9E+29, 1.5E-05, 0.3333333).
+std::string FileNumberText(double value);
+std::string FileNumberText(float value);
 
 // ---- scalars ----
 void Increment(std::int16_t& counter);

@@ -251,13 +251,13 @@ std::string NamedPattern(const std::string& pattern) {
   return pattern;
 }
 
-std::string PlainText(double value, int significant) {
+std::string PlainText(double value, int significant, bool regional = true) {
   if (!std::isfinite(value)) return "0";
   if (value == 0.0) return "0";
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*G", significant, value);
   std::string text(buf);
-  if (DecimalText() != ".") {
+  if (regional && DecimalText() != ".") {
     for (char& c : text) {
       if (c == '.') c = DecimalText()[0];
     }
@@ -302,5 +302,7 @@ std::string FormatPattern(float value, const std::string& pattern) {
 std::string NumberToText(double value) { return PlainText(value, 15); }
 std::string NumberToText(float value) { return PlainText(static_cast<double>(value), 7); }
 std::string NumberToText(std::int32_t value) { return std::to_string(value); }
+std::string FileNumberText(double value) { return PlainText(value, 15, false); }
+std::string FileNumberText(float value) { return PlainText(static_cast<double>(value), 7, false); }
 
 }  // namespace CommonNumbers

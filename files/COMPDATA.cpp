@@ -3,6 +3,8 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 
 namespace COMPDATA {
 
@@ -74,6 +76,25 @@ void SetPreferredUnitsInCombo(ui::ComboBox& combo, const std::string& unit) {
 
 }  // namespace COMPDATA
 
+// ---- fluids of the model ----
+SysPropsData::SysPropsData() : Fluids(1), ViscosityModel(std::make_unique<CViscosityModel>()) {}
+SysPropsData::~SysPropsData() = default;
+SysPropsData::SysPropsData(SysPropsData&&) noexcept = default;
+SysPropsData& SysPropsData::operator=(SysPropsData&&) noexcept = default;
+
+std::int16_t SysPropsData::AddFluid(std::unique_ptr<CFluid> fluid) {
+  if (Fluids.empty()) Fluids.resize(1);
+  Fluids.resize(static_cast<std::size_t>(NumFluids) + 1);
+  Fluids.push_back(std::move(fluid));
+  ++NumFluids;
+  return NumFluids;
+}
+
+CFluid* SysPropsData::Fluid(int index) const {
+  if (index < 1 || index > NumFluids || index >= static_cast<int>(Fluids.size())) return nullptr;
+  return Fluids[static_cast<std::size_t>(index)].get();
+}
+
 // ---- curve data register ----
 #include <memory>
 
@@ -98,7 +119,8 @@ void ResetRawDataManager() { RawDataManagerSlot() = std::make_unique<CRawDataMan
 
 }  // namespace COMPDATA
 
-// ---- general and model-data preferences read by the common window helpers ----
+
+// ---- general and model-data preferences read by the common window helpers; groups ----
 #include "workspace/CGroupManager.h"
 
 namespace COMPDATA {

@@ -2,10 +2,13 @@
 // COMPDATA: the model's shared working records.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "output/COutputParam.h"
+class CFluid;
+class CViscosityModel;
 
 namespace ui {
 class ComboBox;
@@ -42,6 +45,36 @@ struct InputPrefsData {
 struct SysPropsData {
   float AtmPressurePsia = 14.69598f;  // atmospheric pressure in psia; gauge pressures refer to it
   std::string AtmPressureUnits = "psia";  // the unit the user gave it in
+
+  // ---- fluids of the model ----
+  SysPropsData();
+  ~SysPropsData();
+  SysPropsData(SysPropsData&&) noexcept;
+  SysPropsData& operator=(SysPropsData&&) noexcept;
+
+  // The model's fluid list, 1-based (slot 0 empty); entry 1 is the system fluid.
+  std::vector<std::unique_ptr<CFluid>> Fluids;
+  std::int16_t NumFluids = 0;
+  // 0 constant properties, 1 variable properties, 2 heat transfer for a single fluid, 3 for
+  // multiple fluids.
+  std::int16_t PropertyVariation = 0;
+  std::int16_t SteamPhase = 0;  // water and steam: 0 liquid, 1 gas
+  float FluidDensity = 0.0f;
+  std::string FluidDensityUnits = "None";
+  float FluidViscosity = 0.0f;
+  std::string FluidViscosityUnits = "None";
+  float AtmPressure = 14.69598f;
+  float FluidTemperature = 0.0f;
+  std::string FluidTemperatureUnits = "None";
+  float Gravity = 1.0f;                 // gravitational acceleration in g's
+  std::int16_t SlurryMethod = 0;        // 0 minimal, 1 simplified, 2 detailed
+  std::unique_ptr<CViscosityModel> ViscosityModel;
+  std::int16_t ChempakAccuracy = 2;     // 1 high, 2 standard
+  std::int16_t ChempakFractionBasis = 1;  // 1 mass, 2 mole
+
+  // Appends a fluid to the list and returns its index.
+  std::int16_t AddFluid(std::unique_ptr<CFluid> fluid);
+  CFluid* Fluid(int index) const;
 };
 
 namespace COMPDATA {
@@ -81,6 +114,7 @@ extern std::vector<COutputParam> PipeHeatTransferParams;      // 20
 extern std::vector<COutputParam> SlurryParams;                // 49
 
 }  // namespace COMPDATA
+
 
 // ---- curve data register ----
 class CRawDataManager;

@@ -94,3 +94,23 @@ void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t&
                       int& status);
 
 }  // namespace READMOD
+
+// ---- further field readers and named lines ---------------------------------------------------
+namespace READMOD {
+
+// The field protocol of ReadNextTextField for a 32-bit integer (a field that is no whole
+// number: status 2, position unchanged).
+void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::int32_t& value, int& status);
+
+// Reads n - 1 fields from position and returns the new position (also left in position), so
+// that the next read returns field n counted from where it started.
+std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t n, int& status,
+                        std::int32_t& position);
+
+// Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
+// counts), value is the trimmed text right of it as an integer and status 0; any other line, a
+// failed conversion or the end of the file gives status 1.
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status);
+
+}  // namespace READMOD

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libeigen3-dev libnlopt-cxx-dev libmuparser-dev
   libzip-dev libpugixml-dev libfreexl-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev fonts-dejavu-core
 )
 
 missing=()

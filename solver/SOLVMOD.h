@@ -46,3 +46,12 @@ namespace SOLVMOD {
 float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
 
 }  // namespace SOLVMOD
+
+// ---- run status (fluid property failures) ----
+namespace SOLVMOD {
+
+// Run status of the solver: 0 success, negative codes for failures (-50: a water or steam
+// property could not be computed).
+extern std::int16_t RunStatus;
+
+}  // namespace SOLVMOD

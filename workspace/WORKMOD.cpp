@@ -41,3 +41,12 @@ std::int16_t GetJctIndex(std::int32_t number) {
 }
 
 }  // namespace WORKMOD
+
+// ---- slurry model ----
+namespace WORKMOD {
+
+bool EnableZavuzFeatures = false;
+
+bool IsSlurryModelActive() { return EnableZavuzFeatures || GetSlurryModelMode() == 2; }
+
+}  // namespace WORKMOD

@@ -17,3 +17,14 @@ std::int16_t GetPipeIndex(std::int32_t number);
 std::int16_t GetJctIndex(std::int32_t number);
 
 }  // namespace WORKMOD
+
+// ---- slurry model ----
+namespace WORKMOD {
+
+// The setting "EnableZavuzFeatures".
+extern bool EnableZavuzFeatures;
+
+// True when the setting "EnableZavuzFeatures" is on or the slurry mode is 2.
+bool IsSlurryModelActive();
+
+}  // namespace WORKMOD

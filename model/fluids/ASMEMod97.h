@@ -90,3 +90,37 @@ void IF97SolveState3(std::int16_t targetCode, double targetValue, std::int16_t p
 float ConvertSteamSIToEnglish(float value, std::int16_t code);
 
 }  // namespace ASMEMod97
+
+// ---- the state driver: any property from two given properties ----
+#include <string>
+
+namespace ASMEMod97 {
+
+// Error codes of CalcSteamState.
+enum : std::int16_t {
+  SteamStateOK = 0,
+  SteamOutsideRegions = 1,       // the state lies outside every region
+  SteamPairNotHandled = 2,       // the pair cannot be handled there, or p and T on the saturation line
+  SteamAboveCriticalPressure = 3,
+  SteamAboveCriticalTemperature = 4,
+};
+
+// Finds the state given by two properties (codes 1 to 8 with their values in the named units;
+// 9 saturated liquid and 10 saturated vapour carry no value) and fills results(1..count) with
+// the requested properties (1-based codes in requested) in English base units. phaseHint 0 none,
+// 1 liquid, 2 vapour (used only when the pressure is given). errorCode 0 on success, else one of
+// the codes above, and then no result is written.
+void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::int16_t code2, double value2,
+                    std::string units2, std::int16_t count, const std::vector<std::int16_t>& requested,
+                    std::vector<double>& results, std::int32_t phaseHint, std::int16_t& errorCode);
+
+// A given value in the named unit turned into the internal unit (MPa, K, kJ/kg, kg/m3,
+// kJ/kg-K, fraction) or into the English base unit (psia, deg. R, Btu/lbm, lbm/ft3,
+// Btu/lbm-R, fraction) of its code; other codes pass unchanged.
+double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& units);
+double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::string& units);
+
+// Temperature range of water (gasFlag 0) or steam (nonzero) at a pressure in psia, in deg. R.
+void GetSteamTemperatureRange(std::int16_t gasFlag, double pressurePsia, float& maximum, float& minimum);
+
+}  // namespace ASMEMod97

@@ -1,18 +1,26 @@
 #include "model/junctions/CCustomJct.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
-#include "model/junctions/CJctCommon.h"
-#include "model/junctions/CJctHost.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctTypes.h"
 
 CCustomJct::CCustomJct() { sets_.resize(1); }
 
 CCustomJct::~CCustomJct() = default;
+
+bool CCustomJct::VersionCodeHasDataVersion(const std::string& versionCode) {
+  if (versionCode.size() < 3) return false;
+  const std::int16_t product = COMMON::GetProductCode(versionCode);
+  const float version = COMMON::VersionCodeToNumber(versionCode);
+  if (product == 6 || product == 16) return version >= 3.0f;
+  if (product == 1 || product == 11) return version > 5.0f;
+  return false;
+}
 
 void CCustomJct::InitializeJctType() {
   internal_ = JunctionTypes::Create(JctType);
@@ -24,6 +32,10 @@ void CCustomJct::InitializeJctType() {
 }
 
 void CCustomJct::UnloadCustomData() {
+  loaded_ = false;
+  versionCode_.clear();
+  dataVersion_ = -1;
+  data_.clear();
   sets_.clear();
   sets_.resize(1);
   internal_.reset();
@@ -44,84 +56,71 @@ std::string CCustomJct::BuildJctTypeOnlyData() const {
   return internal_ ? internal_->BuildJctTypeData(true) : std::string();
 }
 
-void CCustomJct::SetUpCustomData(int& errFlag, const std::string& fileName) {
-  errFlag = 0;
+void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileName) {
+  errCode = 0;
   UnloadCustomData();
   InitializeJctType();
-  if (DBSourceNum < 1) {
-    std::string name;
-    std::int32_t position = 1;
-    int status = 0;
-    READMOD::ReadNextTextField(DataLine, position, 0, name, status, false);
-    if (status > 0 || name != CustomName) {
-      errFlag = 1;
-      return;
-    }
-    ReadLine(DataLine, errFlag);
-    return;
-  }
-  const std::string path = fileName.empty() ? JunctionModel::Host().DatabaseFileName(DBSourceNum) : fileName;
-  READMOD::KeywordFile file;
-  if (path.empty() || !file.Open(path)) {
-    errFlag = 1;
-    return;
-  }
-  std::string heading;
-  if (GLOBAL::TemplateJct) heading = GLOBAL::TemplateJct->GetCustomHeader(JctType);
-  if (!CommonStrings::IsTextSpecified(heading) && internal_) heading = internal_->GetCustomHeader();
-  int status = 0;
-  READMOD::FindSectionHeading(file, heading, status);
   std::string line;
-  if (status != 0 || !file.ReadLine(line)) {
-    file.Close();
-    errFlag = 1;
-    return;
-  }
-  // "Number= n"
-  const std::size_t equals = line.find('=');
-  if (equals == std::string::npos ||
-      CommonStrings::ToUpper(CommonStrings::TrimBlanks(line.substr(0, equals))) != "NUMBER" ||
-      !CommonNumbers::IsNumericRegional(CommonStrings::TrimBlanks(line.substr(equals + 1)))) {
-    file.Close();
-    errFlag = 1;
-    return;
-  }
-  const std::int16_t count = CommonNumbers::ParseIntegerValue(line.substr(equals + 1));
-  for (std::int16_t i = 1; i <= count; ++i) {
-    if (!file.ReadLine(line)) break;
+  bool found = false;
+  int status = 0;
+  if (DBSourceNum < 1) {
+    line = DataLine;
     std::string name;
     std::int32_t position = 1;
-    READMOD::ReadNextTextField(line, position, 0, name, status, false);
-    if (name == CustomName) {
-      ReadLine(line, errFlag);
-      file.Close();
+    READMOD::ReadNextTextField(line, position, 0, name, status, true);
+    found = !line.empty() && name == CustomName;
+  } else {
+    const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
+    const std::string path = !fileName.empty() ? fileName : (connection ? connection->FileName : std::string());
+    READMOD::KeywordFile file;
+    if (path.empty() || !file.Open(path)) {
+      errCode = 2;
       return;
     }
+    READMOD::FindSectionHeading(file, JctTypes::GetCustomHeader(JctType), status);
+    std::int16_t count = 0;
+    if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
+    if (status != 0) {
+      errCode = static_cast<std::int16_t>(status);
+      return;
+    }
+    for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
+      line = CommonStrings::TrimBlanks(line);
+      std::int32_t position = 1;
+      std::string name;
+      READMOD::ReadNextTextField(line, position, 0, name, status, true);
+      if (name == CustomName) {
+        found = true;
+        break;
+      }
+    }
+    file.Close();
   }
-  file.Close();
-  errFlag = 1;
+  if (!found) {
+    errCode = 1;
+    return;
+  }
+  ReadLine(line, errCode);
+  loaded_ = true;
 }
 
-void CCustomJct::ReadLine(const std::string& line, int& errFlag) {
+void CCustomJct::ReadLine(const std::string& line, std::int16_t& errCode) {
   std::int32_t position = 1;
   int status = 0;
   std::string field;
-  READMOD::ReadNextTextField(line, position, 0, field, status, false);  // name
-  std::string versionCode;
-  READMOD::ReadNextTextField(line, position, 0, versionCode, status, true);
-  const std::int16_t product = COMMON::GetProductCode(versionCode);
-  const float version = COMMON::VersionCodeToNumber(versionCode);
-  const bool hasDataVersion = ((product == 1 || product == 11) && version > 5.0f) ||
-                              ((product == 6 || product == 16) && version >= 3.0f);
-  std::int16_t dataVersion = (product == 1 || product == 11 || product == 6 || product == 16) ? 0 : -1;
-  if (hasDataVersion) {
-    READMOD::ReadNextIntegerField(line, position, 0, dataVersion, status);
-    if (status == 2) errFlag = 1;
+  READMOD::ReadNextTextField(line, position, 0, field, status, true);  // the name
+  READMOD::ReadNextTextField(line, position, 0, versionCode_, status, true);
+  const std::int16_t product = COMMON::GetProductCode(versionCode_);
+  dataVersion_ = (product == 1 || product == 11 || product == 6 || product == 16) ? 0 : -1;
+  if (VersionCodeHasDataVersion(versionCode_)) {
+    READMOD::ReadNextIntegerField(line, position, 0, dataVersion_, status);
+    if (status == 2) errCode = 1;
   }
-  JctDataVersion = dataVersion;
+  data_ = position <= static_cast<std::int32_t>(line.size()) ? line.substr(static_cast<std::size_t>(position - 1))
+                                                             : std::string();
   std::int16_t n = 0;
   READMOD::ReadNextIntegerField(line, position, 0, n, status);
-  if (status == 2) errFlag = 1;
+  if (status == 2) errCode = 1;
   sets_.clear();
   sets_.resize(1);
   for (std::int16_t i = 1; i <= n; ++i) {
@@ -137,5 +136,9 @@ void CCustomJct::ReadLine(const std::string& line, int& errFlag) {
     set->ParseDataSetData(line, position, true);
     sets_.push_back(std::move(set));
   }
-  if (internal_) internal_->ParseJctTypeData(line, position, 0, true, dataVersion, errFlag);
+  if (internal_) {
+    int errFlag = 0;
+    internal_->ParseJctTypeData(line, position, 0, true, dataVersion_, errFlag);
+    if (errFlag != 0) errCode = 1;
+  }
 }

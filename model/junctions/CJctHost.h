@@ -142,8 +142,6 @@ class CJctHost {
   virtual bool EnableReliabilityFactor() const { return false; }
   // The solver's fluid power (Btu/s) of the pump junction at an index.
   virtual double PumpFluidPower(std::int16_t /*jctIndex*/, bool /*runningSolver*/) const { return 0.0; }
-  // The file of a connected database (index from 1); empty when there is none.
-  virtual std::string DatabaseFileName(std::int16_t /*dbIndex*/) const { return std::string(); }
 };
 
 namespace JunctionModel {

@@ -23,6 +23,13 @@ class CPipe {
   // The scenario recorded for a slot ("" when none).
   std::string GetDataOrigin(std::int16_t slot) const;
 
+  // ---- the pipe's fluid ----
+  // Index of the pipe's own entry in the model's fluid list (variable fluid properties with
+  // an active slurry model); 0 none.
+  std::int16_t FluidIndex = 0;
+  std::string FluidName;        // name of the fluid the pipe uses
+  std::int16_t FluidType = 0;   // its fluid type
+
  private:
   std::vector<std::string> dataOrigin_;
 

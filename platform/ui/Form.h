@@ -113,6 +113,12 @@ class Form : public Container {
   Twips scaleHeight() const;
   // Moves the form; a change of size raises Resize.
   void move(Twips l, Twips t, Twips w = -1, Twips h = -1);
+  // For a backend whose automatic layout decides the window's size: records that size (border and
+  // caption included) without raising Resize.
+  void setLayoutSize(Twips w, Twips h) {
+    width_ = w;
+    height_ = h;
+  }
   WindowState windowState() const { return state_; }
   // Raises Resize when the state changes.
   void setWindowState(WindowState s);

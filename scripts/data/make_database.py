@@ -505,6 +505,49 @@ def engine_oil_line():
     return fluid_line("Engine Oil (unused)", "deg. K", 400, 273, props, table)
 
 
+# Water at 1 atm (14.69595 psia), 32 to 212 deg. F: IAPWS-IF97 and the IAPWS viscosity and
+# conductivity formulations, as computed by this program (the table is printed by the test
+# WaterLibraryFluid.FitsFollowTheWaterEquations with RUREVUV_PRINT_WATER_TABLE set). At
+# 212 deg. F the liquid is saturated (it boils at 211.95 deg. F at 1 atm). Columns: deg. F,
+# density lbm/ft3, viscosity centipoise, vapor pressure psia, specific heat Btu/lbm-R,
+# conductivity Btu/hr-ft-R.
+WATER_1ATM = [
+    (32, 62.41825, 1.791525, 0.08864884, 1.007793, 0.324953),
+    (42, 62.42519, 1.491899, 0.1315458, 1.004033, 0.3315441),
+    (52, 62.40271, 1.265149, 0.1918382, 1.001674, 0.3376763),
+    (62, 62.35516, 1.089087, 0.2752383, 1.00016, 0.3433909),
+    (72, 62.28577, 0.9494015, 0.3888866, 0.9991783, 0.34872),
+    (82, 62.19701, 0.8365317, 0.5415853, 0.9985535, 0.3536887),
+    (92, 62.09082, 0.7438939, 0.7440523, 0.9981905, 0.3583178),
+    (102, 61.96875, 0.6668347, 1.009174, 0.9980378, 0.3626243),
+    (112, 61.83206, 0.6019842, 1.352278, 0.9980688, 0.3666226),
+    (122, 61.68179, 0.546852, 1.791399, 0.9982691, 0.3703256),
+    (132, 61.51884, 0.4995632, 2.347542, 0.9986317, 0.3737441),
+    (142, 61.34393, 0.4586812, 3.044956, 0.9991524, 0.3768882),
+    (152, 61.15771, 0.4230896, 3.911368, 0.999829, 0.3797665),
+    (162, 60.96071, 0.3919085, 4.978255, 1.00066, 0.3823872),
+    (172, 60.7534, 0.3644359, 6.281031, 1.001645, 0.3847576),
+    (182, 60.53617, 0.3401053, 7.859307, 1.002783, 0.3868845),
+    (192, 60.30936, 0.3184555, 9.757022, 1.004075, 0.3887739),
+    (202, 60.07327, 0.2991069, 12.02267, 1.005523, 0.3904317),
+    (212, 59.82926, 0.281821, 14.70943, 1.00712, 0.391857),
+]
+
+
+def water_line():
+    ts = [r[0] for r in WATER_1ATM]
+    rho = polyfit(ts, [r[1] for r in WATER_1ATM], 4)
+    check_fit("water density", rho, ts, [r[1] for r in WATER_1ATM], 0.0001)
+    cp = polyfit(ts, [r[4] for r in WATER_1ATM], 4)
+    check_fit("water specific heat", cp, ts, [r[4] for r in WATER_1ATM], 0.0005)
+    kc = polyfit(ts, [r[5] for r in WATER_1ATM], 3)
+    check_fit("water conductivity", kc, ts, [r[5] for r in WATER_1ATM], 0.0005)
+    props = [(0, "lbm/ft3", rho), (2, "centipoise", []), (2, "psia", []),
+             (0, "Btu/lbm-R", cp), (0, "Btu/hr-ft-R", kc)]
+    table = ("deg. F", ["lbm/ft3", "centipoise", "psia", "Btu/lbm-R", "Btu/hr-ft-R"], list(WATER_1ATM))
+    return fluid_line("Water at 1 atm", "deg. F", 212, 32, props, table)
+
+
 # =======================================================================================
 # Solids
 # =======================================================================================
@@ -761,7 +804,7 @@ def build():
     add_lines, ids = addloss_lines()
     globe_id = ids[("Globe", "Conventional", 100)]
     out = [TITLE, ""]
-    out += section("[Fluid List]", [ethylene_glycol_line(), engine_oil_line()])
+    out += section("[Fluid List]", [ethylene_glycol_line(), engine_oil_line(), water_line()])
     out += section("[Pipe Material List]", pipe_material_lines())
     out += section("[INSULATION DATA]", insulation_lines())
     out += section("[SOLIDS DATA]", solids_lines())
@@ -906,7 +949,7 @@ def verify(text):
         if heading not in sec:
             fail("missing " + heading)
     names = {
-        "[Fluid List]": ["Ethylene Glycol 50% (by volume)", "Engine Oil (unused)"],
+        "[Fluid List]": ["Ethylene Glycol 50% (by volume)", "Engine Oil (unused)", "Water at 1 atm"],
         "[INSULATION DATA]": [x[0] for x in INSULATIONS],
         "[SOLIDS DATA]": [x[0] for x in SANDS],
         "[Pump List]": [x[0] for x in PUMPS],

@@ -125,7 +125,7 @@ TEST_F(CustomComponentTest, ComponentLineWithoutDataSetsFromItsDataLine) {
   component.CustomName = "Little pump";
   component.DBSourceNum = 0;
   component.DataLine = "Little pump,11070008,3,1,None" + source.BuildJctTypeData(true);
-  int errFlag = -5;
+  std::int16_t errFlag = -5;
   component.SetUpCustomData(errFlag);
   EXPECT_EQ(errFlag, 0);
   EXPECT_EQ(component.NumRawDataSets(), 1);
@@ -153,14 +153,14 @@ TEST_F(CustomComponentTest, PumpComponentWithItsCurveDataSet) {
   source.InitializeJctType(name, maxPipes, condition);
   component.DataLine = "Table pump,11070008,3,1,RDS1,3,2,gal/min,feet,feet,Percent,0,100,5,0,200,80,8,70" +
                        source.BuildJctTypeData(true);
-  int errFlag = 0;
+  std::int16_t errFlag = 0;
   component.SetUpCustomData(errFlag);
   EXPECT_EQ(errFlag, 0);
   ASSERT_TRUE(component.IsThereRawData(1));
   EXPECT_EQ(component.RawDataSet(1)->NumYGroups(), 3);
   EXPECT_EQ(component.RawDataSet(1)->NumDataPoints(), 2);
   EXPECT_EQ(component.RawDataSet(1)->YValue(2, 3), 70.0f);
-  EXPECT_EQ(component.JctDataVersion, 3);
+  EXPECT_EQ(component.JctDataVersion(), 3);
   // A type without a class leaves no internal object.
   component.JctType = 26;
   component.SetUpCustomData(errFlag);
@@ -186,7 +186,7 @@ TEST_F(CustomComponentTest, ExamplePumpsOfTheStandardDatabase) {
     component.JctType = 17;
     component.CustomName = e.name;
     component.DBSourceNum = 1;
-    int errFlag = -1;
+    std::int16_t errFlag = -1;
     component.SetUpCustomData(errFlag, file);
     ASSERT_EQ(errFlag, 0) << e.name;
     CJctPump* pump = dynamic_cast<CJctPump*>(component.InternalJctObj());
@@ -222,11 +222,11 @@ TEST_F(CustomComponentTest, ExamplePumpsOfTheStandardDatabase) {
   missing.JctType = 17;
   missing.CustomName = "Example Pump 9 gpm";
   missing.DBSourceNum = 1;
-  int errFlag = 0;
+  std::int16_t errFlag = 0;
   missing.SetUpCustomData(errFlag, file);
   EXPECT_EQ(errFlag, 1);
   missing.SetUpCustomData(errFlag, file + ".absent");
-  EXPECT_EQ(errFlag, 1);
+  EXPECT_EQ(errFlag, 2);
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ class PumpFixture : public JunctionFixture {
     JunctionModel::SetHost(&pumpHost);
     JunctionTypes::Register(17, [] { return std::make_unique<CJctPump>(); });
     JunctionTypes::Register(18, [] { return std::make_unique<CJctJetPump>(); });
-    savedSys = COMPDATA::SysProps;
+    savedAtm = COMPDATA::SysProps.AtmPressurePsia;
   }
   void TearDown() override {
-    COMPDATA::SysProps = savedSys;
+    COMPDATA::SysProps.AtmPressurePsia = savedAtm;
     JunctionFixture::TearDown();
   }
   // A junction of the type added to the model's junction list.
@@ -71,5 +71,5 @@ class PumpFixture : public JunctionFixture {
   }
 
   PumpHost pumpHost;
-  SysPropsData savedSys;
+  float savedAtm = 0.0f;
 };

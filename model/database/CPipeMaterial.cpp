@@ -1,0 +1,554 @@
+#include "model/database/CPipeMaterial.h"
+
+#include <algorithm>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/CommonNumbers.h"
+#include "common/Units.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/DBText.h"
+#include "model/pipes/PIPEMod.h"
+
+std::vector<std::string> SplitRecordFields(const std::string& line,
+                                           std::vector<std::int32_t>* starts) {
+  std::vector<std::string> fields(1);
+  if (starts) starts->assign(1, 0);
+  std::size_t begin = 0;
+  while (true) {
+    const std::size_t comma = line.find(',', begin);
+    const std::size_t end = comma == std::string::npos ? line.size() : comma;
+    fields.push_back(DBText::Trim(line.substr(begin, end - begin)));
+    if (starts) starts->push_back(static_cast<std::int32_t>(begin) + 1);
+    if (comma == std::string::npos) break;
+    begin = comma + 1;
+  }
+  return fields;
+}
+
+namespace {
+
+const std::string& Field(const std::vector<std::string>& fields, std::int32_t k) {
+  static const std::string kEmpty;
+  if (k < 1 || static_cast<std::size_t>(k) >= fields.size()) return kEmpty;
+  return fields[static_cast<std::size_t>(k)];
+}
+
+std::int16_t IntField(const std::vector<std::string>& fields, std::int32_t k) {
+  return CommonNumbers::ParseIntegerValue(Field(fields, k), false);
+}
+
+float SingleField(const std::vector<std::string>& fields, std::int32_t k) {
+  return CommonNumbers::ParseSingleValue(Field(fields, k), true, false);
+}
+
+std::string Num(float value) { return CommonNumbers::FileNumberText(value); }
+
+}  // namespace
+
+// ---- data sets ------------------------------------------------------------------------------
+
+std::int16_t CPipeMSTLevel::NumFrictionDataSets(std::int16_t checkDBIndex, std::int16_t origin) const {
+  if (checkDBIndex < 0) return static_cast<std::int16_t>(friction_.size());
+  return static_cast<std::int16_t>(std::count_if(friction_.begin(), friction_.end(), [&](const auto& s) {
+    return s.SourceDBIndex == checkDBIndex && (origin == -1 || s.Origin == origin);
+  }));
+}
+
+std::int16_t CPipeMSTLevel::NumInsulationDataSets(std::int16_t buildDBIndex, std::int16_t origin) const {
+  if (buildDBIndex < 0) return static_cast<std::int16_t>(insulation_.size());
+  return static_cast<std::int16_t>(std::count_if(insulation_.begin(), insulation_.end(), [&](const auto& s) {
+    return s.SourceDBIndex == buildDBIndex && (origin == -1 || s.Origin == origin);
+  }));
+}
+
+const PipeFrictionDataSet* CPipeMSTLevel::FrictionSet(std::int16_t i) const {
+  if (i < 1 || static_cast<std::size_t>(i) > friction_.size()) return nullptr;
+  return &friction_[static_cast<std::size_t>(i - 1)];
+}
+
+const PipeInsulationDataSet* CPipeMSTLevel::InsulationSet(std::int16_t i) const {
+  if (i < 1 || static_cast<std::size_t>(i) > insulation_.size()) return nullptr;
+  return &insulation_[static_cast<std::size_t>(i - 1)];
+}
+
+std::string CPipeMSTLevel::FrictionDescription(std::int16_t i) const { auto s = FrictionSet(i); return s ? s->Description : std::string(); }
+std::int16_t CPipeMSTLevel::FrictionModel(std::int16_t i) const { auto s = FrictionSet(i); return s ? s->Model : 0; }
+float CPipeMSTLevel::FrictionValue(std::int16_t i) const { auto s = FrictionSet(i); return s ? s->Value : 0.0f; }
+std::string CPipeMSTLevel::FrictionValueUnits(std::int16_t i) const { auto s = FrictionSet(i); return s ? s->ValueUnits : std::string(); }
+std::int16_t CPipeMSTLevel::FrictionSourceDBIndex(std::int16_t i) const { auto s = FrictionSet(i); return s ? s->SourceDBIndex : 0; }
+std::int16_t CPipeMSTLevel::FrictionDataStructureOrigin(std::int16_t i) const { auto s = FrictionSet(i); return s ? s->Origin : 0; }
+std::string CPipeMSTLevel::InsulationDescription(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->Description : std::string(); }
+std::string CPipeMSTLevel::InsulationDatabase(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->Database : std::string(); }
+float CPipeMSTLevel::InsulationThickness(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->Thickness : 0.0f; }
+std::string CPipeMSTLevel::InsulationThicknessUnits(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->ThicknessUnits : std::string(); }
+float CPipeMSTLevel::InsulationThicknessFeet(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->ThicknessFeet : 0.0f; }
+std::int16_t CPipeMSTLevel::InsulationSourceDBIndex(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->SourceDBIndex : 0; }
+std::int16_t CPipeMSTLevel::InsulationDataStructureOrigin(std::int16_t i) const { auto s = InsulationSet(i); return s ? s->Origin : 0; }
+std::string CPipeMSTLevel::InsulationDatabaseNameAppend(std::int16_t i) const { return " (" + InsulationDatabase(i) + ")"; }
+
+std::int16_t CPipeMSTLevel::FrictionDataSetIndex(const std::string& name, std::int16_t sourceDBIndex) const {
+  for (std::size_t i = 0; i < friction_.size(); ++i) {
+    if ((sourceDBIndex < 0 || friction_[i].SourceDBIndex == sourceDBIndex) && friction_[i].Description == name) {
+      return static_cast<std::int16_t>(i + 1);
+    }
+  }
+  return 0;
+}
+
+std::int16_t CPipeMSTLevel::InsulationDataSetIndex(const std::string& name, std::int16_t sourceDBIndex,
+                                                   bool withDatabaseName) const {
+  for (std::size_t i = 0; i < insulation_.size(); ++i) {
+    const auto& set = insulation_[i];
+    if (sourceDBIndex >= 0 && set.SourceDBIndex != sourceDBIndex) continue;
+    const std::string text = withDatabaseName ? set.Description + " (" + set.Database + ")" : set.Description;
+    if (text == name) return static_cast<std::int16_t>(i + 1);
+  }
+  return 0;
+}
+
+void CPipeMSTLevel::SetFrictionDataSetDefault(const std::string& name) {
+  frictionDefault_ = name;
+  FrictionDataSetDefaultSetByUser = false;
+}
+
+void CPipeMSTLevel::SetInsulationDataSetDefault(const std::string& name) {
+  insulationDefault_ = name;
+  InsulationDataSetDefaultSetByUser = false;
+}
+
+bool CPipeMSTLevel::IsDuplicateFrictionName(const std::string& name) const {
+  return FrictionDataSetIndex(name, -1) > 0;
+}
+
+bool CPipeMSTLevel::IsDuplicateInsulationName(const std::string& name) const {
+  return InsulationDataSetIndex(name, -1, false) > 0;
+}
+
+bool CPipeMSTLevel::ModifyFrictionDataSet(const std::string& oldName, const std::string& newName, float value,
+                                          const std::string& units, std::int16_t model) {
+  const std::int16_t index = FrictionDataSetIndex(oldName, -1);
+  if (index == 0) return false;
+  if (newName != oldName && IsDuplicateFrictionName(newName)) return false;
+  auto& set = friction_[static_cast<std::size_t>(index - 1)];
+  set.Description = newName;
+  if (frictionDefault_ == oldName) SetFrictionDataSetDefault(newName);
+  set.Value = value;
+  set.ValueUnits = units;
+  set.Model = model;
+  ForEachChild([&](CPipeMSTLevel& child) { child.ModifyFrictionDataSet(oldName, newName, value, units, model); });
+  return true;
+}
+
+bool CPipeMSTLevel::ModifyInsulationDataSet(const std::string& oldName, const std::string& newName,
+                                            float thickness, const std::string& units,
+                                            const std::string& database) {
+  const std::int16_t index = InsulationDataSetIndex(oldName, -1, false);
+  if (index == 0) return false;
+  if (newName != oldName && IsDuplicateInsulationName(newName)) return false;
+  auto& set = insulation_[static_cast<std::size_t>(index - 1)];
+  set.Description = newName;
+  if (insulationDefault_ == oldName) SetInsulationDataSetDefault(newName);
+  set.Thickness = thickness;
+  set.ThicknessUnits = units;
+  set.ThicknessFeet = ThicknessFeet(thickness, units);
+  set.Database = database;
+  ForEachChild([&](CPipeMSTLevel& child) { child.ModifyInsulationDataSet(oldName, newName, thickness, units, database); });
+  return true;
+}
+
+bool CPipeMSTLevel::RemoveFrictionDataSet(const std::string& description, std::int16_t sourceDBIndex) {
+  const std::int16_t index = FrictionDataSetIndex(description, sourceDBIndex);
+  if (index == 0) return false;
+  friction_.erase(friction_.begin() + (index - 1));
+  bool all = true;
+  ForEachChild([&](CPipeMSTLevel& child) { all = child.RemoveFrictionDataSet(description, sourceDBIndex) && all; });
+  return all;
+}
+
+bool CPipeMSTLevel::RemoveInsulationDataSet(const std::string& description, std::int16_t sourceDBIndex) {
+  const std::int16_t index = InsulationDataSetIndex(description, sourceDBIndex, false);
+  if (index == 0) return false;
+  insulation_.erase(insulation_.begin() + (index - 1));
+  bool all = true;
+  ForEachChild([&](CPipeMSTLevel& child) { all = child.RemoveInsulationDataSet(description, sourceDBIndex) && all; });
+  return all;
+}
+
+float CPipeMSTLevel::ThicknessFeet(float thickness, const std::string& units) {
+  if (CommonStrings::IsTextUnspecified(units)) return 0.0f;
+  return thickness * Units::LengthToFeetFactor(units);
+}
+
+void CPipeMSTLevel::AddFrictionModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
+  const auto fields = SplitRecordFields(dataLine);
+  if (!AcceptsLine(fields)) return;
+  const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
+  const std::int32_t p = IntField(fields, 9);
+  const std::string lineDefault = Field(fields, p);
+  const std::int32_t n = IntField(fields, p + 1);
+  for (std::int32_t k = 0; k < n; ++k) {
+    const std::int32_t at = p + 2 + 4 * k;
+    const std::string& description = Field(fields, at);
+    if (FrictionDataSetIndex(description, -1) > 0) continue;
+    PipeFrictionDataSet set;
+    set.Description = description;
+    set.Model = IntField(fields, at + 1);
+    set.Value = SingleField(fields, at + 2);
+    set.ValueUnits = Field(fields, at + 3);
+    set.SourceDBIndex = sourceDBIndex;
+    set.Origin = origin;
+    friction_.push_back(set);
+  }
+  ResolveDefault(true, lineDefault, origin);
+  ForEachChild([&](CPipeMSTLevel& child) { child.AddFrictionModels(dataLine, sourceDBIndex); });
+}
+
+void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex) {
+  const auto fields = SplitRecordFields(dataLine);
+  if (!AcceptsLine(fields)) return;
+  const auto origin = static_cast<std::int16_t>((Field(fields, 3).empty() ? 0 : 1) + (Field(fields, 4).empty() ? 0 : 1));
+  const std::int32_t p = IntField(fields, 9);
+  const std::int32_t n = IntField(fields, p + 1);
+  const std::int32_t block = p + 2 + 4 * n;
+  const std::string lineDefault = Field(fields, block + 1);
+  const std::int32_t m = IntField(fields, block + 2);
+  for (std::int32_t k = 0; k < m; ++k) {
+    const std::int32_t at = block + 3 + 4 * k;
+    const std::string& description = Field(fields, at);
+    if (InsulationDataSetIndex(description, -1, false) > 0) continue;
+    PipeInsulationDataSet set;
+    set.Description = description;
+    set.Database = Field(fields, at + 1);
+    set.Thickness = SingleField(fields, at + 2);
+    set.ThicknessUnits = Field(fields, at + 3);
+    set.ThicknessFeet = ThicknessFeet(set.Thickness, set.ThicknessUnits);
+    set.SourceDBIndex = sourceDBIndex;
+    set.Origin = origin;
+    insulation_.push_back(set);
+  }
+  ResolveDefault(false, lineDefault, origin);
+  ForEachChild([&](CPipeMSTLevel& child) { child.AddInsulationModels(dataLine, sourceDBIndex); });
+}
+
+void CPipeMSTLevel::ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin) {
+  const std::string current = friction ? frictionDefault_ : insulationDefault_;
+  const bool trackOrigin = friction && level_ >= 1;
+  auto indexOf = [&](const std::string& name) {
+    return friction ? FrictionDataSetIndex(name, -1) : InsulationDataSetIndex(name, -1, false);
+  };
+  auto count = [&]() { return friction ? friction_.size() : insulation_.size(); };
+  auto take = [&](const std::string& name, std::int16_t fromOrigin) {
+    if (friction) SetFrictionDataSetDefault(name); else SetInsulationDataSetDefault(name);
+    if (trackOrigin) FrictionDataSetDefaultDataStructureOrigin = std::to_string(fromOrigin);
+  };
+  auto takeFirst = [&]() {
+    if (count() == 0) return;
+    if (friction) take(friction_[0].Description, friction_[0].Origin);
+    else take(insulation_[0].Description, origin);
+  };
+  if (current.empty() && lineDefault.empty()) {
+    takeFirst();
+    return;
+  }
+  if (lineDefault.empty()) return;
+  const std::int16_t f = indexOf(lineDefault);
+  if (current.empty()) {
+    if (f > 0) take(lineDefault, origin); else takeFirst();
+    return;
+  }
+  if (f == 0) return;
+  const std::int16_t c = indexOf(current);
+  if (c == 0) {
+    take(lineDefault, origin);
+    return;
+  }
+  const std::int16_t dbC = friction ? friction_[static_cast<std::size_t>(c - 1)].SourceDBIndex : insulation_[static_cast<std::size_t>(c - 1)].SourceDBIndex;
+  const std::int16_t dbF = friction ? friction_[static_cast<std::size_t>(f - 1)].SourceDBIndex : insulation_[static_cast<std::size_t>(f - 1)].SourceDBIndex;
+  const std::int16_t tC = COMPDATA::ConnectionSourceType(dbC);
+  const std::int16_t tD = COMPDATA::ConnectionSourceType(dbF);
+  if (tC == tD) {
+    if (trackOrigin && origin > CommonNumbers::ParseIntegerValue(FrictionDataSetDefaultDataStructureOrigin, false)) {
+      take(lineDefault, origin);
+    }
+    return;
+  }
+  if (tD == 2) {
+    take(lineDefault, origin);
+    return;
+  }
+  if (tC == 2 || tD < 3) return;
+  if (dbC < dbF) take(lineDefault, origin);
+}
+
+bool CPipeMSTLevel::IsDefinedBy(std::int16_t) const { return false; }
+
+std::string CPipeMSTLevel::BuildData(std::int16_t buildDBIndex, std::int16_t originMST) const {
+  return BuildLine(buildDBIndex, originMST, true);
+}
+
+std::string CPipeMSTLevel::BuildSetLine(std::int16_t buildDBIndex, std::int16_t originMST) const {
+  return BuildLine(buildDBIndex, originMST, false);
+}
+
+std::string CPipeMSTLevel::BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const {
+  auto selected = [&](std::int16_t db, std::int16_t origin) {
+    return (buildDBIndex == -1 || db == buildDBIndex) && (originMST == -1 || origin == originMST);
+  };
+  std::int16_t n = 0;
+  std::int16_t m = 0;
+  for (const auto& s : friction_) n += selected(s.SourceDBIndex, s.Origin) ? 1 : 0;
+  for (const auto& s : insulation_) m += selected(s.SourceDBIndex, s.Origin) ? 1 : 0;
+  if (n == 0 && m == 0 && !FrictionDataSetDefaultSetByUser && !InsulationDataSetDefaultSetByUser &&
+      !IsDefinedBy(buildDBIndex)) {
+    return std::string();
+  }
+  const std::int16_t geometry = GeometryCode();
+  std::string line = std::to_string(geometry) + "," + NameFields() + "," + (geometry == 0 ? "10" : "14");
+  if (geometry != 0) line += "," + DimensionFields();
+  line += "," + CommonNumbers::NormalizeDecimalPoint(frictionDefault_) + "," + std::to_string(n);
+  for (const auto& s : friction_) {
+    if (!selected(s.SourceDBIndex, s.Origin)) continue;
+    line += "," + s.Description + "," + std::to_string(s.Model) + "," + Num(s.Value) + "," + s.ValueUnits;
+  }
+  line += ",1," + CommonNumbers::NormalizeDecimalPoint(insulationDefault_) + "," + std::to_string(m);
+  for (const auto& s : insulation_) {
+    if (!selected(s.SourceDBIndex, s.Origin)) continue;
+    line += "," + s.Description + "," + s.Database + "," + Num(s.Thickness) + "," + s.ThicknessUnits;
+  }
+  if (withTrailingBlock) {
+    const std::string block = TrailingBlock();
+    if (!block.empty()) line += "," + block;
+  }
+  return line;
+}
+
+// ---- type -------------------------------------------------------------------------------------
+
+void CPipeType::SetWallThickness(float value) {
+  wallThickness_ = value;
+  UpdateWallFeet();
+}
+
+void CPipeType::SetWallThicknessUnits(const std::string& units) {
+  wallThicknessUnits_ = units;
+  UpdateWallFeet();
+}
+
+void CPipeType::UpdateWallFeet() {
+  wallThicknessFeet_ = CommonStrings::IsTextUnspecified(wallThicknessUnits_)
+                           ? 0.0f
+                           : wallThickness_ * Units::LengthToFeetFactor(wallThicknessUnits_);
+}
+
+std::string CPipeType::NameFields() const {
+  return MaterialName + "," + SizeName + "," + Name + "," + Num(ID) + "," + IDUnits + "," +
+         Num(wallThickness_) + "," + wallThicknessUnits_;
+}
+
+std::string CPipeType::DimensionFields() const {
+  return Num(NonCylinder1) + "," + NonCylinder1Units + "," + Num(NonCylinder2) + "," + NonCylinder2Units;
+}
+
+bool CPipeType::IsDefinedBy(std::int16_t buildDBIndex) const {
+  return MSTSourceDBIndex == buildDBIndex && (ID > 0 || IDUnits != "None");
+}
+
+std::string CPipeType::InsulationDataSetAndDatabaseDefault() const {
+  const std::int16_t index = InsulationDataSetIndex(InsulationDataSetDefault(), -1, false);
+  if (index > 0) return InsulationDataSetDefault() + " (" + InsulationDatabase(index) + ")";
+  return InsulationDataSetDefault();
+}
+
+std::string CPipeType::InsulationComboString() const {
+  const std::int16_t count = NumInsulationDataSets();
+  if (count == 0) return std::string();
+  std::vector<std::string> texts;
+  for (std::int16_t i = 1; i <= count; ++i) texts.push_back(InsulationDescription(i) + " (" + InsulationDatabase(i) + ")");
+  std::sort(texts.begin(), texts.end());
+  std::string joined;
+  for (const auto& text : texts) joined += (joined.empty() ? "" : "|") + text;
+  return joined;
+}
+
+// ---- size -------------------------------------------------------------------------------------
+
+CPipeType* CPipeSize::PipeType(std::int16_t i) const {
+  if (i < 1 || i > NumTypes()) return nullptr;
+  return types_[static_cast<std::size_t>(i - 1)].get();
+}
+
+void CPipeSize::SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type) {
+  if (i < 1 || i > NumTypes()) return;
+  types_[static_cast<std::size_t>(i - 1)] = std::move(type);
+}
+
+std::int16_t CPipeSize::AddNewType(const std::string& typeName) {
+  for (std::int16_t i = 1; i <= NumTypes(); ++i) {
+    if (PipeType(i)->Name == typeName) return i;
+  }
+  auto type = std::make_unique<CPipeType>();
+  type->Name = typeName;
+  type->MaterialName = MaterialName;
+  type->SizeName = Name;
+  type->MaterialGeometry = MaterialGeometry;
+  for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
+    const std::string own = BuildData(k, 1);
+    if (!own.empty()) {
+      type->AddFrictionModels(own, k);
+      type->AddInsulationModels(own, k);
+    }
+    const std::string inherited = BuildData(k, 0);
+    if (!inherited.empty()) {
+      // Turned into a material line, so that the sets arrive with origin 0.
+      std::size_t cut = 0;
+      for (int commas = 0; commas < 4 && cut != std::string::npos; ++commas) {
+        cut = inherited.find(',', commas == 0 ? 0 : cut + 1);
+      }
+      const std::string rest = cut == std::string::npos ? std::string() : inherited.substr(cut);
+      const std::string line = std::to_string(MaterialGeometry) + "," + MaterialName + ",," + rest;
+      type->AddFrictionModels(line, k);
+      type->AddInsulationModels(line, k);
+    }
+  }
+  types_.push_back(std::move(type));
+  return NumTypes();
+}
+
+std::int16_t CPipeSize::GetTypeIndex(const std::string& typeName) const {
+  for (std::int16_t i = 1; i <= NumTypes(); ++i) {
+    if (PIPEMod::IsSameScheduleName(typeName, PipeType(i)->Name)) return i;
+  }
+  return 0;
+}
+
+bool CPipeSize::RemoveType(const std::string& typeName, std::int16_t sourceDBIndex) {
+  for (std::int16_t i = 1; i <= NumTypes(); ++i) {
+    if (PipeType(i)->Name != typeName) continue;
+    if (sourceDBIndex != -1 && PipeType(i)->MSTSourceDBIndex != sourceDBIndex) return false;
+    types_.erase(types_.begin() + (i - 1));
+    return true;
+  }
+  return false;
+}
+
+void CPipeSize::DeleteType(std::int16_t typeIndex) {
+  if (typeIndex >= 1 && typeIndex <= NumTypes()) types_.erase(types_.begin() + (typeIndex - 1));
+}
+
+void CPipeSize::Rename(const std::string& newName) {
+  Name = newName;
+  for (auto& type : types_) type->SizeName = newName;
+}
+
+bool CPipeSize::AcceptsLine(const std::vector<std::string>& fields) const { return Field(fields, 4).empty(); }
+
+void CPipeSize::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
+  for (auto& type : types_) action(*type);
+}
+
+std::string CPipeSize::NameFields() const { return MaterialName + "," + Name + ",,,,,"; }
+
+std::string CPipeSize::DimensionFields() const { return ",,,"; }
+
+// ---- material ---------------------------------------------------------------------------------
+
+CPipeSize* CPipeMaterial::PipeSize(std::int16_t i) const {
+  if (i < 1 || i > NumSizes()) return nullptr;
+  return sizes_[static_cast<std::size_t>(i - 1)].get();
+}
+
+void CPipeMaterial::SetPipeSize(std::int16_t i, std::unique_ptr<CPipeSize> size) {
+  if (i < 1 || i > NumSizes()) return;
+  sizes_[static_cast<std::size_t>(i - 1)] = std::move(size);
+}
+
+std::int16_t CPipeMaterial::AddNewSize(const std::string& sizeName) {
+  for (std::int16_t i = 1; i <= NumSizes(); ++i) {
+    if (PipeSize(i)->Name == sizeName) return i;
+  }
+  auto size = std::make_unique<CPipeSize>();
+  size->Name = sizeName;
+  size->MaterialName = name_;
+  size->MaterialGeometry = Geometry;
+  for (std::int16_t k = 1; k <= COMPDATA::NumDatabaseConnections; ++k) {
+    const std::string line = BuildSetLine(k, -1);
+    if (line.empty()) continue;
+    size->AddFrictionModels(line, k);
+    size->AddInsulationModels(line, k);
+  }
+  sizes_.push_back(std::move(size));
+  return NumSizes();
+}
+
+std::int16_t CPipeMaterial::GetSizeIndex(const std::string& sizeName) const {
+  for (std::int16_t i = 1; i <= NumSizes(); ++i) {
+    if (DBText::EqualNoCase(PipeSize(i)->Name, sizeName)) return i;
+  }
+  return 0;
+}
+
+bool CPipeMaterial::RemoveSize(const std::string& sizeName, std::int16_t sourceDBIndex) {
+  for (std::int16_t i = 1; i <= NumSizes(); ++i) {
+    CPipeSize* size = PipeSize(i);
+    if (size->Name != sizeName) continue;
+    for (std::int16_t t = size->NumTypes(); t >= 1; --t) {
+      size->RemoveType(size->PipeType(t)->Name, sourceDBIndex);
+    }
+    if (sourceDBIndex != -1 && size->MSTSourceDBIndex != sourceDBIndex) return false;
+    sizes_.erase(sizes_.begin() + (i - 1));
+    return true;
+  }
+  return false;
+}
+
+void CPipeMaterial::DeleteSize(std::int16_t sizeIndex) {
+  if (sizeIndex >= 1 && sizeIndex <= NumSizes()) sizes_.erase(sizes_.begin() + (sizeIndex - 1));
+}
+
+void CPipeMaterial::Rename(const std::string& newName) {
+  name_ = newName;
+  for (auto& size : sizes_) {
+    size->MaterialName = newName;
+    for (std::int16_t t = 1; t <= size->NumTypes(); ++t) size->PipeType(t)->MaterialName = newName;
+  }
+}
+
+std::vector<std::string> CPipeMaterial::PrintAllElements(std::int16_t sourceDBIndex) const {
+  std::vector<std::string> lines;
+  auto keep = [&lines](std::string line) {
+    if (!line.empty()) lines.push_back(std::move(line));
+  };
+  keep(BuildData(sourceDBIndex, 0));
+  for (const auto& size : sizes_) keep(size->BuildData(sourceDBIndex, 1));
+  for (const auto& size : sizes_) {
+    for (std::int16_t t = 1; t <= size->NumTypes(); ++t) keep(size->PipeType(t)->BuildData(sourceDBIndex, 2));
+  }
+  return lines;
+}
+
+void CPipeMaterial::ParsePhysicalProperties(const std::string& dataLine, std::int16_t) {
+  std::vector<std::int32_t> starts;
+  const auto fields = SplitRecordFields(dataLine, &starts);
+  if (!Field(fields, 3).empty() || !Field(fields, 4).empty()) return;
+  const std::int32_t p = IntField(fields, 9);
+  const std::int32_t n = IntField(fields, p + 1);
+  const std::int32_t m = IntField(fields, p + 4 + 4 * n);
+  const std::int32_t block = p + 5 + 4 * n + 4 * m;
+  if (block < 1 || static_cast<std::size_t>(block) >= fields.size()) return;
+  Properties.ParseBlock(dataLine, starts[static_cast<std::size_t>(block)], true);
+}
+
+bool CPipeMaterial::AcceptsLine(const std::vector<std::string>& fields) const {
+  return Field(fields, 3).empty() && Field(fields, 4).empty();
+}
+
+void CPipeMaterial::ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) {
+  for (auto& size : sizes_) action(*size);
+}
+
+std::string CPipeMaterial::NameFields() const { return name_ + ",,,,,,"; }
+
+std::string CPipeMaterial::DimensionFields() const { return ",,,"; }
+
+std::string CPipeMaterial::TrailingBlock() const { return Properties.BuildBlock(1); }

@@ -1,0 +1,224 @@
+#pragma once
+// The pipe material library: a material (CPipeMaterial) holds its nominal sizes (CPipeSize),
+// each size its types, classes or schedules (CPipeType). Every level carries friction and
+// insulation data sets remembered with the database and the level that defined them; a lower
+// level holds copies of the sets of the levels above. Levels are read from and written to the
+// record lines of the "[Pipe Material List]" section, one line per level and database.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/CPhysicalProperties.h"
+
+struct PipeFrictionDataSet {
+  std::string Description;
+  std::int16_t Model = 0;
+  float Value = 0.0f;
+  std::string ValueUnits;
+  std::int16_t SourceDBIndex = 0;
+  std::int16_t Origin = 0;
+};
+
+struct PipeInsulationDataSet {
+  std::string Description;
+  std::string Database;  // the insulation material's name
+  float Thickness = 0.0f;
+  std::string ThicknessUnits;
+  float ThicknessFeet = 0.0f;
+  std::int16_t SourceDBIndex = 0;
+  std::int16_t Origin = 0;
+};
+
+// The data-set interface common to material, size and type (indices 1-based).
+class CPipeMSTLevel {
+ public:
+  explicit CPipeMSTLevel(std::int16_t level) : level_(level) {}
+  virtual ~CPipeMSTLevel() = default;
+
+  std::int16_t MSTSourceDBIndex = -1;
+  bool FrictionDataSetDefaultSetByUser = false;
+  bool InsulationDataSetDefaultSetByUser = false;
+  // Size and type: the origin level (as decimal text) of the line that last set the friction
+  // default.
+  std::string FrictionDataSetDefaultDataStructureOrigin;
+
+  std::int16_t NumFrictionDataSets(std::int16_t checkDBIndex = -1, std::int16_t origin = -1) const;
+  std::int16_t NumInsulationDataSets(std::int16_t buildDBIndex = -1, std::int16_t origin = -1) const;
+  const PipeFrictionDataSet* FrictionSet(std::int16_t i) const;
+  const PipeInsulationDataSet* InsulationSet(std::int16_t i) const;
+  std::string FrictionDescription(std::int16_t i) const;
+  std::int16_t FrictionModel(std::int16_t i) const;
+  float FrictionValue(std::int16_t i) const;
+  std::string FrictionValueUnits(std::int16_t i) const;
+  std::int16_t FrictionSourceDBIndex(std::int16_t i) const;
+  std::int16_t FrictionDataStructureOrigin(std::int16_t i) const;
+  std::string InsulationDescription(std::int16_t i) const;
+  std::string InsulationDatabase(std::int16_t i) const;
+  float InsulationThickness(std::int16_t i) const;
+  std::string InsulationThicknessUnits(std::int16_t i) const;
+  float InsulationThicknessFeet(std::int16_t i) const;
+  std::int16_t InsulationSourceDBIndex(std::int16_t i) const;
+  std::int16_t InsulationDataStructureOrigin(std::int16_t i) const;
+  std::string InsulationDatabaseNameAppend(std::int16_t i) const;
+
+  std::int16_t FrictionDataSetIndex(const std::string& name, std::int16_t sourceDBIndex) const;
+  std::int16_t InsulationDataSetIndex(const std::string& name, std::int16_t sourceDBIndex,
+                                      bool withDatabaseName) const;
+  const std::string& FrictionDataSetDefault() const { return frictionDefault_; }
+  void SetFrictionDataSetDefault(const std::string& name);
+  const std::string& InsulationDataSetDefault() const { return insulationDefault_; }
+  void SetInsulationDataSetDefault(const std::string& name);
+  bool IsDuplicateFrictionName(const std::string& name) const;
+  bool IsDuplicateInsulationName(const std::string& name) const;
+
+  bool ModifyFrictionDataSet(const std::string& oldName, const std::string& newName, float value,
+                             const std::string& units, std::int16_t model);
+  bool ModifyInsulationDataSet(const std::string& oldName, const std::string& newName,
+                               float thickness, const std::string& units,
+                               const std::string& database);
+  bool RemoveFrictionDataSet(const std::string& description, std::int16_t sourceDBIndex);
+  bool RemoveInsulationDataSet(const std::string& description, std::int16_t sourceDBIndex);
+
+  // Adds the sets a record line carries (when this level accepts the line) and passes the
+  // line on to the levels below.
+  void AddFrictionModels(const std::string& dataLine, std::int16_t sourceDBIndex);
+  void AddInsulationModels(const std::string& dataLine, std::int16_t sourceDBIndex);
+
+  // The record line of this level for one database and origin (-1 any); "" when nothing is
+  // to be written.
+  std::string BuildData(std::int16_t buildDBIndex, std::int16_t originMST) const;
+  // The same line without a material's physical-property block (what the data-set readers of
+  // the levels below take from it).
+  std::string BuildSetLine(std::int16_t buildDBIndex, std::int16_t originMST) const;
+
+ protected:
+  virtual bool AcceptsLine(const std::vector<std::string>& fields) const = 0;
+  virtual void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) = 0;
+  virtual std::int16_t GeometryCode() const = 0;
+  // Fields 2 to 8 (names and dimensions) and, for a non-cylindrical geometry, fields 10 to 13.
+  virtual std::string NameFields() const = 0;
+  virtual std::string DimensionFields() const = 0;
+  virtual bool IsDefinedBy(std::int16_t buildDBIndex) const;
+  virtual std::string TrailingBlock() const { return std::string(); }
+  // Insulation thickness in feet for a unit.
+  static float ThicknessFeet(float thickness, const std::string& units);
+
+ private:
+  void ResolveDefault(bool friction, const std::string& lineDefault, std::int16_t origin);
+  std::string BuildLine(std::int16_t buildDBIndex, std::int16_t originMST, bool withTrailingBlock) const;
+
+  std::int16_t level_;
+  std::vector<PipeFrictionDataSet> friction_;
+  std::vector<PipeInsulationDataSet> insulation_;
+  std::string frictionDefault_;
+  std::string insulationDefault_;
+};
+
+class CPipeType : public CPipeMSTLevel {
+ public:
+  CPipeType() : CPipeMSTLevel(2) {}
+
+  std::string Name;
+  std::string MaterialName;
+  std::string SizeName;
+  std::int16_t MaterialGeometry = 0;
+  float ID = -1.0f;
+  std::string IDUnits = "None";
+  float WallThickness() const { return wallThickness_; }
+  void SetWallThickness(float value);
+  const std::string& WallThicknessUnits() const { return wallThicknessUnits_; }
+  void SetWallThicknessUnits(const std::string& units);
+  float WallThicknessFeet() const { return wallThicknessFeet_; }
+  float NonCylinder1 = 0.0f;
+  std::string NonCylinder1Units = "None";
+  float NonCylinder2 = 0.0f;
+  std::string NonCylinder2Units = "None";
+
+  std::string InsulationDataSetAndDatabaseDefault() const;
+  std::string InsulationComboString() const;
+
+ protected:
+  bool AcceptsLine(const std::vector<std::string>&) const override { return true; }
+  void ForEachChild(const std::function<void(CPipeMSTLevel&)>&) override {}
+  std::int16_t GeometryCode() const override { return MaterialGeometry; }
+  std::string NameFields() const override;
+  std::string DimensionFields() const override;
+  bool IsDefinedBy(std::int16_t buildDBIndex) const override;
+
+ private:
+  void UpdateWallFeet();
+  float wallThickness_ = 0.0f;
+  std::string wallThicknessUnits_ = "None";
+  float wallThicknessFeet_ = 0.0f;
+};
+
+class CPipeSize : public CPipeMSTLevel {
+ public:
+  CPipeSize() : CPipeMSTLevel(1) {}
+
+  std::string Name;
+  std::string MaterialName;
+  std::int16_t MaterialGeometry = 0;
+
+  std::int16_t NumTypes() const { return static_cast<std::int16_t>(types_.size()); }
+  CPipeType* PipeType(std::int16_t i) const;
+  void SetPipeType(std::int16_t i, std::unique_ptr<CPipeType> type);
+  std::int16_t AddNewType(const std::string& typeName);
+  std::int16_t GetTypeIndex(const std::string& typeName) const;
+  bool RemoveType(const std::string& typeName, std::int16_t sourceDBIndex);
+  void DeleteType(std::int16_t typeIndex);
+  void Rename(const std::string& newName);
+
+ protected:
+  bool AcceptsLine(const std::vector<std::string>& fields) const override;
+  void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) override;
+  std::int16_t GeometryCode() const override { return MaterialGeometry; }
+  std::string NameFields() const override;
+  std::string DimensionFields() const override;
+
+ private:
+  std::vector<std::unique_ptr<CPipeType>> types_;
+};
+
+class CPipeMaterial : public CPipeMSTLevel {
+ public:
+  CPipeMaterial() : CPipeMSTLevel(0), Properties(5) {}
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+  std::int16_t Geometry = 0;
+  CPhysicalProperties Properties;
+
+  std::int16_t NumSizes() const { return static_cast<std::int16_t>(sizes_.size()); }
+  CPipeSize* PipeSize(std::int16_t i) const;
+  void SetPipeSize(std::int16_t i, std::unique_ptr<CPipeSize> size);
+  std::int16_t AddNewSize(const std::string& sizeName);
+  std::int16_t GetSizeIndex(const std::string& sizeName) const;
+  bool RemoveSize(const std::string& sizeName, std::int16_t sourceDBIndex);
+  void DeleteSize(std::int16_t sizeIndex);
+  void Rename(const std::string& newName);
+  // Every line of one database: the material line, each size line, then size by size the
+  // type lines; empty lines are left out.
+  std::vector<std::string> PrintAllElements(std::int16_t sourceDBIndex) const;
+  // Reads the physical-property block of a material line.
+  void ParsePhysicalProperties(const std::string& dataLine, std::int16_t sourceDBIndex);
+
+ protected:
+  bool AcceptsLine(const std::vector<std::string>& fields) const override;
+  void ForEachChild(const std::function<void(CPipeMSTLevel&)>& action) override;
+  std::int16_t GeometryCode() const override { return Geometry; }
+  std::string NameFields() const override;
+  std::string DimensionFields() const override;
+  std::string TrailingBlock() const override;
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<CPipeSize>> sizes_;
+};
+
+// Splits a record line into trimmed comma fields, 1-based (slot 0 empty); starts holds the
+// 1-based character position of each field.
+std::vector<std::string> SplitRecordFields(const std::string& line,
+                                           std::vector<std::int32_t>* starts = nullptr);

@@ -1,0 +1,489 @@
+// Reading the connected engineering databases into the item lists.
+#include "files/READMOD.h"
+
+#include <map>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "files/CommonFiles.h"
+#include "files/READMOD.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/CInsulation.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CSolids.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/JctTypes.h"
+#include "model/pipes/CAddLoss.h"
+
+namespace COMPDATA {
+
+std::vector<std::unique_ptr<CDatabaseObject>> DatabaseConnections(1);
+std::int16_t NumDatabaseConnections = 0;
+std::int16_t NumStandardDatabaseConnections = 0;
+std::vector<std::unique_ptr<CFluid>> CustomFluidNames(1);
+std::vector<std::unique_ptr<CCustomJct>> CustomJcts(1);
+std::vector<std::unique_ptr<CPipeMaterial>> PipeMaterials(1);
+std::int16_t NumPipeMaterials = 0;
+std::vector<std::unique_ptr<CInsulation>> InsulationNames(1);
+std::vector<std::unique_ptr<CSolids>> Solids(1);
+std::unique_ptr<CAddLossMgr> AddLossMgr;
+
+CDatabaseObject* Connection(std::int32_t number) {
+  if (number < 1 || number > NumDatabaseConnections ||
+      static_cast<std::size_t>(number) >= DatabaseConnections.size()) {
+    return nullptr;
+  }
+  return DatabaseConnections[static_cast<std::size_t>(number)].get();
+}
+
+std::int16_t ConnectionSourceType(std::int32_t number) {
+  const CDatabaseObject* connection = Connection(number);
+  return connection ? connection->DBSourceType : 0;
+}
+
+std::int16_t AddDatabaseConnection(std::unique_ptr<CDatabaseObject> connection) {
+  DatabaseConnections.resize(static_cast<std::size_t>(NumDatabaseConnections) + 1);
+  DatabaseConnections.push_back(std::move(connection));
+  return ++NumDatabaseConnections;
+}
+
+}  // namespace COMPDATA
+
+namespace CUSTOM {
+
+namespace {
+
+std::vector<std::string> g_duplicateReport;
+std::vector<std::string> g_damagedSections;
+
+// A section whose heading stands in the file but whose count line cannot be read, or whose
+// file ends before the counted items, is damaged: its items are skipped (or cut short) and the
+// user is told once the reading is done.
+void NoteDamage(const std::string& heading, const std::string& file, const std::string& what) {
+  g_damagedSections.push_back(heading + " in " + file + ": " + what);
+}
+
+void CreateWithTitle(const std::string& path, const std::string& title) {
+  if (DBText::FileExists(path)) return;
+  DBText::WriteFileLines(path, {title});
+}
+
+std::unique_ptr<CDatabaseObject> StandardConnection(const std::string& path, std::int16_t sourceType) {
+  auto connection = std::make_unique<CDatabaseObject>();
+  const std::string text = "6,2,1,1,1,3,1,16,1,19,1,20,1," + GetDatabaseTitle(path, false) + ",1," +
+                           std::to_string(sourceType) + ",None," + DBText::GetFileNameOfPath(path) + ",None";
+  connection->ParseDBInfo(text, path);
+  return connection;
+}
+
+// The files of one reading: each connected file is loaded once, with the place of every
+// heading line, and the readers search their headings there.
+struct ChainFile {
+  READMOD::KeywordFile file;
+  std::map<std::string, std::vector<std::size_t>> headings;  // upper-cased heading -> lines
+};
+std::map<std::string, std::unique_ptr<ChainFile>>* g_chainFiles = nullptr;
+
+ChainFile* OpenChainFile(const std::string& path, std::unique_ptr<ChainFile>& single) {
+  ChainFile* chain = nullptr;
+  if (g_chainFiles) {
+    auto& slot = (*g_chainFiles)[path];
+    if (!slot) {
+      slot = std::make_unique<ChainFile>();
+      slot->file.Open(path);
+      const auto& lines = slot->file.Lines();
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string trimmed = DBText::Trim(lines[i]);
+        if (!trimmed.empty() && trimmed[0] == '[') slot->headings[DBText::Upper(trimmed)].push_back(i);
+      }
+    }
+    chain = slot.get();
+  } else {
+    single = std::make_unique<ChainFile>();
+    single->file.Open(path);
+    chain = single.get();
+  }
+  if (!chain->file.IsOpen()) return nullptr;
+  chain->file.SetNextLine(0);
+  return chain;
+}
+
+// The heading search of the keyword files: from the current line on, then once from the top.
+int FindHeading(ChainFile& chain, const std::string& heading) {
+  if (!g_chainFiles) {
+    int status = 0;
+    READMOD::FindSectionHeading(chain.file, heading, status);
+    return status;
+  }
+  const auto found = chain.headings.find(DBText::Upper(DBText::Trim(heading)));
+  if (found == chain.headings.end()) return 1;
+  const std::size_t current = chain.file.NextLine();
+  std::size_t line = found->second.front();
+  for (std::size_t candidate : found->second) {
+    if (candidate >= current) {
+      line = candidate;
+      break;
+    }
+  }
+  chain.file.SetNextLine(line + 1);
+  return 0;
+}
+
+void Trace(const char* step) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(std::string("Calling ") + step);
+}
+
+// Runs a reader over every connection that has the section connected: the file stands after
+// the section's count line when the reader is called.
+template <typename Reader>
+void ForEachConnectedSection(std::int16_t section, Reader reader) {
+  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
+    const CDatabaseObject* connection = COMPDATA::Connection(c);
+    if (!connection || !connection->IsDBFieldConnected(section)) continue;
+    std::unique_ptr<ChainFile> single;
+    ChainFile* chain = OpenChainFile(connection->FileName, single);
+    if (!chain) continue;
+    READMOD::KeywordFile& file = chain->file;
+    int status = FindHeading(*chain, CDatabaseObject::GetDBSectionHeader(section));
+    if (status != 0) continue;
+    std::int16_t count = 0;
+    READMOD::ReadNamedInteger(file, "Number", count, status);
+    if (status != 0) {
+      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName, "the count line is missing or unreadable");
+      continue;
+    }
+    const bool readOnly = connection->DBSourceType == 1 || connection->DBSourceType == 3;
+    std::string line;
+    std::int16_t read = 0;
+    for (; read < count && file.ReadLine(line); ++read) {
+      reader(DBText::Trim(line), c, readOnly);
+    }
+    if (read < count) {
+      NoteDamage(CDatabaseObject::GetDBSectionHeader(section), connection->FileName,
+                 "the file ends after " + std::to_string(read) + " of " + std::to_string(count) + " items");
+    }
+  }
+}
+
+std::string FirstField(const std::string& line, std::int32_t& position) {
+  std::string name;
+  int status = 0;
+  position = 1;
+  READMOD::ReadNextTextField(line, position, 0, name, status, true);
+  return name;
+}
+
+}  // namespace
+
+std::string LocalUserDatabaseTitle() {
+  return DBText::Upper(GLOBAL::AppTitle) + " LOCAL USER DATABASE";
+}
+
+void ReadDatabaseList() {
+  COMPDATA::DatabaseConnections.clear();
+  COMPDATA::DatabaseConnections.resize(1);
+  COMPDATA::NumDatabaseConnections = 0;
+  const std::string internal = DBText::SearchPathFile(4);
+  CreateWithTitle(internal, "VUD DEFAULT INTERNAL DATABASE");
+  COMPDATA::AddDatabaseConnection(StandardConnection(internal, 1));
+  const std::string local = DBText::SearchPathFile(1);
+  CreateWithTitle(local, LocalUserDatabaseTitle());
+  COMPDATA::AddDatabaseConnection(StandardConnection(local, 2));
+  COMPDATA::NumStandardDatabaseConnections = 2;
+}
+
+void ReadUserDataFile() {
+  std::map<std::string, std::unique_ptr<ChainFile>> files;
+  g_chainFiles = &files;
+  g_damagedSections.clear();
+  Trace("ReadFluidNames");
+  ReadFluidNames();
+  Trace("ReadCompNames");
+  ReadCompNames();
+  Trace("ReadMaterialList");
+  ReadMaterialList();
+  Trace("ReadInsulationNames");
+  ReadInsulationNames();
+  Trace("ReadSolids");
+  ReadSolids();
+  Trace("ReadAddLosses");
+  ReadAddLosses();
+  // The cost readers (energy, pipe material, component and fitting costs, scale tables and
+  // multipliers) belong to the cost model and join the chain with it.
+  g_chainFiles = nullptr;
+  Trace("RemoveAllDBDups");
+  RemoveAllDBDups();
+  if (!g_damagedSections.empty()) {
+    std::string message = "The following database sections are damaged and were not read completely:";
+    for (const auto& line : g_damagedSections) message += "\r\n" + line;
+    message += "\r\n\r\nThe files were left as they are.";
+    COMMON::ShowMessage(message, COMMON::kMsgExclamation);
+  }
+}
+
+const std::vector<std::string>& LastDamagedSections() { return g_damagedSections; }
+
+void RebuildIndexes() { ReadUserDataFile(); }
+
+void ReadFluidNames() {
+  COMPDATA::CustomFluidNames.clear();
+  COMPDATA::CustomFluidNames.resize(1);
+  ForEachConnectedSection(1, [](const std::string& line, std::int16_t c, bool readOnly) {
+    std::int32_t position = 1;
+    auto fluid = std::make_unique<CFluid>();
+    fluid->FluidName = FirstField(line, position);
+    int status = 0;
+    READMOD::ReadNextIntegerField(line, position, 0, fluid->FluidType, status);
+    fluid->DBSourceNum = c;
+    fluid->ReadOnly = readOnly;
+    COMPDATA::CustomFluidNames.push_back(std::move(fluid));
+  });
+}
+
+void ReadCompNames() {
+  COMPDATA::CustomJcts.clear();
+  COMPDATA::CustomJcts.resize(1);
+  std::size_t typeCount = 0;
+  const std::int16_t* types = JctTypes::AllTypeCodes(typeCount);
+  for (std::int16_t c = 1; c <= COMPDATA::NumDatabaseConnections; ++c) {
+    const CDatabaseObject* connection = COMPDATA::Connection(c);
+    if (!connection || !connection->IsDBFieldConnected(2)) continue;
+    std::unique_ptr<ChainFile> single;
+    ChainFile* chain = OpenChainFile(connection->FileName, single);
+    if (!chain) continue;
+    READMOD::KeywordFile& file = chain->file;
+    for (std::size_t t = 0; t < typeCount; ++t) {
+      const std::string heading = JctTypes::GetCustomHeader(types[t]);
+      if (heading.empty() || heading[0] != '[') continue;
+      int status = FindHeading(*chain, heading);
+      if (status != 0) continue;
+      std::int16_t count = 0;
+      READMOD::ReadNamedInteger(file, "Number", count, status);
+      if (status != 0) {
+        NoteDamage(heading, connection->FileName, "the count line is missing or unreadable");
+        continue;
+      }
+      std::string line;
+      for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
+        line = DBText::Trim(line);
+        std::int32_t position = 1;
+        auto component = std::make_unique<CCustomJct>();
+        component->CustomName = FirstField(line, position);
+        component->JctType = types[t];
+        component->DBSourceNum = c;
+        COMPDATA::CustomJcts.push_back(std::move(component));
+      }
+    }
+  }
+}
+
+void ClearPipeMaterials() {
+  COMPDATA::PipeMaterials.clear();
+  COMPDATA::PipeMaterials.resize(1);
+  COMPDATA::NumPipeMaterials = 0;
+}
+
+void ReadMaterialList() {
+  ClearPipeMaterials();
+  ForEachConnectedSection(3, [](const std::string& line, std::int16_t c, bool) {
+    AddCustomPipeMaterial(line, c);
+  });
+}
+
+void AddCustomPipeMaterial(const std::string& line, std::int16_t connection) {
+  const auto fields = SplitRecordFields(line);
+  auto field = [&fields](std::size_t k) { return k < fields.size() ? fields[k] : std::string(); };
+  const std::string materialName = field(2);
+  if (materialName.empty()) return;
+  const std::int16_t geometry = CommonNumbers::ParseIntegerValue(field(1), false);
+  std::int16_t index = FindPipeMaterialIndex(materialName);
+  CPipeMaterial* material = nullptr;
+  if (index > 0) {
+    material = COMPDATA::PipeMaterials[static_cast<std::size_t>(index)].get();
+    if (COMPDATA::ConnectionSourceType(connection) == 3 &&
+        COMPDATA::ConnectionSourceType(material->MSTSourceDBIndex) == 2) {
+      material->MSTSourceDBIndex = connection;
+    }
+  } else {
+    auto created = std::make_unique<CPipeMaterial>();
+    created->SetName(materialName);
+    created->Geometry = geometry;
+    created->MSTSourceDBIndex = connection;
+    material = created.get();
+    COMPDATA::PipeMaterials.push_back(std::move(created));
+    COMPDATA::NumPipeMaterials = static_cast<std::int16_t>(COMPDATA::PipeMaterials.size() - 1);
+  }
+  const std::string sizeName = field(3);
+  const std::string typeName = field(4);
+  if (sizeName.empty() && typeName.empty()) {
+    material->AddFrictionModels(line, connection);
+    material->AddInsulationModels(line, connection);
+    material->ParsePhysicalProperties(line, connection);
+    if (material->MSTSourceDBIndex < 0) material->MSTSourceDBIndex = connection;
+    return;
+  }
+  CPipeSize* size = material->PipeSize(material->AddNewSize(sizeName));
+  if (typeName.empty()) {
+    size->AddFrictionModels(line, connection);
+    size->AddInsulationModels(line, connection);
+    if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
+    return;
+  }
+  auto number = [&field](std::size_t k) { return CommonNumbers::ParseSingleValue(field(k), true, false); };
+  const float id = number(5);
+  const std::string idUnits = field(6);
+  const float wall = number(7);
+  const std::string wallUnits = field(8);
+  float nonCyl1 = 0.0f, nonCyl2 = 0.0f;
+  std::string nonCyl1Units, nonCyl2Units;
+  if (geometry != 0) {
+    nonCyl1 = number(10);
+    nonCyl1Units = field(11);
+    nonCyl2 = number(12);
+    nonCyl2Units = field(13);
+  }
+  CPipeType* type = size->PipeType(size->AddNewType(typeName));
+  if (size->MSTSourceDBIndex < 0) size->MSTSourceDBIndex = connection;
+  if (id > 0 && (type->ID <= 0 || type->IDUnits == "None")) {
+    type->ID = id;
+    type->IDUnits = idUnits;
+  }
+  if (wall > 0 && (type->WallThickness() <= 0 || type->WallThicknessUnits() == "None")) {
+    type->SetWallThickness(wall);
+    type->SetWallThicknessUnits(wallUnits);
+  }
+  if (nonCyl1 > 0 && (type->NonCylinder1 <= 0 || type->NonCylinder1Units == "None")) {
+    type->NonCylinder1 = nonCyl1;
+    type->NonCylinder1Units = nonCyl1Units;
+  }
+  if (nonCyl2 > 0 && (type->NonCylinder2 <= 0 || type->NonCylinder2Units == "None")) {
+    type->NonCylinder2 = nonCyl2;
+    type->NonCylinder2Units = nonCyl2Units;
+  }
+  type->AddFrictionModels(line, connection);
+  type->AddInsulationModels(line, connection);
+  if (type->MSTSourceDBIndex < 0) type->MSTSourceDBIndex = connection;
+}
+
+void ReadInsulationNames() {
+  COMPDATA::InsulationNames.clear();
+  COMPDATA::InsulationNames.resize(1);
+  ForEachConnectedSection(16, [](const std::string& line, std::int16_t c, bool readOnly) {
+    std::int32_t position = 1;
+    auto insulation = std::make_unique<CInsulation>();
+    insulation->Name = FirstField(line, position);
+    insulation->DBSourceNum = c;
+    insulation->ReadOnly = readOnly;
+    // The reader already holds the line: loading it from here is what loading the
+    // insulation's data from its database by name would read.
+    insulation->ParseData(line);
+    COMPDATA::InsulationNames.push_back(std::move(insulation));
+  });
+}
+
+void ReadSolids() {
+  COMPDATA::Solids.clear();
+  COMPDATA::Solids.resize(1);
+  ForEachConnectedSection(19, [](const std::string& line, std::int16_t c, bool readOnly) {
+    auto solid = std::make_unique<CSolids>();
+    solid->DBSourceNum = c;
+    solid->ReadOnly = readOnly;
+    std::int32_t position = 1;
+    solid->ParseSolidsString(line, position);
+    COMPDATA::Solids.push_back(std::move(solid));
+  });
+}
+
+void ReadAddLosses() {
+  if (!COMPDATA::AddLossMgr) {
+    COMPDATA::AddLossMgr = std::make_unique<CAddLossMgr>();
+  } else {
+    COMPDATA::AddLossMgr->ClearDBLossItems();
+  }
+  COMPDATA::AddLossMgr->SetCategoryParentMrg(COMPDATA::AddLossMgr.get());
+  ForEachConnectedSection(20, [](const std::string& line, std::int16_t c, bool readOnly) {
+    const std::int32_t index = COMPDATA::AddLossMgr->ParseDatabaseLineAndAdd(line, 1);
+    if (index > 0) {
+      CAddLoss* item = COMPDATA::AddLossMgr->AddLossItem(index);
+      item->DBSourceNum = c;
+      item->ReadOnly = readOnly;
+    }
+  });
+}
+
+namespace {
+
+template <typename List, typename NameOf, typename TextOf>
+void RemoveDuplicates(List& list, NameOf nameOf, TextOf textOf, std::vector<std::string>& itemTexts,
+                      std::vector<std::string>& fileNames) {
+  const std::size_t count = list.size() - 1;
+  std::vector<bool> marked(count + 1, false);
+  std::vector<std::string> upper(count + 1);
+  for (std::size_t i = 1; i <= count; ++i) upper[i] = DBText::Upper(nameOf(*list[i]));
+  for (std::size_t i = 1; i <= count; ++i) {
+    for (std::size_t j = i + 1; j <= count; ++j) {
+      if (upper[j] != upper[i]) continue;
+      if (list[i]->DBSourceNum >= list[j]->DBSourceNum) {
+        marked[i] = true;
+        break;
+      }
+      marked[j] = true;
+    }
+  }
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (marked[i]) {
+      const CDatabaseObject* connection = COMPDATA::Connection(list[i]->DBSourceNum);
+      itemTexts.push_back(textOf(*list[i]));
+      fileNames.push_back(connection ? connection->FileName : std::string());
+      continue;
+    }
+    list[kept++] = std::move(list[i]);
+  }
+  list.resize(kept);
+}
+
+}  // namespace
+
+void RemoveDuplicateFluids(std::vector<std::string>& itemTexts, std::vector<std::string>& fileNames) {
+  for (std::size_t i = 1; i < COMPDATA::CustomFluidNames.size(); ++i) COMPDATA::CustomFluidNames[i]->Duplicate = false;
+  RemoveDuplicates(
+      COMPDATA::CustomFluidNames, [](const CFluid& f) { return f.FluidName; },
+      [](const CFluid& f) { return f.FluidName; }, itemTexts, fileNames);
+}
+
+void RemoveDuplicateComponents(std::vector<std::string>& itemTexts, std::vector<std::string>& fileNames) {
+  for (std::size_t i = 1; i < COMPDATA::CustomJcts.size(); ++i) COMPDATA::CustomJcts[i]->Duplicate = false;
+  RemoveDuplicates(
+      COMPDATA::CustomJcts, [](const CCustomJct& j) { return j.CustomName; },
+      [](const CCustomJct& j) { return j.CustomName + " (" + COMPDATA::GetJctTypeName(j.JctType) + ")"; },
+      itemTexts, fileNames);
+}
+
+void RemoveAllDBDups() {
+  std::vector<std::string> texts;
+  std::vector<std::string> files;
+  RemoveDuplicateFluids(texts, files);
+  RemoveDuplicateComponents(texts, files);
+  g_duplicateReport.clear();
+  if (texts.empty()) return;
+  g_duplicateReport.push_back("Duplicate custom data names were found for " +
+                              (texts.size() == 1 ? std::string("1 item.") : std::to_string(texts.size()) + " items."));
+  g_duplicateReport.emplace_back();
+  for (std::size_t i = 0; i < texts.size(); ++i) g_duplicateReport.push_back(texts[i] + ", File: " + files[i]);
+  // The information window of the window layer shows the list under this heading.
+  std::string message = "The following duplicates were not included in the data for this model:";
+  for (const auto& line : g_duplicateReport) message += "\r\n" + line;
+  COMMON::ShowMessage(message, COMMON::kMsgInformation, 511);
+}
+
+const std::vector<std::string>& LastDuplicateReport() { return g_duplicateReport; }
+
+}  // namespace CUSTOM

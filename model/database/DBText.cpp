@@ -1,0 +1,89 @@
+#include "model/database/DBText.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "files/READMOD.h"
+#include <system_error>
+
+#include "app/GLOBAL.h"
+#include "common/AppFolders.h"
+#include "common/CPathObj.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+
+namespace DBText {
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+std::string Upper(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadFileLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  READMOD::KeywordFile file;
+  file.Open(path);
+  if (!file.IsOpen()) return false;
+  std::string line;
+  while (file.ReadLine(line)) lines.push_back(line);
+  return true;
+}
+
+bool WriteFileLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  for (const auto& line : lines) file << line << "\r\n";
+  file.close();
+  return !file.fail();
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string GetFileNameOfPath(const std::string& path) {
+  const auto cut = path.find_last_of("\\/:");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string SearchPathFile(int entry) {
+  if (GLOBAL::SearchPaths.empty()) IOFILES::SetupGlobalPaths();
+  if (entry < 0 || static_cast<std::size_t>(entry) >= GLOBAL::SearchPaths.size() ||
+      !GLOBAL::SearchPaths[static_cast<std::size_t>(entry)]) {
+    return std::string();
+  }
+  return GLOBAL::SearchPaths[static_cast<std::size_t>(entry)]->FileNameAndPath();
+}
+
+std::string GetTempFilePath(int entry) {
+  if (GLOBAL::SearchPaths.empty()) IOFILES::SetupGlobalPaths();
+  std::string folder;
+  if (entry >= 0 && static_cast<std::size_t>(entry) < GLOBAL::SearchPaths.size() &&
+      GLOBAL::SearchPaths[static_cast<std::size_t>(entry)]) {
+    folder = GLOBAL::SearchPaths[static_cast<std::size_t>(entry)]->CurrentPath();
+  }
+  if (folder.empty()) folder = AppFolders::UserDataFolder();
+  return AppFolders::JoinPath(folder, "qrltemp.fil");
+}
+
+}  // namespace DBText

@@ -1,0 +1,27 @@
+#pragma once
+// Small text and file helpers shared by the engineering database code.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace DBText {
+
+std::string Trim(const std::string& text);
+std::string Upper(std::string text);
+bool EqualNoCase(const std::string& a, const std::string& b);
+
+// All lines of a file (CR LF or LF line ends), false when it cannot be opened.
+bool ReadFileLines(const std::string& path, std::vector<std::string>& lines);
+// Writes the lines, each ended by CR LF; false when the file cannot be written.
+bool WriteFileLines(const std::string& path, const std::vector<std::string>& lines);
+bool FileExists(const std::string& path);
+// The text after the last "\", "/" or ":"; the whole text when it has none.
+std::string GetFileNameOfPath(const std::string& path);
+
+// Files of the search-path entries: 1 the local user database, 2 the network list of
+// available databases, 3 the user's list, 4 the default internal database.
+std::string SearchPathFile(int entry);
+// "qrltemp.fil" in the folder of a search-path entry.
+std::string GetTempFilePath(int entry);
+
+}  // namespace DBText

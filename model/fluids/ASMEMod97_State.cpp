@@ -1,0 +1,323 @@
+// The water and steam state driver: finds the state from any two given properties, in any
+// units of the program, and returns the requested properties in English base units.
+#include <cmath>
+#include <utility>
+
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "model/fluids/ASMEMod97.h"
+#include "model/fluids/FLUID.h"
+#include "platform/steam/IF97.h"
+#include "platform/steam/brolid32.h"
+
+namespace ASMEMod97 {
+namespace {
+
+constexpr double CriticalPressureMPa = 22.064;
+constexpr double CriticalTemperatureK = 647.096;
+constexpr double Region13TemperatureK = 623.15;
+constexpr double Region25TemperatureK = 1073.15;
+constexpr double Region3StartDensity = 600.0;  // kg/m3
+
+void Warn(const std::string& text) {
+  // Shown directly, so that it appears during batch runs too.
+  COMMON::ShowMessageBox(text, COMMON::kMsgExclamation);
+}
+
+// The missing pressure (wanted 1, psia) or temperature (wanted 2, deg. R) from the steam
+// library; false when the library finds none (the caller keeps its value).
+bool AskLibrary(std::int16_t codeA, std::int16_t codeB, std::int16_t wanted, double valueA, double valueB,
+                double& result) {
+  const double found = brolid32::BROLIDRUN(codeA, codeB, wanted, valueA, valueB);
+  if (brolid32::LastError() != brolid32::NoError || !std::isfinite(found)) return false;
+  result = found;
+  return true;
+}
+
+// Density of a region-3 state at (p, T): iterated to the pressure from a start on the side of
+// the saturation line that the phase names (600 kg/m3 when the start cannot be found).
+double Region3DensityAt(double p, double T, std::int16_t phase) {
+  double rho = Region3StartDensity;
+  double start = 0.0;
+  if (IF97::Region3Density(p, T, phase != 1, start) && std::isfinite(start) && start > 0.0) rho = start;
+  double pp = p;
+  double TT = T;
+  IF97SolveState3(1, p, phase, 3, pp, TT, rho);
+  return rho;
+}
+
+bool Finite(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+// A unit text that is not set ("", "None") names the English base unit of the code, as an
+// empty pressure or temperature unit does for the unit module (the fluid entry passes the
+// values of entropy and quality that way).
+static std::string UnitOrEnglishBase(std::int16_t code, const std::string& units) {
+  if (CommonStrings::IsTextSpecified(units)) return units;
+  switch (code) {
+    case 1: return "psia";
+    case 2: return "deg. R";
+    case 3: return "Btu/lbm";
+    case 4: return "lbm/ft3";
+    case 6: return "Btu/lbm-R";
+    case 8: return "Decimal";
+    default: return units;
+  }
+}
+
+double ConvertSteamValueToSI(std::int16_t code, double value, const std::string& unitText) {
+  const float v = static_cast<float>(value);
+  const std::string units = UnitOrEnglishBase(code, unitText);
+  switch (code) {
+    case 1: return Units::ConvertPressure(v, units, "MPa");
+    case 2: return Units::ConvertTemperature(v, units, "deg. K");
+    case 3: return v * Units::EnthalpyToBtuPerLbmFactor(units) * Units::BtuPerLbmToEnthalpyFactor("kJ/kg");
+    case 4: return v * Units::DensityToLbmPerFt3Factor(units) * Units::LbmPerFt3ToDensityFactor("kg/m3");
+    case 6: return v * Units::SpecificHeatToBaseFactor(units) * Units::BaseToSpecificHeatFactor("kJ/kg-K");
+    case 8: return v * Units::PercentToDecimalFactor(units);
+    default: return value;
+  }
+}
+
+double ConvertSteamValueToEnglish(std::int16_t code, double value, const std::string& unitText) {
+  const float v = static_cast<float>(value);
+  const std::string units = UnitOrEnglishBase(code, unitText);
+  switch (code) {
+    case 1: return Units::ConvertPressure(v, units, "psia");
+    case 2: return Units::ConvertTemperature(v, units, "deg. R");
+    case 3: return v * Units::EnthalpyToBtuPerLbmFactor(units);
+    case 4: return v * Units::DensityToLbmPerFt3Factor(units);
+    case 6: return v * Units::SpecificHeatToBaseFactor(units);
+    case 8: return v * Units::PercentToDecimalFactor(units);
+    default: return value;
+  }
+}
+
+void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::int16_t code2, double value2,
+                    std::string units2, std::int16_t count, const std::vector<std::int16_t>& requested,
+                    std::vector<double>& results, std::int32_t phaseHint, std::int16_t& errorCode) {
+  errorCode = SteamStateOK;
+  if (code2 < code1) {
+    std::swap(code1, code2);
+    std::swap(value1, value2);
+    std::swap(units1, units2);
+  }
+  // A given value that is no number names no state.
+  if ((code1 < 9 && !Finite(value1)) || (code2 < 9 && !Finite(value2))) {
+    errorCode = SteamOutsideRegions;
+    return;
+  }
+  if (code1 == 1 && value1 < 0.0) value1 = 0.1;
+
+  std::int16_t phase = 2;
+  double x = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
+  bool saturation = true;
+  if (code1 == 9 || code2 == 9) {
+    phase = 0;
+    x = 0.0;
+  } else if (code1 == 10 || code2 == 10) {
+    phase = 1;
+    x = 1.0;
+  } else if (code1 == 8) {
+    x = ConvertSteamValueToSI(8, value1, units1);
+  } else if (code2 == 8) {
+    x = ConvertSteamValueToSI(8, value2, units2);
+  } else {
+    saturation = false;
+  }
+
+  double p = 0.0;
+  double T = 0.0;
+  double rho = 0.0;
+  std::int16_t region = 0;
+
+  if (saturation) {
+    const double si1 = ConvertSteamValueToSI(code1, value1, units1);
+    double english1 = ConvertSteamValueToEnglish(code1, value1, units1);
+    if (code1 == 2) {
+      T = si1;
+      p = IF97SaturationPressure(T);
+    } else if (code1 == 1) {
+      p = si1;
+      T = IF97SaturationTemperature(p);
+    } else {
+      const std::int16_t codeB = phase == 0 ? static_cast<std::int16_t>(-code1) : code1;
+      double rankine = 0.0;
+      if (AskLibrary(0, codeB, 2, 0.0, english1, rankine)) T = rankine / 1.8;
+      p = IF97SaturationPressure(T);
+    }
+    region = IF97GetRegion(p, T);
+    if (region == 0) {
+      errorCode = SteamOutsideRegions;
+      return;
+    }
+    if (region != 4) {
+      if (p > CriticalPressureMPa) {
+        Warn("The pressure is above the critial pressure. Cannot determine saturation properties.");
+        errorCode = SteamAboveCriticalPressure;
+        return;
+      }
+      if (T > CriticalTemperatureK) {
+        Warn("The temperature is above the critial temperature. Cannot determine saturation properties.");
+        errorCode = SteamAboveCriticalTemperature;
+        return;
+      }
+      region = 4;
+    }
+    LoadIF97Coefficients(4);
+  } else {
+    const double si1 = ConvertSteamValueToSI(code1, value1, units1);
+    const double si2 = ConvertSteamValueToSI(code2, value2, units2);
+    double english1 = ConvertSteamValueToEnglish(code1, value1, units1);
+    double english2 = ConvertSteamValueToEnglish(code2, value2, units2);
+    if (code1 == 1) {
+      p = si1;
+    } else {
+      double psia = 0.0;
+      if (AskLibrary(code1, code2, 1, english1, english2, psia)) p = psia / 145.0377;
+    }
+    if (code1 == 2) {
+      T = si1;
+    } else if (code2 == 2) {
+      T = si2;
+    } else {
+      double rankine = 0.0;
+      if (AskLibrary(code1, code2, 2, english1, english2, rankine)) T = rankine / 1.8;
+    }
+    region = IF97GetRegion(p, T);
+    if (region == 0) {
+      errorCode = SteamOutsideRegions;
+      return;
+    }
+
+    // A phase hint moves a given pressure's state onto its side of the saturation line.
+    if (code1 == 1) {
+      if (phaseHint == 1 && region != 1 && region != 3) {
+        phase = 0;
+        x = 0.0;
+        region = T <= Region13TemperatureK ? 1 : 3;
+        T = IF97SaturationTemperature(p);
+      } else if (phaseHint == 2 && region != 2 && region != 5) {
+        phase = 1;
+        x = 0.0;
+        region = T <= Region25TemperatureK ? 2 : 5;
+        T = IF97SaturationTemperature(p);
+      }
+      LoadIF97Coefficients(region);
+    }
+
+    // The given density of codes 4 and 5 in kg/m3.
+    auto givenDensity = [&](std::int16_t code, double si) { return code == 5 ? (si != 0.0 ? 1.0 / si : 0.0) : si; };
+
+    switch (region) {
+      case 1:
+      case 2:
+      case 5:
+        if (code1 == 1) {
+          if (code2 == 2) {
+          } else if (code2 >= 3 && code2 <= 5) {
+            IF97SolveState2(code2, si2, phase, region, p, T, rho);
+          } else {
+            errorCode = SteamPairNotHandled;
+          }
+        } else if (code1 == 2) {
+          if (code2 == 4 || code2 == 5) {
+            IF97SolveState1(code2, si2, phase, region, p, T, rho);
+          } else if (code2 != 6) {
+            errorCode = SteamPairNotHandled;
+          }
+        }
+        break;
+      case 3:
+        if (code1 == 1) {
+          if (code2 == 2) {
+            rho = Region3DensityAt(p, T, phase);
+          } else if (code2 == 4 || code2 == 5) {
+            // The given density enters the state; the temperature follows from the pressure.
+            rho = givenDensity(code2, si2);
+            IF97SolveState2(1, p, phase, region, p, T, rho);
+          } else {
+            errorCode = SteamPairNotHandled;
+          }
+        } else if (code1 == 2) {
+          if (code2 == 4 || code2 == 5) {
+            rho = givenDensity(code2, si2);
+            double pressure = p;
+            pressure = IF97PropertyInRegion(1, phase, 3, pressure, T, rho, 0.0);
+            if (Finite(pressure) && pressure > 0.0) p = pressure;
+          } else if (code2 == 6) {
+            rho = Region3DensityAt(p, T, phase);
+          } else {
+            errorCode = SteamPairNotHandled;
+          }
+        } else {
+          // Neither pressure nor temperature given: the library found both.
+          rho = Region3DensityAt(p, T, phase);
+        }
+        break;
+      case 4:
+        if (code1 == 1) {
+          if (code2 == 2) {
+            Warn("Cannot determine saturation properties using both pressure and temperature");
+            errorCode = SteamPairNotHandled;
+          } else if (code2 == 3) {
+            T = IF97SaturationTemperature(p);
+            double pp = p;
+            const double hl = IF97PropertyInRegion(3, 0, 4, pp, T, rho, 0.0);
+            const double hv = IF97PropertyInRegion(3, 1, 4, pp, T, rho, 0.0);
+            if (hv != hl) x = (si2 - hl) / (hv - hl);
+            else errorCode = SteamPairNotHandled;
+          } else {
+            errorCode = SteamPairNotHandled;
+          }
+        } else if (code1 == 2 && code2 == 4) {
+          p = IF97SaturationPressure(T);
+          double pp = p;
+          const double vl = IF97PropertyInRegion(5, 0, 4, pp, T, rho, 0.0);
+          const double vv = IF97PropertyInRegion(5, 1, 4, pp, T, rho, 0.0);
+          if (vv != vl && si2 != 0.0) x = (1.0 / si2 - vl) / (vv - vl);
+          else errorCode = SteamPairNotHandled;
+        } else {
+          // Other pairs give no quality on the saturation line.
+          errorCode = SteamPairNotHandled;
+        }
+        break;
+      default:
+        break;
+    }
+    if (errorCode != SteamStateOK) return;
+  }
+
+  // Results: computed first, written only when every one is a number.
+  const double threshold = COMMON::GetSpecialValue(COMMON::kSpecialMissing, true);
+  std::vector<double> values(static_cast<std::size_t>(count > 0 ? count : 0) + 1, 0.0);
+  for (int i = 1; i <= count && i < static_cast<int>(requested.size()); ++i) {
+    double pp = p;
+    double rr = rho;
+    const double raw = IF97PropertyInRegion(requested[static_cast<std::size_t>(i)], phase, region, pp, T, rr, x);
+    const float single = static_cast<float>(raw);
+    if (!std::isfinite(single)) {
+      errorCode = SteamOutsideRegions;
+      return;
+    }
+    values[static_cast<std::size_t>(i)] =
+        single > threshold ? ConvertSteamSIToEnglish(single, requested[static_cast<std::size_t>(i)]) : single;
+  }
+  if (results.size() < values.size()) results.resize(values.size(), 0.0);
+  for (int i = 1; i <= count && i < static_cast<int>(requested.size()); ++i)
+    results[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
+}
+
+void GetSteamTemperatureRange(std::int16_t gasFlag, double pressurePsia, float& maximum, float& minimum) {
+  if (gasFlag != 0) {
+    maximum = pressurePsia > 1450.0 ? 1931.67f : 4091.67f;
+    minimum = static_cast<float>(FLUID::GetSteamProperty(1, 10, 2, pressurePsia, 0.0, gasFlag, false, 1));
+  } else {
+    minimum = 491.67f;
+    maximum = static_cast<float>(FLUID::GetSteamProperty(1, 9, 2, pressurePsia, 0.0, gasFlag, false, 1));
+  }
+}
+
+}  // namespace ASMEMod97

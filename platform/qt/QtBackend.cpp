@@ -1,0 +1,746 @@
+// The backend's hooks, its event loops and the routing of widget input into the InputRouter.
+#include "platform/qt/QtBackend.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcutEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QThread>
+#include <QWindow>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtImpl.h"
+#include "platform/ui/InputRouter.h"
+
+namespace ui::qt {
+
+namespace {
+
+void EnsureApplication() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  static int argc = 1;
+  static char name[] = "rurevuv";
+  static char* argv[] = {name, nullptr};
+  // Lives as long as the process: Qt allows one application object, and backends may come and go.
+  new QApplication(argc, argv);
+}
+
+int ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return 0;
+  }
+}
+
+int ButtonsOf(Qt::MouseButtons b) {
+  return ((b & Qt::LeftButton) ? LeftButton : 0) | ((b & Qt::RightButton) ? RightButton : 0) |
+         ((b & Qt::MiddleButton) ? MiddleButton : 0);
+}
+
+// Offsets in a plain-text edit ('\n') to offsets in the model's text (CR LF) and back.
+int ModelOffset(const QString& text, int pos) {
+  int extra = 0;
+  for (int i = 0; i < pos && i < text.size(); ++i)
+    if (text[i] == u'\n') ++extra;
+  return pos + extra;
+}
+
+// Copies the widget's cursor and selection into the text box model (no events).
+void TakeSelection(TextBox& t, QWidget* w) {
+  if (auto* le = qobject_cast<QLineEdit*>(w)) {
+    if (le->hasSelectedText()) {
+      t.selStart = le->selectionStart();
+      t.selLength = static_cast<int>(le->selectedText().size());
+    } else {
+      t.selStart = le->cursorPosition();
+      t.selLength = 0;
+    }
+  } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor cur = pe->textCursor();
+    QString text = pe->toPlainText();
+    int a = ModelOffset(text, cur.selectionStart()), e = ModelOffset(text, cur.selectionEnd());
+    t.selStart = a;
+    t.selLength = e - a;
+  }
+}
+
+}  // namespace
+
+// ---- Impl basics ---------------------------------------------------------------------------
+
+QtBackend::Impl::Impl(QtBackend& backend) : b(backend) {
+  clock.start();
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, this, [this] {
+    double due = b.nextTimerDue();
+    if (due >= 0 && b.nowMs() >= due) {
+      b.fireDueTimers();
+      flush();
+    }
+  });
+  poll.start();
+}
+
+QtBackend::Impl::~Impl() {
+  poll.stop();
+  for (auto& [f, fr] : forms)
+    if (fr.sub) delete fr.sub.data();
+    else if (fr.window) delete fr.window.data();
+}
+
+bool QtBackend::Impl::alive(const Form* f) const {
+  const auto& loaded = b.loadedForms();
+  return std::find(loaded.begin(), loaded.end(), f) != loaded.end();
+}
+
+QtBackend::Impl::Record* QtBackend::Impl::record(Control& c) {
+  auto it = records.find(&c);
+  return it == records.end() ? nullptr : &it->second;
+}
+
+FormWindow* QtBackend::Impl::windowOf(Form& f) {
+  auto it = forms.find(&f);
+  return it == forms.end() ? nullptr : it->second.window.data();
+}
+
+QWidget* QtBackend::Impl::widgetOf(Control& c) {
+  Record* r = record(c);
+  return r ? r->widget.data() : nullptr;
+}
+
+void QtBackend::Impl::forgetForm(Form& f) {
+  for (auto it = owners.begin(); it != owners.end();) {
+    auto rit = records.find(it.value());
+    if (rit != records.end() && rit->second.form == &f) it = owners.erase(it);
+    else ++it;
+  }
+  for (auto it = records.begin(); it != records.end();) {
+    if (it->second.form == &f) {
+      dirty.erase(it->first);
+      it = records.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void QtBackend::Impl::schedule() {
+  if (flushPosted) return;
+  flushPosted = true;
+  QTimer::singleShot(0, this, [this] {
+    flushPosted = false;
+    flush();
+  });
+}
+
+QWidget* QtBackend::Impl::placeNew(Control& c, Form& f) {
+  // A control loaded at run time joins its array's first element in the same container.
+  Record* sibling = nullptr;
+  for (auto& [ctl, r] : records)
+    if (r.form == &f && r.name == c.name() && r.widget && ctl != &c) {
+      sibling = &r;
+      break;
+    }
+  if (!sibling || !sibling->widget->parentWidget()) return nullptr;
+  QWidget* host = sibling->widget->parentWidget();
+  QWidget* w = makeWidget(c, host, sibling->absolute);
+  if (!w) return nullptr;
+  if (sibling->absolute) {
+    w->setGeometry(ToPixels(c.left()), ToPixels(c.top()), std::max(1, ToPixels(c.width())), std::max(1, ToPixels(c.height())));
+  } else if (auto* grid = qobject_cast<QGridLayout*>(host->layout())) {
+    grid->addWidget(w, grid->rowCount(), 0, 1, 3);
+  } else if (auto* box = qobject_cast<QBoxLayout*>(host->layout())) {
+    box->addWidget(w);
+  }
+  return w;
+}
+
+void QtBackend::Impl::reconcile(Form& f) {
+  std::vector<Control*> live = f.allControls();
+  std::set<Control*> liveSet(live.begin(), live.end());
+  // Widgets of controls that are gone (array elements unloaded) go too.
+  for (auto it = records.begin(); it != records.end();) {
+    Record& r = it->second;
+    bool gone = r.form == &f && (!liveSet.count(it->first) || it->first->kind() != r.kind ||
+                                 it->first->name() != r.name || it->first->index() != r.index);
+    if (gone) {
+      for (auto o = owners.begin(); o != owners.end();) {
+        if (o.value() == it->first) o = owners.erase(o);
+        else ++o;
+      }
+      if (r.widget) {
+        r.widget->hide();
+        r.widget->deleteLater();
+      }
+      dirty.erase(it->first);
+      it = records.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Control* c : live) {
+    if (records.count(c) || c->kind() == ControlKind::Timer) continue;
+    if (placeNew(*c, f)) sync(*c);
+  }
+}
+
+void QtBackend::Impl::syncFocus(Form& f) {
+  FormWindow* win = windowOf(f);
+  if (!win || !win->isVisible()) return;
+  Control* a = f.activeControl();
+  Record* r = a ? record(*a) : nullptr;
+  if (!r || !r->widget) return;
+  QWidget* target = r->editor ? r->editor.data() : r->widget.data();
+  if (!target->isVisible() || target->hasFocus()) return;
+  bool was = syncing;
+  syncing = true;
+  target->setFocus(Qt::OtherFocusReason);
+  syncing = was;
+}
+
+void QtBackend::Impl::flush() {
+  if (flushing) return;
+  flushing = true;
+  std::vector<Form*> loaded, gone;
+  for (auto& [f, fr] : forms) {
+    if (fr.window && alive(f)) loaded.push_back(f);
+    else if (fr.window && fr.loops.empty()) gone.push_back(f);
+  }
+  // Forms destroyed while loaded leave their windows behind: they go now.
+  for (Form* f : gone) {
+    forgetForm(*f);
+    FormRecord& fr = forms[f];
+    QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : fr.window.data();
+    if (top) {
+      top->hide();
+      top->deleteLater();
+    }
+    forms.erase(f);
+  }
+  for (Form* f : loaded) reconcile(*f);
+  while (!dirty.empty()) {
+    Control* c = *dirty.begin();
+    dirty.erase(dirty.begin());
+    if (records.count(c)) sync(*c);
+  }
+  for (Form* f : loaded)
+    if (forms.count(f)) syncFocus(*f);
+  flushing = false;
+}
+
+void QtBackend::Impl::afterGesture() { flush(); }
+
+void QtBackend::Impl::userClose(Form& f) {
+  if (!alive(&f)) return;
+  b.router().closeForm(f);
+  afterGesture();
+}
+
+// ---- Input ---------------------------------------------------------------------------------
+
+bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
+  if (syncing) return false;
+  QEvent::Type t = e->type();
+  bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+               t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove;
+  bool key = t == QEvent::KeyPress;
+  if (!mouse && !key && t != QEvent::WindowActivate && t != QEvent::Shortcut) return false;
+  auto it = owners.find(o);
+  if (it != owners.end()) {
+    Control* c = it.value();
+    Record* r = record(*c);
+    if (!r || !alive(r->form)) return false;
+    if (t == QEvent::Shortcut) return onAccelerator(*c, *r->form, o, static_cast<QShortcutEvent*>(e));
+    if (mouse) return onMouse(*c, o, e);
+    if (key) return onKey(c, *r->form, o, e);
+    return false;
+  }
+  if (auto* win = dynamic_cast<FormWindow*>(o)) {
+    if (!alive(win->form)) return false;
+    Form& f = *win->form;
+    if (key) return onKey(nullptr, f, o, e);
+    if (t == QEvent::WindowActivate && f.visible() &&
+        (b.modalStack().empty() || b.modalStack().back() == &f) && b.activeForm() != &f) {
+      b.activate(f);
+      afterGesture();
+    }
+  }
+  return false;
+}
+
+bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
+  auto* me = static_cast<QMouseEvent*>(e);
+  Record* r = record(c);
+  QWidget* w = r->widget;
+  auto* ow = qobject_cast<QWidget*>(o);
+  if (!w || !ow || o == r->editor.data()) return false;  // the cell editor handles its own mouse
+  QPoint local = ow->mapTo(w->window(), me->position().toPoint());
+  QPoint pos = w->mapFrom(w->window(), local);
+  QPoint viewPos = me->position().toPoint();  // in the receiving widget (a view's viewport)
+  Twips x = ToTwips(pos.x()), y = ToTwips(pos.y());
+  QEvent::Type t = e->type();
+  bool press = t == QEvent::MouseButtonPress, release = t == QEvent::MouseButtonRelease;
+  bool dbl = t == QEvent::MouseButtonDblClick, move = t == QEvent::MouseMove;
+  bool left = me->button() == Qt::LeftButton;
+  int shift = ShiftOf(me->modifiers());
+  InputRouter& router = b.router();
+  auto done = [this] {
+    afterGesture();
+    return true;
+  };
+
+  switch (c.kind()) {
+    case ControlKind::PictureBox: {
+      auto& pic = static_cast<PictureBox&>(c);
+      Point s = pic.canvas.fromTwips(x, y);
+      if (press || dbl) router.mouse(c, 0, ButtonOf(me->button()), shift, s.x, s.y);
+      else if (move) router.mouse(c, 1, ButtonsOf(me->buttons()), shift, s.x, s.y);
+      else if (release) {
+        router.mouse(c, 2, ButtonOf(me->button()), shift, s.x, s.y);
+        if (left && w->rect().contains(pos)) c.Click();
+      }
+      if (dbl) c.DblClick();
+      return done();
+    }
+    case ControlKind::TextBox:
+      if (press && left) {
+        if (!router.focus(c)) return done();
+        afterGesture();
+        return false;
+      }
+      if (release && left) {
+        router.click(c, x, y);
+        afterGesture();
+        return false;
+      }
+      if (dbl) {
+        c.DblClick();
+        afterGesture();
+      }
+      return false;
+    case ControlKind::ComboBox:
+    case ControlKind::Slider:
+    case ControlKind::ScrollBar:
+      if (press && left && !router.focus(c)) return done();
+      if (press) afterGesture();
+      return false;
+    case ControlKind::ListBox: {
+      auto& list = static_cast<ListBox&>(c);
+      auto* view = qobject_cast<QAbstractItemView*>(w);
+      int row = view ? view->indexAt(viewPos).row() : -1;
+      if (press && left) {
+        if (row >= 0) router.selectItem(list, row);
+        else router.focus(list);
+      } else if ((press || release) && !left) {
+        router.mouse(c, press ? 0 : 2, ButtonOf(me->button()), shift, x, y);
+      } else if (dbl && row >= 0) {
+        c.DblClick();
+      }
+      return done();
+    }
+    case ControlKind::FlexGrid: {
+      auto& g = static_cast<FlexGrid&>(c);
+      auto* view = qobject_cast<QAbstractItemView*>(w);
+      QModelIndex idx = view ? view->indexAt(viewPos) : QModelIndex();
+      if (!idx.isValid()) {
+        if (press) router.focus(g);
+        return done();
+      }
+      int row = idx.row(), col = idx.column();
+      if (press && left) {
+        if (g.cellChecked(row, col) != CheckNone) router.toggleCell(g, row, col);
+        else router.clickCell(g, row, col);
+      } else if (press || release) {
+        if (!left) {
+          g.mouseRow = row;
+          g.mouseCol = col;
+          router.mouse(c, press ? 0 : 2, ButtonOf(me->button()), shift, x, y);
+        }
+      } else if (dbl && left) {
+        g.DblClick();
+        // A double click opens the editor where the mouse may edit.
+        if (g.editable == EditKeyMouse && !g.editing() && g.row() == row && g.col() == col && g.cellEditable(row, col))
+          g.editCell();
+      }
+      return done();
+    }
+    case ControlKind::TabbedDialog: {
+      auto* bar = qobject_cast<QTabBar*>(ow);
+      if (press && left && bar) {
+        int i = bar->tabAt(viewPos);
+        if (i >= 0) router.selectTab(static_cast<TabbedDialog&>(c), i);
+        return done();
+      }
+      return bar != nullptr && (release || dbl);
+    }
+    case ControlKind::TabStrip: {
+      auto* bar = qobject_cast<QTabBar*>(w);
+      if (press && left && bar) {
+        int i = bar->tabAt(pos);
+        if (i >= 0) router.selectTab(static_cast<TabStrip&>(c), i + 1);
+        return done();
+      }
+      return release || dbl;
+    }
+    case ControlKind::TreeView: {
+      auto& tree = static_cast<TreeView&>(c);
+      auto* view = qobject_cast<QTreeWidget*>(w);
+      QTreeWidgetItem* item = view ? view->itemAt(viewPos) : nullptr;
+      TreeView::Node* node = item ? tree.node(ToCp1252(item->data(0, Qt::UserRole).toString())) : nullptr;
+      if (press && left) {
+        if (node && viewPos.x() < view->visualItemRect(item).left()) {
+          tree.setExpanded(*node, !node->expanded);  // the expand sign
+        } else if (node) {
+          router.clickNode(tree, node->key);
+        } else {
+          router.focus(tree);
+        }
+      } else if (release && !left) {
+        router.mouse(c, 2, ButtonOf(me->button()), shift, x, y);
+      } else if (press) {
+        router.mouse(c, 0, ButtonOf(me->button()), shift, x, y);
+      } else if (dbl) {
+        c.DblClick();
+      }
+      return done();
+    }
+    case ControlKind::StatusBar: {
+      if (release && left && ow != w) {
+        bool ok = false;
+        int panel = ow->objectName().mid(5).toInt(&ok);
+        if (ok) router.clickPanel(static_cast<StatusBar&>(c), panel);
+      } else if (dbl && ow != w) {
+        bool ok = false;
+        int panel = ow->objectName().mid(5).toInt(&ok);
+        if (ok) static_cast<StatusBar&>(c).PanelDblClick(panel);
+      }
+      return done();
+    }
+    case ControlKind::ToolBar: return false;
+    default: break;
+  }
+  // Buttons, labels, frames, images, graphs and the rest: the whole click goes through the router
+  // when the button comes up over the control.
+  if (move) {
+    if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Image) router.mouse(c, 1, ButtonsOf(me->buttons()), shift, x, y);
+    return false;
+  }
+  if (press && left) {
+    // A press whose focus move was swallowed makes no click when the button comes up.
+    pressed = (!c.canFocus() || router.focus(c)) ? &c : nullptr;
+    return done();
+  }
+  if (release && left) {
+    bool mine = pressed == &c;
+    pressed = nullptr;
+    if (mine && w->rect().contains(pos)) router.click(c, x, y);
+    return done();
+  }
+  if (dbl && left) {
+    c.DblClick();
+    return done();
+  }
+  if (press || release) {
+    router.mouse(c, press ? 0 : 2, ButtonOf(me->button()), shift, x, y);
+    return done();
+  }
+  return true;
+}
+
+bool QtBackend::Impl::onAccelerator(Control& c, Form& f, QObject* o, QShortcutEvent* e) {
+  // Alt+letter of a caption: Qt's own mnemonic handling would bypass the models.
+  InputRouter& router = b.router();
+  QKeySequence ks = e->key();
+  int vk = ks.isEmpty() ? 0 : KeyCodeOf(ks[0].key());
+  switch (c.kind()) {
+    case ControlKind::TabbedDialog:
+      if (vk != 0) router.pressKey(f, vk, AltMask);
+      break;
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: router.click(c); break;
+    case ControlKind::Label: {
+      auto* label = qobject_cast<QLabel*>(o);
+      Control* buddy = label && label->buddy() ? owners.value(label->buddy(), nullptr) : nullptr;
+      if (buddy) router.focus(*buddy);
+      break;
+    }
+    default: break;
+  }
+  afterGesture();
+  return true;
+}
+
+bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
+  auto* ke = static_cast<QKeyEvent*>(e);
+  int vk = KeyCodeOf(ke->key());
+  int shift = ShiftOf(ke->modifiers());
+  if (ke->key() == Qt::Key_Backtab) shift |= ShiftMask;
+  QString text = ke->text();
+  bool printable = !text.isEmpty() && text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F &&
+                   !(shift & (CtrlMask | AltMask));
+  InputRouter& router = b.router();
+  Record* r = c ? record(*c) : nullptr;
+  auto* tb = dynamic_cast<TextBox*>(c);
+  QWidget* w = r ? r->widget.data() : nullptr;
+  if (c) {
+    if (auto* g = dynamic_cast<FlexGrid*>(c); g && g->editing() && r->editor && o == r->editor.data()) {
+      if (vk == Key::Return || vk == Key::Tab || vk == Key::Escape || vk == Key::Up || vk == Key::Down) {
+        if (auto* le = qobject_cast<QLineEdit*>(r->editor.data())) g->setEditText(ToCp1252(le->text()));
+        router.pressKey(f, vk, shift);
+        afterGesture();
+        return true;
+      }
+      return false;  // typing goes into the editor
+    }
+    if (printable) {
+      if (tb) {
+        if (tb->readOnly) return false;
+        TakeSelection(*tb, w);
+        router.typeText(*c, ToCp1252(text), false);
+        afterGesture();
+        return true;
+      }
+      if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->style != ComboStyle::DropDownList) {
+        router.typeText(*c, ToCp1252(text), false);
+        afterGesture();
+        return true;
+      }
+      if (auto* g = dynamic_cast<FlexGrid*>(c); g && g->editable != EditNone && g->cellEditable(g->row(), g->col())) {
+        router.typeText(*g, ToCp1252(text), true);
+        afterGesture();
+        return true;
+      }
+    }
+  }
+  if (vk == 0) return false;
+  if (tb) TakeSelection(*tb, w);
+  auto* grid = dynamic_cast<FlexGrid*>(c);
+  int gridRow = grid ? grid->row() : 0, gridCol = grid ? grid->col() : 0;
+  router.pressKey(f, vk, shift);
+  // Left and Right move the current cell of a grid (the router moves rows only).
+  if (grid && records.count(c) && !grid->editing() && shift == 0 && grid->row() == gridRow && grid->col() == gridCol &&
+      (vk == Key::Left || vk == Key::Right)) {
+    int col = gridCol + (vk == Key::Right ? 1 : -1);
+    while (col >= grid->fixedCols() && col < grid->cols() && grid->colHidden(col)) col += vk == Key::Right ? 1 : -1;
+    if (col >= grid->fixedCols() && col < grid->cols()) grid->select(gridRow, col);
+  }
+  if (tb && shift == CtrlMask && records.count(c)) {
+    // Clipboard keys of a text box act on the model so Change follows.
+    if (vk == 'V' && !tb->readOnly) tb->replaceSelection(b.clipboardText());
+    if (vk == 'X' && !tb->readOnly && tb->selLength > 0) {
+      b.setClipboardText(tb->text().substr(static_cast<std::size_t>(tb->selStart), static_cast<std::size_t>(tb->selLength)));
+      tb->replaceSelection("");
+    }
+    if (vk == 'C' || vk == 'A') {
+      afterGesture();
+      return false;
+    }
+  }
+  afterGesture();
+  // Sliders, scroll bars and trees move on their own keys (their signals come back to the router).
+  bool navigation = vk == Key::Left || vk == Key::Right || vk == Key::Up || vk == Key::Down || vk == Key::Home ||
+                    vk == Key::End || vk == Key::PageUp || vk == Key::PageDown;
+  if (navigation && c && records.count(c) &&
+      (c->kind() == ControlKind::Slider || c->kind() == ControlKind::ScrollBar || c->kind() == ControlKind::TreeView ||
+       c->kind() == ControlKind::ListView))
+    return false;
+  // Cursor keys still move the cursor of a text box.
+  if (tb && (vk == Key::Left || vk == Key::Right || vk == Key::Home || vk == Key::End ||
+             (tb->multiLine && (vk == Key::Up || vk == Key::Down || vk == Key::PageUp || vk == Key::PageDown))))
+    return false;
+  return true;
+}
+
+// ---- Backend hooks ---------------------------------------------------------------------------
+
+QtBackend::QtBackend() {
+  EnsureApplication();
+  d_ = std::make_unique<Impl>(*this);
+  SetCurrentBackend(this);
+}
+
+QtBackend::~QtBackend() { d_.reset(); }
+
+double QtBackend::nowMs() const { return static_cast<double>(d_->clock.elapsed()); }
+
+void QtBackend::formLoaded(Form& f) {
+  if (d_->forms.count(&f)) return;
+  d_->build(f);
+}
+
+void QtBackend::formUnloaded(Form& f) {
+  auto it = d_->forms.find(&f);
+  if (it == d_->forms.end()) return;
+  for (QEventLoop* loop : it->second.loops) loop->quit();
+  d_->forgetForm(f);
+  // Deleted later: the unload may run inside a handler of one of the form's widgets.
+  if (it->second.sub) {
+    it->second.sub->hide();
+    it->second.sub->deleteLater();
+  } else if (it->second.window) {
+    it->second.window->hide();
+    it->second.window->deleteLater();
+  }
+  if (it->second.loops.empty()) d_->forms.erase(it);
+  else it->second.window = nullptr;
+}
+
+void QtBackend::formChanged(Form& f, Prop p) {
+  FormWindow* win = d_->windowOf(f);
+  if (!win) return;
+  auto& fr = d_->forms[&f];
+  QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : win;
+  switch (p) {
+    case Prop::Caption: top->setWindowTitle(FromCp1252(f.caption())); break;
+    case Prop::Enabled: win->setEnabled(f.enabled()); break;
+    case Prop::Geometry:
+      if (f.visible()) {
+        if (f.windowState() == WindowState::Minimized) top->showMinimized();
+        else if (f.windowState() == WindowState::Maximized) top->showMaximized();
+        else if (top->isMinimized() || top->isMaximized()) top->showNormal();
+      }
+      if (f.windowState() == WindowState::Normal) {
+        top->move(ToPixels(f.left()), ToPixels(f.top()));
+        QSize client(std::max(1, ToPixels(f.width() - 2 * kFormBorder)),
+                     std::max(1, ToPixels(f.height() - 2 * kFormBorder - kFormCaption) +
+                                     (f.layoutPolicy == LayoutPolicy::Absolute ? win->chromeHeight() : 0)));
+        if (fr.sub) fr.sub->resize(ToPixels(f.width()), ToPixels(f.height()));
+        else if (win->size() != client) win->resize(client);
+      }
+      break;
+    default: break;
+  }
+}
+
+void QtBackend::controlChanged(Control& c, Prop) {
+  d_->dirty.insert(&c);
+  d_->schedule();
+}
+
+void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
+  d_->flush();
+  auto& fr = d_->forms[&f];
+  FormWindow* win = fr.window;
+  if (!win) return;
+  // An owned window stays above its owner (without the owner's window owning it).
+  if (FormWindow* ownerWin = owner && owner != &f ? d_->windowOf(*owner) : nullptr; ownerWin && !f.mdiChild) {
+    win->winId();
+    ownerWin->window()->winId();
+    if (win->windowHandle() && ownerWin->window()->windowHandle())
+      win->windowHandle()->setTransientParent(ownerWin->window()->windowHandle());
+  }
+  if (f.mdiChild && !fr.sub) {
+    for (auto& [other, ofr] : d_->forms)
+      if (ofr.window && ofr.window->mdi && other != &f) {
+        fr.sub = ofr.window->mdi->addSubWindow(win);
+        fr.sub->setWindowTitle(FromCp1252(f.caption()));
+        break;
+      }
+  }
+  QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : win;
+  if (mode == Modal && !fr.sub) win->setWindowModality(Qt::ApplicationModal);
+  if (f.windowState() == WindowState::Minimized) top->showMinimized();
+  else if (f.windowState() == WindowState::Maximized) top->showMaximized();
+  else top->show();
+  top->raise();
+  top->activateWindow();
+  d_->syncFocus(f);
+}
+
+void QtBackend::hideForm(Form& f) {
+  auto it = d_->forms.find(&f);
+  if (it == d_->forms.end()) return;
+  if (it->second.sub) it->second.sub->hide();
+  else if (it->second.window) it->second.window->hide();
+  for (QEventLoop* loop : it->second.loops) loop->quit();
+}
+
+void QtBackend::runModal(Form& f) {
+  d_->flush();
+  QEventLoop loop;
+  d_->forms[&f].loops.push_back(&loop);
+  while (f.loaded() && f.visible()) loop.exec();
+  auto it = d_->forms.find(&f);
+  if (it != d_->forms.end()) {
+    auto& loops = it->second.loops;
+    loops.erase(std::remove(loops.begin(), loops.end(), &loop), loops.end());
+    if (loops.empty() && !it->second.window) d_->forms.erase(it);
+  }
+  d_->flush();
+}
+
+void QtBackend::runUntilUnloaded(Form& main) {
+  d_->flush();
+  while (d_->alive(&main)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  d_->flush();
+}
+
+void QtBackend::doEvents() {
+  d_->flush();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  fireDueTimers();
+  d_->flush();
+}
+
+void QtBackend::wait(double seconds) {
+  QElapsedTimer t;
+  t.start();
+  auto ms = static_cast<qint64>(seconds * 1000.0);
+  while (t.elapsed() < ms) {
+    doEvents();
+    QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(ms - t.elapsed(), 0, 10)));
+  }
+}
+
+int QtBackend::popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y) {
+  d_->flush();
+  QMenu* menu = d_->buildMenu(bar, band, nullptr, 0);
+  int id = 0;
+  QObject::connect(menu, &QMenu::triggered, menu, [&id](QAction* a) { id = a->data().toInt(); });
+  QAction* chosen = menu->exec(QPoint(ToPixels(x), ToPixels(y)));
+  if (chosen) id = chosen->data().toInt();
+  menu->deleteLater();
+  return id;
+}
+
+void QtBackend::flush() { d_->flush(); }
+
+QWidget* QtBackend::windowOf(Form& f) { return d_->windowOf(f); }
+QWidget* QtBackend::widgetOf(Control& c) { return d_->widgetOf(c); }
+
+QImage QtBackend::grab(Form& f) {
+  d_->flush();
+  QWidget* w = d_->windowOf(f);
+  if (!w) return {};
+  QCoreApplication::processEvents();
+  return w->grab().toImage();
+}
+
+bool QtBackend::grabToFile(Form& f, const std::string& pngPath) {
+  QImage img = grab(f);
+  return !img.isNull() && img.save(FromCp1252(pngPath), "PNG");
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,123 @@
+#pragma once
+// Inside of the Qt backend: the widgets of each form, the mirroring of models into widgets and the
+// routing of widget input into the layer's InputRouter. Only the backend's sources include this.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/ui/BarModel.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/InputRouter.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QGridLayout;
+class QBoxLayout;
+class QShortcutEvent;
+
+namespace ui::qt {
+
+class FormWindow;
+
+// The frame of a window as the form's geometry counts it (twips).
+constexpr Twips kFormBorder = 60, kFormCaption = 330;
+
+class QtBackend::Impl : public QObject {
+ public:
+  explicit Impl(QtBackend& backend);
+  ~Impl() override;
+
+  struct Record {
+    Control* control = nullptr;
+    Form* form = nullptr;
+    ControlKind kind{};
+    std::string name;
+    int index = -1;
+    QPointer<QWidget> widget;
+    bool absolute = false;
+    QPointer<QWidget> editor;  // grid: the open cell editor
+    int editRow = -1, editCol = -1;
+    bool labelBuddy = false;
+  };
+  struct FormRecord {
+    QPointer<FormWindow> window;
+    QPointer<QMdiSubWindow> sub;
+    std::vector<QEventLoop*> loops;
+  };
+
+  QtBackend& b;
+  std::map<Control*, Record> records;
+  QHash<QObject*, Control*> owners;
+  std::map<Form*, FormRecord> forms;
+  std::set<Control*> dirty;
+  std::set<Form*> dirtyForms;
+  bool syncing = false;
+  bool flushPosted = false;
+  bool flushing = false;
+  Control* pressed = nullptr;  // the control a left press went to
+  QTimer poll;
+  QElapsedTimer clock;
+
+  // Building.
+  void build(Form& f);
+  QWidget* makeWidget(Control& c, QWidget* parent, bool absolute);
+  void layoutContainer(Container& c, QWidget* host, bool absolute, bool isForm);
+  void registerWidget(QObject* o, Control& c);
+  void forgetForm(Form& f);
+
+  // Mirroring.
+  void sync(Control& c);
+  void syncForm(Form& f);
+  void syncFocus(Form& f);
+  void reconcile(Form& f);
+  void schedule();
+  void flush();
+  void rebuildBar(ToolBar& bar, Record& r);
+  QMenu* buildMenu(ToolBar& bar, const std::string& band, QWidget* parent, int depth);
+  void syncGrid(FlexGrid& g, Record& r);
+
+  // Input.
+  bool eventFilter(QObject* o, QEvent* e) override;
+  bool onMouse(Control& c, QObject* o, QEvent* e);
+  bool onKey(Control* c, Form& f, QObject* o, QEvent* e);
+  bool onAccelerator(Control& c, Form& f, QObject* o, QShortcutEvent* e);
+  QWidget* placeNew(Control& c, Form& f);
+  void userClose(Form& f);
+  void afterGesture();
+
+  // Whether a form is still loaded (a form object may be destroyed while loaded).
+  bool alive(const Form* f) const;
+  FormWindow* windowOf(Form& f);
+  QWidget* widgetOf(Control& c);
+  Record* record(Control& c);
+};
+
+// The top-level window (or MDI child) of a form.
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QtBackend::Impl& impl, Form& form);
+  Form* form;
+  QMdiArea* mdi = nullptr;
+  QWidget* content = nullptr;
+  // The height of the bars above and below the content (menus, tool bars, status bar).
+  int chromeHeight() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QtBackend::Impl& impl_;
+};
+
+}  // namespace ui::qt

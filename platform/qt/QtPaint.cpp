@@ -1,0 +1,165 @@
+#include "platform/qt/QtPaint.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/QtConvert.h"
+
+namespace ui::qt {
+
+namespace {
+
+Qt::PenStyle PenStyleOf(int style, int width) {
+  if (width > 1) return Qt::SolidLine;  // dashed styles only at width 1
+  switch (style) {
+    case StyleDash: return Qt::DashLine;
+    case StyleDot: return Qt::DotLine;
+    case StyleDashDot: return Qt::DashDotLine;
+    case StyleDashDotDot: return Qt::DashDotDotLine;
+    case StyleTransparent: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+QRectF RectOf(const std::vector<Point>& pts) {
+  if (pts.size() < 2) return {};
+  return QRectF(QPointF(std::min(pts[0].x, pts[1].x), std::min(pts[0].y, pts[1].y)),
+                QPointF(std::max(pts[0].x, pts[1].x), std::max(pts[0].y, pts[1].y)));
+}
+
+// A font whose pixel size is in twips (a point is 20 twips).
+QFont TwipsFont(const Font& f) {
+  QFont q = ToQFont(f);
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 20.0))));
+  return q;
+}
+
+}  // namespace
+
+void PaintOp(QPainter& p, const DrawOp& op) {
+  p.save();
+  if (op.isXor()) {
+    // Not-xor and invert draw the same way on a surface: the stroke flips what lies below.
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  }
+  QPen pen(ToQColor(op.color));
+  pen.setWidthF(std::max(1, op.width) * kTwipsPerPixel);
+  pen.setStyle(PenStyleOf(op.style, op.width));
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  p.setBrush(op.filled ? QBrush(ToQColor(op.fillColor)) : QBrush(Qt::NoBrush));
+  const auto& pts = op.points;
+  switch (op.kind) {
+    case DrawOp::Line: {
+      if (pts.size() < 2) break;
+      QPolygonF poly;
+      for (const auto& q : pts) poly << QPointF(q.x, q.y);
+      p.drawPolyline(poly);
+      break;
+    }
+    case DrawOp::Box:
+    case DrawOp::FilledBox:
+      if (pts.size() < 2) break;
+      p.drawRect(RectOf(pts));
+      break;
+    case DrawOp::RoundRect:
+      if (pts.size() < 2) break;
+      p.drawRoundedRect(RectOf(pts), op.radius, op.radius);
+      break;
+    case DrawOp::Ellipse:
+      if (pts.size() < 2) break;
+      p.drawEllipse(RectOf(pts));
+      break;
+    case DrawOp::Polygon: {
+      QPolygonF poly;
+      for (const auto& q : pts) poly << QPointF(q.x, q.y);
+      p.drawPolygon(poly);
+      break;
+    }
+    case DrawOp::Text: {
+      if (pts.empty()) break;
+      QFont f = TwipsFont(op.font);
+      p.setFont(f);
+      p.setPen(ToQColor(op.color));
+      QString text = FromCp1252(op.text);
+      QFontMetricsF fm(f, p.device());
+      double w = fm.horizontalAdvance(text);
+      double x = pts[0].x;
+      if (op.align == TextRight) x -= w;
+      if (op.align == TextCenter) x -= w / 2;
+      p.drawText(QPointF(x, pts[0].y + fm.ascent()), text);
+      break;
+    }
+    case DrawOp::Picture: {
+      if (pts.size() < 2) break;
+      const PictureInfo* info = PictureRegistry::instance().find(op.text);
+      QImage img(FromCp1252(info ? info->file : op.text));
+      if (!img.isNull()) p.drawImage(RectOf(pts), img);
+      break;
+    }
+    case DrawOp::Clear:
+      break;
+  }
+  p.restore();
+}
+
+void PaintDisplayList(QPainter& p, const DisplayList& list) {
+  for (const DrawOp& op : list.ops()) PaintOp(p, op);
+}
+
+QImage RenderImage(const DisplayList& list, const Rect& area, Color background) {
+  int w = std::max(1, ToPixels(area.width)), h = std::max(1, ToPixels(area.height));
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(ToQColor(background));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+  p.translate(-area.left, -area.top);
+  PaintDisplayList(p, list);
+  return img;
+}
+
+void PaintPage(QPainter& p, const PrintDocument& doc, int page) {
+  if (page < 1 || page > doc.pageCount()) return;
+  PaintDisplayList(p, doc.page(page));
+}
+
+bool WritePdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage, std::string* error) {
+  int n = doc.pageCount();
+  int first = fromPage > 0 ? fromPage : 1;
+  int last = toPage > 0 ? std::min(toPage, n) : n;
+  if (n == 0 || first > last) {
+    if (error) *error = "The document has no pages to export.";
+    return false;
+  }
+  QPdfWriter pdf(FromCp1252(path));
+  pdf.setResolution(1440);
+  pdf.setTitle(FromCp1252(doc.title));
+  pdf.setCreator(FromCp1252(doc.author));
+  QPageSize size(QSizeF(doc.paperWidth / 1440.0, doc.paperHeight / 1440.0), QPageSize::Inch);
+  pdf.setPageSize(size);
+  pdf.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter p;
+  if (!p.begin(&pdf)) {
+    if (error) *error = "Cannot write the file " + path + ".";
+    return false;
+  }
+  for (int page = first; page <= last; ++page) {
+    if (page != first) pdf.newPage();
+    PaintPage(p, doc, page);
+  }
+  p.end();
+  if (!QFile::exists(FromCp1252(path))) {
+    if (error) *error = "Cannot write the file " + path + ".";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ui::qt

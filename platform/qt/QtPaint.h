@@ -1,0 +1,28 @@
+#pragma once
+// One painter for display lists: screen widgets, images, the clipboard, printers and PDF files.
+// The painter's coordinates must be twips (a transform of 1/15 on screen, none at 1440 dpi).
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "platform/ui/Drawing.h"
+
+namespace ui::qt {
+
+// Paints the operations in order; exclusive-or operations use the raster xor mode (effective on
+// images; other devices draw them plainly).
+void PaintDisplayList(QPainter& p, const DisplayList& list);
+void PaintOp(QPainter& p, const DrawOp& op);
+
+// A display list rendered into an image of `area` (twips; 15 twips a pixel) on `background`.
+QImage RenderImage(const DisplayList& list, const Rect& area, Color background = kWhite);
+
+// Pages fromPage..toPage (1-based; 0, 0: all) of a document to a PDF file at 1440 dpi, so twips
+// map one to one. False with a message in `error` when nothing could be written.
+bool WritePdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage,
+              std::string* error = nullptr);
+
+// Paints one page of a document on a device whose painter is in twips.
+void PaintPage(QPainter& p, const PrintDocument& doc, int page);
+
+}  // namespace ui::qt

@@ -1,0 +1,405 @@
+// The window system's services on Qt: message boxes, common dialogs, clipboard, screen, clock,
+// shell and help, printers and PDF files.
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <algorithm>
+#include <memory>
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtImpl.h"
+#include "platform/qt/QtPaint.h"
+#include "platform/ui/InputRouter.h"
+
+namespace ui::qt {
+
+namespace {
+
+// Keeps a message box open when its Help button is pressed and shows the help topic instead.
+class HelpButtonFilter : public QObject {
+ public:
+  HelpButtonFilter(QtBackend& b, int topic) : b_(b), topic_(topic) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* btn = qobject_cast<QPushButton*>(o);
+    if (!btn) return false;
+    bool activate = false;
+    if (e->type() == QEvent::MouseButtonRelease) activate = btn->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
+    if (e->type() == QEvent::KeyPress) {
+      int k = static_cast<QKeyEvent*>(e)->key();
+      activate = k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter;
+    }
+    if (!activate) return false;
+    btn->setDown(false);
+    b_.showHelp(topic_);
+    return true;
+  }
+
+ private:
+  QtBackend& b_;
+  int topic_;
+};
+
+QMessageBox::StandardButton ButtonFor(int answer) {
+  switch (answer) {
+    case MsgOK: return QMessageBox::Ok;
+    case MsgCancel: return QMessageBox::Cancel;
+    case MsgAbort: return QMessageBox::Abort;
+    case MsgRetry: return QMessageBox::Retry;
+    case MsgIgnore: return QMessageBox::Ignore;
+    case MsgYes: return QMessageBox::Yes;
+    case MsgNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
+  }
+}
+
+// "Models (*.qrl;*.qrx)|..." as Qt name filters.
+QStringList NameFilters(const std::string& filter) {
+  QStringList parts = FromCp1252(filter).split(u'|');
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(u';', u' ');
+    QString desc = parts[i];
+    // The pattern often already stands in the description: "Models (*.qrl)".
+    if (desc.contains(u'(')) desc = desc.left(desc.indexOf(u'(')).trimmed();
+    out << desc + QStringLiteral(" (") + pattern + QStringLiteral(")");
+  }
+  return out;
+}
+
+Qt::CursorShape CursorOf(MousePointer p) {
+  switch (p) {
+    case MousePointer::Cross: return Qt::CrossCursor;
+    case MousePointer::IBeam: return Qt::IBeamCursor;
+    case MousePointer::SizeAll: return Qt::SizeAllCursor;
+    case MousePointer::SizeNS: return Qt::SizeVerCursor;
+    case MousePointer::SizeWE: return Qt::SizeHorCursor;
+    case MousePointer::Hourglass: return Qt::WaitCursor;
+    case MousePointer::NoDrop: return Qt::ForbiddenCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+void ApplySettings(QPrinter& printer, const PrinterSettings& s) {
+  if (!s.printerName.empty()) printer.setPrinterName(FromCp1252(s.printerName));
+  printer.setPageSize(QPageSize(QSizeF(s.paperWidth / 1440.0, s.paperHeight / 1440.0), QPageSize::Inch));
+  printer.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(s.marginLeft / 1440.0, s.marginTop / 1440.0, s.marginRight / 1440.0,
+                                   s.marginBottom / 1440.0),
+                         QPageLayout::Inch);
+  printer.setCopyCount(std::max(1, s.copies));
+  if (s.fromPage > 0) printer.setFromTo(s.fromPage, std::max(s.fromPage, s.toPage));
+}
+
+void ReadSettings(const QPrinter& printer, PrinterSettings& s) {
+  s.printerName = ToCp1252(printer.printerName());
+  QPageLayout layout = printer.pageLayout();
+  QSizeF paper = layout.pageSize().size(QPageSize::Inch);
+  s.paperWidth = paper.width() * 1440.0;
+  s.paperHeight = paper.height() * 1440.0;
+  s.landscape = layout.orientation() == QPageLayout::Landscape;
+  QMarginsF m = layout.margins(QPageLayout::Inch);
+  s.marginLeft = m.left() * 1440.0;
+  s.marginTop = m.top() * 1440.0;
+  s.marginRight = m.right() * 1440.0;
+  s.marginBottom = m.bottom() * 1440.0;
+  s.copies = printer.copyCount();
+  s.fromPage = printer.fromPage();
+  s.toPage = printer.toPage();
+}
+
+QWidget* DialogParent(QtBackend& b) {
+  Form* f = b.activeForm();
+  return f ? b.windowOf(*f) : nullptr;
+}
+
+}  // namespace
+
+// ---- Message box ---------------------------------------------------------------------------
+
+int QtBackend::messageBox(const std::string& text, int style, const std::string& title, int helpTopic) {
+  router().noteInterruption();
+  flush();
+  // On the heap and watched: a timer may unload the parent window while the box is open.
+  QPointer<QMessageBox> box = new QMessageBox(DialogParent(*this));
+  box->setWindowTitle(FromCp1252(title.empty() ? ApplicationTitle() : title));
+  box->setText(FromCp1252(text));
+  switch (style & 0x70) {
+    case MbCritical: box->setIcon(QMessageBox::Critical); break;
+    case MbQuestion: box->setIcon(QMessageBox::Question); break;
+    case MbExclamation: box->setIcon(QMessageBox::Warning); break;
+    case MbInformation: box->setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  std::vector<int> answers = MessageBoxAnswers(style);
+  std::vector<QAbstractButton*> buttons;
+  for (int a : answers) buttons.push_back(box->addButton(ButtonFor(a)));
+  int def = MessageBoxDefaultAnswer(style);
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    if (answers[i] == def) box->setDefaultButton(static_cast<QPushButton*>(buttons[i]));
+  // Escape and the title bar's close answer Cancel (or No, or the only button).
+  int escape = answers.empty() ? MsgOK : answers.front();
+  for (int esc : {MsgCancel, MsgNo, MsgOK})
+    if (auto it = std::find(answers.begin(), answers.end(), esc); it != answers.end()) {
+      box->setEscapeButton(buttons[static_cast<std::size_t>(it - answers.begin())]);
+      escape = esc;
+      break;
+    }
+  HelpButtonFilter helpFilter(*this, helpTopic);
+  if (style & MbHelpButton) box->addButton(QMessageBox::Help)->installEventFilter(&helpFilter);
+  box->exec();
+  if (!box) return escape;
+  QAbstractButton* clicked = box->clickedButton();
+  int answer = escape;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == clicked) answer = answers[i];
+  delete box.data();
+  return answer;
+}
+
+void QtBackend::beep() { QApplication::beep(); }
+
+// ---- Common dialogs --------------------------------------------------------------------------
+
+FileDialogResult QtBackend::fileDialog(const FileDialogRequest& request) {
+  router().noteInterruption();
+  flush();
+  FileDialogResult result;
+  QPointer<QFileDialog> owned = new QFileDialog(DialogParent(*this), FromCp1252(request.title));
+  QFileDialog& dlg = *owned;
+  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  bool save = request.kind == FileDialogKind::Save;
+  dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !request.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+  QStringList filters = NameFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dlg.setNameFilters(filters);
+    int i = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+    dlg.selectNameFilter(filters[i]);
+  }
+  if (!request.defaultExt.empty()) dlg.setDefaultSuffix(FromCp1252(request.defaultExt));
+  if (!request.initialDir.empty()) dlg.setDirectory(FromCp1252(request.initialDir));
+  if (!request.fileName.empty()) {
+    QFileInfo fi(FromCp1252(request.fileName));
+    if (request.initialDir.empty() && fi.isAbsolute()) dlg.setDirectory(fi.absolutePath());
+    dlg.selectFile(fi.fileName());
+  }
+  int shown = dlg.exec();
+  if (!owned) return result;
+  std::unique_ptr<QFileDialog> done(owned.data());
+  if (shown != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return result;
+  QString file = dlg.selectedFiles().front();
+  result.cancelled = false;
+  result.fileName = ToCp1252(file);
+  result.fileTitle = ToCp1252(QFileInfo(file).fileName());
+  result.filterIndex = std::max<int>(1, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1);
+  return result;
+}
+
+bool QtBackend::chooseColor(Color& color) {
+  router().noteInterruption();
+  QColor c = QColorDialog::getColor(ToQColor(color), DialogParent(*this));
+  if (!c.isValid()) return false;
+  color = FromQColor(c);
+  return true;
+}
+
+bool QtBackend::chooseFont(FontChoice& font) {
+  router().noteInterruption();
+  bool ok = false;
+  QFont initial = ToQFont(Font{font.name, font.size, font.bold, font.italic});
+  QFont f = QFontDialog::getFont(&ok, initial, DialogParent(*this));
+  if (!ok) return false;
+  font.name = ToCp1252(f.family());
+  font.size = static_cast<float>(f.pointSizeF());
+  font.bold = f.bold();
+  font.italic = f.italic();
+  return true;
+}
+
+bool QtBackend::printerSetup(PrinterSettings& settings) {
+  router().noteInterruption();
+  QPrinter printer(QPrinter::HighResolution);
+  ApplySettings(printer, settings);
+  QPointer<QPrintDialog> dlg = new QPrintDialog(&printer, DialogParent(*this));
+  int shown = dlg->exec();
+  if (!dlg) return false;
+  delete dlg.data();
+  if (shown != QDialog::Accepted) return false;
+  ReadSettings(printer, settings);
+  return true;
+}
+
+bool QtBackend::pageSetup(PrinterSettings& settings) {
+  router().noteInterruption();
+  QPrinter printer(QPrinter::HighResolution);
+  ApplySettings(printer, settings);
+  QPointer<QPageSetupDialog> dlg = new QPageSetupDialog(&printer, DialogParent(*this));
+  int shown = dlg->exec();
+  if (!dlg) return false;
+  delete dlg.data();
+  if (shown != QDialog::Accepted) return false;
+  ReadSettings(printer, settings);
+  return true;
+}
+
+bool QtBackend::browseForFolder(const std::string& title, std::string& folder) {
+  router().noteInterruption();
+  QString dir = QFileDialog::getExistingDirectory(DialogParent(*this), FromCp1252(title), FromCp1252(folder),
+                                                  QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (dir.isEmpty()) return false;
+  folder = ToCp1252(dir);
+  return true;
+}
+
+// ---- Clipboard ---------------------------------------------------------------------------------
+
+void QtBackend::setClipboardText(const std::string& text) {
+  QString q = FromCp1252(text);
+  QGuiApplication::clipboard()->setText(q);
+}
+
+std::string QtBackend::clipboardText() { return ToCp1252(QGuiApplication::clipboard()->text()); }
+
+void QtBackend::setClipboardPicture(const ClipboardPicture& picture) {
+  if (!picture.drawing) return;
+  QGuiApplication::clipboard()->setImage(RenderImage(*picture.drawing, picture.bounds));
+}
+
+bool QtBackend::savePicture(const ClipboardPicture& picture, const std::string& path, std::string* error) {
+  if (!picture.drawing) {
+    if (error) *error = "There is no picture to save.";
+    return false;
+  }
+  std::string lower = path;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".svg") == 0)
+    return WriteSvg(*picture.drawing, picture.bounds, path, error);
+  QImage img = RenderImage(*picture.drawing, picture.bounds);
+  if (!img.save(FromCp1252(path), "PNG")) {
+    if (error) *error = "Cannot write the file " + path + ".";
+    return false;
+  }
+  return true;
+}
+
+// ---- Screen ----------------------------------------------------------------------------------
+
+Twips QtBackend::screenWidth() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return ToTwips(s ? s->geometry().width() : 1024);
+}
+
+Twips QtBackend::screenHeight() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return ToTwips(s ? s->geometry().height() : 768);
+}
+
+void QtBackend::setMousePointer(MousePointer p) {
+  if (p == pointer_) return;
+  if (pointer_ != MousePointer::Default) QGuiApplication::restoreOverrideCursor();
+  pointer_ = p;
+  if (p != MousePointer::Default) QGuiApplication::setOverrideCursor(QCursor(CursorOf(p)));
+}
+
+Point QtBackend::clientToScreen(Control& control, Point p) {
+  QWidget* w = widgetOf(control);
+  if (!w) return p;
+  QPoint g = w->mapToGlobal(QPoint(ToPixels(p.x), ToPixels(p.y)));
+  return {ToTwips(g.x()), ToTwips(g.y())};
+}
+
+void QtBackend::bringToFront(Form& form) {
+  if (QWidget* w = windowOf(form)) {
+    w->window()->raise();
+    w->window()->activateWindow();
+  }
+}
+
+Twips QtBackend::textWidth(const Font& font, const std::string& text) {
+  QFontMetricsF fm(ToQFont(font));
+  return ToTwips(fm.horizontalAdvance(FromCp1252(text)));
+}
+
+Twips QtBackend::textHeight(const Font& font, const std::string& text) {
+  QFontMetricsF fm(ToQFont(font));
+  int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  return ToTwips(fm.height() * lines);
+}
+
+std::vector<std::string> QtBackend::screenFonts() {
+  std::vector<std::string> out;
+  for (const QString& f : QFontDatabase::families()) out.push_back(ToCp1252(f));
+  return out;
+}
+
+// ---- Clock, shell, help --------------------------------------------------------------------------
+
+double QtBackend::timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+bool QtBackend::openDocument(const std::string& target) { return OpenWithDesktop(target); }
+
+bool QtBackend::startProgram(const std::string& program, const std::vector<std::string>& args) {
+  return SpawnDetached(program, args);
+}
+
+void QtBackend::showHelp(int contextId) {
+  if (helpFolder.empty()) return;
+  OpenWithDesktop(HelpPageFor(helpFolder, contextId));
+}
+
+// ---- Printing ------------------------------------------------------------------------------------
+
+std::vector<std::string> QtBackend::printers() {
+  std::vector<std::string> out;
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ToCp1252(n));
+  return out;
+}
+
+std::string QtBackend::defaultPrinter() { return ToCp1252(QPrinterInfo::defaultPrinterName()); }
+
+bool QtBackend::print(const PrintDocument& doc, int fromPage, int toPage) {
+  int n = doc.pageCount();
+  int first = fromPage > 0 ? fromPage : 1, last = toPage > 0 ? std::min(toPage, n) : n;
+  if (n == 0 || first > last || QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QSizeF(doc.paperWidth / 1440.0, doc.paperHeight / 1440.0), QPageSize::Inch));
+  printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setFullPage(true);
+  printer.setDocName(FromCp1252(doc.title));
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  // The pages are in twips; the printer's resolution is what it is.
+  double s = printer.resolution() / 1440.0;
+  p.scale(s, s);
+  for (int page = first; page <= last; ++page) {
+    if (page != first) printer.newPage();
+    PaintPage(p, doc, page);
+  }
+  return p.end();
+}
+
+bool QtBackend::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
+  std::string error;
+  if (WritePdf(doc, path, fromPage, toPage, &error)) return true;
+  return false;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,553 @@
+// Mirroring the control models into their widgets. Nothing here raises an event of the layer, and
+// the widgets' own signals are blocked (the `syncing` flag) while they are updated.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtImpl.h"
+#include "platform/qt/QtViews.h"
+#include "platform/ui/Form.h"
+
+namespace ui::qt {
+
+namespace {
+
+QPixmap PictureOf(const std::string& name) {
+  if (name.empty()) return {};
+  const PictureInfo* info = PictureRegistry::instance().find(name);
+  return QPixmap(FromCp1252(info ? info->file : name));
+}
+
+Qt::Alignment GridAlignment(int a, bool numeric) {
+  switch (a) {
+    case AlignLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case AlignLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
+    case AlignLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
+    case AlignCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
+    case AlignCenterCenter: return Qt::AlignCenter;
+    case AlignCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
+    case AlignRightTop: return Qt::AlignRight | Qt::AlignTop;
+    case AlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case AlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
+    default: return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  }
+}
+
+bool LooksNumeric(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+// Plain-text edits use '\n' where the model keeps CR LF.
+QString ToEditText(const std::string& s) {
+  QString q = FromCp1252(s);
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return q;
+}
+
+// Colours other than the control's natural ones; `faceIsNatural` for controls drawn on the button
+// face (a button-face background there is no change, while on an input it is the inactive look).
+void ApplyColors(QWidget* w, const Control& c, bool background, bool faceIsNatural = false) {
+  QPalette pal = QApplication::palette(w);
+  bool custom = false;
+  if (c.foreColor() != kWindowText) {
+    pal.setColor(QPalette::WindowText, ToQColor(c.foreColor()));
+    pal.setColor(QPalette::Text, ToQColor(c.foreColor()));
+    pal.setColor(QPalette::ButtonText, ToQColor(c.foreColor()));
+    custom = true;
+  }
+  bool natural = c.backColor() == kWindowBackground || (faceIsNatural && c.backColor() == kButtonFace);
+  if (background && !natural) {
+    pal.setColor(QPalette::Window, ToQColor(c.backColor()));
+    pal.setColor(QPalette::Base, ToQColor(c.backColor()));
+    pal.setColor(QPalette::Button, ToQColor(c.backColor()));
+    custom = true;
+  }
+  w->setAutoFillBackground(custom && background && !natural);
+  w->setPalette(custom ? pal : QPalette());
+}
+
+}  // namespace
+
+void QtBackend::Impl::sync(Control& c) {
+  Record* r = record(c);
+  if (!r || !r->widget) return;
+  QWidget* w = r->widget;
+  bool wasSyncing = syncing;
+  syncing = true;
+  const QSignalBlocker block(w);
+  w->setVisible(c.visible());
+  w->setEnabled(c.enabled());
+  w->setToolTip(FromCp1252(c.toolTip));
+  if (!(c.font() == Font())) w->setFont(ToQFont(c.font()));
+  if (r->absolute) {
+    if (auto* line = dynamic_cast<LineControl*>(&c)) {
+      w->setGeometry(ToPixels(std::min(line->x1, line->x2)), ToPixels(std::min(line->y1, line->y2)),
+                     std::max(2, ToPixels(std::abs(line->x2 - line->x1)) + 1),
+                     std::max(2, ToPixels(std::abs(line->y2 - line->y1)) + 1));
+    } else {
+      w->setGeometry(ToPixels(c.left()), ToPixels(c.top()), std::max(1, ToPixels(c.width())),
+                     std::max(1, ToPixels(c.height())));
+    }
+  }
+  switch (c.kind()) {
+    case ControlKind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        QString text = FromCp1252(t.text());
+        if (le->text() != text) le->setText(text);
+        le->setReadOnly(t.readOnly);
+        le->setMaxLength(t.maxLength > 0 ? t.maxLength : 32767);
+        if (t.selLength > 0) le->setSelection(t.selStart, t.selLength);
+        else le->setCursorPosition(std::clamp(t.selStart, 0, static_cast<int>(text.size())));
+      } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        QString text = ToEditText(t.text());
+        if (pe->toPlainText() != text) pe->setPlainText(text);
+        // The model counts CR LF as two characters, the widget '\n' as one.
+        int at = std::clamp(t.selStart, 0, static_cast<int>(t.text().size()));
+        int crlf = 0;
+        for (int i = 0; i + 1 < at; ++i)
+          if (t.text()[static_cast<std::size_t>(i)] == '\r' && t.text()[static_cast<std::size_t>(i) + 1] == '\n') ++crlf;
+        QTextCursor cur = pe->textCursor();
+        cur.setPosition(std::clamp(at - crlf, 0, static_cast<int>(text.size())));
+        pe->setTextCursor(cur);
+        pe->setReadOnly(t.readOnly);
+      }
+      ApplyColors(w, c, true);
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto& bt = static_cast<CommandButton&>(c);
+      auto* pb = static_cast<QPushButton*>(w);
+      pb->setText(FromCp1252(bt.caption()));
+      pb->setDefault(bt.isDefault);
+      if (!bt.picture.empty()) pb->setIcon(PictureOf(bt.picture));
+      ApplyColors(w, c, bt.graphicalStyle, true);
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& cb = static_cast<CheckBox&>(c);
+      auto* q = static_cast<QCheckBox*>(w);
+      q->setText(FromCp1252(cb.caption()));
+      q->setTristate(cb.value() == 2);
+      q->setCheckState(cb.value() == 1 ? Qt::Checked : cb.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      ApplyColors(w, c, false, true);
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto& ob = static_cast<OptionButton&>(c);
+      auto* q = static_cast<QRadioButton*>(w);
+      q->setText(FromCp1252(ob.caption()));
+      q->setChecked(ob.value());
+      break;
+    }
+    case ControlKind::Frame: {
+      auto& f = static_cast<Frame&>(c);
+      auto* g = static_cast<QGroupBox*>(w);
+      g->setTitle(FromCp1252(f.caption()));
+      g->setFlat(!f.border);
+      break;
+    }
+    case ControlKind::Label: {
+      auto& l = static_cast<Label&>(c);
+      auto* q = static_cast<QLabel*>(w);
+      QString text = FromCp1252(l.caption());
+      q->setText(r->labelBuddy ? text : StripAccelerators(text));
+      q->setWordWrap(l.wordWrap);
+      q->setAlignment((l.alignment == 1 ? Qt::AlignRight : l.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                      Qt::AlignVCenter);
+      ApplyColors(w, c, true, true);
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto& m = static_cast<ComboBox&>(c);
+      auto* q = static_cast<QComboBox*>(w);
+      bool same = q->count() == m.listCount();
+      for (int i = 0; same && i < m.listCount(); ++i) same = q->itemText(i) == FromCp1252(m.list(i));
+      if (!same) {
+        q->clear();
+        for (int i = 0; i < m.listCount(); ++i) q->addItem(FromCp1252(m.list(i)));
+      }
+      q->setCurrentIndex(m.listIndex());
+      if (q->isEditable() && q->lineEdit()->text() != FromCp1252(m.text())) q->lineEdit()->setText(FromCp1252(m.text()));
+      ApplyColors(w, c, true);
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto& m = static_cast<ListBox&>(c);
+      auto* q = static_cast<QListWidget*>(w);
+      if (q->count() != m.listCount()) {
+        q->clear();
+        for (int i = 0; i < m.listCount(); ++i) q->addItem(QString());
+      }
+      bool multi = m.multiSelect != MultiSelect::None || m.style == ListStyle::CheckBoxes;
+      for (int i = 0; i < m.listCount(); ++i) {
+        QListWidgetItem* it = q->item(i);
+        QString text = FromCp1252(m.list(i));
+        text.replace(u'\t', QStringLiteral("    "));
+        if (it->text() != text) it->setText(text);
+        if (m.style == ListStyle::CheckBoxes) it->setCheckState(m.selected(i) ? Qt::Checked : Qt::Unchecked);
+        bool sel = m.style == ListStyle::CheckBoxes ? false : multi ? m.selected(i) : i == m.listIndex();
+        it->setBackground(sel ? q->palette().brush(QPalette::Highlight) : QBrush());
+        it->setForeground(sel ? q->palette().brush(QPalette::HighlightedText) : QBrush());
+      }
+      if (m.listIndex() >= 0 && m.listIndex() < q->count()) q->scrollToItem(q->item(m.listIndex()));
+      ApplyColors(w, c, true);
+      break;
+    }
+    case ControlKind::FlexGrid: syncGrid(static_cast<FlexGrid&>(c), *r); break;
+    case ControlKind::TabbedDialog: {
+      auto& m = static_cast<TabbedDialog&>(c);
+      auto* q = static_cast<QTabWidget*>(w);
+      for (int i = 0; i < m.tabs() && i < q->count(); ++i) {
+        q->setTabText(i, FromCp1252(m.tabCaption(i)));
+        q->setTabVisible(i, m.tabVisible(i));
+        if (!m.tabPicture(i).empty()) q->setTabIcon(i, PictureOf(m.tabPicture(i)));
+      }
+      q->setCurrentIndex(m.tab());
+      break;
+    }
+    case ControlKind::TabStrip: {
+      auto& m = static_cast<TabStrip&>(c);
+      auto* q = static_cast<QTabBar*>(w);
+      while (q->count() > m.count()) q->removeTab(q->count() - 1);
+      while (q->count() < m.count()) q->addTab(QString());
+      for (int i = 1; i <= m.count(); ++i) q->setTabText(i - 1, FromCp1252(m.tab(i).caption));
+      q->setCurrentIndex(m.selectedIndex() - 1);
+      break;
+    }
+    case ControlKind::Image: {
+      auto& m = static_cast<Image&>(c);
+      auto* q = static_cast<QLabel*>(w);
+      q->setPixmap(PictureOf(m.picture));
+      q->setScaledContents(m.stretch);
+      break;
+    }
+    case ControlKind::TreeView: {
+      auto& m = static_cast<TreeView&>(c);
+      auto* q = static_cast<QTreeWidget*>(w);
+      q->clear();
+      std::function<void(const TreeView::Node&, QTreeWidgetItem*)> add = [&](const TreeView::Node& n, QTreeWidgetItem* parent) {
+        auto* it = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);
+        it->setText(0, FromCp1252(n.text));
+        it->setData(0, Qt::UserRole, FromCp1252(n.key));
+        if (!n.image.empty()) it->setIcon(0, PictureOf(n.image));
+        for (const auto* ch : n.children) add(*ch, it);
+        it->setExpanded(n.expanded);
+        if (m.selected() == &n) q->setCurrentItem(it);
+      };
+      for (const auto* n : m.roots()) add(*n, nullptr);
+      break;
+    }
+    case ControlKind::Slider:
+    case ControlKind::ScrollBar: {
+      auto& m = static_cast<Slider&>(c);
+      auto* q = static_cast<QAbstractSlider*>(w);
+      q->setOrientation(m.vertical ? Qt::Vertical : Qt::Horizontal);
+      q->setRange(m.min, m.max);
+      q->setSingleStep(m.smallChange);
+      q->setPageStep(m.largeChange);
+      q->setValue(m.value());
+      if (auto* s = qobject_cast<QSlider*>(w)) s->setTickInterval(m.tickFrequency);
+      break;
+    }
+    case ControlKind::StatusBar: {
+      auto& m = static_cast<StatusBar&>(c);
+      auto* q = static_cast<QStatusBar*>(w);
+      auto labels = q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+      for (int i = static_cast<int>(labels.size()); i < m.panelCount(); ++i) {
+        auto* l = new QLabel(q);
+        l->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        registerWidget(l, c);
+        q->addWidget(l, i == 0 ? 1 : 0);
+        labels.append(l);
+      }
+      for (int i = 1; i <= m.panelCount(); ++i) {
+        QLabel* l = labels[i - 1];
+        const auto& p = m.panel(i);
+        l->setText(FromCp1252(p.text));
+        l->setMinimumWidth(ToPixels(p.width));
+        l->setVisible(p.visible);
+      }
+      break;
+    }
+    case ControlKind::ToolBar: rebuildBar(static_cast<ToolBar&>(c), *r); break;
+    case ControlKind::ListView: {
+      auto& m = static_cast<ListView&>(c);
+      auto* q = static_cast<QTreeWidget*>(w);
+      q->clear();
+      QStringList heads;
+      for (const auto& col : m.columns) heads << FromCp1252(col.text);
+      q->setColumnCount(std::max<int>(1, static_cast<int>(heads.size())));
+      q->setHeaderLabels(heads);
+      for (int i = 0; i < static_cast<int>(m.columns.size()); ++i) q->setColumnWidth(i, ToPixels(m.columns[i].width));
+      for (int i = 1; i <= m.count(); ++i) {
+        auto& item = m.item(i);
+        auto* it = new QTreeWidgetItem(q);
+        it->setText(0, FromCp1252(item.text));
+        for (std::size_t s = 0; s < item.subItems.size(); ++s) it->setText(static_cast<int>(s) + 1, FromCp1252(item.subItems[s]));
+        it->setSelected(item.selected);
+      }
+      break;
+    }
+    case ControlKind::ProgressBar: {
+      auto& m = static_cast<ProgressBar&>(c);
+      double span = m.max - m.min;
+      static_cast<QProgressBar*>(w)->setValue(span > 0 ? static_cast<int>((m.value() - m.min) / span * 1000) : 0);
+      break;
+    }
+    case ControlKind::PrintPreview: static_cast<PreviewArea*>(w)->relayout(); break;
+    case ControlKind::PictureBox:
+    case ControlKind::Graph:
+    case ControlKind::Line:
+    case ControlKind::Shape: w->update(); break;
+    case ControlKind::Timer: break;
+  }
+  syncing = wasSyncing;
+}
+
+void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
+  auto* t = static_cast<QTableWidget*>(r.widget.data());
+  if (t->rowCount() != g.rows()) t->setRowCount(g.rows());
+  if (t->columnCount() != g.cols()) t->setColumnCount(g.cols());
+  QPalette pal = t->palette();
+  QBrush fixed = pal.brush(QPalette::Button);
+  for (int c = 0; c < g.cols(); ++c) {
+    t->setColumnHidden(c, g.colHidden(c));
+    Twips cw = g.colWidth(c);
+    t->setColumnWidth(c, cw >= 0 ? ToPixels(cw) : 64);
+  }
+  for (int row = 0; row < g.rows(); ++row) {
+    t->setRowHidden(row, !g.rowShown(row));
+    Twips rh = g.rowHeight(row);
+    if (rh >= 0) t->setRowHeight(row, ToPixels(rh));
+    for (int c = 0; c < g.cols(); ++c) {
+      QTableWidgetItem* it = t->item(row, c);
+      if (!it) {
+        it = new QTableWidgetItem();
+        it->setFlags(Qt::ItemIsEnabled);
+        t->setItem(row, c, it);
+      }
+      std::string text = g.textMatrix(row, c);
+      QString q = FromCp1252(text);
+      if (it->text() != q) it->setText(q);
+      bool isFixed = row < g.fixedRows() || c < g.fixedCols();
+      int align = ToInt(g.cell(CellProp::Alignment, row, c));
+      if (align < 0 || align > 9) align = g.colAlignment(c);
+      it->setTextAlignment(GridAlignment(align, !isFixed && LooksNumeric(text)));
+      int check = g.cellChecked(row, c);
+      if (check != CheckNone) it->setData(Qt::CheckStateRole, check == CheckChecked ? Qt::Checked : Qt::Unchecked);
+      else if (it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, QVariant());
+      auto back = static_cast<Color>(ToInt(g.cell(CellProp::BackColor, row, c)));
+      auto fore = static_cast<Color>(ToInt(g.cell(CellProp::ForeColor, row, c)));
+      bool selected = !isFixed && g.isSelected(row) && c >= std::min(g.col(), g.colSel()) && c <= std::max(g.col(), g.colSel()) &&
+                      !(row == g.row() && c == g.col());
+      if (isFixed) it->setBackground(fixed);
+      else if (selected) it->setBackground(pal.brush(QPalette::Highlight));
+      else if (back != 0xFFFFFFFFu) it->setBackground(ToQColor(back));
+      else it->setBackground(QBrush());
+      if (selected) it->setForeground(pal.brush(QPalette::HighlightedText));
+      else if (fore != 0xFFFFFFFFu) it->setForeground(ToQColor(fore));
+      else it->setForeground(QBrush());
+      std::string picture = ToText(g.cell(CellProp::Picture, row, c));
+      if (!picture.empty() || !it->icon().isNull()) it->setIcon(picture.empty() ? QIcon() : QIcon(PictureOf(picture)));
+      QFont f = t->font();
+      f.setBold(ToInt(g.cell(CellProp::FontBold, row, c)) != 0);
+      it->setFont(f);
+      if (!isFixed && g.mergeRow(row) && c > g.fixedCols()) it->setText(text.empty() ? QString() : q);
+    }
+  }
+  // The current cell gets the focus frame; the editor sits over it while the user edits.
+  if (g.row() >= 0 && g.row() < g.rows() && g.col() >= 0 && g.col() < g.cols()) {
+    t->setCurrentCell(g.row(), g.col());
+    t->scrollToItem(t->item(g.row(), g.col()));
+  }
+  if (g.editing()) {
+    bool moved = r.editRow != g.row() || r.editCol != g.col();
+    if (r.editor && moved) {
+      t->removeCellWidget(r.editRow, r.editCol);
+      r.editor = nullptr;
+    }
+    if (!r.editor) {
+      QWidget* ed = nullptr;
+      if (g.comboCount() > 0) {
+        auto* cb = new QComboBox(t);
+        for (int i = 0; i < g.comboCount(); ++i) cb->addItem(FromCp1252(g.comboItem(i)));
+        cb->setCurrentIndex(g.comboIndex());
+        QObject::connect(cb, qOverload<int>(&QComboBox::activated), this, [this, &g](int i) {
+          if (syncing || !g.editing()) return;
+          g.setComboIndex(i);
+          if (g.comboCloseUp()) g.commitEdit();
+          afterGesture();
+        });
+        ed = cb;
+      } else {
+        auto* le = new QLineEdit(t);
+        le->setFrame(false);
+        QObject::connect(le, &QLineEdit::textEdited, this, [this, &g](const QString& s) {
+          if (syncing || !g.editing()) return;
+          g.setEditText(ToCp1252(s));
+        });
+        ed = le;
+      }
+      ed->setObjectName(QStringLiteral("cellEditor"));
+      registerWidget(ed, g);
+      r.editor = ed;
+      r.editRow = g.row();
+      r.editCol = g.col();
+      t->setCellWidget(g.row(), g.col(), ed);
+      ed->setFocus();
+    }
+    if (auto* le = qobject_cast<QLineEdit*>(r.editor.data()); le && le->text() != FromCp1252(g.editText()))
+      le->setText(FromCp1252(g.editText()));
+  } else if (r.editor) {
+    owners.remove(r.editor.data());
+    t->removeCellWidget(r.editRow, r.editCol);
+    r.editor = nullptr;
+    r.editRow = r.editCol = -1;
+  }
+}
+
+QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWidget* parent, int depth) {
+  Band* band = bar.band(bandName);
+  auto* menu = new QMenu(parent);
+  if (!band || depth > 8) return menu;
+  menu->setTitle(FromCp1252(band->caption.empty() ? band->name : band->caption));
+  for (int id : band->tools) {
+    Tool* t = id == 0 ? nullptr : bar.tool(id);
+    if (!t || t->style == ToolStyle::Separator) {
+      menu->addSeparator();
+      continue;
+    }
+    if (!t->visible) continue;
+    if (t->style == ToolStyle::SubMenu) {
+      QMenu* sub = buildMenu(bar, t->subBand, menu, depth + 1);
+      sub->setTitle(FromCp1252(t->caption));
+      sub->setEnabled(t->enabled);
+      menu->addMenu(sub);
+      continue;
+    }
+    QAction* a = menu->addAction(FromCp1252(t->caption));
+    a->setData(id);
+    a->setEnabled(t->enabled);
+    a->setCheckable(t->checked);
+    a->setChecked(t->checked);
+  }
+  return menu;
+}
+
+void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
+  QWidget* host = r.widget;
+  // The old bars are deleted later: a handler of one of their actions may be running.
+  for (QWidget* old : host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+  }
+  auto* box = static_cast<QVBoxLayout*>(host->layout());
+  auto wire = [this, &bar](QAction* a) {
+    int id = a->data().toInt();
+    if (id == 0) return;
+    QObject::connect(a, &QAction::triggered, this, [this, &bar, id] {
+      if (syncing || !records.count(&bar)) return;
+      b.router().clickTool(bar, id);
+      afterGesture();
+    });
+    QObject::connect(a, &QAction::hovered, this, [this, &bar, id] {
+      if (!syncing && records.count(&bar)) bar.enterMenuItem(id);
+    });
+  };
+  std::function<void(QMenu*)> wireMenu = [&](QMenu* m) {
+    for (QAction* a : m->actions()) {
+      if (a->menu()) wireMenu(a->menu());
+      else wire(a);
+    }
+  };
+  for (const Band& band : bar.bands()) {
+    if (!band.visible || band.type == BandType::Popup) continue;
+    if (band.type == BandType::Menu) {
+      auto* mb = new QMenuBar(host);
+      for (int id : band.tools) {
+        Tool* t = id == 0 ? nullptr : bar.tool(id);
+        if (!t || !t->visible || t->style == ToolStyle::Separator) continue;
+        if (t->style == ToolStyle::SubMenu) {
+          QMenu* m = buildMenu(bar, t->subBand, mb, 0);
+          m->setTitle(FromCp1252(t->caption));
+          m->setEnabled(t->enabled);
+          wireMenu(m);
+          mb->addMenu(m);
+        } else {
+          QAction* a = mb->addAction(FromCp1252(t->caption));
+          a->setData(id);
+          a->setEnabled(t->enabled);
+          wire(a);
+        }
+      }
+      box->addWidget(mb);
+    } else {
+      auto* tb = new QToolBar(FromCp1252(band.name), host);
+      tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      for (int id : band.tools) {
+        Tool* t = id == 0 ? nullptr : bar.tool(id);
+        if (!t || t->style == ToolStyle::Separator) {
+          tb->addSeparator();
+          continue;
+        }
+        if (!t->visible) continue;
+        if (t->style == ToolStyle::Combo) {
+          auto* cb = new QComboBox(tb);
+          for (const auto& s : t->list) cb->addItem(FromCp1252(s));
+          cb->setCurrentIndex(t->listIndex);
+          cb->setEnabled(t->enabled);
+          QObject::connect(cb, qOverload<int>(&QComboBox::activated), this, [this, &bar, id](int i) {
+            if (syncing || !records.count(&bar)) return;
+            bar.setListIndex(id, i);
+            afterGesture();
+          });
+          tb->addWidget(cb);
+          continue;
+        }
+        if (t->style == ToolStyle::Label) {
+          tb->addWidget(new QLabel(FromCp1252(t->caption), tb));
+          continue;
+        }
+        QAction* a = tb->addAction(StripAccelerators(FromCp1252(t->caption)));
+        a->setData(id);
+        a->setEnabled(t->enabled);
+        a->setCheckable(t->checked);
+        a->setChecked(t->checked);
+        if (!t->description.empty()) a->setToolTip(FromCp1252(t->description));
+        wire(a);
+      }
+      box->addWidget(tb);
+    }
+  }
+}
+
+}  // namespace ui::qt

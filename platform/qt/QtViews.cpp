@@ -1,0 +1,128 @@
+#include "platform/qt/QtViews.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPaint.h"
+
+namespace ui::qt {
+
+void SizedView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (onResize) onResize(size());
+}
+
+CanvasView::CanvasView(PictureBox& model, QWidget* parent) : SizedView(parent), model_(model) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  setMinimumSize(40, 40);
+}
+
+void CanvasView::paintEvent(QPaintEvent*) {
+  // The persistent drawing first, then the overlay in exclusive-or on the same raster image.
+  QImage img(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+  img.fill(ToQColor(model_.canvas.backColor));
+  {
+    QPainter p(&img);
+    if (!model_.picture.empty()) {
+      const PictureInfo* info = PictureRegistry::instance().find(model_.picture);
+      QImage back(FromCp1252(info ? info->file : model_.picture));
+      if (!back.isNull()) p.drawImage(0, 0, back);
+    }
+    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    PaintDisplayList(p, model_.canvas.persistent());
+    PaintDisplayList(p, model_.canvas.overlay());
+  }
+  QPainter w(this);
+  w.drawImage(0, 0, img);
+}
+
+GraphView::GraphView(Graph& model, QWidget* parent) : SizedView(parent), model_(model) {
+  setMinimumSize(120, 80);
+}
+
+void GraphView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), ToQColor(model_.model.background));
+  p.setRenderHint(QPainter::Antialiasing, true);
+  // The picture was rendered for the control's size in twips; fit it to the widget.
+  double sx = model_.width() > 0 ? width() / model_.width() : 1.0 / kTwipsPerPixel;
+  double sy = model_.height() > 0 ? height() / model_.height() : 1.0 / kTwipsPerPixel;
+  p.scale(sx, sy);
+  PaintDisplayList(p, model_.picture());
+}
+
+PreviewView::PreviewView(PrintPreview& model, QWidget* parent) : QWidget(parent), model_(model) {}
+
+void PreviewView::relayout(QSize visible) {
+  const PrintDocument& doc = model_.document;
+  double pw = std::max(1.0, doc.pageWidth()), ph = std::max(1.0, doc.pageHeight());
+  double fit = std::max(0.001, std::min((visible.width() - 16) / pw, (visible.height() - 16) / ph));
+  scale_ = fit * std::max(10, doc.zoom) / 100.0;
+  QSize want(std::max(visible.width(), static_cast<int>(pw * scale_) + 16),
+             std::max(visible.height(), static_cast<int>(ph * scale_) + 16));
+  if (size() != want) resize(want);
+  update();
+}
+
+void PreviewView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(128, 128, 128));
+  const PrintDocument& doc = model_.document;
+  double pw = doc.pageWidth(), ph = doc.pageHeight(), s = scale_;
+  if (pw <= 0 || ph <= 0) return;
+  double x0 = std::max(8.0, (width() - pw * s) / 2), y0 = std::max(8.0, (height() - ph * s) / 2);
+  p.fillRect(QRectF(x0 + 3, y0 + 3, pw * s, ph * s), QColor(64, 64, 64));
+  p.fillRect(QRectF(x0, y0, pw * s, ph * s), Qt::white);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.translate(x0, y0);
+  p.scale(s, s);
+  p.setClipRect(QRectF(0, 0, pw, ph));
+  PaintPage(p, doc, doc.previewPage);
+}
+
+PreviewArea::PreviewArea(PrintPreview& model, QWidget* parent) : QScrollArea(parent), view_(new PreviewView(model, this)) {
+  setWidget(view_);
+  setWidgetResizable(false);
+  setAlignment(Qt::AlignCenter);
+  setMinimumSize(160, 200);
+}
+
+void PreviewArea::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  relayout();
+}
+
+DecorationView::DecorationView(Control& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DecorationView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (auto* line = dynamic_cast<LineControl*>(&model_)) {
+    QPen pen(ToQColor(line->foreColor()));
+    pen.setWidth(std::max(1, line->borderWidth));
+    p.setPen(pen);
+    // The line's ends are in the container's twips; this widget covers the line's box.
+    double ox = std::min(line->x1, line->x2), oy = std::min(line->y1, line->y2);
+    p.drawLine(QPointF((line->x1 - ox) / kTwipsPerPixel, (line->y1 - oy) / kTwipsPerPixel),
+               QPointF((line->x2 - ox) / kTwipsPerPixel, (line->y2 - oy) / kTwipsPerPixel));
+  } else if (auto* shape = dynamic_cast<Shape*>(&model_)) {
+    p.setPen(ToQColor(shape->borderColor));
+    p.setBrush(shape->fillStyle == 0 ? QBrush(ToQColor(shape->fillColor)) : QBrush(Qt::NoBrush));
+    QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (shape->shape == 1 || shape->shape == 3 || shape->shape == 5) {
+      double side = std::min(r.width(), r.height());
+      r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    if (shape->shape == 2 || shape->shape == 3) p.drawEllipse(r);
+    else if (shape->shape >= 4) p.drawRoundedRect(r, 6, 6);
+    else p.drawRect(r);
+  }
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,472 @@
+// Building the widgets of a form: one widget per control, placed by automatic or absolute layout.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtImpl.h"
+#include "platform/qt/QtPaint.h"
+#include "platform/qt/QtViews.h"
+
+namespace ui::qt {
+
+namespace {
+
+bool IsInput(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::TextBox: return !static_cast<const TextBox&>(c).multiLine;
+    case ControlKind::ComboBox:
+    case ControlKind::Slider:
+    case ControlKind::ProgressBar: return true;
+    case ControlKind::ScrollBar: return !static_cast<const Slider&>(c).vertical;
+    default: return false;
+  }
+}
+
+// Controls that take the remaining room of their container.
+bool Stretches(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::FlexGrid:
+    case ControlKind::ListBox:
+    case ControlKind::TreeView:
+    case ControlKind::ListView:
+    case ControlKind::PictureBox:
+    case ControlKind::Graph:
+    case ControlKind::PrintPreview:
+    case ControlKind::TabbedDialog: return true;
+    case ControlKind::TextBox: return static_cast<const TextBox&>(c).multiLine;
+    default: return false;
+  }
+}
+
+// Controls without a place of their own in an automatic layout.
+bool OutOfFlow(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::Timer:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::ToolBar:
+    case ControlKind::StatusBar: return true;
+    default: return false;
+  }
+}
+
+void PlaceAbsolute(QWidget* w, const Control& c) {
+  w->setGeometry(ToPixels(c.left()), ToPixels(c.top()), std::max(1, ToPixels(c.width())),
+                 std::max(1, ToPixels(c.height())));
+}
+
+}  // namespace
+
+FormWindow::FormWindow(QtBackend::Impl& impl, Form& f) : QWidget(nullptr), form(&f), impl_(impl) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setObjectName(QString::fromStdString(f.name()));
+}
+
+int FormWindow::chromeHeight() const {
+  int h = 0;
+  if (QLayout* outer = layout())
+    for (int i = 0; i < outer->count(); ++i)
+      if (QWidget* w = outer->itemAt(i)->widget(); w && w != content && !w->isHidden()) h += w->sizeHint().height();
+  return h;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // The user resized the window: the form learns its new size (and raises Resize).
+  if (e->spontaneous() && impl_.alive(form))
+    form->move(form->left(), form->top(), ToTwips(width()) + 2 * kFormBorder,
+               ToTwips(height() - (form->layoutPolicy == LayoutPolicy::Absolute ? chromeHeight() : 0)) + 2 * kFormBorder + kFormCaption);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  impl_.userClose(*form);
+}
+
+void QtBackend::Impl::registerWidget(QObject* o, Control& c) {
+  owners.insert(o, &c);
+  o->installEventFilter(this);
+}
+
+void QtBackend::Impl::build(Form& f) {
+  auto* win = new FormWindow(*this, f);
+  FormRecord& fr = forms[&f];
+  fr.window = win;
+  win->installEventFilter(this);
+  win->setWindowTitle(FromCp1252(f.caption()));
+  win->setFont(ToQFont(f.font));
+  bool absolute = f.layoutPolicy == LayoutPolicy::Absolute;
+
+  auto* outer = new QVBoxLayout(win);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  // Bars go to the top and the bottom of the window whatever the layout.
+  for (Control* c : f.children()) {
+    if (c->kind() == ControlKind::ToolBar) {
+      QWidget* w = makeWidget(*c, win, false);
+      outer->addWidget(w);
+    }
+  }
+  auto* content = new QWidget(win);
+  win->content = content;
+  outer->addWidget(content, 1);
+  if (dynamic_cast<MdiFrame*>(&f)) {
+    auto* box = new QVBoxLayout(content);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* controls = new QWidget(content);
+    layoutContainer(f, controls, absolute, true);
+    box->addWidget(controls);
+    win->mdi = new QMdiArea(content);
+    box->addWidget(win->mdi, 1);
+  } else {
+    layoutContainer(f, content, absolute, true);
+  }
+  for (Control* c : f.children()) {
+    if (c->kind() == ControlKind::StatusBar) outer->addWidget(makeWidget(*c, win, false));
+  }
+  for (Control* c : f.allControls()) sync(*c);
+  if (absolute) {
+    win->resize(ToPixels(f.scaleWidth()), ToPixels(f.scaleHeight()) + win->chromeHeight());
+  } else {
+    win->adjustSize();
+    f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
+  }
+  win->move(ToPixels(f.left()), ToPixels(f.top()));
+}
+
+void QtBackend::Impl::layoutContainer(Container& cont, QWidget* host, bool absolute, bool isForm) {
+  std::vector<Control*> kids = cont.children();
+  if (absolute) {
+    for (Control* c : kids) {
+      if (isForm && (c->kind() == ControlKind::ToolBar || c->kind() == ControlKind::StatusBar)) continue;
+      if (c->kind() == ControlKind::Timer) continue;
+      QWidget* w = makeWidget(*c, host, true);
+      if (w) PlaceAbsolute(w, *c);
+    }
+    return;
+  }
+  // The buttons that end a form's declarations form the bottom row (OK, Cancel, Help).
+  std::size_t flowEnd = kids.size();
+  if (isForm) {
+    std::size_t i = kids.size();
+    while (i > 0 && (kids[i - 1]->kind() == ControlKind::CommandButton || OutOfFlow(*kids[i - 1]))) --i;
+    flowEnd = i;
+  }
+  auto* grid = new QGridLayout(host);
+  grid->setContentsMargins(isForm ? 11 : 8, isForm ? 11 : 6, isForm ? 11 : 8, isForm ? 11 : 6);
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(6);
+  grid->setColumnStretch(1, 1);
+  int row = 0;
+  bool anyStretch = false;
+  for (std::size_t i = 0; i < flowEnd; ++i) {
+    Control* c = kids[i];
+    if (OutOfFlow(*c)) {
+      if (c->kind() == ControlKind::Line || c->kind() == ControlKind::Shape) continue;
+      if (!isForm && c->kind() != ControlKind::Timer) grid->addWidget(makeWidget(*c, host, false), row++, 0, 1, 3);
+      continue;
+    }
+    if (c->layout.row >= 0) {
+      QWidget* w = makeWidget(*c, host, false);
+      grid->addWidget(w, c->layout.row, std::max(0, c->layout.column), 1, std::max(1, c->layout.columnSpan));
+      row = std::max(row, c->layout.row + 1);
+      continue;
+    }
+    // A label beside its input; a caption ending in ':' also pairs with a label showing a value.
+    bool pairs = c->kind() == ControlKind::Label && i + 1 < flowEnd && kids[i + 1]->layout.row < 0 &&
+                 (IsInput(*kids[i + 1]) ||
+                  (kids[i + 1]->kind() == ControlKind::Label && !static_cast<Label*>(c)->caption().empty() &&
+                   static_cast<Label*>(c)->caption().back() == ':'));
+    if (pairs) {
+      auto* label = static_cast<QLabel*>(makeWidget(*c, host, false));
+      QWidget* input = makeWidget(*kids[i + 1], host, false);
+      if (IsInput(*kids[i + 1])) {
+        label->setBuddy(input);
+        records[c].labelBuddy = true;
+      }
+      grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+      // A short label after the input is its unit.
+      if (i + 2 < flowEnd && kids[i + 2]->kind() == ControlKind::Label && kids[i + 2]->layout.row < 0 &&
+          static_cast<Label*>(kids[i + 2])->caption().size() <= 10 &&
+          !(i + 3 < flowEnd && IsInput(*kids[i + 3]))) {
+        grid->addWidget(input, row, 1);
+        grid->addWidget(makeWidget(*kids[i + 2], host, false), row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+        i += 2;
+      } else {
+        grid->addWidget(input, row, 1, 1, 2);
+        i += 1;
+      }
+      ++row;
+      continue;
+    }
+    if (c->kind() == ControlKind::CommandButton) {
+      // A run of buttons shares one row.
+      auto* box = new QHBoxLayout();
+      while (i < flowEnd && kids[i]->kind() == ControlKind::CommandButton && kids[i]->layout.row < 0) {
+        box->addWidget(makeWidget(*kids[i], host, false));
+        ++i;
+      }
+      --i;
+      box->addStretch(1);
+      grid->addLayout(box, row++, 0, 1, 3);
+      continue;
+    }
+    QWidget* w = makeWidget(*c, host, false);
+    grid->addWidget(w, row, 0, 1, 3);
+    if (Stretches(*c) || c->layout.stretch) {
+      grid->setRowStretch(row, 1);
+      anyStretch = true;
+    }
+    ++row;
+  }
+  if (!anyStretch) grid->setRowStretch(row++, 1);
+  if (flowEnd < kids.size()) {
+    auto* box = new QHBoxLayout();
+    box->addStretch(1);
+    for (std::size_t i = flowEnd; i < kids.size(); ++i) {
+      if (kids[i]->kind() != ControlKind::CommandButton) continue;
+      QWidget* w = makeWidget(*kids[i], host, false);
+      w->setMinimumWidth(80);
+      box->addWidget(w);
+    }
+    grid->addLayout(box, row++, 0, 1, 3);
+  }
+}
+
+QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute) {
+  QWidget* w = nullptr;
+  Record& r = records[&c];
+  r.control = &c;
+  r.form = &c.form();
+  r.kind = c.kind();
+  r.name = c.name();
+  r.index = c.index();
+  r.absolute = absolute;
+  switch (c.kind()) {
+    case ControlKind::TextBox: {
+      if (static_cast<TextBox&>(c).multiLine) {
+        auto* t = new QPlainTextEdit(parent);
+        registerWidget(t->viewport(), c);
+        w = t;
+      } else {
+        w = new QLineEdit(parent);
+      }
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto* btn = new QPushButton(parent);
+      btn->setAutoDefault(false);
+      w = btn;
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto* cb = new QComboBox(parent);
+      auto& model = static_cast<ComboBox&>(c);
+      if (model.style != ComboStyle::DropDownList) {
+        cb->setEditable(true);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        registerWidget(cb->lineEdit(), c);
+      }
+      cb->setMinimumContentsLength(12);
+      QObject::connect(cb, qOverload<int>(&QComboBox::activated), this, [this, &model](int i) {
+        if (syncing || !records.count(&model)) return;
+        b.router().selectItem(model, i);
+        afterGesture();
+      });
+      w = cb;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* lw = new QListWidget(parent);
+      lw->setSelectionMode(QAbstractItemView::NoSelection);
+      registerWidget(lw->viewport(), c);
+      w = lw;
+      break;
+    }
+    case ControlKind::Label: w = new QLabel(parent); break;
+    case ControlKind::OptionButton: {
+      auto* rb = new QRadioButton(parent);
+      rb->setAutoExclusive(false);
+      w = rb;
+      break;
+    }
+    case ControlKind::CheckBox: w = new QCheckBox(parent); break;
+    case ControlKind::Frame: {
+      auto& frame = static_cast<Frame&>(c);
+      auto* g = new QGroupBox(parent);
+      w = g;
+      layoutContainer(frame, g, absolute || frame.layoutPolicy == LayoutPolicy::Absolute, false);
+      break;
+    }
+    case ControlKind::FlexGrid: {
+      auto* t = new QTableWidget(parent);
+      t->horizontalHeader()->hide();
+      t->verticalHeader()->hide();
+      t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      t->setSelectionMode(QAbstractItemView::NoSelection);
+      t->verticalHeader()->setDefaultSectionSize(20);
+      t->setMinimumHeight(120);
+      registerWidget(t->viewport(), c);
+      w = t;
+      break;
+    }
+    case ControlKind::TabbedDialog: {
+      auto& tabs = static_cast<TabbedDialog&>(c);
+      auto* tw = new QTabWidget(parent);
+      for (int i = 0; i < tabs.tabs(); ++i) {
+        auto* page = new QWidget(tw);
+        layoutContainer(tabs.page(i), page, absolute || tabs.page(i).layoutPolicy == LayoutPolicy::Absolute, false);
+        tw->addTab(page, FromCp1252(tabs.tabCaption(i)));
+      }
+      registerWidget(tw->tabBar(), c);
+      // Tabs changed by Qt itself (Ctrl+Tab) go through the router like a click on the tab.
+      QObject::connect(tw, &QTabWidget::currentChanged, this, [this, &tabs](int i) {
+        if (syncing || !records.count(&tabs) || i < 0 || i == tabs.tab()) return;
+        b.router().selectTab(tabs, i);
+        afterGesture();
+      });
+      w = tw;
+      break;
+    }
+    case ControlKind::TabStrip: {
+      auto* tb = new QTabBar(parent);
+      tb->setDrawBase(true);
+      auto& strip = static_cast<TabStrip&>(c);
+      QObject::connect(tb, &QTabBar::currentChanged, this, [this, &strip](int i) {
+        if (syncing || !records.count(&strip) || i < 0 || i + 1 == strip.selectedIndex()) return;
+        b.router().selectTab(strip, i + 1);
+        afterGesture();
+      });
+      w = tb;
+      break;
+    }
+    case ControlKind::Image: w = new QLabel(parent); break;
+    case ControlKind::PictureBox: {
+      auto& pic = static_cast<PictureBox&>(c);
+      auto* cw = new CanvasView(pic, parent);
+      layoutContainer(pic, cw, true, false);
+      w = cw;
+      break;
+    }
+    case ControlKind::Timer: return nullptr;
+    case ControlKind::TreeView: {
+      auto* tw = new QTreeWidget(parent);
+      tw->setHeaderHidden(true);
+      registerWidget(tw->viewport(), c);
+      auto& tree = static_cast<TreeView&>(c);
+      QObject::connect(tw, &QTreeWidget::itemExpanded, this, [this, &tree](QTreeWidgetItem* it) {
+        if (syncing) return;
+        if (auto* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()))) tree.setExpanded(*n, true);
+        afterGesture();
+      });
+      QObject::connect(tw, &QTreeWidget::itemCollapsed, this, [this, &tree](QTreeWidgetItem* it) {
+        if (syncing) return;
+        if (auto* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()))) tree.setExpanded(*n, false);
+        afterGesture();
+      });
+      // Moving through the tree with the keys clicks the node reached.
+      QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, &tree](QTreeWidgetItem* it, QTreeWidgetItem*) {
+        if (syncing || !it || !records.count(&tree)) return;
+        TreeView::Node* n = tree.node(ToCp1252(it->data(0, Qt::UserRole).toString()));
+        if (!n || n == tree.selected()) return;
+        tree.select(n);
+        tree.NodeClick(*n);
+        afterGesture();
+      });
+      w = tw;
+      break;
+    }
+    case ControlKind::Slider:
+    case ControlKind::ScrollBar: {
+      auto& s = static_cast<Slider&>(c);
+      QAbstractSlider* as = nullptr;
+      if (c.kind() == ControlKind::Slider) {
+        auto* qs = new QSlider(parent);
+        qs->setTickPosition(QSlider::TicksBelow);
+        as = qs;
+      } else {
+        as = new QScrollBar(parent);
+      }
+      QObject::connect(as, &QAbstractSlider::valueChanged, this, [this, &s](int v) {
+        if (syncing || !records.count(&s)) return;
+        b.router().slide(s, v);
+        afterGesture();
+      });
+      w = as;
+      break;
+    }
+    case ControlKind::StatusBar: {
+      auto* sb = new QStatusBar(parent);
+      sb->setSizeGripEnabled(false);
+      w = sb;
+      break;
+    }
+    case ControlKind::ToolBar: {
+      w = new QWidget(parent);
+      auto* box = new QVBoxLayout(w);
+      box->setContentsMargins(0, 0, 0, 0);
+      box->setSpacing(0);
+      break;
+    }
+    case ControlKind::ListView: {
+      auto* tw = new QTreeWidget(parent);
+      tw->setRootIsDecorated(false);
+      registerWidget(tw->viewport(), c);
+      w = tw;
+      break;
+    }
+    case ControlKind::ProgressBar: {
+      auto* pb = new QProgressBar(parent);
+      pb->setRange(0, 1000);
+      pb->setTextVisible(false);
+      w = pb;
+      break;
+    }
+    case ControlKind::Line:
+    case ControlKind::Shape: w = new DecorationView(c, parent); break;
+    case ControlKind::Graph: w = new GraphView(static_cast<Graph&>(c), parent); break;
+    case ControlKind::PrintPreview: w = new PreviewArea(static_cast<PrintPreview&>(c), parent); break;
+  }
+  if (auto* sized = dynamic_cast<SizedView*>(w); sized && !absolute) {
+    // Laid out automatically: the control learns the size it got, and a graph is drawn again for it.
+    sized->onResize = [this, &c](QSize s) {
+      bool was = syncing;
+      syncing = true;
+      c.move(c.left(), c.top(), ToTwips(s.width()), ToTwips(s.height()));
+      if (auto* g = dynamic_cast<Graph*>(&c); g && !g->picture().empty()) g->drawGraph();
+      syncing = was;
+    };
+  }
+  w->setObjectName(FromCp1252(c.displayName()));
+  registerWidget(w, c);
+  r.widget = w;
+  return w;
+}
+
+}  // namespace ui::qt

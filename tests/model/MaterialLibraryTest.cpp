@@ -1,0 +1,182 @@
+// Merging pipe material lines of several databases, data sets and defaults, record lines and
+// the physical-property block.
+#include "model/curves/CRawDataSet.h"
+#include "model/database/CInsulation.h"
+#include "model/database/CPipeMaterial.h"
+#include "tests/model/DatabaseFixture.h"
+
+namespace {
+
+const char* const kMaterialLine = "0,Test Pipe,,,,,,,10,Rough,1,Rough,0,0.001,inches,1,,0";
+
+class MaterialLibraryTest : public DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    WriteLines(root_ / "internal.dat", {"INTERNAL"});
+    WriteLines(root_ / "local.dat", {"LOCAL"});
+    WriteLines(root_ / "network.dat", {"NETWORK"});
+    Connect(root_ / "internal.dat", 1);
+    Connect(root_ / "local.dat", 2);
+    Connect(root_ / "network.dat", 3);
+    CUSTOM::ClearPipeMaterials();
+  }
+  static CPipeMaterial& Material(std::int16_t index = 1) {
+    return *COMPDATA::PipeMaterials[static_cast<std::size_t>(index)];
+  }
+};
+
+TEST_F(MaterialLibraryTest, SizesOfTwoDatabasesMergeAndTheFirstDimensionStays) {
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,A,1,inches,0.1,inches,10,,0,1,,0", 2);
+  CUSTOM::AddCustomPipeMaterial("0,TEST PIPE,1 inch,A,2,inches,0.2,inches,10,,0,1,,0", 3);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,B,0,None,0,None,10,,0,1,,0", 3);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,B,3,mm,0,None,10,,0,1,,0", 3);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,2 inch,A,4,inches,0.2,inches,10,,0,1,,0", 3);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  CPipeMaterial& material = Material();
+  EXPECT_EQ(material.MSTSourceDBIndex, 3);  // a network database takes over from the local one
+  ASSERT_EQ(material.NumSizes(), 2);
+  const CPipeType& a = *material.PipeSize(1)->PipeType(1);
+  EXPECT_FLOAT_EQ(a.ID, 1.0f);
+  EXPECT_NEAR(a.WallThicknessFeet(), 0.1 / 12.0, 1e-7);
+  const CPipeType& b = *material.PipeSize(1)->PipeType(2);
+  EXPECT_FLOAT_EQ(b.ID, 3.0f);  // a zero diameter left the type open for the later one
+  EXPECT_EQ(b.IDUnits, "mm");
+  EXPECT_EQ(b.MSTSourceDBIndex, 3);
+  // Sizes and types inherit the material's set with origin 0.
+  EXPECT_EQ(a.FrictionDataSetIndex("Rough", 2), 1);
+  EXPECT_EQ(a.FrictionDataStructureOrigin(1), 0);
+  EXPECT_EQ(a.FrictionDataSetDefault(), "Rough");
+  EXPECT_EQ(CUSTOM::CountPipeMaterialLines(2), 2);  // the material line and type 1 inch A
+  EXPECT_EQ(CUSTOM::CountPipeMaterialLines(3), 2);  // types 1 inch B and 2 inch A
+}
+
+TEST_F(MaterialLibraryTest, LinesBeforeTheirMaterialAndSetsPassedDown) {
+  CUSTOM::AddCustomPipeMaterial("4,Duct,Small,,,,,,14,,,,,,0,1,,0", 1);
+  CUSTOM::AddCustomPipeMaterial("4,Duct,Small,T1,0.5,feet,0,None,14,2,feet,3,feet,,0,1,,0", 1);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 1);
+  EXPECT_EQ(Material().Geometry, 4);
+  const CPipeType& type = *Material().PipeSize(1)->PipeType(1);
+  EXPECT_FLOAT_EQ(type.NonCylinder1, 2.0f);
+  EXPECT_EQ(type.NonCylinder2Units, "feet");
+  EXPECT_NEAR(CUSTOM::GetPipeTypeNonCylinder2Feet("duct", "small", "T1"), 3.0, 1e-6);
+  // A size line adds its set to the size's types with origin 1, a material line to every
+  // size and type with origin 0; the more specific friction default wins.
+  CUSTOM::AddCustomPipeMaterial("4,Duct,Small,,,,,,14,,,,,Lined,1,Lined,0,0.01,feet,1,,0", 1);
+  CUSTOM::AddCustomPipeMaterial("4,Duct,,,,,,,14,,,,,Bare,1,Bare,0,0.001,feet,1,Wrap,1,Wrap,Glass,2,inches", 1);
+  EXPECT_EQ(type.NumFrictionDataSets(), 2);
+  EXPECT_EQ(type.FrictionDataStructureOrigin(type.FrictionDataSetIndex("Lined", -1)), 1);
+  EXPECT_EQ(type.FrictionDataStructureOrigin(type.FrictionDataSetIndex("Bare", -1)), 0);
+  EXPECT_EQ(type.FrictionDataSetDefault(), "Lined");
+  EXPECT_EQ(Material().FrictionDataSetDefault(), "Bare");
+  EXPECT_EQ(type.InsulationDataSetDefault(), "Wrap");
+  EXPECT_NEAR(type.InsulationThicknessFeet(1), 2.0 / 12.0, 1e-7);
+  EXPECT_EQ(type.InsulationComboString(), "Wrap (Glass)");
+  EXPECT_EQ(type.InsulationDataSetAndDatabaseDefault(), "Wrap (Glass)");
+  // Each set is written once, on the line of its level; the type's line carries only its own
+  // dimensions (field 14 holds the friction default for a non-cylindrical geometry).
+  const auto lines = Material().PrintAllElements(1);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(0, 40), "4,Duct,,,,,,,14,,,,,Bare,1,Bare,0,0.001,");
+  EXPECT_EQ(lines[1], "4,Duct,Small,,,,,,14,,,,,Lined,1,Lined,0,0.01,feet,1,Wrap,0");
+  EXPECT_EQ(lines[2], "4,Duct,Small,T1,0.5,feet,0,None,14,2,feet,3,feet,Lined,0,1,Wrap,0");
+  // The written lines load back into the same tree.
+  CUSTOM::ClearPipeMaterials();
+  for (const auto& line : lines) CUSTOM::AddCustomPipeMaterial(line, 1);
+  EXPECT_EQ(Material().PrintAllElements(1), lines);
+}
+
+TEST_F(MaterialLibraryTest, DefaultOfTheLocalUserDatabaseWins) {
+  CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Net,1,Net,0,0.002,inches,1,,0", 3);
+  CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Mine,1,Mine,0,0.003,inches,1,,0", 2);
+  EXPECT_EQ(Material().FrictionDataSetDefault(), "Mine");
+  CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,Internal,1,Internal,0,0.004,inches,1,,0", 1);
+  EXPECT_EQ(Material().FrictionDataSetDefault(), "Mine");
+  // A repeated description from another database is skipped: the first keeps the name.
+  CUSTOM::AddCustomPipeMaterial("0,P,,,,,,,10,,1,Net,0,9,inches,1,,0", 1);
+  EXPECT_FLOAT_EQ(Material().FrictionValue(Material().FrictionDataSetIndex("Net", -1)), 0.002f);
+}
+
+TEST_F(MaterialLibraryTest, TreeEditing) {
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,XS,1,inches,0.1,inches,10,,0,1,,0", 2);
+  CUSTOM::AddCustomPipeMaterial("0,Test Pipe,1 inch,XXS,0.8,inches,0.2,inches,10,,0,1,,0", 3);
+  CPipeMaterial& material = Material();
+  CPipeSize& size = *material.PipeSize(1);
+  EXPECT_EQ(size.GetTypeIndex("xs"), 1);
+  EXPECT_EQ(size.GetTypeIndex("XXS"), 2);
+  material.Rename("New Pipe");
+  EXPECT_EQ(size.PipeType(2)->MaterialName, "New Pipe");
+  EXPECT_FALSE(material.ModifyFrictionDataSet("Missing", "X", 1, "inches", 0));
+  EXPECT_TRUE(material.ModifyFrictionDataSet("Rough", "Smooth", 0.0001f, "inches", 0));
+  EXPECT_EQ(size.PipeType(1)->FrictionDescription(1), "Smooth");
+  EXPECT_EQ(size.PipeType(1)->FrictionDataSetDefault(), "Smooth");
+  EXPECT_TRUE(material.RemoveFrictionDataSet("Smooth", 2));
+  EXPECT_EQ(size.PipeType(2)->NumFrictionDataSets(), 0);
+  EXPECT_EQ(material.FrictionDataSetDefault(), "Smooth");  // the default name stays
+  // Removing a size of database 2 removes its types of database 2; the size itself belongs to
+  // database 2 here, but a type of database 3 stays only if the size stays.
+  size.MSTSourceDBIndex = 3;
+  EXPECT_FALSE(material.RemoveSize("1 inch", 2));
+  ASSERT_EQ(material.NumSizes(), 1);
+  EXPECT_EQ(material.PipeSize(1)->NumTypes(), 1);
+  EXPECT_EQ(material.PipeSize(1)->PipeType(1)->Name, "XXS");
+}
+
+TEST_F(MaterialLibraryTest, CountOfOneMaterialOfTwoSizesOfThreeTypes) {
+  CUSTOM::AddCustomPipeMaterial(kMaterialLine, 2);
+  for (const char* size : {"S1", "S2"}) {
+    CUSTOM::AddCustomPipeMaterial(std::string("0,Test Pipe,") + size + ",,,,,,10,Own,1,Own,0,0.01,inches,1,,0", 2);
+    for (const char* type : {"T1", "T2", "T3"}) {
+      CUSTOM::AddCustomPipeMaterial(std::string("0,Test Pipe,") + size + "," + type + ",1,inches,0.1,inches,10,,0,1,,0", 2);
+    }
+  }
+  EXPECT_EQ(CUSTOM::CountPipeMaterialLines(2), 9);
+}
+
+TEST(PhysicalPropertiesTest, BlockMergesOnlyMoreCompleteData) {
+  CPipeMaterial material;
+  material.ParsePhysicalProperties("0,M,,,,,,,10,,0,1,,0", 1);  // no block: nothing changes
+  EXPECT_EQ(material.Properties.TemperatureUnits, "None");
+  material.ParsePhysicalProperties(
+      "0,M,,,,,,,10,,0,1,,0,1,deg. F,500,0,5,0,lbm/ft3,1,1,490,1,Btu/hr-ft-R,1,8,30,1,2,3,4,5,6,7,2,None,1,0,"
+      "3,None,1,0,4,None,1,0,0",
+      1);
+  EXPECT_FLOAT_EQ(material.Properties.CurveFitConstant(0, 0), 490.0f);
+  EXPECT_EQ(material.Properties.NumCurveFitConsts(1), 8);
+  EXPECT_FLOAT_EQ(material.Properties.CurveFitConstant(1, 4), 4.0f);
+  EXPECT_FLOAT_EQ(material.Properties.CurveFitConstant(1, 5), 0.0f);  // only five are kept
+  EXPECT_FALSE(material.Properties.DataExists(2));
+  // A later database without units does not replace the conductivity; the empty specific
+  // heat is filled.
+  material.ParsePhysicalProperties(
+      "0,M,,,,,,,10,,0,1,,0,1,deg. C,100,0,5,0,None,1,0,1,None,1,1,99,2,Btu/lbm-R,1,1,0.11,3,None,1,0,4,None,1,0,"
+      "1,1,2,deg. F,None,0,10,100,20",
+      2);
+  EXPECT_EQ(material.Properties.TemperatureUnits, "deg. C");
+  EXPECT_FLOAT_EQ(material.Properties.CurveFitConstant(0, 0), 490.0f);
+  EXPECT_FLOAT_EQ(material.Properties.CurveFitConstant(1, 0), 30.0f);
+  EXPECT_FLOAT_EQ(material.Properties.CurveFitConstant(2, 0), 0.11f);
+  ASSERT_NE(material.Properties.RawDataSet(), nullptr);
+  EXPECT_EQ(material.Properties.RawDataSet()->NumDataPoints(), 2);
+  // An insulation line replaces its properties; one ending before its table count has none.
+  CInsulation insulation;
+  insulation.Name = "Foam";
+  insulation.ParseData("Foam,1,deg. F,300,0,3,0,lbm/ft3,1,1,2,1,Btu/hr-ft-R,1,2,0.02,0.0001,2,None,1,0");
+  EXPECT_EQ(insulation.Properties.NumRawDataSets(), 0);
+  EXPECT_FLOAT_EQ(insulation.Properties.CurveFitConstant(1, 1), 0.0001f);
+  EXPECT_EQ(insulation.BuildData(), "Foam,1,deg. F,300,0,3,0,lbm/ft3,1,1,2,1,Btu/hr-ft-R,1,2,0.02,0.0001,2,None,1,0,0");
+  CInsulation copy;
+  copy.Properties.CopyMeFromPhysicalProperties(insulation.Properties);
+  EXPECT_FLOAT_EQ(copy.Properties.CurveFitConstant(1, 0), 0.02f);
+}
+
+TEST(ThermalPropsTest, ConductivityByTemperatureUnit) {
+  EXPECT_EQ(CMatInsThermalProps::GetTemperatureUnitCode("DEG. c"), 1);
+  EXPECT_EQ(CMatInsThermalProps::GetTemperatureUnitCode("kelvin"), 4);
+  EXPECT_NEAR(CMatInsThermalProps::ConvertRankineTo(671.67, 1), 100.0, 1e-9);
+  EXPECT_NEAR(CMatInsThermalProps::ConvertRankineTo(671.67, 2), 212.0, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The standard database shipped with the program, read through the program's own readers.
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "common/AppFolders.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/database/CInsulation.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CSolids.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/PIPEMod.h"
+
+#include <algorithm>
+#include "tests/model/DatabaseFixture.h"
+
+namespace {
+
+class ShippedDatabaseTest : public DatabaseFixture {
+ protected:
+  void SetUp() override {
+    const auto shipped = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "Rurevuv7.dat";
+    DatabaseFixture::SetUp();
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+    std::filesystem::copy_file(shipped, program_ / "Rurevuv7.dat");
+    CUSTOM::ReadDatabaseList();
+    CUSTOM::ReadUserDataFile();
+  }
+};
+
+TEST_F(ShippedDatabaseTest, StandardConnectionsAreTheShippedFileAndANewLocalUserDatabase) {
+  ASSERT_EQ(COMPDATA::NumDatabaseConnections, 2);
+  const CDatabaseObject& internal = *COMPDATA::Connection(1);
+  EXPECT_EQ(internal.Description, "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_EQ(internal.DBSourceType, 1);
+  EXPECT_EQ(internal.BuildDBString(),
+            "6,1,1,2,1,3,1,16,1,19,1,20,1,VUD DEFAULT INTERNAL DATABASE,1,1,None,Rurevuv7.dat,None");
+  // The local user database did not exist: it is created holding only its title.
+  EXPECT_EQ(ReadLines(LocalUserDatabase()), std::vector<std::string>{"RUREVUV LOCAL USER DATABASE"});
+  EXPECT_TRUE(COMPDATA::Connection(2)->IsValidDBFile());
+  EXPECT_TRUE(CUSTOM::LastDuplicateReport().empty());
+}
+
+TEST_F(ShippedDatabaseTest, EveryMaterialSizeAndTypeLoadsWithConsistentDimensions) {
+  const std::map<std::string, int> expectedSizes = {
+      {"Steel", 0}, {"Stainless Steel", 0}, {"Copper Tubing", 0}, {"PVC", 0}, {"Ductile Iron", 0}};
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, 5);
+  int lines = 0;
+  for (std::int16_t m = 1; m <= COMPDATA::NumPipeMaterials; ++m) {
+    const CPipeMaterial& material = *COMPDATA::PipeMaterials[static_cast<std::size_t>(m)];
+    EXPECT_TRUE(expectedSizes.count(material.Name())) << material.Name();
+    EXPECT_EQ(material.MSTSourceDBIndex, 1);
+    ASSERT_GT(material.NumSizes(), 5) << material.Name();
+    ++lines;
+    for (std::int16_t s = 1; s <= material.NumSizes(); ++s) {
+      const CPipeSize& size = *material.PipeSize(s);
+      ASSERT_GT(size.NumTypes(), 0) << material.Name() << " " << size.Name;
+      double outside = -1.0;
+      for (std::int16_t t = 1; t <= size.NumTypes(); ++t) {
+        const CPipeType& type = *size.PipeType(t);
+        ++lines;
+        SCOPED_TRACE(material.Name() + " " + size.Name + " " + type.Name);
+        EXPECT_EQ(type.IDUnits, "inches");
+        EXPECT_EQ(type.WallThicknessUnits(), "inches");
+        EXPECT_GT(type.ID, 0.0f);
+        EXPECT_GT(type.WallThickness(), 0.0f);
+        EXPECT_NEAR(type.WallThicknessFeet(), type.WallThickness() / 12.0, 1e-6);
+        // Every type of a size shares the size's outside diameter.
+        const double od = type.ID + 2.0 * type.WallThickness();
+        if (outside < 0) outside = od;
+        EXPECT_NEAR(od, outside, 0.0015);
+        // Types inherit the material's friction sets.
+        EXPECT_EQ(type.FrictionDataSetIndex("Standard", 1) > 0, true);
+        EXPECT_EQ(type.FrictionDataSetDefault(), "Standard");
+      }
+    }
+  }
+  EXPECT_GT(lines, 300);
+}
+
+TEST_F(ShippedDatabaseTest, OutsideDiametersOfKnownSizesFollowTheirStandards) {
+  struct Case {
+    const char* material;
+    const char* size;
+    const char* type;
+    double outside;  // inches
+  };
+  // ASME B36.10M and B36.19M, ASTM B88 (nominal + 1/8 in), ASTM D1785.
+  const Case cases[] = {{"Steel", "2 inch", "40", 2.375},        {"Steel", "12 inch", "STD", 12.75},
+                        {"Stainless Steel", "4 inch", "10", 4.5}, {"Copper Tubing", "1 inch", "Type L", 1.125},
+                        {"PVC", "6 inch", "schedule 80", 6.625}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.material) + " " + c.size + " " + c.type);
+    const double id = CUSTOM::GetPipeTypeIDFeet(c.material, c.size, c.type) * 12.0;
+    const double wall = CUSTOM::GetPipeTypeWallThicknessInches(c.material, c.size, c.type);
+    ASSERT_GT(id, 0.0);
+    EXPECT_NEAR(id + 2.0 * wall, c.outside, 0.0015);
+  }
+  // Schedule 40 steel of 2 inch: inside diameter 2.067 in.
+  EXPECT_NEAR(CUSTOM::GetPipeTypeIDFeet("steel", "2 INCH", "40"), 2.067 / 12.0, 1e-6);
+  EXPECT_EQ(CUSTOM::GetPipeTypeIDFeet("Steel", "2 inch", "no such type"), 0.0);
+}
+
+TEST_F(ShippedDatabaseTest, RoughnessAndConductivitiesAreInPhysicalRanges) {
+  CMatInsThermalProps props;
+  for (std::int16_t m = 1; m <= COMPDATA::NumPipeMaterials; ++m) {
+    const CPipeMaterial& material = *COMPDATA::PipeMaterials[static_cast<std::size_t>(m)];
+    SCOPED_TRACE(material.Name());
+    const std::int16_t standard = material.FrictionDataSetIndex("Standard", -1);
+    ASSERT_GT(standard, 0);
+    EXPECT_EQ(material.FrictionModel(standard), 0);
+    EXPECT_EQ(material.FrictionValueUnits(standard), "inches");
+    EXPECT_GT(material.FrictionValue(standard), 0.00001f);
+    EXPECT_LT(material.FrictionValue(standard), 0.02f);
+    const std::int16_t hazen = material.FrictionDataSetIndex("Hazen-Williams", -1);
+    ASSERT_GT(hazen, 0);
+    EXPECT_EQ(material.FrictionModel(hazen), 3);
+    EXPECT_GE(material.FrictionValue(hazen), 100.0f);
+    EXPECT_LE(material.FrictionValue(hazen), 160.0f);
+    EXPECT_TRUE(material.Properties.DataExists(1));
+    EXPECT_GT(material.Properties.CurveFitConstant(0, 0), 80.0f);  // density, lbm/ft3
+    EXPECT_LT(material.Properties.CurveFitConstant(0, 0), 600.0f);
+    const float k = props.Conductivity(props.FindOrAddEntry(0, material.Name()), 529.67f);  // 70 F
+    EXPECT_GT(k, 0.05f);   // rigid PVC is about 0.11 Btu/hr-ft-R
+    EXPECT_LT(k, 250.0f);  // copper is about 230
+  }
+  const float steel = props.Conductivity(props.FindOrAddEntry(0, "Steel"), 529.67f);
+  EXPECT_NEAR(steel, 34.6f, 2.0f);  // plain carbon steel near 300 K: 60.5 W/m-K
+  ASSERT_EQ(COMPDATA::InsulationNames.size(), 4u);
+  for (std::size_t i = 1; i < COMPDATA::InsulationNames.size(); ++i) {
+    const CInsulation& insulation = *COMPDATA::InsulationNames[i];
+    SCOPED_TRACE(insulation.Name);
+    EXPECT_TRUE(insulation.ReadOnly);
+    const float k = props.Conductivity(props.FindOrAddEntry(1, insulation.Name), 659.67f);  // 200 F
+    EXPECT_GT(k, 0.015f);
+    EXPECT_LT(k, 0.06f);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ShippedDatabaseTest, FluidsSolidsAndComponentsAreListed) {
+  ASSERT_EQ(COMPDATA::CustomFluidNames.size(), 4u);  // three library fluids and slot 0
+  EXPECT_EQ(COMPDATA::CustomFluidNames[1]->FluidName, "Ethylene Glycol 50% (by volume)");
+  EXPECT_TRUE(COMPDATA::CustomFluidNames[1]->ReadOnly);
+  EXPECT_EQ(CUSTOM::FindFluidIndex("engine oil (UNUSED)"), 2);
+  EXPECT_EQ(COMPDATA::Solids.size(), 4u);
+  EXPECT_EQ(CUSTOM::FindSolidIndex("Sand (Medium)"), 2);
+  ASSERT_GE(COMPDATA::CustomJcts.size(), 5u);
+  for (std::size_t i = 1; i < COMPDATA::CustomJcts.size(); ++i) {
+    CCustomJct& component = *COMPDATA::CustomJcts[i];
+    std::int16_t err = -1;
+    component.SetUpCustomData(err);
+    EXPECT_EQ(err, 0) << component.CustomName;
+    EXPECT_EQ(component.VersionCode(), "11070008");
+    EXPECT_GE(component.JctDataVersion(), 1);
+  }
+  const auto pumps = CUSTOM::FillComponentListBox(0, 17, true);
+  EXPECT_EQ(pumps.size(), 3u);
+  const auto branches = CUSTOM::FillComponentListBox(0, 1, true);
+  ASSERT_EQ(branches.size(), 1u);
+  EXPECT_EQ(branches[0].Text, "None");
+  CFluid fluid;
+  std::int16_t err = -1;
+  CUSTOM::LoadCustomFluid("ENGINE OIL (UNUSED)", fluid, 0, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(fluid.FluidType, 1);
+  EXPECT_EQ(fluid.BuildData(false, false).substr(0, 41), "Engine Oil (unused),1,Engine Oil (unused)");
+}
+
+TEST_F(ShippedDatabaseTest, EveryFittingLossFactorComputes) {
+  ASSERT_TRUE(COMPDATA::AddLossMgr);
+  const CAddLossMgr& library = *COMPDATA::AddLossMgr;
+  ASSERT_GT(library.count(), 50);
+  // A K(d) table in inches is looked up at the pipe diameter in feet: 3-K elbow at 1 inch.
+  const CAddLoss* elbow = library.AddLossItem(library.GetAddLossIndex(100022));
+  ASSERT_NE(elbow, nullptr);
+  EXPECT_NEAR(elbow->CalcLossForItem(-1, 1.0 / 12.0, 1.0), 0.7f, 1e-5);
+  const double diameters[] = {0.5, 1.0, 2.0, 4.0, 8.0, 12.0, 24.0};  // inches
+  for (std::int32_t i = 1; i <= library.count(); ++i) {
+    const CAddLoss& item = *library.AddLossItem(i);
+    SCOPED_TRACE(item.GetDisplayName(1, true) + " id " + std::to_string(item.ID));
+    EXPECT_TRUE(item.ReadOnly);
+    EXPECT_EQ(item.DBSourceNum, 1);
+    EXPECT_EQ(CAddLossMgr::GetAddLossCatFromRef(item.ID), item.Category);
+    EXPECT_FALSE(CAddLossMgr::GetLossModelTextFromNumber(item.LossModelType).empty());
+    if (item.LossModelType == -4 || item.LossModelType == -5) {
+      ASSERT_TRUE(item.AddLossRawData);
+      EXPECT_GT(item.AddLossRawData->NumDataPoints(), 1);
+    }
+    for (double d : diameters) {
+      const float k = item.CalcLossForItem(-1, d / 12.0, 1.0);
+      EXPECT_TRUE(std::isfinite(k));
+      EXPECT_GE(k, 0.0f) << d;
+      EXPECT_LT(k, 2000.0f) << d;
+    }
+    // The item line reads back to the same loss data.
+    CAddLoss copy;
+    std::int32_t position = 1;
+    copy.ParseData(item.BuildData(), position);
+    EXPECT_FALSE(copy.CompareLossData(item));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedDatabaseTest, LibraryQueriesOfThePipeRoutines) {
+  EXPECT_EQ(PIPEMod::GetPipeSizeKey("Steel", "1/8 inch", "40"), "M1S1T3");
+  EXPECT_EQ(PIPEMod::GetPipeSizeKey("steel", "1/8 inch", "no type"), "M1S1");
+  EXPECT_EQ(PIPEMod::GetPipeSizeKey("Unobtainium", "1", "2"), "None");
+  std::int16_t m = 9, s = 9, t = 9;
+  PIPEMod::FindPipeSizeIndexes("Steel", "2 inch", "none such", m, s, t);
+  EXPECT_EQ(m + s + t, 0);
+  const auto folded = PIPEMod::GetMaterialTypeNames("Steel", true);
+  EXPECT_TRUE(std::is_sorted(folded.begin(), folded.end()));
+  EXPECT_EQ(std::count(folded.begin(), folded.end(), "STD"), 1);
+  EXPECT_EQ(std::count(folded.begin(), folded.end(), "XXS"), 1);
+  EXPECT_EQ(PIPEMod::GetInsulationComboList(), "Calcium Silicate|Fibreglass|Mineral Wool");
+  EXPECT_TRUE(PIPEMod::IsInsulationInList("mineral wool"));
+  EXPECT_FALSE(PIPEMod::IsInsulationInList("None"));
+  EXPECT_EQ(PIPEMod::GetFrictionModelName(10), "Resistance");
+  EXPECT_EQ(PIPEMod::GetPipeGeometryName(9), "Cylindrical Pipe");
+  EXPECT_EQ(PIPEMod::GetMaterialPropertyName(4, -1), "mu");
+  EXPECT_EQ(PIPEMod::GetThermalPropertyName(3, 0), "");
+  EXPECT_FLOAT_EQ(PIPEMod::ParseAreaRatio("Contraction ar=0.25 Angle=30"), 0.25f);
+  EXPECT_EQ(PIPEMod::ParseAngle("Contraction AR=0.25\tANGLE=30"), 30);
+  EXPECT_EQ(PIPEMod::ParseAngle("Contraction"), 180);
+}
+
+}  // namespace

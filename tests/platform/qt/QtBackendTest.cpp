@@ -1,0 +1,594 @@
+// The Qt backend: layout, text encoding, drawing, printing, modal loops, boxes and timers, all under
+// the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <type_traits>
+#include <sstream>
+
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/ui/BarModel.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Grid.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path OutputDir() {
+  fs::path p = RUREVUV_TEST_OUTPUT_DIR;
+  fs::create_directories(p);
+  return p;
+}
+
+QRect GeometryIn(QWidget* w, QWidget* top) { return QRect(w->mapTo(top, QPoint(0, 0)), w->size()); }
+
+// Runs `fn` on the modal dialog of type T (or the pop-up menu) as soon as it is up.
+template <class T>
+void WhenUp(std::function<void(T*)> fn) {
+  auto* poll = new QTimer();
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, fn] {
+    QWidget* up = std::is_same_v<T, QMenu> ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    auto* w = qobject_cast<T*>(up);
+    if (!w || !w->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    fn(w);
+  });
+  poll->start(5);
+}
+
+// Every control kind on one form.
+class GalleryForm : public ui::Form {
+ public:
+  ui::ToolBar BAR{*this, "BAR"};
+  ui::TabbedDialog TAB_Main{*this, "TAB_Main", {"  &General  ", "  &Drawing  ", "  &Lists  "}};
+  // General page.
+  ui::Frame FRM_Pipe{TAB_Main.page(0), "FRM_Pipe", "Pipe Data"};
+  ui::Label LBL_Name{FRM_Pipe, "LBL_Name", "Pipe &Name:"};
+  ui::TextBox TXT_Name{FRM_Pipe, "TXT_Name"};
+  ui::Label LBL_Length{FRM_Pipe, "LBL_Length", "&Length:"};
+  ui::TextBox TXT_Length{FRM_Pipe, "TXT_Length"};
+  ui::Label LBL_LengthUnit{FRM_Pipe, "LBL_LengthUnit", "feet"};
+  ui::Label LBL_Material{FRM_Pipe, "LBL_Material", "&Material:"};
+  ui::ComboBox CBO_Material{FRM_Pipe, "CBO_Material"};
+  ui::CheckBox CHK_Special{FRM_Pipe, "CHK_Special", "&Special Condition"};
+  ui::Frame FRM_Units{TAB_Main.page(0), "FRM_Units", "Units"};
+  ui::ControlArray<ui::OptionButton> OPT_Units{FRM_Units, "OPT_Units", {"&US Customary", "S&I Metric"}};
+  ui::Label LBL_Level{TAB_Main.page(0), "LBL_Level", "Detail:"};
+  ui::Slider SLD_Level{TAB_Main.page(0), "SLD_Level"};
+  ui::Label LBL_Progress{TAB_Main.page(0), "LBL_Progress", "Progress:"};
+  ui::ProgressBar PRG_Run{TAB_Main.page(0), "PRG_Run"};
+  ui::FlexGrid GRD_Table{TAB_Main.page(0), "GRD_Table"};
+  // Drawing page.
+  ui::PictureBox PIC_Canvas{TAB_Main.page(1), "PIC_Canvas"};
+  ui::Graph GPH_Curve{TAB_Main.page(1), "GPH_Curve"};
+  ui::PrintPreview PRV_Page{TAB_Main.page(1), "PRV_Page"};
+  // Lists page.
+  ui::ListBox LST_Items{TAB_Main.page(2), "LST_Items"};
+  ui::TreeView TRV_Model{TAB_Main.page(2), "TRV_Model"};
+  ui::ListView LVW_Report{TAB_Main.page(2), "LVW_Report"};
+  ui::TabStrip TBS_View{TAB_Main.page(2), "TBS_View"};
+  ui::ScrollBar SCR_Pos{TAB_Main.page(2), "SCR_Pos"};
+  ui::Image IMG_Logo{TAB_Main.page(2), "IMG_Logo"};
+  ui::Timer TMR_Poll{*this, "TMR_Poll"};
+  ui::StatusBar STB_Status{*this, "STB_Status"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "OK", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  explicit GalleryForm(ui::Backend& b) : Form(b, "GalleryForm", "Gallery of Controls") {
+    BAR.addTool(1, "&File", ui::ToolStyle::SubMenu).subBand = "FileMenu";
+    BAR.addTool(2, "&Edit", ui::ToolStyle::SubMenu).subBand = "EditMenu";
+    BAR.addTool(11, "&Open...");
+    BAR.addTool(12, "&Save");
+    BAR.addTool(21, "&Copy");
+    BAR.addBand("FileMenu", ui::BandType::Popup).tools = {11, 12};
+    BAR.addBand("EditMenu", ui::BandType::Popup).tools = {21};
+    BAR.addBand("MainMenu", ui::BandType::Menu).tools = {1, 2};
+    BAR.addBand("Standard", ui::BandType::Normal).tools = {11, 12, 0, 21};
+    TXT_Name.setText("P-101 Caf\xE9 \x80 line");
+    TXT_Length.setText("125.5");
+    CBO_Material.addItem("Steel");
+    CBO_Material.addItem("Copper");
+    CBO_Material.setListIndex(0);
+    CHK_Special.setValue(1);
+    OPT_Units[0].setValue(true);
+    SLD_Level.setValue(4);
+    PRG_Run.setValue(60);
+    GRD_Table.setRows(4);
+    GRD_Table.setCols(3);
+    GRD_Table.setTextMatrix(0, 1, "Flow");
+    GRD_Table.setTextMatrix(0, 2, "Head");
+    GRD_Table.addItem("\t12.5\t30", 1);
+    for (int r = 1; r < 4; ++r) GRD_Table.setTextMatrix(r, 0, "Pump " + std::to_string(r));
+    PIC_Canvas.move(0, 0, 3000, 2000);
+    PIC_Canvas.canvas.autoRedraw = true;
+    LST_Items.addItem("Pipe 1");
+    LST_Items.addItem("Pipe 2");
+    LST_Items.setListIndex(1);
+    TRV_Model.add("", ui::NodeRelation::Last, "sys", "System");
+    TRV_Model.add("sys", ui::NodeRelation::Child, "p1", "Pipe 1");
+    LVW_Report.columns = {{"Name", 1200}, {"Value", 1200}};
+    LVW_Report.item(LVW_Report.addItem("a", "Flow")).subItems = {"12.5"};
+    TBS_View.add("t", "Table");
+    TBS_View.add("g", "Graph");
+    STB_Status.addPanel("Ready", 3000);
+    STB_Status.addPanel("Steady", 1500);
+  }
+};
+
+int CountDistinctColors(const QImage& img) {
+  std::set<QRgb> colors;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) colors.insert(img.pixel(x, y));
+  return static_cast<int>(colors.size());
+}
+
+int CountDark(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 80;
+  return n;
+}
+
+TEST(QtGallery, EveryControlKindShowsAndGrabsToAReadablePng) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(f)));
+  f.PIC_Canvas.canvas.box(100, 100, 2000, 1500, ui::kBlue, true);
+  f.PIC_Canvas.canvas.currentX = 150;
+  f.PIC_Canvas.canvas.currentY = 1600;
+  f.PIC_Canvas.canvas.print("Canvas");
+  f.GPH_Curve.model.series.push_back({{{0, 1}, {1, 3}, {2, 2}}, "Head", 4, 2});
+  f.GPH_Curve.model.title = "Pump Curve";
+  f.GPH_Curve.drawGraph();
+  f.PRV_Page.document.startDoc();
+  f.PRV_Page.document.paragraph("Preview page");
+  f.PRV_Page.document.endDoc();
+  f.PRV_Page.showPage(1);
+  fs::path out = OutputDir();
+  ASSERT_TRUE(q.grabToFile(f, (out / "gallery.png").string()));
+  for (int tab : {1, 2}) {
+    f.TAB_Main.setTab(tab);
+    ASSERT_TRUE(q.grabToFile(f, (out / ("gallery-" + std::to_string(tab + 1) + ".png")).string()));
+  }
+  QImage img((out / "gallery.png").c_str());
+  ASSERT_FALSE(img.isNull());
+  EXPECT_GT(img.width(), 200);
+  EXPECT_GT(img.height(), 200);
+  EXPECT_GT(CountDistinctColors(img), 8);  // not blank
+  EXPECT_GT(CountDark(img), 500);          // text was drawn
+  // Status panels are kept, not added again, when their text changes.
+  f.STB_Status.setPanelText(1, "Solving");
+  q.flush();
+  auto panels = q.widgetOf(f.STB_Status)->findChildren<QLabel*>();
+  ASSERT_EQ(panels.size(), 2);
+  EXPECT_EQ(panels[0]->text(), "Solving");
+  // Windows-1252 text shows as the characters it stands for.
+  EXPECT_EQ(static_cast<QLineEdit*>(q.widgetOf(f.TXT_Name))->text(), QString::fromUtf8("P-101 Café € line"));
+  f.unload();
+}
+
+TEST(QtLayout, AutomaticLayoutPutsLabelsBesideInputsFramesAroundAndButtonsAtTheBottom) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.show();
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  QRect label = GeometryIn(q.widgetOf(f.LBL_Length), win), input = GeometryIn(q.widgetOf(f.TXT_Length), win);
+  QRect unit = GeometryIn(q.widgetOf(f.LBL_LengthUnit), win);
+  EXPECT_LT(label.right(), input.left());
+  EXPECT_LT(input.right(), unit.left());
+  EXPECT_NEAR(label.center().y(), input.center().y(), 3);
+  // Inputs of one frame line up.
+  EXPECT_EQ(input.left(), GeometryIn(q.widgetOf(f.TXT_Name), win).left());
+  EXPECT_EQ(input.left(), GeometryIn(q.widgetOf(f.CBO_Material), win).left());
+  // Frames group their controls; option buttons stack.
+  EXPECT_EQ(q.widgetOf(f.TXT_Length)->parentWidget(), q.widgetOf(f.FRM_Pipe));
+  EXPECT_LT(GeometryIn(q.widgetOf(f.FRM_Pipe), win).bottom(), GeometryIn(q.widgetOf(f.FRM_Units), win).top());
+  EXPECT_LT(GeometryIn(q.widgetOf(f.OPT_Units[0]), win).bottom(), GeometryIn(q.widgetOf(f.OPT_Units[1]), win).top());
+  // The closing buttons share the bottom row, right-aligned, below the tabs.
+  QRect ok = GeometryIn(q.widgetOf(f.BTN_OK), win), cancel = GeometryIn(q.widgetOf(f.BTN_Cancel), win);
+  QRect help = GeometryIn(q.widgetOf(f.BTN_Help), win), tabs = GeometryIn(q.widgetOf(f.TAB_Main), win);
+  EXPECT_EQ(ok.top(), cancel.top());
+  EXPECT_EQ(ok.top(), help.top());
+  EXPECT_LT(ok.right(), cancel.left());
+  EXPECT_GT(ok.top(), tabs.bottom());
+  EXPECT_GT(help.right(), win->width() - 30);
+  // A hidden control gives its room away; showing it takes it back.
+  int before = GeometryIn(q.widgetOf(f.FRM_Units), win).top();
+  f.FRM_Pipe.setVisible(false);
+  q.flush();
+  QApplication::processEvents();
+  EXPECT_LT(GeometryIn(q.widgetOf(f.FRM_Units), win).top(), before);
+  f.unload();
+}
+
+class AbsoluteForm : public ui::Form {
+ public:
+  ui::Label LBL_Title{*this, "LBL_Title", "Placed by code"};
+  ui::PictureBox PIC_Area{*this, "PIC_Area"};
+  ui::CommandButton BTN_Inner{PIC_Area, "BTN_Inner", "Inner"};
+  explicit AbsoluteForm(ui::Backend& b) : Form(b, "AbsoluteForm", "Absolute") {
+    layoutPolicy = ui::LayoutPolicy::Absolute;
+    LBL_Title.move(150, 75, 1500, 300);
+    PIC_Area.move(300, 600, 3000, 1500);
+    BTN_Inner.move(150, 150, 1200, 375);
+  }
+};
+
+TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCode) {
+  ui::qt::QtBackend q;
+  AbsoluteForm f(q);
+  f.show();
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(10, 5, 100, 20));
+  EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), QRect(20, 40, 200, 100));
+  EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), QRect(10, 10, 80, 25));
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(392, 270));  // the client area of 6000 x 4500 twips
+  f.move(0, 0, 7620, 5250);
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(500, 320));
+  f.LBL_Title.move(1500, 1500, 750, 300);
+  q.flush();
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(100, 100, 50, 20));
+  f.unload();
+}
+
+TEST(QtText, Windows1252CrossesTheBoundaryBothWays) {
+  // Every byte survives the round trip; the special range maps to its proper characters.
+  std::string all;
+  for (int i = 1; i < 256; ++i) all.push_back(static_cast<char>(i));
+  EXPECT_EQ(ui::qt::ToCp1252(ui::qt::FromCp1252(all)), all);
+  EXPECT_EQ(ui::qt::FromCp1252("\x80\x93\x94\xE9"), QString::fromUtf8("€“”é"));
+  EXPECT_EQ(ui::qt::ToCp1252(QString::fromUtf8("Ω")), "?");
+
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  f.show();
+  auto* edit = static_cast<QLineEdit*>(q.widgetOf(f.TXT_Length));
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, 3));
+  edit->selectAll();
+  // Characters without a key of their own arrive as text (as from an input method or a layout).
+  for (QChar ch : QString::fromUtf8("3°é€")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(edit, &press);
+  }
+  EXPECT_EQ(f.TXT_Length.text(), "3\xB0\xE9\x80");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("3°é€"));
+  f.unload();
+}
+
+class CanvasForm : public ui::Form {
+ public:
+  ui::PictureBox PIC{*this, "PIC"};
+  explicit CanvasForm(ui::Backend& b) : Form(b, "CanvasForm", "Canvas") {
+    layoutPolicy = ui::LayoutPolicy::Absolute;
+    PIC.move(0, 0, 1500, 1500);
+  }
+};
+
+TEST(QtCanvas, XorOverlayDrawnTwiceLeavesTheSurfaceAsItWas) {
+  ui::qt::QtBackend q;
+  CanvasForm f(q);
+  f.show();
+  auto& c = f.PIC.canvas;
+  c.autoRedraw = true;
+  c.box(0, 0, 1500, 750, ui::kWhite, true);
+  c.autoRedraw = false;
+  c.drawMode = ui::DrawXorPen;
+  c.drawWidth = 3;
+  c.foreColor = ui::kWhite;
+  auto grab = [&] {
+    q.flush();
+    return q.widgetOf(f.PIC)->grab().toImage();
+  };
+  QImage before = grab();
+  c.line(0, 300, 1500, 300);  // a rubber band over the white half
+  QImage drawn = grab();
+  EXPECT_NE(drawn.pixel(50, 20), before.pixel(50, 20));
+  EXPECT_EQ(qGray(drawn.pixel(50, 20)), 0);  // white xor white
+  c.line(0, 300, 1500, 300);
+  EXPECT_TRUE(c.overlay().empty());
+  EXPECT_EQ(grab(), before);
+  f.unload();
+}
+
+TEST(QtPrint, TwoPageDocumentGoesToAPdfAtTwipResolution) {
+  ui::qt::QtBackend q;
+  ui::PrintDocument doc;
+  doc.title = "Pipe Report";
+  doc.startDoc();
+  doc.paragraph("First page");
+  doc.rectangle(1440, 2880, 5760, 4320);
+  doc.newPage();
+  doc.paragraph("Second page");
+  doc.endDoc();
+  ASSERT_EQ(doc.pageCount(), 2);
+  fs::path pdf = OutputDir() / "two-pages.pdf";
+  fs::remove(pdf);
+  ASSERT_TRUE(q.exportPdf(doc, pdf.string()));
+  std::ifstream in(pdf, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string data = ss.str();
+  ASSERT_EQ(data.rfind("%PDF", 0), 0u);
+  int pages = 0;
+  for (std::size_t at = data.find("/Type /Page"); at != std::string::npos; at = data.find("/Type /Page", at + 1))
+    if (data.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_EQ(pages, 2);
+  EXPECT_NE(data.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);  // letter paper
+  // One page of a range.
+  fs::path one = OutputDir() / "one-page.pdf";
+  ASSERT_TRUE(q.exportPdf(doc, one.string(), 2, 2));
+  // An empty document writes nothing and says so.
+  ui::PrintDocument empty;
+  EXPECT_FALSE(q.exportPdf(empty, (OutputDir() / "empty.pdf").string()));
+}
+
+class DialogForm : public ui::Form {
+ public:
+  bool Cancelled = true;
+  int ticks = 0;
+  ui::TextBox TXT_Value{*this, "TXT_Value"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "OK", ui::IsDefault};
+  ui::Timer TMR{*this, "TMR"};
+  explicit DialogForm(ui::Backend& b) : Form(b, "DialogForm", "Dialog") {
+    BTN_OK.Click = [this] {
+      Cancelled = false;
+      hide();
+    };
+    TMR.Tick = [this] { ++ticks; };
+  }
+};
+
+TEST(QtModal, ModalLoopRunsTimersAndEndsWhenTheFormHides) {
+  ui::qt::QtBackend q;
+  DialogForm f(q);
+  f.load();
+  f.TMR.setInterval(20);
+  QTimer::singleShot(150, [&] {
+    QTest::keyClicks(q.widgetOf(f.TXT_Value), "42");
+    QTest::keyClick(q.widgetOf(f.TXT_Value), Qt::Key_Return);  // the default button
+  });
+  f.show(ui::Modal);
+  EXPECT_FALSE(f.visible());
+  EXPECT_FALSE(f.Cancelled);
+  EXPECT_EQ(f.TXT_Value.text(), "42");
+  EXPECT_GE(f.ticks, 2);
+  // Closing from the title bar counts as unloading from the control menu.
+  DialogForm g(q);
+  int mode = -1;
+  g.QueryUnload = [&](int m, bool&) { mode = m; };
+  QTimer::singleShot(20, [&] { q.windowOf(g)->close(); });
+  g.show(ui::Modal);
+  EXPECT_FALSE(g.loaded());
+  EXPECT_EQ(mode, ui::FromControlMenu);
+  f.unload();
+}
+
+TEST(QtServices, MessageBoxAnswersAndHelpKeepsItOpen) {
+  ui::qt::QtBackend q;
+  std::string helpDir = (OutputDir() / "nohelp").string();
+  QString seenTitle;
+  WhenUp<QMessageBox>([&](QMessageBox* box) {
+    seenTitle = box->windowTitle();
+    QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
+    EXPECT_TRUE(box->isVisible());  // Help did not close it
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  ui::SetApplicationTitle("Pipe Design");
+  int answer = q.messageBox("Save changes?", ui::MbYesNoCancel | ui::MbQuestion | ui::MbHelpButton, {}, 7);
+  EXPECT_EQ(answer, ui::MsgNo);
+  EXPECT_EQ(seenTitle, "Pipe Design");
+  WhenUp<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_EQ(q.messageBox("Retry?", ui::MbRetryCancel), ui::MsgCancel);
+  q.setClipboardText("Caf\xE9");
+  EXPECT_EQ(q.clipboardText(), "Caf\xE9");
+}
+
+class FrameWindow : public ui::MdiFrame {
+ public:
+  using MdiFrame::MdiFrame;
+};
+class ChildWindow : public ui::Form {
+ public:
+  ui::Label LBL{*this, "LBL", "Child"};
+  using Form::Form;
+};
+
+TEST(QtMdi, PermanentChildMinimizesWhenClosedFromItsBox) {
+  ui::qt::QtBackend q;
+  FrameWindow main(q, "MainFrame", "Main");
+  ChildWindow child(q, "Child", "Child");
+  main.addChild(child, true);
+  main.show();
+  child.show();
+  auto* sub = qobject_cast<QMdiSubWindow*>(q.windowOf(child)->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->close();
+  EXPECT_TRUE(child.loaded());
+  EXPECT_EQ(child.windowState(), ui::WindowState::Minimized);
+  main.unload();
+  EXPECT_FALSE(child.loaded());
+}
+
+}  // namespace
+
+namespace {
+
+class MenuForm : public ui::Form {
+ public:
+  std::vector<int> clicked;
+  ui::ToolBar BAR{*this, "BAR"};
+  ui::Label LBL{*this, "LBL", "Menus"};
+  explicit MenuForm(ui::Backend& b) : Form(b, "MenuForm", "Menus") {
+    BAR.addTool(1, "&Edit", ui::ToolStyle::SubMenu).subBand = "EditMenu";
+    BAR.addTool(11, "&Copy");
+    BAR.addTool(12, "&Paste");
+    BAR.addBand("EditMenu", ui::BandType::Popup).tools = {11, 12};
+    BAR.addBand("MainMenu", ui::BandType::Menu).tools = {1};
+    BAR.Click = [this](ui::Tool& t) { clicked.push_back(t.id); };
+  }
+};
+
+QAction* FindAction(QWidget* w, int id) {
+  for (QAction* a : w->findChildren<QAction*>())
+    if (a->data().toInt() == id && a->isVisible()) return a;
+  return nullptr;
+}
+
+TEST(QtMenus, ToolStateReachesTheMenusAndPopupsReturnTheChosenTool) {
+  ui::qt::QtBackend q;
+  MenuForm f(q);
+  f.show();
+  QApplication::processEvents();
+  ASSERT_NE(FindAction(q.widgetOf(f.BAR), 12), nullptr);
+  EXPECT_TRUE(FindAction(q.widgetOf(f.BAR), 12)->isEnabled());
+  f.BAR.setEnabled(12, false);
+  f.BAR.setCaption(11, "&Copy Pipe");
+  q.flush();
+  QApplication::processEvents();  // the old menus go
+  EXPECT_FALSE(FindAction(q.widgetOf(f.BAR), 12)->isEnabled());
+  EXPECT_EQ(FindAction(q.widgetOf(f.BAR), 11)->text(), "&Copy Pipe");
+  // A context menu at a screen point: the chosen tool is returned and clicked.
+  WhenUp<QMenu>([](QMenu* menu) {
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == 11) a->trigger();
+    menu->close();
+  });
+  EXPECT_EQ(f.BAR.popupMenu("EditMenu", 1500, 1500), 11);
+  EXPECT_EQ(f.clicked, (std::vector<int>{11}));
+  f.unload();
+}
+
+TEST(QtForms, FormDestroyedWhileLoadedTakesItsWindowAlong) {
+  ui::qt::QtBackend q;
+  auto f = std::make_unique<MenuForm>(q);
+  f->show();
+  QPointer<QWidget> win = q.windowOf(*f);
+  f->LBL.setCaption("changed");  // a pending change of a control that is about to go
+  f.reset();
+  q.doEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(win.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtKeys, CaptionAcceleratorsGoThroughTheModels) {
+  ui::qt::QtBackend q;
+  GalleryForm f(q);
+  std::vector<std::string> ev;
+  f.TAB_Main.Click = [&](int prev) { ev.push_back("TAB_Main.Click(" + std::to_string(prev) + ")"); };
+  f.BTN_Help.Click = [&] { ev.push_back("BTN_Help.Click"); };
+  f.TXT_Name.GotFocus = [&] { ev.push_back("TXT_Name.GotFocus"); };
+  f.show();
+  QWidget* win = q.windowOf(f);
+  win->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+  QTest::keyClick(win, Qt::Key_N, Qt::AltModifier);  // "Pipe &Name:" labels the name field
+  QTest::keyClick(win, Qt::Key_D, Qt::AltModifier);  // the "&Drawing" tab
+  QTest::keyClick(win, Qt::Key_H, Qt::AltModifier);  // the "&Help" button
+  EXPECT_EQ(ev, (std::vector<std::string>{"TXT_Name.GotFocus", "TAB_Main.Click(0)", "BTN_Help.Click"}));
+  EXPECT_EQ(f.TAB_Main.tab(), 1);
+  EXPECT_EQ(static_cast<QTabWidget*>(q.widgetOf(f.TAB_Main))->currentIndex(), 1);
+  f.unload();
+}
+
+}  // namespace
+
+namespace {
+
+class PreviewForm : public ui::Form {
+ public:
+  ui::PrintPreview PRV{*this, "PRV"};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "Close", ui::IsCancel};
+  explicit PreviewForm(ui::Backend& b) : Form(b, "PreviewForm", "Print Preview") {}
+};
+
+TEST(QtPrint, PreviewShowsTheChosenPageAndZooms) {
+  ui::qt::QtBackend q;
+  PreviewForm f(q);
+  auto& doc = f.PRV.document;
+  doc.startDoc();
+  doc.brushStyle = ui::FillSolid;
+  doc.brushColor = ui::kBlack;
+  doc.rectangle(1440, 1440, 10800, 7200);  // page 1: a large black block
+  doc.newPage();
+  doc.paragraph("Second");
+  doc.endDoc();
+  f.show();
+  auto* area = static_cast<QScrollArea*>(q.widgetOf(f.PRV));
+  auto shot = [&] {
+    q.flush();
+    return area->widget()->grab().toImage();
+  };
+  f.PRV.showPage(1);
+  int darkFirst = CountDark(shot());
+  f.PRV.showPage(2);
+  int darkSecond = CountDark(shot());
+  EXPECT_GT(darkFirst, 4 * darkSecond);
+  QSize fitted = area->widget()->size();
+  f.PRV.setZoom(200);
+  q.flush();
+  EXPECT_GT(area->widget()->width(), fitted.width() * 3 / 2);
+  f.unload();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtServices, FileDialogTakesTheFilterAndReportsCancel) {
+  ui::qt::QtBackend q;
+  fs::path dir = OutputDir() / "files";
+  fs::create_directories(dir);
+  ui::FileDialogRequest req;
+  req.kind = ui::SaveDialog;
+  req.title = "Save Model As";
+  req.filter = "Models (*.qrl)|*.qrl|All Files (*.*)|*.*";
+  req.filterIndex = 2;
+  req.defaultExt = "qrl";
+  req.initialDir = dir.string();
+  QStringList seenFilters;
+  QString seenFilter;
+  WhenUp<QFileDialog>([&](QFileDialog* dlg) {
+    seenFilters = dlg->nameFilters();
+    seenFilter = dlg->selectedNameFilter();
+    dlg->selectFile("pump");
+    QMetaObject::invokeMethod(dlg, "accept");
+  });
+  ui::FileDialogResult r = q.fileDialog(req);
+  EXPECT_EQ(seenFilters, (QStringList{"Models (*.qrl)", "All Files (*.*)"}));
+  EXPECT_EQ(seenFilter, "All Files (*.*)");
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_EQ(r.fileTitle, "pump.qrl");  // the default extension was added
+  EXPECT_EQ(r.fileName, (dir / "pump.qrl").string());
+  EXPECT_EQ(r.filterIndex, 2);
+  WhenUp<QFileDialog>([](QFileDialog* dlg) { QMetaObject::invokeMethod(dlg, "reject"); });
+  EXPECT_TRUE(q.fileDialog(req).cancelled);
+}
+
+}  // namespace
