@@ -133,9 +133,9 @@ class CJctHost {
   virtual float PipeHToP(std::int16_t /*pipeIndex*/) const { return 0.0f; }
   virtual double PipeOutputFlow(std::int16_t /*pipeIndex*/) const { return 0.0; }
   // The system properties' density in lbm/ft3, 0 when its units are not specified.
-  virtual float SystemDensity() const { return 0.0f; }
-  // Local over standard gravity.
-  virtual float GravityRatio() const { return 1.0f; }
+  virtual float SystemDensity() const;
+  // Local over standard gravity (the system properties' gravity).
+  virtual float GravityRatio() const;
   // 0 none, 1 slurry flag set, 2 or 3 a slurry feature active.
   virtual std::int16_t SlurryModelMode() const { return 0; }
   // The setting that reports pump speed and impeller ratios for the reliability factor.
