@@ -206,6 +206,35 @@ TEST_F(PumpConfigurationTest, SolverConstantsConvertToPsiFeetAndDecimalAgainstPo
   EXPECT_NEAR(c.NPSHCurveFitConstantSolver(0), 6.0 / 0.43, 1e-4);
 }
 
+TEST_F(PumpConfigurationTest, ScenarioRecordKeepsDifferencesAndRebuildsFromTheParent) {
+  CPumpConfiguration parent;
+  parent.RPM = 1750.0f;
+  parent.NumCurveFitConsts = 3;
+  parent.SetCurveFitConstant(0, 125.0f);
+  parent.RawDataFileName = "RDS2";
+  CPumpConfiguration own = parent;
+  own.RPM = 1180.0f;
+  own.SetCurveFitConstant(0, 60.0f);
+  const std::string parentLine = parent.BuildData(1).substr(1);
+  const std::string ownLine = own.BuildData(1).substr(1);
+  std::int32_t p1 = 1, p2 = 1;
+  int source = 0;
+  const std::string difference = own.BuildConfigScenarioData(2, p1, ownLine, p2, parentLine, 0, source, "Child", 11, 1, 11, 1);
+  EXPECT_EQ(source, 1);
+  EXPECT_EQ(difference.substr(0, 17), ",,1180,,,,,,60,,,");  // equal fields are left empty
+
+  p1 = p2 = 1;
+  source = 0;
+  const std::string merged =
+      own.BuildConfigScenarioData(1, p1, difference.substr(1), p2, parentLine, 0, source, "Child", 11, 1, 11, 1);
+  EXPECT_EQ(merged, "," + ownLine);
+
+  // Under action 3 the data set key never goes into the scenario's own record.
+  p1 = p2 = 1;
+  const std::string stored = own.BuildConfigScenarioData(3, p1, ownLine, p2, parentLine, 0, source, "Child", 11, 1, 11, 1);
+  EXPECT_EQ(stored.find("RDS2"), std::string::npos);
+}
+
 TEST_F(PumpConfigurationTest, CopyTakesTheCurvesButKeepsNameSpeedAndKey) {
   CPumpConfiguration source;
   source.NumCurveFitConsts = 3;

@@ -239,6 +239,54 @@ TEST_F(PumpWorkingCurveTest, SpeedMovesHeadAndEfficiencyByTheAffinityLaws) {
   EXPECT_NEAR(pump.GetPumpDP(10.0), 25.0 - 1.0, 1e-4);
 }
 
+TEST_F(PumpWorkingCurveTest, DataSetCurvesMoveTheirPointsByTheAffinityLaws) {
+  CRawDataManager& m = COMPDATA::RawDataManager();
+  m.CreateRawDataSet("RDS1");
+  CRawDataSet& set = *m.RawDataSet(1);
+  set.ResetNumYGroups(3);
+  set.XUnits = "lbm/sec";
+  set.SetYUnits(1, "psid");
+  set.SetYUnits(2, "psid");
+  set.SetYUnits(3, "Decimal");
+  const float points[3][4] = {{0, 100, 5, 0}, {20, 60, 9, 0.8f}, {40, 0, 15, 0.5f}};
+  for (const auto& p : points) {
+    set.AddXYData(p[0], p[1], 1, 0);
+    set.AddXYData(p[0], p[2], 2, -1);
+    set.AddXYData(p[0], p[3], 3, -1);
+  }
+  CJctPump& pump = AddPump(1);
+  CPumpConfiguration& c = AddConfig(pump, 1750.0f, 10.0f, {});
+  c.CurveFitType = c.NPSHCurveFitType = c.EffCurveFitType = 2;
+  c.RawDataFileName = "RDS1";
+  c.UpdateCheckForDataExist();
+  ASSERT_TRUE(c.NPSHDataExists());
+  pump.CurrentConfig = 1;
+  pump.SpeedSolver = 0.5f;
+  pump.SetupSolverCurves();
+  // Flow halves, head and NPSHR (exponent 2) fall to a quarter; efficiency stays.
+  const double h = 62.3 / 144.0;
+  EXPECT_NEAR(pump.GetPumpDP(5.0), 20.0, 1e-4);
+  EXPECT_NEAR(pump.GetPumpNPSH(5.0), 7.0 / h * 0.25, 1e-4);
+  EXPECT_NEAR(pump.GetPumpEfficiency(5.0), 0.4, 1e-5);
+  EXPECT_EQ(set.XValue(2), 20.0f);  // the register's set is left alone
+}
+
+TEST_F(PumpWorkingCurveTest, UnchangedArgumentsDoNotRebuildTheCurves) {
+  CJctPump& pump = AddPump(1);
+  AddConfig(pump, 1750.0f, 10.0f, {100.0f});
+  pump.CurrentConfig = 1;
+  pump.SpeedSolver = 1.0f;
+  pump.SetupSolverCurves();
+  CPumpConfiguration probe(*pump.AdjustedConfigAtSpeed(1));
+  // Applying an adjustment by hand to the working copy shows whether the next update redoes it.
+  const_cast<CPumpConfiguration*>(pump.AdjustedConfigAtSpeed(1))->SetCurveFitConstantSolver(0, 1.0f);
+  pump.UpdatePumpCurveData(0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+  EXPECT_EQ(pump.AdjustedConfigAtSpeed(1)->CurveFitConstantSolver(0), 1.0f);
+  pump.UpdatePumpCurveData(0.0f, 0.0f, 0.99f, 1.0f, 1.0f, 1.0f);
+  EXPECT_NEAR(pump.AdjustedConfigAtSpeed(1)->CurveFitConstantSolver(0), 100.0 * 0.99 * 0.99, 1e-3);
+  EXPECT_EQ(probe.CurveFitConstantSolver(0), 100.0f);
+}
+
 TEST_F(PumpWorkingCurveTest, ZeroSpeedLeavesTheAdjustedConstants) {
   CJctPump& pump = AddPump(1);
   CPumpConfiguration& source = AddConfig(pump, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f});
