@@ -8,6 +8,7 @@
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
+#include "platform/ui/Controls.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 
@@ -398,5 +399,16 @@ void CJctJetPump::CopyItemsFrom(const CJctCommon& source, const std::vector<std:
       case 108: SetOptimizeFlag(other->optimizeFlag_); break;
       default: break;
     }
+  }
+}
+
+void CJctJetPump::FillJctTypeMDSelection(ui::ListBox& list, int& line) const {
+  for (const auto& [id, text] : MDSelectionItems()) {
+    ++line;
+    const int at = list.addItem(text, line);
+    list.setItemData(at, id);
+  }
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (MDParamIndex(static_cast<std::int16_t>(list.itemData(i))) > 0) list.setSelected(i, true);
   }
 }

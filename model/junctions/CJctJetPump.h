@@ -12,6 +12,9 @@
 #include "model/junctions/CJctType.h"
 
 class CJctCommon;
+namespace ui {
+class ListBox;
+}
 
 class CJctJetPump : public CJctType {
  public:
@@ -70,6 +73,9 @@ class CJctJetPump : public CJctType {
   void ClearAllJctTypeMDParams() override { mdParams_.assign(1, 0); }
   void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
                      std::int16_t numAfter) override;
+  // Inserts the selection items after line (counted up before each insertion), each with its
+  // identifier as data, then selects every entry of the list whose identifier is chosen.
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
   void TransferMDSettings();

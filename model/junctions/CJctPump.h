@@ -17,6 +17,9 @@
 #include "model/junctions/CJctType.h"
 
 class CJctCommon;
+namespace ui {
+class ListBox;
+}
 class CPumpConfiguration;
 class CRawDataSet;
 
@@ -285,6 +288,9 @@ class CJctPump : public CJctType {
                      std::int16_t numAfter) override;
   // The selection list's items (identifier, text) in list order.
   static const std::vector<std::pair<std::int16_t, std::string>>& MDSelectionItems();
+  // Inserts the selection items after line (counted up before each insertion), each with its
+  // identifier as data, then selects every entry of the list whose identifier is chosen.
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
   void TransferMDSettings();

@@ -8,6 +8,7 @@
 #include "common/CommonStrings.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
+#include "platform/ui/Controls.h"
 #include "model/junctions/CJctPump.h"
 
 // ---- model data selection -------------------------------------------------------------------------
@@ -205,4 +206,15 @@ std::string CJctPump::RemoveNonCustomData(const std::string& line) const {
   for (int k = 24; k <= 28; ++k) fields.push_back(b + s + k);
   for (int field : fields) text = CommonStrings::ClearDelimitedField(text, field, 0);
   return text;
+}
+
+void CJctPump::FillJctTypeMDSelection(ui::ListBox& list, int& line) const {
+  for (const auto& [id, text] : MDSelectionItems()) {
+    ++line;
+    const int at = list.addItem(text, line);
+    list.setItemData(at, id);
+  }
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (MDParamIndex(static_cast<std::int16_t>(list.itemData(i))) > 0) list.setSelected(i, true);
+  }
 }

@@ -7,6 +7,9 @@
 #include "common/COMMON.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Harness.h"
 
 namespace {
 
@@ -515,6 +518,28 @@ TEST_F(PumpMembersTest, ModelDataSelectionKeepsOrderAndUniqueness) {
   EXPECT_EQ(pump.NumMDParams(), 16);
   EXPECT_EQ(pump.MDParamIndex(152), 16);
   EXPECT_EQ(CJctPump::MDSelectionItems().size(), 23u);
+}
+
+TEST_F(PumpMembersTest, SelectionListOffersTheItemsAndMarksTheChosenOnes) {
+  ui::test::Harness h;
+  ui::Form form(h, "F");
+  ui::ListBox list(form, "LST");
+  list.multiSelect = ui::MultiSelect::Simple;
+  list.addItem("Name", 0);
+  list.setItemData(0, 2);  // a common item, not the pump's
+  CJctPump& pump = AddPump(1);
+  pump.SetJctTypeMDParam(107, true);
+  pump.SetJctTypeMDParam(117, true);
+  int line = 0;
+  pump.FillJctTypeMDSelection(list, line);
+  ASSERT_EQ(list.listCount(), 24);
+  EXPECT_EQ(line, 23);
+  EXPECT_EQ(list.list(1), "Special Condition");
+  EXPECT_EQ(list.itemData(4), 103);
+  EXPECT_EQ(list.list(23), "Constraint List");
+  EXPECT_EQ(list.selCount(), 2);
+  EXPECT_TRUE(list.selected(13));  // "Pump Control Type"
+  EXPECT_FALSE(list.selected(0));
 }
 
 TEST_F(PumpMembersTest, DefinedItemsAreCountedAndWalkedByStatus) {
