@@ -339,9 +339,25 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   if (JunctionModel::Host().SlurryModelMode() != 2) SlurryFlowType = 0;
 }
 
-void CJctPump::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyGroup*/) {
+void CJctPump::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) {
   const CJctPump* other = source.TypedSlot<CJctPump>(17);
-  if (other != nullptr && other != this) CopyFrom(*other);
+  if (other == nullptr || other == this) return;
+  if (copyGroup >= 0) {
+    CopyFrom(*other);
+    return;
+  }
+  // -k: configuration k takes the curves of the source's configuration with the same data set.
+  CPumpConfiguration* target = PumpConfig(static_cast<std::int16_t>(-copyGroup));
+  if (target == nullptr) return;
+  const std::int16_t from = source.GetRawDataConfigIndex(target->RawDataFileName);
+  if (from < 1) return;
+  PressureType = other->PressureType;
+  PressureUnits = other->PressureUnits;
+  FlowType = other->FlowType;
+  FlowUnits = other->FlowUnits;
+  PowerType = other->PowerType;
+  PowerUnits = other->PowerUnits;
+  target->CopyCurveConstantsFrom(*other, from);
 }
 
 void CJctPump::CopyFrom(const CJctPump& other) {
@@ -350,6 +366,10 @@ void CJctPump::CopyFrom(const CJctPump& other) {
   std::int32_t position = 2;
   int errFlag = 0;
   ParseJctTypeData(text, position, 0, false, JctTypeVerNum, errFlag);
+  // The copies use the same data sets: they are registered for this junction.
+  if (const CJctCommon* jct = ParentJct()) {
+    for (std::int16_t i = 1; i <= numConfigs_; ++i) UpdateRawDataRefs(PumpConfig(i)->RawDataFileName, jct->Number());
+  }
   SubmergedPump = other.SubmergedPump;
   SubmergedPumpPressureType = other.SubmergedPumpPressureType;
   SubmergedPumpPressure = other.SubmergedPumpPressure;

@@ -666,6 +666,35 @@ TEST_F(PumpMembersTest, TypePartRoundTripsInFullAndComponentForm) {
   EXPECT_EQ(part.OptimizeFlag(), 0);
 }
 
+TEST_F(PumpMembersTest, CopiesAreSeparateAndRefreshOneConfiguration) {
+  CRawDataManager& m = COMPDATA::RawDataManager();
+  m.CreateRawDataSet("RDS1");
+  CJctCommon& a = AddTyped(17, 1);
+  CJctCommon& b = AddTyped(17, 2);
+  CJctCommon& jet = AddTyped(18, 3);
+  CJctPump& source = *a.TypedSlot<CJctPump>(17);
+  CJctPump& target = *b.TypedSlot<CJctPump>(17);
+  AddConfig(source, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f}).RawDataFileName = "RDS1";
+  source.CurrentConfig = 1;
+  source.Speed = 0.8f;
+  target.CopyJctTypeFrom(jet, 0);  // not a pump: nothing
+  EXPECT_EQ(target.NumConfigs(), 0);
+  target.CopyJctTypeFrom(a, 0);
+  ASSERT_EQ(target.NumConfigs(), 1);
+  EXPECT_FLOAT_EQ(target.Speed, 0.8f);
+  EXPECT_TRUE(m.IsObjectReferenced("RDS1", 2));
+  target.PumpConfig(1)->SetCurveFitConstant(0, 50.0f);
+  EXPECT_EQ(source.PumpConfig(1)->CurveFitConstant(0), 100.0f);
+
+  // Refreshing configuration 1 from the source's configuration with the same data set.
+  target.CopyJctTypeFrom(a, -1);
+  EXPECT_EQ(target.PumpConfig(1)->CurveFitConstant(0), 100.0f);
+  target.PumpConfig(1)->SetCurveFitConstant(0, 50.0f);
+  target.CopyJctTypeFrom(a, -2);  // no second configuration
+  EXPECT_EQ(target.PumpConfig(1)->CurveFitConstant(0), 50.0f);
+  EXPECT_FALSE(target.LoadFlag);
+}
+
 TEST_F(PumpMembersTest, OlderLayoutsConvertTheControlKindAndThermalUnits) {
   CJctPump pump;
   std::string name;
