@@ -84,3 +84,12 @@ std::int16_t NumJcts = 0;
 bool LabelsChanged = false;
 
 }  // namespace GLOBAL
+
+// ---- autosave and the changed-model flag ----
+#include "files/CAutoSave.h"
+namespace GLOBAL {
+
+std::unique_ptr<CAutoSave> AutoSave = std::make_unique<CAutoSave>();
+bool DataSaved = true;
+
+}  // namespace GLOBAL

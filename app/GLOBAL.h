@@ -116,3 +116,14 @@ extern std::int16_t NumJcts;
 extern bool LabelsChanged;
 
 }  // namespace GLOBAL
+
+// ---- autosave and the changed-model flag ----
+class CAutoSave;
+namespace GLOBAL {
+
+// The program's autosave counter (created at start-up; null before).
+extern std::unique_ptr<CAutoSave> AutoSave;
+// False marks the model as changed since it was saved.
+extern bool DataSaved;
+
+}  // namespace GLOBAL

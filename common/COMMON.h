@@ -189,3 +189,12 @@ void CopyColumnsToClipboard(int columns, int n, const std::vector<std::string>& 
 std::int16_t ValidateGroupForGoal(std::int16_t groupIndex, bool checkScenario);
 
 }  // namespace COMMON
+
+// ---- closing dialogs ----
+namespace COMMON {
+
+// Brings the main window (the loaded MDI frame) to the foreground, as a dialog does when it
+// unloads; nothing happens when there is no main window.
+void BringMainWindowToFront();
+
+}  // namespace COMMON

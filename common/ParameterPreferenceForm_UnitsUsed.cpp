@@ -4,9 +4,6 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 
-ParameterPreferenceForm::ParameterPreferenceForm(ui::Backend& backend)
-    : Form(backend, "ParameterPreferenceForm", "Parameter and Unit Preferences") {}
-
 std::int16_t ParameterPreferenceForm::CheckUnitInUse(const std::string& unit, int family,
                                                      std::string& lastUnit) {
   if (unit == "None" || unit == lastUnit) return 0;

@@ -138,11 +138,33 @@ std::string SaveRawDataFromWindow(const CRawDataSet& working, std::int16_t overw
 
 }  // namespace COMPDATA
 
-// ---- general and model-data preferences read by the common window helpers ----
-// Only the fields the data-entry tables and the model data listing's change highlighting use;
-// the preference windows complete these records.
+// ---- general and model-data preferences ----
+// The program's general preferences ("[General Preferences]" of the settings file only, never
+// in model files); lists are 1-based (slot 0 unused) with their counts. Of the model-data
+// preferences only the change highlighting is here so far.
 struct GeneralPrefsData {
-  std::int16_t MaxDataPointsInTables = 100;  // rows of data-entry tables ("MaxDataPointsInTables")
+  std::int16_t AutoSave = 0;  // Boolean (-1/0)
+  std::int16_t AutoSaveTime = 10;
+  std::int16_t NumberOfBackups = 1;
+  std::string DefaultFolder = "None";
+  std::int16_t NumDefaultFolders = 0;
+  std::vector<std::string> DefaultFolders{std::string()};
+  std::int16_t SaveLastScenario = -1;
+  std::int16_t PromptForScenario = -1;
+  std::int16_t NumDatabases = 0;
+  std::vector<std::string> Databases{std::string()};
+  std::int16_t NumBackupLocations = 0;
+  std::vector<std::string> BackupLocations{std::string()};
+  std::int16_t TipAtStartUp = -1;
+  std::int16_t NextTip = 1;
+  std::int16_t MaxDataPointsInTables = 100;  // rows of data-entry tables
+  std::int16_t ConfirmClear = -1;
+  std::int16_t Extrapolate = 0;
+  std::int16_t ShowStatusBar = -1;
+  std::int16_t ShowStatusBarObjectInfo = -1;
+  std::int16_t ShowStatusBarChecklistInfo = -1;
+  std::int16_t NumFlashes = 20;
+  std::int16_t ShowOrthoTips = -1;
 };
 
 struct ModelDataPrefsData {
@@ -156,7 +178,40 @@ namespace COMPDATA {
 
 extern GeneralPrefsData GeneralPrefs;
 extern ModelDataPrefsData ModelDataPrefs;
+// Every general preference to its program default; unless keepRunning is -1 the autosave is
+// stopped first.
+void SetAutoSaveDefaults(std::int16_t keepRunning);
 // The groups of pipes and junctions of the model.
 extern CGroupManager GroupManager;
+
+}  // namespace COMPDATA
+
+
+// ---- output control record ----
+// The parameters chosen for the output tables with their units, the time unit, and whether
+// results are loaded.
+struct OutputControlData {
+  enum Table { Pipes = 0, Junctions, PumpSummary, ValveSummary, HeatExchangerSummary,
+               ReservoirSummary, OptimizedPipes, CostReport, PipeHeatTransfer, SlurryPipes,
+               NumTables };
+  struct ChosenParams {
+    std::vector<std::int16_t> Params{0};     // catalogue numbers, 1-based
+    std::vector<std::string> Units{std::string()};
+    std::int16_t Count() const { return static_cast<std::int16_t>(Params.size() - 1); }
+    void Add(std::int16_t param, const std::string& units) {
+      Params.push_back(param);
+      Units.push_back(units);
+    }
+  };
+  std::array<ChosenParams, NumTables> Tables;
+  std::string TimeUnits = "seconds";
+  bool ResultsLoaded = false;
+};
+
+namespace COMPDATA {
+
+extern OutputControlData OutputControl;
+// The catalogue of an output table (by OutputControlData::Table).
+const std::vector<COutputParam>& OutputParamsOfTable(int table);
 
 }  // namespace COMPDATA

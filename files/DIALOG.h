@@ -20,3 +20,11 @@ void WriteUnitPreferences(std::ostream& file);
 std::string PrintFormInteger(std::int32_t value);
 
 }  // namespace DIALOG
+
+// ---- help ----
+namespace DIALOG {
+
+// Opens the program's help at a context id (0 or less: the help's first page).
+void ShowHelpContext(std::int32_t contextId);
+
+}  // namespace DIALOG

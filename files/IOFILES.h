@@ -77,3 +77,34 @@ bool SavePreferenceFile(const std::string& path, const InputPrefsData& prefs);
 int LoadPreferenceFile(const std::string& path, int source, InputPrefsData& loaded);
 
 }  // namespace IOFILES
+
+// ---- general preferences ----
+namespace IOFILES {
+
+// Reads "[General Preferences]" of the settings file into COMPDATA::GeneralPrefs. Modes 0 and 1
+// first set the defaults (mode 0 stops the autosave, mode 1 leaves it); mode 0 then starts the
+// autosave with "AutoSaveTime" minutes when "AutoSave" is on, else stops it. A missing section
+// gives the defaults and is written with them; a file that cannot be read gives the defaults
+// with a warning.
+void ReadGeneralPreferences(std::int16_t mode);
+
+// Rewrites "[General Preferences]" from COMPDATA::GeneralPrefs (a table size of 0 or less is
+// first set to 5), then copies the settings file into the backup locations. False, after a
+// message, when the settings file could not be rewritten (it is then left as it was).
+bool WriteGeneralPreferences();
+
+// Copies the file of search-path entry 5 (the settings file) or 1 (the user data file) into
+// every backup location; locations that cannot take the copy are removed from the list and
+// named in a message.
+void CheckBackupLocations(int searchPathEntry);
+
+}  // namespace IOFILES
+
+// ---- highlight settings ----
+namespace IOFILES {
+
+// Rewrites "[Highlight]" of the settings file: the highlight option and the reservoir default
+// of COMPDATA::InputPrefs and the hot-spot option (tool 1714). False, after a message, on failure.
+bool UpdateIniHighlightSettings();
+
+}  // namespace IOFILES

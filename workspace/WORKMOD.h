@@ -28,3 +28,17 @@ extern bool EnableZavuzFeatures;
 bool IsSlurryModelActive();
 
 }  // namespace WORKMOD
+
+// ---- calculator and user defaults ----
+#include <string>
+namespace WORKMOD {
+
+// Starts the desktop calculator (Ctrl+K in every window). Reports "Could not find the Windows
+// calculator executable in your path." when none can be started.
+void RunWindowsCalculator();
+
+// Checks that the settings file (GLOBAL::SettingsFilePath) can be opened before user defaults
+// are recalled. cancel is true, after a warning, when it cannot.
+void RecallUserDefaults(bool& cancel);
+
+}  // namespace WORKMOD

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class ComboBox;
+}
+
 namespace PIPEMod {
 
 // The material, size and type indexes in the material library; all three 0 unless all three
@@ -63,5 +67,13 @@ std::int16_t ParseAngle(const std::string& text);
 float GetAreaChangeLossFactor(std::int16_t kind, std::int16_t angle, float areaRatio);
 // Quantity class of a junction event's trigger parameter.
 std::int16_t GetEventParameterKind(std::int16_t code);
+
+// ---- list fillers ------------------------------------------------------------------------------
+// The friction models of FrictionModelComboCodes with their codes as item data; the preferred
+// model of the input preferences is selected, else the first.
+void FillFrictionModelCombo(ui::ComboBox& combo);
+// "(Unspecified)" first (item data 0) with withUnspecified, then every material of the library
+// in library order (only cylindrical ones with cylindricalOnly); item data the library index.
+void FillMaterialCombo(ui::ComboBox& combo, bool withUnspecified, bool cylindricalOnly);
 
 }  // namespace PIPEMod

@@ -1,0 +1,26 @@
+#pragma once
+// CAutoSave: counts the minutes of the main window's autosave timer; at the chosen interval
+// the model is saved through File Save.
+#include <cstdint>
+#include <functional>
+
+class CAutoSave {
+ public:
+  // Count 0 and the autosave timer running (or stopped).
+  void StartAutoSave();
+  void StopAutoSave();
+  bool IsRunning() const { return running_; }
+  // One minute has passed: at the interval the save runs and the count starts again.
+  void Increment();
+  std::int16_t NumMinuesToAutoSave() const { return minutes_; }
+  // 1 to 59 is kept; any other value sets 10, also as the "AutoSaveTime" preference.
+  void SetNumMinuesToAutoSave(std::int16_t minutes);
+  std::int16_t Count() const { return count_; }
+  // What saves the model (the main window's File Save).
+  std::function<void()> SaveModel;
+
+ private:
+  std::int16_t count_ = 0;
+  std::int16_t minutes_ = 10;
+  bool running_ = false;
+};

@@ -1,0 +1,33 @@
+#include "app/GLOBAL.h"
+#include "files/CAutoSave.h"
+#include "files/COMPDATA.h"
+
+namespace COMPDATA {
+
+void SetAutoSaveDefaults(std::int16_t keepRunning) {
+  if (keepRunning != -1 && GLOBAL::AutoSave) GLOBAL::AutoSave->StopAutoSave();
+  GeneralPrefs = GeneralPrefsData{};
+}
+
+}  // namespace COMPDATA
+
+namespace COMPDATA {
+
+OutputControlData OutputControl;
+
+const std::vector<COutputParam>& OutputParamsOfTable(int table) {
+  switch (table) {
+    case OutputControlData::Pipes: return PipeOutputParams;
+    case OutputControlData::Junctions: return JctOutputParams;
+    case OutputControlData::PumpSummary: return PumpSummaryParams;
+    case OutputControlData::ValveSummary: return ValveSummaryParams;
+    case OutputControlData::HeatExchangerSummary: return HeatExchangerSummaryParams;
+    case OutputControlData::ReservoirSummary: return ReservoirSummaryParams;
+    case OutputControlData::OptimizedPipes: return OptPipeOutputParams;
+    case OutputControlData::CostReport: return CostReportParams;
+    case OutputControlData::PipeHeatTransfer: return PipeHeatTransferParams;
+    default: return SlurryParams;
+  }
+}
+
+}  // namespace COMPDATA

@@ -1,0 +1,51 @@
+// The calculator and the check before user defaults are recalled.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/InputRouter.h"
+#include "platform/ui/Services.h"
+#include "workspace/WORKMOD.h"
+
+namespace WORKMOD {
+
+void RunWindowsCalculator() {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr) return;
+  // The window layer's calculator first, then others a desktop may carry.
+  const std::vector<std::string> calculators = {ui::CalculatorProgram, "kcalc", "galculator", "xcalc"};
+  for (const std::string& program : calculators) {
+    if (backend->services().startProgram(program, {})) return;
+  }
+  COMMON::ShowMessage("Could not find the Windows calculator executable in your path.",
+                      COMMON::kMsgExclamation);
+}
+
+void RecallUserDefaults(bool& cancel) {
+  cancel = false;
+  const std::string& path = GLOBAL::SettingsFilePath;
+  std::error_code ec;
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
+    COMMON::Beep();
+    COMMON::ShowMessage(name + " file not found. Defaults must first be Set" +
+                            " before they can be recalled as User defaults.",
+                        COMMON::kMsgExclamation);
+    cancel = true;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    COMMON::ShowMessage("The following error occurred when opening file " + name +
+                            ":\r\nPermission denied\r\nUser defaults not obtained.",
+                        COMMON::kMsgExclamation);
+    cancel = true;
+  }
+}
+
+}  // namespace WORKMOD
