@@ -4,6 +4,7 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "workspace/WORKMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
@@ -101,3 +102,5 @@ float CJctHost::SystemDensity() const {
 }
 
 float CJctHost::GravityRatio() const { return COMPDATA::SysProps.Gravity; }
+
+std::int16_t CJctHost::SlurryModelMode() const { return WORKMOD::GetSlurryModelMode(); }

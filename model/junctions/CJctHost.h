@@ -137,7 +137,7 @@ class CJctHost {
   // Local over standard gravity (the system properties' gravity).
   virtual float GravityRatio() const;
   // 0 none, 1 slurry flag set, 2 or 3 a slurry feature active.
-  virtual std::int16_t SlurryModelMode() const { return 0; }
+  virtual std::int16_t SlurryModelMode() const;
   // The setting that reports pump speed and impeller ratios for the reliability factor.
   virtual bool EnableReliabilityFactor() const { return false; }
   // The solver's fluid power (Btu/s) of the pump junction at an index.
