@@ -336,7 +336,8 @@ void CJctPump::AdjustCurveFitsForPumpData(const CPumpConfiguration& source, CPum
     adjusted.SetCurveFitConstantSolver(
         i, static_cast<float>(source.CurveFitConstantSolver(i) * static_cast<double>(CH) * std::pow(sr, 2 - i) / std::pow(CQ, i)));
   }
-  if (adjustNPSH) {
+  // A fractional exponent of a negative speed has no value: the NPSHR curve is then left.
+  if (adjustNPSH && (sr > 0.0 || std::floor(e) == e)) {
     for (std::int16_t i = 0; i < source.NumNPSHCurveFitConsts; ++i) {
       adjusted.SetNPSHCurveFitConstantSolver(
           i, static_cast<float>(source.NPSHCurveFitConstantSolver(i) * std::pow(sr, e - i) / std::pow(CQ, i)));
@@ -377,7 +378,7 @@ void CJctPump::AdjustRawDataForPumpData(const CRawDataSet& source, CRawDataSet& 
       const double y = y1 * (PressureType == 0 ? h : 1.0) * sr * sr * fH;
       adjusted.AdjustXYSolver(i, static_cast<float>(x), static_cast<float>(y), 1);
     }
-    if (npshExists && source.NumYGroups() >= 2) {
+    if (npshExists && source.NumYGroups() >= 2 && (sr > 0.0 || std::floor(e) == e)) {
       const float y2 = source.YValueSolverUnits(i, 2);
       if (CRawDataSet::IsUsable(y2)) {
         double y = y2;

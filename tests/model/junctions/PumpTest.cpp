@@ -290,6 +290,21 @@ TEST_F(PumpWorkingCurveTest, UnchangedArgumentsDoNotRebuildTheCurves) {
   EXPECT_EQ(probe.CurveFitConstantSolver(0), 100.0f);
 }
 
+TEST_F(PumpWorkingCurveTest, NegativeSpeedGivesFiniteValues) {
+  CJctPump& pump = AddPump(1);
+  CPumpConfiguration& c = AddConfig(pump, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f}, {0.8f});
+  c.NumNPSHCurveFitConsts = 1;
+  c.SetNPSHCurveFitConstant(0, 4.33f);
+  c.NPSHAffinityExponent = 2.5f;
+  c.UpdateCheckForDataExist();
+  pump.CurrentConfig = 1;
+  pump.SpeedSolver = -0.5f;
+  pump.SetupSolverCurves();
+  EXPECT_NEAR(pump.GetPumpDP(0.0), 25.0, 1e-4);
+  EXPECT_TRUE(std::isfinite(pump.GetPumpNPSH(1.0)));
+  EXPECT_TRUE(std::isfinite(pump.GetPumpEfficiency(1.0)));
+}
+
 TEST_F(PumpWorkingCurveTest, ZeroSpeedLeavesTheAdjustedConstants) {
   CJctPump& pump = AddPump(1);
   CPumpConfiguration& source = AddConfig(pump, 1750.0f, 10.0f, {100.0f, 0.0f, -0.01f});
