@@ -1,40 +1,82 @@
 #include "model/junctions/CCustomJct.h"
 
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "files/READMOD.h"
-
-#include "common/CommonNumbers.h"
-#include "files/READMOD.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
-#include "model/database/DBText.h"
+#include "model/junctions/CJctType.h"
 #include "model/junctions/JctTypes.h"
+
+CCustomJct::CCustomJct() { sets_.resize(1); }
+
+CCustomJct::~CCustomJct() = default;
 
 bool CCustomJct::VersionCodeHasDataVersion(const std::string& versionCode) {
   if (versionCode.size() < 3) return false;
-  const std::int32_t product = CommonNumbers::ParseLongValue(versionCode.substr(0, 2), false);
-  const std::int32_t version = CommonNumbers::ParseLongValue(versionCode.substr(2, 2), false);
-  if (product == 6 || product == 16) return version >= 3;
-  if (product == 1 || product == 11) return version > 5;
+  const std::int16_t product = COMMON::GetProductCode(versionCode);
+  const float version = COMMON::VersionCodeToNumber(versionCode);
+  if (product == 6 || product == 16) return version >= 3.0f;
+  if (product == 1 || product == 11) return version > 5.0f;
   return false;
+}
+
+void CCustomJct::InitializeJctType() {
+  internal_ = JunctionTypes::Create(JctType);
+  if (!internal_) return;
+  std::string name;
+  std::int16_t maxPipes = 0;
+  std::int16_t condition = 0;
+  internal_->InitializeJctType(name, maxPipes, condition);
+}
+
+void CCustomJct::UnloadCustomData() {
+  loaded_ = false;
+  versionCode_.clear();
+  dataVersion_ = -1;
+  data_.clear();
+  sets_.clear();
+  sets_.resize(1);
+  internal_.reset();
+}
+
+void CCustomJct::InitializeRawDataSet() {
+  sets_.clear();
+  sets_.resize(1);
+  sets_.push_back(std::make_unique<CRawDataSet>());
+}
+
+CRawDataSet* CCustomJct::RawDataSet(std::int16_t n) const {
+  if (n < 1 || n > NumRawDataSets()) return nullptr;
+  return sets_[static_cast<std::size_t>(n)].get();
+}
+
+std::string CCustomJct::BuildJctTypeOnlyData() const {
+  return internal_ ? internal_->BuildJctTypeData(true) : std::string();
 }
 
 void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileName) {
   errCode = 0;
+  UnloadCustomData();
+  InitializeJctType();
   std::string line;
   bool found = false;
-  if (DBSourceNum == 0) {
+  int status = 0;
+  if (DBSourceNum < 1) {
     line = DataLine;
-    found = !line.empty();
+    std::string name;
+    std::int32_t position = 1;
+    READMOD::ReadNextTextField(line, position, 0, name, status, true);
+    found = !line.empty() && name == CustomName;
   } else {
     const CDatabaseObject* connection = COMPDATA::Connection(DBSourceNum);
     const std::string path = !fileName.empty() ? fileName : (connection ? connection->FileName : std::string());
     READMOD::KeywordFile file;
-  file.Open(path);
-    if (!file.IsOpen()) {
+    if (path.empty() || !file.Open(path)) {
       errCode = 2;
       return;
     }
-    int status = 0;
     READMOD::FindSectionHeading(file, JctTypes::GetCustomHeader(JctType), status);
     std::int16_t count = 0;
     if (status == 0) READMOD::ReadNamedInteger(file, "Number", count, status);
@@ -43,7 +85,7 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
       return;
     }
     for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
-      line = DBText::Trim(line);
+      line = CommonStrings::TrimBlanks(line);
       std::int32_t position = 1;
       std::string name;
       READMOD::ReadNextTextField(line, position, 0, name, status, true);
@@ -52,27 +94,51 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
         break;
       }
     }
+    file.Close();
   }
   if (!found) {
     errCode = 1;
     return;
   }
-  std::int32_t position = 1;
-  int status = 0;
-  std::string name;
-  READMOD::ReadNextTextField(line, position, 0, name, status, true);
-  READMOD::ReadNextTextField(line, position, 0, versionCode_, status, true);
-  dataVersion_ = -1;
-  if (VersionCodeHasDataVersion(versionCode_)) {
-    READMOD::ReadNextIntegerField(line, position, 0, dataVersion_, status);
-  }
-  data_ = position <= static_cast<std::int32_t>(line.size()) ? line.substr(static_cast<std::size_t>(position - 1)) : std::string();
+  ReadLine(line, errCode);
   loaded_ = true;
 }
 
-void CCustomJct::UnloadCustomData() {
-  loaded_ = false;
-  versionCode_.clear();
-  dataVersion_ = -1;
-  data_.clear();
+void CCustomJct::ReadLine(const std::string& line, std::int16_t& errCode) {
+  std::int32_t position = 1;
+  int status = 0;
+  std::string field;
+  READMOD::ReadNextTextField(line, position, 0, field, status, true);  // the name
+  READMOD::ReadNextTextField(line, position, 0, versionCode_, status, true);
+  const std::int16_t product = COMMON::GetProductCode(versionCode_);
+  dataVersion_ = (product == 1 || product == 11 || product == 6 || product == 16) ? 0 : -1;
+  if (VersionCodeHasDataVersion(versionCode_)) {
+    READMOD::ReadNextIntegerField(line, position, 0, dataVersion_, status);
+    if (status == 2) errCode = 1;
+  }
+  data_ = position <= static_cast<std::int32_t>(line.size()) ? line.substr(static_cast<std::size_t>(position - 1))
+                                                             : std::string();
+  std::int16_t n = 0;
+  READMOD::ReadNextIntegerField(line, position, 0, n, status);
+  if (status == 2) errCode = 1;
+  sets_.clear();
+  sets_.resize(1);
+  for (std::int16_t i = 1; i <= n; ++i) {
+    std::int32_t look = position;
+    READMOD::ReadNextTextField(line, look, 0, field, status, true);
+    if (field == "None") {
+      position = look;
+      sets_.emplace_back();
+      continue;
+    }
+    auto set = std::make_unique<CRawDataSet>();
+    if (JctType == 17) set->ResetNumYGroups(3);
+    set->ParseDataSetData(line, position, true);
+    sets_.push_back(std::move(set));
+  }
+  if (internal_) {
+    int errFlag = 0;
+    internal_->ParseJctTypeData(line, position, 0, true, dataVersion_, errFlag);
+    if (errFlag != 0) errCode = 1;
+  }
 }

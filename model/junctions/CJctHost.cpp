@@ -1,6 +1,10 @@
 #include "model/junctions/CJctHost.h"
 
 #include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "workspace/WORKMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
@@ -90,3 +94,13 @@ CJctHost& Host() { return current ? *current : DefaultHost(); }
 void SetHost(CJctHost* host) { current = host; }
 
 }  // namespace JunctionModel
+
+float CJctHost::SystemDensity() const {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if (!CommonStrings::IsTextSpecified(sys.FluidDensityUnits)) return 0.0f;
+  return sys.FluidDensity * Units::DensityToLbmPerFt3Factor(sys.FluidDensityUnits);
+}
+
+float CJctHost::GravityRatio() const { return COMPDATA::SysProps.Gravity; }
+
+std::int16_t CJctHost::SlurryModelMode() const { return WORKMOD::GetSlurryModelMode(); }

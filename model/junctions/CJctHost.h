@@ -125,6 +125,23 @@ class CJctHost {
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
   // 0 extended-time simulation, 1 steady state.
   virtual std::int16_t AnalysisType() const { return 1; }
+
+  // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
+  // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0
+  // until computed. Result flow of the pipe as mass flow in lbm/s.
+  virtual float PipeDensity(std::int16_t /*pipeIndex*/) const { return 0.0f; }
+  virtual float PipeHToP(std::int16_t /*pipeIndex*/) const { return 0.0f; }
+  virtual double PipeOutputFlow(std::int16_t /*pipeIndex*/) const { return 0.0; }
+  // The system properties' density in lbm/ft3, 0 when its units are not specified.
+  virtual float SystemDensity() const;
+  // Local over standard gravity (the system properties' gravity).
+  virtual float GravityRatio() const;
+  // 0 none, 1 slurry flag set, 2 or 3 a slurry feature active.
+  virtual std::int16_t SlurryModelMode() const;
+  // The setting that reports pump speed and impeller ratios for the reliability factor.
+  virtual bool EnableReliabilityFactor() const { return false; }
+  // The solver's fluid power (Btu/s) of the pump junction at an index.
+  virtual double PumpFluidPower(std::int16_t /*jctIndex*/, bool /*runningSolver*/) const { return 0.0; }
 };
 
 namespace JunctionModel {

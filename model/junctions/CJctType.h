@@ -147,6 +147,15 @@ class CJctType {
   virtual void SetMDDefaults(const std::vector<std::int16_t>& /*commonParams*/,
                              std::int16_t /*numCommon*/, std::int16_t /*option*/) {}
   virtual void SetDataOrigin(std::int16_t /*slot*/, const std::string& /*scenarioName*/) {}
+
+  // ---- type part of the record ---------------------------------------------------------------
+  // The type's fields after the common part of the junction record, each after a comma;
+  // customJctDataOnly gives the stored form of a database component. The reader takes them
+  // from position on and reports field errors through errFlag.
+  virtual std::string BuildJctTypeData(bool /*customJctDataOnly*/) const { return std::string(); }
+  virtual void ParseJctTypeData(const std::string& /*line*/, std::int32_t& /*position*/, int /*separatorCode*/,
+                                bool /*customJctDataOnly*/, std::int16_t /*dataVersion*/, int& /*errFlag*/,
+                                std::int16_t /*fromVersion*/ = 0) {}
 };
 
 // The register of junction type classes by type code.

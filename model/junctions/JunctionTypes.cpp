@@ -1,5 +1,8 @@
 #include "model/junctions/CJctType.h"
 
+#include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctPump.h"
+
 #include <array>
 
 namespace JunctionTypes {
@@ -32,8 +35,9 @@ std::unique_ptr<CJctType> Create(std::int16_t code) {
 }
 
 void RegisterBuiltInTypes() {
-  // One line per type class, as the classes are added:
-  //   Register(17, [] { return std::make_unique<CJctPump>(); });
+  // One line per type class, as the classes are added.
+  Register(17, [] { return std::make_unique<CJctPump>(); });
+  Register(18, [] { return std::make_unique<CJctJetPump>(); });
 }
 
 }  // namespace JunctionTypes

@@ -177,6 +177,7 @@ TEST(TextHelpers, BuildingTexts) {
   EXPECT_EQ(GetParenthesisText("Flow"), "");
   COMMON::SetRegionalSettings(".", ",");
   CPumpConfiguration config;
+  config.ConfigName.clear();
   config.RPM = 1750;
   config.ImpellerDia = 10.5f;
   config.ImpellerDiaUnits = "inches";

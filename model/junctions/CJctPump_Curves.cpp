@@ -1,0 +1,479 @@
+// Pump curves: head, NPSHR, efficiency and power of one configuration in the pump's units, the
+// best-efficiency point, and the working curves in solver units (affinity laws for speed and
+// impeller, correction factors, pumps in parallel and in series, impellers interpolated).
+#include <algorithm>
+#include <cmath>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctPump.h"
+
+namespace {
+
+constexpr double kFtLbfToBtu = 0.00128506746;     // ft·lbf/s to Btu/s
+constexpr double kPsiPerFtPerDensity = 0.0002158399718807119 * 32.17404;  // 1/144
+constexpr double kDefaultDensity = 62.3;
+constexpr double kDefaultHtoP = 0.43;
+constexpr double kCloseRatio = 0.99999;
+
+CRawDataSet* FindSet(const std::string& key) {
+  if (!CommonStrings::IsTextSpecified(key)) return nullptr;
+  CRawDataManager& manager = COMPDATA::RawDataManager();
+  return manager.RawDataSet(manager.GetDataSetIndex(key));
+}
+
+double Polynomial(double x, std::int16_t count, float (CPumpConfiguration::*constant)(std::int16_t) const,
+                  const CPumpConfiguration& c) {
+  double sum = 0.0;
+  double power = 1.0;
+  for (std::int16_t i = 0; i < count; ++i) {
+    sum += static_cast<double>((c.*constant)(i)) * power;
+    power *= x;
+  }
+  return sum;
+}
+
+bool Close(double a, double b) { return CommonNumbers::AreValuesClose(a, b, kCloseRatio); }
+
+}  // namespace
+
+// ---- curves of one configuration in the pump's units -------------------------------------------
+
+float CJctPump::CalcHeadRise(std::int16_t config, float flow, float density, float gravityRatio) const {
+  const CPumpConfiguration* c = PumpConfig(config);
+  if (c == nullptr) return 0.0f;
+  double value = 0.0;
+  if (c->CurveFitType == 1) {
+    value = Polynomial(flow, c->NumCurveFitConsts, &CPumpConfiguration::CurveFitConstant, *c);
+  } else if (c->CurveFitType == 2) {
+    CRawDataSet* set = FindSet(c->RawDataFileName);
+    if (set != nullptr && set->NumDataPoints() >= 2) value = set->GetInterpolatedValue(flow, 1, true, false);
+  }
+  if (PressureType == 1) {
+    const double divisor = static_cast<double>(density) * gravityRatio * kPsiPerFtPerDensity;
+    if (divisor == 0.0) return 0.0f;
+    value = Units::ConvertPressure(static_cast<float>(value), PressureUnits, "psid") / divisor;
+  }
+  return static_cast<float>(value);
+}
+
+float CJctPump::CalcNPSHR(std::int16_t config, float flow, float density, float gravityRatio) const {
+  const CPumpConfiguration* c = PumpConfig(config);
+  if (c == nullptr) return 0.0f;
+  double value = 0.0;
+  if (c->NPSHCurveFitType == 1) {
+    value = Polynomial(flow, c->NumNPSHCurveFitConsts, &CPumpConfiguration::NPSHCurveFitConstant, *c);
+  } else if (c->NPSHCurveFitType == 2) {
+    CRawDataSet* set = FindSet(c->RawDataFileName);
+    if (set != nullptr && set->NumDataPoints() >= 2) value = set->GetInterpolatedValue(flow, 2, true, false);
+  }
+  if (PressureType == 1) {
+    const double divisor = static_cast<double>(density) * gravityRatio * kPsiPerFtPerDensity;
+    if (divisor == 0.0) return 0.0f;
+    value = Units::ConvertPressure(static_cast<float>(value), PressureUnits, "psid") / divisor;
+  }
+  return static_cast<float>(value);
+}
+
+float CJctPump::CalcPower(std::int16_t config, float flow, float /*density*/) const {
+  const CPumpConfiguration* c = PumpConfig(config);
+  if (c == nullptr) return 0.0f;
+  double value = 0.0;
+  if (c->EffCurveFitType == 1) {
+    value = Polynomial(flow, c->NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstant, *c);
+  } else if (c->EffCurveFitType == 2) {
+    CRawDataSet* set = FindSet(c->RawDataFileName);
+    if (set != nullptr && set->NumDataPoints() >= 2) value = set->GetInterpolatedValue(flow, 3, true, false);
+  }
+  return value < 0.0 ? 0.0f : static_cast<float>(value);
+}
+
+float CJctPump::CalcEfficiency(std::int16_t config, float flow, float density) const {
+  const CPumpConfiguration* c = PumpConfig(config);
+  if (c == nullptr) return 0.0f;
+  if (!c->EfficiencyDataExists()) return 100.0f;
+  double eff = 0.0;
+  if (PowerType == 0) {
+    double value = 0.0;
+    if (c->EffCurveFitType == 1) {
+      value = Polynomial(flow, c->NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstant, *c);
+    } else if (c->EffCurveFitType == 2) {
+      CRawDataSet* set = FindSet(c->RawDataFileName);
+      if (set != nullptr && set->NumDataPoints() > 1) value = set->GetInterpolatedValue(flow, 3, true, false);
+    }
+    eff = value * Units::PercentToDecimalFactor(PowerUnits) * 100.0;
+  } else {
+    const double power = CalcPower(config, flow, density) * static_cast<double>(Units::PowerToBtuPerSecFactor(PowerUnits)) /
+                         kFtLbfToBtu;
+    double head = CalcHeadRise(config, flow, density, 1.0f);
+    if (PressureType == 0) head *= Units::LengthToFeetFactor(PressureUnits);
+    const double mass = FlowType == 0 ? flow * static_cast<double>(Units::VolFlowToCfsFactor(FlowUnits)) * density
+                                      : flow * static_cast<double>(Units::MassFlowToLbmPerSecFactor(FlowUnits));
+    eff = power > 0.0 ? 100.0 * head * mass / power : 0.0;
+  }
+  return static_cast<float>(std::clamp(eff, 0.0, 100.0));
+}
+
+void CJctPump::UpdateBEP(std::int16_t config, float maxFlow, float& density, float& maxEfficiency) {
+  bepFlow_ = 0.0f;
+  if (density < 0.0f) density = static_cast<float>(GetDensity());
+  CPumpConfiguration* c = PumpConfig(config);
+  if (c == nullptr) return;
+  if (CommonStrings::IsTextSpecified(c->BEPUserUnits)) {
+    bepFlow_ = c->BEPUser;
+    maxEfficiency = CalcEfficiency(config, bepFlow_, density);
+    return;
+  }
+  if (PowerType == 0 && c->EffCurveFitType == 2) {
+    CRawDataSet* set = FindSet(c->RawDataFileName);
+    if (set != nullptr && set->NumDataPoints() > 1) {
+      bepFlow_ = set->GetIndependentAtMaxValue(3);
+      c->BEPCalc = bepFlow_;
+      maxEfficiency = CalcEfficiency(config, bepFlow_, density);
+    }
+    return;
+  }
+  if (c->EffCurveFitType == 1) {
+    if (maxFlow == 0.0f) {
+      std::vector<float> head(static_cast<std::size_t>(std::max<std::int16_t>(c->NumCurveFitConsts, 0)));
+      for (std::size_t i = 0; i < head.size(); ++i) head[i] = c->CurveFitConstant(static_cast<std::int16_t>(i));
+      maxFlow = head.empty() ? 0.0f : CommonNumbers::FindPolynomialRoot(head, c->NumCurveFitConsts, 0);
+      if (maxFlow <= 0.0f) maxFlow = c->MaxGraphX > 0.0f ? c->MaxGraphX : 50.0f;
+    }
+  } else {
+    CRawDataSet* set = FindSet(c->RawDataFileName);
+    if (set != nullptr && set->NumDataPoints() > 1) maxFlow = set->XValue(set->NumDataPoints());
+  }
+  if (c->RunoutFlow > 0.0f && c->RunoutFlow < maxFlow) maxFlow = c->RunoutFlow;
+  // A search over 10 000 steps up to maxFlow; with no positive range only flow 0 is looked at.
+  const double step = maxFlow > 0.0f ? 0.0001 * maxFlow : 0.0;
+  float best = CalcEfficiency(config, 0.0f, density);
+  float bestFlow = 0.0f;
+  if (step > 0.0) {
+    for (int k = 1; k <= 10000; ++k) {
+      const float flow = static_cast<float>(k * step);
+      const float eff = CalcEfficiency(config, flow, density);
+      if (eff > best) {
+        best = eff;
+        bestFlow = flow;
+      }
+    }
+  }
+  bepFlow_ = bestFlow;
+  maxEfficiency = best;
+  c->BEPCalc = bepFlow_;
+}
+
+// ---- density and head-to-pressure factor ---------------------------------------------------------
+
+double CJctPump::GetDensity() const {
+  const CJctCommon* jct = ParentJct();
+  if (ParentJctIndex <= 0 || jct == nullptr) return kDefaultDensity;
+  const CJctHost& host = JunctionModel::Host();
+  const std::int16_t pipe = jct->PipeIndex(1);
+  if (pipe == 0 && host.SystemDensity() > 0.0f) return host.SystemDensity();
+  if (pipe < 1 || pipe > host.NumPipes()) return kDefaultDensity;
+  const float rho = host.PipeDensity(pipe);
+  return rho > 0.0f ? rho : jct->FluidDensity();
+}
+
+double CJctPump::GetHtoP() const {
+  const CJctCommon* jct = ParentJct();
+  if (ParentJctIndex <= 0 || jct == nullptr) return kDefaultHtoP;
+  const CJctHost& host = JunctionModel::Host();
+  const std::int16_t pipe = jct->PipeIndex(1);
+  const double square = 0.08333333 * 0.08333333;
+  if (pipe == 0) return GetDensity() * host.GravityRatio() * square;
+  if (pipe < 1 || pipe > host.NumPipes()) return kDefaultHtoP;
+  const float h = host.PipeHToP(pipe);
+  if (h > 0.0f) return h;
+  const double value = jct->FluidDensity() * square * host.GravityRatio();
+  return value == 0.0 ? kDefaultHtoP : value;
+}
+
+// ---- ratios for the reliability factor -------------------------------------------------------------
+
+float CJctPump::GetSpeedRatio() const {
+  if (!JunctionModel::Host().EnableReliabilityFactor()) return 0.0f;
+  if (numConfigs_ <= 1) return 1.0f;
+  const CPumpConfiguration* current = PumpConfig(CurrentConfig);
+  float largest = 0.0f;
+  for (std::int16_t i = 1; i <= numConfigs_; ++i) largest = std::max(largest, PumpConfig(i)->RPM);
+  if (largest <= 0.0f || current == nullptr) return 1.0f;
+  return current->RPM / largest;
+}
+
+float CJctPump::GetImpellerDiameterRatio() const {
+  if (!JunctionModel::Host().EnableReliabilityFactor()) return 0.0f;
+  if (numConfigs_ <= 1) return 1.0f;
+  auto feet = [](const CPumpConfiguration& c) {
+    return CommonStrings::IsTextSpecified(c.ImpellerDiaUnits) ? c.ImpellerDia * Units::LengthToFeetFactor(c.ImpellerDiaUnits)
+                                                             : c.ImpellerDia;
+  };
+  float dmin = 1.0e10f;
+  float dmax = 0.0f;
+  for (std::int16_t i = 1; i <= numConfigs_; ++i) {
+    const float d = feet(*PumpConfig(i));
+    if (!COMMON::IsSpecialValue(d)) dmin = std::min(dmin, d);
+    dmax = std::max(dmax, d);
+  }
+  if (dmax <= 0.0f || dmax == dmin) return 1.0f;
+  const CPumpConfiguration* current = PumpConfig(CurrentConfig);
+  float d = current != nullptr ? feet(*current) : 0.0f;
+  if (impellerVariationType_ == 1) d *= ImpellerRatioSolver;
+  if (impellerVariationType_ == 2) d = ImpellerSizeSolver;
+  return (d - dmin) / (dmax - dmin);
+}
+
+// ---- working curves --------------------------------------------------------------------------------
+
+const CPumpConfiguration* CJctPump::AdjustedConfigAtSpeed(std::int16_t k) const {
+  if (k < 1 || k > NumImpellersAtRPM()) return nullptr;
+  return impellers_[static_cast<std::size_t>(k - 1)].adjusted.get();
+}
+
+const CRawDataSet* CJctPump::AdjustedDataSetAtSpeed(std::int16_t k) const {
+  if (k < 1 || k > NumImpellersAtRPM()) return nullptr;
+  return impellers_[static_cast<std::size_t>(k - 1)].adjustedSet.get();
+}
+
+std::int16_t CJctPump::ImpellerConfigIndex(std::int16_t k) const {
+  if (k < 1 || k > NumImpellersAtRPM()) return 0;
+  return impellers_[static_cast<std::size_t>(k - 1)].configIndex;
+}
+
+void CJctPump::SetupSolverCurves() {
+  impellers_.clear();
+  const CPumpConfiguration* current = PumpConfig(CurrentConfig);
+  if (pumpType_ != 0 || current == nullptr) return;
+  std::vector<std::int16_t> list;
+  if (impellerVariationType_ == 2) {
+    const std::string rpm = CommonNumbers::NumberToText(current->RPM);
+    for (std::int16_t i = 1; i <= numConfigs_; ++i) {
+      if (CommonNumbers::NumberToText(PumpConfig(i)->RPM) == rpm) list.push_back(i);
+    }
+  } else {
+    list.push_back(CurrentConfig);
+  }
+  std::stable_sort(list.begin(), list.end(),
+                   [this](std::int16_t a, std::int16_t b) { return PumpConfig(a)->ImpellerDia < PumpConfig(b)->ImpellerDia; });
+  for (std::int16_t index : list) {
+    const CPumpConfiguration& config = *PumpConfig(index);
+    WorkingImpeller w;
+    w.configIndex = index;
+    w.source = std::make_unique<CPumpConfiguration>(config);
+    w.source->SetupSolverConstants(*this);
+    w.source->ImpellerDiaSolver = CommonStrings::IsTextSpecified(config.ImpellerDiaUnits)
+                                      ? config.ImpellerDia * Units::LengthToFeetFactor(config.ImpellerDiaUnits)
+                                      : config.ImpellerDia;
+    w.adjusted = std::make_unique<CPumpConfiguration>(*w.source);
+    if (config.CurveFitType == 2) {
+      if (const CRawDataSet* set = FindSet(config.RawDataFileName)) {
+        w.sourceSet = std::make_unique<CRawDataSet>();
+        w.sourceSet->CopyMeFrom(*set);
+        w.sourceSet->SetupArraysInSolverUnits();
+        w.adjustedSet = std::make_unique<CRawDataSet>();
+        w.adjustedSet->CopyMeFrom(*set);
+        w.adjustedSet->SetupArraysInSolverUnits();
+      }
+    }
+    impellers_.push_back(std::move(w));
+  }
+  haveLast_ = false;
+  UpdatePumpCurveData(ImpellerSizeSolver, ImpellerRatioSolver, SpeedSolver, PumpCH, PumpCQ, PumpCE);
+}
+
+void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, float speed, float CH, float CQ, float CE) {
+  if (ParentJctIndex <= 0 || ParentJct() == nullptr) return;
+  if (pumpType_ == 0 && PumpConfig(CurrentConfig) == nullptr) return;
+  const double rho = GetDensity();
+  if (haveLast_ && Close(impellerSize, LastImpellerSize) && Close(impellerRatio, LastImpellerRatio) &&
+      Close(speed, LastSpeed) && Close(CH, LastCH) && Close(CQ, LastCQ) && Close(CE, LastCE) && Close(rho, LastRho)) {
+    return;
+  }
+  if (pumpType_ == 0) {
+    for (WorkingImpeller& w : impellers_) {
+      const CPumpConfiguration& src = *w.source;
+      const bool npsh = src.NPSHDataExists();
+      const bool eff = src.EfficiencyDataExists();
+      if (npsh) lastNPSHExponent_ = src.NPSHAffinityExponent > 0.0f ? src.NPSHAffinityExponent : 2.0f;
+      const float e = lastNPSHExponent_;
+      float r = 1.0f;
+      if (impellerVariationType_ == 1) r = impellerRatio;
+      if (impellerVariationType_ == 2) r = src.ImpellerDiaSolver != 0.0f ? impellerSize / src.ImpellerDiaSolver : 0.0f;
+      if (src.CurveFitType == 2) {
+        if (w.sourceSet && w.adjustedSet) AdjustRawDataForPumpData(*w.sourceSet, *w.adjustedSet, npsh, eff, speed, r, CH, CQ, CE, e);
+      } else {
+        if (!haveLast_ || !Close(rho, LastRho)) w.source->SetupSolverConstants(*this);
+        AdjustCurveFitsForPumpData(*w.source, *w.adjusted, npsh, eff, speed, r, CH, CQ, CE, e);
+      }
+    }
+  }
+  LastImpellerSize = impellerSize;
+  LastImpellerRatio = impellerRatio;
+  LastSpeed = speed;
+  LastCH = CH;
+  LastCQ = CQ;
+  LastCE = CE;
+  LastRho = rho;
+  haveLast_ = true;
+}
+
+void CJctPump::AdjustCurveFitsForPumpData(const CPumpConfiguration& source, CPumpConfiguration& adjusted, bool adjustNPSH,
+                                          bool adjustEff, float s, float r, float CH, float CQ, float CE, float e) const {
+  if (s == 0.0f || r == 0.0f || CQ == 0.0f) return;
+  const double sr = static_cast<double>(s) * r;
+  for (std::int16_t i = 0; i < source.NumCurveFitConsts; ++i) {
+    adjusted.SetCurveFitConstantSolver(
+        i, static_cast<float>(source.CurveFitConstantSolver(i) * static_cast<double>(CH) * std::pow(sr, 2 - i) / std::pow(CQ, i)));
+  }
+  // A fractional exponent of a negative speed has no value: the NPSHR curve is then left.
+  if (adjustNPSH && (sr > 0.0 || std::floor(e) == e)) {
+    for (std::int16_t i = 0; i < source.NumNPSHCurveFitConsts; ++i) {
+      adjusted.SetNPSHCurveFitConstantSolver(
+          i, static_cast<float>(source.NPSHCurveFitConstantSolver(i) * std::pow(sr, e - i) / std::pow(CQ, i)));
+    }
+  }
+  if (adjustEff) {
+    for (std::int16_t i = 0; i < source.NumEffCurveFitConsts; ++i) {
+      const double c = source.EffCurveFitConstantSolver(i);
+      const double value = PowerType == 0 ? c * std::pow(sr, -i) * CE / std::pow(CQ, i)
+                                          : c * CH * CQ / CE * std::pow(sr, 3 - i) / std::pow(CQ, i);
+      adjusted.SetEffCurveFitConstantSolver(i, static_cast<float>(value));
+    }
+  }
+}
+
+void CJctPump::AdjustRawDataForPumpData(const CRawDataSet& source, CRawDataSet& adjusted, bool npshExists, bool effExists,
+                                        float s, float r, float CH, float CQ, float CE, float e) const {
+  if (ParentJctIndex <= 0) return;
+  const double rho = GetDensity();
+  const double h = GetHtoP();
+  const std::int16_t slurryMode = JunctionModel::Host().SlurryModelMode();
+  const bool correction = (slurryMode == 2 && SlurryDerateMethod > 0) || ViscosityCorrection;
+  const double sr = static_cast<double>(s) * r;
+  for (std::int16_t i = 1; i <= source.NumDataPoints(); ++i) {
+    double x = source.XValueSolverUnits(i);
+    if (FlowType == 0) x *= rho;
+    const float y1 = source.YValueSolverUnits(i, 1);
+    double d = 1.0, fQ = 1.0, fH = 1.0;
+    if (correction) {
+      x *= sr * CQ;
+      d = CE;
+      fQ = CQ;
+      fH = CH;
+    } else {
+      x *= sr;
+    }
+    if (CRawDataSet::IsUsable(y1)) {
+      const double y = y1 * (PressureType == 0 ? h : 1.0) * sr * sr * fH;
+      adjusted.AdjustXYSolver(i, static_cast<float>(x), static_cast<float>(y), 1);
+    }
+    if (npshExists && source.NumYGroups() >= 2 && (sr > 0.0 || std::floor(e) == e)) {
+      const float y2 = source.YValueSolverUnits(i, 2);
+      if (CRawDataSet::IsUsable(y2)) {
+        double y = y2;
+        if (PressureType == 1 && h > 0.0) y /= h;
+        y *= std::pow(sr, e);
+        adjusted.AdjustXYSolver(i, static_cast<float>(x), static_cast<float>(y), 2);
+      }
+    }
+    if (effExists && source.NumYGroups() >= 3) {
+      if (slurryMode == 2 && SlurryDerateMethod > 0 && SlurryEffDeratingType == 1) d = SlurryEffDeratingValue;
+      const float y3 = source.YValueSolverUnits(i, 3);
+      if (CRawDataSet::IsUsable(y3)) {
+        const double y = PowerType == 0 ? y3 * d : (d != 0.0 ? y3 * sr * sr * sr * fH * fQ / d : 0.0);
+        adjusted.AdjustXYSolver(i, static_cast<float>(x), static_cast<float>(y), 3);
+      }
+    }
+  }
+}
+
+float CJctPump::ImpellerValue(std::int16_t k, int curve, double q, bool divideByCQ) {
+  const WorkingImpeller& w = impellers_[static_cast<std::size_t>(k - 1)];
+  const CPumpConfiguration& a = *w.adjusted;
+  if (w.source->CurveFitType == 1) {
+    switch (curve) {
+      case 0: return static_cast<float>(Polynomial(q, a.NumCurveFitConsts, &CPumpConfiguration::CurveFitConstantSolver, a));
+      case 1: return static_cast<float>(Polynomial(q, a.NumNPSHCurveFitConsts, &CPumpConfiguration::NPSHCurveFitConstantSolver, a));
+      default: return static_cast<float>(Polynomial(q, a.NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstantSolver, a));
+    }
+  }
+  if (!w.adjustedSet) return 0.0f;
+  double x = q;
+  if (divideByCQ) x = PumpCQ != 0.0f ? q / PumpCQ : 0.0;
+  std::int16_t hint = 0;
+  bool extrapolated = false;
+  const float value = w.adjustedSet->GetInterpolatedValueSolverUnits(static_cast<float>(x), static_cast<std::int16_t>(curve + 1),
+                                                                     true, hint, extrapolated);
+  return CRawDataSet::IsUsable(value) ? value : 0.0f;
+}
+
+float CJctPump::WorkingValue(int curve, double q, bool meanBetween, bool case1AlsoForRatio) {
+  const std::int16_t n = NumImpellersAtRPM();
+  if (n == 0) return 0.0f;
+  auto d = [this](std::int16_t k) { return impellers_[static_cast<std::size_t>(k - 1)].adjusted->ImpellerDiaSolver; };
+  const float D = ImpellerSizeSolver;
+  const bool dataSetAlwaysByCQ = curve != 0;
+  if (d(1) >= D || impellerVariationType_ == 0 || (case1AlsoForRatio && impellerVariationType_ == 1)) {
+    return ImpellerValue(1, curve, q, dataSetAlwaysByCQ);
+  }
+  if (D >= d(n)) return ImpellerValue(n, curve, q, true);
+  std::int16_t k = 2;
+  while (k < n && d(k) < D) ++k;
+  const float ylo = ImpellerValue(static_cast<std::int16_t>(k - 1), curve, q, true);
+  const float yhi = ImpellerValue(k, curve, q, true);
+  if (meanBetween) return CommonNumbers::Average(ylo, yhi);
+  const float dlo = d(static_cast<std::int16_t>(k - 1));
+  const float dhi = d(k);
+  return CommonNumbers::QuadraticInterpolate3(D, dlo, dlo + 0.25f * (dhi - dlo), dhi, ylo, CommonNumbers::Average(ylo, yhi), yhi);
+}
+
+float CJctPump::GetPumpDP(double flow) {
+  const double q = flow / NumberParallelPumps();
+  if (pumpType_ == 3 || pumpType_ == 4) {
+    return static_cast<float>(PressureRiseSolver / NumberSeriesPumps() * PumpCH * NumberSeriesPumps());
+  }
+  if (pumpType_ != 0) return 0.0f;
+  return WorkingValue(0, q, false, false) * static_cast<float>(NumberSeriesPumps());
+}
+
+float CJctPump::GetPumpNPSH(double flow) {
+  const double q = flow / NumberParallelPumps();
+  if (pumpType_ != 0) {
+    return NominalNPSHFeet > static_cast<float>(COMMON::GetSpecialValue(0, true)) ? NominalNPSHFeet : 0.0f;
+  }
+  return WorkingValue(1, q, false, true);
+}
+
+float CJctPump::GetPumpEfficiency(double flow) {
+  const double q = flow / NumberParallelPumps();
+  if (pumpType_ != 0) return NominalEfficiencyDecimal > 0.0f ? NominalEfficiencyDecimal * PumpCE : 1.0f;
+  if (PowerType == 1) {
+    if (impellers_.empty() || !impellers_.front().source->EfficiencyDataExists() || flow <= 0.0) return 1.0f;
+    const double h = GetHtoP();
+    const double fluid = h != 0.0 ? GetPumpDP(flow) / h * flow * kFtLbfToBtu : 0.0;
+    const double power = GetPumpPower(flow);
+    return power != 0.0 ? static_cast<float>(fluid / power) : 1.0f;
+  }
+  return WorkingValue(2, q, true, true);
+}
+
+double CJctPump::GetPumpPower(double flow) {
+  const double q = flow / NumberParallelPumps();
+  const double pumps = static_cast<double>(NumberParallelPumps()) * NumberSeriesPumps();
+  if (pumpType_ == 0 && PowerType == 1) return WorkingValue(2, q, true, true) * pumps;
+  const double h = GetHtoP();
+  const double fluid = h != 0.0 ? GetPumpDP(flow) / h * flow * kFtLbfToBtu : 0.0;
+  const double eff = GetPumpEfficiency(flow);
+  return eff > 0.0 ? fluid / eff : fluid;
+}
