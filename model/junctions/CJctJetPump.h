@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDefinedItems.h"
 
 class CJctCommon;
 namespace ui {
@@ -101,10 +102,6 @@ class CJctJetPump : public CJctType {
   std::int16_t optimizeFlag_ = 0;
   std::vector<std::int16_t> mdParams_{0};
   std::vector<std::int16_t> tempMDParams_{0};
-  struct DefinedItem {
-    std::string name;
-    std::int16_t defined = 0;
-  };
-  std::vector<DefinedItem> definedItems_{DefinedItem{}};
+  JctDefinedItems definedItems_;
   std::array<std::string, 10> dataOrigin_{};
 };

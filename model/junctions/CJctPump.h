@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/junctions/CJctType.h"
+#include "model/junctions/JctDefinedItems.h"
 
 class CJctCommon;
 namespace ui {
@@ -295,7 +296,7 @@ class CJctPump : public CJctType {
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
   void TransferMDSettings();
   void AddDefinedItem(const std::string& name, bool defined);
-  std::int16_t NumDefinedItems() const { return static_cast<std::int16_t>(definedItems_.size() - 1); }
+  std::int16_t NumDefinedItems() const { return definedItems_.Count(); }
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   bool JctConnectionsOK(CJctCommon& jct) override;
@@ -362,10 +363,6 @@ class CJctPump : public CJctType {
 
   std::vector<std::int16_t> mdParams_{0};
   std::vector<std::int16_t> tempMDParams_{0};
-  struct DefinedItem {
-    std::string name;
-    std::int16_t defined = 0;
-  };
-  std::vector<DefinedItem> definedItems_{DefinedItem{}};
+  JctDefinedItems definedItems_;
   std::array<std::string, 51> dataOrigin_{};
 };

@@ -74,32 +74,11 @@ void CJctPump::TransferMDSettings() {
 // ---- defined items ---------------------------------------------------------------------------------
 
 void CJctPump::AddDefinedItem(const std::string& name, bool defined) {
-  definedItems_.push_back(DefinedItem{name, static_cast<std::int16_t>(defined ? -1 : 0)});
+  definedItems_.Add(name, defined);
 }
 
 void CJctPump::GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly, std::string& text) {
-  auto matches = [status](const DefinedItem& item) {
-    return status == 2 || (status == 0 ? item.defined == 0 : item.defined != 0);
-  };
-  if (line == -2) {
-    definedItems_.assign(1, DefinedItem{});
-    return;
-  }
-  text.clear();
-  if (line == -1) {
-    std::int16_t count = 0;
-    for (std::size_t i = 1; i < definedItems_.size(); ++i) count += matches(definedItems_[i]) ? 1 : 0;
-    line = count;
-    return;
-  }
-  for (std::size_t i = static_cast<std::size_t>(std::max<std::int16_t>(line, 0)) + 1; i < definedItems_.size(); ++i) {
-    if (!matches(definedItems_[i])) continue;
-    text = definedItems_[i].name;
-    if (!definitionOnly) text += definedItems_[i].defined != 0 ? " = Defined" : " = Undefined";
-    line = static_cast<std::int16_t>(i);
-    return;
-  }
-  line = 0;
+  definedItems_.GetPropertyDefinedString(line, status, definitionOnly, text);
 }
 
 bool CJctPump::JctConnectionsOK(CJctCommon& jct) {
