@@ -234,11 +234,15 @@ bool QtBackend::chooseFont(FontChoice& font) {
   return true;
 }
 
-bool QtBackend::printerSetup(PrinterSettings& settings) {
-  router().noteInterruption();
+namespace {
+
+// Runs a printer or page-setup dialog on the settings; false when cancelled.
+template <class Dialog>
+bool RunPrinterDialog(QtBackend& backend, PrinterSettings& settings) {
+  backend.router().noteInterruption();
   QPrinter printer(QPrinter::HighResolution);
   ApplySettings(printer, settings);
-  QPointer<QPrintDialog> dlg = new QPrintDialog(&printer, DialogParent(*this));
+  QPointer<Dialog> dlg = new Dialog(&printer, DialogParent(backend));
   int shown = dlg->exec();
   if (!dlg) return false;
   delete dlg.data();
@@ -247,18 +251,11 @@ bool QtBackend::printerSetup(PrinterSettings& settings) {
   return true;
 }
 
-bool QtBackend::pageSetup(PrinterSettings& settings) {
-  router().noteInterruption();
-  QPrinter printer(QPrinter::HighResolution);
-  ApplySettings(printer, settings);
-  QPointer<QPageSetupDialog> dlg = new QPageSetupDialog(&printer, DialogParent(*this));
-  int shown = dlg->exec();
-  if (!dlg) return false;
-  delete dlg.data();
-  if (shown != QDialog::Accepted) return false;
-  ReadSettings(printer, settings);
-  return true;
-}
+}  // namespace
+
+bool QtBackend::printerSetup(PrinterSettings& settings) { return RunPrinterDialog<QPrintDialog>(*this, settings); }
+
+bool QtBackend::pageSetup(PrinterSettings& settings) { return RunPrinterDialog<QPageSetupDialog>(*this, settings); }
 
 bool QtBackend::browseForFolder(const std::string& title, std::string& folder) {
   router().noteInterruption();
