@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -372,8 +373,13 @@ void CPipe::UpdateDerivedSizes(std::int32_t diaChangeType) {
 
   // The pipe's type in the material library gives the wall thickness and the material its
   // density; a pipe whose type is not found has no wall mass.
-  const double tw = -1.0;
-  const double rhoMaterial = 0.0;
+  float twLibrary = -1.0f, rhoLibrary = 0.0f;
+  if (kind == 1)
+    PIPEMod::GetLibraryWallData(Material, SolverSize, SolverMaterialType, twLibrary, rhoLibrary);
+  else
+    PIPEMod::GetLibraryWallData(Material, Size, MaterialType, twLibrary, rhoLibrary);
+  const double tw = twLibrary;
+  const double rhoMaterial = rhoLibrary;
 
   double a = 0.0, an = 0.0, p = 0.0, v = 0.0;
   bool perimeterComputed = false;
@@ -494,8 +500,17 @@ void CPipe::UpdateInsulationFromMaterial(std::int32_t /*diaChangeType*/) {
   // Insulation data sets come from the material library in the same way.
 }
 
-void CPipe::UpdateWallLayerThickness(std::int32_t /*diaChangeType*/) {
+void CPipe::UpdateWallLayerThickness(std::int32_t diaChangeType) {
   // The wall layer takes the library type's wall thickness; without the library it keeps its own.
+  if (loadFlag_ || HeatTransferModel != 2) return;
+  const bool solverSide = diaChangeType == 1 || diaChangeType == 3;
+  float tw = -1.0f, rho = 0.0f;
+  if (!PIPEMod::GetLibraryWallData(Material, solverSide ? SolverSize : Size,
+                                   solverSide ? SolverMaterialType : MaterialType, tw, rho))
+    return;
+  CHTResistance& wall = *layers_[2];
+  if (!wall.Applied || !IsSpecified(wall.ThicknessUnits())) return;
+  wall.SetThickness(tw / Units::LengthToFeetFactor(wall.ThicknessUnits()));
 }
 
 void CPipe::UpdateEps() {
