@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/database/CPipeMaterial.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -490,10 +491,59 @@ void CPipe::UpdateDerivedSizes(std::int32_t diaChangeType) {
   UpdateTotalK(kind);
 }
 
-void CPipe::UpdateRoughnessFromMaterial(std::int32_t /*diaChangeType*/) {
+void CPipe::UpdateRoughnessFromMaterial(std::int32_t diaChangeType) {
   // The friction data sets of the material library replace the pipe's values only when the
   // pipe names a material and a data set and the library holds both; a library that is not
   // loaded leaves the pipe's own values.
+  if (!IsSpecified(Material) || !IsSpecified(roughnessDB_)) return;
+  const bool solverSide = diaChangeType == 1 || diaChangeType == 3;
+  if (solverSide) {
+    if (SolverSize.empty()) SolverSize = Size;
+    if (SolverMaterialType.empty()) SolverMaterialType = MaterialType;
+  }
+  const CPipeType* type = PIPEMod::FindLibraryType(Material, solverSide ? SolverSize : Size,
+                                                   solverSide ? SolverMaterialType : MaterialType);
+  if (!type) return;
+  const std::int16_t index = type->FrictionDataSetIndex(roughnessDB_, -1);
+  const PipeFrictionDataSet* set = index > 0 ? type->FrictionSet(index) : nullptr;
+  if (!set) {
+    if (solverSide) {
+      solverRoughnessDB_ = "None";
+      UpdateEps();
+    } else {
+      roughnessDB_ = "None";
+    }
+    return;
+  }
+  if (solverSide) {
+    solverRoughnessDB_ = set->Description;
+    solverRoughnessType_ = set->Model;
+    solverRoughness_ = set->Value;
+    solverRoughnessUnits_ = IsSpecified(set->ValueUnits) ? set->ValueUnits : "None";
+    UpdateEps();
+    return;
+  }
+  const std::string name = set->Description;
+  SetRoughnessType(set->Model);
+  if (set->Model != 0 && set->Model != 10) {
+    SetRoughness(set->Value);
+    SetRoughnessUnits("None");
+  } else if (IsSpecified(roughnessUnits_) && IsSpecified(set->ValueUnits)) {
+    // Into the pipe's own units: a length for absolute roughness, a resistance for model 10.
+    double value = set->Value;
+    if (set->Model == 0) {
+      value *= static_cast<double>(Units::LengthToFeetFactor(set->ValueUnits)) *
+               Units::FeetToLengthFactor(roughnessUnits_);
+    } else {
+      const double pipeFactor = Units::ResistanceToBaseFactor(roughnessUnits_);
+      if (pipeFactor != 0.0) value *= Units::ResistanceToBaseFactor(set->ValueUnits) / pipeFactor;
+    }
+    SetRoughness(static_cast<float>(value));
+  } else {
+    SetRoughness(set->Value);
+    SetRoughnessUnits(set->ValueUnits);
+  }
+  roughnessDB_ = name;
 }
 
 void CPipe::UpdateInsulationFromMaterial(std::int32_t /*diaChangeType*/) {

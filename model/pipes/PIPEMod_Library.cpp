@@ -32,6 +32,11 @@ const CPipe* PipeAt(std::int16_t index) {
 
 }  // namespace
 
+const CPipeType* FindLibraryType(const std::string& material, const std::string& size,
+                                 const std::string& type) {
+  return FindType(material, size, type, nullptr);
+}
+
 bool GetLibraryWallData(const std::string& material, const std::string& size,
                         const std::string& type, float& wallThicknessFeet,
                         float& densityLbmPerFt3, std::int16_t* geometry, double* idFeet,

@@ -135,4 +135,36 @@ TEST_F(PipeLibrarySizesTest, SizeAndTypeChangesAreCheckedAgainstTheLibrary) {
   EXPECT_EQ(unknown.ChangePipeParams(11, 21, 0.0f, 0, "2 inch"), 4);
 }
 
+TEST_F(PipeLibrarySizesTest, RoughnessFromTheTypesFrictionDataSet) {
+  // Steel's "Standard" set is an absolute roughness of 0.0018 in; "Hazen-Williams" a C of 120.
+  CPipe pipe;
+  pipe.SetRoughnessType(0);
+  pipe.SetRoughnessUnits("mm");
+  pipe.SetRoughness(1.0f);
+  pipe.SetRoughnessDB("Standard");
+  MakePipe(pipe, 10.0f, "Steel", "2 inch", "40", 2.067f);
+  EXPECT_EQ(pipe.RoughnessDB(), "Standard");
+  EXPECT_EQ(pipe.RoughnessType(), 0);
+  EXPECT_EQ(pipe.RoughnessUnits(), "mm");
+  EXPECT_NEAR(pipe.Roughness(), 0.0018 * 25.4, 1e-6);
+  EXPECT_NEAR(pipe.eps(), 0.0018 / 12.0, 1e-8);
+
+  CPipe hazen;
+  hazen.SetRoughnessDB("Hazen-Williams");
+  MakePipe(hazen, 10.0f, "Steel", "2 inch", "40", 2.067f);
+  EXPECT_EQ(hazen.RoughnessType(), 3);
+  EXPECT_EQ(hazen.Roughness(), 120.0f);
+  EXPECT_EQ(hazen.RoughnessUnits(), "None");
+
+  // A data set the type does not hold is dropped; the pipe keeps its own values.
+  CPipe own;
+  own.SetRoughnessType(0);
+  own.SetRoughnessUnits("inches");
+  own.SetRoughness(0.01f);
+  own.SetRoughnessDB("Polished");
+  MakePipe(own, 10.0f, "Steel", "2 inch", "40", 2.067f);
+  EXPECT_EQ(own.RoughnessDB(), "None");
+  EXPECT_EQ(own.Roughness(), 0.01f);
+}
+
 }  // namespace
