@@ -546,8 +546,44 @@ void CPipe::UpdateRoughnessFromMaterial(std::int32_t diaChangeType) {
   roughnessDB_ = name;
 }
 
-void CPipe::UpdateInsulationFromMaterial(std::int32_t /*diaChangeType*/) {
-  // Insulation data sets come from the material library in the same way.
+void CPipe::UpdateInsulationFromMaterial(std::int32_t diaChangeType) {
+  // Insulation data sets come from the material library in the same way: a layer whose
+  // conductivity comes from the pipe material takes the type's data set of its name, or the
+  // type's default one.
+  if (HeatTransferModel != 2 || !IsSpecified(Material)) return;
+  const bool solverSide = diaChangeType == 1 || diaChangeType == 3;
+  if (solverSide) {
+    if (SolverSize.empty()) SolverSize = Size;
+    if (SolverMaterialType.empty()) SolverMaterialType = MaterialType;
+  }
+  const CPipeType* type = PIPEMod::FindLibraryType(Material, solverSide ? SolverSize : Size,
+                                                   solverSide ? SolverMaterialType : MaterialType);
+  if (!type) return;
+  for (std::int16_t i = 3; i <= 5; ++i) {
+    CHTResistance& layer = *layers_[i];
+    if (layer.ConductivitySourceType != 1) continue;
+    std::string name = solverSide ? layer.SolverConductivitySourceName : layer.ConductivitySourceName();
+    std::int16_t index = type->InsulationDataSetIndex(name, -1, true);
+    if (index == 0) {
+      name = type->InsulationDataSetAndDatabaseDefault();
+      index = type->InsulationDataSetIndex(name, -1, true);
+    }
+    const PipeInsulationDataSet* set = index > 0 ? type->InsulationSet(index) : nullptr;
+    const bool withThickness = set && IsSpecified(set->ThicknessUnits);
+    if (solverSide) {
+      layer.SolverConductivitySourceName = name;
+      if (withThickness) {
+        layer.SetSolverThickness(set->Thickness);
+        layer.SetSolverThicknessUnits(set->ThicknessUnits);
+      }
+    } else {
+      layer.SetConductivitySourceName(name);
+      if (withThickness) {
+        layer.SetThickness(set->Thickness);
+        layer.SetThicknessUnits(set->ThicknessUnits);
+      }
+    }
+  }
 }
 
 void CPipe::UpdateWallLayerThickness(std::int32_t diaChangeType) {

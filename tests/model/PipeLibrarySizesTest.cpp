@@ -167,4 +167,29 @@ TEST_F(PipeLibrarySizesTest, RoughnessFromTheTypesFrictionDataSet) {
   EXPECT_EQ(own.Roughness(), 0.01f);
 }
 
+TEST_F(PipeLibrarySizesTest, InsulationLayersTakeTheTypesDataSet) {
+  CUSTOM::AddCustomPipeMaterial("0,Tube,,,,,,,10,,0,1,,0", 1);
+  CUSTOM::AddCustomPipeMaterial("0,Tube,S,,,,,,10,,0,1,,0", 1);
+  CUSTOM::AddCustomPipeMaterial("0,Tube,S,A,1,inches,0.1,inches,10,,0,1,Wrap,1,Wrap,Glass,2,inches", 1);
+  ASSERT_NE(PIPEMod::FindLibraryType("Tube", "S", "A"), nullptr);
+  CPipe pipe;
+  pipe.HeatTransferModel = 2;
+  CHTResistance& fromLibrary = pipe.HTResistance(3);
+  fromLibrary.Applied = true;
+  fromLibrary.ConductivitySourceType = 1;
+  fromLibrary.SetConductivitySourceName("Unknown (Nowhere)");
+  CHTResistance& own = pipe.HTResistance(4);
+  own.Applied = true;
+  own.ConductivitySourceType = 0;
+  own.SetThicknessUnits("mm");
+  own.SetThickness(3.0f);
+  MakePipe(pipe, 10.0f, "Tube", "S", "A", 1.0f);
+  // A name the type does not hold gives way to the type's default set.
+  EXPECT_EQ(fromLibrary.ConductivitySourceName(), "Wrap (Glass)");
+  EXPECT_EQ(fromLibrary.Thickness(), 2.0f);
+  EXPECT_EQ(fromLibrary.ThicknessUnits(), "inches");
+  EXPECT_EQ(own.Thickness(), 3.0f);
+  EXPECT_EQ(own.ThicknessUnits(), "mm");
+}
+
 }  // namespace
