@@ -8,6 +8,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
+#include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
 
 namespace {
@@ -147,10 +148,20 @@ void CFluid::SetSolidFractions(float inputPressure, float inputTemperature) {
       Assign(muF, FLUID::GetSteamProperty(1, 2, 13, inputPressure, inputTemperature, -1, false, 1) *
                       Units::BaseToViscosityFactor("Pa-sec"));
       break;
+    case 2:
+    case 3: {
+      // Chempak fluids and mixtures: the liquid's density, and its viscosity, from the vapour
+      // phase when the liquid gives none.
+      std::int16_t error = 0;
+      Assign(rhoF, Chempak::GetChempakProperty(2, inputPressure, inputTemperature, 0, error, 0, 0, 1.0f) /
+                       kLbmPerFt3PerKgPerM3);
+      double mu = Chempak::GetChempakProperty(6, inputPressure, inputTemperature, 0, error, 0, 0, 1.0f);
+      if (mu == 0.0) mu = Chempak::GetChempakProperty(6, inputPressure, inputTemperature, 0, error, 1, 0, 1.0f);
+      Assign(muF, mu * Units::BaseToViscosityFactor("Pa-sec"));
+      break;
+    }
     default:
-      // Chempak fluids and mixtures are asked through the Chempak method, which gives their
-      // carrier properties once it is part of the program; until then, and for the other
-      // types, the carrier keeps its last values.
+      // Other types keep the carrier's last values.
       break;
   }
   DensityPureFluid = rhoF;

@@ -151,6 +151,12 @@ void RemoveFluidFromList(const std::string& fluidName, std::int16_t fluidType, s
   sp.NumFluids = static_cast<std::int16_t>(last - 1);
 }
 
+void SetSolidInformationAllPipes() {
+  if (WORKMOD::GetSlurryModelMode() == 0) return;
+  for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i)
+    if (GLOBAL::PipeList[i]) GLOBAL::PipeList[i]->SetSolidInformation();
+}
+
 void RemoveUnusedFluids() {
   SysPropsData& sp = COMPDATA::SysProps;
   const bool perPipe = PerPipeMode();

@@ -28,6 +28,8 @@ std::int16_t FindFluidIndex(const SysPropsData& sysProps, const std::string& flu
                             std::int16_t pipeIndex);
 void RemoveFluidFromList(const std::string& fluidName, std::int16_t fluidType, std::int16_t index);
 void RemoveUnusedFluids();
+// With a slurry model in use, every pipe of the model refreshes its slurry values.
+void SetSolidInformationAllPipes();
 bool IsFluidUsedByOtherPipe(const std::string& fluidName, std::int16_t fluidType, std::int32_t pipeNumber);
 bool IsFluidUsedByOtherGroup(const std::string& fluidName, std::int16_t fluidType, const std::string& groupName);
 std::string GetFluidAlias(const std::string& fluidName);

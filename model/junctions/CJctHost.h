@@ -129,9 +129,9 @@ class CJctHost {
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
   // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0
   // until computed. Result flow of the pipe as mass flow in lbm/s.
-  virtual float PipeDensity(std::int16_t /*pipeIndex*/) const { return 0.0f; }
-  virtual float PipeHToP(std::int16_t /*pipeIndex*/) const { return 0.0f; }
-  virtual double PipeOutputFlow(std::int16_t /*pipeIndex*/) const { return 0.0; }
+  virtual float PipeDensity(std::int16_t pipeIndex) const;
+  virtual float PipeHToP(std::int16_t pipeIndex) const;
+  virtual double PipeOutputFlow(std::int16_t pipeIndex) const;
   // The system properties' density in lbm/ft3, 0 when its units are not specified.
   virtual float SystemDensity() const;
   // Local over standard gravity (the system properties' gravity).

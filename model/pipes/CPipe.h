@@ -374,6 +374,9 @@ class CPipe {
   float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
         SLROutput_Vt85 = 0, SLROutput_Cd50 = 0, SLROutput_Cd85 = 0, SLROutput_Sm = 0,
         SLROutput_Sf = 0, SLROutput_Ss = 0, SLROutput_Cvd = 0;
+  // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
+  // fluid (entry 1 when the pipe names none); nothing otherwise.
+  void SetSolidInformation();
 
   // ---- derived sizes (feet, square feet) by diameter kind: 0 input, 1 solver, 2 and 3 the
   // same net of internal layers or of the scaling factor ----

@@ -6,6 +6,10 @@
 #include "common/CTagRegister.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -367,6 +371,13 @@ std::int32_t ApplyReal(std::int32_t code, float newValue, float& value) {
   }
 }
 
+// The library material of that name, or null.
+const CPipeMaterial* LibraryMaterial(const std::string& name) {
+  const std::int16_t m = CUSTOM::FindPipeMaterialIndex(DBText::Trim(name));
+  if (m <= 0 || m >= static_cast<std::int16_t>(COMPDATA::PipeMaterials.size())) return nullptr;
+  return COMPDATA::PipeMaterials[static_cast<std::size_t>(m)].get();
+}
+
 std::int32_t ApplyInteger(std::int32_t code, std::int16_t newValue, std::int16_t& value) {
   switch (code) {
     case 11: value = newValue; return 0;
@@ -463,11 +474,35 @@ std::int32_t CPipe::ChangePipeParams(std::int32_t parameterID, std::int32_t chan
       std::string name = parameterID == 11 ? Size : MaterialType;
       if ((code = ApplyText(changeCode, newStringParam, name)) != 0) return code;
       // The new name must be a size (or type) of the material in the pipe material library.
-      return 4;
+      const CPipeMaterial* material = LibraryMaterial(Material);
+      if (!material) return 4;
+      if (parameterID == 11) {
+        if (material->GetSizeIndex(DBText::Trim(name)) == 0) return 4;
+        Size = name;
+      } else {
+        const std::int16_t sizeIndex = material->GetSizeIndex(DBText::Trim(Size));
+        if (sizeIndex == 0 || material->PipeSize(sizeIndex)->GetTypeIndex(DBText::Trim(name)) == 0)
+          return 4;
+        MaterialType = name;
+      }
+      UpdateIDFeetFromInput();
+      UpdateDerivedSizes(0);
+      return 0;
     }
-    case 12:
+    case 12: {
+      if (geometry_ != 0 || Material == "(Unspecified)") return 3;
       // The material and its current size must be found in the pipe material library.
-      return 3;
+      const CPipeMaterial* material = LibraryMaterial(Material);
+      if (!material) return 3;
+      std::int16_t sizeIndex = material->GetSizeIndex(DBText::Trim(Size));
+      if (sizeIndex == 0) return 3;
+      if ((code = ApplyInteger(changeCode, newIntParam, sizeIndex)) != 0) return code;
+      if (sizeIndex < 1 || sizeIndex > material->NumSizes()) return 4;
+      Size = material->PipeSize(sizeIndex)->Name;
+      UpdateIDFeetFromInput();
+      UpdateDerivedSizes(0);
+      return 0;
+    }
     case 15:
       if (geometry_ != 0 || (IsSpecified(Material) && Material != "(Unspecified)")) return 3;
       real = id_;

@@ -7,6 +7,8 @@
 #include "common/COMMON.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
@@ -372,8 +374,13 @@ void CPipe::UpdateDerivedSizes(std::int32_t diaChangeType) {
 
   // The pipe's type in the material library gives the wall thickness and the material its
   // density; a pipe whose type is not found has no wall mass.
-  const double tw = -1.0;
-  const double rhoMaterial = 0.0;
+  float twLibrary = -1.0f, rhoLibrary = 0.0f;
+  if (kind == 1)
+    PIPEMod::GetLibraryWallData(Material, SolverSize, SolverMaterialType, twLibrary, rhoLibrary);
+  else
+    PIPEMod::GetLibraryWallData(Material, Size, MaterialType, twLibrary, rhoLibrary);
+  const double tw = twLibrary;
+  const double rhoMaterial = rhoLibrary;
 
   double a = 0.0, an = 0.0, p = 0.0, v = 0.0;
   bool perimeterComputed = false;
@@ -484,18 +491,112 @@ void CPipe::UpdateDerivedSizes(std::int32_t diaChangeType) {
   UpdateTotalK(kind);
 }
 
-void CPipe::UpdateRoughnessFromMaterial(std::int32_t /*diaChangeType*/) {
+void CPipe::UpdateRoughnessFromMaterial(std::int32_t diaChangeType) {
   // The friction data sets of the material library replace the pipe's values only when the
   // pipe names a material and a data set and the library holds both; a library that is not
   // loaded leaves the pipe's own values.
+  if (!IsSpecified(Material) || !IsSpecified(roughnessDB_)) return;
+  const bool solverSide = diaChangeType == 1 || diaChangeType == 3;
+  if (solverSide) {
+    if (SolverSize.empty()) SolverSize = Size;
+    if (SolverMaterialType.empty()) SolverMaterialType = MaterialType;
+  }
+  const CPipeType* type = PIPEMod::FindLibraryType(Material, solverSide ? SolverSize : Size,
+                                                   solverSide ? SolverMaterialType : MaterialType);
+  if (!type) return;
+  const std::int16_t index = type->FrictionDataSetIndex(roughnessDB_, -1);
+  const PipeFrictionDataSet* set = index > 0 ? type->FrictionSet(index) : nullptr;
+  if (!set) {
+    if (solverSide) {
+      solverRoughnessDB_ = "None";
+      UpdateEps();
+    } else {
+      roughnessDB_ = "None";
+    }
+    return;
+  }
+  if (solverSide) {
+    solverRoughnessDB_ = set->Description;
+    solverRoughnessType_ = set->Model;
+    solverRoughness_ = set->Value;
+    solverRoughnessUnits_ = IsSpecified(set->ValueUnits) ? set->ValueUnits : "None";
+    UpdateEps();
+    return;
+  }
+  const std::string name = set->Description;
+  SetRoughnessType(set->Model);
+  if (set->Model != 0 && set->Model != 10) {
+    SetRoughness(set->Value);
+    SetRoughnessUnits("None");
+  } else if (IsSpecified(roughnessUnits_) && IsSpecified(set->ValueUnits)) {
+    // Into the pipe's own units: a length for absolute roughness, a resistance for model 10.
+    double value = set->Value;
+    if (set->Model == 0) {
+      value *= static_cast<double>(Units::LengthToFeetFactor(set->ValueUnits)) *
+               Units::FeetToLengthFactor(roughnessUnits_);
+    } else {
+      const double pipeFactor = Units::ResistanceToBaseFactor(roughnessUnits_);
+      if (pipeFactor != 0.0) value *= Units::ResistanceToBaseFactor(set->ValueUnits) / pipeFactor;
+    }
+    SetRoughness(static_cast<float>(value));
+  } else {
+    SetRoughness(set->Value);
+    SetRoughnessUnits(set->ValueUnits);
+  }
+  roughnessDB_ = name;
 }
 
-void CPipe::UpdateInsulationFromMaterial(std::int32_t /*diaChangeType*/) {
-  // Insulation data sets come from the material library in the same way.
+void CPipe::UpdateInsulationFromMaterial(std::int32_t diaChangeType) {
+  // Insulation data sets come from the material library in the same way: a layer whose
+  // conductivity comes from the pipe material takes the type's data set of its name, or the
+  // type's default one.
+  if (HeatTransferModel != 2 || !IsSpecified(Material)) return;
+  const bool solverSide = diaChangeType == 1 || diaChangeType == 3;
+  if (solverSide) {
+    if (SolverSize.empty()) SolverSize = Size;
+    if (SolverMaterialType.empty()) SolverMaterialType = MaterialType;
+  }
+  const CPipeType* type = PIPEMod::FindLibraryType(Material, solverSide ? SolverSize : Size,
+                                                   solverSide ? SolverMaterialType : MaterialType);
+  if (!type) return;
+  for (std::int16_t i = 3; i <= 5; ++i) {
+    CHTResistance& layer = *layers_[i];
+    if (layer.ConductivitySourceType != 1) continue;
+    std::string name = solverSide ? layer.SolverConductivitySourceName : layer.ConductivitySourceName();
+    std::int16_t index = type->InsulationDataSetIndex(name, -1, true);
+    if (index == 0) {
+      name = type->InsulationDataSetAndDatabaseDefault();
+      index = type->InsulationDataSetIndex(name, -1, true);
+    }
+    const PipeInsulationDataSet* set = index > 0 ? type->InsulationSet(index) : nullptr;
+    const bool withThickness = set && IsSpecified(set->ThicknessUnits);
+    if (solverSide) {
+      layer.SolverConductivitySourceName = name;
+      if (withThickness) {
+        layer.SetSolverThickness(set->Thickness);
+        layer.SetSolverThicknessUnits(set->ThicknessUnits);
+      }
+    } else {
+      layer.SetConductivitySourceName(name);
+      if (withThickness) {
+        layer.SetThickness(set->Thickness);
+        layer.SetThicknessUnits(set->ThicknessUnits);
+      }
+    }
+  }
 }
 
-void CPipe::UpdateWallLayerThickness(std::int32_t /*diaChangeType*/) {
+void CPipe::UpdateWallLayerThickness(std::int32_t diaChangeType) {
   // The wall layer takes the library type's wall thickness; without the library it keeps its own.
+  if (loadFlag_ || HeatTransferModel != 2) return;
+  const bool solverSide = diaChangeType == 1 || diaChangeType == 3;
+  float tw = -1.0f, rho = 0.0f;
+  if (!PIPEMod::GetLibraryWallData(Material, solverSide ? SolverSize : Size,
+                                   solverSide ? SolverMaterialType : MaterialType, tw, rho))
+    return;
+  CHTResistance& wall = *layers_[2];
+  if (!wall.Applied || !IsSpecified(wall.ThicknessUnits())) return;
+  wall.SetThickness(tw / Units::LengthToFeetFactor(wall.ThicknessUnits()));
 }
 
 void CPipe::UpdateEps() {

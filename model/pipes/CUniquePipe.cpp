@@ -77,10 +77,17 @@ std::int16_t CUniquePipe::GetMSTPartIndex(std::int16_t part) const {
 
 void CUniquePipe::SetMassValue(const std::string& material, const std::string& size,
                                const std::string& type) {
-  std::int16_t m = 0, s = 0, t = 0;
-  PIPEMod::FindPipeSizeIndexes(material, size, type, m, s, t);
   // The wall cross-section and the material's density come from the library type.
   LbmMassPerFt = 0.0f;
+  float tw = 0.0f, rho = 0.0f;
+  std::int16_t geometry = 0;
+  double d = 0.0, w = 0.0, h = 0.0;
+  if (!PIPEMod::GetLibraryWallData(material, size, type, tw, rho, &geometry, &d, &w, &h)) return;
+  const double t = tw;
+  double area = 0.0;
+  if (geometry == 0) area = 0.785398175 * ((d + 2.0 * t) * (d + 2.0 * t) - d * d);
+  else if (geometry == 4) area = 2.0 * w * t + 2.0 * h * t + 4.0 * t * t;
+  LbmMassPerFt = static_cast<float>(area * rho);
 }
 
 std::int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::string& size,

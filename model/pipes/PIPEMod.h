@@ -80,6 +80,7 @@ void FillMaterialCombo(ui::ComboBox& combo, bool withUnspecified, bool cylindric
 
 // ---- the model's pipes, drawing, folding and slurry factors ----
 class CRawDataSet;
+class CPipeType;
 
 namespace PIPEMod {
 // The folding of GetMaterialTypeNames: "STD", "XXS" or "XS" when the name contains it.
@@ -115,6 +116,19 @@ void GetLibraryTypeID(const std::string& material, const std::string& size,
 void GetLibraryTypeDimensions(const std::string& material, const std::string& size,
                               const std::string& type, float& dim1, std::string& units1,
                               float& dim2, std::string& units2, float& id, std::string& idUnits);
+// The library type of the names, or null unless material, size and type are all found.
+const CPipeType* FindLibraryType(const std::string& material, const std::string& size,
+                                 const std::string& type);
+// The wall data of a library type: its wall thickness in feet and its material's density in
+// lbm/ft3 (the constant term of the density fit, 0 when the fit has no units). False, with the
+// thickness -1 and the density 0, unless material, size and type are all found. With the
+// optional outputs, the material's geometry and the type's own inner diameter and
+// non-cylindrical dimensions in feet.
+bool GetLibraryWallData(const std::string& material, const std::string& size,
+                        const std::string& type, float& wallThicknessFeet,
+                        float& densityLbmPerFt3, std::int16_t* geometry = nullptr,
+                        double* idFeet = nullptr, double* dim1Feet = nullptr,
+                        double* dim2Feet = nullptr);
 }  // namespace PIPEMod
 
 // ---- list and combo fillers ----

@@ -4,6 +4,8 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "common/Units.h"
+#include "model/pipes/PipeText.h"
 
 namespace PIPEMod {
 
@@ -29,6 +31,34 @@ const CPipe* PipeAt(std::int16_t index) {
 }
 
 }  // namespace
+
+const CPipeType* FindLibraryType(const std::string& material, const std::string& size,
+                                 const std::string& type) {
+  return FindType(material, size, type, nullptr);
+}
+
+bool GetLibraryWallData(const std::string& material, const std::string& size,
+                        const std::string& type, float& wallThicknessFeet,
+                        float& densityLbmPerFt3, std::int16_t* geometry, double* idFeet,
+                        double* dim1Feet, double* dim2Feet) {
+  wallThicknessFeet = -1.0f;
+  densityLbmPerFt3 = 0.0f;
+  const CPipeMaterial* mat = nullptr;
+  const CPipeType* pipeType = FindType(material, size, type, &mat);
+  if (!pipeType || !mat) return false;
+  wallThicknessFeet = pipeType->WallThicknessFeet();
+  const std::string densityUnits = mat->Properties.PropertyUnits(0);
+  if (PipeText::IsSpecified(densityUnits))
+    densityLbmPerFt3 = mat->Properties.CurveFitConstant(0, 0) * Units::DensityToLbmPerFt3Factor(densityUnits);
+  if (geometry) *geometry = mat->Geometry;
+  const auto feet = [](float value, const std::string& units) {
+    return PipeText::IsSpecified(units) ? static_cast<double>(value) * Units::LengthToFeetFactor(units) : 0.0;
+  };
+  if (idFeet) *idFeet = feet(pipeType->ID, pipeType->IDUnits);
+  if (dim1Feet) *dim1Feet = feet(pipeType->NonCylinder1, pipeType->NonCylinder1Units);
+  if (dim2Feet) *dim2Feet = feet(pipeType->NonCylinder2, pipeType->NonCylinder2Units);
+  return true;
+}
 
 void GetLibraryTypeID(const std::string& material, const std::string& size,
                       const std::string& type, float& id, std::string& idUnits) {

@@ -237,6 +237,18 @@ TEST_F(ChempakData, LiquidPropertiesAtTemperatureAndPressure) {
   EXPECT_NEAR(Get(7, nearPv, 540, 0, 0), 0.0867264, Rel(0.0867264));
 }
 
+TEST_F(ChempakData, SlurryCarrierPropertiesOfAChempakFluid) {
+  Read(1);
+  const double psia = 2e6 * 0.0001450377;  // 2 MPa at 300 K
+  CFluid& fluid = *COMPDATA::SysProps.Fluids[1];
+  fluid.DensityPureFluid = fluid.ViscosityPureFluid = -1.0f;
+  fluid.SetSolidFractions(static_cast<float>(psia), 540.0f);
+  // 55.524182 lbm/ft3 and 5.124550e-4 lbm/ft-s in kg/m3 and Pa-s.
+  EXPECT_NEAR(fluid.DensityPureFluid, 55.524182 / 0.06242796548856326, Rel(889.41));
+  EXPECT_NEAR(fluid.ViscosityPureFluid, 5.124550e-4 * 1.488164, Rel(7.626e-4));
+  EXPECT_EQ(fluid.DensityMixture, fluid.DensityPureFluid);
+}
+
 TEST_F(ChempakData, StandardAccuracyInterpolatesBilinearly) {
   Read(1);
   COMPDATA::SysProps.ChempakAccuracy = 2;

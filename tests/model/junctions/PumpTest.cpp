@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/pipes/CPipe.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
@@ -216,6 +217,33 @@ TEST_F(PumpCurveTest, DensityAndHeadToPressureOutsideTheModel) {
   CJctPump& inModel = AddPump(1);  // no pipes: the default density, its head-to-pressure factor
   EXPECT_DOUBLE_EQ(inModel.GetDensity(), 62.3);
   EXPECT_NEAR(inModel.GetHtoP(), 62.3 / 144.0, 1e-6);
+}
+
+TEST_F(PumpCurveTest, DensityHeadToPressureAndFlowFromTheFirstPipe) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::NumPipes = 1;
+  pumpHost.PipeCount = 1;
+  CJctCommon& jct = AddTyped(17, 1);
+  jct.AddPipe(1, false, false);
+  CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+  CPipe& pipe = *GLOBAL::PipeList[1];
+  COMPDATA::SysProps.Gravity = 1.0f;
+  pipe.Setrho(50.0f);
+  pipe.OutputFlowPipe = 12.5;
+  EXPECT_NEAR(pump.GetDensity(), 50.0, 1e-5);
+  EXPECT_NEAR(pump.GetHtoP(), 50.0 / 144.0, 1e-6);
+  const CJctHost plainHost;
+  EXPECT_EQ(plainHost.PipeOutputFlow(1), 12.5);
+  EXPECT_FLOAT_EQ(plainHost.PipeDensity(1), 50.0f);
+  for (std::int16_t outside : {0, 2, -1}) {
+    EXPECT_EQ(plainHost.PipeDensity(outside), 0.0f);
+    EXPECT_EQ(plainHost.PipeHToP(outside), 0.0f);
+    EXPECT_EQ(plainHost.PipeOutputFlow(outside), 0.0);
+  }
+  GLOBAL::PipeList.clear();
+  GLOBAL::NumPipes = 0;
 }
 
 // ---- working curves --------------------------------------------------------------------------------
