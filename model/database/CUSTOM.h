@@ -20,6 +20,9 @@ std::string LocalUserDatabaseTitle();
 // Replaces all connections by the internal database (1) and the local user database (2),
 // creating either file, holding only its title line, when it is missing.
 void ReadDatabaseList();
+// Drops every connection and empties every item list read from the databases (as before the
+// first reading).
+void ClearDatabaseLists();
 // Reads every connected database into the item lists (fluids, components, materials,
 // insulation, solids, fittings), then drops and reports duplicate fluids and components.
 void ReadUserDataFile();

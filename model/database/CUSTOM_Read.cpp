@@ -199,6 +199,25 @@ void ReadDatabaseList() {
   COMPDATA::NumStandardDatabaseConnections = 2;
 }
 
+void ClearDatabaseLists() {
+  COMPDATA::DatabaseConnections.clear();
+  COMPDATA::DatabaseConnections.resize(1);
+  COMPDATA::NumDatabaseConnections = 0;
+  COMPDATA::NumStandardDatabaseConnections = 0;
+  COMPDATA::CustomFluidNames.clear();
+  COMPDATA::CustomFluidNames.resize(1);
+  COMPDATA::CustomJcts.clear();
+  COMPDATA::CustomJcts.resize(1);
+  ClearPipeMaterials();
+  COMPDATA::InsulationNames.clear();
+  COMPDATA::InsulationNames.resize(1);
+  COMPDATA::Solids.clear();
+  COMPDATA::Solids.resize(1);
+  COMPDATA::AddLossMgr.reset();
+  g_damagedSections.clear();
+  g_duplicateReport.clear();
+}
+
 void ReadUserDataFile() {
   std::map<std::string, std::unique_ptr<ChainFile>> files;
   g_chainFiles = &files;

@@ -2,6 +2,7 @@
 // the folder lists, OK, Cancel and the default buttons.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +24,7 @@ class GeneralPreferencesWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::RouteCommonMessageBoxes();
-    folder = fs::temp_directory_path() /
+    folder = fs::path(std::getenv("RUREVUV_HOME")) /
              ("rurevuv-gpw-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "models");
     GLOBAL::SettingsFilePath = (folder / "Rurevuv7.ini").string();

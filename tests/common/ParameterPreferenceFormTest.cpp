@@ -2,6 +2,7 @@
 // output units, Cancel, the defaults and the preference files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +34,7 @@ class ParameterPreferencesWindow : public ::testing::Test {
     COMPDATA::ResetDefaultUnits();
     COMPDATA::SysProps = SysPropsData{};
     COMPDATA::OutputControl = OutputControlData{};
-    folder = fs::temp_directory_path() /
+    folder = fs::path(std::getenv("RUREVUV_HOME")) /
              ("rurevuv-ppw-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     GLOBAL::SettingsFilePath = (folder / "Rurevuv7.ini").string();

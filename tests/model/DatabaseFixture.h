@@ -1,6 +1,6 @@
 #pragma once
 // A program folder and a user data folder of each test's own, with the search paths set up
-// over them, message boxes captured and the database lists emptied between tests.
+// over them, message boxes captured and the project and database lists cleared between tests.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +18,9 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "tests/support/ProjectFixture.h"
 
-class DatabaseFixture : public ::testing::Test {
+class DatabaseFixture : public ProjectFixture {
  public:
   static std::vector<std::string>& Messages() {
     static std::vector<std::string> messages;
@@ -28,18 +29,18 @@ class DatabaseFixture : public ::testing::Test {
 
  protected:
   void SetUp() override {
+    ProjectFixture::SetUp();
     savedHome_ = std::getenv("RUREVUV_HOME");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::path(savedHome_) / (std::string(info->test_suite_name()) + "." + info->name());
     program_ = root_ / "program";
     user_ = root_ / "user";
+    std::filesystem::remove_all(root_);  // a repeated run starts from empty folders too
     std::filesystem::create_directories(program_);
     std::filesystem::create_directories(user_);
     setenv("RUREVUV_SHARE", program_.c_str(), 1);
     setenv("RUREVUV_HOME", user_.c_str(), 1);
-    GLOBAL::SearchPaths.clear();
     IOFILES::SetupGlobalPaths();
-    if (Units::UnitFamilies.empty()) Units::InitUnitFamilies();
     Messages().clear();
     COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
       Messages().push_back(text);
@@ -48,13 +49,11 @@ class DatabaseFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    COMMON::SetMessageBoxHandler(nullptr);
     unsetenv("RUREVUV_SHARE");
     setenv("RUREVUV_HOME", savedHome_.c_str(), 1);
-    GLOBAL::SearchPaths.clear();
-    COMPDATA::DatabaseConnections.clear();
-    COMPDATA::DatabaseConnections.resize(1);
-    COMPDATA::NumDatabaseConnections = 0;
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+    ProjectFixture::TearDown();
   }
 
   // Writes a file with CR LF line ends.

@@ -1,5 +1,6 @@
 // Shared main of every test program: each run gets a fresh user data folder of its own,
-// so no test reads or writes the real user's settings.
+// so no test reads or writes the real user's settings; without a display the Qt windows open on
+// the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::string pattern = (std::filesystem::temp_directory_path() / "rurevuv-test-XXXXXX").string();
   char* made = mkdtemp(pattern.data());
   if (made != nullptr) setenv("RUREVUV_HOME", made, 1);

@@ -17,6 +17,7 @@
 #include "model/fluids/FLUID.h"
 #include "solver/SOLVMOD.h"
 #include "tests/model/fluids/ChempakFixture.h"
+#include "tests/support/ProjectFixture.h"
 
 namespace fs = std::filesystem;
 using chempak_fixture::Component;
@@ -64,9 +65,10 @@ Component Second() {
 
 double Rel(double expected) { return std::fabs(expected) * 2e-4; }
 
-class ChempakData : public ::testing::Test {
+class ChempakData : public ProjectFixture {
  protected:
   void SetUp() override {
+    ProjectFixture::SetUp();
     folder_ = fs::path(std::getenv("RUREVUV_HOME")) / "chempak_data";
     chempak_fixture::Writer w(folder_);
     // Liquid viscosity: A = 1, D = 0.25, C = 0.1. Gas conductivity: only d1 = 0.001 (d4 = 1).
@@ -126,7 +128,10 @@ class ChempakData : public ::testing::Test {
     Chempak::DataFolder = folder_.string();
     ASSERT_TRUE(Chempak::LoadChempakCorrelationTables());
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    ProjectFixture::TearDown();
+  }
 
   void Read(std::int16_t number) {
     Chempak::ComponentData.Number = number;

@@ -17,6 +17,7 @@
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CGroupManager.h"
+#include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -29,25 +30,13 @@ int Record(const std::string& text, int, const std::string&, int) {
   return 1;
 }
 
-class FluidList : public ::testing::Test {
+class FluidList : public ProjectFixture {
  protected:
   void SetUp() override {
-    Units::InitUnitFamilies();
-    COMPDATA::SysProps = SysPropsData();
-    COMPDATA::GroupManager.Clear();
-    GLOBAL::PipeList.clear();
+    ProjectFixture::SetUp();
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
-    GLOBAL::NumPipes = 0;
-    WORKMOD::EnableZavuzFeatures = false;
     g_messages.clear();
     COMMON::SetMessageBoxHandler(&Record);
-  }
-  void TearDown() override {
-    COMPDATA::SysProps = SysPropsData();
-    GLOBAL::PipeList.clear();
-    GLOBAL::NumPipes = 0;
-    WORKMOD::EnableZavuzFeatures = false;
-    COMMON::SetMessageBoxHandler(nullptr);
   }
 
   static std::int16_t AddFluid(const std::string& name, std::int16_t type) {

@@ -17,22 +17,19 @@
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
+#include "tests/support/ProjectFixture.h"
 
 namespace {
 
 void Silent() {}
 int Quiet(const std::string&, int, const std::string&, int) { return 1; }
 
-class FluidRecord : public ::testing::Test {
+class FluidRecord : public ProjectFixture {
  protected:
   void SetUp() override {
-    Units::InitUnitFamilies();
+    ProjectFixture::SetUp();
     COMMON::SetMessageBoxHandler(&Quiet);
     COMMON::SetBeepHandler(&Silent);
-  }
-  void TearDown() override {
-    COMMON::SetMessageBoxHandler(nullptr);
-    COMMON::SetBeepHandler(nullptr);
   }
 
   // Reads a line into a new fluid and writes it again.

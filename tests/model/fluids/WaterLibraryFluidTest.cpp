@@ -18,6 +18,7 @@
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
+#include "tests/support/ProjectFixture.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ WaterPoint WaterAt(double fahrenheit) {
   return w;
 }
 
-class WaterLibraryFluid : public ::testing::Test {
- protected:
-  void SetUp() override { Units::InitUnitFamilies(); }
-};
+class WaterLibraryFluid : public ProjectFixture {};
 
 TEST_F(WaterLibraryFluid, FitsFollowTheWaterEquations) {
   if (std::getenv("RUREVUV_PRINT_WATER_TABLE") != nullptr) {

@@ -1,0 +1,49 @@
+#pragma once
+// A headless program with an empty project for every test: the process-wide state that tests
+// touch (search paths, database connections and the item lists read from them, the fluid list,
+// the pipe and junction lists, the groups, the unit families, message and beep handlers) is
+// cleared before and after each test, so no test sees what an earlier one left behind in the
+// same process.
+#include <gtest/gtest.h>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CPathObj.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/FLUID.h"
+#include "workspace/CGroupManager.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "workspace/WORKMOD.h"
+
+namespace test_support {
+
+// Clears the project and every list built from the databases and the search paths; the next
+// use of a search path sets the paths up again from the program and user data folders.
+inline void ClearProject() {
+  COMMON::SetMessageBoxHandler(nullptr);
+  COMMON::SetBeepHandler(nullptr);
+  GLOBAL::SearchPaths.clear();
+  CUSTOM::ClearDatabaseLists();
+  COMPDATA::SysProps = SysPropsData();
+  COMPDATA::GroupManager.Clear();
+  GLOBAL::PipeList.clear();
+  GLOBAL::NumPipes = 0;
+  GLOBAL::JctList.clear();
+  GLOBAL::NumJcts = 0;
+  GLOBAL::DebugLevel = 0;
+  WORKMOD::EnableZavuzFeatures = false;
+  FLUID::ChempakFluidsAvailable = true;
+  Units::InitUnitFamilies();
+}
+
+}  // namespace test_support
+
+// Base of the fixtures whose tests use the process-wide project state.
+class ProjectFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { test_support::ClearProject(); }
+  void TearDown() override { test_support::ClearProject(); }
+};
