@@ -8,7 +8,7 @@
 //     h.expectMessage(ui::test::StartsWith("A Maximum"), ui::MsgOK);
 //     u.click(f.BTN_OK);
 //   });
-//   h.onFileDialog(ui::SaveDialog).returns("/tmp/m.qrl");
+//   h.onFileDialog(ui::SaveDialog).returns("models/m.qrl");
 //   ...
 //   h.advance(std::chrono::minutes(1));
 //   h.verifyAllConsumed();

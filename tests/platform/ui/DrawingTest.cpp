@@ -187,8 +187,8 @@ TEST(PrintDocument, HeadlessPrintAndPdfExportAreLogged) {
   doc.startDoc();
   doc.paragraph("x");
   doc.endDoc();
-  EXPECT_TRUE(h.exportPdf(doc, "/tmp/model.pdf", 1, 1));
-  EXPECT_EQ(h.logOf("pdf"), std::vector<std::string>{"/tmp/model.pdf pages 1-1"});
+  EXPECT_TRUE(h.exportPdf(doc, "reports/model.pdf", 1, 1));
+  EXPECT_EQ(h.logOf("pdf"), std::vector<std::string>{"reports/model.pdf pages 1-1"});
 }
 
 TEST(Svg, DisplayListBecomesAPictureInPixels) {

@@ -72,7 +72,7 @@ TEST_F(HarnessFailures, AnswerTheBoxDoesNotOfferFails) {
 TEST_F(HarnessFailures, UnusedExpectationsAreListedOnce) {
   h.expectMessage(ui::test::StartsWith("A Maximum"), ui::MsgOK);
   h.onModal<NameForm>([](NameForm&, User&) {});
-  h.onFileDialog(ui::SaveDialog).returns("/tmp/x.qrl");
+  h.onFileDialog(ui::SaveDialog).returns("models/x.qrl");
   h.verifyAllConsumed();
   ASSERT_EQ(failures.size(), 1u);
   for (const char* part : {"starting with \"A Maximum\"", "NameForm", "Save dialog"})
@@ -127,7 +127,7 @@ TEST(Harness, MessageBoxesAnswerInOrderAndHelpOpensWithoutClosing) {
 
 TEST(Harness, FileDialogsReturnAScriptedNameOrCancel) {
   Harness h;
-  h.onFileDialog(ui::Save).returns(std::filesystem::path("/tmp/out") / "model").withFilterIndex(2);
+  h.onFileDialog(ui::Save).returns(std::filesystem::path("models/out") / "model").withFilterIndex(2);
   h.onFileDialog(ui::SaveDialog).cancel();
   ui::FileDialogRequest req;
   req.kind = ui::SaveDialog;
@@ -135,7 +135,7 @@ TEST(Harness, FileDialogsReturnAScriptedNameOrCancel) {
   req.defaultExt = "qrl";
   auto r = h.fileDialog(req);
   EXPECT_FALSE(r.cancelled);
-  EXPECT_EQ(r.fileName, "/tmp/out/model.qrl");
+  EXPECT_EQ(r.fileName, "models/out/model.qrl");
   EXPECT_EQ(r.fileTitle, "model.qrl");
   EXPECT_EQ(r.filterIndex, 2);
   EXPECT_TRUE(h.fileDialog(req).cancelled);
