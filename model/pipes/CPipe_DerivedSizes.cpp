@@ -3,6 +3,7 @@
 // roughness, total fitting K, lengths and elevations in feet.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/COMMON.h"
 #include "common/Units.h"
@@ -19,6 +20,16 @@ using PipeText::IsSpecified;
 namespace {
 constexpr double kQuarterPi = 0.785398175;  // pi/4 in single precision
 constexpr double kPi = 3.1415927;
+
+// One entered dimension in feet (or square feet) when it is positive and its units are
+// given; otherwise the entry is cleared to zero with units "None" and the result is zero.
+double EnteredDimensionInFeet(float& value, std::string& units,
+                              float (*toFeetFactor)(const std::string&)) {
+  if (value > 0.0f && IsSpecified(units)) return static_cast<double>(value) * toFeetFactor(units);
+  units = "None";
+  value = 0.0f;
+  return 0.0;
+}
 }  // namespace
 
 // ---- accessors by diameter kind ----
@@ -176,37 +187,16 @@ void CPipe::UpdateIDFeetFromInput() {
       }
       break;
     case 2: {
-      double area = 0.0, perimeter = 0.0;
-      if (dim1_ > 0.0f && IsSpecified(dim1Units_)) {
-        area = static_cast<double>(dim1_) * Units::AreaToSqFeetFactor(dim1Units_);
-      } else {
-        dim1Units_ = "None";
-        dim1_ = 0.0f;
-      }
-      if (dim2_ > 0.0f && IsSpecified(dim2Units_)) {
-        perimeter = static_cast<double>(dim2_) * Units::LengthToFeetFactor(dim2Units_);
-      } else {
-        dim2Units_ = "None";
-        dim2_ = 0.0f;
-      }
+      const double area = EnteredDimensionInFeet(dim1_, dim1Units_, Units::AreaToSqFeetFactor);
+      const double perimeter =
+          EnteredDimensionInFeet(dim2_, dim2Units_, Units::LengthToFeetFactor);
       area_ = static_cast<float>(area);
       idFeet_ = area > 0.0 && perimeter > 0.0 ? 4.0 * area / perimeter : 0.0;
       break;
     }
     case 4: {
-      double w = 0.0, h = 0.0;
-      if (dim1_ > 0.0f && IsSpecified(dim1Units_)) {
-        w = static_cast<double>(dim1_) * Units::LengthToFeetFactor(dim1Units_);
-      } else {
-        dim1Units_ = "None";
-        dim1_ = 0.0f;
-      }
-      if (dim2_ > 0.0f && IsSpecified(dim2Units_)) {
-        h = static_cast<double>(dim2_) * Units::LengthToFeetFactor(dim2Units_);
-      } else {
-        dim2Units_ = "None";
-        dim2_ = 0.0f;
-      }
+      const double w = EnteredDimensionInFeet(dim1_, dim1Units_, Units::LengthToFeetFactor);
+      const double h = EnteredDimensionInFeet(dim2_, dim2Units_, Units::LengthToFeetFactor);
       ductWidthFeet_ = w;
       ductHeightFeet_ = h;
       if (w > 0.0 && h > 0.0) {
