@@ -10,6 +10,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "platform/ui/Controls.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctRecordText.h"
 
 namespace {
@@ -238,42 +239,23 @@ const std::vector<std::pair<std::int16_t, std::string>>& CJctJetPump::MDSelectio
   return items;
 }
 
-std::int16_t CJctJetPump::MDParam(std::int16_t i) const {
-  return i >= 1 && i <= NumMDParams() ? mdParams_[static_cast<std::size_t>(i)] : std::int16_t{0};
-}
+std::int16_t CJctJetPump::MDParam(std::int16_t i) const { return JctMDParams::At(mdParams_, i); }
 
 std::int16_t CJctJetPump::MDParamIndex(std::int16_t id) const {
-  for (std::int16_t i = 1; i <= NumMDParams(); ++i) {
-    if (mdParams_[static_cast<std::size_t>(i)] == id) return i;
-  }
-  return 0;
+  return JctMDParams::IndexOf(mdParams_, id);
 }
 
 void CJctJetPump::SetJctTypeMDParam(std::int16_t id, bool selected) {
-  const std::int16_t at = MDParamIndex(id);
-  if (at == 0 && selected) mdParams_.push_back(id);
-  if (at != 0 && !selected) mdParams_.erase(mdParams_.begin() + at);
+  JctMDParams::Select(mdParams_, id, selected);
 }
 
 void CJctJetPump::SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
                                 std::int16_t numAfter) {
-  mdParams_.assign(1, 0);
-  auto common = [&commonIds](int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < commonIds.size() ? commonIds[static_cast<std::size_t>(i)] : std::int16_t{0};
-  };
-  for (int i = 1; i <= numBefore; ++i) mdParams_.push_back(common(i));
-  for (std::int16_t id = 102; id <= 106; ++id) mdParams_.push_back(id);
-  for (int i = numBefore + 1; i <= numBefore + numAfter; ++i) mdParams_.push_back(common(i));
+  JctMDParams::SetDefaults(mdParams_, commonIds, numBefore, numAfter, {102, 103, 104, 105, 106});
 }
 
 void CJctJetPump::ResetJctTypeMDToTempSettings(bool clearTempOnly) {
-  if (clearTempOnly) {
-    tempMDParams_.assign(1, 0);
-    return;
-  }
-  const std::vector<std::int16_t> saved = tempMDParams_;
-  mdParams_.assign(1, 0);
-  for (std::size_t i = 1; i < saved.size(); ++i) SetJctTypeMDParam(saved[i], true);
+  JctMDParams::ResetToTemp(mdParams_, tempMDParams_, clearTempOnly);
 }
 
 void CJctJetPump::TransferMDSettings() {

@@ -10,6 +10,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "platform/ui/Controls.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JctMDParams.h"
 
 // ---- model data selection -------------------------------------------------------------------------
 
@@ -26,43 +27,22 @@ const std::vector<std::pair<std::int16_t, std::string>>& CJctPump::MDSelectionIt
   return items;
 }
 
-std::int16_t CJctPump::MDParam(std::int16_t i) const {
-  if (i < 1 || i > NumMDParams()) return 0;
-  return mdParams_[static_cast<std::size_t>(i)];
-}
+std::int16_t CJctPump::MDParam(std::int16_t i) const { return JctMDParams::At(mdParams_, i); }
 
 std::int16_t CJctPump::MDParamIndex(std::int16_t id) const {
-  for (std::int16_t i = 1; i <= NumMDParams(); ++i) {
-    if (mdParams_[static_cast<std::size_t>(i)] == id) return i;
-  }
-  return 0;
+  return JctMDParams::IndexOf(mdParams_, id);
 }
 
 void CJctPump::SetJctTypeMDParam(std::int16_t id, bool selected) {
-  const std::int16_t at = MDParamIndex(id);
-  if (at == 0 && selected) mdParams_.push_back(id);
-  if (at != 0 && !selected) mdParams_.erase(mdParams_.begin() + at);
+  JctMDParams::Select(mdParams_, id, selected);
 }
 
 void CJctPump::SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore, std::int16_t numAfter) {
-  mdParams_.assign(1, 0);
-  // commonIds is 1-based like the junction's own list.
-  auto common = [&commonIds](int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < commonIds.size() ? commonIds[static_cast<std::size_t>(i)] : std::int16_t{0};
-  };
-  for (int i = 1; i <= numBefore; ++i) mdParams_.push_back(common(i));
-  for (std::int16_t id : {101, 102, 105, 103, 118, 119, 123, 106, 107, 110, 115, 116, 117}) mdParams_.push_back(id);
-  for (int i = numBefore + 1; i <= numBefore + numAfter; ++i) mdParams_.push_back(common(i));
+  JctMDParams::SetDefaults(mdParams_, commonIds, numBefore, numAfter, {101, 102, 105, 103, 118, 119, 123, 106, 107, 110, 115, 116, 117});
 }
 
 void CJctPump::ResetJctTypeMDToTempSettings(bool clearTempOnly) {
-  if (clearTempOnly) {
-    tempMDParams_.assign(1, 0);
-    return;
-  }
-  const std::vector<std::int16_t> saved = tempMDParams_;
-  mdParams_.assign(1, 0);
-  for (std::size_t i = 1; i < saved.size(); ++i) SetJctTypeMDParam(saved[i], true);
+  JctMDParams::ResetToTemp(mdParams_, tempMDParams_, clearTempOnly);
 }
 
 void CJctPump::TransferMDSettings() {
