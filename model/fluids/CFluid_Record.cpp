@@ -50,6 +50,8 @@ class FluidRecordParser {
 
  private:
   void PressureCurves(CFluid::PressureCurves& table);
+  CSolids* SolidAndConcentration();
+  void SizeOverrides(CSolids& s, bool withUnits);
   CFluid& f_;
   FluidRecord::Reader& r_;
 };
@@ -215,6 +217,61 @@ void FluidRecordParser::Mixture() {
   if (version > 0) Solids(version);
 }
 
+// The solid's own fields, then its concentration and the viscosity override. The solid goes
+// to the fluid; nullptr (and the record marked damaged) when its fields cannot be read.
+CSolids* FluidRecordParser::SolidAndConcentration() {
+  FluidRecord::Reader& r = r_;
+  auto solid = std::make_unique<CSolids>();
+  std::string reason;
+  if (!solid->ParseSolidsString(r.Line(), r.Position(), &reason)) {
+    r.MarkDamaged("the solid of the fluid cannot be read (" + reason + ")");
+    return nullptr;
+  }
+  CSolids* s = solid.get();
+  f_.SetFluidSolid(std::move(solid));
+  r.Long(f_.SolidConcentrationType);
+  r.Single(f_.SolidConcentration);
+  r.Text(f_.SolidConcentrationUnits);
+  r.Boolean(f_.OverrideViscosity);
+  if (f_.OverrideViscosity) {
+    r.Single(f_.NewViscosity);
+    r.Text(f_.NewViscosityUnits);
+  }
+  return s;
+}
+
+// The d50, d85 and Vo/Vs overrides, each a flag and, when set, its value (and the units of the
+// sizes in the newer records), passed on to the solid.
+void FluidRecordParser::SizeOverrides(CSolids& s, bool withUnits) {
+  FluidRecord::Reader& r = r_;
+  r.Boolean(f_.OverrideD50);
+  if (f_.OverrideD50) {
+    r.Single(f_.NewD50Value);
+    if (withUnits) {
+      r.Text(f_.NewD50Units);
+      s.OverrideD50Units = f_.NewD50Units;
+    }
+    s.OverrideD50 = 1;
+    s.Setd50(f_.NewD50Value);
+  }
+  r.Boolean(f_.OverrideD85);
+  if (f_.OverrideD85) {
+    r.Single(f_.NewD85Value);
+    if (withUnits) {
+      r.Text(f_.NewD85Units);
+      s.OverrideD85Units = f_.NewD85Units;
+    }
+    s.OverrideD85 = 1;
+    s.Setd85(f_.NewD85Value);
+  }
+  r.Boolean(f_.OverrideVoVs);
+  if (f_.OverrideVoVs) {
+    r.Single(f_.NewVoVsValue);
+    s.OverrideVoVs = 1;
+    s.VoVs = f_.NewVoVsValue;
+  }
+}
+
 void FluidRecordParser::Bayer() {
   FluidRecord::Reader& r = r_;
   r.Text(f_.FluidName, true);
@@ -233,41 +290,10 @@ void FluidRecordParser::Bayer() {
   if (version <= 1) return;
   r.Integer(f_.NumSolidsAdded);
   if (f_.NumSolidsAdded <= 0) return;
-  auto solid = std::make_unique<CSolids>();
-  std::string reason;
-  if (!solid->ParseSolidsString(r.Line(), r.Position(), &reason)) {
-    r.MarkDamaged("the solid of the fluid cannot be read (" + reason + ")");
-    return;
-  }
-  CSolids* s = solid.get();
-  f_.SetFluidSolid(std::move(solid));
-  r.Long(f_.SolidConcentrationType);
-  r.Single(f_.SolidConcentration);
-  r.Text(f_.SolidConcentrationUnits);
-  r.Boolean(f_.OverrideViscosity);
-  if (f_.OverrideViscosity) {
-    r.Single(f_.NewViscosity);
-    r.Text(f_.NewViscosityUnits);
-  }
+  CSolids* s = SolidAndConcentration();
+  if (s == nullptr) return;
   if (version < 3) return;
-  r.Boolean(f_.OverrideD50);
-  if (f_.OverrideD50) {
-    r.Single(f_.NewD50Value);
-    s->OverrideD50 = 1;
-    s->Setd50(f_.NewD50Value);
-  }
-  r.Boolean(f_.OverrideD85);
-  if (f_.OverrideD85) {
-    r.Single(f_.NewD85Value);
-    s->OverrideD85 = 1;
-    s->Setd85(f_.NewD85Value);
-  }
-  r.Boolean(f_.OverrideVoVs);
-  if (f_.OverrideVoVs) {
-    r.Single(f_.NewVoVsValue);
-    s->OverrideVoVs = 1;
-    s->VoVs = f_.NewVoVsValue;
-  }
+  SizeOverrides(*s, false);
   std::int16_t source = 0;
   if (r.Integer(source) != 0) source = 2;
   f_.FluidSolidSource = source;
@@ -279,22 +305,8 @@ void FluidRecordParser::Solids(std::int16_t version) {
   r.Integer(f_.NumSolidsAdded);
   if (f_.NumSolidsAdded < 1) return;
   r.Long(f_.FluidSolidSource);
-  auto solid = std::make_unique<CSolids>();
-  std::string reason;
-  if (!solid->ParseSolidsString(r.Line(), r.Position(), &reason)) {
-    r.MarkDamaged("the solid of the fluid cannot be read (" + reason + ")");
-    return;
-  }
-  CSolids* s = solid.get();
-  f_.SetFluidSolid(std::move(solid));
-  r.Long(f_.SolidConcentrationType);
-  r.Single(f_.SolidConcentration);
-  r.Text(f_.SolidConcentrationUnits);
-  r.Boolean(f_.OverrideViscosity);
-  if (f_.OverrideViscosity) {
-    r.Single(f_.NewViscosity);
-    r.Text(f_.NewViscosityUnits);
-  }
+  CSolids* s = SolidAndConcentration();
+  if (s == nullptr) return;
   r.Boolean(f_.OverrideSolidDensity);
   if (f_.OverrideSolidDensity) {
     r.Single(f_.NewSolidDensityValue);
@@ -303,28 +315,7 @@ void FluidRecordParser::Solids(std::int16_t version) {
     s->OverrideDensityValue = f_.NewSolidDensityValue;
     s->OverrideDensityUnits = f_.NewSolidDensityUnits;
   }
-  r.Boolean(f_.OverrideD50);
-  if (f_.OverrideD50) {
-    r.Single(f_.NewD50Value);
-    r.Text(f_.NewD50Units);
-    s->OverrideD50Units = f_.NewD50Units;
-    s->OverrideD50 = 1;
-    s->Setd50(f_.NewD50Value);
-  }
-  r.Boolean(f_.OverrideD85);
-  if (f_.OverrideD85) {
-    r.Single(f_.NewD85Value);
-    r.Text(f_.NewD85Units);
-    s->OverrideD85Units = f_.NewD85Units;
-    s->OverrideD85 = 1;
-    s->Setd85(f_.NewD85Value);
-  }
-  r.Boolean(f_.OverrideVoVs);
-  if (f_.OverrideVoVs) {
-    r.Single(f_.NewVoVsValue);
-    s->OverrideVoVs = 1;
-    s->VoVs = f_.NewVoVsValue;
-  }
+  SizeOverrides(*s, true);
   r.Boolean(f_.OverrideMExponent);
   if (f_.OverrideMExponent) {
     r.Single(f_.NewMExponentValue);
@@ -362,6 +353,38 @@ void FluidRecordParser::ScaleUp() {
 }
 
 // ---- writing ----
+
+namespace {
+
+// The solid's concentration and the viscosity override, as both solid records hold them.
+void WriteConcentration(FluidRecord::Writer& w, const CFluid& f) {
+  w.Integer(f.SolidConcentrationType);
+  w.Single(f.SolidConcentration);
+  w.Text(Trimmed(f.SolidConcentrationUnits));
+  w.Boolean(f.OverrideViscosity);
+  if (f.OverrideViscosity) {
+    w.Single(f.NewViscosity);
+    w.Text(Trimmed(f.NewViscosityUnits));
+  }
+}
+
+// The d50, d85 and Vo/Vs overrides (the sizes with their units in the newer records).
+void WriteSizeOverrides(FluidRecord::Writer& w, const CFluid& f, bool withUnits) {
+  w.Boolean(f.OverrideD50);
+  if (f.OverrideD50) {
+    w.Single(f.NewD50Value);
+    if (withUnits) w.Text(Trimmed(f.NewD50Units));
+  }
+  w.Boolean(f.OverrideD85);
+  if (f.OverrideD85) {
+    w.Single(f.NewD85Value);
+    if (withUnits) w.Text(Trimmed(f.NewD85Units));
+  }
+  w.Boolean(f.OverrideVoVs);
+  if (f.OverrideVoVs) w.Single(f.NewVoVsValue);
+}
+
+}  // namespace
 
 std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
   FluidRecord::Writer w;
@@ -481,20 +504,8 @@ std::string CFluid::BuildBayerData() const {
   w.Integer(solids ? NumSolidsAdded : 0);
   if (solids) {
     w.Fields(solid_->BuildSolidsString());
-    w.Integer(SolidConcentrationType);
-    w.Single(SolidConcentration);
-    w.Text(Trimmed(SolidConcentrationUnits));
-    w.Boolean(OverrideViscosity);
-    if (OverrideViscosity) {
-      w.Single(NewViscosity);
-      w.Text(Trimmed(NewViscosityUnits));
-    }
-    w.Boolean(OverrideD50);
-    if (OverrideD50) w.Single(NewD50Value);
-    w.Boolean(OverrideD85);
-    if (OverrideD85) w.Single(NewD85Value);
-    w.Boolean(OverrideVoVs);
-    if (OverrideVoVs) w.Single(NewVoVsValue);
+    WriteConcentration(w, *this);
+    WriteSizeOverrides(w, *this, false);
     w.Integer(FluidSolidSource);
   }
   return w.Line();
@@ -507,31 +518,13 @@ std::string CFluid::BuildSolidData() const {
   if (solids) {
     w.Integer(FluidSolidSource);
     w.Fields(solid_->BuildSolidsString());
-    w.Integer(SolidConcentrationType);
-    w.Single(SolidConcentration);
-    w.Text(Trimmed(SolidConcentrationUnits));
-    w.Boolean(OverrideViscosity);
-    if (OverrideViscosity) {
-      w.Single(NewViscosity);
-      w.Text(Trimmed(NewViscosityUnits));
-    }
+    WriteConcentration(w, *this);
     w.Boolean(OverrideSolidDensity);
     if (OverrideSolidDensity) {
       w.Single(NewSolidDensityValue);
       w.Text(Trimmed(NewSolidDensityUnits));
     }
-    w.Boolean(OverrideD50);
-    if (OverrideD50) {
-      w.Single(NewD50Value);
-      w.Text(Trimmed(NewD50Units));
-    }
-    w.Boolean(OverrideD85);
-    if (OverrideD85) {
-      w.Single(NewD85Value);
-      w.Text(Trimmed(NewD85Units));
-    }
-    w.Boolean(OverrideVoVs);
-    if (OverrideVoVs) w.Single(NewVoVsValue);
+    WriteSizeOverrides(w, *this, true);
     w.Boolean(OverrideMExponent);
     if (OverrideMExponent) w.Single(NewMExponentValue);
     w.Single(VsmValue);
