@@ -5,6 +5,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/FileDialogRequests.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
@@ -257,15 +258,8 @@ void InfoForm::OnCopy() {
 
 void InfoForm::OnFile() {
   ui::Services& s = backend().services();
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Save;
-  request.title = "Save Information As";
-  request.filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
-  request.filterIndex = 1;
-  request.defaultExt = "txt";
-  request.fileName = "*.txt";
-  request.overwritePrompt = true;
-  const ui::FileDialogResult result = s.fileDialog(request);
+  const ui::FileDialogResult result = s.fileDialog(FileDialogRequests::SaveAs(
+      "Save Information As", "Text (*.txt)|*.txt|Data (*.dat)|*.dat", "txt"));
   if (result.cancelled) return;
   ui::HourglassGuard wait(s);
   std::ofstream out(result.fileName, std::ios::binary | std::ios::trunc);

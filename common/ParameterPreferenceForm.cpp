@@ -9,6 +9,7 @@
 #include "common/ApplyUnitsForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/FileDialogRequests.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/CustomUnitForm.h"
@@ -706,15 +707,8 @@ void ParameterPreferenceForm::OnAppDefaults() {
 
 void ParameterPreferenceForm::OnSavePreferences() {
   ui::Services& s = backend().services();
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Save;
-  request.title = "Save Parameter Preferences As";
-  request.filter = "Data (*.dat)|*.dat";
-  request.filterIndex = 1;
-  request.defaultExt = "dat";
-  request.fileName = "*.dat";
-  request.overwritePrompt = true;
-  const ui::FileDialogResult chosen = s.fileDialog(request);
+  const ui::FileDialogResult chosen = s.fileDialog(
+      FileDialogRequests::SaveAs("Save Parameter Preferences As", "Data (*.dat)|*.dat", "dat"));
   if (chosen.cancelled) return;
   {
     ui::HourglassGuard wait(s);
@@ -731,15 +725,8 @@ void ParameterPreferenceForm::OnSavePreferences() {
 
 void ParameterPreferenceForm::OnLoadPreferences() {
   ui::Services& s = backend().services();
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Open;
-  request.title = "Recall Parameter Preferences";
-  request.filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
-  request.filterIndex = 1;
-  request.defaultExt = "dat";
-  request.fileName = "*.dat";
-  request.fileMustExist = true;
-  const ui::FileDialogResult chosen = s.fileDialog(request);
+  const ui::FileDialogResult chosen = s.fileDialog(FileDialogRequests::Open(
+      "Recall Parameter Preferences", "Data (*.dat)|*.dat|All (*.*)|*.*", "dat"));
   if (chosen.cancelled) return;
   InputPrefsData loaded;
   int result = 0;
