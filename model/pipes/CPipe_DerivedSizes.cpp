@@ -30,6 +30,22 @@ double EnteredDimensionInFeet(float& value, std::string& units,
   value = 0.0f;
   return 0.0;
 }
+
+// Stores a size as the input value (kind 0, double) or the solver's (kind 1, single); false
+// when the kind is neither or the value is unchanged, so nothing needs recomputing.
+bool StoreSize(double value, std::int32_t kind, double& input, float& solver) {
+  if (kind == 0) {
+    if (value == input) return false;
+    input = value;
+    return true;
+  }
+  if (kind == 1) {
+    if (static_cast<float>(value) == solver) return false;
+    solver = static_cast<float>(value);
+    return true;
+  }
+  return false;
+}
 }  // namespace
 
 // ---- accessors by diameter kind ----
@@ -103,40 +119,17 @@ double CPipe::DuctHeightFeet(std::int32_t kind) const {
 }
 
 void CPipe::IDFeetSet(double value, std::int32_t kind) {
-  if (kind == 0) {
-    if (value == idFeet_) return;
-    idFeet_ = value;
-    UpdateDerivedSizes(0);
-  } else if (kind == 1) {
-    if (static_cast<float>(value) == solverIDFeet_) return;
-    solverIDFeet_ = static_cast<float>(value);
-    if (geometry_ == 4) solverDuctWidth_ = solverDuctHeight_ = solverIDFeet_;
-    UpdateDerivedSizes(1);
-  }
+  if (!StoreSize(value, kind, idFeet_, solverIDFeet_)) return;
+  if (kind == 1 && geometry_ == 4) solverDuctWidth_ = solverDuctHeight_ = solverIDFeet_;
+  UpdateDerivedSizes(kind);
 }
 
 void CPipe::DuctWidthFeetSet(double value, std::int32_t kind) {
-  if (kind == 0) {
-    if (value == ductWidthFeet_) return;
-    ductWidthFeet_ = value;
-    UpdateDerivedSizes(0);
-  } else if (kind == 1) {
-    if (static_cast<float>(value) == solverDuctWidth_) return;
-    solverDuctWidth_ = static_cast<float>(value);
-    UpdateDerivedSizes(1);
-  }
+  if (StoreSize(value, kind, ductWidthFeet_, solverDuctWidth_)) UpdateDerivedSizes(kind);
 }
 
 void CPipe::DuctHeightFeetSet(double value, std::int32_t kind) {
-  if (kind == 0) {
-    if (value == ductHeightFeet_) return;
-    ductHeightFeet_ = value;
-    UpdateDerivedSizes(0);
-  } else if (kind == 1) {
-    if (static_cast<float>(value) == solverDuctHeight_) return;
-    solverDuctHeight_ = static_cast<float>(value);
-    UpdateDerivedSizes(1);
-  }
+  if (StoreSize(value, kind, ductHeightFeet_, solverDuctHeight_)) UpdateDerivedSizes(kind);
 }
 
 bool CPipe::InternalLayerTooThick() const {
