@@ -225,46 +225,49 @@ double IF97B23Pressure(double T) {
   return IF97::B23Pressure(T);
 }
 
+namespace {
+
+// One reduced term of the state's equation, 0 when the state cannot be evaluated.
+double ReducedTerm(double IF97::ReducedTerms::*term, std::int16_t phase, std::int16_t region, double p,
+                   double T, double rho, double x) {
+  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
+  return t ? Finite(t->*term) : 0.0;
+}
+
+}  // namespace
+
 double IF97ReducedVolumeTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
   if (region == 3) return 0.0;
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->volume) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::volume, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedEnthalpyTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->enthalpy) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::enthalpy, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedEntropyTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->entropy) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::entropy, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedEnergyTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->energy) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::energy, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedCpTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->cp) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::cp, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedCvTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->cv) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::cv, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedSoundSpeedTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->sound) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::sound, phase, region, p, T, rho, x);
 }
 
 double IF97ReducedPressureTerm(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
   if (region != 3) return 0.0;
-  const IF97::ReducedTerms* t = StateTerms(phase, region, p, T, rho, x);
-  return t ? Finite(t->pressure) : 0.0;
+  return ReducedTerm(&IF97::ReducedTerms::pressure, phase, region, p, T, rho, x);
 }
 
 double IF97Gamma(std::int16_t region, double pi, double tau) {
