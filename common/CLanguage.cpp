@@ -7,16 +7,13 @@
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "files/CommonFiles.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
 
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 // Word-table sections in the order they are read, with the group each serves.
 const std::pair<const char*, int> kWordSections[] = {
@@ -128,7 +125,7 @@ bool CLanguage::OpenLanguageFile(READMOD::KeywordFile& file, std::string& step) 
   step = "Opening user language file";
   if (OutputLanguage <= kEnglish) return false;
   filePath_ = LanguageFilePath(OutputLanguage);
-  if (FileExists(filePath_) && file.Open(filePath_)) {
+  if (CommonFiles::FileExists(filePath_) && file.Open(filePath_)) {
     step.clear();
     return true;
   }
@@ -233,13 +230,13 @@ void CLanguage::UpdateLanguage() {
   PRIMARY::SetToolEnabled(kToolEnglish, true);
   PRIMARY::SetToolCheck(kToolEnglish, false);
   for (std::int16_t code = 1; code <= 6; ++code) {
-    PRIMARY::SetToolEnabled(kToolEnglish + code, FileExists(LanguageFilePath(code)));
+    PRIMARY::SetToolEnabled(kToolEnglish + code, CommonFiles::FileExists(LanguageFilePath(code)));
     PRIMARY::SetToolCheck(kToolEnglish + code, false);
   }
   PRIMARY::SetToolEnabled(kToolUserLanguage, false);
   PRIMARY::SetToolCheck(kToolUserLanguage, false);
   if (!CommonStrings::TrimBlanks(UserFileName).empty()) {
-    if (FileExists(LanguageFilePath(kUserLanguage))) {
+    if (CommonFiles::FileExists(LanguageFilePath(kUserLanguage))) {
       PRIMARY::SetToolEnabled(kToolUserLanguage, true);
       PRIMARY::SetToolCaption(kToolUserLanguage, GetUserLanguage());
     } else {
@@ -267,7 +264,7 @@ void CLanguage::UpdateLanguage() {
 std::string CLanguage::GetUserLanguage() const {
   std::string path = LanguageFilePath(kUserLanguage);
   READMOD::KeywordFile file;
-  if (!FileExists(path) || !file.Open(path)) return "User";
+  if (!CommonFiles::FileExists(path) || !file.Open(path)) return "User";
   if (READMOD::LoadSection(file, "[Language Info]") == 0) return "User";
   int position = 0;
   std::string value;

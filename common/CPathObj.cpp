@@ -5,6 +5,7 @@
 
 #include "common/AppFolders.h"
 #include "common/CommonStrings.h"
+#include "files/CommonFiles.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ std::string JoinFolderAndFile(const std::string& folder, const std::string& file
   return EndsWithSeparator(folder) ? folder + file : folder + "/" + file;
 }
 
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
 
 bool FolderExists(const std::string& path) {
   std::error_code ec;
@@ -72,7 +69,7 @@ std::int16_t CPathObj::FindPathToFile(std::int16_t startingIndex, bool allowNonE
     for (std::int16_t n = startingIndex < 1 ? 1 : startingIndex; n < 32767; ++n) {
       const std::string folder = GetListedPath(n);
       if (folder.empty()) break;
-      if (FileExists(JoinFolderAndFile(folder, file)) ||
+      if (CommonFiles::FileExists(JoinFolderAndFile(folder, file)) ||
           (allowNonExistentFile && FolderExists(folder))) {
         currentPath_ = folder;
         pathIndex_ = n;
@@ -81,7 +78,7 @@ std::int16_t CPathObj::FindPathToFile(std::int16_t startingIndex, bool allowNonE
     }
   }
   const std::string defaultFolder = CommonStrings::TrimBlanks(DefaultPath);
-  if (FileExists(defaultFolder.empty() ? file : JoinFolderAndFile(defaultFolder, file))) {
+  if (CommonFiles::FileExists(defaultFolder.empty() ? file : JoinFolderAndFile(defaultFolder, file))) {
     currentPath_ = DefaultPath;
     pathIndex_ = 0;
     return 0;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/TextCompare.h"
 
 namespace ui {
 
@@ -64,11 +65,6 @@ bool ParseInt(const std::string& s, int& v) {
   return true;
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 }  // namespace
 
 Tool& ToolBar::addTool(int id, const std::string& caption, ToolStyle style) {
