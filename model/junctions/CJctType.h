@@ -156,6 +156,19 @@ class CJctType {
   virtual void ParseJctTypeData(const std::string& /*line*/, std::int32_t& /*position*/, int /*separatorCode*/,
                                 bool /*customJctDataOnly*/, std::int16_t /*dataVersion*/, int& /*errFlag*/,
                                 std::int16_t /*fromVersion*/ = 0) {}
+
+  // ---- what the network solver asks of a type ---------------------------------------------------
+  // Reservoir: a reference pressure for the network.
+  virtual bool IsReferencePressure() const { return false; }
+  // Valve, orifice: the junction discharges out of the system.
+  virtual bool ExitType() const { return false; }
+  // Control valve: 0 PRV, 1 PSV, 2 FCV, 3 PDCV; relief valve: 1 internal, 2 at exit, 3 inline exit.
+  virtual std::int16_t ValveType() const { return 0; }
+  // Control valve: controls whatever the pressures (a failure still counts as controlling).
+  virtual bool AlwaysControl() const { return false; }
+  // Branch: a boundary flow leaves or enters the system at the junction; its unit text.
+  virtual bool IsThereBoundaryFlow() const { return false; }
+  virtual std::string BoundaryFlowUnits() const { return "None"; }
 };
 
 // The register of junction type classes by type code.
