@@ -76,6 +76,14 @@ struct SysPropsData {
   std::int16_t AddFluid(std::unique_ptr<CFluid> fluid);
   CFluid* Fluid(int index) const;
   bool AlwaysUseConstantDensity = false;  // the constant-density option of the system properties
+  // Reynolds numbers where laminar flow ends and turbulent flow begins.
+  float ReTransLam = 2300.0f;
+  float ReTransTurb = 4000.0f;
+  // Loss kinds scaled for a non-Newtonian fluid (bit 1 pipe fittings, 2 junction K factors, 3
+  // junction special losses, 4 junction polynomials) and the reference of the scaling (0 the
+  // Newtonian friction factor, 1 the fully turbulent friction factor).
+  std::int16_t NonnewtonianCorrect = 0;
+  std::int16_t NonnewtonianCorrectMethod = 0;
 };
 
 namespace COMPDATA {

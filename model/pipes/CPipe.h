@@ -374,6 +374,10 @@ class CPipe {
   float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
         SLROutput_Vt85 = 0, SLROutput_Cd50 = 0, SLROutput_Cd85 = 0, SLROutput_Sm = 0,
         SLROutput_Sf = 0, SLROutput_Ss = 0, SLROutput_Cvd = 0;
+  // Settling-slurry results of the solver: deposition velocities, carrier friction factor and
+  // Reynolds number, hydraulic gradients.
+  float SLROutput_Vsm50 = 0, SLROutput_Vsm85 = 0, SLROutput_V50 = 0, SLROutput_fw = 0, SLROutput_if = 0,
+        SLROutput_im = 0, SLROutput_jm = 0, SLROutput_imif_SmSf = 0, SLROutput_Rew = 0;
   // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
   // fluid (entry 1 when the pipe names none); nothing otherwise.
   void SetSolidInformation();
