@@ -10,6 +10,7 @@ namespace COMPDATA {
 
 InputPrefsData InputPrefs;
 SysPropsData SysProps;
+SolutionControlData SolutionControl;
 
 std::vector<COutputParam> PipeOutputParams;
 std::vector<COutputParam> JctOutputParams;

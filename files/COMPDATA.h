@@ -86,9 +86,45 @@ struct SysPropsData {
   std::int16_t NonnewtonianCorrectMethod = 0;
 };
 
+// How the solver solves: tolerances and their kinds (0 absolute, 1 relative, 2 either, 3 both),
+// relaxation, iteration limit, matrix method, balances, iteration history, temperature limits
+// (-10000 when not given) and the initial velocity guess ratio of settling slurries.
+struct SolutionControlData {
+  std::int16_t MatrixMethod = 0;
+  float GSRelax = 0.0f;
+  std::int32_t AutoDetect = 100;
+  std::int16_t PresTolType = 1;
+  std::int16_t PresAbsTolType = 0;
+  float PresAbsTol = 0.0f;
+  std::string PresAbsTolUnits = "None";
+  float PresRelTol = 0.0001f;
+  std::int16_t FlowTolType = 1;
+  std::int16_t FlowAbsTolType = 0;
+  float FlowAbsTol = 0.0f;
+  std::string FlowAbsTolUnits = "None";
+  float FlowRelTol = 0.0001f;
+  std::int16_t TempTolType = 1;
+  float TempAbsTol = 0.0f;
+  std::string TempAbsTolUnits = "None";
+  float TempRelTol = 0.0001f;
+  std::int16_t RelaxationType = 0;
+  float FlowRelaxation = 1.0f;
+  float PresRelaxation = 1.0f;
+  std::int16_t AutoRelax = 0;
+  std::int32_t MaxIterations = 1000000;
+  float TempLimitUpper = -10000.0f;
+  float TempLimitLower = -10000.0f;
+  std::string TempLimitUnits = "None";
+  bool EnergyBalance = true;
+  bool FlowBalance = true;
+  std::int16_t KeepHistory = 0;
+  float VsmMultiplier = 2.0f;
+};
+
 namespace COMPDATA {
 
 extern InputPrefsData InputPrefs;
+extern SolutionControlData SolutionControl;
 extern SysPropsData SysProps;
 
 // The parameter part of InputPrefs to its defaults (head, volumetric flow, friction model 0,

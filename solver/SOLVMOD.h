@@ -230,3 +230,91 @@ float GetPipeDesignAddLossK(std::int16_t pipeIndex);
 float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKind, std::int32_t timeStep);
 
 }  // namespace SOLVMOD
+
+// ---- fluid state at junctions, enthalpy and specific heat ----
+namespace SOLVMOD {
+
+// Temperature unit code, reference temperature (deg. R) and reference enthalpy (Btu/lbm) of
+// each fluid of the fluid list, 1-based; filled by the input set-up.
+extern std::vector<std::int16_t> FluidTempUnitCodes;
+extern std::vector<float> FluidRefTemperatures;
+extern std::vector<float> FluidRefEnthalpies;
+
+float GetJctDensity(std::int16_t jctIndex, std::int16_t pipeIndex);
+float GetJctViscosity(std::int16_t jctIndex, std::int16_t pipeIndex);
+bool IsJctOpenToFlow(std::int16_t jctIndex);
+bool IsLegOpenAtThreeWayValve(std::int16_t legIndex, std::int16_t jctIndex);
+float GetFluidSpecificHeat(float temperature, double pressure, std::int16_t fluidIndex);
+float GetFluidEnthalpy(float specificHeat, double temperature, double pressure, std::int16_t fluidIndex);
+
+}  // namespace SOLVMOD
+
+// ---- set-up of a run ----
+namespace SOLVMOD {
+
+// Tolerances (10^30 when not in force), display factors, iteration limit, temperature limits
+// (deg. R) and relaxation of the run.
+extern float FlowAbsTolerance, FlowRelTolerance, PressureAbsTolerance, PressureRelTolerance;
+extern float TempAbsTolerance, TempRelTolerance;
+extern float FlowDisplayFactor, PressureDisplayFactor;
+extern std::int32_t MaxIterations;
+extern float TempUpperLimit, TempLowerLimit;
+extern float FlowRelaxation, PressureRelaxation;
+extern bool UserRelaxation;
+// Trackers of the automatic relaxation: smallest flow changes so far and iterations since the
+// last improvement.
+extern double BestFlowAbsChange, BestFlowRelChange;
+extern std::int32_t IterationsWithoutImprovement;
+
+// Run kind 1 steady, 0 extended time.
+void SetupInitialSolverData(std::int32_t runKind, bool clearMessages);
+// The set-up sequence; failures through RunStatus.
+void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs);
+void SetupTolerances();
+void SetupRelaxation(bool show);
+void SetupTemperatureLimits();
+double ClampTemperature(double t);
+void ResetPressureControlledPumps();
+void SetPipeOrientations();
+
+}  // namespace SOLVMOD
+
+// ---- fluids of a run ----
+namespace SOLVMOD {
+
+// Fluid indexes and groups of pipes, legs and junctions; in the multi-fluid heat-transfer mode
+// from the applied fluid groups, with their errors reported. False (and RunStatus -39) on errors.
+bool SetupFluidGroups(bool show);
+// Starting temperatures of pipes and junctions, per-fluid temperature codes and references.
+void SetupSolverInput(bool show);
+// Density, viscosity, vapor pressure (and specific heat and conductivity in the heat-transfer
+// modes) of every pipe in solver units.
+void SetPipeFluidProperties();
+// Which junctions bring fluid of known temperature into the network (1-based).
+extern std::vector<bool> IsEnergyBoundaryJct;
+void SetEnergyBoundaryJcts();
+
+}  // namespace SOLVMOD
+
+// ---- run driver ----
+namespace SOLVMOD {
+
+// The attempt of the present run (a run is attempted at most twice).
+extern std::int16_t AttemptCount;
+// Pipe and junction numbers in ascending order with their list indexes, 1-based.
+extern std::vector<std::int16_t> SortedPipeNumbers, SortedPipeIndexes, SortedJctNumbers, SortedJctIndexes;
+
+// Starts a run of the model in memory.
+void StartSolver();
+// Mode 1 a full run, 0 resume at the stored stage, 3 one solution for a graph point (failure sets
+// errorFlag and shows errorText before the message).
+void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorText);
+void EraseSolverArrays();
+void ResetJunctionStates(bool clearClosedBy);
+void SortPipesAndJunctionsByNumber();
+void SaveRecentOutput();
+void RestoreRecentOutput();
+// The steady solution of the model set up for the run; its status in RunStatus.
+void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
+
+}  // namespace SOLVMOD

@@ -182,6 +182,7 @@ class CPipe {
   std::int16_t FluidType = 0;
   std::string FluidName;
   std::int16_t FluidIndex = 0;
+  std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   float FluidPressure = 0.0f;
   std::string FluidPressureUnits = "None";
   float FluidTemperature = 0.0f;
