@@ -1,5 +1,6 @@
 #pragma once
 // SOLVMOD: run driver of the network solver.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -316,5 +317,29 @@ void SaveRecentOutput();
 void RestoreRecentOutput();
 // The steady solution of the model set up for the run; its status in RunStatus.
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
+
+}  // namespace SOLVMOD
+
+// ---- junction solver data ----
+namespace SOLVMOD {
+
+// Loss data by junction: rows 0 to 4, each 1-based by junction index.
+extern std::array<std::vector<float>, 5> JctLossData;
+extern std::vector<float> JctExitPressure;
+extern std::vector<double> JctBoundaryTemperatures;
+// Junction loss factors by pipe end, 1-based by pipe index.
+extern std::vector<float> KInAtUpstreamEnd, KOutAtUpstreamEnd, KInAtDownstreamEnd, KOutAtDownstreamEnd;
+// The model has junctions whose state is checked after a solution.
+extern bool HasSpecialStateJcts;
+
+// Sizes the junction and pipe-end arrays to the model, cleared.
+void SizeJctSolverArrays();
+void SetJctSpecificData(bool forceUpdate);
+void UpdateJctSolverData();
+void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
+                                   const std::string& flowUnits, std::int16_t pressureType,
+                                   const std::string& pressureUnits, const std::array<float, 5>& constants);
+void SetJctPipeLossFactors(std::int16_t jctIndex);
+bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly);
 
 }  // namespace SOLVMOD

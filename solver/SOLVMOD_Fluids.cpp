@@ -237,6 +237,7 @@ void SetEnergyBoundaryJcts() {
 
 void SetupSolverInput(bool show) {
   if (show) AddProgressMessage("Setting up input...");
+  SizeJctSolverArrays();
   const SysPropsData& sys = COMPDATA::SysProps;
   const std::int16_t mode = sys.PropertyVariation;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {

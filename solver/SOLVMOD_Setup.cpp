@@ -209,7 +209,9 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     if (RunStatus != 0) return;
     // A tolerance that cannot be used is reported by its status; the set-up still completes.
     SetupTolerances();
+    SetJctSpecificData(true);
     SetLegTypesAndStatus(show);
+    UpdateJctSolverData();
     SetPipeOrientations();
   } catch (const std::exception&) {
     RunStatus = -5;

@@ -169,6 +169,10 @@ class CJctType {
   // Branch: a boundary flow leaves or enters the system at the junction; its unit text.
   virtual bool IsThereBoundaryFlow() const { return false; }
   virtual std::string BoundaryFlowUnits() const { return "None"; }
+  // Branch, reservoir, assigned pressure, spray: loss factors into and out of the junction at a
+  // connection position.
+  virtual float K_In(std::int16_t /*position*/) const { return 0.0f; }
+  virtual float K_Out(std::int16_t /*position*/) const { return 0.0f; }
 };
 
 // The register of junction type classes by type code.

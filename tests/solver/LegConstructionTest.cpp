@@ -144,3 +144,36 @@ TEST(LegObjectTest, PositionsAndLoneJunction) {
 }
 
 }  // namespace
+
+namespace {
+
+using ClosedLegsTest = NetworkFixture;
+
+TEST_F(ClosedLegsTest, ClosedPipeFormsALegOfItsOwnOnlyWhenClosedAreLeftOut) {
+  // AP1 - P1 - B2 - P2 - AP3, and B2 - P3 - B4 - P4 - AP5 with B4 - P5 - AP6; P3 is closed.
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kBranch, 4);
+  Jct(kAssignedPressure, 5);
+  Jct(kAssignedPressure, 6);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  CPipe& closed = Pipe(3, 2, 4);
+  Pipe(4, 4, 5);
+  Pipe(5, 4, 6);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  closed.PipeClosedBy = "P3";
+
+  SOLVMOD::SetupSolverLegObjects(false);
+  // Without P3 the branches pass their legs through; P3 is gathered last, closed.
+  EXPECT_EQ(LegTexts(), (std::vector<std::string>{"1 +1 2 +2 3", "5 -4 4 +5 6", "2 +3 4"}));
+  EXPECT_EQ(SOLVMOD::Leg(3)->LegType, 4);
+  EXPECT_EQ(JctAt(2).NumClosedLegsAtJct, 1);
+  EXPECT_EQ(JctAt(2).NumOpenLegsAtJct(), 0);
+
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_EQ(LegTexts(), (std::vector<std::string>{"1 +1 2", "2 +2 3", "2 +3 4", "4 +4 5", "4 +5 6"}));
+}
+
+}  // namespace
