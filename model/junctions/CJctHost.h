@@ -56,6 +56,10 @@ class CJctHost {
                                  std::int16_t /*newNumber*/) {}
   virtual void ChangeGoalSeekObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
                                     std::int16_t /*newNumber*/) {}
+  // True when a constraint set of that name exists and suits junctions of the type.
+  virtual bool IsRelevantConstraintSet(std::int16_t /*jctType*/, const std::string& /*name*/) const {
+    return false;
+  }
   // True when an applied goal-seek variable refers to the junction number with that parameter
   // type.
   virtual bool IsVrkVariableUsed(std::int16_t /*number*/, std::int16_t /*parameterType*/) const {
