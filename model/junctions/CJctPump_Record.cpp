@@ -101,23 +101,7 @@ std::string CJctPump::BuildJctTypeData(bool customJctDataOnly) const {
     add(DataSetText(vfdEff_.get()));
     addInt(NumPumps);
     add(Number(impellerData_));
-    addInt(PctDependentValues);
-    addInt(TransientSpecialCondition);
-    addInt(repeatTransient_[0]);
-    addInt(repeatTransient_[1]);
-    addInt(AbsoluteTime);
-    for (std::size_t i = 0; i < 2; ++i) {
-      addInt(EventParameter[i]);
-      addInt(EventOperator[i]);
-      add(Number(EventValue[i]));
-      addText(EventValueUnits[i]);
-      addInt(EventFirstLocation[i]);
-      addInt(EventFirstObject[i]);
-      addInt(EventSecondLocation[i]);
-      addInt(EventSecondObject[i]);
-    }
-    add(DataSetText(transient_[0].get()));
-    add(DataSetText(transient_[1].get()));
+    t += BuildTransientBlock(TransientSpecialCondition);
     add(JctRecordText::Flag(IntegralCheckValve));
   }
   addText(ThermalPercentageUnits);
@@ -321,25 +305,8 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     float impeller = 1001.0f;
     readSingle(impeller);
     SetImpellerData(status == 0 ? impeller : 1001.0f);
-    readInt(PctDependentValues);
-    readInt(TransientSpecialCondition);
-    readInt(repeatTransient_[0]);
-    readInt(repeatTransient_[1]);
-    readInt(AbsoluteTime);
-    for (std::size_t i = 0; i < 2; ++i) {
-      readInt(EventParameter[i]);
-      readInt(EventOperator[i]);
-      readSingle(EventValue[i]);
-      readText(EventValueUnits[i]);
-      readInt(EventFirstLocation[i]);
-      readInt(EventFirstObject[i]);
-      readInt(EventSecondLocation[i]);
-      readInt(EventSecondObject[i]);
-    }
-    for (std::int16_t i = 0; i <= 1; ++i) {
-      ClearAllTransientData(i, false);
-      if (position <= static_cast<std::int32_t>(line.size())) transient_[Slot(i)]->ParseDataSetData(line, position, true);
-    }
+    ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, status);
+    note();
     readFlag(IntegralCheckValve);
   }
   ThermalPercentageUnits = "None";
