@@ -10,6 +10,7 @@ namespace COMPDATA {
 
 InputPrefsData InputPrefs;
 SysPropsData SysProps;
+std::int16_t TeeLossType = 2;
 
 std::vector<COutputParam> PipeOutputParams;
 std::vector<COutputParam> JctOutputParams;
