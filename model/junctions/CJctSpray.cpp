@@ -94,6 +94,7 @@ float CJctSpray::SprinklerCdA() const {
 }
 
 float CJctSpray::SprayCdA() const {
+  if (!IsTextSpecified(FlowAreaUnits)) return 0.0f;
   float cda = LossValue * FlowArea * Units::AreaToSqFeetFactor(FlowAreaUnits);
   if (SprayType != 0) cda *= static_cast<float>(SpargerHoles);
   return cda;
@@ -222,8 +223,9 @@ void CJctSpray::SetupInitialSolverData(std::int32_t solverType) {
   }
   SteadyKFire = 0.0;
   if (LossType == 0) {
-    SteadyCdA = static_cast<double>(FlowArea) * Units::GetUnitConversionFactor(Units::kArea, FlowAreaUnits, "feet2") *
-                LossValue;
+    const float factor =
+        IsTextSpecified(FlowAreaUnits) ? Units::GetUnitConversionFactor(Units::kArea, FlowAreaUnits, "feet2") : 0.0f;
+    SteadyCdA = static_cast<double>(FlowArea) * factor * LossValue;
   } else if (LossType == 1) {
     SteadyCdA = SprinklerCdA();
     SteadyKFire = LossValue;
@@ -252,7 +254,7 @@ float CJctSpray::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t 
     if (!Transient.TransientExists) return 0.0f;
     if (LossType == 0) {
       solverValue = CdASolver;
-      const float area = FlowArea * Units::AreaToSqFeetFactor(FlowAreaUnits);
+      const float area = IsTextSpecified(FlowAreaUnits) ? FlowArea * Units::AreaToSqFeetFactor(FlowAreaUnits) : 0.0f;
       returnUnits = "None";
       return SpargerHolesSolver > 0.0f && area != 0.0f ? CdASolver / SpargerHolesSolver / area : 0.0f;
     }
