@@ -26,7 +26,7 @@ struct JctScenarioMerge {
   std::int32_t& parentPosition;  // in the parent's record
   const std::string& parentLine;
   int separatorCode;
-  int& dataSource;              // set to 1 when anything comes from the scenario's record
+  std::int32_t& dataSource;     // set to 1 when anything comes from the scenario's record
   const std::string& scenarioName;
   std::string output;
 };
@@ -43,12 +43,12 @@ class CJctBasicType : public CJctType {
 
   // ---- optimization level ------------------------------------------------------------------
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
-  void SetOptimizeFlag(std::int16_t value) { optimizeFlag_ = value; }
+  void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
 
   // ---- model-data parameters -------------------------------------------------------------------
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t i) const override;
-  std::int16_t MDParamIndex(std::int16_t id) const;
+  std::int16_t MDParamIndex(std::int16_t id) const override;
   void SetJctTypeMDParam(std::int16_t id, bool selected) override;
   void ClearAllJctTypeMDParams() override { mdParams_.assign(1, 0); }
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }

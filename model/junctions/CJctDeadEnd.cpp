@@ -71,10 +71,10 @@ void CJctDeadEnd::ParseJctTypeData(const std::string& line, std::int32_t& positi
   JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
 }
 
-std::string CJctDeadEnd::BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+std::string CJctDeadEnd::BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                                   std::int16_t /*numScenarioPipes*/, std::int32_t& parentPosition,
                                                   const std::string& parentLine, std::int16_t /*numParentPipes*/,
-                                                  int separatorCode, int& dataSource, const std::string& scenarioName,
+                                                  int separatorCode, std::int32_t dataSource, const std::string& scenarioName,
                                                   std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                   std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
@@ -136,11 +136,11 @@ std::vector<std::string> CJctVolBal::FillJctTypePopUp() {
   return std::vector<std::string>(11);
 }
 
-std::string CJctVolBal::BuildJctTypeScenarioData(int /*action*/, std::int32_t& /*position*/,
+std::string CJctVolBal::BuildJctTypeScenarioData(std::int16_t /*action*/, std::int32_t& /*position*/,
                                                  const std::string& /*scenarioLine*/, std::int16_t /*numScenarioPipes*/,
                                                  std::int32_t& /*parentPosition*/, const std::string& /*parentLine*/,
                                                  std::int16_t /*numParentPipes*/, int /*separatorCode*/,
-                                                 int& /*dataSource*/, const std::string& /*scenarioName*/,
+                                                 std::int32_t /*dataSource*/, const std::string& /*scenarioName*/,
                                                  std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                  std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;

@@ -15,29 +15,27 @@ class CJctDeadEnd : public CJctBasicType {
   void InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) override;
   std::string GetCustomHeader() const override { return "[Dead End List]"; }
 
-  std::string JctCostDBDesc = "NA";
-  std::int16_t TransientSpecialCondition = -1;
 
   bool JctConnectionsOK(CJctCommon& jct) override;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
-  void SetupInitialSolverData(std::int32_t /*solverType*/) {}
+  void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
   // The pop-up line of the optimization level.
   std::vector<std::string> FillJctTypePopUp();
 
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
-  std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
-                                       std::int16_t& scenarioDataVersion, std::int16_t parentAppNumber,
-                                       std::int16_t& parentDataVersion);
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctDeadEnd& other) { optimizeFlag_ = other.optimizeFlag_; }
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
   const MDItems& MDSelectionItems() const override;
 };
 
@@ -49,18 +47,17 @@ class CJctVolBal : public CJctBasicType {
   void InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) override;
   std::string GetCustomHeader() const override { return "None"; }
 
-  std::int16_t TransientSpecialCondition = -1;
 
   bool JctConnectionsOK(CJctCommon& jct) override;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
-  void SetupInitialSolverData(std::int32_t /*solverType*/) {}
+  void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
   std::vector<std::string> FillJctTypePopUp();
-  std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
-                                       std::int16_t& scenarioDataVersion, std::int16_t parentAppNumber,
-                                       std::int16_t& parentDataVersion);
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 };

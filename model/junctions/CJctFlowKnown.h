@@ -29,8 +29,7 @@ class CJctFlowKnown : public CJctBasicType {
   float LossValue = 0.0f;
   std::string FluidName = "None";
   std::int16_t SlurryFlowType = 0;
-  std::string JctCostDBDesc = "NA";
-  JctTransient Transient;
+  JctTransient Transient{TransientSpecialCondition};
 
   // ---- run values --------------------------------------------------------------------------
   bool TransientExists() const { return Transient.TransientExists; }
@@ -42,7 +41,7 @@ class CJctFlowKnown : public CJctBasicType {
   // ---- checks and solver interface ---------------------------------------------------------
   bool JctConnectionsOK(CJctCommon& jct) override;
   bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
@@ -61,13 +60,13 @@ class CJctFlowKnown : public CJctBasicType {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctFlowKnown& other) { optimizeFlag_ = other.optimizeFlag_; }
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
-  std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
-                                       std::int16_t& scenarioDataVersion, std::int16_t parentAppNumber,
-                                       std::int16_t& parentDataVersion);
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
 
  private:

@@ -38,8 +38,7 @@ class CJctPressureKnown : public CJctBasicType {
   void SetBaseAreaUnits(const std::string& units) override { baseAreaUnits_ = units; }
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  std::string JctCostDBDesc = "NA";
-  JctTransient Transient;
+  JctTransient Transient{TransientSpecialCondition};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -60,7 +59,7 @@ class CJctPressureKnown : public CJctBasicType {
   // ---- checks and solver interface ---------------------------------------------------------
   bool JctConnectionsOK(CJctCommon& jct) override;
   bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
@@ -79,13 +78,13 @@ class CJctPressureKnown : public CJctBasicType {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctPressureKnown& other) { optimizeFlag_ = other.optimizeFlag_; }
-  std::string RemoveNonCustomData(const std::string& text) const;
-  std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+  std::string RemoveNonCustomData(const std::string& text) const override;
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
-                                       std::int16_t& scenarioDataVersion, std::int16_t parentAppNumber,
-                                       std::int16_t& parentDataVersion);
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
 
  private:

@@ -807,10 +807,10 @@ void CJctReservoir::SetDataOrigin(std::int16_t slot, const std::string& scenario
   SetOriginGroup(group, scenarioName);
 }
 
-std::string CJctReservoir::BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+std::string CJctReservoir::BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
+                                       std::int32_t dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
                                        std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
                                        std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;

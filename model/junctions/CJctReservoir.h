@@ -55,11 +55,10 @@ class CJctReservoir : public CJctBasicType {
   std::string PressureMinUnits = "None";
   float TankArea = 0.0f;
   std::string TankAreaUnits = "None";
-  std::string JctCostDBDesc = "NA";
   std::string SpareText = "None";      // carried through every record line
   std::int16_t TransientModel = 0;     // 0 none, 1 surface elevation, 2 surface pressure, 3 relief pressure
   std::string FluidName = "None";
-  JctTransient Transient{0, true};
+  JctTransient Transient{TransientSpecialCondition, 0, true};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -122,7 +121,7 @@ class CJctReservoir : public CJctBasicType {
   bool JctConnectionsOK(CJctCommon& jct) override;
   bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
   bool InitialLiquidLevelOK(std::string& message);
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
@@ -141,13 +140,13 @@ class CJctReservoir : public CJctBasicType {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctReservoir& other) { optimizeFlag_ = other.optimizeFlag_; }
-  std::string RemoveNonCustomData(const std::string& text) const;
-  std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+  std::string RemoveNonCustomData(const std::string& text) const override;
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
-                                       std::int16_t& scenarioDataVersion, std::int16_t parentAppNumber,
-                                       std::int16_t& parentDataVersion);
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
 
  private:

@@ -589,10 +589,10 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   Transient.ParseBlock(line, position, separatorCode, errFlag);
 }
 
-std::string CJctSpray::BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+std::string CJctSpray::BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                                 std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                                 const std::string& parentLine, std::int16_t numParentPipes,
-                                                int separatorCode, int& dataSource, const std::string& scenarioName,
+                                                int separatorCode, std::int32_t dataSource, const std::string& scenarioName,
                                                 std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                 std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;

@@ -43,8 +43,7 @@ class CJctSpray : public CJctBasicType {
   std::string ExitTemperatureUnits = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  std::string JctCostDBDesc = "NA";
-  JctTransient Transient{1, false};
+  JctTransient Transient{TransientSpecialCondition, 1, false};
 
   float CurveFitConstant(std::int16_t i) const;
   void SetCurveFitConstant(std::int16_t i, float value);
@@ -93,7 +92,7 @@ class CJctSpray : public CJctBasicType {
   // ---- checks and solver interface ---------------------------------------------------------
   bool JctConnectionsOK(CJctCommon& jct) override;
   bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
@@ -110,15 +109,15 @@ class CJctSpray : public CJctBasicType {
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
-  std::string BuildJctTypeScenarioData(int action, std::int32_t& position, const std::string& scenarioLine,
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
-                                       int& dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
-                                       std::int16_t& scenarioDataVersion, std::int16_t parentAppNumber,
-                                       std::int16_t& parentDataVersion);
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   // copyGroup 6 copies the loss curve only; any other value the whole type data.
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
-  std::string RemoveNonCustomData(const std::string& text) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   const MDItems& MDSelectionItems() const override;
   std::vector<std::int16_t> MDDefaultIds() const override { return {102, 109, 107, 103, 104, 105, 106, 112, 113}; }

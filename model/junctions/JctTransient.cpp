@@ -22,8 +22,8 @@ std::string PreferredTimeUnit() {
 
 }  // namespace
 
-JctTransient::JctTransient(std::int16_t pctDefault, bool clampSpecialCondition)
-    : pctDefault_(pctDefault), clampSpecialCondition_(clampSpecialCondition) {
+JctTransient::JctTransient(std::int16_t& specialCondition, std::int16_t pctDefault, bool clampSpecialCondition)
+    : specialCondition_(specialCondition), pctDefault_(pctDefault), clampSpecialCondition_(clampSpecialCondition) {
   Reset();
 }
 

@@ -17,7 +17,9 @@ class JctDefinedItems;
 
 class JctTransient {
  public:
-  explicit JctTransient(std::int16_t pctDefault = 0, bool clampSpecialCondition = false);
+  // specialCondition is the owning type's TransientSpecialCondition, which the family keeps.
+  explicit JctTransient(std::int16_t& specialCondition, std::int16_t pctDefault = 0,
+                        bool clampSpecialCondition = false);
   ~JctTransient();
   JctTransient(const JctTransient&) = delete;
   JctTransient& operator=(const JctTransient&) = delete;
@@ -88,9 +90,9 @@ class JctTransient {
   static bool InRange(std::int16_t i) { return i == 0 || i == 1; }
   static std::size_t Slot(std::int16_t i) { return static_cast<std::size_t>(i); }
 
+  std::int16_t& specialCondition_;
   std::int16_t pctDefault_ = 0;
   bool clampSpecialCondition_ = false;
-  std::int16_t specialCondition_ = 0;
   std::array<std::int16_t, 2> repeat_{0, 0};
   std::array<std::unique_ptr<CRawDataSet>, 2> tables_;
 };

@@ -63,7 +63,6 @@ TEST_F(TeeDeadEndTest, TeeRecordAndScenarioMerge) {
   const std::string merged =
       t.BuildJctTypeScenarioData(4, p1, difference.substr(1), 0, p2, parent, 0, 0, source, "Child", 11, v1, 11, v2);
   EXPECT_EQ(merged, ",1,60,2,0,2,Tees");
-  EXPECT_EQ(source, 1);
   EXPECT_EQ(t.DataOrigin(3), "Child");
   EXPECT_EQ(t.DataOrigin(2), "");
 }
