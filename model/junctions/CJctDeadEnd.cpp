@@ -98,6 +98,20 @@ const CJctBasicType::MDItems& CJctDeadEnd::MDSelectionItems() const {
   return items;
 }
 
+std::vector<std::pair<std::string, std::string>> CJctDeadEnd::MDHeaderColumns(std::int16_t item) {
+  switch (item) {
+    case 102: return {{"Optimization", "Level"}};
+    case 103: return {{"Jct. Cost", "Database"}};
+    default: return {};
+  }
+}
+
+void CJctDeadEnd::FillJctTypeMDGrid(std::int16_t item, std::string& row) const {
+  // One cell per header column: the cost item fills the cost database column.
+  if (item == 102) row += "\t" + OptimizationLevelText(optimizeFlag_);
+  if (item == 103) row += "\t" + JctCostDBDesc;
+}
+
 // ---- volume balance ---------------------------------------------------------------------------------
 
 CJctVolBal::CJctVolBal() {

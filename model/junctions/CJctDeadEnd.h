@@ -37,6 +37,10 @@ class CJctDeadEnd : public CJctBasicType {
   void CopyOptimizationData(const CJctDeadEnd& other) { optimizeFlag_ = other.optimizeFlag_; }
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
   const MDItems& MDSelectionItems() const override;
+  // Column headers of one listing item (each column's two header lines) and its cells appended
+  // to a tab-separated row.
+  static std::vector<std::pair<std::string, std::string>> MDHeaderColumns(std::int16_t item);
+  void FillJctTypeMDGrid(std::int16_t item, std::string& row) const;
 };
 
 class CJctVolBal : public CJctBasicType {

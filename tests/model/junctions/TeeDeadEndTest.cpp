@@ -100,6 +100,11 @@ TEST_F(TeeDeadEndTest, DeadEndRecordPopUpAndEdits) {
   EXPECT_EQ(e.FillJctTypePopUp()[1], "Optimization Level= None");
   EXPECT_EQ(e.NumJctTypePopUpLines, 1);
   EXPECT_EQ(e.ChangeJctSpecificParams(100, 1, 0.0f, 0, ""), 2);
+  std::string row;
+  e.FillJctTypeMDGrid(102, row);
+  e.FillJctTypeMDGrid(103, row);
+  EXPECT_EQ(row, "\tNone\tNA") << "one cell for each header column";
+  EXPECT_EQ(CJctDeadEnd::MDHeaderColumns(103).size(), 1u);
   CJctCommon& balance = AddTyped(19, 12, {5, -7});
   EXPECT_EQ(balance.SpecificJunctionType()->ChangeJctSpecificParams(5, 11, 0.0f, 2, ""), 4);
   EXPECT_EQ(balance.SpecificJunctionType()->OptimizeFlag(), -1);
