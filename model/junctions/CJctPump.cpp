@@ -334,6 +334,10 @@ void CJctPump::CopyOptimizationData(const CJctPump& other) {
   for (std::int16_t i = 1; i <= other.NumConstraints(); ++i) constraints_.push_back(other.ConstraintName(i));
 }
 
+void CJctPump::CopyOptimizationData(const CJctType& other) {
+  if (const auto* pump = dynamic_cast<const CJctPump*>(&other)) CopyOptimizationData(*pump);
+}
+
 // ---- data set references --------------------------------------------------------------------------
 
 void CJctPump::UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) {

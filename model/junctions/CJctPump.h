@@ -151,14 +151,15 @@ class CJctPump : public CJctType {
   double LinkData() const override { return LinkDataValue; }
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
   void ClearConstraints() { constraints_.assign(1, std::string()); }
-  void AddConstraint(const std::string& name);
-  std::string ConstraintName(std::int16_t i) const;
+  void AddConstraint(const std::string& name) override;
+  std::string ConstraintName(std::int16_t i) const override;
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;
   bool FindConstraint(const std::string& name, std::int16_t& index) const;
   void RenameConstraint(std::int16_t i, const std::string& newName);
   void DeleteConstraint(std::int16_t i);
   std::int16_t RemoveConstraint(const std::string& name, std::int16_t i);
   void CopyOptimizationData(const CJctPump& other);
+  void CopyOptimizationData(const CJctType& other) override;
 
   // ---- data set references ----------------------------------------------------------------------
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
