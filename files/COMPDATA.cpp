@@ -10,6 +10,7 @@ namespace COMPDATA {
 
 InputPrefsData InputPrefs;
 SysPropsData SysProps;
+std::int16_t TeeLossType = 2;
 SolutionControlData SolutionControl;
 
 std::vector<COutputParam> PipeOutputParams;

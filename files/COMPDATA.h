@@ -126,6 +126,9 @@ namespace COMPDATA {
 extern InputPrefsData InputPrefs;
 extern SolutionControlData SolutionControl;
 extern SysPropsData SysProps;
+// The settings value "TeeLossType": the loss model given to new tees or wyes (2 when the
+// settings file does not give it).
+extern std::int16_t TeeLossType;
 
 // The parameter part of InputPrefs to its defaults (head, volumetric flow, friction model 0,
 // elevation kind 2 with 0 "None", design factors 1, last pipe data used, materials "None").

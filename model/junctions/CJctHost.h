@@ -128,8 +128,10 @@ class CJctHost {
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
   // 0 extended-time simulation, 1 steady state.
   virtual std::int16_t AnalysisType() const { return 1; }
-  // Start time of extended-time runs in seconds (the run control settings).
-  virtual float TransientStartTimeSeconds() const { return 0.0f; }
+  // The extended-time control: the run's start time in seconds and the time-simulation
+  // setting (1 when an extended-time simulation is run).
+  virtual double TransientStartTimeSeconds() const { return 0.0; }
+  virtual std::int16_t TimeSimulation() const { return 0; }
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
   // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0

@@ -1,7 +1,14 @@
 #include "model/junctions/CJctType.h"
 
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctDeadEnd.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctTeeWye.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 
 #include <array>
@@ -44,8 +51,16 @@ std::unique_ptr<CJctType> CreateOrStandIn(std::int16_t code) {
 
 void RegisterBuiltInTypes() {
   // One line per type class, as the classes are added.
+  Register(1, [] { return std::make_unique<CJctBranch>(); });
+  Register(2, [] { return std::make_unique<CJctReservoir>(); });
+  Register(3, [] { return std::make_unique<CJctFlowKnown>(); });
+  Register(4, [] { return std::make_unique<CJctPressureKnown>(); });
+  Register(7, [] { return std::make_unique<CJctTeeWye>(); });
+  Register(11, [] { return std::make_unique<CJctDeadEnd>(); });
+  Register(16, [] { return std::make_unique<CJctSpray>(); });
   Register(17, [] { return std::make_unique<CJctPump>(); });
   Register(18, [] { return std::make_unique<CJctJetPump>(); });
+  Register(19, [] { return std::make_unique<CJctVolBal>(); });
 }
 
 }  // namespace JunctionTypes
