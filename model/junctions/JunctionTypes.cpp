@@ -2,6 +2,7 @@
 
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctValve.h"
 
 #include <array>
 
@@ -38,6 +39,7 @@ void RegisterBuiltInTypes() {
   // One line per type class, as the classes are added.
   Register(17, [] { return std::make_unique<CJctPump>(); });
   Register(18, [] { return std::make_unique<CJctJetPump>(); });
+  Register(8, [] { return std::make_unique<CJctValve>(); });
 }
 
 }  // namespace JunctionTypes
