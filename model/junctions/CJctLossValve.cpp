@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
@@ -321,4 +322,61 @@ void CJctLossValve::UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctN
     manager.RemoveRawDataReference(rawDataKey, jctNumber, scenario);
     rawDataKey = "None";
   }
+}
+
+// ---- shared members of the check and relief valves -------------------------------------------------
+
+void CJctLossValve::CopyLossMembersFrom(const CJctLossValve& other) {
+  LossType = other.LossType;
+  CopyCurveFrom(other);
+  RestrictedArea = other.RestrictedArea;
+  RestrictedAreaUnits = other.RestrictedAreaUnits;
+  FD = other.FD;
+  FL = other.FL;
+  SetID(other.ID());
+  SetIDUnits(other.IDUnits());
+  SetLossValueUser(other.LossValueUser());
+  SetBaseAreaType(other.BaseAreaType());
+  SetBaseAreaValue(other.BaseAreaValue());
+  SetBaseAreaUnits(other.BaseAreaUnits());
+  CopyLossMultipliersFrom(other);
+  Optimization.CopyFrom(other.Optimization);
+}
+
+std::int32_t CJctLossValve::ChangeLossValue(std::int16_t changeCode, float value) {
+  if (LossType != 0 && LossType != 1) return 3;
+  float result = lossValueUser_;
+  int error = 0;
+  CommonNumbers::ApplyGlobalEditChangeSingle(changeCode, value, result, error);
+  if (error != 0) return error;
+  if (result > 0.0f || (result == 0.0f && LossType == 1)) {
+    SetLossValueUser(result);
+    return 0;
+  }
+  return 4;
+}
+
+void CJctLossValve::TransferLossToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) {
+  if ((valueType == 0 || valueType == 2) && parameter == 0) solverLossValue_ = valueToSet;
+}
+
+void CJctLossValve::TransferLossToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) {
+  if ((valueType != 0 && valueType != 2) || parameter != 0) return;
+  if (resetFlag) {
+    SetLossValueUser(savedLossValue_);
+    return;
+  }
+  savedLossValue_ = lossValueUser_;
+  std::string units;
+  float solver = 0.0f;
+  SetLossValueUser(LossInUserUnits(2, 0, units, solver));
+}
+
+float CJctLossValve::LossInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
+                                     float& solverValue) const {
+  returnUnits.clear();
+  if (valueType != 2 || parameter != 0) return 0.0f;
+  solverValue = solverLossValue_;
+  returnUnits = "None";
+  return solverLossValue_;
 }

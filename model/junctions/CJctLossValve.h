@@ -120,6 +120,17 @@ class CJctLossValve : public CJctType {
   void ParseCurveFields(const std::string& line, std::int32_t& position, int separatorCode, int& errFlag);
   void ParseLossMultipliers(const std::string& line, std::int32_t& position);
   void CopyLossMultipliersFrom(const CJctLossValve& other);
+  // The members that the check valve and relief valve copy alike (the loss model, restricted
+  // area, FD, FL, ID, loss value, base area, loss multipliers and optimization data).
+  void CopyLossMembersFrom(const CJctLossValve& other);
+  // Global edit of the loss value: only Cv and K valves (else 3); a result above 0, or 0 for a
+  // K, is stored (0), anything else refused (4); 5 for an unknown change code.
+  std::int32_t ChangeLossValue(std::int16_t changeCode, float value);
+  // Goal seek of the loss value (variable 0) for the types without a second variable.
+  void TransferLossToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet);
+  void TransferLossToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag);
+  float LossInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
+                        float& solverValue) const;
   void SetLossValueDirect(float value) { lossValueUser_ = value; }
   void SetSolverValueDirect(float value) { solverLossValue_ = value; }
 

@@ -2,6 +2,8 @@
 
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctCheckValve.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctValve.h"
 
 #include <array>
@@ -40,6 +42,8 @@ void RegisterBuiltInTypes() {
   Register(17, [] { return std::make_unique<CJctPump>(); });
   Register(18, [] { return std::make_unique<CJctJetPump>(); });
   Register(8, [] { return std::make_unique<CJctValve>(); });
+  Register(10, [] { return std::make_unique<CJctCheckValve>(); });
+  Register(21, [] { return std::make_unique<CJctReliefValve>(); });
 }
 
 }  // namespace JunctionTypes
