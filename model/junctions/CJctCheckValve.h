@@ -20,7 +20,6 @@ class CJctCheckValve : public CJctLossValve {
   std::int16_t DeltaPressureType = 0;
   float DeltaPressure = 0.0f;
   std::string DeltaPressureUnits = "None";
-  std::int16_t TransientSpecialCondition = -1;
   float DeltaPressureSolver = 0.0f;  // psi
   double OutputVolFlowAcc = 0.0;
   double OutputMassFlowAcc = 0.0;
@@ -29,7 +28,7 @@ class CJctCheckValve : public CJctLossValve {
 
   bool JctConnectionsOK(CJctCommon& parent) override;
   bool JctPropertiesOK(CJctCommon& parent, bool allowExtendedResults) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
@@ -45,11 +44,18 @@ class CJctCheckValve : public CJctLossValve {
                                        int& dataSource, const std::string& scenarioName,
                                        std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                        std::int16_t& parentDataVersion);
+  // The member-set form of the scenario merge (the type data source is reported through the
+  // form above).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t item) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void CopyOptimizationData(const CJctCheckValve& other) { Optimization.CopyFrom(other.Optimization); }
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
 
  protected:
   std::int16_t BaseAreaPipeSelector(std::int32_t baseType) const override { return baseType >= 4 ? 3 : 1; }

@@ -77,13 +77,13 @@ class CJctLossValve : public CJctType {
   float GetLossMultiplierFromDiameter(float localDiamFt) const;
   float LossMultiplierValue() const { return lossMultiplier_ > 0.0f ? lossMultiplier_ : 1.0f; }
 
-  void SetLoadFlagForObj(std::int16_t value) { loadFlag_ = value != 0; }
+  void SetLoadFlagForObj(bool value) override { loadFlag_ = value; }
   bool LoadFlag() const { return loadFlag_; }
 
   // ---- optimization ---------------------------------------------------------------------------
   JctConstraintList Optimization;
-  std::string JctCostDBDesc = "NA";
   std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
+  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
   std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
 
   // ---- checks ----------------------------------------------------------------------------------

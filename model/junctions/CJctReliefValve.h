@@ -26,7 +26,6 @@ class CJctReliefValve : public CJctLossValve {
   std::string CrackPressureUnits = "None";
   float BackPressure = 0.0f;
   std::string BackPressureUnits = "None";
-  std::int16_t TransientSpecialCondition = -1;
   std::int16_t JctState() const override { return ValveState; }
   void SetJctState(std::int16_t state) override { ValveState = state; }
 
@@ -43,7 +42,7 @@ class CJctReliefValve : public CJctLossValve {
   bool JctPropertiesOK(CJctCommon& parent, bool allowExtendedResults) override;
   // The variable-Cv data against the cracking pressure; the message is set when false.
   bool VariableCvOK(const CJctCommon* parent, std::string& message) const;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
@@ -59,11 +58,18 @@ class CJctReliefValve : public CJctLossValve {
                                        int& dataSource, const std::string& scenarioName,
                                        std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                        std::int16_t& parentDataVersion);
+  // The member-set form of the scenario merge (the type data source is reported through the
+  // form above).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t item) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void CopyOptimizationData(const CJctReliefValve& other) { Optimization.CopyFrom(other.Optimization); }
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
 
  protected:
   bool UsesCurveData() const override { return LossType == 2 || LossType == 3 || LossType == 5; }

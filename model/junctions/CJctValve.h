@@ -47,7 +47,7 @@ class CJctValve : public CJctLossValve {
   float GetAreaFromCV(float localCv) const;
 
   // ---- time tables and events ------------------------------------------------------------------
-  JctTransientFamily Transient;
+  JctTransientFamily Transient{TransientSpecialCondition};
   CRawDataSet* TransientData(std::int16_t index) override { return Transient.TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
@@ -68,7 +68,7 @@ class CJctValve : public CJctLossValve {
   // ---- checks and solver interface --------------------------------------------------------------
   bool JctConnectionsOK(CJctCommon& parent) override;
   bool JctPropertiesOK(CJctCommon& parent, bool allowExtendedResults) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) override;
   void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
@@ -83,11 +83,19 @@ class CJctValve : public CJctLossValve {
                                        int& dataSource, const std::string& scenarioName,
                                        std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                        std::int16_t& parentDataVersion);
+  // The member-set form of the scenario merge (the type data source is reported through the
+  // form above).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void CopyOptimizationData(const CJctValve& other) { Optimization.CopyFrom(other.Optimization); }
-  std::string RemoveNonCustomData(const std::string& text) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
   void TransferNonCustomJctType(const CJctType& /*component*/) {}
 
  protected:

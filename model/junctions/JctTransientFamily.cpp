@@ -83,7 +83,9 @@ std::string EndWord(std::int16_t location) { return location == 1 ? " inlet" : "
 std::int16_t JctEventParameterKind(std::int16_t code) { return PIPEMod::GetEventParameterKind(code); }
 bool JctTextSpecified(const std::string& text) { return CommonStrings::IsTextSpecified(text); }
 
-JctTransientFamily::JctTransientFamily() { Reset(); }
+JctTransientFamily::JctTransientFamily(std::int16_t& specialCondition) : TransientSpecialCondition(specialCondition) {
+  Reset();
+}
 JctTransientFamily::~JctTransientFamily() = default;
 
 void JctTransientFamily::Reset(std::int16_t pctDependentDefault) {

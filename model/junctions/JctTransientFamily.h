@@ -13,7 +13,9 @@ class CRawDataSet;
 
 class JctTransientFamily {
  public:
-  JctTransientFamily();
+  // specialCondition is the owning type's TransientSpecialCondition, which the family reads and
+  // writes as its own.
+  explicit JctTransientFamily(std::int16_t& specialCondition);
   ~JctTransientFamily();
   JctTransientFamily(const JctTransientFamily&) = delete;
   JctTransientFamily& operator=(const JctTransientFamily&) = delete;
@@ -43,7 +45,7 @@ class JctTransientFamily {
   std::array<std::int16_t, 2> EventSecondObjectIndex{0, 0};
   std::int16_t AbsoluteTime = 0;        // 0 run time, 1 single event, 2 cyclic, 3 sequential
   std::int16_t PctDependentValues = 0;  // 1: values are percent of the steady value
-  std::int16_t TransientSpecialCondition = 0;  // 1: the tables are ignored in runs
+  std::int16_t& TransientSpecialCondition;  // 1: the tables are ignored in runs
   bool TransientExists = false;
   std::int16_t StartIndex = 0;
 
