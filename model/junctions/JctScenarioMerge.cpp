@@ -81,6 +81,11 @@ void JctScenarioMerge::SkipOwn(int count) {
   for (int i = 0; i < count; ++i) Next(own_, position_, separator_, status);
 }
 
+void JctScenarioMerge::SkipParent(int count) {
+  int status = 0;
+  for (int i = 0; i < count; ++i) Next(parent_, parentPosition_, separator_, status);
+}
+
 namespace JctScenarioData {
 
 std::string BuildRawDataScenarioData(int action, std::int32_t& position, const std::string& ownLine,

@@ -20,8 +20,9 @@ class JctScenarioMerge {
   void CountAndRun(std::int16_t countSlot, std::int16_t runSlot, int originCode);
   // A curve data set held in both records.
   void DataSet(std::int16_t slot);
-  // Reads and drops fields of the scenario's own record (older layouts).
+  // Reads and drops fields of the scenario's own record or of the parent's (older layouts).
   void SkipOwn(int count);
+  void SkipParent(int count);
 
   const std::string& Output() const { return output_; }
 

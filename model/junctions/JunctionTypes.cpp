@@ -3,6 +3,7 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctCheckValve.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 #include "model/junctions/CJctValve.h"
@@ -50,6 +51,7 @@ void RegisterBuiltInTypes() {
   Register(17, [] { return std::make_unique<CJctPump>(); });
   Register(18, [] { return std::make_unique<CJctJetPump>(); });
   Register(8, [] { return std::make_unique<CJctValve>(); });
+  Register(9, [] { return std::make_unique<CJctControlValve>(); });
   Register(10, [] { return std::make_unique<CJctCheckValve>(); });
   Register(21, [] { return std::make_unique<CJctReliefValve>(); });
 }
