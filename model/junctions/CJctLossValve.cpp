@@ -28,7 +28,7 @@ std::string ValveDataSetText(const CRawDataSet* set) {
   return empty.BuildDataSetData(true);
 }
 
-CJctLossValve::CJctLossValve() : lossMultipliers_(NewValveDataSet(2)) {}
+CJctLossValve::CJctLossValve() = default;
 
 CJctLossValve::~CJctLossValve() = default;
 
@@ -52,8 +52,7 @@ void CJctLossValve::ResetLossMembers() {
   idUnits_ = "None";
   FD = 0.0f;
   FL = 0.0f;
-  lossMultipliers_ = NewValveDataSet(2);
-  lossMultiplier_ = 1.0f;
+  multipliers_.Reset();
   Optimization.OptimizeFlag = 0;
   Optimization.ClearConstraints();
   JctCostDBDesc = "NA";
@@ -171,61 +170,14 @@ void CJctLossValve::UpdateLossMultiplier() {
   if (!(r > 0.0f)) r = 1.0f;
   const float d = std::sqrt(4.0f * baseAreaSqFt_ / r / 3.1415927f);
   const float multiplier = GetLossMultiplierFromDiameter(d);
-  lossMultiplier_ = multiplier > 0.0f ? multiplier : 1.0f;
-}
-
-// ---- loss multipliers -------------------------------------------------------------------------------
-
-void CJctLossValve::SetLossMultipliers(std::shared_ptr<CRawDataSet> set) {
-  lossMultipliers_ = std::move(set);
-  SetLossMultDiamUnitFactor();
-}
-
-void CJctLossValve::AddLossMultiplier(float diam, float multiplier, float lossActual) {
-  if (!lossMultipliers_) lossMultipliers_ = NewValveDataSet(2);
-  const std::int16_t point = lossMultipliers_->AddXYData(diam, multiplier, 1, -2);
-  lossMultipliers_->AddXYData(diam, lossActual, 2, point);
-}
-
-void CJctLossValve::ClearAllLossMultipliers(bool terminateObject) {
-  lossMultiplier_ = 1.0f;
-  if (terminateObject) {
-    lossMultipliers_.reset();
-    return;
-  }
-  if (!lossMultipliers_) lossMultipliers_ = NewValveDataSet(2);
-  lossMultipliers_->ClearAllXYData();
-  lossMultipliers_->ResetNumYGroups(2);
-  lossMultipliers_->XUnits = "None";
-  lossMultipliers_->SetYUnits(1, "None");
-  lossMultipliers_->SetYUnits(2, "None");
-}
-
-void CJctLossValve::SetLossMultDiamUnitFactor() {
-  const std::string units = lossMultipliers_ ? lossMultipliers_->XUnits : std::string();
-  lossMultDiamUnitFactor_ = CommonStrings::IsTextSpecified(units) ? Units::FeetToLengthFactor(units) : 1.0f;
-}
-
-float CJctLossValve::GetLossMultiplierFromDiameter(float localDiamFt) const {
-  const float notApplicable = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  if (!lossMultipliers_) return notApplicable;
-  const float x = lossMultDiamUnitFactor_ * localDiamFt;
-  const float y = lossMultipliers_->GetInterpolatedValue(x, 1, true);
-  if (y < static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true))) return notApplicable;
-  return y < 0.0f ? 0.0f : y;
+  multipliers_.SetCurrent(multiplier > 0.0f ? multiplier : 1.0f);
 }
 
 void CJctLossValve::ParseLossMultipliers(const std::string& line, std::int32_t& position) {
-  ClearAllLossMultipliers(false);
-  lossMultipliers_->ParseDataSetData(line, position, true);
-  SetLossMultDiamUnitFactor();
+  multipliers_.ParseFrom(line, position);
 }
 
-void CJctLossValve::CopyLossMultipliersFrom(const CJctLossValve& other) {
-  ClearAllLossMultipliers(false);
-  if (other.lossMultipliers_) lossMultipliers_->CopyMeFrom(*other.lossMultipliers_);
-  SetLossMultDiamUnitFactor();
-}
+void CJctLossValve::CopyLossMultipliersFrom(const CJctLossValve& other) { multipliers_.CopyFrom(other.multipliers_); }
 
 // ---- record pieces -------------------------------------------------------------------------------------
 

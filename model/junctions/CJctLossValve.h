@@ -12,6 +12,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/ValveLossMultipliers.h"
 
 class CJctCommon;
 class CRawDataSet;
@@ -68,14 +69,14 @@ class CJctLossValve : public CJctType {
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
 
-  CRawDataSet* LossMultipliers() const { return lossMultipliers_.get(); }
-  void SetLossMultipliers(std::shared_ptr<CRawDataSet> set);
-  void AddLossMultiplier(float diam, float multiplier, float lossActual);
-  void ClearAllLossMultipliers(bool terminateObject);
-  void SetLossMultDiamUnitFactor();
-  float LossMultDiamUnitFactor() const { return lossMultDiamUnitFactor_; }
-  float GetLossMultiplierFromDiameter(float localDiamFt) const;
-  float LossMultiplierValue() const { return lossMultiplier_ > 0.0f ? lossMultiplier_ : 1.0f; }
+  CRawDataSet* LossMultipliers() const { return multipliers_.Set(); }
+  void SetLossMultipliers(std::shared_ptr<CRawDataSet> set) { multipliers_.SetSet(std::move(set)); }
+  void AddLossMultiplier(float diam, float multiplier, float lossActual) { multipliers_.Add(diam, multiplier, lossActual); }
+  void ClearAllLossMultipliers(bool terminateObject) { multipliers_.Clear(terminateObject); }
+  void SetLossMultDiamUnitFactor() { multipliers_.SetDiamUnitFactor(); }
+  float LossMultDiamUnitFactor() const { return multipliers_.DiamUnitFactor(); }
+  float GetLossMultiplierFromDiameter(float localDiamFt) const { return multipliers_.FromDiameter(localDiamFt); }
+  float LossMultiplierValue() const { return multipliers_.Value(); }
 
   void SetLoadFlagForObj(bool value) override { loadFlag_ = value; }
   bool LoadFlag() const { return loadFlag_; }
@@ -136,7 +137,7 @@ class CJctLossValve : public CJctType {
 
   JctDefinedItems definedItems_;
   float savedLossValue_ = 0.0f;
-  float lossMultiplier_ = 1.0f;
+  ValveLossMultipliers multipliers_;
   bool loadFlag_ = false;
 
  private:
@@ -149,8 +150,6 @@ class CJctLossValve : public CJctType {
   float baseAreaSqFt_ = 0.0f;
   float id_ = 0.0f;
   std::string idUnits_ = "None";
-  std::shared_ptr<CRawDataSet> lossMultipliers_;
-  float lossMultDiamUnitFactor_ = 0.0f;
 };
 
 // A data set of the given number of Y columns with every unit "None".

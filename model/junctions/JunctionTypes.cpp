@@ -5,6 +5,7 @@
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctThreeWayValve.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 #include "model/junctions/CJctValve.h"
 
@@ -54,6 +55,7 @@ void RegisterBuiltInTypes() {
   Register(9, [] { return std::make_unique<CJctControlValve>(); });
   Register(10, [] { return std::make_unique<CJctCheckValve>(); });
   Register(21, [] { return std::make_unique<CJctReliefValve>(); });
+  Register(27, [] { return std::make_unique<CJctThreeWayValve>(); });
 }
 
 }  // namespace JunctionTypes
