@@ -59,6 +59,7 @@ class CJctLossValve : public CJctType {
   void UpdateLossFactor(std::int16_t diaChangeType) override;
   // Recomputes the base area from its definition (nothing while the load flag is set).
   void UpdateBaseArea();
+  void CommonPartTakenOver() override { UpdateBaseArea(); }
 
   float ID() const { return id_; }
   void SetID(float value) { id_ = value; }

@@ -99,6 +99,7 @@ class CJctThreeWayValve : public CJctType {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
 
   CJctCommon* ParentJct() const;
+  void CommonPartTakenOver() override { UpdateSpecialConditionFromCv(); }
 
  private:
   void UpdateSpecialConditionFromCv();

@@ -193,6 +193,10 @@ class CJctType {
   virtual void SetupTransientData() {}
   // False for the stand-in of a type whose class is not part of the program.
   virtual bool IsBuilt() const { return true; }
+  // Called by the junction once a record line's common part (pipes, special condition, custom
+  // name) has been taken over: the type derives what depends on it (base area, special
+  // condition of a three-way valve).
+  virtual void CommonPartTakenOver() {}
 };
 
 // The register of junction type classes by type code.

@@ -36,6 +36,8 @@ class CJctValve : public CJctLossValve {
   std::string BackTemperatureUnits = "None";
 
   void SetSolverLossValue(double newValue) override;
+  // The base area, and for a first-layout handbook valve the junction's custom name "None".
+  void CommonPartTakenOver() override;
   void UpdateLossFactor(std::int16_t diaChangeType) override;
 
   // ---- open-percentage table ------------------------------------------------------------------
@@ -104,5 +106,6 @@ class CJctValve : public CJctLossValve {
  private:
   std::shared_ptr<CRawDataSet> openPct_;
   float savedElevation_ = 0.0f;
+  bool clearCustomName_ = false;  // a first-layout handbook valve read: its component is dropped
   std::array<std::string, 27> dataOrigin_{};
 };

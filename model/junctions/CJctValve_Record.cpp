@@ -104,6 +104,7 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
       AddLossID = Junction::ConvertFittingLossId(AddLossID);
       if (ParentJctIndex > 0) {
         if (CJctCommon* jct = ParentJct()) jct->CustomName = "None";
+        clearCustomName_ = true;
       }
     } else {
       ValveSource = 1;
@@ -146,6 +147,14 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
   loadFlag_ = false;
   UpdateBaseArea();
   loadFlag_ = savedLoad;
+}
+
+void CJctValve::CommonPartTakenOver() {
+  if (clearCustomName_) {
+    if (CJctCommon* jct = ParentJct()) jct->CustomName = "None";
+    clearCustomName_ = false;
+  }
+  UpdateBaseArea();
 }
 
 // ---- copying and components -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/JctScenarioMerge.h"
+#include "model/junctions/CJctThreeWayValve.h"
 #include "model/junctions/JunctionFittings.h"
 #include "solver/SOLVMOD.h"
 
@@ -604,6 +605,31 @@ TEST_F(ValveTest, SolverSetUpAndGoalSeekValues) {
   EXPECT_EQ(valve.LossValueUser(), 5.5f);
   valve.TransferSolverValuesToUser(2, 0, true);
   EXPECT_EQ(valve.LossValueUser(), 2.0f);
+}
+
+TEST_F(ValveTest, WholeRecordLineDerivesFromTheConnectedPipes) {
+  GLOBAL::VersionCode = "11070008";
+  valveHost.Areas[5] = 0.7f;
+  valveHost.Reduced[5] = 0.35f;
+  CJctCommon& source = AddTyped(8, 1, {5, -6});
+  Type<CJctValve>(source).SetLossValueUser(3.0f);
+  const std::string line = source.BuildData(false);
+  CJctCommon& copy = AddTyped(8, 2);
+  std::string error;
+  ASSERT_TRUE(copy.ParseData(line, false, 0.0f, &error)) << error;
+  EXPECT_FLOAT_EQ(Type<CJctValve>(copy).BaseAreaSqFt(), 0.35f);
+  EXPECT_EQ(copy.BuildData(false), line);
+
+  // A three-way valve's path coefficients decide its special condition over the record's.
+  CJctCommon& tw = AddTyped(27, 3, {1, -2, -3});
+  tw.SetSpecialCondition(0);
+  auto& valve = *dynamic_cast<CJctThreeWayValve*>(tw.SpecificJunctionType());
+  valve.SetCv1(10.0f);
+  valve.SetCv2(0.0f);
+  const std::string twLine = tw.BuildData(false);
+  CJctCommon& twCopy = AddTyped(27, 4);
+  ASSERT_TRUE(twCopy.ParseData(twLine, false, 0.0f, &error)) << error;
+  EXPECT_EQ(twCopy.SpecialCondition(), 4);
 }
 
 TEST_F(ValveTest, OldFittingNumbersMapToThePresentOnes) {
