@@ -297,6 +297,14 @@ TEST_F(ControlValveTest, SteadyAndTransientStart) {
   jct.SetSpecialCondition(2);
   valve.ControlValue = 1.0f;
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
+  jct.SetSpecialCondition(0);
+  valve.ValveType = 2;
+  valve.Transient.PctDependentValues = 1;
+  EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
+  EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nInitial transient flow rate percentage should be 100%, but is "
+                          "specified as ",
+                          0),
+            0u);
 }
 
 TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {

@@ -186,6 +186,14 @@ TEST_F(ThreeWayValveTest, SteadyAndTransientStart) {
                      "Initial transient open percentage is " +
                          CommonStrings::FormatNumberForDisplay(60.0f, false) + ".");
   EXPECT_NE(valve.GetTransientTextData().find("Time\tOpen Percent"), std::string::npos);
+  jct.SetSpecialCondition(3);
+  EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
+  EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nSteady-state split flow pipe #1 is closed.\r\n", 0), 0u);
+  jct.SetSpecialCondition(0);
+  EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
+  EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nSteady-state actual open percentage is ", 0), 0u);
+  valve.PctOpen = 60.0f;
+  EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
 }
 
 TEST_F(ThreeWayValveTest, ScenarioMergeAndCopying) {

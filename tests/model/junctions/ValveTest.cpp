@@ -3,6 +3,7 @@
 #include "tests/model/junctions/ValveTestSupport.h"
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctThreeWayValve.h"
@@ -531,6 +532,10 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
       {1, true, 0, 2.0f, 0.0f, false, "Inconsistent input.\r\n\r\nSteady-state valve state is closed.\r\nInitial transient K Factor is "},
       {0, false, 1, 50.0f, 90.0f, false, "Inconsistent input.\r\n\r\nInitial transient Cv percentage should be 100%, but is specified as "},
       {0, true, 1, 50.0f, 0.0f, false, "The valve is closed (using a Special Condition) and the transient is specified as a"},
+      {0, true, 1, 50.0f, 5.0f, false, "Inconsistent input.\r\n\r\nSteady-state valve state is closed.\r\nInitial transient Cv percentage should be 0%."},
+      {1, true, 1, 50.0f, 5.0f, false, "Inconsistent input.\r\n\r\nSteady-state valve state is closed.\r\nInitial transient K Factor percentage should be set to -1"},
+      {1, false, 1, 50.0f, 90.0f, false, "Inconsistent input.\r\n\r\nInitial transient K Factor percentage should be 100%, but is specified as "},
+      {1, false, 0, 2.0f, 3.0f, false, "Inconsistent input.\r\n\r\nSteady-state K Factor is "},
   };
   std::int16_t number = 1;
   for (const Case& c : cases) {
@@ -556,6 +561,19 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
   std::string message;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("The first transient is specified to repeat", 0), 0u);
+  // With both repeat flags only the first table is tested; the second alone on dual events.
+  valve.Transient.AddTransientData(0, 20.0f, 10.0f);
+  valve.Transient.SetRepeatTransient(1, true);
+  valve.Transient.AddTransientData(1, 0.0f, 1.0f);
+  valve.Transient.AddTransientData(1, 5.0f, 2.0f);
+  EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message)) << message;
+  valve.Transient.SetRepeatTransient(0, false);
+  EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
+  valve.Transient.AbsoluteTime = 2;
+  EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
+  EXPECT_EQ(message, "The second transient is specified to repeat, but the first and last data points are different."
+                     "\r\n\r\nThe first data point is " + CommonStrings::FormatNumberForDisplay(1.0f, false) +
+                     ".\r\nThe last data point is " + CommonStrings::FormatNumberForDisplay(2.0f, false) + ".");
   // Steady-state models never report.
   valveHost.Analysis = 1;
   message = "untouched";
@@ -630,6 +648,66 @@ TEST_F(ValveTest, WholeRecordLineDerivesFromTheConnectedPipes) {
   CJctCommon& twCopy = AddTyped(27, 4);
   ASSERT_TRUE(twCopy.ParseData(twLine, false, 0.0f, &error)) << error;
   EXPECT_EQ(twCopy.SpecialCondition(), 4);
+}
+
+TEST_F(ValveTest, TransientListing) {
+  CJctCommon& jct = AddTyped(8, 12);
+  jct.SetName("Inlet");
+  CJctValve& valve = Type<CJctValve>(jct);
+  EXPECT_EQ(valve.GetTransientTextData(), "");
+  valve.Transient.AddTransientData(0, 0.0f, 5.0f);
+  valve.Transient.AddTransientData(0, 10.0f, 5.0f);
+  valve.Transient.AddTransientData(1, 0.0f, 1.0f);
+  valve.Transient.AddTransientData(1, 2.0f, 3.0f);
+  valve.Transient.AbsoluteTime = 1;  // single event: the second table is not listed
+  EXPECT_EQ(valve.GetTransientTextData(), "J12 (Inlet) Transient Data:\r\n\tSingle Event Transient Data");
+  valve.Transient.AbsoluteTime = 3;
+  valve.Transient.PctDependentValues = 1;
+  valve.Transient.EventParameter[1] = 17;
+  valve.Transient.EventOperator[1] = 4;
+  valve.Transient.EventValue[1] = 2.5f;
+  valve.Transient.EventValueUnits[1] = "feet";
+  valve.Transient.EventFirstObject[1] = 3;
+  valve.Transient.EventFirstLocation[1] = 1;
+  valve.Transient.EventSecondObject[1] = 4;
+  valve.Transient.EventSecondLocation[1] = 2;
+  valve.Transient.SetRepeatTransient(1, true);
+  const std::string t = "\r\n\t";
+  EXPECT_EQ(valve.GetTransientTextData(),
+            "J12 (Inlet) Transient Data:" + t + "Dependent values are a percent of steady-state values" + t +
+                "First Event of Sequential Dual Event Transient Data" + t + t +
+                "Second Event of Sequential Dual Event Transient Data" + t + "Event Parameter: HGL Diff. Between Pipes" +
+                t + "Event First Location: Pipe 3 inlet" + t + "Event Second Location: Pipe 4 outlet" + t +
+                "Event Criteria: Less Than 2.5 feet" + t + "Time\tCv (Percent of Steady Value)" + t + "0\t1" + t +
+                "2\t3" + t + "Repeat data at end");
+}
+
+TEST_F(ValveTest, ConstraintListOperations) {
+  JctConstraintList list;
+  list.AddConstraint("");
+  EXPECT_EQ(list.NumConstraints(), 0);
+  for (const char* name : {"A", "B", "C", "B"}) list.AddConstraint(name);
+  std::int16_t index = 9;
+  EXPECT_TRUE(list.FindConstraint("B", index));
+  EXPECT_EQ(index, 2);
+  EXPECT_FALSE(list.FindConstraint("b", index));
+  EXPECT_EQ(index, 2);
+  list.DeleteConstraint(1);  // the last moves in: B, B, C
+  EXPECT_EQ(list.ConstraintName(1), "B");
+  EXPECT_EQ(list.ConstraintName(3), "C");
+  EXPECT_FALSE(list.RemoveConstraint("", 1));  // order kept: B, C
+  EXPECT_EQ(list.ConstraintName(1), "B");
+  EXPECT_EQ(list.ConstraintName(2), "C");
+  list.RenameConstraint(5, "X");
+  EXPECT_EQ(list.ConstraintName(0), "");
+  EXPECT_EQ(list.ConstraintName(3), "");
+  // A count that runs past the end of the line reads the names there are.
+  JctConstraintList read;
+  std::int32_t position = 1;
+  int errFlag = 0;
+  read.ParseFields("3,30000,One,Two", position, 0, errFlag);
+  EXPECT_EQ(read.OptimizeFlag, 3);
+  EXPECT_EQ(read.NumConstraints(), 2);
 }
 
 TEST_F(ValveTest, OldFittingNumbersMapToThePresentOnes) {
