@@ -149,6 +149,10 @@ class CJctHost {
   virtual bool EnableReliabilityFactor() const { return false; }
   // The solver's fluid power (Btu/s) of the pump junction at an index.
   virtual double PumpFluidPower(std::int16_t /*jctIndex*/, bool /*runningSolver*/) const { return 0.0; }
+
+  // ---- what valves ask of the run control ---------------------------------------------------
+  // Start time of an extended-time run in seconds (the extended-time control record).
+  virtual float TransientStartTimeSeconds() const { return 0.0f; }
 };
 
 namespace JunctionModel {
