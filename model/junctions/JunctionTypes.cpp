@@ -1,7 +1,14 @@
 #include "model/junctions/CJctType.h"
 
+#include "model/junctions/CJctAreaChange.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctScreen.h"
+#include "model/junctions/CJctVenturi.h"
 
 #include <array>
 
@@ -38,6 +45,14 @@ void RegisterBuiltInTypes() {
   // One line per type class, as the classes are added.
   Register(17, [] { return std::make_unique<CJctPump>(); });
   Register(18, [] { return std::make_unique<CJctJetPump>(); });
+  // Loss components.
+  Register(5, [] { return std::make_unique<CJctAreaChange>(); });
+  Register(6, [] { return std::make_unique<CJctElbow>(); });
+  Register(12, [] { return std::make_unique<CJctOrifice>(); });
+  Register(13, [] { return std::make_unique<CJctVenturi>(); });
+  Register(14, [] { return std::make_unique<CJctScreen>(); });
+  Register(15, [] { return std::make_unique<CJctHeatExch>(); });
+  Register(20, [] { return std::make_unique<CJctGenComp>(); });
 }
 
 }  // namespace JunctionTypes
