@@ -38,7 +38,7 @@ void CJctAreaChange::InitializeJctType(std::string& name, std::int16_t& maxNumPi
   JctSupportsTransientData = false;
   JctDirectionalType = true;
   JctSupportsReferencePressure = false;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 void CJctAreaChange::UpdateLossFactor(std::int16_t diaChangeType) {

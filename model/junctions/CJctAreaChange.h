@@ -22,9 +22,8 @@ class CJctAreaChange : public CJctLossComp {
   float Angle = -1.0f;           // total included cone angle; -1 not given
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
-  std::string JctCostDBDesc = "NA";
 
-  void SetLoadFlagForObj(std::int16_t value) { SetLoadingFlag(value != 0); }
+  void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
   void UpdateLossFactor(std::int16_t diaChangeType) override;
   float GetSolverValueInUserUnits(std::int16_t, std::int16_t, std::string& returnUnits, float&) override {
     returnUnits.clear();
@@ -43,7 +42,7 @@ class CJctAreaChange : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
-  std::string RemoveNonCustomData(const std::string& text) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
   bool HasConstraintList() const override { return false; }

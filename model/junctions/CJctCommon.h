@@ -370,6 +370,20 @@ class CJctCommon {
   void ConvertReduceBaseArea();
   static bool TypeHasBaseArea(std::int16_t jctType);
 
+  // ---- record line ------------------------------------------------------------------------------
+  // The junction's record: the common part, ended by "-999", then the type part. With
+  // customJctDataOnly the type part alone, as a library component stores it. The notes are
+  // stored back trimmed.
+  std::string BuildData(bool customJctDataOnly);
+  // Reads a record (the caller has given the junction the type of field 1). commonJctDataOnly
+  // reads the common part alone; convertFromVer is the file version of a converted file, 0 for
+  // the present format. A line that cannot be a record of this junction (too short, a number
+  // field without a number, a pipe or list count out of range, another type code, a type part
+  // its type object cannot read) is refused: false, the reason in errorText, and nothing of the
+  // junction changed.
+  bool ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
+                 std::string* errorText = nullptr);
+
  private:
   template <class T>
   static T EventAt(const std::array<T, 2>& values, std::int16_t i) {

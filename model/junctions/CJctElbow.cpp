@@ -39,7 +39,7 @@ void CJctElbow::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, 
   JctSupportsTransientData = false;
   JctDirectionalType = true;
   JctSupportsReferencePressure = false;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 void CJctElbow::UpdateLossFactor(std::int16_t diaChangeType) {

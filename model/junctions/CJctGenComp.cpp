@@ -42,7 +42,7 @@ void CJctGenComp::InitializeJctType(std::string& name, std::int16_t& maxNumPipes
   JctSupportsTransientData = false;
   JctDirectionalType = true;
   JctSupportsReferencePressure = false;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 void CJctGenComp::UpdateLossFactor(std::int16_t /*diaChangeType*/) {

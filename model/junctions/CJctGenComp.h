@@ -28,13 +28,12 @@ class CJctGenComp : public CJctLossComp {
   std::int16_t CurveFitType = 1;
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
-  std::string JctCostDBDesc = "NA";
 
   std::int16_t LossType() const override { return LossTypeValue; }
-  void SetLoadFlagForObj(std::int16_t value) { SetLoadingFlag(value != 0); }
+  void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
 
   void UpdateLossFactor(std::int16_t diaChangeType) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
@@ -51,7 +50,7 @@ class CJctGenComp : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
  protected:
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }

@@ -87,7 +87,7 @@ void CJctHeatExch::InitializeJctType(std::string& name, std::int16_t& maxNumPipe
   JctHasCostData = true;
   JctSupportsSpecialCondition = true;
   JctDirectionalType = true;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 // ---- heat-rate curve constants ------------------------------------------------------------------------

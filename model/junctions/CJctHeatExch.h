@@ -31,7 +31,6 @@ class CJctHeatExch : public CJctLossComp {
   std::string FlowUnits = "None";
   float MaxGraphX = -1.0f;
   std::int16_t CurveFitType = 1;
-  std::string JctCostDBDesc = "NA";
   std::int16_t LossType() const override { return LossTypeValue; }
 
   // ---- thermal model ------------------------------------------------------------------------------
@@ -120,7 +119,7 @@ class CJctHeatExch : public CJctLossComp {
   void BreakThermalLink();
   void UpdateHeatRateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
   void UpdateLossFactor(std::int16_t diaChangeType) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
@@ -138,7 +137,7 @@ class CJctHeatExch : public CJctLossComp {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   // The scenario recorded for the property whose item id is 100 + entry (1..30).
   std::string DataOrigin(std::int16_t entry) const;
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
  protected:
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }

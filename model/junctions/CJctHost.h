@@ -110,6 +110,8 @@ class CJctHost {
   virtual std::string ClosedJunctionSymbol() const { return "X"; }
   virtual std::int16_t JunctionLabelLocation() const { return 0; }
   virtual std::int16_t IconSource() const { return 0; }
+  // The default icon index of a junction type in the workspace icon settings.
+  virtual std::int16_t DefaultJctIconIndex(std::int16_t /*jctType*/) const { return 1; }
   // Width in twips of the first toolbox image (the base icon width).
   virtual float ToolboxImageWidth() const { return 480.0f; }
   // The junction's icon size on a window (1 workspace), times the zoom when asked.

@@ -69,7 +69,7 @@ class CJctLossComp : public CJctType {
 
   // ---- optimization level and general constraint sets ---------------------------------------
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
-  void SetOptimizeFlag(std::int16_t value) { optimizeFlag_ = value; }
+  void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
   std::string ConstraintName(std::int16_t index) const;
   void AddConstraint(const std::string& name);
@@ -86,16 +86,14 @@ class CJctLossComp : public CJctType {
   // ---- model-data columns -------------------------------------------------------------------
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t index) const override;
-  std::int16_t MDParamIndex(std::int16_t id) const;
+  std::int16_t MDParamIndex(std::int16_t id) const override;
   void SetJctTypeMDParam(std::int16_t id, bool selected) override;
   void ClearAllJctTypeMDParams() override { mdParams_.assign(1, 0); }
-  void TransferMDSettings();
+  void TransferMDSettings() override;
   void MakeTempJctTypeMDSettings() override;
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
 
   // ---- small shared members -------------------------------------------------------------------
-  std::int16_t TransientSpecialCondition() const { return transientSpecialCondition_; }
-  void SetTransientSpecialCondition(std::int16_t value) { transientSpecialCondition_ = value; }
   std::int16_t NumCurveFitConsts = 5;
   float CurveFitConstant(std::int16_t index) const;
   void SetCurveFitConstant(std::int16_t index, float value);
@@ -106,7 +104,7 @@ class CJctLossComp : public CJctType {
   void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
   void TransientUpdate() override {}
-  void SetupTransientData() {}
+  void SetupTransientData() override {}
 
   // ---- property checks ------------------------------------------------------------------------
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
@@ -185,7 +183,6 @@ class CJctLossComp : public CJctType {
   std::unique_ptr<std::vector<std::int16_t>> tempMDParams_;
   float baseAreaSqFt_ = 0.0f;
   float solverLossValue_ = 0.0f;
-  std::int16_t transientSpecialCondition_ = -1;
   JctDefinedItems definedItems_;
   float lossMultDiamUnitFactor_ = 0.0f;
   float lossMultiplierValue_ = 1.0f;

@@ -65,7 +65,7 @@ void CJctOrifice::InitializeJctType(std::string& name, std::int16_t& maxNumPipes
   JctSupportsTransientData = false;
   JctDirectionalType = true;
   JctSupportsReferencePressure = false;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 void CJctOrifice::SetLossType(std::int16_t value) {

@@ -29,7 +29,6 @@ class CJctOrifice : public CJctLossComp {
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
   float R_D = -1.0f;                     // edge radius over diameter; -1 or 0 not given
-  std::string JctCostDBDesc = "NA";
   std::int16_t BackPressureType = 0;
   float BackPressure = 0.0f;
   std::string BackPressureUnits = "None";
@@ -56,7 +55,7 @@ class CJctOrifice : public CJctLossComp {
 
   // ---- loss model and solver hand-over ------------------------------------------------------------
   void UpdateLossFactor(std::int16_t diaChangeType) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
@@ -76,7 +75,7 @@ class CJctOrifice : public CJctLossComp {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   // The scenario name recorded for a data group (1..17), "" when none.
   std::string DataOrigin(std::int16_t group) const;
-  std::string RemoveNonCustomData(const std::string& text) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }

@@ -64,7 +64,7 @@ void CJctScreen::InitializeJctType(std::string& name, std::int16_t& maxNumPipes,
   JctSupportsTransientData = false;
   JctDirectionalType = true;
   JctSupportsReferencePressure = false;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 void CJctScreen::SetLossType(std::int16_t value) {

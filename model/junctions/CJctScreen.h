@@ -29,7 +29,6 @@ class CJctScreen : public CJctLossComp {
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
   float R_D = -1.0f;
-  std::string JctCostDBDesc = "NA";
 
   // 1 constant K, 2 K curve, 3 resistance curve (0 an older model); above 1 makes the screen
   // user specified.
@@ -44,7 +43,7 @@ class CJctScreen : public CJctLossComp {
   void SetFlowAreaSolver(float value);
 
   void UpdateLossFactor(std::int16_t diaChangeType) override;
-  void SetupInitialSolverData(std::int32_t solverType);
+  void SetupInitialSolverData(std::int32_t solverType) override;
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
@@ -61,7 +60,7 @@ class CJctScreen : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
-  std::string RemoveNonCustomData(const std::string& text) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }

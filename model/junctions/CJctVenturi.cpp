@@ -47,7 +47,7 @@ void CJctVenturi::InitializeJctType(std::string& name, std::int16_t& maxNumPipes
   JctSupportsTransientData = false;
   JctDirectionalType = true;
   JctSupportsReferencePressure = false;
-  SetTransientSpecialCondition(-1);
+  TransientSpecialCondition = -1;
 }
 
 float CJctVenturi::CdAreaRatio() const {

@@ -27,7 +27,6 @@ class CJctVenturi : public CJctLossComp {
   std::string RestrictedAreaUnits = "None";
   float FlowArea = 0.0f;
   std::string FlowAreaUnits = "None";
-  std::string JctCostDBDesc = "NA";
 
   std::int16_t LossType() const override { return LossTypeValue; }
   // The area ratio of the Cd model: the flow area over the reduced area of the first pipe;
@@ -35,7 +34,7 @@ class CJctVenturi : public CJctLossComp {
   float CdAreaRatio() const;
 
   void UpdateLossFactor(std::int16_t diaChangeType) override;
-  void SetupInitialSolverData(std::int32_t /*solverType*/) {}
+  void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
@@ -52,7 +51,7 @@ class CJctVenturi : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
-  std::string RemoveNonCustomData(const std::string& text) const { return text; }
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
  protected:
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }

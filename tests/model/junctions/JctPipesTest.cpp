@@ -215,7 +215,7 @@ TEST(JctDefaultHost, PipesFoundInThePipeList) {
   EXPECT_EQ(host.PipeNumberAt(1), 12);
   EXPECT_EQ(host.PipeNumberAt(3), 0);
   CJctCommon jct;
-  jct.InitializeJctType(1);  // no class registered: no type object, no pipes allowed
+  jct.InitializeJctType(23);  // no junction type: no type object, no pipes allowed
   EXPECT_EQ(jct.AddPipe(12, false, false), 1);
   GLOBAL::PipeList.clear();
   GLOBAL::NumPipes = 0;

@@ -129,6 +129,8 @@ class RecordingHost : public CJctHost {
   std::int16_t Location = 0;
   bool FlowSymbols = false;
   bool ObjectStatusView = false;
+  std::int16_t DefaultIcon = 1;
+  std::int16_t DefaultJctIconIndex(std::int16_t) const override { return DefaultIcon; }
 
   std::int16_t NumScenarios() const override { return Scenarios; }
   std::int16_t CurrentNumber() const override { return Current; }

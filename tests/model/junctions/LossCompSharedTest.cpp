@@ -5,6 +5,7 @@
 
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/junctions/JctTypes.h"
 #include "tests/model/junctions/LossCompTestSupport.h"
 
 namespace {
@@ -225,6 +226,36 @@ TEST_F(LossCompShared, CurveFitConstantsAndCurveDataReferences) {
   EXPECT_FALSE(COMPDATA::RawDataManager().IsObjectReferenced("RDS1", 7));
   o.UpdateRawDataRefs(key, 7);
   EXPECT_EQ("None", key);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LossCompShared, ClassesAgreeWithTheTypeTable) {
+  for (std::int16_t code : {5, 6, 12, 13, 14, 15, 20}) {
+    CJctCommon jct;
+    jct.InitializeJctType(code);
+    const CJctType& t = *jct.SpecificJunctionType();
+    const JctTypes::Descriptor& d = *JctTypes::Find(code);
+    EXPECT_TRUE(t.IsBuilt()) << code;
+    EXPECT_EQ(t.JctTypeName, d.name);
+    EXPECT_EQ(jct.Name(), d.name);
+    EXPECT_EQ(jct.MaxNumPipes(), d.maxNumPipes) << code;
+    EXPECT_EQ(jct.JctDataVersion, d.verNum) << code;
+    EXPECT_EQ(t.JctHasPipeValues, d.pipeValues) << code;
+    EXPECT_EQ(t.JctHasRestrictedArea, d.restrictedArea) << code;
+    EXPECT_EQ(t.JctHasCostData, d.costData) << code;
+    EXPECT_EQ(t.JctHasConstraints, d.constraints) << code;
+    EXPECT_EQ(t.JctSupportsSpecialCondition, d.specialCondition) << code;
+    EXPECT_EQ(t.JctHasEvents, d.events) << code;
+    EXPECT_EQ(t.JctSupportsTransientData, d.transientData) << code;
+    EXPECT_EQ(t.JctDirectionalType, d.directional) << code;
+    EXPECT_EQ(jct.SpecialCondition(), d.initialSpecialCondition) << code;
+    EXPECT_EQ(t.TransientSpecialCondition, d.initialTransientCondition) << code;
+    EXPECT_EQ(t.OptimizeFlag(), d.initialOptimizeFlag) << code;
+    EXPECT_EQ(t.GetCustomHeader(), JctTypes::GetCustomHeader(code)) << code;
+  }
 }
 
 }  // namespace
