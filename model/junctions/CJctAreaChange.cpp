@@ -222,3 +222,8 @@ std::string CJctAreaChange::RemoveNonCustomData(const std::string& text) const {
   if (ACType == 0 || ACType == 1) out = CommonStrings::ClearDelimitedField(out, 5, 0);
   return out;
 }
+
+void CJctAreaChange::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlots(m, 1, 9);
+  if (m.action != 3) MergeSlots(m, 10, 11);
+}

@@ -45,6 +45,7 @@ class CJctAreaChange : public CJctLossComp {
   std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
   bool HasConstraintList() const override { return false; }
   bool ParentByMagnitude() const override { return true; }
 

@@ -226,3 +226,13 @@ std::string CJctElbow::RemoveNonCustomData(const std::string& text) const {
   if (ElbowType >= 3) return text;
   return CommonStrings::ClearDelimitedField(text, 5, 0);
 }
+
+void CJctElbow::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlots(m, 1, 9);
+  MergeDataSetSlot(m, 10);
+  if (m.action != 3) {
+    MergeSlot(m, 11);
+    MergeCountedSlot(m, 12, 613);
+    MergeSlot(m, 14);
+  }
+}

@@ -45,6 +45,7 @@ class CJctElbow : public CJctLossComp {
   std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
   bool BaseAreaWritesCompare() const override { return true; }
 

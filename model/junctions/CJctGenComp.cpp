@@ -200,3 +200,15 @@ std::string CJctGenComp::DataOrigin(std::int16_t group) const {
   if (group < 1 || group > 12) return std::string();
   return dataOrigin_[static_cast<std::size_t>(group)];
 }
+
+void CJctGenComp::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlots(m, 1, 8);
+  MergeCountedSlot(m, 9, 2010);
+  MergeSlots(m, 11, 16);
+  MergeDataSetSlot(m, 17);
+  if (m.action != 3) {
+    MergeSlot(m, 18);
+    MergeCountedSlot(m, 19, 2020);
+    MergeSlot(m, 21);
+  }
+}

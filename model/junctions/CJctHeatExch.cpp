@@ -669,3 +669,18 @@ void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLe
   UpdateBaseArea();
   SetLoadingFlag(saved);
 }
+
+void CJctHeatExch::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlot(m, 1);
+  const std::string lossType = MergeSlot(m, 2);
+  MergeSlots(m, 3, 8);
+  MergeCountedSlot(m, 9, 1510);
+  MergeSlots(m, 11, 27);
+  MergeDataSetSlot(m, 28);
+  if (m.action != 3) MergeSlots(m, 29, 30);
+  // The tube fields are there only for the tube-bundle loss.
+  if (CommonStrings::TrimBlanks(lossType) == "4") MergeSlots(m, 31, 47);
+  MergeSlots(m, 48, 53);
+  MergeCountedSlot(m, 54, 1555);
+  if (m.action != 3) MergeSlot(m, 56);
+}

@@ -140,6 +140,7 @@ class CJctHeatExch : public CJctLossComp {
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
  protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }
   bool HasConstraintList() const override { return false; }
 

@@ -14,6 +14,8 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/LossCompRecord.h"
+#include "files/READMOD.h"
+#include "scenarios/CScenarioManager.h"
 #include "common/CommonNumbers.h"
 
 namespace {
@@ -483,4 +485,81 @@ void CJctLossComp::ReadOptimization(LossCompRecord::Reader& r, std::string& cost
     AddConstraint(name);
   }
   r.Decoded(costDBDesc);
+}
+
+// ---- scenario merge ------------------------------------------------------------------------------------
+
+std::string CJctLossComp::BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos,
+                                                   const std::string& scenarioString, std::int16_t /*numScenarioPipes*/,
+                                                   std::int32_t& parentPos, const std::string& parentString,
+                                                   std::int16_t /*numParentPipes*/, int sepType,
+                                                   std::int32_t /*jctTypeDataSource*/, const std::string& scenarioName,
+                                                   std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                                   std::int16_t /*parentAppNum*/, std::int16_t& parentDataVer) {
+  if (scenarioAppNum < 0) scenarioDataVer = parentDataVer = JctTypeVerNum;
+  ScenarioMerge m{actionType, iPos, scenarioString, parentPos, parentString, sepType, scenarioName, {}, false};
+  MergeTypeSlots(m);
+  return m.output;
+}
+
+std::string CJctLossComp::MergeSlot(ScenarioMerge& m, std::int16_t slot) {
+  std::string own, parent;
+  int ownStatus = 1, parentStatus = 1;
+  READMOD::ReadNextTextField(m.ownLine, m.ownPosition, m.separatorCode, own, ownStatus, true);
+  READMOD::ReadNextTextField(m.parentLine, m.parentPosition, m.separatorCode, parent, parentStatus, true);
+  int result = 0;
+  int changed = 0;
+  CommonStrings::MergeScenarioFieldValue(m.action, m.output, own, parent, result, changed, ownStatus, parentStatus, 0);
+  if (result == 1) {
+    m.fromOwn = true;
+    if (m.action == 4) SetDataOrigin(slot, m.scenarioName);
+    return own;
+  }
+  return parent;
+}
+
+void CJctLossComp::MergeSlots(ScenarioMerge& m, std::int16_t first, std::int16_t last) {
+  for (std::int16_t slot = first; slot <= last; ++slot) MergeSlot(m, slot);
+}
+
+void CJctLossComp::MergeCountedSlot(ScenarioMerge& m, std::int16_t countSlot, std::int16_t arraySlot) {
+  std::string own, parent;
+  int ownStatus = 1, parentStatus = 1;
+  READMOD::ReadNextTextField(m.ownLine, m.ownPosition, m.separatorCode, own, ownStatus, true);
+  READMOD::ReadNextTextField(m.parentLine, m.parentPosition, m.separatorCode, parent, parentStatus, true);
+  int ownCount = 0, parentCount = 0, mode = 1;
+  CommonStrings::MergeScenarioField(m.action, 1, ownCount, m.ownPosition, m.ownLine, parentCount, m.parentPosition,
+                                    m.parentLine, m.separatorCode, own, parent, ownStatus, mode, 0);
+  // A count read from a line is trusted no further than the fields that line still holds.
+  const auto ownLeft = static_cast<int>(LossCompRecord::Reader::FieldsLeft(m.ownLine, m.ownPosition, m.separatorCode));
+  const auto parentLeft =
+      static_cast<int>(LossCompRecord::Reader::FieldsLeft(m.parentLine, m.parentPosition, m.separatorCode));
+  if (ownCount > ownLeft) ownCount = ownLeft;
+  if (ownCount < 0 && ownCount != -9999 && -ownCount > ownLeft) ownCount = -ownLeft;
+  if (parentCount > parentLeft) parentCount = parentLeft;
+  if (parentCount < 0) parentCount = 0;
+  int result = 0;
+  int changed = 0;
+  CommonStrings::MergeScenarioFieldValue(m.action, m.output, own, parent, result, changed, ownStatus, parentStatus,
+                                         mode);
+  if (result == 1) {
+    m.fromOwn = true;
+    if (m.action == 4) SetDataOrigin(countSlot, m.scenarioName);
+  }
+  changed = 0;
+  CommonStrings::MergeScenarioFieldArray(m.action, 1, arraySlot, 1, m.output, ownCount, m.ownPosition, m.ownLine,
+                                         parentCount, m.parentPosition, m.parentLine, m.separatorCode, changed,
+                                         m.scenarioName, mode, 0, -1);
+  if (changed != 0) m.fromOwn = true;
+}
+
+void CJctLossComp::MergeDataSetSlot(ScenarioMerge& m, std::int16_t slot) {
+  int origin = 2;
+  std::int32_t source = 0;
+  m.output += CScenarioManager::BuildRawDataScenarioData(m.action, m.ownPosition, m.ownLine, m.parentPosition,
+                                                         m.parentLine, m.separatorCode, origin, source, m.scenarioName);
+  if (origin == 1) {
+    m.fromOwn = true;
+    if (m.action == 4) SetDataOrigin(slot, m.scenarioName);
+  }
 }

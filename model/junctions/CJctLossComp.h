@@ -106,6 +106,16 @@ class CJctLossComp : public CJctType {
   void TransientUpdate() override {}
   void SetupTransientData() override {}
 
+  // ---- scenario data ---------------------------------------------------------------------------
+  // The type part of a scenario's record merged with its parent's (actions 1 and 4 complete,
+  // 2 and 3 differences only, 3 without the optimization fields).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
+
   // ---- property checks ------------------------------------------------------------------------
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
@@ -168,6 +178,31 @@ class CJctLossComp : public CJctType {
   void ReadLossAndBaseArea(LossCompRecord::Reader& r, bool lossThroughProperty);
   void WriteOptimization(LossCompRecord::Writer& w, const std::string& costDBDesc) const;
   void ReadOptimization(LossCompRecord::Reader& r, std::string& costDBDesc);
+
+  // The scenario merge of a type part: the scenario's own line and its parent's are walked
+  // slot by slot (actions 1 and 4 rebuild the scenario's complete part, 2 and 3 keep only what
+  // differs; 4 also records where each slot came from).
+  struct ScenarioMerge {
+    int action;
+    std::int32_t& ownPosition;
+    const std::string& ownLine;
+    std::int32_t& parentPosition;
+    const std::string& parentLine;
+    int separatorCode;
+    const std::string& scenarioName;
+    std::string output;
+    bool fromOwn = false;
+  };
+  // The type's own walk over its slots.
+  virtual void MergeTypeSlots(ScenarioMerge& m) = 0;
+  // One field; returns the value taken (the scenario's or the parent's).
+  std::string MergeSlot(ScenarioMerge& m, std::int16_t slot);
+  void MergeSlots(ScenarioMerge& m, std::int16_t first, std::int16_t last);
+  // A count field and the run of single values it counts (arraySlot: the slot number the
+  // common junction hands back as the run's data-origin slot).
+  void MergeCountedSlot(ScenarioMerge& m, std::int16_t countSlot, std::int16_t arraySlot);
+  // The loss-multiplier table.
+  void MergeDataSetSlot(ScenarioMerge& m, std::int16_t slot);
 
   std::array<float, 5> curveFitConstants_{};
   std::int16_t optimizeFlag_ = 0;

@@ -558,3 +558,16 @@ std::string CJctOrifice::RemoveNonCustomData(const std::string& text) const {
   if (OrificeType != 0 && OrificeType != 1) return text;
   return CommonStrings::ClearDelimitedField(text, NumCurveFitConsts + 17, 0);
 }
+
+void CJctOrifice::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlots(m, 1, 8);
+  MergeCountedSlot(m, 9, 1210);
+  MergeSlots(m, 11, 20);
+  MergeDataSetSlot(m, 21);
+  if (m.action != 3) {
+    MergeSlot(m, 22);
+    MergeCountedSlot(m, 23, 1224);
+    MergeSlot(m, 25);
+  }
+  MergeSlots(m, 26, 31);
+}

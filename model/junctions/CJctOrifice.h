@@ -78,6 +78,7 @@ class CJctOrifice : public CJctLossComp {
   std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
   bool SolverLossValueApplies() const override { return OrificeType == 2; }
 

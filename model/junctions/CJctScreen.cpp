@@ -418,3 +418,15 @@ std::string CJctScreen::RemoveNonCustomData(const std::string& text) const {
   if (ScreenType >= 4) return text;
   return CommonStrings::ClearDelimitedField(text, NumCurveFitConsts + 16, 0);
 }
+
+void CJctScreen::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlots(m, 1, 8);
+  MergeCountedSlot(m, 9, 1410);
+  MergeSlots(m, 11, 19);
+  MergeDataSetSlot(m, 20);
+  if (m.action != 3) {
+    MergeSlot(m, 21);
+    MergeCountedSlot(m, 22, 1423);
+    MergeSlot(m, 24);
+  }
+}

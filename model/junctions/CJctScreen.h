@@ -63,6 +63,7 @@ class CJctScreen : public CJctLossComp {
   std::string RemoveNonCustomData(const std::string& text) const override;
 
  protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
   bool SolverLossValueApplies() const override { return ScreenType == 4; }
 

@@ -199,3 +199,15 @@ std::string CJctVenturi::DataOrigin(std::int16_t group) const {
   if (group < 1 || group > 12) return std::string();
   return dataOrigin_[static_cast<std::size_t>(group)];
 }
+
+void CJctVenturi::MergeTypeSlots(ScenarioMerge& m) {
+  MergeSlots(m, 1, 7);
+  MergeCountedSlot(m, 8, 1309);
+  MergeSlots(m, 10, 17);
+  MergeDataSetSlot(m, 18);
+  if (m.action != 3) {
+    MergeSlot(m, 19);
+    MergeCountedSlot(m, 20, 1321);
+    MergeSlot(m, 22);
+  }
+}

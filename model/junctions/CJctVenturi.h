@@ -54,6 +54,7 @@ class CJctVenturi : public CJctLossComp {
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
  protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }
 
  private:

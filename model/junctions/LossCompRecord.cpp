@@ -58,13 +58,13 @@ int Reader::Decoded(std::string& value) {
   return status;
 }
 
-std::int32_t Reader::FieldsLeft() const {
-  if (position_ < 1 || static_cast<std::size_t>(position_) > line_.size()) return 0;
-  const std::string separator = CommonStrings::GetDelimiterText(separatorCode_);
+std::int32_t Reader::FieldsLeft(const std::string& line, std::int32_t position, int separatorCode) {
+  if (position < 1 || static_cast<std::size_t>(position) > line.size()) return 0;
+  const std::string separator = CommonStrings::GetDelimiterText(separatorCode);
   if (separator.empty()) return 1;
   std::int32_t fields = 1;
-  for (std::size_t at = line_.find(separator, static_cast<std::size_t>(position_ - 1)); at != std::string::npos;
-       at = line_.find(separator, at + separator.size())) {
+  for (std::size_t at = line.find(separator, static_cast<std::size_t>(position - 1)); at != std::string::npos;
+       at = line.find(separator, at + separator.size())) {
     ++fields;
   }
   return fields;

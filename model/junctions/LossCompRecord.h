@@ -41,7 +41,8 @@ class Reader {
   std::int32_t& Position() { return position_; }
   const std::string& Line() const { return line_; }
   // Fields left from the position to the end of the line.
-  std::int32_t FieldsLeft() const;
+  std::int32_t FieldsLeft() const { return FieldsLeft(line_, position_, separatorCode_); }
+  static std::int32_t FieldsLeft(const std::string& line, std::int32_t position, int separatorCode);
 
  private:
   void Note(int status);
