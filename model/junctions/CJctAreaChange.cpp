@@ -83,14 +83,7 @@ void CJctAreaChange::UpdateLossFactor(std::int16_t diaChangeType) {
   }
 }
 
-bool CJctAreaChange::JctConnectionsOK(CJctCommon& jct) {
-  if (NumJctTypePipes != jct.NumberOfPipes()) NumJctTypePipes = jct.NumberOfPipes();
-  const std::int32_t p1 = jct.PipeNumber(1);
-  const std::int32_t p2 = jct.PipeNumber(2);
-  const bool ok = jct.NumberOfPipes() == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
-  AddDefinedItem("Pipe Connections", ok);
-  return ok;
-}
+bool CJctAreaChange::JctConnectionsOK(CJctCommon& jct) { return CheckTwoOpposedPipes(jct); }
 
 bool CJctAreaChange::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResults) {
   bool result = true;
@@ -102,11 +95,7 @@ bool CJctAreaChange::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResu
   const bool lossOk = LossValueUser() >= 0.0f;
   AddDefinedItem("Loss Value", lossOk);
   if (!lossOk && !(allowExtendedResults && ACType != 2)) result = false;
-  if (BaseAreaType() == 2 || BaseAreaType() == 3) {
-    const bool ok = BaseAreaValue() > 0.0f && CommonStrings::IsTextSpecified(BaseAreaUnits());
-    AddDefinedItem("Base Area", ok);
-    if (!ok) result = false;
-  }
+  if (!CheckUserBaseArea()) result = false;
   return result;
 }
 
@@ -114,15 +103,8 @@ std::int32_t CJctAreaChange::ChangeJctSpecificParams(std::int16_t parameter, std
                                                      std::int16_t newInt, const std::string& /*newText*/) {
   int error = 0;
   switch (parameter) {
-    case 5: {
-      if (optimizeFlag_ == -1) return 4;
-      std::int16_t flag = optimizeFlag_;
-      CommonNumbers::ApplyGlobalEditChange(changeCode, newInt, flag, error);
-      if (error != 0) return error;
-      if (flag != 0 && flag != 2 && flag != 3) return 4;
-      SetOptimizeFlag(flag);
-      return 0;
-    }
+    case 5:
+      return ChangeOptimizeFlag(changeCode, newInt);
     case 500: {
       if (ACType != 2) return 3;
       float value = LossValueUser();

@@ -74,15 +74,7 @@ void CJctElbow::UpdateLossFactor(std::int16_t diaChangeType) {
   }
 }
 
-bool CJctElbow::JctConnectionsOK(CJctCommon& jct) {
-  const std::int16_t n = jct.NumberOfPipes();
-  if (NumJctTypePipes != n) NumJctTypePipes = n;
-  const std::int32_t p1 = jct.PipeNumber(1);
-  const std::int32_t p2 = jct.PipeNumber(2);
-  const bool ok = n == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
-  AddDefinedItem("Pipe Connections", ok);
-  return ok;
-}
+bool CJctElbow::JctConnectionsOK(CJctCommon& jct) { return CheckTwoOpposedPipes(jct); }
 
 bool CJctElbow::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResults) {
   bool result = true;
@@ -94,11 +86,7 @@ bool CJctElbow::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResults) 
     AddDefinedItem("r/D", ok);
     result = result && ok;
   }
-  if (BaseAreaType() == 2 || BaseAreaType() == 3) {
-    const bool ok = BaseAreaValue() > 0.0f && CommonStrings::IsTextSpecified(BaseAreaUnits());
-    AddDefinedItem("Base Area", ok);
-    result = result && ok;
-  }
+  if (!CheckUserBaseArea()) result = false;
   return result;
 }
 
@@ -106,15 +94,8 @@ std::int32_t CJctElbow::ChangeJctSpecificParams(std::int16_t parameter, std::int
                                                 std::int16_t newInt, const std::string& /*newText*/) {
   int error = 0;
   switch (parameter) {
-    case 5: {
-      if (optimizeFlag_ == -1) return 4;
-      std::int16_t flag = optimizeFlag_;
-      CommonNumbers::ApplyGlobalEditChange(changeCode, newInt, flag, error);
-      if (error != 0) return error;
-      if (flag != 0 && flag != 2 && flag != 3) return 4;
-      SetOptimizeFlag(flag);
-      return 0;
-    }
+    case 5:
+      return ChangeOptimizeFlag(changeCode, newInt);
     case 600: {
       if (ElbowType != 3) return 3;
       float value = LossValueUser();
@@ -141,12 +122,7 @@ std::string CJctElbow::BuildJctTypeData(bool customJctDataOnly) const {
   w.Single(BaseAreaValue());
   w.Text(BaseAreaUnits());
   w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) {
-    w.Int(optimizeFlag_);
-    w.Int(NumConstraints());
-    for (std::int16_t i = 1; i <= NumConstraints(); ++i) w.Encoded(ConstraintName(i));
-    w.Encoded(JctCostDBDesc);
-  }
+  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
   return w.Result();
 }
 
@@ -173,18 +149,7 @@ void CJctElbow::ParseJctTypeData(const std::string& line, std::int32_t& position
   r.Text(baseUnits);
   SetBaseAreaUnits(baseUnits);
   ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) {
-    r.Int(optimizeFlag_);
-    std::int16_t names = 0;
-    r.Count(names, 32767);
-    ClearConstraints();
-    for (std::int16_t i = 1; i <= names; ++i) {
-      std::string name;
-      r.Decoded(name);
-      AddConstraint(name);
-    }
-    r.Decoded(JctCostDBDesc);
-  }
+  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
   SetLoadingFlag(false);
   UpdateBaseArea();
   SetLoadingFlag(saved);

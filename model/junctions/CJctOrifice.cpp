@@ -298,15 +298,7 @@ bool CJctOrifice::JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) {
     }
     case 2:
     case 3: {
-      bool ok = false;
-      if (CurveFitType == 2) {
-        CRawDataManager& manager = COMPDATA::RawDataManager();
-        const std::int16_t index = manager.GetDataSetIndex(jct.RawDataFileName);
-        const CRawDataSet* set = index > 0 ? manager.RawDataSet(index) : nullptr;
-        ok = set != nullptr && set->NumDataPoints() > 1;
-      } else {
-        for (std::int16_t i = 0; i < NumCurveFitConsts && !ok; ++i) ok = CurveFitConstant(i) != 0.0f;
-      }
+      const bool ok = CurveDefined(CurveFitType, jct.RawDataFileName);
       AddDefinedItem("Loss Value", ok);
       result = result && ok;
       break;
@@ -314,11 +306,7 @@ bool CJctOrifice::JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) {
     default:
       break;
   }
-  if (BaseAreaType() == 2 || BaseAreaType() == 3) {
-    const bool ok = BaseAreaValue() > 0.0f && CommonStrings::IsTextSpecified(BaseAreaUnits());
-    AddDefinedItem("Base Area", ok);
-    if (!ok) result = false;
-  }
+  if (!CheckUserBaseArea()) result = false;
   return result;
 }
 
@@ -326,26 +314,10 @@ std::int32_t CJctOrifice::ChangeJctSpecificParams(std::int16_t parameter, std::i
                                                   std::int16_t newInt, const std::string& /*newText*/) {
   int error = 0;
   switch (parameter) {
-    case 5: {
-      if (optimizeFlag_ == -1) return 4;
-      std::int16_t flag = optimizeFlag_;
-      CommonNumbers::ApplyGlobalEditChange(changeCode, newInt, flag, error);
-      if (error != 0) return error;
-      if (flag != 0 && flag != 2 && flag != 3) return 4;
-      SetOptimizeFlag(flag);
-      return 0;
-    }
-    case 1200: {
-      if (lossType_ != 0 && lossType_ != 1) return 3;
-      float value = LossValueUser();
-      CommonNumbers::ApplyGlobalEditChangeSingle(changeCode, newSingle, value, error);
-      if (error != 0) return error;
-      if (value > 0.0f || (value == 0.0f && lossType_ == 1)) {
-        SetLossValueUser(value);
-        return 0;
-      }
-      return 4;
-    }
+    case 5:
+      return ChangeOptimizeFlag(changeCode, newInt);
+    case 1200:
+      return ChangeLossValue(lossType_, changeCode, newSingle);
     case 1201: {
       if (exitType_ != -1) return 3;
       float value = BackPressure;
@@ -379,25 +351,16 @@ std::string CJctOrifice::BuildJctTypeData(bool customJctDataOnly) const {
   w.Text(FlowUnits);
   w.Single(MaxGraphX);
   w.Int(CurveFitType);
-  w.Int(NumCurveFitConsts);
-  for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) w.Single(CurveFitConstant(i));
+  WriteConstants(w);
   w.Single(RestrictedArea);
   w.Text(RestrictedAreaUnits);
   w.Int(flowAreaType_);
   w.Single(flowArea_);
   w.Text(flowAreaUnits_);
   w.Single(R_D);
-  w.Single(LossValueUser());
-  w.Int(BaseAreaType());
-  w.Single(BaseAreaValue());
-  w.Text(BaseAreaUnits());
+  WriteLossAndBaseArea(w);
   w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) {
-    w.Int(optimizeFlag_);
-    w.Int(NumConstraints());
-    for (std::int16_t i = 1; i <= NumConstraints(); ++i) w.Encoded(ConstraintName(i));
-    w.Encoded(JctCostDBDesc);
-  }
+  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
   w.Int(exitType_);
   w.Int(BackPressureType);
   w.Single(BackPressure);
@@ -422,14 +385,7 @@ void CJctOrifice::ParseJctTypeData(const std::string& line, std::int32_t& positi
   r.Text(FlowUnits);
   r.Single(MaxGraphX);
   r.Int(CurveFitType);
-  std::int16_t count = NumCurveFitConsts;
-  r.Count(count, 32767);
-  NumCurveFitConsts = count > 5 ? 5 : count;
-  for (std::int16_t i = 0; i < count; ++i) {
-    float value = CurveFitConstant(i);
-    r.Single(value);
-    SetCurveFitConstant(i, value);
-  }
+  ReadConstants(r);
   r.Single(RestrictedArea);
   r.Text(RestrictedAreaUnits);
   std::int16_t areaType = flowAreaType_;
@@ -442,31 +398,9 @@ void CJctOrifice::ParseJctTypeData(const std::string& line, std::int32_t& positi
   r.Text(units);
   SetFlowAreaUnits(units);
   r.Single(R_D);
-  float lossValue = LossValueUser();
-  r.Single(lossValue);
-  SetLossValueUser(lossValue);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  r.Int(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  r.Single(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  r.Text(baseUnits);
-  SetBaseAreaUnits(baseUnits);
+  ReadLossAndBaseArea(r, true);
   ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) {
-    r.Int(optimizeFlag_);
-    std::int16_t names = 0;
-    r.Count(names, 32767);
-    ClearConstraints();
-    for (std::int16_t i = 1; i <= names; ++i) {
-      std::string name;
-      r.Decoded(name);
-      AddConstraint(name);
-    }
-    r.Decoded(JctCostDBDesc);
-  }
+  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
   if (dataVersion > 0) {
     r.Int(exitType_);
     r.Int(BackPressureType);

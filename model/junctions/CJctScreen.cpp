@@ -179,15 +179,7 @@ void CJctScreen::TransferSolverValuesToUser(std::int16_t valueType, std::int16_t
   }
 }
 
-bool CJctScreen::JctConnectionsOK(CJctCommon& jct) {
-  const std::int16_t n = jct.NumberOfPipes();
-  if (NumJctTypePipes != n) NumJctTypePipes = n;
-  const std::int32_t p1 = jct.PipeNumber(1);
-  const std::int32_t p2 = jct.PipeNumber(2);
-  const bool ok = n == 2 && p1 != 0 && ((p1 > 0 && p2 < 0) || (p1 < 0 && p2 > 0));
-  AddDefinedItem("Pipe Connections", ok);
-  return ok;
-}
+bool CJctScreen::JctConnectionsOK(CJctCommon& jct) { return CheckTwoOpposedPipes(jct); }
 
 bool CJctScreen::JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) {
   bool result = true;
@@ -214,15 +206,7 @@ bool CJctScreen::JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) {
     }
     case 2:
     case 3: {
-      bool ok = false;
-      if (CurveFitType == 2) {
-        CRawDataManager& manager = COMPDATA::RawDataManager();
-        const std::int16_t index = manager.GetDataSetIndex(jct.RawDataFileName);
-        const CRawDataSet* set = index > 0 ? manager.RawDataSet(index) : nullptr;
-        ok = set != nullptr && set->NumDataPoints() > 1;
-      } else {
-        for (std::int16_t i = 0; i < NumCurveFitConsts && !ok; ++i) ok = CurveFitConstant(i) != 0.0f;
-      }
+      const bool ok = CurveDefined(CurveFitType, jct.RawDataFileName);
       AddDefinedItem("Loss Value", ok);
       result = result && ok;
       break;
@@ -231,40 +215,19 @@ bool CJctScreen::JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) {
       AddDefinedItem("Loss Value", false);
       break;
   }
-  if (BaseAreaType() == 2 || BaseAreaType() == 3) {
-    const bool ok = BaseAreaValue() > 0.0f && CommonStrings::IsTextSpecified(BaseAreaUnits());
-    AddDefinedItem("Base Area", ok);
-    result = result && ok;
-  }
+  if (!CheckUserBaseArea()) result = false;
   return result;
 }
 
 std::int32_t CJctScreen::ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                                  std::int16_t newInt, const std::string& /*newText*/) {
-  int error = 0;
   switch (parameter) {
     case 4:
       return newInt == 0 || newInt == 1 ? 0 : 4;
-    case 5: {
-      if (optimizeFlag_ == -1) return 4;
-      std::int16_t flag = optimizeFlag_;
-      CommonNumbers::ApplyGlobalEditChange(changeCode, newInt, flag, error);
-      if (error != 0) return error;
-      if (flag != 0 && flag != 2 && flag != 3) return 4;
-      SetOptimizeFlag(flag);
-      return 0;
-    }
-    case 1400: {
-      if (lossType_ != 0 && lossType_ != 1) return 3;
-      float value = LossValueUser();
-      CommonNumbers::ApplyGlobalEditChangeSingle(changeCode, newSingle, value, error);
-      if (error != 0) return error;
-      if (value > 0.0f || (value == 0.0f && lossType_ == 1)) {
-        SetLossValueUser(value);
-        return 0;
-      }
-      return 4;
-    }
+    case 5:
+      return ChangeOptimizeFlag(changeCode, newInt);
+    case 1400:
+      return ChangeLossValue(lossType_, changeCode, newSingle);
     default:
       return 2;
   }
@@ -280,24 +243,15 @@ std::string CJctScreen::BuildJctTypeData(bool customJctDataOnly) const {
   w.Text(FlowUnits);
   w.Single(MaxGraphX);
   w.Int(CurveFitType);
-  w.Int(NumCurveFitConsts);
-  for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) w.Single(CurveFitConstant(i));
+  WriteConstants(w);
   w.Single(RestrictedArea);
   w.Text(RestrictedAreaUnits);
   w.Single(flowArea_);
   w.Text(flowAreaUnits_);
   w.Single(R_D);
-  w.Single(LossValueUser());
-  w.Int(BaseAreaType());
-  w.Single(BaseAreaValue());
-  w.Text(BaseAreaUnits());
+  WriteLossAndBaseArea(w);
   w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) {
-    w.Int(optimizeFlag_);
-    w.Int(NumConstraints());
-    for (std::int16_t i = 1; i <= NumConstraints(); ++i) w.Encoded(ConstraintName(i));
-    w.Encoded(JctCostDBDesc);
-  }
+  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
   return w.Result();
 }
 
@@ -316,14 +270,7 @@ void CJctScreen::ParseJctTypeData(const std::string& line, std::int32_t& positio
   r.Text(FlowUnits);
   r.Single(MaxGraphX);
   r.Int(CurveFitType);
-  std::int16_t count = NumCurveFitConsts;
-  r.Count(count, 32767);
-  NumCurveFitConsts = count > 5 ? 5 : count;
-  for (std::int16_t i = 0; i < count; ++i) {
-    float value = CurveFitConstant(i);
-    r.Single(value);
-    SetCurveFitConstant(i, value);
-  }
+  ReadConstants(r);
   r.Single(RestrictedArea);
   r.Text(RestrictedAreaUnits);
   float area = flowArea_;
@@ -333,31 +280,9 @@ void CJctScreen::ParseJctTypeData(const std::string& line, std::int32_t& positio
   r.Text(units);
   SetFlowAreaUnits(units);
   r.Single(R_D);
-  float lossValue = LossValueUser();
-  r.Single(lossValue);
-  SetLossValueUser(lossValue);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  r.Int(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  r.Single(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  r.Text(baseUnits);
-  SetBaseAreaUnits(baseUnits);
+  ReadLossAndBaseArea(r, true);
   ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) {
-    r.Int(optimizeFlag_);
-    std::int16_t names = 0;
-    r.Count(names, 32767);
-    ClearConstraints();
-    for (std::int16_t i = 1; i <= names; ++i) {
-      std::string name;
-      r.Decoded(name);
-      AddConstraint(name);
-    }
-    r.Decoded(JctCostDBDesc);
-  }
+  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
   SetLoadingFlag(false);
   UpdateBaseArea();
   SetLoadingFlag(saved);

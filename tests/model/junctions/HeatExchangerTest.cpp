@@ -66,6 +66,36 @@ TEST_F(HeatExchangerTest, NewExchangerDefaultsAndChecks) {
   EXPECT_TRUE(Undefined(h, *jct, defined).empty());
 }
 
+TEST_F(HeatExchangerTest, EachConfigurationChecksItsInputs) {
+  using Names = std::vector<std::string>;
+  const Names secondary{"Secondary Fluid Flow Rate", "Secondary Fluid Specific Heat", "Secondary Fluid Inlet Temp.",
+                        "Heat Transfer Area", "Overall Heat Transfer Coef."};
+  struct Case { std::int16_t hexType; Names undefined; } const cases[] = {
+      {0, {"Heat Rate"}},        {2, secondary},
+      {9, secondary},            {7, {"Discharge Temperature"}},
+      {8, {"Discharge Temperature"}}, {10, {"Temperature Rise"}},
+      {11, {"Enthalpy Rise"}},   {12, {"Variable Heat Rate Data"}},
+      {13, {}},
+  };
+  CJctCommon* jct = nullptr;
+  CJctHeatExch& h = Hex(1, &jct);
+  h.SetLossValueUser(1.0f);
+  bool defined = false;
+  for (const Case& c : cases) {
+    h.HexType = c.hexType;
+    EXPECT_EQ(c.undefined, Undefined(h, *jct, defined)) << c.hexType;
+    EXPECT_EQ(c.undefined.empty(), defined) << c.hexType;
+  }
+  h.DesignFactorHeatTransfer = 0.0f;
+  EXPECT_EQ(Names{"Design Factor Heat Transfer"}, Undefined(h, *jct, defined));
+  h.DesignFactorHeatTransfer = 1.0f;
+  h.LossTypeValue = 4;  // a tube bundle with nothing given
+  EXPECT_EQ((Names{"Tube Inner Diameter", "Roughness/Friction", "Number of Tubes and Passes", "Tube Length"}),
+            Undefined(h, *jct, defined));
+  h.LossTypeValue = 3;
+  EXPECT_EQ(Names{"Loss Value"}, Undefined(h, *jct, defined));
+}
+
 TEST_F(HeatExchangerTest, RunStartConvertsTheConfigurationsInputs) {
   struct Case { std::int16_t hexType; float value; const char* units; double heatRate, outlet, rise, enthalpy; } const cases[] = {
       {0, 7200.0f, "Btu/hr", 2.0, 0, 0, 0},

@@ -5,6 +5,7 @@
 
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/JctTypes.h"
 #include "tests/model/junctions/LossCompTestSupport.h"
 
@@ -123,10 +124,10 @@ TEST_F(LossCompShared, UserSpecifiedLossTakesTheMultiplierOfItsDiameter) {
   o.SetLossMultDiamUnitFactor();
   o.SetBaseAreaType(2);
   o.SetBaseAreaUnits("feet2");
-  // Base area pi/4 ft2 against the pipe's reduced pi/2 ft2: ratio 2, so the local diameter is
-  // sqrt(4 (pi/4) / 2 / pi) = sqrt(0.5) ft, between the rows at 0 and 2 ft.
+  // Base area pi/4 ft2 against the pipe's reduced pi/2 ft2: ratio 0.5, so the local diameter
+  // sqrt(4 (pi/4) / 0.5 / pi) = sqrt(2) ft is that of the pipe, between the rows at 0 and 2 ft.
   o.SetBaseAreaValue(3.1415927f / 4.0f);
-  EXPECT_NEAR(1.0 + std::sqrt(0.5), o.LossMultiplierValue(), 1e-5);
+  EXPECT_NEAR(1.0 + std::sqrt(2.0), o.LossMultiplierValue(), 1e-5);
   o.ClearAllLossMultipliers(false);
   o.AddLossMultiplier(0.0f, -1.0f, 0.0f);
   o.SetBaseAreaValue(1.0f);
@@ -256,6 +257,45 @@ TEST_F(LossCompShared, ClassesAgreeWithTheTypeTable) {
     EXPECT_EQ(t.OptimizeFlag(), d.initialOptimizeFlag) << code;
     EXPECT_EQ(t.GetCustomHeader(), JctTypes::GetCustomHeader(code)) << code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LossCompShared, HandedOverTableIsSharedAndCopiesAreRowByRow) {
+  CJctOrifice a;
+  CJctOrifice b;
+  a.LossMultipliers()->XUnits = "inches";
+  a.AddLossMultiplier(6.0f, 2.0f, 0.0f);
+  b.SetLossMultipliers(a.LossMultipliersShared());
+  EXPECT_EQ(a.LossMultipliers(), b.LossMultipliers());
+  EXPECT_FLOAT_EQ(12.000001f, b.LossMultDiamUnitFactor());
+  a.AddLossMultiplier(12.0f, 3.0f, 0.0f);
+  EXPECT_EQ(2, b.LossMultipliers()->NumDataPoints());
+  // Clearing keeps the object, so both still see one table.
+  a.ClearAllLossMultipliers(false);
+  EXPECT_EQ(a.LossMultipliers(), b.LossMultipliers());
+  EXPECT_EQ(0, b.LossMultipliers()->NumDataPoints());
+}
+
+TEST_F(LossCompShared, HeatRateCurveKeepsItsDataSetReference) {
+  CJctCommon& jct = AddLossJct(15, 8, {});
+  auto& h = *jct.TypedSlot<CJctHeatExch>(15);
+  COMPDATA::RawDataManager().CreateRawDataSet("HR1");
+  std::string key = "HR1";
+  h.HeatRateCurveFitType = 2;
+  h.UpdateHeatRateRawDataRefs(key, 8);
+  EXPECT_EQ("HR1", key);
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced("HR1", 8));
+  h.HeatRateCurveFitType = 3;
+  h.UpdateHeatRateRawDataRefs(key, 8);
+  EXPECT_EQ("None", key);
+  EXPECT_FALSE(COMPDATA::RawDataManager().IsObjectReferenced("HR1", 8));
+  key = "Missing";
+  h.HeatRateCurveFitType = 1;
+  h.UpdateHeatRateRawDataRefs(key, 8);
+  EXPECT_EQ("None", key);
 }
 
 }  // namespace

@@ -50,6 +50,19 @@ TEST_F(OrificeTest, ComputesItsLossOnceAreaAndPipesAreKnown) {
   EXPECT_NEAR(SharpK(0.5, 0.5), o.LossValueUser(), 1e-5);
 }
 
+TEST_F(OrificeTest, LossReferredToAUserBaseArea) {
+  // K refers to the velocity in the base area: a base area twice the inlet pipe's (reduced,
+  // 0.5 ft2 here) area has a quarter of its velocity and so four times its K.
+  CJctOrifice& o = Between(1.0f, 1.0f);
+  o.SetFlowAreaUnits("feet2");
+  o.SetFlowArea(0.5f);
+  o.SetBaseAreaType(2);
+  o.SetBaseAreaUnits("feet2");
+  o.SetBaseAreaValue(1.0f);
+  EXPECT_FLOAT_EQ(2.0f, jct_->BaseAreaRatio());
+  EXPECT_NEAR(4 * SharpK(0.5, 0.5), o.LossValueUser(), 1e-4);
+}
+
 TEST_F(OrificeTest, FlowAreaInLengthUnitsIsADiameter) {
   CJctOrifice& o = Between(1.0f, 1.0f);
   o.SetFlowArea(3.0f);
@@ -73,6 +86,15 @@ TEST_F(OrificeTest, ExitOrificeDischargesIntoTheBackPressure) {
   EXPECT_TRUE(o.JctConnectionsOK(*jct_));
   EXPECT_FALSE(o.JctPropertiesOK(*jct_, false));
   EXPECT_EQ(std::vector<std::string>{"Back Pressure"}, Undefined(o));
+  const std::int16_t variation = COMPDATA::SysProps.PropertyVariation;
+  COMPDATA::SysProps.PropertyVariation = 3;
+  line = -2;
+  o.GetPropertyDefinedString(line, 0, true, text);
+  EXPECT_FALSE(o.JctPropertiesOK(*jct_, false));
+  EXPECT_EQ((std::vector<std::string>{"Back Pressure", "Back Temperature"}), Undefined(o));
+  EXPECT_EQ(0, o.ChangeJctSpecificParams(1202, 1, 60.0f, 0, ""));
+  EXPECT_EQ(60.0f, o.BackTemperature);
+  COMPDATA::SysProps.PropertyVariation = variation;
 }
 
 TEST_F(OrificeTest, RoundEdgedWithoutRadiusIsUndefinedButStillComputed) {
@@ -147,7 +169,8 @@ TEST_F(OrificeTest, LossValueChecksByLossModel) {
   o.GetPropertyDefinedString(line, 0, true, text);
   EXPECT_TRUE(o.JctPropertiesOK(*jct_, false));
   o.SetBaseAreaType(2);
-  o.GetPropertyDefinedString(line = -2, 0, true, text);
+  line = -2;
+  o.GetPropertyDefinedString(line, 0, true, text);
   EXPECT_FALSE(o.JctPropertiesOK(*jct_, false));
   EXPECT_EQ(std::vector<std::string>{"Base Area"}, Undefined(o));
 }
