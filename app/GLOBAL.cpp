@@ -93,6 +93,7 @@ namespace GLOBAL {
 
 std::unique_ptr<CAutoSave> AutoSave = std::make_unique<CAutoSave>();
 bool DataSaved = true;
+bool InputChanged = false;
 
 }  // namespace GLOBAL
 

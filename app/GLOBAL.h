@@ -132,6 +132,9 @@ namespace GLOBAL {
 extern std::unique_ptr<CAutoSave> AutoSave;
 // False marks the model as changed since it was saved.
 extern bool DataSaved;
+// True once the model's input has changed (an area change that turns from expansion to
+// contraction sets it).
+extern bool InputChanged;
 
 }  // namespace GLOBAL
 

@@ -1,20 +1,27 @@
 #include "model/junctions/CJctType.h"
 
+#include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
-#include "model/junctions/CJctDeadEnd.h"
-#include "model/junctions/CJctFlowKnown.h"
-#include "model/junctions/CJctJetPump.h"
-#include "model/junctions/CJctPressureKnown.h"
-#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctDeadEnd.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
-#include "model/junctions/CJctThreeWayValve.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctTeeWye.h"
+#include "model/junctions/CJctThreeWayValve.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 #include "model/junctions/CJctValve.h"
+#include "model/junctions/CJctVenturi.h"
 
 #include <array>
 
@@ -71,6 +78,14 @@ void RegisterBuiltInTypes() {
   Register(21, [] { return std::make_unique<CJctReliefValve>(); });
   Register(27, [] { return std::make_unique<CJctThreeWayValve>(); });
   Register(19, [] { return std::make_unique<CJctVolBal>(); });
+  // Loss components.
+  Register(5, [] { return std::make_unique<CJctAreaChange>(); });
+  Register(6, [] { return std::make_unique<CJctElbow>(); });
+  Register(12, [] { return std::make_unique<CJctOrifice>(); });
+  Register(13, [] { return std::make_unique<CJctVenturi>(); });
+  Register(14, [] { return std::make_unique<CJctScreen>(); });
+  Register(15, [] { return std::make_unique<CJctHeatExch>(); });
+  Register(20, [] { return std::make_unique<CJctGenComp>(); });
 }
 
 }  // namespace JunctionTypes
