@@ -126,8 +126,6 @@ float GetDynamicPressure(double massFlow, std::int16_t pipeIndex);
 float GetPipeElevationPressureChange(std::int16_t pipeIndex);
 // Pressure equal to the rise across a junction with two elevations (psi).
 float GetJctElevationChangePressure(std::int16_t jctIndex);
-// Loss factor on the pipe's flow area of a valve Cv; -1 for a Cv of 0 or less.
-float ConvertCvToK(std::int16_t pipeIndex, float cv);
 // Mean density of the pipes at a junction.
 float GetJctMeanDensity(std::int16_t jctIndex);
 double LogMeanTemperature(double t1, double t2, double tRef);

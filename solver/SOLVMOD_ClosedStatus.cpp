@@ -1,6 +1,7 @@
 // Closed status: which pipes and junctions a closure cuts off, with the objects that close them,
 // and the classification of every leg by how its flow is determined.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
@@ -45,7 +46,7 @@ std::string LegText(const CLegObject& leg) {
 }
 
 bool HasBoundaryFlow(const CJctCommon& jct) {
-  return jct.SpecificJunctionType() && jct.SpecificJunctionType()->IsThereBoundaryFlow();
+  return JctTypeValues::HasBoundaryFlow(jct);
 }
 
 bool IsPressureBoundaryWithPipes(const CJctCommon& jct) {
@@ -180,7 +181,7 @@ bool CloseLeg(std::int16_t legIndex, const std::string& closedBy) {
               jct->JctClosedBy = closedBy;
             } else {
               closedOff = IsControlValveType3(j) || jct->GetJctState() == 2 ||
-                          (jct->SpecificJunctionType() && jct->SpecificJunctionType()->AlwaysControl());
+                          JctTypeValues::AlwaysControl(*jct);
             }
             break;
           case kSpray:

@@ -1,6 +1,7 @@
 // Fluids of a run: fluid groups on pipes, legs and junctions; starting temperatures; the fluid
 // properties of every pipe in solver units.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
 #include "common/CLanguage.h"
@@ -226,9 +227,9 @@ void SetEnergyBoundaryJcts() {
     bool boundary = false;
     switch (jct.JctType) {
       case 2:
-      case 4: boundary = jct.NumberOfPipes() < 2; break;  // energy balance of the junction itself not held
+      case 4: boundary = jct.NumberOfPipes() < 2 || !JctTypeValues::BalancesEnergy(jct); break;
       case 3: boundary = type && type->Position() == 0; break;
-      case 1: boundary = type && type->BoundaryFlow() > 0.0f; break;
+      case 1: boundary = JctTypeValues::BoundaryFlow(jct) > 0.0f; break;
       default: break;
     }
     IsEnergyBoundaryJct[static_cast<std::size_t>(j)] = boundary;

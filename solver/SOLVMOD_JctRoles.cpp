@@ -1,6 +1,7 @@
 // What a junction is to the solver: pressure and flow boundaries, exits, active control valves,
 // pumps that set a flow or a pressure.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
@@ -25,17 +26,16 @@ const CJctCommon* JctAt(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
 }
 
-const CJctType* TypeOf(const CJctCommon& jct) { return jct.SpecificJunctionType(); }
 
 bool IsReferenceReservoir(const CJctCommon& jct) {
-  return jct.JctType == kReservoir && TypeOf(jct) && TypeOf(jct)->IsReferencePressure();
+  return JctTypeValues::IsReferencePressure(jct);
 }
 
-bool TypeExit(const CJctCommon& jct) { return TypeOf(jct) && TypeOf(jct)->ExitType(); }
+bool TypeExit(const CJctCommon& jct) { return JctTypeValues::IsExitType(jct); }
 
-std::int16_t TypeValveType(const CJctCommon& jct) { return TypeOf(jct) ? TypeOf(jct)->ValveType() : 0; }
+std::int16_t TypeValveType(const CJctCommon& jct) { return JctTypeValues::ValveType(jct); }
 
-bool HasBoundaryFlow(const CJctCommon& jct) { return TypeOf(jct) && TypeOf(jct)->IsThereBoundaryFlow(); }
+bool HasBoundaryFlow(const CJctCommon& jct) { return JctTypeValues::HasBoundaryFlow(jct); }
 
 const CJctPump* PumpOf(const CJctCommon& jct) {
   return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
@@ -153,8 +153,9 @@ bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->SpecialConditionSolver == 1) return false;
   if (jct->SystemCurveIsFixedFlow || IsFixedPressureJct(jctIndex) || jct->JctType == kAssignedFlow) return true;
-  if (jct->JctType == kBranch && TypeOf(*jct)) {
-    return TypeOf(*jct)->BoundaryFlow() != 0.0f && CommonStrings::IsTextSpecified(TypeOf(*jct)->BoundaryFlowUnits());
+  if (jct->JctType == kBranch) {
+    return JctTypeValues::BoundaryFlow(*jct) != 0.0f &&
+           CommonStrings::IsTextSpecified(JctTypeValues::BoundaryFlowUnits(*jct));
   }
   return false;
 }

@@ -1,6 +1,7 @@
 // Junction input turned into solver values: known flows, loss curve coefficients, pipe-end loss
 // factors and the pump values the solution needs.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
@@ -113,19 +114,18 @@ bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
 
 void SetJctPipeLossFactors(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
-  if (!jct || !jct->SpecificJunctionType()) return;
-  const CJctType& type = *jct->SpecificJunctionType();
+  if (!jct) return;
   for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
     const std::int16_t signedPipe = jct->PipeIndexSigned(i);
     const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
     if (!InRange(KInAtUpstreamEnd, p)) continue;
     const auto at = static_cast<std::size_t>(p);
     if (signedPipe > 0) {
-      KOutAtDownstreamEnd[at] = type.K_Out(i);
-      KInAtDownstreamEnd[at] = type.K_In(i);
+      KOutAtDownstreamEnd[at] = JctTypeValues::KOut(*jct, i);
+      KInAtDownstreamEnd[at] = JctTypeValues::KIn(*jct, i);
     } else {
-      KInAtUpstreamEnd[at] = type.K_In(i);
-      KOutAtUpstreamEnd[at] = type.K_Out(i);
+      KInAtUpstreamEnd[at] = JctTypeValues::KIn(*jct, i);
+      KOutAtUpstreamEnd[at] = JctTypeValues::KOut(*jct, i);
     }
   }
 }

@@ -2,6 +2,7 @@
 // through pass-through junctions; every pipe and junction records the leg that holds it and
 // every end junction the legs that meet at it.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
@@ -213,7 +214,6 @@ bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return false;
   if (jct->SystemCurveIsFixedFlow) return true;
-  const CJctType* type = jct->SpecificJunctionType();
   auto countPipes = [&](bool branchSlots) {
     std::int16_t count = 0;
     for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
@@ -223,8 +223,8 @@ bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
     return count;
   };
   switch (jct->JctType) {
-    case kBranch: return (type && type->IsThereBoundaryFlow()) || countPipes(false) >= 3;
-    case kReservoir: return !(jct->NumberOfPipes() == 2 && !(type && type->IsReferencePressure()));
+    case kBranch: return JctTypeValues::HasBoundaryFlow(*jct) || countPipes(false) >= 3;
+    case kReservoir: return !(jct->NumberOfPipes() == 2 && !JctTypeValues::IsReferencePressure(*jct));
     case kAssignedFlow:
     case kAssignedPressure:
     case kDeadEnd:
@@ -371,10 +371,8 @@ void SetupSolverLegObjects(bool includeClosed) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon* jct = JctAt(j);
     if (!jct || jct->SystemCurveIsFixedFlow) continue;
-    const CJctType* type = jct->SpecificJunctionType();
     const bool pressure = jct->JctType == kAssignedPressure ||
-                          (jct->JctType == kReservoir && type && type->IsReferencePressure()) ||
-                          ((jct->JctType == kValve || jct->JctType == kOrifice) && type && type->ExitType());
+                          JctTypeValues::IsReferencePressure(*jct) || JctTypeValues::IsExitType(*jct);
     if (!pressure) continue;
     for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
       const std::int16_t signedPipe = jct->PipeIndexSigned(k);

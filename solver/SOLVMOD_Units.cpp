@@ -75,15 +75,6 @@ float GetJctElevationChangePressure(std::int16_t jctIndex) {
   return static_cast<float>(rise * HeadToPressureFactor(pipe, Gravity, true));
 }
 
-float ConvertCvToK(std::int16_t pipeIndex, float cv) {
-  if (cv <= 0.0f) return -1.0f;
-  const CPipe* pipe = PipeAt(pipeIndex);
-  const double area = pipe ? pipe->Area(3) : 0.0;
-  const double cv2 = static_cast<double>(cv) * cv;
-  return static_cast<float>(2.0 * kGravityConstant * area * area /
-                            (kCvWaterDensity * kCfsPerGpm * kCfsPerGpm * kSqFeetPerSqInch * cv2));
-}
-
 float GetJctMeanDensity(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->NumberOfPipes() <= 0) return 0.0f;

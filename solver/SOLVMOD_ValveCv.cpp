@@ -1,8 +1,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "common/COMMON.h"
-#include "app/GLOBAL.h"
-#include "model/pipes/CPipe.h"
+#include "model/junctions/CJctHost.h"
 
 #include <cmath>
 
@@ -11,10 +10,8 @@ namespace SOLVMOD {
 float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind) {
   if (k == 0.0f) return static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
   if (k < 0.0f) return 0.0f;
-  // The pipe's flow area of the kind asked, in square feet.
-  const bool known = pipeIndex >= 1 && pipeIndex <= GLOBAL::NumPipes &&
-                     static_cast<std::size_t>(pipeIndex) < GLOBAL::PipeList.size();
-  const double area = known ? GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)]->Area(areaKind) : 0.0;
+  // The pipe's flow area in square feet, from the pipe list through the model's host.
+  const double area = JunctionModel::Host().PipeArea(pipeIndex, areaKind);
   const double g = 32.17404;
   const double gpmPerCfs = 0.00222801;
   return static_cast<float>(

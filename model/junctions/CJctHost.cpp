@@ -29,6 +29,18 @@ std::int16_t CJctHost::NumPipes() const {
   return static_cast<std::int16_t>(std::min<std::size_t>(listed, static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0))));
 }
 
+float CJctHost::PipeArea(std::int16_t pipeIndex, std::int16_t kind) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0.0f;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? static_cast<float>(pipe->Area(kind)) : 0.0f;
+}
+
+float CJctHost::PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0.0f;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? static_cast<float>(pipe->IDFeet(kind)) : 0.0f;
+}
+
 std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
   const std::int32_t wanted = pipeNumber < 0 ? -pipeNumber : pipeNumber;
   if (wanted == 0) return 0;

@@ -82,8 +82,10 @@ class CJctHost {
     return false;
   }
   virtual std::string PipeClosedBy(std::int16_t /*pipeIndex*/) const { return std::string(); }
-  virtual float PipeArea(std::int16_t /*pipeIndex*/, std::int16_t /*kind*/) const { return 0.0f; }
-  virtual float PipeIDFeet(std::int16_t /*pipeIndex*/, std::int16_t /*kind*/) const { return 0.0f; }
+  // Flow area (ft2) and inside diameter (ft) of the pipe at an index by diameter kind; 0 for an
+  // index outside the pipe list.
+  virtual float PipeArea(std::int16_t pipeIndex, std::int16_t kind) const;
+  virtual float PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const;
   virtual std::string PipeIDUnits(std::int16_t /*pipeIndex*/) const { return "None"; }
   virtual bool IsHeatTransferModel() const { return false; }
 
@@ -149,10 +151,6 @@ class CJctHost {
   virtual bool EnableReliabilityFactor() const { return false; }
   // The solver's fluid power (Btu/s) of the pump junction at an index.
   virtual double PumpFluidPower(std::int16_t /*jctIndex*/, bool /*runningSolver*/) const { return 0.0; }
-
-  // ---- what valves ask of the run control ---------------------------------------------------
-  // Start time of an extended-time run in seconds (the extended-time control record).
-  virtual float TransientStartTimeSeconds() const { return 0.0f; }
 };
 
 namespace JunctionModel {

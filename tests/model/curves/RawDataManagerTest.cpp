@@ -2,7 +2,6 @@
 #include "model/curves/CRawDataManager.h"
 
 #include "model/curves/CRawDataSet.h"
-#include "model/pipes/CPipe.h"
 #include "solver/SOLVMOD.h"
 #include "tests/model/junctions/JctTestSupport.h"
 
@@ -167,26 +166,10 @@ TEST_F(RawDataManagerTest, UpdatingEverySharerOfASet) {
 
 namespace {
 
-// A valve's pipe of 12-inch bore as pipe 1 of the model.
-class ValveCurveTest : public JunctionFixture {
- protected:
-  void SetUp() override {
-    JunctionFixture::SetUp();
-    GLOBAL::PipeList.clear();
-    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
-    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
-    GLOBAL::NumPipes = 1;
-    GLOBAL::PipeList[1]->SetID(1.0f);
-    GLOBAL::PipeList[1]->SetIDUnits("feet");
-  }
-  void TearDown() override {
-    GLOBAL::PipeList.clear();
-    GLOBAL::NumPipes = 0;
-    JunctionFixture::TearDown();
-  }
-};
+using ValveCurveTest = JunctionFixture;
 
 TEST_F(ValveCurveTest, CvOfALossFactorMatchesTheTextbookRule) {
+  host.Areas = {{1, 0.785398f}};  // a 12-inch bore (area kind 3 is half of that here)
   // Cv = 29.84 d^2 / sqrt(K) with d in inches.
   EXPECT_NEAR(SOLVMOD::ConvertKToCv(1, 1.0f, 1), 29.84f * 144.0f, 0.001f * 29.84f * 144.0f);
   EXPECT_NEAR(SOLVMOD::ConvertKToCv(1, 4.0f, 1), 29.84f * 144.0f / 2.0f, 0.001f * 29.84f * 72.0f);
@@ -195,6 +178,7 @@ TEST_F(ValveCurveTest, CvOfALossFactorMatchesTheTextbookRule) {
 }
 
 TEST_F(ValveCurveTest, ClosedValvePointsInterpolateInCv) {
+  host.Areas = {{1, 0.5f}};
   CRawDataSet curve;  // K against percent open; a negative K marks the closed valve
   curve.AddXYData(0.0f, -1.0f, 1, 0);
   curve.AddXYData(100.0f, 5.0f, 1, 0);

@@ -27,7 +27,7 @@ class ValveHost : public RecordingHost {
   }
   bool IsHeatTransferModel() const override { return HeatTransfer; }
   std::int16_t AnalysisType() const override { return Analysis; }
-  float TransientStartTimeSeconds() const override { return StartSeconds; }
+  double TransientStartTimeSeconds() const override { return StartSeconds; }
   float PipeDensity(std::int16_t pipe) const override {
     auto it = Density.find(pipe);
     return it == Density.end() ? 0.0f : it->second;
