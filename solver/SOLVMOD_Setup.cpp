@@ -38,11 +38,13 @@ float SystemDensity() {
 
 }  // namespace
 
-void SetupInitialSolverData(std::int32_t /*runKind*/, bool /*clearMessages*/) {
+void SetupInitialSolverData(std::int32_t runKind, bool /*clearMessages*/) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     jct.SpecialConditionSolver = jct.SpecialCondition();
     jct.SpecialConditionForTimeStep = jct.SpecialConditionSolver;
+    if (SystemDensity() > 0.0f) jct.SetFluidDensity(SystemDensity());
+    if (CJctType* type = jct.SpecificJunctionType()) type->SetupInitialSolverData(runKind);
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
 }

@@ -103,7 +103,7 @@ float TemperatureToRankine(float value, const std::string& units) {
 
 // ---- scenario merge --------------------------------------------------------------------------------
 
-void CJctBasicType::MergeText(JctScenarioMerge& m, std::int16_t slot) {
+void CJctBasicType::MergeText(BasicScenarioMerge& m, std::int16_t slot) {
   std::string own, parent;
   int ownStatus = 1, parentStatus = 1;
   READMOD::ReadNextTextField(m.scenarioLine, m.position, m.separatorCode, own, ownStatus, true);
@@ -117,11 +117,11 @@ void CJctBasicType::MergeText(JctScenarioMerge& m, std::int16_t slot) {
   }
 }
 
-void CJctBasicType::MergeTexts(JctScenarioMerge& m, std::int16_t first, std::int16_t last) {
+void CJctBasicType::MergeTexts(BasicScenarioMerge& m, std::int16_t first, std::int16_t last) {
   for (std::int16_t slot = first; slot <= last; ++slot) MergeText(m, slot);
 }
 
-void CJctBasicType::MergePipeBlock(JctScenarioMerge& m, int objectSlot, int fieldsPerPipe,
+void CJctBasicType::MergePipeBlock(BasicScenarioMerge& m, int objectSlot, int fieldsPerPipe,
                                    std::int16_t numScenarioPipes, std::int16_t numParentPipes) {
   std::int16_t own = numScenarioPipes;
   if (own < 0 && -own == numParentPipes) own = numParentPipes;
@@ -149,7 +149,7 @@ std::string ReadDataSetText(const std::string& line, std::int32_t& position, boo
 
 }  // namespace
 
-void CJctBasicType::MergeDataSet(JctScenarioMerge& m, std::int16_t slot) {
+void CJctBasicType::MergeDataSet(BasicScenarioMerge& m, std::int16_t slot) {
   // The scenario's own table is kept whole; a rebuild takes it when the scenario's record has
   // one and the parent's otherwise.
   bool ownPresent = false, parentPresent = false;

@@ -19,7 +19,7 @@ class ListBox;
 
 // One walk of a scenario merge over a type part: the two records with their positions and
 // what the walk has built so far.
-struct JctScenarioMerge {
+struct BasicScenarioMerge {
   int action;                   // 1 and 4 rebuild a full part, 2 and 3 make a difference part
   std::int32_t& position;       // in the scenario's record
   const std::string& scenarioLine;
@@ -80,11 +80,11 @@ class CJctBasicType : public CJctType {
   // Scenario merge steps: one text field, a run of them, the per-pipe block (reported to the
   // common junction under objectSlot) and a data set; action 4 reports the slots taken from the
   // scenario's record to SetDataOrigin.
-  void MergeText(JctScenarioMerge& m, std::int16_t slot);
-  void MergeTexts(JctScenarioMerge& m, std::int16_t first, std::int16_t last);
-  static void MergePipeBlock(JctScenarioMerge& m, int objectSlot, int fieldsPerPipe, std::int16_t numScenarioPipes,
+  void MergeText(BasicScenarioMerge& m, std::int16_t slot);
+  void MergeTexts(BasicScenarioMerge& m, std::int16_t first, std::int16_t last);
+  static void MergePipeBlock(BasicScenarioMerge& m, int objectSlot, int fieldsPerPipe, std::int16_t numScenarioPipes,
                              std::int16_t numParentPipes);
-  void MergeDataSet(JctScenarioMerge& m, std::int16_t slot);
+  void MergeDataSet(BasicScenarioMerge& m, std::int16_t slot);
 
   JctDefinedItems definedItems_;
   std::int16_t optimizeFlag_ = 0;

@@ -78,7 +78,7 @@ std::string CJctDeadEnd::BuildJctTypeScenarioData(std::int16_t action, std::int3
                                                   std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                   std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  JctScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
   if (action != 3) MergeTexts(m, 1, 2);
   return m.output;
 }

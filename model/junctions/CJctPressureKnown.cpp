@@ -371,7 +371,7 @@ std::string CJctPressureKnown::BuildJctTypeScenarioData(std::int16_t action, std
                                        std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
                                        std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  JctScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
   const bool full = action != 3;
   if (full) MergePipeBlock(m, 401, 3, numScenarioPipes, numParentPipes);
   MergeTexts(m, 2, 15);

@@ -596,7 +596,7 @@ std::string CJctSpray::BuildJctTypeScenarioData(std::int16_t action, std::int32_
                                                 std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                 std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  JctScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
   const bool full = action != 3;
   // A count field followed by its run of values merged as one array under arraySlot.
   auto countedRun = [&](std::int16_t countSlot, int arraySlot) {

@@ -86,7 +86,7 @@ std::string CJctTeeWye::BuildJctTypeScenarioData(std::int16_t action, std::int32
                                                  std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                  std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  JctScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
   MergeTexts(m, 1, action == 3 ? 4 : 6);
   return m.output;
 }
