@@ -7,7 +7,9 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 
@@ -175,6 +177,16 @@ void SetJctSpecificData(bool forceUpdate) {
     jct.FlowJct = 0.0;
     switch (jct.JctType) {
       case 1:
+        SetJctPipeLossFactors(j);
+        if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
+        break;
+      case 3:
+        // The known flow into the network; a flow leaving it counts negative.
+        if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+            flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
+          jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
+        }
+        break;
       case 2:
       case 4:
       case 16: SetJctPipeLossFactors(j); break;

@@ -1,13 +1,14 @@
 // Junction input in solver values: pump data, closed junctions and loss curve coefficients.
 #include "tests/solver/NetworkFixture.h"
 
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPump.h"
 
 #include <cmath>
 
 namespace {
 
-enum : std::int16_t { kAssignedPressure = 4, kValve = 8, kPump = 17 };
+enum : std::int16_t { kAssignedFlow = 3, kAssignedPressure = 4, kValve = 8, kPump = 17 };
 
 class JctSolverDataTest : public NetworkFixture {
  protected:
@@ -62,6 +63,29 @@ TEST_F(JctSolverDataTest, ClosedJunctionHasNoKnownFlow) {
   JctAt(2).ModelStatus = 3;
   SOLVMOD::SetJctSpecificData(true);
   EXPECT_EQ(JctAt(2).FlowJct, 0.0);
+}
+
+TEST_F(JctSolverDataTest, AssignedFlowLeavingIsNegativeAndClosedIsZero) {
+  CJctCommon& jct = Jct(kAssignedFlow, 1);
+  Jct(kAssignedPressure, 2);
+  Pipe(1, 2, 1);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  CJctFlowKnown& flow = *jct.TypedSlot<CJctFlowKnown>(kAssignedFlow);
+  flow.FlowUnits = "lbm/sec";
+  flow.FlowSolver = 7.5;
+  flow.SetPosition(1);
+  SOLVMOD::SetJctSpecificData(true);
+  EXPECT_EQ(jct.FlowJct, -7.5);
+  flow.SetPosition(0);
+  SOLVMOD::SetJctSpecificData(true);
+  EXPECT_EQ(jct.FlowJct, 7.5);
+  jct.ModelStatus = 1;
+  SOLVMOD::SetJctSpecificData(true);
+  EXPECT_EQ(jct.FlowJct, 0.0);
+  flow.FlowUnits = "None";  // no unit: no known flow
+  jct.ModelStatus = 0;
+  SOLVMOD::SetJctSpecificData(true);
+  EXPECT_EQ(jct.FlowJct, 0.0);
 }
 
 TEST_F(JctSolverDataTest, LossCurveCoefficientsInSolverUnits) {
