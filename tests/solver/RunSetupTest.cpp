@@ -262,3 +262,33 @@ TEST_F(RunSetupTest, JunctionFluidStateAndOpenPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunSetupTest, HeatTransferModelStartsAtDefaultTemperatureWithUsableProperties) {
+  COMPDATA::SysProps.PropertyVariation = 2;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidType = 1;  // a fluid without property data
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  CJctCommon& up = Jct(kAssignedPressure, 1);
+  Jct(kAssignedPressure, 2);
+  CPipe& pipe = Pipe(1, 1, 2);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  COMPDATA::SolutionControl.TempLimitUnits = "deg. R";
+  COMPDATA::SolutionControl.TempLimitUpper = 520.0f;
+  SOLVMOD::SetupTemperatureLimits();
+  SOLVMOD::SetupFluidGroups(false);
+  SOLVMOD::SetupSolverInput(false);
+  EXPECT_EQ(pipe.OutputPipeTemperature(1), 530.0);  // adiabatic pipes start at 530 deg. R
+  EXPECT_EQ(up.OutputTemperatureStag, 520.0);       // junctions are clamped to the limits
+  SOLVMOD::SetPipeFluidProperties();
+  EXPECT_EQ(pipe.rho(), 100.0f);  // a property of 0 is replaced, never kept
+  EXPECT_EQ(pipe.mu, 1.0f);
+  COMPDATA::SysProps.AlwaysUseConstantDensity = true;
+  COMPDATA::SysProps.FluidDensity = 60.0f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  SOLVMOD::SetPipeFluidProperties();
+  EXPECT_FLOAT_EQ(pipe.rho(), 60.0f);
+}
+
+}  // namespace
