@@ -232,6 +232,10 @@ class CJctPump : public CJctType, public CJctTransientData {
 
   // ---- transient data and events (CJctTransientData) -----------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
+  // Before a run (solverType 0) the first time table is put in force when it varies.
+  void SetupInitialSolverData(std::int32_t solverType) override {
+    if (solverType == 0) StartTransientRun(TransientSpecialCondition);
+  }
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
   void SetupTransientData() override {}
   void TransientUpdate() override;
