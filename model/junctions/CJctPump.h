@@ -297,6 +297,18 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::string DataOrigin(std::int16_t entry) const;
   std::string RemoveNonCustomData(const std::string& line) const override;
 
+  // ---- scenario records -------------------------------------------------------------------------
+  // The pump part of a scenario record merged with its parent's, slot by slot (action 1 and 4
+  // rebuild a full record, 2 and 3 store the difference; 3 without the model-only slots).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
+  // 1 when the last merge took anything from the scenario's own record.
+  std::int16_t ScenarioDataSource = 0;
+
   // ---- record type part ------------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
