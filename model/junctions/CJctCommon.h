@@ -386,6 +386,15 @@ class CJctCommon {
   void ConvertReduceBaseArea();
   static bool TypeHasBaseArea(std::int16_t jctType);
 
+  // ---- model-data listing ---------------------------------------------------------------------------
+  // The column selection list of a type: the common entries, the type's own after "Database
+  // Source"; numCommon is the count of common entries.
+  void FillMDSelection(ui::ListBox& list, std::int16_t jctType, std::int16_t& numCommon);
+  // The header row of a type's table (on the template junction).
+  void LoadMDHeader(std::int16_t jctType, ui::FlexGrid& grid);
+  // Row gridRow of the type's table for this junction, its index as the row's data.
+  void FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
+
   // ---- record line ------------------------------------------------------------------------------
   // The junction's record: the common part, ended by "-999", then the type part. With
   // customJctDataOnly the type part alone, as a library component stores it. The notes are
