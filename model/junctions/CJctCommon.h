@@ -256,6 +256,10 @@ class CJctCommon {
   bool TransientDataExists() const;
   void TransientUpdate();
   void SetupTransientData() {}
+  // Run set-up of the junction: special condition, fluid density and vapour pressure, elevations
+  // in feet, and before a run (solverType 0) the starting pressure, curve data, events and time
+  // tables in solver units; then the type's own set-up.
+  void SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag);
   void AddTransientMessage(const std::string& newMessage, float currentTime);
   void ClearTransientMessages();
   std::string TransientMessages(std::int32_t i) const;
@@ -381,6 +385,15 @@ class CJctCommon {
   float BaseAreaRatio() const;
   void ConvertReduceBaseArea();
   static bool TypeHasBaseArea(std::int16_t jctType);
+
+  // ---- model-data listing ---------------------------------------------------------------------------
+  // The column selection list of a type: the common entries, the type's own after "Database
+  // Source"; numCommon is the count of common entries.
+  void FillMDSelection(ui::ListBox& list, std::int16_t jctType, std::int16_t& numCommon);
+  // The header row of a type's table (on the template junction).
+  void LoadMDHeader(std::int16_t jctType, ui::FlexGrid& grid);
+  // Row gridRow of the type's table for this junction, its index as the row's data.
+  void FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
 
   // ---- record line ------------------------------------------------------------------------------
   // The junction's record: the common part, ended by "-999", then the type part. With

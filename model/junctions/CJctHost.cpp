@@ -6,6 +6,7 @@
 #include "files/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctTypes.h"
 #include "model/pipes/CPipe.h"
 
 #include <algorithm>
@@ -57,16 +58,7 @@ std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
   return pipe ? pipe->Number() : 0;
 }
 
-std::string CJctHost::JctTypeName(std::int16_t jctType) const {
-  static const char* const kNames[28] = {
-      "",           "Branch",        "Reservoir",         "Assigned Flow", "Assigned Pressure",
-      "Area Change", "Bend",         "Tee or Wye",        "Valve",         "Control Valve",
-      "Check Valve", "Dead End",     "Orifice",           "Venturi",       "Screen",
-      "Heat Exchanger", "Spray Discharge", "Pump",        "Jet Pump",      "Volume Balance",
-      "General Component", "Relief Valve", "",            "",              "",
-      "",           "",              "Three Way Valve"};
-  return jctType >= 0 && jctType <= 27 ? kNames[jctType] : std::string();
-}
+std::string CJctHost::JctTypeName(std::int16_t jctType) const { return JctTypes::DisplayName(jctType); }
 
 float CJctHost::GetJctIconSize(std::int16_t jctIndex, std::int16_t /*window*/, bool /*zoom*/) const {
   if (const CJctCommon* jct = Jct(jctIndex)) return jct->JctIconSize();

@@ -74,7 +74,7 @@ class CJctJetPump : public CJctType {
                      std::int16_t numAfter) override;
   // Inserts the selection items after line (counted up before each insertion), each with its
   // identifier as data, then selects every entry of the list whose identifier is chosen.
-  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
   void TransferMDSettings() override;

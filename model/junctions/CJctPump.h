@@ -232,6 +232,10 @@ class CJctPump : public CJctType, public CJctTransientData {
 
   // ---- transient data and events (CJctTransientData) -----------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
+  // Before a run (solverType 0) the first time table is put in force when it varies.
+  void SetupInitialSolverData(std::int32_t solverType) override {
+    if (solverType == 0) StartTransientRun(TransientSpecialCondition);
+  }
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
   void SetupTransientData() override {}
   void TransientUpdate() override;
@@ -273,7 +277,7 @@ class CJctPump : public CJctType, public CJctTransientData {
   static const std::vector<std::pair<std::int16_t, std::string>>& MDSelectionItems();
   // Inserts the selection items after line (counted up before each insertion), each with its
   // identifier as data, then selects every entry of the list whose identifier is chosen.
-  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
   void TransferMDSettings() override;
@@ -282,11 +286,28 @@ class CJctPump : public CJctType, public CJctTransientData {
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
+  std::string GetTransientTextData(const CJctCommon& parent) const override;
+  // The value column heading of the time tables with its units in parentheses.
+  std::string TransientValueHeading() const;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t entry) const;
   std::string RemoveNonCustomData(const std::string& line) const override;
+
+  // ---- scenario records -------------------------------------------------------------------------
+  // The pump part of a scenario record merged with its parent's, slot by slot (action 1 and 4
+  // rebuild a full record, 2 and 3 store the difference; 3 without the model-only slots).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
+  // 1 when the last merge took anything from the scenario's own record.
+  std::int16_t ScenarioDataSource = 0;
 
   // ---- record type part ------------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;

@@ -12,6 +12,10 @@
 
 class CJctCommon;
 class CRawDataSet;
+namespace ui {
+class FlexGrid;
+class ListBox;
+}  // namespace ui
 
 // The loss data that a junction carries over when it changes type (valve-type loss models): the
 // base area, the loss model with its curve, the user's loss value and the loss multipliers.
@@ -237,6 +241,22 @@ class CJctType {
   // name) has been taken over: the type derives what depends on it (base area, special
   // condition of a three-way valve).
   virtual void CommonPartTakenOver() {}
+  // ---- time tables of extended-time runs (types with JctSupportsTransientData) -----------------
+  // The listing of the junction's time tables and events; "" when it has none that vary.
+  virtual std::string GetTransientTextData(const CJctCommon& /*parent*/) const { return std::string(); }
+  // ---- the type's own columns of the model-data listing ----------------------------------------
+  // Inserts the type's selection entries after insertLine (raised per entry), then marks every
+  // entry of the list whose parameter number is chosen.
+  virtual void FillJctTypeMDSelection(ui::ListBox& /*list*/, int& /*insertLine*/) const {}
+  // Writes the header of each column of one of the type's parameters, raising gridCol per column.
+  virtual void LoadJctTypeMDHeader(ui::FlexGrid& /*grid*/, int& /*gridCol*/, std::int16_t /*param*/) const {}
+  // Appends a tab and the cell text for each column of one of the type's parameters.
+  virtual void FillJctTypeMDGrid(const CJctCommon& /*parent*/, std::int16_t /*param*/, std::string& /*clip*/) const {}
+
+  // Whether the steady input agrees with the start of the first time table; the reason when not.
+  virtual bool SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& /*errorMessage*/) const {
+    return true;
+  }
 };
 
 // The register of junction type classes by type code.

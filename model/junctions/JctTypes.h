@@ -21,7 +21,6 @@ const std::int16_t* AllTypeCodes(std::size_t& count);
 // InitializeJctType.
 struct Descriptor {
   std::int16_t code = 0;
-  const char* name = "";           // display name, also the default junction name
   std::int16_t maxNumPipes = 0;
   std::int16_t verNum = 0;         // layout version of the type part of the record
   bool pipeValues = false;
@@ -39,7 +38,7 @@ struct Descriptor {
 
 // The settings of a type code; null for a code that is no junction type.
 const Descriptor* Find(std::int16_t typeCode);
-// The display name of a type code ("" for any other code).
+// The display name of a type code, also the default junction name ("" for any other code).
 std::string DisplayName(std::int16_t typeCode);
 // Sets the descriptor fields of a type object (name, version, the Jct... flags, the initial
 // optimization level, transient condition and cost item) to those of its type code.

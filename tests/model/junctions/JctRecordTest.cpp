@@ -312,7 +312,7 @@ TEST_F(JctRecordTest, EveryTypeCodeAnswersWithItsSettings) {
     CJctCommon jct;
     jct.InitializeJctType(codes[i]);
     ASSERT_NE(jct.SpecificJunctionType(), nullptr) << codes[i];
-    EXPECT_EQ(jct.Name(), d->name);
+    EXPECT_EQ(jct.Name(), JctTypes::DisplayName(codes[i]));
     EXPECT_EQ(jct.MaxNumPipes(), d->maxNumPipes);
     EXPECT_EQ(jct.JctDataVersion, d->verNum);
     EXPECT_EQ(jct.SpecialCondition(), d->initialSpecialCondition);
@@ -346,7 +346,7 @@ TEST_F(JctRecordTest, EveryTypeCodeAnswersWithItsSettings) {
     const CJctType& t = *jct.SpecificJunctionType();
     const JctTypes::Descriptor& d = *JctTypes::Find(code);
     EXPECT_TRUE(t.IsBuilt());
-    EXPECT_EQ(t.JctTypeName, d.name);
+    EXPECT_EQ(t.JctTypeName, JctTypes::DisplayName(code));
     EXPECT_EQ(jct.MaxNumPipes(), d.maxNumPipes);
     EXPECT_EQ(t.JctTypeVerNum, d.verNum);
     EXPECT_EQ(t.JctHasPipeValues, d.pipeValues);
