@@ -77,7 +77,19 @@ class CJctPressureKnown : public CJctBasicType {
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
   void CopyOptimizationData(const CJctPressureKnown& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctPressureKnown*>(&other)) CopyOptimizationData(*same);
+  }
   std::string RemoveNonCustomData(const std::string& text) const override;
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,

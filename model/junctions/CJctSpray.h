@@ -63,14 +63,17 @@ class CJctSpray : public CJctBasicType {
 
   // ---- constraint list ---------------------------------------------------------------------
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
-  std::string ConstraintName(std::int16_t i) const;
-  void AddConstraint(const std::string& name);
+  std::string ConstraintName(std::int16_t i) const override;
+  void AddConstraint(const std::string& name) override;
   void ClearConstraints() { constraints_.assign(1, std::string()); }
   bool FindConstraint(const std::string& name, std::int16_t& position) const;
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;
   void RenameConstraint(std::int16_t i, const std::string& newName);
   void RemoveConstraint(const std::string& name, std::int16_t position);
   void CopyOptimizationData(const CJctSpray& other);
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctSpray*>(&other)) CopyOptimizationData(*same);
+  }
 
   // ---- curve data --------------------------------------------------------------------------
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
