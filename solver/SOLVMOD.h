@@ -44,6 +44,9 @@ namespace SOLVMOD {
 // The valve Cv equivalent to a loss factor K on the flow area of a pipe (area kind as for the
 // pipe's Area): the special value of kind 3 for K = 0, 0 for a negative K.
 float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
+// The loss factor K equivalent to a valve Cv on the pipe's flow area (area kind 3); -1 for a Cv
+// of 0 or less.
+float ConvertCvToK(std::int16_t pipeIndex, float cv);
 
 }  // namespace SOLVMOD
 

@@ -8,7 +8,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CJctBranch : public CJctBasicType {
  public:
@@ -30,7 +30,7 @@ class CJctBranch : public CJctBasicType {
   std::string FluidName = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransient Transient{TransientSpecialCondition};
+  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -59,7 +59,7 @@ class CJctBranch : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

@@ -609,6 +609,7 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   SystemCurveMdot = 0.0f;
   SystemCurvePipeIndexWithFlow = 0;
   loadFlag_ = savedLoad;
+  if (!commonJctDataOnly && specificJunctionType_) specificJunctionType_->CommonPartTakenOver();
   if (!ThisIsATempObj && COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->UpdateTagIndexMap(number_, jctIndex_);
   return true;
 }

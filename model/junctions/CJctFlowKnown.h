@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/junctions/CJctBasicType.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CJctFlowKnown : public CJctBasicType {
  public:
@@ -29,7 +29,7 @@ class CJctFlowKnown : public CJctBasicType {
   float LossValue = 0.0f;
   std::string FluidName = "None";
   std::int16_t SlurryFlowType = 0;
-  JctTransient Transient{TransientSpecialCondition};
+  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- run values --------------------------------------------------------------------------
   bool TransientExists() const { return Transient.TransientExists; }
@@ -50,7 +50,7 @@ class CJctFlowKnown : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

@@ -52,7 +52,7 @@ std::string CJctHost::JctTypeName(std::int16_t jctType) const {
       "Check Valve", "Dead End",     "Orifice",           "Venturi",       "Screen",
       "Heat Exchanger", "Spray Discharge", "Pump",        "Jet Pump",      "Volume Balance",
       "General Component", "Relief Valve", "",            "",              "",
-      "",           "",              "Three-Way Valve"};
+      "",           "",              "Three Way Valve"};
   return jctType >= 0 && jctType <= 27 ? kNames[jctType] : std::string();
 }
 

@@ -128,9 +128,8 @@ class CJctHost {
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
   // 0 extended-time simulation, 1 steady state.
   virtual std::int16_t AnalysisType() const { return 1; }
-  // The extended-time control: the run's start time in seconds and the time-simulation
-  // setting (1 when an extended-time simulation is run).
-  virtual double TransientStartTimeSeconds() const { return 0.0; }
+  // The extended-time control's time-simulation setting (1 when an extended-time simulation is
+  // run).
   virtual std::int16_t TimeSimulation() const { return 0; }
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
@@ -149,6 +148,10 @@ class CJctHost {
   virtual bool EnableReliabilityFactor() const { return false; }
   // The solver's fluid power (Btu/s) of the pump junction at an index.
   virtual double PumpFluidPower(std::int16_t /*jctIndex*/, bool /*runningSolver*/) const { return 0.0; }
+
+  // ---- what valves ask of the run control ---------------------------------------------------
+  // Start time of an extended-time run in seconds (the extended-time control record).
+  virtual float TransientStartTimeSeconds() const { return 0.0f; }
 };
 
 namespace JunctionModel {

@@ -12,7 +12,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CRawDataSet;
 
@@ -58,7 +58,11 @@ class CJctReservoir : public CJctBasicType {
   std::string SpareText = "None";      // carried through every record line
   std::int16_t TransientModel = 0;     // 0 none, 1 surface elevation, 2 surface pressure, 3 relief pressure
   std::string FluidName = "None";
-  JctTransient Transient{TransientSpecialCondition, 0, true};
+  JctTransientFamily Transient{TransientSpecialCondition};
+  // The reservoir keeps no negative special condition of its time tables.
+  void SetTransientSpecialCondition(std::int16_t value) {
+    TransientSpecialCondition = value < 0 ? std::int16_t{0} : value;
+  }
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -130,7 +134,7 @@ class CJctReservoir : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message);
 

@@ -232,6 +232,11 @@ class CJctType {
   virtual void AddConstraint(const std::string& /*name*/) {}
   // Takes the optimization level, list and constraint names of another object of the type.
   virtual void CopyOptimizationData(const CJctType& /*other*/) {}
+
+  // Called by the junction once a record line's common part (pipes, special condition, custom
+  // name) has been taken over: the type derives what depends on it (base area, special
+  // condition of a three-way valve).
+  virtual void CommonPartTakenOver() {}
 };
 
 // The register of junction type classes by type code.

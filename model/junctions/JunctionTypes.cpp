@@ -6,10 +6,15 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctCheckValve.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctThreeWayValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctTeeWye.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
+#include "model/junctions/CJctValve.h"
 
 #include <array>
 
@@ -60,6 +65,11 @@ void RegisterBuiltInTypes() {
   Register(16, [] { return std::make_unique<CJctSpray>(); });
   Register(17, [] { return std::make_unique<CJctPump>(); });
   Register(18, [] { return std::make_unique<CJctJetPump>(); });
+  Register(8, [] { return std::make_unique<CJctValve>(); });
+  Register(9, [] { return std::make_unique<CJctControlValve>(); });
+  Register(10, [] { return std::make_unique<CJctCheckValve>(); });
+  Register(21, [] { return std::make_unique<CJctReliefValve>(); });
+  Register(27, [] { return std::make_unique<CJctThreeWayValve>(); });
   Register(19, [] { return std::make_unique<CJctVolBal>(); });
 }
 

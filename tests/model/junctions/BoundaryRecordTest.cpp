@@ -29,8 +29,8 @@ TEST_F(BoundaryRecordTest, EveryTypeReadsItsWholeLineBack) {
          b.SetBoundaryFlow(4.0f);
          b.BoundaryFlowUnits = "gal/min";
          b.FluidName = "Water, warm";
-         b.Transient.AddPoint(0, 0.0f, 4.0f);
-         b.Transient.AddPoint(0, 9.0f, 5.0f);
+         b.Transient.AddTransientData(0, 0.0f, 4.0f);
+         b.Transient.AddTransientData(0, 9.0f, 5.0f);
        }},
       {2, {-1, 2}, [](CJctType& t) {
          auto& r = dynamic_cast<CJctReservoir&>(t);
