@@ -8,6 +8,7 @@
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctScenarioMerge.h"
@@ -103,6 +104,24 @@ float TemperatureToRankine(float value, const std::string& units) {
 }
 
 }  // namespace JctEditUnits
+
+// ---- older record layouts -----------------------------------------------------------------------------
+
+void CJctBasicType::TakeKbaseComponentType(std::int16_t kind) {
+  hasPendingKbase_ = true;
+  pendingKbase_ = kind;
+  if (ParentJctIndex > 0) {
+    if (CJctCommon* parent = JunctionModel::Host().Jct(ParentJctIndex)) parent->KbaseComponentType = kind;
+  }
+}
+
+void CJctBasicType::CommonPartTakenOver() {
+  if (!hasPendingKbase_) return;
+  hasPendingKbase_ = false;
+  if (ParentJctIndex > 0) {
+    if (CJctCommon* parent = JunctionModel::Host().Jct(ParentJctIndex)) parent->KbaseComponentType = pendingKbase_;
+  }
+}
 
 // ---- scenario merge --------------------------------------------------------------------------------
 

@@ -51,6 +51,11 @@ class CJctBasicType : public CJctType {
   virtual const MDItems& MDSelectionItems() const;
   virtual std::vector<std::int16_t> MDDefaultIds() const { return {}; }
 
+  // ---- values of older record layouts that belong to the junction ---------------------------
+  // Applied again once the junction has taken over the common part of the line, which would
+  // otherwise replace them.
+  void CommonPartTakenOver() override;
+
   // ---- scenario data origin -------------------------------------------------------------------
   // The scenario recorded for an origin group ("" when none).
   std::string DataOrigin(std::int16_t group) const;
@@ -67,6 +72,12 @@ class CJctBasicType : public CJctType {
 
   // Scenario merge steps: a run of plain fields, and the per-pipe block (reported to the common
   // junction under objectSlot) as its own text, which comes first in a type part.
+  // The component kind of the cost-estimating program carried by version 0 type parts: given to
+  // the owning junction at once and again after its common part is taken over.
+  void TakeKbaseComponentType(std::int16_t kind);
+  bool hasPendingKbase_ = false;
+  std::int16_t pendingKbase_ = -1;
+
   static void PlainRun(JctScenarioMerge& m, std::int16_t first, std::int16_t last);
   static std::string MergePipeBlock(int action, std::int32_t& position, const std::string& scenarioLine,
                                     std::int32_t& parentPosition, const std::string& parentLine, int separatorCode,

@@ -172,8 +172,8 @@ std::int32_t CJctBranch::ChangeJctSpecificParams(std::int16_t parameter, std::in
 
 // ---- time tables -------------------------------------------------------------------------------------
 
-std::string CJctBranch::GetTransientTextData() const {
-  return TransientText(Transient, Parent(), BoundaryFlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ",
+std::string CJctBranch::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, BoundaryFlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ",
                             BoundaryFlowUnits);
 }
 

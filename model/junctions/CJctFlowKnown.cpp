@@ -212,8 +212,8 @@ std::int32_t CJctFlowKnown::ChangeJctSpecificParams(std::int16_t parameter, std:
 
 // ---- time tables ------------------------------------------------------------------------------------
 
-std::string CJctFlowKnown::GetTransientTextData() const {
-  return TransientText(Transient, Parent(), FlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ", FlowUnits);
+std::string CJctFlowKnown::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, FlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ", FlowUnits);
 }
 
 bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
@@ -305,7 +305,7 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& line, std::int32_t& posi
     if (dataVersion == 0) {
       std::int16_t kind = 0;
       READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-      if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+      TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
     }
     Transient.ParseBlock(line, position, separatorCode, errFlag);
   }

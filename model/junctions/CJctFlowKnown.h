@@ -51,7 +51,7 @@ class CJctFlowKnown : public CJctBasicType {
 
   // ---- time tables -----------------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
-  std::string GetTransientTextData() const;
+  std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------

@@ -191,8 +191,8 @@ std::int32_t CJctPressureKnown::ChangeJctSpecificParams(std::int16_t parameter, 
 
 // ---- time tables ------------------------------------------------------------------------------------
 
-std::string CJctPressureKnown::GetTransientTextData() const {
-  return TransientText(Transient, Parent(), "Pressure ", PressureUnits);
+std::string CJctPressureKnown::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, "Pressure ", PressureUnits);
 }
 
 bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
@@ -299,7 +299,7 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
   if (dataVersion == 0) {
     std::int16_t kind = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   Transient.ParseBlock(line, position, separatorCode, errFlag);
   if (Transient.PctDependentValues == 0) {

@@ -507,19 +507,19 @@ std::int32_t CJctReservoir::ChangeJctSpecificParams(std::int16_t parameter, std:
 
 // ---- time tables ------------------------------------------------------------------------------------
 
-std::string CJctReservoir::GetTransientTextData() const {
+std::string CJctReservoir::GetTransientTextData(const CJctCommon& parent) const {
   static const char* const kCaptions[] = {"None ", "Surface Elev. ", "Surface Pressure ", "Relief Pressure "};
   const std::string caption = TransientModel >= 0 && TransientModel <= 3 ? kCaptions[TransientModel] : "None ";
   std::string units = "None";
-  const CJctCommon* parent = Parent();
-  if (TransientModel == 1) units = parent ? parent->ElevationUnits() : std::string("None");
+  if (TransientModel == 1) units = parent.ElevationUnits();
   else if (TransientModel == 2) units = SurfacePressureUnits;
   else if (TransientModel == 3) units = PressureMaxUnits;
-  return TransientText(Transient, parent, caption, units);
+  return TransientText(Transient, &parent, caption, units);
 }
 
-bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) {
-  if (!InitialLiquidLevelOK(message)) return false;
+bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
+  // The level check brings the run-time level values up to date as it goes.
+  if (!const_cast<CJctReservoir*>(this)->InitialLiquidLevelOK(message)) return false;
   std::string modelUnits;
   if (TransientModel == 1) modelUnits = LiquidElevationUnits;
   else if (TransientModel == 2) modelUnits = SurfacePressureUnits;
@@ -677,7 +677,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   if (dataVersion == 0 && full) {
     std::int16_t kind = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   readInt(ReservoirType);
   readInt(LiquidSurfaceType);
@@ -717,13 +717,27 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
     }
   }
   if (dataVersion == 0 || dataVersion == 1) {
-    // Lines of these versions describe infinite reservoirs at the junction's own elevation.
+    // Lines of these versions describe infinite reservoirs at the junction's own elevation;
+    // the elevation read with the same line is taken again once the junction has it.
     ReservoirType = 0;
-    if (const CJctCommon* parent = Parent()) {
-      LiquidElevationUnits = parent->ElevationUnits();
-      LiquidElevation = parent->Elevation();
-    }
+    levelFromJunction_ = true;
+    LevelFromJunction();
   }
+  UpdateLiquidLevelData();
+}
+
+void CJctReservoir::LevelFromJunction() {
+  if (const CJctCommon* parent = Parent()) {
+    LiquidElevationUnits = parent->ElevationUnits();
+    LiquidElevation = parent->Elevation();
+  }
+}
+
+void CJctReservoir::CommonPartTakenOver() {
+  CJctBasicType::CommonPartTakenOver();
+  if (!levelFromJunction_) return;
+  levelFromJunction_ = false;
+  LevelFromJunction();
   UpdateLiquidLevelData();
 }
 

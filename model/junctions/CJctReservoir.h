@@ -135,8 +135,8 @@ class CJctReservoir : public CJctBasicType {
 
   // ---- time tables -----------------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
-  std::string GetTransientTextData() const;
-  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message);
+  std::string GetTransientTextData(const CJctCommon& parent) const;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
@@ -155,9 +155,12 @@ class CJctReservoir : public CJctBasicType {
                                        std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                        std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  void CommonPartTakenOver() override;
 
  private:
   CJctCommon* Parent() const;
+  void LevelFromJunction();
+  bool levelFromJunction_ = false;
   // Level, bottom and height in feet from the input (step 2 of the level update).
   void ComputeCurrentLevel();
   float HydrostaticPsi(float depthFt) const;

@@ -379,9 +379,9 @@ std::int32_t CJctSpray::ChangeJctSpecificParams(std::int16_t parameter, std::int
 
 // ---- time tables ------------------------------------------------------------------------------------------
 
-std::string CJctSpray::GetTransientTextData() const {
-  if (LossType == 0) return TransientText(Transient, Parent(), " CdA ", FlowAreaUnits);
-  return TransientText(Transient, Parent(), " K Sprinkler ", FlowUnits + " per square root of " + PressureUnits);
+std::string CJctSpray::GetTransientTextData(const CJctCommon& parent) const {
+  if (LossType == 0) return TransientText(Transient, &parent, " CdA ", FlowAreaUnits);
+  return TransientText(Transient, &parent, " K Sprinkler ", FlowUnits + " per square root of " + PressureUnits);
 }
 
 bool CJctSpray::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
@@ -551,7 +551,7 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   if (dataVersion == 0 && full) {
     std::int16_t kind = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   if (!full) return;
   Transient.ParseBlock(line, position, separatorCode, errFlag);

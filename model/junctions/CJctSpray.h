@@ -110,7 +110,7 @@ class CJctSpray : public CJctBasicType {
 
   // ---- time tables -----------------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
-  std::string GetTransientTextData() const;
+  std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------

@@ -25,7 +25,7 @@ TEST_F(TransientTextTest, DualEventListing) {
   t.AddTransientData(1, 0.0f, 3.0f);
   t.AddTransientData(1, 2.5f, 4.0f);
   t.SetRepeatTransient(1, -1);
-  EXPECT_EQ(b.GetTransientTextData(),
+  EXPECT_EQ(b.GetTransientTextData(jct),
             "J10 (Inlet) Transient Data:"
             "\r\n\tFirst Event of Cyclic Dual Event Transient Data"
             "\r\n\tEvent Parameter: Pressure Static Diff. Between Pipes"
@@ -50,13 +50,13 @@ TEST_F(TransientTextTest, TablesThatDoNotVaryAreLeftOut) {
   p.PressureUnits = "psia";
   p.Transient.AddTransientData(0, 0.0f, 5.0f);
   p.Transient.AddTransientData(0, 1.0f, 5.0f);
-  EXPECT_EQ(p.GetTransientTextData(), "") << "constant values";
+  EXPECT_EQ(p.GetTransientTextData(jct), "") << "constant values";
   p.Transient.AbsoluteTime = 1;
   p.TransientSpecialCondition = 1;
   p.Transient.PctDependentValues = 1;
   p.Transient.AddTransientData(1, 0.0f, 1.0f);
   p.Transient.AddTransientData(1, 1.0f, 2.0f);
-  EXPECT_EQ(p.GetTransientTextData(),
+  EXPECT_EQ(p.GetTransientTextData(jct),
             "J10 (Assigned Pressure) Transient Data:\r\n\tTransient Special Condition set - transient data will be ignored"
             "\r\n\tDependent values are a percent of steady-state values\r\n\tSingle Event Transient Data");
   // A reservoir's percent table is headed the same way whatever it varies.
@@ -65,7 +65,7 @@ TEST_F(TransientTextTest, TablesThatDoNotVaryAreLeftOut) {
   r.Transient.PctDependentValues = 1;
   r.Transient.AddTransientData(0, 0.0f, 100.0f);
   r.Transient.AddTransientData(0, 1.0f, 90.0f);
-  EXPECT_NE(r.GetTransientTextData().find("\tTime\tNone (Percent of Steady Value)"), std::string::npos);
+  EXPECT_NE(r.GetTransientTextData(tank).find("\tTime\tNone (Percent of Steady Value)"), std::string::npos);
 }
 
 TEST_F(TransientTextTest, RemainingCheckLines) {
