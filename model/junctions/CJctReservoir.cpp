@@ -107,6 +107,8 @@ bool CJctReservoir::AllPipesSameDepth() const {
   return true;
 }
 
+void CJctReservoir::SetTankVolumeData(std::unique_ptr<CRawDataSet> table) { tankVolume_ = std::move(table); }
+
 void CJctReservoir::AddTankVolumeData(float height, float volume) {
   if (!tankVolume_) ClearAllTankVolumeData(false);
   tankVolume_->AddXYData(height, volume, 1, -2);

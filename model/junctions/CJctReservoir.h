@@ -82,6 +82,7 @@ class CJctReservoir : public CJctBasicType {
 
   // ---- tank volume table -------------------------------------------------------------------
   CRawDataSet* TankVolumeData() const { return tankVolume_.get(); }
+  void SetTankVolumeData(std::unique_ptr<CRawDataSet> table);
   void AddTankVolumeData(float height, float volume);
   void ClearAllTankVolumeData(bool terminateObject);
 
