@@ -8,7 +8,11 @@
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
+#include "model/junctions/JctScenarioMerge.h"
+#include "model/junctions/JctTransientFamily.h"
 #include "platform/ui/Controls.h"
 
 void CJctBasicType::GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
@@ -101,64 +105,85 @@ float TemperatureToRankine(float value, const std::string& units) {
 
 }  // namespace JctEditUnits
 
-// ---- scenario merge --------------------------------------------------------------------------------
+// ---- older record layouts -----------------------------------------------------------------------------
 
-void CJctBasicType::MergeText(BasicScenarioMerge& m, std::int16_t slot) {
-  std::string own, parent;
-  int ownStatus = 1, parentStatus = 1;
-  READMOD::ReadNextTextField(m.scenarioLine, m.position, m.separatorCode, own, ownStatus, true);
-  READMOD::ReadNextTextField(m.parentLine, m.parentPosition, m.separatorCode, parent, parentStatus, true);
-  int result = 0;
-  int changed = 0;
-  CommonStrings::MergeScenarioFieldValue(m.action, m.output, own, parent, result, changed, ownStatus, parentStatus, 0);
-  if (result == 1) {
-    m.dataSource = 1;
-    if (m.action == 4) SetDataOrigin(slot, m.scenarioName);
+void CJctBasicType::TakeKbaseComponentType(std::int16_t kind) {
+  hasPendingKbase_ = true;
+  pendingKbase_ = kind;
+  if (ParentJctIndex > 0) {
+    if (CJctCommon* parent = JunctionModel::Host().Jct(ParentJctIndex)) parent->KbaseComponentType = kind;
   }
 }
 
-void CJctBasicType::MergeTexts(BasicScenarioMerge& m, std::int16_t first, std::int16_t last) {
-  for (std::int16_t slot = first; slot <= last; ++slot) MergeText(m, slot);
+void CJctBasicType::CommonPartTakenOver() {
+  if (!hasPendingKbase_) return;
+  hasPendingKbase_ = false;
+  if (ParentJctIndex > 0) {
+    if (CJctCommon* parent = JunctionModel::Host().Jct(ParentJctIndex)) parent->KbaseComponentType = pendingKbase_;
+  }
 }
 
-void CJctBasicType::MergePipeBlock(BasicScenarioMerge& m, int objectSlot, int fieldsPerPipe,
-                                   std::int16_t numScenarioPipes, std::int16_t numParentPipes) {
+// ---- scenario merge --------------------------------------------------------------------------------
+
+void CJctBasicType::PlainRun(JctScenarioMerge& m, std::int16_t first, std::int16_t last) {
+  for (std::int16_t slot = first; slot <= last; ++slot) m.Plain(slot);
+}
+
+std::string CJctBasicType::MergePipeBlock(int action, std::int32_t& position, const std::string& scenarioLine,
+                                          std::int32_t& parentPosition, const std::string& parentLine,
+                                          int separatorCode, const std::string& scenarioName, int& dataSource,
+                                          int objectSlot, int fieldsPerPipe, std::int16_t numScenarioPipes,
+                                          std::int16_t numParentPipes) {
   std::int16_t own = numScenarioPipes;
   if (own < 0 && -own == numParentPipes) own = numParentPipes;
+  std::string output;
   int changed = 0;
-  CommonStrings::MergeScenarioFieldArray(m.action, 1, objectSlot, fieldsPerPipe, m.output, own, m.position,
-                                         m.scenarioLine, numParentPipes, m.parentPosition, m.parentLine,
-                                         m.separatorCode, changed, m.scenarioName, 0, 0, -1);
-  if (changed != 0) m.dataSource = 1;
+  CommonStrings::MergeScenarioFieldArray(action, 1, objectSlot, fieldsPerPipe, output, own, position, scenarioLine,
+                                         numParentPipes, parentPosition, parentLine, separatorCode, changed,
+                                         scenarioName, 0, 0, -1);
+  if (changed != 0) dataSource = 1;
+  return output;
 }
 
-namespace {
+// ---- time tables ---------------------------------------------------------------------------------------
 
-// Reads the data set at position and returns its text; present is false when the record has
-// no data set there.
-std::string ReadDataSetText(const std::string& line, std::int32_t& position, bool& present) {
-  const std::int32_t start = position < 1 ? 1 : position;
-  CRawDataSet set;
-  set.ParseDataSetData(line, position, true);
-  present = position > start;
-  if (!present || start > static_cast<std::int32_t>(line.size())) return std::string();
-  std::string text = line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(position - start));
-  if (position - 1 <= static_cast<std::int32_t>(line.size()) && !text.empty() && text.back() == ',') text.pop_back();
+void CJctBasicType::StartTransientRun(JctTransientFamily& transient) {
+  transient.StartIndex = 0;
+  transient.TransientExists = transient.FirstTableVaries();
+}
+
+bool CJctBasicType::AddEventChecks(const JctTransientFamily& transient) {
+  bool all = true;
+  transient.AddEventCheckLines([&](const std::string& name, bool defined) {
+    AddDefinedItem(name, defined);
+    all = all && defined;
+  });
+  return all;
+}
+
+std::string CJctBasicType::TransientText(const JctTransientFamily& transient, const CJctCommon* owner,
+                                         const std::string& caption, const std::string& units) {
+  // The value column reads the caption and the units in parentheses; percent tables show
+  // "(Percent of Steady Value)" in place of the units.
+  std::string text;
+  if (transient.PctDependentValues == 1) {
+    std::string heading = caption;
+    while (!heading.empty() && heading.back() == ' ') heading.pop_back();
+    text = transient.GetTransientTextData(owner, heading, true);
+  } else {
+    text = transient.GetTransientTextData(owner, caption + CommonStrings::Parenthesize(units, false), true);
+  }
+  // In these types' listing the empty line before a second event carries no tab.
+  const std::string tabbed = "\r\n\t\r\n\tSecond Event";
+  const auto at = text.find(tabbed);
+  if (at != std::string::npos) text.replace(at, tabbed.size(), "\r\n\r\n\tSecond Event");
   return text;
 }
 
-}  // namespace
-
-void CJctBasicType::MergeDataSet(BasicScenarioMerge& m, std::int16_t slot) {
-  // The scenario's own table is kept whole; a rebuild takes it when the scenario's record has
-  // one and the parent's otherwise.
-  bool ownPresent = false, parentPresent = false;
-  const std::string own = ReadDataSetText(m.scenarioLine, m.position, ownPresent);
-  const std::string parent = ReadDataSetText(m.parentLine, m.parentPosition, parentPresent);
-  const bool takeOwn = ownPresent && (!parentPresent || own != parent);
-  m.output += "," + (ownPresent ? own : parent);
-  if (takeOwn) {
-    m.dataSource = 1;
-    if (m.action == 4) SetDataOrigin(slot, m.scenarioName);
-  }
+bool CJctBasicType::RepeatCheckPasses(const JctTransientFamily& transient, std::string& message) {
+  return transient.CheckRepeat(message, 0.99999, false) >= 0;
 }
+
+std::string CJctBasicType::ShowNumber(float value) { return CommonStrings::FormatNumberForDisplay(value, true); }
+
+bool CJctBasicType::SteadyStateOnly() { return JunctionModel::Host().AnalysisType() == 1; }

@@ -13,23 +13,11 @@
 #include "model/junctions/JctDefinedItems.h"
 
 class CJctCommon;
+class JctScenarioMerge;
+class JctTransientFamily;
 namespace ui {
 class ListBox;
 }
-
-// One walk of a scenario merge over a type part: the two records with their positions and
-// what the walk has built so far.
-struct BasicScenarioMerge {
-  int action;                   // 1 and 4 rebuild a full part, 2 and 3 make a difference part
-  std::int32_t& position;       // in the scenario's record
-  const std::string& scenarioLine;
-  std::int32_t& parentPosition;  // in the parent's record
-  const std::string& parentLine;
-  int separatorCode;
-  std::int32_t& dataSource;     // set to 1 when anything comes from the scenario's record
-  const std::string& scenarioName;
-  std::string output;
-};
 
 class CJctBasicType : public CJctType {
  public:
@@ -63,6 +51,11 @@ class CJctBasicType : public CJctType {
   virtual const MDItems& MDSelectionItems() const;
   virtual std::vector<std::int16_t> MDDefaultIds() const { return {}; }
 
+  // ---- values of older record layouts that belong to the junction ---------------------------
+  // Applied again once the junction has taken over the common part of the line, which would
+  // otherwise replace them.
+  void CommonPartTakenOver() override;
+
   // ---- scenario data origin -------------------------------------------------------------------
   // The scenario recorded for an origin group ("" when none).
   std::string DataOrigin(std::int16_t group) const;
@@ -77,14 +70,32 @@ class CJctBasicType : public CJctType {
   static std::int32_t ChangePositive(std::int16_t changeCode, float newValue, float& target,
                                      float (*toAbsolute)(float, const std::string&), const std::string& units);
 
-  // Scenario merge steps: one text field, a run of them, the per-pipe block (reported to the
-  // common junction under objectSlot) and a data set; action 4 reports the slots taken from the
-  // scenario's record to SetDataOrigin.
-  void MergeText(BasicScenarioMerge& m, std::int16_t slot);
-  void MergeTexts(BasicScenarioMerge& m, std::int16_t first, std::int16_t last);
-  static void MergePipeBlock(BasicScenarioMerge& m, int objectSlot, int fieldsPerPipe, std::int16_t numScenarioPipes,
-                             std::int16_t numParentPipes);
-  void MergeDataSet(BasicScenarioMerge& m, std::int16_t slot);
+  // Scenario merge steps: a run of plain fields, and the per-pipe block (reported to the common
+  // junction under objectSlot) as its own text, which comes first in a type part.
+  // The component kind of the cost-estimating program carried by version 0 type parts: given to
+  // the owning junction at once and again after its common part is taken over.
+  void TakeKbaseComponentType(std::int16_t kind);
+  bool hasPendingKbase_ = false;
+  std::int16_t pendingKbase_ = -1;
+
+  static void PlainRun(JctScenarioMerge& m, std::int16_t first, std::int16_t last);
+  static std::string MergePipeBlock(int action, std::int32_t& position, const std::string& scenarioLine,
+                                    std::int32_t& parentPosition, const std::string& parentLine, int separatorCode,
+                                    const std::string& scenarioName, int& dataSource, int objectSlot,
+                                    int fieldsPerPipe, std::int16_t numScenarioPipes, std::int16_t numParentPipes);
+
+  // Time-table helpers of the types with transient data: the run start, the event-value check
+  // lines (false when one is undefined), the listing with the type's value caption and units,
+  // and the repeat check (true when passed or nothing was tested).
+  static void StartTransientRun(JctTransientFamily& transient);
+  bool AddEventChecks(const JctTransientFamily& transient);
+  static std::string TransientText(const JctTransientFamily& transient, const CJctCommon* owner,
+                                   const std::string& caption, const std::string& units);
+  static bool RepeatCheckPasses(const JctTransientFamily& transient, std::string& message);
+  // Pieces of the steady-versus-transient messages.
+  static std::string InconsistentHeader() { return "Inconsistent input.\r\n\r\n"; }
+  static std::string ShowNumber(float value);
+  static bool SteadyStateOnly();
 
   JctDefinedItems definedItems_;
   std::int16_t optimizeFlag_ = 0;

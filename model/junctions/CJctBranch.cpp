@@ -5,6 +5,7 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -74,7 +75,7 @@ bool CJctBranch::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResult
     AddDefinedItem("Imposed Flow Temperature", defined);
     all = defined;
   }
-  return Transient.AddEventValueChecks(definedItems_) && all;
+  return AddEventChecks(Transient) && all;
 }
 
 // ---- solver interface ----------------------------------------------------------------------------
@@ -93,7 +94,7 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
     if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
   }
   BoundaryFlowSolver = SteadyFlow;
-  if (solverType == 0) Transient.SetupRunStart();
+  if (solverType == 0) StartTransientRun(Transient);
 }
 
 float CJctBranch::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
@@ -171,37 +172,37 @@ std::int32_t CJctBranch::ChangeJctSpecificParams(std::int16_t parameter, std::in
 
 // ---- time tables -------------------------------------------------------------------------------------
 
-std::string CJctBranch::GetTransientTextData() const {
-  return Transient.TextData(Parent(), BoundaryFlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ",
+std::string CJctBranch::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, BoundaryFlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ",
                             BoundaryFlowUnits);
 }
 
 bool CJctBranch::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
-  const CRawDataSet* table = Transient.Table(0);
+  const CRawDataSet* table = Transient.TransientData(0);
   if (!CommonStrings::IsTextSpecified(BoundaryFlowUnits) || table == nullptr || table->NumDataPoints() < 1 ||
-      JctTransientCheck::SteadyStateOnly()) {
+      SteadyStateOnly()) {
     return true;
   }
   message.clear();
-  if (Transient.TransientSpecialCondition() != 0) return true;
+  if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
   const bool percent = Transient.PctDependentValues != 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : boundaryFlow_);
-  const float initial = Transient.InitialValue();
+  const float initial = Transient.StartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
-    using JctTransientCheck::Show;
+    
     if (percent && closed) {
       message = "Steady-state branch is closed. Initial transient branch flow percentage should be 0%.";
     } else if (percent) {
-      message = "Initial transient branch flow percentage should be 100%, but is specified as " + Show(initial) + "%.";
+      message = "Initial transient branch flow percentage should be 100%, but is specified as " + ShowNumber(initial) + "%.";
     } else if (closed) {
-      message = "Steady-state branch is closed. Initial transient branch flow is " + Show(initial) + ".";
+      message = "Steady-state branch is closed. Initial transient branch flow is " + ShowNumber(initial) + ".";
     } else {
-      message = "Steady-state branch flow is " + Show(steady) + ". Initial transient branch flow is " + Show(initial) + ".";
+      message = "Steady-state branch flow is " + ShowNumber(steady) + ". Initial transient branch flow is " + ShowNumber(initial) + ".";
     }
     return false;
   }
-  return Transient.RepeatCheck(message);
+  return RepeatCheckPasses(Transient, message);
 }
 
 // ---- record ------------------------------------------------------------------------------------------
@@ -344,14 +345,17 @@ std::string CJctBranch::BuildJctTypeScenarioData(std::int16_t action, std::int32
                                        std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
                                        std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
   const bool full = action != 3;
-  if (full) MergePipeBlock(m, 101, 3, numScenarioPipes, numParentPipes);
-  MergeTexts(m, 2, 9);
+  if (full) pipes = MergePipeBlock(action, position, scenarioLine, parentPosition, parentLine, separatorCode, scenarioName, source, 101, 3, numScenarioPipes, numParentPipes);
+  PlainRun(m, 2, 9);
   if (full) {
-    MergeTexts(m, 10, 32);
-    MergeDataSet(m, 33);
-    MergeDataSet(m, 34);
+    PlainRun(m, 10, 32);
+    m.DataSet(33);
+    m.DataSet(34);
   }
-  return m.output;
+  return pipes + m.Output();
 }

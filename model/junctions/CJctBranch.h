@@ -8,7 +8,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CJctBranch : public CJctBasicType {
  public:
@@ -30,7 +30,7 @@ class CJctBranch : public CJctBasicType {
   std::string FluidName = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransient Transient{TransientSpecialCondition};
+  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -59,8 +59,8 @@ class CJctBranch : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
-  std::string GetTransientTextData() const;
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying, custom components, listing -------------------------------------------------
@@ -69,6 +69,9 @@ class CJctBranch : public CJctBasicType {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctBranch& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctBranch*>(&other)) CopyOptimizationData(*same);
+  }
   void TransferNonCustomJctType(CJctBranch& component) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,

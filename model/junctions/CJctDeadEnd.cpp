@@ -2,6 +2,7 @@
 
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
 
 namespace {
@@ -78,9 +79,12 @@ std::string CJctDeadEnd::BuildJctTypeScenarioData(std::int16_t action, std::int3
                                                   std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                   std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
-  if (action != 3) MergeTexts(m, 1, 2);
-  return m.output;
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
+  if (action != 3) PlainRun(m, 1, 2);
+  return pipes + m.Output();
 }
 
 void CJctDeadEnd::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {

@@ -35,6 +35,9 @@ class CJctDeadEnd : public CJctBasicType {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctDeadEnd& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctDeadEnd*>(&other)) CopyOptimizationData(*same);
+  }
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
   const MDItems& MDSelectionItems() const override;
   // Column headers of one listing item (each column's two header lines) and its cells appended

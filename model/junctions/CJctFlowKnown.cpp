@@ -5,6 +5,7 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -80,13 +81,13 @@ bool CJctFlowKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
   };
   item("Flow Rate", FlowUnits != "None");
   if (OUTPUT::IsHeatTransferModel()) item("Flow Temperature", position_ != 0 || IsTextSpecified(TemperatureUnits));
-  return Transient.AddEventValueChecks(definedItems_) && all;
+  return AddEventChecks(Transient) && all;
 }
 
 // ---- solver interface ---------------------------------------------------------------------------------
 
 void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
-  if (solverType == 0) Transient.SetupRunStart();
+  if (solverType == 0) StartTransientRun(Transient);
   FlowSolver = 0.0;
   if (IsTextSpecified(FlowUnits)) {
     if (FlowType == 0) {
@@ -211,40 +212,39 @@ std::int32_t CJctFlowKnown::ChangeJctSpecificParams(std::int16_t parameter, std:
 
 // ---- time tables ------------------------------------------------------------------------------------
 
-std::string CJctFlowKnown::GetTransientTextData() const {
-  return Transient.TextData(Parent(), FlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ", FlowUnits);
+std::string CJctFlowKnown::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, FlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ", FlowUnits);
 }
 
 bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
-  const CRawDataSet* table = Transient.Table(0);
+  const CRawDataSet* table = Transient.TransientData(0);
   if (!IsTextSpecified(FlowUnits) || table == nullptr || table->NumDataPoints() < 1 ||
-      JctTransientCheck::SteadyStateOnly()) {
+      SteadyStateOnly()) {
     return true;
   }
   message.clear();
-  if (Transient.TransientSpecialCondition() != 0) return true;
+  if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
   const bool percent = Transient.PctDependentValues != 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : flow_);
-  const float initial = Transient.InitialValue();
-  using JctTransientCheck::Show;
+  const float initial = Transient.StartValue();
+  
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
     std::string text;
     if (percent && closed) {
       text = "Steady-state branch is closed.\r\nInitial transient flow percentage should be 0%.";
     } else if (percent) {
-      text = "Initial transient flow percentage should be 100%, but is specified as " + Show(initial) + "%.";
+      text = "Initial transient flow percentage should be 100%, but is specified as " + ShowNumber(initial) + "%.";
     } else if (closed) {
-      text = "Steady-state flow is closed.\r\nInitial transient flow is " + Show(initial) + ".";
+      text = "Steady-state flow is closed.\r\nInitial transient flow is " + ShowNumber(initial) + ".";
     } else {
-      text = "Steady-state flow is " + Show(steady) + ".\r\nInitial transient flow is " + Show(initial) + ".";
+      text = "Steady-state flow is " + ShowNumber(steady) + ".\r\nInitial transient flow is " + ShowNumber(initial) + ".";
     }
-    message = JctTransientCheck::InconsistentHeader() + text;
+    message = InconsistentHeader() + text;
     return false;
   }
-  if (Transient.RepeatTransient(0) || (Transient.RepeatTransient(1) && Transient.AbsoluteTime >= 2)) {
-    return Transient.RepeatCheck(message);
-  }
+  const int repeat = Transient.CheckRepeat(message, 0.99999, false);
+  if (repeat != 0) return repeat > 0;
   if (Transient.PctDependentValues == 1 && closed) {
     message =
         "The junction is closed (using a Special Condition) and the transient is specified as a percentage of "
@@ -305,7 +305,7 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& line, std::int32_t& posi
     if (dataVersion == 0) {
       std::int16_t kind = 0;
       READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-      if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+      TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
     }
     Transient.ParseBlock(line, position, separatorCode, errFlag);
   }
@@ -357,16 +357,19 @@ std::string CJctFlowKnown::BuildJctTypeScenarioData(std::int16_t action, std::in
                                        std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
                                        std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
   const bool full = action != 3;
   (void)numScenarioPipes;
   (void)numParentPipes;
-  MergeTexts(m, 1, 8);
+  PlainRun(m, 1, 8);
   if (full) {
-    MergeTexts(m, 9, 31);
-    MergeDataSet(m, 32);
-    MergeDataSet(m, 33);
+    PlainRun(m, 9, 31);
+    m.DataSet(32);
+    m.DataSet(33);
   }
-  MergeText(m, 34);
-  return m.output;
+  m.Plain(34);
+  return pipes + m.Output();
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/junctions/CJctBasicType.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CJctFlowKnown : public CJctBasicType {
  public:
@@ -29,7 +29,7 @@ class CJctFlowKnown : public CJctBasicType {
   float LossValue = 0.0f;
   std::string FluidName = "None";
   std::int16_t SlurryFlowType = 0;
-  JctTransient Transient{TransientSpecialCondition};
+  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- run values --------------------------------------------------------------------------
   bool TransientExists() const { return Transient.TransientExists; }
@@ -50,8 +50,8 @@ class CJctFlowKnown : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
-  std::string GetTransientTextData() const;
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------
@@ -60,6 +60,9 @@ class CJctFlowKnown : public CJctBasicType {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctFlowKnown& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctFlowKnown*>(&other)) CopyOptimizationData(*same);
+  }
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,

@@ -130,9 +130,8 @@ class CJctHost {
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
   // 0 extended-time simulation, 1 steady state.
   virtual std::int16_t AnalysisType() const { return 1; }
-  // The extended-time control: the run's start time in seconds and the time-simulation
-  // setting (1 when an extended-time simulation is run).
-  virtual double TransientStartTimeSeconds() const { return 0.0; }
+  // The extended-time control's time-simulation setting (1 when an extended-time simulation is
+  // run).
   virtual std::int16_t TimeSimulation() const { return 0; }
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------

@@ -4,6 +4,7 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -79,7 +80,7 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtende
   };
   item("Pressure", IsTextSpecified(PressureUnits));
   if (OUTPUT::IsHeatTransferModel()) item("Temperature", IsTextSpecified(TemperatureUnits));
-  return Transient.AddEventValueChecks(definedItems_) && all;
+  return AddEventChecks(Transient) && all;
 }
 
 // ---- solver interface ---------------------------------------------------------------------------------
@@ -88,7 +89,7 @@ void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressure(Pressure, PressureUnits, "");
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   if (solverType == 0) {
-    Transient.SetupRunStart();
+    StartTransientRun(Transient);
     LastPressure = PressureSteady;
   }
 }
@@ -190,30 +191,30 @@ std::int32_t CJctPressureKnown::ChangeJctSpecificParams(std::int16_t parameter, 
 
 // ---- time tables ------------------------------------------------------------------------------------
 
-std::string CJctPressureKnown::GetTransientTextData() const {
-  return Transient.TextData(Parent(), "Pressure ", PressureUnits);
+std::string CJctPressureKnown::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, "Pressure ", PressureUnits);
 }
 
 bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
-  const CRawDataSet* table = Transient.Table(0);
+  const CRawDataSet* table = Transient.TransientData(0);
   if (!IsTextSpecified(PressureUnits) || table == nullptr || table->NumDataPoints() < 1 ||
-      JctTransientCheck::SteadyStateOnly()) {
+      SteadyStateOnly()) {
     return true;
   }
   message.clear();
-  if (Transient.TransientSpecialCondition() != 0) return true;
+  if (TransientSpecialCondition != 0) return true;
   const bool percent = Transient.PctDependentValues != 0;
   const float steady = percent ? 100.0f : Pressure;
-  const float initial = Transient.InitialValue();
+  const float initial = Transient.StartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
-    using JctTransientCheck::Show;
-    message = JctTransientCheck::InconsistentHeader() +
-              (percent ? "Initial transient pressure percentage should be 100%, but is specified as " + Show(initial) + "%."
-                       : "Steady-state pressure is " + Show(steady) + ".\r\nInitial transient pressure is " +
-                             Show(initial) + ".");
+    
+    message = InconsistentHeader() +
+              (percent ? "Initial transient pressure percentage should be 100%, but is specified as " + ShowNumber(initial) + "%."
+                       : "Steady-state pressure is " + ShowNumber(steady) + ".\r\nInitial transient pressure is " +
+                             ShowNumber(initial) + ".");
     return false;
   }
-  return Transient.RepeatCheck(message);
+  return RepeatCheckPasses(Transient, message);
 }
 
 // ---- record -------------------------------------------------------------------------------------------
@@ -298,12 +299,12 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
   if (dataVersion == 0) {
     std::int16_t kind = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   Transient.ParseBlock(line, position, separatorCode, errFlag);
   if (Transient.PctDependentValues == 0) {
     for (std::int16_t j = 0; j <= 1; ++j) {
-      CRawDataSet* table = Transient.Table(j);
+      CRawDataSet* table = Transient.TransientData(j);
       if (table != nullptr && table->NumDataPoints() > 0) table->SetYUnits(1, PressureUnits);
     }
   }
@@ -371,14 +372,17 @@ std::string CJctPressureKnown::BuildJctTypeScenarioData(std::int16_t action, std
                                        std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
                                        std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
   const bool full = action != 3;
-  if (full) MergePipeBlock(m, 401, 3, numScenarioPipes, numParentPipes);
-  MergeTexts(m, 2, 15);
+  if (full) pipes = MergePipeBlock(action, position, scenarioLine, parentPosition, parentLine, separatorCode, scenarioName, source, 401, 3, numScenarioPipes, numParentPipes);
+  PlainRun(m, 2, 15);
   if (full) {
-    MergeTexts(m, 16, 38);
-    MergeDataSet(m, 39);
-    MergeDataSet(m, 40);
+    PlainRun(m, 16, 38);
+    m.DataSet(39);
+    m.DataSet(40);
   }
-  return m.output;
+  return pipes + m.Output();
 }

@@ -8,7 +8,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CJctPressureKnown : public CJctBasicType {
  public:
@@ -38,7 +38,7 @@ class CJctPressureKnown : public CJctBasicType {
   void SetBaseAreaUnits(const std::string& units) override { baseAreaUnits_ = units; }
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransient Transient{TransientSpecialCondition};
+  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -68,8 +68,8 @@ class CJctPressureKnown : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
-  std::string GetTransientTextData() const;
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------
@@ -77,7 +77,19 @@ class CJctPressureKnown : public CJctBasicType {
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
   void CopyOptimizationData(const CJctPressureKnown& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctPressureKnown*>(&other)) CopyOptimizationData(*same);
+  }
   std::string RemoveNonCustomData(const std::string& text) const override;
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,

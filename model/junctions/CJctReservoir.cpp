@@ -7,6 +7,7 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -105,6 +106,8 @@ bool CJctReservoir::AllPipesSameDepth() const {
   }
   return true;
 }
+
+void CJctReservoir::SetTankVolumeData(std::unique_ptr<CRawDataSet> table) { tankVolume_ = std::move(table); }
 
 void CJctReservoir::AddTankVolumeData(float height, float volume) {
   if (!tankVolume_) ClearAllTankVolumeData(false);
@@ -301,7 +304,7 @@ bool CJctReservoir::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
       item("Pipe Depth Not Defined When Liquid Surface Level is Unknown", false);
     }
   }
-  return Transient.AddEventValueChecks(definedItems_) && all;
+  return AddEventChecks(Transient) && all;
 }
 
 bool CJctReservoir::InitialLiquidLevelOK(std::string& message) {
@@ -379,7 +382,7 @@ void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
         if (IsTextSpecified(PressureMinUnits)) PressureMinSolver = Units::ConvertPressure(PressureMin, PressureMinUnits, "");
       }
     }
-    Transient.SetupRunStart();
+    StartTransientRun(Transient);
     if (JunctionModel::Host().TimeSimulation() == 1) {
       liquidElevationInitial_ = LiquidElevationNewFt = LiquidElevationOldFt = liquidElevationNow_;
     }
@@ -506,56 +509,56 @@ std::int32_t CJctReservoir::ChangeJctSpecificParams(std::int16_t parameter, std:
 
 // ---- time tables ------------------------------------------------------------------------------------
 
-std::string CJctReservoir::GetTransientTextData() const {
+std::string CJctReservoir::GetTransientTextData(const CJctCommon& parent) const {
   static const char* const kCaptions[] = {"None ", "Surface Elev. ", "Surface Pressure ", "Relief Pressure "};
   const std::string caption = TransientModel >= 0 && TransientModel <= 3 ? kCaptions[TransientModel] : "None ";
   std::string units = "None";
-  const CJctCommon* parent = Parent();
-  if (TransientModel == 1) units = parent ? parent->ElevationUnits() : std::string("None");
+  if (TransientModel == 1) units = parent.ElevationUnits();
   else if (TransientModel == 2) units = SurfacePressureUnits;
   else if (TransientModel == 3) units = PressureMaxUnits;
-  return Transient.TextData(parent, caption, units);
+  return TransientText(Transient, &parent, caption, units);
 }
 
-bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) {
-  if (!InitialLiquidLevelOK(message)) return false;
+bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
+  // The level check brings the run-time level values up to date as it goes.
+  if (!const_cast<CJctReservoir*>(this)->InitialLiquidLevelOK(message)) return false;
   std::string modelUnits;
   if (TransientModel == 1) modelUnits = LiquidElevationUnits;
   else if (TransientModel == 2) modelUnits = SurfacePressureUnits;
   else if (TransientModel == 3) modelUnits = PressureMaxUnits;
-  const CRawDataSet* table = Transient.Table(0);
+  const CRawDataSet* table = Transient.TransientData(0);
   if (TransientModel == 0 || !IsTextSpecified(modelUnits) || table == nullptr || table->NumDataPoints() < 1 ||
-      JctTransientCheck::SteadyStateOnly()) {
+      SteadyStateOnly()) {
     return true;
   }
   message.clear();
-  if (Transient.TransientSpecialCondition() != 0) return true;
+  if (TransientSpecialCondition != 0) return true;
   const bool percent = Transient.PctDependentValues != 0;
   float steady = 0.0f;
   if (ReservoirType == 0 && TransientModel == 1) steady = percent ? 100.0f : LiquidElevation;
   else if (ReservoirType == 0 && TransientModel == 2) steady = percent ? 100.0f : SurfacePressure;
   else if (ReservoirType == 1) steady = percent ? 100.0f : SurfacePressure;
   else if (ReservoirType == 2) steady = percent ? 100.0f : PressureMax;
-  const float initial = Transient.InitialValue();
+  const float initial = Transient.StartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
-    using JctTransientCheck::Show;
+    
     std::string text;
     if (percent) {
-      text = "Initial transient surface elevation percentage should be 100%, but is specified as " + Show(initial) + "%.";
+      text = "Initial transient surface elevation percentage should be 100%, but is specified as " + ShowNumber(initial) + "%.";
     } else if (TransientModel == 1) {
-      text = "Steady-state surface elevation is " + Show(steady) + ".\r\nInitial transient surface elevation is " +
-             Show(initial) + ".";
+      text = "Steady-state surface elevation is " + ShowNumber(steady) + ".\r\nInitial transient surface elevation is " +
+             ShowNumber(initial) + ".";
     } else if (TransientModel == 2) {
-      text = "Steady-state surface pressure is " + Show(steady) + ".\r\nInitial transient surface pressure is " +
-             Show(initial) + ".";
+      text = "Steady-state surface pressure is " + ShowNumber(steady) + ".\r\nInitial transient surface pressure is " +
+             ShowNumber(initial) + ".";
     } else {
-      text = "Steady-state relief pressure is " + Show(steady) + ".\r\nInitial transient relief pressure is " +
-             Show(initial) + ".";
+      text = "Steady-state relief pressure is " + ShowNumber(steady) + ".\r\nInitial transient relief pressure is " +
+             ShowNumber(initial) + ".";
     }
-    message = JctTransientCheck::InconsistentHeader() + text;
+    message = InconsistentHeader() + text;
     return false;
   }
-  return Transient.RepeatCheck(message);
+  return RepeatCheckPasses(Transient, message);
 }
 
 // ---- record -------------------------------------------------------------------------------------------
@@ -676,7 +679,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   if (dataVersion == 0 && full) {
     std::int16_t kind = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   readInt(ReservoirType);
   readInt(LiquidSurfaceType);
@@ -696,6 +699,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   if (full) {
     readInt(TransientModel);
     Transient.ParseBlock(line, position, separatorCode, errFlag);
+    SetTransientSpecialCondition(TransientSpecialCondition);
     readSingle(PressureMax);
     readText(PressureMaxUnits);
     readSingle(PressureMin);
@@ -709,19 +713,33 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
       else if (ReservoirType == 2) units = PressureMaxUnits;
       else set = false;
       for (std::int16_t j = 0; j <= 1 && set; ++j) {
-        CRawDataSet* table = Transient.Table(j);
+        CRawDataSet* table = Transient.TransientData(j);
         if (table != nullptr && table->NumDataPoints() > 0) table->SetYUnits(1, units);
       }
     }
   }
   if (dataVersion == 0 || dataVersion == 1) {
-    // Lines of these versions describe infinite reservoirs at the junction's own elevation.
+    // Lines of these versions describe infinite reservoirs at the junction's own elevation;
+    // the elevation read with the same line is taken again once the junction has it.
     ReservoirType = 0;
-    if (const CJctCommon* parent = Parent()) {
-      LiquidElevationUnits = parent->ElevationUnits();
-      LiquidElevation = parent->Elevation();
-    }
+    levelFromJunction_ = true;
+    LevelFromJunction();
   }
+  UpdateLiquidLevelData();
+}
+
+void CJctReservoir::LevelFromJunction() {
+  if (const CJctCommon* parent = Parent()) {
+    LiquidElevationUnits = parent->ElevationUnits();
+    LiquidElevation = parent->Elevation();
+  }
+}
+
+void CJctReservoir::CommonPartTakenOver() {
+  CJctBasicType::CommonPartTakenOver();
+  if (!levelFromJunction_) return;
+  levelFromJunction_ = false;
+  LevelFromJunction();
   UpdateLiquidLevelData();
 }
 
@@ -767,6 +785,7 @@ void CJctReservoir::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*cop
   }
   CopyOptimizationData(*other);
   Transient.CopyFrom(other->Transient);
+  SetTransientSpecialCondition(TransientSpecialCondition);
   TransientModel = other->TransientModel;
 }
 
@@ -814,18 +833,21 @@ std::string CJctReservoir::BuildJctTypeScenarioData(std::int16_t action, std::in
                                        std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
                                        std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
   const bool full = action != 3;
-  if (full) MergePipeBlock(m, 201, 5, numScenarioPipes, numParentPipes);
-  MergeTexts(m, 2, 12);
-  if (full) MergeTexts(m, 13, 14);
-  MergeTexts(m, 15, 28);
-  MergeDataSet(m, 29);
+  if (full) pipes = MergePipeBlock(action, position, scenarioLine, parentPosition, parentLine, separatorCode, scenarioName, source, 201, 5, numScenarioPipes, numParentPipes);
+  PlainRun(m, 2, 12);
+  if (full) PlainRun(m, 13, 14);
+  PlainRun(m, 15, 28);
+  m.DataSet(29);
   if (full) {
-    MergeTexts(m, 30, 51);
-    MergeDataSet(m, 52);
-    MergeDataSet(m, 53);
-    MergeTexts(m, 54, 57);
+    PlainRun(m, 30, 51);
+    m.DataSet(52);
+    m.DataSet(53);
+    PlainRun(m, 54, 57);
   }
-  return m.output;
+  return pipes + m.Output();
 }

@@ -12,7 +12,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CRawDataSet;
 
@@ -58,7 +58,11 @@ class CJctReservoir : public CJctBasicType {
   std::string SpareText = "None";      // carried through every record line
   std::int16_t TransientModel = 0;     // 0 none, 1 surface elevation, 2 surface pressure, 3 relief pressure
   std::string FluidName = "None";
-  JctTransient Transient{TransientSpecialCondition, 0, true};
+  JctTransientFamily Transient{TransientSpecialCondition};
+  // The reservoir keeps no negative special condition of its time tables.
+  void SetTransientSpecialCondition(std::int16_t value) {
+    TransientSpecialCondition = value < 0 ? std::int16_t{0} : value;
+  }
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -78,6 +82,7 @@ class CJctReservoir : public CJctBasicType {
 
   // ---- tank volume table -------------------------------------------------------------------
   CRawDataSet* TankVolumeData() const { return tankVolume_.get(); }
+  void SetTankVolumeData(std::unique_ptr<CRawDataSet> table);
   void AddTankVolumeData(float height, float volume);
   void ClearAllTankVolumeData(bool terminateObject);
 
@@ -130,9 +135,9 @@ class CJctReservoir : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
-  std::string GetTransientTextData() const;
-  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message);
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  std::string GetTransientTextData(const CJctCommon& parent) const;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
@@ -140,6 +145,9 @@ class CJctReservoir : public CJctBasicType {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctReservoir& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctReservoir*>(&other)) CopyOptimizationData(*same);
+  }
   std::string RemoveNonCustomData(const std::string& text) const override;
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
@@ -148,9 +156,12 @@ class CJctReservoir : public CJctBasicType {
                                        std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                        std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  void CommonPartTakenOver() override;
 
  private:
   CJctCommon* Parent() const;
+  void LevelFromJunction();
+  bool levelFromJunction_ = false;
   // Level, bottom and height in feet from the input (step 2 of the level update).
   void ComputeCurrentLevel();
   float HydrostaticPsi(float depthFt) const;

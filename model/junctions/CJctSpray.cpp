@@ -7,6 +7,7 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -53,7 +54,7 @@ void CJctSpray::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, 
   ClearConstraints();
   JctCostDBDesc = "NA";
   LossValue = 1.0f;
-  Transient.Reset();
+  Transient.Reset(1);
   JctHasPipeValues = JctHasCostData = JctHasConstraints = JctSupportsSpecialCondition = true;
   JctHasEvents = JctSupportsTransientData = true;
   JctHasRestrictedArea = JctDirectionalType = JctSupportsReferencePressure = false;
@@ -101,38 +102,6 @@ float CJctSpray::SprayCdA() const {
 }
 
 // ---- constraints --------------------------------------------------------------------------------------
-
-std::string CJctSpray::ConstraintName(std::int16_t i) const {
-  return i >= 1 && i <= NumConstraints() ? constraints_[static_cast<std::size_t>(i)] : std::string();
-}
-
-void CJctSpray::AddConstraint(const std::string& name) {
-  const std::string trimmed = CommonStrings::TrimBlanks(name);
-  if (!trimmed.empty()) constraints_.push_back(trimmed);
-}
-
-bool CJctSpray::FindConstraint(const std::string& name, std::int16_t& position) const {
-  for (std::int16_t i = 1; i <= NumConstraints(); ++i) {
-    if (constraints_[static_cast<std::size_t>(i)] == name) {
-      position = i;
-      return true;
-    }
-  }
-  return false;
-}
-
-std::int16_t CJctSpray::GetConstraintIndexForJunction(const std::string& name) const {
-  std::int16_t position = 0;
-  return FindConstraint(name, position) ? position : std::int16_t{0};
-}
-
-void CJctSpray::RenameConstraint(std::int16_t i, const std::string& newName) {
-  if (i >= 1 && i <= NumConstraints()) constraints_[static_cast<std::size_t>(i)] = newName;
-}
-
-void CJctSpray::RemoveConstraint(const std::string& /*name*/, std::int16_t position) {
-  if (position >= 1 && position <= NumConstraints()) constraints_.erase(constraints_.begin() + position);
-}
 
 void CJctSpray::CopyOptimizationData(const CJctSpray& other) {
   if (&other == this) return;
@@ -201,7 +170,7 @@ bool CJctSpray::JctPropertiesOK(CJctCommon& jct, bool /*allowExtendedResults*/) 
       AddDefinedItem("Loss Value", false);
       break;
   }
-  return Transient.AddEventValueChecks(definedItems_) && all;
+  return AddEventChecks(Transient) && all;
 }
 
 // ---- solver interface -----------------------------------------------------------------------------------
@@ -237,7 +206,7 @@ void CJctSpray::SetupInitialSolverData(std::int32_t solverType) {
   }
   if (solverType == 0) {
     if (parent != nullptr && parent->SpecialCondition() != 0) SteadyCdA = SteadyKFire = 0.0;
-    Transient.SetupRunStart();
+    StartTransientRun(Transient);
     LastCdA = SteadyCdA;
   }
   KFireSolver = static_cast<float>(SteadyKFire);
@@ -410,44 +379,43 @@ std::int32_t CJctSpray::ChangeJctSpecificParams(std::int16_t parameter, std::int
 
 // ---- time tables ------------------------------------------------------------------------------------------
 
-std::string CJctSpray::GetTransientTextData() const {
-  if (LossType == 0) return Transient.TextData(Parent(), " CdA ", FlowAreaUnits);
-  return Transient.TextData(Parent(), " K Sprinkler ", FlowUnits + " per square root of " + PressureUnits);
+std::string CJctSpray::GetTransientTextData(const CJctCommon& parent) const {
+  if (LossType == 0) return TransientText(Transient, &parent, " CdA ", FlowAreaUnits);
+  return TransientText(Transient, &parent, " K Sprinkler ", FlowUnits + " per square root of " + PressureUnits);
 }
 
 bool CJctSpray::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
-  const CRawDataSet* table = Transient.Table(0);
-  if (LossValue < 0.0f || table == nullptr || table->NumDataPoints() < 1 || JctTransientCheck::SteadyStateOnly()) {
+  const CRawDataSet* table = Transient.TransientData(0);
+  if (LossValue < 0.0f || table == nullptr || table->NumDataPoints() < 1 || SteadyStateOnly()) {
     return true;
   }
   message.clear();
-  if (Transient.TransientSpecialCondition() != 0) return true;
+  if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
   const bool percent = Transient.PctDependentValues != 0;
   const bool cda = LossType == 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : (cda ? LossValue * FlowArea : LossValue));
-  const float initial = Transient.InitialValue();
-  using JctTransientCheck::Show;
+  const float initial = Transient.StartValue();
+  
   const std::string what = cda ? "CdA" : "Sprinkler K";
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
     std::string text;
     if (percent && closed) {
       text = "Steady-state valve state is closed.\r\nInitial transient " + what + " percentage should be 0%.";
     } else if (percent) {
-      text = "Initial transient " + what + " percentage should be 100%, but is specified as " + Show(initial) + "%.";
+      text = "Initial transient " + what + " percentage should be 100%, but is specified as " + ShowNumber(initial) + "%.";
     } else if (closed) {
-      text = "Steady-state valve state is closed.\r\nInitial transient " + what + " is " + Show(initial) + ".";
+      text = "Steady-state valve state is closed.\r\nInitial transient " + what + " is " + ShowNumber(initial) + ".";
     } else {
       const std::string units = cda ? FlowAreaUnits : FlowUnits + " per square root of " + PressureUnits;
-      text = "Steady-state " + what + " is " + Show(steady) + " " + units + ".\r\nInitial transient " + what + " is " +
-             Show(initial) + ".";
+      text = "Steady-state " + what + " is " + ShowNumber(steady) + " " + units + ".\r\nInitial transient " + what + " is " +
+             ShowNumber(initial) + ".";
     }
-    message = JctTransientCheck::InconsistentHeader() + text;
+    message = InconsistentHeader() + text;
     return false;
   }
-  if (Transient.RepeatTransient(0) || (Transient.RepeatTransient(1) && Transient.AbsoluteTime >= 2)) {
-    return Transient.RepeatCheck(message);
-  }
+  const int repeat = Transient.CheckRepeat(message, 0.99999, false);
+  if (repeat != 0) return repeat > 0;
   if (Transient.PctDependentValues == 1 && closed) {
     message =
         "The spray is closed (using a Special Condition) and the transient is specified as a percentage of "
@@ -583,7 +551,7 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   if (dataVersion == 0 && full) {
     std::int16_t kind = 0;
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    if (CJctCommon* parent = Parent()) parent->KbaseComponentType = status == 0 ? kind : std::int16_t{-1};
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   if (!full) return;
   Transient.ParseBlock(line, position, separatorCode, errFlag);
@@ -596,43 +564,27 @@ std::string CJctSpray::BuildJctTypeScenarioData(std::int16_t action, std::int32_
                                                 std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                 std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
   const bool full = action != 3;
-  // A count field followed by its run of values merged as one array under arraySlot.
-  auto countedRun = [&](std::int16_t countSlot, int arraySlot) {
-    std::string own, parent;
-    int ownStatus = 1, parentStatus = 1;
-    READMOD::ReadNextTextField(scenarioLine, position, separatorCode, own, ownStatus, true);
-    READMOD::ReadNextTextField(parentLine, parentPosition, separatorCode, parent, parentStatus, true);
-    int result = 0, changed = 0;
-    CommonStrings::MergeScenarioFieldValue(action, m.output, own, parent, result, changed, ownStatus, parentStatus, 0);
-    if (result == 1) {
-      dataSource = 1;
-      if (action == 4) SetDataOrigin(countSlot, scenarioName);
-    }
-    const int nOwn = CommonNumbers::ParseIntegerValue(ownStatus != 0 || own.empty() ? parent : own);
-    const int nParent = CommonNumbers::ParseIntegerValue(parent);
-    changed = 0;
-    CommonStrings::MergeScenarioFieldArray(action, 1, arraySlot, 1, m.output, nOwn, position, scenarioLine, nParent,
-                                           parentPosition, parentLine, separatorCode, changed, scenarioName, 0, 0, -1);
-    if (changed != 0) dataSource = 1;
-  };
-  if (full) MergePipeBlock(m, 1601, 3, numScenarioPipes, numParentPipes);
-  MergeTexts(m, 2, 9);
-  countedRun(10, 1611);
-  MergeTexts(m, 12, 21);
+  if (full) pipes = MergePipeBlock(action, position, scenarioLine, parentPosition, parentLine, separatorCode, scenarioName, source, 1601, 3, numScenarioPipes, numParentPipes);
+  PlainRun(m, 2, 9);
+  m.CountAndRun(10, 1611, 1611);
+  PlainRun(m, 12, 21);
   if (full) {
-    MergeText(m, 22);
-    countedRun(23, 1624);
-    MergeText(m, 25);
+    m.Plain(22);
+    m.CountAndRun(23, 1624, 1624);
+    m.Plain(25);
   }
-  MergeTexts(m, 26, 27);
+  PlainRun(m, 26, 27);
   if (full) {
-    MergeTexts(m, 28, 48);
-    MergeDataSet(m, 49);
-    MergeDataSet(m, 50);
+    PlainRun(m, 28, 48);
+    m.DataSet(49);
+    m.DataSet(50);
   }
-  return m.output;
+  return pipes + m.Output();
 }
 
 // ---- copying --------------------------------------------------------------------------------------------
@@ -682,6 +634,7 @@ std::string CJctSpray::RemoveNonCustomData(const std::string& text) const {
 }
 
 void CJctSpray::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+  if (slot > 1600) slot = static_cast<std::int16_t>(slot - 1600);  // the array slots 1601, 1611 and 1624
   std::int16_t group = 0;
   if (slot == 1) group = 10;
   else if (slot == 2) group = 2;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "model/junctions/CJctBasicType.h"
+#include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransient.h"
+#include "model/junctions/JctTransientFamily.h"
 
 class CJctSpray : public CJctBasicType {
  public:
@@ -43,7 +44,7 @@ class CJctSpray : public CJctBasicType {
   std::string ExitTemperatureUnits = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransient Transient{TransientSpecialCondition, 1, false};
+  JctTransientFamily Transient{TransientSpecialCondition};
 
   float CurveFitConstant(std::int16_t i) const;
   void SetCurveFitConstant(std::int16_t i, float value);
@@ -62,15 +63,22 @@ class CJctSpray : public CJctBasicType {
   float SprayCdA() const;
 
   // ---- constraint list ---------------------------------------------------------------------
-  std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
-  std::string ConstraintName(std::int16_t i) const;
-  void AddConstraint(const std::string& name);
-  void ClearConstraints() { constraints_.assign(1, std::string()); }
-  bool FindConstraint(const std::string& name, std::int16_t& position) const;
-  std::int16_t GetConstraintIndexForJunction(const std::string& name) const;
-  void RenameConstraint(std::int16_t i, const std::string& newName);
-  void RemoveConstraint(const std::string& name, std::int16_t position);
+  std::int16_t NumConstraints() const override { return constraints_.NumConstraints(); }
+  std::string ConstraintName(std::int16_t i) const override { return constraints_.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { constraints_.AddConstraint(name); }
+  void ClearConstraints() { constraints_.ClearConstraints(); }
+  bool FindConstraint(const std::string& name, std::int16_t& position) const {
+    return constraints_.FindConstraint(name, position);
+  }
+  std::int16_t GetConstraintIndexForJunction(const std::string& name) const {
+    return constraints_.GetConstraintIndexForJunction(name);
+  }
+  void RenameConstraint(std::int16_t i, const std::string& newName) { constraints_.RenameConstraint(i, newName); }
+  void RemoveConstraint(const std::string& name, std::int16_t position) { constraints_.RemoveConstraint(name, position); }
   void CopyOptimizationData(const CJctSpray& other);
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctSpray*>(&other)) CopyOptimizationData(*same);
+  }
 
   // ---- curve data --------------------------------------------------------------------------
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
@@ -101,8 +109,8 @@ class CJctSpray : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.Table(i); }
-  std::string GetTransientTextData() const;
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 
   // ---- record, copying ---------------------------------------------------------------------
@@ -127,7 +135,7 @@ class CJctSpray : public CJctBasicType {
   std::string KText() const;
   std::string elevationDeltaUnits_ = "None";
   std::vector<float> curveFitConstants_ = std::vector<float>(kMaxCurveFitConsts, 0.0f);
-  std::vector<std::string> constraints_{std::string()};
+  JctConstraintList constraints_;  // constraint set names; the level is optimizeFlag_
   JctPipeValues pipes_{3, kMaxPipes};
   float savedFlowArea_ = 0.0f, savedLossValue_ = 0.0f, savedElevation_ = 0.0f;
   std::int16_t savedHoles_ = 0;

@@ -3,6 +3,7 @@
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
 
 CJctTeeWye::CJctTeeWye() {
@@ -86,9 +87,12 @@ std::string CJctTeeWye::BuildJctTypeScenarioData(std::int16_t action, std::int32
                                                  std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
                                                  std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
-  BasicScenarioMerge m{action, position, scenarioLine, parentPosition, parentLine, separatorCode, dataSource, scenarioName, {}};
-  MergeTexts(m, 1, action == 3 ? 4 : 6);
-  return m.output;
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
+  PlainRun(m, 1, action == 3 ? 4 : 6);
+  return pipes + m.Output();
 }
 
 void CJctTeeWye::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {

@@ -40,5 +40,8 @@ class CJctTeeWye : public CJctBasicType {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
   void CopyOptimizationData(const CJctTeeWye& other) { optimizeFlag_ = other.optimizeFlag_; }
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctTeeWye*>(&other)) CopyOptimizationData(*same);
+  }
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 };

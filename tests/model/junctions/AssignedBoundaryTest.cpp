@@ -41,19 +41,19 @@ TEST_F(AssignedPressureTest, InitialTableValueAndRepeatedTables) {
       {0, 10.0f, 10.00005f, -1, true, ""},
       {0, 10.0f, 10.001f, -1, false,
        "The first transient is specified to repeat, but the first and last data points are different.\r\n\r\n"
-       "The first data point is 10.\r\nThe last data point is 10."},
+       "The first data point is 10.00.\r\nThe last data point is 10.00."},
       {0, 10.0f, 11.0f, -1, false,
        "The first transient is specified to repeat, but the first and last data points are different.\r\n\r\n"
-       "The first data point is 10.\r\nThe last data point is 11."},
+       "The first data point is 10.00.\r\nThe last data point is 11.00."},
       {0, 12.0f, 12.0f, 0, false,
        "Inconsistent input.\r\n\r\nSteady-state pressure is 10.\r\nInitial transient pressure is 12."},
   };
   for (const Case& c : cases) {
     p.Transient.PctDependentValues = c.percent;
     p.Transient.SetRepeatTransient(0, c.repeat);
-    p.Transient.ClearTable(0, false);
-    p.Transient.AddPoint(0, 0.0f, c.first);
-    p.Transient.AddPoint(0, 10.0f, c.last);
+    p.Transient.ClearAllTransientData(0, false);
+    p.Transient.AddTransientData(0, 0.0f, c.first);
+    p.Transient.AddTransientData(0, 10.0f, c.last);
     std::string message = "old";
     EXPECT_EQ(p.SteadyTransientConsistent(jct, message), c.ok) << c.first << " " << c.last;
     EXPECT_EQ(message, c.message);
@@ -103,7 +103,7 @@ TEST_F(AssignedPressureTest, RecordPartsAndVersions) {
   p.PressureUnits = "psia";
   p.FluidName = "Water, sea";
   p.SetOptimizeFlag(2);
-  p.Transient.AddPoint(0, 0.0f, 50.0f);
+  p.Transient.AddTransientData(0, 0.0f, 50.0f);
   EXPECT_EQ(p.BuildJctTypeData(true).substr(0, 12), ",0,50,psia,0");
   const std::string part = p.BuildJctTypeData(false);
   CJctCommon& other = AddTyped(4, 11, {3, -4});
@@ -113,14 +113,14 @@ TEST_F(AssignedPressureTest, RecordPartsAndVersions) {
   q.ParseJctTypeData(part, position, 0, false, 2, err);
   EXPECT_EQ(q.FluidName, "Water, sea");
   EXPECT_FLOAT_EQ(q.K_In(2), 0.5f);
-  EXPECT_EQ(q.Transient.Table(0)->YUnits(1), "psia");
+  EXPECT_EQ(q.Transient.TransientData(0)->YUnits(1), "psia");
   // Version 0 has the component kind after the cost item.
   std::string v0 = part;
   v0.insert(v0.find(",NA,") + 3, ",44");
   position = 2;
   q.ParseJctTypeData(v0, position, 0, false, 0, err);
   EXPECT_EQ(other.KbaseComponentType, 44);
-  EXPECT_EQ(q.Transient.Table(0)->NumDataPoints(), 1);
+  EXPECT_EQ(q.Transient.TransientData(0)->NumDataPoints(), 1);
   // A line ending after the elevation units leaves the texts after it as they were.
   const std::string shortPart = p.BuildJctTypeData(true);
   q.JctCostDBDesc = "Kept";
@@ -166,8 +166,8 @@ TEST_F(AssignedFlowTest, SteadyFlowAndTheSignOfExtendedTimeValues) {
   f.FlowType = 0;
   f.SetFlow(1.0f);
   f.FlowUnits = "ft3/sec";
-  f.Transient.AddPoint(0, 0.0f, 1.0f);
-  f.Transient.AddPoint(0, 5.0f, 2.0f);
+  f.Transient.AddTransientData(0, 0.0f, 1.0f);
+  f.Transient.AddTransientData(0, 5.0f, 2.0f);
   f.SetupInitialSolverData(0);
   EXPECT_NEAR(f.SteadyFlow, 62.4f, 1e-4);
   EXPECT_NEAR(f.FlowSolver, 62.4, 1e-4);
@@ -223,7 +223,7 @@ TEST_F(AssignedFlowTest, GlobalEditAndClosedPercentTables) {
   boundaryHost.Analysis = 0;
   f.FlowUnits = "gal/min";
   f.Transient.PctDependentValues = 1;
-  f.Transient.AddPoint(0, 0.0f, 0.0f);
+  f.Transient.AddTransientData(0, 0.0f, 0.0f);
   jct.SetSpecialCondition(1);
   std::string message;
   EXPECT_FALSE(f.SteadyTransientConsistent(jct, message));

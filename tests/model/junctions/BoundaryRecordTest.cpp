@@ -29,8 +29,8 @@ TEST_F(BoundaryRecordTest, EveryTypeReadsItsWholeLineBack) {
          b.SetBoundaryFlow(4.0f);
          b.BoundaryFlowUnits = "gal/min";
          b.FluidName = "Water, warm";
-         b.Transient.AddPoint(0, 0.0f, 4.0f);
-         b.Transient.AddPoint(0, 9.0f, 5.0f);
+         b.Transient.AddTransientData(0, 0.0f, 4.0f);
+         b.Transient.AddTransientData(0, 9.0f, 5.0f);
        }},
       {2, {-1, 2}, [](CJctType& t) {
          auto& r = dynamic_cast<CJctReservoir&>(t);
@@ -80,6 +80,31 @@ TEST_F(BoundaryRecordTest, EveryTypeReadsItsWholeLineBack) {
     ASSERT_TRUE(copy.ParseData(line, false, 0.0f, &error)) << error;
     EXPECT_EQ(copy.BuildData(false), line);
   }
+}
+
+// Lines of data version 1 describe an infinite reservoir at the junction's elevation: the
+// elevation read from the same line, taken once the junction has its common part.
+TEST_F(BoundaryRecordTest, OlderReservoirLineTakesTheElevationOfItsOwnLine) {
+  CJctCommon& source = AddTyped(2, 10, {-1});
+  source.SetElevationUnits("feet");
+  source.SetElevation(250.0f);
+  CJctReservoir& r = Type<CJctReservoir>(source);
+  r.ReservoirType = 2;
+  r.DepthUnits = "feet";
+  r.SetPipeDepthElev(1, 10.0f);
+  std::string line = source.BuildData(false);
+  // The fourth field of the common part is the data version.
+  std::size_t at = 0;
+  for (int comma = 0; comma < 3; ++comma) at = line.find(',', at) + 1;
+  line.replace(at, line.find(',', at) - at, "1");
+  CJctCommon& copy = AddTyped(2, 11);
+  std::string error;
+  ASSERT_TRUE(copy.ParseData(line, false, 0.0f, &error)) << error;
+  CJctReservoir& read = Type<CJctReservoir>(copy);
+  EXPECT_EQ(read.ReservoirType, 0);
+  EXPECT_FLOAT_EQ(read.LiquidElevation, 250.0f);
+  EXPECT_EQ(read.LiquidElevationUnits, "feet");
+  EXPECT_NEAR(read.PipeElevFt(1, 0, true), 240.0f, 1e-3);
 }
 
 TEST_F(BoundaryRecordTest, ReservoirChildKeepsItsChangedFieldsOnly) {

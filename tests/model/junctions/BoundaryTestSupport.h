@@ -20,10 +20,10 @@ class BoundaryHost : public RecordingHost {
  public:
   std::int16_t Analysis = 1;
   std::int16_t TimeSim = 0;
-  double StartSeconds = 0.0;
+  float StartSeconds = 0.0f;
   std::int16_t AnalysisType() const override { return Analysis; }
   std::int16_t TimeSimulation() const override { return TimeSim; }
-  double TransientStartTimeSeconds() const override { return StartSeconds; }
+  float TransientStartTimeSeconds() const override { return StartSeconds; }
 };
 
 class BoundaryFixture : public JunctionFixture {

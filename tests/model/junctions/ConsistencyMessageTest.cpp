@@ -16,10 +16,10 @@ class ConsistencyMessageTest : public BoundaryFixture {
     float initial;
     std::string message;
   };
-  static void Table(JctTransient& t, float initial) {
-    t.ClearTable(0, false);
-    t.AddPoint(0, 0.0f, initial);
-    t.AddPoint(0, 10.0f, initial);
+  static void Table(JctTransientFamily& t, float initial) {
+    t.ClearAllTransientData(0, false);
+    t.AddTransientData(0, 0.0f, initial);
+    t.AddTransientData(0, 10.0f, initial);
   }
 };
 
@@ -50,8 +50,8 @@ TEST_F(ConsistencyMessageTest, AssignedFlow) {
   Table(f.Transient, 5.0f);
   f.Transient.AbsoluteTime = 2;
   f.Transient.SetRepeatTransient(1, -1);
-  f.Transient.AddPoint(1, 0.0f, 1.0f);
-  f.Transient.AddPoint(1, 1.0f, 2.0f);
+  f.Transient.AddTransientData(1, 0.0f, 1.0f);
+  f.Transient.AddTransientData(1, 1.0f, 2.0f);
   std::string message;
   EXPECT_FALSE(f.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.substr(0, 35), "The second transient is specified t");

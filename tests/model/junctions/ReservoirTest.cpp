@@ -222,8 +222,8 @@ TEST_F(ReservoirTest, RecordRoundTripAndComponentPart) {
   r.PressureMax = 40.0f;
   r.PressureMaxUnits = "psia";
   r.TransientModel = 3;
-  r.Transient.AddPoint(0, 0.0f, 40.0f);
-  r.Transient.AddPoint(0, 1.0f, 45.0f);
+  r.Transient.AddTransientData(0, 0.0f, 40.0f);
+  r.Transient.AddTransientData(0, 1.0f, 45.0f);
   r.AddTankVolumeData(1.0f, 10.0f);
   const std::string part = r.BuildJctTypeData(false);
   EXPECT_EQ(part.find("a,b"), std::string::npos);
@@ -234,8 +234,8 @@ TEST_F(ReservoirTest, RecordRoundTripAndComponentPart) {
   int err = 0;
   copy.ParseJctTypeData(part, position, 0, false, 2, err);
   EXPECT_EQ(err, 0);
-  EXPECT_EQ(copy.Transient.Table(0)->YUnits(1), "psia") << "absolute values of a closed tank";
-  copy.Transient.Table(0)->SetYUnits(1, "None");
+  EXPECT_EQ(copy.Transient.TransientData(0)->YUnits(1), "psia") << "absolute values of a closed tank";
+  copy.Transient.TransientData(0)->SetYUnits(1, "None");
   EXPECT_EQ(copy.BuildJctTypeData(false), part);
   EXPECT_EQ(copy.SpareText, "a,b");
   EXPECT_EQ(copy.JctCostDBDesc, "Tank, steel");
@@ -259,7 +259,7 @@ TEST_F(ReservoirTest, OlderRecordVersions) {
   jct.SetElevation(250.0f);
   CJctReservoir& r = Type<CJctReservoir>(jct);
   r.ReservoirType = 2;
-  r.Transient.SetTransientSpecialCondition(0);
+  r.TransientSpecialCondition = 0;
   std::string part = r.BuildJctTypeData(false);
   // Version 0 carries the cost-estimating component kind after the spare text.
   const std::string spare = ",None,2,";
@@ -285,9 +285,9 @@ TEST_F(ReservoirTest, OlderRecordVersions) {
   ASSERT_NE(negative.find(block), std::string::npos);
   negative.replace(negative.find(block), block.size(), ",0,0,-1,0,0,-1,");
   position = 2;
-  a.Transient.SetTransientSpecialCondition(1);
+  a.TransientSpecialCondition = 1;
   a.ParseJctTypeData(negative, position, 0, false, 2, err);
-  EXPECT_EQ(a.Transient.TransientSpecialCondition(), 0);
+  EXPECT_EQ(a.TransientSpecialCondition, 0);
 }
 
 TEST_F(ReservoirTest, CopyFromAnotherReservoirOnly) {
@@ -357,7 +357,7 @@ TEST_F(ReservoirTest, SteadyTransientAsksTheLevelCheckFirst) {
   r.TransientModel = 2;
   r.SurfacePressure = 20.0f;
   r.SurfacePressureUnits = "psia";
-  r.Transient.AddPoint(0, 0.0f, 25.0f);
+  r.Transient.AddTransientData(0, 0.0f, 25.0f);
   EXPECT_FALSE(r.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state surface pressure is 20.\r\n"
                      "Initial transient surface pressure is 25.");

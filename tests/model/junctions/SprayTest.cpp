@@ -202,6 +202,25 @@ TEST_F(SprayTest, RecordPartsConstantsAndConstraints) {
   EXPECT_FLOAT_EQ(t.FlowArea, 4.0f);
 }
 
+TEST_F(SprayTest, CurveDataReferenceOnlyForALossCurve) {
+  CJctSpray& s = AddSpray();
+  CRawDataManager& manager = COMPDATA::RawDataManager();
+  manager.CreateRawDataSet("RDS1");
+  std::string key = "RDS1";
+  s.LossType = 3;
+  s.UpdateRawDataRefs(key, 10);
+  EXPECT_EQ(key, "RDS1");
+  EXPECT_TRUE(manager.IsObjectReferenced("RDS1", 10));
+  key = "Missing";
+  s.UpdateRawDataRefs(key, 10);
+  EXPECT_EQ(key, "None") << "the register refuses an unknown key";
+  key = "RDS1";
+  s.LossType = 1;
+  s.UpdateRawDataRefs(key, 10);
+  EXPECT_EQ(key, "None");
+  EXPECT_FALSE(manager.IsObjectReferenced("RDS1", 10));
+}
+
 TEST_F(SprayTest, CurveOnlyCopyKeepsTheRest) {
   CJctCommon& source = AddTyped(16, 20, {1, 2});
   CJctSpray& from = Type<CJctSpray>(source);

@@ -10,7 +10,7 @@ TEST_F(TransientTextTest, DualEventListing) {
   jct.SetName("Inlet");
   CJctBranch& b = Type<CJctBranch>(jct);
   b.BoundaryFlowUnits = "gal/min";
-  JctTransient& t = b.Transient;
+  JctTransientFamily& t = b.Transient;
   t.AbsoluteTime = 2;
   t.EventParameter = {15, 9};
   t.EventOperator = {0, 1};
@@ -20,12 +20,12 @@ TEST_F(TransientTextTest, DualEventListing) {
   t.EventFirstLocation = {1, 1};
   t.EventSecondObject[0] = 5;
   t.EventSecondLocation[0] = 2;
-  t.AddPoint(0, 0.0f, 1.0f);
-  t.AddPoint(0, 5.0f, 2.0f);
-  t.AddPoint(1, 0.0f, 3.0f);
-  t.AddPoint(1, 2.5f, 4.0f);
+  t.AddTransientData(0, 0.0f, 1.0f);
+  t.AddTransientData(0, 5.0f, 2.0f);
+  t.AddTransientData(1, 0.0f, 3.0f);
+  t.AddTransientData(1, 2.5f, 4.0f);
   t.SetRepeatTransient(1, -1);
-  EXPECT_EQ(b.GetTransientTextData(),
+  EXPECT_EQ(b.GetTransientTextData(jct),
             "J10 (Inlet) Transient Data:"
             "\r\n\tFirst Event of Cyclic Dual Event Transient Data"
             "\r\n\tEvent Parameter: Pressure Static Diff. Between Pipes"
@@ -48,24 +48,24 @@ TEST_F(TransientTextTest, TablesThatDoNotVaryAreLeftOut) {
   CJctCommon& jct = AddTyped(4, 10, {1});
   CJctPressureKnown& p = Type<CJctPressureKnown>(jct);
   p.PressureUnits = "psia";
-  p.Transient.AddPoint(0, 0.0f, 5.0f);
-  p.Transient.AddPoint(0, 1.0f, 5.0f);
-  EXPECT_EQ(p.GetTransientTextData(), "") << "constant values";
+  p.Transient.AddTransientData(0, 0.0f, 5.0f);
+  p.Transient.AddTransientData(0, 1.0f, 5.0f);
+  EXPECT_EQ(p.GetTransientTextData(jct), "") << "constant values";
   p.Transient.AbsoluteTime = 1;
-  p.Transient.SetTransientSpecialCondition(1);
+  p.TransientSpecialCondition = 1;
   p.Transient.PctDependentValues = 1;
-  p.Transient.AddPoint(1, 0.0f, 1.0f);
-  p.Transient.AddPoint(1, 1.0f, 2.0f);
-  EXPECT_EQ(p.GetTransientTextData(),
+  p.Transient.AddTransientData(1, 0.0f, 1.0f);
+  p.Transient.AddTransientData(1, 1.0f, 2.0f);
+  EXPECT_EQ(p.GetTransientTextData(jct),
             "J10 (Assigned Pressure) Transient Data:\r\n\tTransient Special Condition set - transient data will be ignored"
             "\r\n\tDependent values are a percent of steady-state values\r\n\tSingle Event Transient Data");
   // A reservoir's percent table is headed the same way whatever it varies.
   CJctCommon& tank = AddTyped(2, 11, {-1});
   CJctReservoir& r = Type<CJctReservoir>(tank);
   r.Transient.PctDependentValues = 1;
-  r.Transient.AddPoint(0, 0.0f, 100.0f);
-  r.Transient.AddPoint(0, 1.0f, 90.0f);
-  EXPECT_NE(r.GetTransientTextData().find("\tTime\tNone (Percent of Steady Value)"), std::string::npos);
+  r.Transient.AddTransientData(0, 0.0f, 100.0f);
+  r.Transient.AddTransientData(0, 1.0f, 90.0f);
+  EXPECT_NE(r.GetTransientTextData(tank).find("\tTime\tNone (Percent of Steady Value)"), std::string::npos);
 }
 
 TEST_F(TransientTextTest, RemainingCheckLines) {
