@@ -13,6 +13,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/JctEventChecks.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/ValveOpenPct.h"
@@ -56,7 +57,8 @@ void CJctControlValve::InitializeJctType(std::string& name, std::int16_t& maxNum
   id_ = 0.0f;
   idUnits_ = "None";
   openPct_ = NewValveDataSet(2);
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
   Optimization.OptimizeFlag = 0;
   Optimization.ClearConstraints();
   CVListName = "None";
@@ -79,10 +81,12 @@ CJctCommon* CJctControlValve::ParentJct() const {
   return JunctionModel::Host().Jct(ParentJctIndex);
 }
 
-void CJctControlValve::CopyOptimizationData(const CJctControlValve& other) {
-  Optimization.CopyFrom(other.Optimization);
-  CVListName = other.CVListName;
-  LinkDataValue = other.LinkDataValue;
+void CJctControlValve::CopyOptimizationData(const CJctType& other) {
+  const auto* same = dynamic_cast<const CJctControlValve*>(&other);
+  if (same == nullptr) return;
+  Optimization.CopyFrom(same->Optimization);
+  CVListName = same->CVListName;
+  LinkDataValue = same->LinkDataValue;
 }
 
 // ---- failure actions ---------------------------------------------------------------------------------
@@ -186,7 +190,7 @@ std::string CJctControlValve::BuildJctTypeData(bool customJctDataOnly) const {
   add(JctRecordText::Flag(UseDefaultFailureAction));
   addInt(FailureActionInlet);
   addInt(FailureActionOutlet);
-  if (!customJctDataOnly) t += Transient.BuildBlock();
+  if (!customJctDataOnly) t += BuildTransientBlock(TransientSpecialCondition);
   add(Number(FullOpenXt));
   add(Number(FD));
   add(Number(FL));
@@ -267,7 +271,11 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   }
   ApplyDefaultFailureActions();
   if (ClosedType >= -1) ConvertClosedType();
-  if (dataVersion >= 2 && !customJctDataOnly) Transient.ParseBlock(line, position, separatorCode, errFlag);
+  if (dataVersion >= 2 && !customJctDataOnly) {
+      int blockStatus = 0;
+      ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
+      if (blockStatus == 2) errFlag = 1;
+    }
   readSingle(FullOpenXt);
   readSingle(FD);
   readSingle(FL);
@@ -379,7 +387,8 @@ void CJctControlValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*
   ClearAllOpenPctData(false);
   if (other->openPct_) openPct_->CopyMeFrom(*other->openPct_);
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  TransientSpecialCondition = other->TransientSpecialCondition;
+  CopyTransientFrom(*other);
 }
 
 std::int32_t CJctControlValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode,
@@ -439,7 +448,7 @@ bool CJctControlValve::JctPropertiesOK(CJctCommon& /*parent*/, bool /*allowExten
   };
   item("Control Setting", CommonStrings::IsTextSpecified(ControlUnits));
   if (LossType == 0) item("Loss Value", FullOpenLoss != 0.0f);
-  Transient.AddEventCheckLines(item);
+  AddEventValueCheckLines(*this, item);
   return all;
 }
 
@@ -457,15 +466,21 @@ bool CJctControlValve::SteadyTransientConsistent(CJctCommon& parent, std::string
     return false;
   }
   const std::int16_t condition = parent.SpecialCondition();
-  CRawDataSet* table = Transient.TransientData(0);
+  CRawDataSet* table = CJctTransientData::TransientData(0);
   if (condition == 1 || condition == 2 || !CommonStrings::IsTextSpecified(ControlUnits) || table == nullptr ||
-      table->NumDataPoints() == 0 || Transient.TransientSpecialCondition != 0) {
+      table->NumDataPoints() == 0 || TransientSpecialCondition != 0) {
     return true;
   }
-  const bool percent = Transient.PctDependentValues == 1;
+  const bool percent = PctDependentValues == 1;
   const float s = percent ? 100.0f : ControlValue;
   const std::string w = ValveType == 2 ? "flow rate" : (ValveType == 3 ? "pressure/head drop" : "pressure/head");
-  const float v = Transient.StartValue();
+  float t0 = 0.0f;
+  if (AbsoluteTime == 0) {
+    const std::string& timeUnit = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
+    t0 = JunctionModel::Host().TransientStartTimeSeconds() *
+         Units::GetUnitConversionFactor(Units::kTime, "seconds", timeUnit.empty() ? std::string("None") : timeUnit);
+  }
+  const float v = table->GetInterpolatedValue(t0, 1, true);
   auto F = [](float x) { return CommonStrings::FormatNumberForDisplay(x, false); };
   if (!CommonNumbers::AreValuesClose(s, v, 0.999)) {
     errorMessage = "Inconsistent input.\r\n\r\n";
@@ -476,7 +491,14 @@ bool CJctControlValve::SteadyTransientConsistent(CJctCommon& parent, std::string
     }
     return false;
   }
-  return Transient.CheckRepeat(errorMessage, 0.99999, true) >= 0;
+  // Only the first table is tested for closing on itself.
+  if (!RepeatTransient(0)) return true;
+  const float first = table->YValue(1, 1);
+  const float last = table->YValue(table->NumDataPoints(), 1);
+  if (CommonNumbers::AreValuesClose(first, last, 0.99999)) return true;
+  errorMessage = "The first transient is specified to repeat, but the first and last data points are different."
+                 "\r\n\r\nThe first data point is " + F(first) + ".\r\nThe last data point is " + F(last) + ".";
+  return false;
 }
 
 std::string CJctControlValve::GetTransientTextData() const {
@@ -487,7 +509,9 @@ std::string CJctControlValve::GetTransientTextData() const {
     case 2: heading = "Flow"; break;
     default: heading = "Pressure Drop"; break;
   }
-  return Transient.GetTransientTextData(ParentJct(), heading, true);
+  const CJctCommon* jct = ParentJct();
+  return jct != nullptr ? CJctTransientData::GetTransientTextData(*jct, TransientSpecialCondition, heading, true)
+                        : std::string();
 }
 
 // ---- solver values ---------------------------------------------------------------------------------------
@@ -528,10 +552,9 @@ void CJctControlValve::SetupInitialSolverData(std::int32_t solverType) {
     PressureControlSolver = PressureControlSteady;
   }
   if (solverType == 0) {
-    TransientExists = Transient.FirstTableVaries();
-    Transient.TransientExists = TransientExists;
-    const CRawDataSet* table = Transient.TransientData(0);
-    if (Transient.TransientSpecialCondition > 0 || table == nullptr || table->NumDataPoints() == 0) {
+    StartTransientRun(TransientSpecialCondition);
+    const CRawDataSet* table = CJctTransientData::TransientData(0);
+    if (TransientSpecialCondition > 0 || table == nullptr || table->NumDataPoints() == 0) {
       if (jct != nullptr && jct->ModelStatus == 1) TransientState = 9;
       else if (jct != nullptr && jct->ModelStatus == 2) TransientState = 8;
     }

@@ -12,9 +12,9 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctDefinedItems.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctControlValve : public CJctType {
+class CJctControlValve : public CJctType, public CJctTransientData {
  public:
   CJctControlValve();
   ~CJctControlValve() override;
@@ -63,8 +63,7 @@ class CJctControlValve : public CJctType {
   float GetAreaFromCV(float localCv) const;
 
   // ---- time tables, optimization ----------------------------------------------------------------
-  JctTransientFamily Transient{TransientSpecialCondition};
-  CRawDataSet* TransientData(std::int16_t index) override { return Transient.TransientData(index); }
+  CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
   JctConstraintList Optimization;
@@ -74,16 +73,16 @@ class CJctControlValve : public CJctType {
   void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
   std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
   double LinkData() const override { return LinkDataValue; }
-  void CopyOptimizationData(const CJctControlValve& other);
+  void CopyOptimizationData(const CJctType& other) override;
+  std::string ConstraintName(std::int16_t i) const override { return Optimization.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Optimization.AddConstraint(name); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float PressureControlSteady = 0.0f;  // psia (PDCV psid)
   float FlowControlSteady = 0.0f;      // lbm/s
   float PressureControlSolver = 0.0f;
   float FlowControlSolver = 0.0f;
-  bool TransientExists = false;
   std::int16_t TransientState = 0;
-  std::int16_t StartIndex = 0;
   std::int16_t SolverFailureState = 0;
   std::int16_t FailureActionInletSolver = 0;
   std::int16_t FailureActionOutletSolver = 0;

@@ -295,6 +295,12 @@ void CJctLossValve::CopyLossMembersFrom(const CJctLossValve& other) {
   Optimization.CopyFrom(other.Optimization);
 }
 
+void CJctLossValve::CopyOptimizationData(const CJctType& other) {
+  if (const auto* same = dynamic_cast<const CJctLossValve*>(&other); same != nullptr && same->TypeCode() == TypeCode()) {
+    Optimization.CopyFrom(same->Optimization);
+  }
+}
+
 std::int32_t CJctLossValve::ChangeLossValue(std::int16_t changeCode, float value) {
   if (LossType != 0 && LossType != 1) return 3;
   float result = lossValueUser_;

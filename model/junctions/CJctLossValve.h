@@ -87,6 +87,10 @@ class CJctLossValve : public CJctType {
   std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
   void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
   std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
+  std::string ConstraintName(std::int16_t i) const override { return Optimization.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Optimization.AddConstraint(name); }
+  // Level and names of another object of the same class (nothing from another class).
+  void CopyOptimizationData(const CJctType& other) override;
 
   // ---- checks ----------------------------------------------------------------------------------
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,

@@ -69,7 +69,6 @@ class CJctReliefValve : public CJctLossValve {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t item) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
-  void CopyOptimizationData(const CJctReliefValve& other) { Optimization.CopyFrom(other.Optimization); }
 
  protected:
   bool UsesCurveData() const override { return LossType == 2 || LossType == 3 || LossType == 5; }

@@ -56,8 +56,8 @@ TEST_F(ControlValveTest, NewValveAndItsRecordRoundTrip) {
   a.LinkDataValue = -1;
   a.Optimization.AddConstraint("Max");
   a.AlwaysControl = false;
-  a.Transient.AddTransientData(0, 0.0f, 12.5f);
-  a.Transient.AddTransientData(0, 3.0f, 10.0f);
+  a.AddTransientData(0, 0.0f, 12.5f);
+  a.AddTransientData(0, 3.0f, 10.0f);
   a.SetID(4.0f);
   a.SetIDUnits("inches");
   const std::string text = a.BuildJctTypeData(false);
@@ -144,14 +144,14 @@ TEST_F(ControlValveTest, ComponentFieldsAndCopying) {
   a.ValveType = 3;
   a.FailureActionInlet = 1;
   a.CVListName = "L";
-  a.Transient.AbsoluteTime = 1;
+  a.AbsoluteTime = 1;
   CJctCommon& to = AddTyped(9, 2);
   CJctControlValve& b = Type<CJctControlValve>(to);
   b.CopyJctTypeFrom(from, 0);
   EXPECT_EQ(b.ValveType, 3);
   EXPECT_EQ(b.FailureActionInlet, 1);
   EXPECT_EQ(b.CVListName, "L");
-  EXPECT_EQ(b.Transient.AbsoluteTime, 1);
+  EXPECT_EQ(b.AbsoluteTime, 1);
   CJctCommon& other = AddTyped(8, 3);
   b.CopyJctTypeFrom(other, 0);
   EXPECT_EQ(b.ValveType, 3);
@@ -200,8 +200,8 @@ TEST_F(ControlValveTest, Checks) {
   CJctControlValve& cv = Type<CJctControlValve>(second);
   cv.LossType = 0;
   cv.ControlUnits = "psia";
-  cv.Transient.AbsoluteTime = 1;
-  cv.Transient.EventParameter[0] = 1;
+  cv.AbsoluteTime = 1;
+  cv.EventParameter[0] = 1;
   EXPECT_FALSE(cv.JctPropertiesOK(second, false));
   EXPECT_EQ(Lines(cv), "Control Setting = Defined;Loss Value = Undefined;Event Value = Undefined;");
 }
@@ -285,21 +285,21 @@ TEST_F(ControlValveTest, SteadyAndTransientStart) {
   valve.AlwaysControl = false;
   valve.ControlValue = 50.0f;
   valve.ControlUnits = "psia";
-  valve.Transient.AddTransientData(0, 0.0f, 40.0f);
-  valve.Transient.AddTransientData(0, 5.0f, 50.0f);
+  valve.AddTransientData(0, 0.0f, 40.0f);
+  valve.AddTransientData(0, 5.0f, 50.0f);
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nSteady-state pressure/head is ", 0), 0u) << message;
   valve.ControlValue = 40.0f;
-  valve.Transient.SetRepeatTransient(0, true);
+  valve.SetRepeatTransient(0, -1);
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
-  valve.Transient.SetRepeatTransient(0, false);
+  valve.SetRepeatTransient(0, 0);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
   jct.SetSpecialCondition(2);
   valve.ControlValue = 1.0f;
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
   jct.SetSpecialCondition(0);
   valve.ValveType = 2;
-  valve.Transient.PctDependentValues = 1;
+  valve.PctDependentValues = 1;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nInitial transient flow rate percentage should be 100%, but is "
                           "specified as ",

@@ -224,12 +224,12 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   a.Optimization.AddConstraint("Set, one");
   a.Optimization.AddConstraint("Two");
   a.JctCostDBDesc = "Costs, 2026";
-  a.Transient.AbsoluteTime = 2;
-  a.Transient.EventParameter[1] = 3;
-  a.Transient.EventValueUnits[1] = "lbm/sec";
-  a.Transient.SetRepeatTransient(0, true);
-  a.Transient.AddTransientData(0, 0.0f, 12.5f);
-  a.Transient.AddTransientData(0, 10.0f, 3.0f);
+  a.AbsoluteTime = 2;
+  a.EventParameter[1] = 3;
+  a.EventValueUnits[1] = "lbm/sec";
+  a.SetRepeatTransient(0, -1);
+  a.AddTransientData(0, 0.0f, 12.5f);
+  a.AddTransientData(0, 10.0f, 3.0f);
   a.CvType = 1;
   a.PctOpen = 40.0f;
   a.AddOpenPct(40.0f, 12.0f, 0.5f);
@@ -260,7 +260,7 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   EXPECT_EQ(c.PctOpen, 40.0f);
   EXPECT_EQ(c.IDUnits(), "inches");
   EXPECT_EQ(c.Optimization.NumConstraints(), 0);
-  EXPECT_EQ(c.Transient.TransientData(0)->NumDataPoints(), 0);
+  EXPECT_EQ(c.TransientData(0)->NumDataPoints(), 0);
 }
 
 TEST_F(ValveTest, OlderRecordLayouts) {
@@ -331,7 +331,7 @@ TEST_F(ValveTest, CopyingTakesTheOtherValveOrOnlyItsCurve) {
   a.SetLossValueUser(6.0f);
   a.PctOpen = 30.0f;
   a.Optimization.AddConstraint("Limit");
-  a.Transient.AddTransientData(0, 0.0f, 1.0f);
+  a.AddTransientData(0, 0.0f, 1.0f);
   a.JctCostDBDesc = "Own";
 
   CJctCommon& to = AddTyped(8, 2, {1, -2});
@@ -350,7 +350,7 @@ TEST_F(ValveTest, CopyingTakesTheOtherValveOrOnlyItsCurve) {
   EXPECT_EQ(b.SolverLossValue(), 6.0f);
   EXPECT_EQ(b.PctOpen, 30.0f);
   EXPECT_EQ(b.Optimization.ConstraintName(1), "Limit");
-  EXPECT_EQ(b.Transient.TransientData(0)->NumDataPoints(), 1);
+  EXPECT_EQ(b.TransientData(0)->NumDataPoints(), 1);
   EXPECT_EQ(b.JctCostDBDesc, "NA");
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.3f);  // from its own first pipe
 
@@ -399,8 +399,8 @@ TEST_F(ValveTest, ScenarioMergeKeepsTheChildsChanges) {
   child.Optimization.AddConstraint("A");
   child.SetLossValueUser(40.0f);
   child.AddLossMultiplier(3.0f, 1.2f, 2.0f);
-  child.Transient.AddTransientData(0, 0.0f, 40.0f);
-  child.Transient.AddTransientData(0, 5.0f, 20.0f);
+  child.AddTransientData(0, 0.0f, 40.0f);
+  child.AddTransientData(0, 5.0f, 20.0f);
   const std::string parentLine = parent.BuildJctTypeData(false);
   const std::string childLine = child.BuildJctTypeData(false);
 
@@ -483,8 +483,8 @@ TEST_F(ValveTest, PropertyChecksReportEachMissingInput) {
   valve.SetLossValueUser(5.0f);
   valve.CvType = 1;  // the Cv from the table at PctOpen 0
   valve.SetBaseAreaType(2);
-  valve.Transient.AbsoluteTime = 2;
-  valve.Transient.EventParameter = {3, 11};
+  valve.AbsoluteTime = 2;
+  valve.EventParameter = {3, 11};
   EXPECT_FALSE(valve.JctPropertiesOK(jct, false));
   EXPECT_EQ(Lines(valve),
             "Back Pressure = Undefined;Back Temperature = Undefined;Loss Value = Undefined;Base Area = Undefined;"
@@ -495,8 +495,8 @@ TEST_F(ValveTest, PropertyChecksReportEachMissingInput) {
   handbook.LossType = 1;
   handbook.ValveSource = 0;
   handbook.SetLossValueUser(-1.0f);
-  handbook.Transient.AbsoluteTime = 1;
-  handbook.Transient.EventParameter[0] = 8;  // a state: no value line
+  handbook.AbsoluteTime = 1;
+  handbook.EventParameter[0] = 8;  // a state: no value line
   EXPECT_TRUE(handbook.JctPropertiesOK(second, true));
   EXPECT_EQ(Lines(handbook), "Loss Value = Undefined;");
 
@@ -543,9 +543,9 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
     CJctValve& valve = Type<CJctValve>(jct);
     valve.LossType = c.lossType;
     valve.SetLossValueUser(c.steady);
-    valve.Transient.PctDependentValues = c.percent;
-    valve.Transient.AddTransientData(0, 0.0f, c.first);
-    valve.Transient.AddTransientData(0, 10.0f, 7.0f);
+    valve.PctDependentValues = c.percent;
+    valve.AddTransientData(0, 0.0f, c.first);
+    valve.AddTransientData(0, 10.0f, 7.0f);
     jct.SetSpecialCondition(c.closed ? 1 : 0);
     std::string message = "untouched";
     EXPECT_EQ(valve.SteadyTransientConsistent(jct, message), c.consistent) << number;
@@ -555,21 +555,21 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
   CJctCommon& jct = AddTyped(8, 50, {1, -2});
   CJctValve& valve = Type<CJctValve>(jct);
   valve.SetLossValueUser(10.0f);
-  valve.Transient.AddTransientData(0, 0.0f, 10.0f);
-  valve.Transient.AddTransientData(0, 10.0f, 12.0f);
-  valve.Transient.SetRepeatTransient(0, true);
+  valve.AddTransientData(0, 0.0f, 10.0f);
+  valve.AddTransientData(0, 10.0f, 12.0f);
+  valve.SetRepeatTransient(0, -1);
   std::string message;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("The first transient is specified to repeat", 0), 0u);
   // With both repeat flags only the first table is tested; the second alone on dual events.
-  valve.Transient.AddTransientData(0, 20.0f, 10.0f);
-  valve.Transient.SetRepeatTransient(1, true);
-  valve.Transient.AddTransientData(1, 0.0f, 1.0f);
-  valve.Transient.AddTransientData(1, 5.0f, 2.0f);
+  valve.AddTransientData(0, 20.0f, 10.0f);
+  valve.SetRepeatTransient(1, -1);
+  valve.AddTransientData(1, 0.0f, 1.0f);
+  valve.AddTransientData(1, 5.0f, 2.0f);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message)) << message;
-  valve.Transient.SetRepeatTransient(0, false);
+  valve.SetRepeatTransient(0, 0);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
-  valve.Transient.AbsoluteTime = 2;
+  valve.AbsoluteTime = 2;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "The second transient is specified to repeat, but the first and last data points are different."
                      "\r\n\r\nThe first data point is " + CommonStrings::FormatNumberForDisplay(1.0f, false) +
@@ -655,23 +655,23 @@ TEST_F(ValveTest, TransientListing) {
   jct.SetName("Inlet");
   CJctValve& valve = Type<CJctValve>(jct);
   EXPECT_EQ(valve.GetTransientTextData(), "");
-  valve.Transient.AddTransientData(0, 0.0f, 5.0f);
-  valve.Transient.AddTransientData(0, 10.0f, 5.0f);
-  valve.Transient.AddTransientData(1, 0.0f, 1.0f);
-  valve.Transient.AddTransientData(1, 2.0f, 3.0f);
-  valve.Transient.AbsoluteTime = 1;  // single event: the second table is not listed
+  valve.AddTransientData(0, 0.0f, 5.0f);
+  valve.AddTransientData(0, 10.0f, 5.0f);
+  valve.AddTransientData(1, 0.0f, 1.0f);
+  valve.AddTransientData(1, 2.0f, 3.0f);
+  valve.AbsoluteTime = 1;  // single event: the second table is not listed
   EXPECT_EQ(valve.GetTransientTextData(), "J12 (Inlet) Transient Data:\r\n\tSingle Event Transient Data");
-  valve.Transient.AbsoluteTime = 3;
-  valve.Transient.PctDependentValues = 1;
-  valve.Transient.EventParameter[1] = 17;
-  valve.Transient.EventOperator[1] = 4;
-  valve.Transient.EventValue[1] = 2.5f;
-  valve.Transient.EventValueUnits[1] = "feet";
-  valve.Transient.EventFirstObject[1] = 3;
-  valve.Transient.EventFirstLocation[1] = 1;
-  valve.Transient.EventSecondObject[1] = 4;
-  valve.Transient.EventSecondLocation[1] = 2;
-  valve.Transient.SetRepeatTransient(1, true);
+  valve.AbsoluteTime = 3;
+  valve.PctDependentValues = 1;
+  valve.EventParameter[1] = 17;
+  valve.EventOperator[1] = 4;
+  valve.EventValue[1] = 2.5f;
+  valve.EventValueUnits[1] = "feet";
+  valve.EventFirstObject[1] = 3;
+  valve.EventFirstLocation[1] = 1;
+  valve.EventSecondObject[1] = 4;
+  valve.EventSecondLocation[1] = 2;
+  valve.SetRepeatTransient(1, -1);
   const std::string t = "\r\n\t";
   EXPECT_EQ(valve.GetTransientTextData(),
             "J12 (Inlet) Transient Data:" + t + "Dependent values are a percent of steady-state values" + t +
