@@ -57,6 +57,7 @@ class CJctCheckValve : public CJctLossValve {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
 
  protected:
+  bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 8; }
   std::int16_t BaseAreaPipeSelector(std::int32_t baseType) const override { return baseType >= 4 ? 3 : 1; }
 
  private:

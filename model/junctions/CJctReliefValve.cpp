@@ -292,6 +292,30 @@ std::int32_t CJctReliefValve::ChangeJctSpecificParams(std::int16_t parameterID, 
   }
 }
 
+bool CJctReliefValve::GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey,
+                                         JctLossData& data) const {
+  if (LossType != 5) return CJctLossValve::GetLossDataForCopy(targetType, rawDataKey, data);
+  FillLossData(data);
+  data.lossType = 0;
+  data.pressureType = 0;
+  data.pressureUnits = "None";
+  data.flowType = 0;
+  data.flowUnits = "None";
+  data.curveFitType = 0;
+  data.curveFitConsts.clear();
+  data.lossValueUser = -1.0f;
+  if (CommonStrings::IsTextSpecified(rawDataKey)) {
+    CRawDataManager& manager = COMPDATA::RawDataManager();
+    const std::int16_t index = manager.GetDataSetIndex(rawDataKey);
+    const CRawDataSet* set = index > 0 ? manager.RawDataSet(index) : nullptr;
+    if (set != nullptr && set->NumDataPoints() > 0) {
+      const float last = set->YValue(set->NumDataPoints(), 1);
+      if (last >= 0.0f) data.lossValueUser = last;
+    }
+  }
+  return true;
+}
+
 // ---- checks ---------------------------------------------------------------------------------------------
 
 bool CJctReliefValve::JctConnectionsOK(CJctCommon& parent) {

@@ -97,6 +97,7 @@ class CJctValve : public CJctLossValve, public CJctTransientData {
   void TransferNonCustomJctType(const CJctType& /*component*/) {}
 
  protected:
+  bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 21 || targetType == 10; }
   std::int16_t BaseAreaPipeSelector(std::int32_t /*baseType*/) const override { return 3; }
 
  private:

@@ -424,4 +424,46 @@ TEST_F(PressureValveTest, CurveReferencesOfAVariableCvValve) {
   EXPECT_EQ(jct.RawDataFileName, "None");
 }
 
+TEST_F(PressureValveTest, LossDataCarriedOverOnAChangeOfType) {
+  CJctValve valve;
+  Fresh(valve);
+  JctLossData data;
+  EXPECT_FALSE(valve.GetLossDataForCopy(12, "None", data));  // a Cv valve gives nothing to others
+  ASSERT_TRUE(valve.GetLossDataForCopy(10, "None", data));
+  valve.LossType = 1;
+  valve.SetLossValueUser(2.5f);
+  valve.AddLossMultiplier(1.0f, 1.2f, 3.0f);
+  ASSERT_TRUE(valve.GetLossDataForCopy(12, "None", data));
+  CJctCheckValve check;
+  Fresh(check);
+  check.SetLossDataFromCopy(data, "None", 4);
+  EXPECT_EQ(check.LossType, 1);
+  EXPECT_EQ(check.LossValueUser(), 2.5f);
+  EXPECT_EQ(check.LossMultipliers()->NumDataPoints(), 1);
+
+  // A variable-Cv relief valve gives a constant Cv: the last Cv of its curve.
+  COMPDATA::RawDataManager().CreateRawDataSet("RDS1");
+  COMPDATA::RawDataManager().RawDataSet(1)->AddXYData(0.0f, 0.0f, 1, 0);
+  COMPDATA::RawDataManager().RawDataSet(1)->AddXYData(20.0f, 7.5f, 1, 0);
+  CJctReliefValve relief;
+  Fresh(relief);
+  relief.LossType = 5;
+  relief.PressureType = 1;
+  ASSERT_TRUE(relief.GetLossDataForCopy(8, "RDS1", data));
+  EXPECT_EQ(data.lossType, 0);
+  EXPECT_EQ(data.pressureUnits, "None");
+  EXPECT_EQ(data.lossValueUser, 7.5f);
+  ASSERT_TRUE(relief.GetLossDataForCopy(8, "None", data));
+  EXPECT_EQ(data.lossValueUser, -1.0f);
+
+  float area = 0.0f;
+  std::string units;
+  relief.RestrictedArea = 3.0f;
+  relief.RestrictedAreaUnits = "inches2";
+  ASSERT_TRUE(relief.GetRestrictedAreaForCopy(area, units));
+  check.SetRestrictedAreaFromCopy(area, units);
+  EXPECT_EQ(check.RestrictedArea, 3.0f);
+  EXPECT_EQ(check.RestrictedAreaUnits, "inches2");
+}
+
 }  // namespace
