@@ -183,6 +183,11 @@ TEST_F(ValveTest, HandbookValveTakesItsKFromTheLibrary) {
   valve.UpdateLossFactor(3);
   EXPECT_EQ(valve.LossValueUser(), 2.0f);
   EXPECT_NEAR(valve.SolverLossValue(), 0.8f, 1e-6);
+  // Storing the same base area again recomputes nothing; another one recomputes the user K.
+  valve.SetBaseAreaSqFt(valve.BaseAreaSqFt());
+  EXPECT_EQ(valve.LossValueUser(), 2.0f);
+  valve.SetBaseAreaSqFt(0.25f);
+  EXPECT_NEAR(valve.LossValueUser(), 0.8f, 1e-6);
 }
 
 TEST_F(ValveTest, DefaultRecordInFullAndComponentForm) {
