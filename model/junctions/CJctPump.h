@@ -282,6 +282,11 @@ class CJctPump : public CJctType, public CJctTransientData {
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
+  std::string GetTransientTextData(const CJctCommon& parent) const override;
+  // The value column heading of the time tables with its units in parentheses.
+  std::string TransientValueHeading() const;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
