@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
@@ -17,6 +18,7 @@
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/ValveOpenPct.h"
+#include "optimization/CvrkManager.h"
 #include "solver/SOLVMOD.h"
 
 namespace {
@@ -563,9 +565,37 @@ void CJctControlValve::SetupInitialSolverData(std::int32_t solverType) {
   valveFailed_ = false;
   ValveAddedPressure = false;
   valveFailureTime_ = 0.0f;
+  SetGoalSeekBounds();
   SolverFailureState = 0;
   FailureActionInletSolver = FailureActionInlet;
   FailureActionOutletSolver = FailureActionOutlet;
+}
+
+void CJctControlValve::SetGoalSeekBounds() {
+  const CJctCommon* jct = ParentJct();
+  if (ParentJctIndex <= 0 || jct == nullptr || !jct->IsVRKVariableTypeUsed(0)) return;
+  CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(jct->Number(), 0));
+  if (variable == nullptr) return;
+  const float na = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  if (ControlType == 0 && CommonStrings::IsTextSpecified(ControlUnits)) {
+    const double rhoJ = jct->FluidDensity();
+    auto solverBound = [&](float user) -> float {
+      const double b = user < na ? 0.0 : user;
+      if (ValveType == 0 || ValveType == 1) {
+        const std::int16_t k = ControlledSlot();
+        return static_cast<float>((b * BaseFactor() - jct->JctElevation(k)) *
+                                      JunctionModel::Host().PipeHToP(jct->PipeIndex(k)) +
+                                  COMPDATA::SysProps.AtmPressurePsia);
+      }
+      if (ValveType == 2) return static_cast<float>(b * BaseFactor() * rhoJ);
+      return static_cast<float>(b * BaseFactor() * rhoJ * kInchPerFoot2);
+    };
+    variable->BoundLowerSolver = solverBound(variable->BoundLower);
+    variable->BoundUpperSolver = solverBound(variable->BoundUpper);
+  }
+  // A bound the user has not set (the undefined value or below) has no solver bound.
+  if (!COMMON::IsValuePresent(variable->BoundLower)) variable->BoundLowerSolver = na;
+  if (!COMMON::IsValuePresent(variable->BoundUpper)) variable->BoundUpperSolver = na;
 }
 
 void CJctControlValve::ReviewValveCondition(float currentTime) {

@@ -133,6 +133,8 @@ class CJctControlValve : public CJctType, public CJctTransientData {
  private:
   // Factor of the set point's unit to the base unit of its quantity (feet, ft3/s, lbm/s).
   float BaseFactor() const;
+  // The solver-side bounds of the set point's goal-seek variable, when it has one.
+  void SetGoalSeekBounds();
   // The controlled pipe slot of a PRV (2) or PSV (1).
   std::int16_t ControlledSlot() const { return ValveType == 0 ? 2 : 1; }
 

@@ -15,6 +15,7 @@
 #include "model/junctions/JctEventChecks.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
+#include "optimization/CvrkManager.h"
 #include "solver/SOLVMOD.h"
 
 CJctThreeWayValve::CJctThreeWayValve() : openPct_(NewValveDataSet(4)) {
@@ -422,6 +423,17 @@ void CJctThreeWayValve::SetupInitialSolverData(std::int32_t solverType) {
   if (solverType == 0) {
     StartTransientRun(TransientSpecialCondition);
     StartIndex = 0;
+  }
+  // A goal-seek variable of the opening works in fractions: its solver bounds become percent.
+  if (ParentJctIndex > 0 && jct != nullptr && JunctionModel::Host().GoalSeekAvailable() &&
+      jct->IsVRKVariableTypeUsed(0)) {
+    CvrkVariable* variable =
+        GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(jct->Number(), 0));
+    const float undefined = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing));
+    if (variable != nullptr) {
+      if (variable->BoundLower > undefined) variable->BoundLowerSolver *= 100.0f;
+      if (variable->BoundUpper > undefined) variable->BoundUpperSolver *= 100.0f;
+    }
   }
 }
 

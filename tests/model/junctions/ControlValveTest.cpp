@@ -327,3 +327,27 @@ TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {
 }
 
 }  // namespace
+
+#include "optimization/CvrkManager.h"
+
+namespace {
+
+TEST_F(ControlValveTest, GoalSeekBoundsInSolverQuantities) {
+  CJctCommon& jct = AddTyped(9, 7, {1, -2});
+  jct.SetFluidDensity(62.4f);
+  CJctControlValve& valve = Type<CJctControlValve>(jct);
+  valve.ValveType = 2;
+  valve.ControlType = 0;
+  valve.ControlValue = 1.0f;
+  valve.ControlUnits = "ft3/sec";
+  GLOBAL::VrkManager.Clear();
+  CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.AddVariable(7, 0));
+  variable->BoundLower = 0.5f;
+  valveHost.VrkNumber = 7;
+  valve.SetupInitialSolverData(1);
+  EXPECT_NEAR(variable->BoundLowerSolver, 31.2f, 1e-4);  // 0.5 ft3/s of 62.4 lbm/ft3
+  EXPECT_EQ(variable->BoundUpperSolver, static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable)));
+  GLOBAL::VrkManager.Clear();
+}
+
+}  // namespace

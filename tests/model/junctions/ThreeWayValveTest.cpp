@@ -226,3 +226,27 @@ TEST_F(ThreeWayValveTest, ScenarioMergeAndCopying) {
 }
 
 }  // namespace
+
+#include "optimization/CvrkManager.h"
+
+namespace {
+
+TEST_F(ThreeWayValveTest, GoalSeekBoundsBecomePercent) {
+  CJctCommon& jct = AddTyped(27, 5, {1, -2, -3});
+  CJctThreeWayValve& valve = Type<CJctThreeWayValve>(jct);
+  GLOBAL::VrkManager.Clear();
+  CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.AddVariable(5, 0));
+  variable->BoundLower = 20.0f;
+  variable->BoundLowerSolver = 0.2f;
+  variable->BoundUpperSolver = 0.9f;  // the user's upper bound is not set
+  valveHost.VrkNumber = 5;
+  valve.SetupInitialSolverData(1);
+  EXPECT_EQ(variable->BoundLowerSolver, 0.2f);  // goal seek not available for the model
+  valveHost.GoalSeek = true;
+  valve.SetupInitialSolverData(1);
+  EXPECT_NEAR(variable->BoundLowerSolver, 20.0f, 1e-5);
+  EXPECT_EQ(variable->BoundUpperSolver, 0.9f);
+  GLOBAL::VrkManager.Clear();
+}
+
+}  // namespace
