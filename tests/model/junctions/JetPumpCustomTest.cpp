@@ -172,7 +172,7 @@ TEST_F(CustomComponentTest, PumpComponentWithItsCurveDataSet) {
 //   NPSHR N_bep (0.6 + 0.4 q^2).
 TEST_F(CustomComponentTest, ExamplePumpsOfTheStandardDatabase) {
   const std::string file =
-      (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "data" / "Rurevuv7.dat").string();
+      (std::filesystem::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "Rurevuv7.dat").string();
   struct Example {
     const char* name;
     double qBep, hBep, eBep, nBep, rpm, dia;
