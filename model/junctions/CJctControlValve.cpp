@@ -61,8 +61,8 @@ void CJctControlValve::InitializeJctType(std::string& name, std::int16_t& maxNum
   openPct_ = NewValveDataSet(2);
   ResetTransientData();
   TransientSpecialCondition = 0;
-  Optimization.OptimizeFlag = 0;
-  Optimization.ClearConstraints();
+  OptimizeLevel = 0;
+  Constraints.ClearConstraints();
   CVListName = "None";
   LinkDataValue = 0;
   JctCostDBDesc = "NA";
@@ -86,7 +86,8 @@ CJctCommon* CJctControlValve::ParentJct() const {
 void CJctControlValve::CopyOptimizationData(const CJctType& other) {
   const auto* same = dynamic_cast<const CJctControlValve*>(&other);
   if (same == nullptr) return;
-  Optimization.CopyFrom(same->Optimization);
+  OptimizeLevel = same->OptimizeLevel;
+  Constraints = same->Constraints;
   CVListName = same->CVListName;
   LinkDataValue = same->LinkDataValue;
 }
@@ -179,12 +180,12 @@ std::string CJctControlValve::BuildJctTypeData(bool customJctDataOnly) const {
   add(Number(FullOpenLoss));
   add(ValveDataSetText(openPct_.get()));
   if (!customJctDataOnly) {
-    addInt(Optimization.OptimizeFlag);
+    addInt(OptimizeLevel);
     add(CommonStrings::EncodeCommas(CVListName, "", true));
     addInt(LinkDataValue);
-    addInt(Optimization.NumConstraints());
-    for (std::int16_t i = 1; i <= Optimization.NumConstraints(); ++i) {
-      add(CommonStrings::EncodeCommas(Optimization.ConstraintName(i), "", true));
+    addInt(Constraints.NumConstraints());
+    for (std::int16_t i = 1; i <= Constraints.NumConstraints(); ++i) {
+      add(CommonStrings::EncodeCommas(Constraints.ConstraintName(i), "", true));
     }
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
   }
@@ -236,12 +237,12 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   ClearAllOpenPctData(false);
   openPct_->ParseDataSetData(line, position, true);
   if (!customJctDataOnly) {
-    readInt(Optimization.OptimizeFlag);
+    readInt(OptimizeLevel);
     std::string listName = CVListName;
     readText(listName);
     CVListName = CommonStrings::DecodeCommas(listName, true);
     readInt(LinkDataValue);
-    Optimization.ParseNames(line, position, separatorCode, errFlag);
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
@@ -400,7 +401,7 @@ std::int32_t CJctControlValve::ChangeJctSpecificParams(std::int16_t parameterID,
     case 4:
       return newInt >= 0 && newInt <= 2 ? 0 : 4;
     case 5:
-      return Optimization.ChangeOptimizeFlag(changeCode, newInt);
+      return JctConstraintList::ChangeOptimizationLevel(OptimizeLevel, changeCode, newInt);
     case 900: {
       float result = ControlValue;
       int error = 0;

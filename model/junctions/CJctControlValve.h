@@ -66,16 +66,17 @@ class CJctControlValve : public CJctType, public CJctTransientData {
   CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
-  JctConstraintList Optimization;
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
   std::string CVListName = "None";
   std::int16_t LinkDataValue = 0;
-  std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
-  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
-  std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
   double LinkData() const override { return LinkDataValue; }
   void CopyOptimizationData(const CJctType& other) override;
-  std::string ConstraintName(std::int16_t i) const override { return Optimization.ConstraintName(i); }
-  void AddConstraint(const std::string& name) override { Optimization.AddConstraint(name); }
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float PressureControlSteady = 0.0f;  // psia (PDCV psid)

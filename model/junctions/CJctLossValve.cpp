@@ -54,8 +54,8 @@ void CJctLossValve::ResetLossMembers() {
   FD = 0.0f;
   FL = 0.0f;
   multipliers_.Reset();
-  Optimization.OptimizeFlag = 0;
-  Optimization.ClearConstraints();
+  OptimizeLevel = 0;
+  Constraints.ClearConstraints();
   JctCostDBDesc = "NA";
   definedItems_.Clear();
 }
@@ -293,12 +293,14 @@ void CJctLossValve::CopyLossMembersFrom(const CJctLossValve& other) {
   SetBaseAreaValue(other.BaseAreaValue());
   SetBaseAreaUnits(other.BaseAreaUnits());
   CopyLossMultipliersFrom(other);
-  Optimization.CopyFrom(other.Optimization);
+  OptimizeLevel = other.OptimizeLevel;
+  Constraints = other.Constraints;
 }
 
 void CJctLossValve::CopyOptimizationData(const CJctType& other) {
   if (const auto* same = dynamic_cast<const CJctLossValve*>(&other); same != nullptr && same->TypeCode() == TypeCode()) {
-    Optimization.CopyFrom(same->Optimization);
+    OptimizeLevel = same->OptimizeLevel;
+    Constraints = same->Constraints;
   }
 }
 

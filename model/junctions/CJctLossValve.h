@@ -83,12 +83,13 @@ class CJctLossValve : public CJctType {
   bool LoadFlag() const { return loadFlag_; }
 
   // ---- optimization ---------------------------------------------------------------------------
-  JctConstraintList Optimization;
-  std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
-  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
-  std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
-  std::string ConstraintName(std::int16_t i) const override { return Optimization.ConstraintName(i); }
-  void AddConstraint(const std::string& name) override { Optimization.AddConstraint(name); }
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
   // Level and names of another object of the same class (nothing from another class).
   void CopyOptimizationData(const CJctType& other) override;
 

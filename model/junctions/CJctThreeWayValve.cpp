@@ -36,8 +36,8 @@ void CJctThreeWayValve::InitializeJctType(std::string& name, std::int16_t& maxNu
   PctOpen = -1.0f;
   SetCv1(-1.0f);
   SetCv2(-1.0f);
-  Optimization.OptimizeFlag = 0;
-  Optimization.ClearConstraints();
+  OptimizeLevel = 0;
+  Constraints.ClearConstraints();
   JctCostDBDesc = "NA";
   ResetTransientData();
   TransientSpecialCondition = 0;
@@ -179,7 +179,7 @@ std::string CJctThreeWayValve::BuildJctTypeData(bool customJctDataOnly) const {
   t += "," + ValveDataSetText(openPct_.get());
   t += "," + ValveDataSetText(Multipliers.Set());
   if (!customJctDataOnly) {
-    t += Optimization.BuildFields();
+    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
     t += "," + CommonStrings::EncodeCommas(JctCostDBDesc, "", true);
     t += BuildTransientBlock(TransientSpecialCondition);
   }
@@ -205,7 +205,9 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   openPct_->ParseDataSetData(line, position, true);
   Multipliers.ParseFrom(line, position);
   if (!customJctDataOnly) {
-    Optimization.ParseFields(line, position, separatorCode, errFlag);
+    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    if (status == 2) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     READMOD::ReadNextTextField(line, position, separatorCode, cost, status, true);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
@@ -313,7 +315,10 @@ void CJctThreeWayValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /
 // ---- checks --------------------------------------------------------------------------------------------
 
 void CJctThreeWayValve::CopyOptimizationData(const CJctType& other) {
-  if (const auto* same = dynamic_cast<const CJctThreeWayValve*>(&other)) Optimization.CopyFrom(same->Optimization);
+  const auto* same = dynamic_cast<const CJctThreeWayValve*>(&other);
+  if (same == nullptr) return;
+  OptimizeLevel = same->OptimizeLevel;
+  Constraints = same->Constraints;
 }
 
 void CJctThreeWayValve::SetPipeOrder(CJctCommon& parent, std::int16_t pipe1, std::int16_t pipe2,
@@ -378,7 +383,7 @@ std::int32_t CJctThreeWayValve::ChangeJctSpecificParams(std::int16_t parameterID
     case 4:
       return newInt == 0 || newInt == 3 || newInt == 4 ? 0 : 4;
     case 5:
-      return Optimization.ChangeOptimizeFlag(changeCode, newInt);
+      return JctConstraintList::ChangeOptimizationLevel(OptimizeLevel, changeCode, newInt);
     case 2700: {
       float result = PctOpen;
       int error = 0;

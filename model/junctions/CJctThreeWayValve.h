@@ -48,13 +48,14 @@ class CJctThreeWayValve : public CJctType, public CJctTransientData {
   CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
-  JctConstraintList Optimization;
-  std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
-  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
-  std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
   void CopyOptimizationData(const CJctType& other) override;
-  std::string ConstraintName(std::int16_t i) const override { return Optimization.ConstraintName(i); }
-  void AddConstraint(const std::string& name) override { Optimization.AddConstraint(name); }
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float SteadyCV1 = 0.0f, SteadyK1 = 0.0f, SteadyCV2 = 0.0f, SteadyK2 = 0.0f;

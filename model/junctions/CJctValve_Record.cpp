@@ -38,7 +38,7 @@ std::string CJctValve::BuildJctTypeData(bool customJctDataOnly) const {
   addInt(AddLossID);
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += Optimization.BuildFields();
+    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
     t += BuildTransientBlock(TransientSpecialCondition);
   }
@@ -123,7 +123,9 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
   ParseLossMultipliers(line, position);
 
   if (!customJctDataOnly) {
-    Optimization.ParseFields(line, position, separatorCode, errFlag);
+    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    if (status == 2) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);

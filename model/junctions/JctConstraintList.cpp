@@ -1,5 +1,6 @@
 #include "model/junctions/JctConstraintList.h"
 
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
 
@@ -10,12 +11,12 @@ void JctConstraintList::AddConstraint(const std::string& name) {
 
 void JctConstraintList::DeleteConstraint(std::int16_t index) {
   if (index < 1 || index > NumConstraints()) return;
-  names_[static_cast<std::size_t>(index)] = names_.back();
+  names_[static_cast<std::size_t>(index - 1)] = names_.back();
   names_.pop_back();
 }
 
 bool JctConstraintList::RemoveConstraint(const std::string& /*name*/, std::int16_t index) {
-  if (index >= 1 && index <= NumConstraints()) names_.erase(names_.begin() + index);
+  if (index >= 1 && index <= NumConstraints()) names_.erase(names_.begin() + (index - 1));
   return false;
 }
 
@@ -27,67 +28,94 @@ bool JctConstraintList::FindConstraint(const std::string& name, std::int16_t& in
 }
 
 std::int16_t JctConstraintList::GetConstraintIndexForJunction(const std::string& name) const {
-  for (std::int16_t i = 1; i <= NumConstraints(); ++i) {
-    if (names_[static_cast<std::size_t>(i)] == name) return i;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) return static_cast<std::int16_t>(i + 1);
   }
   return 0;
 }
 
 void JctConstraintList::RenameConstraint(std::int16_t index, const std::string& newName) {
-  if (index >= 1 && index <= NumConstraints()) names_[static_cast<std::size_t>(index)] = newName;
+  if (index >= 1 && index <= NumConstraints()) names_[static_cast<std::size_t>(index - 1)] = newName;
 }
 
 std::string JctConstraintList::ConstraintName(std::int16_t index) const {
-  if (index < 1 || index > NumConstraints()) return std::string();
-  return names_[static_cast<std::size_t>(index)];
+  return index >= 1 && index <= NumConstraints() ? names_[static_cast<std::size_t>(index - 1)] : std::string();
 }
 
-void JctConstraintList::CopyFrom(const JctConstraintList& other) {
-  ClearConstraints();
-  OptimizeFlag = other.OptimizeFlag;
-  for (std::int16_t i = 1; i <= other.NumConstraints(); ++i) AddConstraint(other.ConstraintName(i));
-}
-
-std::string JctConstraintList::BuildFields() const {
-  std::string t = "," + std::to_string(OptimizeFlag) + "," + std::to_string(NumConstraints());
-  for (std::int16_t i = 1; i <= NumConstraints(); ++i) t += "," + CommonStrings::EncodeCommas(ConstraintName(i), "", true);
+std::string JctConstraintList::BuildNames() const {
+  std::string t = "," + std::to_string(NumConstraints());
+  for (const std::string& name : names_) t += "," + CommonStrings::EncodeCommas(name, "", true);
   return t;
 }
 
-void JctConstraintList::ParseFields(const std::string& line, std::int32_t& position, int separatorCode,
-                                    int& errFlag) {
-  int status = 0;
-  READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeFlag, status);
-  if (status == 2) errFlag = 1;
-  ParseNames(line, position, separatorCode, errFlag);
-}
-
-void JctConstraintList::ParseNames(const std::string& line, std::int32_t& position, int separatorCode,
-                                   int& errFlag) {
-  int status = 0;
+bool JctConstraintList::ParseNames(const std::string& line, std::int32_t& position, int separatorCode) {
   std::int16_t count = 0;
+  int status = 0;
   READMOD::ReadNextIntegerField(line, position, separatorCode, count, status);
-  if (status == 2) errFlag = 1;
-  if (status != 0) count = 0;
-  for (std::int32_t i = 1; i <= count; ++i) {
+  if (status != 0) return status != 2;
+  std::int32_t left = 0;
+  if (position <= static_cast<std::int32_t>(line.size())) {
+    left = 1;
+    for (std::size_t i = static_cast<std::size_t>(position) - 1; i < line.size(); ++i) {
+      if (line[i] == ',') ++left;
+    }
+  }
+  if (count < 0 || count > left) return false;
+  for (std::int16_t i = 0; i < count; ++i) {
     std::string name;
     READMOD::ReadNextTextField(line, position, separatorCode, name, status, true);
-    if (status == 1) break;  // the line ended before the names did
     AddConstraint(CommonStrings::DecodeCommas(name, true));
+  }
+  return true;
+}
+
+void JctConstraintList::MergeFrom(const JctConstraintList& source, std::int16_t listAction) {
+  if (&source == this) return;
+  switch (listAction) {
+    case 0:
+      names_.clear();
+      for (const std::string& name : source.names_) AddConstraint(name);
+      break;
+    case 2:
+      for (const std::string& name : source.names_) {
+        std::int16_t index = 0;
+        if (!FindConstraint(name, index)) AddConstraint(name);
+      }
+      break;
+    case 4:
+      for (const std::string& name : source.names_) {
+        std::int16_t index = 0;
+        if (FindConstraint(name, index)) RemoveConstraint(name, index);
+      }
+      break;
+    default:
+      break;
   }
 }
 
-std::int32_t JctConstraintList::ChangeOptimizeFlag(std::int16_t changeCode, std::int16_t newValue) {
-  if (OptimizeFlag == -1) return 4;
-  std::int32_t result = 0;
-  if (changeCode == 11) {
-    result = newValue;
-  } else if (changeCode == 12) {
-    result = static_cast<std::int32_t>(OptimizeFlag) + newValue;
-  } else {
-    return 5;
+std::string JctConstraintList::CountText() const {
+  std::string text = std::to_string(NumConstraints());
+  if (NumConstraints() == 1) text += " (" + names_.front() + ")";
+  return text;
+}
+
+std::string JctConstraintList::OptimizationLevelName(std::int32_t level) {
+  switch (level) {
+    case 2: return "Cost Report Only";
+    case 3: return "Cost in Objective";
+    case 5: return "Optimized";
+    default: return "None";
   }
+}
+
+std::int32_t JctConstraintList::ChangeOptimizationLevel(std::int16_t& level, std::int16_t changeCode,
+                                                        std::int16_t newValue) {
+  if (level == -1) return 4;
+  std::int16_t result = level;
+  int error = 0;
+  CommonNumbers::ApplyGlobalEditChange(changeCode, newValue, result, error);
+  if (error != 0) return 5;
   if (result != 0 && result != 2 && result != 3) return 4;
-  OptimizeFlag = static_cast<std::int16_t>(result);
+  level = result;
   return 0;
 }

@@ -54,7 +54,7 @@ TEST_F(ControlValveTest, NewValveAndItsRecordRoundTrip) {
   a.AddOpenPct(50.0f, 40.0f, 0.2f);
   a.CVListName = "List, A";
   a.LinkDataValue = -1;
-  a.Optimization.AddConstraint("Max");
+  a.Constraints.AddConstraint("Max");
   a.AlwaysControl = false;
   a.AddTransientData(0, 0.0f, 12.5f);
   a.AddTransientData(0, 3.0f, 10.0f);
@@ -314,7 +314,7 @@ TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {
   Fresh(child);
   child.ControlValue = 75.0f;
   child.ControlUnits = "psig";
-  child.Optimization.AddConstraint("C1");
+  child.Constraints.AddConstraint("C1");
   const std::string p = parent.BuildJctTypeData(false);
   const std::string c = child.BuildJctTypeData(false);
   std::int32_t p1 = 2, p2 = 2;

@@ -69,7 +69,7 @@ TEST_F(PressureValveTest, ReliefRecordRoundTrips) {
   a.CrackPressureUnits = "psid";
   a.BackPressure = 14.7f;
   a.BackPressureUnits = "psia";
-  a.Optimization.AddConstraint("C,1");
+  a.Constraints.AddConstraint("C,1");
   a.FD = 0.1f;
   a.SetIDUnits("inches");
   const std::string text = a.BuildJctTypeData(false);
@@ -79,7 +79,7 @@ TEST_F(PressureValveTest, ReliefRecordRoundTrips) {
   Fresh(b);
   Read(b, text, 2);
   EXPECT_EQ(b.BuildJctTypeData(false), text);
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "C,1");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "C,1");
   EXPECT_EQ(FieldCount(a.BuildJctTypeData(true)), FieldCount(text) - 4);  // no level, count, name, cost
 }
 
@@ -197,7 +197,7 @@ TEST_F(PressureValveTest, CopyingBetweenJunctions) {
   a.SetCurveFitConstant(0, 3.0f);
   a.RestrictedArea = 2.0f;
   a.DeltaPressureUnits = "psid";
-  a.Optimization.AddConstraint("Low");
+  a.Constraints.AddConstraint("Low");
 
   CJctCommon& to = AddTyped(10, 2, {1, -2});
   CJctCheckValve& b = Type<CJctCheckValve>(to);
@@ -209,7 +209,7 @@ TEST_F(PressureValveTest, CopyingBetweenJunctions) {
   EXPECT_EQ(b.LossType, 2);
   EXPECT_EQ(b.RestrictedArea, 2.0f);
   EXPECT_EQ(b.DeltaPressureUnits, "psid");
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "Low");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "Low");
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.4f);  // base type 0: the unreduced area
   b.SetBaseAreaType(4);
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.1f);

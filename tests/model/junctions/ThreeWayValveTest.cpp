@@ -33,7 +33,7 @@ TEST_F(ThreeWayValveTest, RecordRoundTripAndTheSpecialCondition) {
   a.SetCv2(25.0f);
   a.AddOpenPct(0.0f, 0.0f, 0.0f, 50.0f, 1.0f);
   a.AddOpenPct(100.0f, 50.0f, 1.0f, 0.0f, 0.0f);
-  a.Optimization.AddConstraint("K");
+  a.Constraints.AddConstraint("K");
   a.AddTransientData(0, 0.0f, 40.0f);
   const std::string text = a.BuildJctTypeData(false);
   const std::string component = a.BuildJctTypeData(true);

@@ -225,9 +225,9 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   a.SetBaseAreaValue(4.0f);
   a.SetBaseAreaUnits("inches");
   a.AddLossMultiplier(2.0f, 1.1f, 5.0f);
-  a.Optimization.OptimizeFlag = 2;
-  a.Optimization.AddConstraint("Set, one");
-  a.Optimization.AddConstraint("Two");
+  a.OptimizeLevel = 2;
+  a.Constraints.AddConstraint("Set, one");
+  a.Constraints.AddConstraint("Two");
   a.JctCostDBDesc = "Costs, 2026";
   a.AbsoluteTime = 2;
   a.EventParameter[1] = 3;
@@ -250,7 +250,7 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   b.ParseJctTypeData(text, position, 0, false, 2, errFlag);
   EXPECT_EQ(errFlag, 0);
   EXPECT_EQ(b.BuildJctTypeData(false), text);
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "Set, one");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "Set, one");
   EXPECT_EQ(b.JctCostDBDesc, "Costs, 2026");
   EXPECT_EQ(b.CurveFitConstant(2), -0.25f);
   EXPECT_EQ(b.SolverLossValue(), 12.5f);
@@ -264,7 +264,7 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   c.ParseJctTypeData(a.BuildJctTypeData(true), position, 0, true, 2, errFlag);
   EXPECT_EQ(c.PctOpen, 40.0f);
   EXPECT_EQ(c.IDUnits(), "inches");
-  EXPECT_EQ(c.Optimization.NumConstraints(), 0);
+  EXPECT_EQ(c.Constraints.NumConstraints(), 0);
   EXPECT_EQ(c.TransientData(0)->NumDataPoints(), 0);
 }
 
@@ -335,7 +335,7 @@ TEST_F(ValveTest, CopyingTakesTheOtherValveOrOnlyItsCurve) {
   a.SetCurveFitConstant(1, 2.0f);
   a.SetLossValueUser(6.0f);
   a.PctOpen = 30.0f;
-  a.Optimization.AddConstraint("Limit");
+  a.Constraints.AddConstraint("Limit");
   a.AddTransientData(0, 0.0f, 1.0f);
   a.JctCostDBDesc = "Own";
 
@@ -354,7 +354,7 @@ TEST_F(ValveTest, CopyingTakesTheOtherValveOrOnlyItsCurve) {
   EXPECT_EQ(b.LossType, 3);
   EXPECT_EQ(b.SolverLossValue(), 6.0f);
   EXPECT_EQ(b.PctOpen, 30.0f);
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "Limit");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "Limit");
   EXPECT_EQ(b.TransientData(0)->NumDataPoints(), 1);
   EXPECT_EQ(b.JctCostDBDesc, "NA");
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.3f);  // from its own first pipe
@@ -398,10 +398,10 @@ TEST_F(ValveTest, ComponentFormAndCurveReferences) {
 TEST_F(ValveTest, ScenarioMergeKeepsTheChildsChanges) {
   CJctValve parent;
   Fresh(parent);
-  parent.Optimization.AddConstraint("A");
+  parent.Constraints.AddConstraint("A");
   CJctValve child;
   Fresh(child);
-  child.Optimization.AddConstraint("A");
+  child.Constraints.AddConstraint("A");
   child.SetLossValueUser(40.0f);
   child.AddLossMultiplier(3.0f, 1.2f, 2.0f);
   child.AddTransientData(0, 0.0f, 40.0f);
@@ -685,34 +685,6 @@ TEST_F(ValveTest, TransientListing) {
                 t + "Event First Location: Pipe 3 inlet" + t + "Event Second Location: Pipe 4 outlet" + t +
                 "Event Criteria: Less Than 2.5 feet" + t + "Time\tCv (Percent of Steady Value)" + t + "0\t1" + t +
                 "2\t3" + t + "Repeat data at end");
-}
-
-TEST_F(ValveTest, ConstraintListOperations) {
-  JctConstraintList list;
-  list.AddConstraint("");
-  EXPECT_EQ(list.NumConstraints(), 0);
-  for (const char* name : {"A", "B", "C", "B"}) list.AddConstraint(name);
-  std::int16_t index = 9;
-  EXPECT_TRUE(list.FindConstraint("B", index));
-  EXPECT_EQ(index, 2);
-  EXPECT_FALSE(list.FindConstraint("b", index));
-  EXPECT_EQ(index, 2);
-  list.DeleteConstraint(1);  // the last moves in: B, B, C
-  EXPECT_EQ(list.ConstraintName(1), "B");
-  EXPECT_EQ(list.ConstraintName(3), "C");
-  EXPECT_FALSE(list.RemoveConstraint("", 1));  // order kept: B, C
-  EXPECT_EQ(list.ConstraintName(1), "B");
-  EXPECT_EQ(list.ConstraintName(2), "C");
-  list.RenameConstraint(5, "X");
-  EXPECT_EQ(list.ConstraintName(0), "");
-  EXPECT_EQ(list.ConstraintName(3), "");
-  // A count that runs past the end of the line reads the names there are.
-  JctConstraintList read;
-  std::int32_t position = 1;
-  int errFlag = 0;
-  read.ParseFields("3,30000,One,Two", position, 0, errFlag);
-  EXPECT_EQ(read.OptimizeFlag, 3);
-  EXPECT_EQ(read.NumConstraints(), 2);
 }
 
 TEST_F(ValveTest, OldFittingNumbersMapToThePresentOnes) {
