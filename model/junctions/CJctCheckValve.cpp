@@ -56,7 +56,7 @@ std::string CJctCheckValve::BuildJctTypeData(bool customJctDataOnly) const {
   addText(BaseAreaUnits());
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += Optimization.BuildFields();
+    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
   }
   add(std::to_string(DeltaPressureType));
@@ -107,7 +107,9 @@ void CJctCheckValve::ParseJctTypeData(const std::string& line, std::int32_t& pos
   SetBaseAreaUnits(baseUnits);
   ParseLossMultipliers(line, position);
   if (!customJctDataOnly) {
-    Optimization.ParseFields(line, position, separatorCode, errFlag);
+    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    if (status == 2) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
@@ -211,7 +213,7 @@ std::int32_t CJctCheckValve::ChangeJctSpecificParams(std::int16_t parameterID, s
     case 4:
       return newInt == 0 || newInt == 2 ? 0 : 4;
     case 5:
-      return Optimization.ChangeOptimizeFlag(changeCode, newInt);
+      return JctConstraintList::ChangeOptimizationLevel(OptimizeLevel, changeCode, newInt);
     case 1000:
       return ChangeLossValue(changeCode, newSingle);
     default:

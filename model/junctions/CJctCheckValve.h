@@ -55,9 +55,9 @@ class CJctCheckValve : public CJctLossValve {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t item) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
-  void CopyOptimizationData(const CJctCheckValve& other) { Optimization.CopyFrom(other.Optimization); }
 
  protected:
+  bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 8; }
   std::int16_t BaseAreaPipeSelector(std::int32_t baseType) const override { return baseType >= 4 ? 3 : 1; }
 
  private:

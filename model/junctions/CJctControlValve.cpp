@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
@@ -13,9 +14,11 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/JctEventChecks.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/ValveOpenPct.h"
+#include "optimization/CvrkManager.h"
 #include "solver/SOLVMOD.h"
 
 namespace {
@@ -56,9 +59,10 @@ void CJctControlValve::InitializeJctType(std::string& name, std::int16_t& maxNum
   id_ = 0.0f;
   idUnits_ = "None";
   openPct_ = NewValveDataSet(2);
-  Transient.Reset();
-  Optimization.OptimizeFlag = 0;
-  Optimization.ClearConstraints();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
+  OptimizeLevel = 0;
+  Constraints.ClearConstraints();
   CVListName = "None";
   LinkDataValue = 0;
   JctCostDBDesc = "NA";
@@ -79,10 +83,13 @@ CJctCommon* CJctControlValve::ParentJct() const {
   return JunctionModel::Host().Jct(ParentJctIndex);
 }
 
-void CJctControlValve::CopyOptimizationData(const CJctControlValve& other) {
-  Optimization.CopyFrom(other.Optimization);
-  CVListName = other.CVListName;
-  LinkDataValue = other.LinkDataValue;
+void CJctControlValve::CopyOptimizationData(const CJctType& other) {
+  const auto* same = dynamic_cast<const CJctControlValve*>(&other);
+  if (same == nullptr) return;
+  OptimizeLevel = same->OptimizeLevel;
+  Constraints = same->Constraints;
+  CVListName = same->CVListName;
+  LinkDataValue = same->LinkDataValue;
 }
 
 // ---- failure actions ---------------------------------------------------------------------------------
@@ -173,12 +180,12 @@ std::string CJctControlValve::BuildJctTypeData(bool customJctDataOnly) const {
   add(Number(FullOpenLoss));
   add(ValveDataSetText(openPct_.get()));
   if (!customJctDataOnly) {
-    addInt(Optimization.OptimizeFlag);
+    addInt(OptimizeLevel);
     add(CommonStrings::EncodeCommas(CVListName, "", true));
     addInt(LinkDataValue);
-    addInt(Optimization.NumConstraints());
-    for (std::int16_t i = 1; i <= Optimization.NumConstraints(); ++i) {
-      add(CommonStrings::EncodeCommas(Optimization.ConstraintName(i), "", true));
+    addInt(Constraints.NumConstraints());
+    for (std::int16_t i = 1; i <= Constraints.NumConstraints(); ++i) {
+      add(CommonStrings::EncodeCommas(Constraints.ConstraintName(i), "", true));
     }
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
   }
@@ -186,7 +193,7 @@ std::string CJctControlValve::BuildJctTypeData(bool customJctDataOnly) const {
   add(JctRecordText::Flag(UseDefaultFailureAction));
   addInt(FailureActionInlet);
   addInt(FailureActionOutlet);
-  if (!customJctDataOnly) t += Transient.BuildBlock();
+  if (!customJctDataOnly) t += BuildTransientBlock(TransientSpecialCondition);
   add(Number(FullOpenXt));
   add(Number(FD));
   add(Number(FL));
@@ -230,12 +237,12 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   ClearAllOpenPctData(false);
   openPct_->ParseDataSetData(line, position, true);
   if (!customJctDataOnly) {
-    readInt(Optimization.OptimizeFlag);
+    readInt(OptimizeLevel);
     std::string listName = CVListName;
     readText(listName);
     CVListName = CommonStrings::DecodeCommas(listName, true);
     readInt(LinkDataValue);
-    Optimization.ParseNames(line, position, separatorCode, errFlag);
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
@@ -267,7 +274,11 @@ void CJctControlValve::ParseJctTypeData(const std::string& line, std::int32_t& p
   }
   ApplyDefaultFailureActions();
   if (ClosedType >= -1) ConvertClosedType();
-  if (dataVersion >= 2 && !customJctDataOnly) Transient.ParseBlock(line, position, separatorCode, errFlag);
+  if (dataVersion >= 2 && !customJctDataOnly) {
+      int blockStatus = 0;
+      ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
+      if (blockStatus == 2) errFlag = 1;
+    }
   readSingle(FullOpenXt);
   readSingle(FD);
   readSingle(FL);
@@ -379,7 +390,8 @@ void CJctControlValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*
   ClearAllOpenPctData(false);
   if (other->openPct_) openPct_->CopyMeFrom(*other->openPct_);
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  TransientSpecialCondition = other->TransientSpecialCondition;
+  CopyTransientFrom(*other);
 }
 
 std::int32_t CJctControlValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode,
@@ -389,7 +401,7 @@ std::int32_t CJctControlValve::ChangeJctSpecificParams(std::int16_t parameterID,
     case 4:
       return newInt >= 0 && newInt <= 2 ? 0 : 4;
     case 5:
-      return Optimization.ChangeOptimizeFlag(changeCode, newInt);
+      return JctConstraintList::ChangeOptimizationLevel(OptimizeLevel, changeCode, newInt);
     case 900: {
       float result = ControlValue;
       int error = 0;
@@ -439,7 +451,7 @@ bool CJctControlValve::JctPropertiesOK(CJctCommon& /*parent*/, bool /*allowExten
   };
   item("Control Setting", CommonStrings::IsTextSpecified(ControlUnits));
   if (LossType == 0) item("Loss Value", FullOpenLoss != 0.0f);
-  Transient.AddEventCheckLines(item);
+  AddEventValueCheckLines(*this, item);
   return all;
 }
 
@@ -457,15 +469,21 @@ bool CJctControlValve::SteadyTransientConsistent(CJctCommon& parent, std::string
     return false;
   }
   const std::int16_t condition = parent.SpecialCondition();
-  CRawDataSet* table = Transient.TransientData(0);
+  CRawDataSet* table = CJctTransientData::TransientData(0);
   if (condition == 1 || condition == 2 || !CommonStrings::IsTextSpecified(ControlUnits) || table == nullptr ||
-      table->NumDataPoints() == 0 || Transient.TransientSpecialCondition != 0) {
+      table->NumDataPoints() == 0 || TransientSpecialCondition != 0) {
     return true;
   }
-  const bool percent = Transient.PctDependentValues == 1;
+  const bool percent = PctDependentValues == 1;
   const float s = percent ? 100.0f : ControlValue;
   const std::string w = ValveType == 2 ? "flow rate" : (ValveType == 3 ? "pressure/head drop" : "pressure/head");
-  const float v = Transient.StartValue();
+  float t0 = 0.0f;
+  if (AbsoluteTime == 0) {
+    const std::string& timeUnit = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
+    t0 = JunctionModel::Host().TransientStartTimeSeconds() *
+         Units::GetUnitConversionFactor(Units::kTime, "seconds", timeUnit.empty() ? std::string("None") : timeUnit);
+  }
+  const float v = table->GetInterpolatedValue(t0, 1, true);
   auto F = [](float x) { return CommonStrings::FormatNumberForDisplay(x, false); };
   if (!CommonNumbers::AreValuesClose(s, v, 0.999)) {
     errorMessage = "Inconsistent input.\r\n\r\n";
@@ -476,7 +494,14 @@ bool CJctControlValve::SteadyTransientConsistent(CJctCommon& parent, std::string
     }
     return false;
   }
-  return Transient.CheckRepeat(errorMessage, 0.99999, true) >= 0;
+  // Only the first table is tested for closing on itself.
+  if (!RepeatTransient(0)) return true;
+  const float first = table->YValue(1, 1);
+  const float last = table->YValue(table->NumDataPoints(), 1);
+  if (CommonNumbers::AreValuesClose(first, last, 0.99999)) return true;
+  errorMessage = "The first transient is specified to repeat, but the first and last data points are different."
+                 "\r\n\r\nThe first data point is " + F(first) + ".\r\nThe last data point is " + F(last) + ".";
+  return false;
 }
 
 std::string CJctControlValve::GetTransientTextData() const {
@@ -487,7 +512,9 @@ std::string CJctControlValve::GetTransientTextData() const {
     case 2: heading = "Flow"; break;
     default: heading = "Pressure Drop"; break;
   }
-  return Transient.GetTransientTextData(ParentJct(), heading, true);
+  const CJctCommon* jct = ParentJct();
+  return jct != nullptr ? CJctTransientData::GetTransientTextData(*jct, TransientSpecialCondition, heading, true)
+                        : std::string();
 }
 
 // ---- solver values ---------------------------------------------------------------------------------------
@@ -528,10 +555,9 @@ void CJctControlValve::SetupInitialSolverData(std::int32_t solverType) {
     PressureControlSolver = PressureControlSteady;
   }
   if (solverType == 0) {
-    TransientExists = Transient.FirstTableVaries();
-    Transient.TransientExists = TransientExists;
-    const CRawDataSet* table = Transient.TransientData(0);
-    if (Transient.TransientSpecialCondition > 0 || table == nullptr || table->NumDataPoints() == 0) {
+    StartTransientRun(TransientSpecialCondition);
+    const CRawDataSet* table = CJctTransientData::TransientData(0);
+    if (TransientSpecialCondition > 0 || table == nullptr || table->NumDataPoints() == 0) {
       if (jct != nullptr && jct->ModelStatus == 1) TransientState = 9;
       else if (jct != nullptr && jct->ModelStatus == 2) TransientState = 8;
     }
@@ -540,9 +566,37 @@ void CJctControlValve::SetupInitialSolverData(std::int32_t solverType) {
   valveFailed_ = false;
   ValveAddedPressure = false;
   valveFailureTime_ = 0.0f;
+  SetGoalSeekBounds();
   SolverFailureState = 0;
   FailureActionInletSolver = FailureActionInlet;
   FailureActionOutletSolver = FailureActionOutlet;
+}
+
+void CJctControlValve::SetGoalSeekBounds() {
+  const CJctCommon* jct = ParentJct();
+  if (ParentJctIndex <= 0 || jct == nullptr || !jct->IsVRKVariableTypeUsed(0)) return;
+  CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(jct->Number(), 0));
+  if (variable == nullptr) return;
+  const float na = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  if (ControlType == 0 && CommonStrings::IsTextSpecified(ControlUnits)) {
+    const double rhoJ = jct->FluidDensity();
+    auto solverBound = [&](float user) -> float {
+      const double b = user < na ? 0.0 : user;
+      if (ValveType == 0 || ValveType == 1) {
+        const std::int16_t k = ControlledSlot();
+        return static_cast<float>((b * BaseFactor() - jct->JctElevation(k)) *
+                                      JunctionModel::Host().PipeHToP(jct->PipeIndex(k)) +
+                                  COMPDATA::SysProps.AtmPressurePsia);
+      }
+      if (ValveType == 2) return static_cast<float>(b * BaseFactor() * rhoJ);
+      return static_cast<float>(b * BaseFactor() * rhoJ * kInchPerFoot2);
+    };
+    variable->BoundLowerSolver = solverBound(variable->BoundLower);
+    variable->BoundUpperSolver = solverBound(variable->BoundUpper);
+  }
+  // A bound the user has not set (the undefined value or below) has no solver bound.
+  if (!COMMON::IsValuePresent(variable->BoundLower)) variable->BoundLowerSolver = na;
+  if (!COMMON::IsValuePresent(variable->BoundUpper)) variable->BoundUpperSolver = na;
 }
 
 void CJctControlValve::ReviewValveCondition(float currentTime) {

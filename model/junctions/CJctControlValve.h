@@ -12,9 +12,9 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctDefinedItems.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctControlValve : public CJctType {
+class CJctControlValve : public CJctType, public CJctTransientData {
  public:
   CJctControlValve();
   ~CJctControlValve() override;
@@ -63,27 +63,27 @@ class CJctControlValve : public CJctType {
   float GetAreaFromCV(float localCv) const;
 
   // ---- time tables, optimization ----------------------------------------------------------------
-  JctTransientFamily Transient{TransientSpecialCondition};
-  CRawDataSet* TransientData(std::int16_t index) override { return Transient.TransientData(index); }
+  CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
-  JctConstraintList Optimization;
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
   std::string CVListName = "None";
   std::int16_t LinkDataValue = 0;
-  std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
-  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
-  std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
   double LinkData() const override { return LinkDataValue; }
-  void CopyOptimizationData(const CJctControlValve& other);
+  void CopyOptimizationData(const CJctType& other) override;
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float PressureControlSteady = 0.0f;  // psia (PDCV psid)
   float FlowControlSteady = 0.0f;      // lbm/s
   float PressureControlSolver = 0.0f;
   float FlowControlSolver = 0.0f;
-  bool TransientExists = false;
   std::int16_t TransientState = 0;
-  std::int16_t StartIndex = 0;
   std::int16_t SolverFailureState = 0;
   std::int16_t FailureActionInletSolver = 0;
   std::int16_t FailureActionOutletSolver = 0;
@@ -134,6 +134,8 @@ class CJctControlValve : public CJctType {
  private:
   // Factor of the set point's unit to the base unit of its quantity (feet, ft3/s, lbm/s).
   float BaseFactor() const;
+  // The solver-side bounds of the set point's goal-seek variable, when it has one.
+  void SetGoalSeekBounds();
   // The controlled pipe slot of a PRV (2) or PSV (1).
   std::int16_t ControlledSlot() const { return ValveType == 0 ? 2 : 1; }
 

@@ -60,6 +60,8 @@ class CJctHost {
   virtual bool IsRelevantConstraintSet(std::int16_t /*jctType*/, const std::string& /*name*/) const {
     return false;
   }
+  // Whether goal seek and control is available for the model (the main window's setting).
+  virtual bool GoalSeekAvailable() const { return false; }
   // True when an applied goal-seek variable refers to the junction number with that parameter
   // type.
   virtual bool IsVrkVariableUsed(std::int16_t /*number*/, std::int16_t /*parameterType*/) const {

@@ -1,5 +1,6 @@
 #include "model/junctions/CJctLossValve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/COMMON.h"
@@ -53,8 +54,8 @@ void CJctLossValve::ResetLossMembers() {
   FD = 0.0f;
   FL = 0.0f;
   multipliers_.Reset();
-  Optimization.OptimizeFlag = 0;
-  Optimization.ClearConstraints();
+  OptimizeLevel = 0;
+  Constraints.ClearConstraints();
   JctCostDBDesc = "NA";
   definedItems_.Clear();
 }
@@ -292,7 +293,15 @@ void CJctLossValve::CopyLossMembersFrom(const CJctLossValve& other) {
   SetBaseAreaValue(other.BaseAreaValue());
   SetBaseAreaUnits(other.BaseAreaUnits());
   CopyLossMultipliersFrom(other);
-  Optimization.CopyFrom(other.Optimization);
+  OptimizeLevel = other.OptimizeLevel;
+  Constraints = other.Constraints;
+}
+
+void CJctLossValve::CopyOptimizationData(const CJctType& other) {
+  if (const auto* same = dynamic_cast<const CJctLossValve*>(&other); same != nullptr && same->TypeCode() == TypeCode()) {
+    OptimizeLevel = same->OptimizeLevel;
+    Constraints = same->Constraints;
+  }
 }
 
 std::int32_t CJctLossValve::ChangeLossValue(std::int16_t changeCode, float value) {
@@ -331,4 +340,69 @@ float CJctLossValve::LossInUserUnits(std::int16_t valueType, std::int16_t parame
   solverValue = solverLossValue_;
   returnUnits = "None";
   return solverLossValue_;
+}
+
+// ---- loss data carried over when a junction changes type -------------------------------------------
+
+void CJctLossValve::FillLossData(JctLossData& data) const {
+  data.hasBaseArea = true;
+  data.baseAreaType = BaseAreaType();
+  data.baseAreaValue = BaseAreaValue();
+  data.baseAreaUnits = BaseAreaUnits();
+  data.lossType = LossType;
+  data.pressureType = PressureType;
+  data.pressureUnits = PressureUnits;
+  data.flowType = FlowType;
+  data.flowUnits = FlowUnits;
+  data.maxGraphX = MaxGraphX;
+  data.curveFitType = CurveFitType;
+  data.curveFitConsts.clear();
+  if (CurveFitType == 1) {
+    for (float c : constants_) data.curveFitConsts.push_back(c);
+  }
+  data.hasLossValue = true;
+  data.lossValueUser = lossValueUser_;
+  data.lossMultipliers = NewValveDataSet(2);
+  if (LossMultipliers() != nullptr) data.lossMultipliers->CopyMeFrom(*LossMultipliers());
+}
+
+bool CJctLossValve::GetLossDataForCopy(std::int16_t targetType, const std::string& /*rawDataKey*/,
+                                       JctLossData& data) const {
+  if (!LossDataQualifies(targetType)) return false;
+  FillLossData(data);
+  return true;
+}
+
+void CJctLossValve::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey,
+                                        std::int16_t jctNumber) {
+  const bool savedLoad = loadFlag_;
+  loadFlag_ = true;
+  if (data.hasBaseArea) {
+    SetBaseAreaType(data.baseAreaType);
+    SetBaseAreaValue(data.baseAreaValue);
+    SetBaseAreaUnits(data.baseAreaUnits);
+  }
+  LossType = data.lossType;
+  PressureType = data.pressureType;
+  PressureUnits = data.pressureUnits;
+  FlowType = data.flowType;
+  FlowUnits = data.flowUnits;
+  MaxGraphX = data.maxGraphX;
+  CurveFitType = data.curveFitType;
+  if (CurveFitType == 1) {
+    const std::size_t count = std::min<std::size_t>(data.curveFitConsts.size(), kMaxCurveFitConsts);
+    SetNumCurveFitConsts(static_cast<std::int16_t>(count));
+    for (std::size_t i = 0; i < count; ++i) constants_[i] = static_cast<float>(data.curveFitConsts[i]);
+  } else if (CurveFitType == 2 && CommonStrings::IsTextSpecified(rawDataKey)) {
+    COMPDATA::RawDataManager().AddRawDataReference(rawDataKey, jctNumber, JunctionModel::Host().CurrentNumber(), 1);
+  }
+  if (data.hasLossValue) SetLossValueUser(data.lossValueUser);
+  if (data.lossMultipliers) {
+    multipliers_.Clear(false);
+    multipliers_.Set()->CopyMeFrom(*data.lossMultipliers);
+    multipliers_.SetDiamUnitFactor();
+  }
+  loadFlag_ = false;
+  UpdateBaseArea();
+  loadFlag_ = savedLoad;
 }

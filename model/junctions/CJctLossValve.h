@@ -83,10 +83,15 @@ class CJctLossValve : public CJctType {
   bool LoadFlag() const { return loadFlag_; }
 
   // ---- optimization ---------------------------------------------------------------------------
-  JctConstraintList Optimization;
-  std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
-  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
-  std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
+  // Level and names of another object of the same class (nothing from another class).
+  void CopyOptimizationData(const CJctType& other) override;
 
   // ---- checks ----------------------------------------------------------------------------------
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
@@ -97,12 +102,29 @@ class CJctLossValve : public CJctType {
   // The owning junction (the list entry at ParentJctIndex); null when there is none.
   CJctCommon* ParentJct() const;
 
+  // ---- carried over when a junction changes type ----------------------------------------------
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
+
   // Curve data references: a variable loss registers the junction's key, any other drops it
   // and gives back "None".
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
   void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
 
  protected:
+  // Whether a junction becoming targetType takes this type's loss data.
+  virtual bool LossDataQualifies(std::int16_t targetType) const = 0;
+  // The loss data of the valve family (base area, loss model and curve, loss value, multipliers).
+  void FillLossData(JctLossData& data) const;
   // Whether the loss type reads the junction's curve data set.
   virtual bool UsesCurveData() const { return LossType == 2 || LossType == 3; }
   // The area selector of the pipe that a pipe-based base-area type reads.

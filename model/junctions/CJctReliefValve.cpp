@@ -89,7 +89,7 @@ std::string CJctReliefValve::BuildJctTypeData(bool customJctDataOnly) const {
   addText(BaseAreaUnits());
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += Optimization.BuildFields();
+    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
   }
   add(Number(FD));
@@ -165,7 +165,9 @@ void CJctReliefValve::ParseJctTypeData(const std::string& line, std::int32_t& po
   SetBaseAreaUnits(baseUnits);
   ParseLossMultipliers(line, position);
   if (!customJctDataOnly) {
-    Optimization.ParseFields(line, position, separatorCode, errFlag);
+    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    if (status == 2) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
@@ -278,7 +280,7 @@ std::int32_t CJctReliefValve::ChangeJctSpecificParams(std::int16_t parameterID, 
     case 4:
       return newInt == 0 || newInt == 2 ? 0 : 4;
     case 5:
-      return Optimization.ChangeOptimizeFlag(changeCode, newInt);
+      return JctConstraintList::ChangeOptimizationLevel(OptimizeLevel, changeCode, newInt);
     case 2100:
       return ChangeLossValue(changeCode, newSingle);
     case 2101:
@@ -290,6 +292,30 @@ std::int32_t CJctReliefValve::ChangeJctSpecificParams(std::int16_t parameterID, 
     default:
       return 2;
   }
+}
+
+bool CJctReliefValve::GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey,
+                                         JctLossData& data) const {
+  if (LossType != 5) return CJctLossValve::GetLossDataForCopy(targetType, rawDataKey, data);
+  FillLossData(data);
+  data.lossType = 0;
+  data.pressureType = 0;
+  data.pressureUnits = "None";
+  data.flowType = 0;
+  data.flowUnits = "None";
+  data.curveFitType = 0;
+  data.curveFitConsts.clear();
+  data.lossValueUser = -1.0f;
+  if (CommonStrings::IsTextSpecified(rawDataKey)) {
+    CRawDataManager& manager = COMPDATA::RawDataManager();
+    const std::int16_t index = manager.GetDataSetIndex(rawDataKey);
+    const CRawDataSet* set = index > 0 ? manager.RawDataSet(index) : nullptr;
+    if (set != nullptr && set->NumDataPoints() > 0) {
+      const float last = set->YValue(set->NumDataPoints(), 1);
+      if (last >= 0.0f) data.lossValueUser = last;
+    }
+  }
+  return true;
 }
 
 // ---- checks ---------------------------------------------------------------------------------------------

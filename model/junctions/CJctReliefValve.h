@@ -69,9 +69,11 @@ class CJctReliefValve : public CJctLossValve {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t item) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
-  void CopyOptimizationData(const CJctReliefValve& other) { Optimization.CopyFrom(other.Optimization); }
+  // A variable-Cv valve gives a constant Cv: the last Cv of its curve data set.
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
 
  protected:
+  bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 8; }
   bool UsesCurveData() const override { return LossType == 2 || LossType == 3 || LossType == 5; }
   std::int16_t BaseAreaPipeSelector(std::int32_t baseType) const override { return baseType >= 4 ? 3 : 1; }
 

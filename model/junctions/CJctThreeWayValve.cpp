@@ -12,8 +12,10 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/JctEventChecks.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
+#include "optimization/CvrkManager.h"
 #include "solver/SOLVMOD.h"
 
 CJctThreeWayValve::CJctThreeWayValve() : openPct_(NewValveDataSet(4)) {
@@ -34,10 +36,11 @@ void CJctThreeWayValve::InitializeJctType(std::string& name, std::int16_t& maxNu
   PctOpen = -1.0f;
   SetCv1(-1.0f);
   SetCv2(-1.0f);
-  Optimization.OptimizeFlag = 0;
-  Optimization.ClearConstraints();
+  OptimizeLevel = 0;
+  Constraints.ClearConstraints();
   JctCostDBDesc = "NA";
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
   JctHasPipeValues = false;
   JctHasRestrictedArea = false;
   JctHasCostData = true;
@@ -176,9 +179,9 @@ std::string CJctThreeWayValve::BuildJctTypeData(bool customJctDataOnly) const {
   t += "," + ValveDataSetText(openPct_.get());
   t += "," + ValveDataSetText(Multipliers.Set());
   if (!customJctDataOnly) {
-    t += Optimization.BuildFields();
+    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
     t += "," + CommonStrings::EncodeCommas(JctCostDBDesc, "", true);
-    t += Transient.BuildBlock();
+    t += BuildTransientBlock(TransientSpecialCondition);
   }
   return t;
 }
@@ -202,11 +205,17 @@ void CJctThreeWayValve::ParseJctTypeData(const std::string& line, std::int32_t& 
   openPct_->ParseDataSetData(line, position, true);
   Multipliers.ParseFrom(line, position);
   if (!customJctDataOnly) {
-    Optimization.ParseFields(line, position, separatorCode, errFlag);
+    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    if (status == 2) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     READMOD::ReadNextTextField(line, position, separatorCode, cost, status, true);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
-    Transient.ParseBlock(line, position, separatorCode, errFlag);
+    {
+      int blockStatus = 0;
+      ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
+      if (blockStatus == 2) errFlag = 1;
+    }
   }
   UpdateSpecialConditionFromCv();
 }
@@ -297,12 +306,20 @@ void CJctThreeWayValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /
     if (other->openPct_) openPct_->CopyMeFrom(*other->openPct_);
     Multipliers.CopyFrom(other->Multipliers);
     CopyOptimizationData(*other);
-    Transient.CopyFrom(other->Transient);
+    TransientSpecialCondition = other->TransientSpecialCondition;
+    CopyTransientFrom(*other);
   }
   UpdateSpecialConditionFromCv();
 }
 
 // ---- checks --------------------------------------------------------------------------------------------
+
+void CJctThreeWayValve::CopyOptimizationData(const CJctType& other) {
+  const auto* same = dynamic_cast<const CJctThreeWayValve*>(&other);
+  if (same == nullptr) return;
+  OptimizeLevel = same->OptimizeLevel;
+  Constraints = same->Constraints;
+}
 
 void CJctThreeWayValve::SetPipeOrder(CJctCommon& parent, std::int16_t pipe1, std::int16_t pipe2,
                                      std::int16_t pipe3) {
@@ -329,7 +346,7 @@ bool CJctThreeWayValve::JctPropertiesOK(CJctCommon& /*parent*/, bool /*allowExte
   item("Percent Open", PctOpen >= 0.0f);
   item("Cv Pipe #1", cv1_ >= 0.0f);
   item("Cv Pipe #2", cv2_ >= 0.0f);
-  Transient.AddEventCheckLines(item);
+  AddEventValueCheckLines(*this, item);
   return all;
 }
 
@@ -339,25 +356,24 @@ void CJctThreeWayValve::GetPropertyDefinedString(std::int16_t& line, std::int16_
 }
 
 bool CJctThreeWayValve::SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage) {
-  if (!Transient.BeginConsistencyCheck(errorMessage)) return true;
-  if (Transient.TransientSpecialCondition != 0) return true;
   const std::int16_t condition = parent.SpecialCondition();
-  const float s = condition == 3 ? 0.0f : (condition == 4 ? 100.0f : PctOpen);
-  const float v = Transient.StartValue();
+  const float steady = condition == 3 ? 0.0f : (condition == 4 ? 100.0f : PctOpen);
   auto F = [](float x) { return CommonStrings::FormatNumberForDisplay(x, false); };
-  if (!CommonNumbers::AreValuesClose(s, v, 0.999)) {
-    errorMessage = "Inconsistent input.\r\n\r\n";
-    if (condition == 3) errorMessage += "Steady-state split flow pipe #1 is closed.";
-    else if (condition == 4) errorMessage += "Steady-state split flow pipe #2 is closed.";
-    else errorMessage += "Steady-state actual open percentage is " + F(s) + ".";
-    errorMessage += "\r\nInitial transient open percentage is " + F(v) + ".";
-    return false;
-  }
-  return Transient.CheckRepeat(errorMessage, 0.999, false) >= 0;
+  auto explain = [&](float s, float v) {
+    std::string lines;
+    if (condition == 3) lines = "Steady-state split flow pipe #1 is closed.";
+    else if (condition == 4) lines = "Steady-state split flow pipe #2 is closed.";
+    else lines = "Steady-state actual open percentage is " + F(s) + ".";
+    return lines + "\r\nInitial transient open percentage is " + F(v) + ".";
+  };
+  return SteadyTransientConsistentFrame(TransientSpecialCondition, steady, explain, errorMessage);
 }
 
 std::string CJctThreeWayValve::GetTransientTextData() const {
-  return Transient.GetTransientTextData(ParentJct(), "Open Percent", false);
+  const CJctCommon* jct = ParentJct();
+  return jct != nullptr
+             ? CJctTransientData::GetTransientTextData(*jct, TransientSpecialCondition, "Open Percent", false)
+             : std::string();
 }
 
 std::int32_t CJctThreeWayValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode,
@@ -367,7 +383,7 @@ std::int32_t CJctThreeWayValve::ChangeJctSpecificParams(std::int16_t parameterID
     case 4:
       return newInt == 0 || newInt == 3 || newInt == 4 ? 0 : 4;
     case 5:
-      return Optimization.ChangeOptimizeFlag(changeCode, newInt);
+      return JctConstraintList::ChangeOptimizationLevel(OptimizeLevel, changeCode, newInt);
     case 2700: {
       float result = PctOpen;
       int error = 0;
@@ -410,9 +426,19 @@ void CJctThreeWayValve::SetupInitialSolverData(std::int32_t solverType) {
   K1Solver = SteadyK1;
   K2Solver = SteadyK2;
   if (solverType == 0) {
-    TransientExists = Transient.FirstTableVaries();
-    Transient.TransientExists = TransientExists;
+    StartTransientRun(TransientSpecialCondition);
     StartIndex = 0;
+  }
+  // A goal-seek variable of the opening works in fractions: its solver bounds become percent.
+  if (ParentJctIndex > 0 && jct != nullptr && JunctionModel::Host().GoalSeekAvailable() &&
+      jct->IsVRKVariableTypeUsed(0)) {
+    CvrkVariable* variable =
+        GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(jct->Number(), 0));
+    const float undefined = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing));
+    if (variable != nullptr) {
+      if (variable->BoundLower > undefined) variable->BoundLowerSolver *= 100.0f;
+      if (variable->BoundUpper > undefined) variable->BoundUpperSolver *= 100.0f;
+    }
   }
 }
 

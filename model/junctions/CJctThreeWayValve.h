@@ -11,10 +11,10 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctDefinedItems.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 #include "model/junctions/ValveLossMultipliers.h"
 
-class CJctThreeWayValve : public CJctType {
+class CJctThreeWayValve : public CJctType, public CJctTransientData {
  public:
   CJctThreeWayValve();
   ~CJctThreeWayValve() override;
@@ -45,23 +45,23 @@ class CJctThreeWayValve : public CJctType {
   float LossMultiplierValue() const { return Multipliers.Value(); }
 
   // ---- time tables, optimization ----------------------------------------------------------------
-  JctTransientFamily Transient{TransientSpecialCondition};
-  CRawDataSet* TransientData(std::int16_t index) override { return Transient.TransientData(index); }
+  CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
-  JctConstraintList Optimization;
-  std::int32_t OptimizeFlag() const override { return Optimization.OptimizeFlag; }
-  void SetOptimizeFlag(std::int16_t value) override { Optimization.OptimizeFlag = value; }
-  std::int16_t NumConstraints() const override { return Optimization.NumConstraints(); }
-  void CopyOptimizationData(const CJctThreeWayValve& other) { Optimization.CopyFrom(other.Optimization); }
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
+  void CopyOptimizationData(const CJctType& other) override;
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float SteadyCV1 = 0.0f, SteadyK1 = 0.0f, SteadyCV2 = 0.0f, SteadyK2 = 0.0f;
   float PctOpenSolver = 0.0f;
   float Cv1Solver = -1.0f, Cv2Solver = -1.0f;
   float K1Solver = 0.0f, K2Solver = 0.0f;
-  bool TransientExists = false;
-  std::int16_t StartIndex = 0;
   float OutputVolFlowAcc1 = 0.0f, OutputMassFlowAcc1 = 0.0f, OutputVolFlowAcc2 = 0.0f, OutputMassFlowAcc2 = 0.0f;
 
   // Puts the three pipes into slots 1 to 3 of the junction.

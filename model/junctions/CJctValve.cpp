@@ -11,6 +11,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctEventChecks.h"
 #include "model/junctions/JunctionFittings.h"
 #include "model/junctions/ValveOpenPct.h"
 #include "model/pipes/CAddLoss.h"
@@ -52,7 +53,8 @@ void CJctValve::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, 
   BackPressureUnits = "None";
   BackTemperature = 0.0f;
   BackTemperatureUnits = "None";
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
 }
 
 // ---- loss values ----------------------------------------------------------------------------------------
@@ -139,26 +141,23 @@ bool CJctValve::JctPropertiesOK(CJctCommon& /*parent*/, bool allowExtendedResult
     item("Loss Value", VariableLossDefined());
   }
   if (!AddBaseAreaLine()) all = false;
-  Transient.AddEventCheckLines(item);
+  AddEventValueCheckLines(*this, item);
   return all;
 }
 
 bool CJctValve::SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage) {
   const float v0 = LossValueUser();
   if (v0 < 0.0f) return true;
-  if (!Transient.BeginConsistencyCheck(errorMessage)) return true;
-  if (Transient.TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = Transient.PctDependentValues != 0;
-  float s = 0.0f;
+  const bool percent = PctDependentValues != 0;
+  float steady = 0.0f;
   if (!closed) {
-    s = percent ? 100.0f : v0;
+    steady = percent ? 100.0f : v0;
   } else {
-    s = LossType == 0 ? 0.0f : (LossType == 1 ? -1.0f : 0.0f);
+    steady = LossType == 0 ? 0.0f : (LossType == 1 ? -1.0f : 0.0f);
   }
-  const float v = Transient.StartValue();
   auto F = [](float x) { return CommonStrings::FormatNumberForDisplay(x, false); };
-  if (!CommonNumbers::AreValuesClose(s, v, 0.999)) {
+  auto explain = [&](float s, float v) {
     const std::string br = "\r\n";
     std::string lines;
     if (percent && closed) {
@@ -177,31 +176,33 @@ bool CJctValve::SteadyTransientConsistent(CJctCommon& parent, std::string& error
       }
       lines += br + (LossType == 0 ? "Initial transient Cv is " : "Initial transient K Factor is ") + F(v) + ".";
     }
-    errorMessage = "Inconsistent input." + br + br + lines;
-    return false;
-  }
-  if (Transient.CheckRepeat(errorMessage, 0.999, false) != 0) return errorMessage.empty();
-  if (Transient.PctDependentValues == 1 && closed) {
-    errorMessage = std::string("The valve is closed (using a Special Condition) and the transient is specified") +
-                   " as a percentage of steady-state. Since the steady-state condition is closed" +
-                   " the steady-state is undefined. This operation is not allowed." + "\r\n\r\n" +
-                   "It is recommended that you change the transient to use Absolute Values.";
-    return false;
-  }
-  return true;
+    return lines;
+  };
+  auto finalCheck = [&](std::string& message) {
+    if (PctDependentValues == 1 && closed) {
+      message = std::string("The valve is closed (using a Special Condition) and the transient is specified") +
+                " as a percentage of steady-state. Since the steady-state condition is closed" +
+                " the steady-state is undefined. This operation is not allowed." + "\r\n\r\n" +
+                "It is recommended that you change the transient to use Absolute Values.";
+      return false;
+    }
+    return true;
+  };
+  return SteadyTransientConsistentFrame(TransientSpecialCondition, steady, explain, errorMessage, finalCheck);
 }
 
 std::string CJctValve::GetTransientTextData() const {
   const std::string heading = LossType == 0 ? "Cv" : (LossType == 1 ? "K" : "");
-  return Transient.GetTransientTextData(ParentJct(), heading, true);
+  const CJctCommon* jct = ParentJct();
+  return jct != nullptr ? CJctTransientData::GetTransientTextData(*jct, TransientSpecialCondition, heading, true)
+                        : std::string();
 }
 
 // ---- solver interface -------------------------------------------------------------------------------
 
 void CJctValve::SetupInitialSolverData(std::int32_t solverType) {
   if (solverType == 0) {
-    TransientExists = Transient.FirstTableVaries();
-    Transient.TransientExists = TransientExists;
+    StartTransientRun(TransientSpecialCondition);
     const CJctCommon* jct = ParentJct();
     const std::int16_t pipe = jct != nullptr ? jct->PipeIndex(1) : 0;
     const float area = pipe > 0 ? JunctionModel::Host().PipeArea(pipe, 1) : 0.0f;

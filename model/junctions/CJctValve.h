@@ -10,9 +10,9 @@
 #include <string>
 
 #include "model/junctions/CJctLossValve.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctValve : public CJctLossValve {
+class CJctValve : public CJctLossValve, public CJctTransientData {
  public:
   CJctValve();
   ~CJctValve() override;
@@ -49,18 +49,15 @@ class CJctValve : public CJctLossValve {
   float GetAreaFromCV(float localCv) const;
 
   // ---- time tables and events ------------------------------------------------------------------
-  JctTransientFamily Transient{TransientSpecialCondition};
-  CRawDataSet* TransientData(std::int16_t index) override { return Transient.TransientData(index); }
+  CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
   bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
 
   // ---- solver working values --------------------------------------------------------------------
-  bool TransientExists = false;
   float SteadyCV = 0.0f;
   float SteadyK = 0.0f;
   float LossAreaMultiplier = 0.0f;
   float LastCv = 0.0f;
-  std::int16_t StartIndex = 0;
   std::int16_t ValveState = 0;
   float OutputVolFlowAcc = 0.0f;
   float OutputMassFlowAcc = 0.0f;
@@ -96,11 +93,11 @@ class CJctValve : public CJctLossValve {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
-  void CopyOptimizationData(const CJctValve& other) { Optimization.CopyFrom(other.Optimization); }
   std::string RemoveNonCustomData(const std::string& text) const override;
   void TransferNonCustomJctType(const CJctType& /*component*/) {}
 
  protected:
+  bool LossDataQualifies(std::int16_t targetType) const override { return LossType > 0 || targetType == 21 || targetType == 10; }
   std::int16_t BaseAreaPipeSelector(std::int32_t /*baseType*/) const override { return 3; }
 
  private:

@@ -38,9 +38,9 @@ std::string CJctValve::BuildJctTypeData(bool customJctDataOnly) const {
   addInt(AddLossID);
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += Optimization.BuildFields();
+    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
-    t += Transient.BuildBlock();
+    t += BuildTransientBlock(TransientSpecialCondition);
   }
   addInt(CvType);
   add(Number(PctOpen));
@@ -123,11 +123,17 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
   ParseLossMultipliers(line, position);
 
   if (!customJctDataOnly) {
-    Optimization.ParseFields(line, position, separatorCode, errFlag);
+    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
+    if (status == 2) errFlag = 1;
+    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
     std::string cost = JctCostDBDesc;
     readText(cost);
     JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
-    if (dataVersion > 1) Transient.ParseBlock(line, position, separatorCode, errFlag);
+    if (dataVersion > 1) {
+      int blockStatus = 0;
+      ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
+      if (blockStatus == 2) errFlag = 1;
+    }
   }
   if (dataVersion > 1) {
     readInt(CvType);
@@ -197,7 +203,8 @@ void CJctValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel
     ClearAllOpenPctData(false);
     if (other->openPct_) openPct_->CopyMeFrom(*other->openPct_);
     CopyOptimizationData(*other);
-    Transient.CopyFrom(other->Transient);
+    TransientSpecialCondition = other->TransientSpecialCondition;
+    CopyTransientFrom(*other);
   } else if (other != nullptr && copyLevel == 6) {
     loadFlag_ = savedLoad;
     return;

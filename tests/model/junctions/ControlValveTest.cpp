@@ -54,10 +54,10 @@ TEST_F(ControlValveTest, NewValveAndItsRecordRoundTrip) {
   a.AddOpenPct(50.0f, 40.0f, 0.2f);
   a.CVListName = "List, A";
   a.LinkDataValue = -1;
-  a.Optimization.AddConstraint("Max");
+  a.Constraints.AddConstraint("Max");
   a.AlwaysControl = false;
-  a.Transient.AddTransientData(0, 0.0f, 12.5f);
-  a.Transient.AddTransientData(0, 3.0f, 10.0f);
+  a.AddTransientData(0, 0.0f, 12.5f);
+  a.AddTransientData(0, 3.0f, 10.0f);
   a.SetID(4.0f);
   a.SetIDUnits("inches");
   const std::string text = a.BuildJctTypeData(false);
@@ -144,14 +144,14 @@ TEST_F(ControlValveTest, ComponentFieldsAndCopying) {
   a.ValveType = 3;
   a.FailureActionInlet = 1;
   a.CVListName = "L";
-  a.Transient.AbsoluteTime = 1;
+  a.AbsoluteTime = 1;
   CJctCommon& to = AddTyped(9, 2);
   CJctControlValve& b = Type<CJctControlValve>(to);
   b.CopyJctTypeFrom(from, 0);
   EXPECT_EQ(b.ValveType, 3);
   EXPECT_EQ(b.FailureActionInlet, 1);
   EXPECT_EQ(b.CVListName, "L");
-  EXPECT_EQ(b.Transient.AbsoluteTime, 1);
+  EXPECT_EQ(b.AbsoluteTime, 1);
   CJctCommon& other = AddTyped(8, 3);
   b.CopyJctTypeFrom(other, 0);
   EXPECT_EQ(b.ValveType, 3);
@@ -200,8 +200,8 @@ TEST_F(ControlValveTest, Checks) {
   CJctControlValve& cv = Type<CJctControlValve>(second);
   cv.LossType = 0;
   cv.ControlUnits = "psia";
-  cv.Transient.AbsoluteTime = 1;
-  cv.Transient.EventParameter[0] = 1;
+  cv.AbsoluteTime = 1;
+  cv.EventParameter[0] = 1;
   EXPECT_FALSE(cv.JctPropertiesOK(second, false));
   EXPECT_EQ(Lines(cv), "Control Setting = Defined;Loss Value = Undefined;Event Value = Undefined;");
 }
@@ -285,21 +285,21 @@ TEST_F(ControlValveTest, SteadyAndTransientStart) {
   valve.AlwaysControl = false;
   valve.ControlValue = 50.0f;
   valve.ControlUnits = "psia";
-  valve.Transient.AddTransientData(0, 0.0f, 40.0f);
-  valve.Transient.AddTransientData(0, 5.0f, 50.0f);
+  valve.AddTransientData(0, 0.0f, 40.0f);
+  valve.AddTransientData(0, 5.0f, 50.0f);
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nSteady-state pressure/head is ", 0), 0u) << message;
   valve.ControlValue = 40.0f;
-  valve.Transient.SetRepeatTransient(0, true);
+  valve.SetRepeatTransient(0, -1);
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
-  valve.Transient.SetRepeatTransient(0, false);
+  valve.SetRepeatTransient(0, 0);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
   jct.SetSpecialCondition(2);
   valve.ControlValue = 1.0f;
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
   jct.SetSpecialCondition(0);
   valve.ValveType = 2;
-  valve.Transient.PctDependentValues = 1;
+  valve.PctDependentValues = 1;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("Inconsistent input.\r\n\r\nInitial transient flow rate percentage should be 100%, but is "
                           "specified as ",
@@ -314,7 +314,7 @@ TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {
   Fresh(child);
   child.ControlValue = 75.0f;
   child.ControlUnits = "psig";
-  child.Optimization.AddConstraint("C1");
+  child.Constraints.AddConstraint("C1");
   const std::string p = parent.BuildJctTypeData(false);
   const std::string c = child.BuildJctTypeData(false);
   std::int32_t p1 = 2, p2 = 2;
@@ -324,6 +324,30 @@ TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {
   p1 = p2 = 2;
   const std::string full = child.BuildJctTypeScenarioData(1, p1, difference, p2, p, 0, source, "Child", 2, 2);
   EXPECT_EQ(full, c.substr(0, c.rfind(',')));  // the unit of ID is not merged
+}
+
+}  // namespace
+
+#include "optimization/CvrkManager.h"
+
+namespace {
+
+TEST_F(ControlValveTest, GoalSeekBoundsInSolverQuantities) {
+  CJctCommon& jct = AddTyped(9, 7, {1, -2});
+  jct.SetFluidDensity(62.4f);
+  CJctControlValve& valve = Type<CJctControlValve>(jct);
+  valve.ValveType = 2;
+  valve.ControlType = 0;
+  valve.ControlValue = 1.0f;
+  valve.ControlUnits = "ft3/sec";
+  GLOBAL::VrkManager.Clear();
+  CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.AddVariable(7, 0));
+  variable->BoundLower = 0.5f;
+  valveHost.VrkNumber = 7;
+  valve.SetupInitialSolverData(1);
+  EXPECT_NEAR(variable->BoundLowerSolver, 31.2f, 1e-4);  // 0.5 ft3/s of 62.4 lbm/ft3
+  EXPECT_EQ(variable->BoundUpperSolver, static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable)));
+  GLOBAL::VrkManager.Clear();
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(PressureValveTest, ReliefRecordRoundTrips) {
   a.CrackPressureUnits = "psid";
   a.BackPressure = 14.7f;
   a.BackPressureUnits = "psia";
-  a.Optimization.AddConstraint("C,1");
+  a.Constraints.AddConstraint("C,1");
   a.FD = 0.1f;
   a.SetIDUnits("inches");
   const std::string text = a.BuildJctTypeData(false);
@@ -79,7 +79,7 @@ TEST_F(PressureValveTest, ReliefRecordRoundTrips) {
   Fresh(b);
   Read(b, text, 2);
   EXPECT_EQ(b.BuildJctTypeData(false), text);
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "C,1");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "C,1");
   EXPECT_EQ(FieldCount(a.BuildJctTypeData(true)), FieldCount(text) - 4);  // no level, count, name, cost
 }
 
@@ -197,7 +197,7 @@ TEST_F(PressureValveTest, CopyingBetweenJunctions) {
   a.SetCurveFitConstant(0, 3.0f);
   a.RestrictedArea = 2.0f;
   a.DeltaPressureUnits = "psid";
-  a.Optimization.AddConstraint("Low");
+  a.Constraints.AddConstraint("Low");
 
   CJctCommon& to = AddTyped(10, 2, {1, -2});
   CJctCheckValve& b = Type<CJctCheckValve>(to);
@@ -209,7 +209,7 @@ TEST_F(PressureValveTest, CopyingBetweenJunctions) {
   EXPECT_EQ(b.LossType, 2);
   EXPECT_EQ(b.RestrictedArea, 2.0f);
   EXPECT_EQ(b.DeltaPressureUnits, "psid");
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "Low");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "Low");
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.4f);  // base type 0: the unreduced area
   b.SetBaseAreaType(4);
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.1f);
@@ -422,6 +422,48 @@ TEST_F(PressureValveTest, CurveReferencesOfAVariableCvValve) {
   jct.RawDataFileName = "RDS1";
   jct.UpdateRawDataRefs();
   EXPECT_EQ(jct.RawDataFileName, "None");
+}
+
+TEST_F(PressureValveTest, LossDataCarriedOverOnAChangeOfType) {
+  CJctValve valve;
+  Fresh(valve);
+  JctLossData data;
+  EXPECT_FALSE(valve.GetLossDataForCopy(12, "None", data));  // a Cv valve gives nothing to others
+  ASSERT_TRUE(valve.GetLossDataForCopy(10, "None", data));
+  valve.LossType = 1;
+  valve.SetLossValueUser(2.5f);
+  valve.AddLossMultiplier(1.0f, 1.2f, 3.0f);
+  ASSERT_TRUE(valve.GetLossDataForCopy(12, "None", data));
+  CJctCheckValve check;
+  Fresh(check);
+  check.SetLossDataFromCopy(data, "None", 4);
+  EXPECT_EQ(check.LossType, 1);
+  EXPECT_EQ(check.LossValueUser(), 2.5f);
+  EXPECT_EQ(check.LossMultipliers()->NumDataPoints(), 1);
+
+  // A variable-Cv relief valve gives a constant Cv: the last Cv of its curve.
+  COMPDATA::RawDataManager().CreateRawDataSet("RDS1");
+  COMPDATA::RawDataManager().RawDataSet(1)->AddXYData(0.0f, 0.0f, 1, 0);
+  COMPDATA::RawDataManager().RawDataSet(1)->AddXYData(20.0f, 7.5f, 1, 0);
+  CJctReliefValve relief;
+  Fresh(relief);
+  relief.LossType = 5;
+  relief.PressureType = 1;
+  ASSERT_TRUE(relief.GetLossDataForCopy(8, "RDS1", data));
+  EXPECT_EQ(data.lossType, 0);
+  EXPECT_EQ(data.pressureUnits, "None");
+  EXPECT_EQ(data.lossValueUser, 7.5f);
+  ASSERT_TRUE(relief.GetLossDataForCopy(8, "None", data));
+  EXPECT_EQ(data.lossValueUser, -1.0f);
+
+  float area = 0.0f;
+  std::string units;
+  relief.RestrictedArea = 3.0f;
+  relief.RestrictedAreaUnits = "inches2";
+  ASSERT_TRUE(relief.GetRestrictedAreaForCopy(area, units));
+  check.SetRestrictedAreaFromCopy(area, units);
+  EXPECT_EQ(check.RestrictedArea, 3.0f);
+  EXPECT_EQ(check.RestrictedAreaUnits, "inches2");
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST_F(ThreeWayValveTest, RecordRoundTripAndTheSpecialCondition) {
   a.SetCv2(25.0f);
   a.AddOpenPct(0.0f, 0.0f, 0.0f, 50.0f, 1.0f);
   a.AddOpenPct(100.0f, 50.0f, 1.0f, 0.0f, 0.0f);
-  a.Optimization.AddConstraint("K");
-  a.Transient.AddTransientData(0, 0.0f, 40.0f);
+  a.Constraints.AddConstraint("K");
+  a.AddTransientData(0, 0.0f, 40.0f);
   const std::string text = a.BuildJctTypeData(false);
   const std::string component = a.BuildJctTypeData(true);
   EXPECT_EQ(component.find("K"), std::string::npos);
@@ -92,8 +92,8 @@ TEST_F(ThreeWayValveTest, ChecksAndPipeOrder) {
   EXPECT_EQ(jct.PipeNumber(1), 5);
   EXPECT_EQ(jct.PipeNumber(3), -7);
   EXPECT_TRUE(valve.JctConnectionsOK(jct));
-  valve.Transient.AbsoluteTime = 3;
-  valve.Transient.EventParameter = {10, 11};
+  valve.AbsoluteTime = 3;
+  valve.EventParameter = {10, 11};
   valve.SetCv1(0.0f);
   std::int16_t line = -2;
   std::string all;
@@ -173,14 +173,14 @@ TEST_F(ThreeWayValveTest, SteadyAndTransientStart) {
   valve.PctOpen = 30.0f;
   valve.SetCv1(5.0f);
   valve.SetCv2(0.0f);
-  valve.Transient.AddTransientData(0, 0.0f, 100.0f);
-  valve.Transient.AddTransientData(0, 5.0f, 60.0f);
+  valve.AddTransientData(0, 0.0f, 100.0f);
+  valve.AddTransientData(0, 5.0f, 60.0f);
   std::string message;
   jct.SetSpecialCondition(4);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
-  valve.Transient.ClearAllTransientData(0, false);
-  valve.Transient.AddTransientData(0, 0.0f, 60.0f);
-  valve.Transient.AddTransientData(0, 5.0f, 70.0f);
+  valve.ClearAllTransientData(0, false);
+  valve.AddTransientData(0, 0.0f, 60.0f);
+  valve.AddTransientData(0, 5.0f, 70.0f);
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state split flow pipe #2 is closed.\r\n"
                      "Initial transient open percentage is " +
@@ -223,6 +223,30 @@ TEST_F(ThreeWayValveTest, ScenarioMergeAndCopying) {
   CJctCommon& to = AddTyped(27, 2);
   Type<CJctThreeWayValve>(to).CopyJctTypeFrom(from, 0);
   EXPECT_EQ(to.SpecialCondition(), 3);
+}
+
+}  // namespace
+
+#include "optimization/CvrkManager.h"
+
+namespace {
+
+TEST_F(ThreeWayValveTest, GoalSeekBoundsBecomePercent) {
+  CJctCommon& jct = AddTyped(27, 5, {1, -2, -3});
+  CJctThreeWayValve& valve = Type<CJctThreeWayValve>(jct);
+  GLOBAL::VrkManager.Clear();
+  CvrkVariable* variable = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.AddVariable(5, 0));
+  variable->BoundLower = 20.0f;
+  variable->BoundLowerSolver = 0.2f;
+  variable->BoundUpperSolver = 0.9f;  // the user's upper bound is not set
+  valveHost.VrkNumber = 5;
+  valve.SetupInitialSolverData(1);
+  EXPECT_EQ(variable->BoundLowerSolver, 0.2f);  // goal seek not available for the model
+  valveHost.GoalSeek = true;
+  valve.SetupInitialSolverData(1);
+  EXPECT_NEAR(variable->BoundLowerSolver, 20.0f, 1e-5);
+  EXPECT_EQ(variable->BoundUpperSolver, 0.9f);
+  GLOBAL::VrkManager.Clear();
 }
 
 }  // namespace

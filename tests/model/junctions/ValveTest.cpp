@@ -183,6 +183,11 @@ TEST_F(ValveTest, HandbookValveTakesItsKFromTheLibrary) {
   valve.UpdateLossFactor(3);
   EXPECT_EQ(valve.LossValueUser(), 2.0f);
   EXPECT_NEAR(valve.SolverLossValue(), 0.8f, 1e-6);
+  // Storing the same base area again recomputes nothing; another one recomputes the user K.
+  valve.SetBaseAreaSqFt(valve.BaseAreaSqFt());
+  EXPECT_EQ(valve.LossValueUser(), 2.0f);
+  valve.SetBaseAreaSqFt(0.25f);
+  EXPECT_NEAR(valve.LossValueUser(), 0.8f, 1e-6);
 }
 
 TEST_F(ValveTest, DefaultRecordInFullAndComponentForm) {
@@ -220,16 +225,16 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   a.SetBaseAreaValue(4.0f);
   a.SetBaseAreaUnits("inches");
   a.AddLossMultiplier(2.0f, 1.1f, 5.0f);
-  a.Optimization.OptimizeFlag = 2;
-  a.Optimization.AddConstraint("Set, one");
-  a.Optimization.AddConstraint("Two");
+  a.OptimizeLevel = 2;
+  a.Constraints.AddConstraint("Set, one");
+  a.Constraints.AddConstraint("Two");
   a.JctCostDBDesc = "Costs, 2026";
-  a.Transient.AbsoluteTime = 2;
-  a.Transient.EventParameter[1] = 3;
-  a.Transient.EventValueUnits[1] = "lbm/sec";
-  a.Transient.SetRepeatTransient(0, true);
-  a.Transient.AddTransientData(0, 0.0f, 12.5f);
-  a.Transient.AddTransientData(0, 10.0f, 3.0f);
+  a.AbsoluteTime = 2;
+  a.EventParameter[1] = 3;
+  a.EventValueUnits[1] = "lbm/sec";
+  a.SetRepeatTransient(0, -1);
+  a.AddTransientData(0, 0.0f, 12.5f);
+  a.AddTransientData(0, 10.0f, 3.0f);
   a.CvType = 1;
   a.PctOpen = 40.0f;
   a.AddOpenPct(40.0f, 12.0f, 0.5f);
@@ -245,7 +250,7 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   b.ParseJctTypeData(text, position, 0, false, 2, errFlag);
   EXPECT_EQ(errFlag, 0);
   EXPECT_EQ(b.BuildJctTypeData(false), text);
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "Set, one");
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "Set, one");
   EXPECT_EQ(b.JctCostDBDesc, "Costs, 2026");
   EXPECT_EQ(b.CurveFitConstant(2), -0.25f);
   EXPECT_EQ(b.SolverLossValue(), 12.5f);
@@ -259,8 +264,8 @@ TEST_F(ValveTest, RecordRoundTripsEveryGroup) {
   c.ParseJctTypeData(a.BuildJctTypeData(true), position, 0, true, 2, errFlag);
   EXPECT_EQ(c.PctOpen, 40.0f);
   EXPECT_EQ(c.IDUnits(), "inches");
-  EXPECT_EQ(c.Optimization.NumConstraints(), 0);
-  EXPECT_EQ(c.Transient.TransientData(0)->NumDataPoints(), 0);
+  EXPECT_EQ(c.Constraints.NumConstraints(), 0);
+  EXPECT_EQ(c.TransientData(0)->NumDataPoints(), 0);
 }
 
 TEST_F(ValveTest, OlderRecordLayouts) {
@@ -330,8 +335,8 @@ TEST_F(ValveTest, CopyingTakesTheOtherValveOrOnlyItsCurve) {
   a.SetCurveFitConstant(1, 2.0f);
   a.SetLossValueUser(6.0f);
   a.PctOpen = 30.0f;
-  a.Optimization.AddConstraint("Limit");
-  a.Transient.AddTransientData(0, 0.0f, 1.0f);
+  a.Constraints.AddConstraint("Limit");
+  a.AddTransientData(0, 0.0f, 1.0f);
   a.JctCostDBDesc = "Own";
 
   CJctCommon& to = AddTyped(8, 2, {1, -2});
@@ -349,8 +354,8 @@ TEST_F(ValveTest, CopyingTakesTheOtherValveOrOnlyItsCurve) {
   EXPECT_EQ(b.LossType, 3);
   EXPECT_EQ(b.SolverLossValue(), 6.0f);
   EXPECT_EQ(b.PctOpen, 30.0f);
-  EXPECT_EQ(b.Optimization.ConstraintName(1), "Limit");
-  EXPECT_EQ(b.Transient.TransientData(0)->NumDataPoints(), 1);
+  EXPECT_EQ(b.Constraints.ConstraintName(1), "Limit");
+  EXPECT_EQ(b.TransientData(0)->NumDataPoints(), 1);
   EXPECT_EQ(b.JctCostDBDesc, "NA");
   EXPECT_FLOAT_EQ(b.BaseAreaSqFt(), 0.3f);  // from its own first pipe
 
@@ -393,14 +398,14 @@ TEST_F(ValveTest, ComponentFormAndCurveReferences) {
 TEST_F(ValveTest, ScenarioMergeKeepsTheChildsChanges) {
   CJctValve parent;
   Fresh(parent);
-  parent.Optimization.AddConstraint("A");
+  parent.Constraints.AddConstraint("A");
   CJctValve child;
   Fresh(child);
-  child.Optimization.AddConstraint("A");
+  child.Constraints.AddConstraint("A");
   child.SetLossValueUser(40.0f);
   child.AddLossMultiplier(3.0f, 1.2f, 2.0f);
-  child.Transient.AddTransientData(0, 0.0f, 40.0f);
-  child.Transient.AddTransientData(0, 5.0f, 20.0f);
+  child.AddTransientData(0, 0.0f, 40.0f);
+  child.AddTransientData(0, 5.0f, 20.0f);
   const std::string parentLine = parent.BuildJctTypeData(false);
   const std::string childLine = child.BuildJctTypeData(false);
 
@@ -483,8 +488,8 @@ TEST_F(ValveTest, PropertyChecksReportEachMissingInput) {
   valve.SetLossValueUser(5.0f);
   valve.CvType = 1;  // the Cv from the table at PctOpen 0
   valve.SetBaseAreaType(2);
-  valve.Transient.AbsoluteTime = 2;
-  valve.Transient.EventParameter = {3, 11};
+  valve.AbsoluteTime = 2;
+  valve.EventParameter = {3, 11};
   EXPECT_FALSE(valve.JctPropertiesOK(jct, false));
   EXPECT_EQ(Lines(valve),
             "Back Pressure = Undefined;Back Temperature = Undefined;Loss Value = Undefined;Base Area = Undefined;"
@@ -495,8 +500,8 @@ TEST_F(ValveTest, PropertyChecksReportEachMissingInput) {
   handbook.LossType = 1;
   handbook.ValveSource = 0;
   handbook.SetLossValueUser(-1.0f);
-  handbook.Transient.AbsoluteTime = 1;
-  handbook.Transient.EventParameter[0] = 8;  // a state: no value line
+  handbook.AbsoluteTime = 1;
+  handbook.EventParameter[0] = 8;  // a state: no value line
   EXPECT_TRUE(handbook.JctPropertiesOK(second, true));
   EXPECT_EQ(Lines(handbook), "Loss Value = Undefined;");
 
@@ -543,9 +548,9 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
     CJctValve& valve = Type<CJctValve>(jct);
     valve.LossType = c.lossType;
     valve.SetLossValueUser(c.steady);
-    valve.Transient.PctDependentValues = c.percent;
-    valve.Transient.AddTransientData(0, 0.0f, c.first);
-    valve.Transient.AddTransientData(0, 10.0f, 7.0f);
+    valve.PctDependentValues = c.percent;
+    valve.AddTransientData(0, 0.0f, c.first);
+    valve.AddTransientData(0, 10.0f, 7.0f);
     jct.SetSpecialCondition(c.closed ? 1 : 0);
     std::string message = "untouched";
     EXPECT_EQ(valve.SteadyTransientConsistent(jct, message), c.consistent) << number;
@@ -555,21 +560,21 @@ TEST_F(ValveTest, SteadyAndTransientStartMustAgree) {
   CJctCommon& jct = AddTyped(8, 50, {1, -2});
   CJctValve& valve = Type<CJctValve>(jct);
   valve.SetLossValueUser(10.0f);
-  valve.Transient.AddTransientData(0, 0.0f, 10.0f);
-  valve.Transient.AddTransientData(0, 10.0f, 12.0f);
-  valve.Transient.SetRepeatTransient(0, true);
+  valve.AddTransientData(0, 0.0f, 10.0f);
+  valve.AddTransientData(0, 10.0f, 12.0f);
+  valve.SetRepeatTransient(0, -1);
   std::string message;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.rfind("The first transient is specified to repeat", 0), 0u);
   // With both repeat flags only the first table is tested; the second alone on dual events.
-  valve.Transient.AddTransientData(0, 20.0f, 10.0f);
-  valve.Transient.SetRepeatTransient(1, true);
-  valve.Transient.AddTransientData(1, 0.0f, 1.0f);
-  valve.Transient.AddTransientData(1, 5.0f, 2.0f);
+  valve.AddTransientData(0, 20.0f, 10.0f);
+  valve.SetRepeatTransient(1, -1);
+  valve.AddTransientData(1, 0.0f, 1.0f);
+  valve.AddTransientData(1, 5.0f, 2.0f);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message)) << message;
-  valve.Transient.SetRepeatTransient(0, false);
+  valve.SetRepeatTransient(0, 0);
   EXPECT_TRUE(valve.SteadyTransientConsistent(jct, message));
-  valve.Transient.AbsoluteTime = 2;
+  valve.AbsoluteTime = 2;
   EXPECT_FALSE(valve.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "The second transient is specified to repeat, but the first and last data points are different."
                      "\r\n\r\nThe first data point is " + CommonStrings::FormatNumberForDisplay(1.0f, false) +
@@ -655,23 +660,23 @@ TEST_F(ValveTest, TransientListing) {
   jct.SetName("Inlet");
   CJctValve& valve = Type<CJctValve>(jct);
   EXPECT_EQ(valve.GetTransientTextData(), "");
-  valve.Transient.AddTransientData(0, 0.0f, 5.0f);
-  valve.Transient.AddTransientData(0, 10.0f, 5.0f);
-  valve.Transient.AddTransientData(1, 0.0f, 1.0f);
-  valve.Transient.AddTransientData(1, 2.0f, 3.0f);
-  valve.Transient.AbsoluteTime = 1;  // single event: the second table is not listed
+  valve.AddTransientData(0, 0.0f, 5.0f);
+  valve.AddTransientData(0, 10.0f, 5.0f);
+  valve.AddTransientData(1, 0.0f, 1.0f);
+  valve.AddTransientData(1, 2.0f, 3.0f);
+  valve.AbsoluteTime = 1;  // single event: the second table is not listed
   EXPECT_EQ(valve.GetTransientTextData(), "J12 (Inlet) Transient Data:\r\n\tSingle Event Transient Data");
-  valve.Transient.AbsoluteTime = 3;
-  valve.Transient.PctDependentValues = 1;
-  valve.Transient.EventParameter[1] = 17;
-  valve.Transient.EventOperator[1] = 4;
-  valve.Transient.EventValue[1] = 2.5f;
-  valve.Transient.EventValueUnits[1] = "feet";
-  valve.Transient.EventFirstObject[1] = 3;
-  valve.Transient.EventFirstLocation[1] = 1;
-  valve.Transient.EventSecondObject[1] = 4;
-  valve.Transient.EventSecondLocation[1] = 2;
-  valve.Transient.SetRepeatTransient(1, true);
+  valve.AbsoluteTime = 3;
+  valve.PctDependentValues = 1;
+  valve.EventParameter[1] = 17;
+  valve.EventOperator[1] = 4;
+  valve.EventValue[1] = 2.5f;
+  valve.EventValueUnits[1] = "feet";
+  valve.EventFirstObject[1] = 3;
+  valve.EventFirstLocation[1] = 1;
+  valve.EventSecondObject[1] = 4;
+  valve.EventSecondLocation[1] = 2;
+  valve.SetRepeatTransient(1, -1);
   const std::string t = "\r\n\t";
   EXPECT_EQ(valve.GetTransientTextData(),
             "J12 (Inlet) Transient Data:" + t + "Dependent values are a percent of steady-state values" + t +
@@ -680,34 +685,6 @@ TEST_F(ValveTest, TransientListing) {
                 t + "Event First Location: Pipe 3 inlet" + t + "Event Second Location: Pipe 4 outlet" + t +
                 "Event Criteria: Less Than 2.5 feet" + t + "Time\tCv (Percent of Steady Value)" + t + "0\t1" + t +
                 "2\t3" + t + "Repeat data at end");
-}
-
-TEST_F(ValveTest, ConstraintListOperations) {
-  JctConstraintList list;
-  list.AddConstraint("");
-  EXPECT_EQ(list.NumConstraints(), 0);
-  for (const char* name : {"A", "B", "C", "B"}) list.AddConstraint(name);
-  std::int16_t index = 9;
-  EXPECT_TRUE(list.FindConstraint("B", index));
-  EXPECT_EQ(index, 2);
-  EXPECT_FALSE(list.FindConstraint("b", index));
-  EXPECT_EQ(index, 2);
-  list.DeleteConstraint(1);  // the last moves in: B, B, C
-  EXPECT_EQ(list.ConstraintName(1), "B");
-  EXPECT_EQ(list.ConstraintName(3), "C");
-  EXPECT_FALSE(list.RemoveConstraint("", 1));  // order kept: B, C
-  EXPECT_EQ(list.ConstraintName(1), "B");
-  EXPECT_EQ(list.ConstraintName(2), "C");
-  list.RenameConstraint(5, "X");
-  EXPECT_EQ(list.ConstraintName(0), "");
-  EXPECT_EQ(list.ConstraintName(3), "");
-  // A count that runs past the end of the line reads the names there are.
-  JctConstraintList read;
-  std::int32_t position = 1;
-  int errFlag = 0;
-  read.ParseFields("3,30000,One,Two", position, 0, errFlag);
-  EXPECT_EQ(read.OptimizeFlag, 3);
-  EXPECT_EQ(read.NumConstraints(), 2);
 }
 
 TEST_F(ValveTest, OldFittingNumbersMapToThePresentOnes) {

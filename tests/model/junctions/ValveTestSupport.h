@@ -17,6 +17,12 @@ class ValveHost : public RecordingHost {
   float StartSeconds = 0.0f;
   std::map<std::int16_t, float> Density;
   std::map<std::int16_t, float> HToP;
+  bool GoalSeek = false;
+  std::int16_t VrkNumber = 0;  // the junction whose parameter 0 is a goal-seek variable
+  bool GoalSeekAvailable() const override { return GoalSeek; }
+  bool IsVrkVariableUsed(std::int16_t number, std::int16_t parameter) const override {
+    return number == VrkNumber && parameter == 0;
+  }
   float PipeArea(std::int16_t pipe, std::int16_t kind) const override {
     if (kind == 3 || kind == 2) {
       auto it = Reduced.find(pipe);
