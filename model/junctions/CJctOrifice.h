@@ -39,9 +39,11 @@ class CJctOrifice : public CJctLossComp {
   // orifice user specified.
   std::int16_t LossType() const override { return lossType_; }
   void SetLossType(std::int16_t value);
-  // -1 exit orifice, 0 between two pipes.
-  std::int16_t ExitType() const { return exitType_; }
+  // The stored exit code: -1 an exit orifice discharging into the back pressure, 0 between two
+  // pipes; ExitType tells the solver whether the junction discharges out of the system.
+  std::int16_t ExitTypeCode() const { return exitType_; }
   void SetExitType(std::int16_t value) { exitType_ = value; }
+  bool ExitType() const { return exitType_ == -1; }
   // Flow area: kind 0 an area, 1 a diameter; each write recomputes the area in square feet.
   std::int16_t FlowAreaType() const { return flowAreaType_; }
   void SetFlowAreaType(std::int16_t value);

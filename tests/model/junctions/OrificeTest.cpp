@@ -297,7 +297,8 @@ TEST_F(OrificeTest, RecordPartRoundTrips) {
     EXPECT_NEAR(0.25 * 0.25 * 3.1415927 / 4, r.FlowAreaSqFt(), 1e-7);
     EXPECT_NEAR(0.5 * 0.5 * 3.1415927 / 4, r.BaseAreaSqFt(), 1e-7);
     EXPECT_FLOAT_EQ(12.000001f, r.LossMultDiamUnitFactor());
-    EXPECT_EQ(-1, r.ExitType());
+    EXPECT_EQ(-1, r.ExitTypeCode());
+    EXPECT_TRUE(r.ExitType());
     if (!custom) {
       EXPECT_EQ(text, r.BuildJctTypeData(false));
       EXPECT_EQ("Max, velocity", r.ConstraintName(1));
@@ -317,7 +318,8 @@ TEST_F(OrificeTest, VersionZeroRecordEndsBeforeTheExitData) {
   std::int32_t position = 2;
   int err = 0;
   r.ParseJctTypeData(line, position, 0, false, 0, err, 0);
-  EXPECT_EQ(0, r.ExitType());
+  EXPECT_EQ(0, r.ExitTypeCode());
+  EXPECT_FALSE(r.ExitType());
 }
 
 TEST_F(OrificeTest, HostileCountsAreBoundedByTheLine) {
