@@ -28,6 +28,15 @@ class CJctGenComp : public CJctLossComp {
   std::int16_t CurveFitType = 1;
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
 
   std::int16_t LossType() const override { return LossTypeValue; }
   void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }

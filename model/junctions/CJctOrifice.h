@@ -28,6 +28,15 @@ class CJctOrifice : public CJctLossComp {
   std::int16_t CurveFitType = 1;         // 1 (or -2) polynomial, 2 X-Y data
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
   float R_D = -1.0f;                     // edge radius over diameter; -1 or 0 not given
   std::int16_t BackPressureType = 0;
   float BackPressure = 0.0f;

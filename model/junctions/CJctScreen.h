@@ -28,6 +28,15 @@ class CJctScreen : public CJctLossComp {
   std::int16_t CurveFitType = 1;
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
   float R_D = -1.0f;
 
   // 1 constant K, 2 K curve, 3 resistance curve (0 an older model); above 1 makes the screen

@@ -182,6 +182,8 @@ TEST_F(LossCompTypeChange, LossDataGoesOverToTheNewType) {
   orifice.SetBaseAreaValue(6.0f);
   orifice.OrificeType = 2;
   orifice.AddLossMultiplier(0.5f, 1.2f, 0.0f);
+  orifice.RestrictedArea = 3.0f;
+  orifice.RestrictedAreaUnits = "inches2";
 
   CJctCommon& screenJct = AddLossJct(14, 2, {{3, 1.0f}, {-4, 1.0f}});
   screenJct.CopyMeFrom(source, 4);
@@ -193,6 +195,8 @@ TEST_F(LossCompTypeChange, LossDataGoesOverToTheNewType) {
   EXPECT_EQ("inches", screen.BaseAreaUnits());
   EXPECT_NEAR(0.5 * 0.5 * 3.1415927 / 4, screen.BaseAreaSqFt(), 1e-7);  // a 6-inch diameter
   EXPECT_EQ(orifice.LossMultipliers(), screen.LossMultipliers());  // one table for both
+  EXPECT_EQ(3.0f, screen.RestrictedArea);
+  EXPECT_EQ("inches2", screen.RestrictedAreaUnits);
 
   // A sharp-edged orifice computes its own K and gives nothing; a bend takes nothing.
   orifice.OrificeType = 0;
