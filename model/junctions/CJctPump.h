@@ -232,6 +232,10 @@ class CJctPump : public CJctType, public CJctTransientData {
 
   // ---- transient data and events (CJctTransientData) -----------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
+  // Before a run (solverType 0) the first time table is put in force when it varies.
+  void SetupInitialSolverData(std::int32_t solverType) override {
+    if (solverType == 0) StartTransientRun(TransientSpecialCondition);
+  }
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
   void SetupTransientData() override {}
   void TransientUpdate() override;
@@ -282,6 +286,11 @@ class CJctPump : public CJctType, public CJctTransientData {
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
+  std::string GetTransientTextData(const CJctCommon& parent) const override;
+  // The value column heading of the time tables with its units in parentheses.
+  std::string TransientValueHeading() const;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;

@@ -172,7 +172,8 @@ void CJctTransientData::StartTransientRun(std::int16_t transientSpecialCondition
 // ---- listing ------------------------------------------------------------------------------------------
 
 std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, std::int16_t transientSpecialCondition,
-                                                    const std::string& valueHeading, bool percentLine) const {
+                                                    const std::string& valueHeading, bool percentLine,
+                                                    bool headingHasUnits) const {
   auto varies = [this](std::size_t k) { return tables_[k] && tables_[k]->YDataVaries(1); };
   if (!varies(0) && !varies(1)) return std::string();
   std::string text = parent.NumberAndName(true, 1, false) + " Transient Data:";
@@ -218,7 +219,7 @@ std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, st
       }
       line("Event Criteria: " + criteria);
     }
-    line("Time\t" + valueHeading + (PctDependentValues == 1 ? " (Percent of Steady Value)" : ""));
+    line("Time\t" + valueHeading + (PctDependentValues == 1 && !headingHasUnits ? " (Percent of Steady Value)" : ""));
     const CRawDataSet& table = *tables_[k];
     for (std::int16_t p = 1; p <= table.NumDataPoints(); ++p) {
       line(Text(table.XValue(p)) + "\t" + Text(table.YValue(p, 1)));

@@ -67,9 +67,11 @@ class CJctTransientData {
 
   // ---- listing and the steady-versus-transient check -------------------------------------------
   // The listing of the tables and events ("" when neither table varies); valueHeading heads the
-  // value column; percentLine lists the percent-of-steady note when the flag is set.
+  // value column (headingHasUnits: it already ends with its units, else the percent note is
+  // added to it for percent tables); percentLine lists the percent-of-steady note line.
   std::string GetTransientTextData(const CJctCommon& parent, std::int16_t transientSpecialCondition,
-                                   const std::string& valueHeading, bool percentLine = true) const;
+                                   const std::string& valueHeading, bool percentLine = true,
+                                   bool headingHasUnits = false) const;
   // The common frame of the check: steadyValue is the value the first table must start from;
   // explain gives the type's lines for an inconsistent start (steady, transient value);
   // finalCheck, when given, is the type's own last check (true: consistent). False with the

@@ -232,6 +232,14 @@ class CJctType {
   virtual void AddConstraint(const std::string& /*name*/) {}
   // Takes the optimization level, list and constraint names of another object of the type.
   virtual void CopyOptimizationData(const CJctType& /*other*/) {}
+
+  // ---- time tables of extended-time runs (types with JctSupportsTransientData) -----------------
+  // The listing of the junction's time tables and events; "" when it has none that vary.
+  virtual std::string GetTransientTextData(const CJctCommon& /*parent*/) const { return std::string(); }
+  // Whether the steady input agrees with the start of the first time table; the reason when not.
+  virtual bool SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& /*errorMessage*/) const {
+    return true;
+  }
 };
 
 // The register of junction type classes by type code.

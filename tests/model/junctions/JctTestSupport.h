@@ -136,6 +136,10 @@ class RecordingHost : public CJctHost {
   bool IsRelevantConstraintSet(std::int16_t, const std::string& name) const override {
     return std::find(RelevantSets.begin(), RelevantSets.end(), name) != RelevantSets.end();
   }
+  std::int16_t Analysis = 1;  // 0 extended time, 1 steady state
+  std::int16_t AnalysisType() const override { return Analysis; }
+  float StartSeconds = 0.0f;
+  float TransientStartTimeSeconds() const override { return StartSeconds; }
   std::int16_t DefaultIcon = 1;
   std::int16_t DefaultJctIconIndex(std::int16_t) const override { return DefaultIcon; }
 
