@@ -42,7 +42,7 @@ TEST_F(OrificeTest, ComputesItsLossOnceAreaAndPipesAreKnown) {
   EXPECT_NEAR(SharpK(0.5, 0.5), o.LossValueUser(), 1e-5);
   EXPECT_EQ(0.0f, o.LossValue(1));     // the solver side is computed at the run's start
 
-  o.SetupInitialSolverData(0);
+  jct_->SetupInitialSolverData(0, false);  // the junction's run set-up ends with the type's
   EXPECT_NEAR(SharpK(0.5, 0.5), o.LossValue(1), 1e-5);
   // Goal seek moves the solver-side flow area; only the solver K follows.
   o.TransferPLDAndVRKValuesToSolver(2, 0, 0.25f);
