@@ -22,6 +22,15 @@ class CJctAreaChange : public CJctLossComp {
   float Angle = -1.0f;           // total included cone angle; -1 not given
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
 
   void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
   void UpdateLossFactor(std::int16_t diaChangeType) override;

@@ -684,3 +684,31 @@ void CJctHeatExch::MergeTypeSlots(ScenarioMerge& m) {
   MergeCountedSlot(m, 54, 1555);
   if (m.action != 3) MergeSlot(m, 56);
 }
+
+// ---- loss data carried over on a change of junction type ---------------------------------------------
+
+bool CJctHeatExch::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
+                                 JctLossData& data) const {
+  if (!(true)) return false;
+  FillLossDataForCopy(data);
+  data.lossType = LossTypeValue;
+  data.pressureType = PressureType;
+  data.pressureUnits = PressureUnits;
+  data.flowType = FlowType;
+  data.flowUnits = FlowUnits;
+  data.maxGraphX = MaxGraphX;
+  data.curveFitType = CurveFitType;
+  if (CurveFitType != 1) data.curveFitConsts.clear();
+  return true;
+}
+
+void CJctHeatExch::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
+  LossTypeValue = data.lossType;
+  PressureType = data.pressureType;
+  PressureUnits = data.pressureUnits;
+  FlowType = data.flowType;
+  FlowUnits = data.flowUnits;
+  MaxGraphX = data.maxGraphX;
+  CurveFitType = data.curveFitType;
+  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+}

@@ -134,6 +134,8 @@ class CJctHeatExch : public CJctLossComp {
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   // The scenario recorded for the property whose item id is 100 + entry (1..30).
   std::string DataOrigin(std::int16_t entry) const;

@@ -275,6 +275,42 @@ bool CJctLossComp::RemoveConstraint(const std::string& /*name*/, std::int16_t in
   return false;
 }
 
+void CJctLossComp::CopyOptimizationData(const CJctType& other) {
+  const auto* same = dynamic_cast<const CJctLossComp*>(&other);
+  if (same != nullptr && same->TypeCode() == TypeCode()) CopyOptimizationData(*same);
+}
+
+void CJctLossComp::FillLossDataForCopy(JctLossData& data) const {
+  data.hasBaseArea = true;
+  data.baseAreaType = baseAreaType_;
+  data.baseAreaValue = baseAreaValue_;
+  data.baseAreaUnits = baseAreaUnits_;
+  data.curveFitConsts.clear();
+  for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) data.curveFitConsts.push_back(CurveFitConstant(i));
+  data.hasLossValue = true;
+  data.lossValueUser = lossValueUser_;
+  data.lossMultipliers = lossMultipliers_;
+}
+
+void CJctLossComp::TakeLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
+  if (data.hasBaseArea) {
+    SetBaseAreaType(data.baseAreaType);
+    SetBaseAreaValue(data.baseAreaValue);
+    SetBaseAreaUnits(data.baseAreaUnits);
+  }
+  if (data.curveFitType == 1) {
+    const std::size_t count = data.curveFitConsts.size() < 5 ? data.curveFitConsts.size() : 5;
+    NumCurveFitConsts = static_cast<std::int16_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      SetCurveFitConstant(static_cast<std::int16_t>(i), static_cast<float>(data.curveFitConsts[i]));
+    }
+  } else if (data.curveFitType == 2 && CommonStrings::IsTextSpecified(rawDataKey)) {
+    COMPDATA::RawDataManager().AddRawDataReference(rawDataKey, jctNumber, JunctionModel::Host().CurrentNumber(), 1);
+  }
+  if (data.hasLossValue) SetLossValueUser(data.lossValueUser);
+  if (data.lossMultipliers) SetLossMultipliers(data.lossMultipliers);
+}
+
 void CJctLossComp::CopyOptimizationData(const CJctLossComp& other) {
   if (!HasConstraintList()) {
     optimizeFlag_ = other.optimizeFlag_;

@@ -80,6 +80,8 @@ class CJctLossComp : public CJctType {
   bool RemoveConstraint(const std::string& name, std::int16_t index);
   // Copies the level and, for the types with a constraint list, the list.
   void CopyOptimizationData(const CJctLossComp& other);
+  // The same from a type object of the same type code (nothing from another type).
+  void CopyOptimizationData(const CJctType& other) override;
   // Optimization level as the pop-ups show it ("Optimization Level= None" ...).
   static std::string OptimizationLevelText(std::int32_t level);
 
@@ -158,6 +160,14 @@ class CJctLossComp : public CJctType {
   // A parsed loss-multiplier table replaces the current one.
   void ParseLossMultipliers(const std::string& line, std::int32_t& position);
   std::string LossMultipliersText() const;
+
+  // The loss data a junction carries over when it changes type: the base area, the user's
+  // loss value and the multiplier table (handed over as the same object); the types add their
+  // loss model and curve.
+  void FillLossDataForCopy(JctLossData& data) const;
+  // Takes the base area, loss value and multipliers of such data; a curve given by a data set
+  // registers the junction as its user.
+  void TakeLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber);
 
   // ---- steps the types share --------------------------------------------------------------------
   // "Pipe Connections": exactly two pipes, one in and one out, pipe 1 not 0.

@@ -505,3 +505,32 @@ void CJctOrifice::MergeTypeSlots(ScenarioMerge& m) {
   }
   MergeSlots(m, 26, 31);
 }
+
+// ---- loss data carried over on a change of junction type ---------------------------------------------
+
+bool CJctOrifice::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
+                                 JctLossData& data) const {
+  if (!(lossType_ > 0 || OrificeType == 2)) return false;
+  FillLossDataForCopy(data);
+  data.lossType = lossType_;
+  data.pressureType = PressureType;
+  data.pressureUnits = PressureUnits;
+  data.flowType = FlowType;
+  data.flowUnits = FlowUnits;
+  data.maxGraphX = MaxGraphX;
+  data.curveFitType = CurveFitType;
+  if (CurveFitType != 1) data.curveFitConsts.clear();
+  return true;
+}
+
+void CJctOrifice::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
+  OrificeType = 2;
+  SetLossType(data.lossType);
+  PressureType = data.pressureType;
+  PressureUnits = data.pressureUnits;
+  FlowType = data.flowType;
+  FlowUnits = data.flowUnits;
+  MaxGraphX = data.maxGraphX;
+  CurveFitType = data.curveFitType;
+  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+}

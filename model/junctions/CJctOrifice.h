@@ -28,6 +28,15 @@ class CJctOrifice : public CJctLossComp {
   std::int16_t CurveFitType = 1;         // 1 (or -2) polynomial, 2 X-Y data
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
   float R_D = -1.0f;                     // edge radius over diameter; -1 or 0 not given
   std::int16_t BackPressureType = 0;
   float BackPressure = 0.0f;
@@ -39,9 +48,11 @@ class CJctOrifice : public CJctLossComp {
   // orifice user specified.
   std::int16_t LossType() const override { return lossType_; }
   void SetLossType(std::int16_t value);
-  // -1 exit orifice, 0 between two pipes.
-  std::int16_t ExitType() const { return exitType_; }
+  // The stored exit code: -1 an exit orifice discharging into the back pressure, 0 between two
+  // pipes; ExitType tells the solver whether the junction discharges out of the system.
+  std::int16_t ExitTypeCode() const { return exitType_; }
   void SetExitType(std::int16_t value) { exitType_ = value; }
+  bool ExitType() const { return exitType_ == -1; }
   // Flow area: kind 0 an area, 1 a diameter; each write recomputes the area in square feet.
   std::int16_t FlowAreaType() const { return flowAreaType_; }
   void SetFlowAreaType(std::int16_t value);
@@ -72,6 +83,8 @@ class CJctOrifice : public CJctLossComp {
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   // The scenario name recorded for a data group (1..17), "" when none.
   std::string DataOrigin(std::int16_t group) const;

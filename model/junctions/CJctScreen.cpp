@@ -355,3 +355,32 @@ void CJctScreen::MergeTypeSlots(ScenarioMerge& m) {
     MergeSlot(m, 24);
   }
 }
+
+// ---- loss data carried over on a change of junction type ---------------------------------------------
+
+bool CJctScreen::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
+                                 JctLossData& data) const {
+  if (!(lossType_ > 0 || ScreenType == 4)) return false;
+  FillLossDataForCopy(data);
+  data.lossType = lossType_;
+  data.pressureType = PressureType;
+  data.pressureUnits = PressureUnits;
+  data.flowType = FlowType;
+  data.flowUnits = FlowUnits;
+  data.maxGraphX = MaxGraphX;
+  data.curveFitType = CurveFitType;
+  if (CurveFitType != 1) data.curveFitConsts.clear();
+  return true;
+}
+
+void CJctScreen::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
+  ScreenType = 4;
+  SetLossType(data.lossType);
+  PressureType = data.pressureType;
+  PressureUnits = data.pressureUnits;
+  FlowType = data.flowType;
+  FlowUnits = data.flowUnits;
+  MaxGraphX = data.maxGraphX;
+  CurveFitType = data.curveFitType;
+  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+}

@@ -25,6 +25,15 @@ class CJctVenturi : public CJctLossComp {
   std::int16_t CurveFitType = 1;
   float RestrictedArea = 0.0f;
   std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
   float FlowArea = 0.0f;
   std::string FlowAreaUnits = "None";
 
@@ -49,6 +58,8 @@ class CJctVenturi : public CJctLossComp {
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }

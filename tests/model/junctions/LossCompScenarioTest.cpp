@@ -167,3 +167,46 @@ TEST_F(LossCompScenario, HostileCountsInAScenarioLine) {
 }
 
 }  // namespace
+
+namespace {
+
+class LossCompTypeChange : public LossCompFixture {};
+
+TEST_F(LossCompTypeChange, LossDataGoesOverToTheNewType) {
+  CJctCommon& source = AddLossJct(12, 1, {{1, 1.0f}, {-2, 1.0f}});
+  auto& orifice = Type<CJctOrifice>(source);
+  orifice.SetLossType(1);  // a user's K: the orifice becomes user specified
+  orifice.SetLossValueUser(2.5f);
+  orifice.SetBaseAreaType(3);
+  orifice.SetBaseAreaUnits("inches");
+  orifice.SetBaseAreaValue(6.0f);
+  orifice.OrificeType = 2;
+  orifice.AddLossMultiplier(0.5f, 1.2f, 0.0f);
+  orifice.RestrictedArea = 3.0f;
+  orifice.RestrictedAreaUnits = "inches2";
+
+  CJctCommon& screenJct = AddLossJct(14, 2, {{3, 1.0f}, {-4, 1.0f}});
+  screenJct.CopyMeFrom(source, 4);
+  auto& screen = Type<CJctScreen>(screenJct);
+  EXPECT_EQ(4, screen.ScreenType);  // the user-data variant
+  EXPECT_EQ(1, screen.LossType());
+  EXPECT_EQ(2.5f, screen.LossValueUser());
+  EXPECT_EQ(3, screen.BaseAreaType());
+  EXPECT_EQ("inches", screen.BaseAreaUnits());
+  EXPECT_NEAR(0.5 * 0.5 * 3.1415927 / 4, screen.BaseAreaSqFt(), 1e-7);  // a 6-inch diameter
+  EXPECT_EQ(orifice.LossMultipliers(), screen.LossMultipliers());  // one table for both
+  EXPECT_EQ(3.0f, screen.RestrictedArea);
+  EXPECT_EQ("inches2", screen.RestrictedAreaUnits);
+
+  // A sharp-edged orifice computes its own K and gives nothing; a bend takes nothing.
+  orifice.OrificeType = 0;
+  orifice.SetLossType(0);
+  CJctCommon& genJct = AddLossJct(20, 3, {});
+  genJct.CopyMeFrom(source, 4);
+  EXPECT_EQ(0.0f, Type<CJctGenComp>(genJct).LossValueUser());
+  CJctCommon& bendJct = AddLossJct(6, 4, {});
+  bendJct.CopyMeFrom(screenJct, 4);
+  EXPECT_EQ(-1.0f, Type<CJctElbow>(bendJct).LossValueUser());
+}
+
+}  // namespace

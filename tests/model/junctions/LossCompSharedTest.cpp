@@ -299,3 +299,28 @@ TEST_F(LossCompShared, HeatRateCurveKeepsItsDataSetReference) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LossCompShared, LoadFlagHoldsTheBaseAreaBack) {
+  CJctCommon& jct = AddLossJct(5, 9, {});
+  CJctType& areaChange = *jct.SpecificJunctionType();
+  areaChange.SetLoadFlagForObj(true);
+  areaChange.SetBaseAreaType(3);
+  areaChange.SetBaseAreaUnits("feet");
+  areaChange.SetBaseAreaValue(2.0f);
+  EXPECT_EQ(0.0f, areaChange.BaseAreaSqFt());
+  areaChange.SetLoadFlagForObj(false);
+  areaChange.SetBaseAreaValue(2.0f);
+  EXPECT_FLOAT_EQ(3.1415927f, areaChange.BaseAreaSqFt());
+  // The orifice sets and restores its flag only inside its own readers.
+  CJctCommon& orificeJct = AddLossJct(12, 10, {});
+  CJctType& orifice = *orificeJct.SpecificJunctionType();
+  orifice.SetLoadFlagForObj(true);
+  orifice.SetBaseAreaType(3);
+  orifice.SetBaseAreaUnits("feet");
+  orifice.SetBaseAreaValue(2.0f);
+  EXPECT_FLOAT_EQ(3.1415927f, orifice.BaseAreaSqFt());
+}
+
+}  // namespace

@@ -42,7 +42,7 @@ TEST_F(OrificeTest, ComputesItsLossOnceAreaAndPipesAreKnown) {
   EXPECT_NEAR(SharpK(0.5, 0.5), o.LossValueUser(), 1e-5);
   EXPECT_EQ(0.0f, o.LossValue(1));     // the solver side is computed at the run's start
 
-  o.SetupInitialSolverData(0);
+  jct_->SetupInitialSolverData(0, false);  // the junction's run set-up ends with the type's
   EXPECT_NEAR(SharpK(0.5, 0.5), o.LossValue(1), 1e-5);
   // Goal seek moves the solver-side flow area; only the solver K follows.
   o.TransferPLDAndVRKValuesToSolver(2, 0, 0.25f);
@@ -297,7 +297,8 @@ TEST_F(OrificeTest, RecordPartRoundTrips) {
     EXPECT_NEAR(0.25 * 0.25 * 3.1415927 / 4, r.FlowAreaSqFt(), 1e-7);
     EXPECT_NEAR(0.5 * 0.5 * 3.1415927 / 4, r.BaseAreaSqFt(), 1e-7);
     EXPECT_FLOAT_EQ(12.000001f, r.LossMultDiamUnitFactor());
-    EXPECT_EQ(-1, r.ExitType());
+    EXPECT_EQ(-1, r.ExitTypeCode());
+    EXPECT_TRUE(r.ExitType());
     if (!custom) {
       EXPECT_EQ(text, r.BuildJctTypeData(false));
       EXPECT_EQ("Max, velocity", r.ConstraintName(1));
@@ -317,7 +318,8 @@ TEST_F(OrificeTest, VersionZeroRecordEndsBeforeTheExitData) {
   std::int32_t position = 2;
   int err = 0;
   r.ParseJctTypeData(line, position, 0, false, 0, err, 0);
-  EXPECT_EQ(0, r.ExitType());
+  EXPECT_EQ(0, r.ExitTypeCode());
+  EXPECT_FALSE(r.ExitType());
 }
 
 TEST_F(OrificeTest, HostileCountsAreBoundedByTheLine) {
