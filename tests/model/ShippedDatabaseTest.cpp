@@ -203,6 +203,68 @@ TEST_F(ShippedDatabaseTest, EveryFittingLossFactorComputes) {
   }
 }
 
+TEST_F(ShippedDatabaseTest, TwoAndThreeKFittingsFollowThePublishedConstants) {
+  // Fully turbulent K of the published constants. 3-K (Darby, Chem. Eng. 1999/2001):
+  // K = Ki (1 + Kd / D^0.3); 2-K (Hooper, Chem. Eng. 1981): K = Kinf (1 + 1 / D); D in inches.
+  // Darby gives no reduced-trim gate, butterfly or tilting-disc check: those 3-K items carry
+  // Hooper's constants.
+  struct Published { const char* type; const char* subtype; double ki; double kd; bool hooper; };
+  const Published table[] = {
+      {"3-K Elbow 90 deg", "Standard r/D=1, Threaded", 0.14, 4.0, false},
+      {"3-K Elbow 90 deg", "Standard r/D=1, Flanged/Welded", 0.091, 4.0, false},
+      {"3-K Elbow 90 deg", "Long Radius r/D=1.5", 0.071, 4.2, false},
+      {"3-K Elbow 45 deg", "Standard r/D=1", 0.071, 4.2, false},
+      {"3-K Elbow 45 deg", "Long Radius r/D=1.5", 0.052, 4.0, false},
+      {"3-K Return Bend 180 deg", "Standard, Threaded", 0.23, 4.0, false},
+      {"3-K Return Bend 180 deg", "Standard, Flanged/Welded", 0.12, 4.0, false},
+      {"3-K Gate, Ball, Plug", "Full Line Size", 0.037, 3.9, false},
+      {"3-K Gate, Ball, Plug", "Reduced Trim beta=0.8", 0.25, 0, true},
+      {"3-K Globe", "Standard", 1.7, 3.6, false},
+      {"3-K Globe", "Angle or Y-Type", 0.69, 4.0, false},
+      {"3-K Butterfly", "None", 0.25, 0, true},
+      {"3-K Check", "Lift", 2.85, 3.8, false},
+      {"3-K Check", "Swing", 0.46, 4.0, false},
+      {"3-K Check", "Tilting Disc", 0.50, 0, true},
+      {"3-K Tee", "Through Branch (as Elbow), Flanged/Welded", 0.28, 4.0, false},
+      {"3-K Tee", "Run Through, Flanged/Welded", 0.05, 4.0, false},
+      {"2-K Elbow 90 deg", "Standard r/D=1, Threaded", 0.40, 0, true},
+      {"2-K Elbow 90 deg", "Standard r/D=1, Flanged/Welded", 0.25, 0, true},
+      {"2-K Elbow 90 deg", "Long Radius r/D=1.5", 0.20, 0, true},
+      {"2-K Elbow 45 deg", "Standard r/D=1, Threaded", 0.20, 0, true},
+      {"2-K Elbow 45 deg", "Long Radius r/D=1.5", 0.15, 0, true},
+      {"2-K Gate, Ball, Plug", "Full Line Size", 0.10, 0, true},
+      {"2-K Globe", "Standard", 4.0, 0, true},
+      {"2-K Butterfly", "None", 0.25, 0, true},
+      {"2-K Check", "Lift", 10.0, 0, true},
+      {"2-K Check", "Swing", 1.5, 0, true},
+      {"2-K Tee", "Through Branch (as Elbow), Flanged/Welded", 0.80, 0, true},
+      {"2-K Tee", "Run Through, Flanged/Welded", 0.05, 0, true},
+  };
+  auto text = [](std::string t) {
+    std::replace(t.begin(), t.end(), '\x15', ',');
+    return t;
+  };
+  const CAddLossMgr& library = *COMPDATA::AddLossMgr;
+  std::vector<bool> seen(std::size(table), false);
+  for (std::int32_t i = 1; i <= library.count(); ++i) {
+    const CAddLoss& item = *library.AddLossItem(i);
+    const std::string type = text(item.AddLossType);
+    if (type.rfind("3-K", 0) != 0 && type.rfind("2-K", 0) != 0) continue;
+    const std::string subtype = text(item.AddLossSubType);
+    SCOPED_TRACE(type + " / " + subtype);
+    const auto row = std::find_if(std::begin(table), std::end(table), [&](const Published& p) {
+      return type == p.type && subtype == p.subtype;
+    });
+    ASSERT_NE(row, std::end(table)) << "no published constants for this item";
+    seen[static_cast<std::size_t>(row - std::begin(table))] = true;
+    for (double d : {0.5, 1.0, 2.0, 4.0, 8.0, 12.0, 24.0}) {
+      const double expected = row->hooper ? row->ki * (1 + 1 / d) : row->ki * (1 + row->kd / std::pow(d, 0.3));
+      EXPECT_NEAR(item.CalcLossForItem(-1, d / 12.0, 1.0) / expected, 1.0, 1e-4) << d << " inch";
+    }
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+}
+
 }  // namespace
 
 namespace {
