@@ -193,19 +193,18 @@ TEST_F(SteamState, UnitsOfThePropertyCodes) {
 }
 
 TEST_F(SteamState, PressureAndTemperatureWithoutAHintBelowTheSaturationPressureGiveVapour) {
-  // 640 K lies in region 3 from the B23 line (18.55 MPa) up; below ps(640 K) = 20.2659 MPa the
-  // state is vapour, denser than nothing but lighter than saturated vapour (177.401 kg/m3).
-  // The region-3 equation puts 19 MPa on the vapour branch near 138 kg/m3; the liquid-side root
-  // lies above 481.6 kg/m3.
-  const double rho = Ask(1, 19, "MPa", 2, 640, "deg. K", 4) / kLbmFt3PerKgM3;
+  // 630 K lies in region 3 from the B23 line (17.28 MPa) up; below ps(630 K) = 17.9691 MPa the
+  // state is vapour, lighter than saturated vapour (132.894 kg/m3). The region-3 isotherm also
+  // reaches 17.8 MPa on its metastable liquid branch, near four times as dense.
+  const double rho = Ask(1, 17.8, "MPa", 2, 630, "deg. K", 4) / kLbmFt3PerKgM3;
   EXPECT_EQ(error, 0);
-  EXPECT_GT(rho, 100.0);
-  EXPECT_LT(rho, 177.401243);
+  EXPECT_GT(rho, 80.0);
+  EXPECT_LT(rho, 132.894478);
   double p = 0.0;
   double r = rho;
-  EXPECT_NEAR(ASMEMod97::IF97PropertyInRegion(1, 2, 3, p, 640, r, 0.0), 19.0, 19.0 * 1e-5);
+  EXPECT_NEAR(ASMEMod97::IF97PropertyInRegion(1, 2, 3, p, 630, r, 0.0), 17.8, 17.8 * 1e-5);
   // Above the saturation pressure the same temperature gives compressed liquid.
-  EXPECT_GT(Ask(1, 21, "MPa", 2, 640, "deg. K", 4) / kLbmFt3PerKgM3, 481.612172);
+  EXPECT_GT(Ask(1, 18.5, "MPa", 2, 630, "deg. K", 4) / kLbmFt3PerKgM3, 544.328377);
   EXPECT_EQ(error, 0);
 }
 
