@@ -5,16 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/AppFolders.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CSolids.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipeAddLoss.h"
@@ -63,6 +71,21 @@ std::vector<std::string> HostileVariants(const std::string& sound) {
     lines.push_back(Join({fields[0], "32767", "32767"}) + line.substr(sound.size()));
   }
   return lines;
+}
+
+// The first item line of a section of the shipped database.
+std::string ShippedLine(const std::string& heading) {
+  std::ifstream file(std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" /
+                     "Rurevuv7.dat");
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line == heading) break;
+  }
+  std::getline(file, line);  // the count
+  std::getline(file, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
 }
 
 }  // namespace
@@ -267,4 +290,46 @@ TEST(HostileDatabaseLines, FittingInsulationAndConnectionLines) {
   CDatabaseObject connection;
   connection.ParseDBInfo("0,Cost,2,1,None,None,None,32767,1.5", "None");
   EXPECT_EQ(connection.UserCostMultiplier(1), 1.5f);
+}
+
+TEST(HostileDatabaseLines, FluidSolidAndMaterialLinesOfTheShippedDatabase) {
+  Units::InitUnitFamilies();
+  const std::string fluidLine = ShippedLine("[Fluid List]");
+  ASSERT_FALSE(fluidLine.empty());
+  for (const std::string& line : HostileVariants(fluidLine)) {
+    CFluid fluid;
+    std::string problem;
+    // A fluid of type -1 has no record of its own to write.
+    if (!fluid.ParseData(line, &problem) || fluid.FluidType == -1) continue;
+    // What was read writes a line that reads back.
+    CFluid again;
+    EXPECT_TRUE(again.ParseData(fluid.BuildData(false, false), &problem)) << problem << "\nIN  " << line.substr(0, 400) << "\nOUT " << fluid.BuildData(false, false).substr(0, 400);
+  }
+
+  const std::string solidLine = ShippedLine("[SOLIDS DATA]");
+  ASSERT_FALSE(solidLine.empty());
+  for (const std::string& line : HostileVariants(solidLine)) {
+    CSolids solid;
+    std::int32_t position = 1;
+    if (!solid.ParseSolidsString(line, position)) continue;
+    CSolids again;
+    position = 1;
+    EXPECT_TRUE(again.ParseSolidsString(solid.BuildSolidsString(), position));
+  }
+
+  // A material line: the friction and insulation counts say how many groups of four follow.
+  const std::string materialLine = ShippedLine("[Pipe Material List]");
+  ASSERT_FALSE(materialLine.empty());
+  for (const std::string& line : HostileVariants(materialLine)) {
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::PipeMaterials.push_back(nullptr);
+    COMPDATA::NumPipeMaterials = 0;
+    CUSTOM::AddCustomPipeMaterial(line, 1);
+    for (const auto& material : COMPDATA::PipeMaterials) {
+      if (!material) continue;
+      EXPECT_LE(material->NumFrictionDataSets(), static_cast<std::int32_t>(Fields(line).size()));
+    }
+  }
+  COMPDATA::PipeMaterials.clear();
+  COMPDATA::NumPipeMaterials = 0;
 }
