@@ -725,12 +725,18 @@ bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& positi
     READMOD::ReadNextTextField(line, position, 0, key, status, true);
     if (status != 0) return true;
   }
+  auto takeKey = [&] {
+    if (!readKey) RefKey = "None";
+    else if (RefKey == "None") RefKey = key;
+  };
   std::int16_t groups = 0;
   std::int16_t points = 0;
   READMOD::ReadNextIntegerField(line, position, 0, groups, status);
-  if (status != 0) return true;
-  READMOD::ReadNextIntegerField(line, position, 0, points, status);
-  if (status != 0) return true;
+  if (status == 0) READMOD::ReadNextIntegerField(line, position, 0, points, status);
+  if (status != 0) {
+    takeKey();
+    return true;
+  }
   // The counts are checked before anything changes.
   std::string why;
   if (groups > kMaxYGroups) {
@@ -745,11 +751,7 @@ bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& positi
     position = static_cast<std::int32_t>(line.size()) + 1;
     return false;
   }
-  if (readKey) {
-    if (RefKey == "None") RefKey = key;
-  } else {
-    RefKey = "None";
-  }
+  takeKey();
   ResetNumYGroups(groups);
   READMOD::ReadNextTextField(line, position, 0, XUnits, status, true);
   for (std::int32_t g = 1; g <= numGroups_; ++g) {

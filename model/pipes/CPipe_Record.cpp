@@ -267,7 +267,10 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   r.Single(single);
   SetBeginElevation(single);
   ClearAllLengthSegments();
+  // Lists counted in 16 bits hold at most 32766 entries, so that 16-bit loops over them end.
+  constexpr std::int32_t kMaxListCount = 32766;
   const std::int32_t numSegments = r.Int();
+  if (numSegments > kMaxListCount) return refuse("the number of length segments", numSegments, kMaxListCount);
   for (std::int32_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
     float length = 0.0f, elevation = 0.0f;
     r.Single(length);
@@ -398,6 +401,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   if (HTAreaRatio <= 0.0f) HTAreaRatio = 1.0f;
   ClearAllDesignLimits();
   const std::int32_t numLimits = r.Int();
+  if (numLimits > kMaxListCount) return refuse("the number of design limits", numLimits, kMaxListCount);
   for (std::int32_t i = 1; i <= numLimits && !r.AtEnd(); ++i) {
     std::int16_t parameter = 0, minMax = 0;
     float value = 0.0f;
@@ -446,6 +450,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   r.Int(linkData_);
   ClearConstraints();
   const std::int32_t numConstraints = r.Int();
+  if (numConstraints > kMaxListCount) return refuse("the number of constraints", numConstraints, kMaxListCount);
   for (std::int32_t i = 1; i <= numConstraints && !r.AtEnd(); ++i) {
     std::string name;
     r.Text(name);
@@ -523,6 +528,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   if (r.RawInt(numCostDBs) == 1 || r.Status() == -1) {
     costDBs_.push_back("%ALL%");
   } else {
+    if (numCostDBs > kMaxListCount) return refuse("the number of cost databases", numCostDBs, kMaxListCount);
     for (std::int32_t i = 1; i <= numCostDBs && !r.AtEnd(); ++i) {
       std::string db;
       r.Text(db);
@@ -537,6 +543,7 @@ bool CPipe::ParseRecord(const std::string& dataString) {
   PipeCostDBDesc = "NA";
 
   const std::int32_t numMults = r.Int();
+  if (numMults > kMaxListCount) return refuse("the number of cost multipliers", numMults, kMaxListCount);
   if (numMults > 0) {
     std::string units;
     r.Text(units, false);
