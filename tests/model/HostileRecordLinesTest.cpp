@@ -123,6 +123,27 @@ TEST_F(HostileRecordLines, PipeRecordRefusesOrReadsSoundly) {
     EXPECT_TRUE(again.ParseData(subject.BuildData())) << again.ReadError();
   }
 
+  // Hostile fitting lists in the loss field, of this version and of older ones.
+  std::string many = "06";
+  for (int i = 0; i < 5000; ++i) many += " 2:32767:1e9:NaN";
+  const std::string lossField = "06 800:1:1.5:-1 2:1:45:0.5";
+  ASSERT_NE(sound.find(lossField), std::string::npos);
+  for (const std::string& losses :
+       {many, std::string("06 1:32767:1e9:NaN 212345:-1 99999999999:1"), std::string("06 : :: ::::"),
+        std::string("05 99999999999 100") + std::string(300, '9'), std::string("1001045 8abc 12"),
+        std::string("06 800:1:1e300:-1")}) {
+    CPipe subject;
+    subject.ThisIsATempObj = true;
+    std::string line = sound;
+    line.replace(line.find(lossField), lossField.size(), losses);
+    if (!subject.ParseData(line)) continue;
+    EXPECT_LE(subject.AddLossObj().NumAddLosses(), 32766);
+    EXPECT_GE(subject.AddLossObj().NumAddLosses(), 0);
+    CPipe again;
+    again.ThisIsATempObj = true;
+    EXPECT_TRUE(again.ParseData(subject.BuildData())) << again.ReadError();
+  }
+
   // The damaged line of a report: a vertex count of 32767 with nothing after it.
   CPipe damaged;
   damaged.ThisIsATempObj = true;
