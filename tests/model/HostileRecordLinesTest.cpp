@@ -144,7 +144,7 @@ TEST_F(HostileRecordLines, PipeRecordRefusesOrReadsSoundly) {
     EXPECT_TRUE(again.ParseData(subject.BuildData())) << again.ReadError();
   }
 
-  // The damaged line of a report: a vertex count of 32767 with nothing after it.
+  // A damaged line: a vertex count of 32767 with nothing after it.
   CPipe damaged;
   damaged.ThisIsATempObj = true;
   EXPECT_FALSE(damaged.ParseData(",,,,,,,32767"));
