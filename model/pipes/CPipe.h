@@ -448,7 +448,15 @@ class CPipe {
 
   // ---- record line ----
   std::string BuildData() const;
-  void ParseData(const std::string& dataString);
+  // Reads the record line. A line whose counts lie beyond the pipe's limits is refused: the
+  // pipe keeps what it held, the result is false and ReadError() tells why.
+  bool ParseData(const std::string& dataString);
+  const std::string& ReadError() const { return readError_; }
+  static constexpr std::int16_t kMaxVertices = 101;
+  static constexpr std::int16_t kMaxHTLayers = 6;
+  // Separates coincident vertices of a path read from a record (a pipe of one vertex gets a
+  // second); the work grows linearly with the number of vertices.
+  void RepairVertices();
 
   // ---- copy, validity and parameter changes ----
   void CopyMeFrom(const CPipe& other, std::int16_t copyLevel);
@@ -484,8 +492,6 @@ class CPipe {
  private:
   static std::int16_t ClampSlot(std::int16_t slot) { return slot < 1 || slot > 6 ? 1 : slot; }
   void RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber);
-  // Separates coincident vertices of a path read from a record.
-  void RepairVertices();
 
   // Derived-size recomputations.
   void UpdateIDFeetFromInput();
@@ -510,6 +516,8 @@ class CPipe {
   std::int16_t number_ = 0;
   std::string name_ = "Pipe";
   bool loadFlag_ = false;
+  std::string readError_;
+  bool ParseRecord(const std::string& dataString);
 
   // geometry
   std::int16_t geometry_ = 0;
