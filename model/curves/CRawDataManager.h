@@ -10,6 +10,9 @@
 #include <vector>
 
 class CRawDataSet;
+namespace READMOD {
+class KeywordFile;
+}
 
 class CRawDataManager {
  public:
@@ -48,8 +51,8 @@ class CRawDataManager {
   // Model file sections (lines end with CR LF).
   void WriteAllRawDataSets(std::ostream& file);
   void WriteAllRawDataReferences(std::ostream& file, bool includedScenariosOnly) const;
-  void ReadAllRawDataSets(std::istream& file);
-  void ReadRawDataReferences(std::istream& file);
+  void ReadAllRawDataSets(READMOD::KeywordFile& file);
+  void ReadRawDataReferences(READMOD::KeywordFile& file);
   void PrintRawDataReferences(std::int16_t /*first*/, std::int16_t /*last*/) const {}
 
  private:
