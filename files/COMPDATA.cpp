@@ -125,6 +125,11 @@ namespace COMPDATA {
 
 WorkspacePrefsData WorkspacePrefs;
 std::unique_ptr<CTagRegister> PipeTagRegister = std::make_unique<CTagRegister>();
+std::unique_ptr<CTagRegister> JctTagRegister = [] {
+  auto reg = std::make_unique<CTagRegister>();
+  reg->RegisterType = 1;
+  return reg;
+}();
 
 }  // namespace COMPDATA
 

@@ -171,6 +171,8 @@ namespace COMPDATA {
 extern WorkspacePrefsData WorkspacePrefs;
 // The register of pipe numbers across scenarios.
 extern std::unique_ptr<CTagRegister> PipeTagRegister;
+// The register of junction numbers across scenarios.
+extern std::unique_ptr<CTagRegister> JctTagRegister;
 }  // namespace COMPDATA
 
 // ---- general and model-data preferences ----

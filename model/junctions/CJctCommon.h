@@ -155,9 +155,11 @@ class CJctCommon {
   // pipeTagOrder is 1-based (slot 0 unused).
   bool ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<std::int16_t>& pipeTagOrder);
 
-  // Rebuilds both lists from the pipes whose ends name the junction; 0 when every such pipe
-  // found its entry, 1 when one was refused.
-  std::int16_t SetConnectedPipes(bool fastCheck);
+  // Brings the pipe list into line with the drawing: a pipe whose outlet end lies on the icon
+  // (edges included) flows in (+), else one whose inlet end lies on it flows out (-). Pipes no
+  // longer on the icon are removed, new ones added; fastCheck lets a two-pipe junction whose
+  // two pipes are unchanged stop early. The result is that of the last pipe removal.
+  bool SetConnectedPipes(bool fastCheck);
   // Re-aligns the type's per-pipe values after the workspace copied or renumbered pipes;
   // oldPipeNumber is indexed by pipe index (the source pipe's number of each new pipe).
   void ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
@@ -370,7 +372,26 @@ class CJctCommon {
   void ConvertReduceBaseArea();
   static bool TypeHasBaseArea(std::int16_t jctType);
 
+  // ---- record line ------------------------------------------------------------------------------
+  // The junction's record: the common part, ended by "-999", then the type part. With
+  // customJctDataOnly the type part alone, as a library component stores it. The notes are
+  // stored back trimmed.
+  std::string BuildData(bool customJctDataOnly);
+  // Reads a record (the caller has given the junction the type of field 1). commonJctDataOnly
+  // reads the common part alone; convertFromVer is the file version of a converted file, 0 for
+  // the present format. A line that cannot be a record of this junction (too short, a number
+  // field without a number, a pipe or list count out of range, another type code, a type part
+  // its type object cannot read) is refused: false, the reason in errorText, and nothing of the
+  // junction changed.
+  bool ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
+                 std::string* errorText = nullptr);
+
  private:
+  // The signed numbers of the pipes with an end on the icon, in pipe-list order (only those of
+  // the list given when one is given).
+  std::vector<std::int16_t> PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const;
+  // Empties the pipe list and adds the pipes on the icon in pipe-list order.
+  void RebuildPipesFromIcon();
   template <class T>
   static T EventAt(const std::array<T, 2>& values, std::int16_t i) {
     return i == 0 || i == 1 ? values[static_cast<std::size_t>(i)] : T{};

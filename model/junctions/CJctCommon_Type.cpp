@@ -52,8 +52,17 @@ void CJctCommon::ReleaseJctTypeObject() {
 
 void CJctCommon::InitializeJctType(std::int16_t typeCode) {
   ReleaseJctTypeObject();
+  JctType = typeCode;
   if (!JunctionTypes::IsTypeCode(typeCode)) return;
-  typeSlots_[static_cast<std::size_t>(typeCode)] = JunctionTypes::Create(typeCode);
+  typeSlots_[static_cast<std::size_t>(typeCode)] = JunctionTypes::CreateOrStandIn(typeCode);
+  if (typeCode == kPumpType) {
+    // Pumps also carry energy costs: every energy cost database, and an operation and energy
+    // multiplier after the first three.
+    ClearAllCostDBs(-1);
+    AddCostDB("%ALL%", -1);
+    if (costMults_.size() > 4) costMults_.resize(4);
+    costMults_.push_back(CostMult{9, costMultUnits_ == "Percent" ? 100.0f : 1.0f});
+  }
   SetInteralToJctType(typeCode, true);
   if (specificJunctionType_) {
     SetSpecialCondition(initialSpecialCondition_);
@@ -76,6 +85,7 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
     maxNumPipes_ = maxPipes;
     initialSpecialCondition_ = condition;
     JctDataVersion = specificJunctionType_->JctTypeVerNum;
+    SetName(name);
   }
   pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
   pipeIndices_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
@@ -86,7 +96,9 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
 
 void CJctCommon::SetObjWithAllJctTypes() {
   ReleaseJctTypeObject();
-  for (std::int16_t code : kAllTypesInOrder) typeSlots_[static_cast<std::size_t>(code)] = JunctionTypes::Create(code);
+  for (std::int16_t code : kAllTypesInOrder) {
+    typeSlots_[static_cast<std::size_t>(code)] = JunctionTypes::CreateOrStandIn(code);
+  }
 }
 
 std::int16_t CJctCommon::GetJctTypeVerNum(std::int16_t localJctType) const {

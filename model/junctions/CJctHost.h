@@ -71,9 +71,6 @@ class CJctHost {
   virtual std::int16_t NumPipes() const;
   // Number of the pipe at a list index, 0 when none.
   virtual std::int16_t PipeNumberAt(std::int16_t pipeIndex) const;
-  // The pipes whose ends name the junction, in pipe list order: the pipe number, positive when
-  // the junction is the pipe's downstream end, negative when it is the upstream end.
-  virtual std::vector<std::int16_t> PipesAtJunction(std::int16_t /*jctNumber*/) const { return {}; }
   // CPipe.UpdateJctTag on the pipe at the index.
   virtual bool UpdatePipeJctTag(std::int16_t /*pipeIndex*/, std::int16_t /*sign*/,
                                 std::int16_t /*jctNumber*/, std::int16_t /*jctIndex*/,
@@ -110,6 +107,8 @@ class CJctHost {
   virtual std::string ClosedJunctionSymbol() const { return "X"; }
   virtual std::int16_t JunctionLabelLocation() const { return 0; }
   virtual std::int16_t IconSource() const { return 0; }
+  // The default icon index of a junction type in the workspace icon settings.
+  virtual std::int16_t DefaultJctIconIndex(std::int16_t /*jctType*/) const { return 1; }
   // Width in twips of the first toolbox image (the base icon width).
   virtual float ToolboxImageWidth() const { return 480.0f; }
   // The junction's icon size on a window (1 workspace), times the zoom when asked.

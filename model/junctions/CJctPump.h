@@ -104,7 +104,7 @@ class CJctPump : public CJctType {
   float ControlPressureSetPoint = 0.0f;  // psia
   float ControlFlowSetPoint = 0.0f;      // lbm/s, all parallel pumps
   bool LoadFlag = false;
-  void SetLoadFlagForObj(std::int16_t flag) { LoadFlag = flag != 0; }
+  void SetLoadFlagForObj(bool flag) override { LoadFlag = flag; }
   void UpdateControlFlags();
   void UpdateDensityDependentValues();
   double PumpControlPressure(double dynamicPressure) const;
@@ -139,11 +139,10 @@ class CJctPump : public CJctType {
   float NPSHRefElevation() const { return npshRefElevation_; }
   void SetNPSHRefElevation(float value);
   float NPSHRefElevationFt = 0.0f;
-  std::string JctCostDBDesc = "NA";
 
   // ---- optimization ----------------------------------------------------------------------------
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
-  void SetOptimizeFlag(std::int16_t value) { optimizeFlag_ = value; }
+  void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
   const std::string& PumpListName() const { return pumpListName_; }
   void SetPumpListName(const std::string& text) {
     if (text != pumpListName_) pumpListName_ = text;
@@ -248,10 +247,9 @@ class CJctPump : public CJctType {
   std::array<std::int16_t, 2> EventSecondObjectIndex{0, 0};
   std::int16_t PctDependentValues = 0;
   std::int16_t AbsoluteTime = 0;
-  std::int16_t TransientSpecialCondition = 0;
   std::int16_t TransientExists = 0;
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
-  void SetupTransientData() {}
+  void SetupTransientData() override {}
   void TransientUpdate() override;
   void UpdateSolverControlPoint();
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
@@ -282,7 +280,7 @@ class CJctPump : public CJctType {
   // ---- type members: listing, defined items, global edit, scenario data -------------------------
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t i) const override;
-  std::int16_t MDParamIndex(std::int16_t id) const;
+  std::int16_t MDParamIndex(std::int16_t id) const override;
   void SetJctTypeMDParam(std::int16_t id, bool selected) override;
   void ClearAllJctTypeMDParams() override { mdParams_.assign(1, 0); }
   void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
@@ -294,7 +292,7 @@ class CJctPump : public CJctType {
   void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
-  void TransferMDSettings();
+  void TransferMDSettings() override;
   void AddDefinedItem(const std::string& name, bool defined);
   std::int16_t NumDefinedItems() const { return definedItems_.Count(); }
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
@@ -304,7 +302,7 @@ class CJctPump : public CJctType {
                                        std::int16_t newInt, const std::string& newText) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t entry) const;
-  std::string RemoveNonCustomData(const std::string& line) const;
+  std::string RemoveNonCustomData(const std::string& line) const override;
 
   // ---- record type part ------------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;

@@ -156,6 +156,43 @@ class CJctType {
   virtual void ParseJctTypeData(const std::string& /*line*/, std::int32_t& /*position*/, int /*separatorCode*/,
                                 bool /*customJctDataOnly*/, std::int16_t /*dataVersion*/, int& /*errFlag*/,
                                 std::int16_t /*fromVersion*/ = 0) {}
+
+  // ---- further members every type answers to -----------------------------------------------
+  std::string JctCostDBDesc = "NA";             // cost item chosen from the cost database; "NA" none
+  std::int16_t TransientSpecialCondition = -1;  // special condition of extended-time runs
+  virtual void SetOptimizeFlag(std::int16_t /*value*/) {}
+  // Marks the object as being filled field by field (no derived updates until cleared).
+  virtual void SetLoadFlagForObj(bool /*loadFlagValue*/) {}
+  // Position of a chosen listing parameter, 0 when it is not chosen.
+  virtual std::int16_t MDParamIndex(std::int16_t param) const {
+    for (std::int16_t i = 1; i <= NumMDParams(); ++i) {
+      if (MDParam(i) == param) return i;
+    }
+    return 0;
+  }
+  // Takes the listing choice of the same type from the template junction.
+  virtual void TransferMDSettings() {}
+  // The type part with the fields removed that a library component does not define.
+  virtual std::string RemoveNonCustomData(const std::string& inString) const { return inString; }
+  // Merges the type part of a scenario's record with its parent's, field by field, from iPos
+  // and parentPos on (action 1 rebuild, 2 differences, 3 against a component, 4 origins).
+  virtual std::string BuildJctTypeScenarioData(std::int16_t /*actionType*/, std::int32_t& /*iPos*/,
+                                               const std::string& /*scenarioString*/,
+                                               std::int16_t /*numScenarioPipes*/, std::int32_t& /*parentPos*/,
+                                               const std::string& /*parentString*/,
+                                               std::int16_t /*numParentPipes*/, int /*sepType*/,
+                                               std::int32_t /*jctTypeDataSource*/,
+                                               const std::string& /*scenarioName*/,
+                                               std::int16_t /*scenarioAppNum*/, std::int16_t& /*scenarioDataVer*/,
+                                               std::int16_t /*parentAppNum*/, std::int16_t& /*parentDataVer*/) {
+    return std::string();
+  }
+  // Run set-up of the type after the junction's common set-up (solverType 0 before a run), and
+  // the per-time-step hook of extended-time runs.
+  virtual void SetupInitialSolverData(std::int32_t /*solverType*/) {}
+  virtual void SetupTransientData() {}
+  // False for the stand-in of a type whose class is not part of the program.
+  virtual bool IsBuilt() const { return true; }
 };
 
 // The register of junction type classes by type code.
@@ -173,5 +210,9 @@ void Unregister(std::int16_t code);
 std::unique_ptr<CJctType> Create(std::int16_t code);
 // Registers the program's own type classes; called once at start-up.
 void RegisterBuiltInTypes();
+// A new object of the type's class, or for a type code without a class a stand-in that keeps
+// the type's settings and record data and reports the type as not available (IsBuilt false);
+// null only for a code that is no type code.
+std::unique_ptr<CJctType> CreateOrStandIn(std::int16_t code);
 
 }  // namespace JunctionTypes

@@ -1,11 +1,46 @@
 #include "model/junctions/JctTypes.h"
 
+#include "model/junctions/CJctType.h"
+
 namespace JctTypes {
 
 namespace {
+
 constexpr std::int16_t kCodes[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                    13, 14, 15, 16, 17, 18, 19, 20, 21, 27};
-}
+
+constexpr bool T = true;
+constexpr bool F = false;
+
+// code, name, pipes, version, pipe values, restricted area, cost data, constraints, special
+// condition, events, transient data, directional, initial special and transient condition,
+// initial optimization level.
+constexpr Descriptor kDescriptors[] = {
+    {1, "Branch", 25, 2, T, F, T, F, T, T, T, F, 0, 0, 0},
+    {2, "Reservoir", 25, 2, T, F, T, F, F, T, T, F, -1, 0, 0},
+    {3, "Assigned Flow", 1, 2, F, F, T, F, T, T, T, F, 0, 0, 0},
+    {4, "Assigned Pressure", 25, 2, T, T, T, F, F, T, T, F, -1, 0, 0},
+    {5, "Area Change", 2, 2, F, T, T, F, F, F, F, T, -1, -1, 0},
+    {6, "Bend", 2, 2, F, T, T, T, F, F, F, T, -1, -1, 0},
+    {7, "Tee or Wye", 3, 2, F, F, T, F, F, F, F, F, -1, -1, 0},
+    {8, "Valve", 2, 2, F, T, T, T, T, T, T, T, 0, 0, 0},
+    {9, "Control Valve", 2, 2, F, F, T, T, T, T, T, T, 0, 0, 0},
+    {10, "Check Valve", 2, 2, F, T, T, T, T, F, F, T, 0, -1, 0},
+    {11, "Dead End", 1, 2, F, F, T, F, F, F, F, F, -1, -1, 0},
+    {12, "Orifice", 2, 2, F, T, T, T, F, F, F, T, -1, -1, 0},
+    {13, "Venturi", 2, 2, F, T, T, T, F, F, F, T, -1, -1, 0},
+    {14, "Screen", 2, 2, F, T, T, T, F, F, F, T, -1, -1, 0},
+    {15, "Heat Exchanger", 2, 2, F, F, T, F, T, F, F, T, 0, -1, 0},
+    {16, "Spray Discharge", 4, 2, T, F, T, T, T, T, T, F, 0, 0, 0},
+    {17, "Pump", 2, 3, F, F, T, T, T, T, T, T, 0, 0, 0},
+    {18, "Jet Pump", 2, 2, F, F, T, F, T, F, F, T, 0, -1, 0},
+    {19, "Volume Balance", 2, 2, F, F, F, F, F, F, F, T, -1, -1, -1},
+    {20, "General Component", 2, 2, F, T, T, T, T, F, F, T, 0, -1, 0},
+    {21, "Relief Valve", 2, 2, F, T, T, T, T, F, F, T, 0, -1, 0},
+    {27, "Three Way Valve", 3, 2, F, F, T, T, T, T, T, F, 0, 0, 0},
+};
+
+}  // namespace
 
 bool IsJctTypeAvailable(std::int16_t typeCode) {
   return (typeCode >= 1 && typeCode <= 21) || typeCode == 27;
@@ -29,6 +64,37 @@ std::string GetCustomHeader(std::int16_t typeCode) {
 const std::int16_t* AllTypeCodes(std::size_t& count) {
   count = sizeof kCodes / sizeof kCodes[0];
   return kCodes;
+}
+
+const Descriptor* Find(std::int16_t typeCode) {
+  for (const Descriptor& d : kDescriptors) {
+    if (d.code == typeCode) return &d;
+  }
+  return nullptr;
+}
+
+std::string DisplayName(std::int16_t typeCode) {
+  const Descriptor* d = Find(typeCode);
+  return d ? d->name : std::string();
+}
+
+void ApplyDescriptor(CJctType& type, std::int16_t typeCode) {
+  const Descriptor* d = Find(typeCode);
+  if (!d) return;
+  type.JctTypeName = d->name;
+  type.JctTypeVerNum = d->verNum;
+  type.JctHasPipeValues = d->pipeValues;
+  type.JctHasRestrictedArea = d->restrictedArea;
+  type.JctHasCostData = d->costData;
+  type.JctHasConstraints = d->constraints;
+  type.JctSupportsSpecialCondition = d->specialCondition;
+  type.JctHasEvents = d->events;
+  type.JctSupportsTransientData = d->transientData;
+  type.JctDirectionalType = d->directional;
+  type.JctSupportsReferencePressure = false;
+  type.TransientSpecialCondition = d->initialTransientCondition;
+  type.JctCostDBDesc = "NA";
+  type.SetOptimizeFlag(d->initialOptimizeFlag);
 }
 
 }  // namespace JctTypes

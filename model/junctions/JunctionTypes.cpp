@@ -2,6 +2,7 @@
 
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctTypeNotBuilt.h"
 
 #include <array>
 
@@ -32,6 +33,13 @@ std::unique_ptr<CJctType> Create(std::int16_t code) {
   if (!IsTypeCode(code)) return nullptr;
   const Factory& factory = Factories()[static_cast<std::size_t>(code)];
   return factory ? factory() : nullptr;
+}
+
+std::unique_ptr<CJctType> CreateOrStandIn(std::int16_t code) {
+  if (!IsTypeCode(code)) return nullptr;
+  std::unique_ptr<CJctType> type = Create(code);
+  if (!type) type = std::make_unique<CJctTypeNotBuilt>(code);
+  return type;
 }
 
 void RegisterBuiltInTypes() {
