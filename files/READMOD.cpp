@@ -1,6 +1,8 @@
 #include "files/READMOD.h"
 
 #include <algorithm>
+#include <charconv>
+#include <type_traits>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -200,11 +202,36 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
   status = field.empty() ? -1 : 0;
 }
 
+namespace {
+
+// A field that is a plain number ("-12", "1.5", "2.5E-3") read directly; anything else goes
+// through the general number parsers, which give the same value for these texts.
+template <class T>
+bool ReadPlainNumber(const std::string& field, T& value) {
+  const char* first = field.data();
+  const char* last = first + field.size();
+  const char* digits = (first != last && *first == '-') ? first + 1 : first;
+  if (digits == last || *digits < '0' || *digits > '9') return false;
+  T result{};
+  std::from_chars_result read{};
+  if constexpr (std::is_floating_point_v<T>) {
+    read = std::from_chars(first, last, result, std::chars_format::general);
+  } else {
+    read = std::from_chars(first, last, result);
+  }
+  if (read.ec != std::errc() || read.ptr != last) return false;
+  value = result;
+  return true;
+}
+
+}  // namespace
+
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status) {
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
+  if (ReadPlainNumber(field, value)) return;
   const std::string plain = CommonNumbers::NormalizeDecimalPoint(field);
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(plain))) {
     status = 2;
@@ -223,6 +250,7 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
+  if (ReadPlainNumber(field, value)) return;
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
     status = 2;
     return;
@@ -254,6 +282,7 @@ void ReadNextDoubleField(const std::string& line, std::int32_t& position, int de
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
+  if (ReadPlainNumber(field, value)) return;
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
     status = 2;
     return;

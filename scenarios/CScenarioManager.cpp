@@ -93,6 +93,12 @@ void CScenarioManager::UpdateCurrentScenario() {
     if (pipe) pipes.push_back(pipe->BuildData());
   }
   scenario->SetPipeLines(pipes);
+  std::vector<std::string> jcts;
+  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+    CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    if (jct) jcts.push_back(jct->BuildData(false));
+  }
+  scenario->SetJctLines(jcts);
 }
 
 std::string CScenarioManager::SetScenario(const std::string& path) {
@@ -125,7 +131,10 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
     std::int16_t status = 0;
     const std::string line = scenario.ScenarioJctData(i);
     COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
-    if (status != 0) return "Junction line " + std::to_string(i);
+    std::string reason;
+    if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseData(line, false, 0.0f, &reason)) {
+      return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
+    }
   }
   return std::string();
 }

@@ -94,7 +94,18 @@ class ModelFileTest : public ProjectFixture {
       pipe.DownstreamJctLabel = 2;
       pipe.Defined = true;
     }
-    COMPDATA::ScenarioManager->Scenario(1)->SetJctLines({"2,1,11,0,Supply", "17,2,11,0,Booster"});
+    const std::int16_t types[] = {2, 17};
+    const char* names[] = {"Supply", "Booster"};
+    for (std::int16_t i = 1; i <= 2; ++i) {
+      GLOBAL::NumJcts = i;
+      std::int16_t type = types[i - 1], status = 0;
+      COMPDATA::CreateJctFromDataString("", i, type, 0, status);
+      CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(i)];
+      jct.SetLoadFlagForObj(true);
+      jct.SetNumber(i);
+      jct.SetLoadFlagForObj(false);
+      jct.SetName(names[i - 1]);
+    }
     CRawDataManager& curves = COMPDATA::RawDataManager();
     curves.CreateRawDataSet("RDS1");
     std::int32_t position = 1;
@@ -142,6 +153,7 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   EXPECT_NE(text.find("\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions= 2\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 16), " \r\n[REFERENCE]\r\n");
 
+  const std::string jctLine = GLOBAL::JctList[2]->BuildData(false);
   const std::vector<std::string> pipeLines = {GLOBAL::PipeList[1]->BuildData(), GLOBAL::PipeList[2]->BuildData(),
                                               GLOBAL::PipeList[3]->BuildData()};
   GLOBAL::OriginalVersion = "11060001";  // must come from the file, not from the program
@@ -163,6 +175,8 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   }
   ASSERT_EQ(GLOBAL::NumJcts, 2);
   EXPECT_EQ(GLOBAL::JctList[2]->JctType, 17);
+  EXPECT_EQ(GLOBAL::JctList[2]->Name(), "Booster");
+  EXPECT_EQ(GLOBAL::JctList[2]->BuildData(false), jctLine);
   EXPECT_EQ(COMPDATA::JctTypeCounts[17], 1);
   EXPECT_EQ(GLOBAL::JctTypeLists[2][1], GLOBAL::JctList[1].get());
   ASSERT_EQ(COMPDATA::RawDataManager().NumRawDataSets(), 1);
