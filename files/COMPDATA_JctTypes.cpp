@@ -228,3 +228,75 @@ bool AllObjectsDefined() {
 }
 
 }  // namespace COMPDATA
+
+// ---- connections and pipe series ----
+#include "workspace/WORKMOD.h"
+
+namespace COMPDATA {
+
+void UpdateAllConnections(bool fastCheck) {
+  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+    if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->SetConnectedPipes(fastCheck);
+  }
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->SetConnectedJcts(fastCheck);
+  }
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) pipe->IsPipeDefined(false);
+  }
+  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+    if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->IsJctDefined(false, false);
+  }
+}
+
+void GetPipeEndJctLabels(std::int16_t pipe, std::int16_t& firstPipe, std::int16_t& jct) {
+  firstPipe = 0;
+  jct = 0;
+  auto pipeAt = [](std::int32_t place) -> CPipe* {
+    if (place < 1 || place > GLOBAL::NumPipes || static_cast<std::size_t>(place) >= GLOBAL::PipeList.size()) {
+      return nullptr;
+    }
+    return GLOBAL::PipeList[static_cast<std::size_t>(place)].get();
+  };
+  const CPipe* start = pipeAt(pipe);
+  if (pipe == 0 || !start) return;
+  std::int16_t current = pipe;
+  std::int32_t label = start->UpstreamJctLabel;
+  // Each pipe is left at most once, so the walk ends within the number of pipes.
+  for (std::int32_t steps = 0; steps <= GLOBAL::NumPipes; ++steps) {
+    if (label == 0) {
+      firstPipe = current;
+      jct = 0;
+      return;
+    }
+    const std::int16_t place = WORKMOD::GetJctIndex(label);
+    const CJctCommon* junction =
+        place >= 1 && static_cast<std::size_t>(place) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(place)].get() : nullptr;
+    if (!junction || junction->NumberOfPipes() != 2 || junction->JctType == 2) {
+      firstPipe = current;
+      jct = place;
+      return;
+    }
+    const CPipe* left = pipeAt(current);
+    std::int16_t next = WORKMOD::GetPipeIndex(junction->PipeNumber(1));
+    if (left && junction->PipeNumber(1) == left->Number()) next = WORKMOD::GetPipeIndex(junction->PipeNumber(2));
+    const CPipe* nextPipe = pipeAt(next);
+    if (!nextPipe) {
+      firstPipe = current;
+      jct = place;
+      return;
+    }
+    if (next == pipe) {
+      firstPipe = pipe;
+      jct = start->DownstreamJctLabel;
+      return;
+    }
+    const std::int32_t passed = label;
+    current = next;
+    label = nextPipe->UpstreamJctLabel == passed ? nextPipe->DownstreamJctLabel : nextPipe->UpstreamJctLabel;
+  }
+  firstPipe = current;
+  jct = 0;
+}
+
+}  // namespace COMPDATA

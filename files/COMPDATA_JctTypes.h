@@ -58,3 +58,14 @@ std::string GetScenarioLineItem(std::int16_t kind, const std::string& line);
 bool AllObjectsDefined();
 
 }  // namespace COMPDATA
+
+namespace COMPDATA {
+// Every junction recomputes its connected pipes, then every pipe its connected junctions; then
+// each refreshes its defined state.
+void UpdateAllConnections(bool fastCheck);
+// The start of the series of pipes holding pipe place pipe (walking upstream through junctions
+// of exactly two pipes that are not reservoirs): the first pipe's place and the junction's list
+// place where the walk stopped (0 at an open end; in a closed ring the pipe itself and its
+// downstream junction number).
+void GetPipeEndJctLabels(std::int16_t pipe, std::int16_t& firstPipe, std::int16_t& jct);
+}  // namespace COMPDATA

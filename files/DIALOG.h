@@ -76,3 +76,14 @@ void BackupModelFile();
 // The name of backup n of a model path.
 std::string ModelBackupName(const std::string& modelPath, std::int32_t n);
 }  // namespace IOFILES
+
+// ---- File Open ----
+namespace DIALOG {
+// File Open: asks to save an unsaved model, shows the open dialog and opens the chosen file.
+void OpenModelDialog();
+// The scenario to load after reading: the saved one when "SaveLastScenario" is set (asking
+// first when "PromptForScenario" is set and no batch run is going on), else the base scenario;
+// 0 when the user chose to open the scenario manager instead.
+std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenarios,
+                                 const std::string& savedPath);
+}  // namespace DIALOG

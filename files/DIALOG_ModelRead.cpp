@@ -8,6 +8,11 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "common/FileDialogRequests.h"
+#include "common/GeneralOptionsForm.h"
+#include "files/CommonFiles.h"
+#include "output/GRAPHICS.h"
+#include "platform/ui/Form.h"
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
@@ -256,12 +261,16 @@ void ReadModelFile(std::int16_t& result) {
   ReadStepText = "Loading Scenario";
   if (COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1) {
     CScenarioManager& manager = *COMPDATA::ScenarioManager;
-    std::int16_t start = COMPDATA::GeneralPrefs.SaveLastScenario != 0 ? manager.InitialScenarioNum : 1;
-    if (start < 1 || start > manager.NumScenarios()) start = 1;
-    const std::string error = manager.SetScenario(manager.Scenario(start)->FullPath());
-    if (!error.empty()) {
-      fail(error);
-      return;
+    const std::int16_t saved = manager.InitialScenarioNum;
+    const CScenario* savedScenario = manager.Scenario(saved);
+    const std::int16_t start =
+        ChooseStartScenario(saved, manager.NumScenarios(), savedScenario ? savedScenario->FullPath() : std::string());
+    if (start >= 1) {
+      const std::string error = manager.SetScenario(manager.Scenario(start)->FullPath());
+      if (!error.empty()) {
+        fail(error);
+        return;
+      }
     }
   }
   ReadStepText = "Reference Data";
@@ -283,6 +292,77 @@ void ReadModelFile(std::int16_t& result) {
     }
   }
   result = 0;
+}
+
+std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenarios, const std::string& savedPath) {
+  GeneralPrefsData& prefs = COMPDATA::GeneralPrefs;
+  std::int16_t index = prefs.SaveLastScenario != 0 ? savedIndex : 1;
+  if (index < 1 || index > numScenarios) index = 1;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (index <= 1 || prefs.PromptForScenario == 0 || GLOBAL::BatchMode || !backend) return index;
+  GeneralOptionsForm box(*backend);
+  box.load();
+  box.setCaption("Startup Scenario");
+  box.SetShowCancel(0);
+  box.SetShowRemember(-1);
+  box.SetHelpID(567);
+  std::string shown = savedPath.size() > 100 ? "..." + savedPath.substr(savedPath.size() - 97) : savedPath;
+  box.LBL_GeneralOptions.setCaption("The active scenario when the model was saved was:\n\n\"" + shown +
+                                    "\"\n\nWhich scenario would you like to load?");
+  box.NumOptions = 3;
+  box.OPT_GeneralOptions[0].setCaption("Most Recent Active Scenario");
+  box.OPT_GeneralOptions[1].setCaption("The Base Scenario");
+  box.OPT_GeneralOptions[2].setCaption("Open Scenario Manager");
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.ArrangeForm(true);
+  box.SetTimer();
+  COMMON::Beep();
+  box.show(ui::Modal);
+  std::int16_t chosen = box.CancelProp != 0 ? 1 : box.OptChosen;
+  if (chosen == 0) {
+    chosen = index;
+  } else if (chosen == 2) {
+    chosen = 0;  // the scenario manager window chooses; it is not built yet, so nothing loads here
+  } else {
+    chosen = 1;
+  }
+  if (box.RememberChecked != 0) {
+    prefs.PromptForScenario = 0;
+    prefs.SaveLastScenario = box.OptChosen == 0 ? -1 : 0;
+    IOFILES::WriteGeneralPreferences();
+  }
+  box.unload();
+  return chosen;
+}
+
+void OpenModelDialog() {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  ui::FileDialogRequest request = FileDialogRequests::Open(
+      "Open", "VUD Rurevuv (*.qrl)|*.qrl|Rurevuv Superfile (*.qsf)|*.qsf|VUD Vozidi (*.tsd)|*.tsd|All (*.*)|*.*",
+      "qrl");
+  const ui::FileDialogResult chosen = backend->services().fileDialog(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return;
+  if (!GLOBAL::DataSaved) {
+    const int answer = COMMON::ShowMessageBox("Save changes to '" + GLOBAL::ModelFileName + "'?",
+                                              COMMON::kMsgQuestion + 3);
+    if (answer == 2) return;
+    if (answer == 6) {
+      std::int16_t result = 0;
+      SaveModel(result);
+      if (result != 0) return;
+    } else if (COMPDATA::ScenarioManager) {
+      if (CScenario* active = COMPDATA::ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
+      COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
+    }
+  }
+  WORKMOD::ClearModel();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = chosen.fileName;
+  GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
+  OpenModelFile();
 }
 
 void OpenModelFile() {

@@ -8,6 +8,10 @@
 #include "app/GLOBAL.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/CommonFiles.h"
+#include "files/IOFILES.h"
+#include "common/AppFolders.h"
+#include "common/CPathObj.h"
+#include <cstdio>
 #include "files/READMOD.h"
 #include "files/VERSION.h"
 #include "model/junctions/CJctCommon.h"
@@ -234,4 +238,24 @@ TEST(ProjectProcedures, SmallSharedTexts) {
   EXPECT_FALSE(WORKMOD::IsClosedByObject(1, 12, "closed by 12P"));
   EXPECT_EQ(WORKMOD::GetCommonDialogErrorText(20477), "Invalid file name.");
   EXPECT_EQ(WORKMOD::GetCommonDialogErrorText(5), "Unknown error (5).");
+}
+
+TEST(ControlFile, SearchPathWrittenBackAndReadAtTheNextStart) {
+  const std::string control = AppFolders::JoinPath(AppFolders::UserDataFolder(), "Control.vud");
+  std::FILE* made = std::fopen(control.c_str(), "wb");  // the user's own control file, empty
+  ASSERT_NE(made, nullptr);
+  std::fclose(made);
+  IOFILES::SetupGlobalPaths();
+  GLOBAL::SearchPaths[5]->FullPathString = "./Settings,/common";
+  ASSERT_TRUE(IOFILES::UpdateControlFileSearchPath(5));
+  GLOBAL::SearchPaths[3]->FullPathString = "/shared/db";
+  ASSERT_TRUE(IOFILES::UpdateControlFileSearchPath(3));
+  GLOBAL::SearchPaths[5]->FullPathString = "/other";  // replaces the key, keeps the others
+  ASSERT_TRUE(IOFILES::UpdateControlFileSearchPath(5));
+  IOFILES::SetupGlobalPaths();
+  EXPECT_EQ(GLOBAL::SearchPaths[5]->FullPathString, "/other");
+  EXPECT_EQ(GLOBAL::SearchPaths[3]->FullPathString, "/shared/db");
+  EXPECT_EQ(IOFILES::GetTempFilePath(5), GLOBAL::SearchPaths[5]->CurrentPath() + "/qrltemp.fil");
+  std::remove(control.c_str());
+  GLOBAL::SearchPaths.clear();
 }

@@ -10,6 +10,7 @@
 #include "files/CBackup.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
+#include "files/DIALOG.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -161,4 +162,70 @@ TEST(PolynomialFit, LeastSquaresAgainstHandValues) {
   std::vector<double> x3{0, 2, 2}, y3{0, 1, 3};
   order = 1;
   EXPECT_FALSE(COMPDATA::FitPolynomialLeastSquares(x3, y3, 2, order, c));
+}
+
+TEST_F(ModelEditsTest, PipeSeriesWalksUpstreamToItsStart) {
+  // Pipes 1 -> 2 -> 3 joined by junctions 2 and 3 of two pipes each; junction 1 is a reservoir.
+  // With pipe 3 returning to junction 1 the pipes form a ring.
+  const std::int16_t ends[3][2] = {{1, 2}, {2, 3}, {3, 1}};
+  GLOBAL::PipeList.resize(1);
+  for (std::int16_t i = 1; i <= 3; ++i) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = i;
+    pipe.UpdateTagOnly(i);
+    pipe.UpstreamJctLabel = ends[i - 1][0];
+    pipe.DownstreamJctLabel = ends[i - 1][1];
+  }
+  GLOBAL::NumPipes = 3;
+  auto addJct = [](std::int16_t place, std::int16_t type, std::int16_t first, std::int16_t second) {
+    GLOBAL::NumJcts = place;
+    std::int16_t t = type, status = 0;
+    COMPDATA::CreateJctFromDataString("", place, t, 0, status);
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
+    jct.SetLoadFlagForObj(true);
+    jct.SetNumber(place);
+    jct.SetLoadFlagForObj(false);
+    jct.AddPipe(first, false, true);
+    jct.AddPipe(second, false, true);
+  };
+  addJct(1, 1, 3, 1);
+  addJct(2, 1, 1, 2);
+  addJct(3, 1, 2, 3);
+  std::int16_t first = 0, jct = 0;
+  COMPDATA::GetPipeEndJctLabels(1, first, jct);
+  EXPECT_EQ(first, 1);  // a ring comes back to its start
+  EXPECT_EQ(jct, 2);
+
+  std::int16_t t = 2, status = 0;
+  COMPDATA::CreateJctFromDataString("", 1, t, -1, status);  // junction 1 becomes a reservoir
+  GLOBAL::JctList[1]->SetLoadFlagForObj(true);
+  GLOBAL::JctList[1]->SetNumber(1);
+  GLOBAL::JctList[1]->AddPipe(3, false, true);
+  GLOBAL::JctList[1]->AddPipe(1, false, true);
+  COMPDATA::GetPipeEndJctLabels(3, first, jct);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(jct, 1);
+  COMPDATA::GetPipeEndJctLabels(0, first, jct);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(jct, 0);
+}
+
+TEST_F(ModelEditsTest, StartScenarioAsksOnlyForALaterSavedScenario) {
+  COMPDATA::GeneralPrefs.SaveLastScenario = -1;
+  COMPDATA::GeneralPrefs.PromptForScenario = -1;
+  ui::test::Harness h;
+  EXPECT_EQ(DIALOG::ChooseStartScenario(4, 3, "Base/Four"), 1);  // beyond the list: no question
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Startup Scenario");
+    u.click(f.OPT_GeneralOptions[1]);
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(DIALOG::ChooseStartScenario(2, 3, "Base Scenario/High"), 1);
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) { u.click(f.BTN_OK); });
+  EXPECT_EQ(DIALOG::ChooseStartScenario(2, 3, "Base Scenario/High"), 2);
+  COMPDATA::GeneralPrefs.SaveLastScenario = 0;
+  EXPECT_EQ(DIALOG::ChooseStartScenario(2, 3, "Base Scenario/High"), 1);
+  h.verifyAllConsumed();
+  COMPDATA::GeneralPrefs = GeneralPrefsData();
 }
