@@ -60,15 +60,14 @@ void GiveToolboxIcon(CJctCommon& jct) {
 }  // namespace
 
 void ClearJctTypeArrays() {
+  // The pumps' configurations are cleared through the junction list, which owns the junctions.
+  for (std::size_t i = GLOBAL::JctList.size(); i-- > 1;) {
+    CJctCommon* jct = GLOBAL::JctList[i].get();
+    if (!jct || jct->JctType != 17) continue;
+    if (auto* pump = dynamic_cast<CJctPump*>(jct->SpecificJunctionType())) pump->ClearConfigs();
+  }
   for (std::size_t type = 1; type < GLOBAL::JctTypeLists.size(); ++type) {
-    auto& list = GLOBAL::JctTypeLists[type];
-    if (type == 17) {
-      for (std::size_t k = list.size(); k-- > 1;) {
-        if (!list[k]) continue;
-        if (auto* pump = dynamic_cast<CJctPump*>(list[k]->SpecificJunctionType())) pump->ClearConfigs();
-      }
-    }
-    list.clear();
+    GLOBAL::JctTypeLists[type].clear();
     JctTypeCounts[type] = 0;
   }
   for (std::size_t i = GLOBAL::JctList.size(); i-- > 0;) GLOBAL::JctList[i].reset();

@@ -190,6 +190,38 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   EXPECT_EQ(ReadAll(second), original);
 }
 
+TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
+  BuildModel();
+  std::int16_t place = GLOBAL::NumJcts;
+  for (std::int16_t type = 1; type <= 27; ++type) {
+    if (!VERSION::IsJctTypeAvailable(type)) continue;
+    GLOBAL::NumJcts = ++place;
+    std::int16_t code = type, status = 0;
+    COMPDATA::CreateJctFromDataString("", place, code, 0, status);
+    ASSERT_EQ(status, 0);
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
+    jct.SetLoadFlagForObj(true);
+    jct.SetNumber(static_cast<std::int16_t>(100 + type));
+    jct.SetLoadFlagForObj(false);
+    jct.SetName("Type " + std::to_string(type));
+  }
+  const fs::path first = folder / "Types.qrl";
+  ASSERT_TRUE(Save(first));
+  const std::string original = ReadAll(first);
+  ASSERT_EQ(Open(first), 0);
+  ASSERT_EQ(GLOBAL::NumJcts, place);
+  for (std::int16_t i = 3; i <= place; ++i) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(i)];
+    EXPECT_EQ(jct.Name(), "Type " + std::to_string(jct.JctType));
+    EXPECT_EQ(jct.Number(), 100 + jct.JctType);
+    EXPECT_EQ(GLOBAL::JctTypeLists[static_cast<std::size_t>(jct.JctType)][static_cast<std::size_t>(jct.JctTypeIndex)],
+              &jct);
+  }
+  const fs::path second = folder / "Types2.qrl";
+  ASSERT_TRUE(Save(second));
+  EXPECT_EQ(ReadAll(second), original);
+}
+
 TEST_F(ModelFileTest, AFailedWriteLeavesThePreviousFileAsItWas) {
   BuildModel();
   const fs::path path = folder / "Pump.qrl";
