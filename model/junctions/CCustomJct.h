@@ -54,6 +54,8 @@ class CCustomJct {
   bool IsThereRawData(std::int16_t n) const { return RawDataSet(n) != nullptr; }
   CRawDataSet* RawDataSet(std::int16_t n) const;
   CJctType* InternalJctObj() const { return internal_.get(); }
+  // The type object itself, for a junction that takes it over.
+  std::shared_ptr<CJctType> SharedInternalJctObj() const { return internal_; }
   std::string BuildJctTypeOnlyData() const;
 
  private:
@@ -63,6 +65,6 @@ class CCustomJct {
   std::string versionCode_;
   std::int16_t dataVersion_ = -1;
   std::string data_;
-  std::unique_ptr<CJctType> internal_;
+  std::shared_ptr<CJctType> internal_;
   std::vector<std::unique_ptr<CRawDataSet>> sets_;  // [1..n], slot 0 unused
 };

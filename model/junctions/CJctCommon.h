@@ -12,6 +12,7 @@
 #include "model/junctions/CJctType.h"
 
 class CCostItem;
+class CCustomJct;
 class CRawDataSet;
 
 class CJctCommon {
@@ -350,8 +351,17 @@ class CJctCommon {
   std::string DataOrigin(std::int16_t listingParam) const;
   // The origin recorded for a record slot of the common fields ("" when none).
   std::string GetDataOrigin(std::int16_t slotNumber) const;
-  // Copies another junction's data; level 6 copies the type data only.
+  // Copies another junction's data by copy level: 0 full copy into a junction of the model
+  // (its pipes told), 1 full copy, 2 all but the pipes, 3 all but number and pipes, 4 change of
+  // type (the shared data, then loss data, restricted area, optimization level and constraint
+  // names where both types have them), 5 and 7 data only, 6 and 8 the type part only, 9 type
+  // code, number, name and costs.
   void CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel);
+  // Carries the other junction's loss data over to this junction's type object.
+  void CopyPressureDropData(const CJctCommon& other);
+  // Makes the junction use the component's own type object (shared, not copied); keeps the
+  // junction's optimization settings when the component is of the same type. Returns 0.
+  std::int16_t SetInternalToCustomJct(CCustomJct& customJct);
 
   // ---- definition check, grid errors and parameter changes -----------------------------------
   std::int16_t IsJctDefined(bool allowExtendedResults, bool updateTheCheckList);
@@ -477,7 +487,7 @@ class CJctCommon {
   std::int16_t maxParams_ = 0;
   std::vector<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
 
-  std::array<std::unique_ptr<CJctType>, 28> typeSlots_;
+  std::array<std::shared_ptr<CJctType>, 28> typeSlots_;  // shared with a library component
   CJctType* specificJunctionType_ = nullptr;
   std::int16_t initialSpecialCondition_ = -1;
   std::vector<std::string> dataOrigin_;   // [listing parameter]

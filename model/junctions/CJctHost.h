@@ -56,6 +56,10 @@ class CJctHost {
                                  std::int16_t /*newNumber*/) {}
   virtual void ChangeGoalSeekObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
                                     std::int16_t /*newNumber*/) {}
+  // True when a constraint set of that name exists and suits junctions of the type.
+  virtual bool IsRelevantConstraintSet(std::int16_t /*jctType*/, const std::string& /*name*/) const {
+    return false;
+  }
   // True when an applied goal-seek variable refers to the junction number with that parameter
   // type.
   virtual bool IsVrkVariableUsed(std::int16_t /*number*/, std::int16_t /*parameterType*/) const {
@@ -124,6 +128,8 @@ class CJctHost {
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
   // 0 extended-time simulation, 1 steady state.
   virtual std::int16_t AnalysisType() const { return 1; }
+  // Start time of extended-time runs in seconds (the run control settings).
+  virtual float TransientStartTimeSeconds() const { return 0.0f; }
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
   // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0

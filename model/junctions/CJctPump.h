@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDefinedItems.h"
 
@@ -24,7 +25,7 @@ class ListBox;
 class CPumpConfiguration;
 class CRawDataSet;
 
-class CJctPump : public CJctType {
+class CJctPump : public CJctType, public CJctTransientData {
  public:
   CJctPump();
   ~CJctPump() override;
@@ -151,14 +152,15 @@ class CJctPump : public CJctType {
   double LinkData() const override { return LinkDataValue; }
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
   void ClearConstraints() { constraints_.assign(1, std::string()); }
-  void AddConstraint(const std::string& name);
-  std::string ConstraintName(std::int16_t i) const;
+  void AddConstraint(const std::string& name) override;
+  std::string ConstraintName(std::int16_t i) const override;
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;
   bool FindConstraint(const std::string& name, std::int16_t& index) const;
   void RenameConstraint(std::int16_t i, const std::string& newName);
   void DeleteConstraint(std::int16_t i);
   std::int16_t RemoveConstraint(const std::string& name, std::int16_t i);
   void CopyOptimizationData(const CJctPump& other);
+  void CopyOptimizationData(const CJctType& other) override;
 
   // ---- data set references ----------------------------------------------------------------------
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
@@ -228,26 +230,8 @@ class CJctPump : public CJctType {
   float LastCH = 0.0f, LastCQ = 0.0f, LastCE = 0.0f;
   double LastRho = 0.0;
 
-  // ---- transient data and events ---------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override;
-  void SetTransientData(std::int16_t i, std::unique_ptr<CRawDataSet> set);
-  void AddTransientData(std::int16_t i, float time, float value);
-  void ClearAllTransientData(std::int16_t i, bool terminateObject);
-  bool RepeatTransient(std::int16_t i) const { return InRange(i) && repeatTransient_[Slot(i)] != 0; }
-  void SetRepeatTransient(std::int16_t i, std::int16_t v) { if (InRange(i)) repeatTransient_[Slot(i)] = v; }
-  std::array<std::int16_t, 2> EventParameter{-1, -1};
-  std::array<std::int16_t, 2> EventOperator{-1, -1};
-  std::array<float, 2> EventValue{0.0f, 0.0f};
-  std::array<std::string, 2> EventValueUnits{"None", "None"};
-  std::array<std::int16_t, 2> EventFirstLocation{-1, -1};
-  std::array<std::int16_t, 2> EventFirstObject{-1, -1};
-  std::array<std::int16_t, 2> EventSecondLocation{-1, -1};
-  std::array<std::int16_t, 2> EventSecondObject{-1, -1};
-  std::array<std::int16_t, 2> EventFirstObjectIndex{0, 0};
-  std::array<std::int16_t, 2> EventSecondObjectIndex{0, 0};
-  std::int16_t PctDependentValues = 0;
-  std::int16_t AbsoluteTime = 0;
-  std::int16_t TransientExists = 0;
+  // ---- transient data and events (CJctTransientData) -----------------------------------------
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
   void SetupTransientData() override {}
   void TransientUpdate() override;
@@ -298,6 +282,11 @@ class CJctPump : public CJctType {
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
+  std::string GetTransientTextData(const CJctCommon& parent) const override;
+  // The value column heading of the time tables with its units in parentheses.
+  std::string TransientValueHeading() const;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
@@ -351,8 +340,6 @@ class CJctPump : public CJctType {
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;
 
-  std::array<std::unique_ptr<CRawDataSet>, 2> transient_;
-  std::array<std::int16_t, 2> repeatTransient_{0, 0};
   std::unique_ptr<CRawDataSet> motorEff_;
   std::unique_ptr<CRawDataSet> vfdEff_;
   std::vector<std::string> sealDragNames_{std::string()};

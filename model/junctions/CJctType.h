@@ -13,6 +13,26 @@
 class CJctCommon;
 class CRawDataSet;
 
+// The loss data that a junction carries over when it changes type (valve-type loss models): the
+// base area, the loss model with its curve, the user's loss value and the loss multipliers.
+struct JctLossData {
+  bool hasBaseArea = true;
+  std::int32_t baseAreaType = 0;
+  float baseAreaValue = 0.0f;
+  std::string baseAreaUnits = "None";
+  std::int16_t lossType = 0;
+  std::int16_t pressureType = 0;
+  std::string pressureUnits = "None";
+  std::int16_t flowType = 0;
+  std::string flowUnits = "None";
+  float maxGraphX = 0.0f;
+  std::int16_t curveFitType = 0;
+  std::vector<double> curveFitConsts;  // constants 0..n of curve fit type 1
+  bool hasLossValue = true;
+  float lossValueUser = 0.0f;
+  std::shared_ptr<CRawDataSet> lossMultipliers;  // null: none given
+};
+
 class CJctType {
  public:
   virtual ~CJctType() = default;
@@ -193,6 +213,33 @@ class CJctType {
   virtual void SetupTransientData() {}
   // False for the stand-in of a type whose class is not part of the program.
   virtual bool IsBuilt() const { return true; }
+
+  // ---- carried over when a junction changes type ----------------------------------------------
+  // The loss data this type gives to a junction becoming type targetType (rawDataKey: that
+  // junction's curve data key); false when it gives none.
+  virtual bool GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
+                                  JctLossData& /*data*/) const {
+    return false;
+  }
+  // Takes loss data from a junction of another type (types without loss data ignore it).
+  virtual void SetLossDataFromCopy(const JctLossData& /*data*/, const std::string& /*rawDataKey*/,
+                                   std::int16_t /*jctNumber*/) {}
+  // The restricted flow area of types with JctHasRestrictedArea.
+  virtual bool GetRestrictedAreaForCopy(float& /*area*/, std::string& /*units*/) const { return false; }
+  virtual void SetRestrictedAreaFromCopy(float /*area*/, const std::string& /*units*/) {}
+  // Constraint set names of types with JctHasConstraints (1-based).
+  virtual std::string ConstraintName(std::int16_t /*i*/) const { return std::string(); }
+  virtual void AddConstraint(const std::string& /*name*/) {}
+  // Takes the optimization level, list and constraint names of another object of the type.
+  virtual void CopyOptimizationData(const CJctType& /*other*/) {}
+
+  // ---- time tables of extended-time runs (types with JctSupportsTransientData) -----------------
+  // The listing of the junction's time tables and events; "" when it has none that vary.
+  virtual std::string GetTransientTextData(const CJctCommon& /*parent*/) const { return std::string(); }
+  // Whether the steady input agrees with the start of the first time table; the reason when not.
+  virtual bool SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& /*errorMessage*/) const {
+    return true;
+  }
 };
 
 // The register of junction type classes by type code.

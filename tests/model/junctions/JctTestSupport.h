@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ class CTestJctType : public CJctType {
   bool JctPropertiesOK(CJctCommon&, bool) override { return PropertiesOK; }
   std::int16_t NumConstraints() const override { return Constraints; }
   std::int32_t OptimizeFlag() const override { return OptFlag; }
+  void SetOptimizeFlag(std::int16_t value) override { OptFlag = value; }
   double LinkData() const override { return 42.0; }
   CRawDataSet* TransientData(std::int16_t index) override { return index == 0 ? Transient : nullptr; }
   void TransientUpdate() override { Calls.push_back("TransientUpdate"); }
@@ -130,6 +132,14 @@ class RecordingHost : public CJctHost {
   std::int16_t Location = 0;
   bool FlowSymbols = false;
   bool ObjectStatusView = false;
+  std::vector<std::string> RelevantSets;  // constraint sets that exist and suit every type
+  bool IsRelevantConstraintSet(std::int16_t, const std::string& name) const override {
+    return std::find(RelevantSets.begin(), RelevantSets.end(), name) != RelevantSets.end();
+  }
+  std::int16_t Analysis = 1;  // 0 extended time, 1 steady state
+  std::int16_t AnalysisType() const override { return Analysis; }
+  float StartSeconds = 0.0f;
+  float TransientStartTimeSeconds() const override { return StartSeconds; }
   std::int16_t DefaultIcon = 1;
   std::int16_t DefaultJctIconIndex(std::int16_t) const override { return DefaultIcon; }
 
