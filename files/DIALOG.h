@@ -61,6 +61,13 @@ bool IdentifyModelFile(READMOD::KeywordFile& file, bool& foreign, std::int32_t& 
                        float& fileVersion, std::int16_t& result);
 // The optional reference text after "[REFERENCE]"; status 0 when the heading was found.
 void ReadReferenceSection(READMOD::KeywordFile& file, int& status, std::string& text);
+// Database-correction notices: shown once when any scenario's pipe lines use the material.
+void WarnCopperTubingCorrection();
+void WarnStainlessSteelCorrection();
+// The name a scenario's cost-link output file takes when the model is saved under another name:
+// the new model's name without its extension, then the old name from its last "_" that is
+// followed by at least five characters (else from its second character).
+std::string RenamedOutputFile(const std::string& oldName, const std::string& newModelFileName);
 // Tells the user that a step of reading a file failed and that defaults are used.
 void ReportFileReadError(const std::string& stepText);
 // The text of the current reading step.

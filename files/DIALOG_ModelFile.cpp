@@ -184,14 +184,84 @@ void SaveModelAs(std::int16_t& result) {
     result = -1;
     return;
   }
+  const std::string oldPath = GLOBAL::ModelFilePath;
+  const bool wasUntitled = CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED";
   GLOBAL::ModelFilePath = chosen.fileName;
   GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
+  if (!wasUntitled && COMPDATA::ScenarioManager) {
+    // Each scenario's cost-link output file follows the model to its new name and folder.
+    const std::string oldFolder = CommonFiles::MakeRelativePath(oldPath, false);
+    const std::string newFolder = CommonFiles::MakeRelativePath(GLOBAL::ModelFilePath, false);
+    for (std::int16_t i = 1; i <= COMPDATA::ScenarioManager->NumScenarios(); ++i) {
+      CScenario& scenario = *COMPDATA::ScenarioManager->Scenario(i);
+      if (CommonStrings::IsTextUnspecified(scenario.KBaseOutputFileName)) continue;
+      const std::string oldName = scenario.KBaseOutputFileName;
+      const std::string newName = RenamedOutputFile(oldName, GLOBAL::ModelFileName);
+      const std::string oldFile = oldFolder + "/" + oldName;
+      std::error_code ec;
+      if (std::filesystem::exists(oldFile, ec)) {
+        scenario.KBaseOutputFileName = newName;
+        std::filesystem::copy_file(oldFile, newFolder + "/" + newName,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+      }
+    }
+  }
   // A file replaced under its new name gets no numbered backup.
   COMPDATA::GeneralPrefs.NumberOfBackups = static_cast<std::int16_t>(-COMPDATA::GeneralPrefs.NumberOfBackups);
   const bool written = WriteModelFile(nullptr, 0, true);
   COMPDATA::GeneralPrefs.NumberOfBackups = static_cast<std::int16_t>(-COMPDATA::GeneralPrefs.NumberOfBackups);
   if (!written) result = -1;
   WORKMOD::UpdateMainCaption();
+}
+
+std::string RenamedOutputFile(const std::string& oldName, const std::string& newModelFileName) {
+  std::size_t keepFrom = 1;
+  for (std::size_t k = oldName.size() >= 6 ? oldName.size() - 6 : 0; k >= 1 && k < oldName.size(); --k) {
+    if (oldName[k] == '_') {
+      keepFrom = k;
+      break;
+    }
+  }
+  const std::string rest = oldName.size() > keepFrom ? oldName.substr(keepFrom) : std::string();
+  return CommonStrings::RemoveExtension(newModelFileName) + rest;
+}
+
+namespace {
+
+void WarnMaterialCorrection(const std::string& material, const std::string& oneScenario,
+                            const std::string& moreScenarios) {
+  if (!COMPDATA::ScenarioManager) return;
+  const std::string wanted = CommonStrings::ToUpper(material);
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  for (std::int16_t i = 1; i <= manager.NumScenarios(); ++i) {
+    const CScenario& scenario = *manager.Scenario(i);
+    for (std::int16_t p = 1; p <= scenario.NumScenarioPipes(); ++p) {
+      if (CommonStrings::ToUpper(scenario.ScenarioPipeData(p)).find(wanted) != std::string::npos) {
+        COMMON::ShowMessageBox(manager.NumScenarios() > 1 ? moreScenarios : oneScenario, COMMON::kMsgExclamation);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void WarnCopperTubingCorrection() {
+  const std::string text =
+      "The database has been updated to correct the inner diameter of Copper Tubing. Please open each pipe and verify "
+      "the data (press F5 to jump from pipe to pipe).";
+  WarnMaterialCorrection("Copper Tubing", "This model is using Copper Tubing. " + text,
+                         "This model is using Copper Tubing in one or more scenarios. " + text +
+                             " This should be done starting in the Base Scenario.");
+}
+
+void WarnStainlessSteelCorrection() {
+  const std::string text =
+      "The database has been updated to correct the roughness of Stainless Steel. Please open each pipe and verify the "
+      "data (press F5 to jump from pipe to pipe).";
+  WarnMaterialCorrection("Stainless Steel", "This model is using Stainless Steel. " + text,
+                         "This model is using Stainless Steel in one or more scenarios. " + text +
+                             " This should be done starting in the Base Scenario.");
 }
 
 }  // namespace DIALOG

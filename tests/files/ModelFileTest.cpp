@@ -391,3 +391,23 @@ TEST_F(ModelFileTest, SaveAsNamesTheModelAfterTheChosenFileWithoutABackup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelFileTest, OutputFilesFollowTheModelToItsNewName) {
+  EXPECT_EQ(DIALOG::RenamedOutputFile("Plant_Base.dat", "NewName.qrl"), "NewName_Base.dat");
+  EXPECT_EQ(DIALOG::RenamedOutputFile("PlantBase.dat", "NewName.qrl"), "NewNamelantBase.dat");
+  EXPECT_EQ(DIALOG::RenamedOutputFile("P_a.dat", "New.qrl"), "New_a.dat");
+  EXPECT_EQ(DIALOG::RenamedOutputFile("Pa_b.d", "New.qrl"), "Newa_b.d");  // "_" with fewer than five after
+}
+
+TEST_F(ModelFileTest, MaterialCorrectionNoticeOnceForAModelUsingIt) {
+  COMPDATA::ScenarioManager->Scenario(1)->SetPipeLines({"1,Line,feet", "2,Line,copper tubing", "3,copper tubing"});
+  Messages().clear();
+  DIALOG::WarnCopperTubingCorrection();
+  DIALOG::WarnStainlessSteelCorrection();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("This model is using Copper Tubing. The database has been updated", 0), 0u);
+}
+
+}  // namespace
