@@ -235,3 +235,28 @@ void WriteTextToFile(const std::string& text, const std::string& path, bool repl
 }
 
 }  // namespace CommonFiles
+
+#include "common/COMMON.h"
+#include "files/READMOD.h"
+
+namespace CommonFiles {
+
+void OpenFileInNotepad(const std::string& path) {
+  if (!FileExists(path)) {
+    COMMON::ShowMessageBox(path + " does not exist.", COMMON::kMsgExclamation);
+    return;
+  }
+  if (!COMMON::ShellOpenFile(path, true, false)) {
+    COMMON::ShowMessageBox("Could not find Notepad in the path.", COMMON::kMsgInformation);
+  }
+}
+
+void CopyLinesUntil(READMOD::KeywordFile& input, std::string& output, const std::string& stopText) {
+  std::string line;
+  while (input.ReadLine(line)) {
+    if (!stopText.empty() && line.compare(0, stopText.size(), stopText) == 0) return;
+    output += line + "\r\n";
+  }
+}
+
+}  // namespace CommonFiles

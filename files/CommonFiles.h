@@ -3,6 +3,10 @@
 // checks and the trace log.
 #include <string>
 
+namespace READMOD {
+class KeywordFile;
+}
+
 namespace CommonFiles {
 
 // Folder codes of BuildFilePath.
@@ -54,5 +58,11 @@ std::string RelativePathFrom(const std::string& path, const std::string& baseFol
 std::string ShortenPathForDisplay(const std::string& path, int maxLength);
 // Writes the text as one line (CR LF) to the file, replacing or appending; errors are ignored.
 void WriteTextToFile(const std::string& text, const std::string& path, bool replace);
+// Shows a text file in the desktop's text viewer; a missing file is reported (" does not exist.").
+void OpenFileInNotepad(const std::string& path);
+// Copies the lines of the input text from its next line to the output until a line that begins
+// with stopText (same case; no stop when it is empty); the stop line is not copied and the input
+// is left on the line after it.
+void CopyLinesUntil(READMOD::KeywordFile& input, std::string& output, const std::string& stopText);
 
 }  // namespace CommonFiles

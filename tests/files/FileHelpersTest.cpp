@@ -259,3 +259,18 @@ TEST(ControlFile, SearchPathWrittenBackAndReadAtTheNextStart) {
   std::remove(control.c_str());
   GLOBAL::SearchPaths.clear();
 }
+
+TEST(PathTexts, CopyLinesStopsBeforeTheStopLine) {
+  READMOD::KeywordFile in;
+  in.LoadText("a\r\n[B]\r\nb\r\n[STOP] here\r\nafter\r\n");
+  std::string out;
+  CommonFiles::CopyLinesUntil(in, out, "[STOP]");
+  EXPECT_EQ(out, "a\r\n[B]\r\nb\r\n");
+  std::string line;
+  in.ReadLine(line);
+  EXPECT_EQ(line, "after");
+  out.clear();
+  in.SetNextLine(0);
+  CommonFiles::CopyLinesUntil(in, out, "");
+  EXPECT_EQ(out, "a\r\n[B]\r\nb\r\n[STOP] here\r\nafter\r\n");
+}
