@@ -256,6 +256,10 @@ class CJctCommon {
   bool TransientDataExists() const;
   void TransientUpdate();
   void SetupTransientData() {}
+  // Run set-up of the junction: special condition, fluid density and vapour pressure, elevations
+  // in feet, and before a run (solverType 0) the starting pressure, curve data, events and time
+  // tables in solver units; then the type's own set-up.
+  void SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag);
   void AddTransientMessage(const std::string& newMessage, float currentTime);
   void ClearTransientMessages();
   std::string TransientMessages(std::int32_t i) const;

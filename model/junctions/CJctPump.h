@@ -232,6 +232,10 @@ class CJctPump : public CJctType, public CJctTransientData {
 
   // ---- transient data and events (CJctTransientData) -----------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
+  // Before a run (solverType 0) the first time table is put in force when it varies.
+  void SetupInitialSolverData(std::int32_t solverType) override {
+    if (solverType == 0) StartTransientRun(TransientSpecialCondition);
+  }
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
   void SetupTransientData() override {}
   void TransientUpdate() override;
@@ -292,6 +296,18 @@ class CJctPump : public CJctType, public CJctTransientData {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t entry) const;
   std::string RemoveNonCustomData(const std::string& line) const override;
+
+  // ---- scenario records -------------------------------------------------------------------------
+  // The pump part of a scenario record merged with its parent's, slot by slot (action 1 and 4
+  // rebuild a full record, 2 and 3 store the difference; 3 without the model-only slots).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
+  // 1 when the last merge took anything from the scenario's own record.
+  std::int16_t ScenarioDataSource = 0;
 
   // ---- record type part ------------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
