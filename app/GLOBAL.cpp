@@ -103,3 +103,10 @@ namespace GLOBAL {
 bool UseOldZavuzProps = false;
 
 }  // namespace GLOBAL
+
+namespace GLOBAL {
+std::string ModelFilePath;
+std::string OriginalVersion;
+bool InputChanged = false;
+std::string OutputSaveFile;
+}  // namespace GLOBAL

@@ -146,3 +146,19 @@ namespace GLOBAL {
 extern bool UseOldZavuzProps;
 
 }  // namespace GLOBAL
+
+// ---- the open model ----
+namespace GLOBAL {
+
+// Full path of the model file; "Untitled" for a new model (ModelFileName is its last component).
+extern std::string ModelFilePath;
+// Version code of the program that created the model ("Original Version" of its file).
+extern std::string OriginalVersion;
+// True after the input changed; set for every new or opened model.
+extern bool InputChanged;
+// The file last chosen for saving output text; emptied for every new or opened model.
+extern std::string OutputSaveFile;
+// The most pipes a scenario may hold.
+constexpr std::int16_t MaxPipes = 9999;
+
+}  // namespace GLOBAL

@@ -290,6 +290,8 @@ struct OutputControlData {
   std::array<ChosenParams, NumTables> Tables;
   std::string TimeUnits = "seconds";
   bool ResultsLoaded = false;
+  bool ConvertedModel = false;  // another product's model was converted and not cleared since
+  bool ArchiveLoaded = false;   // the current scenario's archived results are loaded
 };
 
 namespace COMPDATA {
@@ -297,5 +299,26 @@ namespace COMPDATA {
 extern OutputControlData OutputControl;
 // The catalogue of an output table (by OutputControlData::Table).
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
+
+}  // namespace COMPDATA
+
+// ---- shared curve data edits, polynomial fit and model changes ----
+namespace COMPDATA {
+
+// Decides how a window's edited copy of a curve data set is written back: -1 cancelled, 0
+// nothing to write, 1 a new set for this object, 3 every user of the set (a set used by more
+// objects asks the user), 2 overwrite the set.
+void AskRawDataChangeScope(const CRawDataSet& working, const std::string& objectText, std::int16_t& mode,
+                           std::int16_t objectNumber);
+
+// Least-squares polynomial through points 1..n (x and y 1-based): order m is lowered to n - 1
+// when m + 1 >= n; coefficients 0..m (coefficient k of x^k). False when the normal equations
+// are singular.
+bool FitPolynomialLeastSquares(const std::vector<double>& x, const std::vector<double>& y, std::int32_t n,
+                               std::int32_t& order, std::vector<double>& coefficients);
+
+// Clears the current scenario's results (asking first when ask is set), then marks the model
+// changed: not saved, input changed. cancelled is true when the user declined.
+void MarkModelChanged(bool resetStatus, bool ask, bool& cancelled);
 
 }  // namespace COMPDATA

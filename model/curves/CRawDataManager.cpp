@@ -6,7 +6,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 
-#include <istream>
 #include <ostream>
 
 namespace {
@@ -183,17 +182,17 @@ void CRawDataManager::WriteAllRawDataReferences(std::ostream& file, bool include
   }
 }
 
-void CRawDataManager::ReadAllRawDataSets(std::istream& file) {
-  if (READMOD::FindSectionHeading(file, "[RAW DATA SETS]") != 0) return;
+void CRawDataManager::ReadAllRawDataSets(READMOD::KeywordFile& file) {
   readErrors_.clear();
-  std::int16_t count = 0;
   int status = 0;
+  READMOD::FindSectionHeading(file, "[RAW DATA SETS]", status);
+  if (status != 0) return;
+  std::int16_t count = 0;
   READMOD::ReadNamedInteger(file, "Number Raw Data Sets", count, status);
   if (status != 0) return;
   std::string line;
   for (std::int32_t n = 1; n <= count; ++n) {
-    if (!std::getline(file, line)) return;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!file.ReadLine(line)) return;
     line = CommonStrings::TrimBlanks(line);
     const std::int16_t index = CreateRawDataSet(FirstFieldTrimmed(line));
     if (index == 0) continue;
@@ -205,16 +204,17 @@ void CRawDataManager::ReadAllRawDataSets(std::istream& file) {
   }
 }
 
-void CRawDataManager::ReadRawDataReferences(std::istream& file) {
-  if (READMOD::FindSectionHeading(file, "[RAW DATA REFERENCES]") != 0) {
+void CRawDataManager::ReadRawDataReferences(READMOD::KeywordFile& file) {
+  int status = 0;
+  READMOD::FindSectionHeading(file, "[RAW DATA REFERENCES]", status);
+  if (status != 0) {
     JunctionModel::Host().SetRawDataRefForScenarios(0);
     return;
   }
   std::string line;
   const std::int16_t count = NumRawDataSets();
   for (std::int32_t n = 1; n <= count; ++n) {
-    if (!std::getline(file, line)) return;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!file.ReadLine(line)) return;
     line = CommonStrings::TrimBlanks(line);
     CRawDataSet* set = RawDataSet(GetDataSetIndex(FirstFieldTrimmed(line)));
     if (!set) continue;

@@ -10,6 +10,9 @@
 #include <vector>
 
 class CRawDataSet;
+namespace READMOD {
+class KeywordFile;
+}
 
 class CRawDataManager {
  public:
@@ -49,9 +52,9 @@ class CRawDataManager {
   void WriteAllRawDataSets(std::ostream& file);
   void WriteAllRawDataReferences(std::ostream& file, bool includedScenariosOnly) const;
   // A set whose line is refused is not kept; ReadErrors() lists the reasons of the last reading.
-  void ReadAllRawDataSets(std::istream& file);
+  void ReadAllRawDataSets(READMOD::KeywordFile& file);
   const std::vector<std::string>& ReadErrors() const { return readErrors_; }
-  void ReadRawDataReferences(std::istream& file);
+  void ReadRawDataReferences(READMOD::KeywordFile& file);
   void PrintRawDataReferences(std::int16_t /*first*/, std::int16_t /*last*/) const {}
 
  private:
