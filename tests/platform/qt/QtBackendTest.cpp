@@ -238,19 +238,44 @@ class AbsoluteForm : public ui::Form {
   }
 };
 
-TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCode) {
+TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCodeScaledByTheFont) {
   ui::qt::QtBackend q;
   AbsoluteForm f(q);
   f.show();
-  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(10, 5, 100, 20));
-  EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), QRect(20, 40, 200, 100));
-  EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), QRect(10, 10, 80, 25));
-  EXPECT_EQ(q.windowOf(f)->size(), QSize(392, 270));  // the client area of 6000 x 4500 twips
+  // Design geometry grows by the real font's ratio to the design font, so texts fit.
+  const auto s = q.designScale(f);
+  EXPECT_GE(s.x, 1.0);
+  EXPECT_GE(s.y, 1.0);
+  auto scaled = [&](double l, double t, double w, double h) {
+    int x = qRound(l * s.x / 15), y = qRound(t * s.y / 15);
+    return QRect(x, y, qRound((l + w) * s.x / 15) - x, qRound((t + h) * s.y / 15) - y);
+  };
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), scaled(150, 75, 1500, 300));
+  EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), scaled(300, 600, 3000, 1500));
+  EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), scaled(150, 150, 1200, 375));
+  // The client area of 6000 x 4500 twips.
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(qRound(5880 * s.x / 15), qRound(4050 * s.y / 15)));
   f.move(0, 0, 7620, 5250);
-  EXPECT_EQ(q.windowOf(f)->size(), QSize(500, 320));
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(qRound(7500 * s.x / 15), qRound(4800 * s.y / 15)));
   f.LBL_Title.move(1500, 1500, 750, 300);
   q.flush();
-  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(100, 100, 50, 20));
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), scaled(1500, 1500, 750, 300));
+  f.unload();
+}
+
+// A check box of the design's 13 pixels keeps the whole of its box and text: it grows about its
+// middle to the height its font needs.
+TEST(QtLayout, AbsoluteOneLineControlsAreNeverLowerThanTheirText) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "LowForm", "Low");
+  f.layoutPolicy = ui::LayoutPolicy::Absolute;
+  ui::CheckBox check(f, "CHK_Low", "Don't Show This Again");
+  check.move(240, 900, 4410, 195);
+  f.show();
+  QWidget* w = q.widgetOf(check);
+  EXPECT_GE(w->height(), w->minimumSizeHint().height());
+  const int designMiddle = qRound((900 + 195 / 2.0) * q.designScale(f).y / 15);
+  EXPECT_NEAR(w->geometry().center().y(), designMiddle, 1);
   f.unload();
 }
 
