@@ -90,6 +90,7 @@ class QtBackend::Impl : public QObject {
   void buildArranged(Container& c, QWidget* host, bool isForm);
   QObject* realise(const Layout& l, QWidget* host);
   void addToBox(QBoxLayout* box, const Layout& item, QWidget* host, bool row);
+  void tieLabel(const Layout& label, const Layout& input);
   // Sizes an arranged window to its contents once, before it first shows.
   void sizeArranged(Form& f);
   void lineUpButtons(ButtonRow& row, int maxWidth);

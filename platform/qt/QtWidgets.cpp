@@ -618,6 +618,8 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
       box->setContentsMargins(0, 0, 0, 0);
       box->setSpacing(ToPixels(kLayoutSpacing));
       for (const Layout& i : l.items) addToBox(box, i, host, row);
+      // A label just before its input in a row is tied to it (its accelerator focuses the input).
+      for (std::size_t i = 0; row && i + 1 < l.items.size(); ++i) tieLabel(l.items[i], l.items[i + 1]);
       return box;
     }
     case Layout::Kind::Grid: {
@@ -647,6 +649,10 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
         }
       }
       if (!anyStretch) grid->setColumnStretch(lastColumn, 1);
+      // A label is tied to the input in the next cell of its row.
+      for (const Layout& a : l.items)
+        for (const Layout& b : l.items)
+          if (b.row == a.row && b.column == a.column + a.columnSpan) tieLabel(a, b);
       return grid;
     }
     case Layout::Kind::Buttons: {
@@ -668,6 +674,16 @@ QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
     }
     default: return nullptr;
   }
+}
+
+void QtBackend::Impl::tieLabel(const Layout& label, const Layout& input) {
+  if (label.kind != Layout::Kind::Control || input.kind != Layout::Kind::Control) return;
+  if (label.control->kind() != ControlKind::Label || !IsInput(*input.control)) return;
+  auto* l = qobject_cast<QLabel*>(widgetOf(*label.control));
+  QWidget* in = widgetOf(*input.control);
+  if (!l || !in) return;
+  l->setBuddy(in);
+  records[label.control].labelBuddy = true;
 }
 
 void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
