@@ -26,6 +26,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
+#include "platform/qt/QtPaint.h"
 #include "platform/ui/InputRouter.h"
 
 namespace ui::qt {
@@ -576,9 +577,14 @@ QtBackend::QtBackend() {
   EnsureApplication();
   d_ = std::make_unique<Impl>(*this);
   SetCurrentBackend(this);
+  // Pages and canvases are laid out with the widths their text will have when painted.
+  SetDrawingTextMeasure({PaintedTextWidth, PaintedTextHeight});
 }
 
-QtBackend::~QtBackend() { d_.reset(); }
+QtBackend::~QtBackend() {
+  SetDrawingTextMeasure({});
+  d_.reset();
+}
 
 double QtBackend::nowMs() const { return static_cast<double>(d_->clock.elapsed()); }
 

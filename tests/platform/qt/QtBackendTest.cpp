@@ -26,6 +26,7 @@
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPaint.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
@@ -385,6 +386,46 @@ class DialogForm : public ui::Form {
     TMR.Tick = [this] { ++ticks; };
   }
 };
+
+// Pages are laid out with the widths their text has in the real font, not a per-character
+// estimate: a narrow and a wide text of one length differ, and a right-aligned number's measured
+// width is where the painter puts it.
+TEST(QtPrint, TextWidthsComeFromTheRealFont) {
+  ui::PrintDocument doc;
+  doc.font = ui::Font{"Sans", 10.0f};
+  const double estimate = doc.textWidth("WWWW");
+  {
+    ui::qt::QtBackend q;
+    const double narrow = doc.textWidth("iiii"), wide = doc.textWidth("WWWW");
+    EXPECT_LT(narrow * 2, wide);
+    doc.font.size = 20.0f;
+    EXPECT_NEAR(doc.textWidth("WWWW"), 2 * wide, 0.02 * wide) << "the width follows the size";
+    doc.font.size = 10.0f;
+    // The painted text of a right-aligned number ends at its point.
+    QImage page(4000, 600, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    ui::DrawOp op;
+    op.kind = ui::DrawOp::Text;
+    op.text = "12345.67";
+    op.font = doc.font;
+    op.align = ui::TextRight;
+    op.points = {{3000, 100}};
+    ui::qt::PaintOp(p, op);
+    p.end();
+    int left = page.width(), right = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, y)) < 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_NEAR(right - left, doc.textWidth("12345.67"), 0.1 * doc.textWidth("12345.67"));
+    EXPECT_LE(right, 3000);
+    EXPECT_GT(right, 3000 - 60);
+  }
+  EXPECT_EQ(doc.textWidth("WWWW"), estimate) << "without real fonts the estimate applies again";
+}
 
 TEST(QtModal, ModalLoopRunsTimersAndEndsWhenTheFormHides) {
   ui::qt::QtBackend q;
