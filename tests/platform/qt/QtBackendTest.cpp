@@ -30,6 +30,8 @@
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
+#include "tests/platform/qt/WindowCheck.h"
 
 namespace {
 
@@ -223,6 +225,83 @@ TEST(QtLayout, AutomaticLayoutPutsLabelsBesideInputsFramesAroundAndButtonsAtTheB
   q.flush();
   QApplication::processEvents();
   EXPECT_LT(GeometryIn(q.widgetOf(f.FRM_Units), win).top(), before);
+  f.unload();
+}
+
+class ArrangedForm : public ui::Form {
+ public:
+  ui::Label LBL_Name{*this, "LBL_Name", "Custom Unit &Name:"};
+  ui::TextBox TXT_Name{*this, "TXT_Name"};
+  ui::Label LBL_Example{*this, "LBL_Example", "Example:"};
+  ui::ListBox LST_Families{*this, "LST_Families"};
+  ui::ListBox LST_Units{*this, "LST_Units"};
+  ui::LineControl LIN_Separator{*this, "LIN_Separator"};
+  ui::ControlArray<ui::CommandButton> BTN{*this, "BTN", 10};
+  explicit ArrangedForm(ui::Backend& b) : Form(b, "ArrangedForm", "Arranged") {
+    using namespace ui::lay;
+    for (int i = 0; i < 10; ++i) BTN[i].setCaption("Restore the Defaults of Set " + std::to_string(i));
+    LBL_Example.wordWrap = true;
+    setLayout(Column({Grid({{LBL_Name, TXT_Name}, {ui::Layout(LBL_Example).span(2)}}), LIN_Separator,
+                      Row({LST_Families, LST_Units}).grow(),
+                      Buttons({BTN[0], BTN[1], BTN[2], BTN[3], BTN[4], BTN[5], BTN[6], BTN[7], BTN[8], BTN[9]})}));
+  }
+};
+
+TEST(QtLayout, ArrangedWindowTakesItsSizeFromItsTextsOnceAndKeepsIt) {
+  ui::qt::QtBackend q;
+  ArrangedForm f(q);
+  f.show();
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  const std::string png = (OutputDir() / "ArrangedForm.png").string();
+  for (const std::string& fault : CheckShownWindow(q, f, png)) ADD_FAILURE() << fault;
+  // The label beside its own input, tied to it; the lists side by side.
+  QRect label = GeometryIn(q.widgetOf(f.LBL_Name), win), input = GeometryIn(q.widgetOf(f.TXT_Name), win);
+  EXPECT_LT(label.right(), input.left());
+  EXPECT_NEAR(label.center().y(), input.center().y(), 2);
+  EXPECT_EQ(static_cast<QLabel*>(q.widgetOf(f.LBL_Name))->buddy(), q.widgetOf(f.TXT_Name));
+  EXPECT_EQ(GeometryIn(q.widgetOf(f.LST_Families), win).top(), GeometryIn(q.widgetOf(f.LST_Units), win).top());
+  EXPECT_TRUE(q.widgetOf(f.LIN_Separator)->isVisible()) << "the separator line is drawn";
+  // Ten wide buttons wrap into lines of one width inside a window that fits the screen.
+  EXPECT_GT(GeometryIn(q.widgetOf(f.BTN[9]), win).top(), GeometryIn(q.widgetOf(f.BTN[0]), win).top());
+  EXPECT_EQ(q.widgetOf(f.BTN[0])->width(), q.widgetOf(f.BTN[9])->width());
+  // While the user edits, texts that grow do not resize the window.
+  const QSize size = win->size();
+  f.LBL_Example.setCaption("Example: " + std::string(300, 'x'));
+  f.TXT_Name.setText(std::string(200, 'n'));
+  q.flush();
+  QApplication::processEvents();
+  EXPECT_EQ(win->size(), size);
+  f.unload();
+}
+
+// The window check finds each fault it is there for.
+TEST(QtLayout, WindowCheckReportsClippedTextOverlapsControlsOutsideAndOversizedWindows) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "FaultyForm", "Faulty");
+  f.layoutPolicy = ui::LayoutPolicy::Absolute;
+  ui::CommandButton narrow(f, "BTN_Narrow", "A Caption Far Too Long for Its Button");
+  ui::Label first(f, "LBL_First", "First");
+  ui::Label second(f, "LBL_Second", "Second");
+  ui::CheckBox outside(f, "CHK_Outside", "Out");
+  narrow.move(150, 150, 900, 375);
+  first.move(150, 900, 1500, 300);
+  second.move(900, 900, 1500, 300);
+  outside.move(20000, 150, 1200, 300);
+  f.move(0, 0, 18000, 13000);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(f)));
+  const std::vector<std::string> faults = CheckShownWindow(q, f, (OutputDir() / "FaultyForm.png").string());
+  auto found = [&](const std::string& a, const std::string& b) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& s) {
+      return s.find(a) != std::string::npos && s.find(b) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(found("BTN_Narrow", "needs")) << "clipped caption";
+  EXPECT_TRUE(found("LBL_First", "overlaps LBL_Second")) << "overlap";
+  EXPECT_TRUE(found("CHK_Outside", "outside its window")) << "outside";
+  EXPECT_TRUE(found("larger than a 1024 x 768 screen", "")) << "oversized";
+  EXPECT_EQ(faults.size(), 4u);
   f.unload();
 }
 
