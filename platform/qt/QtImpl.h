@@ -94,6 +94,9 @@ class QtBackend::Impl : public QObject {
   // Sizes an arranged window to its contents once, before it first shows.
   void sizeArranged(Form& f);
   void lineUpButtons(ButtonRow& row, int maxWidth);
+  // The geometry Qt's layouts gave the arranged controls, into their models (no events): code that
+  // reads a control's size sees what is on the screen.
+  void takeArrangedGeometry(Form& f);
   // The geometry of an absolutely placed control in pixels, scaled by its form's font ratio and
   // never lower than its text needs.
   QRect absoluteRect(const Control& c, const Record& r, QWidget* w) const;

@@ -152,6 +152,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     }
     form->move(form->left(), form->top(), ToTwips(width() / sx) + 2 * kFormBorder,
                ToTwips((height() - (absolute ? chromeHeight() : 0)) / sy) + 2 * kFormBorder + kFormCaption);
+    if (impl_.alive(form) && form->arrangement()) impl_.takeArrangedGeometry(*form);
   }
 }
 
@@ -742,6 +743,30 @@ void QtBackend::Impl::sizeArranged(Form& f) {
   if (QLayout* outer = win->layout()) outer->setSizeConstraint(QLayout::SetNoConstraint);
   win->setMinimumSize(win->minimumSizeHint().boundedTo(want));
   f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
+  takeArrangedGeometry(f);
+}
+
+void QtBackend::Impl::takeArrangedGeometry(Form& f) {
+  FormWindow* win = windowOf(f);
+  if (!win || !win->content) return;
+  if (QLayout* outer = win->content->layout()) outer->activate();
+  std::vector<std::pair<Control*, QRect>> found;
+  for (auto& [c, r] : records) {
+    if (r.form != &f || r.absolute || !r.widget || !c->parent().arrangement()) continue;
+    // Models count from their container: the frame, the tabbed dialog of a page, or the form.
+    QWidget* host = nullptr;
+    if (Control* holder = c->parent().asControl()) host = widgetOf(*holder);
+    else if (&c->parent() == static_cast<Container*>(&f)) host = win->content;
+    else
+      for (QWidget* p = r.widget->parentWidget(); p && !host; p = p->parentWidget())
+        if (qobject_cast<QTabWidget*>(p)) host = p;
+    if (!host || !host->isAncestorOf(r.widget)) continue;
+    found.push_back({c, QRect(r.widget->mapTo(host, QPoint(0, 0)), r.widget->size())});
+  }
+  const bool was = syncing;
+  syncing = true;
+  for (const auto& [c, g] : found) c->move(ToTwips(g.x()), ToTwips(g.y()), ToTwips(g.width()), ToTwips(g.height()));
+  syncing = was;
 }
 
 }  // namespace ui::qt

@@ -262,6 +262,9 @@ TEST(QtLayout, ArrangedWindowTakesItsSizeFromItsTextsOnceAndKeepsIt) {
   EXPECT_EQ(static_cast<QLabel*>(q.widgetOf(f.LBL_Name))->buddy(), q.widgetOf(f.TXT_Name));
   EXPECT_EQ(GeometryIn(q.widgetOf(f.LST_Families), win).top(), GeometryIn(q.widgetOf(f.LST_Units), win).top());
   EXPECT_TRUE(q.widgetOf(f.LIN_Separator)->isVisible()) << "the separator line is drawn";
+  // The models know the geometry on the screen.
+  EXPECT_EQ(f.TXT_Name.left(), q.widgetOf(f.TXT_Name)->x() * 15);
+  EXPECT_EQ(f.LST_Units.width(), q.widgetOf(f.LST_Units)->width() * 15);
   // Ten wide buttons wrap into lines of one width inside a window that fits the screen.
   EXPECT_GT(GeometryIn(q.widgetOf(f.BTN[9]), win).top(), GeometryIn(q.widgetOf(f.BTN[0]), win).top());
   EXPECT_EQ(q.widgetOf(f.BTN[0])->width(), q.widgetOf(f.BTN[9])->width());
