@@ -91,7 +91,8 @@ class QtBackend::Impl : public QObject {
   QObject* realise(const Layout& l, QWidget* host);
   void addToBox(QBoxLayout* box, const Layout& item, QWidget* host, bool row);
   void tieLabel(const Layout& label, const Layout& input);
-  // Sizes an arranged window to its contents once, before it first shows.
+  // Sizes a window laid out by Qt (arranged or in automatic flow) to its contents once, as it first
+  // shows; it keeps that size while open. At most the 1024 x 768 screen.
   void sizeArranged(Form& f);
   void lineUpButtons(ButtonRow& row, int maxWidth);
   // The geometry Qt's layouts gave the arranged controls, into their models (no events): code that

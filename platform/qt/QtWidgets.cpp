@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
@@ -718,7 +719,7 @@ void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
 
 void QtBackend::Impl::sizeArranged(Form& f) {
   auto it = forms.find(&f);
-  if (it == forms.end() || it->second.sized || !f.arrangement() || !it->second.window) return;
+  if (it == forms.end() || it->second.sized || f.layoutPolicy == LayoutPolicy::Absolute || !it->second.window) return;
   FormRecord& fr = it->second;
   FormWindow* win = fr.window;
   const int margins = 2 * 11;
@@ -738,12 +739,13 @@ void QtBackend::Impl::sizeArranged(Form& f) {
   QSize want = win->sizeHint().expandedTo(win->minimumSizeHint());
   want = want.boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
   win->resize(want);
+  if (fr.sub) fr.sub->adjustSize();
   fr.sized = true;
   // Open, the window keeps its size: texts that change while the user edits do not resize it.
   if (QLayout* outer = win->layout()) outer->setSizeConstraint(QLayout::SetNoConstraint);
   win->setMinimumSize(win->minimumSizeHint().boundedTo(want));
   f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
-  takeArrangedGeometry(f);
+  if (f.arrangement()) takeArrangedGeometry(f);
 }
 
 void QtBackend::Impl::takeArrangedGeometry(Form& f) {
