@@ -287,6 +287,9 @@ TEST(QtLayout, WindowCheckReportsClippedTextOverlapsControlsOutsideAndOversizedW
   ui::Label first(f, "LBL_First", "First");
   ui::Label second(f, "LBL_Second", "Second");
   ui::CheckBox outside(f, "CHK_Outside", "Out");
+  ui::Image picture(f, "IMG_Missing");
+  picture.picture = "no-such-picture";
+  picture.move(150, 1800, 480, 480);
   narrow.move(150, 150, 900, 375);
   first.move(150, 900, 1500, 300);
   second.move(900, 900, 1500, 300);
@@ -304,7 +307,8 @@ TEST(QtLayout, WindowCheckReportsClippedTextOverlapsControlsOutsideAndOversizedW
   EXPECT_TRUE(found("LBL_First", "overlaps LBL_Second")) << "overlap";
   EXPECT_TRUE(found("CHK_Outside", "outside its window")) << "outside";
   EXPECT_TRUE(found("larger than a 1024 x 768 screen", "")) << "oversized";
-  EXPECT_EQ(faults.size(), 4u);
+  EXPECT_TRUE(found("IMG_Missing", "does not show")) << "missing picture";
+  EXPECT_EQ(faults.size(), 5u);
   f.unload();
 }
 

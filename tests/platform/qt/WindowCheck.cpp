@@ -72,6 +72,13 @@ std::string TextFault(const ui::Control& c, QWidget* w) {
     out << Name(c) << ": \"" << text.toStdString() << "\" needs " << need << " pixels of " << what
         << " and has " << have;
   };
+  if (auto* image = dynamic_cast<const ui::Image*>(&c)) {
+    // A named picture that does not show is a fault as much as a cut text.
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!image->picture.empty() && label && label->pixmap().isNull())
+      out << Name(c) << ": the picture \"" << image->picture << "\" does not show";
+    return out.str();
+  }
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->text().isEmpty() || !label->pixmap().isNull()) return {};
     const QString text = label->buddy() ? Shown(label->text()) : label->text();
