@@ -729,6 +729,23 @@ void QtBackend::Impl::sizeArranged(Form& f) {
     tw->setUsesScrollButtons(false);
     tw->setElideMode(Qt::ElideNone);
   }
+  // Pages not shown yet have not measured their texts: each is turned to once, so the window is
+  // as large as its largest page (the user turns pages without the window changing its size).
+  {
+    const bool was = syncing;
+    syncing = true;
+    for (QTabWidget* tw : win->findChildren<QTabWidget*>()) {
+      const int current = tw->currentIndex();
+      for (int i = 0; i < tw->count(); ++i) {
+        const QSignalBlocker quiet(tw);
+        tw->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      }
+      const QSignalBlocker quiet(tw);
+      tw->setCurrentIndex(current);
+    }
+    syncing = was;
+  }
   for (ButtonRow& row : fr.buttonRows) lineUpButtons(row, kMaxClientWidth - margins);
   // The texts synced just now changed the controls' sizes: the layouts learn them first.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

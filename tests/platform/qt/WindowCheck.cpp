@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/qt/QtBackend.h"
@@ -155,26 +156,48 @@ std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, con
     faults.push_back("the window is " + std::to_string(win->width()) + "x" + std::to_string(win->height()) +
                      " pixels, larger than a 1024 x 768 screen allows");
 
-  std::map<QWidget*, std::vector<std::pair<ui::Control*, QWidget*>>> byParent;
-  for (ui::Control* c : f.allControls()) {
-    QWidget* w = q.widgetOf(*c);
-    if (!w || !w->isVisibleTo(win) || Decoration(*c)) continue;
-    // Inside the window and inside its own container.
-    const QRect inWindow(w->mapTo(win, QPoint(0, 0)), w->size());
-    if (!win->rect().contains(inWindow))
-      faults.push_back(Name(*c) + " lies outside its window (" + Box(inWindow) + ")");
-    else if (QWidget* p = w->parentWidget(); p && p != win && !p->rect().contains(w->geometry()))
-      faults.push_back(Name(*c) + " lies outside its container (" + Box(w->geometry()) + " in " + Box(p->rect()) + ")");
-    if (std::string t = TextFault(*c, w); !t.empty()) faults.push_back(t);
-    byParent[w->parentWidget()].push_back({c, w});
+  // The controls shown now: inside their window and container, their texts whole, no overlaps.
+  std::set<std::string> seen;
+  auto add = [&](const std::string& fault) {
+    if (seen.insert(fault).second) faults.push_back(fault);
+  };
+  auto checkShown = [&](const std::string& where) {
+    std::map<QWidget*, std::vector<std::pair<ui::Control*, QWidget*>>> byParent;
+    for (ui::Control* c : f.allControls()) {
+      QWidget* w = q.widgetOf(*c);
+      if (!w || !w->isVisibleTo(win) || Decoration(*c)) continue;
+      const QRect inWindow(w->mapTo(win, QPoint(0, 0)), w->size());
+      if (!win->rect().contains(inWindow))
+        add(Name(*c) + " lies outside its window (" + Box(inWindow) + ")" + where);
+      else if (QWidget* p = w->parentWidget(); p && p != win && !p->rect().contains(w->geometry()))
+        add(Name(*c) + " lies outside its container (" + Box(w->geometry()) + " in " + Box(p->rect()) + ")" + where);
+      if (std::string t = TextFault(*c, w); !t.empty()) add(t + where);
+      byParent[w->parentWidget()].push_back({c, w});
+    }
+    for (auto& [parent, kids] : byParent)
+      for (std::size_t i = 0; i < kids.size(); ++i)
+        for (std::size_t j = i + 1; j < kids.size(); ++j)
+          if (kids[i].second->geometry().intersects(kids[j].second->geometry()))
+            add(Name(*kids[i].first) + " (" + Box(kids[i].second->geometry()) + ") overlaps " +
+                Name(*kids[j].first) + " (" + Box(kids[j].second->geometry()) + ")" + where);
+  };
+  checkShown("");
+  // Every other page of a tabbed dialog, in the same window: the user turns to it without the
+  // window changing its size.
+  for (QTabWidget* tabs : win->findChildren<QTabWidget*>()) {
+    const int current = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (i == current || !tabs->isTabVisible(i)) continue;
+      {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(i);
+      }
+      QApplication::processEvents();
+      checkShown(" (on the tab \"" + Shown(tabs->tabText(i)).trimmed().toStdString() + "\")");
+    }
+    const QSignalBlocker quiet(tabs);
+    tabs->setCurrentIndex(current);
   }
-  // Visible siblings do not overlap.
-  for (auto& [parent, kids] : byParent)
-    for (std::size_t i = 0; i < kids.size(); ++i)
-      for (std::size_t j = i + 1; j < kids.size(); ++j)
-        if (kids[i].second->geometry().intersects(kids[j].second->geometry()))
-          faults.push_back(Name(*kids[i].first) + " (" + Box(kids[i].second->geometry()) + ") overlaps " +
-                           Name(*kids[j].first) + " (" + Box(kids[j].second->geometry()) + ")");
   return faults;
 }
 
