@@ -67,3 +67,13 @@ extern float RangeLimitMaxPressure;
 extern float RangeLimitMinPressure;
 
 }  // namespace SOLVMOD
+
+// ---- matrix library ----
+#include "platform/matrix/MatrixLib.h"
+
+namespace SOLVMOD {
+
+// The matrix library of matrix method 0, created with the program.
+extern matrixlib::MatrixLib MatrixLib;
+
+}  // namespace SOLVMOD
