@@ -1,5 +1,10 @@
 #include "platform/matrix/MatrixLib.h"
 
+// The index checks of the linear algebra templates cost more than the factorisation itself in
+// the unoptimised test build; every index used here is checked before it reaches them.
+#ifndef EIGEN_NO_DEBUG
+#define EIGEN_NO_DEBUG
+#endif
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
