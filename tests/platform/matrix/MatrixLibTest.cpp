@@ -86,6 +86,21 @@ TEST(MatrixLib, RowWithoutTermsKeepsItsUnitDiagonal) {
   EXPECT_NEAR(b[3], 2.0, 1e-12);
 }
 
+TEST(MatrixLib, CouplingAcrossDiagonalSignsKeepsTheMatrixSymmetric) {
+  // [-4 1; 1 3] x = (-2, 7) has the solution (1, 2). Negating only the first row would break the
+  // symmetry the factorisation relies on.
+  MatrixLib lib;
+  AnalyseChain(lib, 2);
+  lib.ClearValues();
+  ASSERT_TRUE(lib.AddToDiagonal(1, -4.0));
+  ASSERT_TRUE(lib.AddToDiagonal(2, 3.0));
+  ASSERT_TRUE(lib.AddToCoupling(1, 2, 1.0));
+  std::vector<double> b{0.0, -2.0, 7.0};
+  ASSERT_TRUE(lib.Solve(b));
+  EXPECT_NEAR(b[1], 1.0, 1e-12);
+  EXPECT_NEAR(b[2], 2.0, 1e-12);
+}
+
 TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
   struct Case {
     const char* what;
