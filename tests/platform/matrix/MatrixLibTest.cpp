@@ -130,6 +130,12 @@ TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
         EXPECT_EQ(b[k], c.b[k]);
       }
     }
+    // The next iteration on the same pattern solves again: [-2 1; 1 -2] x = (-1, -1), x = (1, 1).
+    AssembleChain(lib, 2, -2.0, 1.0);
+    std::vector<double> next{0.0, -1.0, -1.0};
+    ASSERT_TRUE(lib.Solve(next));
+    EXPECT_NEAR(next[1], 1.0, 1e-12);
+    EXPECT_NEAR(next[2], 1.0, 1e-12);
   }
 }
 
