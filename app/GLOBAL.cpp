@@ -107,6 +107,5 @@ bool UseOldZavuzProps = false;
 namespace GLOBAL {
 std::string ModelFilePath;
 std::string OriginalVersion;
-bool InputChanged = false;
 std::string OutputSaveFile;
 }  // namespace GLOBAL

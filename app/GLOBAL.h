@@ -154,8 +154,6 @@ namespace GLOBAL {
 extern std::string ModelFilePath;
 // Version code of the program that created the model ("Original Version" of its file).
 extern std::string OriginalVersion;
-// True after the input changed; set for every new or opened model.
-extern bool InputChanged;
 // The file last chosen for saving output text; emptied for every new or opened model.
 extern std::string OutputSaveFile;
 // The most pipes a scenario may hold.

@@ -344,3 +344,13 @@ void SetJctPipeLossFactors(std::int16_t jctIndex);
 bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly);
 
 }  // namespace SOLVMOD
+
+// ---- matrix library ----
+#include "platform/matrix/MatrixLib.h"
+
+namespace SOLVMOD {
+
+// The matrix library of matrix method 0, created with the program.
+extern matrixlib::MatrixLib MatrixLib;
+
+}  // namespace SOLVMOD
