@@ -134,6 +134,7 @@ class CJctHost {
   virtual std::int16_t AnalysisType() const { return 1; }
   // The extended-time control's time-simulation setting (1 when an extended-time simulation is
   // run).
+  virtual double TransientStartTimeSeconds() const { return 0.0; }
   virtual std::int16_t TimeSimulation() const { return 0; }
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/AppFolders.h"
+#include "files/READMOD.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
@@ -226,7 +227,8 @@ TEST(HostileDataSetLines, ReferencesEndWithTheLine) {
 
 TEST(HostileDataSetLines, ModelFileSectionKeepsOnlySoundSets) {
   CRawDataManager manager;
-  std::istringstream file(
+  READMOD::KeywordFile file;
+  file.LoadText(
       "[RAW DATA SETS]\r\nNumber Raw Data Sets=3\r\nRDS1,1,1,x,y,1,2\r\nRDS2,101,1,x\r\nRDS3,1,1,x,y,3,4\r\n");
   manager.ReadAllRawDataSets(file);
   ASSERT_EQ(manager.NumRawDataSets(), 2);

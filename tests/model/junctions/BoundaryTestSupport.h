@@ -23,7 +23,7 @@ class BoundaryHost : public RecordingHost {
   float StartSeconds = 0.0f;
   std::int16_t AnalysisType() const override { return Analysis; }
   std::int16_t TimeSimulation() const override { return TimeSim; }
-  float TransientStartTimeSeconds() const override { return StartSeconds; }
+  double TransientStartTimeSeconds() const override { return StartSeconds; }
 };
 
 class BoundaryFixture : public JunctionFixture {

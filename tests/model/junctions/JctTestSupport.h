@@ -139,7 +139,7 @@ class RecordingHost : public CJctHost {
   std::int16_t Analysis = 1;  // 0 extended time, 1 steady state
   std::int16_t AnalysisType() const override { return Analysis; }
   float StartSeconds = 0.0f;
-  float TransientStartTimeSeconds() const override { return StartSeconds; }
+  double TransientStartTimeSeconds() const override { return StartSeconds; }
   std::int16_t DefaultIcon = 1;
   std::int16_t DefaultJctIconIndex(std::int16_t) const override { return DefaultIcon; }
 

@@ -240,8 +240,8 @@ TEST_F(LossCompShared, ClassesAgreeWithTheTypeTable) {
     const CJctType& t = *jct.SpecificJunctionType();
     const JctTypes::Descriptor& d = *JctTypes::Find(code);
     EXPECT_TRUE(t.IsBuilt()) << code;
-    EXPECT_EQ(t.JctTypeName, d.name);
-    EXPECT_EQ(jct.Name(), d.name);
+    EXPECT_EQ(t.JctTypeName, JctTypes::DisplayName(code));
+    EXPECT_EQ(jct.Name(), JctTypes::DisplayName(code));
     EXPECT_EQ(jct.MaxNumPipes(), d.maxNumPipes) << code;
     EXPECT_EQ(jct.JctDataVersion, d.verNum) << code;
     EXPECT_EQ(t.JctHasPipeValues, d.pipeValues) << code;
