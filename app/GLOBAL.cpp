@@ -93,6 +93,7 @@ namespace GLOBAL {
 
 std::unique_ptr<CAutoSave> AutoSave = std::make_unique<CAutoSave>();
 bool DataSaved = true;
+bool InputChanged = false;
 
 }  // namespace GLOBAL
 
@@ -101,4 +102,10 @@ namespace GLOBAL {
 
 bool UseOldZavuzProps = false;
 
+}  // namespace GLOBAL
+
+namespace GLOBAL {
+std::string ModelFilePath;
+std::string OriginalVersion;
+std::string OutputSaveFile;
 }  // namespace GLOBAL

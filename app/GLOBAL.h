@@ -132,6 +132,9 @@ namespace GLOBAL {
 extern std::unique_ptr<CAutoSave> AutoSave;
 // False marks the model as changed since it was saved.
 extern bool DataSaved;
+// True once the model's input has changed (an area change that turns from expansion to
+// contraction sets it).
+extern bool InputChanged;
 
 }  // namespace GLOBAL
 
@@ -141,5 +144,19 @@ namespace GLOBAL {
 // Settings key "UseOldZavuzProps": true takes the Bayer-liquor properties from the program's
 // built-in correlations instead of the Bayer-liquor property library.
 extern bool UseOldZavuzProps;
+
+}  // namespace GLOBAL
+
+// ---- the open model ----
+namespace GLOBAL {
+
+// Full path of the model file; "Untitled" for a new model (ModelFileName is its last component).
+extern std::string ModelFilePath;
+// Version code of the program that created the model ("Original Version" of its file).
+extern std::string OriginalVersion;
+// The file last chosen for saving output text; emptied for every new or opened model.
+extern std::string OutputSaveFile;
+// The most pipes a scenario may hold.
+constexpr std::int16_t MaxPipes = 9999;
 
 }  // namespace GLOBAL

@@ -8,11 +8,20 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "platform/ui/Layout.h"
 #include "workspace/WORKMOD.h"
 
 ApplyUnitsForm::ApplyUnitsForm(ui::Backend& backend)
     : Form(backend, "ApplyUnitsForm", "Use Preferred Units") {
   keyPreview = true;
+  {
+    using namespace ui::lay;
+    setLayout(Column({LBL_Header,
+                      Row({ui::Layout(LST_Units).minWidth(4200).grow(),
+                           Column({BTN_Select[0], BTN_Select[1], BTN_Select[2], Stretch()})})
+                          .grow(),
+                      Buttons({BTN_OK, BTN_Cancel})}));
+  }
   LST_Units.style = ui::ListStyle::CheckBoxes;
   LST_Units.multiSelect = ui::MultiSelect::Simple;
   BTN_Select.Click = [this](int index) {

@@ -8,6 +8,7 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/DIALOG.h"
+#include "platform/ui/Layout.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -23,6 +24,7 @@ CustomUnitForm::CustomUnitForm(ui::Backend& backend)
     : Form(backend, "CustomUnitForm", "Custom Unit Edit") {
   keyPreview = true;
   helpContextId = kHelpTopic;
+  Arrange();
   Activate = [this] { ShowUnit(); };
   TXT_UnitName.Change = [this] { ShowExample(); };
   TXT_ConvertMultiply.Change = [this] { ShowExample(); };
@@ -135,4 +137,26 @@ std::int16_t CustomUnitForm::StoreCustomUnit() {
   added->ConvertMultiply = multiply;
   added->UsesOffset = false;
   return family->NewUnitTypeIndex();
+}
+
+void CustomUnitForm::Arrange() {
+  using namespace ui::lay;
+  // One sunken separator line stands for the pair of lines that drew it.
+  Line1[1].setVisible(false);
+  // The example takes the lines it needs in the width the window has.
+  LBL_Example.wordWrap = true;
+  setLayout(Column({
+      Grid({{LBL_UnitTypeHeader, ui::Layout(LBL_UnitType).minWidth(3000)},
+            {LBL_BaseUnitHeader, LBL_BaseUnit},
+            {ui::Layout(Line1[0]).span(2)},
+            {LBL_CustomUnit, ui::Layout(TXT_UnitName).grow()},
+            {LBL_Description, TXT_Description},
+            {LBL_UnitSystem, Row({OPT_UnitSystem[0], OPT_UnitSystem[1], OPT_UnitSystem[2], Stretch()})},
+            {ui::Layout(LBL_ConvertHeader).span(2)},
+            {LBL_ConvertMultiply, TXT_ConvertMultiply},
+            {LBL_ConvertAdd, TXT_ConvertAdd},
+            {ui::Layout(LBL_Example).span(2)}}),
+      Stretch(),
+      Buttons({BTN_OK, BTN_Cancel, BTN_Help}),
+  }));
 }

@@ -41,5 +41,7 @@ class CustomUnitForm : public ui::Form {
   std::int16_t StoreCustomUnit();
 
  private:
+  // The window's arrangement: every label beside its own box.
+  void Arrange();
   void ShowUnit();
 };

@@ -4,11 +4,18 @@
 
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 
 DataFormatForm::DataFormatForm(ui::Backend& backend) : Form(backend, "DataFormatForm", "Data Format") {
   keyPreview = true;
+  {
+    using namespace ui::lay;
+    FRM_Separator.setLayout(Row({OPT_Separator[0], OPT_Separator[1], OPT_Separator[2]}));
+    setLayout(Column({Label1, ui::Layout(LST_FileContents).minWidth(5400).grow(), LBL_Contents,
+                      Row({FRM_Separator, CHK_IgnoreFirstLine, Stretch()}), Buttons({BTN_OK, BTN_Cancel})}));
+  }
   OPT_Separator[0].setValue(true);
   OPT_Separator.Click = [this](int index) { Separator = static_cast<std::int16_t>(index); };
   CHK_IgnoreFirstLine.Click = [this] { IgnoreFirstLine = CHK_IgnoreFirstLine.value() == 1 ? -1 : 0; };

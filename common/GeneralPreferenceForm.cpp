@@ -14,6 +14,7 @@
 #include "files/CAutoSave.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 
@@ -51,6 +52,7 @@ GeneralPreferenceForm::GeneralPreferenceForm(ui::Backend& backend)
     : Form(backend, "GeneralPreferenceForm", "General Preferences") {
   keyPreview = true;
   helpContextId = kHelpTopic;
+  Arrange();
   Load = [this] {
     CommonControls::CenterFormInMainWindow(*this);
     saved_ = COMPDATA::GeneralPrefs;
@@ -342,4 +344,35 @@ void GeneralPreferenceForm::OnAppDefaults() {
 
 void GeneralPreferenceForm::FocusOk() {
   if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void GeneralPreferenceForm::Arrange() {
+  using namespace ui::lay;
+  // The frames that only enable a group of controls draw nothing of their own.
+  FRM_StatusBar.border = false;
+  FRM_Flash.border = false;
+  FRM_AutoSave.setLayout(Grid({{CHK_AutoSave, CMB_AutoSaveTime, LBL_Mins},
+                               {LBL_NumBackups, ui::Layout(CMB_NumBackups).span(2)}}));
+  FRM_Scenarios.setLayout(Column({CHK_SaveLastScenario, CHK_ShowOpenPrompt}));
+  FRM_Confirm.setLayout(Column({CHK_Confirm}));
+  FRM_Transient.setLayout(Column({OPT_TransientData[0], OPT_TransientData[1]}));
+  FRM_Tips.setLayout(Column({CHK_ShowTips}));
+  FRM_DataPoints.setLayout(Row({LBL_MaxTablePoints, ui::Layout(TXT_MaxTablePoints).minWidth(900), Stretch()}));
+  FRM_StatusBar.setLayout(Column({CHK_StatusBarShowObjectInfo, CHK_StatusBarShowChecklist}));
+  FRM_Flash.setLayout(Row({LBL_Flash, ui::Layout(TXT_Flash).minWidth(900), Stretch()}));
+  FRM_OrthoTips.setLayout(Column({CHK_OrthogonalDrawingTips}));
+  TAB_Main.page(0).setLayout(Row({
+      Column({FRM_AutoSave, FRM_Scenarios, FRM_Confirm, FRM_Transient, FRM_DataPoints, Stretch()}).grow(),
+      Column({FRM_Tips, CHK_StatusBarShow, Row({Space(300), FRM_StatusBar}), CHK_Flash,
+              Row({Space(300), FRM_Flash}), FRM_OrthoTips, Stretch()}).grow(),
+  }));
+  const auto folders = [](ui::ListBox& list, ui::CommandButton& add, ui::CommandButton& remove) {
+    return Row({ui::Layout(list).grow(), Column({add, remove, Stretch()})});
+  };
+  TAB_Main.page(1).setLayout(folders(LST_DefaultFileLocations, BTN_BrowseFileLocations, BTN_DeleteFileLocations));
+  TAB_Main.page(2).setLayout(folders(LST_DatabaseLocations, BTN_BrowseDatabase, BTN_DeleteDatabase));
+  TAB_Main.page(3).setLayout(Column({LBL_BackupInfo, folders(LST_BackUpLocations, BTN_BrowseBackupLocations,
+                                                             BTN_DeleteBackupLocations).grow()}));
+  setLayout(Column({ui::Layout(TAB_Main).grow(),
+                    Buttons({BTN_OK, BTN_Cancel, BTN_SetAsDefault, BTN_UserDefault, BTN_AppDefaults, BTN_Help})}));
 }

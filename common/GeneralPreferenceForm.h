@@ -80,6 +80,8 @@ class GeneralPreferenceForm : public ui::Form {
   bool ValidateDefaultFolder();
 
  private:
+  // The window's arrangement.
+  void Arrange();
   void OnAutoSaveClick();
   void OnStatusBarShowClick();
   void OnFlashClick();

@@ -27,10 +27,11 @@ InfoForm::InfoForm(ui::Backend& backend) : Form(backend, "InfoForm", "Informatio
   FRM_QuestionControls.layoutPolicy = ui::LayoutPolicy::Absolute;
   FRM_InfoControls.layoutPolicy = ui::LayoutPolicy::Absolute;
   keyPreview = true;
-  // The outer size holds the design client area.
-  move(0, 0, kClientWidth + 120, kClientHeight + 390);
+  // The outer size holds the design client area (two borders and the title bar around it).
+  move(0, 0, kClientWidth + 2 * 60, kClientHeight + 2 * 60 + 330);
 
-  FRM_QuestionControls.move(0, 0, 7785, 1665);
+  // The question part ends where the information part begins.
+  FRM_QuestionControls.move(0, 0, 7785, 1560);
   IMG_Msgbox.move(240, 150, 480, 480);
   IMG_Msgbox.picture = "question";
   LBL_Question.move(960, 150, 6675, 645);
@@ -67,6 +68,8 @@ InfoForm::InfoForm(ui::Backend& backend) : Form(backend, "InfoForm", "Informatio
   Activate = [this] {
     if (mode_ == 1 && BTN_Close.visible() && BTN_Close.enabled()) BTN_Close.setFocus();
   };
+  FRM_QuestionControls.border = false;
+  FRM_InfoControls.border = false;
   LST_Info.Click = [this] { LST_Info.setListIndex(-1); };
   BTN_OK.Click = [this] { hide(); };
   BTN_Cancel.Click = [this] {

@@ -20,6 +20,7 @@
 #include "output/OUTPUT.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 
@@ -59,6 +60,7 @@ ParameterPreferenceForm::ParameterPreferenceForm(ui::Backend& backend)
   ABR_Local.addTool(3, "&Delete");
   ABR_Local.addBand(kCustomUnitBand, ui::BandType::Popup).tools = {1, 2, 3};
   ABR_Local.setVisible(false);
+  Arrange();
 
   Load = [this] { OnLoad(); };
   TAB_ParamPreferences.Click = [this](int previous) { OnTabClick(previous); };
@@ -746,4 +748,53 @@ void ParameterPreferenceForm::OnLoadPreferences() {
     }
   }
   FocusOk();
+}
+
+void ParameterPreferenceForm::Arrange() {
+  using namespace ui::lay;
+  // The frames that hold each tab's page draw nothing of their own.
+  FRM_Parameters.border = false;
+  FRM_Units.border = false;
+  PIC_ButtonImageRange.picture = "dropdown";
+  PIC_ButtonImageRange.move(0, 0, 180, 180);
+  // ---- parameters ----
+  FRM_HeadPressure.setLayout(Column({OPT_HGL, OPT_Pressure}));
+  FRM_FlowRate.setLayout(Column({OPT_VolumetricFlowRate, OPT_MassFlowRate}));
+  FRM_PipeData.setLayout(Grid({{LBL_RoughnessType, ui::Layout(CMB_RoughnessType).grow()},
+                               {LBL_DefaultMaterial, CMB_DefaultMaterial},
+                               {ui::Layout(CHK_UseLastPipeData).span(2)}}));
+  // The elevation's value and units stand beside the option they belong to.
+  FRM_Elevation.setLayout(Grid({{OPT_ElevationSpecified[0]},
+                                {OPT_ElevationSpecified[1], ui::Layout(TXT_DefaultElevation).minWidth(900),
+                                 CMB_DefaultElevationUnits},
+                                {OPT_ElevationSpecified[2]}}));
+  FRM_DesignFactors.setLayout(Grid({{LBL_DesignFactorPipe, ui::Layout(TXT_DesignFactorPipe).minWidth(900)},
+                                    {LBL_DesignFactorPipeLosses, TXT_DesignFactorPipeLosses},
+                                    {LBL_DesignFactorJct, TXT_DesignFactorJct},
+                                    {LBL_DesignFactorPump, TXT_DesignFactorPump},
+                                    {LBL_DesignFactorHeatTransfer, TXT_DesignFactorHeatTransfer}}));
+  FRM_Parameters.setLayout(Column({Row({ui::Layout(FRM_HeadPressure).grow(), ui::Layout(FRM_FlowRate).grow()}),
+                                   FRM_PipeData,
+                                   Row({ui::Layout(FRM_Elevation).grow(), ui::Layout(FRM_DesignFactors).grow()}),
+                                   CHK_DBParam, Stretch()}));
+  TAB_ParamPreferences.page(0).setLayout(Column({ui::Layout(FRM_Parameters).grow()}));
+  // ---- units: the families beside their units, the commands at the right ----
+  FRM_UnitDescription.setLayout(Column({ui::Layout(LBL_UnitDescription).minWidth(3000)}));
+  FRM_UnitSystem.setLayout(Column({OPT_UnitSystem[0], OPT_UnitSystem[1], OPT_UnitSystem[2], CHK_ApplySI,
+                                   BTN_SetCustomUnits}));
+  FRM_Units.setLayout(Column({
+      Row({Column({Row({ui::Layout(LBL_UnitFamily).minWidth(2100), LBL_PreferredHeader, Stretch()}),
+                   ui::Layout(LST_UnitFamily).minWidth(3900).grow()})
+               .grow(),
+           Column({LBL_UnitsUsed, ui::Layout(LST_UnitsUsed).minWidth(2400).grow()}).grow(),
+           Column({BTN_SetPreferred, BTN_AddSI, BTN_AddEnglish, BTN_RemoveAll,
+                   Row({ui::Layout(BTN_CustomUnit).grow(), PIC_ButtonImageRange}), FRM_UnitSystem, Stretch()})})
+          .grow(),
+      FRM_UnitDescription,
+      CHK_DBUnits,
+  }));
+  TAB_ParamPreferences.page(1).setLayout(Column({ui::Layout(FRM_Units).grow()}));
+  setLayout(Column({ui::Layout(TAB_ParamPreferences).grow(),
+                    Buttons({BTN_RecallPreferences, BTN_SavePreferences, BTN_UserDefaults, BTN_SetAsDefault,
+                             BTN_AppDefaults, BTN_Help, BTN_Cancel, BTN_OK})}));
 }

@@ -135,6 +135,8 @@ class ParameterPreferenceForm : public ui::Form {
   const std::string& UnitsWalkResult() const { return walkResult_; }
 
  private:
+  // The window's arrangement.
+  void Arrange();
   void OnLoad();
   void OnTabClick(int previousTab);
   void OnFamilyClick();

@@ -230,12 +230,14 @@ constexpr FactorRow kPressureDiffToPsidTable[] = {
 constexpr FactorRow kAbsPressureToPsiaTable[] = {
     {"atm", 14.69598f, 0.06804582f},
     {"bar", 14.50377f, 0.06894759f},
+    {"cm H2O std.", 0.0142229535f, 70.30888f},
     {"dyn/cm2", 0.00001450377f, 68947.59f},
     {"ft. H2O std.", 0.4335275f, 2.3066587f},
     {"in. H2O std.", 0.0361263f, 27.680664f},
     {"in. Hg", 0.4911548f, 2.036018f},
     {"kg/cm2", 14.223343f, 0.07030696f},
     {"kPa", 0.1450377f, 6.894759f},
+    {"m H2O std.", 1.4222953f, 0.7030888f},
     {"mbar", 0.01450377f, 68.94759f},
     {"mm H2O std.", 0.0014222953f, 703.0888f},
     {"mm Hg", 0.01933678f, 51.71492f},
@@ -455,9 +457,9 @@ constexpr FactorRow kTimeToHoursTable[] = {
 };
 
 // 36 "Force Units"
-// "oz" is a unit of the family but has no factor here: it gives the warning and 1.
 constexpr FactorRow kForceToLbfTable[] = {
     {"lbf", 1.0f, 1.0f},
+    {"oz", 0.0625f, 16.0f},
     {"kip", 1000.0f, 0.001f},
     {"N", 0.22480895f, 4.4482217f},
     {"kN", 224.80894f, 0.0044482215f},

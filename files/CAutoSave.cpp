@@ -1,22 +1,43 @@
 #include "files/CAutoSave.h"
 
 #include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "platform/ui/Controls.h"
+
+void CAutoSave::AttachTimer(ui::Timer* timer) {
+  if (timer_) timer_->Tick = nullptr;
+  timer_ = timer;
+  if (!timer_) return;
+  timer_->setInterval(60000);
+  timer_->setEnabled(running_);
+  timer_->Tick = [this] { Increment(); };
+}
 
 void CAutoSave::StartAutoSave() {
   count_ = 0;
   running_ = true;
+  if (timer_) {
+    timer_->setEnabled(false);
+    timer_->setEnabled(true);
+  }
 }
 
 void CAutoSave::StopAutoSave() {
   count_ = 0;
   running_ = false;
+  if (timer_) timer_->setEnabled(false);
 }
 
 void CAutoSave::Increment() {
   ++count_;
   if (count_ >= minutes_) {
-    if (SaveModel) SaveModel();
     count_ = 0;
+    if (SaveModel) {
+      SaveModel();
+    } else {
+      std::int16_t result = 0;
+      DIALOG::SaveModel(result);
+    }
   }
 }
 

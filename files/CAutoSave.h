@@ -4,8 +4,17 @@
 #include <cstdint>
 #include <functional>
 
+namespace ui {
+class Timer;
+}
+
 class CAutoSave {
  public:
+  // The main window's autosave timer: its interval becomes one minute, its ticks call
+  // Increment, and starting or stopping the autosave enables or disables it. nullptr detaches
+  // the timer (its owner is going away).
+  void AttachTimer(ui::Timer* timer);
+
   // Count 0 and the autosave timer running (or stopped).
   void StartAutoSave();
   void StopAutoSave();
@@ -16,11 +25,12 @@ class CAutoSave {
   // 1 to 59 is kept; any other value sets 10, also as the "AutoSaveTime" preference.
   void SetNumMinuesToAutoSave(std::int16_t minutes);
   std::int16_t Count() const { return count_; }
-  // What saves the model (the main window's File Save).
+  // What saves the model; File Save when not set.
   std::function<void()> SaveModel;
 
  private:
   std::int16_t count_ = 0;
   std::int16_t minutes_ = 10;
   bool running_ = false;
+  ui::Timer* timer_ = nullptr;
 };

@@ -10,6 +10,8 @@ namespace COMPDATA {
 
 InputPrefsData InputPrefs;
 SysPropsData SysProps;
+std::int16_t TeeLossType = 2;
+SolutionControlData SolutionControl;
 
 std::vector<COutputParam> PipeOutputParams;
 std::vector<COutputParam> JctOutputParams;
@@ -125,6 +127,11 @@ namespace COMPDATA {
 
 WorkspacePrefsData WorkspacePrefs;
 std::unique_ptr<CTagRegister> PipeTagRegister = std::make_unique<CTagRegister>();
+std::unique_ptr<CTagRegister> JctTagRegister = [] {
+  auto reg = std::make_unique<CTagRegister>();
+  reg->RegisterType = 1;
+  return reg;
+}();
 
 }  // namespace COMPDATA
 

@@ -76,12 +76,59 @@ struct SysPropsData {
   std::int16_t AddFluid(std::unique_ptr<CFluid> fluid);
   CFluid* Fluid(int index) const;
   bool AlwaysUseConstantDensity = false;  // the constant-density option of the system properties
+  // Reynolds numbers where laminar flow ends and turbulent flow begins.
+  float ReTransLam = 2300.0f;
+  float ReTransTurb = 4000.0f;
+  // Loss kinds scaled for a non-Newtonian fluid (bit 1 pipe fittings, 2 junction K factors, 3
+  // junction special losses, 4 junction polynomials) and the reference of the scaling (0 the
+  // Newtonian friction factor, 1 the fully turbulent friction factor).
+  std::int16_t NonnewtonianCorrect = 0;
+  std::int16_t NonnewtonianCorrectMethod = 0;
+};
+
+// How the solver solves: tolerances and their kinds (0 absolute, 1 relative, 2 either, 3 both),
+// relaxation, iteration limit, matrix method, balances, iteration history, temperature limits
+// (-10000 when not given) and the initial velocity guess ratio of settling slurries.
+struct SolutionControlData {
+  std::int16_t MatrixMethod = 0;
+  float GSRelax = 0.0f;
+  std::int32_t AutoDetect = 100;
+  std::int16_t PresTolType = 1;
+  std::int16_t PresAbsTolType = 0;
+  float PresAbsTol = 0.0f;
+  std::string PresAbsTolUnits = "None";
+  float PresRelTol = 0.0001f;
+  std::int16_t FlowTolType = 1;
+  std::int16_t FlowAbsTolType = 0;
+  float FlowAbsTol = 0.0f;
+  std::string FlowAbsTolUnits = "None";
+  float FlowRelTol = 0.0001f;
+  std::int16_t TempTolType = 1;
+  float TempAbsTol = 0.0f;
+  std::string TempAbsTolUnits = "None";
+  float TempRelTol = 0.0001f;
+  std::int16_t RelaxationType = 0;
+  float FlowRelaxation = 1.0f;
+  float PresRelaxation = 1.0f;
+  std::int16_t AutoRelax = 0;
+  std::int32_t MaxIterations = 1000000;
+  float TempLimitUpper = -10000.0f;
+  float TempLimitLower = -10000.0f;
+  std::string TempLimitUnits = "None";
+  bool EnergyBalance = true;
+  bool FlowBalance = true;
+  std::int16_t KeepHistory = 0;
+  float VsmMultiplier = 2.0f;
 };
 
 namespace COMPDATA {
 
 extern InputPrefsData InputPrefs;
+extern SolutionControlData SolutionControl;
 extern SysPropsData SysProps;
+// The settings value "TeeLossType": the loss model given to new tees or wyes (2 when the
+// settings file does not give it).
+extern std::int16_t TeeLossType;
 
 // The parameter part of InputPrefs to its defaults (head, volumetric flow, friction model 0,
 // elevation kind 2 with 0 "None", design factors 1, last pipe data used, materials "None").
@@ -171,6 +218,8 @@ namespace COMPDATA {
 extern WorkspacePrefsData WorkspacePrefs;
 // The register of pipe numbers across scenarios.
 extern std::unique_ptr<CTagRegister> PipeTagRegister;
+// The register of junction numbers across scenarios.
+extern std::unique_ptr<CTagRegister> JctTagRegister;
 }  // namespace COMPDATA
 
 // ---- general and model-data preferences ----
@@ -241,6 +290,8 @@ struct OutputControlData {
   std::array<ChosenParams, NumTables> Tables;
   std::string TimeUnits = "seconds";
   bool ResultsLoaded = false;
+  bool ConvertedModel = false;  // another product's model was converted and not cleared since
+  bool ArchiveLoaded = false;   // the current scenario's archived results are loaded
 };
 
 namespace COMPDATA {
@@ -248,5 +299,26 @@ namespace COMPDATA {
 extern OutputControlData OutputControl;
 // The catalogue of an output table (by OutputControlData::Table).
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
+
+}  // namespace COMPDATA
+
+// ---- shared curve data edits, polynomial fit and model changes ----
+namespace COMPDATA {
+
+// Decides how a window's edited copy of a curve data set is written back: -1 cancelled, 0
+// nothing to write, 1 a new set for this object, 3 every user of the set (a set used by more
+// objects asks the user), 2 overwrite the set.
+void AskRawDataChangeScope(const CRawDataSet& working, const std::string& objectText, std::int16_t& mode,
+                           std::int16_t objectNumber);
+
+// Least-squares polynomial through points 1..n (x and y 1-based): order m is lowered to n - 1
+// when m + 1 >= n; coefficients 0..m (coefficient k of x^k). False when the normal equations
+// are singular.
+bool FitPolynomialLeastSquares(const std::vector<double>& x, const std::vector<double>& y, std::int32_t n,
+                               std::int32_t& order, std::vector<double>& coefficients);
+
+// Clears the current scenario's results (asking first when ask is set), then marks the model
+// changed: not saved, input changed. cancelled is true when the user declined.
+void MarkModelChanged(bool resetStatus, bool ask, bool& cancelled);
 
 }  // namespace COMPDATA

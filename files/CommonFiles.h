@@ -3,6 +3,10 @@
 // checks and the trace log.
 #include <string>
 
+namespace READMOD {
+class KeywordFile;
+}
+
 namespace CommonFiles {
 
 // Folder codes of BuildFilePath.
@@ -10,9 +14,11 @@ constexpr int kProgramFolder = 1;
 constexpr int kModelFolder = 7;
 
 // The full path of a file name (trimmed) in the folder of the code: 1 the program's folder,
-// 7 the folder of the current model (GLOBAL::ModelFileName). Any other code gives the trimmed
-// name alone.
-std::string BuildFilePath(const std::string& fileName, int folderCode);
+// 2 the current folder, 6 the folder "Logs" under the fluid-property data folder, 7 the folder
+// of the current model (GLOBAL::ModelFilePath), 8 to 10 the program's user data folder, 99 the
+// current folder of the search path given by pathIndex. Any other code gives the trimmed name
+// alone.
+std::string BuildFilePath(const std::string& fileName, int folderCode, int pathIndex = 0);
 
 // True when the trimmed path names a file that can be opened for reading (a relative name is
 // taken against the current folder). Never fails.
@@ -24,5 +30,39 @@ bool FileExists(const std::string& path);
 // Errors are swallowed: tracing never stops the program.
 void WriteDebugLog(const std::string& text, int fileNumber = 0, const std::string& fileName = {},
                    int folderCode = kProgramFolder);
+
+}  // namespace CommonFiles
+
+// ---- path texts and small file operations ----
+// Paths are split at "/" and at "\"; a drive root is "X:", a network root "\\server\share".
+namespace CommonFiles {
+
+// Deletes the file when the path is not empty and the file exists; errors are ignored.
+void DeleteFileIfExists(const std::string& path);
+// The last component of a path: everything after the last separator or ":" found scanning back
+// from the next-to-last character (so a trailing separator stays: "C:\Models\" gives
+// "Models\"); a text of one character or less whole.
+std::string GetFileNameOfPath(const std::string& path);
+// The path without its last component and without a trailing separator.
+std::string GetParentFolder(const std::string& path);
+// The folder part of a path, optionally without its drive or network root; a bare file name
+// gives the separator alone.
+std::string MakeRelativePath(const std::string& path, bool stripRoot);
+// The drive ("C:") of a drive path, "\\server\share" of a network path, "" otherwise.
+std::string GetPathRoot(const std::string& path);
+// The path relative to a base folder ("." for the base itself; the path, upper-cased, when the
+// roots differ); compared without regard to case.
+std::string RelativePathFrom(const std::string& path, const std::string& baseFolder);
+// A long drive or network path shortened for display to about maxLength characters by
+// replacing leading folders with "...".
+std::string ShortenPathForDisplay(const std::string& path, int maxLength);
+// Writes the text as one line (CR LF) to the file, replacing or appending; errors are ignored.
+void WriteTextToFile(const std::string& text, const std::string& path, bool replace);
+// Shows a text file in the desktop's text viewer; a missing file is reported (" does not exist.").
+void OpenFileInNotepad(const std::string& path);
+// Copies the lines of the input text from its next line to the output until a line that begins
+// with stopText (same case; no stop when it is empty); the stop line is not copied and the input
+// is left on the line after it.
+void CopyLinesUntil(READMOD::KeywordFile& input, std::string& output, const std::string& stopText);
 
 }  // namespace CommonFiles

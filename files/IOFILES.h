@@ -108,3 +108,15 @@ namespace IOFILES {
 bool UpdateIniHighlightSettings();
 
 }  // namespace IOFILES
+
+// ---- control file and temporary file ----
+namespace IOFILES {
+
+// Writes one search-path entry's key and folder list into the "[SEARCH PATHS]" section of the
+// control file (the user data folder's, else the program folder's, made there when neither
+// exists). A file that cannot be written is reported; returns false then.
+bool UpdateControlFileSearchPath(std::int16_t entry);
+// The path of "qrltemp.fil" in the current folder of a search-path entry.
+std::string GetTempFilePath(std::int32_t entry);
+
+}  // namespace IOFILES

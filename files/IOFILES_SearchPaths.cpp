@@ -70,8 +70,8 @@ void SetupGlobalPaths() {
     controlFile = AppFolders::JoinPath(AppFolders::ProgramFolder(), "Control.vud");
     if (!IsFile(controlFile)) return;
   }
-  std::ifstream file(controlFile, std::ios::binary);
-  if (!file) return;
+  READMOD::KeywordFile file;
+  if (!file.Open(controlFile)) return;
 
   if (READMOD::LoadSection(file, "[CONTROL FLAGS]") > 0) {
     std::int32_t position = 0;

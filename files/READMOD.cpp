@@ -1,6 +1,8 @@
 #include "files/READMOD.h"
 
 #include <algorithm>
+#include <charconv>
+#include <type_traits>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -55,6 +57,12 @@ bool KeywordFile::Load(std::istream& in) {
   return true;
 }
 
+void KeywordFile::LoadText(const std::string& content) {
+  Close();
+  SplitLines(content);
+  open_ = true;
+}
+
 void KeywordFile::Close() {
   lines_.clear();
   offsets_.clear();
@@ -76,9 +84,10 @@ std::size_t KeywordFile::LineOffset(std::size_t index) const {
 
 // ---- sections -----------------------------------------------------------------------------------
 
-void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status) {
-  const std::string wanted = Key(heading);
-  if (wanted.empty()) {
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
+                        bool contains) {
+  const std::string wanted = contains ? CommonStrings::ToUpper(heading) : Key(heading);
+  if (CommonStrings::TrimBlanks(heading).empty()) {
     status = 3;
     return;
   }
@@ -89,7 +98,9 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
   const auto& lines = file.Lines();
   auto search = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      if (Key(lines[i]) == wanted) {
+      const bool match = contains ? CommonStrings::ToUpper(lines[i]).find(wanted) != std::string::npos
+                                  : Key(lines[i]) == wanted;
+      if (match) {
         file.SetNextLine(i + 1);
         return true;
       }
@@ -100,11 +111,11 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
   status = (search(current, lines.size()) || search(0, current)) ? 0 : 1;
 }
 
-int LoadSection(KeywordFile& file, const std::string& heading) {
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains) {
   SectionNames.assign(1, std::string());
   SectionValues.assign(1, std::string());
   int status = 0;
-  FindSectionHeading(file, heading, status);
+  FindSectionHeading(file, heading, status, contains);
   if (status != 0) return 0;
   const auto& lines = file.Lines();
   std::size_t i = file.NextLine();
@@ -117,50 +128,8 @@ int LoadSection(KeywordFile& file, const std::string& heading) {
     SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
   }
   file.SetNextLine(i);
+  SectionNames[0] = std::to_string(SectionNames.size() - 1);
   return static_cast<int>(SectionNames.size()) - 1;
-}
-
-namespace {
-
-// Runs a search on a stream through a keyword file of its whole content, starting at the
-// stream's current line, and leaves the stream at the line the search stopped at.
-template <class Search>
-int OnStream(std::istream& stream, Search search) {
-  stream.clear();
-  const std::streampos here = stream.tellg();
-  stream.seekg(0);
-  KeywordFile file;
-  if (!stream || !file.Load(stream)) return -2;
-  const std::size_t offset = here < 0 ? 0 : static_cast<std::size_t>(here);
-  std::size_t line = 0;
-  while (line < file.Lines().size() && file.LineOffset(line) < offset) ++line;
-  file.SetNextLine(line);
-  const int result = search(file);
-  stream.clear();
-  stream.seekg(static_cast<std::streamoff>(file.LineOffset(file.NextLine())));
-  return result;
-}
-
-}  // namespace
-
-int FindSectionHeading(std::istream& file, const std::string& heading) {
-  if (Key(heading).empty()) return 3;
-  const int result = OnStream(file, [&](KeywordFile& f) {
-    int status = 0;
-    FindSectionHeading(f, heading, status);
-    return status;
-  });
-  return result == -2 ? 2 : result;
-}
-
-int LoadSection(std::istream& file, const std::string& heading) {
-  const int result = OnStream(file, [&](KeywordFile& f) { return LoadSection(f, heading); });
-  if (result < 0) {
-    SectionNames.assign(1, std::string());
-    SectionValues.assign(1, std::string());
-    return 0;
-  }
-  return result;
 }
 
 void GetSectionValue(const std::string& name, int& position, std::string& value,
@@ -233,11 +202,36 @@ void ReadNextTextField(const std::string& line, std::int32_t& position, int deli
   status = field.empty() ? -1 : 0;
 }
 
+namespace {
+
+// A field that is a plain number ("-12", "1.5", "2.5E-3") read directly; anything else goes
+// through the general number parsers, which give the same value for these texts.
+template <class T>
+bool ReadPlainNumber(const std::string& field, T& value) {
+  const char* first = field.data();
+  const char* last = first + field.size();
+  const char* digits = (first != last && *first == '-') ? first + 1 : first;
+  if (digits == last || *digits < '0' || *digits > '9') return false;
+  T result{};
+  std::from_chars_result read{};
+  if constexpr (std::is_floating_point_v<T>) {
+    read = std::from_chars(first, last, result, std::chars_format::general);
+  } else {
+    read = std::from_chars(first, last, result);
+  }
+  if (read.ec != std::errc() || read.ptr != last) return false;
+  value = result;
+  return true;
+}
+
+}  // namespace
+
 void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status) {
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
+  if (ReadPlainNumber(field, value)) return;
   const std::string plain = CommonNumbers::NormalizeDecimalPoint(field);
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(plain))) {
     status = 2;
@@ -256,6 +250,7 @@ void ReadNextSingleField(const std::string& line, std::int32_t& position, int de
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
+  if (ReadPlainNumber(field, value)) return;
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
     status = 2;
     return;
@@ -287,6 +282,7 @@ void ReadNextDoubleField(const std::string& line, std::int32_t& position, int de
   std::string field;
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
+  if (ReadPlainNumber(field, value)) return;
   if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
     status = 2;
     return;
@@ -300,25 +296,6 @@ void ReadNextBooleanField(const std::string& line, std::int32_t& position, int d
   ReadNextTextField(line, position, delimiterCode, field, status, true);
   if (status != 0) return;
   value = CommonNumbers::ParseBooleanText(field) ? -1 : 0;
-}
-
-void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t& value,
-                      int& status) {
-  status = 1;
-  std::string line;
-  if (!std::getline(file, line)) return;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  const std::size_t eq = line.find('=');
-  if (eq == std::string::npos || CommonStrings::TrimBlanks(line.substr(0, eq)) != name) return;
-  const std::string text = CommonStrings::TrimBlanks(line.substr(eq + 1));
-  if (text.empty() || text.find_first_not_of("+-0123456789") != std::string::npos) return;
-  try {
-    const long number = std::stol(text);
-    if (number < -32768 || number > 32767) return;
-    value = static_cast<std::int16_t>(number);
-    status = 0;
-  } catch (...) {
-  }
 }
 
 }  // namespace READMOD

@@ -3,7 +3,6 @@
 // sections of "name = value" lines under "[HEADING]" lines, and delimited fields of data lines.
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@ class KeywordFile {
  public:
   bool Open(const std::string& path);  // false when the file cannot be read
   bool Load(std::istream& in);         // reads the rest of the stream
+  void LoadText(const std::string& content);  // the file's content given as text
   void Close();
   bool IsOpen() const { return open_; }
   const std::string& Path() const { return path_; }
@@ -40,16 +40,16 @@ extern std::vector<std::string> SectionNames;
 extern std::vector<std::string> SectionValues;
 
 // Positions the file after the line holding the heading (trimmed, compared without regard to
-// case), searching from the current line and then once from the start.
+// case; with contains, any line whose upper-cased text holds the heading), searching from the
+// current line and then once from the start.
 // Status: 0 found, 1 not found, 2 error (file not open or unreadable), 3 empty heading.
-void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status);
-int FindSectionHeading(std::istream& file, const std::string& heading);
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
+                        bool contains = false);
 
 // Finds the heading and loads the following lines holding "=" after their first character, up
 // to the next line beginning with "[" or the end of the file; the file is left at the line that
 // ended the section. Returns the number of pairs loaded, 0 when the heading is missing.
-int LoadSection(KeywordFile& file, const std::string& heading);
-int LoadSection(std::istream& file, const std::string& heading);
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains = false);
 
 // Looks a name up (upper-cased, exact) among the loaded pairs, starting after position and
 // continuing once from the first pair. Found: position is the pair's 1-based index and value
@@ -87,12 +87,6 @@ void ReadNextDoubleField(const std::string& line, std::int32_t& position, int de
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
                           std::int16_t& value, int& status);
 
-// Reads exactly the next line. When it holds "=" and the trimmed text before it equals name
-// (same case), value is the integer after it and status 0; any other line, a text that is no
-// integer or the end of the file gives status 1.
-void ReadNamedInteger(std::istream& file, const std::string& name, std::int16_t& value,
-                      int& status);
-
 }  // namespace READMOD
 
 // ---- further field readers and named lines ---------------------------------------------------
@@ -116,5 +110,46 @@ void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& 
 // A flag field held as bool (see ReadNextBooleanField above).
 void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
                           bool& value, int& status);
+
+}  // namespace READMOD
+
+// ---- the section table in memory, record lines and array parsers ----------------------------
+namespace READMOD {
+
+// Copies the table's pairs 1..n into names and values (1-based; enlarged when too small).
+void CopySectionEntries(std::vector<std::string>& names, std::vector<std::string>& values);
+// Builds the table from pairs 1..count of the arrays (names upper-cased, values as given), so a
+// section reader can run on lines kept in memory.
+void LoadSectionEntries(std::int32_t count, const std::vector<std::string>& names,
+                        const std::vector<std::string>& values);
+void ClearSectionTable();
+// The number of pairs in the table.
+std::int16_t ReadFirstFieldInteger();
+
+// ReadNamedInteger for a 32-bit value.
+void ReadNamedLong(KeywordFile& file, const std::string& name, std::int32_t& value, int& status);
+// The next line trimmed; "*$*EOF" at the end of the file, "*$*[" for a line beginning with "[".
+std::string ReadSectionLine(KeywordFile& file);
+// The trimmed text after the first "=" of a line; "" when it has none.
+std::string GetLineValue(const std::string& line);
+// The number of the field that holds character n: 1 plus the delimiters among the first n - 1
+// characters (n first cut to the text's length).
+std::int32_t FieldNumberAtPosition(const std::string& text, std::int32_t n, char delimiter);
+// Fields 1 and 2 of a comma record as singles. Both read: label emptied; else label becomes
+// "Can't determine x and y values for " followed by its former text.
+void ReadXYValues(const std::string& record, float& x, float& y, std::string& label);
+
+// Array parsers with the count protocol of ParseFieldArray: a positive count demands that many
+// fields, 0 demands fields up to the array's upper bound, a negative count takes what the text
+// holds and returns the number read. A missing field sets status 1 and the label to "Not enough
+// data for " + label; a field that does not convert sets status 1 and "Parsing " + label.
+void ParseLongArray(const std::string& data, int firstIndex, int& count,
+                    std::vector<std::int32_t>& array, int& status, std::string& label);
+void ParseSingleArray(const std::string& data, int firstIndex, int& count,
+                      std::vector<float>& array, int& status, std::string& label);
+// 16-bit integers; with allowEmpty an empty field leaves its element unchanged.
+void ParseTextArray(const std::string& data, int firstIndex, int& count,
+                    std::vector<std::int16_t>& array, int& status, std::string& label,
+                    bool allowEmpty = false);
 
 }  // namespace READMOD

@@ -12,3 +12,17 @@ namespace GRAPHICS {
 extern GraphFormatData GraphFormat;
 
 }  // namespace GRAPHICS
+
+// ---- clearing results ----
+namespace GRAPHICS {
+
+// Asks before results are cleared (when results are shown or force is set, and the general
+// preference "ConfirmClear" is on). True when the user cancelled: the action must not go on.
+bool ConfirmClearResults(bool force);
+// Clears the current scenario's results: mode 0 ordinary, -1 at the start of a run (a positive
+// mode keeps the junction states); the archive too with clearArchive; asks first with ask.
+void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool redraw);
+// Empties the result windows.
+void ResetOutputDisplays();
+
+}  // namespace GRAPHICS

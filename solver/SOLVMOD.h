@@ -1,5 +1,6 @@
 #pragma once
 // SOLVMOD: run driver of the network solver.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ namespace SOLVMOD {
 // The valve Cv equivalent to a loss factor K on the flow area of a pipe (area kind as for the
 // pipe's Area): the special value of kind 3 for K = 0, 0 for a negative K.
 float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
+// The loss factor K equivalent to a valve Cv on the pipe's flow area (area kind 3); -1 for a Cv
+// of 0 or less.
+float ConvertCvToK(std::int16_t pipeIndex, float cv);
 
 }  // namespace SOLVMOD
 
@@ -65,5 +69,288 @@ extern float RangeLimitMaxTemperature;
 extern float RangeLimitMinTemperature;
 extern float RangeLimitMaxPressure;
 extern float RangeLimitMinPressure;
+
+}  // namespace SOLVMOD
+
+// ---- run status texts and messages of a run ----
+namespace SOLVMOD {
+
+// The run stage: 0 plain solution, 1 continuous optimization, 2 discrete optimization.
+extern std::int16_t RunStage;
+// Number of warning lines of the run (relief valves opened, check valves closed ...).
+extern std::int16_t NumRunWarnings;
+// Armed by the run start: run-time errors of the solver steps are caught and reported.
+extern bool SolverErrorTrap;
+// The lines of the Solution Progress window's message list, 1-based (slot 0 unused), and the
+// window's caption as the status display last set it.
+extern std::vector<std::string> ProgressMessages;
+extern std::string ProgressCaption;
+
+// The status text of the present RunStatus ("" for 0 and -3, "Unknown error." for a negative
+// code without a text, the system text of a run-time error number for a positive one).
+std::string GetRunStatusText();
+// The text of a run-time error number.
+std::string GetRunTimeErrorText(std::int16_t errorNumber);
+// Adds a line at the end of the progress message list.
+void AddProgressMessage(const std::string& text);
+// The status display at the end of a run: the success display for 0, the error or failure line
+// with its caption otherwise, nothing for -3.
+void ShowRunStatusMessage();
+void ShowConvergedMessage();
+
+}  // namespace SOLVMOD
+
+// ---- solver units and conversions ----
+namespace SOLVMOD {
+
+// Gravitational acceleration of the run, ft/s2: 32.17404 times the system gravity ratio.
+extern float Gravity;
+// Atmospheric pressure of the run, psia.
+extern float AtmPressure;
+inline constexpr double kGravityConstant = 32.17404;
+inline constexpr double kFeetPerInch = 0.08333333;
+inline constexpr double kSqFeetPerSqInch = 0.0069444438888889;
+inline constexpr double kHeadFactor = 0.0002158399718807119;
+inline constexpr double kCfsPerGpm = 0.00222801;
+inline constexpr double kCvWaterDensity = 62.375;
+
+// Sets the run's gravity and atmospheric pressure from the system properties.
+void SetupSystemConstants();
+// psi per foot of head of the pipe's fluid; gravity 0 without gravityGiven uses standard gravity.
+float HeadToPressureFactor(std::int16_t pipeIndex, double gravity, bool gravityGiven);
+// Feet of head per psi (gravity 0 means standard gravity).
+float PressureToHeadFactor(std::int16_t pipeIndex, double gravity);
+// Dynamic pressure (psi) of a mass flow in the pipe.
+float GetDynamicPressure(double massFlow, std::int16_t pipeIndex);
+// Pressure equal to the pipe's rise from inlet to outlet (psi).
+float GetPipeElevationPressureChange(std::int16_t pipeIndex);
+// Pressure equal to the rise across a junction with two elevations (psi).
+float GetJctElevationChangePressure(std::int16_t jctIndex);
+// Mean density of the pipes at a junction.
+float GetJctMeanDensity(std::int16_t jctIndex);
+double LogMeanTemperature(double t1, double t2, double tRef);
+// 1 deg. C, 2 deg. F, 3 deg. K, 4 any other text.
+std::int16_t GetTemperatureUnitCode(const std::string& unitText);
+float ConvertRankineTo(double tempR, std::int16_t code);
+
+}  // namespace SOLVMOD
+
+// ---- legs ----
+#include <memory>
+
+class CLegObject;
+
+namespace SOLVMOD {
+
+// The legs of the model, 1..NumLegs (slot 0 empty).
+extern std::vector<std::unique_ptr<CLegObject>> Legs;
+extern std::int16_t NumLegs;
+
+// The leg at an index, null outside 1..NumLegs.
+CLegObject* Leg(std::int16_t legIndex);
+void ClearLegObjects();
+// "LT: " and the short name of the leg's type.
+std::string GetLegTypeName(std::int16_t legIndex);
+std::int16_t GetPipeLegIndex(std::int16_t pipeIndex);
+
+// Builds all legs; with includeClosed false, closed pipes and junctions form legs of their own.
+void SetupSolverLegObjects(bool includeClosed);
+void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vector<bool>& pipeDone,
+                         std::vector<bool>& jctDone, bool includeClosed);
+// Whether a junction ends legs rather than passing one through.
+bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed);
+// The unsigned pipe index at connection position (branch slots for tees and three-way valves),
+// signed when asked.
+std::int16_t GetJctBranchPipe(std::int16_t jctIndex, std::int16_t position, bool returnSigned);
+// Clears the solver states of junctions before the legs are built.
+void ResetJctSolverStates();
+// Junction and pipe indexes of the connections from their numbers: mode 0 both, 1 junctions
+// only, 2 pipes only; index 0 all.
+void SetConnectionIndexes(std::int32_t mode, std::int16_t index);
+
+}  // namespace SOLVMOD
+
+// ---- junction roles ----
+namespace SOLVMOD {
+
+bool IsExitJunction(std::int16_t jctIndex);
+bool IsFixedPressureJct(std::int16_t jctIndex);
+bool IsPressureSetJct(std::int16_t jctIndex);
+bool IsSystemCurveEndJct(std::int16_t jctIndex);
+bool IsJctFreeForSolver(std::int16_t jctIndex);
+bool IsControlValveType3(std::int16_t jctIndex);
+bool IsActiveControlValveType0(std::int16_t jctIndex);
+bool IsActiveControlValveType1(std::int16_t jctIndex);
+bool IsActiveControlValveType2(std::int16_t jctIndex);
+std::int16_t GetReliefValveType(std::int16_t jctIndex);
+bool IsFlowSetPump(std::int16_t jctIndex);
+bool IsSuctionPressureControlPump(std::int16_t jctIndex);
+bool IsDischargePressureControlPump(std::int16_t jctIndex);
+bool IsBranchingJct(std::int16_t jctIndex);
+bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex);
+// 1 the junction is the pipe's upstream end, 2 its downstream end, 0 neither.
+std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex);
+bool IsPipeInletAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
+
+}  // namespace SOLVMOD
+
+// ---- closed status and leg types ----
+namespace SOLVMOD {
+
+void DetermineConnectivity(bool includeClosed, bool showMessage);
+// 0 for an empty closed-by text, 4 when it names more than one object, else 3.
+std::int16_t GetClosedStatusCode(const std::string& closedBy);
+void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs);
+bool CloseLeg(std::int16_t legIndex, const std::string& closedBy);
+void MergeClosedByAtJct(std::int16_t jctIndex, std::int16_t legIndex, std::string& text, bool& changed);
+void SetLegTypesAndStatus(bool showMessage);
+
+}  // namespace SOLVMOD
+
+// ---- pipe friction ----
+namespace SOLVMOD {
+
+float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_t newtonianFlag, float reIn);
+float GetPipeReynoldsNumber(std::int16_t pipeIndex, double massFlow, std::int16_t flag);
+float GetPipeApparentViscosity(std::int16_t pipeIndex);
+double GetPipeHedstromNumber(std::int16_t pipeIndex);
+float GetBinghamReynoldsNumber(std::int16_t pipeIndex, double massFlow);
+float GetPowerLawReynoldsNumber(std::int16_t pipeIndex, double massFlow);
+float GetBinghamFrictionFactor(std::int16_t pipeIndex, double massFlow);
+float GetPowerLawFrictionFactor(std::int16_t pipeIndex, double massFlow);
+float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow);
+float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow);
+float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow);
+float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow);
+float GetMITFrictionFactor(std::int16_t pipeIndex, double massFlow);
+float CalcBinghamFrictionFactor(double reB, double he);
+float CalcPowerLawFrictionFactor(double reMR, double n);
+float GetPipeFrictionRatio(std::int16_t pipeIndex, double massFlow);
+float GetPipeDesignAddLossK(std::int16_t pipeIndex);
+// Factor on a loss coefficient of a pipe for a non-Newtonian fluid; loss kind -1 fittings, 0
+// junction special losses, 1 and 2 junction K factors, 3 and 5 junction polynomials.
+float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKind, std::int32_t timeStep);
+
+}  // namespace SOLVMOD
+
+// ---- fluid state at junctions, enthalpy and specific heat ----
+namespace SOLVMOD {
+
+// Temperature unit code, reference temperature (deg. R) and reference enthalpy (Btu/lbm) of
+// each fluid of the fluid list, 1-based; filled by the input set-up.
+extern std::vector<std::int16_t> FluidTempUnitCodes;
+extern std::vector<float> FluidRefTemperatures;
+extern std::vector<float> FluidRefEnthalpies;
+
+float GetJctDensity(std::int16_t jctIndex, std::int16_t pipeIndex);
+float GetJctViscosity(std::int16_t jctIndex, std::int16_t pipeIndex);
+bool IsJctOpenToFlow(std::int16_t jctIndex);
+bool IsLegOpenAtThreeWayValve(std::int16_t legIndex, std::int16_t jctIndex);
+float GetFluidSpecificHeat(float temperature, double pressure, std::int16_t fluidIndex);
+float GetFluidEnthalpy(float specificHeat, double temperature, double pressure, std::int16_t fluidIndex);
+
+}  // namespace SOLVMOD
+
+// ---- set-up of a run ----
+namespace SOLVMOD {
+
+// Tolerances (10^30 when not in force), display factors, iteration limit, temperature limits
+// (deg. R) and relaxation of the run.
+extern float FlowAbsTolerance, FlowRelTolerance, PressureAbsTolerance, PressureRelTolerance;
+extern float TempAbsTolerance, TempRelTolerance;
+extern float FlowDisplayFactor, PressureDisplayFactor;
+extern std::int32_t MaxIterations;
+extern float TempUpperLimit, TempLowerLimit;
+extern float FlowRelaxation, PressureRelaxation;
+extern bool UserRelaxation;
+// Trackers of the automatic relaxation: smallest flow changes so far and iterations since the
+// last improvement.
+extern double BestFlowAbsChange, BestFlowRelChange;
+extern std::int32_t IterationsWithoutImprovement;
+
+// Run kind 1 steady, 0 extended time.
+void SetupInitialSolverData(std::int32_t runKind, bool clearMessages);
+// The set-up sequence; failures through RunStatus.
+void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs);
+void SetupTolerances();
+void SetupRelaxation(bool show);
+void SetupTemperatureLimits();
+double ClampTemperature(double t);
+void ResetPressureControlledPumps();
+void SetPipeOrientations();
+
+}  // namespace SOLVMOD
+
+// ---- fluids of a run ----
+namespace SOLVMOD {
+
+// Fluid indexes and groups of pipes, legs and junctions; in the multi-fluid heat-transfer mode
+// from the applied fluid groups, with their errors reported. False (and RunStatus -39) on errors.
+bool SetupFluidGroups(bool show);
+// Starting temperatures of pipes and junctions, per-fluid temperature codes and references.
+void SetupSolverInput(bool show);
+// Density, viscosity, vapor pressure (and specific heat and conductivity in the heat-transfer
+// modes) of every pipe in solver units.
+void SetPipeFluidProperties();
+// Which junctions bring fluid of known temperature into the network (1-based).
+extern std::vector<bool> IsEnergyBoundaryJct;
+void SetEnergyBoundaryJcts();
+
+}  // namespace SOLVMOD
+
+// ---- run driver ----
+namespace SOLVMOD {
+
+// The attempt of the present run (a run is attempted at most twice).
+extern std::int16_t AttemptCount;
+// Pipe and junction numbers in ascending order with their list indexes, 1-based.
+extern std::vector<std::int16_t> SortedPipeNumbers, SortedPipeIndexes, SortedJctNumbers, SortedJctIndexes;
+
+// Starts a run of the model in memory.
+void StartSolver();
+// Mode 1 a full run, 0 resume at the stored stage, 3 one solution for a graph point (failure sets
+// errorFlag and shows errorText before the message).
+void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorText);
+void EraseSolverArrays();
+void ResetJunctionStates(bool clearClosedBy);
+void SortPipesAndJunctionsByNumber();
+void SaveRecentOutput();
+void RestoreRecentOutput();
+// The steady solution of the model set up for the run; its status in RunStatus.
+void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
+
+}  // namespace SOLVMOD
+
+// ---- junction solver data ----
+namespace SOLVMOD {
+
+// Loss data by junction: rows 0 to 4, each 1-based by junction index.
+extern std::array<std::vector<float>, 5> JctLossData;
+extern std::vector<float> JctExitPressure;
+extern std::vector<double> JctBoundaryTemperatures;
+// Junction loss factors by pipe end, 1-based by pipe index.
+extern std::vector<float> KInAtUpstreamEnd, KOutAtUpstreamEnd, KInAtDownstreamEnd, KOutAtDownstreamEnd;
+// The model has junctions whose state is checked after a solution.
+extern bool HasSpecialStateJcts;
+
+// Sizes the junction and pipe-end arrays to the model, cleared.
+void SizeJctSolverArrays();
+void SetJctSpecificData(bool forceUpdate);
+void UpdateJctSolverData();
+void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
+                                   const std::string& flowUnits, std::int16_t pressureType,
+                                   const std::string& pressureUnits, const std::array<float, 5>& constants);
+void SetJctPipeLossFactors(std::int16_t jctIndex);
+bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly);
+
+}  // namespace SOLVMOD
+
+// ---- matrix library ----
+#include "platform/matrix/MatrixLib.h"
+
+namespace SOLVMOD {
+
+// The matrix library of matrix method 0, created with the program.
+extern matrixlib::MatrixLib MatrixLib;
 
 }  // namespace SOLVMOD

@@ -9,6 +9,7 @@ class CGroup {
   std::string GroupName;
   std::string FluidName;        // the fluid the group uses
   std::int16_t FluidType = 0;
+  bool Apply = false;            // the group gives its fluid to its pipes
 
   // Members by number, 1-based (slot 0 unused).
   std::vector<std::int16_t> PipeTags{0};

@@ -47,3 +47,46 @@ void RunWindowsCalculator();
 void RecallUserDefaults(bool& cancel);
 
 }  // namespace WORKMOD
+
+// ---- the project: the model's life from new or open to exit ----
+namespace WORKMOD {
+
+// Creates the per-model state: the model is marked saved and its input changed, the
+// preference records take their defaults and a new scenario manager (one base scenario), curve
+// data register and groups are made.
+void InitializeProjectObjects();
+// Turns the freshly initialized state into an untitled model ("Untitled", the original version
+// the program's own, the base scenario current).
+void SetupNewProject();
+// Empties the model: pipes, junctions, managers and curve data.
+void ClearModel();
+// Releases every pipe and junction (the lists keep their empty slots 0 and 1) and empties the
+// per-type junction lists; the number registers keep their numbers.
+void ClearWorkspaceObjects();
+// Opens the model named in GLOBAL::ModelFileName (trimmed, quotes removed; a relative name is
+// taken in the current folder).
+void OpenModelFromPath();
+// Exit: asks to save an unsaved model. cancelled is true when the user cancelled the question
+// or the save; then nothing else happens.
+void ExitProgram(bool& cancelled, bool keepRunning);
+// The main window's caption: the application title, " - " and the model's file name.
+std::string MainCaption();
+void UpdateMainCaption();
+
+// ---- small shared procedures ----
+// The message text of a common-dialog error code.
+std::string GetCommonDialogErrorText(std::int32_t code);
+// "selected of count", with " (n not shown)" when count is below total, after text and a blank.
+std::string GetListCountCaption(std::int32_t selected, std::int32_t count, std::int32_t total,
+                                const std::string& text);
+// True when the closed-by text names the object: its number followed by "P" (kind 2, a pipe)
+// or "J", found anywhere without regard to case.
+bool IsClosedByObject(std::int16_t kind, std::int32_t number, const std::string& closedBy);
+// The counts of the workspace's saved selection (pipes, junctions, annotations).
+void ClearSavedSelection();
+bool HasSavedSelection();
+extern std::int16_t SavedSelectionPipes, SavedSelectionJcts, SavedSelectionAnnotations;
+// The scenario loader's junction image check; always true.
+bool CheckJctImageLimit(std::int32_t total);
+
+}  // namespace WORKMOD

@@ -207,9 +207,16 @@ void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& posi
   auto readText = [&](std::string& target) { READMOD::ReadNextTextField(record, position, separatorCode, target, status, true); };
   auto readSingle = [&](float& target) { READMOD::ReadNextSingleField(record, position, separatorCode, target, status); };
   auto readInt = [&](std::int16_t& target) { READMOD::ReadNextIntegerField(record, position, separatorCode, target, status); };
-  auto readConsts = [&](int curve, std::int16_t count) {
+  // A constant count outside the table is refused: the record is damaged (status 2 at the end).
+  bool badCount = false;
+  auto readConsts = [&](int curve, std::int16_t& count) {
     auto& table = user_[static_cast<std::size_t>(curve)];
     table.assign(kUserPlaces, 0.0f);
+    if (count < 0 || static_cast<std::size_t>(count) > kUserPlaces) {
+      badCount = true;
+      count = 0;
+      return;
+    }
     for (std::int16_t i = 0; i < count; ++i) {
       float value = 0.0f;
       readSingle(value);
@@ -262,6 +269,7 @@ void CPumpConfiguration::ParseData(const std::string& record, std::int32_t& posi
     if (table.size() < kUserPlaces) table.resize(kUserPlaces, 0.0f);
   }
   UpdateCheckForDataExist();
+  if (badCount) status = 2;
 }
 
 std::string CPumpConfiguration::BuildConfigScenarioData(int action, std::int32_t& ownPosition,

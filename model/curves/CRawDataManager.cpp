@@ -6,7 +6,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 
-#include <istream>
 #include <ostream>
 
 namespace {
@@ -36,6 +35,7 @@ std::int16_t CRawDataManager::GetDataSetIndex(const std::string& key) const {
 
 std::int16_t CRawDataManager::CreateRawDataSet(const std::string& key) {
   if (GetDataSetIndex(key) > 0) return 0;
+  if (sets_.size() > 32766) return 0;  // sets are numbered in 16 bits
   auto set = std::make_unique<CRawDataSet>();
   set->RefKey = key;
   sets_.push_back(std::move(set));
@@ -182,34 +182,39 @@ void CRawDataManager::WriteAllRawDataReferences(std::ostream& file, bool include
   }
 }
 
-void CRawDataManager::ReadAllRawDataSets(std::istream& file) {
-  if (READMOD::FindSectionHeading(file, "[RAW DATA SETS]") != 0) return;
-  std::int16_t count = 0;
+void CRawDataManager::ReadAllRawDataSets(READMOD::KeywordFile& file) {
+  readErrors_.clear();
   int status = 0;
+  READMOD::FindSectionHeading(file, "[RAW DATA SETS]", status);
+  if (status != 0) return;
+  std::int16_t count = 0;
   READMOD::ReadNamedInteger(file, "Number Raw Data Sets", count, status);
   if (status != 0) return;
   std::string line;
-  for (std::int16_t n = 1; n <= count; ++n) {
-    if (!std::getline(file, line)) return;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    if (!file.ReadLine(line)) return;
     line = CommonStrings::TrimBlanks(line);
     const std::int16_t index = CreateRawDataSet(FirstFieldTrimmed(line));
     if (index == 0) continue;
     std::int32_t position = 1;
-    RawDataSet(index)->ParseDataSetData(line, position, true);
+    if (!RawDataSet(index)->ParseDataSetData(line, position, true)) {
+      readErrors_.push_back(RawDataSet(index)->ReadError());
+      DestroyRawDataSet(index);
+    }
   }
 }
 
-void CRawDataManager::ReadRawDataReferences(std::istream& file) {
-  if (READMOD::FindSectionHeading(file, "[RAW DATA REFERENCES]") != 0) {
+void CRawDataManager::ReadRawDataReferences(READMOD::KeywordFile& file) {
+  int status = 0;
+  READMOD::FindSectionHeading(file, "[RAW DATA REFERENCES]", status);
+  if (status != 0) {
     JunctionModel::Host().SetRawDataRefForScenarios(0);
     return;
   }
   std::string line;
   const std::int16_t count = NumRawDataSets();
-  for (std::int16_t n = 1; n <= count; ++n) {
-    if (!std::getline(file, line)) return;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (std::int32_t n = 1; n <= count; ++n) {
+    if (!file.ReadLine(line)) return;
     line = CommonStrings::TrimBlanks(line);
     CRawDataSet* set = RawDataSet(GetDataSetIndex(FirstFieldTrimmed(line)));
     if (!set) continue;

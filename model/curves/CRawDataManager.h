@@ -10,6 +10,9 @@
 #include <vector>
 
 class CRawDataSet;
+namespace READMOD {
+class KeywordFile;
+}
 
 class CRawDataManager {
  public:
@@ -48,10 +51,13 @@ class CRawDataManager {
   // Model file sections (lines end with CR LF).
   void WriteAllRawDataSets(std::ostream& file);
   void WriteAllRawDataReferences(std::ostream& file, bool includedScenariosOnly) const;
-  void ReadAllRawDataSets(std::istream& file);
-  void ReadRawDataReferences(std::istream& file);
+  // A set whose line is refused is not kept; ReadErrors() lists the reasons of the last reading.
+  void ReadAllRawDataSets(READMOD::KeywordFile& file);
+  const std::vector<std::string>& ReadErrors() const { return readErrors_; }
+  void ReadRawDataReferences(READMOD::KeywordFile& file);
   void PrintRawDataReferences(std::int16_t /*first*/, std::int16_t /*last*/) const {}
 
  private:
   std::vector<std::unique_ptr<CRawDataSet>> sets_;  // slot 0 unused
+  std::vector<std::string> readErrors_;
 };

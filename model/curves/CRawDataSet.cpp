@@ -639,6 +639,7 @@ std::int16_t CRawDataSet::AddRefObj(std::int16_t object, std::int16_t scenario, 
   for (std::int16_t r = 1; r <= numRefs_; ++r) {
     if (refObjects_[r] == object && refScenarios_[r] == scenario) return r;
   }
+  if (numRefs_ >= kMaxDataPoints) return 0;  // the list is counted and walked in 16 bits
   if (refObjects_.empty()) {
     refObjects_.push_back(0);
     refScenarios_.push_back(0);
@@ -715,44 +716,65 @@ std::string CRawDataSet::BuildDataSetData(bool withKey) const {
   return text;
 }
 
-void CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& position, bool readKey) {
+bool CRawDataSet::ParseDataSetData(const std::string& line, std::int32_t& position, bool readKey) {
+  readError_.clear();
   int status = 0;
+  const std::int32_t start = position;
+  std::string key = "None";
   if (readKey) {
-    std::string key;
     READMOD::ReadNextTextField(line, position, 0, key, status, true);
-    if (status != 0) return;
-    if (RefKey == "None") RefKey = key;
-  } else {
-    RefKey = "None";
+    if (status != 0) return true;
   }
+  auto takeKey = [&] {
+    if (!readKey) RefKey = "None";
+    else if (RefKey == "None") RefKey = key;
+  };
   std::int16_t groups = 0;
   std::int16_t points = 0;
   READMOD::ReadNextIntegerField(line, position, 0, groups, status);
-  if (status != 0) return;
-  READMOD::ReadNextIntegerField(line, position, 0, points, status);
-  if (status != 0) return;
+  if (status == 0) READMOD::ReadNextIntegerField(line, position, 0, points, status);
+  if (status != 0) {
+    takeKey();
+    return true;
+  }
+  // The counts are checked before anything changes.
+  std::string why;
+  if (groups > kMaxYGroups) {
+    why = "the number of Y groups " + std::to_string(groups) + " is beyond the limit of " +
+          std::to_string(kMaxYGroups);
+  } else if (points > kMaxDataPoints - numPoints_) {
+    why = "the number of data points " + std::to_string(points) + " is beyond the limit of " +
+          std::to_string(kMaxDataPoints);
+  }
+  if (!why.empty()) {
+    readError_ = "Data set at field position " + std::to_string(start) + " refused: " + why + ".";
+    position = static_cast<std::int32_t>(line.size()) + 1;
+    return false;
+  }
+  takeKey();
   ResetNumYGroups(groups);
   READMOD::ReadNextTextField(line, position, 0, XUnits, status, true);
-  for (std::int16_t g = 1; g <= numGroups_; ++g) {
+  for (std::int32_t g = 1; g <= numGroups_; ++g) {
     std::string units;
     READMOD::ReadNextTextField(line, position, 0, units, status, true);
-    yUnits_[g] = units;
+    yUnits_[static_cast<std::size_t>(g)] = units;
   }
-  for (std::int16_t i = 1; i <= points; ++i) {
+  for (std::int32_t i = 1; i <= points; ++i) {
     float x = 0.0f;
     float y = 0.0f;
     READMOD::ReadNextSingleField(line, position, 0, x, status);
-    if (status != 0) return;
+    if (status != 0) return true;
     READMOD::ReadNextSingleField(line, position, 0, y, status);
-    if (status != 0) return;
+    if (status != 0) return true;
     std::int16_t point = AddXYData(x, y, 1, 0);
-    for (std::int16_t g = 2; g <= numGroups_; ++g) {
+    for (std::int32_t g = 2; g <= numGroups_; ++g) {
       float yg = 0.0f;
       READMOD::ReadNextSingleField(line, position, 0, yg, status);
-      if (status != 0) return;
-      AddXYData(x, yg, g, point);
+      if (status != 0) return true;
+      AddXYData(x, yg, static_cast<std::int16_t>(g), point);
     }
   }
+  return true;
 }
 
 void CRawDataSet::ParseDataSetReferences(const std::string& line, std::int32_t& position) {
@@ -765,12 +787,16 @@ void CRawDataSet::ParseDataSetReferences(const std::string& line, std::int32_t& 
   RefObjType = kind;
   std::int16_t groups = 0;
   READMOD::ReadNextIntegerField(line, position, 0, groups, status);
-  for (std::int16_t s = 1; s <= groups; ++s) {
+  // Every reference takes a field of the line: the reading ends with the line, whatever the
+  // counts say.
+  for (std::int32_t s = 1; s <= groups; ++s) {
     std::int16_t scenario = 0;
     std::int16_t count = 0;
     READMOD::ReadNextIntegerField(line, position, 0, scenario, status);
+    if (status == 1) return;
     READMOD::ReadNextIntegerField(line, position, 0, count, status);
-    for (std::int16_t m = 1; m <= count; ++m) {
+    if (status == 1) return;
+    for (std::int32_t m = 1; m <= count; ++m) {
       std::int16_t object = 0;
       READMOD::ReadNextIntegerField(line, position, 0, object, status);
       if (status == 1) return;  // nothing more on the line

@@ -98,9 +98,16 @@ class CRawDataSet {
 
   // ---- record lines --------------------------------------------------------------------------
   std::string BuildDataSetData(bool withKey) const;
-  void ParseDataSetData(const std::string& line, std::int32_t& position, bool readKey);
+  // Reads a data set from the position of a record line. Counts beyond the limits below are
+  // refused: the set keeps what it held, the position moves past the end of the line (the
+  // rest of the record is not read as anything) and the result is false, ReadError() saying why.
+  bool ParseDataSetData(const std::string& line, std::int32_t& position, bool readKey);
   std::string BuildDataSetReference(bool includedScenariosOnly) const;
   void ParseDataSetReferences(const std::string& line, std::int32_t& position);
+  const std::string& ReadError() const { return readError_; }
+  // Limits of a set read from a record: Y groups, and points (a 16-bit count walked by 16-bit loops).
+  static constexpr std::int16_t kMaxYGroups = 100;
+  static constexpr std::int16_t kMaxDataPoints = 32766;
 
   // The value that marks an empty entry (special value kind 3, stored as a single).
   static float EmptyMark();
@@ -125,6 +132,7 @@ class CRawDataSet {
 
   std::int16_t numGroups_ = 1;
   std::int16_t numPoints_ = 0;
+  std::string readError_;
   std::vector<std::string> yUnits_;            // [group], slot 0 unused
   std::vector<float> x_;                       // [point]
   std::vector<std::vector<float>> y_;          // [group][point]

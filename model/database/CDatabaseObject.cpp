@@ -150,16 +150,18 @@ void CDatabaseObject::ParseDBInfo(const std::string& dbInfo, const std::string& 
     if (DBCategory >= 2 && DBCategory <= 4) {
       std::int16_t multipliers = 0;
       READMOD::ReadNextIntegerField(dbInfo, position, 0, multipliers, status);
-      for (std::int16_t k = 1; k <= multipliers; ++k) {
+      for (std::int32_t k = 1; k <= multipliers; ++k) {
         float value = 1.0f;
         READMOD::ReadNextSingleField(dbInfo, position, 0, value, status);
-        if (status == 0) SetUserCostMultiplier(k, value);
+        if (status == 1) break;  // the line has ended
+        if (status == 0) SetUserCostMultiplier(static_cast<std::int16_t>(k), value);
       }
       std::int16_t flags = 0;
       READMOD::ReadNextIntegerField(dbInfo, position, 0, flags, status);
-      for (std::int16_t k = 0; k < flags; ++k) {
+      for (std::int32_t k = 0; k < flags; ++k) {
         std::int16_t value = 0;
         READMOD::ReadNextIntegerField(dbInfo, position, 0, value, status);
+        if (status == 1) break;
         if (k < NumScaleTableFlags) scaleFlags_[static_cast<std::size_t>(k)] = value;
       }
     }

@@ -122,11 +122,36 @@ std::string CPhysicalProperties::BuildBlock(std::int16_t version) const {
   return text;
 }
 
-void CPhysicalProperties::ParseBlock(const std::string& record, std::int32_t position, bool merge) {
+namespace {
+
+// Walks a block without keeping anything: false when its table is refused.
+bool IsBlockSound(const std::string& record, std::int32_t position, int numProperties) {
+  int status = 0;
+  std::string text;
+  READMOD::ReadNextTextField(record, position, 0, text, status, true);
+  if (status > 0) return true;
+  for (int skip = 0; skip < 4; ++skip) READMOD::ReadNextTextField(record, position, 0, text, status, true);
+  for (int p = 0; p < numProperties; ++p) {
+    for (int skip = 0; skip < 3; ++skip) READMOD::ReadNextTextField(record, position, 0, text, status, true);
+    std::int16_t count = 0;
+    READMOD::ReadNextIntegerField(record, position, 0, count, status);
+    for (int i = 0; i < count && status != 1; ++i) READMOD::ReadNextTextField(record, position, 0, text, status, true);
+  }
+  std::int16_t tables = 0;
+  READMOD::ReadNextIntegerField(record, position, 0, tables, status);
+  if (status != 0 || tables < 1) return true;
+  CRawDataSet probe;
+  return probe.ParseDataSetData(record, position, false);
+}
+
+}  // namespace
+
+bool CPhysicalProperties::ParseBlock(const std::string& record, std::int32_t position, bool merge) {
+  if (!IsBlockSound(record, position, numProperties_)) return false;
   int status = 0;
   std::string text;
   READMOD::ReadNextTextField(record, position, 0, text, status, true);  // version
-  if (status > 0) return;
+  if (status > 0) return true;
   READMOD::ReadNextTextField(record, position, 0, text, status, true);
   TemperatureUnits = status == 0 ? text : std::string();
   READMOD::ReadNextSingleField(record, position, 0, MaxTemp, status);
@@ -140,11 +165,13 @@ void CPhysicalProperties::ParseBlock(const std::string& record, std::int32_t pos
     READMOD::ReadNextIntegerField(record, position, 0, fitType, status);
     std::int16_t count = 0;
     READMOD::ReadNextIntegerField(record, position, 0, count, status);
+    // Only the first constants are kept, whatever the count says; the reading ends with the line.
     std::vector<float> values;
     for (int i = 0; i < count; ++i) {
       float value = 0.0f;
       READMOD::ReadNextSingleField(record, position, 0, value, status);
-      values.push_back(value);
+      if (status == 1) break;
+      if (i < kMaxConstants) values.push_back(value);
     }
     if (merge) {
       const bool unitsOk = CommonStrings::IsTextSpecified(units) ||
@@ -165,9 +192,10 @@ void CPhysicalProperties::ParseBlock(const std::string& record, std::int32_t pos
   READMOD::ReadNextIntegerField(record, position, 0, tables, status);
   if (status != 0 || tables < 1) {
     DestroyRawDataSet();
-    return;
+    return true;
   }
   rawDataSet_ = std::make_shared<CRawDataSet>();
   rawDataSet_->ParseDataSetData(record, position, false);
   numRawDataSets_ = tables;
+  return true;
 }

@@ -59,8 +59,9 @@ class CPhysicalProperties {
   std::string BuildBlock(std::int16_t version) const;
   // Reads a block from position (1-based) of a record: merge keeps properties already read
   // unless the new ones are at least as complete (materials); without merge the block
-  // replaces the properties (insulations).
-  void ParseBlock(const std::string& record, std::int32_t position, bool merge);
+  // replaces the properties (insulations). A block whose table the data set reader refuses
+  // is refused as a whole: the properties stay as they were and the result is false.
+  bool ParseBlock(const std::string& record, std::int32_t position, bool merge);
 
  private:
   int numProperties_;

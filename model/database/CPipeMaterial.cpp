@@ -189,6 +189,7 @@ void CPipeMSTLevel::AddFrictionModels(const std::string& dataLine, std::int16_t 
   const std::int32_t n = IntField(fields, p + 1);
   for (std::int32_t k = 0; k < n; ++k) {
     const std::int32_t at = p + 2 + 4 * k;
+    if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
     const std::string& description = Field(fields, at);
     if (FrictionDataSetIndex(description, -1) > 0) continue;
     PipeFrictionDataSet set;
@@ -215,6 +216,7 @@ void CPipeMSTLevel::AddInsulationModels(const std::string& dataLine, std::int16_
   const std::int32_t m = IntField(fields, block + 2);
   for (std::int32_t k = 0; k < m; ++k) {
     const std::int32_t at = block + 3 + 4 * k;
+    if (at < 1 || static_cast<std::size_t>(at) >= fields.size()) break;  // the count says more than the line holds
     const std::string& description = Field(fields, at);
     if (InsulationDataSetIndex(description, -1, false) > 0) continue;
     PipeInsulationDataSet set;

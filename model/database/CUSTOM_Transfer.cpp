@@ -28,8 +28,8 @@ int CountAt(const std::vector<std::string>& lines, std::size_t h) {
   const std::size_t equals = line.find('=');
   if (equals == std::string::npos || DBText::Trim(line.substr(0, equals)) != "Number") return -1;
   const std::string text = DBText::Trim(line.substr(equals + 1));
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return -1;
-  return std::stoi(text);
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(text);  // at most nine digits: always within range
 }
 
 // One past the last line of the section at h: the counted items, or the block up to and

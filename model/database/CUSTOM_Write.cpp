@@ -1,5 +1,8 @@
 // Writing the user's items into editable database files. Every change rewrites the whole file
 // through the temporary file "qrltemp.fil", which replaces the target only when complete.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -43,7 +46,12 @@ bool ParseCountLine(const std::string& line, std::int32_t& count) {
   if (equals == std::string::npos || DBText::Trim(line.substr(0, equals)) != "Number") return false;
   const std::string text = DBText::Trim(line.substr(equals + 1));
   if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos) return false;
-  count = std::stoi(text);
+  // A count read from a file: anything but a whole number within 32 bits is no count.
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE || value < INT32_MIN || value >= INT32_MAX) return false;
+  count = static_cast<std::int32_t>(value);
   return true;
 }
 

@@ -328,16 +328,13 @@ double IF97PropertyNearSaturation(std::int16_t phase, std::int16_t region, doubl
   if (!(p > 0.0)) return 0.0;
   const double ps = IF97::SaturationPressure(T);
   const double d = std::max(0.01 * p, 0.025);
-  double below = d;
-  double above = d;
-  if (std::fabs(p - ps) < d) {
-    below = std::fabs(p - ps) + 0.0005;
-    above = std::min(below, 2.0 * d);
-  }
-  // The lower pressure stays positive: at low pressures the step would reach below zero.
-  below = std::min(below, 0.5 * p);
-  const double pPlus = p + above;
-  const double pMinus = p - below;
+  double step = d;
+  if (std::fabs(p - ps) < d) step = std::fabs(p - ps) + 0.0005;
+  // One step on both sides keeps the difference central; at low pressures it is shortened
+  // so that the lower pressure stays positive.
+  step = std::min(step, 0.5 * p);
+  const double pPlus = p + step;
+  const double pMinus = p - step;
   const double vPlus = VolumeFromTerm(phase, region, pPlus, T, rho, x);
   const double vMinus = VolumeFromTerm(phase, region, pMinus, T, rho, x);
   if (!(vPlus > 0.0) || !(vMinus > 0.0)) return 0.0;
@@ -347,12 +344,16 @@ double IF97PropertyNearSaturation(std::int16_t phase, std::int16_t region, doubl
   return Finite(rho * (pPlus - pMinus) / (rhoPlus - rhoMinus));
 }
 
+bool IF97StateIsEvaluable(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x) {
+  if (region < 1 || region > 5 || !(T > 0.0)) return false;
+  if (region != 3 && !(p > 0.0)) return false;
+  if (region == 3 && !(rho > 0.0)) return false;
+  return StateTerms(phase, region, p, T, rho, x) != nullptr;
+}
+
 double IF97PropertyInRegion(std::int16_t code, std::int16_t phase, std::int16_t region, double& p, double T,
                             double& rho, double x) {
-  if (region < 1 || region > 5 || !(T > 0.0)) return 0.0;
-  if (region != 3 && !(p > 0.0)) return 0.0;
-  if (region == 3 && !(rho > 0.0)) return 0.0;
-  if (StateTerms(phase, region, p, T, rho, x) == nullptr) return 0.0;
+  if (!IF97StateIsEvaluable(phase, region, p, T, rho, x)) return 0.0;
   const double RT = IF97::R * T;
   auto pressure = [&] {
     return region == 3 ? IF97ReducedPressureTerm(phase, region, p, T, rho, x) * rho * RT / 1000.0 : p;

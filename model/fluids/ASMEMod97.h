@@ -68,6 +68,10 @@ double IF97Region3PhiDeltaTau(std::int16_t region, double tau, double delta);
 double IAPWSViscosity(double T, double rho);            // Pa s
 double IAPWSThermalConductivity(double T, double rho);  // W/(m K)
 
+// True when the equations can evaluate the state; a state they cannot evaluate gives 0 for
+// every code of IF97PropertyInRegion.
+bool IF97StateIsEvaluable(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x);
+
 // Bulk modulus rho (dp/drho) at constant T, MPa.
 double IF97PropertyNearSaturation(std::int16_t phase, std::int16_t region, double p, double T, double rho, double x);
 

@@ -38,9 +38,12 @@ bool AskLibrary(std::int16_t codeA, std::int16_t codeB, std::int16_t wanted, dou
 // Density of a region-3 state at (p, T): iterated to the pressure from a start on the side of
 // the saturation line that the phase names (600 kg/m3 when the start cannot be found).
 double Region3DensityAt(double p, double T, std::int16_t phase) {
+  // Without a phase the state's own side of the saturation line decides.
+  const bool liquidSide =
+      phase == 0 || (phase != 1 && (T >= CriticalTemperatureK || p >= IF97::SaturationPressure(T)));
   double rho = Region3StartDensity;
   double start = 0.0;
-  if (IF97::Region3Density(p, T, phase != 1, start) && std::isfinite(start) && start > 0.0) rho = start;
+  if (IF97::Region3Density(p, T, liquidSide, start) && std::isfinite(start) && start > 0.0) rho = start;
   double pp = p;
   double TT = T;
   IF97SolveState3(1, p, phase, 3, pp, TT, rho);
@@ -48,6 +51,22 @@ double Region3DensityAt(double p, double T, std::int16_t phase) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
+
+// The given density of codes 4 and 5 in kg/m3.
+double GivenDensity(std::int16_t code, double si) { return code == 5 ? (si != 0.0 ? 1.0 / si : 0.0) : si; }
+
+// A temperature with a density strictly between the saturated densities at that temperature
+// (up to the critical point) names a two-phase mixture; its quality is found from the
+// specific volumes of the saturated phases.
+bool TwoPhaseAtTemperature(double T, double rho, double& x) {
+  if (!(T < CriticalTemperatureK) || !(rho > 0.0)) return false;
+  IF97::State liquid;
+  IF97::State vapour;
+  if (!IF97::SaturatedState(T, false, liquid) || !IF97::SaturatedState(T, true, vapour)) return false;
+  if (!(rho < liquid.rho && rho > vapour.rho) || vapour.v == liquid.v) return false;
+  x = (1.0 / rho - liquid.v) / (vapour.v - liquid.v);
+  return std::isfinite(x);
+}
 
 }  // namespace
 
@@ -128,6 +147,15 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     saturation = false;
   }
 
+  // A temperature with a density or specific volume inside the saturation dome.
+  double mixtureQuality = 0.0;
+  double mixtureDensity = 0.0;
+  bool mixture = false;
+  if (!saturation && code1 == 2 && (code2 == 4 || code2 == 5)) {
+    mixtureDensity = GivenDensity(code2, ConvertSteamValueToSI(code2, value2, units2));
+    mixture = TwoPhaseAtTemperature(ConvertSteamValueToSI(code1, value1, units1), mixtureDensity, mixtureQuality);
+  }
+
   double p = 0.0;
   double T = 0.0;
   double rho = 0.0;
@@ -166,6 +194,14 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
       }
       region = 4;
     }
+    LoadIF97Coefficients(4);
+  } else if (mixture) {
+    // A mixture at the saturation pressure of the given temperature.
+    T = ConvertSteamValueToSI(code1, value1, units1);
+    p = IF97SaturationPressure(T);
+    rho = mixtureDensity;
+    x = mixtureQuality;
+    region = 4;
     LoadIF97Coefficients(4);
   } else {
     const double si1 = ConvertSteamValueToSI(code1, value1, units1);
@@ -208,9 +244,6 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
       LoadIF97Coefficients(region);
     }
 
-    // The given density of codes 4 and 5 in kg/m3.
-    auto givenDensity = [&](std::int16_t code, double si) { return code == 5 ? (si != 0.0 ? 1.0 / si : 0.0) : si; };
-
     switch (region) {
       case 1:
       case 2:
@@ -236,14 +269,14 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
             rho = Region3DensityAt(p, T, phase);
           } else if (code2 == 4 || code2 == 5) {
             // The given density enters the state; the temperature follows from the pressure.
-            rho = givenDensity(code2, si2);
+            rho = GivenDensity(code2, si2);
             IF97SolveState2(1, p, phase, region, p, T, rho);
           } else {
             errorCode = SteamPairNotHandled;
           }
         } else if (code1 == 2) {
           if (code2 == 4 || code2 == 5) {
-            rho = givenDensity(code2, si2);
+            rho = GivenDensity(code2, si2);
             double pressure = p;
             pressure = IF97PropertyInRegion(1, phase, 3, pressure, T, rho, 0.0);
             if (Finite(pressure) && pressure > 0.0) p = pressure;
@@ -288,6 +321,12 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
         break;
     }
     if (errorCode != SteamStateOK) return;
+  }
+
+  // A state the equations cannot evaluate gives its error, never zeros.
+  if (!IF97StateIsEvaluable(phase, region, p, T, rho, x)) {
+    errorCode = SteamOutsideRegions;
+    return;
   }
 
   // Results: computed first, written only when every one is a number.

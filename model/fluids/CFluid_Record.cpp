@@ -418,14 +418,14 @@ std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
   }
   w.Integer(enthalpy_.type);
   w.Text(AsField(EnthalpyUnits));
-  if (enthalpy_.type == 0) {
-    w.Text(AsField(Pressure_EnthalpyUnits));
-    w.Integer(enthalpy_.n);
-    w.Integer(enthalpy_.m);
-    for (int curve = 0; curve < enthalpy_.m; ++curve) {
-      for (int j = 0; j < enthalpy_.n; ++j) w.Single(enthalpy_.Constant(curve, j));
-      w.Single(enthalpy_.Point(curve));
-    }
+  // The block follows for every type: the reader always reads it, so a fluid read from a line
+  // of another type writes a line that reads back.
+  w.Text(AsField(Pressure_EnthalpyUnits));
+  w.Integer(enthalpy_.n);
+  w.Integer(enthalpy_.m);
+  for (int curve = 0; curve < enthalpy_.m; ++curve) {
+    for (int j = 0; j < enthalpy_.n; ++j) w.Single(enthalpy_.Constant(curve, j));
+    w.Single(enthalpy_.Point(curve));
   }
   w.Text(AsField(FileName));
   w.Single(RefTemp);

@@ -84,7 +84,7 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
       errCode = static_cast<std::int16_t>(status);
       return;
     }
-    for (std::int16_t i = 0; i < count && file.ReadLine(line); ++i) {
+    for (std::int32_t i = 0; i < count && file.ReadLine(line); ++i) {
       line = CommonStrings::TrimBlanks(line);
       std::int32_t position = 1;
       std::string name;
@@ -101,7 +101,7 @@ void CCustomJct::SetUpCustomData(std::int16_t& errCode, const std::string& fileN
     return;
   }
   ReadLine(line, errCode);
-  loaded_ = true;
+  loaded_ = readError_.empty();
 }
 
 void CCustomJct::ReadLine(const std::string& line, std::int16_t& errCode) {
@@ -121,21 +121,33 @@ void CCustomJct::ReadLine(const std::string& line, std::int16_t& errCode) {
   std::int16_t n = 0;
   READMOD::ReadNextIntegerField(line, position, 0, n, status);
   if (status == 2) errCode = 1;
-  sets_.clear();
-  sets_.resize(1);
-  for (std::int16_t i = 1; i <= n; ++i) {
+  readError_.clear();
+  if (n > kMaxDataSets) {
+    readError_ = "Component " + CustomName + " refused: the number of data sets " + std::to_string(n) +
+                 " is beyond the limit of " + std::to_string(kMaxDataSets) + ".";
+    errCode = 1;
+    return;
+  }
+  // The sets are read aside and kept only when every one is sound.
+  std::vector<std::unique_ptr<CRawDataSet>> sets(1);
+  for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t look = position;
     READMOD::ReadNextTextField(line, look, 0, field, status, true);
     if (field == "None") {
       position = look;
-      sets_.emplace_back();
+      sets.emplace_back();
       continue;
     }
     auto set = std::make_unique<CRawDataSet>();
     if (JctType == 17) set->ResetNumYGroups(3);
-    set->ParseDataSetData(line, position, true);
-    sets_.push_back(std::move(set));
+    if (!set->ParseDataSetData(line, position, true)) {
+      readError_ = "Component " + CustomName + " refused: " + set->ReadError();
+      errCode = 1;
+      return;
+    }
+    sets.push_back(std::move(set));
   }
+  sets_ = std::move(sets);
   if (internal_) {
     int errFlag = 0;
     internal_->ParseJctTypeData(line, position, 0, true, dataVersion_, errFlag);

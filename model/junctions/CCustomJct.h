@@ -51,9 +51,14 @@ class CCustomJct {
   static bool VersionCodeHasDataVersion(const std::string& versionCode);
 
   std::int16_t NumRawDataSets() const { return static_cast<std::int16_t>(sets_.size() - 1); }
+  // Data sets a component line may carry; a line with more is refused (ReadError() says why).
+  static constexpr std::int16_t kMaxDataSets = 100;
+  const std::string& ReadError() const { return readError_; }
   bool IsThereRawData(std::int16_t n) const { return RawDataSet(n) != nullptr; }
   CRawDataSet* RawDataSet(std::int16_t n) const;
   CJctType* InternalJctObj() const { return internal_.get(); }
+  // The type object itself, for a junction that takes it over.
+  std::shared_ptr<CJctType> SharedInternalJctObj() const { return internal_; }
   std::string BuildJctTypeOnlyData() const;
 
  private:
@@ -63,6 +68,7 @@ class CCustomJct {
   std::string versionCode_;
   std::int16_t dataVersion_ = -1;
   std::string data_;
-  std::unique_ptr<CJctType> internal_;
+  std::shared_ptr<CJctType> internal_;
   std::vector<std::unique_ptr<CRawDataSet>> sets_;  // [1..n], slot 0 unused
+  std::string readError_;
 };

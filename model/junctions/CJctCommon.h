@@ -12,6 +12,7 @@
 #include "model/junctions/CJctType.h"
 
 class CCostItem;
+class CCustomJct;
 class CRawDataSet;
 
 class CJctCommon {
@@ -155,9 +156,11 @@ class CJctCommon {
   // pipeTagOrder is 1-based (slot 0 unused).
   bool ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<std::int16_t>& pipeTagOrder);
 
-  // Rebuilds both lists from the pipes whose ends name the junction; 0 when every such pipe
-  // found its entry, 1 when one was refused.
-  std::int16_t SetConnectedPipes(bool fastCheck);
+  // Brings the pipe list into line with the drawing: a pipe whose outlet end lies on the icon
+  // (edges included) flows in (+), else one whose inlet end lies on it flows out (-). Pipes no
+  // longer on the icon are removed, new ones added; fastCheck lets a two-pipe junction whose
+  // two pipes are unchanged stop early. The result is that of the last pipe removal.
+  bool SetConnectedPipes(bool fastCheck);
   // Re-aligns the type's per-pipe values after the workspace copied or renumbered pipes;
   // oldPipeNumber is indexed by pipe index (the source pipe's number of each new pipe).
   void ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
@@ -253,6 +256,10 @@ class CJctCommon {
   bool TransientDataExists() const;
   void TransientUpdate();
   void SetupTransientData() {}
+  // Run set-up of the junction: special condition, fluid density and vapour pressure, elevations
+  // in feet, and before a run (solverType 0) the starting pressure, curve data, events and time
+  // tables in solver units; then the type's own set-up.
+  void SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag);
   void AddTransientMessage(const std::string& newMessage, float currentTime);
   void ClearTransientMessages();
   std::string TransientMessages(std::int32_t i) const;
@@ -348,8 +355,17 @@ class CJctCommon {
   std::string DataOrigin(std::int16_t listingParam) const;
   // The origin recorded for a record slot of the common fields ("" when none).
   std::string GetDataOrigin(std::int16_t slotNumber) const;
-  // Copies another junction's data; level 6 copies the type data only.
+  // Copies another junction's data by copy level: 0 full copy into a junction of the model
+  // (its pipes told), 1 full copy, 2 all but the pipes, 3 all but number and pipes, 4 change of
+  // type (the shared data, then loss data, restricted area, optimization level and constraint
+  // names where both types have them), 5 and 7 data only, 6 and 8 the type part only, 9 type
+  // code, number, name and costs.
   void CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel);
+  // Carries the other junction's loss data over to this junction's type object.
+  void CopyPressureDropData(const CJctCommon& other);
+  // Makes the junction use the component's own type object (shared, not copied); keeps the
+  // junction's optimization settings when the component is of the same type. Returns 0.
+  std::int16_t SetInternalToCustomJct(CCustomJct& customJct);
 
   // ---- definition check, grid errors and parameter changes -----------------------------------
   std::int16_t IsJctDefined(bool allowExtendedResults, bool updateTheCheckList);
@@ -370,7 +386,35 @@ class CJctCommon {
   void ConvertReduceBaseArea();
   static bool TypeHasBaseArea(std::int16_t jctType);
 
+  // ---- model-data listing ---------------------------------------------------------------------------
+  // The column selection list of a type: the common entries, the type's own after "Database
+  // Source"; numCommon is the count of common entries.
+  void FillMDSelection(ui::ListBox& list, std::int16_t jctType, std::int16_t& numCommon);
+  // The header row of a type's table (on the template junction).
+  void LoadMDHeader(std::int16_t jctType, ui::FlexGrid& grid);
+  // Row gridRow of the type's table for this junction, its index as the row's data.
+  void FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
+
+  // ---- record line ------------------------------------------------------------------------------
+  // The junction's record: the common part, ended by "-999", then the type part. With
+  // customJctDataOnly the type part alone, as a library component stores it. The notes are
+  // stored back trimmed.
+  std::string BuildData(bool customJctDataOnly);
+  // Reads a record (the caller has given the junction the type of field 1). commonJctDataOnly
+  // reads the common part alone; convertFromVer is the file version of a converted file, 0 for
+  // the present format. A line that cannot be a record of this junction (too short, a number
+  // field without a number, a pipe or list count out of range, another type code, a type part
+  // its type object cannot read) is refused: false, the reason in errorText, and nothing of the
+  // junction changed.
+  bool ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
+                 std::string* errorText = nullptr);
+
  private:
+  // The signed numbers of the pipes with an end on the icon, in pipe-list order (only those of
+  // the list given when one is given).
+  std::vector<std::int16_t> PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const;
+  // Empties the pipe list and adds the pipes on the icon in pipe-list order.
+  void RebuildPipesFromIcon();
   template <class T>
   static T EventAt(const std::array<T, 2>& values, std::int16_t i) {
     return i == 0 || i == 1 ? values[static_cast<std::size_t>(i)] : T{};
@@ -456,7 +500,7 @@ class CJctCommon {
   std::int16_t maxParams_ = 0;
   std::vector<std::vector<std::int16_t>> constraintStatus_;  // [param][constraint], 1-based
 
-  std::array<std::unique_ptr<CJctType>, 28> typeSlots_;
+  std::array<std::shared_ptr<CJctType>, 28> typeSlots_;  // shared with a library component
   CJctType* specificJunctionType_ = nullptr;
   std::int16_t initialSpecialCondition_ = -1;
   std::vector<std::string> dataOrigin_;   // [listing parameter]

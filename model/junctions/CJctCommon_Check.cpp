@@ -248,8 +248,10 @@ float CJctCommon::BaseAreaRatio() const {
     }
     case 2:
     case 3: {
+      // The base area over the inlet pipe's, as for the downstream-pipe kinds: a loss value
+      // given for the base area is divided by its square to refer to the inlet pipe.
       const float base = specificJunctionType_->BaseAreaSqFt();
-      return r > 0.0f && base != 0.0f ? r / base : 1.0f;
+      return r > 0.0f && base > 0.0f ? base / r : 1.0f;
     }
     default:
       return 1.0f;

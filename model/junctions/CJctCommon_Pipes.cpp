@@ -4,7 +4,9 @@
 
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "app/GLOBAL.h"
 #include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -281,16 +283,72 @@ bool CJctCommon::ReorderPipes(std::int16_t numPipeTagOrder, const std::vector<st
   return true;
 }
 
-std::int16_t CJctCommon::SetConnectedPipes(bool /*fastCheck*/) {
+std::vector<std::int16_t> CJctCommon::PipesOnIcon(const std::vector<std::int16_t>* onlyThese) const {
   CJctHost& host = JunctionModel::Host();
+  const float d = host.GetJctIconSize(jctIndex_, 1, false);
+  const float left = ImageLeft();
+  const float top = ImageTop();
+  auto inBox = [&](float x, float y) { return x >= left && x <= left + d && y >= top && y <= top + d; };
+  // The outlet end on the icon: flow in (+); else the inlet end: flow out (-).
+  auto test = [&](const CPipe& pipe) -> std::int16_t {
+    const auto number = static_cast<std::int16_t>(pipe.Number());
+    if (inBox(pipe.XEnd(), pipe.YEnd())) return number;
+    if (inBox(pipe.Xwksp(1), pipe.Ywksp(1))) return static_cast<std::int16_t>(-number);
+    return 0;
+  };
+  std::vector<std::int16_t> found;
+  if (onlyThese) {
+    for (std::int16_t entry : *onlyThese) {
+      const std::int16_t index = host.GetPipeIndex(entry);
+      const CPipe* pipe = index > 0 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size()
+                              ? GLOBAL::PipeList[static_cast<std::size_t>(index)].get()
+                              : nullptr;
+      const std::int16_t signed_ = pipe ? test(*pipe) : 0;
+      if (signed_ != 0) found.push_back(signed_);
+    }
+    return found;
+  }
+  const std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)),
+                                                 GLOBAL::PipeList.empty() ? 0 : GLOBAL::PipeList.size() - 1);
+  for (std::size_t i = 1; i <= last; ++i) {
+    if (!GLOBAL::PipeList[i]) continue;
+    const std::int16_t signed_ = test(*GLOBAL::PipeList[i]);
+    if (signed_ != 0) found.push_back(signed_);
+  }
+  return found;
+}
+
+bool CJctCommon::SetConnectedPipes(bool fastCheck) {
+  std::vector<std::int16_t> oldList;
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last; ++i) oldList.push_back(PipeNumber(i));
+  if (fastCheck && maxNumPipes_ == 2) {
+    std::vector<std::int16_t> nonZero;
+    for (std::int16_t p : oldList) {
+      if (p != 0) nonZero.push_back(p);
+    }
+    const std::vector<std::int16_t> still = PipesOnIcon(&nonZero);
+    if (still.size() == 2 && still == oldList) {
+      IsJctDefined(false, false);
+      return false;
+    }
+  }
+  const std::vector<std::int16_t> newList = PipesOnIcon(nullptr);
+  bool result = false;
+  for (std::int16_t p : oldList) {
+    if (Magnitude(p) < 1) continue;
+    if (std::find(newList.begin(), newList.end(), p) == newList.end()) result = RemovePipe(p);
+  }
+  for (std::int16_t p : newList) AddPipe(p, true, false);
+  IsJctDefined(false, false);
+  return result;
+}
+
+void CJctCommon::RebuildPipesFromIcon() {
   pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
   pipeIndices_.assign(pipeNumbers_.size(), 0);
   SetNumberOfPipes(0);
-  std::int16_t status = 0;
-  for (std::int16_t pipeTag : host.PipesAtJunction(number_)) {
-    if (AddPipe(pipeTag, false, false) != 0) status = 1;
-  }
-  return status;
+  for (std::int16_t pipeTag : PipesOnIcon(nullptr)) AddPipe(pipeTag, false, false);
 }
 
 void CJctCommon::ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t oldNumPipes,
@@ -304,7 +362,7 @@ void CJctCommon::ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t o
   };
   const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
   if (oldJctIndex > 0) {
-    SetConnectedPipes(true);
+    RebuildPipesFromIcon();
     const CJctCommon* source = host.Jct(oldJctIndex);
     if (!source) return;
     const std::int16_t newLast = IsSlotLayout() ? 3 : numberOfPipes_;
@@ -328,7 +386,7 @@ void CJctCommon::ResetJctTypePipeValues(std::int16_t oldJctIndex, std::int16_t o
       }
     }
   }
-  SetConnectedPipes(true);
+  RebuildPipesFromIcon();
   const std::int16_t newLast = IsSlotLayout() ? 3 : numberOfPipes_;
   for (std::int16_t e = 1; e <= newLast; ++e) {
     for (std::int16_t k = 1; k <= last; ++k) {

@@ -4,6 +4,7 @@
 
 #include "common/CommonNumbers.h"
 #include "files/COMPDATA.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctHost.h"
 
 namespace {
@@ -52,8 +53,17 @@ void CJctCommon::ReleaseJctTypeObject() {
 
 void CJctCommon::InitializeJctType(std::int16_t typeCode) {
   ReleaseJctTypeObject();
+  JctType = typeCode;
   if (!JunctionTypes::IsTypeCode(typeCode)) return;
-  typeSlots_[static_cast<std::size_t>(typeCode)] = JunctionTypes::Create(typeCode);
+  typeSlots_[static_cast<std::size_t>(typeCode)] = JunctionTypes::CreateOrStandIn(typeCode);
+  if (typeCode == kPumpType) {
+    // Pumps also carry energy costs: every energy cost database, and an operation and energy
+    // multiplier after the first three.
+    ClearAllCostDBs(-1);
+    AddCostDB("%ALL%", -1);
+    if (costMults_.size() > 4) costMults_.resize(4);
+    costMults_.push_back(CostMult{9, costMultUnits_ == "Percent" ? 100.0f : 1.0f});
+  }
   SetInteralToJctType(typeCode, true);
   if (specificJunctionType_) {
     SetSpecialCondition(initialSpecialCondition_);
@@ -76,6 +86,7 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
     maxNumPipes_ = maxPipes;
     initialSpecialCondition_ = condition;
     JctDataVersion = specificJunctionType_->JctTypeVerNum;
+    SetName(name);
   }
   pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
   pipeIndices_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, 0)) + 1, 0);
@@ -86,7 +97,9 @@ bool CJctCommon::SetInteralToJctType(std::int16_t localJctType, bool initJctType
 
 void CJctCommon::SetObjWithAllJctTypes() {
   ReleaseJctTypeObject();
-  for (std::int16_t code : kAllTypesInOrder) typeSlots_[static_cast<std::size_t>(code)] = JunctionTypes::Create(code);
+  for (std::int16_t code : kAllTypesInOrder) {
+    typeSlots_[static_cast<std::size_t>(code)] = JunctionTypes::CreateOrStandIn(code);
+  }
 }
 
 std::int16_t CJctCommon::GetJctTypeVerNum(std::int16_t localJctType) const {
@@ -208,10 +221,142 @@ std::string CJctCommon::GetDataOrigin(std::int16_t slotNumber) const {
 
 void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
   if (&other == this) return;
-  if (copyLevel == 6) {
+  if (copyLevel == 6 || copyLevel == 8) {
     if (specificJunctionType_) specificJunctionType_->CopyJctTypeFrom(other, 0);
     return;
   }
+  const bool savedLoad = loadFlag_;
+  loadFlag_ = true;
+  if (copyLevel == 9) {
+    if (other.JctType != JctType) InitializeJctType(other.JctType);
+    SetNumber(other.number_);
+    SetName(other.name_);
+    CopyCostDataFrom(other);
+    loadFlag_ = savedLoad;
+    return;
+  }
+  const bool typeChange = copyLevel == 4;
+  if (!typeChange) {
+    // The type object must be of the code it is filed under.
+    if (other.JctType != JctType) InitializeJctType(other.JctType);
+    JctDataAppNum = other.JctDataAppNum;
+    JctDataVersion = other.JctDataVersion;
+  }
+  if (copyLevel < 3) SetNumber(other.number_);
+  SetName(other.name_);
+  if (copyLevel < 2) {
+    pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
+    pipeIndices_.assign(pipeNumbers_.size(), 0);
+    SetNumberOfPipes(0);
+    const std::int16_t last = other.IsSlotLayout() ? 3 : other.numberOfPipes_;
+    for (std::int16_t i = 1; i <= last; ++i) {
+      if (other.PipeNumber(i) != 0) AddPipe(other.PipeNumber(i), copyLevel == 0, false);
+    }
+  }
+  if (copyLevel < 5) {
+    SetImageLeft(other.ImageLeft());
+    SetImageTop(other.ImageTop());
+  }
+  SetImageSize(other.imageSize_);
+  IconRotation = other.IconRotation;
+  IconIndex = other.IconIndex;
+  if (!typeChange) Defined = other.Defined;
+  Locked = other.Locked;
+  SecondElevationUsed = other.SecondElevationUsed;
+  SetElevation(other.elevation_);
+  SetElevationOut(other.elevationOut_);
+  SetElevationUnits(other.elevationUnits_);
+  if (typeChange && specificJunctionType_ && specificJunctionType_->JctHasPipeValues) {
+    SecondElevationUsed = false;
+    SetElevationOut(1.0e31f);
+  }
+  XActual = other.XActual;
+  YActual = other.YActual;
+  ZActual = other.ZActual;
+  ActualXYZUnits = other.ActualXYZUnits;
+  DesignFactor = other.DesignFactor;
+  InitialPressureType = other.InitialPressureType;
+  InitialPressure = other.InitialPressure;
+  InitialPressureUnits = other.InitialPressureUnits;
+  InitialTemperature = other.InitialTemperature;
+  InitialTemperatureUnits = other.InitialTemperatureUnits;
+  NumInitialConcentrations = other.NumInitialConcentrations;
+  CustomName = other.CustomName;
+  RawDataFileName = other.RawDataFileName;
+  if (!typeChange) SetSpecialCondition(other.specialCondition_);
+  ShowNameNum = other.ShowNameNum;
+  if (copyLevel < 4) {
+    ModelStatus = other.ModelStatus;
+    JctClosedBy = other.JctClosedBy;
+  }
+  if (copyLevel < 5) {
+    WorkspaceID = other.WorkspaceID;
+    LabelX = other.LabelX;
+    LabelY = other.LabelY;
+    VRLabelX = other.VRLabelX;
+    VRLabelY = other.VRLabelY;
+    ShowOnWorkspace = other.ShowOnWorkspace;
+    ShowInModelData = other.ShowInModelData;
+    ShowInOutput = other.ShowInOutput;
+    ShowOnVR = other.ShowOnVR;
+  }
+  notes_ = other.notes_;
+  if (copyLevel < 5) {
+    WSLabelDefaultLocation = other.WSLabelDefaultLocation;
+    WSLabelFontName = other.WSLabelFontName;
+    WSLabelFontSize = other.WSLabelFontSize;
+    WSLabelFontBold = other.WSLabelFontBold;
+    WSLabelFontItalic = other.WSLabelFontItalic;
+    WSLabelColor = other.WSLabelColor;
+  }
   CopyCostDataFrom(other);
+  CJctType* mine = specificJunctionType_;
+  const CJctType* theirs = other.specificJunctionType_;
+  if (typeChange && mine && theirs) {
+    CopyPressureDropData(other);
+    if (mine->JctHasRestrictedArea && theirs->JctHasRestrictedArea) {
+      float area = 0.0f;
+      std::string units;
+      if (theirs->GetRestrictedAreaForCopy(area, units)) mine->SetRestrictedAreaFromCopy(area, units);
+    }
+    if (JctOptimizationLevel() >= 0 && other.JctOptimizationLevel() >= 0) {
+      mine->SetOptimizeFlag(static_cast<std::int16_t>(theirs->OptimizeFlag()));
+    }
+    if (mine->JctHasConstraints && theirs->JctHasConstraints) {
+      const CJctHost& host = JunctionModel::Host();
+      for (std::int16_t i = 1; i <= theirs->NumConstraints(); ++i) {
+        const std::string name = theirs->ConstraintName(i);
+        if (host.IsRelevantConstraintSet(JctType, name)) mine->AddConstraint(name);
+      }
+    }
+  }
+  ScenarioName = JunctionModel::Host().CurrentPathName();
+  if (copyLevel == 0) UpdateJctLabel(true);
+  loadFlag_ = savedLoad;
   if (specificJunctionType_ && other.JctType == JctType) specificJunctionType_->CopyJctTypeFrom(other, 0);
+  Selected = other.Selected;
+}
+
+void CJctCommon::CopyPressureDropData(const CJctCommon& other) {
+  if (!specificJunctionType_ || !other.specificJunctionType_) return;
+  JctLossData data;
+  if (!other.specificJunctionType_->GetLossDataForCopy(JctType, RawDataFileName, data)) return;
+  if (data.lossType < 0) return;
+  specificJunctionType_->SetLossDataFromCopy(data, RawDataFileName, number_);
+}
+
+std::int16_t CJctCommon::SetInternalToCustomJct(CCustomJct& customJct) {
+  std::shared_ptr<CJctType> component = customJct.SharedInternalJctObj();
+  if (JctOptimizationLevel() >= 0 && customJct.JctType == JctType && component && specificJunctionType_) {
+    component->CopyOptimizationData(*specificJunctionType_);
+  }
+  ReleaseJctTypeObject();
+  JctType = customJct.JctType;
+  if (JunctionTypes::IsTypeCode(JctType) && component) {
+    typeSlots_[static_cast<std::size_t>(JctType)] = component;
+    specificJunctionType_ = component.get();
+    component->ParentJctIndex = jctIndex_;
+    component->NumJctTypePipes = numberOfPipes_;
+  }
+  return 0;
 }

@@ -6,6 +6,7 @@
 #include "files/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctTypes.h"
 #include "model/pipes/CPipe.h"
 
 #include <algorithm>
@@ -29,6 +30,18 @@ std::int16_t CJctHost::NumPipes() const {
   return static_cast<std::int16_t>(std::min<std::size_t>(listed, static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0))));
 }
 
+float CJctHost::PipeArea(std::int16_t pipeIndex, std::int16_t kind) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0.0f;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? static_cast<float>(pipe->Area(kind)) : 0.0f;
+}
+
+float CJctHost::PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const {
+  if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0.0f;
+  const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  return pipe ? static_cast<float>(pipe->IDFeet(kind)) : 0.0f;
+}
+
 std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
   const std::int32_t wanted = pipeNumber < 0 ? -pipeNumber : pipeNumber;
   if (wanted == 0) return 0;
@@ -45,16 +58,7 @@ std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
   return pipe ? pipe->Number() : 0;
 }
 
-std::string CJctHost::JctTypeName(std::int16_t jctType) const {
-  static const char* const kNames[28] = {
-      "",           "Branch",        "Reservoir",         "Assigned Flow", "Assigned Pressure",
-      "Area Change", "Bend",         "Tee or Wye",        "Valve",         "Control Valve",
-      "Check Valve", "Dead End",     "Orifice",           "Venturi",       "Screen",
-      "Heat Exchanger", "Spray Discharge", "Pump",        "Jet Pump",      "Volume Balance",
-      "General Component", "Relief Valve", "",            "",              "",
-      "",           "",              "Three-Way Valve"};
-  return jctType >= 0 && jctType <= 27 ? kNames[jctType] : std::string();
-}
+std::string CJctHost::JctTypeName(std::int16_t jctType) const { return JctTypes::DisplayName(jctType); }
 
 float CJctHost::GetJctIconSize(std::int16_t jctIndex, std::int16_t /*window*/, bool /*zoom*/) const {
   if (const CJctCommon* jct = Jct(jctIndex)) return jct->JctIconSize();

@@ -56,6 +56,12 @@ class CJctHost {
                                  std::int16_t /*newNumber*/) {}
   virtual void ChangeGoalSeekObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
                                     std::int16_t /*newNumber*/) {}
+  // True when a constraint set of that name exists and suits junctions of the type.
+  virtual bool IsRelevantConstraintSet(std::int16_t /*jctType*/, const std::string& /*name*/) const {
+    return false;
+  }
+  // Whether goal seek and control is available for the model (the main window's setting).
+  virtual bool GoalSeekAvailable() const { return false; }
   // True when an applied goal-seek variable refers to the junction number with that parameter
   // type.
   virtual bool IsVrkVariableUsed(std::int16_t /*number*/, std::int16_t /*parameterType*/) const {
@@ -71,9 +77,6 @@ class CJctHost {
   virtual std::int16_t NumPipes() const;
   // Number of the pipe at a list index, 0 when none.
   virtual std::int16_t PipeNumberAt(std::int16_t pipeIndex) const;
-  // The pipes whose ends name the junction, in pipe list order: the pipe number, positive when
-  // the junction is the pipe's downstream end, negative when it is the upstream end.
-  virtual std::vector<std::int16_t> PipesAtJunction(std::int16_t /*jctNumber*/) const { return {}; }
   // CPipe.UpdateJctTag on the pipe at the index.
   virtual bool UpdatePipeJctTag(std::int16_t /*pipeIndex*/, std::int16_t /*sign*/,
                                 std::int16_t /*jctNumber*/, std::int16_t /*jctIndex*/,
@@ -81,8 +84,10 @@ class CJctHost {
     return false;
   }
   virtual std::string PipeClosedBy(std::int16_t /*pipeIndex*/) const { return std::string(); }
-  virtual float PipeArea(std::int16_t /*pipeIndex*/, std::int16_t /*kind*/) const { return 0.0f; }
-  virtual float PipeIDFeet(std::int16_t /*pipeIndex*/, std::int16_t /*kind*/) const { return 0.0f; }
+  // Flow area (ft2) and inside diameter (ft) of the pipe at an index by diameter kind; 0 for an
+  // index outside the pipe list.
+  virtual float PipeArea(std::int16_t pipeIndex, std::int16_t kind) const;
+  virtual float PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const;
   virtual std::string PipeIDUnits(std::int16_t /*pipeIndex*/) const { return "None"; }
   virtual bool IsHeatTransferModel() const { return false; }
 
@@ -110,6 +115,8 @@ class CJctHost {
   virtual std::string ClosedJunctionSymbol() const { return "X"; }
   virtual std::int16_t JunctionLabelLocation() const { return 0; }
   virtual std::int16_t IconSource() const { return 0; }
+  // The default icon index of a junction type in the workspace icon settings.
+  virtual std::int16_t DefaultJctIconIndex(std::int16_t /*jctType*/) const { return 1; }
   // Width in twips of the first toolbox image (the base icon width).
   virtual float ToolboxImageWidth() const { return 480.0f; }
   // The junction's icon size on a window (1 workspace), times the zoom when asked.
@@ -125,6 +132,10 @@ class CJctHost {
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
   // 0 extended-time simulation, 1 steady state.
   virtual std::int16_t AnalysisType() const { return 1; }
+  // The extended-time control's time-simulation setting (1 when an extended-time simulation is
+  // run).
+  virtual double TransientStartTimeSeconds() const { return 0.0; }
+  virtual std::int16_t TimeSimulation() const { return 0; }
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
   // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0

@@ -37,11 +37,9 @@ class CJctJetPump : public CJctType {
   float SupplyTemperature = 0.0f;
   std::string SupplyTemperatureUnits = "None";
   float JetPumpSupplyPressure = 0.0f;    // working value of the solver
-  std::string JctCostDBDesc = "NA";
-  std::int16_t TransientSpecialCondition = -1;
 
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
-  void SetOptimizeFlag(std::int16_t value) { optimizeFlag_ = value; }
+  void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
   void CopyOptimizationData(const CJctJetPump& other) { optimizeFlag_ = other.optimizeFlag_; }
 
   // ---- record ----------------------------------------------------------------------------------
@@ -55,7 +53,7 @@ class CJctJetPump : public CJctType {
                                        std::int16_t& scenarioDataVersion, std::int16_t& parentDataVersion);
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t entry) const;
-  std::string RemoveNonCustomData(const std::string& line) const { return line; }
+  std::string RemoveNonCustomData(const std::string& line) const override { return line; }
 
   // ---- checks and texts ----------------------------------------------------------------------------
   bool JctConnectionsOK(CJctCommon& jct) override;
@@ -69,17 +67,17 @@ class CJctJetPump : public CJctType {
   static const std::vector<std::pair<std::int16_t, std::string>>& MDSelectionItems();
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t i) const override;
-  std::int16_t MDParamIndex(std::int16_t id) const;
+  std::int16_t MDParamIndex(std::int16_t id) const override;
   void SetJctTypeMDParam(std::int16_t id, bool selected) override;
   void ClearAllJctTypeMDParams() override { mdParams_.assign(1, 0); }
   void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
                      std::int16_t numAfter) override;
   // Inserts the selection items after line (counted up before each insertion), each with its
   // identifier as data, then selects every entry of the list whose identifier is chosen.
-  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
-  void TransferMDSettings();
+  void TransferMDSettings() override;
   // Column headers of one item: each column's two header lines.
   static std::vector<std::pair<std::string, std::string>> MDHeaderColumns(std::int16_t item);
   // Appends the item's cells to a tab-separated row.

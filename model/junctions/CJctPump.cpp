@@ -27,10 +27,6 @@ std::unique_ptr<CRawDataSet> NewTable(const std::string& xUnits) {
   return set;
 }
 
-std::string PreferredTimeUnit() {
-  const std::string& unit = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
-  return unit.empty() ? std::string("None") : unit;
-}
 
 }  // namespace
 
@@ -38,8 +34,6 @@ CJctPump::CJctPump() {
   JctTypeName = JunctionModel::Host().JctTypeName(17);
   JctTypeVerNum = 3;
   configs_.resize(1);
-  transient_[0] = NewTable(PreferredTimeUnit());
-  transient_[1] = NewTable(PreferredTimeUnit());
   motorEff_ = NewTable("None");
   vfdEff_ = NewTable("None");
 }
@@ -101,20 +95,8 @@ void CJctPump::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, s
   RatedPumpSpeedRPM = 0.0f;
   HeatRateFixed = 0.0f;
   IntegralCheckValve = false;
-  for (std::int16_t i = 0; i <= 1; ++i) {
-    ClearAllTransientData(i, false);
-    EventParameter[Slot(i)] = -1;
-    EventOperator[Slot(i)] = -1;
-    EventValue[Slot(i)] = 0.0f;
-    EventValueUnits[Slot(i)] = "None";
-    EventFirstLocation[Slot(i)] = EventFirstObject[Slot(i)] = -1;
-    EventSecondLocation[Slot(i)] = EventSecondObject[Slot(i)] = -1;
-    EventFirstObjectIndex[Slot(i)] = EventSecondObjectIndex[Slot(i)] = 0;
-    repeatTransient_[Slot(i)] = 0;
-  }
-  PctDependentValues = 0;
+  ResetTransientData(0);
   TransientSpecialCondition = 0;
-  AbsoluteTime = 0;
   JctHasPipeValues = false;
   JctHasRestrictedArea = false;
   JctHasCostData = true;
@@ -332,6 +314,10 @@ void CJctPump::CopyOptimizationData(const CJctPump& other) {
   LinkDataValue = other.LinkDataValue;
   ClearConstraints();
   for (std::int16_t i = 1; i <= other.NumConstraints(); ++i) constraints_.push_back(other.ConstraintName(i));
+}
+
+void CJctPump::CopyOptimizationData(const CJctType& other) {
+  if (const auto* pump = dynamic_cast<const CJctPump*>(&other)) CopyOptimizationData(*pump);
 }
 
 // ---- data set references --------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDefinedItems.h"
 
@@ -24,7 +25,7 @@ class ListBox;
 class CPumpConfiguration;
 class CRawDataSet;
 
-class CJctPump : public CJctType {
+class CJctPump : public CJctType, public CJctTransientData {
  public:
   CJctPump();
   ~CJctPump() override;
@@ -104,7 +105,7 @@ class CJctPump : public CJctType {
   float ControlPressureSetPoint = 0.0f;  // psia
   float ControlFlowSetPoint = 0.0f;      // lbm/s, all parallel pumps
   bool LoadFlag = false;
-  void SetLoadFlagForObj(std::int16_t flag) { LoadFlag = flag != 0; }
+  void SetLoadFlagForObj(bool flag) override { LoadFlag = flag; }
   void UpdateControlFlags();
   void UpdateDensityDependentValues();
   double PumpControlPressure(double dynamicPressure) const;
@@ -139,11 +140,10 @@ class CJctPump : public CJctType {
   float NPSHRefElevation() const { return npshRefElevation_; }
   void SetNPSHRefElevation(float value);
   float NPSHRefElevationFt = 0.0f;
-  std::string JctCostDBDesc = "NA";
 
   // ---- optimization ----------------------------------------------------------------------------
   std::int32_t OptimizeFlag() const override { return optimizeFlag_; }
-  void SetOptimizeFlag(std::int16_t value) { optimizeFlag_ = value; }
+  void SetOptimizeFlag(std::int16_t value) override { optimizeFlag_ = value; }
   const std::string& PumpListName() const { return pumpListName_; }
   void SetPumpListName(const std::string& text) {
     if (text != pumpListName_) pumpListName_ = text;
@@ -152,14 +152,15 @@ class CJctPump : public CJctType {
   double LinkData() const override { return LinkDataValue; }
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
   void ClearConstraints() { constraints_.assign(1, std::string()); }
-  void AddConstraint(const std::string& name);
-  std::string ConstraintName(std::int16_t i) const;
+  void AddConstraint(const std::string& name) override;
+  std::string ConstraintName(std::int16_t i) const override;
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;
   bool FindConstraint(const std::string& name, std::int16_t& index) const;
   void RenameConstraint(std::int16_t i, const std::string& newName);
   void DeleteConstraint(std::int16_t i);
   std::int16_t RemoveConstraint(const std::string& name, std::int16_t i);
   void CopyOptimizationData(const CJctPump& other);
+  void CopyOptimizationData(const CJctType& other) override;
 
   // ---- data set references ----------------------------------------------------------------------
   void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
@@ -229,29 +230,14 @@ class CJctPump : public CJctType {
   float LastCH = 0.0f, LastCQ = 0.0f, LastCE = 0.0f;
   double LastRho = 0.0;
 
-  // ---- transient data and events ---------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override;
-  void SetTransientData(std::int16_t i, std::unique_ptr<CRawDataSet> set);
-  void AddTransientData(std::int16_t i, float time, float value);
-  void ClearAllTransientData(std::int16_t i, bool terminateObject);
-  bool RepeatTransient(std::int16_t i) const { return InRange(i) && repeatTransient_[Slot(i)] != 0; }
-  void SetRepeatTransient(std::int16_t i, std::int16_t v) { if (InRange(i)) repeatTransient_[Slot(i)] = v; }
-  std::array<std::int16_t, 2> EventParameter{-1, -1};
-  std::array<std::int16_t, 2> EventOperator{-1, -1};
-  std::array<float, 2> EventValue{0.0f, 0.0f};
-  std::array<std::string, 2> EventValueUnits{"None", "None"};
-  std::array<std::int16_t, 2> EventFirstLocation{-1, -1};
-  std::array<std::int16_t, 2> EventFirstObject{-1, -1};
-  std::array<std::int16_t, 2> EventSecondLocation{-1, -1};
-  std::array<std::int16_t, 2> EventSecondObject{-1, -1};
-  std::array<std::int16_t, 2> EventFirstObjectIndex{0, 0};
-  std::array<std::int16_t, 2> EventSecondObjectIndex{0, 0};
-  std::int16_t PctDependentValues = 0;
-  std::int16_t AbsoluteTime = 0;
-  std::int16_t TransientSpecialCondition = 0;
-  std::int16_t TransientExists = 0;
+  // ---- transient data and events (CJctTransientData) -----------------------------------------
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
+  // Before a run (solverType 0) the first time table is put in force when it varies.
+  void SetupInitialSolverData(std::int32_t solverType) override {
+    if (solverType == 0) StartTransientRun(TransientSpecialCondition);
+  }
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
-  void SetupTransientData() {}
+  void SetupTransientData() override {}
   void TransientUpdate() override;
   void UpdateSolverControlPoint();
   void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
@@ -282,7 +268,7 @@ class CJctPump : public CJctType {
   // ---- type members: listing, defined items, global edit, scenario data -------------------------
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t i) const override;
-  std::int16_t MDParamIndex(std::int16_t id) const;
+  std::int16_t MDParamIndex(std::int16_t id) const override;
   void SetJctTypeMDParam(std::int16_t id, bool selected) override;
   void ClearAllJctTypeMDParams() override { mdParams_.assign(1, 0); }
   void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
@@ -291,20 +277,37 @@ class CJctPump : public CJctType {
   static const std::vector<std::pair<std::int16_t, std::string>>& MDSelectionItems();
   // Inserts the selection items after line (counted up before each insertion), each with its
   // identifier as data, then selects every entry of the list whose identifier is chosen.
-  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   void MakeTempJctTypeMDSettings() override { tempMDParams_ = mdParams_; }
   void ResetJctTypeMDToTempSettings(bool clearTempOnly) override;
-  void TransferMDSettings();
+  void TransferMDSettings() override;
   void AddDefinedItem(const std::string& name, bool defined);
   std::int16_t NumDefinedItems() const { return definedItems_.Count(); }
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
+  std::string GetTransientTextData(const CJctCommon& parent) const override;
+  // The value column heading of the time tables with its units in parentheses.
+  std::string TransientValueHeading() const;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   std::string DataOrigin(std::int16_t entry) const;
-  std::string RemoveNonCustomData(const std::string& line) const;
+  std::string RemoveNonCustomData(const std::string& line) const override;
+
+  // ---- scenario records -------------------------------------------------------------------------
+  // The pump part of a scenario record merged with its parent's, slot by slot (action 1 and 4
+  // rebuild a full record, 2 and 3 store the difference; 3 without the model-only slots).
+  std::string BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPos,
+                                       const std::string& parentString, std::int16_t numParentPipes, int sepType,
+                                       std::int32_t jctTypeDataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNum, std::int16_t& scenarioDataVer,
+                                       std::int16_t parentAppNum, std::int16_t& parentDataVer) override;
+  // 1 when the last merge took anything from the scenario's own record.
+  std::int16_t ScenarioDataSource = 0;
 
   // ---- record type part ------------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
@@ -353,8 +356,6 @@ class CJctPump : public CJctType {
   float lastNPSHExponent_ = 2.0f;
   bool haveLast_ = false;
 
-  std::array<std::unique_ptr<CRawDataSet>, 2> transient_;
-  std::array<std::int16_t, 2> repeatTransient_{0, 0};
   std::unique_ptr<CRawDataSet> motorEff_;
   std::unique_ptr<CRawDataSet> vfdEff_;
   std::vector<std::string> sealDragNames_{std::string()};

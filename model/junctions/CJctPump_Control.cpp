@@ -143,28 +143,6 @@ void CJctPump::UpdateDensityDependentValues() {
 
 // ---- transient tables -------------------------------------------------------------------------------
 
-CRawDataSet* CJctPump::TransientData(std::int16_t i) { return InRange(i) ? transient_[Slot(i)].get() : nullptr; }
-
-void CJctPump::SetTransientData(std::int16_t i, std::unique_ptr<CRawDataSet> set) {
-  if (InRange(i)) transient_[Slot(i)] = std::move(set);
-}
-
-void CJctPump::AddTransientData(std::int16_t i, float time, float value) {
-  if (!InRange(i)) return;
-  if (!transient_[Slot(i)]) ResetTable(transient_[Slot(i)], COMPDATA::InputPrefs.PreferredUnits[Units::kTime]);
-  transient_[Slot(i)]->AddXYData(time, value, 1, -2);
-}
-
-void CJctPump::ClearAllTransientData(std::int16_t i, bool terminateObject) {
-  if (!InRange(i)) return;
-  if (terminateObject) {
-    transient_[Slot(i)].reset();
-    return;
-  }
-  const std::string& time = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
-  ResetTable(transient_[Slot(i)], time.empty() ? std::string("None") : time);
-}
-
 void CJctPump::TransientUpdate() {
   if (controlType_ > 0 && TransientExists != 0) UpdateSolverControlPoint();
 }

@@ -14,6 +14,12 @@
 
 namespace {
 
+// Limits of the lists of a pump record: configurations (each at least 18 fields long) and the
+// seal drag and constraint name lists.
+constexpr std::int16_t kMaxPumpConfigs = 100;
+constexpr std::int32_t kConfigFieldsAtLeast = 18;
+constexpr std::int16_t kMaxListEntries = 1000;
+
 std::string DataSetText(const CRawDataSet* set) {
   if (set != nullptr) return set->BuildDataSetData(true);
   CRawDataSet empty;
@@ -95,23 +101,7 @@ std::string CJctPump::BuildJctTypeData(bool customJctDataOnly) const {
     add(DataSetText(vfdEff_.get()));
     addInt(NumPumps);
     add(Number(impellerData_));
-    addInt(PctDependentValues);
-    addInt(TransientSpecialCondition);
-    addInt(repeatTransient_[0]);
-    addInt(repeatTransient_[1]);
-    addInt(AbsoluteTime);
-    for (std::size_t i = 0; i < 2; ++i) {
-      addInt(EventParameter[i]);
-      addInt(EventOperator[i]);
-      add(Number(EventValue[i]));
-      addText(EventValueUnits[i]);
-      addInt(EventFirstLocation[i]);
-      addInt(EventFirstObject[i]);
-      addInt(EventSecondLocation[i]);
-      addInt(EventSecondObject[i]);
-    }
-    add(DataSetText(transient_[0].get()));
-    add(DataSetText(transient_[1].get()));
+    t += BuildTransientBlock(TransientSpecialCondition);
     add(JctRecordText::Flag(IntegralCheckValve));
   }
   addText(ThermalPercentageUnits);
@@ -165,15 +155,36 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   readInt(PowerType);
   readText(PowerUnits);
 
+  // Every count is checked against its limit and the fields left before anything is made.
+  auto fieldsLeft = [&line, &position]() -> std::int32_t {
+    if (position < 1 || position > static_cast<std::int32_t>(line.size())) return 0;
+    std::int32_t n = 1;
+    for (std::size_t i = static_cast<std::size_t>(position) - 1; i < line.size(); ++i) {
+      if (line[i] == ',') ++n;
+    }
+    return n;
+  };
+  auto checkCount = [&](std::int16_t& n, std::int32_t limit, std::int32_t fieldsEach) {
+    if (n < 0 || n > limit || static_cast<std::int32_t>(n) * fieldsEach > fieldsLeft()) {
+      errFlag = 1;
+      n = 0;
+    }
+  };
+
   ClearConfigs();
   std::int16_t current = 0;
   std::int16_t count = 0;
   readInt(current);
   readInt(count);
+  checkCount(count, kMaxPumpConfigs, kConfigFieldsAtLeast);
   for (std::int16_t i = 1; i <= count; ++i) {
     AddPumpConfig();
     PumpConfig(i)->ParseData(line, position, separatorCode, dataVersion, status);
     note();
+  }
+  if (current < 0 || current > count) {
+    errFlag = 1;
+    current = 0;
   }
   CurrentConfig = current;
 
@@ -182,6 +193,7 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   readInt(CurrentSealDrag);
   std::int16_t drags = 0;
   readInt(drags);
+  checkCount(drags, kMaxListEntries, 3);
   ClearSealDrags();
   for (std::int16_t i = 1; i <= drags; ++i) {
     std::string name, units;
@@ -239,6 +251,7 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     readInt(LinkDataValue);
     std::int16_t constraints = 0;
     readInt(constraints);
+    checkCount(constraints, kMaxListEntries, 1);
     ClearConstraints();
     for (std::int16_t i = 1; i <= constraints; ++i) {
       readDecoded(text);
@@ -292,25 +305,8 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
     float impeller = 1001.0f;
     readSingle(impeller);
     SetImpellerData(status == 0 ? impeller : 1001.0f);
-    readInt(PctDependentValues);
-    readInt(TransientSpecialCondition);
-    readInt(repeatTransient_[0]);
-    readInt(repeatTransient_[1]);
-    readInt(AbsoluteTime);
-    for (std::size_t i = 0; i < 2; ++i) {
-      readInt(EventParameter[i]);
-      readInt(EventOperator[i]);
-      readSingle(EventValue[i]);
-      readText(EventValueUnits[i]);
-      readInt(EventFirstLocation[i]);
-      readInt(EventFirstObject[i]);
-      readInt(EventSecondLocation[i]);
-      readInt(EventSecondObject[i]);
-    }
-    for (std::int16_t i = 0; i <= 1; ++i) {
-      ClearAllTransientData(i, false);
-      if (position <= static_cast<std::int32_t>(line.size())) transient_[Slot(i)]->ParseDataSetData(line, position, true);
-    }
+    ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, status);
+    note();
     readFlag(IntegralCheckValve);
   }
   ThermalPercentageUnits = "None";

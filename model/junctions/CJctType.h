@@ -12,6 +12,30 @@
 
 class CJctCommon;
 class CRawDataSet;
+namespace ui {
+class FlexGrid;
+class ListBox;
+}  // namespace ui
+
+// The loss data that a junction carries over when it changes type (valve-type loss models): the
+// base area, the loss model with its curve, the user's loss value and the loss multipliers.
+struct JctLossData {
+  bool hasBaseArea = true;
+  std::int32_t baseAreaType = 0;
+  float baseAreaValue = 0.0f;
+  std::string baseAreaUnits = "None";
+  std::int16_t lossType = 0;
+  std::int16_t pressureType = 0;
+  std::string pressureUnits = "None";
+  std::int16_t flowType = 0;
+  std::string flowUnits = "None";
+  float maxGraphX = 0.0f;
+  std::int16_t curveFitType = 0;
+  std::vector<double> curveFitConsts;  // constants 0..n of curve fit type 1
+  bool hasLossValue = true;
+  float lossValueUser = 0.0f;
+  std::shared_ptr<CRawDataSet> lossMultipliers;  // null: none given
+};
 
 class CJctType {
  public:
@@ -156,6 +180,83 @@ class CJctType {
   virtual void ParseJctTypeData(const std::string& /*line*/, std::int32_t& /*position*/, int /*separatorCode*/,
                                 bool /*customJctDataOnly*/, std::int16_t /*dataVersion*/, int& /*errFlag*/,
                                 std::int16_t /*fromVersion*/ = 0) {}
+
+  // ---- further members every type answers to -----------------------------------------------
+  std::string JctCostDBDesc = "NA";             // cost item chosen from the cost database; "NA" none
+  std::int16_t TransientSpecialCondition = -1;  // special condition of extended-time runs
+  virtual void SetOptimizeFlag(std::int16_t /*value*/) {}
+  // Marks the object as being filled field by field (no derived updates until cleared).
+  virtual void SetLoadFlagForObj(bool /*loadFlagValue*/) {}
+  // Position of a chosen listing parameter, 0 when it is not chosen.
+  virtual std::int16_t MDParamIndex(std::int16_t param) const {
+    for (std::int16_t i = 1; i <= NumMDParams(); ++i) {
+      if (MDParam(i) == param) return i;
+    }
+    return 0;
+  }
+  // Takes the listing choice of the same type from the template junction.
+  virtual void TransferMDSettings() {}
+  // The type part with the fields removed that a library component does not define.
+  virtual std::string RemoveNonCustomData(const std::string& inString) const { return inString; }
+  // Merges the type part of a scenario's record with its parent's, field by field, from iPos
+  // and parentPos on (action 1 rebuild, 2 differences, 3 against a component, 4 origins).
+  virtual std::string BuildJctTypeScenarioData(std::int16_t /*actionType*/, std::int32_t& /*iPos*/,
+                                               const std::string& /*scenarioString*/,
+                                               std::int16_t /*numScenarioPipes*/, std::int32_t& /*parentPos*/,
+                                               const std::string& /*parentString*/,
+                                               std::int16_t /*numParentPipes*/, int /*sepType*/,
+                                               std::int32_t /*jctTypeDataSource*/,
+                                               const std::string& /*scenarioName*/,
+                                               std::int16_t /*scenarioAppNum*/, std::int16_t& /*scenarioDataVer*/,
+                                               std::int16_t /*parentAppNum*/, std::int16_t& /*parentDataVer*/) {
+    return std::string();
+  }
+  // Run set-up of the type after the junction's common set-up (solverType 0 before a run), and
+  // the per-time-step hook of extended-time runs.
+  virtual void SetupInitialSolverData(std::int32_t /*solverType*/) {}
+  virtual void SetupTransientData() {}
+  // False for the stand-in of a type whose class is not part of the program.
+  virtual bool IsBuilt() const { return true; }
+
+  // ---- carried over when a junction changes type ----------------------------------------------
+  // The loss data this type gives to a junction becoming type targetType (rawDataKey: that
+  // junction's curve data key); false when it gives none.
+  virtual bool GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
+                                  JctLossData& /*data*/) const {
+    return false;
+  }
+  // Takes loss data from a junction of another type (types without loss data ignore it).
+  virtual void SetLossDataFromCopy(const JctLossData& /*data*/, const std::string& /*rawDataKey*/,
+                                   std::int16_t /*jctNumber*/) {}
+  // The restricted flow area of types with JctHasRestrictedArea.
+  virtual bool GetRestrictedAreaForCopy(float& /*area*/, std::string& /*units*/) const { return false; }
+  virtual void SetRestrictedAreaFromCopy(float /*area*/, const std::string& /*units*/) {}
+  // Constraint set names of types with JctHasConstraints (1-based).
+  virtual std::string ConstraintName(std::int16_t /*i*/) const { return std::string(); }
+  virtual void AddConstraint(const std::string& /*name*/) {}
+  // Takes the optimization level, list and constraint names of another object of the type.
+  virtual void CopyOptimizationData(const CJctType& /*other*/) {}
+
+  // Called by the junction once a record line's common part (pipes, special condition, custom
+  // name) has been taken over: the type derives what depends on it (base area, special
+  // condition of a three-way valve).
+  virtual void CommonPartTakenOver() {}
+  // ---- time tables of extended-time runs (types with JctSupportsTransientData) -----------------
+  // The listing of the junction's time tables and events; "" when it has none that vary.
+  virtual std::string GetTransientTextData(const CJctCommon& /*parent*/) const { return std::string(); }
+  // ---- the type's own columns of the model-data listing ----------------------------------------
+  // Inserts the type's selection entries after insertLine (raised per entry), then marks every
+  // entry of the list whose parameter number is chosen.
+  virtual void FillJctTypeMDSelection(ui::ListBox& /*list*/, int& /*insertLine*/) const {}
+  // Writes the header of each column of one of the type's parameters, raising gridCol per column.
+  virtual void LoadJctTypeMDHeader(ui::FlexGrid& /*grid*/, int& /*gridCol*/, std::int16_t /*param*/) const {}
+  // Appends a tab and the cell text for each column of one of the type's parameters.
+  virtual void FillJctTypeMDGrid(const CJctCommon& /*parent*/, std::int16_t /*param*/, std::string& /*clip*/) const {}
+
+  // Whether the steady input agrees with the start of the first time table; the reason when not.
+  virtual bool SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& /*errorMessage*/) const {
+    return true;
+  }
 };
 
 // The register of junction type classes by type code.
@@ -173,5 +274,9 @@ void Unregister(std::int16_t code);
 std::unique_ptr<CJctType> Create(std::int16_t code);
 // Registers the program's own type classes; called once at start-up.
 void RegisterBuiltInTypes();
+// A new object of the type's class, or for a type code without a class a stand-in that keeps
+// the type's settings and record data and reports the type as not available (IsBuilt false);
+// null only for a code that is no type code.
+std::unique_ptr<CJctType> CreateOrStandIn(std::int16_t code);
 
 }  // namespace JunctionTypes

@@ -1,7 +1,11 @@
 #pragma once
-// Library-component sections of the junction types.
+// The junction type codes: names, library-component sections and the fixed settings every type
+// object carries (largest pipe count, record layout version, which data families it has).
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+class CJctType;
 
 namespace JctTypes {
 
@@ -12,5 +16,32 @@ bool IsJctTypeAvailable(std::int16_t typeCode);
 std::string GetCustomHeader(std::int16_t typeCode);
 // The junction type codes in ascending order: 1 to 21, then 27.
 const std::int16_t* AllTypeCodes(std::size_t& count);
+
+// The fixed settings of one junction type, as its type object holds them after
+// InitializeJctType.
+struct Descriptor {
+  std::int16_t code = 0;
+  std::int16_t maxNumPipes = 0;
+  std::int16_t verNum = 0;         // layout version of the type part of the record
+  bool pipeValues = false;
+  bool restrictedArea = false;
+  bool costData = false;
+  bool constraints = false;
+  bool specialCondition = false;
+  bool events = false;
+  bool transientData = false;
+  bool directional = false;
+  std::int16_t initialSpecialCondition = -1;   // 0 none, -1 not applicable
+  std::int16_t initialTransientCondition = -1;
+  std::int16_t initialOptimizeFlag = 0;        // -1: takes no part in optimization
+};
+
+// The settings of a type code; null for a code that is no junction type.
+const Descriptor* Find(std::int16_t typeCode);
+// The display name of a type code, also the default junction name ("" for any other code).
+std::string DisplayName(std::int16_t typeCode);
+// Sets the descriptor fields of a type object (name, version, the Jct... flags, the initial
+// optimization level, transient condition and cost item) to those of its type code.
+void ApplyDescriptor(CJctType& type, std::int16_t typeCode);
 
 }  // namespace JctTypes

@@ -1,23 +1,58 @@
 #pragma once
-// Handbook loss factors of fittings shared by the junctions and the fittings library.
+// Handbook loss factors of fittings, shared by the loss-component junctions, the fittings
+// library and the property windows. Stateless; no function reports anything: the clipping of
+// each argument is its only input check.
+//
+// Diameters are in feet, angles in degrees (the cone angle is the total included angle), r/D
+// and area ratios are plain numbers; fT takes a size in inches. An area ratio is the smaller
+// area over the larger one; for orifices and screens a is the open area over the upstream
+// pipe's area and b the open area over the downstream pipe's. Every K refers to the velocity in
+// the upstream pipe; the orifice functions and the two dispatchers multiply it by s^2, s being
+// the base area over the upstream pipe's area, so that their result refers to the base area.
+#include <cstdint>
+#include <string>
+
 namespace Junction {
 
-// Turbulent friction factor fT for a nominal size in inches: 0.027 at 0.5 in or less down to
-// 0.012 from 18 in on, linear between the listed sizes.
-float GetTurbulentFrictionFactor(double nominalInches);
-// Loss factor of a 90-degree bend: fT for 12 x diameter times the multiple of fT for r/D.
-float CalcBend90LossK(double diameterFeet, double radiusRatio);
-// Loss factor of a bend of any angle: (angle/90 - 1)(0.785398175 fT r/D + 0.5 K90) + K90.
-float CalcMultipleBendLossK(double diameterFeet, double radiusRatio, double angleDegrees);
+// Turbulent friction factor fT of a size in inches: 0.027 at 0.5 in or less, 0.012 above
+// 18 in, linear between the listed sizes.
+float GetTurbulentFrictionFactor(float sizeInches);
 
-// Area changes of area ratio a (smaller over larger area):
-// sudden expansion (1 - a)^2; sudden contraction 0.5 (1 - a)^0.75 / a^2 (a clipped to 1);
-// conical expansion 2.6 sin(angle/2) (1 - a)^2 up to 45 degrees, (1 - a)^2 above; conical
-// contraction 0.8 sin(angle/2) (1 - a) / a^2 up to 45 degrees, 0.5 (1 - a) sqrt(sin(angle/2)) /
-// a^2 above. A ratio of 0 or less gives 0; angles are clipped to 0..180 degrees.
-float CalcSuddenExpansionK(double a);
-float CalcSuddenContractionK(double a);
-float CalcConicalExpansionK(double a, double angleDegrees);
-float CalcConicalContractionK(double a, double angleDegrees);
+// Bends. Standard elbow "45" serves every angle other than 90 degrees.
+float CalcSmoothBend90K(float diameterFeet, float radiusRatio);
+float CalcMitreBendK(float diameterFeet, float angle);
+float CalcStandardElbow90K(float diameterFeet);
+float CalcStandardElbow45K(float diameterFeet);
+float CalcMitreBend90K(float diameterFeet);
+// Smooth bend of any angle by the rule of n = angle/90 consecutive 90-degree bends.
+float CalcMultipleBendLossK(float diameterFeet, float radiusRatio, float angle);
+// Bend type 0 smooth, 1 standard elbow, 2 mitre (any other 0); K * s^2.
+double CalcBendLossK(std::int16_t bendType, float diameterFeet, float angle, float radiusRatio, float s);
+
+// Orifices and perforated plates; K * s^2. The round-edged forms reduce to the sharp-edged
+// ones at zero edge radius, and the equal-pipe form (a within 1 % of b) is the general form
+// with b = a.
+float CalcOrificeLossKSharp(float a, float b, float s);
+float CalcOrificeLossKRounded(float a, float b, float radiusRatio, float s);
+
+// Screens of open-area ratio f.
+float CalcWireScreenK(float f);
+float CalcSilkThreadScreenK(float f);
+// Screen type 0 sharp-edged plate, 1 round-edged plate, 2 circular wire, 3 silk thread
+// (any other 0); 0 when a or b is 0; K * s^2.
+double CalcScreenLossK(std::int16_t screenType, float a, float b, float radiusRatio, float s);
+
+// Area changes of area ratio a.
+float CalcSuddenExpansionK(float a);
+float CalcSuddenContractionK(float a);
+float CalcConicalExpansionK(float a, float coneAngle);
+float CalcConicalContractionK(float a, float coneAngle);
+
+// Display name of a heat exchanger configuration; "No heat transfer" for an unknown code.
+std::string GetHeatExchangerConfigName(std::int16_t configuration);
+
+// K of an orifice of discharge coefficient cd and area ratio beta (beta above 1 counts as 1;
+// 0 when beta <= 0): (1 - beta)(1 - beta^2) / (cd^2 beta^2).
+float CalcLossFromCdAndAreaRatio(float cd, float beta);
 
 }  // namespace Junction

@@ -47,7 +47,7 @@ std::string CAddLoss::BuildData() const {
   return line;
 }
 
-void CAddLoss::ParseData(const std::string& line, std::int32_t& position) {
+bool CAddLoss::ParseData(const std::string& line, std::int32_t& position) {
   int status = 0;
   std::string text;
   auto readText = [&](std::string& target) {
@@ -70,17 +70,20 @@ void CAddLoss::ParseData(const std::string& line, std::int32_t& position) {
   readText(Reference);
   readLong(LossModelType);
   if (HasLossValue(LossModelType)) READMOD::ReadNextSingleField(line, position, 0, LossValue, status);
-  AddLossRawData.reset();
   if (HasTable(LossModelType)) {
-    AddLossRawData = std::make_unique<CRawDataSet>();
-    AddLossRawData->ParseDataSetData(line, position, false);
-    AddLossRawData->SetupArraysInSolverUnits(-1.0f, -1.0f);
+    auto table = std::make_unique<CRawDataSet>();
+    if (!table->ParseDataSetData(line, position, false)) return false;
+    table->SetupArraysInSolverUnits(-1.0f, -1.0f);
+    AddLossRawData = std::move(table);
+  } else {
+    AddLossRawData.reset();
   }
   IsDynamicK = LossModelType == 3;
   bendRadiusRatio_ = 0.0f;
   if (Category == 1 && AddLossSubType.compare(0, 4, "r/D=") == 0) {
     bendRadiusRatio_ = CommonNumbers::ParseSingleValue(AddLossSubType.substr(4), true, false);
   }
+  return true;
 }
 
 bool CAddLoss::CompareLossData(const CAddLoss& other) const {
@@ -285,7 +288,7 @@ std::int32_t CAddLossMgr::ParseDatabaseLineAndAdd(const std::string& line, std::
   if (GetAddLossIndex(id) > 0) return 0;
   auto item = std::make_unique<CAddLoss>();
   position = startPosition;
-  item->ParseData(line, position);
+  if (!item->ParseData(line, position)) return 0;
   const std::int32_t category = item->Category;
   items_.push_back(std::move(item));
   const std::int32_t listIndex = count();
@@ -570,6 +573,7 @@ void CAddLossMgr::ParseUsedLoss(const std::string& line, const std::vector<std::
   for (std::int32_t k = 0; k < scenarios; ++k) {
     std::int32_t index = 0;
     READMOD::ReadNextLongField(line, position, 0, index, status);
+    if (status > 0) break;  // the line has ended, or the field is no number
     if (index >= 1 && static_cast<std::size_t>(index) < scenarioPaths.size()) {
       scenariosOfItem_->AddItem(id, scenarioPaths[static_cast<std::size_t>(index)], false);
     }
@@ -584,7 +588,7 @@ void CAddLossMgr::ParseUsedLoss(const std::string& line, const std::vector<std::
   }
   CAddLoss model;
   std::int32_t itemPosition = itemStart;
-  model.ParseData(line, itemPosition);
+  if (!model.ParseData(line, itemPosition)) return;  // a refused line changes nothing
   CAddLoss& library = *AddLossItem(libraryIndex);
   entry.ListIndex = libraryIndex;
   if (!library.CompareLossData(model)) return;

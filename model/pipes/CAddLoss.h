@@ -44,7 +44,9 @@ class CAddLoss {
   // The item line of the "[ADDITIONAL LOSSES]" section.
   std::string BuildData() const;
   // Reads the item from a line from a 1-based position (advanced).
-  void ParseData(const std::string& line, std::int32_t& position);
+  // False when the line's table is refused (its counts beyond the data set's limits): the
+  // item keeps its former table and is not to be taken into a library.
+  bool ParseData(const std::string& line, std::int32_t& position);
   // True when the loss data of the two items differ.
   bool CompareLossData(const CAddLoss& other) const;
   // showType 1 (messages), 2 (lists), 3 (under type and subtype in trees); "" otherwise.

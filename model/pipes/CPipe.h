@@ -182,6 +182,7 @@ class CPipe {
   std::int16_t FluidType = 0;
   std::string FluidName;
   std::int16_t FluidIndex = 0;
+  std::int16_t FluidGroup = 0;  // the fluid group that gave the pipe its fluid (solver)
   float FluidPressure = 0.0f;
   std::string FluidPressureUnits = "None";
   float FluidTemperature = 0.0f;
@@ -374,6 +375,10 @@ class CPipe {
   float SLROutput_M = 0, SLROutput_d50 = 0, SLROutput_d85 = 0, SLROutput_Vt50 = 0,
         SLROutput_Vt85 = 0, SLROutput_Cd50 = 0, SLROutput_Cd85 = 0, SLROutput_Sm = 0,
         SLROutput_Sf = 0, SLROutput_Ss = 0, SLROutput_Cvd = 0;
+  // Settling-slurry results of the solver: deposition velocities, carrier friction factor and
+  // Reynolds number, hydraulic gradients.
+  float SLROutput_Vsm50 = 0, SLROutput_Vsm85 = 0, SLROutput_V50 = 0, SLROutput_fw = 0, SLROutput_if = 0,
+        SLROutput_im = 0, SLROutput_jm = 0, SLROutput_imif_SmSf = 0, SLROutput_Rew = 0;
   // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
   // fluid (entry 1 when the pipe names none); nothing otherwise.
   void SetSolidInformation();
@@ -443,7 +448,15 @@ class CPipe {
 
   // ---- record line ----
   std::string BuildData() const;
-  void ParseData(const std::string& dataString);
+  // Reads the record line. A line whose counts lie beyond the pipe's limits is refused: the
+  // pipe keeps what it held, the result is false and ReadError() tells why.
+  bool ParseData(const std::string& dataString);
+  const std::string& ReadError() const { return readError_; }
+  static constexpr std::int16_t kMaxVertices = 101;
+  static constexpr std::int16_t kMaxHTLayers = 6;
+  // Separates coincident vertices of a path read from a record (a pipe of one vertex gets a
+  // second); the work grows linearly with the number of vertices.
+  void RepairVertices();
 
   // ---- copy, validity and parameter changes ----
   void CopyMeFrom(const CPipe& other, std::int16_t copyLevel);
@@ -479,8 +492,6 @@ class CPipe {
  private:
   static std::int16_t ClampSlot(std::int16_t slot) { return slot < 1 || slot > 6 ? 1 : slot; }
   void RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber);
-  // Separates coincident vertices of a path read from a record.
-  void RepairVertices();
 
   // Derived-size recomputations.
   void UpdateIDFeetFromInput();
@@ -505,6 +516,8 @@ class CPipe {
   std::int16_t number_ = 0;
   std::string name_ = "Pipe";
   bool loadFlag_ = false;
+  std::string readError_;
+  bool ParseRecord(const std::string& dataString);
 
   // geometry
   std::int16_t geometry_ = 0;

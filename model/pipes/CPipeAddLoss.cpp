@@ -33,6 +33,8 @@ void CPipeAddLoss::AddNewLoss(std::int32_t category, std::int32_t id, std::int16
     }
   }
   if (!entry) {
+    // The list is counted in 16 bits: an entry beyond that is not taken.
+    if (entries_.size() >= 32766) return;
     entries_.emplace_back();
     entry = &entries_.back();
   }
@@ -42,7 +44,7 @@ void CPipeAddLoss::AddNewLoss(std::int32_t category, std::int32_t id, std::int16
     entry->Quantity = 1;
     entry->Angle += angle;
   } else {
-    entry->Quantity = static_cast<std::int16_t>(entry->Quantity + quantity);
+    entry->Quantity = CommonNumbers::ClampToInteger(static_cast<double>(entry->Quantity) + quantity);
     entry->Angle = angle;
   }
   entry->AreaRatio = areaRatio;
@@ -94,7 +96,9 @@ void CPipeAddLoss::ParseLossString(const std::string& lossString, bool addToExis
 float CPipeAddLoss::CalcSpecialAddLoss(std::int16_t n) const {
   const Entry* entry = At(n);
   if (!entry) return 0.0f;
-  const auto angle = static_cast<std::int16_t>(std::nearbyint(entry->Angle));
+  // The angle comes from a record: a value beyond 16 bits (or no number) is clamped, never
+  // converted out of range.
+  const std::int16_t angle = CommonNumbers::ClampToInteger(entry->Angle);
   const float r = entry->AreaRatio;
   switch (entry->ID) {
     case 1:

@@ -1,6 +1,10 @@
 // The pipe's drawn path: vertex list and its editing, right angles, end junctions and reversal.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "app/GLOBAL.h"
 #include "files/COMPDATA.h"
@@ -10,7 +14,18 @@
 #include "workspace/WORKMOD.h"
 
 namespace {
-constexpr std::int16_t kMaxVertices = 101;
+constexpr std::int16_t kMaxVertices = CPipe::kMaxVertices;
+
+// A workspace position as a key; -0 and +0 are one position.
+std::uint64_t PositionKey(float x, float y) {
+  x += 0.0f;
+  y += 0.0f;
+  std::uint32_t bx = 0;
+  std::uint32_t by = 0;
+  std::memcpy(&bx, &x, sizeof bx);
+  std::memcpy(&by, &y, sizeof by);
+  return (static_cast<std::uint64_t>(bx) << 32) | by;
+}
 }  // namespace
 
 void CPipe::SetNumVerticies(std::int16_t count) {
@@ -206,11 +221,21 @@ void CPipe::RepairVertices() {
     y_[2] = WORKMOD::SnapYToGrid(y_[1] + s);
     return;
   }
-  for (std::int16_t i = 1; i < numVerticies_; ++i) {
-    for (std::int16_t j = static_cast<std::int16_t>(i + 1); j <= numVerticies_; ++j) {
-      if (x_[i] != x_[j] || y_[i] != y_[j]) continue;
-      for (int k = 1; k <= 10 && x_[j] == x_[i]; ++k) x_[j] = WORKMOD::SnapXToGrid(x_[j] + s * k);
-      for (int k = 1; k <= 10 && y_[j] == y_[i]; ++k) y_[j] = WORKMOD::SnapYToGrid(y_[j] + s * k);
+  // A vertex on the position of an earlier one is moved off it, diagonally by the icon size;
+  // the n-th vertex moved off one position goes n steps, so that a pile of vertices on one
+  // spot spreads out in one pass. Positions are looked up, not compared pairwise.
+  constexpr int kMaxMoves = 10;
+  std::unordered_set<std::uint64_t> taken;
+  std::unordered_map<std::uint64_t, int> movedOff;
+  taken.reserve(static_cast<std::size_t>(numVerticies_) + 1);
+  for (std::int32_t j = 1; j <= numVerticies_; ++j) {
+    for (int move = 0; move < kMaxMoves && taken.count(PositionKey(x_[j], y_[j])) != 0; ++move) {
+      const int n = ++movedOff[PositionKey(x_[j], y_[j])];
+      const float x0 = x_[j];
+      const float y0 = y_[j];
+      for (int k = 1; k <= 10 && x_[j] == x0; ++k) x_[j] = WORKMOD::SnapXToGrid(x_[j] + s * k * n);
+      for (int k = 1; k <= 10 && y_[j] == y0; ++k) y_[j] = WORKMOD::SnapYToGrid(y_[j] + s * k * n);
     }
+    if (!std::isnan(x_[j]) && !std::isnan(y_[j])) taken.insert(PositionKey(x_[j], y_[j]));
   }
 }

@@ -86,13 +86,13 @@ std::string CPipe::BuildData() const {
   add(Trim(elevationUnits_));
   add(SingleText(beginElevation_));
   add(IntText(numLengthSegments_));
-  for (std::int16_t i = 1; i <= numLengthSegments_; ++i) {
+  for (std::int32_t i = 1; i <= numLengthSegments_; ++i) {
     add(SingleText(segLength_[i]));
     add(SingleText(segEndElev_[i]));
   }
   add(IntText(VertexType));
   add(IntText(numVerticies_));
-  for (std::int16_t i = 1; i <= numVerticies_; ++i) {
+  for (std::int32_t i = 1; i <= numVerticies_; ++i) {
     add(SingleText(x_[i]));
     add(SingleText(y_[i]));
     add(SingleText(z_[i]));
@@ -231,8 +231,29 @@ std::string CPipe::BuildData() const {
   return s;
 }
 
-void CPipe::ParseData(const std::string& dataString) {
+bool CPipe::ParseData(const std::string& dataString) {
+  // The record as it stands, to return to when the line is refused part way.
+  const std::string before = BuildData();
+  if (ParseRecord(dataString)) {
+    readError_.clear();
+    return true;
+  }
+  const std::string reason = readError_;
+  ParseRecord(before);
+  readError_ = reason;
+  return false;
+}
+
+bool CPipe::ParseRecord(const std::string& dataString) {
+  readError_.clear();
   const bool savedLoadFlag = loadFlag_;
+  // A count beyond its limit ends the reading; the caller restores the pipe.
+  auto refuse = [&](const std::string& what, std::int32_t count, std::int32_t limit) {
+    readError_ = "Pipe record refused: " + what + " " + std::to_string(count) + " is beyond the limit of " +
+                 std::to_string(limit) + ".";
+    loadFlag_ = savedLoadFlag;
+    return false;
+  };
   loadFlag_ = true;
   RecordReader r(dataString);
   std::string text;
@@ -246,8 +267,11 @@ void CPipe::ParseData(const std::string& dataString) {
   r.Single(single);
   SetBeginElevation(single);
   ClearAllLengthSegments();
-  const std::int16_t numSegments = r.Int();
-  for (std::int16_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
+  // Lists counted in 16 bits hold at most 32766 entries, so that 16-bit loops over them end.
+  constexpr std::int32_t kMaxListCount = 32766;
+  const std::int32_t numSegments = r.Int();
+  if (numSegments > kMaxListCount) return refuse("the number of length segments", numSegments, kMaxListCount);
+  for (std::int32_t i = 1; i <= numSegments && !r.AtEnd(); ++i) {
     float length = 0.0f, elevation = 0.0f;
     r.Single(length);
     r.Single(elevation);
@@ -255,8 +279,9 @@ void CPipe::ParseData(const std::string& dataString) {
   }
   r.Int(VertexType);
   const std::int16_t numVertices = r.Int();
+  if (numVertices > kMaxVertices) return refuse("the number of vertices", numVertices, kMaxVertices);
   SetNumVerticies(numVertices < 0 ? 0 : numVertices);
-  for (std::int16_t i = 1; i <= numVerticies_; ++i) {
+  for (std::int32_t i = 1; i <= numVerticies_; ++i) {
     r.Single(x_[i]);
     r.Single(y_[i]);
     r.Single(z_[i]);
@@ -375,8 +400,9 @@ void CPipe::ParseData(const std::string& dataString) {
   r.Single(HTAreaRatio);
   if (HTAreaRatio <= 0.0f) HTAreaRatio = 1.0f;
   ClearAllDesignLimits();
-  const std::int16_t numLimits = r.Int();
-  for (std::int16_t i = 1; i <= numLimits && !r.AtEnd(); ++i) {
+  const std::int32_t numLimits = r.Int();
+  if (numLimits > kMaxListCount) return refuse("the number of design limits", numLimits, kMaxListCount);
+  for (std::int32_t i = 1; i <= numLimits && !r.AtEnd(); ++i) {
     std::int16_t parameter = 0, minMax = 0;
     float value = 0.0f;
     std::string units;
@@ -423,8 +449,9 @@ void CPipe::ParseData(const std::string& dataString) {
   if (r.Text(text, pipeSizeRangeName_)) SetPipeSizeRangeName(DecodeCommas(text));
   r.Int(linkData_);
   ClearConstraints();
-  const std::int16_t numConstraints = r.Int();
-  for (std::int16_t i = 1; i <= numConstraints && !r.AtEnd(); ++i) {
+  const std::int32_t numConstraints = r.Int();
+  if (numConstraints > kMaxListCount) return refuse("the number of constraints", numConstraints, kMaxListCount);
+  for (std::int32_t i = 1; i <= numConstraints && !r.AtEnd(); ++i) {
     std::string name;
     r.Text(name);
     AddConstraint(DecodeCommas(name));
@@ -467,7 +494,8 @@ void CPipe::ParseData(const std::string& dataString) {
       SetThicknessUnits(COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter]);
   } else if (field78Read) {
     const std::int16_t numLayers = r.Int();
-    for (std::int16_t i = 1; i <= numLayers && !r.AtEnd(); ++i) {
+    if (numLayers > kMaxHTLayers) return refuse("the number of heat transfer layers", numLayers, kMaxHTLayers);
+    for (std::int32_t i = 1; i <= numLayers && !r.AtEnd(); ++i) {
       auto layer = std::make_unique<CHTResistance>();
       layer->ParseData(dataString, r.Position());
       const std::int16_t slot = layer->ResistanceType;
@@ -476,8 +504,8 @@ void CPipe::ParseData(const std::string& dataString) {
   }
 
   // An obsolete list: its count and that many pairs of a text and a long.
-  const std::int16_t obsolete = r.Int();
-  for (std::int16_t i = 1; i <= obsolete && !r.AtEnd(); ++i) {
+  const std::int32_t obsolete = r.Int();
+  for (std::int32_t i = 1; i <= obsolete && !r.AtEnd(); ++i) {
     std::string skippedText;
     std::int32_t skippedLong = 0;
     r.Text(skippedText);
@@ -500,7 +528,8 @@ void CPipe::ParseData(const std::string& dataString) {
   if (r.RawInt(numCostDBs) == 1 || r.Status() == -1) {
     costDBs_.push_back("%ALL%");
   } else {
-    for (std::int16_t i = 1; i <= numCostDBs && !r.AtEnd(); ++i) {
+    if (numCostDBs > kMaxListCount) return refuse("the number of cost databases", numCostDBs, kMaxListCount);
+    for (std::int32_t i = 1; i <= numCostDBs && !r.AtEnd(); ++i) {
       std::string db;
       r.Text(db);
       db = DecodeCommas(db);
@@ -513,13 +542,14 @@ void CPipe::ParseData(const std::string& dataString) {
     AddCostDB(PipeCostDBDesc);
   PipeCostDBDesc = "NA";
 
-  const std::int16_t numMults = r.Int();
+  const std::int32_t numMults = r.Int();
+  if (numMults > kMaxListCount) return refuse("the number of cost multipliers", numMults, kMaxListCount);
   if (numMults > 0) {
     std::string units;
     r.Text(units, false);
     if (!Trim(units).empty()) costMultUnits_ = Trim(units);
   }
-  for (std::int16_t i = 1; i <= numMults && !r.AtEnd(); ++i) {
+  for (std::int32_t i = 1; i <= numMults && !r.AtEnd(); ++i) {
     std::int32_t kind = 0;
     float value = 0.0f;
     r.Long(kind);
@@ -556,4 +586,5 @@ void CPipe::ParseData(const std::string& dataString) {
   UpdateConvectionCoefs(0);
   UpdateHTResistanceOrder();
   loadFlag_ = savedLoadFlag;
+  return true;
 }

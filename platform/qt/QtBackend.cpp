@@ -26,6 +26,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
+#include "platform/qt/QtPaint.h"
 #include "platform/ui/InputRouter.h"
 
 namespace ui::qt {
@@ -164,7 +165,7 @@ QWidget* QtBackend::Impl::placeNew(Control& c, Form& f) {
   QWidget* w = makeWidget(c, host, sibling->absolute);
   if (!w) return nullptr;
   if (sibling->absolute) {
-    w->setGeometry(ToPixels(c.left()), ToPixels(c.top()), std::max(1, ToPixels(c.width())), std::max(1, ToPixels(c.height())));
+    w->setGeometry(absoluteRect(c, records[&c], w));
   } else if (auto* grid = qobject_cast<QGridLayout*>(host->layout())) {
     grid->addWidget(w, grid->rowCount(), 0, 1, 3);
   } else if (auto* box = qobject_cast<QBoxLayout*>(host->layout())) {
@@ -576,9 +577,14 @@ QtBackend::QtBackend() {
   EnsureApplication();
   d_ = std::make_unique<Impl>(*this);
   SetCurrentBackend(this);
+  // Pages and canvases are laid out with the widths their text will have when painted.
+  SetDrawingTextMeasure({PaintedTextWidth, PaintedTextHeight});
 }
 
-QtBackend::~QtBackend() { d_.reset(); }
+QtBackend::~QtBackend() {
+  SetDrawingTextMeasure({});
+  d_.reset();
+}
 
 double QtBackend::nowMs() const { return static_cast<double>(d_->clock.elapsed()); }
 
@@ -620,9 +626,11 @@ void QtBackend::formChanged(Form& f, Prop p) {
       }
       if (f.windowState() == WindowState::Normal) {
         top->move(ToPixels(f.left()), ToPixels(f.top()));
-        QSize client(std::max(1, ToPixels(f.width() - 2 * kFormBorder)),
-                     std::max(1, ToPixels(f.height() - 2 * kFormBorder - kFormCaption) +
-                                     (f.layoutPolicy == LayoutPolicy::Absolute ? win->chromeHeight() : 0)));
+        const bool absolute = f.layoutPolicy == LayoutPolicy::Absolute;
+        const double sx = absolute ? fr.scaleX : 1, sy = absolute ? fr.scaleY : 1;
+        QSize client(std::max(1, ToPixels((f.width() - 2 * kFormBorder) * sx)),
+                     std::max(1, ToPixels((f.height() - 2 * kFormBorder - kFormCaption) * sy) +
+                                     (absolute ? win->chromeHeight() : 0)));
         if (fr.sub) fr.sub->resize(ToPixels(f.width()), ToPixels(f.height()));
         else if (win->size() != client) win->resize(client);
       }
@@ -641,6 +649,8 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   auto& fr = d_->forms[&f];
   FormWindow* win = fr.window;
   if (!win) return;
+  // Plain fields set since the build (a frame's border, a picture's name) show from now on.
+  for (Control* c : f.allControls()) d_->sync(*c);
   // An owned window stays above its owner (without the owner's window owning it).
   if (FormWindow* ownerWin = owner && owner != &f ? d_->windowOf(*owner) : nullptr; ownerWin && !f.mdiChild) {
     win->winId();
@@ -661,6 +671,8 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   if (f.windowState() == WindowState::Minimized) top->showMinimized();
   else if (f.windowState() == WindowState::Maximized) top->showMaximized();
   else top->show();
+  // Shown, its layouts know every text: an arranged window takes its size now.
+  d_->sizeArranged(f);
   top->raise();
   top->activateWindow();
   d_->syncFocus(f);
@@ -728,6 +740,12 @@ int QtBackend::popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y
 void QtBackend::flush() { d_->flush(); }
 
 QWidget* QtBackend::windowOf(Form& f) { return d_->windowOf(f); }
+
+QtBackend::Scale QtBackend::designScale(Form& f) {
+  auto it = d_->forms.find(&f);
+  if (it == d_->forms.end()) return {};
+  return {it->second.scaleX, it->second.scaleY};
+}
 QWidget* QtBackend::widgetOf(Control& c) { return d_->widgetOf(c); }
 
 QImage QtBackend::grab(Form& f) {

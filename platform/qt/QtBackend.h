@@ -48,6 +48,12 @@ class QtBackend : public Backend, public Services {
   // The window of a loaded form and the widget of a control (nullptr when there is none).
   QWidget* windowOf(Form& f);
   QWidget* widgetOf(Control& c);
+  // The factors by which geometry placed by code grows on screen: the real font's metrics against
+  // the design font's (never below 1). Both 1 for a form that is not loaded.
+  struct Scale {
+    double x = 1, y = 1;
+  };
+  Scale designScale(Form& f);
   // The form's client area as an image; saved as PNG when `pngPath` is given.
   QImage grab(Form& f);
   bool grabToFile(Form& f, const std::string& pngPath);

@@ -17,6 +17,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/Layout.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -45,14 +46,27 @@ class QtBackend::Impl : public QObject {
     int index = -1;
     QPointer<QWidget> widget;
     bool absolute = false;
+    // Absolute placement: the form's font ratio that scales the design geometry.
+    double scaleX = 1, scaleY = 1;
     QPointer<QWidget> editor;  // grid: the open cell editor
     int editRow = -1, editCol = -1;
     bool labelBuddy = false;
+  };
+  // A row of buttons of an arrangement: one width for all, lined up (and wrapped) when the
+  // window first takes its size.
+  struct ButtonRow {
+    QPointer<QGridLayout> grid;
+    std::vector<Control*> buttons;
+    Layout::Align align = Layout::Align::End;
   };
   struct FormRecord {
     QPointer<FormWindow> window;
     QPointer<QMdiSubWindow> sub;
     std::vector<QEventLoop*> loops;
+    // Absolute placement: the real font's metrics against the design font's.
+    double scaleX = 1, scaleY = 1;
+    std::vector<ButtonRow> buttonRows;
+    bool sized = false;  // an arranged window took its size (it keeps it while open)
   };
 
   QtBackend& b;
@@ -72,6 +86,21 @@ class QtBackend::Impl : public QObject {
   void build(Form& f);
   QWidget* makeWidget(Control& c, QWidget* parent, bool absolute);
   void layoutContainer(Container& c, QWidget* host, bool absolute, bool isForm);
+  // Qt layouts from a container's arrangement.
+  void buildArranged(Container& c, QWidget* host, bool isForm);
+  QObject* realise(const Layout& l, QWidget* host);
+  void addToBox(QBoxLayout* box, const Layout& item, QWidget* host, bool row);
+  void tieLabel(const Layout& label, const Layout& input);
+  // Sizes a window laid out by Qt (arranged or in automatic flow) to its contents once, as it first
+  // shows; it keeps that size while open. At most the 1024 x 768 screen.
+  void sizeArranged(Form& f);
+  void lineUpButtons(ButtonRow& row, int maxWidth);
+  // The geometry Qt's layouts gave the arranged controls, into their models (no events): code that
+  // reads a control's size sees what is on the screen.
+  void takeArrangedGeometry(Form& f);
+  // The geometry of an absolutely placed control in pixels, scaled by its form's font ratio and
+  // never lower than its text needs.
+  QRect absoluteRect(const Control& c, const Record& r, QWidget* w) const;
   void registerWidget(QObject* o, Control& c);
   void forgetForm(Form& f);
 

@@ -41,6 +41,19 @@ QFont TwipsFont(const Font& f) {
 
 }  // namespace
 
+Twips PaintedTextWidth(const Font& font, const std::string& text) {
+  const QFontMetricsF fm(TwipsFont(font));
+  double widest = 0;
+  for (const QString& line : FromCp1252(text).remove(u'\r').split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+  return widest;
+}
+
+Twips PaintedTextHeight(const Font& font, const std::string& text) {
+  const QFontMetricsF fm(TwipsFont(font));
+  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  return fm.height() * static_cast<double>(lines);
+}
+
 void PaintOp(QPainter& p, const DrawOp& op) {
   p.save();
   if (op.isXor()) {

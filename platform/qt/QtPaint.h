@@ -9,6 +9,10 @@
 
 namespace ui::qt {
 
+// Text measured in twips in the font as pages and canvases draw it.
+Twips PaintedTextWidth(const Font& font, const std::string& text);
+Twips PaintedTextHeight(const Font& font, const std::string& text);
+
 // Paints the operations in order; exclusive-or operations use the raster xor mode (effective on
 // images; other devices draw them plainly).
 void PaintDisplayList(QPainter& p, const DisplayList& list);

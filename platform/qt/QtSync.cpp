@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QProgressBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -35,9 +37,36 @@ namespace ui::qt {
 
 namespace {
 
+// The pictures every window may name without registering them: the message-box icons and the
+// arrow of a drop-down button.
+QPixmap StandardPicture(const std::string& name) {
+  QStyle* style = QApplication::style();
+  const int icon = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  if (name == "question") return style->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon);
+  if (name == "critical") return style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(icon, icon);
+  if (name == "exclamation") return style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon, icon);
+  if (name == "information") return style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(icon, icon);
+  if (name == "dropdown") {
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QApplication::palette().color(QPalette::ButtonText));
+    const QPointF arrow[3] = {{2, 4}, {10, 4}, {6, 9}};
+    p.drawPolygon(arrow, 3);
+    return pm;
+  }
+  return {};
+}
+
 QPixmap PictureOf(const std::string& name) {
   if (name.empty()) return {};
   const PictureInfo* info = PictureRegistry::instance().find(name);
+  if (!info) {
+    QPixmap standard = StandardPicture(name);
+    if (!standard.isNull()) return standard;
+  }
   return QPixmap(FromCp1252(info ? info->file : name));
 }
 
@@ -105,16 +134,7 @@ void QtBackend::Impl::sync(Control& c) {
   w->setEnabled(c.enabled());
   w->setToolTip(FromCp1252(c.toolTip));
   if (!(c.font() == Font())) w->setFont(ToQFont(c.font()));
-  if (r->absolute) {
-    if (auto* line = dynamic_cast<LineControl*>(&c)) {
-      w->setGeometry(ToPixels(std::min(line->x1, line->x2)), ToPixels(std::min(line->y1, line->y2)),
-                     std::max(2, ToPixels(std::abs(line->x2 - line->x1)) + 1),
-                     std::max(2, ToPixels(std::abs(line->y2 - line->y1)) + 1));
-    } else {
-      w->setGeometry(ToPixels(c.left()), ToPixels(c.top()), std::max(1, ToPixels(c.width())),
-                     std::max(1, ToPixels(c.height())));
-    }
-  }
+  if (r->absolute) w->setGeometry(absoluteRect(c, *r, w));
   switch (c.kind()) {
     case ControlKind::TextBox: {
       auto& t = static_cast<TextBox&>(c);
@@ -171,6 +191,14 @@ void QtBackend::Impl::sync(Control& c) {
       auto* g = static_cast<QGroupBox*>(w);
       g->setTitle(FromCp1252(f.caption()));
       g->setFlat(!f.border);
+      // A frame without a border or caption only groups its controls: nothing of it is drawn.
+      if (auto* fv = dynamic_cast<FrameView*>(g)) {
+        const bool borderless = !f.border && f.caption().empty();
+        if (fv->borderless != borderless) {
+          fv->borderless = borderless;
+          fv->update();
+        }
+      }
       break;
     }
     case ControlKind::Label: {
@@ -209,7 +237,7 @@ void QtBackend::Impl::sync(Control& c) {
       for (int i = 0; i < m.listCount(); ++i) {
         QListWidgetItem* it = q->item(i);
         QString text = FromCp1252(m.list(i));
-        text.replace(u'\t', QStringLiteral("    "));
+        // Tabs stay in the text: the list's delegate starts each part at its tab stop.
         if (it->text() != text) it->setText(text);
         if (m.style == ListStyle::CheckBoxes) it->setCheckState(m.selected(i) ? Qt::Checked : Qt::Unchecked);
         bool sel = m.style == ListStyle::CheckBoxes ? false : multi ? m.selected(i) : i == m.listIndex();

@@ -1,9 +1,12 @@
 #include "platform/qt/QtViews.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtPaint.h"
@@ -107,10 +110,14 @@ void DecorationView::paintEvent(QPaintEvent*) {
     QPen pen(ToQColor(line->foreColor()));
     pen.setWidth(std::max(1, line->borderWidth));
     p.setPen(pen);
-    // The line's ends are in the container's twips; this widget covers the line's box.
+    // The line's ends are in the container's twips; this widget covers the line's box (scaled
+    // with its window's font), so the ends are mapped onto the widget's own size.
     double ox = std::min(line->x1, line->x2), oy = std::min(line->y1, line->y2);
-    p.drawLine(QPointF((line->x1 - ox) / kTwipsPerPixel, (line->y1 - oy) / kTwipsPerPixel),
-               QPointF((line->x2 - ox) / kTwipsPerPixel, (line->y2 - oy) / kTwipsPerPixel));
+    double dx = std::abs(line->x2 - line->x1), dy = std::abs(line->y2 - line->y1);
+    auto map = [](double v, double span, int size) { return span > 0 ? v / span * (size - 1) : 0.0; };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLine(QPointF(map(line->x1 - ox, dx, width()), map(line->y1 - oy, dy, height())),
+               QPointF(map(line->x2 - ox, dx, width()), map(line->y2 - oy, dy, height())));
   } else if (auto* shape = dynamic_cast<Shape*>(&model_)) {
     p.setPen(ToQColor(shape->borderColor));
     p.setBrush(shape->fillStyle == 0 ? QBrush(ToQColor(shape->fillColor)) : QBrush(Qt::NoBrush));
@@ -123,6 +130,60 @@ void DecorationView::paintEvent(QPaintEvent*) {
     else if (shape->shape >= 4) p.drawRoundedRect(r, 6, 6);
     else p.drawRect(r);
   }
+}
+
+}  // namespace ui::qt
+
+namespace ui::qt {
+
+void FrameView::paintEvent(QPaintEvent* e) {
+  if (!borderless) QGroupBox::paintEvent(e);
+}
+
+int TabStopDelegate::stopX(int i, const QFontMetrics& fm) const {
+  const int unit = std::max(1, fm.averageCharWidth());
+  if (i < static_cast<int>(model_.tabStops.size())) return model_.tabStops[static_cast<std::size_t>(i)] * unit / 4;
+  // Past the last stop: every 8 characters, as the list did.
+  const int last = model_.tabStops.empty() ? 0 : model_.tabStops.back() * unit / 4;
+  return last + (i - static_cast<int>(model_.tabStops.size()) + 1) * 8 * unit;
+}
+
+void TabStopDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt(option);
+  initStyleOption(&opt, index);
+  const QStringList parts = opt.text.split(u'\t');
+  opt.text.clear();
+  const QWidget* w = opt.widget;
+  QStyle* style = w ? w->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+  QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+  const QFontMetrics fm(opt.font);
+  p->save();
+  p->setFont(opt.font);
+  p->setPen(opt.palette.color(QPalette::Normal, QPalette::Text));
+  const QBrush fore = index.data(Qt::ForegroundRole).value<QBrush>();
+  if (fore.style() != Qt::NoBrush) p->setPen(fore.color());
+  int x = text.left();
+  for (int i = 0; i < parts.size(); ++i) {
+    if (i > 0) x = std::max(x + fm.horizontalAdvance(u' '), text.left() + stopX(i - 1, fm));
+    p->drawText(QRect(x, text.top(), std::max(0, text.right() - x), text.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                parts[i]);
+    x += fm.horizontalAdvance(parts[i]);
+  }
+  p->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize s = QStyledItemDelegate::sizeHint(option, index);
+  const QFontMetrics fm(option.font);
+  const QStringList parts = index.data().toString().split(u'\t');
+  int x = 0;
+  for (int i = 0; i < parts.size(); ++i) {
+    if (i > 0) x = std::max(x + fm.horizontalAdvance(u' '), stopX(i - 1, fm));
+    x += fm.horizontalAdvance(parts[i]);
+  }
+  s.setWidth(std::max(s.width(), x + 8));
+  return s;
 }
 
 }  // namespace ui::qt

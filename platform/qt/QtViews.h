@@ -1,10 +1,13 @@
 #pragma once
 // Widgets painted from the layer's display lists: the picture box canvas (with its xor overlay),
 // the graph, the print preview, lines and shapes.
+#include <QGroupBox>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <functional>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
 
 namespace ui::qt {
@@ -69,6 +72,30 @@ class PreviewArea : public QScrollArea {
 
  private:
   PreviewView* view_;
+};
+
+// A frame: a group box, or, without a border and caption, a plain holder of its controls that
+// draws nothing.
+class FrameView : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  bool borderless = false;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+// Items of a list box with tab stops: each tab-separated part starts at its stop, so the parts
+// stand in columns. Stops are in dialog units (a quarter of the font's average character width).
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  TabStopDelegate(const ListBox& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  int stopX(int i, const QFontMetrics& fm) const;
+  const ListBox& model_;
 };
 
 class DecorationView : public QWidget {

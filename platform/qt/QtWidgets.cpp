@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
@@ -76,10 +77,53 @@ bool OutOfFlow(const Control& c) {
   }
 }
 
-void PlaceAbsolute(QWidget* w, const Control& c) {
-  w->setGeometry(ToPixels(c.left()), ToPixels(c.top()), std::max(1, ToPixels(c.width())),
-                 std::max(1, ToPixels(c.height())));
+// Controls that show one line of text: an absolutely placed one is never lower than its text.
+bool OneLineOfText(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::ComboBox: return true;
+    case ControlKind::TextBox: return !static_cast<const TextBox&>(c).multiLine;
+    case ControlKind::Label: return !static_cast<const Label&>(c).wordWrap;
+    default: return false;
+  }
 }
+
+// The window's widest client area (a 1024 x 768 screen less the window's frame).
+constexpr int kMaxClientWidth = 1024 - 2 * 4, kMaxClientHeight = 768 - 2 * 4 - 22;
+
+}  // namespace
+
+QRect QtBackend::Impl::absoluteRect(const Control& c, const Record& r, QWidget* w) const {
+  const double sx = r.scaleX, sy = r.scaleY;
+  int x = 0, y = 0, wd = 0, ht = 0;
+  if (auto* line = dynamic_cast<const LineControl*>(&c)) {
+    x = ToPixels(std::min(line->x1, line->x2) * sx);
+    y = ToPixels(std::min(line->y1, line->y2) * sy);
+    wd = std::max(2, ToPixels(std::abs(line->x2 - line->x1) * sx) + 1);
+    ht = std::max(2, ToPixels(std::abs(line->y2 - line->y1) * sy) + 1);
+    return {x, y, wd, ht};
+  }
+  x = ToPixels(c.left() * sx);
+  y = ToPixels(c.top() * sy);
+  wd = std::max(1, ToPixels((c.left() + c.width()) * sx) - x);
+  ht = std::max(1, ToPixels((c.top() + c.height()) * sy) - y);
+  if (w && OneLineOfText(c)) {
+    // Grown about its middle, so a check box of the design's 13 pixels keeps its whole box.
+    int need = w->minimumSizeHint().height();
+    if (auto* label = qobject_cast<QLabel*>(w)) need = label->fontMetrics().height();
+    if (need > ht) {
+      y -= (need - ht) / 2;
+      ht = need;
+    }
+  }
+  return {x, y, wd, ht};
+}
+
+namespace {
+
+void PlaceAbsolute(QWidget* w, const QRect& r) { w->setGeometry(r); }
 
 }  // namespace
 
@@ -98,10 +142,19 @@ int FormWindow::chromeHeight() const {
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  // The user resized the window: the form learns its new size (and raises Resize).
-  if (e->spontaneous() && impl_.alive(form))
-    form->move(form->left(), form->top(), ToTwips(width()) + 2 * kFormBorder,
-               ToTwips(height() - (form->layoutPolicy == LayoutPolicy::Absolute ? chromeHeight() : 0)) + 2 * kFormBorder + kFormCaption);
+  // The user resized the window: the form learns its new size (and raises Resize). Windows placed
+  // by code are the design size grown by the font ratio; the form keeps design units.
+  if (e->spontaneous() && impl_.alive(form)) {
+    const bool absolute = form->layoutPolicy == LayoutPolicy::Absolute;
+    double sx = 1, sy = 1;
+    if (auto it = impl_.forms.find(form); absolute && it != impl_.forms.end()) {
+      sx = it->second.scaleX;
+      sy = it->second.scaleY;
+    }
+    form->move(form->left(), form->top(), ToTwips(width() / sx) + 2 * kFormBorder,
+               ToTwips((height() - (absolute ? chromeHeight() : 0)) / sy) + 2 * kFormBorder + kFormCaption);
+    if (impl_.alive(form) && form->arrangement()) impl_.takeArrangedGeometry(*form);
+  }
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -122,6 +175,16 @@ void QtBackend::Impl::build(Form& f) {
   win->setWindowTitle(FromCp1252(f.caption()));
   win->setFont(ToQFont(f.font));
   bool absolute = f.layoutPolicy == LayoutPolicy::Absolute;
+  {
+    // Geometry placed by code was designed for the design font (the layer's deterministic
+    // metrics): it grows by the real font's ratio to it so texts fit.
+    const QFontMetricsF fm(ToQFont(f.font));
+    const std::string sample = "The quick brown fox jumps over the lazy dog 0123456789";
+    const double designWidth = HeadlessTextWidth(f.font, sample) / kTwipsPerPixel;
+    const double designHeight = HeadlessTextHeight(f.font, "Ag") / kTwipsPerPixel;
+    fr.scaleX = std::max(1.0, fm.horizontalAdvance(QString::fromLatin1(sample.c_str())) / designWidth);
+    fr.scaleY = std::max(1.0, fm.lineSpacing() / designHeight);
+  }
 
   auto* outer = new QVBoxLayout(win);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -152,7 +215,9 @@ void QtBackend::Impl::build(Form& f) {
   }
   for (Control* c : f.allControls()) sync(*c);
   if (absolute) {
-    win->resize(ToPixels(f.scaleWidth()), ToPixels(f.scaleHeight()) + win->chromeHeight());
+    win->resize(ToPixels(f.scaleWidth() * fr.scaleX), ToPixels(f.scaleHeight() * fr.scaleY) + win->chromeHeight());
+  } else if (f.arrangement()) {
+    // Sized from its contents when it first shows (sizeArranged), once the texts are in.
   } else {
     win->adjustSize();
     f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
@@ -161,13 +226,17 @@ void QtBackend::Impl::build(Form& f) {
 }
 
 void QtBackend::Impl::layoutContainer(Container& cont, QWidget* host, bool absolute, bool isForm) {
+  if (!absolute && cont.arrangement()) {
+    buildArranged(cont, host, isForm);
+    return;
+  }
   std::vector<Control*> kids = cont.children();
   if (absolute) {
     for (Control* c : kids) {
       if (isForm && (c->kind() == ControlKind::ToolBar || c->kind() == ControlKind::StatusBar)) continue;
       if (c->kind() == ControlKind::Timer) continue;
       QWidget* w = makeWidget(*c, host, true);
-      if (w) PlaceAbsolute(w, *c);
+      if (w) PlaceAbsolute(w, absoluteRect(*c, records[c], w));
     }
     return;
   }
@@ -268,6 +337,10 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
   r.name = c.name();
   r.index = c.index();
   r.absolute = absolute;
+  if (auto fit = forms.find(r.form); fit != forms.end()) {
+    r.scaleX = fit->second.scaleX;
+    r.scaleY = fit->second.scaleY;
+  }
   switch (c.kind()) {
     case ControlKind::TextBox: {
       if (static_cast<TextBox&>(c).multiLine) {
@@ -304,6 +377,7 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
     }
     case ControlKind::ListBox: {
       auto* lw = new QListWidget(parent);
+      lw->setItemDelegate(new TabStopDelegate(static_cast<ListBox&>(c), lw));
       lw->setSelectionMode(QAbstractItemView::NoSelection);
       registerWidget(lw->viewport(), c);
       w = lw;
@@ -319,7 +393,7 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
     case ControlKind::CheckBox: w = new QCheckBox(parent); break;
     case ControlKind::Frame: {
       auto& frame = static_cast<Frame&>(c);
-      auto* g = new QGroupBox(parent);
+      auto* g = new FrameView(parent);
       w = g;
       layoutContainer(frame, g, absolute || frame.layoutPolicy == LayoutPolicy::Absolute, false);
       break;
@@ -449,6 +523,16 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       break;
     }
     case ControlKind::Line:
+      if (!absolute) {
+        // A separator line of an arrangement runs across its place.
+        auto* rule = new QFrame(parent);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Sunken);
+        w = rule;
+        break;
+      }
+      w = new DecorationView(c, parent);
+      break;
     case ControlKind::Shape: w = new DecorationView(c, parent); break;
     case ControlKind::Graph: w = new GraphView(static_cast<Graph&>(c), parent); break;
     case ControlKind::PrintPreview: w = new PreviewArea(static_cast<PrintPreview&>(c), parent); break;
@@ -467,6 +551,241 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
   registerWidget(w, c);
   r.widget = w;
   return w;
+}
+
+
+// ---- Arranged containers ---------------------------------------------------------------------
+
+namespace {
+
+bool FillsHeightQt(const Layout& l) {
+  if (l.kind != Layout::Kind::Control) return l.kind == Layout::Kind::Row || l.kind == Layout::Kind::Column || l.kind == Layout::Kind::Grid;
+  return Stretches(*l.control) || l.control->kind() == ControlKind::Frame;
+}
+
+Qt::Alignment AlignOf(const Layout& item, bool inRow) {
+  if (item.kind != Layout::Kind::Control) return {};
+  if (inRow) return {};
+  switch (item.align) {
+    case Layout::Align::End: return Qt::AlignRight;
+    case Layout::Align::Center: return Qt::AlignHCenter;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void QtBackend::Impl::buildArranged(Container& cont, QWidget* host, bool isForm) {
+  auto* box = new QVBoxLayout(host);
+  if (isForm) box->setContentsMargins(11, 11, 11, 11);
+  else if (cont.asControl() && cont.asControl()->kind() == ControlKind::Frame && !static_cast<Frame*>(cont.asControl())->border)
+    box->setContentsMargins(0, 0, 0, 0);
+  else box->setContentsMargins(8, 6, 8, 6);
+  box->setSpacing(ToPixels(kLayoutSpacing));
+  addToBox(box, *cont.arrangement(), host, false);
+  // Controls the arrangement leaves out still get their widgets (below it), so nothing is lost.
+  std::vector<Control*> named;
+  cont.arrangement()->collect(named);
+  for (Control* c : cont.children()) {
+    if (std::find(named.begin(), named.end(), c) != named.end()) continue;
+    if (c->kind() == ControlKind::Timer) continue;
+    if (isForm && (c->kind() == ControlKind::ToolBar || c->kind() == ControlKind::StatusBar)) continue;
+    if (QWidget* w = makeWidget(*c, host, false)) box->addWidget(w);
+  }
+}
+
+void QtBackend::Impl::addToBox(QBoxLayout* box, const Layout& item, QWidget* host, bool row) {
+  switch (item.kind) {
+    case Layout::Kind::Stretch: box->addStretch(item.stretch); return;
+    case Layout::Kind::Space: box->addSpacing(ToPixels(item.size)); return;
+    case Layout::Kind::Skip: return;
+    default: break;
+  }
+  QObject* built = realise(item, host);
+  if (auto* w = qobject_cast<QWidget*>(built)) box->addWidget(w, item.stretch, AlignOf(item, row));
+  else if (auto* l = qobject_cast<QLayout*>(built)) box->addLayout(l, item.stretch);
+}
+
+QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
+  switch (l.kind) {
+    case Layout::Kind::Control: {
+      QWidget* w = makeWidget(*l.control, host, false);
+      if (w && l.size > 0) w->setMinimumWidth(ToPixels(l.size));
+      return w;
+    }
+    case Layout::Kind::Row:
+    case Layout::Kind::Column: {
+      const bool row = l.kind == Layout::Kind::Row;
+      auto* box = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+      box->setContentsMargins(0, 0, 0, 0);
+      box->setSpacing(ToPixels(kLayoutSpacing));
+      for (const Layout& i : l.items) addToBox(box, i, host, row);
+      // A label just before its input in a row is tied to it (its accelerator focuses the input).
+      for (std::size_t i = 0; row && i + 1 < l.items.size(); ++i) tieLabel(l.items[i], l.items[i + 1]);
+      return box;
+    }
+    case Layout::Kind::Grid: {
+      auto* grid = new QGridLayout();
+      grid->setContentsMargins(0, 0, 0, 0);
+      grid->setHorizontalSpacing(ToPixels(kLayoutSpacing));
+      grid->setVerticalSpacing(ToPixels(kLayoutSpacing) - 2);
+      int lastColumn = 0;
+      bool anyStretch = false;
+      for (const Layout& cell : l.items) {
+        lastColumn = std::max(lastColumn, cell.column + cell.columnSpan - 1);
+        if (cell.kind == Layout::Kind::Skip || cell.kind == Layout::Kind::Stretch || cell.kind == Layout::Kind::Space) continue;
+        QObject* built = realise(cell, host);
+        Qt::Alignment a = Qt::AlignVCenter;
+        if (cell.kind == Layout::Kind::Control) {
+          if (cell.align == Layout::Align::End) a |= Qt::AlignRight;
+          else if (cell.align == Layout::Align::Center) a |= Qt::AlignHCenter;
+          else if (cell.control->kind() == ControlKind::CommandButton) a |= Qt::AlignLeft;
+        }
+        if (FillsHeightQt(cell)) a = {};
+        if (auto* w = qobject_cast<QWidget*>(built)) grid->addWidget(w, cell.row, cell.column, cell.rowSpan, cell.columnSpan, a);
+        else if (auto* sub = qobject_cast<QLayout*>(built)) grid->addLayout(sub, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+        if (cell.stretch > 0) {
+          anyStretch = true;
+          grid->setColumnStretch(cell.column + cell.columnSpan - 1, cell.stretch);
+          if (FillsHeightQt(cell)) grid->setRowStretch(cell.row + cell.rowSpan - 1, cell.stretch);
+        }
+      }
+      if (!anyStretch) grid->setColumnStretch(lastColumn, 1);
+      // A label is tied to the input in the next cell of its row.
+      for (const Layout& a : l.items)
+        for (const Layout& b : l.items)
+          if (b.row == a.row && b.column == a.column + a.columnSpan) tieLabel(a, b);
+      return grid;
+    }
+    case Layout::Kind::Buttons: {
+      auto* grid = new QGridLayout();
+      grid->setContentsMargins(0, 0, 0, 0);
+      grid->setSpacing(ToPixels(kLayoutSpacing));
+      ButtonRow row;
+      row.grid = grid;
+      row.align = l.align;
+      for (const Layout& b : l.items) {
+        if (b.kind != Layout::Kind::Control) continue;
+        if (QWidget* w = makeWidget(*b.control, host, false)) {
+          grid->addWidget(w, 0, static_cast<int>(row.buttons.size()) + 1);
+          row.buttons.push_back(b.control);
+        }
+      }
+      if (!row.buttons.empty()) forms[&row.buttons.front()->form()].buttonRows.push_back(row);
+      return grid;
+    }
+    default: return nullptr;
+  }
+}
+
+void QtBackend::Impl::tieLabel(const Layout& label, const Layout& input) {
+  if (label.kind != Layout::Kind::Control || input.kind != Layout::Kind::Control) return;
+  if (label.control->kind() != ControlKind::Label || !IsInput(*input.control)) return;
+  auto* l = qobject_cast<QLabel*>(widgetOf(*label.control));
+  QWidget* in = widgetOf(*input.control);
+  if (!l || !in) return;
+  l->setBuddy(in);
+  records[label.control].labelBuddy = true;
+}
+
+void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {
+  if (!row.grid) return;
+  std::vector<QWidget*> shown;
+  int width = 75;
+  for (Control* c : row.buttons) {
+    QWidget* w = widgetOf(*c);
+    if (!w) continue;
+    row.grid->removeWidget(w);
+    if (!c->visible()) continue;
+    shown.push_back(w);
+    width = std::max(width, w->sizeHint().width());
+  }
+  const int spacing = row.grid->horizontalSpacing();
+  const int n = static_cast<int>(shown.size());
+  if (n == 0) return;
+  // As many buttons of one width as fit the widest window on a line; the rest wrap.
+  const int perLine = std::clamp((maxWidth + spacing) / (width + spacing), 1, n);
+  for (int c = 0; c <= perLine + 1; ++c) row.grid->setColumnStretch(c, 0);
+  const bool before = row.align != Layout::Align::Start, after = row.align != Layout::Align::End;
+  row.grid->setColumnStretch(0, before ? 1 : 0);
+  row.grid->setColumnStretch(perLine + 1, after ? 1 : 0);
+  for (int i = 0; i < n; ++i) {
+    int line = i / perLine, inLine = std::min(perLine, n - line * perLine);
+    int first = row.align == Layout::Align::Start ? 1 : row.align == Layout::Align::End ? perLine - inLine + 1 : 1;
+    shown[static_cast<std::size_t>(i)]->setMinimumWidth(width);
+    row.grid->addWidget(shown[static_cast<std::size_t>(i)], line, first + i % perLine);
+  }
+}
+
+void QtBackend::Impl::sizeArranged(Form& f) {
+  auto it = forms.find(&f);
+  if (it == forms.end() || it->second.sized || f.layoutPolicy == LayoutPolicy::Absolute || !it->second.window) return;
+  FormRecord& fr = it->second;
+  FormWindow* win = fr.window;
+  const int margins = 2 * 11;
+  // Arranged tab widgets show every tab: no scroll buttons, no shortened captions.
+  for (QTabWidget* tw : win->findChildren<QTabWidget*>()) {
+    if (!owners.contains(tw->tabBar())) continue;
+    tw->setUsesScrollButtons(false);
+    tw->setElideMode(Qt::ElideNone);
+  }
+  // Pages not shown yet have not measured their texts: each is turned to once, so the window is
+  // as large as its largest page (the user turns pages without the window changing its size).
+  {
+    const bool was = syncing;
+    syncing = true;
+    for (QTabWidget* tw : win->findChildren<QTabWidget*>()) {
+      const int current = tw->currentIndex();
+      for (int i = 0; i < tw->count(); ++i) {
+        const QSignalBlocker quiet(tw);
+        tw->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      }
+      const QSignalBlocker quiet(tw);
+      tw->setCurrentIndex(current);
+    }
+    syncing = was;
+  }
+  for (ButtonRow& row : fr.buttonRows) lineUpButtons(row, kMaxClientWidth - margins);
+  // The texts synced just now changed the controls' sizes: the layouts learn them first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (QLayout* outer = win->layout()) {
+    outer->invalidate();
+    outer->activate();
+  }
+  QSize want = win->sizeHint().expandedTo(win->minimumSizeHint());
+  want = want.boundedTo(QSize(kMaxClientWidth, kMaxClientHeight));
+  win->resize(want);
+  if (fr.sub) fr.sub->adjustSize();
+  fr.sized = true;
+  // Open, the window keeps its size: texts that change while the user edits do not resize it.
+  if (QLayout* outer = win->layout()) outer->setSizeConstraint(QLayout::SetNoConstraint);
+  win->setMinimumSize(win->minimumSizeHint().boundedTo(want));
+  f.setLayoutSize(ToTwips(win->width()) + 2 * kFormBorder, ToTwips(win->height()) + 2 * kFormBorder + kFormCaption);
+  if (f.arrangement()) takeArrangedGeometry(f);
+}
+
+void QtBackend::Impl::takeArrangedGeometry(Form& f) {
+  FormWindow* win = windowOf(f);
+  if (!win || !win->content) return;
+  if (QLayout* outer = win->content->layout()) outer->activate();
+  std::vector<std::pair<Control*, QRect>> found;
+  for (auto& [c, r] : records) {
+    if (r.form != &f || r.absolute || !r.widget || !c->parent().arrangement()) continue;
+    // Models count from their container: the frame, the tabbed dialog of a page, or the form.
+    QWidget* host = nullptr;
+    if (Control* holder = c->parent().asControl()) host = widgetOf(*holder);
+    else if (&c->parent() == static_cast<Container*>(&f)) host = win->content;
+    else
+      for (QWidget* p = r.widget->parentWidget(); p && !host; p = p->parentWidget())
+        if (qobject_cast<QTabWidget*>(p)) host = p;
+    if (!host || !host->isAncestorOf(r.widget)) continue;
+    found.push_back({c, QRect(r.widget->mapTo(host, QPoint(0, 0)), r.widget->size())});
+  }
+  const bool was = syncing;
+  syncing = true;
+  for (const auto& [c, g] : found) c->move(ToTwips(g.x()), ToTwips(g.y()), ToTwips(g.width()), ToTwips(g.height()));
+  syncing = was;
 }
 
 }  // namespace ui::qt

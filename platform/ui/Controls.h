@@ -12,6 +12,7 @@
 namespace ui {
 
 class Form;
+class Layout;
 class Control;
 class Backend;
 
@@ -36,9 +37,15 @@ class Container {
   const std::vector<Control*>& children() const { return children_; }
   LayoutPolicy layoutPolicy = LayoutPolicy::Auto;
 
+  // The arrangement the container states for its controls (platform/ui/Layout.h), or nullptr when
+  // it has none (automatic flow, or absolute placement).
+  void setLayout(const Layout& arrangement);
+  const Layout* arrangement() const { return arrangement_.get(); }
+
  private:
   friend class Control;
   std::vector<Control*> children_;
+  std::shared_ptr<const Layout> arrangement_;
 };
 
 enum class ControlKind { TextBox, CommandButton, ComboBox, ListBox, Label, OptionButton, CheckBox,

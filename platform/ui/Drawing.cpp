@@ -257,12 +257,12 @@ void Canvas::print(const std::string& text) {
 }
 
 double Canvas::textWidth(const std::string& text) const {
-  Twips w = HeadlessTextWidth(font, text);
+  Twips w = DrawingTextWidth(font, text);
   return userScale_ ? w * std::fabs(scaleWidth_) / widthTwips : w;
 }
 
 double Canvas::textHeight(const std::string& text) const {
-  Twips h = HeadlessTextHeight(font, text);
+  Twips h = DrawingTextHeight(font, text);
   return userScale_ ? h * std::fabs(scaleHeight_) / heightTwips : h;
 }
 

@@ -255,8 +255,9 @@ class PrintDocument {
   void paragraph(const std::string& text);
   // Text at a position without moving the current position.
   void textAt(Twips x, Twips y, const std::string& text);
-  Twips textWidth(const std::string& text) const { return HeadlessTextWidth(font, text); }
-  Twips textHeight(const std::string& text) const { return HeadlessTextHeight(font, text); }
+  // Measured in the font as the page draws it.
+  Twips textWidth(const std::string& text) const { return DrawingTextWidth(font, text); }
+  Twips textHeight(const std::string& text) const { return DrawingTextHeight(font, text); }
   void line(Twips x1, Twips y1, Twips x2, Twips y2);
   void rectangle(Twips x1, Twips y1, Twips x2, Twips y2, Twips rounding = 0);
   void ellipse(Twips x1, Twips y1, Twips x2, Twips y2);

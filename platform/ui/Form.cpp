@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
 namespace ui {
@@ -119,9 +120,12 @@ void Form::move(Twips l, Twips t, Twips w, Twips h) {
     height_ = h;
     resized = true;
   }
+  if (resized) ArrangeForm(*this, false);
   if (loaded_) backend_.formChanged(*this, Prop::Geometry);
   if (resized && loaded_) Resize();
 }
+
+void Form::relayout() { ArrangeForm(*this, false); }
 
 void Form::setWindowState(WindowState s) {
   if (s == state_) return;
@@ -163,6 +167,9 @@ void Form::show(ShowMode mode, Form* owner) {
   owner_ = owner;
   if (!visible_) {
     visible_ = true;
+    // An arranged window takes the size of its contents when it first shows after a load, never
+    // while it is open.
+    if (!resizedSinceLoad_) ArrangeForm(*this, true);
     backend_.showForm(*this, mode, owner);
     if (!resizedSinceLoad_) {
       resizedSinceLoad_ = true;

@@ -111,8 +111,11 @@ class Form : public Container {
   // The client area (without border and caption).
   Twips scaleWidth() const;
   Twips scaleHeight() const;
-  // Moves the form; a change of size raises Resize.
+  // Moves the form; a change of size raises Resize (and places an arranged form's controls again).
   void move(Twips l, Twips t, Twips w = -1, Twips h = -1);
+  // Places the controls of an arranged form again in its present size (after controls were shown
+  // or hidden); the window keeps its size.
+  void relayout();
   // For a backend whose automatic layout decides the window's size: records that size (border and
   // caption included) without raising Resize.
   void setLayoutSize(Twips w, Twips h) {

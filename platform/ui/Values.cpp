@@ -33,6 +33,25 @@ std::string ToText(const Value& v) {
   return {};
 }
 
+namespace {
+TextMeasure& DrawingMeasure() {
+  static TextMeasure measure;
+  return measure;
+}
+}  // namespace
+
+void SetDrawingTextMeasure(TextMeasure measure) { DrawingMeasure() = std::move(measure); }
+
+Twips DrawingTextWidth(const Font& font, const std::string& text) {
+  const TextMeasure& m = DrawingMeasure();
+  return m.width ? m.width(font, text) : HeadlessTextWidth(font, text);
+}
+
+Twips DrawingTextHeight(const Font& font, const std::string& text) {
+  const TextMeasure& m = DrawingMeasure();
+  return m.height ? m.height(font, text) : HeadlessTextHeight(font, text);
+}
+
 Twips HeadlessTextWidth(const Font& font, const std::string& text) {
   // Widest line, 0.5 x size points per character.
   std::size_t widest = 0, run = 0;

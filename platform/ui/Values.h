@@ -60,6 +60,16 @@ struct Font {
 Twips HeadlessTextWidth(const Font& font, const std::string& text);
 Twips HeadlessTextHeight(const Font& font, const std::string& text);
 
+// Text measured as it is drawn on pages and picture boxes (print, PDF, preview, canvas): a backend
+// with real fonts installs its measure (the Qt backend does while it lives); without one the
+// headless metrics apply.
+struct TextMeasure {
+  std::function<Twips(const Font&, const std::string&)> width, height;
+};
+void SetDrawingTextMeasure(TextMeasure measure);
+Twips DrawingTextWidth(const Font& font, const std::string& text);
+Twips DrawingTextHeight(const Font& font, const std::string& text);
+
 struct Point {
   Twips x = 0, y = 0;
   bool operator==(const Point&) const = default;

@@ -642,23 +642,27 @@ CRANE_ITEMS = [
 ]
 
 # 3-K method (Darby, Chem. Eng. 2001): K = K1/Re + Ki (1 + Kd / D^0.3), D in inches.
-# The library stores the fully turbulent part as a K(d) table.
+# The library stores the fully turbulent part as a K(d) table. Darby's table has no
+# reduced-trim gate, butterfly or tilting-disc check valve: those rows (marked HOOPER_ROW,
+# kept in place so that the item numbers after them stay as they are) carry the fully
+# turbulent K of Hooper's 2-K constants, K = Kinf (1 + 1/D), with Kinf as given.
+HOOPER_ROW = None
 DARBY = [
     (C_ELBOW, "3-K Elbow 90 deg", "Standard r/D=1, Threaded", 0.14, 4.0),
     (C_ELBOW, "3-K Elbow 90 deg", "Standard r/D=1, Flanged/Welded", 0.091, 4.0),
-    (C_ELBOW, "3-K Elbow 90 deg", "Long Radius r/D=1.5", 0.056, 3.9),
+    (C_ELBOW, "3-K Elbow 90 deg", "Long Radius r/D=1.5", 0.071, 4.2),
     (C_ELBOW, "3-K Elbow 45 deg", "Standard r/D=1", 0.071, 4.2),
     (C_ELBOW, "3-K Elbow 45 deg", "Long Radius r/D=1.5", 0.052, 4.0),
     (C_ELBOW, "3-K Return Bend 180 deg", "Standard, Threaded", 0.23, 4.0),
     (C_ELBOW, "3-K Return Bend 180 deg", "Standard, Flanged/Welded", 0.12, 4.0),
     (C_VALVE, "3-K Gate, Ball, Plug", "Full Line Size", 0.037, 3.9),
-    (C_VALVE, "3-K Gate, Ball, Plug", "Reduced Trim beta=0.8", 0.17, 4.0),
+    (C_VALVE, "3-K Gate, Ball, Plug", "Reduced Trim beta=0.8", HOOPER_ROW, 0.25),
     (C_VALVE, "3-K Globe", "Standard", 1.7, 3.6),
-    (C_VALVE, "3-K Globe", "Angle or Y-Type", 0.69, 4.9),
-    (C_VALVE, "3-K Butterfly", "None", 0.25, 4.0),
+    (C_VALVE, "3-K Globe", "Angle or Y-Type", 0.69, 4.0),
+    (C_VALVE, "3-K Butterfly", "None", HOOPER_ROW, 0.25),
     (C_CHECK, "3-K Check", "Lift", 2.85, 3.8),
     (C_CHECK, "3-K Check", "Swing", 0.46, 4.0),
-    (C_CHECK, "3-K Check", "Tilting Disc", 0.5, 4.0),
+    (C_CHECK, "3-K Check", "Tilting Disc", HOOPER_ROW, 0.50),
     (C_OTHER, "3-K Tee", "Through Branch (as Elbow), Flanged/Welded", 0.28, 4.0),
     (C_OTHER, "3-K Tee", "Run Through, Flanged/Welded", 0.05, 4.0),
 ]
@@ -677,7 +681,7 @@ HOOPER = [
     (C_CHECK, "2-K Check", "Lift", 10.0),
     (C_CHECK, "2-K Check", "Swing", 1.5),
     (C_OTHER, "2-K Tee", "Through Branch (as Elbow), Flanged/Welded", 0.80),
-    (C_OTHER, "2-K Tee", "Run Through, Flanged/Welded", 0.50),
+    (C_OTHER, "2-K Tee", "Run Through, Flanged/Welded", 0.05),
 ]
 
 TABLE_DIAMETERS = [0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 10, 12, 16, 20, 24]
@@ -715,9 +719,14 @@ def addloss_lines():
         lines.append(loss_item(ident, SRC_CRANE, cat, typ, sub, geom, gval, name, CRANE_REF,
                                model, value))
     for cat, typ, sub, ki, kd in DARBY:
-        pts = [(d, float(num(ki * (1 + kd / d ** 0.3)))) for d in TABLE_DIAMETERS]
+        if ki is HOOPER_ROW:
+            pts = [(d, float(num(kd * (1 + 1 / d)))) for d in TABLE_DIAMETERS]
+            ref = "Hooper 2-K method (Chem. Eng. 1981), turbulent limit"
+        else:
+            pts = [(d, float(num(ki * (1 + kd / d ** 0.3)))) for d in TABLE_DIAMETERS]
+            ref = "Darby 3-K method (Chem. Eng. 2001), turbulent limit"
         lines.append(loss_item(next_id(cat), SRC_OTHER, cat, typ, sub, G_NONE, 0, typ + ", " + sub,
-                               "Darby 3-K method (Chem. Eng. 2001), turbulent limit", -4, table=pts))
+                               ref, -4, table=pts))
     for cat, typ, sub, kinf in HOOPER:
         pts = [(d, float(num(kinf * (1 + 1 / d)))) for d in TABLE_DIAMETERS]
         lines.append(loss_item(next_id(cat), SRC_OTHER, cat, typ, sub, G_NONE, 0, typ + ", " + sub,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,7 @@ std::vector<Case> Cases() {
       {PAIR(ForceToLbfFactor, LbfToForceFactor), "kN", 1000 / kLbf, kTight},
       {PAIR(ForceToLbfFactor, LbfToForceFactor), "kgf", kG / kLbf, kTight},
       {PAIR(ForceToLbfFactor, LbfToForceFactor), "kip", 1000, kTight},
+      {PAIR(ForceToLbfFactor, LbfToForceFactor), "oz", 1.0 / 16, kTight},
       // SEC, energy per weight and distance: 1 hp-hr per lbf-ft is 1980000
       {PAIR(SecToDecimalFactor, DecimalToSecFactor), "hp-hr/lbm-ft", 1980000, kConvention},
       {PAIR(SecToDecimalFactor, DecimalToSecFactor), "hp-hr/ton-mile", 1980000.0 / 2000 / 5280, kConvention},
@@ -267,8 +269,10 @@ std::vector<Case> Cases() {
     c.push_back({PAIR(PressureDiffToPsidFactor, PsidToPressureDiffFactor), p.unit, p.pascals / kPsi, p.tol});
     c.push_back({PAIR(AbsPressureToPsiaFactor, PsiaToAbsPressureFactor), p.unit, p.pascals / kPsi, p.tol});
   }
-  c.push_back({PAIR(PressureDiffToPsidFactor, PsidToPressureDiffFactor), "m H2O std.", kWater4C * kG / kPsi, kTight});
-  c.push_back({PAIR(PressureDiffToPsidFactor, PsidToPressureDiffFactor), "cm H2O std.", kWater4C * kG * 0.01 / kPsi, kTight});
+  for (const P& p : {P{"m H2O std.", kWater4C * kG, kTight}, P{"cm H2O std.", kWater4C * kG * 0.01, kTight}}) {
+    c.push_back({PAIR(PressureDiffToPsidFactor, PsidToPressureDiffFactor), p.unit, p.pascals / kPsi, p.tol});
+    c.push_back({PAIR(AbsPressureToPsiaFactor, PsiaToAbsPressureFactor), p.unit, p.pascals / kPsi, p.tol});
+  }
   return c;
 }
 
@@ -322,7 +326,6 @@ TEST_F(UnitFactors, EveryBuiltInUnitOfAFactorFamilyIsKnownAndRoundTrips) {
     const CUnitFamily& family = Units::UnitFamilies[static_cast<std::size_t>(f)];
     for (int i = 1; i <= family.NumUnits(); ++i) {
       const std::string& unit = family.UnitType(i)->Name;
-      if (f == Units::kForce && unit == "oz") continue;  // no factor for ounces
       SCOPED_TRACE(family.FamilyName + ": " + unit);
       g_warned = false;
       const std::string& base = family.BaseUnit;
@@ -330,6 +333,79 @@ TEST_F(UnitFactors, EveryBuiltInUnitOfAFactorFamilyIsKnownAndRoundTrips) {
       const double back = Units::GetUnitConversionFactor(f, base, unit);
       EXPECT_FALSE(g_warned) << g_lastMessage;
       EXPECT_NEAR(there * back, 1.0, 4e-7);
+    }
+  }
+}
+
+TEST_F(UnitFactors, EveryListedUnitPassesEveryConversionThatTakesItsFamily) {
+  // The entry points that accept a unit of each family; a unit the family lists must be known
+  // to all of them.
+  using Entry = std::function<void(const std::string&)>;
+  auto pair = [](FactorFn a, FactorFn b) {
+    return std::vector<Entry>{[a](const std::string& u) { a(u); }, [b](const std::string& u) { b(u); }};
+  };
+  auto pressure = std::vector<Entry>{
+      [](const std::string& u) { Units::ConvertPressure(1.0f, u, "psia"); },
+      [](const std::string& u) { Units::ConvertPressure(1.0f, "psia", u); }};
+  std::vector<std::vector<Entry>> entries(Units::kNumFamilies);
+  entries[Units::kLength] = pair(&Units::LengthToFeetFactor, &Units::FeetToLengthFactor);
+  entries[Units::kDiameter] = entries[Units::kLength];
+  entries[Units::kArea] = pair(&Units::AreaToSqFeetFactor, &Units::SqFeetToAreaFactor);
+  entries[Units::kVolume] = pair(&Units::VolumeToCuFeetFactor, &Units::CuFeetToVolumeFactor);
+  entries[Units::kVelocity] = pair(&Units::VelocityToFpsFactor, &Units::FpsToVelocityFactor);
+  entries[Units::kVolFlow] = pair(&Units::VolFlowToCfsFactor, &Units::CfsToVolFlowFactor);
+  entries[Units::kMassFlow] = pair(&Units::MassFlowToLbmPerSecFactor, &Units::LbmPerSecToMassFlowFactor);
+  entries[Units::kPressure] = pressure;
+  entries[Units::kTemperature] = {[](const std::string& u) { Units::ConvertTemperature(1.0f, u, "deg. R"); },
+                                  [](const std::string& u) { Units::ConvertTemperature(1.0f, "deg. R", u); }};
+  entries[Units::kDensity] = pair(&Units::DensityToLbmPerFt3Factor, &Units::LbmPerFt3ToDensityFactor);
+  entries[Units::kPower] = pair(&Units::PowerToBtuPerSecFactor, &Units::BtuPerSecToPowerFactor);
+  entries[Units::kHeatRate] = entries[Units::kPower];
+  entries[Units::kPressureDiff] = pair(&Units::PressureDiffToPsidFactor, &Units::PsidToPressureDiffFactor);
+  entries[Units::kPressureAbs] = pair(&Units::AbsPressureToPsiaFactor, &Units::PsiaToAbsPressureFactor);
+  for (int f : {Units::kPressureDiff, Units::kPressureAbs})
+    entries[f].insert(entries[f].end(), pressure.begin(), pressure.end());
+  entries[Units::kPressureGradient] =
+      pair(&Units::PressureGradientToPsiPerFtFactor, &Units::PsiPerFtToPressureGradientFactor);
+  entries[Units::kHeatFlux] = pair(&Units::HeatFluxToBaseFactor, &Units::BaseToHeatFluxFactor);
+  entries[Units::kConductivity] = pair(&Units::ConductivityToBaseFactor, &Units::BaseToConductivityFactor);
+  entries[Units::kSpecificHeat] = pair(&Units::SpecificHeatToBaseFactor, &Units::BaseToSpecificHeatFactor);
+  entries[Units::kConvectionCoef] = pair(&Units::ConvectionCoefToBaseFactor, &Units::BaseToConvectionCoefFactor);
+  entries[Units::kResistance] = pair(&Units::ResistanceToBaseFactor, &Units::BaseToResistanceFactor);
+  entries[Units::kViscosity] = pair(&Units::ViscosityToBaseFactor, &Units::BaseToViscosityFactor);
+  entries[Units::kMonetary] = pair(&Units::MonetaryToDollarsFactor, &Units::DollarsToMonetaryFactor);
+  entries[Units::kEnthalpy] = pair(&Units::EnthalpyToBtuPerLbmFactor, &Units::BtuPerLbmToEnthalpyFactor);
+  entries[Units::kPercent] = pair(&Units::PercentToDecimalFactor, &Units::DecimalToPercentFactor);
+  entries[Units::kThermalResistance] =
+      pair(&Units::ThermalResistanceToBaseFactor, &Units::BaseToThermalResistanceFactor);
+  entries[Units::kTime] = pair(&Units::TimeToSecondsFactor, &Units::SecondsToTimeFactor);
+  entries[Units::kTempDiff] = pair(&Units::TempDiffToDegFFactor, &Units::DegFToTempDiffFactor);
+  entries[Units::kTempDiff].push_back([](const std::string& u) { Units::DeltaTempToDegFFactor(u); });
+  entries[Units::kWeightPerLength] = pair(&Units::WeightPerLengthToBaseFactor, &Units::BaseToWeightPerLengthFactor);
+  entries[Units::kMass] = pair(&Units::MassToLbmFactor, &Units::LbmToMassFactor);
+  entries[Units::kEnergy] = pair(&Units::EnergyToKwHrFactor, &Units::KwHrToEnergyFactor);
+  entries[Units::kHeadGradient] = pair(&Units::HeadGradientToBaseFactor, &Units::BaseToHeadGradientFactor);
+  entries[Units::kSpecificVolume] = pair(&Units::SpecificVolumeToBaseFactor, &Units::BaseToSpecificVolumeFactor);
+  entries[Units::kTimeLong] = pair(&Units::TimeToHoursFactor, &Units::HoursToTimeFactor);
+  entries[Units::kForce] = pair(&Units::ForceToLbfFactor, &Units::LbfToForceFactor);
+  entries[Units::kSec] = pair(&Units::SecToDecimalFactor, &Units::DecimalToSecFactor);
+  entries[Units::kTimeInverse] = pair(&Units::InverseTimeToPerSecFactor, &Units::PerSecToInverseTimeFactor);
+  for (int f = 0; f < Units::kNumFamilies; ++f) {
+    const CUnitFamily& family = Units::UnitFamilies[static_cast<std::size_t>(f)];
+    for (int i = 1; i <= family.NumUnits(); ++i) {
+      const std::string& unit = family.UnitType(i)->Name;
+      // The family's own entry points, then the general conversion to and from its reference unit.
+      std::vector<Entry> all = entries[static_cast<std::size_t>(f)];
+      all.push_back([f, &family](const std::string& u) {
+        Units::GetUnitConversionFactor(f, u, family.BaseUnit);
+        Units::GetUnitConversionFactor(f, family.BaseUnit, u);
+      });
+      for (std::size_t e = 0; e < all.size(); ++e) {
+        g_warned = false;
+        all[e](unit);
+        EXPECT_FALSE(g_warned) << family.FamilyName << ": \"" << unit << "\" through entry " << e << ": "
+                               << g_lastMessage;
+      }
     }
   }
 }
@@ -373,7 +449,7 @@ TEST_F(UnitFactors, UnknownUnitBeepsWarnsAndGivesOne) {
   EXPECT_EQ(g_lastMessage,
             "An incorrect set of units was passed to the length conversion routine. Subsequent "
             "processing may be in error. Unknown units are:\r\n\r\n      ft");
-  EXPECT_EQ(Units::ForceToLbfFactor("oz"), 1.0f);
+  EXPECT_EQ(Units::ForceToLbfFactor("ounces"), 1.0f);
   EXPECT_NE(g_lastMessage.find("force conversion routine"), std::string::npos);
   EXPECT_EQ(Units::DegFToTempDiffFactor("deg"), 1.0f);
   EXPECT_NE(g_lastMessage.find("temperature difference conversion"), std::string::npos);

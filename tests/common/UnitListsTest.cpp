@@ -24,7 +24,7 @@ class UnitLists : public ::testing::Test {
 
   // Loads the lines under a "[UNIT PREFERENCES]" heading as a model file would hold them.
   static void LoadBlock(const std::string& lines) {
-    std::istringstream file("[OTHER]\r\nx=1\r\n[UNIT PREFERENCES]\r\n" + lines + "[NEXT]\r\ny=2\r\n");
+    READMOD::KeywordFile file; file.LoadText("[OTHER]\r\nx=1\r\n[UNIT PREFERENCES]\r\n" + lines + "[NEXT]\r\ny=2\r\n");
     ASSERT_GT(READMOD::LoadSection(file, "[UNIT PREFERENCES]"), 0);
   }
 

@@ -124,7 +124,7 @@ TEST_F(PreferenceFiles, ParameterLinesInTheirFileForm) {
             "DefaultMaterial= Steel - ANSI\r\n");
 
   // Read back in the same region: "Elevation Specified" -1 becomes 1, "LastMaterial" is not read.
-  std::istringstream in("[PARAMETER PREFERENCES]\r\n" + out.str());
+  READMOD::KeywordFile in; in.LoadText("[PARAMETER PREFERENCES]\r\n" + out.str());
   ASSERT_GT(READMOD::LoadSection(in, "[PARAMETER PREFERENCES]"), 0);
   COMPDATA::LoadParamPrefDefaults();
   std::string text = "old";
@@ -144,7 +144,7 @@ TEST_F(PreferenceFiles, ParameterLinesInTheirFileForm) {
 }
 
 TEST_F(PreferenceFiles, ParameterReaderStrictnessAndBadValues) {
-  std::istringstream in(
+  READMOD::KeywordFile in; in.LoadText(
       "[PARAMETER PREFERENCES]\r\nHGL/Pressure= x\r\nFlow Rate= 1\r\nLoss Model= 2\r\n");
   ASSERT_GT(READMOD::LoadSection(in, "[PARAMETER PREFERENCES]"), 0);
   std::string text;
@@ -157,7 +157,7 @@ TEST_F(PreferenceFiles, ParameterReaderStrictnessAndBadValues) {
   EXPECT_FALSE(IOFILES::ReadParameterPreferences(1, text));
   EXPECT_EQ(text, "Can't find variable name Elevation Specified");
 
-  std::istringstream bad("[PARAMETER PREFERENCES]\r\nDefault Elevation= high, feet\r\nPipeDesign= 2\r\n");
+  READMOD::KeywordFile bad; bad.LoadText("[PARAMETER PREFERENCES]\r\nDefault Elevation= high, feet\r\nPipeDesign= 2\r\n");
   ASSERT_GT(READMOD::LoadSection(bad, "[PARAMETER PREFERENCES]"), 0);
   EXPECT_FALSE(IOFILES::ReadParameterPreferences(0, text));
   EXPECT_EQ(text, "Can't determine value and units for Default Elevation");
@@ -179,7 +179,7 @@ TEST_F(PreferenceFiles, UnitBlockRoundTrip) {
   Units::InitUnitFamilies();
   COMPDATA::InputPrefs = InputPrefsData{};
   COMPDATA::ResetDefaultUnits();
-  std::istringstream in("[UNIT PREFERENCES]\r\n" + block);
+  READMOD::KeywordFile in; in.LoadText("[UNIT PREFERENCES]\r\n" + block);
   ASSERT_GT(READMOD::LoadSection(in, "[UNIT PREFERENCES]"), 0);
   std::string text;
   EXPECT_TRUE(IOFILES::ReadUnitPreferences(-1, text));
@@ -198,7 +198,7 @@ TEST_F(PreferenceFiles, UnitBlockRoundTrip) {
 TEST_F(PreferenceFiles, PreferredUnitsTheFamilyLacksBecomeItsDefault) {
   std::string names = "furlongs,kPa";  // unknown in family 0; a unit of another family in 1
   for (int f = 2; f < 39; ++f) names += "," + COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(f)];
-  std::istringstream in("[UNIT PREFERENCES]\r\nUnit System= 2\r\nPreferred Units= " + names +
+  READMOD::KeywordFile in; in.LoadText("[UNIT PREFERENCES]\r\nUnit System= 2\r\nPreferred Units= " + names +
                         " \r\n");  // 39 names: the last keeps its value
   ASSERT_GT(READMOD::LoadSection(in, "[UNIT PREFERENCES]"), 0);
   COMPDATA::InputPrefs.PreferredUnits[39] = "1/hours";

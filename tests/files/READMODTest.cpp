@@ -10,11 +10,13 @@
 TEST(READMOD, SectionsLoadUpToTheNextHeadingWithEitherLineEnd) {
   const std::string content =
       "[A]\nKey=1\n[Units]\r\n Alpha = one \r\nnot a pair\r\n=skipped\r\nbeta=two=2\n[C]\nz=3\n";
-  std::istringstream file(content);
-  file.seekg(static_cast<std::streamoff>(content.find("[C]")));  // the search wraps to the start once
+  READMOD::KeywordFile file;
+  file.LoadText(content);
+  file.SetNextLine(6);  // at "[C]": the search wraps to the start once
   EXPECT_EQ(READMOD::LoadSection(file, " [UNITS] "), 2);
+  EXPECT_EQ(READMOD::SectionNames[0], "2");
   std::string line;
-  std::getline(file, line);
+  file.ReadLine(line);
   EXPECT_EQ(line, "[C]");  // the file stays at the line that ended the section
 
   int position = 0;
@@ -31,9 +33,12 @@ TEST(READMOD, SectionsLoadUpToTheNextHeadingWithEitherLineEnd) {
   EXPECT_EQ(position, 0);
   EXPECT_EQ(message, "Can't find variable name gamma");
 
-  std::istringstream none("[A]\nx=1\n");
+  READMOD::KeywordFile none;
+  none.LoadText("[A]\nx=1\n");
   EXPECT_EQ(READMOD::LoadSection(none, "[B]"), 0);
-  EXPECT_EQ(READMOD::FindSectionHeading(none, ""), 3);
+  int status = 0;
+  READMOD::FindSectionHeading(none, "", status);
+  EXPECT_EQ(status, 3);
 }
 
 TEST(READMOD, FieldsAndFieldArrays) {

@@ -92,10 +92,11 @@ TEST_F(SetupGlobalPathsTest, AnUnreadableTraceLevelIsZero) {
 }
 
 TEST(READMOD, LoadsASectionAndLooksNamesUp) {
-  std::istringstream file("[OTHER]\nA= 1\n[Search Paths]\n key1 = one \nnoequals\n=x\nKEY2=two\n[NEXT]\nB=2\n");
+  READMOD::KeywordFile file;
+  file.LoadText("[OTHER]\nA= 1\n[Search Paths]\n key1 = one \nnoequals\n=x\nKEY2=two\n[NEXT]\nB=2\n");
   EXPECT_EQ(READMOD::LoadSection(file, "[SEARCH PATHS]"), 2);
   std::string line;
-  std::getline(file, line);
+  file.ReadLine(line);
   EXPECT_EQ(line, "[NEXT]");  // left at the line that ended the section
   std::int32_t position = 0;
   std::string value, message;

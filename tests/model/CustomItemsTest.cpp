@@ -45,6 +45,19 @@ TEST_F(CustomItemsTest, AddToACountOfTwoKeepsTheRestOfTheFile) {
                                       "", "[SOLIDS DATA]", "Number= 0"}));
 }
 
+TEST_F(CustomItemsTest, ACountLineBeyondItsRangeLeavesTheFileAsItWas) {
+  for (const char* count : {"99999999999", "2147483647", "-", "--1"}) {
+    SCOPED_TRACE(count);
+    const std::vector<std::string> before = {"RUREVUV LOCAL USER DATABASE", "[Fluid List]",
+                                             std::string("Number= ") + count, "A,1"};
+    WriteLines(LocalUserDatabase(), before);
+    CFluid fluid;
+    Fluid("C", fluid);
+    EXPECT_NO_THROW(CUSTOM::AddCustomFluidToDatabase(fluid));
+    EXPECT_EQ(ReadLines(LocalUserDatabase()), before);
+  }
+}
+
 TEST_F(CustomItemsTest, RenameChangeAndDeleteSurviveAReload) {
   WriteLines(LocalUserDatabase(), {"RUREVUV LOCAL USER DATABASE", "[Fluid List]", "Number= 2", "Abc,1,rest,of,line",
                                    "Other,1,Abc", "[INSULATION DATA]", "Number= 1",

@@ -8,7 +8,7 @@
 
 namespace {
 
-void SetPath(CPipe& pipe, std::initializer_list<std::pair<float, float>> points) {
+void SetPath(CPipe& pipe, const std::vector<std::pair<float, float>>& points) {
   pipe.SetNumVerticies(static_cast<std::int16_t>(points.size()));
   std::int16_t i = 1;
   for (const auto& [x, y] : points) {
@@ -53,6 +53,30 @@ TEST_F(PipeTest, VertexEditingLimits) {
   SetPath(bent, {{0, 0}, {10, 0}, {10, 10}, {20, 10}});
   bent.RemoveAllVertices();
   EXPECT_EQ(Path(bent), "(0,0)(20,10)");
+}
+
+TEST_F(PipeTest, RepairingAPathMovesEveryVertexOffTheEarlierOnes) {
+  // Icon size 300: a vertex on an earlier one moves 300 right and down; the next one on the
+  // same spot twice as far, so a pile spreads out along the diagonal.
+  struct Case { std::vector<std::pair<float, float>> in; const char* out; };
+  const Case cases[] = {
+      {{{0, 0}, {100, 0}}, "(0,0)(100,0)"},
+      {{{0, 0}, {0, 0}}, "(0,0)(300,300)"},
+      {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}, "(0,0)(300,300)(600,600)(900,900)"},
+      {{{0, 0}, {100, 0}, {0, 0}, {100, 0}}, "(0,0)(100,0)(300,300)(400,300)"},
+      // Moved onto a taken spot, a vertex moves on.
+      {{{0, 0}, {300, 300}, {0, 0}}, "(0,0)(300,300)(600,600)"},
+  };
+  for (const Case& c : cases) {
+    CPipe pipe;
+    SetPath(pipe, c.in);
+    pipe.RepairVertices();
+    EXPECT_EQ(Path(pipe), c.out);
+  }
+  CPipe single;
+  single.SetNumVerticies(1);
+  single.RepairVertices();
+  EXPECT_EQ(Path(single), "(0,0)(300,300)");
 }
 
 TEST_F(PipeTest, RightAngles) {

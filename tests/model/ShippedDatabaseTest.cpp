@@ -203,6 +203,128 @@ TEST_F(ShippedDatabaseTest, EveryFittingLossFactorComputes) {
   }
 }
 
+TEST_F(ShippedDatabaseTest, HandbookFittingsFollowThePublishedResistanceCoefficients) {
+  // Technical Paper No. 410, representative resistance coefficients: K as a multiple of fT
+  // (model -3, smooth bends -6), or a constant K for entrances and exits (model 1).
+  struct Published { const char* type; const char* subtype; float geometry; int model; float value; };
+  const Published table[] = {
+      {"Standard Elbow", "Threaded", 90, -3, 30}, {"Standard Elbow", "Threaded", 45, -3, 16},
+      {"Close Return Bend", "None", 180, -3, 50},
+      {"Smooth Bend", "r/D=1", 90, -6, 20}, {"Smooth Bend", "r/D=1.5", 90, -6, 14},
+      {"Smooth Bend", "r/D=2", 90, -6, 12}, {"Smooth Bend", "r/D=3", 90, -6, 12},
+      {"Smooth Bend", "r/D=4", 90, -6, 14}, {"Smooth Bend", "r/D=6", 90, -6, 17},
+      {"Smooth Bend", "r/D=8", 90, -6, 24}, {"Smooth Bend", "r/D=10", 90, -6, 30},
+      {"Smooth Bend", "r/D=12", 90, -6, 34}, {"Smooth Bend", "r/D=14", 90, -6, 38},
+      {"Smooth Bend", "r/D=16", 90, -6, 42}, {"Smooth Bend", "r/D=20", 90, -6, 50},
+      {"Mitre Bend", "None", 15, -3, 4}, {"Mitre Bend", "None", 30, -3, 8}, {"Mitre Bend", "None", 45, -3, 15},
+      {"Mitre Bend", "None", 60, -3, 25}, {"Mitre Bend", "None", 75, -3, 40}, {"Mitre Bend", "None", 90, -3, 60},
+      {"Gate", "Wedge Disc", 100, -3, 8}, {"Globe", "Conventional", 100, -3, 340},
+      {"Globe", "Y-Pattern", 100, -3, 55}, {"Angle", "Conventional", 100, -3, 150},
+      {"Ball", "Full Port", 100, -3, 3}, {"Plug", "Straight Way", 100, -3, 18},
+      {"Plug", "3-Way Straight Through", 100, -3, 30}, {"Plug", "3-Way Branch", 100, -3, 90},
+      {"Butterfly", "2 to 8 inch", 100, -3, 45}, {"Butterfly", "10 to 14 inch", 100, -3, 35},
+      {"Butterfly", "16 to 24 inch", 100, -3, 25},
+      {"Swing Check", "Conventional", 0, -3, 100}, {"Swing Check", "Clearway", 0, -3, 50},
+      {"Lift Check", "Conventional", 0, -3, 600}, {"Lift Check", "Angle", 0, -3, 55},
+      {"Tilting Disc", "5 deg, 2 to 8 inch", 0, -3, 40}, {"Tilting Disc", "5 deg, 10 to 14 inch", 0, -3, 30},
+      {"Tilting Disc", "5 deg, 16 to 48 inch", 0, -3, 20}, {"Tilting Disc", "15 deg, 2 to 8 inch", 0, -3, 120},
+      {"Tilting Disc", "15 deg, 10 to 14 inch", 0, -3, 90}, {"Tilting Disc", "15 deg, 16 to 48 inch", 0, -3, 60},
+      {"Stop Check", "Globe", 0, -3, 400},
+      {"Foot Valve with Strainer", "Poppet Disc", 0, -3, 420}, {"Foot Valve with Strainer", "Hinged Disc", 0, -3, 75},
+      {"Entrance", "Inward Projecting", 0, 1, 0.78f}, {"Entrance", "Sharp Edged", 0, 1, 0.5f},
+      {"Entrance", "Rounded r/d=0.02", 0.02f, 1, 0.28f}, {"Entrance", "Rounded r/d=0.04", 0.04f, 1, 0.24f},
+      {"Entrance", "Rounded r/d=0.06", 0.06f, 1, 0.15f}, {"Entrance", "Rounded r/d=0.10", 0.1f, 1, 0.09f},
+      {"Entrance", "Rounded r/d=0.15", 0.15f, 1, 0.04f}, {"Exit", "Projecting, Sharp or Rounded", 0, 1, 1.0f},
+      {"Standard Tee", "Flow Through Run", 0, -3, 20}, {"Standard Tee", "Flow Through Branch", 0, -3, 60},
+  };
+  auto text = [](std::string t) {
+    std::replace(t.begin(), t.end(), '\x15', ',');
+    return t;
+  };
+  const CAddLossMgr& library = *COMPDATA::AddLossMgr;
+  std::size_t handbookItems = 0;
+  std::vector<bool> seen(std::size(table), false);
+  for (std::int32_t i = 1; i <= library.count(); ++i) {
+    const CAddLoss& item = *library.AddLossItem(i);
+    if (item.Source != 1) continue;
+    ++handbookItems;
+    const std::string type = text(item.AddLossType);
+    const std::string subtype = text(item.AddLossSubType);
+    SCOPED_TRACE(type + " / " + subtype);
+    const auto row = std::find_if(std::begin(table), std::end(table), [&](const Published& p) {
+      return type == p.type && subtype == p.subtype && item.AddLossGeometryValue == p.geometry;
+    });
+    ASSERT_NE(row, std::end(table)) << "no published coefficient for this item";
+    seen[static_cast<std::size_t>(row - std::begin(table))] = true;
+    EXPECT_EQ(item.LossModelType, row->model);
+    EXPECT_FLOAT_EQ(item.LossValue, row->value);
+  }
+  EXPECT_EQ(handbookItems, std::size(table));
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+}
+
+TEST_F(ShippedDatabaseTest, TwoAndThreeKFittingsFollowThePublishedConstants) {
+  // Fully turbulent K of the published constants. 3-K (Darby, Chem. Eng. 1999/2001):
+  // K = Ki (1 + Kd / D^0.3); 2-K (Hooper, Chem. Eng. 1981): K = Kinf (1 + 1 / D); D in inches.
+  // Darby gives no reduced-trim gate, butterfly or tilting-disc check: those 3-K items carry
+  // Hooper's constants.
+  struct Published { const char* type; const char* subtype; double ki; double kd; bool hooper; };
+  const Published table[] = {
+      {"3-K Elbow 90 deg", "Standard r/D=1, Threaded", 0.14, 4.0, false},
+      {"3-K Elbow 90 deg", "Standard r/D=1, Flanged/Welded", 0.091, 4.0, false},
+      {"3-K Elbow 90 deg", "Long Radius r/D=1.5", 0.071, 4.2, false},
+      {"3-K Elbow 45 deg", "Standard r/D=1", 0.071, 4.2, false},
+      {"3-K Elbow 45 deg", "Long Radius r/D=1.5", 0.052, 4.0, false},
+      {"3-K Return Bend 180 deg", "Standard, Threaded", 0.23, 4.0, false},
+      {"3-K Return Bend 180 deg", "Standard, Flanged/Welded", 0.12, 4.0, false},
+      {"3-K Gate, Ball, Plug", "Full Line Size", 0.037, 3.9, false},
+      {"3-K Gate, Ball, Plug", "Reduced Trim beta=0.8", 0.25, 0, true},
+      {"3-K Globe", "Standard", 1.7, 3.6, false},
+      {"3-K Globe", "Angle or Y-Type", 0.69, 4.0, false},
+      {"3-K Butterfly", "None", 0.25, 0, true},
+      {"3-K Check", "Lift", 2.85, 3.8, false},
+      {"3-K Check", "Swing", 0.46, 4.0, false},
+      {"3-K Check", "Tilting Disc", 0.50, 0, true},
+      {"3-K Tee", "Through Branch (as Elbow), Flanged/Welded", 0.28, 4.0, false},
+      {"3-K Tee", "Run Through, Flanged/Welded", 0.05, 4.0, false},
+      {"2-K Elbow 90 deg", "Standard r/D=1, Threaded", 0.40, 0, true},
+      {"2-K Elbow 90 deg", "Standard r/D=1, Flanged/Welded", 0.25, 0, true},
+      {"2-K Elbow 90 deg", "Long Radius r/D=1.5", 0.20, 0, true},
+      {"2-K Elbow 45 deg", "Standard r/D=1, Threaded", 0.20, 0, true},
+      {"2-K Elbow 45 deg", "Long Radius r/D=1.5", 0.15, 0, true},
+      {"2-K Gate, Ball, Plug", "Full Line Size", 0.10, 0, true},
+      {"2-K Globe", "Standard", 4.0, 0, true},
+      {"2-K Butterfly", "None", 0.25, 0, true},
+      {"2-K Check", "Lift", 10.0, 0, true},
+      {"2-K Check", "Swing", 1.5, 0, true},
+      {"2-K Tee", "Through Branch (as Elbow), Flanged/Welded", 0.80, 0, true},
+      {"2-K Tee", "Run Through, Flanged/Welded", 0.05, 0, true},
+  };
+  auto text = [](std::string t) {
+    std::replace(t.begin(), t.end(), '\x15', ',');
+    return t;
+  };
+  const CAddLossMgr& library = *COMPDATA::AddLossMgr;
+  std::vector<bool> seen(std::size(table), false);
+  for (std::int32_t i = 1; i <= library.count(); ++i) {
+    const CAddLoss& item = *library.AddLossItem(i);
+    const std::string type = text(item.AddLossType);
+    if (type.rfind("3-K", 0) != 0 && type.rfind("2-K", 0) != 0) continue;
+    const std::string subtype = text(item.AddLossSubType);
+    SCOPED_TRACE(type + " / " + subtype);
+    const auto row = std::find_if(std::begin(table), std::end(table), [&](const Published& p) {
+      return type == p.type && subtype == p.subtype;
+    });
+    ASSERT_NE(row, std::end(table)) << "no published constants for this item";
+    seen[static_cast<std::size_t>(row - std::begin(table))] = true;
+    for (double d : {0.5, 1.0, 2.0, 4.0, 8.0, 12.0, 24.0}) {
+      const double expected = row->hooper ? row->ki * (1 + 1 / d) : row->ki * (1 + row->kd / std::pow(d, 0.3));
+      EXPECT_NEAR(item.CalcLossForItem(-1, d / 12.0, 1.0) / expected, 1.0, 1e-4) << d << " inch";
+    }
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
+}
+
 }  // namespace
 
 namespace {

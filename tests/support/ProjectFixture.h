@@ -11,6 +11,7 @@
 #include "common/CPathObj.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/FLUID.h"
 #include "workspace/CGroupManager.h"
@@ -33,6 +34,8 @@ inline void ClearProject() {
   GLOBAL::NumPipes = 0;
   GLOBAL::JctList.clear();
   GLOBAL::NumJcts = 0;
+  for (auto& list : GLOBAL::JctTypeLists) list.clear();
+  COMPDATA::JctTypeCounts.fill(0);
   GLOBAL::DebugLevel = 0;
   WORKMOD::EnableZavuzFeatures = false;
   FLUID::ChempakFluidsAvailable = true;

@@ -2,6 +2,7 @@
 #include "model/curves/CRawDataManager.h"
 
 #include "model/curves/CRawDataSet.h"
+#include "files/READMOD.h"
 #include "solver/SOLVMOD.h"
 #include "tests/model/junctions/JctTestSupport.h"
 
@@ -86,7 +87,7 @@ TEST_F(RawDataManagerTest, ModelFileSectionsRoundTrip) {
   CRawDataSet written;
   written.CopyMeFrom(pump);
   COMPDATA::ResetRawDataManager();
-  std::istringstream in("[OTHER]\r\nx=1" + file);
+  READMOD::KeywordFile in; in.LoadText("[OTHER]\r\nx=1" + file);
   CRawDataManager& back = Reg();
   back.ReadAllRawDataSets(in);
   back.ReadRawDataReferences(in);
@@ -97,7 +98,7 @@ TEST_F(RawDataManagerTest, ModelFileSectionsRoundTrip) {
 }
 
 TEST_F(RawDataManagerTest, DuplicateKeysAndMissingReferenceSection) {
-  std::istringstream in(
+  READMOD::KeywordFile in; in.LoadText(
       "[RAW DATA SETS]\nNumber Raw Data Sets= 2\nRDS1,1,1,,,1,2\nRDS1,1,1,,,5,6\n[NEXT]\n");
   CRawDataManager& r = Reg();
   r.ReadAllRawDataSets(in);
@@ -108,7 +109,7 @@ TEST_F(RawDataManagerTest, DuplicateKeysAndMissingReferenceSection) {
   EXPECT_EQ(host.Calls, std::vector<std::string>{"SetRawDataRefForScenarios 0"});
   // A file without the sets section leaves the register empty.
   COMPDATA::ResetRawDataManager();
-  std::istringstream none("[OTHER]\n");
+  READMOD::KeywordFile none; none.LoadText("[OTHER]\n");
   Reg().ReadAllRawDataSets(none);
   EXPECT_EQ(Reg().NumRawDataSets(), 0);
 }

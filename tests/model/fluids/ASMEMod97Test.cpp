@@ -184,6 +184,22 @@ TEST(ASMEMod97BulkModulus, MatchesTheSlopeOfTheTabulatedStates) {
   EXPECT_GT(rv, 0.0);  // the density argument is set from the specific volume
 }
 
+TEST(ASMEMod97BulkModulus, AtLowPressuresFollowsItsCentralDifferenceDefinition) {
+  // rho (dp/drho) at constant T against a fine central difference of the density; the lower
+  // step must neither reach zero nor make the difference one-sided.
+  const struct { int region; double p, T; } cases[] = {
+      {1, 0.01, 300}, {1, 0.045, 320}, {2, 0.03, 400}, {2, 0.045, 355}, {2, 0.005, 310}, {2, 0.001, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "p " << c.p << " T " << c.T);
+    const double h = 1e-6 * c.p;
+    const double rho = Property(4, 2, c.region, c.p, c.T);
+    const double definition =
+        rho * 2.0 * h / (Property(4, 2, c.region, c.p + h, c.T) - Property(4, 2, c.region, c.p - h, c.T));
+    EXPECT_NEAR(Property(18, 2, c.region, c.p, c.T) / definition, 1.0, 2e-4);
+  }
+}
+
 TEST(ASMEMod97Coefficients, LoadOnlyWhenTheRegionChanges) {
   ASMEMod97::LoadIF97Coefficients(2);
   EXPECT_EQ(ASMEMod97::LoadedRegion, 2);

@@ -134,6 +134,25 @@ TEST_F(FluidRecord, NewCurveFittedFluid) {
   EXPECT_EQ(back.NumRigidityCoefCurveFitConstants(), 5);
 }
 
+TEST_F(FluidRecord, AnEnthalpyTypeOtherThanPressureCurvesReadsBackUnchanged) {
+  // The reader always reads the pressure-curve block after the enthalpy units; a fluid read
+  // with another enthalpy type must write that block too, or its line cannot be read again.
+  CFluid fluid;
+  fluid.FluidName = "Brine";
+  fluid.FileName = "brine.dat";
+  for (std::int16_t type : {1, 2, -1}) {
+    SCOPED_TRACE(type);
+    fluid.SetEnthalpyCurveFitType(type);
+    const std::string line = fluid.BuildData(false, false);
+    CFluid back;
+    std::string problem;
+    ASSERT_TRUE(back.ParseData(line, &problem)) << problem;
+    EXPECT_EQ(back.EnthalpyCurveFitType(), type);
+    EXPECT_EQ(back.FileName, "brine.dat");
+    EXPECT_EQ(back.RefTemp, fluid.RefTemp);
+  }
+}
+
 TEST_F(FluidRecord, CurveFittedFluidWithEverythingReadsBackUnchanged) {
   CFluid fluid;
   fluid.FluidName = "Brine";

@@ -192,4 +192,47 @@ TEST_F(SteamState, UnitsOfThePropertyCodes) {
   for (const auto& c : cases) EXPECT_EQ(FLUID::GetSteamPropertyUnits(c.code), c.units) << c.code;
 }
 
+TEST_F(SteamState, PressureAndTemperatureWithoutAHintBelowTheSaturationPressureGiveVapour) {
+  // 630 K lies in region 3 from the B23 line (17.28 MPa) up; below ps(630 K) = 17.9691 MPa the
+  // state is vapour, lighter than saturated vapour (132.894 kg/m3). The region-3 isotherm also
+  // reaches 17.8 MPa on its metastable liquid branch, near four times as dense.
+  const double rho = Ask(1, 17.8, "MPa", 2, 630, "deg. K", 4) / kLbmFt3PerKgM3;
+  EXPECT_EQ(error, 0);
+  EXPECT_GT(rho, 80.0);
+  EXPECT_LT(rho, 132.894478);
+  double p = 0.0;
+  double r = rho;
+  EXPECT_NEAR(ASMEMod97::IF97PropertyInRegion(1, 2, 3, p, 630, r, 0.0), 17.8, 17.8 * 1e-5);
+  // Above the saturation pressure the same temperature gives compressed liquid.
+  EXPECT_GT(Ask(1, 18.5, "MPa", 2, 630, "deg. K", 4) / kLbmFt3PerKgM3, 544.328377);
+  EXPECT_EQ(error, 0);
+}
+
+TEST_F(SteamState, TemperatureAndDensityInsideTheDomeGiveTheMixture) {
+  // Saturated densities: IAPWS-95 tables at 500 and 600 K; region 3 roots of IF97 above.
+  const struct { double T, ps, rhoL, rhoV, tol; } cases[] = {
+      {500, 2.63889776, 831.31, 13.199, 2e-3},
+      {600, 12.3443146, 649.41, 72.842, 2e-3},
+      {630, 17.969098461, 544.328377, 132.894478, 1e-4},
+      {640, 20.265942167, 481.612172, 177.401243, 1e-4},
+      {645, 21.514139292, 422.697839, 224.921458, 1e-4},
+  };
+  for (const auto& c : cases) {
+    for (const double share : {0.1, 0.5, 0.9}) {
+      const double rho = c.rhoV + share * (c.rhoL - c.rhoV);
+      const double x = (1 / rho - 1 / c.rhoL) / (1 / c.rhoV - 1 / c.rhoL);
+      SCOPED_TRACE(testing::Message() << "T " << c.T << " rho " << rho);
+      std::vector<double> results{0.0, -1.0, -1.0, -1.0};
+      ASMEMod97::CalcSteamState(2, c.T, "deg. K", 4, rho, "kg/m3", 3, {0, 8, 1, 3}, results, 0, error);
+      ASSERT_EQ(error, 0);
+      EXPECT_NEAR(results[1], x, c.tol * 10);
+      EXPECT_NEAR(results[2] / 145.0377, c.ps, c.ps * 1e-5);
+      EXPECT_GT(results[3], 0.0);
+      // The specific volume gives the same mixture.
+      EXPECT_NEAR(Ask(2, c.T, "deg. K", 5, 1 / rho, "m3/kg", 8), results[1], 1e-6);
+      EXPECT_EQ(error, 0);
+    }
+  }
+}
+
 }  // namespace

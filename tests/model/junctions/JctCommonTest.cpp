@@ -152,12 +152,20 @@ TEST_F(JctCommonTest, BindingATypeObject) {
   EXPECT_EQ(jct.DesignFactor, 1.25f);  // pumps take the "PumpDesign" preference
   jct.SetJctIndex(12);
   EXPECT_EQ(jct.SpecificJunctionType()->ParentJctIndex, 12);
-  // A type code without a registered class leaves no type object.
+  // A type code without a registered class gets the stand-in that reports the type missing.
   JunctionTypes::Unregister(9);
   jct.InitializeJctType(9);
   EXPECT_EQ(jct.JctType, 9);
-  EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
+  ASSERT_NE(jct.SpecificJunctionType(), nullptr);
+  EXPECT_FALSE(jct.SpecificJunctionType()->IsBuilt());
+  EXPECT_EQ(jct.Name(), "Control Valve");
   EXPECT_EQ(jct.GetJctState(), 0);
+  EXPECT_TRUE(jct.JctSupportsSpecialConditions());
+  // A code that is no type code leaves no type object and the name as it was.
+  jct.InitializeJctType(23);
+  EXPECT_EQ(jct.JctType, 23);
+  EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
+  EXPECT_EQ(jct.Name(), "Control Valve");
   EXPECT_FALSE(jct.JctSupportsSpecialConditions());
 }
 

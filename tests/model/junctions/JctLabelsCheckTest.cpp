@@ -223,7 +223,7 @@ TEST_F(JctBaseAreaTest, OwnAreaOfTheComponent) {
   EXPECT_EQ(component.PipeAreaForLossSqFt, 0.5f);
   host.Areas = {{3, 2.0f}};
   component.AddPipe(3, false, false);
-  EXPECT_FLOAT_EQ(component.BaseAreaRatio(), 1.0f / 0.5f);  // reduced inlet area / base area
+  EXPECT_FLOAT_EQ(component.BaseAreaRatio(), 0.5f / 1.0f);  // base area / reduced inlet area
 }
 
 }  // namespace

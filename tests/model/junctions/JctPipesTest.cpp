@@ -140,13 +140,44 @@ TEST_F(JctPipesTest, PipeElevationsByType) {
   EXPECT_EQ(branch.PipeElevationFeet(5), 7.0f);  // elevation delta units "None"
 }
 
-TEST_F(JctPipesTest, RebuildingFromPipeEnds) {
+TEST_F(JctPipesTest, ConnectedPipesFromTheDrawing) {
+  // A two-pipe junction whose icon spans (1000, 0) to (1480, 480).
   CJctCommon& valve = AddJunction(8, 4, 2);
-  host.PipesAt[4] = {-2, 7};
-  EXPECT_EQ(valve.SetConnectedPipes(true), 0);
+  valve.SetImageSize(0.0f);
+  valve.SetImageLeft(1000.0f);
+  valve.SetImageTop(0.0f);
+  ASSERT_EQ(valve.JctIconSize(), 480.0f);
+  DrawPipe(2, 1240.0f, 240.0f, 5000.0f, 0.0f);   // inlet on the icon: flows out
+  DrawPipe(7, 0.0f, 0.0f, 1000.0f, 480.0f);      // outlet on the icon's corner: flows in
+  DrawPipe(9, 0.0f, 900.0f, 900.0f, 900.0f);     // nowhere near
+  EXPECT_FALSE(valve.SetConnectedPipes(true));
   EXPECT_EQ(Pipes(valve), (List{7, -2}));
-  host.PipesAt[4] = {-2, 7, 9};
-  EXPECT_EQ(valve.SetConnectedPipes(true), 1);  // a third pipe does not fit
+  EXPECT_EQ(valve.PipeIndex(1), 7);
+
+  // Both pipes unchanged: the quick test ends the work without looking at other pipes.
+  DrawPipe(9, 1100.0f, 100.0f, 1200.0f, 100.0f);  // a third pipe now lies on the icon
+  host.Calls.clear();
+  EXPECT_FALSE(valve.SetConnectedPipes(true));
+  EXPECT_EQ(Pipes(valve), (List{7, -2}));
+  EXPECT_TRUE(host.Calls.empty());
+  // A full scan finds the third pipe, which a two-pipe junction refuses.
+  valve.SetConnectedPipes(false);
+  EXPECT_EQ(Pipes(valve), (List{7, -2}));
+
+  // Pipe 2 reversed: its outlet now lies on the icon, so the entry changes sign; pipe 9 with
+  // both ends on the icon counts once, flowing in.
+  DrawPipe(9, 0.0f, 900.0f, 900.0f, 900.0f);
+  DrawPipe(2, 5000.0f, 0.0f, 1240.0f, 240.0f);
+  DrawPipe(7, 1480.0f, 0.0f, 3000.0f, 0.0f);
+  valve.SetConnectedPipes(true);
+  EXPECT_EQ(Pipes(valve), (List{2, -7}));
+  EXPECT_TRUE(std::find(host.Calls.begin(), host.Calls.end(), "PipeEnd 2 down 4") != host.Calls.end());
+
+  CJctCommon& branch = AddJunction(1, 5);
+  branch.SetImageLeft(-3000.0f);
+  DrawPipe(11, -2900.0f, 100.0f, -2800.0f, 100.0f);
+  branch.SetConnectedPipes(true);
+  EXPECT_EQ(Pipes(branch), (List{11}));
 }
 
 TEST_F(JctPipesTest, PerPipeValuesFollowCopiedPipes) {
@@ -157,8 +188,9 @@ TEST_F(JctPipesTest, PerPipeValuesFollowCopiedPipes) {
   TypeOf(copy).JctHasPipeValues = true;
   source.AddPipe(2, false, false);
   source.AddPipe(-3, false, false);
-  host.PipeCount = 5;
-  host.PipesAt[10] = {4, -5};
+  copy.SetImageLeft(5000.0f);
+  DrawPipe(4, 0.0f, 0.0f, 5100.0f, 100.0f);
+  DrawPipe(5, 5100.0f, 100.0f, 9000.0f, 0.0f);
   const std::vector<std::int16_t> oldPipeNumber{0, 0, 0, 0, 2, 3};
   copy.ResetJctTypePipeValues(source.JctIndex(), 3, oldPipeNumber);
   EXPECT_EQ(Pipes(copy), (List{4, -5}));
@@ -172,7 +204,7 @@ TEST_F(JctPipesTest, PerPipeValuesFollowCopiedPipes) {
   moved.AddPipe(-2, false, false);
   moved.AddPipe(3, false, false);
   TypeOf(moved).Calls.clear();
-  host.PipesAt[11] = {4, -5};
+  moved.SetImageLeft(5000.0f);
   moved.ResetJctTypePipeValues(0, 3, {0, 0, 0, 0, 3, 2});
   EXPECT_EQ(Pipes(moved), (List{4, -5}));
   // New entry 1 (pipe 4) was old entry 2 (pipe 3); new entry 2 (pipe -5) was old entry 1.
@@ -215,7 +247,7 @@ TEST(JctDefaultHost, PipesFoundInThePipeList) {
   EXPECT_EQ(host.PipeNumberAt(1), 12);
   EXPECT_EQ(host.PipeNumberAt(3), 0);
   CJctCommon jct;
-  jct.InitializeJctType(1);  // no class registered: no type object, no pipes allowed
+  jct.InitializeJctType(23);  // no junction type: no type object, no pipes allowed
   EXPECT_EQ(jct.AddPipe(12, false, false), 1);
   GLOBAL::PipeList.clear();
   GLOBAL::NumPipes = 0;

@@ -8,9 +8,11 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +48,7 @@ class CTestJctType : public CJctType {
   bool JctPropertiesOK(CJctCommon&, bool) override { return PropertiesOK; }
   std::int16_t NumConstraints() const override { return Constraints; }
   std::int32_t OptimizeFlag() const override { return OptFlag; }
+  void SetOptimizeFlag(std::int16_t value) override { OptFlag = value; }
   double LinkData() const override { return 42.0; }
   CRawDataSet* TransientData(std::int16_t index) override { return index == 0 ? Transient : nullptr; }
   void TransientUpdate() override { Calls.push_back("TransientUpdate"); }
@@ -129,6 +132,16 @@ class RecordingHost : public CJctHost {
   std::int16_t Location = 0;
   bool FlowSymbols = false;
   bool ObjectStatusView = false;
+  std::vector<std::string> RelevantSets;  // constraint sets that exist and suit every type
+  bool IsRelevantConstraintSet(std::int16_t, const std::string& name) const override {
+    return std::find(RelevantSets.begin(), RelevantSets.end(), name) != RelevantSets.end();
+  }
+  std::int16_t Analysis = 1;  // 0 extended time, 1 steady state
+  std::int16_t AnalysisType() const override { return Analysis; }
+  float StartSeconds = 0.0f;
+  double TransientStartTimeSeconds() const override { return StartSeconds; }
+  std::int16_t DefaultIcon = 1;
+  std::int16_t DefaultJctIconIndex(std::int16_t) const override { return DefaultIcon; }
 
   std::int16_t NumScenarios() const override { return Scenarios; }
   std::int16_t CurrentNumber() const override { return Current; }
@@ -179,13 +192,8 @@ class RecordingHost : public CJctHost {
     Calls.push_back("GoalSeek " + std::to_string(o) + ">" + std::to_string(n));
   }
   std::int16_t PipeCount = 0;
-  std::map<std::int16_t, std::vector<std::int16_t>> PipesAt;  // junction number -> signed pipes
   std::int16_t NumPipes() const override { return PipeCount; }
   std::int16_t PipeNumberAt(std::int16_t index) const override { return index <= PipeCount ? index : 0; }
-  std::vector<std::int16_t> PipesAtJunction(std::int16_t number) const override {
-    auto it = PipesAt.find(number);
-    return it == PipesAt.end() ? std::vector<std::int16_t>{} : it->second;
-  }
   std::int16_t GetPipeIndex(std::int16_t pipeNumber) const override {
     return static_cast<std::int16_t>(pipeNumber < 0 ? -pipeNumber : pipeNumber);
   }
@@ -235,10 +243,14 @@ class JunctionFixture : public ::testing::Test {
     GLOBAL::JctList.emplace_back();
     GLOBAL::NumJcts = 0;
     GLOBAL::LabelsChanged = false;
+    GLOBAL::PipeList.clear();
+    GLOBAL::NumPipes = 0;
   }
   void TearDown() override {
     GLOBAL::JctList.clear();
     GLOBAL::NumJcts = 0;
+    GLOBAL::PipeList.clear();
+    GLOBAL::NumPipes = 0;
     for (std::int16_t code = 1; code <= 27; ++code) JunctionTypes::Unregister(code);
     JunctionModel::SetHost(nullptr);
     COMPDATA::ResetRawDataManager();
@@ -260,6 +272,32 @@ class JunctionFixture : public ::testing::Test {
     GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
     return *GLOBAL::JctList.back();
+  }
+  // A pipe of the model drawn from (x1, y1) to (x2, y2), at the list index of its number (pipes
+  // below it are filled in far from every junction).
+  CPipe& DrawPipe(std::int16_t number, float x1, float y1, float x2, float y2) {
+    auto make = [](std::int16_t n, float ax, float ay, float bx, float by) {
+      auto pipe = std::make_unique<CPipe>();
+      pipe->SetLoadFlagForObj(true);
+      pipe->UpdateTagOnly(n);
+      pipe->PipeIndex = n;
+      pipe->SetNumVerticies(2);
+      pipe->SetXwksp(1, ax);
+      pipe->SetYwksp(1, ay);
+      pipe->SetXwksp(2, bx);
+      pipe->SetYwksp(2, by);
+      pipe->SetLoadFlagForObj(false);
+      return pipe;
+    };
+    if (GLOBAL::PipeList.empty()) GLOBAL::PipeList.emplace_back();
+    while (GLOBAL::PipeList.size() <= static_cast<std::size_t>(number)) {
+      const auto n = static_cast<std::int16_t>(GLOBAL::PipeList.size());
+      GLOBAL::PipeList.push_back(make(n, -90000.0f, -90000.0f, -80000.0f, -90000.0f));
+    }
+    GLOBAL::PipeList[static_cast<std::size_t>(number)] = make(number, x1, y1, x2, y2);
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+    host.PipeCount = GLOBAL::NumPipes;
+    return *GLOBAL::PipeList[static_cast<std::size_t>(number)];
   }
   static CTestJctType& TypeOf(CJctCommon& jct) { return *dynamic_cast<CTestJctType*>(jct.SpecificJunctionType()); }
   static std::vector<std::int16_t> Pipes(const CJctCommon& jct) {

@@ -171,8 +171,18 @@ TEST_F(CustomComponentTest, PumpComponentWithItsCurveDataSet) {
 //   head H = H0 (1 + 0.05 q - 0.25 q^2), H0 = H_bep / 0.8; efficiency E_bep (2 q - q^2);
 //   NPSHR N_bep (0.6 + 0.4 q^2).
 TEST_F(CustomComponentTest, ExamplePumpsOfTheStandardDatabase) {
-  const std::string file =
-      (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "data" / "Rurevuv7.dat").string();
+  // The source file name may be relative to the build folder; the tests may run in a folder
+  // below it.
+  std::string file;
+  for (const std::filesystem::path& base :
+       {std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "..", std::filesystem::path(".."),
+        std::filesystem::path("..") / ".."}) {
+    if (std::filesystem::exists(base / "data" / "Rurevuv7.dat")) {
+      file = (base / "data" / "Rurevuv7.dat").string();
+      break;
+    }
+  }
+  ASSERT_FALSE(file.empty());
   struct Example {
     const char* name;
     double qBep, hBep, eBep, nBep, rpm, dia;

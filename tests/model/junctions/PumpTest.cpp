@@ -769,4 +769,55 @@ TEST_F(PumpMembersTest, OlderLayoutsConvertTheControlKindAndThermalUnits) {
   }
 }
 
+TEST_F(PumpMembersTest, CountsOutsideTheirLimitsMarkTheRecordDamaged) {
+  // Field n of a type part (which starts with a comma) replaced by a value.
+  auto replaced = [](std::string text, int n, const std::string& value) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) start = text.find(',', start) + 1;
+    const std::size_t end = text.find(',', start);
+    return text.replace(start, end == std::string::npos ? std::string::npos : end - start, value);
+  };
+  CJctPump& bare = AddPump(1);
+  const std::string none = bare.BuildJctTypeData(false);  // no configurations
+  CJctPump& curved = AddPump(2);
+  AddConfig(curved, 1750.0f, 10.0f, {125.0f, 0.03125f, -0.00078125f});
+  curved.CurrentConfig = 1;
+  const std::string one = curved.BuildJctTypeData(false);
+  struct Case {
+    std::string record;
+    const char* what;
+  };
+  const Case cases[] = {
+      {replaced(none, 13, "30000"), "configuration count past its limit"},
+      {replaced(none, 13, "-4"), "negative configuration count"},
+      {replaced(none, 13, "90"), "more configurations than the line holds"},
+      {replaced(none, 12, "3"), "current configuration that does not exist"},
+      {replaced(none, 17, "5000"), "seal drag count past the fields left"},
+      {replaced(none, 17, "-1"), "negative seal drag count"},
+      {replaced(none, 42, "32000"), "constraint count past the fields left"},
+      {replaced(one, 20, "40"), "curve constant count past the table"},
+      {replaced(one, 20, "-3"), "negative curve constant count"},
+  };
+  for (const Case& c : cases) {
+    CJctPump pump;
+    std::int32_t position = 2;
+    int errFlag = 0;
+    pump.ParseJctTypeData(c.record, position, 0, false, 3, errFlag);
+    EXPECT_EQ(errFlag, 1) << c.what;
+    EXPECT_LE(pump.NumConfigs(), 1) << c.what;
+    EXPECT_LE(pump.NumSealDrags(), 0) << c.what;
+    EXPECT_LE(pump.NumConstraints(), 0) << c.what;
+    EXPECT_GE(pump.CurrentConfig, 0) << c.what;
+    EXPECT_LE(pump.CurrentConfig, pump.NumConfigs()) << c.what;
+  }
+  // The sound records read without complaint.
+  for (const std::string& record : {none, one}) {
+    CJctPump pump;
+    std::int32_t position = 2;
+    int errFlag = 0;
+    pump.ParseJctTypeData(record, position, 0, false, 3, errFlag);
+    EXPECT_EQ(errFlag, 0);
+  }
+}
+
 }  // namespace

@@ -26,9 +26,12 @@
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtPaint.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
+#include "tests/platform/qt/WindowCheck.h"
 
 namespace {
 
@@ -225,6 +228,90 @@ TEST(QtLayout, AutomaticLayoutPutsLabelsBesideInputsFramesAroundAndButtonsAtTheB
   f.unload();
 }
 
+class ArrangedForm : public ui::Form {
+ public:
+  ui::Label LBL_Name{*this, "LBL_Name", "Custom Unit &Name:"};
+  ui::TextBox TXT_Name{*this, "TXT_Name"};
+  ui::Label LBL_Example{*this, "LBL_Example", "Example:"};
+  ui::ListBox LST_Families{*this, "LST_Families"};
+  ui::ListBox LST_Units{*this, "LST_Units"};
+  ui::LineControl LIN_Separator{*this, "LIN_Separator"};
+  ui::ControlArray<ui::CommandButton> BTN{*this, "BTN", 10};
+  explicit ArrangedForm(ui::Backend& b) : Form(b, "ArrangedForm", "Arranged") {
+    using namespace ui::lay;
+    for (int i = 0; i < 10; ++i) BTN[i].setCaption("Restore the Defaults of Set " + std::to_string(i));
+    LBL_Example.wordWrap = true;
+    setLayout(Column({Grid({{LBL_Name, TXT_Name}, {ui::Layout(LBL_Example).span(2)}}), LIN_Separator,
+                      Row({LST_Families, LST_Units}).grow(),
+                      Buttons({BTN[0], BTN[1], BTN[2], BTN[3], BTN[4], BTN[5], BTN[6], BTN[7], BTN[8], BTN[9]})}));
+  }
+};
+
+TEST(QtLayout, ArrangedWindowTakesItsSizeFromItsTextsOnceAndKeepsIt) {
+  ui::qt::QtBackend q;
+  ArrangedForm f(q);
+  f.show();
+  QWidget* win = q.windowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+  const std::string png = (OutputDir() / "ArrangedForm.png").string();
+  for (const std::string& fault : CheckShownWindow(q, f, png)) ADD_FAILURE() << fault;
+  // The label beside its own input, tied to it; the lists side by side.
+  QRect label = GeometryIn(q.widgetOf(f.LBL_Name), win), input = GeometryIn(q.widgetOf(f.TXT_Name), win);
+  EXPECT_LT(label.right(), input.left());
+  EXPECT_NEAR(label.center().y(), input.center().y(), 2);
+  EXPECT_EQ(static_cast<QLabel*>(q.widgetOf(f.LBL_Name))->buddy(), q.widgetOf(f.TXT_Name));
+  EXPECT_EQ(GeometryIn(q.widgetOf(f.LST_Families), win).top(), GeometryIn(q.widgetOf(f.LST_Units), win).top());
+  EXPECT_TRUE(q.widgetOf(f.LIN_Separator)->isVisible()) << "the separator line is drawn";
+  // The models know the geometry on the screen.
+  EXPECT_EQ(f.TXT_Name.left(), q.widgetOf(f.TXT_Name)->x() * 15);
+  EXPECT_EQ(f.LST_Units.width(), q.widgetOf(f.LST_Units)->width() * 15);
+  // Ten wide buttons wrap into lines of one width inside a window that fits the screen.
+  EXPECT_GT(GeometryIn(q.widgetOf(f.BTN[9]), win).top(), GeometryIn(q.widgetOf(f.BTN[0]), win).top());
+  EXPECT_EQ(q.widgetOf(f.BTN[0])->width(), q.widgetOf(f.BTN[9])->width());
+  // While the user edits, texts that grow do not resize the window.
+  const QSize size = win->size();
+  f.LBL_Example.setCaption("Example: " + std::string(300, 'x'));
+  f.TXT_Name.setText(std::string(200, 'n'));
+  q.flush();
+  QApplication::processEvents();
+  EXPECT_EQ(win->size(), size);
+  f.unload();
+}
+
+// The window check finds each fault it is there for.
+TEST(QtLayout, WindowCheckReportsClippedTextOverlapsControlsOutsideAndOversizedWindows) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "FaultyForm", "Faulty");
+  f.layoutPolicy = ui::LayoutPolicy::Absolute;
+  ui::CommandButton narrow(f, "BTN_Narrow", "A Caption Far Too Long for Its Button");
+  ui::Label first(f, "LBL_First", "First");
+  ui::Label second(f, "LBL_Second", "Second");
+  ui::CheckBox outside(f, "CHK_Outside", "Out");
+  ui::Image picture(f, "IMG_Missing");
+  picture.picture = "no-such-picture";
+  picture.move(150, 1800, 480, 480);
+  narrow.move(150, 150, 900, 375);
+  first.move(150, 900, 1500, 300);
+  second.move(900, 900, 1500, 300);
+  outside.move(20000, 150, 1200, 300);
+  f.move(0, 0, 18000, 13000);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(q.windowOf(f)));
+  const std::vector<std::string> faults = CheckShownWindow(q, f, (OutputDir() / "FaultyForm.png").string());
+  auto found = [&](const std::string& a, const std::string& b) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& s) {
+      return s.find(a) != std::string::npos && s.find(b) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(found("BTN_Narrow", "needs")) << "clipped caption";
+  EXPECT_TRUE(found("LBL_First", "overlaps LBL_Second")) << "overlap";
+  EXPECT_TRUE(found("CHK_Outside", "outside its window")) << "outside";
+  EXPECT_TRUE(found("larger than a 1024 x 768 screen", "")) << "oversized";
+  EXPECT_TRUE(found("IMG_Missing", "does not show")) << "missing picture";
+  EXPECT_EQ(faults.size(), 5u);
+  f.unload();
+}
+
 class AbsoluteForm : public ui::Form {
  public:
   ui::Label LBL_Title{*this, "LBL_Title", "Placed by code"};
@@ -238,19 +325,44 @@ class AbsoluteForm : public ui::Form {
   }
 };
 
-TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCode) {
+TEST(QtLayout, AbsoluteLayoutAppliesGeometryWrittenByCodeScaledByTheFont) {
   ui::qt::QtBackend q;
   AbsoluteForm f(q);
   f.show();
-  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(10, 5, 100, 20));
-  EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), QRect(20, 40, 200, 100));
-  EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), QRect(10, 10, 80, 25));
-  EXPECT_EQ(q.windowOf(f)->size(), QSize(392, 270));  // the client area of 6000 x 4500 twips
+  // Design geometry grows by the real font's ratio to the design font, so texts fit.
+  const auto s = q.designScale(f);
+  EXPECT_GE(s.x, 1.0);
+  EXPECT_GE(s.y, 1.0);
+  auto scaled = [&](double l, double t, double w, double h) {
+    int x = qRound(l * s.x / 15), y = qRound(t * s.y / 15);
+    return QRect(x, y, qRound((l + w) * s.x / 15) - x, qRound((t + h) * s.y / 15) - y);
+  };
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), scaled(150, 75, 1500, 300));
+  EXPECT_EQ(q.widgetOf(f.PIC_Area)->geometry(), scaled(300, 600, 3000, 1500));
+  EXPECT_EQ(q.widgetOf(f.BTN_Inner)->geometry(), scaled(150, 150, 1200, 375));
+  // The client area of 6000 x 4500 twips.
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(qRound(5880 * s.x / 15), qRound(4050 * s.y / 15)));
   f.move(0, 0, 7620, 5250);
-  EXPECT_EQ(q.windowOf(f)->size(), QSize(500, 320));
+  EXPECT_EQ(q.windowOf(f)->size(), QSize(qRound(7500 * s.x / 15), qRound(4800 * s.y / 15)));
   f.LBL_Title.move(1500, 1500, 750, 300);
   q.flush();
-  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), QRect(100, 100, 50, 20));
+  EXPECT_EQ(q.widgetOf(f.LBL_Title)->geometry(), scaled(1500, 1500, 750, 300));
+  f.unload();
+}
+
+// A check box of the design's 13 pixels keeps the whole of its box and text: it grows about its
+// middle to the height its font needs.
+TEST(QtLayout, AbsoluteOneLineControlsAreNeverLowerThanTheirText) {
+  ui::qt::QtBackend q;
+  ui::Form f(q, "LowForm", "Low");
+  f.layoutPolicy = ui::LayoutPolicy::Absolute;
+  ui::CheckBox check(f, "CHK_Low", "Don't Show This Again");
+  check.move(240, 900, 4410, 195);
+  f.show();
+  QWidget* w = q.widgetOf(check);
+  EXPECT_GE(w->height(), w->minimumSizeHint().height());
+  const int designMiddle = qRound((900 + 195 / 2.0) * q.designScale(f).y / 15);
+  EXPECT_NEAR(w->geometry().center().y(), designMiddle, 1);
   f.unload();
 }
 
@@ -360,6 +472,46 @@ class DialogForm : public ui::Form {
     TMR.Tick = [this] { ++ticks; };
   }
 };
+
+// Pages are laid out with the widths their text has in the real font, not a per-character
+// estimate: a narrow and a wide text of one length differ, and a right-aligned number's measured
+// width is where the painter puts it.
+TEST(QtPrint, TextWidthsComeFromTheRealFont) {
+  ui::PrintDocument doc;
+  doc.font = ui::Font{"Sans", 10.0f};
+  const double estimate = doc.textWidth("WWWW");
+  {
+    ui::qt::QtBackend q;
+    const double narrow = doc.textWidth("iiii"), wide = doc.textWidth("WWWW");
+    EXPECT_LT(narrow * 2, wide);
+    doc.font.size = 20.0f;
+    EXPECT_NEAR(doc.textWidth("WWWW"), 2 * wide, 0.02 * wide) << "the width follows the size";
+    doc.font.size = 10.0f;
+    // The painted text of a right-aligned number ends at its point.
+    QImage page(4000, 600, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    ui::DrawOp op;
+    op.kind = ui::DrawOp::Text;
+    op.text = "12345.67";
+    op.font = doc.font;
+    op.align = ui::TextRight;
+    op.points = {{3000, 100}};
+    ui::qt::PaintOp(p, op);
+    p.end();
+    int left = page.width(), right = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, y)) < 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_NEAR(right - left, doc.textWidth("12345.67"), 0.1 * doc.textWidth("12345.67"));
+    EXPECT_LE(right, 3000);
+    EXPECT_GT(right, 3000 - 60);
+  }
+  EXPECT_EQ(doc.textWidth("WWWW"), estimate) << "without real fonts the estimate applies again";
+}
 
 TEST(QtModal, ModalLoopRunsTimersAndEndsWhenTheFormHides) {
   ui::qt::QtBackend q;

@@ -1,0 +1,309 @@
+// The model file: writing it safely with numbered backups, identifying it by its first line and
+// reading its sections back into the model.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
+#include "common/FileDialogRequests.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "files/CommonFiles.h"
+#include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+#include "files/VERSION.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
+#include "platform/ui/Form.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
+
+namespace DIALOG {
+
+std::string ReadStepText;
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+std::vector<std::string> ScenarioPaths() {
+  std::vector<std::string> paths{std::string()};
+  if (COMPDATA::ScenarioManager) {
+    for (std::int16_t i = 1; i <= COMPDATA::ScenarioManager->NumScenarios(); ++i) {
+      paths.push_back(COMPDATA::ScenarioManager->Scenario(i)->FullPath());
+    }
+  }
+  return paths;
+}
+
+// Headings of the sections whose owners write nothing under them yet.
+void WriteHeadingOnly(std::string& out, const char* heading) { out += std::string(" \r\n") + heading + kCrLf; }
+
+// Writes the text to a temporary file in the target's folder and renames it over the target
+// once it is complete and on disk. errorText says what failed.
+bool WriteFileSafely(const std::string& path, const std::string& text, std::string& errorText) {
+  const std::string temp = path + ".saving";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    errorText = std::strerror(errno);
+    return false;
+  }
+  const char* data = text.data();
+  std::size_t left = text.size();
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (!ok) errorText = std::strerror(errno);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    errorText = std::strerror(errno);
+  }
+  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    errorText = std::strerror(errno);
+  }
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+void ReportSaveError(const std::string& errorText) {
+  COMMON::Beep();
+  COMMON::ShowMessageBox(errorText.empty() ? "An unknown error has occurred during file save to disk."
+                                           : "The following error has occurred during file save to disk:\n      " +
+                                                 errorText,
+                         COMMON::kMsgExclamation);
+}
+
+}  // namespace
+
+void WriteReferenceSection(std::string& out) { out += std::string(" \r\n[REFERENCE]\r\n"); }
+
+std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildren*/) {
+  std::string out;
+  out += CommonStrings::ToUpper(VERSION::GetVersionText(5) + " " + VERSION::GetVersionText(1)) + " INPUT FILE" + kCrLf;
+  out += kCrLf;
+  out += std::string("[APPLICATION]") + kCrLf;
+  out += "AppName= " + GLOBAL::ProductName + kCrLf;
+  out += "Version= " + GLOBAL::VersionCode + kCrLf;
+  out += "Original Version= " + GLOBAL::OriginalVersion + kCrLf;
+  WriteHeadingOnly(out, "[TOOLBOX PREFERENCES]");
+  WriteHeadingOnly(out, "[WORKSPACE PREFERENCES]");
+  {
+    std::ostringstream prefs;
+    prefs << " \r\n[PARAMETER PREFERENCES]\r\n";
+    WriteParameterPreferences(prefs);
+    prefs << " \r\n[UNIT PREFERENCES]\r\n";
+    WriteUnitPreferences(prefs);
+    out += prefs.str();
+  }
+  WriteHeadingOnly(out, "[MODEL DATA PREFERENCES]");
+  WriteHeadingOnly(out, "[FONT PREFERENCES]");
+  for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]", "[GRAPH SETS]", "[VRK DATA]",
+                              "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]", "[CONTROL VALVE LISTS]",
+                              "[CONTROL VALVE CONSTRAINT SETS]", "[PUMP LISTS]", "[PUMP CONSTRAINT SETS]",
+                              "[JUNCTION LISTS]", "[JUNCTION CONSTRAINT SETS]"}) {
+    out += std::string(heading) + kCrLf;
+  }
+  out += std::string(" \r\n[SCENARIO MANAGER]") + kCrLf;
+  if (COMPDATA::ScenarioManager) {
+    COMPDATA::ScenarioManager->UpdateCurrentScenario();
+    COMPDATA::ScenarioManager->SaveScenarioManager(out, COMPDATA::GeneralPrefs.SaveLastScenario != 0);
+  }
+  if (COMPDATA::AddLossMgr) {
+    for (const std::string& line : COMPDATA::AddLossMgr->WriteUsedLosses(ScenarioPaths())) out += line + kCrLf;
+  }
+  {
+    std::ostringstream curves;
+    COMPDATA::RawDataManager().WriteAllRawDataSets(curves);
+    COMPDATA::RawDataManager().WriteAllRawDataReferences(curves, false);
+    out += curves.str();
+  }
+  WriteReferenceSection(out);
+  return out;
+}
+
+bool WriteModelFile(std::ostream* file, std::int16_t startScenario, bool includeChildren) {
+  if (COMPDATA::GeneralPrefs.NumberOfBackups > 0) IOFILES::BackupModelFile();
+  const std::string text = BuildModelText(startScenario, includeChildren);
+  if (file != nullptr) {
+    file->write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!*file) {
+      ReportSaveError("The model could not be written.");
+      return false;
+    }
+    return true;
+  }
+  std::string errorText;
+  if (!WriteFileSafely(GLOBAL::ModelFilePath, text, errorText)) {
+    ReportSaveError(errorText);
+    return false;
+  }
+  GLOBAL::DataSaved = true;
+  return true;
+}
+
+void SaveModel(std::int16_t& result) {
+  if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") {
+    result = 0;
+    SaveModelAs(result);
+    return;
+  }
+  result = 0;
+  WriteModelFile(nullptr, 0, true);
+}
+
+void SaveModelAs(std::int16_t& result) {
+  ui::FileDialogRequest request = FileDialogRequests::SaveAs("Save As", "VUD Rurevuv (*.qrl)|*.qrl", "qrl");
+  if (CommonStrings::ToUpper(GLOBAL::ModelFileName) != "UNTITLED") request.fileName = GLOBAL::ModelFileName;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) {
+    result = -1;
+    return;
+  }
+  const ui::FileDialogResult chosen = backend->services().fileDialog(request);
+  if (chosen.cancelled || chosen.fileName.empty()) {
+    result = -1;
+    return;
+  }
+  const std::string oldPath = GLOBAL::ModelFilePath;
+  const bool wasUntitled = CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED";
+  GLOBAL::ModelFilePath = chosen.fileName;
+  GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
+  if (!wasUntitled && COMPDATA::ScenarioManager) {
+    // Each scenario's cost-link output file follows the model to its new name and folder.
+    const std::string oldFolder = CommonFiles::MakeRelativePath(oldPath, false);
+    const std::string newFolder = CommonFiles::MakeRelativePath(GLOBAL::ModelFilePath, false);
+    for (std::int16_t i = 1; i <= COMPDATA::ScenarioManager->NumScenarios(); ++i) {
+      CScenario& scenario = *COMPDATA::ScenarioManager->Scenario(i);
+      if (CommonStrings::IsTextUnspecified(scenario.KBaseOutputFileName)) continue;
+      const std::string oldName = scenario.KBaseOutputFileName;
+      const std::string newName = RenamedOutputFile(oldName, GLOBAL::ModelFileName);
+      const std::string oldFile = oldFolder + "/" + oldName;
+      std::error_code ec;
+      if (std::filesystem::exists(oldFile, ec)) {
+        scenario.KBaseOutputFileName = newName;
+        std::filesystem::copy_file(oldFile, newFolder + "/" + newName,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+      }
+    }
+  }
+  // A file replaced under its new name gets no numbered backup.
+  COMPDATA::GeneralPrefs.NumberOfBackups = static_cast<std::int16_t>(-COMPDATA::GeneralPrefs.NumberOfBackups);
+  const bool written = WriteModelFile(nullptr, 0, true);
+  COMPDATA::GeneralPrefs.NumberOfBackups = static_cast<std::int16_t>(-COMPDATA::GeneralPrefs.NumberOfBackups);
+  if (!written) result = -1;
+  WORKMOD::UpdateMainCaption();
+}
+
+std::string RenamedOutputFile(const std::string& oldName, const std::string& newModelFileName) {
+  std::size_t keepFrom = 1;
+  for (std::size_t k = oldName.size() >= 6 ? oldName.size() - 6 : 0; k >= 1 && k < oldName.size(); --k) {
+    if (oldName[k] == '_') {
+      keepFrom = k;
+      break;
+    }
+  }
+  const std::string rest = oldName.size() > keepFrom ? oldName.substr(keepFrom) : std::string();
+  return CommonStrings::RemoveExtension(newModelFileName) + rest;
+}
+
+namespace {
+
+void WarnMaterialCorrection(const std::string& material, const std::string& oneScenario,
+                            const std::string& moreScenarios) {
+  if (!COMPDATA::ScenarioManager) return;
+  const std::string wanted = CommonStrings::ToUpper(material);
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  for (std::int16_t i = 1; i <= manager.NumScenarios(); ++i) {
+    const CScenario& scenario = *manager.Scenario(i);
+    for (std::int16_t p = 1; p <= scenario.NumScenarioPipes(); ++p) {
+      if (CommonStrings::ToUpper(scenario.ScenarioPipeData(p)).find(wanted) != std::string::npos) {
+        COMMON::ShowMessageBox(manager.NumScenarios() > 1 ? moreScenarios : oneScenario, COMMON::kMsgExclamation);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void WarnCopperTubingCorrection() {
+  const std::string text =
+      "The database has been updated to correct the inner diameter of Copper Tubing. Please open each pipe and verify "
+      "the data (press F5 to jump from pipe to pipe).";
+  WarnMaterialCorrection("Copper Tubing", "This model is using Copper Tubing. " + text,
+                         "This model is using Copper Tubing in one or more scenarios. " + text +
+                             " This should be done starting in the Base Scenario.");
+}
+
+void WarnStainlessSteelCorrection() {
+  const std::string text =
+      "The database has been updated to correct the roughness of Stainless Steel. Please open each pipe and verify the "
+      "data (press F5 to jump from pipe to pipe).";
+  WarnMaterialCorrection("Stainless Steel", "This model is using Stainless Steel. " + text,
+                         "This model is using Stainless Steel in one or more scenarios. " + text +
+                             " This should be done starting in the Base Scenario.");
+}
+
+}  // namespace DIALOG
+
+namespace IOFILES {
+
+std::string ModelBackupName(const std::string& modelPath, std::int32_t n) {
+  const std::size_t at = CommonStrings::ToUpper(modelPath).find(".QRL");
+  const std::string base = at == std::string::npos ? modelPath : modelPath.substr(0, at);
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", static_cast<int>(n));
+  return base + "." + number;
+}
+
+void BackupModelFile() {
+  const std::string& path = GLOBAL::ModelFilePath;
+  if (!CommonFiles::FileExists(path)) return;
+  const std::int32_t count = COMPDATA::GeneralPrefs.NumberOfBackups;
+  if (count < 1) return;
+  std::error_code ec;
+  std::int32_t target = 0;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    if (!std::filesystem::exists(ModelBackupName(path, n), ec)) {
+      target = n;
+      break;
+    }
+  }
+  bool ok = true;
+  if (target == 0) {
+    std::filesystem::remove(ModelBackupName(path, 1), ec);
+    for (std::int32_t k = 2; k <= count && !ec; ++k) {
+      std::filesystem::rename(ModelBackupName(path, k), ModelBackupName(path, k - 1), ec);
+    }
+    ok = !ec;
+    target = count;
+  }
+  if (ok) {
+    std::filesystem::copy_file(path, ModelBackupName(path, target),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    ok = !ec;
+  }
+  if (!ok) COMMON::ShowMessageBox("An error occurred creating a backup of the model file.", COMMON::kMsgExclamation);
+}
+
+}  // namespace IOFILES

@@ -1,0 +1,382 @@
+// Opening a model file: identification by its first line, then its sections in written order,
+// each through the part of the program that owns it.
+#include <cctype>
+#include <cstdlib>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "common/FileDialogRequests.h"
+#include "common/GeneralOptionsForm.h"
+#include "files/CommonFiles.h"
+#include "output/GRAPHICS.h"
+#include "platform/ui/Form.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
+
+namespace DIALOG {
+
+namespace {
+
+struct ProductPrefix {
+  const char* prefix;
+  std::int32_t code;
+};
+
+const ProductPrefix kProducts[] = {
+    {"VUD VOZIDI VERSION", 1}, {"VUD RUREVUV VERSION", 11}, {"VUD RAVOT VERSION", 6},
+    {"VUD MORVO VERSION", 16}, {"VUD KALMERE VERSION", 9},  {"WENDRICK VERSION", 18},
+};
+
+void Refuse(READMOD::KeywordFile& file, const std::string& text, int style, int help, std::int16_t& result) {
+  COMMON::Beep();
+  COMMON::ShowMessageBox(text, style, help);
+  file.Close();
+  result = -1;
+}
+
+// The leading number of a text with "." as the decimal point; 0 when there is none.
+float LeadingNumber(const std::string& text) {
+  const std::string trimmed = CommonStrings::TrimBlanks(text);
+  std::size_t end = 0;
+  while (end < trimmed.size() && (std::isdigit(static_cast<unsigned char>(trimmed[end])) || trimmed[end] == '.' ||
+                                  (end == 0 && (trimmed[end] == '-' || trimmed[end] == '+')))) {
+    ++end;
+  }
+  return static_cast<float>(std::strtod(trimmed.substr(0, end).c_str(), nullptr));
+}
+
+std::string VersionText(float version) {
+  std::string text = CommonNumbers::NumberToText(version);
+  return text;
+}
+
+// Loads a preference section; a missing or empty section gives the "Can't find" message.
+bool LoadPreferenceSection(READMOD::KeywordFile& file, const std::string& heading, std::string& message) {
+  if (READMOD::LoadSection(file, heading) >= 1) return true;
+  message = "Can't find " + heading + " heading";
+  return false;
+}
+
+}  // namespace
+
+void ReportFileReadError(const std::string& stepText) {
+  COMMON::Beep();
+  COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + stepText + ".\nUsing " +
+                          GLOBAL::ProductName + " defaults.",
+                      COMMON::kMsgExclamation);
+}
+
+bool IdentifyModelFile(READMOD::KeywordFile& file, bool& foreign, std::int32_t& productCode, float& fileVersion,
+                       std::int16_t& result) {
+  std::string line;
+  file.SetNextLine(0);
+  file.ReadLine(line);
+  line = CommonStrings::TrimBlanks(line);
+  const std::string upper = CommonStrings::ToUpper(line);
+  if (upper.find("SUPERFILE") != std::string::npos) {
+    Refuse(file, "Input file is a Superfile.", COMMON::kMsgInformation, -1, result);
+    return false;
+  }
+  productCode = 0;
+  std::size_t prefixLength = 0;
+  for (const ProductPrefix& p : kProducts) {
+    const std::string prefix = p.prefix;
+    if (upper.compare(0, prefix.size(), prefix) == 0) {
+      productCode = p.code;
+      prefixLength = prefix.size();
+      break;
+    }
+  }
+  if (productCode == 0) {
+    Refuse(file, "Input file is not an " + GLOBAL::AppTitle + " input file.", COMMON::kMsgInformation, -1, result);
+    return false;
+  }
+  fileVersion = LeadingNumber(line.substr(prefixLength));
+  const std::int32_t ownCode = COMMON::GetProductCode();
+  const float current = COMMON::VersionCodeToNumber();
+  foreign = productCode != ownCode;
+  if (foreign) return true;
+  if (fileVersion < 3.0f) {
+    Refuse(file, "Cannot open " + GLOBAL::AppTitle + " Version " + VersionText(fileVersion) + " input file.",
+           COMMON::kMsgInformation, -1, result);
+    return false;
+  }
+  if (fileVersion == 3.0f) {
+    Refuse(file,
+           GLOBAL::AppTitle + " Version 3.0 input files must be converted before they can be used.\n\n"
+               "Please run the VUD File Conversion application located in the same folder as " +
+               GLOBAL::AppTitle + ". Click Help for additional infomation.",
+           COMMON::kMsgExclamation + COMMON::kMsgHelpButton, 560, result);
+    return false;
+  }
+  if (fileVersion > current) {
+    COMMON::Beep();
+    const std::string now = CommonNumbers::FormatPattern(current, "#.0");
+    const int answer = COMMON::ShowMessageBox(
+        "Input file is from a later version of " + GLOBAL::AppTitle + " than " + now +
+            ", which you are currently running. Thus the file format may not be consistent with " + GLOBAL::AppTitle +
+            " " + now + ". Do you want to try to open the file anyway?",
+        COMMON::kMsgQuestion + 3);
+    if (answer != 6) {
+      file.Close();
+      result = -1;
+      return false;
+    }
+  }
+  return true;
+}
+
+void ReadReferenceSection(READMOD::KeywordFile& file, int& status, std::string& text) {
+  text.clear();
+  READMOD::FindSectionHeading(file, "[Reference]", status);
+  if (status != 0) return;
+  std::string line;
+  bool first = true;
+  while (file.ReadLine(line)) {
+    if (!line.empty() && line[0] == '[') break;
+    if (!first) text += "\n";
+    text += CommonStrings::TrimBlanks(line);
+    first = false;
+  }
+  text = CommonStrings::TrimBlanks(text) == "" ? std::string() : text;
+}
+
+void ReadModelFile(std::int16_t& result) {
+  result = -1;
+  ReadStepText.clear();
+  READMOD::KeywordFile file;
+  auto fail = [&](const std::string& step) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
+                           COMMON::kMsgExclamation);
+    WORKMOD::ClearModel();
+    file.Close();
+    result = -1;
+  };
+  if (!file.Open(GLOBAL::ModelFilePath)) {
+    fail(std::string());
+    return;
+  }
+  bool foreign = false;
+  std::int32_t productCode = 0;
+  float fileVersion = 0.0f;
+  if (!IdentifyModelFile(file, foreign, productCode, fileVersion, result)) return;
+  const bool otherProduct = productCode == 18;
+  if (foreign && productCode != 1 && productCode != 18) {
+    fail("Reading files of " + COMMON::GetProductName(static_cast<std::int16_t>(productCode)));
+    return;
+  }
+  // A file of this program always ends with its reference heading: without it the file was cut
+  // short and the model in it is incomplete.
+  if (!foreign) {
+    int status = 0;
+    READMOD::FindSectionHeading(file, "[REFERENCE]", status);
+    if (status != 0) {
+      fail("Reference Data");
+      return;
+    }
+    file.SetNextLine(1);
+  }
+  if (READMOD::LoadSection(file, "[APPLICATION]") >= 1) {
+    int position = 0;
+    std::string value, message;
+    READMOD::GetSectionValue("Original Version", position, value, message);
+    GLOBAL::OriginalVersion = position >= 1 ? value : "Unknown";
+  }
+  ReadStepText = "Reading Raw Data Sets";
+  COMPDATA::RawDataManager().ReadAllRawDataSets(file);
+
+  std::string message;
+  ReadStepText = "Reading Toolbox Preferences";
+  if (!LoadPreferenceSection(file, "[TOOLBOX PREFERENCES]", message) && !otherProduct) ReportFileReadError(message);
+  ReadStepText = "Reading Workspace Preferences";
+  if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message)) {
+    ReportFileReadError(message);
+    COMPDATA::WorkspacePrefs = WorkspacePrefsData();
+  }
+  ReadStepText = "Reading Parameter Preferences";
+  if (!LoadPreferenceSection(file, "[PARAMETER PREFERENCES]", message) ||
+      !IOFILES::ReadParameterPreferences(0, message)) {
+    if (!otherProduct) ReportFileReadError(message);
+    COMPDATA::LoadParamPrefDefaults();
+  }
+  ReadStepText = "Reading Unit Preferences";
+  if (!LoadPreferenceSection(file, "[UNIT PREFERENCES]", message) || !IOFILES::ReadUnitPreferences(0, message)) {
+    ReportFileReadError(message);
+    COMPDATA::ResetDefaultUnits();
+  }
+  Units::MakePreferredUnitsAvailable();
+  ReadStepText = "Reading Model Data Preferences";
+  if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) && !otherProduct) ReportFileReadError(message);
+  ReadStepText = "Reading Font Preferences";
+  if (!LoadPreferenceSection(file, "[Font Preferences]", message)) ReportFileReadError(message);
+
+  ReadStepText = "Reading Scenario Manager Parameters";
+  if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") >= 1) {
+    if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager& manager = *COMPDATA::ScenarioManager;
+    manager.ScenarioManagerRead(productCode, fileVersion, false, message);
+    if (!message.empty()) {
+      fail(message);
+      return;
+    }
+    if (manager.ReadAllScenarios(file, productCode, fileVersion, message) != 0) {
+      fail("Reading Scenario Parameters (" + message + ")");
+      return;
+    }
+    manager.ClearDuplicateOutFiles();
+    for (std::int16_t i = 1; i <= manager.NumScenarios(); ++i) {
+      if (manager.Scenario(i)->NumScenarioPipesTotal() > GLOBAL::MaxPipes) {
+        fail("The file contains one or more scenarios which exceeds the maximum number of pipes allowed (Max = " +
+             std::to_string(GLOBAL::MaxPipes) + ").");
+        return;
+      }
+    }
+  } else if (COMPDATA::ScenarioManager) {
+    COMPDATA::ScenarioManager->ClearAllScenarios();
+  }
+  ReadStepText = "Reading User Fittings & Losses";
+  if (COMPDATA::AddLossMgr) {
+    std::vector<std::string> paths{std::string()};
+    if (COMPDATA::ScenarioManager) {
+      for (std::int16_t i = 1; i <= COMPDATA::ScenarioManager->NumScenarios(); ++i) {
+        paths.push_back(COMPDATA::ScenarioManager->Scenario(i)->FullPath());
+      }
+    }
+    COMPDATA::AddLossMgr->ReadUsedLosses(file, paths);
+  }
+  ReadStepText = "Reading Raw Data References";
+  COMPDATA::RawDataManager().ReadRawDataReferences(file);
+
+  ReadStepText = "Loading Scenario";
+  if (COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1) {
+    CScenarioManager& manager = *COMPDATA::ScenarioManager;
+    const std::int16_t saved = manager.InitialScenarioNum;
+    const CScenario* savedScenario = manager.Scenario(saved);
+    const std::int16_t start =
+        ChooseStartScenario(saved, manager.NumScenarios(), savedScenario ? savedScenario->FullPath() : std::string());
+    if (start >= 1) {
+      const std::string error = manager.SetScenario(manager.Scenario(start)->FullPath());
+      if (!error.empty()) {
+        fail(error);
+        return;
+      }
+    }
+  }
+  ReadStepText = "Reference Data";
+  int status = 0;
+  std::string reference;
+  ReadReferenceSection(file, status, reference);
+  file.Close();
+  if (foreign) {
+    const int answer = COMMON::ShowMessageBox("When the file is saved it will be in " + GLOBAL::ProductKeyName +
+                                                  " format. Do you want to rename the file with .QRL extension?",
+                                              COMMON::kMsgQuestion + 4);
+    if (answer == 6) {
+      auto rename = [](std::string& text) {
+        if (text.size() >= 3) text.replace(text.size() - 3, 3, "qrl");
+      };
+      rename(GLOBAL::ModelFileName);
+      rename(GLOBAL::ModelFilePath);
+      GLOBAL::DataSaved = false;
+    }
+  }
+  result = 0;
+}
+
+std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenarios, const std::string& savedPath) {
+  GeneralPrefsData& prefs = COMPDATA::GeneralPrefs;
+  std::int16_t index = prefs.SaveLastScenario != 0 ? savedIndex : 1;
+  if (index < 1 || index > numScenarios) index = 1;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (index <= 1 || prefs.PromptForScenario == 0 || GLOBAL::BatchMode || !backend) return index;
+  GeneralOptionsForm box(*backend);
+  box.load();
+  box.setCaption("Startup Scenario");
+  box.SetShowCancel(0);
+  box.SetShowRemember(-1);
+  box.SetHelpID(567);
+  std::string shown = savedPath.size() > 100 ? "..." + savedPath.substr(savedPath.size() - 97) : savedPath;
+  box.LBL_GeneralOptions.setCaption("The active scenario when the model was saved was:\n\n\"" + shown +
+                                    "\"\n\nWhich scenario would you like to load?");
+  box.NumOptions = 3;
+  box.OPT_GeneralOptions[0].setCaption("Most Recent Active Scenario");
+  box.OPT_GeneralOptions[1].setCaption("The Base Scenario");
+  box.OPT_GeneralOptions[2].setCaption("Open Scenario Manager");
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.ArrangeForm(true);
+  box.SetTimer();
+  COMMON::Beep();
+  box.show(ui::Modal);
+  std::int16_t chosen = box.CancelProp != 0 ? 1 : box.OptChosen;
+  if (chosen == 0) {
+    chosen = index;
+  } else if (chosen == 2) {
+    chosen = 0;  // the scenario manager window chooses; it is not built yet, so nothing loads here
+  } else {
+    chosen = 1;
+  }
+  if (box.RememberChecked != 0) {
+    prefs.PromptForScenario = 0;
+    prefs.SaveLastScenario = box.OptChosen == 0 ? -1 : 0;
+    IOFILES::WriteGeneralPreferences();
+  }
+  box.unload();
+  return chosen;
+}
+
+void OpenModelDialog() {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  ui::FileDialogRequest request = FileDialogRequests::Open(
+      "Open", "VUD Rurevuv (*.qrl)|*.qrl|Rurevuv Superfile (*.qsf)|*.qsf|VUD Vozidi (*.tsd)|*.tsd|All (*.*)|*.*",
+      "qrl");
+  const ui::FileDialogResult chosen = backend->services().fileDialog(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return;
+  if (!GLOBAL::DataSaved) {
+    const int answer = COMMON::ShowMessageBox("Save changes to '" + GLOBAL::ModelFileName + "'?",
+                                              COMMON::kMsgQuestion + 3);
+    if (answer == 2) return;
+    if (answer == 6) {
+      std::int16_t result = 0;
+      SaveModel(result);
+      if (result != 0) return;
+    } else if (COMPDATA::ScenarioManager) {
+      if (CScenario* active = COMPDATA::ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
+      COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
+    }
+  }
+  WORKMOD::ClearModel();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = chosen.fileName;
+  GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
+  OpenModelFile();
+}
+
+void OpenModelFile() {
+  GLOBAL::DataSaved = true;
+  std::int16_t result = 0;
+  ReadModelFile(result);
+  if (result == 0) {
+    WORKMOD::UpdateMainCaption();
+  } else if (result == -1) {
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+  }
+  GLOBAL::InputChanged = true;
+}
+
+}  // namespace DIALOG

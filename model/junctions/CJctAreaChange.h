@@ -1,0 +1,63 @@
+#pragma once
+// CJctAreaChange: the junction type object of an area change (type code 5) between two pipes
+// of different flow areas. A conical or abrupt change computes its loss factor from the pipe
+// areas, deciding whether the flow expands or contracts; a user-specified change keeps the
+// user's K. It has no loss multipliers, no constraint list and no goal-seek variable.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/junctions/CJctLossComp.h"
+
+class CJctAreaChange : public CJctLossComp {
+ public:
+  CJctAreaChange();
+
+  std::int16_t TypeCode() const override { return 5; }
+  void InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) override;
+  std::string GetCustomHeader() const override { return "[Area Change List]"; }
+
+  std::int16_t ACType = 0;       // 0 conical, 1 abrupt, 2 user specified
+  std::int16_t Transition = 1;   // 1 expansion, 2 contraction; follows the pipe areas
+  float Angle = -1.0f;           // total included cone angle; -1 not given
+  float RestrictedArea = 0.0f;
+  std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
+
+  void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
+  void UpdateLossFactor(std::int16_t diaChangeType) override;
+  float GetSolverValueInUserUnits(std::int16_t, std::int16_t, std::string& returnUnits, float&) override {
+    returnUnits.clear();
+    return 0.0f;
+  }
+
+  bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
+                                       std::int16_t newInt, const std::string& newText) override;
+
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
+  void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
+                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
+  // Copies all type data; the copy level does not apply to an area change.
+  void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
+  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  std::string DataOrigin(std::int16_t group) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
+
+ protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
+  bool HasConstraintList() const override { return false; }
+  bool ParentByMagnitude() const override { return true; }
+
+ private:
+  std::array<std::string, 10> dataOrigin_{};  // [group 1..9]
+};

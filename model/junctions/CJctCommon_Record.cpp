@@ -1,0 +1,615 @@
+// CJctCommon: the junction record line. The common part is the same for every junction type and
+// ends with "-999"; the type object writes and reads the rest. A line is read in two steps:
+// first every common field into a copy of the junction's values and the type part into a new
+// type object, and only when both are sound are they taken over, so a refused line changes
+// nothing.
+#include "model/junctions/CJctCommon.h"
+
+#include "common/COMMON.h"
+#include "common/CTagRegister.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordFields.h"
+#include "model/junctions/JctRecordText.h"
+#include "model/junctions/JctTypes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::int16_t kPumpType = 17;
+constexpr std::int16_t kMaxPipesAnyType = 25;
+constexpr std::int32_t kMaxListEntries = 1000;
+
+using JctRecordText::Flag;
+std::string Num(float value) { return JctRecordText::Number(value); }
+std::string Num(double value) { return JctRecordText::Number(value); }
+
+std::string Int(std::int32_t value) { return std::to_string(value); }
+
+bool IsNumberText(const std::string& text) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  std::strtod(text.c_str(), &end);
+  return end != nullptr && *end == '\0';
+}
+
+// What the common part of a record holds, read over a copy of the junction's present values.
+struct CommonFields {
+  std::int16_t jctType = 0;
+  std::int16_t number = 0;
+  std::int16_t appNum = 0;
+  std::int16_t dataVersion = 0;
+  std::string name;
+  std::vector<std::int16_t> pipes;
+  float iconX = 0.0f, iconY = 0.0f, imageSize = -1.0f;
+  std::int16_t iconRotation = 0, iconIndex = 1;
+  bool defined = false, locked = false;
+  float elevation = 0.0f, elevationOut = 0.0f;
+  std::string elevationUnits;
+  std::int16_t secondElevationUsed = 0;
+  float xActual = 0.0f, yActual = 0.0f, zActual = 0.0f;
+  std::string actualUnits;
+  float designFactor = 1.0f;
+  std::int16_t initialPressureType = 0;
+  double initialPressure = 0.0;
+  std::string initialPressureUnits;
+  double initialTemperature = 0.0;
+  std::string initialTemperatureUnits;
+  std::int16_t numInitialConcentrations = 0;
+  std::string customName, rawDataFileName;
+  std::int16_t specialCondition = 0, modelStatus = 0;
+  std::string jctClosedBy;
+  std::int16_t workspaceID = 1;
+  float labelX = 0.0f, labelY = 0.0f, vrLabelX = 0.0f, vrLabelY = 0.0f;
+  std::int16_t showNameNum = 0, showOnWorkspace = 0, showOnVR = 0;
+  bool showInModelData = true, showInOutput = true;
+  std::string notes;
+  // group 1
+  bool haveFont = false;
+  bool labelDefaultLocation = true;
+  std::string fontName;
+  float fontSize = 8.0f;
+  std::int16_t fontBold = 0, fontItalic = 0;
+  std::int32_t labelColor = 0;
+  // group 2
+  std::int16_t kbaseComponentType = -1;
+  // group 3
+  bool haveCosts = false;
+  std::vector<std::string> costDBs, energyCostDBs;
+  std::string costMultUnits;
+  std::vector<std::pair<std::int32_t, float>> costMults;
+  std::vector<std::pair<std::int32_t, std::string>> maxCostGroups;
+  std::int16_t numService = 2;
+  std::string serviceUnits;
+  float serviceStart = -9999.0f, serviceEnd = -9999.0f;
+};
+
+// Reads a list count and checks it against its limit and the fields left, each entry taking
+// fieldsPerEntry fields.
+bool ReadCount(JctRecordFields::Reader& in, std::int32_t limit, std::int32_t fieldsPerEntry,
+               const std::string& what, std::int32_t& count, std::string& error) {
+  std::int16_t value = 0;
+  in.Int(value);
+  if (in.Status() == 2) return true;  // reported as a bad number field
+  if (value < 0 || value > limit || static_cast<std::int32_t>(value) * fieldsPerEntry > in.FieldsLeft()) {
+    error = "The " + what + " count " + std::to_string(value) + " is out of range";
+    return false;
+  }
+  count = value;
+  return true;
+}
+
+}  // namespace
+
+// ---- writer -----------------------------------------------------------------------------------------
+
+std::string CJctCommon::BuildData(bool customJctDataOnly) {
+  if (customJctDataOnly) return specificJunctionType_ ? specificJunctionType_->BuildJctTypeData(true) : std::string();
+  CJctHost& host = JunctionModel::Host();
+  std::string s;
+  s.reserve(512);
+  auto add = [&s](const std::string& field) {
+    s += ',';
+    s += field;
+  };
+  s += Int(JctType);
+  add(Int(number_));
+  add(Int(JctDataAppNum));
+  add(Int(JctDataVersion));
+  add(CommonStrings::TrimBlanks(name_));
+  // Tees and three-way valves keep their pipes by position: the occupied slots are written in
+  // slot order, so a gap never pushes a pipe off the end of the list.
+  std::vector<std::int16_t> pipes;
+  const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+  for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {
+    if (pipeNumbers_[i] != 0 || !IsSlotLayout()) pipes.push_back(pipeNumbers_[i]);
+  }
+  add(Int(static_cast<std::int32_t>(pipes.size())));
+  for (std::int16_t p : pipes) add(Int(p));
+  // The record holds the icon's centre less 240, whatever its size.
+  const float w = host.ToolboxImageWidth();
+  const float correction = (w - JctIconSize()) / 2.0f;
+  add(Num(imageLeft_ - correction));
+  add(Num(imageTop_ - correction));
+  add(Num(imageSize_));
+  add(Int(IconRotation));
+  add(Int(IconIndex));
+  add(Flag(Defined));
+  add(Flag(Locked));
+  add(Num(elevation_));
+  add(Num(elevationOut_));
+  add(CommonStrings::TrimBlanks(elevationUnits_));
+  add(Flag(SecondElevationUsed));
+  add(Num(XActual));
+  add(Num(YActual));
+  add(Num(ZActual));
+  add(CommonStrings::TrimBlanks(ActualXYZUnits));
+  add(Num(DesignFactor));
+  add(Int(InitialPressureType));
+  add(Num(InitialPressure));
+  add(CommonStrings::TrimBlanks(InitialPressureUnits));
+  add(Num(InitialTemperature));
+  add(CommonStrings::TrimBlanks(InitialTemperatureUnits));
+  add(Int(NumInitialConcentrations));
+  add(CommonStrings::EncodeCommas(CustomName, "", true));
+  add(CommonStrings::TrimBlanks(RawDataFileName));
+  add(Int(specialCondition_));
+  add(Int(ModelStatus));
+  add(CommonStrings::TrimBlanks(JctClosedBy));
+  add(Int(WorkspaceID));
+  add(Num(LabelX));
+  add(Num(LabelY));
+  add(Num(VRLabelX));
+  add(Num(VRLabelY));
+  add(Int(ShowNameNum));
+  add(Int(ShowOnWorkspace));
+  add(Flag(ShowInModelData));
+  add(Flag(ShowInOutput));
+  add(Int(ShowOnVR));
+  notes_ = CommonStrings::TrimBlanks(notes_);
+  add(Int(static_cast<std::int32_t>(notes_.size())));
+  add(notes_);
+  // Group 1: the label font.
+  add("1");
+  add(Flag(WSLabelDefaultLocation));
+  add(CommonStrings::TrimBlanks(WSLabelFontName));
+  add(Num(WSLabelFontSize));
+  add(Flag(WSLabelFontBold));
+  add(Flag(WSLabelFontItalic));
+  add(Int(WSLabelColor));
+  // Group 2: the cost-estimating link.
+  add("2");
+  add(Int(KbaseComponentType));
+  // Group 3: costs.
+  add("3");
+  add(Int(NumCostDBsUsed()));
+  for (std::int16_t i = 1; i <= NumCostDBsUsed(); ++i) add(CommonStrings::EncodeCommas(CostDBDesc(i), "", true));
+  if (JctType == kPumpType) {
+    add(Int(NumEnergyCostDBsUsed()));
+    for (std::int16_t i = 1; i <= NumEnergyCostDBsUsed(); ++i) {
+      add(CommonStrings::EncodeCommas(EnergyCostDBDesc(i), "", true));
+    }
+  }
+  add(Int(NumCostMults()));
+  add(costMultUnits_);
+  for (std::size_t i = 1; i < costMults_.size(); ++i) {
+    add(Int(costMults_[i].type));
+    add(Num(costMults_[i].value));
+  }
+  add(Int(NumMaxCostGroups()));
+  for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
+    add(Int(maxCostGroups_[i].type));
+    add(CommonStrings::EncodeCommas(maxCostGroups_[i].name, "", true));
+  }
+  add(Int(NumService));
+  add(ServiceUnits);
+  add(Num(ServiceStart));
+  add(Num(ServiceEnd));
+  add("-999");
+  if (specificJunctionType_) s += specificJunctionType_->BuildJctTypeData(false);
+  return s;
+}
+
+// ---- reader -----------------------------------------------------------------------------------------
+
+bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly, float convertFromVer,
+                           std::string* errorText) {
+  CJctHost& host = JunctionModel::Host();
+  std::string error;
+  auto refuse = [&](const std::string& reason) {
+    if (errorText) *errorText = reason;
+    return false;
+  };
+  if (errorText) errorText->clear();
+
+  JctRecordFields::Reader in(dataString);
+  CommonFields f;
+  // Start from the junction's own values: a field left empty keeps them.
+  f.jctType = JctType;
+  f.number = number_;
+  f.appNum = JctDataAppNum;
+  f.dataVersion = JctDataVersion;
+  f.name = name_;
+  f.imageSize = imageSize_;
+  f.iconRotation = IconRotation;
+  f.iconIndex = IconIndex;
+  f.defined = Defined;
+  f.locked = Locked;
+  f.elevation = elevation_;
+  f.elevationOut = elevationOut_;
+  f.elevationUnits = elevationUnits_;
+  f.secondElevationUsed = SecondElevationUsed ? -1 : 0;
+  f.xActual = XActual;
+  f.yActual = YActual;
+  f.zActual = ZActual;
+  f.actualUnits = ActualXYZUnits;
+  f.designFactor = DesignFactor;
+  f.initialPressureType = InitialPressureType;
+  f.initialPressure = InitialPressure;
+  f.initialPressureUnits = InitialPressureUnits;
+  f.initialTemperature = InitialTemperature;
+  f.initialTemperatureUnits = InitialTemperatureUnits;
+  f.numInitialConcentrations = NumInitialConcentrations;
+  f.customName = CustomName;
+  f.rawDataFileName = RawDataFileName;
+  f.specialCondition = specialCondition_;
+  f.modelStatus = ModelStatus;
+  f.jctClosedBy = JctClosedBy;
+  f.workspaceID = WorkspaceID;
+  f.labelX = LabelX;
+  f.labelY = LabelY;
+  f.vrLabelX = VRLabelX;
+  f.vrLabelY = VRLabelY;
+  f.showNameNum = ShowNameNum;
+  f.showOnWorkspace = ShowOnWorkspace;
+  f.showInModelData = ShowInModelData;
+  f.showInOutput = ShowInOutput;
+  f.showOnVR = ShowOnVR;
+  f.kbaseComponentType = KbaseComponentType;
+
+  // Fields 1 to 5.
+  std::int16_t recordType = -32768;
+  in.Int(recordType);
+  if (in.Status() != 0 || !JctTypes::IsJctTypeAvailable(recordType)) {
+    return refuse("The junction type code \"" + CommonStrings::TrimBlanks(dataString.substr(0, dataString.find(','))) +
+                  "\" is not a junction type");
+  }
+  if (JctType != 0 && recordType != JctType) {
+    return refuse("The record is of junction type " + std::to_string(recordType) + ", the junction of type " +
+                  std::to_string(JctType));
+  }
+  f.jctType = recordType;
+  in.Int(f.number);
+  in.Int(f.appNum);
+  in.Int(f.dataVersion);
+  in.Text(f.name);
+
+  // Pipes: the count is checked before any is read.
+  const JctTypes::Descriptor* descriptor = JctTypes::Find(recordType);
+  const std::int32_t pipeLimit = maxNumPipes_ > 0 ? maxNumPipes_ : (descriptor ? descriptor->maxNumPipes : kMaxPipesAnyType);
+  std::int32_t numPipes = 0;
+  if (!ReadCount(in, pipeLimit, 1, "pipe", numPipes, error)) return refuse(error);
+  f.pipes.reserve(static_cast<std::size_t>(numPipes));
+  for (std::int32_t i = 0; i < numPipes; ++i) {
+    std::int16_t pipe = 0;
+    in.Int(pipe);
+    if (pipe != 0) f.pipes.push_back(pipe);
+  }
+
+  in.Single(f.iconX);
+  in.Single(f.iconY);
+  in.Single(f.imageSize);
+  in.Int(f.iconRotation);
+  in.Int(f.iconIndex);
+  in.Flag(f.defined);
+  in.Flag(f.locked);
+  in.Single(f.elevation);
+  in.Single(f.elevationOut);
+  in.Text(f.elevationUnits);
+  in.Int(f.secondElevationUsed);
+  in.Single(f.xActual);
+  in.Single(f.yActual);
+  in.Single(f.zActual);
+  in.Text(f.actualUnits);
+  in.Single(f.designFactor);
+  in.Int(f.initialPressureType);
+  in.Double(f.initialPressure);
+  in.Text(f.initialPressureUnits);
+  in.Double(f.initialTemperature);
+  in.Text(f.initialTemperatureUnits);
+  in.Int(f.numInitialConcentrations);
+  in.Encoded(f.customName);
+  in.Text(f.rawDataFileName);
+  in.Int(f.specialCondition);
+  in.Int(f.modelStatus);
+  in.Text(f.jctClosedBy);
+  in.Int(f.workspaceID);
+  in.Single(f.labelX);
+  in.Single(f.labelY);
+  in.Single(f.vrLabelX);
+  in.Single(f.vrLabelY);
+  in.Int(f.showNameNum);
+  in.Int(f.showOnWorkspace);
+  in.Flag(f.showInModelData);
+  in.Flag(f.showInOutput);
+  in.Int(f.showOnVR);
+
+  // Notes: their length decides where they end, so they may hold commas.
+  std::int16_t notesLength = 0;
+  in.Int(notesLength);
+  if (in.Status() == 1) return refuse("The record ends before the notes");
+  if (notesLength < 1 || !in.Literal(notesLength, f.notes)) {
+    f.notes.clear();
+    in.Skip();
+  }
+
+  // Groups, until "-999"; a record without groups has four fields here instead. A key that is
+  // no number ends the groups.
+  {
+    auto readKey = [&in](std::int16_t& key) {
+      std::string text;
+      in.Text(text);
+      if (!IsNumberText(text)) return false;
+      const double value = std::strtod(text.c_str(), nullptr);
+      if (value < -32768.0 || value > 32767.0) return false;
+      key = static_cast<std::int16_t>(std::lround(value));
+      return true;
+    };
+    std::int16_t key = 0;
+    if (!readKey(key)) {
+      in.Skip(4);
+    } else {
+      while (key != -999) {
+        if (key == 1) {
+          f.haveFont = true;
+          in.Flag(f.labelDefaultLocation);
+          in.Text(f.fontName);
+          in.Single(f.fontSize);
+          in.Int(f.fontBold);
+          in.Int(f.fontItalic);
+          in.Long(f.labelColor);
+        } else if (key == 2) {
+          in.Int(f.kbaseComponentType);
+        } else if (key == 3) {
+          f.haveCosts = true;
+          std::int32_t count = 0;
+          if (!ReadCount(in, kMaxListEntries, 1, "cost database", count, error)) return refuse(error);
+          for (std::int32_t i = 0; i < count; ++i) {
+            std::string text;
+            in.Encoded(text);
+            if (!text.empty()) f.costDBs.push_back(text);
+          }
+          if (recordType == kPumpType) {
+            count = 0;
+            if (!ReadCount(in, kMaxListEntries, 1, "energy cost database", count, error)) return refuse(error);
+            for (std::int32_t i = 0; i < count; ++i) {
+              std::string text;
+              in.Encoded(text);
+              if (!text.empty()) f.energyCostDBs.push_back(text);
+            }
+          }
+          count = 0;
+          if (!ReadCount(in, 100, 2, "cost multiplier", count, error)) return refuse(error);
+          if (count > 0) {
+            std::string units;
+            in.Text(units);
+            if (!units.empty()) f.costMultUnits = units;
+            for (std::int32_t i = 0; i < count; ++i) {
+              std::int32_t type = 0;
+              float value = 0.0f;
+              in.Long(type);
+              in.Single(value);
+              f.costMults.emplace_back(type, value);
+            }
+          }
+          count = 0;
+          if (!ReadCount(in, 100, 2, "maximum cost group", count, error)) return refuse(error);
+          for (std::int32_t i = 0; i < count; ++i) {
+            std::int32_t type = 0;
+            std::string group;
+            in.Long(type);
+            in.Encoded(group);
+            f.maxCostGroups.emplace_back(type, group);
+          }
+          in.Int(f.numService);
+          f.serviceUnits = ServiceUnits;
+          in.Text(f.serviceUnits);
+          f.serviceStart = ServiceStart;
+          f.serviceEnd = ServiceEnd;
+          in.Single(f.serviceStart);
+          in.Single(f.serviceEnd);
+        }
+        if (in.BadField() != 0 || !readKey(key)) break;
+      }
+    }
+  }
+  if (in.BadField() != 0) {
+    return refuse("Field " + std::to_string(in.BadField()) + " (\"" + in.BadText() + "\") is not a number");
+  }
+
+  // The type part, read into a new object of the type so that a refused line changes nothing.
+  std::unique_ptr<CJctType> newType;
+  if (!commonJctDataOnly) {
+    newType = JunctionTypes::CreateOrStandIn(recordType);
+    if (newType) {
+      std::string typeName;
+      std::int16_t typePipes = 0;
+      std::int16_t typeCondition = -1;
+      newType->InitializeJctType(typeName, typePipes, typeCondition);
+      newType->ParentJctIndex = jctIndex_;
+      newType->NumJctTypePipes = static_cast<std::int16_t>(f.pipes.size());
+      int errFlag = 0;
+      std::int32_t position = in.Position();
+      newType->ParseJctTypeData(dataString, position, 0, false, f.dataVersion, errFlag,
+                                static_cast<std::int16_t>(convertFromVer));
+      if (errFlag != 0) {
+        return refuse("The " + newType->JctTypeName + " data of the record cannot be read");
+      }
+    }
+  }
+
+  // ---- the line is sound: take it over ----
+  const bool savedLoad = loadFlag_;
+  loadFlag_ = true;
+  if (JctType != recordType) InitializeJctType(recordType);
+  SetNumber(f.number);
+  JctDataAppNum = f.appNum;
+  JctDataVersion = f.dataVersion;
+  SetName(f.name);
+
+  if (newType) {
+    const auto slot = static_cast<std::size_t>(recordType);
+    newType->ParentJctIndex = jctIndex_;
+    typeSlots_[slot] = std::move(newType);
+    specificJunctionType_ = typeSlots_[slot].get();
+  }
+
+  // Pipes.
+  pipeNumbers_.assign(static_cast<std::size_t>(std::max<std::int16_t>(maxNumPipes_, IsSlotLayout() ? 3 : 0)) + 1, 0);
+  pipeIndices_.assign(pipeNumbers_.size(), 0);
+  numberOfPipes_ = 0;
+  if (specificJunctionType_) specificJunctionType_->NumJctTypePipes = 0;
+  if (ThisIsATempObj) {
+    for (std::int16_t pipe : f.pipes) AddPipe(pipe, false, true);
+  } else if (specificJunctionType_ && specificJunctionType_->JctHasPipeValues && !commonJctDataOnly) {
+    // The type part already holds the per-pipe values in record order: the pipes go back in
+    // that order without moving them.
+    for (std::int16_t pipe : f.pipes) {
+      if (numberOfPipes_ >= maxNumPipes_ || PipeConnectedAt(pipe) > 0) continue;
+      const auto entry = static_cast<std::int16_t>(numberOfPipes_ + 1);
+      pipeNumbers_[entry] = pipe;
+      pipeIndices_[entry] = host.GetPipeIndex(pipe);
+      SetNumberOfPipes(entry);
+    }
+  } else {
+    for (std::int16_t pipe : f.pipes) AddPipe(pipe, false, false);
+  }
+  if (specificJunctionType_) specificJunctionType_->NumJctTypePipes = numberOfPipes_;
+
+  // Icon: the record holds the centre less 240; the size is applied last so the centre stays.
+  const float w = host.ToolboxImageWidth();
+  const float correction = (w - JctIconSize()) / 2.0f;
+  imageLeft_ = f.iconX + correction;
+  imageTop_ = f.iconY + correction;
+  const bool savedTemp = ThisIsATempObj;
+  if (convertFromVer > 0.0f) ThisIsATempObj = false;
+  SetImageSize(f.imageSize);
+  ThisIsATempObj = savedTemp;
+  IconRotation = f.iconRotation;
+  IconIndex = f.iconIndex <= 1 ? static_cast<std::int16_t>(1) : f.iconIndex;
+  if (convertFromVer > 0.0f && convertFromVer <= 5.0f && recordType == 21) IconIndex = host.DefaultJctIconIndex(21);
+
+  Defined = f.defined;
+  Locked = f.locked;
+  SecondElevationUsed = f.secondElevationUsed != 0;
+  SetElevationUnits(f.elevationUnits);
+  SetElevation(f.elevation);
+  SetElevationOut(f.elevationOut);
+  XActual = f.xActual;
+  YActual = f.yActual;
+  ZActual = f.zActual;
+  ActualXYZUnits = f.actualUnits;
+  DesignFactor = f.designFactor;
+  InitialPressureType = f.initialPressureType;
+  InitialPressure = f.initialPressure;
+  InitialPressureUnits = f.initialPressureUnits;
+  InitialTemperature = f.initialTemperature;
+  InitialTemperatureUnits = f.initialTemperatureUnits;
+  NumInitialConcentrations = f.numInitialConcentrations;
+  CustomName = f.customName;
+  RawDataFileName = f.rawDataFileName;
+  SetSpecialCondition(recordType == 15 && f.specialCondition == -1 ? static_cast<std::int16_t>(0) : f.specialCondition);
+  ModelStatus = f.modelStatus;
+  JctClosedBy = f.jctClosedBy == "None" ? std::string() : f.jctClosedBy;
+  WorkspaceID = f.workspaceID;
+  LabelX = f.labelX;
+  LabelY = f.labelY;
+  VRLabelX = f.vrLabelX;
+  VRLabelY = f.vrLabelY;
+  ShowNameNum = f.showNameNum;
+  ShowOnWorkspace = f.showOnWorkspace;
+  ShowInModelData = f.showInModelData;
+  ShowInOutput = f.showInOutput;
+  ShowOnVR = f.showOnVR;
+  notes_ = f.notes;
+
+  if (f.haveFont) {
+    WSLabelDefaultLocation = f.labelDefaultLocation;
+    WSLabelFontName = CommonStrings::IsTextSpecified(f.fontName) && !IsNumberText(f.fontName) ? f.fontName
+                                                                                               : host.WorkspaceFontName();
+    WSLabelFontSize = f.fontSize;
+    WSLabelFontBold = f.fontBold != 0;
+    WSLabelFontItalic = f.fontItalic != 0;
+    WSLabelColor = f.labelColor < 0 ? host.JunctionLabelColor() : f.labelColor;
+  }
+  KbaseComponentType = f.kbaseComponentType;
+  if (f.haveCosts) {
+    ClearAllCostDBs(0);
+    for (const std::string& db : f.costDBs) AddCostDB(db, 0);
+    if (recordType == kPumpType) {
+      ClearAllCostDBs(-1);
+      for (const std::string& db : f.energyCostDBs) AddCostDB(db, -1);
+    }
+    if (!f.costMultUnits.empty()) costMultUnits_ = CommonStrings::TrimBlanks(f.costMultUnits);
+    for (const auto& [type, value] : f.costMults) {
+      bool found = false;
+      for (std::size_t i = 1; i < costMults_.size(); ++i) {
+        if (costMults_[i].type == type) {
+          costMults_[i].value = value;
+          found = true;
+          break;
+        }
+      }
+      if (!found) costMults_.push_back(CostMult{type, value});
+    }
+    for (const auto& [type, group] : f.maxCostGroups) {
+      bool found = false;
+      for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
+        if (maxCostGroups_[i].type == type) {
+          maxCostGroups_[i].name = group;
+          found = true;
+          break;
+        }
+      }
+      if (!found) maxCostGroups_.push_back(MaxCostGroup{type, group});
+    }
+    NumService = f.numService;
+    ServiceUnits = f.serviceUnits;
+    ServiceStart = f.serviceStart;
+    ServiceEnd = f.serviceEnd;
+  }
+
+  if (!commonJctDataOnly && specificJunctionType_) {
+    // A record read is held in the present layout.
+    JctDataAppNum = COMMON::GetProductCode();
+    JctDataVersion = specificJunctionType_->JctTypeVerNum;
+    // Older layouts kept the junction's cost database in the type part.
+    if (specificJunctionType_->JctHasCostData) {
+      const std::string old = specificJunctionType_->JctCostDBDesc;
+      const bool pump = recordType == kPumpType;
+      if (old == "All Cost Databases") {
+        AddCostDB("%ALL%", 0);
+        if (pump) AddCostDB("%ALL%", -1);
+      } else if (old != "NA" && !old.empty()) {
+        if (NumCostDBsUsed() >= 1 && CostDBDesc(1) == "%ALL%") {
+          RemoveCostDB("%ALL%", 0);
+          if (pump) RemoveCostDB("%ALL%", -1);
+        }
+        AddCostDB(old, 0);
+        if (pump) AddCostDB(old, -1);
+      }
+      specificJunctionType_->JctCostDBDesc = "NA";
+    }
+  }
+
+  SystemCurveIsFixedFlow = false;
+  SystemCurveMdot = 0.0f;
+  SystemCurvePipeIndexWithFlow = 0;
+  loadFlag_ = savedLoad;
+  if (!commonJctDataOnly && specificJunctionType_) specificJunctionType_->CommonPartTakenOver();
+  if (!ThisIsATempObj && COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->UpdateTagIndexMap(number_, jctIndex_);
+  return true;
+}

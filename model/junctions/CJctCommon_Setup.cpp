@@ -1,0 +1,194 @@
+// CJctCommon: the part of the run set-up that is the same for every junction type.
+#include "model/junctions/CJctCommon.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctTransientData.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+const CPipe* ModelPipe(std::int16_t index) {
+  if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessagesFlag) {
+  CJctHost& host = JunctionModel::Host();
+  // 1. Special condition and vapour pressure for the run.
+  SpecialConditionSolver = specialCondition_;
+  SpecialConditionForTimeStep = specialCondition_;
+  VaporPressure = -1.0f;
+
+  // 2. Fluid properties at the junction.
+  const SysPropsData& props = COMPDATA::SysProps;
+  if (props.PropertyVariation == 1) {
+    float sum = 0.0f;
+    int count = 0;
+    const std::int16_t last = IsSlotLayout() ? 3 : numberOfPipes_;
+    for (std::int16_t i = 1; i <= last; ++i) {
+      const CPipe* pipe = ModelPipe(PipeIndex(i));
+      if (!pipe) continue;
+      if (CommonStrings::IsTextSpecified(pipe->FluidVaporPressureUnits)) {
+        const float pv = Units::ConvertPressure(pipe->FluidVaporPressure, pipe->FluidVaporPressureUnits, "psia");
+        if (VaporPressure < 0.0f || pv > VaporPressure) VaporPressure = pv;
+      }
+      if (CommonStrings::IsTextSpecified(pipe->FluidDensityUnits)) {
+        sum += pipe->FluidDensity * Units::DensityToLbmPerFt3Factor(pipe->FluidDensityUnits);
+        ++count;
+      }
+    }
+    if (count > 0) fluidDensity_ = sum / static_cast<float>(count);
+  } else if (CommonStrings::IsTextSpecified(props.FluidDensityUnits)) {
+    fluidDensity_ = props.FluidDensity * Units::DensityToLbmPerFt3Factor(props.FluidDensityUnits);
+  }
+
+  // 3. Elevations in feet.
+  if (CommonStrings::IsTextSpecified(elevationUnits_)) {
+    elevationFeet_ = elevation_ * Units::LengthToFeetFactor(elevationUnits_);
+    if (!SecondElevationUsed) elevationOutFeet_ = elevationFeet_;
+  }
+
+  CJctType* type = specificJunctionType_;
+  auto* family = dynamic_cast<CJctTransientData*>(type);
+  if (solverType == 0) {
+    if (clearMessagesFlag) {
+      ClearTransientMessages();
+      TransientDataExtrapolated = false;
+    }
+    TransientJctPressure = OutputPressureStag;
+    CRawDataManager& reg = COMPDATA::RawDataManager();
+    const std::int16_t setIndex =
+        CommonStrings::IsTextSpecified(RawDataFileName) ? reg.GetDataSetIndex(RawDataFileName) : 0;
+    if (setIndex > 0 && reg.RawDataSet(setIndex)) reg.RawDataSet(setIndex)->SetupArraysInSolverUnits(-1.0f, -1.0f);
+    EventStartTime = 0.0f;
+    JctHasEvents = type && type->JctHasEvents;
+    JctSupportsTransientData = type && type->JctSupportsTransientData;
+    TimeLastEvent = host.TransientStartTimeSeconds();
+    if (JctHasEvents && family) {
+      PctDependentValues = family->PctDependentValues != 0;
+      TransientSpecialCondition = type->TransientSpecialCondition;
+      AbsoluteTime = family->AbsoluteTime;
+      StartIndex = 1;
+      for (std::int16_t i = 0; i <= 1; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, family->EventParameter[k], family->EventOperator[k], 0.0f,
+                 family->EventFirstLocation[k], family->EventFirstObject[k], family->EventFirstObjectIndex[k],
+                 family->EventSecondLocation[k], family->EventSecondObject[k], family->EventSecondObjectIndex[k]);
+      }
+      TransientData0 = family->TransientData(0);
+      TransientData1 = family->TransientData(1);
+      TransEventFlag = family->AbsoluteTime < 1;
+      for (CRawDataSet* table : {TransientData0, TransientData1}) {
+        if (table && table->NumDataPoints() > 0) table->SetupArraysInSolverUnits();
+      }
+      // Event values in solver units and the watched objects' list indices.
+      for (std::int16_t i = 0; i <= 1; ++i) {
+        if (family->AbsoluteTime <= i) break;
+        const auto k = static_cast<std::size_t>(i);
+        const std::int16_t parameter = family->EventParameter[k];
+        float value = family->EventValue[k];
+        std::string& units = family->EventValueUnits[k];
+        std::int16_t firstIndex = 0;
+        std::int16_t secondIndex = 0;
+        const std::int16_t first = family->EventFirstObject[k];
+        const std::int16_t second = family->EventSecondObject[k];
+        switch (parameter) {
+          case 0:
+          case 23:
+            value *= Units::GetUnitConversionFactor(Units::kTime, units, "seconds");
+            break;
+          case 1:
+          case 2:
+            value = Units::ConvertPressure(value, units, "psia");
+            firstIndex = host.GetPipeIndex(first);
+            break;
+          case 3:
+            value *= Units::MassFlowToLbmPerSecFactor(units);
+            firstIndex = host.GetPipeIndex(first);
+            break;
+          case 4:
+            value *= Units::VolFlowToCfsFactor(units);
+            firstIndex = host.GetPipeIndex(first);
+            break;
+          case 22:
+            value *= Units::VelocityToFpsFactor(units);
+            firstIndex = host.GetPipeIndex(first);
+            break;
+          case 5:
+          case 6:
+            value *= Units::LengthToFeetFactor(units);
+            firstIndex = host.GetPipeIndex(first);
+            break;
+          case 7:
+            if (!CommonStrings::IsTextSpecified(units)) units = "Decimal";
+            value *= Units::PercentToDecimalFactor(units);
+            firstIndex = host.GetJctIndex(first);
+            break;
+          case 8:
+          case 9:
+          case 10:
+            value = family->EventOperator[k];
+            firstIndex = host.GetJctIndex(first);
+            break;
+          case 11:
+          case 12:
+          case 24:
+            value = Units::ConvertPressure(value, units, "psia");
+            firstIndex = host.GetJctIndex(first);
+            break;
+          case 13:
+          case 14:
+          case 20:
+          case 21:
+            value *= Units::LengthToFeetFactor(units);
+            firstIndex = host.GetJctIndex(first);
+            break;
+          case 15:
+          case 16:
+            value *= Units::PressureDiffToPsidFactor(units);
+            firstIndex = host.GetPipeIndex(first);
+            secondIndex = host.GetPipeIndex(second);
+            break;
+          case 17:
+          case 18:
+            value *= Units::LengthToFeetFactor(units);
+            firstIndex = host.GetPipeIndex(first);
+            secondIndex = host.GetPipeIndex(second);
+            break;
+          case 19:
+            value *= Units::VolFlowToCfsFactor(units);
+            firstIndex = host.GetJctIndex(first);
+            break;
+          case 25:
+            value *= Units::PercentToDecimalFactor(units);
+            firstIndex = host.GetJctIndex(first);
+            break;
+          default:
+            break;
+        }
+        family->EventFirstObjectIndex[k] = firstIndex;
+        family->EventSecondObjectIndex[k] = secondIndex;
+        SetEvent(i, family->RepeatTransient(i) ? -1 : 0, parameter, family->EventOperator[k], value,
+                 family->EventFirstLocation[k], first, firstIndex, family->EventSecondLocation[k], second,
+                 secondIndex);
+      }
+    }
+  }
+
+  // The type's own set-up.
+  if (type) type->SetupInitialSolverData(solverType);
+  if (solverType != 0) {
+    TransientExists = false;
+  } else {
+    SetReservoirElevation();
+    if (JctHasEvents && family) TransientExists = family->TransientExists;
+  }
+}

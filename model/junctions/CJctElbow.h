@@ -1,0 +1,63 @@
+#pragma once
+// CJctElbow: the junction type object of a bend (type code 6) between two pipes. A smooth
+// bend, standard elbow or mitre bend computes its loss factor from the handbook correlations
+// by angle, r/D and pipe size; a user-specified bend keeps the user's K, scaled by the loss
+// multipliers by diameter. A bend has no loss curve and no goal-seek variable.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/junctions/CJctLossComp.h"
+
+class CJctElbow : public CJctLossComp {
+ public:
+  CJctElbow();
+
+  std::int16_t TypeCode() const override { return 6; }
+  void InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) override;
+  std::string GetCustomHeader() const override { return "[Elbow List]"; }
+
+  std::int16_t ElbowType = 0;   // 0 smooth bend, 1 standard elbow, 2 mitre bend, 3 user specified
+  float Angle = 90.0f;
+  float R_D = -1.0f;
+  float RestrictedArea = 0.0f;
+  std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
+
+  void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
+  void UpdateLossFactor(std::int16_t diaChangeType) override;
+  float GetSolverValueInUserUnits(std::int16_t, std::int16_t, std::string& returnUnits, float&) override {
+    returnUnits.clear();
+    return 0.0f;
+  }
+
+  bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
+                                       std::int16_t newInt, const std::string& newText) override;
+
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
+  void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
+                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
+  // Copies all type data; the copy level does not apply to a bend.
+  void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
+  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  std::string DataOrigin(std::int16_t group) const;
+  std::string RemoveNonCustomData(const std::string& text) const override;
+
+ protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
+  std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
+  bool BaseAreaWritesCompare() const override { return true; }
+
+ private:
+  std::array<std::string, 12> dataOrigin_{};  // [group 1..11]
+};

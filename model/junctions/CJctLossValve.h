@@ -1,0 +1,181 @@
+#pragma once
+// CJctLossValve: the loss model shared by the valve, check valve and relief valve: the loss
+// type with its user and solver loss values, the curve of a variable loss, the base area on
+// which a K is defined, the loss multipliers that scale the loss with the valve's diameter,
+// the restricted area and the optimization data. The three type classes derive from it and
+// state only where they differ (pipe area selectors, handbook losses, solver loss rule).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/junctions/CJctType.h"
+#include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/ValveLossMultipliers.h"
+
+class CJctCommon;
+class CRawDataSet;
+
+class CJctLossValve : public CJctType {
+ public:
+  CJctLossValve();
+  ~CJctLossValve() override;
+  CJctLossValve(const CJctLossValve&) = delete;
+  CJctLossValve& operator=(const CJctLossValve&) = delete;
+
+  // ---- loss model -------------------------------------------------------------------------------
+  std::int16_t LossType = 0;        // 0 Cv, 1 K, 2 K vs flow, 3 resistance curve (relief: 5 Cv vs dP)
+  std::int16_t PressureType = 0;    // 0 head, 1 pressure
+  std::string PressureUnits = "None";
+  std::int16_t FlowType = 0;        // 0 volumetric, 1 mass, 2 velocity, 3 Reynolds number
+  std::string FlowUnits = "None";
+  float MaxGraphX = -1.0f;
+  std::int16_t CurveFitType = 1;    // 1 or -2 polynomial, 2 values of the junction's data set
+  std::int16_t NumCurveFitConsts() const { return static_cast<std::int16_t>(constants_.size()); }
+  // Sets the number of constants (0 to kMaxCurveFitConsts); new ones are 0.
+  void SetNumCurveFitConsts(std::int16_t count);
+  float CurveFitConstant(std::int16_t index) const;
+  void SetCurveFitConstant(std::int16_t index, float value);
+  static constexpr std::int16_t kMaxCurveFitConsts = 100;
+
+  float LossValueUser() const { return lossValueUser_; }
+  void SetLossValueUser(float value);     // also the solver value
+  // 0 or 2 the user value, 1 or 3 the solver value, anything else 0.
+  float LossValue(std::int32_t diaChangeType) const;
+  float SolverLossValue() const { return solverLossValue_; }
+  // The types' rule for which loss types take a solver value (optimizer, set-up).
+  virtual void SetSolverLossValue(double newValue);
+
+  // ---- base area and loss multipliers ---------------------------------------------------------
+  std::int32_t BaseAreaType() const override { return baseAreaType_; }
+  void SetBaseAreaType(std::int32_t type) override;
+  std::string BaseAreaUnits() const override { return baseAreaUnits_; }
+  void SetBaseAreaUnits(const std::string& units) override;
+  float BaseAreaValue() const override { return baseAreaValue_; }
+  void SetBaseAreaValue(float value) override;
+  float BaseAreaSqFt() const override { return baseAreaSqFt_; }
+  void SetBaseAreaSqFt(float value);
+  void UpdateLossFactor(std::int16_t diaChangeType) override;
+  // Recomputes the base area from its definition (nothing while the load flag is set).
+  void UpdateBaseArea();
+  void CommonPartTakenOver() override { UpdateBaseArea(); }
+
+  float ID() const { return id_; }
+  void SetID(float value) { id_ = value; }
+  const std::string& IDUnits() const { return idUnits_; }
+  void SetIDUnits(const std::string& units) { idUnits_ = units; }
+  float FD = 0.0f;
+  float FL = 0.0f;
+  float RestrictedArea = 0.0f;
+  std::string RestrictedAreaUnits = "None";
+
+  CRawDataSet* LossMultipliers() const { return multipliers_.Set(); }
+  void SetLossMultipliers(std::shared_ptr<CRawDataSet> set) { multipliers_.SetSet(std::move(set)); }
+  void AddLossMultiplier(float diam, float multiplier, float lossActual) { multipliers_.Add(diam, multiplier, lossActual); }
+  void ClearAllLossMultipliers(bool terminateObject) { multipliers_.Clear(terminateObject); }
+  void SetLossMultDiamUnitFactor() { multipliers_.SetDiamUnitFactor(); }
+  float LossMultDiamUnitFactor() const { return multipliers_.DiamUnitFactor(); }
+  float GetLossMultiplierFromDiameter(float localDiamFt) const { return multipliers_.FromDiameter(localDiamFt); }
+  float LossMultiplierValue() const { return multipliers_.Value(); }
+
+  void SetLoadFlagForObj(bool value) override { loadFlag_ = value; }
+  bool LoadFlag() const { return loadFlag_; }
+
+  // ---- optimization ---------------------------------------------------------------------------
+  std::int16_t OptimizeLevel = 0;  // 0 none, 2 cost report, 3 cost in objective, 5 optimized
+  JctConstraintList Constraints;
+  std::int32_t OptimizeFlag() const override { return OptimizeLevel; }
+  void SetOptimizeFlag(std::int16_t value) override { OptimizeLevel = value; }
+  std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
+  std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
+  // Level and names of another object of the same class (nothing from another class).
+  void CopyOptimizationData(const CJctType& other) override;
+
+  // ---- checks ----------------------------------------------------------------------------------
+  void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
+                                std::string& text) override;
+  void AddDefinedItem(const std::string& name, bool defined) { definedItems_.Add(name, defined); }
+  std::int16_t NumDefinedItems() const { return definedItems_.Count(); }
+
+  // The owning junction (the list entry at ParentJctIndex); null when there is none.
+  CJctCommon* ParentJct() const;
+
+  // ---- carried over when a junction changes type ----------------------------------------------
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
+
+  // Curve data references: a variable loss registers the junction's key, any other drops it
+  // and gives back "None".
+  void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
+  void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
+
+ protected:
+  // Whether a junction becoming targetType takes this type's loss data.
+  virtual bool LossDataQualifies(std::int16_t targetType) const = 0;
+  // The loss data of the valve family (base area, loss model and curve, loss value, multipliers).
+  void FillLossData(JctLossData& data) const;
+  // Whether the loss type reads the junction's curve data set.
+  virtual bool UsesCurveData() const { return LossType == 2 || LossType == 3; }
+  // The area selector of the pipe that a pipe-based base-area type reads.
+  virtual std::int16_t BaseAreaPipeSelector(std::int32_t baseType) const = 0;
+  // The user-specified path of the loss factor: the loss multiplier at the base diameter.
+  void UpdateLossMultiplier();
+  // The "Loss Value" rule of a variable loss (types 2 and 3).
+  bool VariableLossDefined() const;
+  // The "Base Area" line for a user base area (types 2 and 3).
+  bool AddBaseAreaLine();
+  // Resets the loss-model members to their defaults.
+  void ResetLossMembers();
+  // Copies the curve of a variable loss (copy level 6).
+  void CopyCurveFrom(const CJctLossValve& other);
+  // Record pieces shared by the three types.
+  std::string BuildCurveFields() const;     // PressureType ... constants
+  void ParseCurveFields(const std::string& line, std::int32_t& position, int separatorCode, int& errFlag);
+  void ParseLossMultipliers(const std::string& line, std::int32_t& position);
+  void CopyLossMultipliersFrom(const CJctLossValve& other);
+  // The members that the check valve and relief valve copy alike (the loss model, restricted
+  // area, FD, FL, ID, loss value, base area, loss multipliers and optimization data).
+  void CopyLossMembersFrom(const CJctLossValve& other);
+  // Global edit of the loss value: only Cv and K valves (else 3); a result above 0, or 0 for a
+  // K, is stored (0), anything else refused (4); 5 for an unknown change code.
+  std::int32_t ChangeLossValue(std::int16_t changeCode, float value);
+  // Goal seek of the loss value (variable 0) for the types without a second variable.
+  void TransferLossToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet);
+  void TransferLossToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag);
+  float LossInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
+                        float& solverValue) const;
+  void SetLossValueDirect(float value) { lossValueUser_ = value; }
+  void SetSolverValueDirect(float value) { solverLossValue_ = value; }
+
+  JctDefinedItems definedItems_;
+  float savedLossValue_ = 0.0f;
+  ValveLossMultipliers multipliers_;
+  bool loadFlag_ = false;
+
+ private:
+  std::vector<float> constants_ = std::vector<float>(5, 0.0f);
+  float lossValueUser_ = 0.0f;
+  float solverLossValue_ = 0.0f;
+  std::int32_t baseAreaType_ = 0;
+  float baseAreaValue_ = 0.0f;
+  std::string baseAreaUnits_ = "None";
+  float baseAreaSqFt_ = 0.0f;
+  float id_ = 0.0f;
+  std::string idUnits_ = "None";
+};
+
+// A data set of the given number of Y columns with every unit "None".
+std::unique_ptr<CRawDataSet> NewValveDataSet(std::int16_t yColumns);
+// The data-set text of a set (an empty set's text for null).
+std::string ValveDataSetText(const CRawDataSet* set);

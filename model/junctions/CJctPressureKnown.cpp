@@ -1,0 +1,388 @@
+#include "model/junctions/CJctPressureKnown.h"
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/READMOD.h"
+#include "model/junctions/JctScenarioMerge.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/JctRecordText.h"
+#include "output/OUTPUT.h"
+
+using CommonStrings::IsTextSpecified;
+
+CJctPressureKnown::CJctPressureKnown() {
+  JctTypeName = "Assigned Pressure";
+  JctTypeVerNum = 2;
+}
+
+void CJctPressureKnown::InitializeJctType(std::string& name, std::int16_t& maxNumPipes,
+                                          std::int16_t& specialCondition) {
+  name = JctTypeName;
+  maxNumPipes = kMaxPipes;
+  specialCondition = -1;
+  pipes_.Clear();
+  Stagnation = 0;
+  Pressure = 0.0f;
+  PressureUnits = TemperatureUnits = RestrictedAreaUnits = "None";
+  BalanceEnergy = BalanceConcentration = 0;
+  RestrictedArea = 0.0f;
+  FluidName = "None";
+  baseAreaType_ = 0;
+  baseAreaValue_ = 0.0f;
+  baseAreaUnits_ = "None";
+  elevationDeltaUnits_ = "None";
+  optimizeFlag_ = 0;
+  JctCostDBDesc = "NA";
+  Transient.Reset();
+  JctHasPipeValues = true;
+  JctHasRestrictedArea = true;
+  JctHasCostData = true;
+  JctHasConstraints = false;
+  JctSupportsSpecialCondition = false;
+  JctHasEvents = true;
+  JctSupportsTransientData = true;
+  JctDirectionalType = false;
+  JctSupportsReferencePressure = false;
+}
+
+CJctCommon* CJctPressureKnown::Parent() const {
+  return ParentJctIndex > 0 ? JunctionModel::Host().Jct(ParentJctIndex) : nullptr;
+}
+
+void CJctPressureKnown::ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex) {
+  if (otherJctIndex >= 0) {
+    const CJctCommon* other = JunctionModel::Host().Jct(otherJctIndex);
+    const CJctPressureKnown* known = other ? other->TypedSlot<CJctPressureKnown>(4) : nullptr;
+    if (known != nullptr) pipes_.CopySlot(known->pipes_, fromIndex, toIndex);
+    return;
+  }
+  pipes_.Shift(fromIndex, toIndex);
+}
+
+// ---- checks -----------------------------------------------------------------------------------------
+
+bool CJctPressureKnown::JctConnectionsOK(CJctCommon& jct) {
+  const std::int16_t n = jct.NumberOfPipes();
+  NumJctTypePipes = n;
+  const bool ok = n >= 1 && n <= (Stagnation == 1 ? 1 : kMaxPipes);
+  AddDefinedItem("Pipe Connections", ok);
+  return ok;
+}
+
+bool CJctPressureKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResults*/) {
+  bool all = true;
+  auto item = [&](const std::string& name, bool defined) {
+    AddDefinedItem(name, defined);
+    all = all && defined;
+  };
+  item("Pressure", IsTextSpecified(PressureUnits));
+  if (OUTPUT::IsHeatTransferModel()) item("Temperature", IsTextSpecified(TemperatureUnits));
+  return AddEventChecks(Transient) && all;
+}
+
+// ---- solver interface ---------------------------------------------------------------------------------
+
+void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
+  if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressure(Pressure, PressureUnits, "");
+  if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
+  if (solverType == 0) {
+    StartTransientRun(Transient);
+    LastPressure = PressureSteady;
+  }
+}
+
+float CJctPressureKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter,
+                                                   std::string& returnUnits, float& solverValue) {
+  returnUnits.clear();
+  auto pressure = [&] {
+    solverValue = PressureSolver;
+    returnUnits = PressureUnits;
+    return Units::ConvertPressure(PressureSolver, "psia", PressureUnits);
+  };
+  if (valueType == 1) return Transient.TransientExists ? pressure() : 0.0f;
+  if (valueType != 2) return 0.0f;
+  switch (parameter) {
+    case 0:
+      return pressure();
+    case 1: {
+      const CJctCommon* parent = Parent();
+      if (parent == nullptr) return 0.0f;
+      solverValue = parent->JctElevation(1);
+      returnUnits = parent->ElevationUnits();
+      return solverValue * Units::FeetToLengthFactor(parent->ElevationUnits());
+    }
+    case 2:
+      solverValue = TemperatureSolver;
+      returnUnits = TemperatureUnits;
+      return Units::ConvertTemperature(TemperatureSolver, "deg. R", TemperatureUnits);
+    default:
+      return 0.0f;
+  }
+}
+
+void CJctPressureKnown::TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) {
+  if (valueType != 0 && valueType != 2) return;
+  std::string units;
+  float solver = 0.0f;
+  switch (parameter) {
+    case 0:
+      if (resetFlag) {
+        Pressure = savedPressure_;
+      } else {
+        savedPressure_ = Pressure;
+        Pressure = GetSolverValueInUserUnits(2, 0, units, solver);
+      }
+      break;
+    case 1:
+      if (CJctCommon* parent = Parent()) {
+        if (resetFlag) {
+          parent->SetElevation(savedElevation_);
+        } else {
+          savedElevation_ = parent->Elevation();
+          parent->SetElevation(GetSolverValueInUserUnits(2, 1, units, solver));
+        }
+      }
+      break;
+    case 2:
+      if (resetFlag) {
+        Temperature = savedTemperature_;
+      } else {
+        savedTemperature_ = Temperature;
+        Temperature = GetSolverValueInUserUnits(2, 2, units, solver);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void CJctPressureKnown::TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter,
+                                                        float valueToSet) {
+  if (valueType != 0 && valueType != 2) return;
+  if (parameter == 0) {
+    PressureSolver = valueToSet;
+  } else if (parameter == 1) {
+    if (CJctCommon* parent = Parent()) parent->SetElevationFeet(valueToSet);
+  } else if (parameter == 2) {
+    TemperatureSolver = valueToSet;
+  }
+}
+
+std::int32_t CJctPressureKnown::ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode,
+                                                        float newSingle, std::int16_t newInt,
+                                                        const std::string& /*newText*/) {
+  switch (parameter) {
+    case 4:
+      return newInt == 0 || newInt == 1 ? 0 : 4;
+    case 5:
+      return ChangeOptimizeFlag(changeCode, newInt);
+    case 400:
+      return ChangePositive(changeCode, newSingle, Pressure, JctEditUnits::PressureToPsia, PressureUnits);
+    case 401:
+      if (!OUTPUT::IsHeatTransferModel()) return 3;
+      return ChangePositive(changeCode, newSingle, Temperature, JctEditUnits::TemperatureToRankine, TemperatureUnits);
+    default:
+      return 2;
+  }
+}
+
+// ---- time tables ------------------------------------------------------------------------------------
+
+std::string CJctPressureKnown::GetTransientTextData(const CJctCommon& parent) const {
+  return TransientText(Transient, &parent, "Pressure ", PressureUnits);
+}
+
+bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
+  const CRawDataSet* table = Transient.TransientData(0);
+  if (!IsTextSpecified(PressureUnits) || table == nullptr || table->NumDataPoints() < 1 ||
+      SteadyStateOnly()) {
+    return true;
+  }
+  message.clear();
+  if (TransientSpecialCondition != 0) return true;
+  const bool percent = Transient.PctDependentValues != 0;
+  const float steady = percent ? 100.0f : Pressure;
+  const float initial = Transient.StartValue();
+  if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
+    
+    message = InconsistentHeader() +
+              (percent ? "Initial transient pressure percentage should be 100%, but is specified as " + ShowNumber(initial) + "%."
+                       : "Steady-state pressure is " + ShowNumber(steady) + ".\r\nInitial transient pressure is " +
+                             ShowNumber(initial) + ".");
+    return false;
+  }
+  return RepeatCheckPasses(Transient, message);
+}
+
+// ---- record -------------------------------------------------------------------------------------------
+
+std::string CJctPressureKnown::BuildJctTypeData(bool customJctDataOnly) const {
+  using JctRecordText::Number;
+  using CommonStrings::TrimBlanks;
+  std::string t;
+  auto add = [&t](const std::string& field) { t += "," + field; };
+  if (!customJctDataOnly) {
+    for (std::int16_t i = 1; i <= NumJctTypePipes && i <= kMaxPipes; ++i) {
+      add(Number(K_In(i)));
+      add(Number(K_Out(i)));
+      add(Number(ElevationDelta(i)));
+    }
+  }
+  add(std::to_string(Stagnation));
+  add(Number(Pressure));
+  add(TrimBlanks(PressureUnits));
+  add(Number(Temperature));
+  add(TrimBlanks(TemperatureUnits));
+  add(std::to_string(BalanceEnergy));
+  add(std::to_string(BalanceConcentration));
+  add(Number(RestrictedArea));
+  add(TrimBlanks(RestrictedAreaUnits));
+  add(CommonStrings::EncodeCommas(FluidName, "", true));
+  add(std::to_string(baseAreaType_));
+  add(Number(baseAreaValue_));
+  add(TrimBlanks(baseAreaUnits_));
+  add(TrimBlanks(elevationDeltaUnits_));
+  if (!customJctDataOnly) {
+    add(std::to_string(optimizeFlag_));
+    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += Transient.BuildBlock();
+  }
+  return t;
+}
+
+void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode,
+                                         bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
+                                         std::int16_t /*fromVersion*/) {
+  int status = 0;
+  auto note = [&errFlag, &status] {
+    if (status == 2) errFlag = 1;
+  };
+  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
+  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
+  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  if (!customJctDataOnly) {
+    if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) errFlag = 1;
+    for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
+      float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
+      readSingle(kIn);
+      readSingle(kOut);
+      readSingle(delta);
+      if (i > kMaxPipes) continue;
+      const auto slot = static_cast<std::int16_t>(i);
+      SetK_In(slot, kIn);
+      SetK_Out(slot, kOut);
+      SetElevationDelta(slot, delta);
+    }
+  }
+  readInt(Stagnation);
+  readSingle(Pressure);
+  readText(PressureUnits);
+  readSingle(Temperature);
+  readText(TemperatureUnits);
+  readInt(BalanceEnergy);
+  readInt(BalanceConcentration);
+  readSingle(RestrictedArea);
+  readText(RestrictedAreaUnits);
+  readText(FluidName);
+  FluidName = CommonStrings::DecodeCommas(FluidName, true);
+  readInt(baseAreaType_);
+  readSingle(baseAreaValue_);
+  readText(baseAreaUnits_);
+  readText(elevationDeltaUnits_);
+  if (customJctDataOnly) return;
+  readInt(optimizeFlag_);
+  readText(JctCostDBDesc);
+  JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
+  if (dataVersion == 0) {
+    std::int16_t kind = 0;
+    READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
+    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
+  }
+  Transient.ParseBlock(line, position, separatorCode, errFlag);
+  if (Transient.PctDependentValues == 0) {
+    for (std::int16_t j = 0; j <= 1; ++j) {
+      CRawDataSet* table = Transient.TransientData(j);
+      if (table != nullptr && table->NumDataPoints() > 0) table->SetYUnits(1, PressureUnits);
+    }
+  }
+}
+
+void CJctPressureKnown::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyGroup*/) {
+  if (source.JctType != 4) return;
+  const CJctPressureKnown* other = source.TypedSlot<CJctPressureKnown>(4);
+  if (other == nullptr || other == this) return;
+  Stagnation = other->Stagnation;
+  Pressure = other->Pressure;
+  PressureUnits = other->PressureUnits;
+  Temperature = other->Temperature;
+  TemperatureUnits = other->TemperatureUnits;
+  BalanceEnergy = other->BalanceEnergy;
+  BalanceConcentration = other->BalanceConcentration;
+  RestrictedArea = other->RestrictedArea;
+  RestrictedAreaUnits = other->RestrictedAreaUnits;
+  FluidName = other->FluidName;
+  baseAreaType_ = other->baseAreaType_;
+  baseAreaValue_ = other->baseAreaValue_;
+  baseAreaUnits_ = other->baseAreaUnits_;
+  for (std::int16_t i = 1; i <= source.NumberOfPipes() && i <= kMaxPipes; ++i) {
+    pipes_.Set(0, i, kMaxPipes, other->K_In(i));
+    pipes_.Set(1, i, kMaxPipes, other->K_Out(i));
+    pipes_.Set(2, i, kMaxPipes, other->ElevationDelta(i));
+  }
+  elevationDeltaUnits_ = other->elevationDeltaUnits_;
+  CopyOptimizationData(*other);
+  Transient.CopyFrom(other->Transient);
+}
+
+std::string CJctPressureKnown::RemoveNonCustomData(const std::string& text) const {
+  return CommonStrings::ClearDelimitedField(text, 14, 0);
+}
+
+void CJctPressureKnown::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+  std::int16_t group = 0;
+  if (slot == 1) group = 6;
+  else if (slot >= 2 && slot <= 4) group = 2;
+  else if (slot == 5 || slot == 6) group = 3;
+  else if (slot == 7) group = 4;
+  else if (slot == 8) group = 5;
+  else if (slot == 9 || slot == 10) group = 8;
+  else if (slot == 11) group = 7;
+  else if (slot >= 12 && slot <= 14) group = 9;
+  else if (slot == 15) group = 10;
+  else if (slot == 16) group = 11;
+  else if (slot == 17) group = 12;
+  else if (slot == 18) group = 15;
+  else if (slot == 19) group = 16;
+  else if (slot == 20 || slot == 21) group = 17;
+  else if (slot == 22) group = 18;
+  else if (slot >= 23 && slot <= 30) group = 19;
+  else if (slot >= 31 && slot <= 38) group = 20;
+  else if (slot == 39) group = 13;
+  else if (slot == 40) group = 14;
+  SetOriginGroup(group, scenarioName);
+}
+
+std::string CJctPressureKnown::BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPosition,
+                                       const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
+                                       std::int32_t dataSource, const std::string& scenarioName, std::int16_t scenarioAppNumber,
+                                       std::int16_t& scenarioDataVersion, std::int16_t /*parentAppNumber*/,
+                                       std::int16_t& parentDataVersion) {
+  if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
+  int source = dataSource;
+  std::string pipes;
+  JctScenarioMerge m(action, position, scenarioLine, parentPosition, parentLine, separatorCode, source, scenarioName,
+                     [this, &scenarioName](std::int16_t slot) { SetDataOrigin(slot, scenarioName); });
+  const bool full = action != 3;
+  if (full) pipes = MergePipeBlock(action, position, scenarioLine, parentPosition, parentLine, separatorCode, scenarioName, source, 401, 3, numScenarioPipes, numParentPipes);
+  PlainRun(m, 2, 15);
+  if (full) {
+    PlainRun(m, 16, 38);
+    m.DataSet(39);
+    m.DataSet(40);
+  }
+  return pipes + m.Output();
+}

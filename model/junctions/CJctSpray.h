@@ -1,0 +1,142 @@
+#pragma once
+// CJctSpray: the type object of a spray discharge (type code 16): the end of a pipe system where
+// the liquid leaves through a nozzle, a sprinkler, a row of sprinklers or the holes of a sparger
+// into surroundings at a known pressure or grade line. Up to 4 pipes feed it. Its loss is a
+// discharge coefficient with a flow area, a sprinkler K factor (flow per square root of the
+// pressure drop) or a loss curve; the CdA or K may follow a time table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/junctions/CJctBasicType.h"
+#include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JctPipeValues.h"
+#include "model/junctions/JctTransientFamily.h"
+
+class CJctSpray : public CJctBasicType {
+ public:
+  static constexpr std::int16_t kMaxPipes = 4;
+  static constexpr std::int16_t kMaxCurveFitConsts = 5;
+  CJctSpray();
+
+  std::int16_t TypeCode() const override { return 16; }
+  void InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) override;
+  std::string GetCustomHeader() const override { return "[Spray Discharge List]"; }
+
+  // ---- input -------------------------------------------------------------------------------
+  std::int16_t SprayType = 0;  // 0 nozzle, 1 sparger (several holes or sprinklers)
+  std::int16_t LossType = 0;   // 0 Cd with flow area, 1 sprinkler K, 3 resistance curve
+  std::int16_t PressureType = 0;
+  std::string PressureUnits = "None";
+  std::int16_t FlowType = 0;
+  std::string FlowUnits = "None";
+  float MaxGraphX = -1.0f;
+  std::int16_t CurveFitType = 1;
+  std::int16_t NumCurveFitConsts = 5;
+  float FlowArea = 0.0f;
+  std::string FlowAreaUnits = "None";
+  std::int16_t SpargerHoles = 0;
+  float LossValue = 1.0f;
+  std::int16_t ExitPressureType = 1;  // 0 grade line (a length), 1 pressure
+  float ExitPressure = 1.0f;
+  std::string ExitPressureUnits = "None";
+  float ExitTemperature = 0.0f;
+  std::string ExitTemperatureUnits = "None";
+  std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
+  void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
+  JctTransientFamily Transient{TransientSpecialCondition};
+
+  float CurveFitConstant(std::int16_t i) const;
+  void SetCurveFitConstant(std::int16_t i, float value);
+
+  // ---- per-pipe values ---------------------------------------------------------------------
+  float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
+  void SetK_In(std::int16_t i, float v) { pipes_.Set(0, i, NumJctTypePipes, v); }
+  float K_Out(std::int16_t i) const { return pipes_.Get(1, i, NumJctTypePipes); }
+  void SetK_Out(std::int16_t i, float v) { pipes_.Set(1, i, NumJctTypePipes, v); }
+  float ElevationDelta(std::int16_t i) const override { return pipes_.Get(2, i, NumJctTypePipes); }
+  void SetElevationDelta(std::int16_t i, float v) { pipes_.Set(2, i, NumJctTypePipes, v); }
+  void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
+
+  // ---- discharge areas in square feet ------------------------------------------------------
+  float SprinklerCdA() const;
+  float SprayCdA() const;
+
+  // ---- constraint list ---------------------------------------------------------------------
+  std::int16_t NumConstraints() const override { return constraints_.NumConstraints(); }
+  std::string ConstraintName(std::int16_t i) const override { return constraints_.ConstraintName(i); }
+  void AddConstraint(const std::string& name) override { constraints_.AddConstraint(name); }
+  void ClearConstraints() { constraints_.ClearConstraints(); }
+  bool FindConstraint(const std::string& name, std::int16_t& position) const {
+    return constraints_.FindConstraint(name, position);
+  }
+  std::int16_t GetConstraintIndexForJunction(const std::string& name) const {
+    return constraints_.GetConstraintIndexForJunction(name);
+  }
+  void RenameConstraint(std::int16_t i, const std::string& newName) { constraints_.RenameConstraint(i, newName); }
+  void RemoveConstraint(const std::string& name, std::int16_t position) { constraints_.RemoveConstraint(name, position); }
+  void CopyOptimizationData(const CJctSpray& other);
+  void CopyOptimizationData(const CJctType& other) override {
+    if (const auto* same = dynamic_cast<const CJctSpray*>(&other)) CopyOptimizationData(*same);
+  }
+
+  // ---- curve data --------------------------------------------------------------------------
+  void UpdateRawDataRefs(const std::string& rawDataKey, std::int16_t jctNumber) override;
+  void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
+
+  // ---- run values --------------------------------------------------------------------------
+  bool TransientExists() const { return Transient.TransientExists; }
+  float RSpray = 0.0f;
+  float ExitPressureSolver = 0.0f;  // psia
+  double SteadyCdA = 0.0;
+  double SteadyKFire = 0.0;
+  float KFireFactor = 1.0f;
+  double ExitFlowrate = 0.0;
+  double LastCdA = 0.0;
+  float KFireSolver = 0.0f;
+  float CdASolver = 0.0f;
+  float SpargerHolesSolver = 1.0f;
+
+  // ---- checks and solver interface ---------------------------------------------------------
+  bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  void SetupInitialSolverData(std::int32_t solverType) override;
+  float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
+                                  float& solverValue) override;
+  void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
+  void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) override;
+  std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
+                                       std::int16_t newInt, const std::string& newText) override;
+
+  // ---- time tables -----------------------------------------------------------------------------
+  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  std::string GetTransientTextData(const CJctCommon& parent) const;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
+
+  // ---- record, copying ---------------------------------------------------------------------
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
+  void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
+                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
+  std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
+                                       std::int16_t numScenarioPipes, std::int32_t& parentPosition,
+                                       const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,
+                                       std::int32_t dataSource, const std::string& scenarioName,
+                                       std::int16_t scenarioAppNumber, std::int16_t& scenarioDataVersion,
+                                       std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
+  // copyGroup 6 copies the loss curve only; any other value the whole type data.
+  void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
+  std::string RemoveNonCustomData(const std::string& text) const override;
+  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  const MDItems& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {102, 109, 107, 103, 104, 105, 106, 112, 113}; }
+
+ private:
+  CJctCommon* Parent() const;
+  std::string KText() const;
+  std::string elevationDeltaUnits_ = "None";
+  std::vector<float> curveFitConstants_ = std::vector<float>(kMaxCurveFitConsts, 0.0f);
+  JctConstraintList constraints_;  // constraint set names; the level is optimizeFlag_
+  JctPipeValues pipes_{3, kMaxPipes};
+  float savedFlowArea_ = 0.0f, savedLossValue_ = 0.0f, savedElevation_ = 0.0f;
+  std::int16_t savedHoles_ = 0;
+};

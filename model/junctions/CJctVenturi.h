@@ -1,0 +1,74 @@
+#pragma once
+// CJctVenturi: the junction type object of a venturi (type code 13) between two pipes. Its loss
+// is a discharge coefficient with the venturi's flow area, a constant K, a K curve or a
+// resistance curve, scaled by the loss multipliers by diameter; the solver evaluates it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/junctions/CJctLossComp.h"
+
+class CJctVenturi : public CJctLossComp {
+ public:
+  CJctVenturi();
+
+  std::int16_t TypeCode() const override { return 13; }
+  void InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) override;
+  std::string GetCustomHeader() const override { return "[Venturi List]"; }
+
+  std::int16_t LossTypeValue = 0;  // 0 Cd, 1 constant K, 2 K curve, 3 resistance curve
+  std::int16_t PressureType = 0;
+  std::string PressureUnits = "None";
+  std::int16_t FlowType = 0;
+  std::string FlowUnits = "None";
+  float MaxGraphX = -1.0f;
+  std::int16_t CurveFitType = 1;
+  float RestrictedArea = 0.0f;
+  std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
+    area = RestrictedArea;
+    units = RestrictedAreaUnits;
+    return true;
+  }
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
+    RestrictedArea = area;
+    RestrictedAreaUnits = units;
+  }
+  float FlowArea = 0.0f;
+  std::string FlowAreaUnits = "None";
+
+  std::int16_t LossType() const override { return LossTypeValue; }
+  // The area ratio of the Cd model: the flow area over the reduced area of the first pipe;
+  // 1 when the flow area has no units.
+  float CdAreaRatio() const;
+
+  void UpdateLossFactor(std::int16_t diaChangeType) override;
+  void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
+  void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float value) override;
+  float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
+                                  float& solverValue) override;
+  void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
+
+  bool JctConnectionsOK(CJctCommon& jct) override;
+  bool JctPropertiesOK(CJctCommon& jct, bool allowExtendedResults) override;
+  std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,
+                                       std::int16_t newInt, const std::string& newText) override;
+
+  std::string BuildJctTypeData(bool customJctDataOnly) const override;
+  void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
+                        std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
+  void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
+  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  std::string DataOrigin(std::int16_t group) const;
+  std::string RemoveNonCustomData(const std::string& text) const override { return text; }
+
+ protected:
+  void MergeTypeSlots(ScenarioMerge& m) override;
+  bool SolverLossValueApplies() const override { return LossTypeValue == 1; }
+
+ private:
+  float savedLossValueUser_ = 0.0f;
+  std::array<std::string, 13> dataOrigin_{};  // [group 1..12]
+};

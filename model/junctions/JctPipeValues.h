@@ -1,0 +1,30 @@
+#pragma once
+// Values a junction type keeps per connected pipe (loss factors, elevation deltas, depths),
+// one column per value, indexed by the junction's pipe slot 1 to the type's pipe limit.
+#include <cstdint>
+#include <vector>
+
+class JctPipeValues {
+ public:
+  JctPipeValues(int columns, std::int16_t maxPipes);
+
+  std::int16_t MaxPipes() const { return maxPipes_; }
+  int Columns() const { return static_cast<int>(values_.size()); }
+  // Every value 0 again.
+  void Clear();
+  // The value of a slot, 0 outside 1..count; a write outside 1..count is ignored.
+  float Get(int column, std::int16_t slot, std::int16_t count) const;
+  void Set(int column, std::int16_t slot, std::int16_t count, float value);
+  // A slot's values reset to 0 (slot within 1..MaxPipes).
+  void ClearSlot(std::int16_t slot);
+  // Moves the values of slot from to slot to, the slots between moving one place toward from
+  // (a rotation); from or to 0 or less clears to (when it is a slot) instead.
+  void Shift(std::int16_t from, std::int16_t to);
+  // Copies the values of slot from of another object into slot to.
+  void CopySlot(const JctPipeValues& other, std::int16_t from, std::int16_t to);
+
+ private:
+  bool IsSlot(std::int16_t slot) const { return slot >= 1 && slot <= maxPipes_; }
+  std::int16_t maxPipes_;
+  std::vector<std::vector<float>> values_;  // [column][slot], slot 0 unused
+};

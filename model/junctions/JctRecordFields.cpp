@@ -1,0 +1,115 @@
+#include "model/junctions/JctRecordFields.h"
+
+#include "common/CommonStrings.h"
+#include "files/READMOD.h"
+
+namespace JctRecordFields {
+
+namespace {
+
+char SeparatorChar(int code) {
+  const std::string text = CommonStrings::GetDelimiterText(code);
+  return text.empty() ? ',' : text[0];
+}
+
+}  // namespace
+
+std::int32_t Reader::FieldsLeft() const {
+  if (AtEnd()) return 0;
+  const char sep = SeparatorChar(separator_);
+  std::int32_t count = 1;
+  for (std::size_t i = static_cast<std::size_t>(position_) - 1; i < line_.size(); ++i) {
+    if (line_[i] == sep) ++count;
+  }
+  return count;
+}
+
+std::int32_t Reader::FieldNumberAt(std::int32_t position) const {
+  const char sep = SeparatorChar(separator_);
+  std::int32_t count = 1;
+  for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(position) && i < line_.size(); ++i) {
+    if (line_[i] == sep) ++count;
+  }
+  return count;
+}
+
+void Reader::Note(std::int32_t start) {
+  // The field is passed over whatever the field reader did with the position.
+  position_ = start;
+  std::string text;
+  int status = 0;
+  READMOD::ReadNextTextField(line_, position_, separator_, text, status, true);
+  status_ = 2;
+  if (badField_ != 0) return;
+  badField_ = FieldNumberAt(start);
+  badText_ = text;
+}
+
+void Reader::Int(std::int16_t& value) {
+  const std::int32_t start = position_;
+  std::int16_t read = value;
+  READMOD::ReadNextIntegerField(line_, position_, separator_, read, status_);
+  if (status_ == 0) value = read;
+  if (status_ == 2) Note(start);
+}
+
+void Reader::Long(std::int32_t& value) {
+  const std::int32_t start = position_;
+  std::int32_t read = value;
+  READMOD::ReadNextLongField(line_, position_, separator_, read, status_);
+  if (status_ == 0) value = read;
+  if (status_ == 2) Note(start);
+}
+
+void Reader::Single(float& value) {
+  const std::int32_t start = position_;
+  float read = value;
+  READMOD::ReadNextSingleField(line_, position_, separator_, read, status_);
+  if (status_ == 0) value = read;
+  if (status_ == 2) Note(start);
+}
+
+void Reader::Double(double& value) {
+  const std::int32_t start = position_;
+  double read = value;
+  READMOD::ReadNextDoubleField(line_, position_, separator_, read, status_);
+  if (status_ == 0) value = read;
+  if (status_ == 2) Note(start);
+}
+
+void Reader::Flag(bool& value) {
+  std::int16_t read = value ? -1 : 0;
+  Int(read);
+  if (status_ == 0) value = read != 0;
+}
+
+void Reader::Text(std::string& value, bool trim) {
+  std::string read;
+  READMOD::ReadNextTextField(line_, position_, separator_, read, status_, trim);
+  if (status_ == 0) value = read;
+  if (status_ == -1) value.clear();
+}
+
+void Reader::Encoded(std::string& value) {
+  Text(value);
+  if (status_ == 0) value = CommonStrings::DecodeCommas(value, true);
+}
+
+void Reader::Skip(std::int32_t count) {
+  for (std::int32_t i = 0; i < count && !AtEnd(); ++i) {
+    std::string ignored;
+    int status = 0;
+    READMOD::ReadNextTextField(line_, position_, separator_, ignored, status, false);
+  }
+}
+
+bool Reader::Literal(std::int32_t count, std::string& value) {
+  if (count < 0 || AtEnd()) return false;
+  const std::size_t start = static_cast<std::size_t>(position_) - 1;
+  if (line_.size() - start < static_cast<std::size_t>(count)) return false;
+  value = line_.substr(start, static_cast<std::size_t>(count));
+  position_ += count + 1;
+  return true;
+}
+
+}  // namespace JctRecordFields

@@ -1,0 +1,56 @@
+#pragma once
+// Reading the positional fields of a junction record line: every read starts at the present
+// position and moves past the field. A field past the end of the line or an empty field leaves
+// the target as it was; a number field that holds no number also leaves it and is remembered
+// as the first bad field, so a caller can refuse the line with the reason.
+#include <cstdint>
+#include <string>
+
+namespace JctRecordFields {
+
+class Reader {
+ public:
+  Reader(const std::string& line, std::int32_t position = 1, int separatorCode = 0)
+      : line_(line), position_(position), separator_(separatorCode) {}
+
+  std::int32_t& Position() { return position_; }
+  std::int32_t Position() const { return position_; }
+  const std::string& Line() const { return line_; }
+  // Status of the last read: 0 read, -1 empty, 1 past the end of the line, 2 not a number.
+  int Status() const { return status_; }
+  bool AtEnd() const { return position_ > static_cast<std::int32_t>(line_.size()); }
+  // Number of fields from the present position to the end of the line (0 at the end).
+  std::int32_t FieldsLeft() const;
+
+  void Int(std::int16_t& value);
+  void Long(std::int32_t& value);
+  void Single(float& value);
+  void Double(double& value);
+  // A flag field: a number other than 0 is True.
+  void Flag(bool& value);
+  void Text(std::string& value, bool trim = true);
+  // A text field whose commas were stored as the character with code 21.
+  void Encoded(std::string& value);
+  void Skip(std::int32_t count = 1);
+  // Takes count characters literally from the present position and moves past them and the
+  // separator that follows; false (nothing taken) when fewer characters are left.
+  bool Literal(std::int32_t count, std::string& value);
+
+  // The first number field that held no number: its 1-based field position in the line and
+  // what it held; 0 when there was none.
+  std::int32_t BadField() const { return badField_; }
+  const std::string& BadText() const { return badText_; }
+  // The 1-based number of the field that starts at a position.
+  std::int32_t FieldNumberAt(std::int32_t position) const;
+
+ private:
+  void Note(std::int32_t start);
+  const std::string& line_;
+  std::int32_t position_;
+  int separator_;
+  int status_ = 0;
+  std::int32_t badField_ = 0;
+  std::string badText_;
+};
+
+}  // namespace JctRecordFields

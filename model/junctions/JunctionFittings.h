@@ -1,0 +1,14 @@
+#pragma once
+// Fitting losses of the fittings and losses library as the junctions use them.
+#include <cstdint>
+
+namespace Junction {
+
+// The library item's loss factor for a pipe of the diameter (feet) with no flow, times the
+// area ratio squared; 0 for a position of 0 or less, an item that is missing or a negative K.
+double GetFittingLossForPipe(std::int32_t listIndex, double diameterFeet, double areaRatio);
+// The present number of a fitting loss of the oldest library numbering (141 to 356); 0 when
+// it has none.
+std::int32_t ConvertFittingLossId(std::int32_t oldId);
+
+}  // namespace Junction

@@ -1,0 +1,65 @@
+#include "model/junctions/ValveLossMultipliers.h"
+
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctLossValve.h"
+
+ValveLossMultipliers::ValveLossMultipliers() : set_(NewValveDataSet(2)) {}
+ValveLossMultipliers::~ValveLossMultipliers() = default;
+
+void ValveLossMultipliers::SetSet(std::shared_ptr<CRawDataSet> set) {
+  set_ = std::move(set);
+  SetDiamUnitFactor();
+}
+
+void ValveLossMultipliers::Add(float diam, float multiplier, float lossActual) {
+  if (!set_) set_ = NewValveDataSet(2);
+  const std::int16_t point = set_->AddXYData(diam, multiplier, 1, -2);
+  set_->AddXYData(diam, lossActual, 2, point);
+}
+
+void ValveLossMultipliers::Clear(bool terminateObject) {
+  current_ = 1.0f;
+  if (terminateObject) {
+    set_.reset();
+    return;
+  }
+  if (!set_) set_ = NewValveDataSet(2);
+  set_->ClearAllXYData();
+  set_->ResetNumYGroups(2);
+  set_->XUnits = "None";
+  set_->SetYUnits(1, "None");
+  set_->SetYUnits(2, "None");
+}
+
+void ValveLossMultipliers::SetDiamUnitFactor() {
+  const std::string units = set_ ? set_->XUnits : std::string();
+  diamUnitFactor_ = CommonStrings::IsTextSpecified(units) ? Units::FeetToLengthFactor(units) : 1.0f;
+}
+
+float ValveLossMultipliers::FromDiameter(float diamFt) const {
+  const float notApplicable = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  if (!set_) return notApplicable;
+  const float y = set_->GetInterpolatedValue(diamUnitFactor_ * diamFt, 1, true);
+  if (y < static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true))) return notApplicable;
+  return y < 0.0f ? 0.0f : y;
+}
+
+void ValveLossMultipliers::Reset() {
+  set_ = NewValveDataSet(2);
+  current_ = 1.0f;
+}
+
+void ValveLossMultipliers::CopyFrom(const ValveLossMultipliers& other) {
+  Clear(false);
+  if (other.set_) set_->CopyMeFrom(*other.set_);
+  SetDiamUnitFactor();
+}
+
+void ValveLossMultipliers::ParseFrom(const std::string& line, std::int32_t& position) {
+  Clear(false);
+  set_->ParseDataSetData(line, position, true);
+  SetDiamUnitFactor();
+}

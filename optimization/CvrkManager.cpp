@@ -1,0 +1,36 @@
+#include "optimization/CvrkManager.h"
+
+#include "common/COMMON.h"
+
+namespace GLOBAL {
+
+CvrkManager VrkManager;
+
+}  // namespace GLOBAL
+
+CvrkVariable::CvrkVariable() {
+  const float undefined = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing));
+  BoundLower = BoundUpper = BoundLowerSolver = BoundUpperSolver = undefined;
+}
+
+std::int16_t CvrkManager::AddVariable(std::int16_t jctNumber, std::int16_t parameter) {
+  auto variable = std::make_unique<CvrkVariable>();
+  variable->JctNumber = jctNumber;
+  variable->Parameter = parameter;
+  variables_.push_back(std::move(variable));
+  return NumVariables();
+}
+
+std::int16_t CvrkManager::GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const {
+  for (std::size_t i = 0; i < variables_.size(); ++i) {
+    if (variables_[i]->JctNumber == jctNumber && variables_[i]->Parameter == parameter) {
+      return static_cast<std::int16_t>(i + 1);
+    }
+  }
+  return 0;
+}
+
+CvrkVariable* CvrkManager::VariableObj(std::int16_t index) const {
+  if (index < 1 || index > NumVariables()) return nullptr;
+  return variables_[static_cast<std::size_t>(index - 1)].get();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// CvrkManager: the variables of goal seek and control. Each variable names a junction (or pipe)
+// and one of its parameters, with the user's bounds and the bounds in the solver's quantities
+// that the junction types set before a run.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CvrkVariable {
+ public:
+  CvrkVariable();
+  std::int16_t JctNumber = 0;
+  std::int16_t Parameter = 0;
+  float BoundLower;        // user units; the undefined special value when not set
+  float BoundUpper;
+  float BoundLowerSolver;  // the solver's quantity
+  float BoundUpperSolver;
+};
+
+class CvrkManager {
+ public:
+  // Appends a variable of a junction parameter and returns its index (from 1).
+  std::int16_t AddVariable(std::int16_t jctNumber, std::int16_t parameter);
+  // Index of the junction's variable of that parameter, 0 when none.
+  std::int16_t GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const;
+  // The variable at an index; null outside 1..count.
+  CvrkVariable* VariableObj(std::int16_t index) const;
+  std::int16_t NumVariables() const { return static_cast<std::int16_t>(variables_.size()); }
+  void Clear() { variables_.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<CvrkVariable>> variables_;
+};
+
+namespace GLOBAL {
+
+// The model's goal-seek-and-control manager.
+extern CvrkManager VrkManager;
+
+}  // namespace GLOBAL

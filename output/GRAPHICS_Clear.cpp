@@ -1,0 +1,71 @@
+// Clearing the results of the current scenario when the model changes.
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/GeneralOptionsForm.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "output/GRAPHICS.h"
+#include "platform/ui/Form.h"
+
+namespace GRAPHICS {
+
+bool ConfirmClearResults(bool force) {
+  if ((!COMPDATA::OutputControl.ResultsLoaded && !force) || COMPDATA::GeneralPrefs.ConfirmClear == 0) return false;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return false;
+  GeneralOptionsForm box(*backend);
+  box.load();
+  box.setCaption("Confirmation");
+  box.SetShowHelp(0);
+  box.NumOptions = 0;
+  box.SetShowSeparator(0);
+  box.LBL_GeneralOptions.setCaption(
+      "This action will clear all output and optimization results and delete the output file for the current "
+      "scenario and its children. Do you want to continue the action?");
+  box.SetShowRemember(-1);
+  box.CHK_RememberSelection.setCaption("Always Clear the Results Without Asking In the Future");
+  box.ArrangeForm(true);
+  box.show(ui::Modal);
+  const bool cancelled = box.CancelProp != 0;
+  if (!cancelled) COMPDATA::GeneralPrefs.ConfirmClear = box.RememberChecked != 0 ? 0 : -1;
+  box.unload();
+  return cancelled;
+}
+
+void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool /*redraw*/) {
+  cancelled = false;
+  if (ask) {
+    cancelled = ConfirmClearResults(false);
+    if (cancelled) return;
+  }
+  OutputControlData& output = COMPDATA::OutputControl;
+  if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
+    if (output.ArchiveLoaded && clearArchive) output.ArchiveLoaded = false;
+    return;
+  }
+  if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
+  if (!output.ResultsLoaded && output.ConvertedModel) {
+    output.ConvertedModel = false;  // the first clearing after a conversion keeps the archive
+    return;
+  }
+  output.ConvertedModel = false;
+  output.ResultsLoaded = false;
+  if (clearArchive) output.ArchiveLoaded = false;
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) {
+      pipe->ResetCostTypeAmounts(0, 2);
+      pipe->ResetCostTypeAmounts(0, 5);
+    }
+  }
+  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+    if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->ResetCostTypeAmounts(0);
+  }
+  ResetOutputDisplays();
+}
+
+void ResetOutputDisplays() {
+  // The result windows are not built yet; there is nothing shown to empty.
+}
+
+}  // namespace GRAPHICS

@@ -1,0 +1,275 @@
+#include "platform/matrix/MatrixLib.h"
+
+// The index checks of the linear algebra templates cost more than the factorisation itself in
+// the unoptimised test build; every index used here is checked before it reaches them.
+#ifndef EIGEN_NO_DEBUG
+#define EIGEN_NO_DEBUG
+#endif
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <Eigen/SparseLU>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace matrixlib {
+
+namespace {
+
+using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+using Cholesky = Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower>;
+
+bool AllFinite(const double* values, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!std::isfinite(values[k])) return false;
+  }
+  return true;
+}
+
+bool RightSideUsable(const std::vector<double>& b, int n) {
+  if (n < 1 || b.size() < static_cast<std::size_t>(n) + 1) return false;
+  return AllFinite(b.data() + 1, static_cast<std::size_t>(n));
+}
+
+// Position of the stored entry (row, col) of a compressed lower-triangle matrix, row >= col, or
+// -1 when it is not stored.
+std::ptrdiff_t FindEntry(const SparseMatrix& m, int row, int col) {
+  const int* outer = m.outerIndexPtr();
+  const int* inner = m.innerIndexPtr();
+  const int* first = inner + outer[col];
+  const int* last = inner + outer[col + 1];
+  const int* found = std::lower_bound(first, last, row);
+  if (found == last || *found != row) return -1;
+  return found - inner;
+}
+
+// The pressure matrix has a negative diagonal. Rows whose diagonal is negative are negated
+// (S A x = S b with S = diag(+-1)), which keeps the matrix symmetric as long as no coupling joins
+// a negated row to one that is not; when one does, no row is negated (the factorisation does not
+// need a positive diagonal, the negation only keeps its pivots positive). The lower triangle of
+// 'source' is copied into 'scaled', which has the same structure. False when a value is not
+// finite.
+bool ScaleBySignOfDiagonal(const SparseMatrix& source, SparseMatrix& scaled, std::vector<double>& sign) {
+  const int n = static_cast<int>(source.cols());
+  sign.assign(static_cast<std::size_t>(n), 1.0);
+  const int* outer = source.outerIndexPtr();
+  const int* inner = source.innerIndexPtr();
+  const double* values = source.valuePtr();
+  if (!AllFinite(values, static_cast<std::size_t>(source.nonZeros()))) return false;
+  for (int col = 0; col < n; ++col) {
+    const std::ptrdiff_t diag = FindEntry(source, col, col);
+    if (diag >= 0 && values[diag] < 0.0) sign[static_cast<std::size_t>(col)] = -1.0;
+  }
+  bool keepsSymmetry = true;
+  for (int col = 0; col < n && keepsSymmetry; ++col) {
+    for (int k = outer[col]; k < outer[col + 1]; ++k) {
+      if (values[k] != 0.0 && sign[static_cast<std::size_t>(inner[k])] != sign[static_cast<std::size_t>(col)]) {
+        keepsSymmetry = false;
+        break;
+      }
+    }
+  }
+  if (!keepsSymmetry) sign.assign(static_cast<std::size_t>(n), 1.0);
+  double* out = scaled.valuePtr();
+  for (int col = 0; col < n; ++col) {
+    for (int k = outer[col]; k < outer[col + 1]; ++k) out[k] = values[k] * sign[static_cast<std::size_t>(inner[k])];
+  }
+  return true;
+}
+
+// Solves with an already analysed factorisation of 'scaled'; writes b only on success.
+bool FactoriseAndSolve(Cholesky& ldlt, const SparseMatrix& scaled, const std::vector<double>& sign,
+                       std::vector<double>& b) {
+  const int n = static_cast<int>(scaled.cols());
+  ldlt.factorize(scaled);
+  if (ldlt.info() != Eigen::Success) return false;
+  Eigen::VectorXd rhs(n);
+  for (int i = 0; i < n; ++i) rhs[i] = sign[static_cast<std::size_t>(i)] * b[static_cast<std::size_t>(i) + 1];
+  Eigen::VectorXd y = ldlt.solve(rhs);
+  if (ldlt.info() != Eigen::Success || !AllFinite(y.data(), static_cast<std::size_t>(n))) return false;
+  for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = y[i];
+  return true;
+}
+
+}  // namespace
+
+struct MatrixLib::Impl {
+  int pendingSize = 0;
+  bool pendingBad = false;
+  std::vector<std::pair<int, int>> pendingCouplings;  // (col, row) 0-based with row > col
+
+  int size = 0;
+  bool analysed = false;
+  SparseMatrix lower;   // values as the caller assembles them
+  SparseMatrix scaled;  // the sign-scaled copy that is factorised
+  std::vector<double> sign;
+  Cholesky ldlt;
+
+  bool InRange(int i) const { return analysed && i >= 1 && i <= size; }
+};
+
+MatrixLib::MatrixLib() : impl_(std::make_unique<Impl>()) {}
+MatrixLib::~MatrixLib() = default;
+
+int MatrixLib::VerInfo(int index) const {
+  switch (index) {
+    case 1: return kVersionMajor;
+    case 2: return kVersionMinor;
+    case 3: return kVersionRevision;
+    default: return -1;
+  }
+}
+
+void MatrixLib::BeginPattern(int n) {
+  Impl& m = *impl_;
+  m.pendingSize = n;
+  m.pendingBad = n < 1;
+  m.pendingCouplings.clear();
+  m.size = 0;
+  m.analysed = false;
+  m.lower = SparseMatrix();
+  m.scaled = SparseMatrix();
+  m.sign.clear();
+}
+
+bool MatrixLib::AddCoupling(int i, int j) {
+  Impl& m = *impl_;
+  if (i < 1 || j < 1 || i > m.pendingSize || j > m.pendingSize) {
+    m.pendingBad = true;
+    return false;
+  }
+  if (i == j) return true;
+  m.pendingCouplings.emplace_back(std::min(i, j) - 1, std::max(i, j) - 1);
+  return true;
+}
+
+bool MatrixLib::AnalysePattern() {
+  Impl& m = *impl_;
+  if (m.pendingBad || m.pendingSize < 1) return false;
+  const int n = m.pendingSize;
+  std::sort(m.pendingCouplings.begin(), m.pendingCouplings.end());
+  m.pendingCouplings.erase(std::unique(m.pendingCouplings.begin(), m.pendingCouplings.end()),
+                           m.pendingCouplings.end());
+
+  // Build the compressed lower triangle directly: per column the diagonal, then the rows below.
+  std::vector<int> perColumn(static_cast<std::size_t>(n), 1);
+  for (const auto& [col, row] : m.pendingCouplings) ++perColumn[static_cast<std::size_t>(col)];
+  SparseMatrix lower(n, n);
+  lower.reserve(perColumn);
+  std::size_t next = 0;
+  for (int col = 0; col < n; ++col) {
+    lower.insert(col, col) = 0.0;
+    while (next < m.pendingCouplings.size() && m.pendingCouplings[next].first == col) {
+      lower.insert(m.pendingCouplings[next].second, col) = 0.0;
+      ++next;
+    }
+  }
+  lower.makeCompressed();
+  m.pendingCouplings.clear();
+  m.pendingCouplings.shrink_to_fit();
+
+  m.lower = std::move(lower);
+  m.scaled = m.lower;
+  m.sign.assign(static_cast<std::size_t>(n), 1.0);
+  m.ldlt.analyzePattern(m.scaled);
+  m.size = n;
+  m.analysed = true;
+  return true;
+}
+
+bool MatrixLib::HasPattern() const { return impl_->analysed; }
+int MatrixLib::Size() const { return impl_->analysed ? impl_->size : 0; }
+std::size_t MatrixLib::StoredEntries() const {
+  return impl_->analysed ? static_cast<std::size_t>(impl_->lower.nonZeros()) : 0;
+}
+
+void MatrixLib::ClearValues() {
+  if (!impl_->analysed) return;
+  double* values = impl_->lower.valuePtr();
+  std::fill(values, values + impl_->lower.nonZeros(), 0.0);
+}
+
+bool MatrixLib::AddToDiagonal(int i, double value) {
+  if (!impl_->InRange(i)) return false;
+  impl_->lower.valuePtr()[FindEntry(impl_->lower, i - 1, i - 1)] += value;
+  return true;
+}
+
+bool MatrixLib::SetDiagonal(int i, double value) {
+  if (!impl_->InRange(i)) return false;
+  impl_->lower.valuePtr()[FindEntry(impl_->lower, i - 1, i - 1)] = value;
+  return true;
+}
+
+double MatrixLib::Diagonal(int i) const { return Entry(i, i); }
+
+bool MatrixLib::AddToCoupling(int i, int j, double value) {
+  if (i == j || !impl_->InRange(i) || !impl_->InRange(j)) return false;
+  const std::ptrdiff_t k = FindEntry(impl_->lower, std::max(i, j) - 1, std::min(i, j) - 1);
+  if (k < 0) return false;
+  impl_->lower.valuePtr()[k] += value;
+  return true;
+}
+
+double MatrixLib::Entry(int i, int j) const {
+  if (!impl_->InRange(i) || !impl_->InRange(j)) return 0.0;
+  const std::ptrdiff_t k = FindEntry(impl_->lower, std::max(i, j) - 1, std::min(i, j) - 1);
+  return k < 0 ? 0.0 : impl_->lower.valuePtr()[k];
+}
+
+bool MatrixLib::Solve(std::vector<double>& b) {
+  Impl& m = *impl_;
+  if (!m.analysed || !RightSideUsable(b, m.size)) return false;
+  if (!ScaleBySignOfDiagonal(m.lower, m.scaled, m.sign)) return false;
+  return FactoriseAndSolve(m.ldlt, m.scaled, m.sign, b);
+}
+
+bool MatrixLib::GaussElimDLL(const double* a, std::size_t stride, std::vector<double>& b, int n) {
+  if (a == nullptr || !RightSideUsable(b, n) || stride < static_cast<std::size_t>(n) + 1) return false;
+  auto at = [&](int i, int j) { return a[static_cast<std::size_t>(i) * stride + static_cast<std::size_t>(j)]; };
+
+  bool symmetric = true;
+  std::vector<Eigen::Triplet<double, int>> full;
+  std::vector<Eigen::Triplet<double, int>> lowerOnly;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      const double v = at(i, j);
+      if (!std::isfinite(v)) return false;
+      if (v != at(j, i)) symmetric = false;
+      if (v == 0.0 && i != j) continue;
+      full.emplace_back(i - 1, j - 1, v);
+      if (i >= j) lowerOnly.emplace_back(i - 1, j - 1, v);
+    }
+  }
+
+  if (symmetric) {
+    SparseMatrix lower(n, n);
+    lower.setFromTriplets(lowerOnly.begin(), lowerOnly.end());
+    lower.makeCompressed();
+    SparseMatrix scaled = lower;
+    std::vector<double> sign;
+    Cholesky ldlt;
+    ldlt.analyzePattern(scaled);
+    if (ScaleBySignOfDiagonal(lower, scaled, sign) && FactoriseAndSolve(ldlt, scaled, sign, b)) return true;
+    // A symmetric matrix that is not definite may still be regular: the pivoting LU decides.
+  }
+
+  SparseMatrix general(n, n);
+  general.setFromTriplets(full.begin(), full.end());
+  general.makeCompressed();
+  Eigen::SparseLU<SparseMatrix, Eigen::COLAMDOrdering<int>> lu;
+  lu.analyzePattern(general);
+  lu.factorize(general);
+  if (lu.info() != Eigen::Success) return false;
+  Eigen::VectorXd rhs(n);
+  for (int i = 0; i < n; ++i) rhs[i] = b[static_cast<std::size_t>(i) + 1];
+  Eigen::VectorXd x = lu.solve(rhs);
+  if (lu.info() != Eigen::Success || !AllFinite(x.data(), static_cast<std::size_t>(n))) return false;
+  for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(i) + 1] = x[i];
+  return true;
+}
+
+}  // namespace matrixlib

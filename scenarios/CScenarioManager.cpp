@@ -1,0 +1,380 @@
+#include "scenarios/CScenarioManager.h"
+
+#include <filesystem>
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "files/CommonFiles.h"
+#include "files/READMOD.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "workspace/WORKMOD.h"
+#include "common/CommonNumbers.h"
+
+namespace COMPDATA {
+std::unique_ptr<CScenarioManager> ScenarioManager;
+}  // namespace COMPDATA
+
+namespace {
+
+const char kFieldMarker[] = "\x15";
+
+std::string Heading(const char* prefix, std::int16_t number, const std::string& name) {
+  return std::string(prefix) + std::to_string(number) + " -- " + name + "]";
+}
+
+// Reads a section's count line and its lines. -1 when the count line is missing or unreadable,
+// the count is out of range, or a line is missing or does not start with an object number.
+std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& countName,
+                             std::int16_t numberKind, std::vector<std::string>& lines) {
+  std::int16_t count = 0;
+  int status = 0;
+  READMOD::ReadNamedInteger(file, countName, count, status);
+  if (status != 0 || count < 0) return -1;
+  lines.clear();
+  lines.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 1; i <= count; ++i) {
+    std::string line;
+    if (!file.ReadLine(line) || (!line.empty() && line[0] == '[')) return -1;
+    line = CommonStrings::TrimBlanks(line);
+    if (COMPDATA::FindScenarioLineField(numberKind, line) == 0) return -1;
+    lines.push_back(std::move(line));
+  }
+  return 0;
+}
+
+}  // namespace
+
+CScenarioManager::CScenarioManager() {
+  scenarios_.emplace_back();
+  scenarios_.push_back(std::make_unique<CScenario>());
+}
+
+CScenario* CScenarioManager::Scenario(std::int16_t index) const {
+  if (index < 1 || static_cast<std::size_t>(index) >= scenarios_.size()) return nullptr;
+  return scenarios_[static_cast<std::size_t>(index)].get();
+}
+
+std::string CScenarioManager::CurrentPathName() const {
+  const CScenario* s = ActiveScenario();
+  return s ? s->FullPath() : std::string();
+}
+
+void CScenarioManager::ClearAllScenarios() {
+  scenarios_.resize(1);
+  current_ = 1;
+  InitialScenarioNum = 1;
+}
+
+bool CScenarioManager::AddScenario(const std::string& name, const std::string& parent,
+                                   const std::string& notes, std::int16_t disconnected,
+                                   std::int16_t includeInBatch) {
+  auto scenario = std::make_unique<CScenario>();
+  scenario->Name = name;
+  scenario->Parent = parent;
+  scenario->Notes = notes;
+  scenario->DisconnectedFlag = disconnected;
+  scenario->IncludeInBatchFile = includeInBatch;
+  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    if (CommonStrings::ToUpper(scenarios_[i]->FullPath()) == CommonStrings::ToUpper(scenario->FullPath())) {
+      return false;
+    }
+  }
+  scenarios_.push_back(std::move(scenario));
+  return true;
+}
+
+void CScenarioManager::UpdateCurrentScenario() {
+  CScenario* scenario = ActiveScenario();
+  if (!scenario) return;
+  std::vector<std::string> pipes;
+  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
+    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
+    if (pipe) pipes.push_back(pipe->BuildData());
+  }
+  scenario->SetPipeLines(pipes);
+  std::vector<std::string> jcts;
+  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
+    CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    if (jct) jcts.push_back(jct->BuildData(false));
+  }
+  scenario->SetJctLines(jcts);
+}
+
+std::string CScenarioManager::SetScenario(const std::string& path) {
+  std::int16_t found = 0;
+  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    if (CommonStrings::ToUpper(scenarios_[i]->FullPath()) == CommonStrings::ToUpper(path)) {
+      found = static_cast<std::int16_t>(i);
+      break;
+    }
+  }
+  if (found == 0) return "Can't find scenario " + path;
+  current_ = found;
+  const CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
+  WORKMOD::ClearWorkspaceObjects();
+  const std::int16_t numPipes = scenario.NumScenarioPipes();
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.resize(static_cast<std::size_t>(numPipes) + 1);
+  GLOBAL::PipeList[0] = std::make_unique<CPipe>();
+  GLOBAL::NumPipes = numPipes;
+  for (std::int16_t i = 1; i <= numPipes; ++i) {
+    auto pipe = std::make_unique<CPipe>();
+    pipe->PipeIndex = i;
+    pipe->ParseData(scenario.ScenarioPipeData(i));
+    GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
+  }
+  const std::int16_t numJcts = scenario.NumScenarioJcts();
+  for (std::int16_t i = 1; i <= numJcts; ++i) {
+    GLOBAL::NumJcts = i;
+    std::int16_t type = 0;
+    std::int16_t status = 0;
+    const std::string line = scenario.ScenarioJctData(i);
+    COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
+    std::string reason;
+    if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseData(line, false, 0.0f, &reason)) {
+      return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
+    }
+  }
+  return std::string();
+}
+
+void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenario) {
+  const std::int16_t n = NumScenarios();
+  out += "Number of Scenarios= " + std::to_string(n) + "\r\n";
+  for (std::int16_t i = 1; i <= n; ++i) {
+    const CScenario& s = *Scenario(i);
+    const std::string notes = CommonStrings::TrimBlanks(s.Notes);
+    out += "Scenario #" + std::to_string(i) + "= " + CommonStrings::EncodeCommas(s.Name, kFieldMarker, true) + "," +
+           CommonStrings::EncodeCommas(s.Parent, kFieldMarker, true) + "," + std::to_string(notes.size()) + "," +
+           notes + "," + std::to_string(s.DisconnectedFlag) + "," + std::to_string(s.IncludeInBatchFile) + "\r\n";
+  }
+  out += "Starting Scenario = " + std::to_string(saveLastScenario ? current_ : 1) + "\r\n";
+  for (std::int16_t i = 1; i <= n; ++i) {
+    CScenario& s = *Scenario(i);
+    out += "Outfile #" + std::to_string(i) + "= " + s.TransientOutputFileName + "\r\n";
+    s.ScenarioDataSavedFlag = true;
+  }
+  for (std::int16_t i = 1; i <= n; ++i) {
+    const CScenario& s = *Scenario(i);
+    if (!CommonStrings::IsTextUnspecified(s.KBaseOutputFileName)) {
+      out += "KBasefile #" + std::to_string(i) + "= " + s.KBaseOutputFileName + "\r\n";
+    }
+  }
+  out += "NextKBaseID= 1\r\n";
+  out += "Output Scenario Order= 0\r\n";
+  out += "Output Scenario Color= 0\r\n";
+  out += "Output Name Format= 0\r\n";
+  out += "Output Display Current= 0\r\n";
+  for (std::int16_t i = 1; i <= n; ++i) WriteScenarioToFile(out, i, i);
+}
+
+void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenarioIndex,
+                                           std::int16_t scenarioNum) const {
+  const CScenario* s = Scenario(scenarioIndex);
+  if (!s) return;
+  out += "\r\n" + Heading("[JUNCTIONS -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
+  s->WriteScenarioJctData(out);
+  out += "\r\n" + Heading("[PIPES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
+  s->WriteScenarioPipeData(out);
+  out += "\r\n" + Heading("[ARCHIVE INFO -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
+  out += "\r\n" + Heading("[ARCHIVE MESSAGES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
+}
+
+void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileVersion,
+                                           bool allRequired, std::string& message) {
+  int position = 0;
+  std::string value;
+  auto lookup = [&](const std::string& key) {
+    std::string lookupMessage;
+    READMOD::GetSectionValue(key, position, value, lookupMessage);
+    if (position < 1 && allRequired && message.empty()) message = lookupMessage;
+    return position >= 1;
+  };
+  message.clear();
+  std::int32_t count = 0;
+  if (lookup("Number of Scenarios")) {
+    std::int32_t at = 1;
+    int status = 0;
+    READMOD::ReadNextLongField(value, at, 0, count, status);
+    if (status != 0) count = 0;
+  }
+  if (!message.empty()) return;
+  ClearAllScenarios();
+  if (count < 0 || count > 32000) count = 0;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    if (!lookup("Scenario #" + std::to_string(i))) {
+      if (!message.empty()) return;
+      continue;
+    }
+    std::int32_t at = 1;
+    int status = 0;
+    std::string name, parent, notes;
+    READMOD::ReadNextTextField(value, at, 0, name, status, true);
+    READMOD::ReadNextTextField(value, at, 0, parent, status, true);
+    std::int32_t length = 0;
+    READMOD::ReadNextLongField(value, at, 0, length, status);
+    if (status != 0) length = 0;
+    if (length >= 1 && at >= 1 && static_cast<std::size_t>(at) - 1 + static_cast<std::size_t>(length) <= value.size()) {
+      notes = value.substr(static_cast<std::size_t>(at) - 1, static_cast<std::size_t>(length));
+      at += length + 1;
+    } else {
+      at += 1;
+    }
+    std::int16_t disconnected = 0;
+    std::int16_t batch = 0;
+    READMOD::ReadNextIntegerField(value, at, 0, disconnected, status);
+    if (status != 0) disconnected = 0;
+    READMOD::ReadNextBooleanField(value, at, 0, batch, status);
+    if (status != 0) batch = 0;
+    name = CommonStrings::DecodeCommas(name, true);
+    parent = CommonStrings::DecodeCommas(parent, true);
+    if (((productCode == 1 && fileVersion <= 5.0f) || (productCode == 6 && fileVersion == 2.0f)) &&
+        parent == name) {
+      parent.clear();
+    }
+    AddScenario(name, parent, notes, disconnected, batch);
+  }
+  if (lookup("Starting Scenario")) {
+    std::int32_t at = 1;
+    int status = 0;
+    std::int16_t start = 1;
+    READMOD::ReadNextIntegerField(value, at, 0, start, status);
+    InitialScenarioNum = status == 0 ? start : 1;
+  }
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    if (lookup("Outfile #" + std::to_string(i))) Scenario(i)->TransientOutputFileName = value;
+    Scenario(i)->KBaseOutputFileName = lookup("KBasefile #" + std::to_string(i)) ? value : "None";
+  }
+  if (allRequired && !message.empty()) return;
+  message.clear();
+}
+
+std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t /*productCode*/,
+                                                float /*fileVersion*/, std::string& message) {
+  message.clear();
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    CScenario& s = *Scenario(i);
+    int status = 0;
+    std::vector<std::string> lines;
+    READMOD::FindSectionHeading(file, Heading("[JUNCTIONS -- SCENARIO #", i, s.Name), status);
+    if (status != 0) {
+      message = "Scenario Junctions";
+      return -1;
+    }
+    if (ReadObjectLines(file, "NumberOfJunctions", 1, lines) != 0) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- Junction Data";
+      return -1;
+    }
+    s.SetJctLines(lines);
+    READMOD::FindSectionHeading(file, Heading("[PIPES -- SCENARIO #", i, s.Name), status);
+    if (status != 0) {
+      message = "Scenario Pipes";
+      return -1;
+    }
+    if (ReadObjectLines(file, "NumberOfPipes", 2, lines) != 0) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- Pipe Data";
+      return -1;
+    }
+    s.SetPipeLines(lines);
+  }
+  return 0;
+}
+
+void CScenarioManager::ClearDuplicateOutFiles() {
+  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    for (std::size_t j = i + 1; j < scenarios_.size(); ++j) {
+      std::string& later = scenarios_[j]->TransientOutputFileName;
+      if (!later.empty() && CommonStrings::ToUpper(later) == CommonStrings::ToUpper(scenarios_[i]->TransientOutputFileName)) {
+        later.clear();
+      }
+    }
+  }
+}
+
+void CScenarioManager::DeleteAllUnSavedOutFiles() {
+  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    const CScenario& s = *scenarios_[i];
+    if (s.ScenarioDataSavedFlag || s.TransientOutputFileName.empty()) continue;
+    CommonFiles::DeleteFileIfExists(CommonFiles::BuildFilePath(s.TransientOutputFileName, CommonFiles::kModelFolder));
+  }
+}
+
+// ---- scenario data of curve-data sets ---------------------------------------------------------
+namespace {
+
+struct SetText {
+  std::string text;  // the set's fields, each after a comma
+  bool present = false;
+};
+
+// The fields left on the line from the position on.
+std::int64_t FieldsLeft(const std::string& line, std::int32_t position, int delimiterCode) {
+  if (position < 1 || static_cast<std::size_t>(position) > line.size()) return 0;
+  const std::string separator = CommonStrings::GetDelimiterText(delimiterCode);
+  std::int64_t fields = 1;
+  for (std::size_t at = line.find(separator, static_cast<std::size_t>(position - 1)); at != std::string::npos;
+       at = line.find(separator, at + separator.size())) {
+    ++fields;
+  }
+  return fields;
+}
+
+// Reads one data set as text: its key, the counts of Y groups and points, the X and Y units
+// and the points. A set whose key field is empty or missing is one field long.
+SetText ReadSet(const std::string& line, std::int32_t& position, int delimiterCode) {
+  SetText set;
+  int status = 0;
+  std::string field;
+  READMOD::ReadNextTextField(line, position, delimiterCode, field, status, true);
+  if (status != 0) return set;
+  set.present = true;
+  set.text = "," + field;
+  std::int64_t counts[2] = {0, 0};
+  for (std::int64_t& count : counts) {
+    READMOD::ReadNextTextField(line, position, delimiterCode, field, status, true);
+    if (status != 0) return set;
+    set.text += "," + field;
+    count = CommonNumbers::ParseIntegerValue(field);
+    if (count < 0) count = 0;
+  }
+  std::int64_t fields = 1 + counts[0] + counts[1] * (1 + counts[0]);
+  const std::int64_t left = FieldsLeft(line, position, delimiterCode);
+  if (fields > left) fields = left;
+  for (std::int64_t i = 0; i < fields; ++i) {
+    READMOD::ReadNextTextField(line, position, delimiterCode, field, status, true);
+    set.text += "," + field;
+  }
+  return set;
+}
+
+}  // namespace
+
+std::string CScenarioManager::BuildRawDataScenarioData(int actionType, std::int32_t& ownPosition,
+                                                       const std::string& ownLine, std::int32_t& parentPosition,
+                                                       const std::string& parentLine, int delimiterCode, int& origin,
+                                                       std::int32_t& dataSource,
+                                                       const std::string& /*scenarioName*/) {
+  const SetText own = ReadSet(ownLine, ownPosition, delimiterCode);
+  const SetText parent = ReadSet(parentLine, parentPosition, delimiterCode);
+  origin = 2;
+  std::string merged;
+  if (actionType == 2 || actionType == 3) {
+    if (own.present && own.text != parent.text) {
+      merged = own.text;
+      origin = 1;
+    } else {
+      merged = ",";
+    }
+  } else {
+    if (own.present) {
+      merged = own.text;
+      origin = 1;
+    } else {
+      merged = parent.present ? parent.text : ",";
+    }
+  }
+  if (origin == 1) dataSource = 1;
+  return merged;
+}

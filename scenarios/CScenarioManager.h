@@ -1,0 +1,76 @@
+#pragma once
+// CScenarioManager: the model's scenario tree (so far the base scenario only), the
+// "[SCENARIO MANAGER]" block of the model file with every scenario's pipe and junction
+// sections, and the move of record lines between the current scenario and the live pipe and
+// junction objects.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenarios/CScenario.h"
+
+namespace READMOD {
+class KeywordFile;
+}
+
+class CScenarioManager {
+ public:
+  CScenarioManager();
+
+  std::int16_t NumScenarios() const { return static_cast<std::int16_t>(scenarios_.size() - 1); }
+  // Scenario 1..NumScenarios (1 is the base scenario); null outside.
+  CScenario* Scenario(std::int16_t index) const;
+  std::int16_t CurrentNumber() const { return current_; }
+  std::string CurrentPathName() const;
+  CScenario* ActiveScenario() const { return Scenario(current_); }
+  // The scenario active when the model was saved ("Starting Scenario").
+  std::int16_t InitialScenarioNum = 1;
+
+  // Removes every scenario (the tree is empty until scenarios are added or read).
+  void ClearAllScenarios();
+  // Appends a scenario; false when one with the same path exists.
+  bool AddScenario(const std::string& name, const std::string& parent, const std::string& notes,
+                   std::int16_t disconnected, std::int16_t includeInBatch);
+
+  // Writes the live pipes and junctions back into the current scenario's lines.
+  void UpdateCurrentScenario();
+  // Makes the scenario of the path current and builds its pipes and junctions from its lines.
+  // "" on success, else what failed.
+  std::string SetScenario(const std::string& path);
+
+  // The block lines after the "[SCENARIO MANAGER]" heading and every scenario's sections.
+  void SaveScenarioManager(std::string& out, bool saveLastScenario);
+  void WriteScenarioToFile(std::string& out, std::int16_t scenarioIndex, std::int16_t scenarioNum) const;
+  // Reads the block from the loaded section table; message empty on success.
+  void ScenarioManagerRead(std::int32_t productCode, float fileVersion, bool allRequired,
+                           std::string& message);
+  // Reads every scenario's junction and pipe sections: 0, or -1 with message naming what failed.
+  std::int16_t ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
+                                float fileVersion, std::string& message);
+  // Clears time-series file names that more than one scenario holds.
+  void ClearDuplicateOutFiles();
+  // Deletes the time-series files of the scenarios whose data is not marked saved.
+  void DeleteAllUnSavedOutFiles();
+
+  // Merges the curve-data set that stands at ownPosition in ownLine and at parentPosition in
+  // parentLine (each as written by CRawDataSet::BuildDataSetData with its key) and returns the
+  // merged text, starting with a comma; both positions move past their set. Actions 1 and 4
+  // take the scenario's own set when it has one, else the parent's; actions 2 and 3 write the
+  // own set when it differs from the parent's, else one empty field (the set of the parent).
+  // origin becomes 1 when the scenario's own set was written, else 2; dataSource becomes 1
+  // then. The counts of a set are trusted no further than the fields its line holds.
+  static std::string BuildRawDataScenarioData(int actionType, std::int32_t& ownPosition, const std::string& ownLine,
+                                              std::int32_t& parentPosition, const std::string& parentLine,
+                                              int delimiterCode, int& origin, std::int32_t& dataSource,
+                                              const std::string& scenarioName);
+
+ private:
+  std::vector<std::unique_ptr<CScenario>> scenarios_;  // slot 0 unused
+  std::int16_t current_ = 1;
+};
+
+namespace COMPDATA {
+// The model's scenario manager; made with the model objects (WORKMOD::InitializeProjectObjects).
+extern std::unique_ptr<CScenarioManager> ScenarioManager;
+}  // namespace COMPDATA

@@ -1,0 +1,63 @@
+#pragma once
+// CLegObject: one leg of the network solution, a chain of pipes joined by pass-through junctions
+// between two end junctions. Its mass flow is one unknown. Pipes and junctions are kept in walk
+// order from the first junction; position 0 of the junction lists is the starting junction and
+// position i the junction at the far end of pipe i.
+#include <cstdint>
+#include <vector>
+
+class CLegObject {
+ public:
+  CLegObject() { ReinitializeLeg(); }
+
+  // ---- fields ----------------------------------------------------------------------------------
+  bool StartingJctMissing = true;
+  // 0 "Var", 1 "Dep", 2 "Sum", 3 "Set", 4 "Cls", 5 "Top".
+  std::int16_t LegType = 0;
+  double FlowLeg = 0.0;   // lbm/s, positive in the leg direction
+  double RLeg = 0.0;      // resistance coefficient of the flow equations
+  std::int16_t LegDoneStatus = 0;
+  double PumpDPArray = 0.0;           // psi
+  double JetPumpDPArray = 0.0;        // psi
+  double LegDP_Hydro = 0.0;           // psi
+  double AddedTYPressureInLeg = 0.0;  // psi
+  std::int16_t FluidGroup = 0;
+  std::int16_t FluidIndex = 0;
+  std::int16_t FluidPipeIndex = 0;
+  bool IsAPumpInLeg = false;
+  bool BackFlowAllowedInLeg = true;
+  float SmallFlow = 0.000001f;
+
+  // ---- building --------------------------------------------------------------------------------
+  void ReinitializeLeg();
+  // Stores a junction at the end of the leading pipe (see the position rule in the source).
+  void AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t leadingPipeIndex);
+  void AddPipe(std::int16_t pipeTag, std::int16_t signedPipeIndex);
+  // Turns the leg around; a missing end stays missing at the other end.
+  void ReverseLeg();
+  void CheckBackFlowAllowed() { BackFlowAllowedInLeg = true; }
+
+  // ---- reading ---------------------------------------------------------------------------------
+  double dPAddLeg() const { return PumpDPArray + JetPumpDPArray + LegDP_Hydro + AddedTYPressureInLeg; }
+  std::int16_t NumPipes() const { return numPipes_; }
+  std::int16_t NumJcts() const { return numJcts_; }
+  std::int16_t FirstJctIndex() const;
+  std::int16_t LastJctIndex() const;
+  std::int16_t GetOtherJctIndex(std::int16_t jctIndex) const;
+  // +1 or -1 as the pipe is stored, 0 when the pipe is not in the leg.
+  std::int16_t GetPipeDirectionSign(std::int16_t pipeIndex) const;
+  // End point 1 the first junction, any other value the last.
+  std::int16_t JctIndexAtEndPoint(std::int16_t endPoint) const;
+  std::int16_t LastPipeIndex(bool returnSigned) const;
+  std::int16_t PipeTag(std::int16_t i) const;
+  std::int16_t PipeIndex(std::int16_t i) const;
+  std::int16_t PipeIndexSigned(std::int16_t i) const;
+  std::int16_t JctIndex(std::int16_t i) const;
+  std::int16_t JctTag(std::int16_t i) const;
+
+ private:
+  std::int16_t numPipes_ = 0;
+  std::int16_t numJcts_ = 0;
+  std::vector<std::int16_t> pipeTags_{0}, pipeIndices_{0};  // positions 1..numPipes_
+  std::vector<std::int16_t> jctTags_{0}, jctIndices_{0};    // positions 0..numJcts_
+};

@@ -1,0 +1,454 @@
+// Closed status: which pipes and junctions a closure cuts off, with the objects that close them,
+// and the classification of every leg by how its flow is determined.
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+
+#include <algorithm>
+
+namespace SOLVMOD {
+
+namespace {
+
+enum : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kTeeWye = 7, kControlValve = 9,
+  kDeadEnd = 11, kSpray = 16, kReliefValve = 21, kThreeWayValve = 27
+};
+
+CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+CPipe* PipeAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
+
+std::string JctToken(const CJctCommon& jct) { return "J" + std::to_string(jct.Number()); }
+
+// The closed-by text of the leg's first pipe.
+std::string LegText(const CLegObject& leg) {
+  const CPipe* pipe = PipeAt(leg.PipeIndex(1));
+  return pipe ? pipe->PipeClosedBy : std::string();
+}
+
+bool HasBoundaryFlow(const CJctCommon& jct) {
+  return JctTypeValues::HasBoundaryFlow(jct);
+}
+
+bool IsPressureBoundaryWithPipes(const CJctCommon& jct) {
+  return (jct.JctType == kReservoir || jct.JctType == kAssignedPressure) && jct.NumberOfPipes() > 1 &&
+         !jct.SystemCurveIsFixedFlow;
+}
+
+// Open branch pipes of the junction that belong to another leg than the one given.
+std::int16_t OpenPipesOfOtherLegs(std::int16_t jctIndex, std::int16_t legIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  std::int16_t count = 0;
+  for (std::int16_t k = 1; jct && k <= jct->NumberOfPipes(); ++k) {
+    const CPipe* pipe = PipeAt(GetJctBranchPipe(jctIndex, k, false));
+    if (pipe && pipe->ModelStatus == 0 && Magnitude(pipe->PipeInWhichLeg) != legIndex) ++count;
+  }
+  return count;
+}
+
+// Splits a closed-by text into its tokens: each begins at a "J" or "P" after the first character.
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> tokens;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == 'J' || text[i] == 'P' || text[i] == 'j' || text[i] == 'p') {
+      if (i > start) tokens.push_back(text.substr(start, i - start));
+      start = i;
+    }
+  }
+  return tokens;
+}
+
+// Closes a junction k with status s: its legs, or the leg it lies in, or the junction alone.
+void CloseJunction(CJctCommon& jct, std::int16_t status) {
+  if (jct.NumLegsAtJct() > 0) {
+    for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+      const std::int16_t legIndex = jct.LegsAtJct(i);
+      if (const CLegObject* leg = Leg(legIndex)) CloseLeg(legIndex, LegText(*leg) + JctToken(jct));
+    }
+    jct.ModelStatus = status;
+  } else if (const CLegObject* leg = Leg(jct.JctInWhichLeg)) {
+    CloseLeg(jct.JctInWhichLeg, LegText(*leg) + JctToken(jct));
+    jct.ModelStatus = status;
+  } else {
+    jct.ModelStatus = status;
+    jct.JctClosedBy = JctToken(jct);
+  }
+}
+
+}  // namespace
+
+std::int16_t GetClosedStatusCode(const std::string& closedBy) {
+  if (closedBy.empty()) return 0;
+  const std::string upper = CommonStrings::ToUpper(closedBy);
+  return upper.find_first_of("JP", 1) != std::string::npos ? 4 : 3;
+}
+
+void DetermineConnectivity(bool includeClosed, bool showMessage) {
+  if (showMessage) AddProgressMessage("Determining connectivity...");
+  SetupSolverLegObjects(includeClosed);
+}
+
+void MergeClosedByAtJct(std::int16_t jctIndex, std::int16_t legIndex, std::string& text, bool& changed) {
+  const CLegObject* leg = Leg(legIndex);
+  text = leg ? LegText(*leg) : std::string();
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return;
+  std::vector<std::int16_t> met{legIndex};
+  for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
+    const CPipe* pipe = PipeAt(GetJctBranchPipe(jctIndex, k, false));
+    if (!pipe) continue;
+    const std::int16_t other = Magnitude(pipe->PipeInWhichLeg);
+    if (std::find(met.begin(), met.end(), other) != met.end()) continue;
+    met.push_back(other);
+    const CLegObject* otherLeg = Leg(other);
+    if (!otherLeg) continue;
+    for (const std::string& token : Tokens(LegText(*otherLeg))) {
+      if (CommonStrings::ToUpper(text).find(CommonStrings::ToUpper(token)) == std::string::npos) {
+        text += token;
+        changed = true;
+      }
+    }
+  }
+}
+
+bool CloseLeg(std::int16_t legIndex, const std::string& closedBy) {
+  const CLegObject* leg = Leg(legIndex);
+  if (!leg) return false;
+  if (CPipe* first = PipeAt(leg->PipeIndex(1))) first->PipeClosedBy = closedBy;
+  const std::int16_t code = GetClosedStatusCode(closedBy);
+  for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+    CPipe* pipe = PipeAt(leg->PipeIndex(i));
+    if (!pipe) continue;
+    if (pipe->ModelStatus != 1) pipe->ModelStatus = code;
+    pipe->PipeClosedBy = closedBy;
+    std::vector<std::int16_t> ends;
+    if (i == 1) ends.push_back(leg->FirstJctIndex());
+    ends.push_back(leg->JctIndex(i));
+    for (const std::int16_t j : ends) {
+      CJctCommon* jct = JctAt(j);
+      bool closedOff = false;
+      std::string merged;
+      bool mergedMade = false;
+      auto merge = [&] {
+        bool changed = false;
+        MergeClosedByAtJct(j, legIndex, merged, changed);
+        mergedMade = true;
+      };
+      if (jct) {
+        const std::int16_t pipes = jct->NumberOfPipes();
+        const std::int16_t open = OpenPipesOfOtherLegs(j, legIndex);
+        switch (jct->JctType) {
+          case kBranch:
+            closedOff = (pipes < 3 || open < 2) && !(open > 0 && HasBoundaryFlow(*jct));
+            if (closedOff && pipes >= 3) merge();
+            break;
+          case kReservoir:
+          case kAssignedPressure:
+            if (IsBranchingJct(j)) {
+              closedOff = pipes < 3 || open < 2;
+              if (closedOff && pipes >= 3) merge();
+            } else {
+              closedOff = pipes < 2;
+            }
+            break;
+          case kTeeWye:
+          case kThreeWayValve:
+            closedOff = open < 2;
+            if (closedOff) merge();
+            break;
+          case kControlValve:
+            if (jct->ModelStatus == 5) {
+              jct->JctClosedBy = closedBy;
+            } else {
+              closedOff = IsControlValveType3(j) || jct->GetJctState() == 2 ||
+                          JctTypeValues::AlwaysControl(*jct);
+            }
+            break;
+          case kSpray:
+            if (pipes < 2 || open < 2) {
+              closedOff = jct->ModelStatus != 0 || open <= 0 || jct->SpecialConditionSolver != 0;
+              if (closedOff && pipes >= 2) merge();
+            }
+            break;
+          default: closedOff = true; break;
+        }
+      }
+      if (closedOff) {
+        const std::int16_t s = jct->ModelStatus;
+        if (s != 1 && s != 2 && s != 5 && s != 7) jct->ModelStatus = code;
+        jct->JctClosedBy = mergedMade ? merged : closedBy;
+      } else if (!(i == 1 && j == ends.front() && ends.size() == 2)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
+  if (rebuildLegs) DetermineConnectivity(!splitAtClosures, showMessage);
+
+  if (NumLegs == 0) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      CPipe* pipe = PipeAt(p);
+      if (!pipe || !pipe->Selected || pipe->SpecialConditionSolver == -1) continue;
+      pipe->ModelStatus = pipe->SpecialConditionSolver == 0 ? 0 : 1;
+      pipe->PipeClosedBy = pipe->SpecialConditionSolver == 0 ? "" : "P" + std::to_string(pipe->Number());
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      CJctCommon* jct = JctAt(j);
+      if (!jct || !jct->Selected || jct->SpecialConditionSolver == -1) continue;
+      const std::int16_t s = jct->SpecialConditionSolver;
+      jct->ModelStatus = s == 0 ? 0 : (s == 2 ? 2 : 1);
+      jct->JctClosedBy = s == 0 || s == 2 ? "" : JctToken(*jct);
+    }
+    return;
+  }
+
+  // Reset.
+  const bool extendedTime = JunctionModel::Host().AnalysisType() == 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    const std::int16_t s = jct->ModelStatus;
+    if (s != 5 && s != 6 && s != 7 && !(s == 11 && extendedTime)) jct->ModelStatus = 0;
+    if (jct->JctType != kDeadEnd) jct->JctClosedBy.clear();
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (CPipe* pipe = PipeAt(p)) {
+      pipe->ModelStatus = 0;
+      pipe->PipeClosedBy.clear();
+    }
+  }
+
+  // Junctions that close.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    if (jct->SpecialConditionSolver == 2 && jct->JctType != kThreeWayValve) {
+      jct->ModelStatus = 2;
+      continue;
+    }
+    if (jct->JctType == kThreeWayValve &&
+        (jct->SpecialConditionSolver == 3 || jct->SpecialConditionSolver == 4)) {
+      const std::int16_t slot = jct->SpecialConditionSolver == 3 ? 2 : 3;
+      if (const CPipe* pipe = PipeAt(jct->PipeIndex(slot))) {
+        CloseLeg(Magnitude(pipe->PipeInWhichLeg), pipe->PipeClosedBy + JctToken(*jct));
+      }
+      continue;
+    }
+    if (jct->SpecialConditionSolver == 1 || jct->ModelStatus == 5) {
+      if (jct->JctType == kSpray && jct->NumberOfPipes() > 1) continue;
+      CloseJunction(*jct, jct->ModelStatus == 5 ? 5 : 1);
+    } else if (jct->JctType == kReliefValve) {
+      const std::int16_t type = GetReliefValveType(j);
+      if ((type == 1 && jct->ModelStatus == 0 && jct->SpecialConditionSolver == 0) ||
+          (type == 2 && jct->ModelStatus == 0)) {
+        CloseJunction(*jct, 0);
+      }
+    } else if (IsSystemCurveEndJct(j)) {
+      CloseJunction(*jct, jct->ModelStatus);
+    }
+  }
+
+  // Pipes that close.
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe* pipe = PipeAt(p);
+    if (!pipe || pipe->SpecialConditionSolver != 1) continue;
+    const std::string token = "P" + std::to_string(pipe->Number());
+    if (Leg(Magnitude(pipe->PipeInWhichLeg))) {
+      CloseLeg(Magnitude(pipe->PipeInWhichLeg), pipe->PipeClosedBy + token);
+    } else {
+      pipe->PipeClosedBy = token;
+    }
+    pipe->ModelStatus = 1;
+  }
+
+  // Spreading, until a pass changes nothing. Every pass can only add causes to closed-by texts,
+  // so the number of passes is bounded by the number of legs and causes.
+  bool changed = true;
+  for (int pass = 0; changed && pass <= 4 * (NumLegs + GLOBAL::NumPipes + GLOBAL::NumJcts); ++pass) {
+    changed = false;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const CLegObject& leg = *Leg(l);
+      for (const std::int16_t k : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+        CJctCommon* jct = JctAt(k);
+        if (!jct || IsPressureBoundaryWithPipes(*jct)) continue;
+        const CPipe* first = PipeAt(leg.PipeIndex(1));
+        const bool legClosed = first && first->ModelStatus != 0;
+        if (legClosed) {
+          if (jct->NumberOfPipes() == 2) {
+            std::string text;
+            bool added = false;
+            MergeClosedByAtJct(k, l, text, added);
+            if (added) {
+              CloseLeg(l, text);
+              changed = true;
+            }
+          }
+          continue;
+        }
+        std::int16_t ways = 0;
+        for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
+          const CPipe* pipe = PipeAt(GetJctBranchPipe(k, i, false));
+          if (pipe && pipe->ModelStatus == 0) ++ways;
+        }
+        if (jct->JctType == kBranch && HasBoundaryFlow(*jct)) ++ways;
+        if (jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
+        if (GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) ++ways;
+        if (ways == 1 && jct->NumberOfPipes() > 1) {
+          std::string text;
+          bool added = false;
+          MergeClosedByAtJct(k, l, text, added);
+          CloseLeg(l, text);
+          changed = true;
+        } else {
+          jct->JctClosedBy.clear();
+        }
+      }
+    }
+  }
+
+  // Pressure junctions with several pipes, all closed.
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Leg(l);
+    for (const std::int16_t k : {leg.FirstJctIndex(), leg.LastJctIndex()}) {
+      CJctCommon* jct = JctAt(k);
+      if (!jct || !jct->JctClosedBy.empty() || !IsPressureBoundaryWithPipes(*jct)) continue;
+      bool anyOpen = false;
+      for (std::int16_t i = 1; i <= jct->NumberOfPipes() && !anyOpen; ++i) {
+        const CPipe* pipe = PipeAt(GetJctBranchPipe(k, i, false));
+        anyOpen = pipe && pipe->PipeClosedBy.empty();
+      }
+      if (anyOpen) continue;
+      std::string text;
+      bool added = false;
+      MergeClosedByAtJct(k, l, text, added);
+      jct->JctClosedBy = text;
+      jct->ModelStatus = GetClosedStatusCode(text);
+    }
+  }
+
+  if (splitAtClosures && rebuildLegs) SetupSolverLegObjects(false);
+}
+
+void SetLegTypesAndStatus(bool showMessage) {
+  if (showMessage) AddProgressMessage("Determining status...");
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    leg.LegType = 0;
+    std::int16_t status = 0;
+    const std::int16_t first = leg.FirstJctIndex();
+    const std::int16_t last = leg.LastJctIndex();
+    if (IsActiveControlValveType1(first)) {
+      leg.LegType = 1;
+    } else if (IsActiveControlValveType2(first)) {
+      leg.LegType = 3;
+    }
+    if (IsActiveControlValveType0(last)) {
+      leg.LegType = 1;
+    } else if (IsActiveControlValveType2(last)) {
+      leg.LegType = 3;
+    }
+    if (IsSuctionPressureControlPump(first)) leg.LegType = 1;
+    if (IsDischargePressureControlPump(last)) leg.LegType = 1;
+
+    std::int16_t j = first;
+    std::int16_t pipeIndex = leg.PipeIndex(1);
+    if (const CPipe* pipe = PipeAt(pipeIndex); pipe && pipe->UpstreamJctIndex != j && pipe->DownstreamJctIndex != j) {
+      pipeIndex = leg.LastPipeIndex(false);
+    }
+    if (const CPipe* pipe = PipeAt(pipeIndex); pipe && !pipe->PipeClosedBy.empty()) {
+      leg.LegType = 4;
+      status = 8;
+    }
+    // How a junction of the walk sets the leg's type.
+    auto typeAt = [&](std::int16_t at) {
+      const CJctCommon* jct = JctAt(at);
+      if (!jct) return;
+      const std::int16_t reliefType = GetReliefValveType(at);
+      if ((reliefType == 1 || reliefType == 2) && jct->GetJctState() == 1) {
+        if (leg.LegType != 4 && jct->ModelStatus == 0 && (reliefType == 2 || jct->SpecialConditionSolver == 0)) {
+          leg.LegType = 4;
+        }
+      } else if (IsSystemCurveEndJct(at) && leg.LegType != 4) {
+        leg.LegType = 4;
+      } else if (jct->SystemCurveIsFixedFlow ||
+                 ((jct->JctType == kAssignedFlow || IsFlowSetPump(at)) && leg.LegType != 4)) {
+        leg.LegType = 3;
+      }
+    };
+    for (int step = 0; step <= leg.NumPipes() + 1; ++step) {
+      CJctCommon* jct = JctAt(j);
+      typeAt(j);
+      if (jct) {
+        if (jct->NumLegsAtJct() >= jct->NumberOfPipes() && jct->NumLegsAtJct() < 2) {
+          jct->SolutionStatus = IsPressureSetJct(j) ? 0 : status;
+        }
+      }
+      CPipe* pipe = PipeAt(pipeIndex);
+      if (!pipe || (step > 0 && j == last)) break;
+      pipe->SolutionStatus = status;
+      const std::int16_t next = pipe->GetOtherJctIndex(j);
+      CJctCommon* nextJct = JctAt(next);
+      if (!nextJct) break;
+      std::int16_t following = 0;
+      if (nextJct->NumLegsAtJct() > 0) {
+        const bool allClosed = nextJct->NumClosedLegsAtJct >= nextJct->NumLegsAtJct();
+        if (allClosed && leg.LegType < 4) {
+          nextJct->SolutionStatus = status;
+          for (std::int16_t k = 1; k <= nextJct->NumberOfPipes() && following == 0; ++k) {
+            const std::int16_t p = GetJctBranchPipe(next, k, false);
+            const CPipe* candidate = PipeAt(p);
+            if (p != pipeIndex && candidate && Magnitude(candidate->PipeInWhichLeg) == l) following = p;
+          }
+        } else {
+          // The leg's far end is the last junction the walk tests.
+          typeAt(next);
+          if (nextJct->NumLegsAtJct() == nextJct->NumberOfPipes()) nextJct->SolutionStatus = status;
+          break;
+        }
+      } else {
+        nextJct->SolutionStatus = status;
+        following = nextJct->PipeIndex(1) == pipeIndex ? nextJct->PipeIndex(2) : nextJct->PipeIndex(1);
+      }
+      if (following == 0) break;
+      j = next;
+      pipeIndex = following;
+    }
+  }
+  // End junctions where two or more legs meet and every pipe ends a leg: closed when all their
+  // legs are closed, whatever the order of the legs.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon* jct = JctAt(j);
+    if (!jct || jct->NumLegsAtJct() < 2 || jct->NumLegsAtJct() < jct->NumberOfPipes()) continue;
+    bool allClosed = true;
+    for (std::int16_t i = 1; i <= jct->NumLegsAtJct() && allClosed; ++i) {
+      const CLegObject* leg = Leg(jct->LegsAtJct(i));
+      allClosed = leg && leg->LegType == 4;
+    }
+    jct->SolutionStatus = allClosed ? 8 : 0;
+  }
+}
+
+}  // namespace SOLVMOD

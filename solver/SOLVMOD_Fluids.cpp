@@ -1,0 +1,379 @@
+// Fluids of a run: fluid groups on pipes, legs and junctions; starting temperatures; the fluid
+// properties of every pipe in solver units.
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
+
+#include "app/GLOBAL.h"
+#include "common/CLanguage.h"
+#include "common/CommonStrings.h"
+#include "common/InfoForm.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/Chempak.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Form.h"
+#include "solver/CLegObject.h"
+#include "workspace/CGroupManager.h"
+#include "workspace/WORKMOD.h"
+
+#include <algorithm>
+
+namespace SOLVMOD {
+
+std::vector<bool> IsEnergyBoundaryJct(1, false);
+
+namespace {
+
+constexpr float kDefaultTemperatureR = 530.0f;
+
+CPipe& PipeRef(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
+CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
+
+std::string Lang(const std::string& text, const std::string& x = {}, const std::string& y = {},
+                 const std::string& z = {}) {
+  if (GLOBAL::Language) return GLOBAL::Language->GetLangString(2, text, x, y, z);
+  std::string out = text;
+  for (const auto& [marker, value] : {std::pair<std::string, std::string>{"xxxx", x}, {"yyyy", y}, {"zzzz", z}}) {
+    const auto at = out.find(marker);
+    if (!value.empty() && at != std::string::npos) out.replace(at, marker.size(), value);
+  }
+  return out;
+}
+
+std::string PipeDetail(std::int16_t pipeIndex) {
+  const CPipe& pipe = PipeRef(pipeIndex);
+  const CGroup* group = COMPDATA::GroupManager.Group(pipe.FluidGroup);
+  return "   " + Lang("Pipe xxxx, Fluid Group yyyy.", pipe.NumberAndName(false, 1, false),
+                      group ? group->GroupName : std::string());
+}
+
+bool IsHeatTransferMode() {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  return mode == 2 || mode == 3;
+}
+
+float SystemValue(float value, const std::string& units, float (*factor)(const std::string&)) {
+  return CommonStrings::IsTextSpecified(units) ? value * factor(units) : 1.0f;
+}
+
+}  // namespace
+
+bool SetupFluidGroups(bool show) {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  if (mode != 3) {
+    const bool keepOwn = mode == 1 && WORKMOD::IsSlurryModelActive();
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      CPipe& pipe = PipeRef(p);
+      pipe.FluidIndex = keepOwn ? std::max<std::int16_t>(pipe.FluidIndex, 1) : std::int16_t{1};
+      pipe.FluidGroup = 0;
+    }
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      CJctCommon& jct = JctRef(j);
+      jct.FluidIndex = 1;
+      jct.FluidGroup = 0;
+      jct.FluidPipeIndex = 0;
+    }
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      CLegObject& leg = *Leg(l);
+      leg.FluidIndex = 1;
+      leg.FluidGroup = 0;
+      leg.FluidPipeIndex = 0;
+    }
+    return true;
+  }
+
+  if (show) AddProgressMessage("Setting up fluid groups...");
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeRef(p).FluidIndex = PipeRef(p).FluidGroup = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    jct.FluidIndex = jct.FluidGroup = jct.FluidPipeIndex = 0;
+  }
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    leg.FluidIndex = leg.FluidGroup = leg.FluidPipeIndex = 0;
+  }
+
+  std::vector<std::string> lines;
+  int errors = 0;
+  auto error = [&](const std::string& line) {
+    lines.push_back(line);
+    ++errors;
+  };
+  CGroupManager& groups = COMPDATA::GroupManager;
+  CJctHost& host = JunctionModel::Host();
+
+  // Assignment from the applied fluid groups.
+  for (std::int16_t g = 1; g <= groups.NumGroups(); ++g) {
+    const CGroup* group = groups.Group(g);
+    if (!group || group->FluidType <= 0 || !group->Apply) continue;
+    const std::int16_t fluid = FLUID::FindFluidIndex(COMPDATA::SysProps, group->FluidName, group->FluidType, 0);
+    for (std::int16_t i = 1; i <= group->NumPipes(); ++i) {
+      const std::int16_t p = host.GetPipeIndex(group->PipeTag(i));
+      if (p < 1 || p > GLOBAL::NumPipes) continue;
+      CPipe& pipe = PipeRef(p);
+      const std::string name = pipe.NumberAndName(false, 1, false);
+      if (pipe.FluidGroup != 0) {
+        const CGroup* first = groups.Group(pipe.FluidGroup);
+        error(Lang("Pipe xxxx is in Groups yyyy and zzzz. Can only be in one fluid group.", name, group->GroupName,
+                   first ? first->GroupName : std::string()));
+        continue;
+      }
+      pipe.FluidGroup = g;
+      pipe.FluidIndex = fluid;
+      if (fluid == 0) {
+        error(Lang("Pipe xxxx in Group yyyy uses fluid 'zzzz' which no longer exists as a fluid in this model.", name,
+                   group->GroupName, group->FluidName));
+      }
+    }
+  }
+  // Every pipe needs a group.
+  if (errors == 0) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      if (PipeRef(p).FluidGroup == 0) {
+        error(Lang("Pipe xxxx was not assigned to any fluid group.", PipeRef(p).NumberAndName(false, 1, false)));
+      }
+    }
+  }
+  // One fluid along each leg.
+  if (errors == 0) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = PipeRef(p);
+      CLegObject* leg = Leg(static_cast<std::int16_t>(pipe.PipeInWhichLeg < 0 ? -pipe.PipeInWhichLeg : pipe.PipeInWhichLeg));
+      if (!leg) continue;
+      if (leg->FluidGroup == 0) {
+        leg->FluidIndex = pipe.FluidIndex;
+        leg->FluidGroup = pipe.FluidGroup;
+        leg->FluidPipeIndex = p;
+      } else if (leg->FluidGroup != pipe.FluidGroup) {
+        error(Lang("The following two pipes are in the same flow sequence but are assigned different fluids:"));
+        lines.push_back(PipeDetail(p));
+        lines.push_back(PipeDetail(leg->FluidPipeIndex));
+      }
+    }
+  }
+  // One fluid at each junction.
+  if (errors == 0) {
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const CLegObject& leg = *Leg(l);
+      for (std::int16_t i = 0; i <= leg.NumJcts() - 1; ++i) {
+        const std::int16_t j = leg.JctIndex(i);
+        if (j < 1 || j > GLOBAL::NumJcts) continue;
+        std::int16_t pipeAtJct = leg.PipeIndex(1);
+        if (i > 0) {
+          pipeAtJct = GetPipeEndAtJunction(leg.PipeIndex(i), j) != 0 ? leg.PipeIndex(i) : leg.LastPipeIndex(false);
+        }
+        CJctCommon& jct = JctRef(j);
+        if (jct.FluidGroup == 0) {
+          jct.FluidIndex = leg.FluidIndex;
+          jct.FluidGroup = leg.FluidGroup;
+          jct.FluidPipeIndex = pipeAtJct;
+        } else if (jct.FluidGroup != leg.FluidGroup) {
+          error(Lang("Junction xxxx is connected to the following two pipes from different fluid groups:",
+                     jct.NumberAndName(false, 1, false)));
+          lines.push_back(PipeDetail(jct.FluidPipeIndex));
+          lines.push_back(PipeDetail(pipeAtJct));
+        }
+      }
+    }
+  }
+  // At most one Chempak fluid.
+  if (errors == 0) {
+    std::vector<std::string> names{std::string()};
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      const CFluid* fluid = COMPDATA::SysProps.Fluid(Leg(l)->FluidIndex);
+      if (!fluid || (fluid->FluidType != 2 && fluid->FluidType != 3)) continue;
+      const std::string alias = fluid->FluidNameAlias;
+      const bool showAlias = CommonStrings::IsTextSpecified(alias) && CommonStrings::ToUpper(alias) != CommonStrings::ToUpper(fluid->FluidName);
+      names.push_back(showAlias ? fluid->FluidName + " (" + alias + ")" : fluid->FluidName);
+    }
+    int count = static_cast<int>(names.size()) - 1;
+    CommonStrings::RemoveDuplicateStrings(names, count, false);
+    if (count > 1) {
+      error(Lang("Can only use one Chempak fluid or Chempak fluid mixture, and this model uses the xxxx listed below:",
+                 std::to_string(count)));
+      for (int i = 1; i <= count; ++i) lines.push_back("   " + names[static_cast<std::size_t>(i)]);
+    }
+  }
+  if (errors == 0) return true;
+
+  RunStatus = -39;
+  const std::string caption = "Fluid Group Errors";
+  const std::string header = "Errors in fluid groups for multifluid heat transfer:";
+  if (GLOBAL::BatchMode) {
+    AddMessageLine("  - Error: See information below");
+    AddMessageLine("\t" + caption);
+    AddMessageLine("\t" + header);
+    for (const std::string& line : lines) AddMessageLine("\t" + line);
+  } else if (ui::Backend* backend = ui::CurrentBackend()) {
+    InfoForm form(*backend);
+    form.setCaption(caption);
+    form.LBL_Header.setCaption(header);
+    std::vector<std::string> list{std::string()};
+    list.insert(list.end(), lines.begin(), lines.end());
+    form.ShowDataWithArray(list, static_cast<std::int16_t>(lines.size()), true, true);
+  }
+  return false;
+}
+
+void SetEnergyBoundaryJcts() {
+  IsEnergyBoundaryJct.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, false);
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = JctRef(j);
+    const CJctType* type = jct.SpecificJunctionType();
+    bool boundary = false;
+    switch (jct.JctType) {
+      case 2:
+      case 4: boundary = jct.NumberOfPipes() < 2 || !JctTypeValues::BalancesEnergy(jct); break;
+      case 3: boundary = type && type->Position() == 0; break;
+      case 1: boundary = JctTypeValues::BoundaryFlow(jct) > 0.0f; break;
+      default: break;
+    }
+    IsEnergyBoundaryJct[static_cast<std::size_t>(j)] = boundary;
+  }
+}
+
+void SetupSolverInput(bool show) {
+  if (show) AddProgressMessage("Setting up input...");
+  SizeJctSolverArrays();
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const std::int16_t mode = sys.PropertyVariation;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe& pipe = PipeRef(p);
+    if (pipe.UpstreamJctIndex > 0 && pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
+    pipe.AddLossK(false);
+    float t1 = kDefaultTemperatureR;
+    switch (mode) {
+      case 0: {
+        const CFluid* fluid = sys.Fluid(1);
+        if ((!fluid || fluid->IndependentVariableType == 0) && CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits)) {
+          t1 = Units::ConvertTemperature(sys.FluidTemperature, sys.FluidTemperatureUnits, "");
+        }
+        break;
+      }
+      case 1: {
+        std::int16_t index = FLUID::FindFluidIndex(sys, pipe.FluidName, pipe.FluidType, 0);
+        if (index == 0) index = 1;
+        const CFluid* fluid = sys.Fluid(index);
+        if ((!fluid || fluid->IndependentVariableType == 0) &&
+            CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
+          t1 = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
+        }
+        break;
+      }
+      default:
+        if (pipe.HeatTransferModel == 1) t1 = pipe.AmbientTemperatureDegR();
+        break;
+    }
+    pipe.SetOutputPipeTemperature(1, t1);
+    pipe.SetOutputPipeTemperature(2, t1);
+    if (pipe.UpstreamJctIndex > 0) JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag = ClampTemperature(t1);
+    if (pipe.DownstreamJctIndex > 0) JctRef(pipe.DownstreamJctIndex).OutputTemperatureStag = ClampTemperature(t1);
+  }
+  SetEnergyBoundaryJcts();
+
+  // Temperature codes and reference states of the fluids.
+  const std::int16_t fluids = mode == 3 ? std::max<std::int16_t>(sys.NumFluids, 1) : std::int16_t{1};
+  FluidTempUnitCodes.assign(static_cast<std::size_t>(fluids) + 1, 4);
+  FluidRefTemperatures.assign(static_cast<std::size_t>(fluids) + 1, 0.0f);
+  FluidRefEnthalpies.assign(static_cast<std::size_t>(fluids) + 1, 0.0f);
+  for (std::int16_t f = 1; f <= fluids; ++f) {
+    const CFluid* fluid = sys.Fluid(f);
+    if (!fluid) continue;
+    FluidTempUnitCodes[static_cast<std::size_t>(f)] = GetTemperatureUnitCode(fluid->TemperatureUnits);
+    if (IsHeatTransferMode() && fluid->RefTemp > -99999.0f) {
+      FluidRefTemperatures[static_cast<std::size_t>(f)] =
+          Units::ConvertTemperature(fluid->RefTemp, fluid->TemperatureUnits, "");
+      FluidRefEnthalpies[static_cast<std::size_t>(f)] =
+          fluid->RefEnthalpy * Units::EnthalpyToBtuPerLbmFactor(fluid->RefEnthalpyUnits);
+    }
+    if (IsHeatTransferMode() && (fluid->FluidType == 2 || fluid->FluidType == 3)) {
+      FluidTempUnitCodes[static_cast<std::size_t>(f)] = 4;
+    }
+  }
+}
+
+void SetPipeFluidProperties() {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const float sysDensity = SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
+  const float sysViscosity = SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe& pipe = PipeRef(p);
+    switch (sys.PropertyVariation) {
+      case 0:
+        pipe.mu = sysViscosity;
+        pipe.Setrho(sysDensity);
+        break;
+      case 1: {
+        const bool ownDensity =
+            !sys.AlwaysUseConstantDensity && CommonStrings::IsTextSpecified(pipe.FluidDensityUnits);
+        pipe.Setrho(ownDensity ? pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits)
+                               : sysDensity);
+        pipe.mu = CommonStrings::IsTextSpecified(pipe.FluidViscosityUnits)
+                      ? pipe.FluidViscosity * Units::ViscosityToBaseFactor(pipe.FluidViscosityUnits)
+                      : sysViscosity;
+        if (CommonStrings::IsTextSpecified(pipe.FluidVaporPressureUnits)) {
+          pipe.Setvp(1, Units::ConvertPressure(pipe.FluidVaporPressure, pipe.FluidVaporPressureUnits, "psia"));
+          pipe.Setvp(2, pipe.vp(1));
+        }
+        break;
+      }
+      default: {
+        CFluid* fluid = sys.Fluid(pipe.FluidIndex);
+        if (!fluid) break;
+        const double t1 = pipe.OutputPipeTemperature(1), t2 = pipe.OutputPipeTemperature(2);
+        const double mean = pipe.HeatTransferModel == 2 && t1 != t2
+                                ? LogMeanTemperature(t1, t2, pipe.AmbientTemperatureDegR())
+                                : 0.5 * (t1 + t2);
+        const float t = ConvertRankineTo(mean, FluidTempUnitCodes.size() > static_cast<std::size_t>(pipe.FluidIndex)
+                                                    ? FluidTempUnitCodes[static_cast<std::size_t>(pipe.FluidIndex)]
+                                                    : std::int16_t{4});
+        const double pressure = pipe.OutputPipePressureAverage(-1);
+        float rho = pipe.rho(), mu = pipe.mu, cp = pipe.cp, kt = pipe.kt;
+        switch (fluid->FluidType) {
+          case 1:
+          case 5:
+            rho = fluid->GetDensityValue(t, true) * Units::DensityToLbmPerFt3Factor(fluid->DensityUnits);
+            mu = fluid->GetViscosityValue(t, true) * Units::ViscosityToBaseFactor(fluid->ViscosityUnits);
+            if (CommonStrings::IsTextSpecified(fluid->SpecificHeatUnits)) {
+              cp = fluid->GetSpecificHeatValue(t, true) * Units::SpecificHeatToBaseFactor(fluid->SpecificHeatUnits);
+            }
+            if (CommonStrings::IsTextSpecified(fluid->ThermalConductivityUnits)) {
+              kt = fluid->GetThermalConductivityValue(t, true) *
+                   Units::ConductivityToBaseFactor(fluid->ThermalConductivityUnits);
+            }
+            break;
+          case 2:
+          case 3: {
+            std::int16_t error = 0;
+            const float index = pipe.FluidIndex;
+            rho = static_cast<float>(Chempak::GetChempakProperty(2, pressure, t, 0, error, 0, 0, index));
+            mu = static_cast<float>(Chempak::GetChempakProperty(6, pressure, t, 0, error, 0, 0, index));
+            cp = static_cast<float>(Chempak::GetChempakProperty(5, pressure, t, 0, error, 0, 0, index));
+            kt = static_cast<float>(Chempak::GetChempakProperty(7, pressure, t, 0, error, 0, 0, index));
+            break;
+          }
+          case 4:
+            rho = static_cast<float>(FLUID::GetSteamProperty(1, 2, 4, pressure, t, -1, false, pipe.FluidIndex));
+            mu = static_cast<float>(FLUID::GetSteamProperty(1, 2, 13, pressure, t, -1, false, pipe.FluidIndex));
+            cp = static_cast<float>(FLUID::GetSteamProperty(1, 2, 14, pressure, t, -1, false, pipe.FluidIndex));
+            kt = static_cast<float>(FLUID::GetSteamProperty(1, 2, 12, pressure, t, -1, false, pipe.FluidIndex));
+            break;
+          default: break;
+        }
+        if (sys.AlwaysUseConstantDensity) rho = sysDensity;
+        pipe.Setrho(rho > 0.0f ? rho : 100.0f);
+        pipe.mu = mu > 0.0f ? mu : 1.0f;
+        pipe.cp = cp > 0.0f ? cp : 1.0f;
+        pipe.kt = kt > 0.0f ? kt : 1.0f;
+        break;
+      }
+    }
+  }
+  FLUID::SetSolidInformationAllPipes();
+}
+
+}  // namespace SOLVMOD

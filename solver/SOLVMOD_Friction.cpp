@@ -1,0 +1,476 @@
+// Darcy friction factor and Reynolds number of a pipe for every viscosity and friction model,
+// the apparent viscosity of non-Newtonian fluids, and the pipe's design added-loss factor.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
+#include "solver/CLegObject.h"
+#include "solver/PUMPMod.h"
+#include "workspace/WORKMOD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace SOLVMOD {
+
+namespace {
+
+enum FrictionModel : std::int16_t {
+  kAbsoluteRoughness = 0, kHazenWilliams = 3, kExplicit = 4, kMIT = 5, kMiller = 6, kFrictionless = 7,
+  kResistance = 10
+};
+enum ViscosityModelCode : std::int16_t {
+  kNewtonian = 0, kDuffy = 1, kBrechtHeller = 2, kPowerLaw = 3, kBingham = 4, kSettlingSlurry = 5, kScaleUp = 6
+};
+
+constexpr double kG = kGravityConstant;
+
+double Log10(double x) { return std::log(x) / 2.302585; }
+
+CPipe* PipeAt(std::int16_t index) {
+  if (index < 0 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+// The pipe's density, or the model's constant density when the pipe has none yet.
+double PipeDensity(const CPipe& pipe) {
+  if (pipe.rho() > 0.0f) return pipe.rho();
+  const SysPropsData& sys = COMPDATA::SysProps;
+  return static_cast<double>(sys.FluidDensity) * Units::DensityToLbmPerFt3Factor(sys.FluidDensityUnits);
+}
+
+// The viscosity model in force for a pipe: the system's with constant properties, else the pipe's.
+const CViscosityModel* ModelInForce(const CPipe& pipe) {
+  if (COMPDATA::SysProps.PropertyVariation == 0) return COMPDATA::SysProps.ViscosityModel.get();
+  return &pipe.ViscosityData();
+}
+
+// The model whose constants the non-Newtonian correlations read: the system's with constant
+// properties, the pipe's with variable properties, none under heat transfer.
+const CViscosityModel* ConstantsModel(const CPipe& pipe) {
+  switch (COMPDATA::SysProps.PropertyVariation) {
+    case 0: return COMPDATA::SysProps.ViscosityModel.get();
+    case 1: return &pipe.ViscosityData();
+    default: return nullptr;
+  }
+}
+
+std::int16_t ModelCode(const CPipe& pipe) {
+  const CViscosityModel* model = ModelInForce(pipe);
+  return model ? model->ViscosityModel() : std::int16_t{kNewtonian};
+}
+
+double Velocity(const CPipe& pipe, double massFlow) {
+  const double rho = PipeDensity(pipe);
+  const double area = pipe.Area(3);
+  if (rho <= 0.0 || area <= 0.0) return 0.0;
+  return std::fabs(massFlow) / (rho * area);
+}
+
+// f = 2 g D dp / (L rho V^2) from a pressure loss in psi over the pipe's length.
+double FactorFromPressureLoss(const CPipe& pipe, double dpPsi, double massFlow) {
+  const double rho = PipeDensity(pipe);
+  const double v = Velocity(pipe, massFlow);
+  const double length = pipe.LengthTotalFeet();
+  if (v <= 0.0 || length <= 0.0 || rho <= 0.0) return 1.0;
+  return 2.0 * (dpPsi / ((1.0 / 12.0) * (1.0 / 12.0))) * kG * pipe.IDFeet(3) / (length * rho * v * v);
+}
+
+// Laminar, transition and turbulent friction of a Newtonian fluid, before the design factor.
+double GeneralFriction(std::int16_t pipeIndex, CPipe& pipe, double massFlow, std::int16_t newtonianFlag, float reIn,
+                       double designFactor) {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const double re = reIn > 0.0f ? reIn : GetPipeReynoldsNumber(pipeIndex, std::fabs(massFlow), 0);
+  if (re < sys.ReTransLam) return re > 0.0 ? designFactor * 64.0 / re : 1.0;
+  const double reT = re >= sys.ReTransTurb ? re : sys.ReTransTurb;
+  const double d = pipe.IDFeet(3);
+  const double relRough = d > 0.0 ? pipe.eps() / d : 0.0;
+  double f = 0.25 / std::pow(Log10(relRough + 5.74 / std::pow(reT, 0.9)), 2.0);
+  int evaluations = 1;
+  for (;;) {
+    const double next = 1.0 / std::pow(1.14 - 2.0 * Log10(relRough + 9.35 / (reT * std::sqrt(f))), 2.0);
+    ++evaluations;
+    const bool converged = std::fabs((next - f) / next) < 0.001;
+    f = next;
+    if (converged) break;
+    if (evaluations >= 21) {
+      RunStatus = -58;
+      break;
+    }
+  }
+  if (re < sys.ReTransTurb) {
+    f = CommonNumbers::LinearInterpolate(static_cast<float>(re), sys.ReTransLam, sys.ReTransTurb,
+                                         static_cast<float>(64.0 / sys.ReTransLam), static_cast<float>(f));
+  }
+  if (pipe.Geometry() == 3 && reT > sys.ReTransLam) {
+    const double r = pipe.Coil_D_Ratio();
+    f *= std::pow(reT * r * r, 0.05);
+  }
+  f *= designFactor;
+  if (WORKMOD::IsSlurryModelActive() && newtonianFlag == 0) {
+    pipe.SLROutput_fw = static_cast<float>(f);
+    pipe.SLROutput_Rew = static_cast<float>(reT);
+  }
+  return f;
+}
+
+double HazenWilliams(const CPipe& pipe, double massFlow, double designFactor) {
+  const double rho = pipe.rho();
+  if (rho <= 0.0) return 1.0;
+  const double q = massFlow / rho;
+  const double area = pipe.Area(3);
+  if (q == 0.0 || area <= 0.0) return 1.0;
+  const double v = std::fabs(q) / area;
+  const double c = pipe.RoughnessSelect(1);
+  const double d = pipe.IDFeet(3);
+  if (c <= 0.0 || d <= 0.0) return 1.0;
+  return designFactor * std::pow(0.55, -1.0 / 0.54) * 2.0 * kG * std::pow(c, -1.8518518518518516) *
+         std::pow(d, -0.16666666666666652) * std::pow(v, -0.14814814814814836);
+}
+
+// Flow per parallel pipe in barrels per hour, diameter in inches and specific gravity.
+struct FieldUnits {
+  double q, dIn, s;
+};
+FieldUnits ToFieldUnits(const CPipe& pipe, double massFlow) {
+  const double rho = PipeDensity(pipe);
+  return {std::fabs(massFlow) / rho / 0.0015595627777777777 / pipe.NumParallelPipes(),
+          pipe.IDFeet(3) / kFeetPerInch, rho / kCvWaterDensity};
+}
+
+double ExpOverflowSafe(double base, double exponent, bool& overflow) {
+  const double value = std::pow(base, exponent);
+  overflow = !std::isfinite(value);
+  return value;
+}
+
+}  // namespace
+
+float GetPipeReynoldsNumber(std::int16_t pipeIndex, double massFlow, std::int16_t flag) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe || massFlow == 0.0) return 0.0f;
+  const double area = pipe->Area(3);
+  const double mu = flag == -1 ? GetPipeApparentViscosity(pipeIndex) : pipe->mu;
+  if (mu <= 0.0 || area <= 0.0) return 0.0f;
+  return static_cast<float>(std::fabs(massFlow) * pipe->IDFeet(3) / (area * mu));
+}
+
+double GetPipeHedstromNumber(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
+  if (!model || model->RcBinghamSolver <= 0.0f) return 0.0;
+  const double d = pipe->IDFeet(3);
+  const double mu = model->RcBinghamSolver;
+  return d * d * PipeDensity(*pipe) * model->SyBinghamSolver / (mu * mu);
+}
+
+float GetBinghamReynoldsNumber(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
+  if (!model || model->RcBinghamSolver <= 0.0f) return 0.0f;
+  const double flow = massFlow > 0.0 ? massFlow : pipe->OutputFlowPipe;
+  return static_cast<float>(pipe->IDFeet(3) * Velocity(*pipe, flow) * PipeDensity(*pipe) / model->RcBinghamSolver);
+}
+
+float GetPowerLawReynoldsNumber(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
+  if (!model || model->KPowerLawSolver <= 0.0f || model->nPowerLawSolver <= 0.0f) return 0.0f;
+  const double flow = massFlow > 0.0 ? massFlow : pipe->OutputFlowPipe;
+  const double n = model->nPowerLawSolver;
+  const double v = Velocity(*pipe, flow);
+  return static_cast<float>(8.0 * PipeDensity(*pipe) * std::pow(v, 2.0 - n) * std::pow(pipe->IDFeet(3), n) /
+                            (model->KPowerLawSolver * std::pow(2.0 * (3.0 * n + 1.0) / n, n)));
+}
+
+float CalcBinghamFrictionFactor(double reB, double he) {
+  if (reB <= 0.0) return 1.0f;
+  // Buckingham-Reiner (Fanning), iterated.
+  const double base = 16.0 / reB;
+  double f = base * (1.0 + he / (6.0 * reB));
+  double change = 0.0;
+  int evaluations = 1;
+  do {
+    const double next = base * (1.0 + he / (6.0 * reB) - std::pow(he, 4.0) / (3.0 * f * f * f * std::pow(reB, 7.0)));
+    change = std::fabs(next - f);
+    f = next;
+    ++evaluations;
+  } while (change >= 1e-6 && evaluations <= 1001);
+  if (evaluations > 1001 && change > 1e-5) RunStatus = -58;
+  const double fL = 4.0 * f;
+  // Darby-Melson turbulent factor and the blend of the two.
+  const double a = -1.47 * (1.0 + 0.146 * std::exp(-2.9e-5 * he));
+  const double fT = 4.0 * std::pow(10.0, a) / std::pow(reB, 0.193);
+  if (fT / (fL + fT) < 0.001) return static_cast<float>(fL);
+  const double e = 1.7 + 40000.0 / reB;
+  bool overflow = false;
+  const double sum = ExpOverflowSafe(fL, e, overflow) + ExpOverflowSafe(fT, e, overflow);
+  if (overflow || !std::isfinite(sum)) return static_cast<float>(fL);
+  const double f2 = std::pow(sum, 1.0 / e);
+  return std::isfinite(f2) ? static_cast<float>(f2) : static_cast<float>(fL);
+}
+
+float CalcPowerLawFrictionFactor(double reMR, double n) {
+  if (reMR <= 0.0 || n <= 0.0) return 1.0f;
+  const double fL = 64.0 / reMR;
+  const double delta = reMR - (2100.0 + 875.0 * (1.0 - n));
+  if (delta < -500.0) return static_cast<float>(fL);
+  const double alpha = 1.0 / (1.0 + std::pow(4.0, -delta));
+  const double fT = 4.0 * 0.0682 * std::pow(n, -0.5) / std::pow(reMR, 1.0 / (1.87 + 2.39 * n));
+  const double fTr = 7.16e-4 * std::exp(-5.24 * n) * std::pow(reMR, 0.414 + 0.757 * n);
+  return static_cast<float>((1.0 - alpha) * fL + alpha * std::pow(std::pow(fT, -8.0) + std::pow(fTr, -8.0), -1.0 / 8.0));
+}
+
+float GetBinghamFrictionFactor(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe || Velocity(*pipe, massFlow) <= 0.0) return 1.0f;
+  return CalcBinghamFrictionFactor(GetBinghamReynoldsNumber(pipeIndex, std::fabs(massFlow)),
+                                   GetPipeHedstromNumber(pipeIndex));
+}
+
+float GetPowerLawFrictionFactor(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
+  if (!pipe || Velocity(*pipe, massFlow) <= 0.0) return 1.0f;
+  return CalcPowerLawFrictionFactor(GetPowerLawReynoldsNumber(pipeIndex, std::fabs(massFlow)),
+                                    model ? model->nPowerLawSolver : 0.0);
+}
+
+float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow) {
+  CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 1.0f;
+  const double v = Velocity(*pipe, massFlow);
+  if (v <= 0.0) return 1.0f;
+  std::int16_t hint = 0;
+  bool extrapolated = false;
+  const double h = pipe->RJBResistanceData().GetInterpolatedValueSolverUnits(static_cast<float>(v), 1, true, hint,
+                                                                             extrapolated);
+  return static_cast<float>(h / 100.0 * 2.0 * kG * pipe->IDFeet(3) / (v * v));
+}
+
+float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
+  if (!model) return 1.0f;
+  const double c = model->ViscosityConstant(1);
+  const double area = pipe->Area(3);
+  if (c <= 0.0 || area <= 0.0 || massFlow == 0.0) return 1.0f;
+  const double x = std::pow(pipe->IDFeet(3), 0.205) * (std::fabs(massFlow) / area) / std::pow(c, 1.157);
+  const double y = 3.97 / std::pow(x, 1.636);
+  float typeFactor = 1.0f;
+  PIPEMod::GetPulpTypeFactor(model->PulpType, typeFactor);
+  return static_cast<float>(64.34808 * y * typeFactor);
+}
+
+float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow) {
+  CPipe* pipe = PipeAt(pipeIndex);
+  const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
+  if (!model) return 1.0f;
+  const double v = Velocity(*pipe, massFlow);
+  const double c = model->ViscosityConstant(1);
+  if (v <= 0.0 || c <= 0.0) return 1.0f;
+  float alpha = 0, beta = 0, gamma = 0, kp = 0, aMax = 0, bMax = 0;
+  PIPEMod::GetPulpStockCoefficients(model->PulpType, alpha, beta, gamma, kp, aMax, bMax);
+  double tc = model->ViscosityConstant(2);
+  if (tc < 0.0) {
+    const double tR = 0.5 * (pipe->OutputPipeTemperature(1) + pipe->OutputPipeTemperature(2));
+    tc = 1.0 + (35.0 - (tR / 1.8 - 273.15)) / 100.0;
+  }
+  const double vm = v / 3.28084;
+  const double vMax = aMax * std::pow(c, bMax);
+  const double vw = 1.22 * std::pow(c, 1.4);
+  if (vm > vw) {
+    // Above the water velocity the stock flows like water: the pipe changes to a roughness model.
+    pipe->SetRoughnessType(pipe->eps() > 0.0f ? 0 : 2);
+    return static_cast<float>(GeneralFriction(pipeIndex, *pipe, massFlow, 1, -1.0f, 1.0));
+  }
+  const double vc = std::min(vm, vMax);
+  const double dmm = pipe->IDFeet(3) / 0.00328084;
+  const double h = tc * kp * std::pow(vc, alpha) * std::pow(c, beta) * std::pow(dmm, gamma);
+  return static_cast<float>(h / 100.0 * 2.0 * pipe->IDFeet(3) * kG / (v * v));
+}
+
+float GetMITFrictionFactor(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe || massFlow == 0.0 || PipeDensity(*pipe) <= 0.0) return 1.0f;
+  const FieldUnits u = ToFieldUnits(*pipe, massFlow);
+  const double ssu = PUMPMod::ConvertViscosityToSSU(pipe->mu, static_cast<float>(PipeDensity(*pipe)));
+  const double r = 10059.0 * u.q * ssu / (u.dIn * (ssu * ssu - 818.56));
+  double fanning = 0.0;
+  if (r > 2000.0) {
+    const double term = 0.86859 * std::log(r / (1.964 * std::log(r) - 3.8215));
+    fanning = 1.0 / (4.0 * term * term);
+  } else {
+    // Laminar flow: the Fanning factor of the laminar law, 16 / R.
+    fanning = 16.0 / r;
+  }
+  const double gradient = 139.212 * fanning * u.q * u.q * u.s / std::pow(u.dIn, 5.0);
+  const double dp = gradient * pipe->LengthTotalFeet() / 5280.0;
+  return static_cast<float>(FactorFromPressureLoss(*pipe, dp, massFlow));
+}
+
+float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe || massFlow == 0.0 || PipeDensity(*pipe) <= 0.0 || pipe->mu <= 0.0f) return 1.0f;
+  const FieldUnits u = ToFieldUnits(*pipe, massFlow);
+  const double muCp = pipe->mu / 6.7197e-4;
+  double p = 10.0, previous = 0.0;
+  int count = 1;
+  while (std::fabs((p - previous) / p) >= 1e-4 && count <= 100) {
+    const double m = u.dIn * u.dIn * u.dIn * u.s * p / (muCp * muCp);
+    const double next = std::pow(5.9113 * u.q / (Log10(m) + 4.35), 2.0) * u.s / std::pow(u.dIn, 5.0);
+    ++count;
+    previous = p;
+    p = next;
+  }
+  return static_cast<float>(FactorFromPressureLoss(*pipe, p * pipe->LengthTotalFeet() / 5280.0, massFlow));
+}
+
+float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_t newtonianFlag, float reIn) {
+  CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 1.0f;
+  if (std::fabs(massFlow) < 1e-13) {
+    if (WORKMOD::IsSlurryModelActive()) {
+      pipe->SLROutput_Vsm50 = pipe->SLROutput_Vsm85 = pipe->SLROutput_V50 = 0.0f;
+      pipe->SLROutput_if = pipe->SLROutput_im = pipe->SLROutput_jm = pipe->SLROutput_imif_SmSf = 0.0f;
+      pipe->SLROutput_Rew = 0.0f;
+      pipe->SLROutput_fw = 1.0f;
+    }
+    return 1.0f;
+  }
+  const double fd = pipe->DesignFactor;
+  const std::int16_t friction = pipe->RoughnessTypeSelect(1);
+  const std::int16_t model = newtonianFlag != 0 ? std::int16_t{kNewtonian} : ModelCode(*pipe);
+  switch (model) {
+    case kNewtonian:
+      switch (friction) {
+        case kHazenWilliams: return static_cast<float>(HazenWilliams(*pipe, massFlow, fd));
+        case kExplicit: return static_cast<float>(fd * pipe->RoughnessSelect(1));
+        case kMIT: return static_cast<float>(GetMITFrictionFactor(pipeIndex, std::fabs(massFlow)) * fd);
+        case kMiller: return static_cast<float>(GetMillerFrictionFactor(pipeIndex, std::fabs(massFlow)) * fd);
+        case kFrictionless: return 0.0f;
+        case kResistance: {
+          const double length = pipe->LengthTotalFeet();
+          const double area = pipe->Area(3);
+          if (length <= 0.0) return 1.0f;
+          return static_cast<float>(fd * pipe->eps() * 2.0 * pipe->IDFeet(3) * kG * area * area / length);
+        }
+        default: return static_cast<float>(GeneralFriction(pipeIndex, *pipe, massFlow, newtonianFlag, reIn, fd));
+      }
+    case kDuffy:
+    case kBrechtHeller:
+    case kPowerLaw:
+    case kBingham:
+    case kScaleUp: {
+      if (friction == kFrictionless) return 0.0f;
+      const double m = std::fabs(massFlow);
+      double f = 1.0;
+      switch (model) {
+        case kDuffy: f = GetPulpFrictionDuffy(pipeIndex, m); break;
+        case kBrechtHeller: f = GetPulpFrictionBrechtHeller(pipeIndex, m); break;
+        case kPowerLaw: f = GetPowerLawFrictionFactor(pipeIndex, m); break;
+        case kBingham: f = GetBinghamFrictionFactor(pipeIndex, m); break;
+        default: f = GetScaleUpFrictionFactor(pipeIndex, m); break;
+      }
+      return static_cast<float>(f * fd);
+    }
+    case kSettlingSlurry:
+      // The deposition and excess friction of settling slurries are added to the carrier's
+      // friction by the slurry model; until then the carrier's friction stands.
+      if (friction == kFrictionless) return 0.0f;
+      return static_cast<float>(GeneralFriction(pipeIndex, *pipe, massFlow, newtonianFlag, reIn, fd));
+    default: return static_cast<float>(GeneralFriction(pipeIndex, *pipe, massFlow, newtonianFlag, reIn, fd));
+  }
+}
+
+float GetPipeApparentViscosity(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 0.0f;
+  const double flow = pipe->OutputFlowPipe;
+  const double d = pipe->IDFeet(3);
+  const double area = pipe->Area(3);
+  const std::int16_t code = ModelCode(*pipe);
+  switch (COMPDATA::SysProps.PropertyVariation) {
+    case 0: {
+      if (code == kPowerLaw || code == kBingham) {
+        const double re = code == kPowerLaw ? GetPowerLawReynoldsNumber(pipeIndex, flow)
+                                            : GetBinghamReynoldsNumber(pipeIndex, flow);
+        if (re == 0.0 || area <= 0.0) return pipe->mu;
+        return static_cast<float>(std::fabs(flow) * d / (area * re));
+      }
+      return code >= 0 && code <= 6 ? pipe->mu : 0.0f;
+    }
+    case 1: {
+      if (code == kPowerLaw || code == kBingham) {
+        if (flow == 0.0 || area <= 0.0) return pipe->mu;
+        const double f = GetPipeFrictionFactor(pipeIndex, flow, 0, -1.0f);
+        return static_cast<float>(f * std::fabs(flow) * d / (64.0 * area));
+      }
+      return pipe->mu;
+    }
+    default: return pipe->mu;
+  }
+}
+
+float GetPipeFrictionRatio(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 1.0f;
+  const double rho = pipe->rho() > 0.0f ? pipe->rho() : kCvWaterDensity;
+  const double reference = GetPipeFrictionFactor(pipeIndex, rho * pipe->Area(2) * 1.0e6, 0, -1.0f);
+  if (reference == 0.0) return 1.0f;
+  return static_cast<float>(GetPipeFrictionFactor(pipeIndex, massFlow, 0, -1.0f) / reference);
+}
+
+float GetPipeDesignAddLossK(std::int16_t pipeIndex) {
+  CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 0.0f;
+  float k = pipe->AddLossK(false) * pipe->DesignFactorLosses;
+  if (k != 0.0f) k *= GetNonNewtonianLossMultiplier(pipeIndex, -1, -1);
+  return k;
+}
+
+float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKind, std::int32_t timeStep) {
+  int bit = 0;
+  switch (lossKind) {
+    case -1: bit = 1; break;
+    case 0: bit = 3; break;
+    case 1:
+    case 2: bit = 2; break;
+    case 3:
+    case 5: bit = 4; break;
+    default: return 1.0f;
+  }
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if (CommonNumbers::GetBitFlag(bit, sys.NonnewtonianCorrect) == 0) return 1.0f;
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 1.0f;
+  double flow = 0.0;
+  if (timeStep < 0) {
+    const std::int16_t legIndex = static_cast<std::int16_t>(pipe->PipeInWhichLeg < 0 ? -pipe->PipeInWhichLeg
+                                                                                    : pipe->PipeInWhichLeg);
+    if (const CLegObject* leg = Leg(legIndex)) flow = leg->FlowLeg;
+  } else {
+    // Results of earlier time steps are kept only for the present step.
+    flow = pipe->OutputFlowPipe;
+  }
+  const double f = GetPipeFrictionFactor(pipeIndex, flow, 0, -1.0f);
+  double reference = 0.0;
+  if (sys.NonnewtonianCorrectMethod == 0) {
+    reference = GetPipeFrictionFactor(pipeIndex, flow, 1, -1.0f);
+  } else {
+    const double rho = pipe->rho() > 0.0f ? pipe->rho() : kCvWaterDensity;
+    reference = GetPipeFrictionFactor(pipeIndex, rho * pipe->Area(2) * 1.0e6, 0, -1.0f);
+  }
+  return f > 0.0 && reference > 0.0 ? static_cast<float>(f / reference) : 1.0f;
+}
+
+}  // namespace SOLVMOD

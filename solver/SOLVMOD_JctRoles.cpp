@@ -1,0 +1,178 @@
+// What a junction is to the solver: pressure and flow boundaries, exits, active control valves,
+// pumps that set a flow or a pressure.
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/pipes/CPipe.h"
+#include "solver/PUMPMod.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+enum : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kControlValve = 9, kDeadEnd = 11,
+  kValve = 8, kOrifice = 12, kSpray = 16, kPump = 17, kReliefValve = 21
+};
+
+const CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+
+bool IsReferenceReservoir(const CJctCommon& jct) {
+  return JctTypeValues::IsReferencePressure(jct);
+}
+
+bool TypeExit(const CJctCommon& jct) { return JctTypeValues::IsExitType(jct); }
+
+std::int16_t TypeValveType(const CJctCommon& jct) { return JctTypeValues::ValveType(jct); }
+
+bool HasBoundaryFlow(const CJctCommon& jct) { return JctTypeValues::HasBoundaryFlow(jct); }
+
+const CJctPump* PumpOf(const CJctCommon& jct) {
+  return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
+}
+
+bool IsActiveControlValveOfType(std::int16_t jctIndex, std::int16_t valveType) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && jct->JctType == kControlValve && TypeValveType(*jct) == valveType && jct->GetJctState() != 2;
+}
+
+}  // namespace
+
+bool IsExitJunction(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return false;
+  switch (jct->JctType) {
+    case kValve:
+    case kOrifice: return TypeExit(*jct);
+    case kReliefValve: {
+      const std::int16_t type = TypeValveType(*jct);
+      return type == 2 || (type == 3 && jct->GetJctState() == 0);
+    }
+    default: return false;
+  }
+}
+
+bool IsFixedPressureJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->SystemCurveIsFixedFlow || jct->SpecialConditionSolver == 1) return false;
+  switch (jct->JctType) {
+    case kReservoir: return IsReferenceReservoir(*jct);
+    case kAssignedPressure: return true;
+    case kValve:
+    case kOrifice: return IsExitJunction(jctIndex);
+    case kReliefValve: return IsExitJunction(jctIndex) && jct->GetJctState() != 1;
+    case kSpray: return IsJctFreeForSolver(jctIndex);
+    default: return false;
+  }
+}
+
+bool IsPressureSetJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+  if (jct->JctType == kReservoir) return IsReferenceReservoir(*jct);
+  if (jct->JctType == kAssignedPressure) return true;
+  if (jct->GetJctState() == 0) {
+    if (jct->JctType == kReliefValve && TypeValveType(*jct) == 2) return true;
+    if ((jct->JctType == kValve || jct->JctType == kOrifice) && IsExitJunction(jctIndex)) return true;
+    if (jct->JctType == kReliefValve && TypeValveType(*jct) == 3 && jct->NumOpenLegsAtJct() == 1) return true;
+  }
+  if (jct->ModelStatus != 0) return false;
+  if (jct->JctType == kSpray) return jct->NumOpenLegsAtJct() == 1;
+  if (IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex)) return true;
+  if (jct->JctType == kPump) return PUMPMod::GetPumpControlState(jctIndex) > 4;
+  return false;
+}
+
+bool IsSystemCurveEndJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+  switch (jct->JctType) {
+    case kDeadEnd: return true;
+    case kReliefValve: return TypeValveType(*jct) == 2 && jct->GetJctState() == 1;
+    case kReservoir: return jct->NumberOfPipes() == 1 && !IsReferenceReservoir(*jct);
+    default: return false;
+  }
+}
+
+bool IsJctFreeForSolver(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && jct->SpecialConditionSolver != 1 && jct->JctClosedBy.empty();
+}
+
+bool IsControlValveType3(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && jct->JctType == kControlValve && TypeValveType(*jct) == 3;
+}
+
+bool IsActiveControlValveType0(std::int16_t jctIndex) { return IsActiveControlValveOfType(jctIndex, 0); }
+bool IsActiveControlValveType1(std::int16_t jctIndex) { return IsActiveControlValveOfType(jctIndex, 1); }
+bool IsActiveControlValveType2(std::int16_t jctIndex) { return IsActiveControlValveOfType(jctIndex, 2); }
+
+std::int16_t GetReliefValveType(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && jct->JctType == kReliefValve ? TypeValveType(*jct) : -1;
+}
+
+bool IsFlowSetPump(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
+  return pump && jct->SpecialConditionSolver == 0 && (pump->IsFixedFlowPump() || pump->IsControlFlowPump());
+}
+
+bool IsSuctionPressureControlPump(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
+  return pump && pump->IsControlSuctionPressurePump() && PUMPMod::GetPumpControlState(jctIndex) > 4;
+}
+
+bool IsDischargePressureControlPump(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
+  return pump && pump->IsControlDischargePressurePump() && PUMPMod::GetPumpControlState(jctIndex) > 4;
+}
+
+bool IsBranchingJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return false;
+  if (jct->JctType == kBranch) return jct->NumberOfPipes() >= 3 || HasBoundaryFlow(*jct);
+  if (jct->JctType == kReservoir) return jct->NumberOfPipes() >= 3 && !IsReferenceReservoir(*jct);
+  return false;
+}
+
+bool IsFlowOrPressureBoundaryJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->SpecialConditionSolver == 1) return false;
+  if (jct->SystemCurveIsFixedFlow || IsFixedPressureJct(jctIndex) || jct->JctType == kAssignedFlow) return true;
+  if (jct->JctType == kBranch) {
+    return JctTypeValues::BoundaryFlow(*jct) != 0.0f &&
+           CommonStrings::IsTextSpecified(JctTypeValues::BoundaryFlowUnits(*jct));
+  }
+  return false;
+}
+
+std::int16_t GetPipeEndAtJunction(std::int16_t pipeIndex, std::int16_t jctIndex) {
+  if (pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes || static_cast<std::size_t>(pipeIndex) >= GLOBAL::PipeList.size()) {
+    return 0;
+  }
+  const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)];
+  if (pipe.UpstreamJctIndex == jctIndex) return 1;
+  if (pipe.DownstreamJctIndex == jctIndex) return 2;
+  return 0;
+}
+
+bool IsPipeInletAtJct(std::int16_t jctIndex, std::int16_t pipeIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  return jct && (jct->PipeIndexSigned(1) == pipeIndex || jct->PipeIndexSigned(2) == pipeIndex);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,220 @@
+// Junction input turned into solver values: known flows, loss curve coefficients, pipe-end loss
+// factors and the pump values the solution needs.
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPump.h"
+#include "model/pipes/CPipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SOLVMOD {
+
+std::array<std::vector<float>, 5> JctLossData;
+std::vector<float> JctExitPressure(1, 0.0f);
+std::vector<double> JctBoundaryTemperatures(1, 0.0);
+std::vector<float> KInAtUpstreamEnd(1, 0.0f), KOutAtUpstreamEnd(1, 0.0f), KInAtDownstreamEnd(1, 0.0f),
+    KOutAtDownstreamEnd(1, 0.0f);
+bool HasSpecialStateJcts = false;
+
+namespace {
+
+constexpr double kGpmPerCfs = 1.0 / 0.0022280100000000003;
+
+CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+const CPipe* PipeAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+bool InRange(const std::vector<float>& values, std::int16_t index) {
+  return index >= 1 && static_cast<std::size_t>(index) < values.size();
+}
+
+CJctPump* PumpOf(CJctCommon& jct) { return jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr; }
+
+float FirstPipeDensity(const CJctCommon& jct) {
+  const CPipe* pipe = PipeAt(jct.PipeIndex(1));
+  return pipe ? pipe->rho() : 0.0f;
+}
+
+// The pump's known flow, heat rate and correction factors from its input.
+void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpdate) {
+  if (IsControlledPump(j, false)) pump.UpdateDensityDependentValues();
+  if (pump.IntegralCheckValve) HasSpecialStateJcts = true;
+  pump.PumpCQ = pump.PumpCH = pump.PumpCE = 1.0f;
+  pump.PumpCH_Flow = -1.0f;
+  if (pump.ViscosityCorrection && pump.MaxEfficiencyType > 0 &&
+      CommonStrings::IsTextSpecified(pump.MaxEfficiencyFlowUnits)) {
+    pump.PumpCH_Flow = static_cast<float>(pump.MaxEfficiencyFlow * Units::VolFlowToCfsFactor(pump.MaxEfficiencyFlowUnits) *
+                                          kGpmPerCfs);
+  }
+  const bool designUnits = CommonStrings::IsTextSpecified(pump.DesignFlowHeadUnits);
+  if (designUnits && pump.PumpType() == 1) {
+    jct.FlowJct = static_cast<double>(pump.DesignFlowHead) * FirstPipeDensity(jct) *
+                  Units::VolFlowToCfsFactor(pump.DesignFlowHeadUnits) * pump.NumberParallelPumps() *
+                  pump.SlurryFlowMultiplier;
+  } else if (designUnits && pump.PumpType() == 2) {
+    jct.FlowJct = static_cast<double>(pump.DesignFlowHead) * Units::MassFlowToLbmPerSecFactor(pump.DesignFlowHeadUnits) *
+                  pump.NumberParallelPumps() * pump.SlurryFlowMultiplier;
+  } else if (designUnits && pump.PumpType() == 3) {
+    // A fixed head rise at standard gravity.
+    const CPipe* pipe = PipeAt(jct.PipeIndex(1));
+    const double psiPerFoot = pipe ? pipe->rho() * kGravityConstant * kHeadFactor : 0.0;
+    JctLossData[0][static_cast<std::size_t>(j)] = static_cast<float>(
+        psiPerFoot * pump.DesignFlowHead * Units::LengthToFeetFactor(pump.DesignFlowHeadUnits) * pump.NumberSeriesPumps());
+  } else if (pump.ControlIfExceeded() >= 1 &&
+             (pump.IsControlDischargePressurePump() || pump.IsControlSuctionPressurePump())) {
+    HasSpecialStateJcts = true;
+    if (forceUpdate) pump.SetIsPumpControlling(false);
+  } else if (pump.IsControlFlowPump()) {
+    jct.FlowJct = pump.PumpControlFlow() * pump.SlurryFlowMultiplier;
+  }
+  pump.HeatRateFixed = 0.0f;
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  if ((mode == 2 || mode == 3) && jct.SpecialConditionSolver == 0 && pump.ThermalEffType == 2) {
+    pump.HeatRateFixed = pump.ThermalPercentage * Units::PowerToBtuPerSecFactor(pump.ThermalPercentageUnits);
+  }
+}
+
+}  // namespace
+
+void SizeJctSolverArrays() {
+  const auto jcts = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
+  const auto pipes = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
+  for (auto& row : JctLossData) row.assign(jcts, 0.0f);
+  JctExitPressure.assign(jcts, 0.0f);
+  JctBoundaryTemperatures.assign(jcts, 0.0);
+  for (auto* list : {&KInAtUpstreamEnd, &KOutAtUpstreamEnd, &KInAtDownstreamEnd, &KOutAtDownstreamEnd}) {
+    list->assign(pipes, 0.0f);
+  }
+}
+
+bool IsControlledPump(std::int16_t jctIndex, bool pressureOnly) {
+  CJctCommon* jct = JctAt(jctIndex);
+  const CJctPump* pump = jct ? PumpOf(*jct) : nullptr;
+  if (!pump) return false;
+  if (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump()) return true;
+  return !pressureOnly && (pump->IsFixedFlowPump() || pump->IsControlFlowPump());
+}
+
+void SetJctPipeLossFactors(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return;
+  for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
+    const std::int16_t signedPipe = jct->PipeIndexSigned(i);
+    const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
+    if (!InRange(KInAtUpstreamEnd, p)) continue;
+    const auto at = static_cast<std::size_t>(p);
+    if (signedPipe > 0) {
+      KOutAtDownstreamEnd[at] = JctTypeValues::KOut(*jct, i);
+      KInAtDownstreamEnd[at] = JctTypeValues::KIn(*jct, i);
+    } else {
+      KInAtUpstreamEnd[at] = JctTypeValues::KIn(*jct, i);
+      KOutAtUpstreamEnd[at] = JctTypeValues::KOut(*jct, i);
+    }
+  }
+}
+
+void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
+                                   const std::string& flowUnits, std::int16_t pressureType,
+                                   const std::string& pressureUnits, const std::array<float, 5>& c) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || !InRange(JctLossData[0], jctIndex)) return;
+  double flowFactor = 1.0;
+  switch (flowType) {
+    case 0: flowFactor = Units::VolFlowToCfsFactor(flowUnits); break;
+    case 1: flowFactor = Units::MassFlowToLbmPerSecFactor(flowUnits); break;
+    case 2: flowFactor = Units::VelocityToFpsFactor(flowUnits); break;
+    default: break;
+  }
+  const bool scaled = flowType != 3 && flowFactor != 0.0;
+  const auto at = static_cast<std::size_t>(jctIndex);
+  if (lossType == 2) {
+    for (int i = 0; i <= 2; ++i) {
+      JctLossData[static_cast<std::size_t>(i)][at] = static_cast<float>(scaled ? c[i] / std::pow(flowFactor, i) : c[i]);
+    }
+    JctLossData[4][at] = c[4];
+    JctLossData[3][at] = static_cast<float>(scaled ? c[3] / std::pow(flowFactor, c[4]) : c[3]);
+  } else if (lossType == 3 || lossType == 5) {
+    for (int i = 0; i <= 4; ++i) {
+      double value = 0.0;
+      if (pressureType == 0) {
+        const CPipe* pipe = PipeAt(jct->PipeIndex(1));
+        const double psiPerFoot = pipe ? pipe->rho() * kGravityConstant * kHeadFactor : 0.0;
+        value = c[i] * Units::LengthToFeetFactor(pressureUnits) * psiPerFoot;
+      } else {
+        value = Units::ConvertPressure(c[i], pressureUnits, "psia");
+      }
+      JctLossData[static_cast<std::size_t>(i)][at] = static_cast<float>(scaled ? value / std::pow(flowFactor, i) : value);
+    }
+  }
+}
+
+void SetJctSpecificData(bool forceUpdate) {
+  HasSpecialStateJcts = false;
+  if (JctLossData[0].size() != static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1) {
+    SizeJctSolverArrays();
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *JctAt(j);
+    jct.FlowJct = 0.0;
+    switch (jct.JctType) {
+      case 1:
+        SetJctPipeLossFactors(j);
+        if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
+        break;
+      case 3:
+        // The known flow into the network; a flow leaving it counts negative.
+        if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+            flow && CommonStrings::IsTextSpecified(flow->FlowUnits)) {
+          jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
+        }
+        break;
+      case 2:
+      case 4:
+      case 16: SetJctPipeLossFactors(j); break;
+      case 9:
+      case 21: HasSpecialStateJcts = true; break;
+      case 10:
+        if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
+        break;
+      case 17:
+        if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
+        break;
+      default: break;
+    }
+    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+  }
+}
+
+void UpdateJctSolverData() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *JctAt(j);
+    CJctPump* pump = PumpOf(jct);
+    if (!pump) continue;
+    if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
+      jct.FlowJct = pump->PumpControlFlow();
+    } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
+      jct.FlowJct = pump->PumpFlowSolver;
+    }
+  }
+}
+
+}  // namespace SOLVMOD

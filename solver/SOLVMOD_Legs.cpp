@@ -1,0 +1,473 @@
+// Leg construction: the model is cut into legs by walking from junctions along pipes and
+// through pass-through junctions; every pipe and junction records the leg that holds it and
+// every end junction the legs that meet at it.
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_JctTypeValues.h"
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "files/CommonFiles.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+#include "solver/PUMPMod.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace SOLVMOD {
+
+std::vector<std::unique_ptr<CLegObject>> Legs(1);
+std::int16_t NumLegs = 0;
+
+namespace {
+
+enum : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kTeeWye = 7, kValve = 8,
+  kControlValve = 9, kDeadEnd = 11, kOrifice = 12, kSpray = 16, kPump = 17, kJetPump = 18, kVolumeBalance = 19,
+  kReliefValve = 21, kThreeWayValve = 27, kCheckValve = 10
+};
+
+CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+CPipe* PipeAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
+
+bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
+
+bool PipeOpen(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  return pipe && pipe->PipeClosedBy.empty();
+}
+
+bool JctOpen(const CJctCommon& jct) { return jct.JctClosedBy.empty(); }
+
+void Trace(const std::string& text, long value) {
+  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(text + " " + std::to_string(value));
+}
+
+void TraceFlag(const std::string& text, bool value) {
+  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog(text + (value ? "True" : "False"));
+}
+
+// A junction that makes a leg start in the direction of its pipes: an assigned flow entering the
+// system with one pipe, a control valve, a pump or an internal relief valve.
+bool JctLeads(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return false;
+  switch (jct->JctType) {
+    case kAssignedFlow:
+      return jct->SpecificJunctionType() && jct->SpecificJunctionType()->Position() == 0 &&
+             jct->NumberOfPipes() == 1;
+    case kControlValve:
+    case kPump: return true;
+    case kReliefValve: return GetReliefValveType(jctIndex) == 1;
+    default: return false;
+  }
+}
+
+void MarkPump(CLegObject& leg, const CJctCommon& jct) {
+  if (jct.JctType == kPump && PUMPMod::GetPumpControlState(jct.JctIndex()) < 4) leg.IsAPumpInLeg = true;
+}
+
+bool SomeNotDone(const std::vector<bool>& pipeDone, const std::vector<bool>& jctDone) {
+  return std::find(pipeDone.begin() + 1, pipeDone.end(), false) != pipeDone.end() ||
+         std::find(jctDone.begin() + 1, jctDone.end(), false) != jctDone.end();
+}
+
+// Starts a leg at the junction along each branch pipe that is not yet taken.
+void StartLegsAtJct(std::int16_t j, bool skipClosedPipes, bool walkIncludeClosed, std::vector<bool>& pipeDone,
+                    std::vector<bool>& jctDone) {
+  const CJctCommon* jct = JctAt(j);
+  if (!jct) return;
+  for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
+    const std::int16_t p = GetJctBranchPipe(j, k, false);
+    if (p < 1 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
+    if (skipClosedPipes && !PipeOpen(p)) continue;
+    CreateLegsRecursive(j, p, pipeDone, jctDone, walkIncludeClosed);
+  }
+}
+
+}  // namespace
+
+CLegObject* Leg(std::int16_t legIndex) {
+  if (legIndex < 1 || legIndex > NumLegs || static_cast<std::size_t>(legIndex) >= Legs.size()) return nullptr;
+  return Legs[static_cast<std::size_t>(legIndex)].get();
+}
+
+void ClearLegObjects() {
+  Legs.clear();
+  Legs.resize(1);
+  NumLegs = 0;
+}
+
+std::string GetLegTypeName(std::int16_t legIndex) {
+  static const char* names[] = {"Var", "Dep", "Sum", "Set", "Cls", "Top"};
+  const CLegObject* leg = Leg(legIndex);
+  if (!leg) return "LT: Var";
+  if (leg->LegType < 0 || leg->LegType > 5) return "LT: ";
+  return std::string("LT: ") + names[leg->LegType];
+}
+
+std::int16_t GetPipeLegIndex(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  return pipe ? pipe->PipeInWhichLeg : 0;
+}
+
+std::int16_t GetJctBranchPipe(std::int16_t jctIndex, std::int16_t position, bool returnSigned) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || position < 1) return 0;
+  std::int16_t slot = position;
+  if (IsSlotLayout(*jct)) {
+    slot = 0;
+    std::int16_t occupied = 0;
+    for (std::int16_t s = 1; s <= 3; ++s) {
+      if (jct->PipeNumber(s) != 0 && ++occupied == position) {
+        slot = s;
+        break;
+      }
+    }
+    if (slot == 0) return 0;
+  }
+  return returnSigned ? jct->PipeIndexSigned(slot) : jct->PipeIndex(slot);
+}
+
+void SetConnectionIndexes(std::int32_t mode, std::int16_t index) {
+  CJctHost& host = JunctionModel::Host();
+  if (mode == 0 || mode == 2) {
+    for (std::int16_t i = index == 0 ? 1 : index; i <= (index == 0 ? GLOBAL::NumPipes : index); ++i) {
+      CPipe* pipe = PipeAt(i);
+      if (!pipe) continue;
+      pipe->UpstreamJctIndex = pipe->UpstreamJctLabel != 0 ? host.GetJctIndex(pipe->UpstreamJctLabel) : 0;
+      pipe->DownstreamJctIndex = pipe->DownstreamJctLabel != 0 ? host.GetJctIndex(pipe->DownstreamJctLabel) : 0;
+    }
+  }
+  if (mode == 0 || mode == 1) {
+    for (std::int16_t j = index == 0 ? 1 : index; j <= (index == 0 ? GLOBAL::NumJcts : index); ++j) {
+      CJctCommon* jct = JctAt(j);
+      if (!jct) continue;
+      jct->SetPipeIndex(0, 0);
+      const std::int16_t last = IsSlotLayout(*jct) ? 3 : jct->NumberOfPipes();
+      for (std::int16_t k = 1; k <= last; ++k) {
+        const std::int16_t number = jct->PipeNumber(k);
+        jct->SetPipeIndex(k, number != 0 ? host.GetPipeIndex(number) : 0);
+      }
+    }
+  }
+}
+
+void ResetJctSolverStates() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    const std::int16_t special = jct->SpecialConditionSolver;
+    switch (jct->JctType) {
+      case kControlValve:
+        if (jct->GetJctState() != 2) jct->PutJctState(0);
+        if (special == 1) {
+          jct->PutJctState(1);
+          if (jct->ModelStatus != 5) jct->ModelStatus = 1;
+        } else if (jct->ModelStatus == 5) {
+          jct->PutJctState(1);
+        } else if (special == 2) {
+          jct->PutJctState(2);
+        }
+        break;
+      case kReliefValve:
+        jct->PutJctState(special == 2 || jct->ModelStatus == 6 || jct->ModelStatus == 7 ? 0 : 1);
+        break;
+      case kCheckValve:
+        if (special == 1) {
+          jct->PutJctState(1);
+          if (jct->ModelStatus != 5) jct->ModelStatus = 1;
+        } else {
+          jct->PutJctState(jct->ModelStatus == 5 ? 1 : 0);
+        }
+        break;
+      case kPump:
+      case kValve:
+        if (special == 1) {
+          jct->PutJctState(1);
+          jct->ModelStatus = 1;
+        } else {
+          jct->PutJctState(jct->JctType == kPump && jct->ModelStatus == 5 ? 1 : 0);
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+bool IsLegEndJct(std::int16_t jctIndex, bool includeClosed) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct) return false;
+  if (jct->SystemCurveIsFixedFlow) return true;
+  auto countPipes = [&](bool branchSlots) {
+    std::int16_t count = 0;
+    for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
+      const std::int16_t p = branchSlots ? GetJctBranchPipe(jctIndex, k, false) : jct->PipeIndex(k);
+      if (includeClosed || PipeOpen(p)) ++count;
+    }
+    return count;
+  };
+  switch (jct->JctType) {
+    case kBranch: return JctTypeValues::HasBoundaryFlow(*jct) || countPipes(false) >= 3;
+    case kReservoir: return !(jct->NumberOfPipes() == 2 && !JctTypeValues::IsReferencePressure(*jct));
+    case kAssignedFlow:
+    case kAssignedPressure:
+    case kDeadEnd:
+    case kJetPump:
+    case kVolumeBalance: return true;
+    case kTeeWye:
+    case kThreeWayValve: return includeClosed || countPipes(true) >= 3;
+    case kValve:
+    case kOrifice: return IsExitJunction(jctIndex);
+    case kSpray: return jct->NumberOfPipes() > 2 || jct->SpecialConditionSolver == 0;
+    case kPump:
+      return IsFlowSetPump(jctIndex) || IsDischargePressureControlPump(jctIndex) ||
+             IsSuctionPressureControlPump(jctIndex);
+    case kReliefValve: {
+      const std::int16_t valveType = GetReliefValveType(jctIndex);
+      if (valveType == 2) return true;
+      if (valveType == 1) return jct->GetJctState() == 1;
+      if (valveType == 3) return jct->GetJctState() == 0;
+      return false;
+    }
+    default:
+      return IsActiveControlValveType0(jctIndex) || IsActiveControlValveType1(jctIndex) ||
+             IsActiveControlValveType2(jctIndex);
+  }
+}
+
+void CreateLegsRecursive(std::int16_t startJct, std::int16_t startPipe, std::vector<bool>& pipeDone,
+                         std::vector<bool>& jctDone, bool includeClosed) {
+  Legs.push_back(std::make_unique<CLegObject>());
+  ++NumLegs;
+  CLegObject& leg = *Legs.back();
+  try {
+    bool storedAgainst = false;
+    // Stores the leading pipe of the walk from junction `from`; true when it was stored.
+    auto storePipe = [&](std::int16_t from, std::int16_t p) {
+      CPipe* pipe = PipeAt(p);
+      if (!pipe) return;
+      const bool along = from == 0 || pipe->UpstreamJctIndex == from;
+      if (!along) storedAgainst = true;
+      leg.AddPipe(pipe->Number(), static_cast<std::int16_t>(along ? p : -p));
+      pipeDone[static_cast<std::size_t>(p)] = true;
+      if (!pipe->PipeClosedBy.empty()) leg.LegType = 4;
+    };
+
+    if (const CJctCommon* s = JctAt(startJct)) {
+      leg.AddJct(s->Number(), startJct, 0);
+      jctDone[static_cast<std::size_t>(startJct)] = true;
+      MarkPump(leg, *s);
+    }
+    std::int16_t leading = 0;
+    if (startPipe >= 1 && PipeAt(startPipe)) {
+      storePipe(startJct, startPipe);
+      leading = startPipe;
+    }
+    std::int16_t current = startJct;
+    while (leading != 0) {
+      const CPipe* pipe = PipeAt(leading);
+      // The other end of the leading pipe; a pipe walked without a start junction runs on to its
+      // downstream end.
+      std::int16_t next = current == 0 ? pipe->DownstreamJctIndex : pipe->GetOtherJctIndex(current);
+      if (current != 0 && pipe->UpstreamJctIndex != current && pipe->DownstreamJctIndex != current) next = 0;
+      CJctCommon* j = JctAt(next);
+      if (!j) break;
+      leg.AddJct(j->Number(), next, leading);
+      jctDone[static_cast<std::size_t>(next)] = true;
+      MarkPump(leg, *j);
+      if (IsLegEndJct(next, includeClosed) || j->NumberOfPipes() == 1) {
+        for (std::int16_t k = 1; k <= j->NumberOfPipes(); ++k) {
+          const std::int16_t signedPipe = GetJctBranchPipe(next, k, true);
+          const std::int16_t p = Magnitude(signedPipe);
+          if (p == leading || signedPipe >= 0 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) {
+            continue;
+          }
+          if (!includeClosed && !PipeOpen(p)) continue;
+          CreateLegsRecursive(next, p, pipeDone, jctDone, includeClosed);
+        }
+        break;
+      }
+      std::int16_t following = 0;
+      for (std::int16_t k = 1; k <= j->NumberOfPipes(); ++k) {
+        const std::int16_t p = GetJctBranchPipe(next, k, false);
+        if (p < 1 || p == leading || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
+        if (!includeClosed && !PipeOpen(p)) continue;
+        following = p;
+        break;
+      }
+      if (following == 0) break;
+      storePipe(next, following);
+      current = next;
+      leading = following;
+    }
+
+    // Orientation: legs through pumps, control valves and internal relief valves run with their
+    // pipes.
+    if (leg.NumPipes() > 0) {
+      const bool firstAgainst = leg.PipeIndexSigned(1) < 0;
+      const bool lastAgainst = leg.LastPipeIndex(true) < 0;
+      bool reverse = (firstAgainst && lastAgainst) || (firstAgainst && JctLeads(leg.FirstJctIndex())) ||
+                     (lastAgainst && JctLeads(leg.LastJctIndex()));
+      if (!reverse && storedAgainst) {
+        for (std::int16_t i = 1; i <= leg.NumPipes() && !reverse; ++i) {
+          const CJctCommon* j = JctAt(leg.JctIndex(i));
+          reverse = leg.PipeIndexSigned(i) < 0 && j && j->JctType == kPump;
+        }
+      }
+      if (reverse) leg.ReverseLeg();
+    }
+  } catch (const std::exception& error) {
+    RunStatus = -53;
+    if (!GLOBAL::ExeMode) COMMON::ShowMessage(std::string("CreateLegsRecursive error #") + "5\n" + error.what(), 16);
+  }
+}
+
+void SetupSolverLegObjects(bool includeClosed) {
+  ResetJctSolverStates();
+  ClearLegObjects();
+  if (GLOBAL::NumPipes <= 0 && GLOBAL::NumJcts <= 0) return;
+  Trace("SetupSolverLegObjects: Starting to setup legs:", GLOBAL::NumJcts);
+
+  std::vector<bool> pipeDone(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1, false);
+  std::vector<bool> jctDone(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, false);
+  pipeDone[0] = jctDone[0] = true;
+
+  // Flows entering the system and fixed-flow system curves.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    if (jct->JctType == kAssignedFlow && !jct->SystemCurveIsFixedFlow) {
+      const CJctType* type = jct->SpecificJunctionType();
+      if (!type || type->Position() != 0 || jct->NumberOfPipes() != 1) continue;
+      if (!includeClosed && !JctOpen(*jct)) continue;
+      const std::int16_t p = jct->PipeIndex(1);
+      if (p < 1 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
+      CreateLegsRecursive(j, p, pipeDone, jctDone, includeClosed);
+    } else if (jct->SystemCurveIsFixedFlow) {
+      const std::int16_t p = jct->SystemCurvePipeIndexWithFlow;
+      if (p < 1 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
+      CreateLegsRecursive(j, p, pipeDone, jctDone, includeClosed);
+    }
+  }
+  Trace("SetupSolverLegObjects: Done with flows:", NumLegs);
+
+  // Pressure boundaries: legs leave along their outgoing pipes.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon* jct = JctAt(j);
+    if (!jct || jct->SystemCurveIsFixedFlow) continue;
+    const bool pressure = jct->JctType == kAssignedPressure ||
+                          JctTypeValues::IsReferencePressure(*jct) || JctTypeValues::IsExitType(*jct);
+    if (!pressure) continue;
+    for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
+      const std::int16_t signedPipe = jct->PipeIndexSigned(k);
+      const std::int16_t p = Magnitude(signedPipe);
+      if (signedPipe >= 0 || p > GLOBAL::NumPipes || pipeDone[static_cast<std::size_t>(p)]) continue;
+      if (!includeClosed && !PipeOpen(p)) continue;
+      CreateLegsRecursive(j, p, pipeDone, jctDone, includeClosed);
+    }
+  }
+  Trace("SetupSolverLegObjects: Done with pressures:", NumLegs);
+
+  bool notDone = SomeNotDone(pipeDone, jctDone);
+  TraceFlag("SetupSolverLegObjects: SomeNotDone= ", notDone);
+  if (notDone) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (IsLegEndJct(j, includeClosed)) StartLegsAtJct(j, !includeClosed, includeClosed, pipeDone, jctDone);
+    }
+    Trace("SetupSolverLegObjects: Done with terminating junctions:", NumLegs);
+    notDone = SomeNotDone(pipeDone, jctDone);
+    TraceFlag("SetupSolverLegObjects: SomeNotDone= ", notDone);
+  }
+
+  // Pipes and junctions left over: chains without an end junction, loops, lone junctions.
+  auto leftOvers = [&](bool skipClosed) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      if (pipeDone[static_cast<std::size_t>(p)]) continue;
+      if (skipClosed && !PipeOpen(p)) continue;
+      const CPipe* pipe = PipeAt(p);
+      if (!pipe) continue;
+      CreateLegsRecursive(pipe->UpstreamJctIndex, p, pipeDone, jctDone, includeClosed);
+    }
+    Trace(skipClosed || includeClosed ? "SetupSolverLegObjects: Done with pipes:"
+                                      : "SetupSolverLegObjects: Done with closed pipes:",
+          NumLegs);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (jctDone[static_cast<std::size_t>(j)]) continue;
+      const CJctCommon* jct = JctAt(j);
+      if (!jct || (skipClosed && !JctOpen(*jct))) continue;
+      if (jct->NumberOfPipes() == 0) {
+        CreateLegsRecursive(j, 0, pipeDone, jctDone, includeClosed);
+      } else {
+        StartLegsAtJct(j, skipClosed, includeClosed, pipeDone, jctDone);
+      }
+    }
+    Trace(skipClosed || includeClosed ? "SetupSolverLegObjects: Done with junctions:"
+                                      : "SetupSolverLegObjects: Done with closed junctions:",
+          NumLegs);
+  };
+  if (notDone) {
+    leftOvers(!includeClosed);
+    notDone = SomeNotDone(pipeDone, jctDone);
+    TraceFlag("SetupSolverLegObjects: SomeNotDone= ", notDone);
+  }
+  if (!includeClosed && notDone) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      if (IsLegEndJct(j, true)) StartLegsAtJct(j, false, true, pipeDone, jctDone);
+    }
+    Trace("SetupSolverLegObjects: Done with closed terminating junctions:", NumLegs);
+    leftOvers(false);
+  }
+
+  // Leg records on junctions and pipes.
+  Trace("SetupSolverLegObjects: Setting leg info:", NumLegs);
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (CJctCommon* jct = JctAt(j)) jct->AddLegToJct(0, true);
+  }
+  for (std::int16_t i = 1; i <= NumLegs; ++i) {
+    CLegObject& leg = *Legs[static_cast<std::size_t>(i)];
+    const std::int16_t first = leg.FirstJctIndex();
+    const std::int16_t last = leg.LastJctIndex();
+    if (CJctCommon* jct = JctAt(first)) {
+      jct->AddLegToJct(static_cast<std::int16_t>(-i), false);
+      jct->JctInWhichLeg = jct->NumLegsAtJct() == 1 ? i : 0;
+      if (leg.LegType == 4) ++jct->NumClosedLegsAtJct;
+    }
+    if (CJctCommon* jct = JctAt(last); jct && leg.NumJcts() >= 2) {
+      jct->AddLegToJct(i, false);
+      if (jct->NumLegsAtJct() == 1) {
+        jct->JctInWhichLeg = i;
+      } else if (last != first) {
+        jct->JctInWhichLeg = 0;
+      }
+      if (leg.LegType == 4) ++jct->NumClosedLegsAtJct;
+    }
+    for (std::int16_t k = 1; k <= leg.NumPipes(); ++k) {
+      if (CPipe* pipe = PipeAt(leg.PipeIndex(k))) pipe->PipeInWhichLeg = i;
+    }
+    for (std::int16_t k = 1; k < leg.NumPipes(); ++k) {
+      if (CJctCommon* jct = JctAt(leg.JctIndex(k))) jct->JctInWhichLeg = i;
+    }
+  }
+  for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
+  Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
+  Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
+  Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,7 @@
+#include "solver/SOLVMOD.h"
+
+namespace SOLVMOD {
+
+matrixlib::MatrixLib MatrixLib;
+
+}  // namespace SOLVMOD

@@ -1,0 +1,223 @@
+// The set-up sequence of a run: connections, fluids, closed status and legs, properties,
+// tolerances, relaxation and temperature limits from the solution control settings.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/pipes/CPipe.h"
+#include "solver/PUMPMod.h"
+
+#include <exception>
+
+namespace SOLVMOD {
+
+constexpr float kNotInForce = 1.0e30f;
+
+float FlowAbsTolerance = kNotInForce, FlowRelTolerance = kNotInForce;
+float PressureAbsTolerance = kNotInForce, PressureRelTolerance = kNotInForce;
+float TempAbsTolerance = 1.0f, TempRelTolerance = kNotInForce;
+float FlowDisplayFactor = 1.0f, PressureDisplayFactor = 1.0f;
+std::int32_t MaxIterations = 1000000;
+float TempUpperLimit = 10000.0f, TempLowerLimit = 0.00001f;
+float FlowRelaxation = 1.0f, PressureRelaxation = 0.5f;
+bool UserRelaxation = false;
+double BestFlowAbsChange = 1.0e30, BestFlowRelChange = 1.0e30;
+std::int32_t IterationsWithoutImprovement = 0;
+
+namespace {
+
+float SystemDensity() {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if (!CommonStrings::IsTextSpecified(sys.FluidDensityUnits)) return 0.0f;
+  return sys.FluidDensity * Units::DensityToLbmPerFt3Factor(sys.FluidDensityUnits);
+}
+
+}  // namespace
+
+void SetupInitialSolverData(std::int32_t runKind, bool /*clearMessages*/) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    jct.SpecialConditionSolver = jct.SpecialCondition();
+    jct.SpecialConditionForTimeStep = jct.SpecialConditionSolver;
+    if (SystemDensity() > 0.0f) jct.SetFluidDensity(SystemDensity());
+    if (CJctType* type = jct.SpecificJunctionType()) type->SetupInitialSolverData(runKind);
+  }
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
+}
+
+double ClampTemperature(double t) {
+  if (t < TempLowerLimit) return TempLowerLimit;
+  if (t > TempUpperLimit) return TempUpperLimit;
+  return t;
+}
+
+void SetupTemperatureLimits() {
+  TempUpperLimit = 10000.0f;
+  TempLowerLimit = 0.00001f;
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  if (!CommonStrings::IsTextSpecified(control.TempLimitUnits)) return;
+  if (control.TempLimitUpper > -10000.0f) {
+    TempUpperLimit = Units::ConvertTemperature(control.TempLimitUpper, control.TempLimitUnits, "");
+  }
+  if (control.TempLimitLower > -10000.0f) {
+    TempLowerLimit = Units::ConvertTemperature(control.TempLimitLower, control.TempLimitUnits, "");
+  }
+}
+
+void SetupRelaxation(bool show) {
+  BestFlowAbsChange = BestFlowRelChange = 1.0e30;
+  IterationsWithoutImprovement = 0;
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  if (control.RelaxationType != 0) {
+    UserRelaxation = true;
+    FlowRelaxation = control.FlowRelaxation;
+    PressureRelaxation = control.PresRelaxation;
+  } else {
+    UserRelaxation = false;
+    PressureRelaxation = 0.5f;
+    FlowRelaxation = 1.0f;
+    bool jetPump = false;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !jetPump; ++j) {
+      jetPump = GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == 18;
+    }
+    if (jetPump) {
+      FlowRelaxation = 0.02f;
+    } else {
+      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+        const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+        const CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
+        if (!pump) continue;
+        if (PUMPMod::GetPumpControlState(j) <= 3 && jct.SpecialConditionSolver == 0 && !pump->IsFixedFlowPump() &&
+            !pump->IsControlFlowPump()) {
+          FlowRelaxation = 0.2f;
+          break;
+        }
+      }
+    }
+  }
+  if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
+  if (show) {
+    AddProgressMessage(UserRelaxation ? "Flow Rate = " + CommonStrings::VariantToText(FlowRelaxation) +
+                                            ", Pressure = " + CommonStrings::VariantToText(PressureRelaxation)
+                                      : std::string("Automatic"));
+  }
+}
+
+void SetupTolerances() {
+  FlowAbsTolerance = FlowRelTolerance = PressureAbsTolerance = PressureRelTolerance = kNotInForce;
+  TempAbsTolerance = TempRelTolerance = kNotInForce;
+  FlowDisplayFactor = PressureDisplayFactor = 1.0f;
+  SolutionControlData& control = COMPDATA::SolutionControl;
+  const InputPrefsData& prefs = COMPDATA::InputPrefs;
+
+  // Flow.
+  if (control.FlowTolType != 1 && CommonStrings::IsTextSpecified(control.FlowAbsTolUnits)) {
+    FlowAbsTolerance = control.FlowAbsTolType != 0
+                           ? control.FlowAbsTol * Units::MassFlowToLbmPerSecFactor(control.FlowAbsTolUnits)
+                           : SystemDensity() * control.FlowAbsTol * Units::VolFlowToCfsFactor(control.FlowAbsTolUnits);
+    if (FlowAbsTolerance > 0.0f) {
+      FlowDisplayFactor = control.FlowAbsTol / FlowAbsTolerance;
+    } else {
+      RunStatus = -57;
+    }
+  } else if (prefs.FlowRateType != 0) {
+    const std::string unit = COMPDATA::GetDefaultFlowUnits(1);
+    if (CommonStrings::IsTextSpecified(unit)) FlowDisplayFactor = Units::LbmPerSecToMassFlowFactor(unit);
+  } else if (SystemDensity() > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultFlowUnits(0))) {
+    FlowDisplayFactor = Units::CfsToVolFlowFactor(COMPDATA::GetDefaultFlowUnits(0)) / SystemDensity();
+  }
+  if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
+
+  // Pressure.
+  if (control.PresTolType != 1 && CommonStrings::IsTextSpecified(control.PresAbsTolUnits)) {
+    if (control.PresAbsTolType != 0) {
+      float absValue = 0.0f;
+      std::string absUnit;
+      Units::ConvertGaugeToAbsolute(control.PresAbsTol, control.PresAbsTolUnits, absValue, absUnit);
+      control.PresAbsTolUnits = absUnit;
+      PressureAbsTolerance = Units::ConvertPressure(control.PresAbsTol, absUnit, "psia");
+    } else {
+      PressureAbsTolerance = HeadToPressureFactor(1, Gravity, true) * control.PresAbsTol *
+                             Units::LengthToFeetFactor(control.PresAbsTolUnits);
+    }
+    if (PressureAbsTolerance > 0.0f) {
+      PressureDisplayFactor = control.PresAbsTol / PressureAbsTolerance;
+    } else {
+      RunStatus = -57;
+    }
+  } else if (prefs.HGLPressure != 0 && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultPressureUnits(1, false))) {
+    float absValue = 0.0f;
+    std::string absUnit;
+    Units::ConvertGaugeToAbsolute(1.0f, COMPDATA::GetDefaultPressureUnits(1, false), absValue, absUnit);
+    PressureDisplayFactor = Units::ConvertPressure(1.0f, "psia", absUnit);
+  } else {
+    const float factor = HeadToPressureFactor(1, Gravity, true);
+    if (factor > 0.0f && CommonStrings::IsTextSpecified(COMPDATA::GetDefaultPressureUnits(0, false))) PressureDisplayFactor = Units::FeetToLengthFactor(COMPDATA::GetDefaultPressureUnits(0, false)) / factor;
+  }
+  if (control.PresTolType != 0) PressureRelTolerance = control.PresRelTol;
+
+  // Temperature.
+  TempAbsTolerance = 1.0f;
+  if (control.TempAbsTol != 0.0f && CommonStrings::IsTextSpecified(control.TempAbsTolUnits)) {
+    TempAbsTolerance = Units::IsEnglishUnit(Units::kTemperature, control.TempAbsTolUnits) ? control.TempAbsTol
+                                                                                         : control.TempAbsTol * 1.8f;
+  }
+  if (control.TempTolType != 0) TempRelTolerance = control.TempRelTol;
+
+  SetupRelaxation(false);
+  if (PressureRelTolerance > 0.0f && FlowRelTolerance > 0.0f && PressureRelTolerance >= FlowRelTolerance &&
+      PressureRelaxation < 1.0f) {
+    PressureRelTolerance = 0.01f * FlowRelTolerance * PressureRelaxation;
+    if (PressureRelTolerance < 0.000001f) PressureRelTolerance = 0.1f * FlowRelTolerance;
+  }
+  MaxIterations = control.MaxIterations;
+}
+
+void ResetPressureControlledPumps() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
+    if (pump && pump->ControlIfExceeded() > 0 &&
+        (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+      pump->SetIsPumpControlling(false);
+    }
+  }
+}
+
+void SetPipeOrientations() {
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+}
+
+void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
+  try {
+    SetConnectionIndexes(0, 0);
+    const bool multiFluid = COMPDATA::SysProps.PropertyVariation == 3;
+    if (!multiFluid) SetupFluidGroups(show);
+    SetupTemperatureLimits();
+    SetupSolverInput(show);
+    if (RunStatus != 0) return;
+    ResetPressureControlledPumps();
+    SetModelStatus(splitAtClosures, show, rebuildLegs);
+    if (RunStatus != 0) return;
+    if (multiFluid && !SetupFluidGroups(show)) {
+      RunStatus = -39;
+      return;
+    }
+    SetPipeFluidProperties();
+    if (RunStatus != 0) return;
+    // A tolerance that cannot be used is reported by its status; the set-up still completes.
+    SetupTolerances();
+    SetJctSpecificData(true);
+    SetLegTypesAndStatus(show);
+    UpdateJctSolverData();
+    SetPipeOrientations();
+  } catch (const std::exception&) {
+    RunStatus = -5;
+  }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,115 @@
+// The solver's unit set: head and pressure, dynamic pressure, elevation pressures, valve Cv
+// against K, junction mean density, log-mean temperature and temperature scale codes.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+
+#include <cmath>
+
+namespace SOLVMOD {
+
+float Gravity = 32.17404f;
+float AtmPressure = 14.69598f;
+
+namespace {
+
+const CPipe* PipeAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+const CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+void SetupSystemConstants() {
+  Gravity = static_cast<float>(kGravityConstant * COMPDATA::SysProps.Gravity);
+  AtmPressure = COMPDATA::SysProps.AtmPressurePsia;
+}
+
+float HeadToPressureFactor(std::int16_t pipeIndex, double gravity, bool gravityGiven) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  const double rho = pipe ? pipe->rho() : 0.0;
+  if (gravity == 0.0 && !gravityGiven) return static_cast<float>(rho * kSqFeetPerSqInch);
+  return static_cast<float>(rho * gravity * kHeadFactor);
+}
+
+float PressureToHeadFactor(std::int16_t pipeIndex, double gravity) {
+  const double factor = HeadToPressureFactor(pipeIndex, gravity != 0.0 ? gravity : kGravityConstant, true);
+  return factor != 0.0 ? static_cast<float>(1.0 / factor) : 0.0f;
+}
+
+float GetDynamicPressure(double massFlow, std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 0.0f;
+  const double area = pipe->Area(3);
+  const double rho = pipe->rho();
+  if (area <= 0.0 || rho <= 0.0) return 0.0f;
+  return static_cast<float>(0.5 * kSqFeetPerSqInch / kGravityConstant * massFlow * massFlow / (area * area * rho));
+}
+
+float GetPipeElevationPressureChange(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 0.0f;
+  const double rise = static_cast<double>(pipe->PipeElevationFeet(2)) - pipe->PipeElevationFeet(1);
+  return static_cast<float>(rise * HeadToPressureFactor(pipeIndex, Gravity, true));
+}
+
+float GetJctElevationChangePressure(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || !jct->SecondElevationUsed) return 0.0f;
+  if (jct->NumberOfPipes() <= 1 && !IsExitJunction(jctIndex)) return 0.0f;
+  const std::int16_t pipe = jct->NumberOfPipes() == 1 ? jct->PipeIndex(1) : jct->PipeIndex(2);
+  const double rise = static_cast<double>(jct->JctElevation(2)) - jct->JctElevation(1);
+  return static_cast<float>(rise * HeadToPressureFactor(pipe, Gravity, true));
+}
+
+float GetJctMeanDensity(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || jct->NumberOfPipes() <= 0) return 0.0f;
+  double sum = 0.0;
+  for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
+    if (const CPipe* pipe = PipeAt(jct->PipeIndex(i))) sum += pipe->rho();
+  }
+  return static_cast<float>(sum / jct->NumberOfPipes());
+}
+
+double LogMeanTemperature(double t1, double t2, double tRef) {
+  const double d1 = tRef - t2;
+  const double d2 = tRef - t1;
+  if (d1 != 0.0 && d2 != 0.0 && (d1 > 0.0) == (d2 > 0.0) && d1 != d2) {
+    return tRef - (d1 - d2) / std::log(d1 / d2);
+  }
+  return t1;
+}
+
+std::int16_t GetTemperatureUnitCode(const std::string& unitText) {
+  const std::string text = CommonStrings::ToUpper(unitText);
+  if (text == "DEG. C") return 1;
+  if (text == "DEG. F") return 2;
+  if (text == "DEG. K") return 3;
+  return 4;
+}
+
+float ConvertRankineTo(double tempR, std::int16_t code) {
+  switch (code) {
+    case 1: return static_cast<float>(tempR / 1.8 - 273.15);
+    case 2: return static_cast<float>(tempR - 459.67);
+    case 3: return static_cast<float>(tempR / 1.8);
+    case 4: return static_cast<float>(tempR);
+    default: return 0.0f;
+  }
+}
+
+}  // namespace SOLVMOD

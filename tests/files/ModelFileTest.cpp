@@ -1,0 +1,413 @@
+// Model files: writing, reading back, safe saving with numbered backups, and the refusal of
+// damaged files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CTagRegister.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "files/DIALOG.h"
+#include "files/READMOD.h"
+#include "files/VERSION.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+int g_answer = 1;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class ModelFileTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Messages().clear();
+    g_answer = 1;
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      Messages().push_back(text);
+      return g_answer;
+    });
+    COMMON::SetBeepHandler([] {});
+    VERSION::SetVersionInfo();
+    COMPDATA::InputPrefs = InputPrefsData{};
+    COMPDATA::ResetDefaultUnits();
+    COMPDATA::GeneralPrefs = GeneralPrefsData{};
+    COMPDATA::PipeTagRegister = std::make_unique<CTagRegister>();
+    COMPDATA::PipeTagRegister->RegisterType = 2;
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+  }
+  void TearDown() override {
+    WORKMOD::ClearModel();
+    COMPDATA::PipeTagRegister.reset();
+    ProjectFixture::TearDown();
+  }
+
+  // A model of three pipes, two junction lines and one curve data set.
+  void BuildModel() {
+    GLOBAL::PipeList.resize(1);
+    for (std::int16_t n = 1; n <= 3; ++n) {
+      GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+      GLOBAL::NumPipes = n;
+      CPipe& pipe = *GLOBAL::PipeList.back();
+      pipe.PipeIndex = n;
+      pipe.UpdateTagOnly(static_cast<std::int16_t>(10 * n));
+      pipe.SetName("Line " + std::to_string(n));
+      pipe.SetLengthUnits("feet");
+      pipe.AddLengthSegment(100.0f * n + 0.25f, 1.5f);
+      pipe.SetID(6.065f);
+      pipe.SetIDUnits("inches");
+      pipe.UpstreamJctLabel = 1;
+      pipe.DownstreamJctLabel = 2;
+      pipe.Defined = true;
+    }
+    const std::int16_t types[] = {2, 17};
+    const char* names[] = {"Supply", "Booster"};
+    for (std::int16_t i = 1; i <= 2; ++i) {
+      GLOBAL::NumJcts = i;
+      std::int16_t type = types[i - 1], status = 0;
+      COMPDATA::CreateJctFromDataString("", i, type, 0, status);
+      CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(i)];
+      jct.SetLoadFlagForObj(true);
+      jct.SetNumber(i);
+      jct.SetLoadFlagForObj(false);
+      jct.SetName(names[i - 1]);
+    }
+    CRawDataManager& curves = COMPDATA::RawDataManager();
+    curves.CreateRawDataSet("RDS1");
+    std::int32_t position = 1;
+    curves.RawDataSet(1)->ParseDataSetData("RDS1,1,1,,,1.5,2.25", position, true);
+    curves.AddRawDataReference("RDS1", 2, 1, 1);
+    COMPDATA::InputPrefs.FlowRateType = 1;
+    COMPDATA::InputPrefs.PipeDesign = 1.25f;
+  }
+
+  bool Save(const fs::path& path) {
+    GLOBAL::ModelFilePath = path.string();
+    GLOBAL::ModelFileName = path.filename().string();
+    return DIALOG::WriteModelFile(nullptr, 0, true);
+  }
+
+  std::int16_t Open(const fs::path& path) {
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    GLOBAL::ModelFilePath = path.string();
+    GLOBAL::ModelFileName = path.filename().string();
+    std::int16_t result = 0;
+    DIALOG::ReadModelFile(result);
+    if (result == -1) {
+      WORKMOD::InitializeProjectObjects();
+      WORKMOD::SetupNewProject();
+    }
+    return result;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
+  BuildModel();
+  const fs::path first = folder / "Plant.qrl";
+  ASSERT_TRUE(Save(first));
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  const std::string text = ReadAll(first);
+  EXPECT_EQ(text.rfind("VUD RUREVUV VERSION 7.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= Rurevuv\r\n"
+                       "Version= 11070008\r\nOriginal Version= 11070008\r\n",
+                       0),
+            0u);
+  EXPECT_NE(text.find("Number of Scenarios= 1\r\nScenario #1= Base Scenario,,0,,0,0\r\nStarting Scenario = 1\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions= 2\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 16), " \r\n[REFERENCE]\r\n");
+
+  const std::string jctLine = GLOBAL::JctList[2]->BuildData(false);
+  const std::vector<std::string> pipeLines = {GLOBAL::PipeList[1]->BuildData(), GLOBAL::PipeList[2]->BuildData(),
+                                              GLOBAL::PipeList[3]->BuildData()};
+  GLOBAL::OriginalVersion = "11060001";  // must come from the file, not from the program
+  WriteAll(first, ReadAll(first).replace(text.find("Original Version= 11070008"), 26, "Original Version= 11060001"));
+  const std::string original = ReadAll(first);
+
+  Messages().clear();
+  ASSERT_EQ(Open(first), 0);
+  // Only the sections whose contents are not written yet are reported, each once.
+  ASSERT_EQ(Messages().size(), 4u);
+  EXPECT_NE(Messages()[0].find("Can't find [TOOLBOX PREFERENCES] heading."), std::string::npos);
+  EXPECT_EQ(GLOBAL::OriginalVersion, "11060001");
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  for (std::int16_t i = 1; i <= 3; ++i) {
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    EXPECT_EQ(pipe.Number(), 10 * i);
+    EXPECT_EQ(pipe.Name(), "Line " + std::to_string(i));
+    EXPECT_EQ(pipe.BuildData(), pipeLines[static_cast<std::size_t>(i - 1)]);
+  }
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  EXPECT_EQ(GLOBAL::JctList[2]->JctType, 17);
+  EXPECT_EQ(GLOBAL::JctList[2]->Name(), "Booster");
+  EXPECT_EQ(GLOBAL::JctList[2]->BuildData(false), jctLine);
+  EXPECT_EQ(COMPDATA::JctTypeCounts[17], 1);
+  EXPECT_EQ(GLOBAL::JctTypeLists[2][1], GLOBAL::JctList[1].get());
+  ASSERT_EQ(COMPDATA::RawDataManager().NumRawDataSets(), 1);
+  EXPECT_EQ(COMPDATA::RawDataManager().RawDataSet(1)->XValue(1), 1.5f);
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced("RDS1", 2));
+  EXPECT_EQ(COMPDATA::InputPrefs.FlowRateType, 1);
+  EXPECT_EQ(COMPDATA::InputPrefs.PipeDesign, 1.25f);
+
+  const fs::path second = folder / "Again.qrl";
+  ASSERT_TRUE(Save(second));
+  EXPECT_EQ(ReadAll(second), original);
+}
+
+TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
+  BuildModel();
+  std::int16_t place = GLOBAL::NumJcts;
+  for (std::int16_t type = 1; type <= 27; ++type) {
+    if (!VERSION::IsJctTypeAvailable(type)) continue;
+    GLOBAL::NumJcts = ++place;
+    std::int16_t code = type, status = 0;
+    COMPDATA::CreateJctFromDataString("", place, code, 0, status);
+    ASSERT_EQ(status, 0);
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
+    jct.SetLoadFlagForObj(true);
+    jct.SetNumber(static_cast<std::int16_t>(100 + type));
+    jct.SetLoadFlagForObj(false);
+    jct.SetName("Type " + std::to_string(type));
+  }
+  const fs::path first = folder / "Types.qrl";
+  ASSERT_TRUE(Save(first));
+  const std::string original = ReadAll(first);
+  ASSERT_EQ(Open(first), 0);
+  ASSERT_EQ(GLOBAL::NumJcts, place);
+  for (std::int16_t i = 3; i <= place; ++i) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(i)];
+    EXPECT_EQ(jct.Name(), "Type " + std::to_string(jct.JctType));
+    EXPECT_EQ(jct.Number(), 100 + jct.JctType);
+    EXPECT_EQ(GLOBAL::JctTypeLists[static_cast<std::size_t>(jct.JctType)][static_cast<std::size_t>(jct.JctTypeIndex)],
+              &jct);
+  }
+  const fs::path second = folder / "Types2.qrl";
+  ASSERT_TRUE(Save(second));
+  EXPECT_EQ(ReadAll(second), original);
+}
+
+TEST_F(ModelFileTest, AFailedWriteLeavesThePreviousFileAsItWas) {
+  BuildModel();
+  const fs::path path = folder / "Pump.qrl";
+  ASSERT_TRUE(Save(path));
+  const std::string before = ReadAll(path);
+  GLOBAL::PipeList[1]->SetName("Changed");
+  GLOBAL::DataSaved = false;
+  COMPDATA::GeneralPrefs.NumberOfBackups = 0;
+  fs::create_directory(folder / "Pump.qrl.saving");  // the temporary file cannot be made
+  Messages().clear();
+  EXPECT_FALSE(Save(path));
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("The following error has occurred during file save to disk:", 0), 0u);
+}
+
+TEST_F(ModelFileTest, NumberedBackupsKeepTheNewestUnderTheHighestNumber) {
+  struct Case {
+    const char* name;
+    std::vector<int> present;       // backups there before the save
+    std::vector<std::string> after; // contents of backups 1..3 after it ("" missing)
+  };
+  const Case cases[] = {
+      {"Gap", {1, 3}, {"b1", "old", "b3"}},
+      {"Full", {1, 2, 3}, {"b2", "b3", "old"}},
+      {"None", {}, {"old", "", ""}},
+  };
+  COMPDATA::GeneralPrefs.NumberOfBackups = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = folder / c.name;
+    fs::create_directories(dir);
+    const fs::path model = dir / "Pump.QRL";
+    WriteAll(model, "old");
+    for (int n : c.present) WriteAll(dir / ("Pump." + std::string("00") + std::to_string(n)), "b" + std::to_string(n));
+    ASSERT_TRUE(Save(model));
+    for (int n = 1; n <= 3; ++n) {
+      const fs::path backup = dir / ("Pump.00" + std::to_string(n));
+      EXPECT_EQ(fs::exists(backup) ? ReadAll(backup) : std::string(), c.after[static_cast<std::size_t>(n - 1)]) << n;
+    }
+  }
+  EXPECT_EQ(IOFILES::ModelBackupName("/m/Model.tsd", 1), "/m/Model.tsd.001");
+  EXPECT_EQ(IOFILES::ModelBackupName("/m/Model.qrl", 1000), "/m/Model.1000");
+}
+
+TEST_F(ModelFileTest, DamagedFilesAreRefusedAndLeaveANewUntitledModel) {
+  BuildModel();
+  const fs::path good = folder / "Good.qrl";
+  ASSERT_TRUE(Save(good));
+  const std::string text = ReadAll(good);
+  const std::size_t pipes = text.find("[PIPES -- SCENARIO #1");
+  const std::size_t firstPipe = text.find("NumberOfPipes= 3\r\n", pipes) + 18;
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* step;
+  };
+  std::string nonNumeric = text;
+  nonNumeric.replace(firstPipe, 2, "x0");
+  std::string badCount = text;
+  badCount.replace(text.find("NumberOfPipes= 3"), 16, "NumberOfPipes= three");
+  std::string missing = text;
+  missing.replace(pipes, 5, "[PIPEZ");
+  const Case cases[] = {
+      {"Truncated", text.substr(0, firstPipe + 40), "Reference Data"},
+      {"Truncated in the pipes", text.substr(0, firstPipe + 40) + "\r\n[REFERENCE]\r\n", "Pipe Data"},
+      {"Missing section", missing, "Scenario Pipes"},
+      {"Non-numeric number", nonNumeric, "Pipe Data"},
+      {"Non-numeric count", badCount, "Pipe Data"},
+      {"Wrong first line", "MY NOTES\r\n" + text, "Input file is not an VUD Rurevuv input file."},
+      {"Binary", std::string("\x7f\x45\x4c\x46\x02\x01\x01\0\0\xff\xfe", 11), "Input file is not an"},
+      {"Empty", "", "Input file is not an"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path bad = folder / "Bad.qrl";
+    WriteAll(bad, c.content);
+    BuildModel();
+    Messages().clear();
+    EXPECT_EQ(Open(bad), -1);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages().back().find(c.step), std::string::npos) << Messages().back();
+    EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+    EXPECT_EQ(GLOBAL::NumPipes, 0);
+    EXPECT_EQ(GLOBAL::NumJcts, 0);
+    EXPECT_EQ(COMPDATA::RawDataManager().NumRawDataSets(), 0);
+    EXPECT_EQ(ReadAll(bad), c.content);
+  }
+  Messages().clear();
+  EXPECT_EQ(Open(folder / "Missing.qrl"), -1);
+  EXPECT_FALSE(fs::exists(folder / "Missing.qrl"));
+}
+
+TEST_F(ModelFileTest, FirstLineIdentifiesProductAndVersion) {
+  struct Case {
+    const char* line;
+    int answer;         // to a question
+    bool accepted;
+    const char* message;  // start of the message shown, "" none
+  };
+  const Case cases[] = {
+      {"vud rurevuv version 7.0 input file", 1, true, ""},
+      {"VUD RUREVUV VERSION 3.0 INPUT FILE", 1, false, "VUD Rurevuv Version 3.0 input files must be converted"},
+      {"VUD RUREVUV VERSION 2.5 INPUT FILE", 1, false, "Cannot open VUD Rurevuv Version 2.5 input file."},
+      {"VUD RUREVUV VERSION 8.0 INPUT FILE", 7, false, "Input file is from a later version of VUD Rurevuv than 7.0"},
+      {"VUD RUREVUV VERSION 8.0 INPUT FILE", 6, true, "Input file is from a later version"},
+      {"VUD RUREVUV SUPERFILE VERSION 7.0", 1, false, "Input file is a Superfile."},
+      {"VUD VOZIDI VERSION 2.0 INPUT FILE", 1, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    READMOD::KeywordFile file;
+    file.LoadText(std::string(c.line) + "\r\n\r\n[APPLICATION]\r\n");
+    Messages().clear();
+    g_answer = c.answer;
+    bool foreign = false;
+    std::int32_t product = 0;
+    float version = 0;
+    std::int16_t result = 0;
+    EXPECT_EQ(DIALOG::IdentifyModelFile(file, foreign, product, version, result), c.accepted);
+    EXPECT_EQ(result, c.accepted ? 0 : -1);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(Messages().empty());
+    } else {
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0].rfind(c.message, 0), 0u) << Messages()[0];
+    }
+  }
+}
+
+TEST_F(ModelFileTest, ScenarioBlockReadsNotesWithCommasAndSkipsMissingKeys) {
+  READMOD::KeywordFile file;
+  file.LoadText(
+      "[SCENARIO MANAGER]\r\nNumber of Scenarios= 2\r\nScenario #1= Base Scenario,,0,,0,0\r\n"
+      "Scenario #2= High\x15" "flow,Base Scenario,10,Trip, pump,0,-1\r\nStarting Scenario = 2\r\n");
+  ASSERT_GT(READMOD::LoadSection(file, "[SCENARIO MANAGER]"), 0);
+  CScenarioManager manager;
+  std::string message = "x";
+  manager.ScenarioManagerRead(11, 7.0f, false, message);
+  EXPECT_EQ(message, "");
+  ASSERT_EQ(manager.NumScenarios(), 2);
+  EXPECT_EQ(manager.Scenario(2)->Name, "High,flow");
+  EXPECT_EQ(manager.Scenario(2)->Notes, "Trip, pump");
+  EXPECT_EQ(manager.Scenario(2)->IncludeInBatchFile, -1);
+  EXPECT_EQ(manager.Scenario(2)->FullPath(), "Base Scenario/High,flow");
+  EXPECT_EQ(manager.Scenario(1)->KBaseOutputFileName, "None");
+  EXPECT_EQ(manager.InitialScenarioNum, 2);
+}
+
+TEST_F(ModelFileTest, SaveAsNamesTheModelAfterTheChosenFileWithoutABackup) {
+  BuildModel();
+  const fs::path path = folder / "Chosen.qrl";
+  WriteAll(path, "previous");
+  COMPDATA::GeneralPrefs.NumberOfBackups = 2;
+  ui::test::Harness h;
+  h.onFileDialog(ui::FileDialogKind::Save).returns(path.string());
+  std::int16_t result = 0;
+  DIALOG::SaveModel(result);  // an untitled model goes through Save As
+  h.verifyAllConsumed();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(GLOBAL::ModelFileName, "Chosen.qrl");
+  EXPECT_EQ(WORKMOD::MainCaption(), "VUD Rurevuv - Chosen.qrl");
+  EXPECT_FALSE(fs::exists(folder / "Chosen.001"));
+  EXPECT_EQ(COMPDATA::GeneralPrefs.NumberOfBackups, 2);
+  EXPECT_EQ(ReadAll(path).rfind("VUD RUREVUV", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelFileTest, OutputFilesFollowTheModelToItsNewName) {
+  EXPECT_EQ(DIALOG::RenamedOutputFile("Plant_Base.dat", "NewName.qrl"), "NewName_Base.dat");
+  EXPECT_EQ(DIALOG::RenamedOutputFile("PlantBase.dat", "NewName.qrl"), "NewNamelantBase.dat");
+  EXPECT_EQ(DIALOG::RenamedOutputFile("P_a.dat", "New.qrl"), "New_a.dat");
+  EXPECT_EQ(DIALOG::RenamedOutputFile("Pa_b.d", "New.qrl"), "Newa_b.d");  // "_" with fewer than five after
+}
+
+TEST_F(ModelFileTest, MaterialCorrectionNoticeOnceForAModelUsingIt) {
+  COMPDATA::ScenarioManager->Scenario(1)->SetPipeLines({"1,Line,feet", "2,Line,copper tubing", "3,copper tubing"});
+  Messages().clear();
+  DIALOG::WarnCopperTubingCorrection();
+  DIALOG::WarnStainlessSteelCorrection();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("This model is using Copper Tubing. The database has been updated", 0), 0u);
+}
+
+}  // namespace

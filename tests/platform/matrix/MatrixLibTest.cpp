@@ -1,0 +1,209 @@
+#include "platform/matrix/MatrixLib.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using matrixlib::MatrixLib;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The pressure matrix of a chain of n unknowns, each joined to its neighbours with the given
+// coupling and carrying the given diagonal.
+void AssembleChain(MatrixLib& lib, int n, double diagonal, double coupling) {
+  lib.ClearValues();
+  for (int i = 1; i <= n; ++i) ASSERT_TRUE(lib.AddToDiagonal(i, diagonal));
+  for (int i = 1; i < n; ++i) ASSERT_TRUE(lib.AddToCoupling(i, i + 1, coupling));
+}
+
+void AnalyseChain(MatrixLib& lib, int n) {
+  lib.BeginPattern(n);
+  for (int i = 1; i < n; ++i) ASSERT_TRUE(lib.AddCoupling(i + 1, i));
+  ASSERT_TRUE(lib.AnalysePattern());
+}
+
+}  // namespace
+
+TEST(MatrixLib, AnswersTheProgramVersion) {
+  MatrixLib lib;
+  EXPECT_EQ(lib.VerInfo(1), 7);
+  EXPECT_EQ(lib.VerInfo(2), 0);
+  EXPECT_EQ(lib.VerInfo(3), 1008);
+  EXPECT_EQ(lib.VerInfo(0), -1);
+  EXPECT_EQ(lib.VerInfo(4), -1);
+}
+
+TEST(MatrixLib, SolvesAPressureMatrixAndRefactorisesOnTheSamePattern) {
+  MatrixLib lib;
+  AnalyseChain(lib, 3);
+  EXPECT_EQ(lib.Size(), 3);
+  EXPECT_EQ(lib.StoredEntries(), 5u);  // three diagonal entries and two couplings below them
+
+  // [-2 1 0; 1 -2 1; 0 1 -2] x = (0, 0, -4) has the solution (1, 2, 3).
+  AssembleChain(lib, 3, -2.0, 1.0);
+  std::vector<double> b{99.0, 0.0, 0.0, -4.0};
+  ASSERT_TRUE(lib.Solve(b));
+  EXPECT_EQ(b[0], 99.0);
+  EXPECT_NEAR(b[1], 1.0, 1e-12);
+  EXPECT_NEAR(b[2], 2.0, 1e-12);
+  EXPECT_NEAR(b[3], 3.0, 1e-12);
+
+  // New values, same pattern: [-3 1 0; 1 -3 1; 0 1 -3] x = (-2, -1, -2) has the solution (1, 1, 1).
+  AssembleChain(lib, 3, -3.0, 1.0);
+  EXPECT_DOUBLE_EQ(lib.Entry(1, 2), 1.0);
+  EXPECT_DOUBLE_EQ(lib.Entry(2, 1), 1.0);
+  EXPECT_DOUBLE_EQ(lib.Entry(1, 3), 0.0);
+  b = {0.0, -2.0, -1.0, -2.0};
+  ASSERT_TRUE(lib.Solve(b));
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(b[i], 1.0, 1e-12);
+}
+
+TEST(MatrixLib, RowWithoutTermsKeepsItsUnitDiagonal) {
+  // Unknown 2 has no terms and a diagonal of 1: its correction is its right side.
+  MatrixLib lib;
+  lib.BeginPattern(3);
+  ASSERT_TRUE(lib.AddCoupling(1, 3));
+  ASSERT_TRUE(lib.AddCoupling(3, 1));  // repeats merge
+  ASSERT_TRUE(lib.AnalysePattern());
+  EXPECT_EQ(lib.StoredEntries(), 4u);
+  lib.ClearValues();
+  ASSERT_TRUE(lib.AddToDiagonal(1, -4.0));
+  ASSERT_TRUE(lib.AddToDiagonal(3, -1.5));
+  ASSERT_TRUE(lib.AddToDiagonal(3, -1.5));
+  ASSERT_TRUE(lib.AddToCoupling(3, 1, 1.0));
+  EXPECT_EQ(lib.Diagonal(2), 0.0);
+  ASSERT_TRUE(lib.SetDiagonal(2, 1.0));
+  EXPECT_FALSE(lib.AddToCoupling(1, 2, 1.0));  // not in the pattern
+  // -4 x1 + x3 = -2, x2 = 5, x1 - 3 x3 = -5: x = (1, 5, 2).
+  std::vector<double> b{0.0, -2.0, 5.0, -5.0};
+  ASSERT_TRUE(lib.Solve(b));
+  EXPECT_NEAR(b[1], 1.0, 1e-12);
+  EXPECT_NEAR(b[2], 5.0, 1e-12);
+  EXPECT_NEAR(b[3], 2.0, 1e-12);
+}
+
+TEST(MatrixLib, CouplingAcrossDiagonalSignsKeepsTheMatrixSymmetric) {
+  // [-4 1; 1 3] x = (-2, 7) has the solution (1, 2). Negating only the first row would break the
+  // symmetry the factorisation relies on.
+  MatrixLib lib;
+  AnalyseChain(lib, 2);
+  lib.ClearValues();
+  ASSERT_TRUE(lib.AddToDiagonal(1, -4.0));
+  ASSERT_TRUE(lib.AddToDiagonal(2, 3.0));
+  ASSERT_TRUE(lib.AddToCoupling(1, 2, 1.0));
+  std::vector<double> b{0.0, -2.0, 7.0};
+  ASSERT_TRUE(lib.Solve(b));
+  EXPECT_NEAR(b[1], 1.0, 1e-12);
+  EXPECT_NEAR(b[2], 2.0, 1e-12);
+}
+
+TEST(MatrixLib, FailuresLeaveTheRightSideAlone) {
+  struct Case {
+    const char* what;
+    double diagonal;
+    double coupling;
+    std::vector<double> b;
+  };
+  const Case cases[] = {
+      // [-1 1; 1 -1] is singular: the factorisation meets a zero pivot.
+      {"singular", -1.0, 1.0, {0.0, 1.0, 2.0}},
+      {"entry not finite", kNaN, 1.0, {0.0, 1.0, 2.0}},
+      {"right side not finite", -2.0, 1.0, {0.0, kNaN, 2.0}},
+      {"right side too short", -2.0, 1.0, {0.0, 1.0}},
+      // Finite entries whose solution overflows.
+      {"solution not finite", -1e-300, 0.0, {0.0, 1e300, 1.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MatrixLib lib;
+    AnalyseChain(lib, 2);
+    AssembleChain(lib, 2, c.diagonal, c.coupling);
+    std::vector<double> b = c.b;
+    EXPECT_FALSE(lib.Solve(b));
+    EXPECT_EQ(b.size(), c.b.size());
+    for (std::size_t k = 0; k < b.size(); ++k) {
+      if (std::isfinite(c.b[k])) {
+        EXPECT_EQ(b[k], c.b[k]);
+      }
+    }
+    // The next iteration on the same pattern solves again: [-2 1; 1 -2] x = (-1, -1), x = (1, 1).
+    AssembleChain(lib, 2, -2.0, 1.0);
+    std::vector<double> next{0.0, -1.0, -1.0};
+    ASSERT_TRUE(lib.Solve(next));
+    EXPECT_NEAR(next[1], 1.0, 1e-12);
+    EXPECT_NEAR(next[2], 1.0, 1e-12);
+  }
+}
+
+TEST(MatrixLib, RefusesPatternsAndIndicesOutOfRange) {
+  MatrixLib lib;
+  std::vector<double> b{0.0, 1.0};
+  EXPECT_FALSE(lib.Solve(b));  // nothing analysed yet
+  EXPECT_FALSE(lib.AddToDiagonal(1, 1.0));
+
+  lib.BeginPattern(0);
+  EXPECT_FALSE(lib.AnalysePattern());
+  lib.BeginPattern(2);
+  EXPECT_FALSE(lib.AddCoupling(1, 3));
+  EXPECT_FALSE(lib.AnalysePattern());
+  EXPECT_FALSE(lib.HasPattern());
+
+  AnalyseChain(lib, 2);
+  EXPECT_FALSE(lib.AddToDiagonal(0, 1.0));
+  EXPECT_FALSE(lib.AddToDiagonal(3, 1.0));
+  EXPECT_FALSE(lib.AddToCoupling(1, 1, 1.0));
+  EXPECT_EQ(lib.Entry(5, 1), 0.0);
+}
+
+TEST(MatrixLib, DenseEntrySolvesSymmetricAndGeneralSystems) {
+  struct Case {
+    const char* what;
+    std::vector<double> a;  // 3 x 3, row-major
+    std::vector<double> b;
+    std::vector<double> x;
+  };
+  const Case cases[] = {
+      {"pressure matrix", {-2, 1, 0, 1, -2, 1, 0, 1, -2}, {0, 0, -4}, {1, 2, 3}},
+      // Symmetric with zeros on the diagonal: regular, though no factorisation without pivoting
+      // can take it.
+      {"symmetric indefinite", {0, 1, 0, 1, 0, 0, 0, 0, 2}, {3, 4, 2}, {4, 3, 1}},
+      // 2x + y - z = 8, -3x - y + 2z = -11, -2x + y + 2z = -3: (2, 3, -1).
+      {"not symmetric", {2, 1, -1, -3, -1, 2, -2, 1, 2}, {8, -11, -3}, {2, 3, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Stored 1-based with a stride of 4, row and column 0 unused.
+    std::vector<double> a(16, 0.0);
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) a[static_cast<std::size_t>(i * 4 + j)] = c.a[static_cast<std::size_t>((i - 1) * 3 + j - 1)];
+    const std::vector<double> before = a;
+    std::vector<double> b{0.0, c.b[0], c.b[1], c.b[2]};
+    MatrixLib lib;
+    ASSERT_TRUE(lib.GaussElimDLL(a.data(), 4, b, 3));
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(b[i], c.x[static_cast<std::size_t>(i - 1)], 1e-12);
+    EXPECT_EQ(a, before);
+  }
+}
+
+TEST(MatrixLib, DenseEntryFailsOnSingularOrBadInput) {
+  MatrixLib lib;
+  AnalyseChain(lib, 2);
+  std::vector<double> singular{0, 0, 0, 0, 1, 2, 0, 2, 4};  // [1 2; 2 4], stride 3
+  std::vector<double> b{0.0, 1.0, 3.0};
+  EXPECT_FALSE(lib.GaussElimDLL(singular.data(), 3, b, 2));
+  EXPECT_EQ(b, (std::vector<double>{0.0, 1.0, 3.0}));
+
+  std::vector<double> nan{0, 0, 0, 0, 1, 0, 0, 0, kNaN};
+  EXPECT_FALSE(lib.GaussElimDLL(nan.data(), 3, b, 2));
+  EXPECT_FALSE(lib.GaussElimDLL(nullptr, 3, b, 2));
+  EXPECT_FALSE(lib.GaussElimDLL(singular.data(), 2, b, 2));  // stride too small
+  EXPECT_FALSE(lib.GaussElimDLL(singular.data(), 3, b, 0));
+
+  // The dense entry leaves the analysed pattern as it was.
+  EXPECT_TRUE(lib.HasPattern());
+  EXPECT_EQ(lib.Size(), 2);
+}

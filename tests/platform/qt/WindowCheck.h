@@ -1,0 +1,48 @@
+#pragma once
+// The check every window of the program passes: each registered window state is opened under Qt
+// (offscreen), pictured into build/test-output/windows/<name>.png and checked for clipped text,
+// overlapping visible siblings, controls outside their window or container, and a window larger
+// than a 1024 x 768 screen.
+//
+// A new window joins by registering its main states in any source file of tests/platform/qt:
+//
+//   const WindowRegistration kPipeWindows{{
+//       {"PipeForm", [](ui::Backend& b) { return std::make_unique<PipeForm>(b); }},
+//       {"PipeForm-Fittings", [](ui::Backend& b) {
+//          auto f = std::make_unique<PipeForm>(b);
+//          f->load();
+//          f->TAB_Main.setTab(2);
+//          return f;
+//        }},
+//       // A window that lays itself out and shows itself modally: `show` does that; the check runs
+//       // while it is up and then hides it.
+//       {"InfoForm-Question", OpenInfo, [](ui::Form& f) { static_cast<InfoForm&>(f).ShowOKCancel(); }},
+//   }};
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Form.h"
+
+namespace ui::qt {
+class QtBackend;
+}
+
+struct WindowState {
+  std::string name;
+  // Builds the window and puts it into the state (it may load it).
+  std::function<std::unique_ptr<ui::Form>(ui::Backend&)> open;
+  // Shows it; empty: shown modeless.
+  std::function<void(ui::Form&)> show = {};
+};
+
+// Every registered state, in registration order.
+std::vector<WindowState>& RegisteredWindowStates();
+
+struct WindowRegistration {
+  explicit WindowRegistration(std::vector<WindowState> states);
+};
+
+// The faults found in a shown window (empty when it passes), after saving its picture to pngPath.
+std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, const std::string& pngPath);

@@ -1,0 +1,111 @@
+// Closed status spread from closed pipes and junctions, and the leg types that follow.
+#include "tests/solver/NetworkFixture.h"
+
+namespace {
+
+enum : std::int16_t { kBranch = 1, kAssignedPressure = 4, kElbow = 6, kValve = 8, kDeadEnd = 11 };
+
+using ClosedStatusTest = NetworkFixture;
+
+TEST_F(ClosedStatusTest, ClosedValveClosesItsWholeLine) {
+  CJctCommon& up = Jct(kAssignedPressure, 1);
+  CJctCommon& valve = Jct(kValve, 2);
+  CJctCommon& down = Jct(kAssignedPressure, 3);
+  CPipe& p1 = Pipe(1, 1, 2);
+  CPipe& p2 = Pipe(2, 2, 3);
+  valve.SpecialConditionSolver = 1;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  for (const CPipe* pipe : {&p1, &p2}) {
+    EXPECT_EQ(pipe->ModelStatus, 3);
+    EXPECT_EQ(pipe->PipeClosedBy, "J2");
+  }
+  EXPECT_EQ(valve.ModelStatus, 1);
+  for (const CJctCommon* end : {&up, &down}) {
+    EXPECT_EQ(end->ModelStatus, 3);
+    EXPECT_EQ(end->JctClosedBy, "J2");
+  }
+  // Split at the closures, the closed line forms a closed leg of its own.
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_EQ(SOLVMOD::NumLegs, 1);
+  EXPECT_EQ(SOLVMOD::Leg(1)->LegType, 4);
+  EXPECT_EQ(p2.SolutionStatus, 8);
+}
+
+TEST_F(ClosedStatusTest, BranchClosesWhenOnlyOneWayIsLeft) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& branch = Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kAssignedPressure, 4);
+  CPipe& p1 = Pipe(1, 1, 2);
+  CPipe& p2 = Pipe(2, 2, 3);
+  CPipe& p3 = Pipe(3, 2, 4);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+
+  p1.SpecialConditionSolver = 1;
+  SOLVMOD::SetModelStatus(false, false, true);
+  EXPECT_EQ(p1.ModelStatus, 1);
+  EXPECT_EQ(p1.PipeClosedBy, "P1");
+  EXPECT_EQ(p2.ModelStatus, 0);
+  EXPECT_EQ(p3.ModelStatus, 0);
+  EXPECT_EQ(branch.JctClosedBy, "");
+
+  p2.SpecialConditionSolver = 1;
+  SOLVMOD::SetModelStatus(false, false, true);
+  EXPECT_NE(branch.JctClosedBy.find("P1"), std::string::npos);
+  EXPECT_NE(branch.JctClosedBy.find("P2"), std::string::npos);
+  EXPECT_EQ(p3.ModelStatus, 4);
+  EXPECT_EQ(p3.PipeClosedBy, "P1P2");
+}
+
+TEST_F(ClosedStatusTest, PressureJunctionWithAllPipesClosed) {
+  CJctCommon& hub = Jct(kAssignedPressure, 1);
+  for (std::int16_t i = 2; i <= 4; ++i) {
+    Jct(kAssignedPressure, i);
+    Pipe(i, 1, i).SpecialConditionSolver = 1;
+  }
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(false, false, true);
+  EXPECT_EQ(hub.JctClosedBy, "P2P3P4");
+  EXPECT_EQ(hub.ModelStatus, 4);
+}
+
+TEST_F(ClosedStatusTest, ClosedStatusCodesAndSelectedObjectsWithoutLegs) {
+  EXPECT_EQ(SOLVMOD::GetClosedStatusCode(""), 0);
+  EXPECT_EQ(SOLVMOD::GetClosedStatusCode("J12"), 3);
+  EXPECT_EQ(SOLVMOD::GetClosedStatusCode("J12p7"), 4);
+
+  CJctCommon& jct = Jct(kElbow, 5);
+  CPipe& pipe = Pipe(9, 0, 0);
+  jct.Selected = pipe.Selected = true;
+  jct.SpecialConditionSolver = 1;
+  pipe.SpecialConditionSolver = 1;
+  SOLVMOD::SetModelStatus(false, false, false);  // no legs built
+  EXPECT_EQ(jct.ModelStatus, 1);
+  EXPECT_EQ(jct.JctClosedBy, "J5");
+  EXPECT_EQ(pipe.PipeClosedBy, "P9");
+}
+
+TEST_F(ClosedStatusTest, LegTypesFromTheirEnds) {
+  // A fixed-flow end sets the flow even of a leg whose first pipe is closed; a dead end closes.
+  Jct(kAssignedPressure, 1);
+  Jct(kElbow, 2);
+  CJctCommon& fixed = Jct(kAssignedPressure, 3);
+  Jct(kDeadEnd, 4);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 1, 4);
+  fixed.SystemCurveIsFixedFlow = true;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  fixed.SystemCurvePipeIndexWithFlow = 2;
+  SOLVMOD::SetupSolverLegObjects(true);
+  PipeAt(1).PipeClosedBy = "P1";
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_EQ(SOLVMOD::NumLegs, 2);
+  EXPECT_EQ(LegTexts(), (std::vector<std::string>{"1 +1 2 +2 3", "1 +3 4"}));
+  EXPECT_EQ(SOLVMOD::Leg(1)->LegType, 3);
+  EXPECT_EQ(SOLVMOD::Leg(2)->LegType, 4);
+  EXPECT_EQ(SOLVMOD::GetLegTypeName(1), "LT: Set");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// What junctions are to the solver, read from their type classes, and the leg types they give.
+#include "tests/solver/NetworkFixture.h"
+
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctValve.h"
+
+namespace {
+
+enum : std::int16_t { kReservoir = 2, kAssignedPressure = 4, kValve = 8, kControlValve = 9, kReliefValve = 21 };
+
+using JctRolesTest = NetworkFixture;
+
+TEST_F(JctRolesTest, PressureBoundaries) {
+  CJctCommon& reservoir = Jct(kReservoir, 1);
+  Jct(kAssignedPressure, 2);
+  Pipe(1, 1, 2);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  EXPECT_TRUE(SOLVMOD::IsPressureSetJct(1));
+  EXPECT_TRUE(SOLVMOD::IsFixedPressureJct(1));
+  reservoir.SystemCurveIsFixedFlow = true;  // a fixed-flow end overrides the reference pressure
+  EXPECT_FALSE(SOLVMOD::IsPressureSetJct(1));
+  EXPECT_FALSE(SOLVMOD::IsFixedPressureJct(1));
+  reservoir.SystemCurveIsFixedFlow = false;
+  reservoir.TypedSlot<CJctReservoir>(kReservoir)->IsReferencePressure = false;
+  EXPECT_FALSE(SOLVMOD::IsPressureSetJct(1));
+  EXPECT_TRUE(SOLVMOD::IsSystemCurveEndJct(1));  // one pipe, no reference pressure
+  EXPECT_TRUE(SOLVMOD::IsPressureSetJct(2));
+}
+
+TEST_F(JctRolesTest, ExitValveFixesThePressureWhileOpen) {
+  CJctCommon& jct = Jct(kValve, 1);
+  CJctValve& valve = *jct.TypedSlot<CJctValve>(kValve);
+  valve.ExitType = -1;
+  EXPECT_TRUE(SOLVMOD::IsExitJunction(1));
+  EXPECT_TRUE(SOLVMOD::IsPressureSetJct(1));
+  valve.ValveState = 1;  // closed
+  EXPECT_FALSE(SOLVMOD::IsPressureSetJct(1));
+  EXPECT_TRUE(SOLVMOD::IsFixedPressureJct(1));
+  jct.SpecialConditionSolver = 1;
+  EXPECT_FALSE(SOLVMOD::IsFixedPressureJct(1));
+}
+
+TEST_F(JctRolesTest, ControlValveActivityAndReliefValveTypes) {
+  CJctCommon& jct = Jct(kControlValve, 1);
+  CJctControlValve& valve = *jct.TypedSlot<CJctControlValve>(kControlValve);
+  valve.ValveType = 0;
+  valve.ValveState = 1;  // failed closed still counts as an active PRV
+  EXPECT_TRUE(SOLVMOD::IsActiveControlValveType0(1));
+  valve.ValveState = 2;  // failed open does not
+  EXPECT_FALSE(SOLVMOD::IsActiveControlValveType0(1));
+  valve.ValveType = 3;
+  EXPECT_TRUE(SOLVMOD::IsControlValveType3(1));
+
+  CJctCommon& relief = Jct(kReliefValve, 2);
+  CJctReliefValve& rv = *relief.TypedSlot<CJctReliefValve>(kReliefValve);
+  rv.ValveType = 3;
+  rv.ValveState = 0;
+  EXPECT_EQ(SOLVMOD::GetReliefValveType(2), 3);
+  EXPECT_TRUE(SOLVMOD::IsExitJunction(2));  // inline exit while open
+  rv.ValveState = 1;
+  EXPECT_FALSE(SOLVMOD::IsExitJunction(2));
+  EXPECT_EQ(SOLVMOD::GetReliefValveType(1), -1);
+  EXPECT_TRUE(SOLVMOD::IsJctOpenToFlow(2));  // an inline exit never blocks
+}
+
+TEST_F(JctRolesTest, ControlValvesSetTheTypesOfTheirLegs) {
+  // R1 - P1 - FCV 2 - P2 - R3 - P3 - PRV 4 - P4 - R5
+  Jct(kReservoir, 1);
+  CJctCommon& fcv = Jct(kControlValve, 2);
+  Jct(kReservoir, 3);
+  CJctCommon& prv = Jct(kControlValve, 4);
+  Jct(kReservoir, 5);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 3, 4);
+  Pipe(4, 4, 5);
+  fcv.TypedSlot<CJctControlValve>(kControlValve)->ValveType = 2;
+  prv.TypedSlot<CJctControlValve>(kControlValve)->ValveType = 0;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_EQ(LegTexts(), (std::vector<std::string>{"1 +1 2", "2 +2 3", "3 +3 4", "4 +4 5"}));
+  EXPECT_EQ(SOLVMOD::Leg(1)->LegType, 3);  // ends at the flow control valve
+  EXPECT_EQ(SOLVMOD::Leg(2)->LegType, 3);  // starts at it
+  EXPECT_EQ(SOLVMOD::Leg(3)->LegType, 1);  // ends at the pressure reducing valve
+  EXPECT_EQ(SOLVMOD::Leg(4)->LegType, 0);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Legs built from small networks: chains, branches, loops, loose ends and pumps.
+#include "tests/solver/NetworkFixture.h"
+
+namespace {
+
+enum : std::int16_t { kBranch = 1, kAssignedPressure = 4, kElbow = 6, kDeadEnd = 11, kPump = 17 };
+
+struct JctSpec {
+  std::int16_t type, number;
+};
+struct PipeSpec {
+  std::int16_t number, up, down;
+};
+struct NetworkCase {
+  const char* name;
+  std::vector<JctSpec> jcts;
+  std::vector<PipeSpec> pipes;
+  std::vector<std::string> legs;
+};
+
+class LegConstructionTest : public NetworkFixture, public ::testing::WithParamInterface<NetworkCase> {};
+
+TEST_P(LegConstructionTest, BuildsTheExpectedLegs) {
+  const NetworkCase& c = GetParam();
+  for (const JctSpec& j : c.jcts) Jct(j.type, j.number);
+  for (const PipeSpec& p : c.pipes) Pipe(p.number, p.up, p.down);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_EQ(LegTexts(), c.legs);
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  // Every pipe lies in exactly the leg that lists it.
+  for (std::int16_t i = 1; i <= SOLVMOD::NumLegs; ++i) {
+    const CLegObject& leg = *SOLVMOD::Leg(i);
+    for (std::int16_t k = 1; k <= leg.NumPipes(); ++k) EXPECT_EQ(PipeAt(leg.PipeIndex(k)).PipeInWhichLeg, i);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, LegConstructionTest,
+    ::testing::Values(
+        NetworkCase{"ChainThroughElbow",
+                    {{kAssignedPressure, 1}, {kElbow, 2}, {kAssignedPressure, 3}},
+                    {{1, 1, 2}, {2, 2, 3}},
+                    {"1 +1 2 +2 3"}},
+        NetworkCase{"PipeAgainstTheWalk",
+                    {{kAssignedPressure, 1}, {kElbow, 2}, {kAssignedPressure, 3}},
+                    {{1, 1, 2}, {2, 3, 2}},
+                    {"1 +1 2 -2 3"}},
+        NetworkCase{"BranchOfThreeSplits",
+                    {{kAssignedPressure, 1}, {kBranch, 2}, {kAssignedPressure, 3}, {kAssignedPressure, 4}},
+                    {{1, 1, 2}, {2, 2, 3}, {3, 2, 4}},
+                    {"1 +1 2", "2 +2 3", "2 +3 4"}},
+        NetworkCase{"BranchOfTwoPassesThrough",
+                    {{kAssignedPressure, 1}, {kBranch, 2}, {kAssignedPressure, 3}},
+                    {{1, 1, 2}, {2, 2, 3}},
+                    {"1 +1 2 +2 3"}},
+        NetworkCase{"LooseUpstreamEnd", {{kAssignedPressure, 1}}, {{1, 0, 1}}, {"- +1 1"}},
+        NetworkCase{"JunctionWithoutPipes",
+                    {{kAssignedPressure, 1}, {kAssignedPressure, 2}, {kDeadEnd, 3}},
+                    {{1, 1, 2}},
+                    {"1 +1 2", "3"}},
+        NetworkCase{"RingOfElbows",
+                    {{kElbow, 1}, {kElbow, 2}, {kElbow, 3}},
+                    {{1, 1, 2}, {2, 2, 3}, {3, 3, 1}},
+                    {"1 +1 2 +2 3 +3 1"}},
+        NetworkCase{"PumpWalkedFromDischarge",
+                    {{kDeadEnd, 1}, {kPump, 2}, {kDeadEnd, 3}},
+                    {{1, 3, 2}, {2, 2, 1}},
+                    {"3 +1 2 +2 1"}},
+        NetworkCase{"TwoLoopsShareAChain",
+                    {{kAssignedPressure, 1}, {kBranch, 2}, {kBranch, 3}, {kElbow, 4}},
+                    {{1, 1, 2}, {2, 2, 3}, {3, 2, 4}, {4, 4, 3}, {5, 3, 2}},
+                    {"1 +1 2", "2 +2 3", "3 +5 2", "2 +3 4 +4 3"}}),
+    [](const ::testing::TestParamInfo<NetworkCase>& info) { return std::string(info.param.name); });
+
+using LegRecordsTest = NetworkFixture;
+
+TEST_F(LegRecordsTest, BranchListsLegsLeavingAndEnding) {
+  Jct(kAssignedPressure, 1);
+  CJctCommon& branch = Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kAssignedPressure, 4);
+  CJctCommon& elbow = Jct(kElbow, 5);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  Pipe(3, 2, 5);
+  Pipe(4, 5, 4);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  ASSERT_EQ(SOLVMOD::NumLegs, 3);
+  EXPECT_EQ(LegsAt(branch), (std::vector<std::int16_t>{1, -2, -3}));
+  EXPECT_EQ(branch.JctInWhichLeg, 0);
+  EXPECT_EQ(elbow.JctInWhichLeg, 3);  // inside the third leg
+  EXPECT_EQ(LegsAt(JctAt(4)), (std::vector<std::int16_t>{3}));
+  EXPECT_EQ(JctAt(4).JctInWhichLeg, 3);  // ends exactly one leg
+  EXPECT_EQ(SOLVMOD::GetLegTypeName(3), "LT: Var");
+  EXPECT_EQ(SOLVMOD::GetPipeLegIndex(4), 3);
+}
+
+TEST_F(LegRecordsTest, EmptyModelHasNoLegs) {
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_EQ(SOLVMOD::NumLegs, 0);
+  EXPECT_EQ(SOLVMOD::Leg(1), nullptr);
+}
+
+TEST(LegObjectTest, ReversingSwapsTheMissingEnd) {
+  CLegObject leg;
+  leg.AddPipe(7, -3);
+  leg.AddJct(12, 4, 3);  // far end of pipe 3
+  EXPECT_TRUE(leg.StartingJctMissing);
+  EXPECT_EQ(leg.FirstJctIndex(), 0);
+  EXPECT_EQ(leg.LastJctIndex(), 4);
+  EXPECT_EQ(leg.NumJcts(), leg.NumPipes());
+  leg.ReverseLeg();
+  EXPECT_EQ(leg.FirstJctIndex(), 4);
+  EXPECT_EQ(leg.LastJctIndex(), 0);
+  EXPECT_EQ(leg.PipeIndexSigned(1), 3);
+  leg.ReverseLeg();
+  EXPECT_EQ(leg.FirstJctIndex(), 0);
+  EXPECT_EQ(leg.LastJctIndex(), 4);
+  EXPECT_EQ(leg.GetPipeDirectionSign(3), -1);
+  EXPECT_EQ(leg.GetPipeDirectionSign(9), 0);
+  EXPECT_EQ(leg.JctIndexAtEndPoint(2), leg.JctIndexAtEndPoint(7));
+}
+
+TEST(LegObjectTest, PositionsAndLoneJunction) {
+  CLegObject lone;
+  lone.AddJct(5, 2, 0);
+  EXPECT_EQ(lone.FirstJctIndex(), 2);
+  EXPECT_EQ(lone.LastJctIndex(), 2);
+
+  CLegObject leg;
+  leg.AddJct(1, 1, 0);
+  leg.AddPipe(10, 10);
+  leg.AddJct(2, 2, 99);  // leading pipe not in the leg: next free position
+  EXPECT_EQ(leg.JctIndex(1), 2);
+  EXPECT_EQ(leg.PipeIndex(0), 0);
+  EXPECT_EQ(leg.JctIndex(0), 1);
+  leg.AddJct(0, 3, 10);  // no tag: nothing stored
+  EXPECT_EQ(leg.NumJcts(), 2);
+  leg.PumpDPArray = 1.5;
+  leg.LegDP_Hydro = -0.5;
+  EXPECT_DOUBLE_EQ(leg.dPAddLeg(), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+using ClosedLegsTest = NetworkFixture;
+
+TEST_F(ClosedLegsTest, ClosedPipeFormsALegOfItsOwnOnlyWhenClosedAreLeftOut) {
+  // AP1 - P1 - B2 - P2 - AP3, and B2 - P3 - B4 - P4 - AP5 with B4 - P5 - AP6; P3 is closed.
+  Jct(kAssignedPressure, 1);
+  Jct(kBranch, 2);
+  Jct(kAssignedPressure, 3);
+  Jct(kBranch, 4);
+  Jct(kAssignedPressure, 5);
+  Jct(kAssignedPressure, 6);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  CPipe& closed = Pipe(3, 2, 4);
+  Pipe(4, 4, 5);
+  Pipe(5, 4, 6);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  closed.PipeClosedBy = "P3";
+
+  SOLVMOD::SetupSolverLegObjects(false);
+  // Without P3 the branches pass their legs through; P3 is gathered last, closed.
+  EXPECT_EQ(LegTexts(), (std::vector<std::string>{"1 +1 2 +2 3", "5 -4 4 +5 6", "2 +3 4"}));
+  EXPECT_EQ(SOLVMOD::Leg(3)->LegType, 4);
+  EXPECT_EQ(JctAt(2).NumClosedLegsAtJct, 1);
+  EXPECT_EQ(JctAt(2).NumOpenLegsAtJct(), 0);
+
+  SOLVMOD::SetupSolverLegObjects(true);
+  EXPECT_EQ(LegTexts(), (std::vector<std::string>{"1 +1 2", "2 +2 3", "2 +3 4", "4 +4 5", "4 +5 6"}));
+}
+
+}  // namespace

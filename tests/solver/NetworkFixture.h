@@ -1,0 +1,99 @@
+#pragma once
+// Small networks for the solver tests, drawn through the pipe and junction objects: junctions
+// of a type code with their numbers, pipes between junction numbers (0 for an end connected to
+// nothing), and a compact text of every leg the solver built.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "common/CTagRegister.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+
+class NetworkFixture : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    JunctionTypes::RegisterBuiltInTypes();
+    COMPDATA::PipeTagRegister = std::make_unique<CTagRegister>();
+    COMPDATA::PipeTagRegister->RegisterType = 2;
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+    SOLVMOD::ClearLegObjects();
+    SOLVMOD::RunStatus = 0;
+  }
+  void TearDown() override {
+    SOLVMOD::ClearLegObjects();
+    SOLVMOD::RunStatus = 0;
+    ProjectFixture::TearDown();
+  }
+
+  CJctCommon& Jct(std::int16_t type, std::int16_t number) {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->SetLoadFlagForObj(1);
+    jct->UpdateTagOnly(number);
+    jct->InitializeJctType(type);
+    jct->SetLoadFlagForObj(0);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    return *GLOBAL::JctList.back();
+  }
+
+  static CJctCommon* JctByNumber(std::int16_t number) {
+    for (std::size_t i = 1; i < GLOBAL::JctList.size(); ++i) {
+      if (GLOBAL::JctList[i]->Number() == number) return GLOBAL::JctList[i].get();
+    }
+    return nullptr;
+  }
+
+  // A pipe from junction `up` to junction `down` (numbers; 0 connects nothing).
+  CPipe& Pipe(std::int16_t number, std::int16_t up, std::int16_t down) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = GLOBAL::NumPipes;
+    pipe.UpdateTagOnly(number);
+    pipe.UpstreamJctLabel = up;
+    pipe.DownstreamJctLabel = down;
+    if (CJctCommon* j = JctByNumber(up)) j->AddPipe(static_cast<std::int16_t>(-number), false, true);
+    if (CJctCommon* j = JctByNumber(down)) j->AddPipe(number, false, true);
+    return pipe;
+  }
+
+  static CPipe& PipeAt(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
+  static CJctCommon& JctAt(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
+
+  // Legs as text: first junction number ("-" when missing), then each pipe with its sign and the
+  // junction at its far end ("-" when missing).
+  static std::vector<std::string> LegTexts() {
+    std::vector<std::string> texts;
+    for (std::int16_t i = 1; i <= SOLVMOD::NumLegs; ++i) {
+      const CLegObject& leg = *SOLVMOD::Leg(i);
+      auto jctText = [](std::int16_t index) {
+        return index == 0 ? std::string("-") : std::to_string(JctAt(index).Number());
+      };
+      std::string text = jctText(leg.FirstJctIndex());
+      for (std::int16_t k = 1; k <= leg.NumPipes(); ++k) {
+        const std::int16_t p = leg.PipeIndexSigned(k);
+        text += std::string(p < 0 ? " -" : " +") + std::to_string(leg.PipeTag(k)) + " " +
+                (k == leg.NumPipes() ? jctText(leg.LastJctIndex()) : jctText(leg.JctIndex(k)));
+      }
+      texts.push_back(text);
+    }
+    return texts;
+  }
+
+  static std::vector<std::int16_t> LegsAt(const CJctCommon& jct) {
+    std::vector<std::int16_t> legs;
+    for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) legs.push_back(jct.LegsAtJctSigned(i));
+    return legs;
+  }
+};

@@ -1,0 +1,145 @@
+// Pipe friction factors against hand values: the laminar law under every model that has one,
+// Colebrook values, Hazen-Williams, transition and the non-Newtonian loss multiplier.
+#include "tests/solver/NetworkFixture.h"
+
+#include "model/fluids/CViscosityModel.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+class PipeFrictionTest : public NetworkFixture {
+ protected:
+  // One pipe of 1 ft inside diameter and 1000 ft length carrying water-like fluid.
+  CPipe& OnePipe(std::int16_t frictionModel, float roughness = 0.0f) {
+    CPipe& pipe = Pipe(1, 0, 0);
+    pipe.SetID(1.0f);
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(1000.0f, 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(roughness);
+    pipe.SetRoughnessType(frictionModel);
+    pipe.Setrho(62.4f);
+    pipe.mu = 0.000672f;  // 1 cP
+    return pipe;
+  }
+  // The mass flow that gives a Reynolds number in the pipe.
+  static double FlowForRe(const CPipe& pipe, double re) { return re * pipe.Area(3) * pipe.mu / pipe.IDFeet(3); }
+};
+
+TEST_F(PipeFrictionTest, LaminarFlowGivesTheLaminarLawUnderEveryModel) {
+  struct Case {
+    const char* name;
+    std::int16_t friction;
+    float value;
+    double tolerance;  // relative
+  };
+  // The crude-oil equation works in field units (barrels per hour, Saybolt seconds) whose
+  // constants agree with the laminar law to a few tenths of a percent.
+  const Case cases[] = {{"absolute roughness", 0, 0.001f, 2e-3}, {"relative roughness", 1, 0.01f, 2e-3},
+                        {"smooth", 2, 0.0f, 2e-3},               {"crude oil (MIT)", 5, 0.0f, 1e-2},
+                        {"Weymouth", 8, 0.0f, 2e-3},             {"Panhandle", 9, 0.0f, 2e-3}};
+  CPipe& pipe = OnePipe(0);
+  ASSERT_NEAR(pipe.IDFeet(3), 1.0, 1e-9);
+  ASSERT_NEAR(pipe.Area(3), kPi / 4.0, 1e-6);
+  for (const double re : {200.0, 1500.0}) {
+    for (const Case& c : cases) {
+      pipe.SetRoughness(c.value);
+      pipe.SetRoughnessType(c.friction);
+      const double f = SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, re), 0, -1.0f);
+      EXPECT_NEAR(f, 64.0 / re, 64.0 / re * c.tolerance) << c.name << " at Re " << re;
+    }
+  }
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
+TEST_F(PipeFrictionTest, NonNewtonianModelsReduceToTheLaminarLaw) {
+  CPipe& pipe = OnePipe(0);
+  auto model = std::make_unique<CViscosityModel>();
+  model->SetViscosityModel(3);  // power law with n = 1 and K = mu is Newtonian
+  model->KPowerLawSolver = pipe.mu;
+  model->nPowerLawSolver = 1.0f;
+  COMPDATA::SysProps.ViscosityModel = std::move(model);
+  const double re = 800.0;
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, re), 0, -1.0f), 64.0 / re, 1e-5);
+
+  auto bingham = std::make_unique<CViscosityModel>();
+  bingham->SetViscosityModel(4);  // Bingham plastic without yield stress
+  bingham->RcBinghamSolver = pipe.mu;
+  COMPDATA::SysProps.ViscosityModel = std::move(bingham);
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, re), 0, -1.0f), 64.0 / re, 64.0 / re * 1e-3);
+}
+
+TEST_F(PipeFrictionTest, TurbulentValuesMatchTheMoodyChart) {
+  CPipe& pipe = OnePipe(2);
+  // Smooth pipe at Re 1e5: Colebrook 0.01799.
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, 1.0e5), 0, -1.0f), 0.01799, 0.01799 * 0.01);
+  // Relative roughness 0.001 at Re 1e6: 0.01992.
+  pipe.SetRoughness(0.001f);
+  pipe.SetRoughnessType(0);
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, 1.0e6), 0, -1.0f), 0.01992, 0.01992 * 0.01);
+  // A given Reynolds number is used as it is; a design factor scales the result.
+  pipe.DesignFactor = 1.5f;
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, 1.0, 0, 1.0e6f), 1.5 * 0.01992, 1.5 * 0.01992 * 0.01);
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+}
+
+TEST_F(PipeFrictionTest, TransitionInterpolatesBetweenTheLimits) {
+  CPipe& pipe = OnePipe(2);
+  const double atLimit = SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, 2300.0), 0, -1.0f);
+  EXPECT_NEAR(atLimit, 64.0 / 2300.0, 1e-6);
+  const double turbulent = SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, 4000.0), 0, -1.0f);
+  EXPECT_NEAR(turbulent, 0.0399, 0.0399 * 0.02);  // smooth pipe at Re 4000
+  const double middle = SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, 3150.0), 0, -1.0f);
+  EXPECT_NEAR(middle, 0.5 * (64.0 / 2300.0 + turbulent), 1e-5);
+}
+
+TEST_F(PipeFrictionTest, FixedAndSpecialModels) {
+  CPipe& pipe = OnePipe(3);
+  // Hazen-Williams C = 100 at 5 ft/s in a 1 ft pipe: S = (5 / 55)^(1/0.54) = 0.011786 ft/ft, so
+  // f = 2 g D S / V^2 = 0.030335.
+  pipe.SetRoughness(100.0f);
+  pipe.SetRoughnessType(3);
+  const double flow = 5.0 * 62.4 * pipe.Area(3);
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, flow, 0, -1.0f), 0.030335, 0.030335 * 1e-3);
+  pipe.SetRoughness(0.02f);
+  pipe.SetRoughnessType(4);  // explicit factor, whatever the flow
+  EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, 0.001, 0, -1.0f), 0.02, 1e-7);
+  pipe.SetRoughnessType(7);
+  EXPECT_EQ(SOLVMOD::GetPipeFrictionFactor(1, FlowForRe(pipe, 1.0e6), 0, -1.0f), 0.0f);
+  EXPECT_EQ(SOLVMOD::GetPipeFrictionFactor(1, 1e-14, 0, -1.0f), 1.0f);  // no flow
+}
+
+TEST_F(PipeFrictionTest, NonNewtonianLossMultiplier) {
+  CPipe& pipe = OnePipe(2);
+  SOLVMOD::ClearLegObjects();
+  SOLVMOD::Legs.push_back(std::make_unique<CLegObject>());
+  SOLVMOD::NumLegs = 1;
+  pipe.PipeInWhichLeg = 1;
+  SOLVMOD::Leg(1)->FlowLeg = FlowForRe(pipe, 500.0);
+  auto bingham = std::make_unique<CViscosityModel>();
+  bingham->SetViscosityModel(4);
+  bingham->RcBinghamSolver = pipe.mu;
+  bingham->SyBinghamSolver = 0.5f;
+  COMPDATA::SysProps.ViscosityModel = std::move(bingham);
+
+  // No box ticked: 1 for every kind.
+  for (std::int16_t kind : {-1, 0, 1, 2, 3, 5}) EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, kind, -1), 1.0f);
+  COMPDATA::SysProps.NonnewtonianCorrect = 15;  // all four boxes
+  const float m = SOLVMOD::GetNonNewtonianLossMultiplier(1, 1, -1);
+  EXPECT_GT(m, 1.0f);  // a yield stress raises the laminar friction above the Newtonian value
+  EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, 4, -1), 1.0f);
+  EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, 6, -1), 1.0f);
+  SOLVMOD::Leg(1)->FlowLeg = 0.0;
+  EXPECT_EQ(SOLVMOD::GetNonNewtonianLossMultiplier(1, -1, -1), 1.0f);
+
+  // A Newtonian fluid against its own Newtonian reference.
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(0);
+  SOLVMOD::Leg(1)->FlowLeg = FlowForRe(pipe, 5.0e4);
+  EXPECT_NEAR(SOLVMOD::GetNonNewtonianLossMultiplier(1, 3, -1), 1.0, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// Run status texts, solver unit conversions, the set-up of tolerances and relaxation, fluid
+// groups and the run driver on models that cannot run.
+#include "tests/solver/NetworkFixture.h"
+
+#include "common/COMMON.h"
+#include "common/Units.h"
+#include "model/fluids/CFluid.h"
+#include "workspace/CGroupManager.h"
+
+#include <cmath>
+
+namespace {
+
+enum : std::int16_t { kBranch = 1, kAssignedPressure = 4, kElbow = 6, kHeatExchanger = 15, kSpray = 16,
+                      kJetPump = 18 };
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+class RunSetupTest : public NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    SOLVMOD::ProgressMessages.assign(1, std::string());
+    SOLVMOD::RunStage = 0;
+    SOLVMOD::NumRunWarnings = 0;
+    Messages().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      Messages().push_back(text);
+      return 1;
+    });
+    COMMON::SetBeepHandler([] {});
+  }
+  void TearDown() override {
+    SOLVMOD::AtmPressure = 14.69598f;
+    SOLVMOD::Gravity = 32.17404f;
+    GLOBAL::BatchMode = false;
+    SOLVMOD::ClearMessageLines();
+    NetworkFixture::TearDown();
+  }
+};
+
+TEST_F(RunSetupTest, StatusTexts) {
+  struct Case {
+    std::int16_t status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, ""},
+      {-3, ""},
+      {-1, "Flow rate did not converge. Check Help for suggestions."},
+      {-20, "An error occurred during matrix inversion. Try a different matrix method in Solution Control, such as "
+            "Gaussian Elimination With Pivoting."},
+      {-56, "There are areas in the model that do not have a reference pressure."},
+      {-58, "Could not converge on friction factor."},
+      {-204, "Error running the discrete optimization problem in constraint gradient matrix size. Contact VUD for "
+             "assistance."},
+      {-11, "Unknown error."},
+      {9, "Subscript out of range"},
+  };
+  for (const Case& c : cases) {
+    SOLVMOD::RunStatus = c.status;
+    EXPECT_EQ(SOLVMOD::GetRunStatusText(), c.text) << c.status;
+  }
+}
+
+TEST_F(RunSetupTest, StatusDisplay) {
+  SOLVMOD::RunStatus = 0;
+  SOLVMOD::NumRunWarnings = 1;
+  SOLVMOD::ShowRunStatusMessage();
+  EXPECT_EQ(SOLVMOD::ProgressCaption, "Converged");
+  EXPECT_EQ(SOLVMOD::ProgressMessages.back(),
+            "Calculations converged. Check for control/check valve status in General Output");
+  EXPECT_EQ(SOLVMOD::ProgressMessages[SOLVMOD::ProgressMessages.size() - 2], " ");
+
+  SOLVMOD::ProgressCaption = "unchanged";
+  const std::size_t lines = SOLVMOD::ProgressMessages.size();
+  SOLVMOD::RunStatus = -3;
+  SOLVMOD::ShowRunStatusMessage();
+  EXPECT_EQ(SOLVMOD::ProgressCaption, "unchanged");
+  EXPECT_EQ(SOLVMOD::ProgressMessages.size(), lines);
+
+  SOLVMOD::RunStatus = -2;
+  SOLVMOD::ShowRunStatusMessage();
+  EXPECT_EQ(SOLVMOD::ProgressCaption, "Convergence Failed");
+  EXPECT_EQ(SOLVMOD::ProgressMessages.back(), "Pressure/head did not converge. Check Help for suggestions.");
+}
+
+TEST_F(RunSetupTest, SolverUnitConversions) {
+  CPipe& pipe = Pipe(1, 0, 0);
+  pipe.SetID(1.0f);
+  pipe.SetIDUnits("feet");
+  pipe.Setrho(62.4f);
+  // psi per foot of head: rho / 144 at standard gravity, the same with gravity given as standard.
+  EXPECT_NEAR(SOLVMOD::HeadToPressureFactor(1, 0.0, false), 62.4 / 144.0, 1e-5);
+  EXPECT_NEAR(SOLVMOD::HeadToPressureFactor(1, 32.17404, true), 62.4 / 144.0, 1e-5);
+  EXPECT_EQ(SOLVMOD::HeadToPressureFactor(1, 0.0, true), 0.0f);
+  EXPECT_NEAR(SOLVMOD::PressureToHeadFactor(1, 0.0), 144.0 / 62.4, 1e-4);
+  // A 12 inch pipe: K = 890.24 d^4 / Cv^2.
+  EXPECT_NEAR(SOLVMOD::ConvertCvToK(1, 1000.0f), 890.24 * std::pow(12.0, 4) / 1.0e6, 0.02);
+  EXPECT_EQ(SOLVMOD::ConvertCvToK(1, 0.0f), -1.0f);
+  for (const float cv : {10.0f, 250.0f, 4000.0f}) {
+    EXPECT_NEAR(SOLVMOD::ConvertKToCv(1, SOLVMOD::ConvertCvToK(1, cv), 3), cv, cv * 1e-5);
+  }
+  EXPECT_EQ(SOLVMOD::ConvertKToCv(1, -1.0f, 3), 0.0f);
+  // Dynamic pressure of 10 ft/s water: rho V^2 / (2 g) / 144.
+  const double flow = 10.0 * 62.4 * pipe.Area(3);
+  EXPECT_NEAR(SOLVMOD::GetDynamicPressure(flow, 1), 62.4 * 100.0 / (2.0 * 32.17404) / 144.0, 1e-4);
+
+  EXPECT_EQ(SOLVMOD::LogMeanTemperature(500.0, 560.0, 500.0), 500.0);  // t1 at the reference
+  EXPECT_EQ(SOLVMOD::LogMeanTemperature(500.0, 700.0, 600.0), 500.0);  // opposite sides
+  EXPECT_NEAR(SOLVMOD::LogMeanTemperature(500.0, 550.0, 600.0), 600.0 - (50.0 - 100.0) / std::log(0.5), 1e-9);
+
+  // Temperature codes round-trip with the units module.
+  EXPECT_EQ(SOLVMOD::GetTemperatureUnitCode("DEG. c"), 1);
+  EXPECT_EQ(SOLVMOD::GetTemperatureUnitCode(""), 4);
+  for (const char* unit : {"deg. C", "deg. F", "deg. K", "deg. R"}) {
+    const float rankine = Units::ConvertTemperature(68.0f, unit, "");
+    EXPECT_NEAR(SOLVMOD::ConvertRankineTo(rankine, SOLVMOD::GetTemperatureUnitCode(unit)), 68.0, 1e-3) << unit;
+  }
+  EXPECT_EQ(SOLVMOD::ConvertRankineTo(500.0, 5), 0.0f);
+}
+
+TEST_F(RunSetupTest, TolerancesAndRelaxation) {
+  SolutionControlData& control = COMPDATA::SolutionControl;
+  control.PresTolType = 0;  // absolute only, without units: not in force
+  control.FlowRelTol = 0.0001f;
+  SOLVMOD::SetupTolerances();
+  EXPECT_EQ(SOLVMOD::PressureAbsTolerance, 1.0e30f);
+  EXPECT_NEAR(SOLVMOD::PressureRelTolerance, 0.00001, 1e-12);  // 0.01 * 1e-4 * 0.5 is below 1e-6
+  EXPECT_EQ(SOLVMOD::FlowAbsTolerance, 1.0e30f);
+  EXPECT_FLOAT_EQ(SOLVMOD::FlowRelTolerance, 0.0001f);
+  EXPECT_EQ(SOLVMOD::FlowRelaxation, 1.0f);
+  EXPECT_EQ(SOLVMOD::PressureRelaxation, 0.5f);
+
+  control.PresAbsTolType = 1;
+  control.PresAbsTol = 2.0f;
+  control.PresAbsTolUnits = "psig";
+  SOLVMOD::SetupTolerances();
+  EXPECT_EQ(control.PresAbsTolUnits, "psia");
+  EXPECT_NEAR(SOLVMOD::PressureAbsTolerance, 2.0, 1e-5);
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+
+  control.FlowTolType = 0;
+  control.FlowAbsTolType = 1;
+  control.FlowAbsTol = 0.0f;  // a tolerance of zero cannot be used
+  control.FlowAbsTolUnits = "lbm/sec";
+  SOLVMOD::SetupTolerances();
+  EXPECT_EQ(SOLVMOD::RunStatus, -57);
+
+  Jct(kJetPump, 1);
+  SOLVMOD::SetupRelaxation(false);
+  EXPECT_FLOAT_EQ(SOLVMOD::FlowRelaxation, 0.02f);
+
+  control.TempLimitUnits = "deg. F";
+  control.TempLimitUpper = 200.0f;
+  control.TempLimitLower = -10000.0f;
+  SOLVMOD::SetupTemperatureLimits();
+  EXPECT_NEAR(SOLVMOD::TempUpperLimit, 659.67, 1e-3);
+  EXPECT_FLOAT_EQ(SOLVMOD::TempLowerLimit, 0.00001f);
+  EXPECT_NEAR(SOLVMOD::ClampTemperature(700.0), 659.67, 1e-3);
+}
+
+TEST_F(RunSetupTest, FluidGroupErrorsStopTheRun) {
+  COMPDATA::SysProps.PropertyVariation = 3;
+  auto water = std::make_unique<CFluid>();
+  water->FluidName = "Water";
+  water->FluidType = 1;
+  COMPDATA::SysProps.AddFluid(std::move(water));
+  Jct(kAssignedPressure, 1);
+  Jct(kElbow, 2);
+  Jct(kAssignedPressure, 3);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetupSolverLegObjects(true);
+  CGroup& first = COMPDATA::GroupManager.AddGroup("Hot");
+  first.FluidName = "Water";
+  first.FluidType = 1;
+  first.Apply = true;
+  first.AddPipe(1);
+  CGroup& second = COMPDATA::GroupManager.AddGroup("Cold");
+  second = first;
+  second.GroupName = "Cold";
+  second.PipeTags = {0, 2};
+  GLOBAL::BatchMode = true;
+  EXPECT_FALSE(SOLVMOD::SetupFluidGroups(false));
+  EXPECT_EQ(SOLVMOD::RunStatus, -39);
+  ASSERT_GE(SOLVMOD::BatchMessages.size(), 6u);
+  EXPECT_EQ(SOLVMOD::BatchMessages[1], "  - Error: See information below");
+  EXPECT_EQ(SOLVMOD::BatchMessages[4],
+            "\tThe following two pipes are in the same flow sequence but are assigned different fluids:");
+
+  // One group for the whole line: every pipe, the leg and its junctions carry fluid 1.
+  SOLVMOD::RunStatus = 0;
+  second.PipeTags = {0, 1, 2};
+  first.Apply = false;
+  EXPECT_TRUE(SOLVMOD::SetupFluidGroups(false));
+  EXPECT_EQ(SOLVMOD::Leg(1)->FluidGroup, 2);
+  EXPECT_EQ(JctAt(3).FluidIndex, 1);
+  EXPECT_EQ(PipeAt(2).FluidGroup, 2);
+}
+
+TEST_F(RunSetupTest, ModelsThatCannotRunStopWithTheirStatus) {
+  // Pipes between two branches: no pressure anywhere.
+  Jct(kBranch, 1);
+  Jct(kBranch, 2);
+  Pipe(1, 1, 2);
+  Pipe(2, 2, 1);
+  SOLVMOD::StartSolver();
+  EXPECT_EQ(SOLVMOD::RunStatus, -56);
+  EXPECT_EQ(SOLVMOD::ProgressMessages.back(), "There are areas in the model that do not have a reference pressure.");
+
+  // A pipe with a loose end and no fluid data: a status, never a crash.
+  NetworkFixture::TearDown();
+  SetUp();
+  Jct(kAssignedPressure, 1);
+  Pipe(1, 1, 0);
+  SOLVMOD::StartSolver();
+  EXPECT_NE(SOLVMOD::RunStatus, 0);
+  EXPECT_EQ(SOLVMOD::RunStage, 0);
+
+  // A graph point reports through the caller's flag and text.
+  std::int16_t flag = 0;
+  std::string text = "Point 3: ";
+  Messages().clear();
+  SOLVMOD::RunSolver(3, flag, text);
+  EXPECT_NE(flag, 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Point 3: Error occurred while running Solver.");
+}
+
+TEST_F(RunSetupTest, JunctionFluidStateAndOpenPaths) {
+  CJctCommon& exchanger = Jct(kHeatExchanger, 1);
+  CJctCommon& spray = Jct(kSpray, 2);
+  CJctCommon& elbow = Jct(kElbow, 3);
+  CPipe& pipe = Pipe(1, 2, 3);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  exchanger.SpecialConditionSolver = 1;
+  EXPECT_TRUE(SOLVMOD::IsJctOpenToFlow(1));  // heat exchangers always pass flow
+  spray.SpecialConditionSolver = 1;
+  EXPECT_FALSE(SOLVMOD::IsJctOpenToFlow(2));  // one pipe, closed
+  elbow.ModelStatus = 5;
+  EXPECT_FALSE(SOLVMOD::IsJctOpenToFlow(3));
+
+  // Constant properties: the pipe's density whatever the junction's state.
+  pipe.Setrho(61.0f);
+  elbow.OutputPressureStag = 50.0;
+  elbow.OutputTemperatureStag = 600.0;
+  EXPECT_EQ(SOLVMOD::GetJctDensity(3, 1), 61.0f);
+
+  // A library fluid without reference state: the enthalpy is cp times the absolute temperature.
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidType = 1;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  SOLVMOD::FluidRefTemperatures.assign(2, 0.0f);
+  SOLVMOD::FluidRefEnthalpies.assign(2, 0.0f);
+  EXPECT_NEAR(SOLVMOD::GetFluidEnthalpy(1.0f, 530.0, 14.7, 1), 530.0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunSetupTest, HeatTransferModelStartsAtDefaultTemperatureWithUsableProperties) {
+  COMPDATA::SysProps.PropertyVariation = 2;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidType = 1;  // a fluid without property data
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  CJctCommon& up = Jct(kAssignedPressure, 1);
+  Jct(kAssignedPressure, 2);
+  CPipe& pipe = Pipe(1, 1, 2);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  COMPDATA::SolutionControl.TempLimitUnits = "deg. R";
+  COMPDATA::SolutionControl.TempLimitUpper = 520.0f;
+  SOLVMOD::SetupTemperatureLimits();
+  SOLVMOD::SetupFluidGroups(false);
+  SOLVMOD::SetupSolverInput(false);
+  EXPECT_EQ(pipe.OutputPipeTemperature(1), 530.0);  // adiabatic pipes start at 530 deg. R
+  EXPECT_EQ(up.OutputTemperatureStag, 520.0);       // junctions are clamped to the limits
+  SOLVMOD::SetPipeFluidProperties();
+  EXPECT_EQ(pipe.rho(), 100.0f);  // a property of 0 is replaced, never kept
+  EXPECT_EQ(pipe.mu, 1.0f);
+  COMPDATA::SysProps.AlwaysUseConstantDensity = true;
+  COMPDATA::SysProps.FluidDensity = 60.0f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  SOLVMOD::SetPipeFluidProperties();
+  EXPECT_FLOAT_EQ(pipe.rho(), 60.0f);
+}
+
+}  // namespace

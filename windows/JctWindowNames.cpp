@@ -1,0 +1,62 @@
+#include "windows/JctWindowNames.h"
+
+namespace JctWindowNames {
+
+std::string GetTransientParameterName(std::int16_t code, bool /*restrict*/) {
+  static const char* const kNames[] = {"Time Absolute",
+                                       "Pressure Static at Pipe",
+                                       "Pressure Stagnation at Pipe",
+                                       "Mass Flow Rate in Pipe",
+                                       "Volumetric Flow Rate in Pipe",
+                                       "HGL at Pipe",
+                                       "EGL at Pipe",
+                                       "Pump Speed",
+                                       "Check Valve State",
+                                       "Relief Valve State",
+                                       "Control Valve State",
+                                       "Pressure Static Diff. at Junction",
+                                       "Pressure Stag. Diff. at Junction",
+                                       "HGL Diff. at Junction",
+                                       "EGL Diff. at Junction",
+                                       "Pressure Static Diff. Between Pipes",
+                                       "Pressure Stag. Diff. Between Pipes",
+                                       "HGL Diff. Between Pipes",
+                                       "EGL Diff. Between Pipes",
+                                       "Spray Discharge Outflow",
+                                       "Reservoir Surface Elevation",
+                                       "Reservoir Liquid Height",
+                                       "Velocity in Pipe",
+                                       "Time Difference",
+                                       "Reservoir Surface Pressure",
+                                       "Valve Open Percent"};
+  return code >= 0 && code <= 25 ? kNames[code] : std::string();
+}
+
+std::string GetEventOperatorName(std::int16_t code) {
+  static const char* const kNames[] = {"Greater Than",  "Greater Than or Equal To", "Equal To",
+                                       "Less Than or Equal To", "Less Than", "State Equal To"};
+  return code >= 0 && code <= 5 ? kNames[code] : std::string();
+}
+
+std::string GetValveStateName(std::int16_t state, bool controlValve) {
+  if (controlValve) {
+    switch (state) {
+      case 0: return "Controlling";
+      case 1: return "Failed Open";
+      case 2: return "Failed Closed";
+      case 4: return "Start Failing Open";
+      case 5: return "Start Failing Closed";
+      case 6: return "Re-Opening to Control";
+      default: return std::string();
+    }
+  }
+  switch (state) {
+    case 0: return "Valve Open";
+    case 1: return "Valve Closed";
+    case 3: return "Valve Start Opening";
+    case 4: return "Valve Start Closing";
+    default: return std::string();
+  }
+}
+
+}  // namespace JctWindowNames
