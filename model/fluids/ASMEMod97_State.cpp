@@ -50,7 +50,6 @@ double Region3DensityAt(double p, double T, std::int16_t phase) {
   return rho;
 }
 
-bool Finite(double v) { return std::isfinite(v); }
 
 // The given density of codes 4 and 5 in kg/m3.
 double GivenDensity(std::int16_t code, double si) { return code == 5 ? (si != 0.0 ? 1.0 / si : 0.0) : si; }
@@ -124,7 +123,7 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
     std::swap(units1, units2);
   }
   // A given value that is no number names no state.
-  if ((code1 < 9 && !Finite(value1)) || (code2 < 9 && !Finite(value2))) {
+  if ((code1 < 9 && !std::isfinite(value1)) || (code2 < 9 && !std::isfinite(value2))) {
     errorCode = SteamOutsideRegions;
     return;
   }
@@ -279,7 +278,7 @@ void CalcSteamState(std::int16_t code1, double value1, std::string units1, std::
             rho = GivenDensity(code2, si2);
             double pressure = p;
             pressure = IF97PropertyInRegion(1, phase, 3, pressure, T, rho, 0.0);
-            if (Finite(pressure) && pressure > 0.0) p = pressure;
+            if (std::isfinite(pressure) && pressure > 0.0) p = pressure;
           } else if (code2 == 6) {
             rho = Region3DensityAt(p, T, phase);
           } else {

@@ -10,7 +10,6 @@
 namespace {
 
 // A text field as written: a comma is stored as the field marker.
-std::string AsField(const std::string& text) { return CommonStrings::EncodeCommas(text, "", false); }
 
 }  // namespace
 
@@ -25,8 +24,8 @@ void CCustomFluid::SetConstant(int property, int i, float v) {
 }
 
 std::string CCustomFluid::BuildData() const {
-  std::string line = AsField(CustomName);
-  auto text = [&line](const std::string& t) { line += ", " + AsField(t); };
+  std::string line = FluidRecord::AsField(CustomName);
+  auto text = [&line](const std::string& t) { line += ", " + FluidRecord::AsField(t); };
   auto number = [&line](float v) { line += ", " + FluidRecord::SingleText(v); };
   for (const std::string* units : {&TemperatureUnits, &DensityUnits, &ViscosityUnits, &VaporPressureUnits,
                                    &SpecificHeatUnits, &ThermalConductivityUnits})

@@ -18,7 +18,6 @@ std::string Trimmed(const std::string& text) { return CommonStrings::EncodeComma
 // Every other text field (names of fluids of types 0, 1 and 4, equations, units) is written
 // as it stands, except that a comma is stored as the field marker too: written plainly it
 // would split the field and shift every later one. Texts without commas are unchanged.
-std::string AsField(const std::string& text) { return CommonStrings::EncodeCommas(text, "", false); }
 
 // A count read from the line must fit in what is left of it.
 bool CountFits(FluidRecord::Reader& r, int count, int fieldsEach, const char* what) {
@@ -388,19 +387,19 @@ void WriteSizeOverrides(FluidRecord::Writer& w, const CFluid& f, bool withUnits)
 
 std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
   FluidRecord::Writer w;
-  w.Text(AsField(FluidName));
+  w.Text(FluidRecord::AsField(FluidName));
   w.Integer(FluidType);
   w.Text(Encoded(FluidNameAlias));
   w.Integer(IndependentVariableType);
-  w.Text(AsField(TemperatureUnits));
+  w.Text(FluidRecord::AsField(TemperatureUnits));
   w.Single(MaxTemp);
   w.Single(MinTemp);
   w.Single(MolecularWeight);
   w.Single(Z);
   w.Single(TC);
-  w.Text(AsField(TcUnits));
+  w.Text(FluidRecord::AsField(TcUnits));
   w.Single(PC);
-  w.Text(AsField(PcUnits));
+  w.Text(FluidRecord::AsField(PcUnits));
   w.Single(AcentricFactor);
   w.Integer(StateModel);
   w.Integer(EnthalpyModel);
@@ -408,43 +407,43 @@ std::string CFluid::BuildCurveFitData(bool excludeSolidData) const {
   for (int p = kDensity; p <= kThermalConductivity; ++p) {
     const CurveFit& fit = fits_[p];
     w.Integer(fit.type);
-    w.Text(AsField(self->PropertyUnits(p)));
+    w.Text(FluidRecord::AsField(self->PropertyUnits(p)));
     if (fit.type == 0) {
       w.Integer(static_cast<std::int32_t>(fit.c.size()));
       for (float c : fit.c) w.Single(c);
     } else if (fit.type == 1) {
-      w.Text(AsField(*self->PropertyEquation(p)));
+      w.Text(FluidRecord::AsField(*self->PropertyEquation(p)));
     }
   }
   w.Integer(enthalpy_.type);
-  w.Text(AsField(EnthalpyUnits));
+  w.Text(FluidRecord::AsField(EnthalpyUnits));
   // The block follows for every type: the reader always reads it, so a fluid read from a line
   // of another type writes a line that reads back.
-  w.Text(AsField(Pressure_EnthalpyUnits));
+  w.Text(FluidRecord::AsField(Pressure_EnthalpyUnits));
   w.Integer(enthalpy_.n);
   w.Integer(enthalpy_.m);
   for (int curve = 0; curve < enthalpy_.m; ++curve) {
     for (int j = 0; j < enthalpy_.n; ++j) w.Single(enthalpy_.Constant(curve, j));
     w.Single(enthalpy_.Point(curve));
   }
-  w.Text(AsField(FileName));
+  w.Text(FluidRecord::AsField(FileName));
   w.Single(RefTemp);
   w.Single(RefEnthalpy);
-  w.Text(AsField(RefEnthalpyUnits));
+  w.Text(FluidRecord::AsField(RefEnthalpyUnits));
   w.Integer(NumRawDataSets());
   if (rawData_) w.Fields(rawData_->BuildDataSetData(true));
   for (int p : {kBulkModulus, kRigidityCoef, kYieldStress}) {
     const CurveFit& fit = fits_[p];
     w.Integer(fit.type);
-    w.Text(AsField(self->PropertyUnits(p)));
+    w.Text(FluidRecord::AsField(self->PropertyUnits(p)));
     if (fit.type == 0) {
       w.Integer(static_cast<std::int32_t>(fit.c.size()));
       for (float c : fit.c) w.Single(c);
     }
   }
   w.Integer(densityTable_.type);
-  w.Text(AsField(DensityTableUnits));
-  w.Text(AsField(Pressure_DensityUnits));
+  w.Text(FluidRecord::AsField(DensityTableUnits));
+  w.Text(FluidRecord::AsField(Pressure_DensityUnits));
   w.Integer(densityTable_.n);
   w.Integer(densityTable_.m);
   for (int curve = 0; curve < densityTable_.m; ++curve) {
@@ -463,7 +462,7 @@ std::string CFluid::BuildMixtureData(bool excludeSolidData) const {
   w.Integer(FluidType);
   w.Single(MaxTemp);
   w.Single(MinTemp);
-  w.Text(AsField(TemperatureUnits));
+  w.Text(FluidRecord::AsField(TemperatureUnits));
   w.Integer(CPMixtureNumber);
   if (CPNumFluidsInMixture() > 0) {
     w.Integer(CPNumFluidsInMixture());
@@ -528,10 +527,10 @@ std::string CFluid::BuildSolidData() const {
     w.Boolean(OverrideMExponent);
     if (OverrideMExponent) w.Single(NewMExponentValue);
     w.Single(VsmValue);
-    w.Text(AsField(VsmUnits));
+    w.Text(FluidRecord::AsField(VsmUnits));
     w.Single(Mu_s);
     w.Single(BedCb);
-    w.Text(AsField(BedCbUnits));
+    w.Text(FluidRecord::AsField(BedCbUnits));
   }
   return "," + w.Line();
 }
@@ -540,11 +539,11 @@ std::string CFluid::BuildRJBData() const {
   FluidRecord::Writer w;
   w.Boolean(RJBScaleDataUsed);
   if (RJBScaleDataUsed) {
-    w.Text(AsField(RJBScaleMaterial));
-    w.Text(AsField(RJBScaleSize));
-    w.Text(AsField(RJBScaleMaterialType));
+    w.Text(FluidRecord::AsField(RJBScaleMaterial));
+    w.Text(FluidRecord::AsField(RJBScaleSize));
+    w.Text(FluidRecord::AsField(RJBScaleMaterialType));
     w.Single(rjbScaleID_);
-    w.Text(AsField(rjbScaleIDUnits_));
+    w.Text(FluidRecord::AsField(rjbScaleIDUnits_));
     w.Fields(rjbScaleData_->BuildDataSetData(true));
   }
   return w.Line();
@@ -555,9 +554,9 @@ std::string CFluid::BuildData(bool excludeSolidData, bool excludeRJBData) const 
   switch (FluidType) {
     case 0: {
       FluidRecord::Writer w;
-      w.Text(AsField(FluidName));
+      w.Text(FluidRecord::AsField(FluidName));
       w.Integer(FluidType);
-      w.Text(AsField(FluidNameAlias));
+      w.Text(FluidRecord::AsField(FluidNameAlias));
       line = w.Line();
       break;
     }
@@ -566,9 +565,9 @@ std::string CFluid::BuildData(bool excludeSolidData, bool excludeRJBData) const 
     case 3: line = BuildMixtureData(excludeSolidData); break;
     case 4: {
       FluidRecord::Writer w;
-      w.Text(AsField(FluidName));
+      w.Text(FluidRecord::AsField(FluidName));
       w.Integer(FluidType);
-      w.Text(AsField(FluidNameAlias));
+      w.Text(FluidRecord::AsField(FluidNameAlias));
       w.Integer(SteamRecordVersion);
       line = w.Line();
       if (!excludeSolidData) line += BuildSolidData();

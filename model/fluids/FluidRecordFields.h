@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/CommonStrings.h"
+
 namespace FluidRecord {
+
+// A text field of a fluid record, commas encoded.
+inline std::string AsField(const std::string& text) { return CommonStrings::EncodeCommas(text, "", false); }
 
 std::string SingleText(float value);
 std::string IntegerText(std::int32_t value);

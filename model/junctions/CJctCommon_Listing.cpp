@@ -43,7 +43,6 @@ const CommonParam* FindCommon(std::int16_t number) {
   return nullptr;
 }
 
-std::string Num(float value) { return JctRecordText::Number(value); }
 
 // The display name of a special condition of a junction type.
 std::string SpecialConditionName(std::int16_t jctType, std::int16_t condition) {
@@ -128,16 +127,16 @@ void CJctCommon::FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& gri
       case 2: cell(name_); break;
       case 9: cell(Defined ? "Yes" : "No"); break;
       case 5:
-        cell(elevationGiven ? Num(elevation_) : "");
+        cell(elevationGiven ? JctRecordText::Number(elevation_) : "");
         cell(elevationGiven ? elevationUnits_ : "");
         break;
       case 16: {
         const bool shown = elevationGiven && SecondElevationUsed;
-        cell(shown ? Num(elevationOut_) : "");
+        cell(shown ? JctRecordText::Number(elevationOut_) : "");
         cell(shown ? elevationUnits_ : "");
         break;
       }
-      case 14: cell(Num(DesignFactor)); break;
+      case 14: cell(JctRecordText::Number(DesignFactor)); break;
       case 6:
       case 7: {
         const std::string& units = param == 6 ? InitialPressureUnits : InitialTemperatureUnits;

@@ -19,13 +19,11 @@
 
 namespace {
 
-constexpr std::int16_t kPumpType = 17;
+using JctTypes::kPumpType;
 constexpr std::int16_t kMaxPipesAnyType = 25;
 constexpr std::int32_t kMaxListEntries = 1000;
 
 using JctRecordText::Flag;
-std::string Num(float value) { return JctRecordText::Number(value); }
-std::string Num(double value) { return JctRecordText::Number(value); }
 
 std::string Int(std::int32_t value) { return std::to_string(value); }
 
@@ -132,26 +130,26 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
   // The record holds the icon's centre less 240, whatever its size.
   const float w = host.ToolboxImageWidth();
   const float correction = (w - JctIconSize()) / 2.0f;
-  add(Num(imageLeft_ - correction));
-  add(Num(imageTop_ - correction));
-  add(Num(imageSize_));
+  add(JctRecordText::Number(imageLeft_ - correction));
+  add(JctRecordText::Number(imageTop_ - correction));
+  add(JctRecordText::Number(imageSize_));
   add(Int(IconRotation));
   add(Int(IconIndex));
   add(Flag(Defined));
   add(Flag(Locked));
-  add(Num(elevation_));
-  add(Num(elevationOut_));
+  add(JctRecordText::Number(elevation_));
+  add(JctRecordText::Number(elevationOut_));
   add(CommonStrings::TrimBlanks(elevationUnits_));
   add(Flag(SecondElevationUsed));
-  add(Num(XActual));
-  add(Num(YActual));
-  add(Num(ZActual));
+  add(JctRecordText::Number(XActual));
+  add(JctRecordText::Number(YActual));
+  add(JctRecordText::Number(ZActual));
   add(CommonStrings::TrimBlanks(ActualXYZUnits));
-  add(Num(DesignFactor));
+  add(JctRecordText::Number(DesignFactor));
   add(Int(InitialPressureType));
-  add(Num(InitialPressure));
+  add(JctRecordText::Number(InitialPressure));
   add(CommonStrings::TrimBlanks(InitialPressureUnits));
-  add(Num(InitialTemperature));
+  add(JctRecordText::Number(InitialTemperature));
   add(CommonStrings::TrimBlanks(InitialTemperatureUnits));
   add(Int(NumInitialConcentrations));
   add(CommonStrings::EncodeCommas(CustomName, "", true));
@@ -160,10 +158,10 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
   add(Int(ModelStatus));
   add(CommonStrings::TrimBlanks(JctClosedBy));
   add(Int(WorkspaceID));
-  add(Num(LabelX));
-  add(Num(LabelY));
-  add(Num(VRLabelX));
-  add(Num(VRLabelY));
+  add(JctRecordText::Number(LabelX));
+  add(JctRecordText::Number(LabelY));
+  add(JctRecordText::Number(VRLabelX));
+  add(JctRecordText::Number(VRLabelY));
   add(Int(ShowNameNum));
   add(Int(ShowOnWorkspace));
   add(Flag(ShowInModelData));
@@ -176,7 +174,7 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
   add("1");
   add(Flag(WSLabelDefaultLocation));
   add(CommonStrings::TrimBlanks(WSLabelFontName));
-  add(Num(WSLabelFontSize));
+  add(JctRecordText::Number(WSLabelFontSize));
   add(Flag(WSLabelFontBold));
   add(Flag(WSLabelFontItalic));
   add(Int(WSLabelColor));
@@ -197,7 +195,7 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
   add(costMultUnits_);
   for (std::size_t i = 1; i < costMults_.size(); ++i) {
     add(Int(costMults_[i].type));
-    add(Num(costMults_[i].value));
+    add(JctRecordText::Number(costMults_[i].value));
   }
   add(Int(NumMaxCostGroups()));
   for (std::size_t i = 1; i < maxCostGroups_.size(); ++i) {
@@ -206,8 +204,8 @@ std::string CJctCommon::BuildData(bool customJctDataOnly) {
   }
   add(Int(NumService));
   add(ServiceUnits);
-  add(Num(ServiceStart));
-  add(Num(ServiceEnd));
+  add(JctRecordText::Number(ServiceStart));
+  add(JctRecordText::Number(ServiceEnd));
   add("-999");
   if (specificJunctionType_) s += specificJunctionType_->BuildJctTypeData(false);
   return s;

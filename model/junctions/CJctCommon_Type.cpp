@@ -6,10 +6,11 @@
 #include "files/COMPDATA.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/JctTypes.h"
 
 namespace {
 
-constexpr std::int16_t kPumpType = 17;
+using JctTypes::kPumpType;
 
 // The template junction fills its slots in this order.
 constexpr std::int16_t kAllTypesInOrder[22] = {5, 1, 10, 9, 11, 6, 3, 20, 15, 18, 12,

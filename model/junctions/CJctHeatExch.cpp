@@ -15,7 +15,6 @@
 #include "output/OUTPUT.h"
 
 namespace {
-bool Specified(const std::string& units) { return CommonStrings::IsTextSpecified(units); }
 bool SecondaryFluidConfig(std::int16_t hexType) { return (hexType >= 1 && hexType <= 6) || hexType == 9; }
 }  // namespace
 
@@ -337,14 +336,14 @@ bool CJctHeatExch::JctPropertiesOK(CJctCommon& jct, bool /*allowExtendedResults*
     case 2:
     case 3: item("Loss Value", CurveDefined(CurveFitType, jct.RawDataFileName)); break;
     case 4: {
-      item("Tube Inner Diameter", TubeID > 0.0f && Specified(TubeIDUnits));
+      item("Tube Inner Diameter", TubeID > 0.0f && CommonStrings::IsTextSpecified(TubeIDUnits));
       bool roughnessOk = true;
-      if (RoughnessType == 0 || RoughnessType == 10) roughnessOk = Specified(RoughnessUnits);
+      if (RoughnessType == 0 || RoughnessType == 10) roughnessOk = CommonStrings::IsTextSpecified(RoughnessUnits);
       else if (RoughnessType == 3 || RoughnessType == 4) roughnessOk = Roughness != 0.0f;
       item("Roughness/Friction", roughnessOk);
       item("Number of Tubes and Passes", TotalNumTubes > 0 && NumPasses > 0);
       item("Percent Blocked Tubes", PctBlockedTubes >= 0.0f && PctBlockedTubes <= 100.0f);
-      item("Tube Length", TubeLengthPerPass > 0.0f && Specified(TubeLengthUnits));
+      item("Tube Length", TubeLengthPerPass > 0.0f && CommonStrings::IsTextSpecified(TubeLengthUnits));
       break;
     }
     default: break;
@@ -353,21 +352,21 @@ bool CJctHeatExch::JctPropertiesOK(CJctCommon& jct, bool /*allowExtendedResults*
   if (heatTransfer) {
     const bool linked = linkNumber_ > 0;
     if (HexType == 0) {
-      item("Heat Rate", Specified(HeatRateUnits));
+      item("Heat Rate", CommonStrings::IsTextSpecified(HeatRateUnits));
     } else if (SecondaryFluidConfig(HexType)) {
-      item("Secondary Fluid Flow Rate", linked || Specified(SecondFlowRateUnits));
-      item("Secondary Fluid Specific Heat", linked || Specified(SecondSpecificHeatUnits));
-      item("Secondary Fluid Inlet Temp.", linked || Specified(SecondInletTempUnits));
-      item("Heat Transfer Area", Specified(SecondAreaUnits));
-      item("Overall Heat Transfer Coef.", Specified(SecondConvCoefficientUnits));
+      item("Secondary Fluid Flow Rate", linked || CommonStrings::IsTextSpecified(SecondFlowRateUnits));
+      item("Secondary Fluid Specific Heat", linked || CommonStrings::IsTextSpecified(SecondSpecificHeatUnits));
+      item("Secondary Fluid Inlet Temp.", linked || CommonStrings::IsTextSpecified(SecondInletTempUnits));
+      item("Heat Transfer Area", CommonStrings::IsTextSpecified(SecondAreaUnits));
+      item("Overall Heat Transfer Coef.", CommonStrings::IsTextSpecified(SecondConvCoefficientUnits));
     } else if (HexType == 7 || HexType == 8) {
-      item("Discharge Temperature", Specified(HeatRateUnits));
+      item("Discharge Temperature", CommonStrings::IsTextSpecified(HeatRateUnits));
     } else if (HexType == 10) {
-      item("Temperature Rise", Specified(HeatRateUnits));
+      item("Temperature Rise", CommonStrings::IsTextSpecified(HeatRateUnits));
     } else if (HexType == 11) {
-      item("Enthalpy Rise", Specified(HeatRateUnits));
+      item("Enthalpy Rise", CommonStrings::IsTextSpecified(HeatRateUnits));
     } else if (HexType == 12) {
-      item("Variable Heat Rate Data", Specified(HeatRateCurveUnits));
+      item("Variable Heat Rate Data", CommonStrings::IsTextSpecified(HeatRateCurveUnits));
     }
     item("Design Factor Heat Transfer", DesignFactorHeatTransfer > 0.0f);
   }

@@ -11,6 +11,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/LossCompRecord.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+using Junction::kPi;
 
 std::shared_ptr<CRawDataSet> NewMultiplierTable() {
   auto set = std::make_shared<CRawDataSet>();

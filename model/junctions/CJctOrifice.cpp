@@ -16,7 +16,7 @@
 #include "output/OUTPUT.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
+using Junction::kPi;
 }
 
 CJctOrifice::CJctOrifice() {

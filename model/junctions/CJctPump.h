@@ -27,6 +27,9 @@ class CRawDataSet;
 
 class CJctPump : public CJctType, public CJctTransientData {
  public:
+  // Foot-pounds-force per second in Btu per second.
+  static constexpr double kFtLbfToBtu = 0.00128506746;
+
   CJctPump();
   ~CJctPump() override;
   CJctPump(const CJctPump&) = delete;

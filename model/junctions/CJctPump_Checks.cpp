@@ -16,9 +16,8 @@ namespace {
 
 const char* const kBreak = "\r\n";
 
-bool Specified(const std::string& units) { return CommonStrings::IsTextSpecified(units); }
 
-std::string Num(float value) { return CommonStrings::FormatNumberForDisplay(value, false); }
+std::string DisplayNum(float value) { return CommonStrings::FormatNumberForDisplay(value, false); }
 
 }  // namespace
 
@@ -50,40 +49,40 @@ bool CJctPump::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResults) {
         }
       }
       add("Pump Curve", defined);
-      if (controlType_ > 0) add("Control Setpoint", Specified(ControlUnits));
+      if (controlType_ > 0) add("Control Setpoint", CommonStrings::IsTextSpecified(ControlUnits));
       break;
     }
     case 1:
     case 2:
-      add("Fixed Flow", Specified(DesignFlowHeadUnits) && DesignFlowHead != 0.0f);
+      add("Fixed Flow", CommonStrings::IsTextSpecified(DesignFlowHeadUnits) && DesignFlowHead != 0.0f);
       break;
     case 3:
     case 4:
-      add("Fixed Pressure/Head Rise", Specified(DesignFlowHeadUnits) && DesignFlowHead != 0.0f);
+      add("Fixed Pressure/Head Rise", CommonStrings::IsTextSpecified(DesignFlowHeadUnits) && DesignFlowHead != 0.0f);
       break;
     default:
       break;
   }
   if (JunctionModel::Host().IsHeatTransferModel()) {
-    add("Heat Added to Fluid", !(ThermalPercentage < 0.0f && Specified(ThermalPercentageUnits)));
+    add("Heat Added to Fluid", !(ThermalPercentage < 0.0f && CommonStrings::IsTextSpecified(ThermalPercentageUnits)));
   }
   if (AbsoluteTime > 0 && PIPEMod::GetEventParameterKind(EventParameter[0]) < 3) {
-    add(AbsoluteTime == 1 ? "Event Value" : "First Event Value", Specified(EventValueUnits[0]));
+    add(AbsoluteTime == 1 ? "Event Value" : "First Event Value", CommonStrings::IsTextSpecified(EventValueUnits[0]));
   }
   if (AbsoluteTime > 1 && PIPEMod::GetEventParameterKind(EventParameter[1]) < 3) {
-    add("Second Event Value", Specified(EventValueUnits[1]));
+    add("Second Event Value", CommonStrings::IsTextSpecified(EventValueUnits[1]));
   }
   if (ViscosityCorrection) {
     add("User-defined BEP Flow Rate", !(MaxEfficiencyType == 1 && MaxEfficiencyFlow <= 0.0f));
     add("Rated Pump Speed in RPM", RatedPumpSpeedRPM > 0.0f);
   }
   if (SlurryDerateMethod > 0) {
-    const bool sizeDefined = Specified(SlurryDerateImpellerSizeUnits) && SlurryDerateImpellerSize != 0.0f;
+    const bool sizeDefined = CommonStrings::IsTextSpecified(SlurryDerateImpellerSizeUnits) && SlurryDerateImpellerSize != 0.0f;
     if (SlurryDerateImpellerLink == 1) {
       add("Slurry De-Rating Impeller Size", sizeDefined);
     } else {
       const CPumpConfiguration* config = PumpConfig(CurrentConfig);
-      const bool fromConfig = numConfigs_ > 0 && config != nullptr && Specified(config->ImpellerDiaUnits);
+      const bool fromConfig = numConfigs_ > 0 && config != nullptr && CommonStrings::IsTextSpecified(config->ImpellerDiaUnits);
       if (!fromConfig) {
         add(numConfigs_ == 0
                 ? "Slurry De-Rating Impeller Size (Need to Use Add Pump Curve With Multiple Configurations Option)"
@@ -100,8 +99,8 @@ bool CJctPump::JctPropertiesOK(CJctCommon& /*jct*/, bool allowExtendedResults) {
 
 bool CJctPump::SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const {
   const CJctHost& host = JunctionModel::Host();
-  if (pumpType_ == 0 && controlType_ > 0 && !Specified(ControlUnits)) return true;
-  if (pumpType_ >= 1 && pumpType_ <= 4 && !Specified(DesignFlowHeadUnits)) return true;
+  if (pumpType_ == 0 && controlType_ > 0 && !CommonStrings::IsTextSpecified(ControlUnits)) return true;
+  if (pumpType_ >= 1 && pumpType_ <= 4 && !CommonStrings::IsTextSpecified(DesignFlowHeadUnits)) return true;
   if (host.AnalysisType() == 1) return true;
   errorMessage.clear();
   const CRawDataSet* first = CJctTransientData::TransientData(0);
@@ -164,28 +163,28 @@ bool CJctPump::SteadyTransientConsistent(const CJctCommon& parent, std::string& 
         text = std::string("Steady-state pump is off with no flow.") + kBreak + "Initial transient " + what +
                " percentage should be 0%.";
       } else if (relative) {
-        text = "Initial transient " + what + " percentage should be 100%, but is specified as " + Num(v) + "%.";
+        text = "Initial transient " + what + " percentage should be 100%, but is specified as " + DisplayNum(v) + "%.";
       } else if (off) {
         text = std::string("Steady-state flow is off with no flow..") + kBreak + "Initial transient " + what + " is " +
-               Num(v) + ".";
+               DisplayNum(v) + ".";
       } else {
-        text = "Steady-state " + what + " is " + Num(e) + "." + kBreak + "Initial transient " + what + " is " +
-               Num(v) + ".";
+        text = "Steady-state " + what + " is " + DisplayNum(e) + "." + kBreak + "Initial transient " + what + " is " +
+               DisplayNum(v) + ".";
       }
     } else if (controlType_ > 0) {
       if (relative && off) {
         text = "Steady-state pump is off with no flow. Initial transient " + q + " percentage should be 0%.";
       } else if (relative) {
-        text = "Initial transient " + q + " percentage should be 100%, but is specified as " + Num(v) + "%.";
+        text = "Initial transient " + q + " percentage should be 100%, but is specified as " + DisplayNum(v) + "%.";
       } else if (off) {
-        text = "Steady-state pump is off with no flow. Initial transient " + q + " is " + Num(v) + ".";
+        text = "Steady-state pump is off with no flow. Initial transient " + q + " is " + DisplayNum(v) + ".";
       } else {
-        text = "Steady-state " + q + " is " + Num(e) + ". Initial transient " + q + " is " + Num(v) + ".";
+        text = "Steady-state " + q + " is " + DisplayNum(e) + ". Initial transient " + q + " is " + DisplayNum(v) + ".";
       }
     } else {
       text = (c == 2 ? std::string("Steady-state speed is 0% because of Special Condition.")
-                     : "Steady-state speed is " + Num(e) + "%.") +
-             " Initial transient speed is " + Num(v) + "%.";
+                     : "Steady-state speed is " + DisplayNum(e) + "%.") +
+             " Initial transient speed is " + DisplayNum(v) + "%.";
     }
     return fail(std::string("Inconsistent input.") + kBreak + kBreak + text);
   }
@@ -198,8 +197,8 @@ bool CJctPump::SteadyTransientConsistent(const CJctCommon& parent, std::string& 
     const float a = table->YValue(1, 1);
     const float b = table->YValue(table->NumDataPoints(), 1);
     if (CommonNumbers::AreValuesClose(a, b, 0.99999)) return true;
-    errorMessage = std::string(what) + kBreak + kBreak + "The first data point is " + Num(a) + "." + kBreak +
-                   "The last data point is " + Num(b) + ".";
+    errorMessage = std::string(what) + kBreak + kBreak + "The first data point is " + DisplayNum(a) + "." + kBreak +
+                   "The last data point is " + DisplayNum(b) + ".";
     return false;
   };
   if (RepeatTransient(0)) {

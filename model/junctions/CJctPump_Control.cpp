@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kFtLbfToBtu = 0.00128506746;
 
 float NotApplicable() { return static_cast<float>(COMMON::GetSpecialValue(3)); }
 

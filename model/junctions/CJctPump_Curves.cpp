@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kFtLbfToBtu = 0.00128506746;     // ft·lbf/s to Btu/s
 constexpr double kPsiPerFtPerDensity = 0.0002158399718807119 * 32.17404;  // 1/144
 constexpr double kDefaultDensity = 62.3;
 constexpr double kDefaultHtoP = 0.43;

@@ -9,6 +9,9 @@ class CJctType;
 
 namespace JctTypes {
 
+// The pump's type code.
+inline constexpr std::int16_t kPumpType = 17;
+
 // True for the junction type codes the program offers (1 to 21 and 27).
 bool IsJctTypeAvailable(std::int16_t typeCode);
 // The heading of the type's library-component section ("[Branch List]" ... "[Three Way Valve

@@ -9,7 +9,6 @@ namespace Junction {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 
 struct Point {
   float x;

@@ -14,6 +14,8 @@
 
 namespace Junction {
 
+inline constexpr float kPi = 3.1415927f;
+
 // Turbulent friction factor fT of a size in inches: 0.027 at 0.5 in or less, 0.012 above
 // 18 in, linear between the listed sizes.
 float GetTurbulentFrictionFactor(float sizeInches);

@@ -10,6 +10,8 @@ namespace ui {
 class ComboBox;
 }
 
+class CPipe;
+
 namespace PIPEMod {
 
 // The material, size and type indexes in the material library; all three 0 unless all three
@@ -83,6 +85,8 @@ class CRawDataSet;
 class CPipeType;
 
 namespace PIPEMod {
+// The pipe at a list index (slot 0 is the scratch pipe); null outside the list.
+CPipe* PipeAt(std::int16_t index);
 // The folding of GetMaterialTypeNames: "STD", "XXS" or "XS" when the name contains it.
 std::string FoldScheduleName(const std::string& typeName);
 bool AllPipesDefined();

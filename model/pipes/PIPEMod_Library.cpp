@@ -25,10 +25,6 @@ const CPipeType* FindType(const std::string& material, const std::string& size,
   return sz->PipeType(t);
 }
 
-const CPipe* PipeAt(std::int16_t index) {
-  if (index < 0 || index >= static_cast<std::int16_t>(GLOBAL::PipeList.size())) return nullptr;
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 }  // namespace
 

@@ -26,15 +26,16 @@ std::string Upper(std::string text) {
   return text;
 }
 
-CPipe* PipeAt(std::int16_t index) {
-  if (index < 0 || index >= static_cast<std::int16_t>(GLOBAL::PipeList.size())) return nullptr;
-  return GLOBAL::PipeList[index].get();
-}
 
 // Rounds to the nearest whole number, halves to the even one.
 double RoundEven(double value) { return std::nearbyint(value); }
 
 }  // namespace
+
+CPipe* PipeAt(std::int16_t index) {
+  if (index < 0 || index >= static_cast<std::int16_t>(GLOBAL::PipeList.size())) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
 
 std::string FoldScheduleName(const std::string& typeName) {
   if (Contains(typeName, "STD")) return "STD";

@@ -277,11 +277,11 @@ std::vector<Case> Cases() {
 }
 
 bool g_warned = false;
-std::string g_lastMessage;
+std::string g_lastWarning;
 int g_beeps = 0;
-int RecordBox(const std::string& text, int, const std::string&, int) {
+int RecordWarning(const std::string& text, int, const std::string&, int) {
   g_warned = true;
-  g_lastMessage = text;
+  g_lastWarning = text;
   return 1;
 }
 void CountBeep() { ++g_beeps; }
@@ -292,8 +292,8 @@ class UnitFactors : public ::testing::Test {
     Units::InitUnitFamilies();
     g_warned = false;
     g_beeps = 0;
-    g_lastMessage.clear();
-    COMMON::SetMessageBoxHandler(&RecordBox);
+    g_lastWarning.clear();
+    COMMON::SetMessageBoxHandler(&RecordWarning);
     COMMON::SetBeepHandler(&CountBeep);
   }
   void TearDown() override {
@@ -314,7 +314,7 @@ TEST_F(UnitFactors, EveryFamilyBothDirectionsAgainstDefinitions) {
     // A round trip through the reference unit comes back within single-precision rounding.
     EXPECT_NEAR(to * from, 1.0, 4e-7);
   }
-  EXPECT_FALSE(g_warned) << g_lastMessage;
+  EXPECT_FALSE(g_warned) << g_lastWarning;
 }
 
 TEST_F(UnitFactors, EveryBuiltInUnitOfAFactorFamilyIsKnownAndRoundTrips) {
@@ -331,7 +331,7 @@ TEST_F(UnitFactors, EveryBuiltInUnitOfAFactorFamilyIsKnownAndRoundTrips) {
       const std::string& base = family.BaseUnit;
       const double there = Units::GetUnitConversionFactor(f, unit, base);
       const double back = Units::GetUnitConversionFactor(f, base, unit);
-      EXPECT_FALSE(g_warned) << g_lastMessage;
+      EXPECT_FALSE(g_warned) << g_lastWarning;
       EXPECT_NEAR(there * back, 1.0, 4e-7);
     }
   }
@@ -404,7 +404,7 @@ TEST_F(UnitFactors, EveryListedUnitPassesEveryConversionThatTakesItsFamily) {
         g_warned = false;
         all[e](unit);
         EXPECT_FALSE(g_warned) << family.FamilyName << ": \"" << unit << "\" through entry " << e << ": "
-                               << g_lastMessage;
+                               << g_lastWarning;
       }
     }
   }
@@ -446,18 +446,18 @@ TEST_F(UnitFactors, BetweenTwoUnitsOfAFamily) {
 TEST_F(UnitFactors, UnknownUnitBeepsWarnsAndGivesOne) {
   EXPECT_EQ(Units::LengthToFeetFactor(" ft "), 1.0f);
   EXPECT_EQ(g_beeps, 1);
-  EXPECT_EQ(g_lastMessage,
+  EXPECT_EQ(g_lastWarning,
             "An incorrect set of units was passed to the length conversion routine. Subsequent "
             "processing may be in error. Unknown units are:\r\n\r\n      ft");
   EXPECT_EQ(Units::ForceToLbfFactor("ounces"), 1.0f);
-  EXPECT_NE(g_lastMessage.find("force conversion routine"), std::string::npos);
+  EXPECT_NE(g_lastWarning.find("force conversion routine"), std::string::npos);
   EXPECT_EQ(Units::DegFToTempDiffFactor("deg"), 1.0f);
-  EXPECT_NE(g_lastMessage.find("temperature difference conversion"), std::string::npos);
+  EXPECT_NE(g_lastWarning.find("temperature difference conversion"), std::string::npos);
 
   // Between two unknown units the second one is reported first, then the first.
-  g_lastMessage.clear();
+  g_lastWarning.clear();
   EXPECT_EQ(Units::GetUnitConversionFactor(Units::kArea, "acres", "hectares"), 1.0f);
-  EXPECT_NE(g_lastMessage.find("      acres"), std::string::npos);
+  EXPECT_NE(g_lastWarning.find("      acres"), std::string::npos);
   EXPECT_EQ(g_beeps, 5);
 
   // In a batch run the warning goes to the batch log; the beep still sounds.
@@ -482,7 +482,7 @@ TEST_F(UnitFactors, NamesAreTrimmedAndCompareWithoutCase) {
   EXPECT_FALSE(g_warned);
   EXPECT_EQ(Units::TempDiffToDegFFactor("deg. C "), 1.0f);
   EXPECT_TRUE(g_warned);
-  EXPECT_NE(g_lastMessage.find("      deg. C "), std::string::npos);
+  EXPECT_NE(g_lastWarning.find("      deg. C "), std::string::npos);
 }
 
 TEST_F(UnitFactors, CustomCurrenciesConvertByTheirMultiplier) {

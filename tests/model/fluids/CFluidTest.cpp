@@ -10,14 +10,13 @@
 #include "tests/model/fluids/DataSetPoints.h"
 #include "model/fluids/CFluid.h"
 
+#include "tests/support/MessageCapture.h"
+
 namespace {
 
-std::vector<std::string> g_messages;
-int Record(const std::string& text, int, const std::string&, int) {
-  g_messages.push_back(text);
-  return 1;
-}
-void Silent() {}
+using testsupport::g_messages;
+using testsupport::Record;
+using testsupport::Silent;
 
 class FluidEvaluation : public ::testing::Test {
  protected:

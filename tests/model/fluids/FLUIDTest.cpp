@@ -22,13 +22,12 @@
 
 namespace fs = std::filesystem;
 
+#include "tests/support/MessageCapture.h"
+
 namespace {
 
-std::vector<std::string> g_messages;
-int Record(const std::string& text, int, const std::string&, int) {
-  g_messages.push_back(text);
-  return 1;
-}
+using testsupport::g_messages;
+using testsupport::Record;
 
 class FluidList : public ProjectFixture {
  protected:

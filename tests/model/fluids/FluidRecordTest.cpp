@@ -19,10 +19,12 @@
 #include "model/fluids/CSolids.h"
 #include "tests/support/ProjectFixture.h"
 
+#include "tests/support/MessageCapture.h"
+
 namespace {
 
-void Silent() {}
-int Quiet(const std::string&, int, const std::string&, int) { return 1; }
+using testsupport::Silent;
+using testsupport::Quiet;
 
 class FluidRecord : public ProjectFixture {
  protected:

@@ -12,9 +12,11 @@
 #include "model/fluids/CSolids.h"
 #include "tests/model/fluids/DataSetPoints.h"
 
+#include "tests/support/MessageCapture.h"
+
 namespace {
 
-int Quiet(const std::string&, int, const std::string&, int) { return 1; }
+using testsupport::Quiet;
 
 class Solids : public ::testing::Test {
  protected:

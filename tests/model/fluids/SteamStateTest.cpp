@@ -13,17 +13,16 @@
 #include "model/fluids/FLUID.h"
 #include "solver/SOLVMOD.h"
 
+#include "tests/support/MessageCapture.h"
+
 namespace {
 
 constexpr double kBtuPerLbmPerKJPerKg = 0.94781712 / 2.204623;
 constexpr double kLbmFt3PerKgM3 = 2.204623 / 35.31467;
 
-std::vector<std::string> g_messages;
-int Record(const std::string& text, int, const std::string&, int) {
-  g_messages.push_back(text);
-  return 1;
-}
-void Silent() {}
+using testsupport::g_messages;
+using testsupport::Record;
+using testsupport::Silent;
 
 class SteamState : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@ namespace {
 
 using ThreeWayValveTest = ValveFixture;
 
-const float kNA = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+using valvetest::kNA;
 
 void Read(CJctThreeWayValve& valve, const std::string& text, bool componentOnly = false) {
   std::int32_t position = 2;

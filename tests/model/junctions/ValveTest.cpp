@@ -14,7 +14,7 @@ namespace {
 
 using ValveTest = ValveFixture;
 
-const float kNA = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+using valvetest::kNA;
 
 // Counts the comma-separated fields of a type part (which starts with a comma).
 int FieldCount(const std::string& text) {

@@ -8,6 +8,12 @@
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CAddLoss.h"
 #include "tests/model/junctions/JctTestSupport.h"
+#include "common/COMMON.h"
+
+namespace valvetest {
+// The not-applicable special value as the valves store it.
+inline const float kNA = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+}  // namespace valvetest
 
 class ValveHost : public RecordingHost {
  public:
