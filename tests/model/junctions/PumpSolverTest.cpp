@@ -2,6 +2,7 @@
 // flow, end-of-curve flow and power checked against hand-computed values.
 #include "tests/model/junctions/PumpTestSupport.h"
 
+#include "model/curves/CRawDataSet.h"
 #include "optimization/CvrkManager.h"
 
 namespace {
@@ -260,6 +261,39 @@ TEST_F(PumpSolverTest, ImpellerSizesBetweenAndBelowTheConfigurations) {
   // A pair whose best efficiency is unknown has no answer.
   pump.PumpConfig(3)->BEPCalc = 0.0f;
   EXPECT_EQ(pump.GetBEP(), NA());
+}
+
+TEST_F(PumpSolverTest, DataSetCurvesGiveTheirEndOfCurveAndPower) {
+  CRawDataManager& manager = COMPDATA::RawDataManager();
+  manager.CreateRawDataSet("RDS1");
+  CRawDataSet& set = *manager.RawDataSet(1);
+  set.ResetNumYGroups(3);
+  set.XUnits = "lbm/sec";
+  set.SetYUnits(1, "psid");
+  set.SetYUnits(2, "psid");
+  set.SetYUnits(3, "Btu/s");
+  const float points[3][3] = {{0, 100, 2}, {20, 60, 4}, {40, 0, 8}};  // flow, head, power
+  for (const auto& p : points) {
+    set.AddXYData(p[0], p[1], 1, 0);
+    set.AddXYData(p[0], p[2], 3, -1);
+  }
+  CJctPump& pump = AddPump(1);
+  CPumpConfiguration& c = AddConfig(pump, 1750.0f, 10.0f, {});
+  c.CurveFitType = c.EffCurveFitType = 2;
+  c.NPSHCurveFitType = 0;
+  c.RawDataFileName = "RDS1";
+  c.UpdateCheckForDataExist();
+  pump.PowerType = 1;
+  pump.PowerUnits = "Btu/s";
+  pump.CurrentConfig = 1;
+  pump.Speed = 0.5f;
+  pump.SetupInitialSolverData(0);
+  // No runout flow: the end of the data set's flow axis, at half speed.
+  EXPECT_NEAR(pump.GetEndOfCurveAdjusted(), 20.0, 1e-4);
+  // Half speed at half flow draws an eighth of the power at full speed and flow.
+  EXPECT_NEAR(pump.GetPumpPower(10.0), 4.0 / 8.0, 1e-5);
+  c.RunoutFlow = 30.0f;
+  EXPECT_NEAR(pump.GetEndOfCurveAdjusted(), 15.0, 1e-4);
 }
 
 TEST_F(PumpSolverTest, PowerOfFixedModelsFromTheirNominalEfficiency) {
