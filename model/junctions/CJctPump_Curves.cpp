@@ -44,6 +44,10 @@ double Polynomial(double x, std::int16_t count, float (CPumpConfiguration::*cons
 
 bool Close(double a, double b) { return CommonNumbers::AreValuesClose(a, b, kCloseRatio); }
 
+float DiaFeet(const CPumpConfiguration& c) {
+  return CommonStrings::IsTextSpecified(c.ImpellerDiaUnits) ? Units::LengthToFeetFactor(c.ImpellerDiaUnits) : 1.0f;
+}
+
 }  // namespace
 
 // ---- curves of one configuration in the pump's units -------------------------------------------
@@ -307,8 +311,12 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       if (npsh) lastNPSHExponent_ = src.NPSHAffinityExponent > 0.0f ? src.NPSHAffinityExponent : 2.0f;
       const float e = lastNPSHExponent_;
       float r = 1.0f;
-      if (impellerVariationType_ == 1) r = impellerRatio;
-      if (impellerVariationType_ == 2) r = src.ImpellerDiaSolver != 0.0f ? impellerSize / src.ImpellerDiaSolver : 0.0f;
+      if (impellerVariationType_ == 1) r = impellerRatio > 0.0f ? impellerRatio : ImpellerRatio();
+      if (impellerVariationType_ == 2) {
+        // Without a solver size the entered size, in feet like the configuration's diameter.
+        const float size = impellerSize > 0.0f ? impellerSize : ImpellerSize() * DiaFeet(src);
+        r = src.ImpellerDiaSolver != 0.0f ? size / src.ImpellerDiaSolver : 0.0f;
+      }
       if (src.CurveFitType == 2) {
         if (w.sourceSet && w.adjustedSet) AdjustRawDataForPumpData(*w.sourceSet, *w.adjustedSet, npsh, eff, speed, r, CH, CQ, CE, e);
       } else {

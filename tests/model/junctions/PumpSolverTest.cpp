@@ -240,6 +240,11 @@ TEST_F(PumpSolverTest, ImpellerSizesBetweenAndBelowTheConfigurations) {
   pump.SetImpellerData(-7.0f);
   pump.SetupInitialSolverData(0);
   EXPECT_NEAR(pump.GetBEP(), 7.0 / 8.0 * 80.0 / kRho, 1e-3);
+  // Curves made before the solver size is known take the entered size: 7 in on the 8 in curve.
+  pump.ImpellerSizeSolver = -1.0f;
+  pump.SetupSolverCurves();
+  EXPECT_NEAR(pump.GetPumpDP(0.0), 100.0 * (7.0 / 8.0) * (7.0 / 8.0), 1e-3);
+  pump.ImpellerSizeSolver = 7.0f / 12.0f;
   EXPECT_NEAR(pump.GetEndOfCurveAdjusted(), 7.0 / 8.0 * 85.0, 1e-3);
 
   // Power curves 5 + 0.1 m Btu/s, moved by the affinity laws to the impeller size; between two
