@@ -9,6 +9,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctTransientData.h"
+#include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 
 namespace {
@@ -86,8 +87,21 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
       TransientData0 = family->TransientData(0);
       TransientData1 = family->TransientData(1);
       TransEventFlag = family->AbsoluteTime < 1;
+      // A valve given by K refers its tables to the base area: plain values are divided by the
+      // square of the area ratio, percentages of the steady K are also scaled by that K; every
+      // table of such a valve then gets its Cv values on the first pipe.
+      const auto* valve = JctType == 8 ? dynamic_cast<const CJctValve*>(type) : nullptr;
+      const bool kValve = valve != nullptr && valve->LossType == 1;
       for (CRawDataSet* table : {TransientData0, TransientData1}) {
-        if (table && table->NumDataPoints() > 0) table->SetupArraysInSolverUnits();
+        if (!table || table->NumDataPoints() <= 0) continue;
+        table->SetupArraysInSolverUnits();
+        if (!kValve) continue;
+        if (family->PctDependentValues == 0) {
+          table->SetupArraysInSolverUnits(BaseAreaRatio());
+        } else if (family->PctDependentValues == 1) {
+          table->SetupArraysInSolverUnits(BaseAreaRatio(), valve->LossValueUser());
+        }
+        table->SetupArraysInCvUnits(PipeIndex(1));
       }
       // Event values in solver units and the watched objects' list indices.
       for (std::int16_t i = 0; i <= 1; ++i) {

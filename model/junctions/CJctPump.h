@@ -194,6 +194,8 @@ class CJctPump : public CJctType, public CJctTransientData {
   float GetPumpEfficiency(double flow);
   // Shaft power in Btu/s of all pumps of the junction at the junction flow (lbm/s).
   double GetPumpPower(double flow);
+  // Power of one pump from the working power curves at a flow per pump (lbm/s).
+  double PowerCurveValue(double m);
   double GetDensity() const;
   double GetHtoP() const;
   float GetSpeedRatio() const;
@@ -203,6 +205,20 @@ class CJctPump : public CJctType, public CJctTransientData {
   const CPumpConfiguration* AdjustedConfigAtSpeed(std::int16_t k) const;
   const CRawDataSet* AdjustedDataSetAtSpeed(std::int16_t k) const;
   std::int16_t ImpellerConfigIndex(std::int16_t k) const;
+
+  // ---- solver values and performance ------------------------------------------------------------
+  // Speed, impeller, fixed flow or rise and control set point in solver units. Without
+  // forceUpdate a value that goal seek varies is left as goal seek set it.
+  void InitializeSolverVariables(bool forceUpdate);
+  // Speed ratio the solver runs the pump at: 0 while a special condition holds, 1 without a
+  // usable configuration or speed.
+  float SolverSpeedRatio() const;
+  // Best-efficiency flow (ft3/s) and end-of-curve flow (the curve's flow units) of all pumps in
+  // parallel at the solver's speed and impeller; the "N/A" value when they cannot be found.
+  float GetBEP() const;
+  float GetEndOfCurveAdjusted() const;
+  // A flow given in the pump's curve flow units in ft3/s; 0 when it cannot be converted.
+  float CurveFlowToCfs(float q) const;
 
   // ---- solver-side fields ---------------------------------------------------------------------
   float SpeedSolver = 0.0f;
@@ -235,10 +251,9 @@ class CJctPump : public CJctType, public CJctTransientData {
 
   // ---- transient data and events (CJctTransientData) -----------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
-  // Before a run (solverType 0) the first time table is put in force when it varies.
-  void SetupInitialSolverData(std::int32_t solverType) override {
-    if (solverType == 0) StartTransientRun(TransientSpecialCondition);
-  }
+  // The run set-up: solver values, working curves, best-efficiency points, time data in force
+  // (solverType 0) and the goal-seek bounds in solver quantities.
+  void SetupInitialSolverData(std::int32_t solverType) override;
   float SavedSpeed = 0.0f, SavedDesignFlowHead = 0.0f, SavedImpellerData = 0.0f, SavedControlValue = 0.0f;
   void SetupTransientData() override {}
   void TransientUpdate() override;

@@ -179,13 +179,15 @@ void CJctPump::TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int1
       switch (controlType_) {
         case 1: PumpFlowSolver = value * jctRho; ControlValueSolver = static_cast<float>(PumpFlowSolver); break;
         case 2: PumpFlowSolver = value; ControlValueSolver = static_cast<float>(PumpFlowSolver); break;
+        // A head set point is a grade line: the pressure above the atmosphere is the head over
+        // the pump's elevation at that side, the same rule as the set point and the bounds.
         case 3:
-          DischargePressureSolver = (value + outlet) * GetHtoP();
+          DischargePressureSolver = (value - outlet) * GetHtoP() + COMPDATA::SysProps.AtmPressurePsia;
           ControlValueSolver = static_cast<float>(DischargePressureSolver);
           break;
         case 4: DischargePressureSolver = value; ControlValueSolver = static_cast<float>(DischargePressureSolver); break;
         case 5:
-          SuctionPressureSolver = (value + inlet) * GetHtoP();
+          SuctionPressureSolver = (value - inlet) * GetHtoP() + COMPDATA::SysProps.AtmPressurePsia;
           ControlValueSolver = static_cast<float>(SuctionPressureSolver);
           break;
         case 6: SuctionPressureSolver = value; ControlValueSolver = static_cast<float>(SuctionPressureSolver); break;
@@ -202,7 +204,19 @@ float CJctPump::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t p
                                           float& solverValue) {
   // Speed and impeller ratio in percent; the other values in their input units.
   returnUnits.clear();
-  if (valueType != 1 && valueType != 2) return 0.0f;
+  if (valueType == 1) {
+    // The value the time table varies.
+    if (TransientExists == 0) return 0.0f;
+    if (pumpType_ == 0) {
+      parameter = controlType_ == 0 ? 0 : 4;
+    } else {
+      parameter = pumpType_ <= 2 ? 1 : 2;
+    }
+  } else if (valueType != 2) {
+    return 0.0f;
+  }
+  const double rho = GetDensity();
+  const double h = GetHtoP();
   switch (parameter) {
     case 0:
       solverValue = SpeedSolver;
@@ -223,43 +237,54 @@ float CJctPump::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t p
       return 0.0f;
     }
     case 1: {
-      solverValue = static_cast<float>(PumpFlowSolver);
       returnUnits = DesignFlowHeadUnits;
-      const CJctCommon* jct = ParentJct();
-      const double rho = jct != nullptr ? jct->FluidDensity() : 0.0;
       if (pumpType_ == 1) {
-        return rho > 0.0 ? static_cast<float>(PumpFlowSolver / rho * Units::CfsToVolFlowFactor(DesignFlowHeadUnits)) : 0.0f;
+        solverValue = rho > 0.0 ? static_cast<float>(PumpFlowSolver / rho) : 0.0f;
+        return solverValue * Units::CfsToVolFlowFactor(DesignFlowHeadUnits);
       }
-      if (pumpType_ == 2) return static_cast<float>(PumpFlowSolver * Units::LbmPerSecToMassFlowFactor(DesignFlowHeadUnits));
+      if (pumpType_ == 2) {
+        solverValue = static_cast<float>(PumpFlowSolver);
+        return static_cast<float>(PumpFlowSolver * Units::LbmPerSecToMassFlowFactor(DesignFlowHeadUnits));
+      }
       return 0.0f;
     }
     case 2: {
-      solverValue = static_cast<float>(PressureRiseSolver);
       returnUnits = DesignFlowHeadUnits;
-      const double h = GetHtoP();
       if (pumpType_ == 3) {
-        return h != 0.0 ? static_cast<float>(PressureRiseSolver / h * Units::FeetToLengthFactor(DesignFlowHeadUnits)) : 0.0f;
+        solverValue = h != 0.0 ? static_cast<float>(PressureRiseSolver / h) : 0.0f;
+        return solverValue * Units::FeetToLengthFactor(DesignFlowHeadUnits);
       }
-      if (pumpType_ == 4) return static_cast<float>(PressureRiseSolver * Units::PsidToPressureDiffFactor(DesignFlowHeadUnits));
+      if (pumpType_ == 4) {
+        solverValue = static_cast<float>(PressureRiseSolver);
+        return static_cast<float>(PressureRiseSolver * Units::PsidToPressureDiffFactor(DesignFlowHeadUnits));
+      }
       return 0.0f;
     }
     case 4: {
-      solverValue = ControlValueSolver;
       returnUnits = ControlUnits;
       const CJctCommon* jct = ParentJct();
-      const double rho = jct != nullptr ? jct->FluidDensity() : 0.0;
-      const double h = GetHtoP();
       switch (controlType_) {
-        case 1: return rho > 0.0 ? static_cast<float>(ControlValueSolver / rho * Units::CfsToVolFlowFactor(ControlUnits)) : 0.0f;
-        case 2: return ControlValueSolver * Units::LbmPerSecToMassFlowFactor(ControlUnits);
+        case 1:
+          solverValue = rho > 0.0 ? static_cast<float>(PumpFlowSolver / rho) : 0.0f;
+          return solverValue * Units::CfsToVolFlowFactor(ControlUnits);
+        case 2:
+          solverValue = static_cast<float>(PumpFlowSolver);
+          return solverValue * Units::LbmPerSecToMassFlowFactor(ControlUnits);
         case 3:
         case 5: {
+          const double p = controlType_ == 3 ? DischargePressureSolver : SuctionPressureSolver;
+          solverValue = static_cast<float>(p);
           if (h == 0.0) return 0.0f;
           const double elevation = jct != nullptr ? jct->JctElevation(controlType_ == 3 ? 2 : 1) : 0.0;
-          return static_cast<float>((ControlValueSolver / h - elevation) * Units::FeetToLengthFactor(ControlUnits));
+          return static_cast<float>(((p - COMPDATA::SysProps.AtmPressurePsia) / h + elevation) *
+                                    Units::FeetToLengthFactor(ControlUnits));
         }
         case 4:
-        case 6: return Units::ConvertPressure(ControlValueSolver, "psia", ControlUnits);
+        case 6: {
+          const double p = controlType_ == 4 ? DischargePressureSolver : SuctionPressureSolver;
+          solverValue = static_cast<float>(p);
+          return Units::ConvertPressure(solverValue, "psia", ControlUnits);
+        }
         default: return 0.0f;
       }
     }

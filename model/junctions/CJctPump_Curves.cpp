@@ -43,6 +43,10 @@ double Polynomial(double x, std::int16_t count, float (CPumpConfiguration::*cons
 
 bool Close(double a, double b) { return CommonNumbers::AreValuesClose(a, b, kCloseRatio); }
 
+float DiaFeet(const CPumpConfiguration& c) {
+  return CommonStrings::IsTextSpecified(c.ImpellerDiaUnits) ? Units::LengthToFeetFactor(c.ImpellerDiaUnits) : 1.0f;
+}
+
 }  // namespace
 
 // ---- curves of one configuration in the pump's units -------------------------------------------
@@ -254,14 +258,13 @@ void CJctPump::SetupSolverCurves() {
   impellers_.clear();
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
   if (pumpType_ != 0 || current == nullptr) return;
-  std::vector<std::int16_t> list;
+  // The current configuration first, then the others at its speed; equal diameters keep that order.
+  std::vector<std::int16_t> list{CurrentConfig};
   if (impellerVariationType_ == 2) {
     const std::string rpm = CommonNumbers::NumberToText(current->RPM);
     for (std::int16_t i = 1; i <= numConfigs_; ++i) {
-      if (CommonNumbers::NumberToText(PumpConfig(i)->RPM) == rpm) list.push_back(i);
+      if (i != CurrentConfig && CommonNumbers::NumberToText(PumpConfig(i)->RPM) == rpm) list.push_back(i);
     }
-  } else {
-    list.push_back(CurrentConfig);
   }
   std::stable_sort(list.begin(), list.end(),
                    [this](std::int16_t a, std::int16_t b) { return PumpConfig(a)->ImpellerDia < PumpConfig(b)->ImpellerDia; });
@@ -307,8 +310,12 @@ void CJctPump::UpdatePumpCurveData(float impellerSize, float impellerRatio, floa
       if (npsh) lastNPSHExponent_ = src.NPSHAffinityExponent > 0.0f ? src.NPSHAffinityExponent : 2.0f;
       const float e = lastNPSHExponent_;
       float r = 1.0f;
-      if (impellerVariationType_ == 1) r = impellerRatio;
-      if (impellerVariationType_ == 2) r = src.ImpellerDiaSolver != 0.0f ? impellerSize / src.ImpellerDiaSolver : 0.0f;
+      if (impellerVariationType_ == 1) r = impellerRatio > 0.0f ? impellerRatio : ImpellerRatio();
+      if (impellerVariationType_ == 2) {
+        // Without a solver size the entered size, in feet like the configuration's diameter.
+        const float size = impellerSize > 0.0f ? impellerSize : ImpellerSize() * DiaFeet(src);
+        r = src.ImpellerDiaSolver != 0.0f ? size / src.ImpellerDiaSolver : 0.0f;
+      }
       if (src.CurveFitType == 2) {
         if (w.sourceSet && w.adjustedSet) AdjustRawDataForPumpData(*w.sourceSet, *w.adjustedSet, npsh, eff, speed, r, CH, CQ, CE, e);
       } else {
@@ -467,12 +474,46 @@ float CJctPump::GetPumpEfficiency(double flow) {
   return WorkingValue(2, q, true, true);
 }
 
+double CJctPump::PowerCurveValue(double m) {
+  const std::int16_t n = NumImpellersAtRPM();
+  if (n == 0) return 0.0;
+  auto value = [this, m](std::int16_t k, bool byCQ) -> double {
+    const WorkingImpeller& w = impellers_[static_cast<std::size_t>(k - 1)];
+    if (w.source->CurveFitType != 2) {
+      return Polynomial(m, w.adjusted->NumEffCurveFitConsts, &CPumpConfiguration::EffCurveFitConstantSolver, *w.adjusted);
+    }
+    return ImpellerValue(k, 2, m, byCQ);
+  };
+  auto d = [this](std::int16_t k) { return impellers_[static_cast<std::size_t>(k - 1)].adjusted->ImpellerDiaSolver; };
+  const float D = ImpellerSizeSolver;
+  if (impellerVariationType_ != 2 || D <= d(1)) return value(1, false);
+  if (D >= d(n)) return value(n, true);
+  std::int16_t k = 2;
+  while (k < n && d(k) < D) ++k;
+  const auto lo = static_cast<float>(value(static_cast<std::int16_t>(k - 1), true));
+  const auto hi = static_cast<float>(value(k, true));
+  const float dlo = d(static_cast<std::int16_t>(k - 1));
+  const float dhi = d(k);
+  return CommonNumbers::QuadraticInterpolate3(D, dlo, dlo + 0.125f * (dhi - dlo), dhi, lo, CommonNumbers::Average(lo, hi), hi);
+}
+
 double CJctPump::GetPumpPower(double flow) {
-  const double q = flow / NumberParallelPumps();
-  const double pumps = static_cast<double>(NumberParallelPumps()) * NumberSeriesPumps();
-  if (pumpType_ == 0 && PowerType == 1) return WorkingValue(2, q, true, true) * pumps;
+  const double parallel = NumberParallelPumps();
+  const double series = NumberSeriesPumps();
+  const double m = flow / parallel;
   const double h = GetHtoP();
-  const double fluid = h != 0.0 ? GetPumpDP(flow) / h * flow * kFtLbfToBtu : 0.0;
-  const double eff = GetPumpEfficiency(flow);
-  return eff > 0.0 ? fluid / eff : fluid;
+  // Ideal power of one pump from the head per pump.
+  auto ideal = [&](double rise) { return h != 0.0 ? rise / h / series * m * kFtLbfToBtu : 0.0; };
+  double P = 0.0;
+  if (pumpType_ == 3 || pumpType_ == 4 || pumpType_ == 1 || pumpType_ == 2) {
+    const double I = ideal(pumpType_ >= 3 ? PressureRiseSolver : GetPumpDP(flow));
+    P = NominalEfficiencyDecimal > 0.0f && PumpCE != 0.0f ? I / NominalEfficiencyDecimal / PumpCE : I;
+  } else if (PowerType != 0) {
+    P = PowerCurveValue(m);
+  } else if (!impellers_.empty() && impellers_.front().adjusted->EfficiencyDataExists() && flow > 0.0) {
+    const double I = ideal(GetPumpDP(flow));
+    const double eff = GetPumpEfficiency(flow);
+    P = eff != 0.0 ? I / eff : I;
+  }
+  return P * series * parallel;
 }

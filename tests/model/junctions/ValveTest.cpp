@@ -630,6 +630,36 @@ TEST_F(ValveTest, SolverSetUpAndGoalSeekValues) {
   EXPECT_EQ(valve.LossValueUser(), 2.0f);
 }
 
+TEST_F(ValveTest, KTablesReferToTheBaseAreaBeforeARun) {
+  valveHost.Areas[1] = 0.2f;
+  CJctCommon& jct = AddTyped(8, 1, {1, -2});
+  CJctValve& valve = Type<CJctValve>(jct);
+  valve.SetLossValueUser(2.0f);
+  valve.SetBaseAreaType(2);
+  valve.SetBaseAreaUnits("feet2");
+  valve.SetBaseAreaValue(0.1f);  // half the inlet pipe's area
+  valve.AddTransientData(0, 0.0f, 3.0f);
+  valve.AddTransientData(0, 5.0f, 6.0f);
+  // By loss kind and dependent-value kind: the solver value of the table's 3 at time 0.
+  struct Case {
+    std::int16_t lossType, pctDependent;
+    float expected;
+  } cases[] = {
+      {0, 0, 3.0f},            // a Cv valve: plain values
+      {1, 0, 3.0f / 0.25f},    // K over the square of the area ratio
+      {1, 1, 3.0f / 0.25f * 2.0f},  // a percentage of the steady K as well
+      {1, 2, 3.0f},            // other kinds: plain values
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lossType * 10 + c.pctDependent);
+    valve.LossType = c.lossType;
+    valve.PctDependentValues = c.pctDependent;
+    jct.SetupInitialSolverData(0, false);
+    ASSERT_EQ(jct.TransientData0, valve.TransientData(0));
+    EXPECT_NEAR(valve.TransientData(0)->YValueSolverUnits(1, 1), c.expected, 1e-4);
+  }
+}
+
 TEST_F(ValveTest, WholeRecordLineDerivesFromTheConnectedPipes) {
   GLOBAL::VersionCode = "11070008";
   valveHost.Areas[5] = 0.7f;
