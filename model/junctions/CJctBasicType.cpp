@@ -12,7 +12,8 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctScenarioMerge.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
+#include "model/junctions/JctEventChecks.h"
 #include "platform/ui/Controls.h"
 
 void CJctBasicType::GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
@@ -147,40 +148,30 @@ std::string CJctBasicType::MergePipeBlock(int action, std::int32_t& position, co
 
 // ---- time tables ---------------------------------------------------------------------------------------
 
-void CJctBasicType::StartTransientRun(JctTransientFamily& transient) {
-  transient.StartIndex = 0;
-  transient.TransientExists = transient.FirstTableVaries();
-}
-
-bool CJctBasicType::AddEventChecks(const JctTransientFamily& transient) {
+bool CJctBasicType::AddEventChecks(const CJctTransientData& transient) {
   bool all = true;
-  transient.AddEventCheckLines([&](const std::string& name, bool defined) {
+  AddEventValueCheckLines(transient, [&](const std::string& name, bool defined) {
     AddDefinedItem(name, defined);
     all = all && defined;
   });
   return all;
 }
 
-std::string CJctBasicType::TransientText(const JctTransientFamily& transient, const CJctCommon* owner,
-                                         const std::string& caption, const std::string& units) {
+std::string CJctBasicType::TransientText(const CJctTransientData& transient, const CJctCommon& owner,
+                                         const std::string& caption, const std::string& units) const {
   // The value column reads the caption and the units in parentheses; percent tables show
-  // "(Percent of Steady Value)" in place of the units.
-  std::string text;
+  // "(Percent of Steady Value)" in place of the units. The empty line before a second event
+  // carries no tab in these types' listing.
+  std::string heading = caption;
   if (transient.PctDependentValues == 1) {
-    std::string heading = caption;
     while (!heading.empty() && heading.back() == ' ') heading.pop_back();
-    text = transient.GetTransientTextData(owner, heading, true);
   } else {
-    text = transient.GetTransientTextData(owner, caption + CommonStrings::Parenthesize(units, false), true);
+    heading += CommonStrings::Parenthesize(units, false);
   }
-  // In these types' listing the empty line before a second event carries no tab.
-  const std::string tabbed = "\r\n\t\r\n\tSecond Event";
-  const auto at = text.find(tabbed);
-  if (at != std::string::npos) text.replace(at, tabbed.size(), "\r\n\r\n\tSecond Event");
-  return text;
+  return transient.GetTransientTextData(owner, TransientSpecialCondition, heading, true, false, false);
 }
 
-bool CJctBasicType::RepeatCheckPasses(const JctTransientFamily& transient, std::string& message) {
+bool CJctBasicType::RepeatCheckPasses(const CJctTransientData& transient, std::string& message) {
   return transient.CheckRepeat(message, 0.99999, false) >= 0;
 }
 

@@ -14,7 +14,7 @@
 
 class CJctCommon;
 class JctScenarioMerge;
-class JctTransientFamily;
+class CJctTransientData;
 namespace ui {
 class ListBox;
 }
@@ -84,14 +84,13 @@ class CJctBasicType : public CJctType {
                                     const std::string& scenarioName, int& dataSource, int objectSlot,
                                     int fieldsPerPipe, std::int16_t numScenarioPipes, std::int16_t numParentPipes);
 
-  // Time-table helpers of the types with transient data: the run start, the event-value check
-  // lines (false when one is undefined), the listing with the type's value caption and units,
-  // and the repeat check (true when passed or nothing was tested).
-  static void StartTransientRun(JctTransientFamily& transient);
-  bool AddEventChecks(const JctTransientFamily& transient);
-  static std::string TransientText(const JctTransientFamily& transient, const CJctCommon* owner,
-                                   const std::string& caption, const std::string& units);
-  static bool RepeatCheckPasses(const JctTransientFamily& transient, std::string& message);
+  // Time-table helpers of the types with transient data: the event-value check lines (false
+  // when one is undefined), the listing with the type's value caption and units, and the repeat
+  // check (true when passed or nothing was tested).
+  bool AddEventChecks(const CJctTransientData& transient);
+  std::string TransientText(const CJctTransientData& transient, const CJctCommon& owner, const std::string& caption,
+                            const std::string& units) const;
+  static bool RepeatCheckPasses(const CJctTransientData& transient, std::string& message);
   // Pieces of the steady-versus-transient messages.
   static std::string InconsistentHeader() { return "Inconsistent input.\r\n\r\n"; }
   static std::string ShowNumber(float value);

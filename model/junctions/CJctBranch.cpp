@@ -27,7 +27,8 @@ void CJctBranch::InitializeJctType(std::string& name, std::int16_t& maxNumPipes,
   FluidName = "None";
   elevationDeltaUnits_ = "None";
   BoundaryTempEnthFlag = 0;
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
   optimizeFlag_ = 0;
   JctCostDBDesc = "NA";
   JctHasPipeValues = true;
@@ -75,7 +76,7 @@ bool CJctBranch::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedResult
     AddDefinedItem("Imposed Flow Temperature", defined);
     all = defined;
   }
-  return AddEventChecks(Transient) && all;
+  return AddEventChecks(*this) && all;
 }
 
 // ---- solver interface ----------------------------------------------------------------------------
@@ -94,13 +95,14 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
     if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
   }
   BoundaryFlowSolver = SteadyFlow;
-  if (solverType == 0) StartTransientRun(Transient);
+  if (solverType == 0) StartIndex = 0;
+    StartTransientRun(TransientSpecialCondition);
 }
 
 float CJctBranch::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                             float& solverValue) {
   returnUnits.clear();
-  const bool wanted = (valueType == 1 && Transient.TransientExists) || (valueType == 2 && parameter == 0);
+  const bool wanted = (valueType == 1 && CJctTransientData::TransientExists) || (valueType == 2 && parameter == 0);
   if (!wanted) return 0.0f;
   float result = 0.0f;
   if (BoundaryFlowType == 0) {
@@ -173,12 +175,12 @@ std::int32_t CJctBranch::ChangeJctSpecificParams(std::int16_t parameter, std::in
 // ---- time tables -------------------------------------------------------------------------------------
 
 std::string CJctBranch::GetTransientTextData(const CJctCommon& parent) const {
-  return TransientText(Transient, &parent, BoundaryFlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ",
+  return TransientText(*this, parent, BoundaryFlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ",
                             BoundaryFlowUnits);
 }
 
 bool CJctBranch::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
-  const CRawDataSet* table = Transient.TransientData(0);
+  const CRawDataSet* table = CJctTransientData::TransientData(0);
   if (!CommonStrings::IsTextSpecified(BoundaryFlowUnits) || table == nullptr || table->NumDataPoints() < 1 ||
       SteadyStateOnly()) {
     return true;
@@ -186,9 +188,9 @@ bool CJctBranch::SteadyTransientConsistent(const CJctCommon& parent, std::string
   message.clear();
   if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = Transient.PctDependentValues != 0;
+  const bool percent = PctDependentValues != 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : boundaryFlow_);
-  const float initial = Transient.StartValue();
+  const float initial = TransientStartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
     
     if (percent && closed) {
@@ -202,7 +204,7 @@ bool CJctBranch::SteadyTransientConsistent(const CJctCommon& parent, std::string
     }
     return false;
   }
-  return RepeatCheckPasses(Transient, message);
+  return RepeatCheckPasses(*this, message);
 }
 
 // ---- record ------------------------------------------------------------------------------------------
@@ -230,7 +232,7 @@ std::string CJctBranch::BuildJctTypeData(bool customJctDataOnly) const {
   if (!customJctDataOnly) {
     add(std::to_string(optimizeFlag_));
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
-    t += Transient.BuildBlock();
+    t += BuildTransientBlock(TransientSpecialCondition);
   }
   return t;
 }
@@ -274,7 +276,9 @@ void CJctBranch::ParseJctTypeData(const std::string& line, std::int32_t& positio
   readInt(optimizeFlag_);
   readText(JctCostDBDesc);
   JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
-  Transient.ParseBlock(line, position, separatorCode, errFlag);
+  int transientStatus = 0;
+  ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
+  if (transientStatus == 2) errFlag = 1;
 }
 
 // ---- copying and custom components ----------------------------------------------------------------
@@ -297,7 +301,8 @@ void CJctBranch::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyGr
     pipes_.Set(2, i, kMaxPipes, other->ElevationDelta(i));
   }
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  CopyTransientFrom(*other);
+  TransientSpecialCondition = other->TransientSpecialCondition;
 }
 
 void CJctBranch::TransferNonCustomJctType(CJctBranch& component) const {

@@ -8,9 +8,9 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctBranch : public CJctBasicType {
+class CJctBranch : public CJctBasicType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctBranch();
@@ -30,7 +30,6 @@ class CJctBranch : public CJctBasicType {
   std::string FluidName = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -42,7 +41,6 @@ class CJctBranch : public CJctBasicType {
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
 
   // ---- run values --------------------------------------------------------------------------
-  bool TransientExists() const { return Transient.TransientExists; }
   float SteadyFlow = 0.0f;          // lbm/s
   double BoundaryFlowSolver = 0.0;  // lbm/s
   bool IsThereBoundaryFlow() const;
@@ -59,7 +57,7 @@ class CJctBranch : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

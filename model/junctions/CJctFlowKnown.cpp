@@ -35,7 +35,8 @@ void CJctFlowKnown::InitializeJctType(std::string& name, std::int16_t& maxNumPip
   JctCostDBDesc = "NA";
   SlurryFlowMultiplier = 1.0f;
   optimizeFlag_ = 0;
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
   JctHasPipeValues = false;
   JctHasRestrictedArea = false;
   JctHasCostData = true;
@@ -81,13 +82,14 @@ bool CJctFlowKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
   };
   item("Flow Rate", FlowUnits != "None");
   if (OUTPUT::IsHeatTransferModel()) item("Flow Temperature", position_ != 0 || IsTextSpecified(TemperatureUnits));
-  return AddEventChecks(Transient) && all;
+  return AddEventChecks(*this) && all;
 }
 
 // ---- solver interface ---------------------------------------------------------------------------------
 
 void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
-  if (solverType == 0) StartTransientRun(Transient);
+  if (solverType == 0) StartIndex = 0;
+    StartTransientRun(TransientSpecialCondition);
   FlowSolver = 0.0;
   if (IsTextSpecified(FlowUnits)) {
     if (FlowType == 0) {
@@ -124,7 +126,7 @@ float CJctFlowKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::int1
     returnUnits = FlowUnits;
     return result;
   };
-  if (valueType == 1) return Transient.TransientExists ? flow(position_ == 1) : 0.0f;
+  if (valueType == 1) return CJctTransientData::TransientExists ? flow(position_ == 1) : 0.0f;
   if (valueType != 2) return 0.0f;
   switch (parameter) {
     case 0:
@@ -213,11 +215,11 @@ std::int32_t CJctFlowKnown::ChangeJctSpecificParams(std::int16_t parameter, std:
 // ---- time tables ------------------------------------------------------------------------------------
 
 std::string CJctFlowKnown::GetTransientTextData(const CJctCommon& parent) const {
-  return TransientText(Transient, &parent, FlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ", FlowUnits);
+  return TransientText(*this, parent, FlowType == 1 ? "Mass Flow Rate " : "Vol. Flow Rate ", FlowUnits);
 }
 
 bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
-  const CRawDataSet* table = Transient.TransientData(0);
+  const CRawDataSet* table = CJctTransientData::TransientData(0);
   if (!IsTextSpecified(FlowUnits) || table == nullptr || table->NumDataPoints() < 1 ||
       SteadyStateOnly()) {
     return true;
@@ -225,9 +227,9 @@ bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::str
   message.clear();
   if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = Transient.PctDependentValues != 0;
+  const bool percent = PctDependentValues != 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : flow_);
-  const float initial = Transient.StartValue();
+  const float initial = TransientStartValue();
   
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
     std::string text;
@@ -243,9 +245,9 @@ bool CJctFlowKnown::SteadyTransientConsistent(const CJctCommon& parent, std::str
     message = InconsistentHeader() + text;
     return false;
   }
-  const int repeat = Transient.CheckRepeat(message, 0.99999, false);
+  const int repeat = CheckRepeat(message, 0.99999, false);
   if (repeat != 0) return repeat > 0;
-  if (Transient.PctDependentValues == 1 && closed) {
+  if (PctDependentValues == 1 && closed) {
     message =
         "The junction is closed (using a Special Condition) and the transient is specified as a percentage of "
         "steady-state. Since the steady-state condition is closed the steady-state is undefined. This operation is "
@@ -273,7 +275,7 @@ std::string CJctFlowKnown::BuildJctTypeData(bool customJctDataOnly) const {
   if (!customJctDataOnly) {
     add(std::to_string(optimizeFlag_));
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
-    t += Transient.BuildBlock();
+    t += BuildTransientBlock(TransientSpecialCondition);
   }
   add(std::to_string(SlurryFlowType));
   return t;
@@ -307,7 +309,9 @@ void CJctFlowKnown::ParseJctTypeData(const std::string& line, std::int32_t& posi
       READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
       TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
     }
-    Transient.ParseBlock(line, position, separatorCode, errFlag);
+    int transientStatus = 0;
+    ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
+    if (transientStatus == 2) errFlag = 1;
   }
   readInt(SlurryFlowType);
   if (WORKMOD::GetSlurryModelMode() != 2) SlurryFlowType = 0;
@@ -327,7 +331,8 @@ void CJctFlowKnown::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*cop
   FluidName = other->FluidName;
   SlurryFlowType = other->SlurryFlowType;
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  CopyTransientFrom(*other);
+  TransientSpecialCondition = other->TransientSpecialCondition;
 }
 
 void CJctFlowKnown::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {

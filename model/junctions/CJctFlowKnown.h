@@ -7,9 +7,9 @@
 #include <string>
 
 #include "model/junctions/CJctBasicType.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctFlowKnown : public CJctBasicType {
+class CJctFlowKnown : public CJctBasicType, public CJctTransientData {
  public:
   CJctFlowKnown();
 
@@ -29,10 +29,8 @@ class CJctFlowKnown : public CJctBasicType {
   float LossValue = 0.0f;
   std::string FluidName = "None";
   std::int16_t SlurryFlowType = 0;
-  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- run values --------------------------------------------------------------------------
-  bool TransientExists() const { return Transient.TransientExists; }
   float SteadyFlow = 0.0f;  // lbm/s
   float SlurryFlowMultiplier = 1.0f;
   double FlowSolver = 0.0;
@@ -50,7 +48,7 @@ class CJctFlowKnown : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

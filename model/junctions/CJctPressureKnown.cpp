@@ -36,7 +36,8 @@ void CJctPressureKnown::InitializeJctType(std::string& name, std::int16_t& maxNu
   elevationDeltaUnits_ = "None";
   optimizeFlag_ = 0;
   JctCostDBDesc = "NA";
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
   JctHasPipeValues = true;
   JctHasRestrictedArea = true;
   JctHasCostData = true;
@@ -80,7 +81,7 @@ bool CJctPressureKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtende
   };
   item("Pressure", IsTextSpecified(PressureUnits));
   if (OUTPUT::IsHeatTransferModel()) item("Temperature", IsTextSpecified(TemperatureUnits));
-  return AddEventChecks(Transient) && all;
+  return AddEventChecks(*this) && all;
 }
 
 // ---- solver interface ---------------------------------------------------------------------------------
@@ -89,7 +90,8 @@ void CJctPressureKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (IsTextSpecified(PressureUnits)) PressureSteady = PressureSolver = Units::ConvertPressure(Pressure, PressureUnits, "");
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
   if (solverType == 0) {
-    StartTransientRun(Transient);
+    StartIndex = 0;
+    StartTransientRun(TransientSpecialCondition);
     LastPressure = PressureSteady;
   }
 }
@@ -102,7 +104,7 @@ float CJctPressureKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::
     returnUnits = PressureUnits;
     return Units::ConvertPressure(PressureSolver, "psia", PressureUnits);
   };
-  if (valueType == 1) return Transient.TransientExists ? pressure() : 0.0f;
+  if (valueType == 1) return CJctTransientData::TransientExists ? pressure() : 0.0f;
   if (valueType != 2) return 0.0f;
   switch (parameter) {
     case 0:
@@ -192,20 +194,20 @@ std::int32_t CJctPressureKnown::ChangeJctSpecificParams(std::int16_t parameter, 
 // ---- time tables ------------------------------------------------------------------------------------
 
 std::string CJctPressureKnown::GetTransientTextData(const CJctCommon& parent) const {
-  return TransientText(Transient, &parent, "Pressure ", PressureUnits);
+  return TransientText(*this, parent, "Pressure ", PressureUnits);
 }
 
 bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
-  const CRawDataSet* table = Transient.TransientData(0);
+  const CRawDataSet* table = CJctTransientData::TransientData(0);
   if (!IsTextSpecified(PressureUnits) || table == nullptr || table->NumDataPoints() < 1 ||
       SteadyStateOnly()) {
     return true;
   }
   message.clear();
   if (TransientSpecialCondition != 0) return true;
-  const bool percent = Transient.PctDependentValues != 0;
+  const bool percent = PctDependentValues != 0;
   const float steady = percent ? 100.0f : Pressure;
-  const float initial = Transient.StartValue();
+  const float initial = TransientStartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
     
     message = InconsistentHeader() +
@@ -214,7 +216,7 @@ bool CJctPressureKnown::SteadyTransientConsistent(const CJctCommon& /*parent*/, 
                              ShowNumber(initial) + ".");
     return false;
   }
-  return RepeatCheckPasses(Transient, message);
+  return RepeatCheckPasses(*this, message);
 }
 
 // ---- record -------------------------------------------------------------------------------------------
@@ -248,7 +250,7 @@ std::string CJctPressureKnown::BuildJctTypeData(bool customJctDataOnly) const {
   if (!customJctDataOnly) {
     add(std::to_string(optimizeFlag_));
     add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
-    t += Transient.BuildBlock();
+    t += BuildTransientBlock(TransientSpecialCondition);
   }
   return t;
 }
@@ -301,10 +303,12 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
     READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
     TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
-  Transient.ParseBlock(line, position, separatorCode, errFlag);
-  if (Transient.PctDependentValues == 0) {
+  int transientStatus = 0;
+  ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
+  if (transientStatus == 2) errFlag = 1;
+  if (PctDependentValues == 0) {
     for (std::int16_t j = 0; j <= 1; ++j) {
-      CRawDataSet* table = Transient.TransientData(j);
+      CRawDataSet* table = CJctTransientData::TransientData(j);
       if (table != nullptr && table->NumDataPoints() > 0) table->SetYUnits(1, PressureUnits);
     }
   }
@@ -334,7 +338,8 @@ void CJctPressureKnown::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /
   }
   elevationDeltaUnits_ = other->elevationDeltaUnits_;
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  CopyTransientFrom(*other);
+  TransientSpecialCondition = other->TransientSpecialCondition;
 }
 
 std::string CJctPressureKnown::RemoveNonCustomData(const std::string& text) const {

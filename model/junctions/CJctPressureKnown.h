@@ -8,9 +8,9 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctPressureKnown : public CJctBasicType {
+class CJctPressureKnown : public CJctBasicType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctPressureKnown();
@@ -38,7 +38,6 @@ class CJctPressureKnown : public CJctBasicType {
   void SetBaseAreaUnits(const std::string& units) override { baseAreaUnits_ = units; }
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransientFamily Transient{TransientSpecialCondition};
 
   // ---- per-pipe values ---------------------------------------------------------------------
   float K_In(std::int16_t i) const { return pipes_.Get(0, i, NumJctTypePipes); }
@@ -50,7 +49,6 @@ class CJctPressureKnown : public CJctBasicType {
   void ShiftPipeValues(std::int16_t fromIndex, std::int16_t toIndex, std::int16_t otherJctIndex = -1) override;
 
   // ---- run values --------------------------------------------------------------------------
-  bool TransientExists() const { return Transient.TransientExists; }
   float PressureSteady = 0.0f;     // psia
   float PressureSolver = 0.0f;     // psia
   float TemperatureSolver = 0.0f;  // deg. R
@@ -68,7 +66,7 @@ class CJctPressureKnown : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

@@ -65,7 +65,8 @@ void CJctReservoir::InitializeJctType(std::string& name, std::int16_t& maxNumPip
   UsePipeElevation = COMPDATA::InputPrefs.ReservoirDefault;
   IsReferencePressure = true;
   ClearAllTankVolumeData(false);
-  Transient.Reset();
+  ResetTransientData();
+  TransientSpecialCondition = 0;
   JctHasPipeValues = true;
   JctHasRestrictedArea = false;
   JctHasCostData = true;
@@ -304,7 +305,7 @@ bool CJctReservoir::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
       item("Pipe Depth Not Defined When Liquid Surface Level is Unknown", false);
     }
   }
-  return AddEventChecks(Transient) && all;
+  return AddEventChecks(*this) && all;
 }
 
 bool CJctReservoir::InitialLiquidLevelOK(std::string& message) {
@@ -382,7 +383,8 @@ void CJctReservoir::SetupInitialSolverData(std::int32_t solverType) {
         if (IsTextSpecified(PressureMinUnits)) PressureMinSolver = Units::ConvertPressure(PressureMin, PressureMinUnits, "");
       }
     }
-    StartTransientRun(Transient);
+    StartIndex = 0;
+    StartTransientRun(TransientSpecialCondition);
     if (JunctionModel::Host().TimeSimulation() == 1) {
       liquidElevationInitial_ = LiquidElevationNewFt = LiquidElevationOldFt = liquidElevationNow_;
     }
@@ -406,7 +408,7 @@ float CJctReservoir::GetSolverValueInUserUnits(std::int16_t valueType, std::int1
     return Units::ConvertPressure(SurfacePressureSolver, "psia", SurfacePressureUnits);
   };
   if (valueType == 1) {
-    if (!Transient.TransientExists) return 0.0f;
+    if (!CJctTransientData::TransientExists) return 0.0f;
     if (TransientModel == 1) return level(liquidElevationNow_);
     if (TransientModel == 2) return pressure();
     return 0.0f;
@@ -441,7 +443,7 @@ void CJctReservoir::TransferSolverValuesToUser(std::int16_t valueType, std::int1
     }
   };
   if (valueType == 0 || valueType == 1) {
-    if (Transient.TransientExists) {
+    if (CJctTransientData::TransientExists) {
       if (TransientModel == 1) {
         transfer(LiquidElevation, savedLiquidElevation_, resetFlag ? 0.0f : GetSolverValueInUserUnits(1, 0, units, solver));
       } else if (TransientModel == 2) {
@@ -516,7 +518,7 @@ std::string CJctReservoir::GetTransientTextData(const CJctCommon& parent) const 
   if (TransientModel == 1) units = parent.ElevationUnits();
   else if (TransientModel == 2) units = SurfacePressureUnits;
   else if (TransientModel == 3) units = PressureMaxUnits;
-  return TransientText(Transient, &parent, caption, units);
+  return TransientText(*this, parent, caption, units);
 }
 
 bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& message) const {
@@ -526,20 +528,20 @@ bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std:
   if (TransientModel == 1) modelUnits = LiquidElevationUnits;
   else if (TransientModel == 2) modelUnits = SurfacePressureUnits;
   else if (TransientModel == 3) modelUnits = PressureMaxUnits;
-  const CRawDataSet* table = Transient.TransientData(0);
+  const CRawDataSet* table = CJctTransientData::TransientData(0);
   if (TransientModel == 0 || !IsTextSpecified(modelUnits) || table == nullptr || table->NumDataPoints() < 1 ||
       SteadyStateOnly()) {
     return true;
   }
   message.clear();
   if (TransientSpecialCondition != 0) return true;
-  const bool percent = Transient.PctDependentValues != 0;
+  const bool percent = PctDependentValues != 0;
   float steady = 0.0f;
   if (ReservoirType == 0 && TransientModel == 1) steady = percent ? 100.0f : LiquidElevation;
   else if (ReservoirType == 0 && TransientModel == 2) steady = percent ? 100.0f : SurfacePressure;
   else if (ReservoirType == 1) steady = percent ? 100.0f : SurfacePressure;
   else if (ReservoirType == 2) steady = percent ? 100.0f : PressureMax;
-  const float initial = Transient.StartValue();
+  const float initial = TransientStartValue();
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
     
     std::string text;
@@ -558,7 +560,7 @@ bool CJctReservoir::SteadyTransientConsistent(const CJctCommon& /*parent*/, std:
     message = InconsistentHeader() + text;
     return false;
   }
-  return RepeatCheckPasses(Transient, message);
+  return RepeatCheckPasses(*this, message);
 }
 
 // ---- record -------------------------------------------------------------------------------------------
@@ -616,7 +618,7 @@ std::string CJctReservoir::BuildJctTypeData(bool customJctDataOnly) const {
   }
   if (full) {
     addInt(TransientModel);
-    t += Transient.BuildBlock();
+    t += BuildTransientBlock(TransientSpecialCondition);
     add(Number(PressureMax));
     add(TrimBlanks(PressureMaxUnits));
     add(Number(PressureMin));
@@ -698,13 +700,15 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
   tankVolume_->ParseDataSetData(line, position, true);
   if (full) {
     readInt(TransientModel);
-    Transient.ParseBlock(line, position, separatorCode, errFlag);
+    int transientStatus = 0;
+    ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
+    if (transientStatus == 2) errFlag = 1;
     SetTransientSpecialCondition(TransientSpecialCondition);
     readSingle(PressureMax);
     readText(PressureMaxUnits);
     readSingle(PressureMin);
     readText(PressureMinUnits);
-    if (Transient.PctDependentValues == 0) {
+    if (PctDependentValues == 0) {
       std::string units;
       bool set = true;
       if (ReservoirType == 0 && TransientModel == 1) units = LiquidElevationUnits;
@@ -713,7 +717,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
       else if (ReservoirType == 2) units = PressureMaxUnits;
       else set = false;
       for (std::int16_t j = 0; j <= 1 && set; ++j) {
-        CRawDataSet* table = Transient.TransientData(j);
+        CRawDataSet* table = CJctTransientData::TransientData(j);
         if (table != nullptr && table->NumDataPoints() > 0) table->SetYUnits(1, units);
       }
     }
@@ -784,7 +788,8 @@ void CJctReservoir::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*cop
     pipes_.Set(4, i, kMaxPipes, other->PipeDepthElev(i));
   }
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  CopyTransientFrom(*other);
+  TransientSpecialCondition = other->TransientSpecialCondition;
   SetTransientSpecialCondition(TransientSpecialCondition);
   TransientModel = other->TransientModel;
 }

@@ -12,11 +12,11 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
 class CRawDataSet;
 
-class CJctReservoir : public CJctBasicType {
+class CJctReservoir : public CJctBasicType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 25;
   CJctReservoir();
@@ -58,7 +58,6 @@ class CJctReservoir : public CJctBasicType {
   std::string SpareText = "None";      // carried through every record line
   std::int16_t TransientModel = 0;     // 0 none, 1 surface elevation, 2 surface pressure, 3 relief pressure
   std::string FluidName = "None";
-  JctTransientFamily Transient{TransientSpecialCondition};
   // The reservoir keeps no negative special condition of its time tables.
   void SetTransientSpecialCondition(std::int16_t value) {
     TransientSpecialCondition = value < 0 ? std::int16_t{0} : value;
@@ -107,7 +106,6 @@ class CJctReservoir : public CJctBasicType {
   float PressureMinSolver = -1.0f;
   float LevelChangeNew = 0.0f;
   float LevelChangeOld = 0.0f;
-  bool TransientExists() const { return Transient.TransientExists; }
 
   // Liquid level in feet: kind 0 the initial value, 1 the current value, 2 both (writes).
   float LiquidElevationFt(std::int16_t kind) const override;
@@ -135,7 +133,7 @@ class CJctReservoir : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

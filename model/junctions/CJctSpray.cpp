@@ -54,7 +54,8 @@ void CJctSpray::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, 
   ClearConstraints();
   JctCostDBDesc = "NA";
   LossValue = 1.0f;
-  Transient.Reset(1);
+  ResetTransientData(1);
+  TransientSpecialCondition = 0;
   JctHasPipeValues = JctHasCostData = JctHasConstraints = JctSupportsSpecialCondition = true;
   JctHasEvents = JctSupportsTransientData = true;
   JctHasRestrictedArea = JctDirectionalType = JctSupportsReferencePressure = false;
@@ -170,7 +171,7 @@ bool CJctSpray::JctPropertiesOK(CJctCommon& jct, bool /*allowExtendedResults*/) 
       AddDefinedItem("Loss Value", false);
       break;
   }
-  return AddEventChecks(Transient) && all;
+  return AddEventChecks(*this) && all;
 }
 
 // ---- solver interface -----------------------------------------------------------------------------------
@@ -206,7 +207,8 @@ void CJctSpray::SetupInitialSolverData(std::int32_t solverType) {
   }
   if (solverType == 0) {
     if (parent != nullptr && parent->SpecialCondition() != 0) SteadyCdA = SteadyKFire = 0.0;
-    StartTransientRun(Transient);
+    StartIndex = 0;
+    StartTransientRun(TransientSpecialCondition);
     LastCdA = SteadyCdA;
   }
   KFireSolver = static_cast<float>(SteadyKFire);
@@ -220,7 +222,7 @@ float CJctSpray::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t 
                                            float& solverValue) {
   returnUnits.clear();
   if (valueType == 1) {
-    if (!Transient.TransientExists) return 0.0f;
+    if (!CJctTransientData::TransientExists) return 0.0f;
     if (LossType == 0) {
       solverValue = CdASolver;
       const float area = IsTextSpecified(FlowAreaUnits) ? FlowArea * Units::AreaToSqFeetFactor(FlowAreaUnits) : 0.0f;
@@ -380,22 +382,22 @@ std::int32_t CJctSpray::ChangeJctSpecificParams(std::int16_t parameter, std::int
 // ---- time tables ------------------------------------------------------------------------------------------
 
 std::string CJctSpray::GetTransientTextData(const CJctCommon& parent) const {
-  if (LossType == 0) return TransientText(Transient, &parent, " CdA ", FlowAreaUnits);
-  return TransientText(Transient, &parent, " K Sprinkler ", FlowUnits + " per square root of " + PressureUnits);
+  if (LossType == 0) return TransientText(*this, parent, " CdA ", FlowAreaUnits);
+  return TransientText(*this, parent, " K Sprinkler ", FlowUnits + " per square root of " + PressureUnits);
 }
 
 bool CJctSpray::SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const {
-  const CRawDataSet* table = Transient.TransientData(0);
+  const CRawDataSet* table = CJctTransientData::TransientData(0);
   if (LossValue < 0.0f || table == nullptr || table->NumDataPoints() < 1 || SteadyStateOnly()) {
     return true;
   }
   message.clear();
   if (TransientSpecialCondition != 0) return true;
   const bool closed = parent.SpecialCondition() == 1;
-  const bool percent = Transient.PctDependentValues != 0;
+  const bool percent = PctDependentValues != 0;
   const bool cda = LossType == 0;
   const float steady = closed ? 0.0f : (percent ? 100.0f : (cda ? LossValue * FlowArea : LossValue));
-  const float initial = Transient.StartValue();
+  const float initial = TransientStartValue();
   
   const std::string what = cda ? "CdA" : "Sprinkler K";
   if (!CommonNumbers::AreValuesClose(steady, initial, 0.999)) {
@@ -414,9 +416,9 @@ bool CJctSpray::SteadyTransientConsistent(const CJctCommon& parent, std::string&
     message = InconsistentHeader() + text;
     return false;
   }
-  const int repeat = Transient.CheckRepeat(message, 0.99999, false);
+  const int repeat = CheckRepeat(message, 0.99999, false);
   if (repeat != 0) return repeat > 0;
-  if (Transient.PctDependentValues == 1 && closed) {
+  if (PctDependentValues == 1 && closed) {
     message =
         "The spray is closed (using a Special Condition) and the transient is specified as a percentage of "
         "steady-state. Since the steady-state condition is closed the steady-state is undefined. This operation is "
@@ -470,7 +472,7 @@ std::string CJctSpray::BuildJctTypeData(bool customJctDataOnly) const {
   }
   add("0");
   add("None");
-  if (full) t += Transient.BuildBlock();
+  if (full) t += BuildTransientBlock(TransientSpecialCondition);
   return t;
 }
 
@@ -554,7 +556,9 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
     TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
   }
   if (!full) return;
-  Transient.ParseBlock(line, position, separatorCode, errFlag);
+  int transientStatus = 0;
+  ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
+  if (transientStatus == 2) errFlag = 1;
 }
 
 std::string CJctSpray::BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
@@ -626,7 +630,8 @@ void CJctSpray::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup
     pipes_.Set(2, i, kMaxPipes, other->ElevationDelta(i));
   }
   CopyOptimizationData(*other);
-  Transient.CopyFrom(other->Transient);
+  CopyTransientFrom(*other);
+  TransientSpecialCondition = other->TransientSpecialCondition;
 }
 
 std::string CJctSpray::RemoveNonCustomData(const std::string& text) const {

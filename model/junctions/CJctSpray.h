@@ -11,9 +11,9 @@
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctPipeValues.h"
-#include "model/junctions/JctTransientFamily.h"
+#include "model/junctions/CJctTransientData.h"
 
-class CJctSpray : public CJctBasicType {
+class CJctSpray : public CJctBasicType, public CJctTransientData {
  public:
   static constexpr std::int16_t kMaxPipes = 4;
   static constexpr std::int16_t kMaxCurveFitConsts = 5;
@@ -44,7 +44,6 @@ class CJctSpray : public CJctBasicType {
   std::string ExitTemperatureUnits = "None";
   std::string ElevationDeltaUnits() const override { return elevationDeltaUnits_; }
   void SetElevationDeltaUnits(const std::string& units) { elevationDeltaUnits_ = units; }
-  JctTransientFamily Transient{TransientSpecialCondition};
 
   float CurveFitConstant(std::int16_t i) const;
   void SetCurveFitConstant(std::int16_t i, float value);
@@ -85,7 +84,6 @@ class CJctSpray : public CJctBasicType {
   void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
 
   // ---- run values --------------------------------------------------------------------------
-  bool TransientExists() const { return Transient.TransientExists; }
   float RSpray = 0.0f;
   float ExitPressureSolver = 0.0f;  // psia
   double SteadyCdA = 0.0;
@@ -109,7 +107,7 @@ class CJctSpray : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
 
   // ---- time tables -----------------------------------------------------------------------------
-  CRawDataSet* TransientData(std::int16_t i) override { return Transient.TransientData(i); }
+  CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   std::string GetTransientTextData(const CJctCommon& parent) const;
   bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
 

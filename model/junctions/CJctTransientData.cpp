@@ -23,6 +23,9 @@ std::string PreferredTimeUnit() {
 
 std::string Text(float value) { return JctRecordText::Number(value); }
 
+// Numbers of the listing: the default text form.
+std::string ListNumber(float value) { return CommonNumbers::NumberToText(value); }
+
 }  // namespace
 
 CJctTransientData::CJctTransientData() { ResetTransientData(0); }
@@ -173,7 +176,7 @@ void CJctTransientData::StartTransientRun(std::int16_t transientSpecialCondition
 
 std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, std::int16_t transientSpecialCondition,
                                                     const std::string& valueHeading, bool percentLine,
-                                                    bool headingHasUnits) const {
+                                                    bool headingHasUnits, bool blankLineTab) const {
   auto varies = [this](std::size_t k) { return tables_[k] && tables_[k]->YDataVaries(1); };
   if (!varies(0) && !varies(1)) return std::string();
   std::string text = parent.NumberAndName(true, 1, false) + " Transient Data:";
@@ -192,7 +195,11 @@ std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, st
   for (std::size_t k = 0; k < tables; ++k) {
     if (!varies(k)) continue;
     if (k == 1) {
-      line("");
+      if (blankLineTab) {
+        line("");
+      } else {
+        text += kLineBreak;
+      }
       line(AbsoluteTime == 2 ? "Second Event of Cyclic Dual Event Transient Data"
                              : "Second Event of Sequential Dual Event Transient Data");
     }
@@ -214,7 +221,7 @@ std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, st
       } else if (parameter == 10) {
         criteria = JctWindowNames::GetValveStateName(EventOperator[k], true);
       } else {
-        criteria = JctWindowNames::GetEventOperatorName(EventOperator[k]) + " " + Text(EventValue[k]) + " " +
+        criteria = JctWindowNames::GetEventOperatorName(EventOperator[k]) + " " + ListNumber(EventValue[k]) + " " +
                    EventValueUnits[k];
       }
       line("Event Criteria: " + criteria);
@@ -222,7 +229,7 @@ std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, st
     line("Time\t" + valueHeading + (PctDependentValues == 1 && !headingHasUnits ? " (Percent of Steady Value)" : ""));
     const CRawDataSet& table = *tables_[k];
     for (std::int16_t p = 1; p <= table.NumDataPoints(); ++p) {
-      line(Text(table.XValue(p)) + "\t" + Text(table.YValue(p, 1)));
+      line(ListNumber(table.XValue(p)) + "\t" + ListNumber(table.YValue(p, 1)));
     }
     if (repeatTransient_[k] != 0) line("Repeat data at end");
   }
@@ -231,40 +238,49 @@ std::string CJctTransientData::GetTransientTextData(const CJctCommon& parent, st
 
 // ---- steady-versus-transient check -----------------------------------------------------------------------
 
+float CJctTransientData::TransientStartValue() const {
+  CRawDataSet* first = tables_[0].get();
+  if (!first) return 0.0f;
+  const float t0 = AbsoluteTime == 0 ? JunctionModel::Host().TransientStartTimeSeconds() *
+                                           Units::GetUnitConversionFactor(Units::kTime, "seconds", PreferredTimeUnit())
+                                     : 0.0f;
+  return first->GetInterpolatedValue(t0, 1, true);
+}
+
+int CJctTransientData::CheckRepeat(std::string& message, double ratio, bool onlyFirst) const {
+  std::size_t k = 2;
+  if (repeatTransient_[0] != 0) {
+    k = 0;
+  } else if (!onlyFirst && repeatTransient_[1] != 0 && AbsoluteTime >= 2) {
+    k = 1;
+  }
+  if (k == 2 || !tables_[k] || tables_[k]->NumDataPoints() == 0) return 0;
+  const CRawDataSet& table = *tables_[k];
+  const float a = table.YValue(1, 1);
+  const float b = table.YValue(table.NumDataPoints(), 1);
+  if (CommonNumbers::AreValuesClose(a, b, ratio)) return 1;
+  message = std::string(k == 0 ? "The first transient is specified to repeat, but the first and last data points are different."
+                               : "The second transient is specified to repeat, but the first and last data points are different.") +
+            kLineBreak + kLineBreak + "The first data point is " + CommonStrings::FormatNumberForDisplay(a, false) + "." +
+            kLineBreak + "The last data point is " + CommonStrings::FormatNumberForDisplay(b, false) + ".";
+  return -1;
+}
+
 bool CJctTransientData::SteadyTransientConsistentFrame(
     std::int16_t transientSpecialCondition, float steadyValue, const std::function<std::string(float, float)>& explain,
     std::string& errorMessage, const std::function<bool(std::string&)>& finalCheck) const {
-  const CJctHost& host = JunctionModel::Host();
-  CRawDataSet* first = tables_[0].get();
-  if (!first || first->NumDataPoints() == 0 || host.AnalysisType() != 0) return true;
+  const CRawDataSet* first = tables_[0].get();
+  if (!first || first->NumDataPoints() == 0 || JunctionModel::Host().AnalysisType() == 1) return true;
   errorMessage.clear();
   if (transientSpecialCondition != 0) return true;
   if (AbsoluteTime >= 0) {
-    const float t0 = AbsoluteTime == 0 ? host.TransientStartTimeSeconds() *
-                                             Units::GetUnitConversionFactor(Units::kTime, "seconds", PreferredTimeUnit())
-                                       : 0.0f;
-    const float v = first->GetInterpolatedValue(t0, 1, true);
+    const float v = TransientStartValue();
     if (!CommonNumbers::AreValuesClose(steadyValue, v, 0.999)) {
       errorMessage = std::string("Inconsistent input.") + kLineBreak + kLineBreak + (explain ? explain(steadyValue, v) : "");
       return false;
     }
   }
-  auto closes = [&](std::size_t k, const char* what) {
-    const CRawDataSet& table = *tables_[k];
-    if (table.NumDataPoints() == 0) return true;
-    const float a = table.YValue(1, 1);
-    const float b = table.YValue(table.NumDataPoints(), 1);
-    if (CommonNumbers::AreValuesClose(a, b, 0.999)) return true;
-    errorMessage = std::string(what) + kLineBreak + kLineBreak + "The first data point is " +
-                   CommonStrings::FormatNumberForDisplay(a, false) + "." + kLineBreak + "The last data point is " +
-                   CommonStrings::FormatNumberForDisplay(b, false) + ".";
-    return false;
-  };
-  if (repeatTransient_[0] != 0) {
-    return closes(0, "The first transient is specified to repeat, but the first and last data points are different.");
-  }
-  if (repeatTransient_[1] != 0 && AbsoluteTime >= 2 && tables_[1]) {
-    return closes(1, "The second transient is specified to repeat, but the first and last data points are different.");
-  }
+  const int repeat = CheckRepeat(errorMessage, 0.999, false);
+  if (repeat != 0) return repeat > 0;
   return finalCheck ? finalCheck(errorMessage) : true;
 }

@@ -69,9 +69,16 @@ class CJctTransientData {
   // The listing of the tables and events ("" when neither table varies); valueHeading heads the
   // value column (headingHasUnits: it already ends with its units, else the percent note is
   // added to it for percent tables); percentLine lists the percent-of-steady note line.
+  // blankLineTab: the empty line before a second event carries the tab of every other line.
   std::string GetTransientTextData(const CJctCommon& parent, std::int16_t transientSpecialCondition,
                                    const std::string& valueHeading, bool percentLine = true,
-                                   bool headingHasUnits = false) const;
+                                   bool headingHasUnits = false, bool blankLineTab = true) const;
+  // Value of the first table where the run starts (the run start time, or time 0 of an event).
+  float TransientStartValue() const;
+  // The repeat check: 0 nothing tested, 1 passed, -1 failed (message set). Only the first table
+  // marked to repeat is tested; onlyFirst never tests the second. ratio is the closeness asked
+  // of the first and last values.
+  int CheckRepeat(std::string& message, double ratio, bool onlyFirst) const;
   // The common frame of the check: steadyValue is the value the first table must start from;
   // explain gives the type's lines for an inconsistent start (steady, transient value);
   // finalCheck, when given, is the type's own last check (true: consistent). False with the

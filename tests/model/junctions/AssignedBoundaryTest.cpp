@@ -49,11 +49,11 @@ TEST_F(AssignedPressureTest, InitialTableValueAndRepeatedTables) {
        "Inconsistent input.\r\n\r\nSteady-state pressure is 10.\r\nInitial transient pressure is 12."},
   };
   for (const Case& c : cases) {
-    p.Transient.PctDependentValues = c.percent;
-    p.Transient.SetRepeatTransient(0, c.repeat);
-    p.Transient.ClearAllTransientData(0, false);
-    p.Transient.AddTransientData(0, 0.0f, c.first);
-    p.Transient.AddTransientData(0, 10.0f, c.last);
+    p.PctDependentValues = c.percent;
+    p.SetRepeatTransient(0, c.repeat);
+    p.ClearAllTransientData(0, false);
+    p.AddTransientData(0, 0.0f, c.first);
+    p.AddTransientData(0, 10.0f, c.last);
     std::string message = "old";
     EXPECT_EQ(p.SteadyTransientConsistent(jct, message), c.ok) << c.first << " " << c.last;
     EXPECT_EQ(message, c.message);
@@ -103,7 +103,7 @@ TEST_F(AssignedPressureTest, RecordPartsAndVersions) {
   p.PressureUnits = "psia";
   p.FluidName = "Water, sea";
   p.SetOptimizeFlag(2);
-  p.Transient.AddTransientData(0, 0.0f, 50.0f);
+  p.AddTransientData(0, 0.0f, 50.0f);
   EXPECT_EQ(p.BuildJctTypeData(true).substr(0, 12), ",0,50,psia,0");
   const std::string part = p.BuildJctTypeData(false);
   CJctCommon& other = AddTyped(4, 11, {3, -4});
@@ -113,14 +113,14 @@ TEST_F(AssignedPressureTest, RecordPartsAndVersions) {
   q.ParseJctTypeData(part, position, 0, false, 2, err);
   EXPECT_EQ(q.FluidName, "Water, sea");
   EXPECT_FLOAT_EQ(q.K_In(2), 0.5f);
-  EXPECT_EQ(q.Transient.TransientData(0)->YUnits(1), "psia");
+  EXPECT_EQ(q.TransientData(0)->YUnits(1), "psia");
   // Version 0 has the component kind after the cost item.
   std::string v0 = part;
   v0.insert(v0.find(",NA,") + 3, ",44");
   position = 2;
   q.ParseJctTypeData(v0, position, 0, false, 0, err);
   EXPECT_EQ(other.KbaseComponentType, 44);
-  EXPECT_EQ(q.Transient.TransientData(0)->NumDataPoints(), 1);
+  EXPECT_EQ(q.TransientData(0)->NumDataPoints(), 1);
   // A line ending after the elevation units leaves the texts after it as they were.
   const std::string shortPart = p.BuildJctTypeData(true);
   q.JctCostDBDesc = "Kept";
@@ -128,7 +128,7 @@ TEST_F(AssignedPressureTest, RecordPartsAndVersions) {
   position = 2;
   q.ParseJctTypeData(shortPart, position, 0, false, 2, err);
   EXPECT_EQ(q.JctCostDBDesc, "Kept");
-  EXPECT_EQ(q.Transient.EventValueUnits[0], "None");
+  EXPECT_EQ(q.EventValueUnits[0], "None");
 }
 
 TEST_F(AssignedFlowTest, PositionFollowsThePipeEnd) {
@@ -158,6 +158,32 @@ TEST_F(AssignedFlowTest, ChecksOfFlowAndTemperature) {
   EXPECT_EQ(CheckLines(jct)[1], "Flow Rate = Defined");
 }
 
+TEST_F(AssignedFlowTest, RunSetUpTakesTheTimeTableAndEvent) {
+  CJctCommon& jct = AddTyped(3, 10, {4});
+  CJctFlowKnown& f = Type<CJctFlowKnown>(jct);
+  f.FlowUnits = "gal/min";
+  f.AddTransientData(0, 0.0f, 10.0f);
+  f.AddTransientData(0, 5.0f, 20.0f);
+  f.SetRepeatTransient(0, -1);
+  f.PctDependentValues = 1;
+  f.AbsoluteTime = 1;
+  f.EventParameter[0] = 5;  // HGL at pipe 4
+  f.EventOperator[0] = 0;
+  f.EventValue[0] = 3.0f;
+  f.EventValueUnits[0] = "meters";
+  f.EventFirstObject[0] = 4;
+  f.EventFirstLocation[0] = 1;
+  jct.SetupInitialSolverData(0, true);
+  EXPECT_TRUE(jct.TransientExists);
+  EXPECT_EQ(jct.TransientData0, f.TransientData(0));
+  EXPECT_EQ(jct.TransientData1, f.TransientData(1));
+  EXPECT_TRUE(jct.PctDependentValues);
+  EXPECT_FLOAT_EQ(jct.AbsoluteTime, 1.0f);
+  EXPECT_TRUE(jct.RepeatTransient(0));
+  EXPECT_FALSE(jct.TransEventFlag);
+  EXPECT_NEAR(jct.EventValueSolver(0), 3.0f / 0.3048f, 1e-4f);  // feet
+}
+
 TEST_F(AssignedFlowTest, SteadyFlowAndTheSignOfExtendedTimeValues) {
   CJctCommon& jct = AddTyped(3, 10, {4});
   jct.SetFluidDensity(62.4f);
@@ -166,12 +192,12 @@ TEST_F(AssignedFlowTest, SteadyFlowAndTheSignOfExtendedTimeValues) {
   f.FlowType = 0;
   f.SetFlow(1.0f);
   f.FlowUnits = "ft3/sec";
-  f.Transient.AddTransientData(0, 0.0f, 1.0f);
-  f.Transient.AddTransientData(0, 5.0f, 2.0f);
+  f.AddTransientData(0, 0.0f, 1.0f);
+  f.AddTransientData(0, 5.0f, 2.0f);
   f.SetupInitialSolverData(0);
   EXPECT_NEAR(f.SteadyFlow, 62.4f, 1e-4);
   EXPECT_NEAR(f.FlowSolver, 62.4, 1e-4);
-  ASSERT_TRUE(f.TransientExists());
+  ASSERT_TRUE(f.TransientExists);
   std::string units;
   float solver = 0.0f;
   EXPECT_NEAR(f.GetSolverValueInUserUnits(1, 0, units, solver), -1.0f, 1e-5) << "an outflow leaves the system";
@@ -222,13 +248,13 @@ TEST_F(AssignedFlowTest, GlobalEditAndClosedPercentTables) {
   EXPECT_EQ(f.ChangeJctSpecificParams(4, 0, 0.0f, 1, ""), 0);
   boundaryHost.Analysis = 0;
   f.FlowUnits = "gal/min";
-  f.Transient.PctDependentValues = 1;
-  f.Transient.AddTransientData(0, 0.0f, 0.0f);
+  f.PctDependentValues = 1;
+  f.AddTransientData(0, 0.0f, 0.0f);
   jct.SetSpecialCondition(1);
   std::string message;
   EXPECT_FALSE(f.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.substr(0, 40), "The junction is closed (using a Special ");
-  f.Transient.PctDependentValues = 0;
+  f.PctDependentValues = 0;
   EXPECT_TRUE(f.SteadyTransientConsistent(jct, message)) << "closed with an initial value of exactly 0";
 }
 

@@ -29,8 +29,8 @@ TEST_F(BoundaryRecordTest, EveryTypeReadsItsWholeLineBack) {
          b.SetBoundaryFlow(4.0f);
          b.BoundaryFlowUnits = "gal/min";
          b.FluidName = "Water, warm";
-         b.Transient.AddTransientData(0, 0.0f, 4.0f);
-         b.Transient.AddTransientData(0, 9.0f, 5.0f);
+         b.AddTransientData(0, 0.0f, 4.0f);
+         b.AddTransientData(0, 9.0f, 5.0f);
        }},
       {2, {-1, 2}, [](CJctType& t) {
          auto& r = dynamic_cast<CJctReservoir&>(t);
@@ -48,7 +48,7 @@ TEST_F(BoundaryRecordTest, EveryTypeReadsItsWholeLineBack) {
          auto& f = dynamic_cast<CJctFlowKnown&>(t);
          f.SetFlow(7.0f);
          f.FlowUnits = "lbm/sec";
-         f.Transient.EventParameter[0] = 3;
+         f.EventParameter[0] = 3;
        }},
       {4, {1, -2}, [](CJctType& t) {
          auto& p = dynamic_cast<CJctPressureKnown&>(t);

@@ -24,10 +24,10 @@ TEST_F(BranchTest, RecordRoundTripKeepsPipesFluidAndTables) {
   b.FluidName = "Brine, cold";
   b.SetElevationDeltaUnits("feet");
   b.SetOptimizeFlag(3);
-  b.Transient.AbsoluteTime = 2;
-  b.Transient.SetRepeatTransient(1, -1);
-  b.Transient.AddTransientData(0, 0.0f, 1.0f);
-  b.Transient.AddTransientData(0, 10.0f, 2.0f);
+  b.AbsoluteTime = 2;
+  b.SetRepeatTransient(1, -1);
+  b.AddTransientData(0, 0.0f, 1.0f);
+  b.AddTransientData(0, 10.0f, 2.0f);
   const std::string part = b.BuildJctTypeData(false);
   EXPECT_EQ(part.substr(0, 30), ",0.5,0.25,10,1,0.5,20,1.5,0.75");
   EXPECT_NE(part.find(",1,-2.5,lbm/sec,"), std::string::npos);
@@ -42,8 +42,8 @@ TEST_F(BranchTest, RecordRoundTripKeepsPipesFluidAndTables) {
   EXPECT_EQ(copy.BuildJctTypeData(false), part);
   EXPECT_EQ(copy.FluidName, "Brine, cold");
   EXPECT_FLOAT_EQ(copy.ElevationDelta(3), 30.0f);
-  EXPECT_EQ(copy.Transient.TransientData(0)->NumDataPoints(), 2);
-  EXPECT_TRUE(copy.Transient.RepeatTransient(1));
+  EXPECT_EQ(copy.TransientData(0)->NumDataPoints(), 2);
+  EXPECT_TRUE(copy.RepeatTransient(1));
 }
 
 TEST_F(BranchTest, CustomPartHoldsOnlyTheEightComponentFields) {
@@ -55,7 +55,7 @@ TEST_F(BranchTest, CustomPartHoldsOnlyTheEightComponentFields) {
   CJctBranch& target = AddBranch({1, -2});
   target.SetK_In(2, 7.0f);
   target.SetOptimizeFlag(5);
-  target.Transient.AddTransientData(0, 1.0f, 1.0f);
+  target.AddTransientData(0, 1.0f, 1.0f);
   std::int32_t position = 2;
   int err = 0;
   const std::string text = ",1,3,lbm/sec,0,60,deg. F,Oil%Light,meters";
@@ -65,14 +65,14 @@ TEST_F(BranchTest, CustomPartHoldsOnlyTheEightComponentFields) {
   EXPECT_EQ(target.ElevationDeltaUnits(), "meters");
   EXPECT_FLOAT_EQ(target.K_In(2), 7.0f);
   EXPECT_EQ(target.OptimizeFlag(), 5);
-  EXPECT_EQ(target.Transient.TransientData(0)->NumDataPoints(), 1);
+  EXPECT_EQ(target.TransientData(0)->NumDataPoints(), 1);
   EXPECT_EQ(target.RemoveNonCustomData(target.BuildJctTypeData(true)), ",1,3,lbm/sec,0,60,deg. F,,meters");
 }
 
 TEST_F(BranchTest, EmptyTransientFlagsKeepTheirValues) {
   CJctBranch& b = AddBranch({});
   b.TransientSpecialCondition = 1;
-  b.Transient.AbsoluteTime = 3;
+  b.AbsoluteTime = 3;
   std::string part = b.BuildJctTypeData(false);
   // Empty the special-condition and start-kind fields (record slots 13 and 16).
   const std::string before = ",0,NA,0,1,0,0,3,";
@@ -81,12 +81,12 @@ TEST_F(BranchTest, EmptyTransientFlagsKeepTheirValues) {
   part.replace(at, before.size(), ",0,NA,0,,0,0,,");
   CJctBranch& other = AddBranch({});
   other.TransientSpecialCondition = 1;
-  other.Transient.AbsoluteTime = 2;
+  other.AbsoluteTime = 2;
   std::int32_t position = 2;
   int err = 0;
   other.ParseJctTypeData(part, position, 0, false, 2, err);
   EXPECT_EQ(other.TransientSpecialCondition, 1);
-  EXPECT_EQ(other.Transient.AbsoluteTime, 2);
+  EXPECT_EQ(other.AbsoluteTime, 2);
 }
 
 TEST_F(BranchTest, PipeCountBeyondTheLimitIsAnErrorAndKeepsFieldsInPlace) {
@@ -159,13 +159,13 @@ TEST_F(BranchTest, ImposedFlowTemperatureAndEventLines) {
                                                        "Imposed Flow Temperature = Undefined"}));
   EXPECT_FALSE(b.JctPropertiesOK(jct, false));
   b.SetBoundaryFlow(-10.0f);  // an outflow needs no temperature
-  b.Transient.AbsoluteTime = 1;
-  b.Transient.EventParameter[0] = 8;  // a valve state carries no value
+  b.AbsoluteTime = 1;
+  b.EventParameter[0] = 8;  // a valve state carries no value
   EXPECT_EQ(CheckLines(jct), std::vector<std::string>({"Pipe Connections = Defined"}));
-  b.Transient.AbsoluteTime = 2;
-  b.Transient.EventParameter[0] = 3;
-  b.Transient.EventParameter[1] = 1;
-  b.Transient.EventValueUnits[1] = "psia";
+  b.AbsoluteTime = 2;
+  b.EventParameter[0] = 3;
+  b.EventParameter[1] = 1;
+  b.EventValueUnits[1] = "psia";
   EXPECT_EQ(CheckLines(jct), std::vector<std::string>({"Pipe Connections = Defined", "First Event Value = Undefined",
                                                        "Second Event Value = Defined"}));
 }
@@ -236,8 +236,8 @@ TEST_F(BranchTest, SteadyTransientMessagesAreSingleLines) {
   CJctBranch& b = Type<CJctBranch>(jct);
   b.SetBoundaryFlow(10.0f);
   b.BoundaryFlowUnits = "gal/min";
-  b.Transient.AddTransientData(0, 0.0f, 12.0f);
-  b.Transient.AddTransientData(0, 5.0f, 10.0f);
+  b.AddTransientData(0, 0.0f, 12.0f);
+  b.AddTransientData(0, 5.0f, 10.0f);
   std::string message = "kept";
   EXPECT_TRUE(b.SteadyTransientConsistent(jct, message)) << "steady-state analysis";
   EXPECT_EQ(message, "kept");
@@ -245,11 +245,11 @@ TEST_F(BranchTest, SteadyTransientMessagesAreSingleLines) {
   EXPECT_FALSE(b.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Steady-state branch flow is 10. Initial transient branch flow is 12.");
   jct.SetSpecialCondition(1);
-  b.Transient.PctDependentValues = 1;
+  b.PctDependentValues = 1;
   EXPECT_FALSE(b.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Steady-state branch is closed. Initial transient branch flow percentage should be 0%.");
-  b.Transient.ClearAllTransientData(0, false);
-  b.Transient.AddTransientData(0, 0.0f, 0.0f);
+  b.ClearAllTransientData(0, false);
+  b.AddTransientData(0, 0.0f, 0.0f);
   EXPECT_TRUE(b.SteadyTransientConsistent(jct, message)) << "the branch has no closed-percentage rule";
 }
 

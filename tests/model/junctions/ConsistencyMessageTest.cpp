@@ -16,7 +16,7 @@ class ConsistencyMessageTest : public BoundaryFixture {
     float initial;
     std::string message;
   };
-  static void Table(JctTransientFamily& t, float initial) {
+  static void Table(CJctTransientData& t, float initial) {
     t.ClearAllTransientData(0, false);
     t.AddTransientData(0, 0.0f, initial);
     t.AddTransientData(0, 10.0f, initial);
@@ -38,24 +38,24 @@ TEST_F(ConsistencyMessageTest, AssignedFlow) {
   };
   for (const Case& c : cases) {
     jct.SetSpecialCondition(c.closed ? 1 : 0);
-    f.Transient.PctDependentValues = c.percent;
-    Table(f.Transient, c.initial);
+    f.PctDependentValues = c.percent;
+    Table(f, c.initial);
     std::string message;
     EXPECT_FALSE(f.SteadyTransientConsistent(jct, message)) << c.message;
     EXPECT_EQ(message, c.message);
   }
   // The second table is looked at only when the first does not repeat and two events start it.
   jct.SetSpecialCondition(0);
-  f.Transient.PctDependentValues = 0;
-  Table(f.Transient, 5.0f);
-  f.Transient.AbsoluteTime = 2;
-  f.Transient.SetRepeatTransient(1, -1);
-  f.Transient.AddTransientData(1, 0.0f, 1.0f);
-  f.Transient.AddTransientData(1, 1.0f, 2.0f);
+  f.PctDependentValues = 0;
+  Table(f, 5.0f);
+  f.AbsoluteTime = 2;
+  f.SetRepeatTransient(1, -1);
+  f.AddTransientData(1, 0.0f, 1.0f);
+  f.AddTransientData(1, 1.0f, 2.0f);
   std::string message;
   EXPECT_FALSE(f.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.substr(0, 35), "The second transient is specified t");
-  f.Transient.SetRepeatTransient(0, -1);
+  f.SetRepeatTransient(0, -1);
   EXPECT_TRUE(f.SteadyTransientConsistent(jct, message)) << "the first table repeats and closes on itself";
 }
 
@@ -83,15 +83,15 @@ TEST_F(ConsistencyMessageTest, SprayDischarge) {
   for (const SprayCase& sc : cases) {
     s.LossType = sc.lossType;
     jct.SetSpecialCondition(sc.c.closed ? 1 : 0);
-    s.Transient.PctDependentValues = sc.c.percent;
-    Table(s.Transient, sc.c.initial);
+    s.PctDependentValues = sc.c.percent;
+    Table(s, sc.c.initial);
     std::string message;
     EXPECT_FALSE(s.SteadyTransientConsistent(jct, message)) << sc.c.message;
     EXPECT_EQ(message, sc.c.message);
   }
   jct.SetSpecialCondition(1);
-  s.Transient.PctDependentValues = 1;
-  Table(s.Transient, 0.0f);
+  s.PctDependentValues = 1;
+  Table(s, 0.0f);
   std::string message;
   EXPECT_FALSE(s.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message.substr(0, 37), "The spray is closed (using a Special ");
@@ -124,8 +124,8 @@ TEST_F(ConsistencyMessageTest, ReservoirByWhatTheTablesVary) {
   for (const ReservoirCase& c : cases) {
     r.ReservoirType = c.type;
     r.TransientModel = c.model;
-    r.Transient.PctDependentValues = c.percent;
-    Table(r.Transient, c.initial);
+    r.PctDependentValues = c.percent;
+    Table(r, c.initial);
     std::string message;
     EXPECT_FALSE(r.SteadyTransientConsistent(jct, message)) << c.message;
     EXPECT_EQ(message, c.message);

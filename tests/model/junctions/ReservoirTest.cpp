@@ -145,8 +145,8 @@ TEST_F(ReservoirTest, PropertyCheckAsksForWhatTheKindNeeds) {
   r.PolytropicConstant = 0.0f;
   COMPDATA::SysProps.PropertyVariation = 2;
   r.DensityUnits = "lbm/ft3";
-  r.Transient.AbsoluteTime = 3;
-  r.Transient.EventParameter = {1, 10};
+  r.AbsoluteTime = 3;
+  r.EventParameter = {1, 10};
   const std::vector<std::string> lines = CheckLines(jct);
   EXPECT_EQ(lines, std::vector<std::string>({"Pipe Connections = Defined", "Pipe Depth Units = Defined",
                                              "Surface Pressure = Defined", "Density = Undefined",
@@ -222,8 +222,8 @@ TEST_F(ReservoirTest, RecordRoundTripAndComponentPart) {
   r.PressureMax = 40.0f;
   r.PressureMaxUnits = "psia";
   r.TransientModel = 3;
-  r.Transient.AddTransientData(0, 0.0f, 40.0f);
-  r.Transient.AddTransientData(0, 1.0f, 45.0f);
+  r.AddTransientData(0, 0.0f, 40.0f);
+  r.AddTransientData(0, 1.0f, 45.0f);
   r.AddTankVolumeData(1.0f, 10.0f);
   const std::string part = r.BuildJctTypeData(false);
   EXPECT_EQ(part.find("a,b"), std::string::npos);
@@ -234,8 +234,8 @@ TEST_F(ReservoirTest, RecordRoundTripAndComponentPart) {
   int err = 0;
   copy.ParseJctTypeData(part, position, 0, false, 2, err);
   EXPECT_EQ(err, 0);
-  EXPECT_EQ(copy.Transient.TransientData(0)->YUnits(1), "psia") << "absolute values of a closed tank";
-  copy.Transient.TransientData(0)->SetYUnits(1, "None");
+  EXPECT_EQ(copy.TransientData(0)->YUnits(1), "psia") << "absolute values of a closed tank";
+  copy.TransientData(0)->SetYUnits(1, "None");
   EXPECT_EQ(copy.BuildJctTypeData(false), part);
   EXPECT_EQ(copy.SpareText, "a,b");
   EXPECT_EQ(copy.JctCostDBDesc, "Tank, steel");
@@ -357,7 +357,7 @@ TEST_F(ReservoirTest, SteadyTransientAsksTheLevelCheckFirst) {
   r.TransientModel = 2;
   r.SurfacePressure = 20.0f;
   r.SurfacePressureUnits = "psia";
-  r.Transient.AddTransientData(0, 0.0f, 25.0f);
+  r.AddTransientData(0, 0.0f, 25.0f);
   EXPECT_FALSE(r.SteadyTransientConsistent(jct, message));
   EXPECT_EQ(message, "Inconsistent input.\r\n\r\nSteady-state surface pressure is 20.\r\n"
                      "Initial transient surface pressure is 25.");

@@ -10,7 +10,7 @@ TEST_F(TransientTextTest, DualEventListing) {
   jct.SetName("Inlet");
   CJctBranch& b = Type<CJctBranch>(jct);
   b.BoundaryFlowUnits = "gal/min";
-  JctTransientFamily& t = b.Transient;
+  CJctTransientData& t = b;
   t.AbsoluteTime = 2;
   t.EventParameter = {15, 9};
   t.EventOperator = {0, 1};
@@ -48,23 +48,23 @@ TEST_F(TransientTextTest, TablesThatDoNotVaryAreLeftOut) {
   CJctCommon& jct = AddTyped(4, 10, {1});
   CJctPressureKnown& p = Type<CJctPressureKnown>(jct);
   p.PressureUnits = "psia";
-  p.Transient.AddTransientData(0, 0.0f, 5.0f);
-  p.Transient.AddTransientData(0, 1.0f, 5.0f);
+  p.AddTransientData(0, 0.0f, 5.0f);
+  p.AddTransientData(0, 1.0f, 5.0f);
   EXPECT_EQ(p.GetTransientTextData(jct), "") << "constant values";
-  p.Transient.AbsoluteTime = 1;
+  p.AbsoluteTime = 1;
   p.TransientSpecialCondition = 1;
-  p.Transient.PctDependentValues = 1;
-  p.Transient.AddTransientData(1, 0.0f, 1.0f);
-  p.Transient.AddTransientData(1, 1.0f, 2.0f);
+  p.PctDependentValues = 1;
+  p.AddTransientData(1, 0.0f, 1.0f);
+  p.AddTransientData(1, 1.0f, 2.0f);
   EXPECT_EQ(p.GetTransientTextData(jct),
             "J10 (Assigned Pressure) Transient Data:\r\n\tTransient Special Condition set - transient data will be ignored"
             "\r\n\tDependent values are a percent of steady-state values\r\n\tSingle Event Transient Data");
   // A reservoir's percent table is headed the same way whatever it varies.
   CJctCommon& tank = AddTyped(2, 11, {-1});
   CJctReservoir& r = Type<CJctReservoir>(tank);
-  r.Transient.PctDependentValues = 1;
-  r.Transient.AddTransientData(0, 0.0f, 100.0f);
-  r.Transient.AddTransientData(0, 1.0f, 90.0f);
+  r.PctDependentValues = 1;
+  r.AddTransientData(0, 0.0f, 100.0f);
+  r.AddTransientData(0, 1.0f, 90.0f);
   EXPECT_NE(r.GetTransientTextData(tank).find("\tTime\tNone (Percent of Steady Value)"), std::string::npos);
 }
 
@@ -78,7 +78,7 @@ TEST_F(TransientTextTest, RemainingCheckLines) {
   CJctCommon& known = AddTyped(4, 12, {1});
   EXPECT_EQ(CheckLines(known)[2], "Temperature = Undefined");
   CJctCommon& flow = AddTyped(3, 13, {-1});
-  Type<CJctFlowKnown>(flow).Transient.AbsoluteTime = 1;
+  Type<CJctFlowKnown>(flow).AbsoluteTime = 1;
   EXPECT_EQ(CheckLines(flow).back(), "Event Value = Undefined") << "an event without a parameter has no units";
 }
 
