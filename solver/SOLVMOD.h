@@ -354,3 +354,73 @@ namespace SOLVMOD {
 extern matrixlib::MatrixLib MatrixLib;
 
 }  // namespace SOLVMOD
+
+// ---- steady solution: leg resistances, pressure equations, flow iteration ----
+namespace GaussElimMod {
+class DenseMatrix;
+}
+
+namespace SOLVMOD {
+
+// Number of unknown junction pressures and the junction index of each equation (1-based).
+extern std::int16_t MatrixSize;
+extern std::vector<std::int16_t> EqnJct;
+// Iteration totals of the run, reset by the initialization.
+extern std::int32_t TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations;
+// Set to end a solution quietly (relaxation cannot be lowered further in an optimization).
+extern bool SolveAbandoned;
+// The relaxation and relative tolerance last lowered automatically (0 when never).
+extern float LoweredFlowRelaxation, LoweredFlowRelTolerance;
+
+// Upstream junction in first and downstream in second; swapped when there is no upstream one.
+void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second);
+// The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
+double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
+// RLeg and the added tee pressure of every leg at the present flows.
+void CalcLegResistances(bool useStoredPipeResistances);
+// LegDP_Hydro of every leg: the static pressure gained from the first to the last junction.
+void CalcLegHydrostaticPressures();
+// Pressures of the junctions at the ends of known-flow legs, pipe end pressures and pipe
+// resistances, walking every leg (legIndex 0) or one leg in the direction of its flow.
+void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
+                              bool stopBeforeEndJct, float& endDrop);
+bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex);
+bool IsFlowSetJct(std::int16_t jctIndex);
+// OutputFlowPipe of the pipes of one leg, or of every leg for 0.
+void SetPipeFlowsFromLegs(std::int16_t legIndex);
+// Clears the pump rises of one leg, or of every leg for -1.
+void ClearLegPumpPressures(std::int16_t legIndex);
+
+// Numbers the unknown junction pressures.
+void AssignJunctionEquations();
+// Net mass inflow of each equation's junction at the present pressures (b is 1-based).
+void BuildFlowImbalance(std::vector<double>& b);
+// The derivatives of the net inflows by the unknown pressures.
+void BuildJacobianDiagonal(GaussElimMod::DenseMatrix& a);
+void AddJacobianCouplings(GaussElimMod::DenseMatrix& a);
+// The same matrix straight into the matrix library: the pattern once per leg build, the values
+// on every pressure iteration. False when the library refuses the pattern or a value.
+bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib);
+bool AssembleJacobian(matrixlib::MatrixLib& lib);
+// Applies the relaxed corrections x (1-based) and tests pressure convergence.
+void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
+                             std::int32_t flowPass, bool display);
+
+// The flow the end pressures of a leg drive through it.
+double CalcLegFlowFromPressures(std::int16_t legIndex);
+void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay);
+void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display);
+void SetDependentLegFlows();
+void UpdateVolumeBalanceFlows();
+
+// Starting pressures and flows of a run; failures through RunStatus (-5).
+void InitializeModel(bool display);
+void ResolveKnownFlowLegs();
+void SetInitialLegFlowsAndPumpRises();
+bool AnyPumpFixedFlowOrControlling();
+// True when a variable leg has no resistance (its flow cannot be found); the user is told which.
+bool CheckZeroFrictionLegs();
+// The same test without telling anyone.
+bool HasZeroFrictionLegs();
+
+}  // namespace SOLVMOD
