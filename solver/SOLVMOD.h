@@ -374,6 +374,8 @@ extern float LoweredFlowRelaxation, LoweredFlowRelTolerance;
 
 // Upstream junction in first and downstream in second; swapped when there is no upstream one.
 void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second);
+// 1 or 2 when the pipe is the junction's first or second pipe, else 0.
+std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
 // The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
 // RLeg and the added tee pressure of every leg at the present flows.
@@ -422,5 +424,17 @@ bool AnyPumpFixedFlowOrControlling();
 bool CheckZeroFrictionLegs();
 // The same test without telling anyone.
 bool HasZeroFrictionLegs();
+
+// The loss resistance (psi per (lbm/s)^2) of a junction for the flow in one of its pipes
+// (positive from the pipe's upstream end), with its loss factor K in k.
+double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double pressureValue,
+                        std::int32_t timeStep, float& k);
+// K of the junction's loss model (constant, K curve or pressure-drop polynomial).
+float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
+                       std::int16_t refPipe, double area);
+float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std::int16_t flowType, double massFlow,
+                              double area);
+float EvalJctKCurve(std::int16_t jctIndex, double x);
+float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x);
 
 }  // namespace SOLVMOD

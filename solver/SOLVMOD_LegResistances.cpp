@@ -46,6 +46,14 @@ const CJctReservoir* OpenReservoir(std::int16_t index) {
 
 }  // namespace
 
+std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex) {
+  const CJctCommon* jct = JctPtr(jctIndex);
+  if (!jct) return 0;
+  if (jct->PipeIndex(1) == pipeIndex) return 1;
+  if (jct->PipeIndex(2) == pipeIndex) return 2;
+  return 0;
+}
+
 void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second) {
   first = 0;
   second = 0;
@@ -79,7 +87,20 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       const CPipe* pipe = PipePtr(p);
       if (!pipe) continue;
       const double fp = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
-      leg.RLeg += useStoredPipeResistances ? pipe->OutputRPipe : CalcPipeResistance(p, fp);
+      std::int16_t a = 0;
+      std::int16_t b = 0;
+      GetPipeEndJcts(p, a, b);
+      float k = 0.0f;
+      double ra = a > 0 ? GetJctLossFactor(a, p, fp, 0.0, -1, k) : 0.0;
+      double rb = b > 0 ? GetJctLossFactor(b, p, fp, 0.0, -1, k) : 0.0;
+      // A junction that gains pressure (negative loss) adds it along the leg instead.
+      for (double* r : {&ra, &rb}) {
+        if (*r < 0.0) {
+          leg.AddedTYPressureInLeg += (fp < 0.0 ? -1.0 : 1.0) * std::fabs(*r) * fp * fp;
+          *r = 0.0;
+        }
+      }
+      leg.RLeg += ra + rb + (useStoredPipeResistances ? pipe->OutputRPipe : CalcPipeResistance(p, fp));
     }
   }
 }
@@ -273,16 +294,42 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const double zpO = oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
       const double h = HeadToPressureFactor(p, Gravity, true);
       const double fp = pipe->OutputFlowPipe;
-      const double inlet = JctPressure(cj);
-      pipe->SetOutputPressureStag(eC, inlet);
       const bool lastPipe = step == n;
+      float k = 0.0f;
+      // The loss across the junction the walk stands on and its elevation term.
+      double drop = 0.0;
+      double dropElevation = 0.0;
+      if (cJct) {
+        if (cJct->JctType == kAssignedPressure || cJct->JctType == 1 || cJct->JctType == kSpray) {
+          drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+          dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
+        } else if (cJct->JctType == kReservoir) {
+          drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        } else if (cJct->JctType != kPump && cJct->JctType != kControlValve) {
+          drop = leg.FlowLeg != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;
+          dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
+        }
+      }
+      const double inlet = JctPressure(cj) - drop - dropElevation;
+      pipe->SetOutputPressureStag(eC, inlet);
+      // The loss at the junction the pipe leads to and its elevation term.
+      double gain = 0.0;
+      double gainElevation = 0.0;
+      if (oJct) {
+        gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
+        if (oJct->JctType == kAssignedPressure || oJct->JctType == 1 || oJct->JctType == kSpray) {
+          gainElevation = h * (oJct->JctElevation(GetPipeSlotAtJct(oj, p) == 2 ? 2 : 1) - zpO);
+        } else if (oJct->JctType != kReservoir && eO == 1 && fp < 0.0) {
+          gainElevation = -GetJctElevationChangePressure(oj);
+        }
+      }
       if (!lastPipe || stopBeforeEndJct) {
         const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe->OutputRPipe * fp * fp : 0.0);
         pipe->SetOutputPressureStag(eO, outlet);
-        if (!lastPipe && oJct) GLOBAL::JctList[static_cast<std::size_t>(oj)]->OutputPressureStag = outlet;
+        if (!lastPipe && oJct) GLOBAL::JctList[static_cast<std::size_t>(oj)]->OutputPressureStag = outlet - gain - gainElevation;
         if (lastPipe && legIndex != 0) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
       } else {
-        pipe->SetOutputPressureStag(eO, JctPressure(oj));
+        pipe->SetOutputPressureStag(eO, JctPressure(oj) + gain + gainElevation);
         if (setPipeResistances && leg.FlowLeg != 0.0 && fp != 0.0) {
           pipe->OutputRPipe = std::fabs((pipe->OutputPressureStag(eC) - pipe->OutputPressureStag(eO) + h * (zpC - zpO)) /
                                         (fp * fp));

@@ -303,3 +303,33 @@ TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
+  // 1 (100 ft up) -> bend 2 -> 3 (at 0 ft); an entrance loss into pipe 1 and an exit loss out of
+  // pipe 2, a bend K of 0.5; the drop in elevation drives the flow with 5 psi of pressure.
+  CJctCommon& top = Pressure(1, 19.7);
+  top.SetElevationFeet(100.0);
+  Jct(6, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 400.0);
+  Line(2, 2, 3, 1.0, 600.0);
+  SOLVMOD::SizeJctSolverArrays();
+  SOLVMOD::KInAtUpstreamEnd[1] = 0.5f;
+  SOLVMOD::KOutAtDownstreamEnd[2] = 1.0f;
+  SOLVMOD::JctLossData[0][2] = 0.5f;
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double area = kPi / 4.0;
+  const double kTerm = 2.0 / (2.0 * kGc * kRho * area * area) / 144.0;  // K total 2
+  const double drive = 5.0 + kRho * 100.0 / 144.0;                       // psi
+  const double flow = std::sqrt(drive / (HandResistance(0.02, 1.0, 1000.0) + kTerm));
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(2), flow, flow * 1e-4);
+  // Pipe 1 starts below the boundary by its entrance loss.
+  const double entrance = 0.5 / (2.0 * kGc * kRho * area * area) / 144.0 * flow * flow;
+  EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 19.7 - entrance, 0.01);
+}
+
+}  // namespace
