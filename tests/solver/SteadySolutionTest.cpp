@@ -36,6 +36,7 @@ class SteadySolutionTest : public NetworkFixture {
     });
     COMMON::SetBeepHandler([] {});
     SOLVMOD::Gravity = static_cast<float>(kGc);
+    SOLVMOD::SizeJctSolverArrays();  // no junction or pipe-end losses left from an earlier model
   }
   void TearDown() override {
     SOLVMOD::MaxIterations = 1000000;
@@ -267,10 +268,10 @@ TEST_F(GridNetworkTest, EveryMatrixMethodGivesTheSameBalancedSolution) {
   for (const std::int16_t method : {0, 1, 2, 3}) {
     NetworkFixture::TearDown();
     SetUp();
-    BuildGrid(4, 5);
+    BuildGrid(5, 10);
     Solve(method);
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << "method " << method;
-    ASSERT_GT(SOLVMOD::MatrixSize, 10);
+    ASSERT_EQ(SOLVMOD::MatrixSize, 48);  // two corners only pass their line through
     ExpectBalancedSolution();
     std::vector<double> f;
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) f.push_back(PipeAt(p).OutputFlowPipe);
@@ -278,7 +279,7 @@ TEST_F(GridNetworkTest, EveryMatrixMethodGivesTheSameBalancedSolution) {
   }
   for (std::size_t m = 1; m < flows.size(); ++m) {
     for (std::size_t p = 0; p < flows[0].size(); ++p) {
-      EXPECT_NEAR(flows[m][p], flows[0][p], std::fabs(flows[0][p]) * 1e-6 + 1e-9) << "method " << m << " pipe " << p + 1;
+      EXPECT_NEAR(flows[m][p], flows[0][p], std::fabs(flows[0][p]) * 1e-9) << "method " << m << " pipe " << p + 1;
     }
   }
 }
@@ -289,6 +290,18 @@ TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   EXPECT_EQ(SOLVMOD::RunStatus, -2);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Did not converge on pressure solution in 2 iterations.");
+
+  // The flow loop at its limit: the last iterate stays, with the flow status.
+  NetworkFixture::TearDown();
+  SetUp();
+  Pressure(1, 20.0);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0, 0.0f, 2);
+  Solve(0, 1);
+  EXPECT_EQ(SOLVMOD::RunStatus, -1);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Did not converge on Flow solution in 1 iterations.");
+  EXPECT_GT(PipeFlow(1), 0.0);
 }
 
 TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
