@@ -41,7 +41,7 @@ double InflowDrive(const CLegObject& leg, std::int16_t signedAtJct, double pJct)
 
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
 // the junction has none in force).
-double ExitResistance(std::int16_t jctIndex, bool forDiagonal) {
+double ExitResistance(std::int16_t jctIndex) {
   CJctCommon& jct = JctRef(jctIndex);
   if (jct.JctType == kSpray) {
     const CJctSpray* spray = jct.TypedSlot<CJctSpray>(kSpray);
@@ -49,7 +49,6 @@ double ExitResistance(std::int16_t jctIndex, bool forDiagonal) {
   }
   if (jct.JctType == kReliefValve && GetReliefValveType(jctIndex) == 3 && jct.GetJctState() == 0) {
     const CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve);
-    (void)forDiagonal;
     return relief ? relief->RSpray : 0.0;
   }
   return 0.0;
@@ -70,7 +69,7 @@ double DiagonalOf(std::int16_t jctIndex) {
     const double g = InflowDrive(*leg, signedLeg, p);
     if (std::fabs(g) > 0.0 && std::fabs(leg->RLeg) > 0.0) diagonal -= 0.5 / std::sqrt(std::fabs(g * leg->RLeg));
   }
-  const double r = ExitResistance(jctIndex, true);
+  const double r = ExitResistance(jctIndex);
   const double d = ExitPressure(jctIndex) - p;
   if (r != 0.0 && std::fabs(d) > 0.0) diagonal -= 0.5 / std::sqrt(std::fabs(d * r));
   return diagonal == 0.0 ? 1.0 : diagonal;
@@ -143,10 +142,10 @@ void BuildFlowImbalance(std::vector<double>& b) {
     }
     const double d = ExitPressure(j) - p;
     if (jct.JctType == kSpray) {
-      const double r = ExitResistance(j, false);
+      const double r = ExitResistance(j);
       if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
     } else if (jct.JctType == kReliefValve) {
-      const double r = ExitResistance(j, false);
+      const double r = ExitResistance(j);
       if (r != 0.0) {
         CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve);
         const double discharge = -Sign(d) * std::sqrt(std::fabs(d) / r);
