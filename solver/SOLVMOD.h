@@ -437,4 +437,11 @@ float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std
 float EvalJctKCurve(std::int16_t jctIndex, double x);
 float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x);
 
+// Pressure rise (psi) of a pump junction at a mass flow from its working curve; speed 0 or less
+// means the pump's own speed.
+float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
+                      bool allowNegative);
+// PumpDPArray of every leg from the pumps in it at the leg's flow.
+void AddPumpRisesToLegs();
+
 }  // namespace SOLVMOD

@@ -11,6 +11,7 @@
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
+#include "solver/PUMPMod.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -236,6 +237,13 @@ void InitializeModel(bool display) {
   }
   if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   ClearLegPumpPressures(-1);
+  // Pump rises at the first flows.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
+    if (!leg) continue;
+    leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+  }
 }
 
 }  // namespace SOLVMOD

@@ -305,7 +305,11 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
         } else if (cJct->JctType == kReservoir) {
           drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
-        } else if (cJct->JctType != kPump && cJct->JctType != kControlValve) {
+        } else if (cJct->JctType == kPump) {
+          // The pump's rise lifts the pressure into the pipe it discharges to.
+          drop = -static_cast<double>(GetPumpHeadRise(cj, fp, false, false, 0.0f, false));
+          dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
+        } else if (cJct->JctType != kControlValve) {
           drop = leg.FlowLeg != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;
           dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
         }

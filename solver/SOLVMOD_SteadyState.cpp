@@ -109,6 +109,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   bool patternReady = false;
   if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
 
+  bool hasPumps = false;
+  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) hasPumps = hasPumps || GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType == 17;
   std::int32_t j = 0;
   try {
     bool flowConverged = false;
@@ -154,6 +156,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       } else {
         flowConverged = true;
       }
+      if (hasPumps) AddPumpRisesToLegs();
       if (j <= 1) flowConverged = false;
       if (!graphPoint && SolveAbandoned) return;
     }

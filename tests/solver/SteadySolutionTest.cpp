@@ -1,10 +1,13 @@
 // Steady solutions of small networks against hand calculations: one pipe between two pressures
-// under several friction laws, pipes in series and in parallel, a network of loops solved by all
-// matrix methods, and networks that cannot be solved.
+// under several friction laws, pipes in series and in parallel, junction losses and elevations,
+// a pump against its system curve, a network of loops solved by all matrix methods, and networks
+// that cannot be solved.
 #include "tests/solver/NetworkFixture.h"
 
 #include "common/COMMON.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
 
 #include <cmath>
 #include <functional>
@@ -343,6 +346,49 @@ TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
   // Pipe 1 starts below the boundary by its entrance loss.
   const double entrance = 0.5 / (2.0 * kGc * kRho * area * area) / 144.0 * flow * flow;
   EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 19.7 - entrance, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
+  // Pump curve dP = 100 - 0.01 m^2 (psid, lbm/s) against a 20 psi lift and the pipes' friction:
+  // 100 - 0.01 m^2 = 20 + R m^2.
+  Pressure(1, 14.7);
+  CJctCommon& jct = Jct(17, 2);
+  Pressure(3, 34.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+  pump.FlowType = 1;
+  pump.FlowUnits = "lbm/sec";
+  pump.PressureType = 1;
+  pump.PressureUnits = "psid";
+  pump.AddPumpConfig();
+  CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+  config.RPM = 1750.0f;
+  config.ImpellerDia = 10.0f;
+  config.ImpellerDiaUnits = "inches";
+  config.NumCurveFitConsts = 3;
+  config.SetCurveFitConstant(0, 100.0f);
+  config.SetCurveFitConstant(1, 0.0f);
+  config.SetCurveFitConstant(2, -0.01f);
+  config.UpdateCheckForDataExist();
+  pump.CurrentConfig = 1;
+  pump.SpeedSolver = 1.0f;
+  pump.SetupSolverCurves();
+  ASSERT_NEAR(pump.GetPumpDP(10.0), 99.0, 1e-3);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double r = HandResistance(0.02, 0.5, 1000.0);
+  const double flow = std::sqrt(80.0 / (0.01 + r));
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(2), flow, flow * 1e-4);
+  // The suction side falls by pipe 1's friction, the discharge side carries the rise.
+  EXPECT_NEAR(PipeAt(1).OutputPressureStag(2), 14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow, 0.01);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(1),
+              14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow + 100.0 - 0.01 * flow * flow, 0.01);
 }
 
 }  // namespace
