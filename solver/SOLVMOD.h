@@ -354,3 +354,94 @@ namespace SOLVMOD {
 extern matrixlib::MatrixLib MatrixLib;
 
 }  // namespace SOLVMOD
+
+// ---- steady solution: leg resistances, pressure equations, flow iteration ----
+namespace GaussElimMod {
+class DenseMatrix;
+}
+
+namespace SOLVMOD {
+
+// Number of unknown junction pressures and the junction index of each equation (1-based).
+extern std::int16_t MatrixSize;
+extern std::vector<std::int16_t> EqnJct;
+// Iteration totals of the run, reset by the initialization.
+extern std::int32_t TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations;
+// Set to end a solution quietly (relaxation cannot be lowered further in an optimization).
+extern bool SolveAbandoned;
+// The relaxation and relative tolerance last lowered automatically (0 when never).
+extern float LoweredFlowRelaxation, LoweredFlowRelTolerance;
+
+// Upstream junction in first and downstream in second; swapped when there is no upstream one.
+void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second);
+// 1 or 2 when the pipe is the junction's first or second pipe, else 0.
+std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex);
+// The resistance (psi per (lbm/s)^2) of a pipe's friction and added losses at a mass flow.
+double CalcPipeResistance(std::int16_t pipeIndex, double massFlow);
+// RLeg and the added tee pressure of every leg at the present flows.
+void CalcLegResistances(bool useStoredPipeResistances);
+// LegDP_Hydro of every leg: the static pressure gained from the first to the last junction.
+void CalcLegHydrostaticPressures();
+// Pressures of the junctions at the ends of known-flow legs, pipe end pressures and pipe
+// resistances, walking every leg (legIndex 0) or one leg in the direction of its flow.
+void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
+                              bool stopBeforeEndJct, float& endDrop);
+bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex);
+bool IsFlowSetJct(std::int16_t jctIndex);
+// OutputFlowPipe of the pipes of one leg, or of every leg for 0.
+void SetPipeFlowsFromLegs(std::int16_t legIndex);
+// Clears the pump rises of one leg, or of every leg for -1.
+void ClearLegPumpPressures(std::int16_t legIndex);
+
+// Numbers the unknown junction pressures.
+void AssignJunctionEquations();
+// Net mass inflow of each equation's junction at the present pressures (b is 1-based).
+void BuildFlowImbalance(std::vector<double>& b);
+// The derivatives of the net inflows by the unknown pressures.
+void BuildJacobianDiagonal(GaussElimMod::DenseMatrix& a);
+void AddJacobianCouplings(GaussElimMod::DenseMatrix& a);
+// The same matrix straight into the matrix library: the pattern once per leg build, the values
+// on every pressure iteration. False when the library refuses the pattern or a value.
+bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib);
+bool AssembleJacobian(matrixlib::MatrixLib& lib);
+// Applies the relaxed corrections x (1-based) and tests pressure convergence.
+void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
+                             std::int32_t flowPass, bool display);
+
+// The flow the end pressures of a leg drive through it.
+double CalcLegFlowFromPressures(std::int16_t legIndex);
+void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay);
+void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display);
+void SetDependentLegFlows();
+void UpdateVolumeBalanceFlows();
+
+// Starting pressures and flows of a run; failures through RunStatus (-5).
+void InitializeModel(bool display);
+void ResolveKnownFlowLegs();
+void SetInitialLegFlowsAndPumpRises();
+bool AnyPumpFixedFlowOrControlling();
+// True when a variable leg has no resistance (its flow cannot be found); the user is told which.
+bool CheckZeroFrictionLegs();
+// The same test without telling anyone.
+bool HasZeroFrictionLegs();
+
+// The loss resistance (psi per (lbm/s)^2) of a junction for the flow in one of its pipes
+// (positive from the pipe's upstream end), with its loss factor K in k.
+double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double pressureValue,
+                        std::int32_t timeStep, float& k);
+// K of the junction's loss model (constant, K curve or pressure-drop polynomial).
+float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
+                       std::int16_t refPipe, double area);
+float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std::int16_t flowType, double massFlow,
+                              double area);
+float EvalJctKCurve(std::int16_t jctIndex, double x);
+float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x);
+
+// Pressure rise (psi) of a pump junction at a mass flow from its working curve; speed 0 or less
+// means the pump's own speed.
+float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
+                      bool allowNegative);
+// PumpDPArray of every leg from the pumps in it at the leg's flow.
+void AddPumpRisesToLegs();
+
+}  // namespace SOLVMOD

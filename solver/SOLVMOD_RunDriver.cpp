@@ -151,6 +151,11 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         setupFailed = true;
         break;
       }
+      InitializeModel(!graphPoint);
+      if (RunStatus != 0) {
+        setupFailed = true;
+        break;
+      }
       std::int16_t solveFlag = graphPoint ? errorFlag : std::int16_t{0};
       std::string solveText = graphPoint ? errorText : std::string();
       if (!graphPoint) AddProgressMessage("Running Solver...");

@@ -1,11 +1,17 @@
-// The steady solution of the network.
+// The steady solution of the network: flow passes around Newton iterations on the junction
+// pressures, then the pressures along every leg.
 #include "solver/SOLVMOD.h"
 
 #include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "files/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
+#include "solver/GaussElimMod.h"
 
+#include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace SOLVMOD {
@@ -47,17 +53,128 @@ bool EveryOpenPartHasAReferencePressure() {
   return true;
 }
 
+std::string LimitText(std::int32_t limit) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(limit));
+  return text;
+}
+
+// One Newton step on the pressures: assembles, solves by the chosen matrix method and applies
+// the correction. False when the linear solve fails.
+bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
+                       bool& pressureConverged, std::int32_t k, std::int32_t j, bool display) {
+  BuildFlowImbalance(b);
+  bool solved = false;
+  if (method == 0) {
+    solved = patternReady && AssembleJacobian(MatrixLib) && MatrixLib.Solve(b);
+  } else {
+    BuildJacobianDiagonal(a);
+    AddJacobianCouplings(a);
+    solved = GaussElimMod::SolveByMatrixMethod(method, a, b, MatrixSize);
+  }
+  if (!solved) return false;
+  UpdateJunctionPressures(b, pressureConverged, k, j, display);
+  return true;
+}
+
 }  // namespace
 
-void SolveSteadyState(std::int16_t /*runMode*/, std::int16_t& /*errorFlag*/, std::string& /*errorText*/,
-                      std::int32_t /*step*/) {
+void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/) {
+  RunStatus = 0;
   if (!EveryOpenPartHasAReferencePressure()) {
     RunStatus = -56;
     return;
   }
-  // The flow and pressure iteration is not part of this build: no solution is computed, and the
-  // run must not end as converged.
-  RunStatus = -1;
+  const bool graphPoint = runMode == 3;
+  const bool display = !graphPoint;
+  auto fail = [&](std::int16_t status, const std::string& message) {
+    RunStatus = status;
+    const bool quiet = RunStage > 0 || graphPoint;
+    if (quiet) {
+      errorFlag = 1;
+      return;
+    }
+    if (!message.empty()) {
+      COMMON::Beep();
+      COMMON::ShowMessage(message + errorText, 64);
+    }
+  };
+  const std::int32_t savedTotals[3] = {TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations};
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  const int method = control.MatrixMethod;
+  float endDrop = 0.0f;
+
+  std::vector<double> b;
+  GaussElimMod::DenseMatrix a;
+  bool patternReady = false;
+  if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
+
+  bool hasPumps = false;
+  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) hasPumps = hasPumps || GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType == 17;
+  std::int32_t j = 0;
+  try {
+    bool flowConverged = false;
+    while (!flowConverged && j <= MaxIterations) {
+      ++j;
+      CalcLegResistances(false);
+      if (j == 1 && (graphPoint ? HasZeroFrictionLegs() : CheckZeroFrictionLegs())) {
+        // Told to the user already; the run ends as a failure, never as converged.
+        RunStatus = -5;
+        if (graphPoint) errorFlag = 1;
+        return;
+      }
+      if (MatrixSize > 0) {
+        bool pressureConverged = false;
+        std::int32_t k = 0;
+        while (!pressureConverged && k <= MaxIterations) {
+          ++k;
+          if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display)) {
+            TotalPressureIterations += k;
+            fail(-20, GetRunStatusText());
+            if (graphPoint) {
+              TotalPressureIterations = savedTotals[0];
+              TotalFlowIterations = savedTotals[2];
+            }
+            return;
+          }
+        }
+        TotalPressureIterations += k;
+        if (k > MaxIterations) {
+          fail(-2, "Did not converge on pressure solution in " + LimitText(MaxIterations) + " iterations.");
+          CalcPressuresThroughLegs(0, true, false, false, endDrop);
+          if (graphPoint) {
+            TotalPressureIterations = savedTotals[0];
+            TotalFlowIterations = savedTotals[2];
+          }
+          return;
+        }
+      }
+      if (control.FlowBalance) {
+        CheckFlowConvergence(flowConverged, j, display, display);
+        UpdateVolumeBalanceFlows();
+        if (RunStatus != 0) return;
+      } else {
+        flowConverged = true;
+      }
+      if (hasPumps) AddPumpRisesToLegs();
+      if (j <= 1) flowConverged = false;
+      if (!graphPoint && SolveAbandoned) return;
+    }
+  } catch (const std::exception&) {
+    fail(-20, GetRunStatusText());
+    return;
+  }
+  TotalFlowIterations += j;
+  CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
+
+  if (j >= MaxIterations) {
+    fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
+  }
+  if (graphPoint) {
+    TotalPressureIterations = savedTotals[0];
+    TotalEnergyIterations = savedTotals[1];
+    TotalFlowIterations = savedTotals[2];
+  }
 }
 
 }  // namespace SOLVMOD

@@ -1,0 +1,166 @@
+// Leg flows from the junction pressures, their relaxation and the flow convergence test.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace SOLVMOD {
+
+std::int32_t TotalPressureIterations = 0, TotalEnergyIterations = 0, TotalFlowIterations = 0;
+bool SolveAbandoned = false;
+float LoweredFlowRelaxation = 0.0f, LoweredFlowRelTolerance = 0.0f;
+
+namespace {
+
+enum : std::int16_t { kControlValve = 9, kVolumeBalance = 19 };
+
+double PressureOf(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts) return 0.0;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)]->OutputPressureStag;
+}
+
+bool ModelHasControlValves() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == kControlValve) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+double CalcLegFlowFromPressures(std::int16_t legIndex) {
+  const CLegObject* leg = Leg(legIndex);
+  if (!leg) return 0.0;
+  if (leg->LegType == 4 || leg->LegType == 5) return 0.0;
+  if (leg->LegType != 0) return leg->FlowLeg;
+  if (leg->RLeg == 0.0) return 0.0;
+  const double d = PressureOf(leg->FirstJctIndex()) - PressureOf(leg->LastJctIndex()) + leg->dPAddLeg();
+  const double flow = std::sqrt(std::fabs(d) / leg->RLeg);
+  return d < 0.0 ? -flow : flow;
+}
+
+void CheckFlowConvergence(bool& flowConverged, std::int32_t /*flowPass*/, bool display, bool relaxationDisplay) {
+  std::vector<double> old(static_cast<std::size_t>(NumLegs) + 1, 0.0);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    old[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
+    Leg(l)->LegDoneStatus = 0;
+  }
+  const double w = FlowRelaxation;
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const double newFlow = CalcLegFlowFromPressures(l);
+    const double before = old[static_cast<std::size_t>(l)];
+    Leg(l)->FlowLeg = newFlow == 0.0 ? 0.0 : (1.0 - w) * (before - newFlow) + newFlow;
+  }
+  bool absPassed = true;
+  bool relPassed = true;
+  float largestAbs = 0.0f;
+  float largestRel = 0.0f;
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const float before = static_cast<float>(old[static_cast<std::size_t>(l)]);
+    const float change = std::fabs(static_cast<float>(Leg(l)->FlowLeg) - before);
+    if (change > FlowAbsTolerance) absPassed = false;
+    const float relative = before != 0.0f ? std::fabs(change / before) : change;
+    if (relative > FlowRelTolerance) relPassed = false;
+    if (change >= largestAbs) largestAbs = change;
+    if (relative >= largestRel) largestRel = relative;
+  }
+  switch (COMPDATA::SolutionControl.FlowTolType) {
+    case 0: flowConverged = absPassed; break;
+    case 1: flowConverged = relPassed; break;
+    case 2: flowConverged = absPassed || relPassed; break;
+    case 3: flowConverged = absPassed && relPassed; break;
+    default: flowConverged = false; break;
+  }
+  if (ModelHasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  SetPipeFlowsFromLegs(0);
+  LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
+}
+
+void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  ++IterationsWithoutImprovement;
+  if (control.FlowTolType != 1 && largestAbsChange < BestFlowAbsChange) {
+    IterationsWithoutImprovement = 0;
+    BestFlowAbsChange = largestAbsChange;
+  }
+  if (control.FlowTolType != 0 && largestRelChange < BestFlowRelChange) {
+    IterationsWithoutImprovement = 0;
+    BestFlowRelChange = largestRelChange;
+  }
+  if (IterationsWithoutImprovement <= control.AutoDetect) return;
+  IterationsWithoutImprovement = 0;
+  if (control.AutoRelax == 0 && control.RelaxationType != 0) return;
+  static constexpr float kSteps[] = {0.1f, 0.05f, 0.01f, 0.005f, 0.001f};
+  static constexpr const char* kTexts[] = {"0.1", "0.05", "0.01", "0.005", "0.001"};
+  std::string message;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (FlowRelaxation > kSteps[i]) {
+      FlowRelaxation = kSteps[i];
+      LoweredFlowRelaxation = kSteps[i];
+      message = std::string("Flow rate relaxation lowered to ") + kTexts[i];
+      break;
+    }
+  }
+  if (!message.empty() && display) AddProgressMessage(message);
+  if (control.FlowTolType != 0 && FlowRelTolerance > FlowRelaxation / 100.0f) {
+    FlowRelTolerance = FlowRelaxation / 100.0f;
+    if (display) LoweredFlowRelTolerance = FlowRelTolerance;
+  }
+}
+
+void SetDependentLegFlows() {
+  bool anyDependent = false;
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    Leg(l)->LegDoneStatus = Leg(l)->LegType != 1 ? 1 : 0;
+    if (Leg(l)->LegType == 1) anyDependent = true;
+  }
+  if (!anyDependent) return;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      CLegObject& leg = *Leg(l);
+      if (leg.LegDoneStatus != 0) continue;
+      std::int16_t at = 0;
+      if (IsActiveControlValveType0(leg.LastJctIndex())) {
+        at = leg.LastJctIndex();
+      } else if (IsActiveControlValveType1(leg.FirstJctIndex())) {
+        at = leg.FirstJctIndex();
+      } else if (IsDischargePressureControlPump(leg.LastJctIndex())) {
+        at = leg.LastJctIndex();
+      } else if (IsSuctionPressureControlPump(leg.FirstJctIndex())) {
+        at = leg.FirstJctIndex();
+      }
+      if (at == 0) continue;
+      const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(at)];
+      std::int16_t neighbour = jct.LegsAtJct(1);
+      if (neighbour == l) neighbour = jct.LegsAtJct(2);
+      const CLegObject* other = Leg(neighbour);
+      if (!other || (other->LegType == 1 && other->LegDoneStatus == 0)) continue;
+      leg.FlowLeg = other->FlowLeg;
+      leg.LegDoneStatus = 1;
+      changed = true;
+    }
+  }
+}
+
+void UpdateVolumeBalanceFlows() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != kVolumeBalance) continue;
+    const std::int16_t a = jct.PipeNumber(1) > 0 ? jct.PipeIndex(1) : jct.PipeIndex(2);
+    const std::int16_t b = a == jct.PipeIndex(1) ? jct.PipeIndex(2) : jct.PipeIndex(1);
+    if (a < 1 || a > GLOBAL::NumPipes || b < 1 || b > GLOBAL::NumPipes) continue;
+    const CPipe& pipeA = *GLOBAL::PipeList[static_cast<std::size_t>(a)];
+    const CPipe& pipeB = *GLOBAL::PipeList[static_cast<std::size_t>(b)];
+    if (pipeA.rho() == 0.0f) continue;
+    jct.FlowJct = -pipeA.OutputFlowPipe * (1.0 - static_cast<double>(pipeB.rho()) / pipeA.rho());
+  }
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,249 @@
+// Starting state of a steady solution: boundary pressures, grade-line guesses for the other
+// junctions, leg flows from the user's guesses, and legs whose flow follows from their neighbours.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+#include "solver/PUMPMod.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace SOLVMOD {
+
+namespace {
+
+enum : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedPressure = 4, kControlValve = 9, kSpray = 16, kPump = 17, kJetPump = 18,
+  kVolumeBalance = 19, kReliefValve = 21
+};
+
+CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
+
+const CPipe* PipePtr(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
+// Elevation of the junction's grade line: a reservoir's liquid level, else the junction's own.
+double GradeElevation(const CJctCommon& jct) {
+  if (jct.JctType == kReservoir) {
+    if (const CJctReservoir* reservoir = jct.TypedSlot<CJctReservoir>(kReservoir)) return reservoir->LiquidElevationFt(1);
+  }
+  return jct.JctElevation(1);
+}
+
+double HeadToPressure(const CJctCommon& jct, double head) {
+  return HeadToPressureFactor(jct.PipeIndex(1), Gravity, true) * (head - GradeElevation(jct)) + AtmPressure;
+}
+
+double PressureToHead(const CJctCommon& jct, double pressure) {
+  return GradeElevation(jct) + (pressure - AtmPressure) * PressureToHeadFactor(jct.PipeIndex(1), Gravity);
+}
+
+// Five feet per second in the leg's first pipe.
+double DefaultLegFlow(const CLegObject& leg) {
+  const CPipe* pipe = PipePtr(leg.PipeIndex(1));
+  return pipe ? 5.0 * pipe->rho() * pipe->Area(3) : 0.0;
+}
+
+double GuessedLegFlow(const CLegObject& leg) {
+  double value = 0.0;
+  for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+    const CPipe* pipe = PipePtr(leg.PipeIndex(i));
+    if (!pipe || !CommonStrings::IsTextSpecified(pipe->InitialFlowUnits)) continue;
+    double guess = 0.0;
+    switch (pipe->InitialFlowType) {
+      case 1: guess = pipe->InitialFlow * Units::MassFlowToLbmPerSecFactor(pipe->InitialFlowUnits); break;
+      case 2:
+        guess = pipe->rho() * pipe->InitialFlow * Units::VelocityToFpsFactor(pipe->InitialFlowUnits) * pipe->Area(3);
+        if (guess > value) value = guess;
+        continue;
+      default: guess = pipe->rho() * pipe->InitialFlow * Units::VolFlowToCfsFactor(pipe->InitialFlowUnits); break;
+    }
+    if (std::fabs(guess) > std::fabs(value)) value = guess;
+  }
+  return value;
+}
+
+bool HasControlValves() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (JctRef(j).JctType == kControlValve) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AnyPumpFixedFlowOrControlling() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = JctRef(j);
+    if (jct.JctType != kPump) continue;
+    const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
+    if (pump && (pump->IsFixedFlowPump() || pump->IsPumpControlling())) return true;
+  }
+  return false;
+}
+
+void SetInitialLegFlowsAndPumpRises() {
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
+  }
+  ClearLegPumpPressures(-1);
+}
+
+void ResolveKnownFlowLegs() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::int16_t l = 1; l <= NumLegs; ++l) {
+      CLegObject& leg = *Leg(l);
+      if (leg.LegType != 0 && leg.LegType != 1) continue;
+      for (std::int16_t end = 1; end <= 2; ++end) {
+        const std::int16_t j = leg.JctIndexAtEndPoint(end);
+        if (j < 1 || j > GLOBAL::NumJcts) continue;
+        const CJctCommon& jct = JctRef(j);
+        if (jct.JctType == kVolumeBalance || jct.JctType == kJetPump) break;
+        if ((jct.JctType == kSpray && jct.SpecialConditionSolver == 0) ||
+            (jct.JctType == kReservoir && jct.NumberOfPipes() > 1 && !jct.SystemCurveIsFixedFlow) ||
+            (jct.JctType == kAssignedPressure && jct.NumberOfPipes() > 1) ||
+            (jct.JctType == kReliefValve && IsExitJunction(j))) {
+          continue;
+        }
+        double sum = jct.JctType == kBranch && jct.FlowJct != 0.0 ? jct.FlowJct : 0.0;
+        double sign = 0.0;
+        int known = 0;
+        int dependent = 0;
+        const bool controlling = IsActiveControlValveType0(j) || IsActiveControlValveType1(j) ||
+                                 IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j);
+        for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+          const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
+          const std::int16_t m = static_cast<std::int16_t>(std::abs(signedLeg));
+          if (m == l) {
+            sign = Sign(signedLeg);
+            continue;
+          }
+          const CLegObject* other = Leg(m);
+          if (!other) continue;
+          const std::int16_t type = other->LegType;
+          if (type == 0 || (controlling && (type == 1 || type == 5))) {
+            known = 0;
+            dependent = 0;
+            break;
+          }
+          sum += Sign(signedLeg) * other->FlowLeg;
+          if (type == 2 || type == 3 || type == 4) ++known;
+          if (type == 1 || type == 5) ++dependent;
+        }
+        if (known >= 1 && dependent == 0) {
+          leg.LegType = 2;
+          leg.FlowLeg = -sign * sum;
+          changed = true;
+          break;
+        }
+        if (dependent == 1 && jct.NumLegsAtJct() == 2 && leg.LegType == 0) {
+          leg.LegType = 1;
+          leg.FlowLeg = -sign * sum;
+          changed = true;
+          break;
+        }
+      }
+    }
+  }
+  SetInitialLegFlowsAndPumpRises();
+  SetPipeFlowsFromLegs(0);
+  UpdateVolumeBalanceFlows();
+  AssignJunctionEquations();
+}
+
+void InitializeModel(bool display) {
+  TotalPressureIterations = 0;
+  TotalEnergyIterations = 0;
+  TotalFlowIterations = 0;
+  if (display) AddProgressMessage("Initializing model...");
+  AssignJunctionEquations();
+  CalcLegHydrostaticPressures();
+
+  double gradeSum = 0.0;
+  int gradeCount = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    bool boundary = false;
+    if (jct.JctType == kReservoir && IsPressureSetJct(j) && !jct.SystemCurveIsFixedFlow) {
+      if (const CJctReservoir* reservoir = jct.TypedSlot<CJctReservoir>(kReservoir)) {
+        jct.OutputPressureStag = reservoir->SurfacePressureSolver;
+        boundary = true;
+      }
+    } else if (jct.JctType == kAssignedPressure) {
+      if (const CJctPressureKnown* known = jct.TypedSlot<CJctPressureKnown>(kAssignedPressure)) {
+        jct.OutputPressureStag = known->PressureSolver;
+        boundary = true;
+      }
+    }
+    if (boundary) {
+      gradeSum += PressureToHead(jct, jct.OutputPressureStag);
+      ++gradeCount;
+    }
+    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
+  }
+
+  if (MatrixSize >= GLOBAL::NumJcts) {
+    RunStatus = -5;
+    return;
+  }
+  const double average = gradeCount > 0 ? gradeSum / gradeCount : 0.0;
+  double s = 1.0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    if (jct.NumLegsAtJct() < 1 || IsPressureSetJct(j)) continue;
+    if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
+    if (CommonStrings::IsTextSpecified(jct.InitialPressureUnits)) {
+      if (jct.InitialPressureType != 0) {
+        jct.OutputPressureStag = Units::ConvertPressure(static_cast<float>(jct.InitialPressure), jct.InitialPressureUnits, "psia");
+      } else {
+        jct.OutputPressureStag =
+            HeadToPressure(jct, jct.InitialPressure * Units::LengthToFeetFactor(jct.InitialPressureUnits));
+      }
+      continue;
+    }
+    s = -s;
+    double head = average * (1.0 + s * 0.001 * j);
+    if (std::fabs(head) < 0.01) head = 0.1 * j;
+    jct.OutputPressureStag = HeadToPressure(jct, head);
+  }
+
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    switch (leg.LegType) {
+      case 2: break;
+      case 4:
+      case 5: leg.FlowLeg = 0.0; break;
+      case 3: break;  // the set flow is kept as the leg types gave it
+      default: {
+        const double guess = GuessedLegFlow(leg);
+        leg.FlowLeg = guess != 0.0 ? guess : DefaultLegFlow(leg);
+        break;
+      }
+    }
+  }
+  if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  ClearLegPumpPressures(-1);
+  // Pump rises at the first flows.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
+    if (!leg) continue;
+    leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+  }
+}
+
+}  // namespace SOLVMOD

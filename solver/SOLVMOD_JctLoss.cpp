@@ -1,0 +1,243 @@
+// Junction loss factors: the K of a junction for the flow through one of its pipes, by junction
+// type, flow direction and pipe end, and the resistance that follows from it.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctLossComp.h"
+#include "model/junctions/CJctLossValve.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctThreeWayValve.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/pipes/CPipe.h"
+
+#include <cmath>
+
+namespace SOLVMOD {
+
+namespace {
+
+enum : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kAreaChange = 5, kBend = 6, kTee = 7,
+  kValve = 8, kControlValve = 9, kCheckValve = 10, kDeadEnd = 11, kOrifice = 12, kVenturi = 13, kScreen = 14,
+  kHeatExchanger = 15, kSpray = 16, kPump = 17, kJetPump = 18, kVolumeBalance = 19, kGeneralComponent = 20,
+  kReliefValve = 21, kThreeWayValve = 27
+};
+
+constexpr double kLossConstant = 0.5 * kFeetPerInch * kFeetPerInch / kGravityConstant;
+
+const CPipe* PipePtr(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+float Row(std::size_t row, std::int16_t jctIndex) {
+  const std::vector<float>& data = JctLossData[row];
+  return static_cast<std::size_t>(jctIndex) < data.size() ? data[static_cast<std::size_t>(jctIndex)] : 0.0f;
+}
+
+float PipeEnd(const std::vector<float>& values, std::int16_t pipeIndex) {
+  return static_cast<std::size_t>(pipeIndex) < values.size() ? values[static_cast<std::size_t>(pipeIndex)] : 0.0f;
+}
+
+// The multiplier of the non-Newtonian correction for junction K factors.
+float Multiplier(std::int16_t pipeIndex, std::int16_t kind, std::int32_t timeStep) {
+  return GetNonNewtonianLossMultiplier(pipeIndex, kind, timeStep);
+}
+
+struct LossModel {
+  std::int16_t lossType = 1;
+  std::int16_t flowType = 0;
+};
+
+LossModel LossModelOf(const CJctCommon& jct) {
+  LossModel model;
+  if (const auto* valve = dynamic_cast<const CJctLossValve*>(jct.SpecificJunctionType())) {
+    model.lossType = valve->LossType;
+    model.flowType = valve->FlowType;
+  } else if (const auto* component = dynamic_cast<const CJctLossComp*>(jct.SpecificJunctionType())) {
+    model.lossType = component->LossType();
+  }
+  return model;
+}
+
+}  // namespace
+
+float EvalJctKCurve(std::int16_t jctIndex, double x) {
+  double k = Row(0, jctIndex) + Row(1, jctIndex) * x + Row(2, jctIndex) * x * x;
+  if (x != 0.0) k += Row(3, jctIndex) * std::pow(x, static_cast<double>(Row(4, jctIndex)));
+  return static_cast<float>(k);
+}
+
+float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x) {
+  double sum = 0.0;
+  for (std::size_t i = 5; i-- > 0;) sum = sum * x + Row(i, jctIndex);
+  return static_cast<float>(sum);
+}
+
+float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std::int16_t flowType, double massFlow,
+                              double area) {
+  const double m = std::fabs(massFlow);
+  const double rho = GetJctDensity(jctIndex, pipeIndex);
+  switch (flowType) {
+    case 0: return rho > 0.0 ? static_cast<float>(m / rho) : 0.0f;
+    case 1: return static_cast<float>(m);
+    case 2: return rho > 0.0 && area > 0.0 ? static_cast<float>(m / (rho * area)) : 0.0f;
+    case 3: {
+      const CPipe* pipe = PipePtr(pipeIndex);
+      return pipe && pipe->mu > 0.0f ? static_cast<float>(m / pipe->mu * std::sqrt(3.1415927 * area / 4.0)) : 0.0f;
+    }
+    default: return 0.0f;
+  }
+}
+
+float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType, double massFlow,
+                       std::int16_t refPipe, double area) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  const CPipe* pipe = PipePtr(refPipe);
+  if (area < 0.0) area = pipe ? pipe->Area(3) : 0.0;
+  double multiplier = 1.0;
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool newtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
+  if (!IsControlValveType3(jctIndex) && (!newtonian || sys.PropertyVariation == 1)) {
+    multiplier = Multiplier(refPipe, lossType, -1);
+  }
+  const double ratio = jct.BaseAreaRatio() != 0.0f ? jct.BaseAreaRatio() : 1.0;
+  switch (lossType) {
+    case 0:
+    case 1: return static_cast<float>(multiplier * Row(0, jctIndex));
+    case 2: {
+      const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
+      return static_cast<float>(multiplier * EvalJctKCurve(jctIndex, x) / (ratio * ratio));
+    }
+    case 3:
+    case 5: {
+      const double rho = GetJctDensity(jctIndex, refPipe);
+      const double x = GetJctLossCurveVariable(jctIndex, refPipe, flowType, massFlow, area);
+      const double dp = multiplier * EvalJctDeltaPPolynomial(jctIndex, x);
+      double k = 2.0 * rho * area * area * Gravity;
+      if (std::fabs(massFlow) > 1e-10) {
+        k = 2.0 * dp / (kFeetPerInch * kFeetPerInch) * kGravityConstant * rho * area * area / (massFlow * massFlow);
+      }
+      return static_cast<float>(k / (ratio * ratio));
+    }
+    default: return 0.0f;
+  }
+}
+
+double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double /*pressureValue*/,
+                        std::int32_t timeStep, float& k) {
+  k = 0.0f;
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  const CPipe* pipe = PipePtr(pipeIndex);
+  if (!pipe) return 0.0;
+  const std::int16_t type = jct.JctType;
+  std::int16_t ref = pipeIndex;
+  if (type != kBranch && type != kReservoir && type != kAssignedPressure && type != kSpray && type != kTee &&
+      type != kThreeWayValve) {
+    ref = jct.PipeIndexSigned(2) >= 1 ? jct.PipeIndex(2) : jct.PipeIndex(1);
+  }
+  const CPipe* refPipe = PipePtr(ref);
+  if (!refPipe) return 0.0;
+  double kValue = 0.0;
+  if (massFlow != 0.0) {
+    const bool upstreamEnd = pipe->UpstreamJctIndex == jctIndex;
+    const bool positive = massFlow > 0.0;
+    // A and D: the flow leaves the junction into the pipe; B and C: it enters from the pipe.
+    const char c = positive ? (upstreamEnd ? 'A' : 'B') : (upstreamEnd ? 'C' : 'D');
+    const bool leaving = c == 'A' || c == 'D';
+    const double m = Multiplier(ref, 1, timeStep);
+    const double j0 = Row(0, jctIndex);
+    const LossModel model = LossModelOf(jct);
+    auto loss = [&] {
+      return GetJctLossModelK(jctIndex, model.lossType, model.flowType, massFlow, ref, jct.PipeAreaForLossSqFt);
+    };
+    switch (type) {
+      case kBranch:
+      case kReservoir:
+      case kAssignedPressure: {
+        const std::vector<float>& values = c == 'A'   ? KInAtUpstreamEnd
+                                           : c == 'B' ? KOutAtDownstreamEnd
+                                           : c == 'C' ? KOutAtUpstreamEnd
+                                                      : KInAtDownstreamEnd;
+        kValue = m * PipeEnd(values, pipeIndex);
+        break;
+      }
+      case kAssignedFlow: {
+        const auto* flow = jct.TypedSlot<CJctFlowKnown>(kAssignedFlow);
+        const std::int16_t position = flow ? flow->Position() : 0;
+        if (leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) kValue = m * j0;
+        break;
+      }
+      case kAreaChange:
+      case kBend:
+      case kDeadEnd:
+      case kJetPump:
+      case kVolumeBalance:
+        if (leaving) kValue = m * j0;
+        break;
+      case kValve:
+      case kOrifice:
+        if (leaving || (c == 'B' && IsExitJunction(jctIndex))) kValue = loss();
+        break;
+      case kControlValve: {
+        const auto* valve = jct.TypedSlot<CJctControlValve>(kControlValve);
+        if (valve && valve->ValveType == 3) {
+          if (c == 'A' && jct.SpecialConditionSolver != 2) {
+            kValue = GetJctLossModelK(jctIndex, 3, 0, massFlow, ref, -1.0);
+          }
+        } else if (leaving && jct.GetJctState() == 2) {
+          kValue = m * j0;
+        }
+        break;
+      }
+      case kCheckValve:
+        if (c == 'A') kValue = loss();
+        if (c == 'D') kValue = m * j0;
+        break;
+      case kVenturi:
+      case kScreen:
+      case kHeatExchanger:
+      case kGeneralComponent:
+        if (leaving) kValue = loss();
+        break;
+      case kSpray: {
+        double s = PipeEnd(KOutAtDownstreamEnd, pipeIndex);
+        const auto* spray = jct.TypedSlot<CJctSpray>(kSpray);
+        if (spray && jct.JctEqnNumber == 0 && IsJctFreeForSolver(jctIndex)) {
+          s += spray->RSpray * 2.0 * kGravityConstant * pipe->rho() * pipe->Area(3) * pipe->Area(3) /
+               (kFeetPerInch * kFeetPerInch);
+        }
+        kValue = s * m;
+        break;
+      }
+      case kReliefValve: {
+        const std::int16_t valveType = GetReliefValveType(jctIndex);
+        if (valveType == 1 && leaving) kValue = loss();
+        if (valveType == 2) kValue = loss();
+        if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = loss();
+        break;
+      }
+      case kThreeWayValve:
+        if (const auto* valve = jct.TypedSlot<CJctThreeWayValve>(kThreeWayValve)) {
+          if (pipeIndex == jct.PipeIndex(2)) kValue = valve->K1Solver;
+          if (pipeIndex == jct.PipeIndex(3)) kValue = valve->K2Solver;
+        }
+        break;
+      default: break;  // pumps, and tees until their own model is in place
+    }
+    if (kValue < 0.0 && type != kTee) kValue = 0.0;
+  }
+  k = static_cast<float>(kValue);
+  const double rho = GetJctDensity(jctIndex, ref);
+  const double area = refPipe->Area(3);
+  if (rho <= 0.0 || area <= 0.0) return 0.0;
+  return jct.DesignFactor * kValue * kLossConstant / (rho * area * area);
+}
+
+}  // namespace SOLVMOD

@@ -1,0 +1,351 @@
+// Leg resistances and hydrostatic pressures, and the walk back from a solution to the pressures
+// along every leg.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace SOLVMOD {
+
+namespace {
+
+enum : std::int16_t {
+  kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kValve = 8, kControlValve = 9, kDeadEnd = 11,
+  kOrifice = 12, kSpray = 16, kPump = 17, kReliefValve = 21
+};
+
+CJctCommon* JctPtr(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+CPipe* PipePtr(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
+    return nullptr;
+  }
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+double JctPressure(std::int16_t index) {
+  const CJctCommon* jct = JctPtr(index);
+  return jct ? jct->OutputPressureStag : 0.0;
+}
+
+const CJctReservoir* OpenReservoir(std::int16_t index) {
+  const CJctCommon* jct = JctPtr(index);
+  if (!jct || jct->JctType != kReservoir || jct->SystemCurveIsFixedFlow) return nullptr;
+  return jct->TypedSlot<CJctReservoir>(kReservoir);
+}
+
+}  // namespace
+
+std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex) {
+  const CJctCommon* jct = JctPtr(jctIndex);
+  if (!jct) return 0;
+  if (jct->PipeIndex(1) == pipeIndex) return 1;
+  if (jct->PipeIndex(2) == pipeIndex) return 2;
+  return 0;
+}
+
+void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second) {
+  first = 0;
+  second = 0;
+  const CPipe* pipe = PipePtr(pipeIndex);
+  if (!pipe) return;
+  first = pipe->UpstreamJctIndex;
+  second = pipe->DownstreamJctIndex;
+  if (first <= 0) std::swap(first, second);
+}
+
+double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
+  const CPipe* pipe = PipePtr(pipeIndex);
+  if (!pipe) return 0.0;
+  const double rho = pipe->rho();
+  const double area = pipe->Area(3);
+  const double id = pipe->IDFeet(3);
+  if (rho <= 0.0 || area <= 0.0 || id <= 0.0) return 0.0;
+  const double f = GetPipeFrictionFactor(pipeIndex, massFlow, 0, -1.0f);
+  const double k = GetPipeDesignAddLossK(pipeIndex);
+  return (f * pipe->LengthTotalFeet() / id + k) * 0.5 * kFeetPerInch * kFeetPerInch /
+         (kGravityConstant * rho * area * area);
+}
+
+void CalcLegResistances(bool useStoredPipeResistances) {
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    leg.RLeg = 0.0;
+    leg.AddedTYPressureInLeg = 0.0;
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+      const std::int16_t p = leg.PipeIndex(i);
+      const CPipe* pipe = PipePtr(p);
+      if (!pipe) continue;
+      const double fp = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
+      std::int16_t a = 0;
+      std::int16_t b = 0;
+      GetPipeEndJcts(p, a, b);
+      float k = 0.0f;
+      double ra = a > 0 ? GetJctLossFactor(a, p, fp, 0.0, -1, k) : 0.0;
+      double rb = b > 0 ? GetJctLossFactor(b, p, fp, 0.0, -1, k) : 0.0;
+      // A junction that gains pressure (negative loss) adds it along the leg instead.
+      for (double* r : {&ra, &rb}) {
+        if (*r < 0.0) {
+          leg.AddedTYPressureInLeg += (fp < 0.0 ? -1.0 : 1.0) * std::fabs(*r) * fp * fp;
+          *r = 0.0;
+        }
+      }
+      leg.RLeg += ra + rb + (useStoredPipeResistances ? pipe->OutputRPipe : CalcPipeResistance(p, fp));
+    }
+  }
+}
+
+void CalcLegHydrostaticPressures() {
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    double sum = 0.0;
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+      const std::int16_t p = leg.PipeIndex(i);
+      const CPipe* pipe = PipePtr(p);
+      if (!pipe) continue;
+      std::int16_t up = 0;
+      std::int16_t down = 0;
+      if (leg.PipeIndexSigned(i) < 0) {
+        up = pipe->DownstreamJctIndex;
+        down = pipe->UpstreamJctIndex;
+      } else {
+        GetPipeEndJcts(p, up, down);
+      }
+      const double rho = pipe->rho();
+      auto depth = [&](std::int16_t j) {
+        const CJctReservoir* reservoir = OpenReservoir(j);
+        if (!reservoir) return 0.0;
+        const double d = reservoir->PipeDepthFt(0, p);
+        if (d < 0.0) return -d;
+        return rho > 0.0 ? d * (reservoir->DensityReservoir - rho) / rho : 0.0;
+      };
+      auto elevation = [&](std::int16_t j, bool upstream) {
+        if (const CJctReservoir* reservoir = OpenReservoir(j)) return static_cast<double>(reservoir->LiquidElevationFt(1));
+        const CJctCommon* jct = JctPtr(j);
+        if (!jct) return 0.0;
+        if (upstream && (IsActiveControlValveType0(j) || IsFlowSetPump(j))) return static_cast<double>(jct->JctElevation(2));
+        return static_cast<double>(jct->JctElevation(1));
+      };
+      const double f = elevation(up, true) + depth(up) - elevation(down, false) - depth(down);
+      sum += f * rho;
+    }
+    leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
+  }
+}
+
+bool IsFlowSetJct(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctPtr(jctIndex);
+  if (!jct) return false;
+  if (jct->JctType == kAssignedFlow || jct->JctType == kDeadEnd) return true;
+  if (IsFlowSetPump(jctIndex)) return true;
+  if (jct->SystemCurveIsFixedFlow || IsSystemCurveEndJct(jctIndex)) return true;
+  if (IsActiveControlValveType2(jctIndex)) return true;
+  if (jct->JctType == kSpray && jct->NumOpenLegsAtJct() == 1 && !IsJctFreeForSolver(jctIndex)) return true;
+  if (jct->JctType == kReliefValve) {
+    const std::int16_t type = GetReliefValveType(jctIndex);
+    if ((type == 1 || type == 2) && jct->GetJctState() == 1) return true;
+  }
+  return false;
+}
+
+bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
+  const CJctCommon* jct = JctPtr(jctIndex);
+  if (!jct || jct->SystemCurveIsFixedFlow) return false;
+  const CLegObject* leg = Leg(legIndex);
+  auto pipeInLeg = [&](std::int16_t pipeIndex) {
+    const CPipe* pipe = PipePtr(pipeIndex);
+    return pipe && pipe->PipeInWhichLeg == legIndex && jct->ModelStatus == 0 && leg && leg->LegType != 4;
+  };
+  switch (jct->JctType) {
+    case kReservoir: return IsPressureSetJct(jctIndex);
+    case kValve:
+    case kOrifice:
+    case kReliefValve: return IsExitJunction(jctIndex) && jct->GetJctState() == 0;
+    case kControlValve:
+      if (legIndex <= 0 || jct->GetJctState() != 0) return false;
+      if (IsActiveControlValveType0(jctIndex)) return pipeInLeg(jct->PipeIndex(2));
+      if (IsActiveControlValveType1(jctIndex)) return pipeInLeg(jct->PipeIndex(1));
+      return false;
+    case kSpray: return IsJctFreeForSolver(jctIndex) && jct->ModelStatus == 0;
+    case kPump:
+      if (legIndex <= 0) return false;
+      if (IsDischargePressureControlPump(jctIndex)) return pipeInLeg(jct->PipeIndex(2));
+      if (IsSuctionPressureControlPump(jctIndex)) return pipeInLeg(jct->PipeIndex(1));
+      return false;
+    case kAssignedPressure: return true;
+    default: return false;
+  }
+}
+
+void SetPipeFlowsFromLegs(std::int16_t legIndex) {
+  const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
+  const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
+  for (std::int16_t l = first; l <= last; ++l) {
+    const CLegObject* leg = Leg(l);
+    if (!leg) continue;
+    for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
+      if (CPipe* pipe = PipePtr(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+    }
+  }
+}
+
+void ClearLegPumpPressures(std::int16_t legIndex) {
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (legIndex != -1 && l != legIndex) continue;
+    Leg(l)->PumpDPArray = 0.0;
+    Leg(l)->JetPumpDPArray = 0.0;
+  }
+}
+
+void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
+                              bool stopBeforeEndJct, float& endDrop) {
+  endDrop = 0.0f;
+  const std::int16_t first = legIndex == 0 ? std::int16_t{1} : legIndex;
+  const std::int16_t last = legIndex == 0 ? NumLegs : legIndex;
+  if (first < 1 || last > NumLegs) return;
+  std::vector<std::int16_t> savedStatus;
+  if (keepStatuses) {
+    savedStatus.assign(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, 0);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) savedStatus[static_cast<std::size_t>(j)] = JctPtr(j)->SolutionStatus;
+  }
+
+  // Pressures at the ends of the legs whose flow is known, spreading from known pressures.
+  for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 0 ? 1 : 0;
+  auto otherLegDone = [](std::int16_t jctIndex, std::int16_t legIdx) {
+    const CJctCommon* jct = JctPtr(jctIndex);
+    if (!jct) return false;
+    for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) {
+      const std::int16_t other = jct->LegsAtJct(i);
+      if (other != legIdx && other >= 1 && other <= NumLegs && Leg(other)->LegDoneStatus != 0) return true;
+    }
+    return false;
+  };
+  for (bool processed = true; processed;) {
+    processed = false;
+    for (std::int16_t l = first; l <= last; ++l) {
+      CLegObject& leg = *Leg(l);
+      if (leg.LegType == 0 || leg.LegType == 4 || leg.LegDoneStatus != 0) continue;
+      const int orientations = (leg.LegType == 3 || leg.LegType == 1) ? 1 : 2;
+      for (int o = 0; o < orientations && leg.LegDoneStatus == 0; ++o) {
+        std::int16_t target = o == 0 ? leg.FirstJctIndex() : leg.LastJctIndex();
+        std::int16_t source = o == 0 ? leg.LastJctIndex() : leg.FirstJctIndex();
+        if (leg.LegType == 3 && IsFlowSetJct(source)) std::swap(target, source);
+        if (!JctPtr(target) || !JctPtr(source)) continue;
+        if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
+        if (!IsPressureKnownAtLegEnd(l, target)) {
+          const double flow = leg.FlowLeg;
+          const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
+          const double added = leg.PumpDPArray + leg.JetPumpDPArray + leg.AddedTYPressureInLeg;
+          double p = JctPressure(source);
+          if (flow == 0.0) {
+            p += s * leg.dPAddLeg();
+          } else if ((flow > 0.0) == (target == leg.FirstJctIndex())) {  // the flow leaves the target
+            p += s * leg.LegDP_Hydro + leg.RLeg * flow * flow - added;
+          } else {
+            p += s * leg.LegDP_Hydro - leg.RLeg * flow * flow + added;
+          }
+          JctPtr(target)->OutputPressureStag = p;
+        }
+        JctPtr(target)->SolutionStatus = 0;
+        leg.LegDoneStatus = 1;
+        processed = true;
+      }
+    }
+  }
+
+  if (setPipeResistances) {
+    for (std::int16_t l = first; l <= last; ++l) {
+      const CLegObject& leg = *Leg(l);
+      for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+        CPipe* pipe = PipePtr(leg.PipeIndex(i));
+        if (pipe && pipe->OutputFlowPipe != 0.0) pipe->OutputRPipe = CalcPipeResistance(leg.PipeIndex(i), pipe->OutputFlowPipe);
+      }
+    }
+  }
+
+  // The walk along each open leg in the direction of its flow.
+  for (std::int16_t l = first; l <= last; ++l) {
+    const CLegObject& leg = *Leg(l);
+    if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
+    const bool forward = leg.FlowLeg >= 0.0;
+    std::int16_t cj = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
+    const std::int16_t n = leg.NumPipes();
+    for (std::int16_t step = 1; step <= n; ++step) {
+      const std::int16_t pos = forward ? step : static_cast<std::int16_t>(n - step + 1);
+      const std::int16_t p = leg.PipeIndex(pos);
+      CPipe* pipe = PipePtr(p);
+      if (!pipe) break;
+      const std::int16_t oj = pipe->UpstreamJctIndex == cj ? pipe->DownstreamJctIndex : pipe->UpstreamJctIndex;
+      const std::int16_t eC = GetPipeEndAtJunction(p, cj) == 2 ? 2 : 1;
+      const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
+      const CJctCommon* cJct = JctPtr(cj);
+      const CJctCommon* oJct = JctPtr(oj);
+      const double zpC = cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
+      const double zpO = oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
+      const double h = HeadToPressureFactor(p, Gravity, true);
+      const double fp = pipe->OutputFlowPipe;
+      const bool lastPipe = step == n;
+      float k = 0.0f;
+      // The loss across the junction the walk stands on and its elevation term.
+      double drop = 0.0;
+      double dropElevation = 0.0;
+      if (cJct) {
+        if (cJct->JctType == kAssignedPressure || cJct->JctType == 1 || cJct->JctType == kSpray) {
+          drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+          dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
+        } else if (cJct->JctType == kReservoir) {
+          drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        } else if (cJct->JctType == kPump) {
+          // The pump's rise lifts the pressure into the pipe it discharges to.
+          drop = -static_cast<double>(GetPumpHeadRise(cj, fp, false, false, 0.0f, false));
+          dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
+        } else if (cJct->JctType != kControlValve) {
+          drop = leg.FlowLeg != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;
+          dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
+        }
+      }
+      const double inlet = JctPressure(cj) - drop - dropElevation;
+      pipe->SetOutputPressureStag(eC, inlet);
+      // The loss at the junction the pipe leads to and its elevation term.
+      double gain = 0.0;
+      double gainElevation = 0.0;
+      if (oJct) {
+        gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
+        if (oJct->JctType == kAssignedPressure || oJct->JctType == 1 || oJct->JctType == kSpray) {
+          gainElevation = h * (oJct->JctElevation(GetPipeSlotAtJct(oj, p) == 2 ? 2 : 1) - zpO);
+        } else if (oJct->JctType != kReservoir && eO == 1 && fp < 0.0) {
+          gainElevation = -GetJctElevationChangePressure(oj);
+        }
+      }
+      if (!lastPipe || stopBeforeEndJct) {
+        const double outlet = inlet - h * (zpO - zpC) - (fp != 0.0 ? pipe->OutputRPipe * fp * fp : 0.0);
+        pipe->SetOutputPressureStag(eO, outlet);
+        if (!lastPipe && oJct) GLOBAL::JctList[static_cast<std::size_t>(oj)]->OutputPressureStag = outlet - gain - gainElevation;
+        if (lastPipe && legIndex != 0) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
+      } else {
+        pipe->SetOutputPressureStag(eO, JctPressure(oj) + gain + gainElevation);
+        if (setPipeResistances && leg.FlowLeg != 0.0 && fp != 0.0) {
+          pipe->OutputRPipe = std::fabs((pipe->OutputPressureStag(eC) - pipe->OutputPressureStag(eO) + h * (zpC - zpO)) /
+                                        (fp * fp));
+        }
+      }
+      cj = oj;
+    }
+  }
+
+  if (keepStatuses) {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctPtr(j)->SolutionStatus = savedStatus[static_cast<std::size_t>(j)];
+  }
+}
+
+}  // namespace SOLVMOD

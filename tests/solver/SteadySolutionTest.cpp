@@ -1,0 +1,394 @@
+// Steady solutions of small networks against hand calculations: one pipe between two pressures
+// under several friction laws, pipes in series and in parallel, junction losses and elevations,
+// a pump against its system curve, a network of loops solved by all matrix methods, and networks
+// that cannot be solved.
+#include "tests/solver/NetworkFixture.h"
+
+#include "common/COMMON.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+enum : std::int16_t { kBranch = 1, kAssignedPressure = 4 };
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kGc = 32.17404;
+constexpr double kRho = 62.4;
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+class SteadySolutionTest : public NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::SolutionControl.FlowRelTol = 1e-7f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-7f;
+    Messages().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      Messages().push_back(text);
+      return 1;
+    });
+    COMMON::SetBeepHandler([] {});
+    SOLVMOD::Gravity = static_cast<float>(kGc);
+    SOLVMOD::SizeJctSolverArrays();  // no junction or pipe-end losses left from an earlier model
+  }
+  void TearDown() override {
+    SOLVMOD::MaxIterations = 1000000;
+    NetworkFixture::TearDown();
+  }
+
+  CJctCommon& Pressure(std::int16_t number, double psia) {
+    CJctCommon& jct = Jct(kAssignedPressure, number);
+    jct.TypedSlot<CJctPressureKnown>(kAssignedPressure)->PressureSolver = static_cast<float>(psia);
+    return jct;
+  }
+
+  // A pipe with a fixed Darcy factor (friction model 4) unless a model is given.
+  CPipe& Line(std::int16_t number, std::int16_t up, std::int16_t down, double idFeet, double lengthFeet,
+              float factor = 0.02f, std::int16_t model = 4, float viscosity = 0.000672f) {
+    CPipe& pipe = Pipe(number, up, down);
+    pipe.SetID(static_cast<float>(idFeet));
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(factor);
+    pipe.SetRoughnessType(model);
+    pipe.Setrho(static_cast<float>(kRho));
+    pipe.mu = viscosity;
+    return pipe;
+  }
+
+  // Darcy-Weisbach resistance written from the textbook form dP = f (L/D) rho V^2 / (2 gc),
+  // in psi per (lbm/s)^2.
+  static double HandResistance(double f, double id, double length) {
+    const double area = kPi * id * id / 4.0;
+    return f * length / id / (2.0 * kGc * kRho * area * area) / 144.0;
+  }
+
+  // Builds the legs and solves as a run does after its set-up.
+  void Solve(std::int16_t method = 0, std::int32_t maxIterations = 500) {
+    COMPDATA::SolutionControl.MatrixMethod = method;
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::MaxIterations = maxIterations;
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  }
+
+  static double PipeFlow(std::int16_t number) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      if (PipeAt(p).Number() == number) return PipeAt(p).OutputFlowPipe;
+    }
+    return 0.0;
+  }
+};
+
+TEST_F(SteadySolutionTest, OnePipeBetweenTwoPressuresUnderEachFrictionLaw) {
+  struct Case {
+    const char* name;
+    std::int16_t model;
+    float value;
+    float viscosity;
+    double dp;                      // psi
+    std::function<double()> flow;   // hand value, lbm/s
+  };
+  const double id = 1.0;
+  const double length = 1000.0;
+  const double area = kPi / 4.0;
+  const Case cases[] = {
+      {"fixed factor", 4, 0.02f, 0.000672f, 10.0,
+       [&] { return std::sqrt(10.0 / HandResistance(0.02, id, length)); }},
+      // Hagen-Poiseuille: dP = 32 mu L V / (gc D^2).
+      {"laminar", 2, 0.0f, 1.0f, 1.0,
+       [&] { return kRho * area * 1.0 * 144.0 * kGc * id * id / (32.0 * 1.0 * length); }},
+      // Smooth pipe under the Colebrook law in its 1.14 form, solved here by fixed-point
+      // iteration on the flow.
+      {"turbulent smooth", 2, 0.0f, 0.000672f, 5.0,
+       [&] {
+         double m = 100.0;
+         for (int i = 0; i < 200; ++i) {
+           const double re = m * id / (area * 0.000672);
+           double f = 0.02;
+           for (int k = 0; k < 100; ++k) f = std::pow(1.14 - 2.0 * std::log10(9.35 / (re * std::sqrt(f))), -2.0);
+           m = std::sqrt(5.0 / HandResistance(f, id, length));
+         }
+         return m;
+       }},
+  };
+  for (const Case& c : cases) {
+    NetworkFixture::TearDown();
+    SetUp();
+    Pressure(1, 14.7 + c.dp);
+    Pressure(2, 14.7);
+    Line(1, 1, 2, id, length, c.value, c.model, c.viscosity);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name;
+    const double expected = c.flow();
+    EXPECT_NEAR(PipeFlow(1), expected, expected * 1e-4) << c.name;
+    // The pipe's end pressures close on the two boundaries.
+    EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 14.7 + c.dp, 0.01) << c.name;
+    EXPECT_NEAR(PipeAt(1).OutputPressureStag(2), 14.7, 0.01) << c.name;
+  }
+}
+
+TEST_F(SteadySolutionTest, FlowRunsFromHighToLowWhateverThePipeDirection) {
+  Pressure(1, 14.7);
+  Pressure(2, 24.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double expected = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0));
+  EXPECT_NEAR(PipeFlow(1), -expected, expected * 1e-4);
+}
+
+TEST_F(SteadySolutionTest, SeriesAndParallelPipes) {
+  // 1 -> 2 -> 3 in series (0.5 ft then 1 ft), then two parallel pipes 3 -> 4, then 4 -> 5.
+  Pressure(1, 60.0);
+  Jct(kBranch, 2);
+  Jct(kBranch, 3);
+  Jct(kBranch, 4);
+  Pressure(5, 14.7);
+  Line(1, 1, 2, 0.5, 200.0);
+  Line(2, 2, 3, 1.0, 500.0);
+  Line(3, 3, 4, 0.5, 300.0);
+  Line(4, 3, 4, 0.75, 600.0);
+  Line(5, 4, 5, 1.0, 100.0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double r3 = HandResistance(0.02, 0.5, 300.0);
+  const double r4 = HandResistance(0.02, 0.75, 600.0);
+  const double parallel = std::pow(1.0 / std::sqrt(r3) + 1.0 / std::sqrt(r4), -2.0);
+  const double total = HandResistance(0.02, 0.5, 200.0) + HandResistance(0.02, 1.0, 500.0) + parallel +
+                       HandResistance(0.02, 1.0, 100.0);
+  const double flow = std::sqrt((60.0 - 14.7) / total);
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(2), flow, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(5), flow, flow * 1e-4);
+  // The split between the parallel pipes follows the square roots of their conductances.
+  const double split3 = flow / (1.0 + std::sqrt(r3 / r4));
+  EXPECT_NEAR(PipeFlow(3), split3, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(4), flow - split3, flow * 1e-4);
+  const double p3 = 60.0 - (HandResistance(0.02, 0.5, 200.0) + HandResistance(0.02, 1.0, 500.0)) * flow * flow;
+  EXPECT_NEAR(JctByNumber(3)->OutputPressureStag, p3, 0.01);
+}
+
+TEST_F(SteadySolutionTest, ThreePressuresMeetingAtOneJunction) {
+  // The classic three-reservoir problem: the junction pressure balances the three flows. Found
+  // here by bisection on the junction pressure.
+  const double pa[] = {50.0, 30.0, 14.7};
+  const double len[] = {1000.0, 800.0, 1200.0};
+  const double dia[] = {1.0, 0.75, 0.8};
+  for (std::int16_t i = 0; i < 3; ++i) Pressure(static_cast<std::int16_t>(i + 1), pa[i]);
+  Jct(kBranch, 4);
+  for (std::int16_t i = 0; i < 3; ++i) Line(static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(i + 1), 4, dia[i], len[i]);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  auto inflow = [&](double p) {
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i) {
+      const double d = pa[i] - p;
+      sum += (d < 0 ? -1.0 : 1.0) * std::sqrt(std::fabs(d) / HandResistance(0.02, dia[i], len[i]));
+    }
+    return sum;
+  };
+  double lo = 14.7;
+  double hi = 50.0;
+  for (int i = 0; i < 200; ++i) (inflow(0.5 * (lo + hi)) > 0.0 ? lo : hi) = 0.5 * (lo + hi);
+  const double p = 0.5 * (lo + hi);
+  EXPECT_NEAR(JctByNumber(4)->OutputPressureStag, p, 0.01);
+  for (int i = 0; i < 3; ++i) {
+    const double d = pa[i] - p;
+    const double expected = (d < 0 ? -1.0 : 1.0) * std::sqrt(std::fabs(d) / HandResistance(0.02, dia[i], len[i]));
+    EXPECT_NEAR(PipeFlow(static_cast<std::int16_t>(i + 1)), expected, std::fabs(expected) * 1e-4) << i;
+  }
+}
+
+// A grid of branches between two pressures, with a draw-off: loops in every direction.
+class GridNetworkTest : public SteadySolutionTest {
+ protected:
+  void BuildGrid(int rows, int cols) {
+    Pressure(1, 80.0);
+    Pressure(2, 14.7);
+    auto node = [&](int r, int c) { return static_cast<std::int16_t>(10 + r * cols + c); };
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) Jct(kBranch, node(r, c));
+    }
+    std::int16_t pipe = 1;
+    Line(pipe++, 1, node(0, 0), 1.0, 100.0);
+    Line(pipe++, node(rows - 1, cols - 1), 2, 1.0, 100.0);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const double d = 0.5 + 0.05 * ((r * 7 + c * 3) % 5);
+        if (c + 1 < cols) Line(pipe++, node(r, c), node(r, c + 1), d, 200.0 + 10.0 * r);
+        if (r + 1 < rows) Line(pipe++, node(r, c), node(r + 1, c), d, 250.0 + 5.0 * c);
+      }
+    }
+  }
+
+  // Mass balance at every branch and the flow law on every pipe.
+  void ExpectBalancedSolution() {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& jct = JctAt(j);
+      if (jct.JctType != kBranch) continue;
+      double net = 0.0;
+      double scale = 0.0;
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        const CPipe& pipe = PipeAt(p);
+        if (pipe.DownstreamJctIndex == j) net += pipe.OutputFlowPipe;
+        if (pipe.UpstreamJctIndex == j) net -= pipe.OutputFlowPipe;
+        scale = std::max(scale, std::fabs(pipe.OutputFlowPipe));
+      }
+      EXPECT_NEAR(net, 0.0, scale * 1e-5) << "junction " << jct.Number();
+    }
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = PipeAt(p);
+      const double drop = JctAt(pipe.UpstreamJctIndex).OutputPressureStag - JctAt(pipe.DownstreamJctIndex).OutputPressureStag;
+      const double r = HandResistance(0.02, pipe.IDFeet(3), pipe.LengthTotalFeet());
+      EXPECT_NEAR(drop, r * pipe.OutputFlowPipe * std::fabs(pipe.OutputFlowPipe), 0.01) << "pipe " << pipe.Number();
+    }
+  }
+};
+
+TEST_F(GridNetworkTest, EveryMatrixMethodGivesTheSameBalancedSolution) {
+  std::vector<std::vector<double>> flows;
+  for (const std::int16_t method : {0, 1, 2, 3}) {
+    NetworkFixture::TearDown();
+    SetUp();
+    BuildGrid(5, 10);
+    Solve(method);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << "method " << method;
+    ASSERT_EQ(SOLVMOD::MatrixSize, 48);  // two corners only pass their line through
+    ExpectBalancedSolution();
+    std::vector<double> f;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) f.push_back(PipeAt(p).OutputFlowPipe);
+    flows.push_back(f);
+  }
+  for (std::size_t m = 1; m < flows.size(); ++m) {
+    for (std::size_t p = 0; p < flows[0].size(); ++p) {
+      EXPECT_NEAR(flows[m][p], flows[0][p], std::fabs(flows[0][p]) * 1e-9) << "method " << m << " pipe " << p + 1;
+    }
+  }
+}
+
+TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
+  BuildGrid(3, 3);
+  Solve(0, 2);
+  EXPECT_EQ(SOLVMOD::RunStatus, -2);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Did not converge on pressure solution in 2 iterations.");
+
+  // The flow loop at its limit: the last iterate stays, with the flow status.
+  NetworkFixture::TearDown();
+  SetUp();
+  Pressure(1, 20.0);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0, 0.0f, 2);
+  Solve(0, 1);
+  EXPECT_EQ(SOLVMOD::RunStatus, -1);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Did not converge on Flow solution in 1 iterations.");
+  EXPECT_GT(PipeFlow(1), 0.0);
+}
+
+TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
+  Pressure(1, 20.0);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0, 0.0f);  // a factor of 0
+  Solve();
+  EXPECT_NE(SOLVMOD::RunStatus, 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("zero friction"), std::string::npos);
+  EXPECT_NE(Messages()[0].find("\nPipe 1."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
+  // 1 (100 ft up) -> bend 2 -> 3 (at 0 ft); an entrance loss into pipe 1 and an exit loss out of
+  // pipe 2, a bend K of 0.5; the drop in elevation drives the flow with 5 psi of pressure.
+  CJctCommon& top = Pressure(1, 19.7);
+  top.SetElevationFeet(100.0);
+  Jct(6, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 400.0);
+  Line(2, 2, 3, 1.0, 600.0);
+  SOLVMOD::SizeJctSolverArrays();
+  SOLVMOD::KInAtUpstreamEnd[1] = 0.5f;
+  SOLVMOD::KOutAtDownstreamEnd[2] = 1.0f;
+  SOLVMOD::JctLossData[0][2] = 0.5f;
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double area = kPi / 4.0;
+  const double kTerm = 2.0 / (2.0 * kGc * kRho * area * area) / 144.0;  // K total 2
+  const double drive = 5.0 + kRho * 100.0 / 144.0;                       // psi
+  const double flow = std::sqrt(drive / (HandResistance(0.02, 1.0, 1000.0) + kTerm));
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(2), flow, flow * 1e-4);
+  // Pipe 1 starts below the boundary by its entrance loss.
+  const double entrance = 0.5 / (2.0 * kGc * kRho * area * area) / 144.0 * flow * flow;
+  EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 19.7 - entrance, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
+  // Pump curve dP = 100 - 0.01 m^2 (psid, lbm/s) against a 20 psi lift and the pipes' friction:
+  // 100 - 0.01 m^2 = 20 + R m^2.
+  Pressure(1, 14.7);
+  CJctCommon& jct = Jct(17, 2);
+  Pressure(3, 34.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+  pump.FlowType = 1;
+  pump.FlowUnits = "lbm/sec";
+  pump.PressureType = 1;
+  pump.PressureUnits = "psid";
+  pump.AddPumpConfig();
+  CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+  config.RPM = 1750.0f;
+  config.ImpellerDia = 10.0f;
+  config.ImpellerDiaUnits = "inches";
+  config.NumCurveFitConsts = 3;
+  config.SetCurveFitConstant(0, 100.0f);
+  config.SetCurveFitConstant(1, 0.0f);
+  config.SetCurveFitConstant(2, -0.01f);
+  config.UpdateCheckForDataExist();
+  pump.CurrentConfig = 1;
+  pump.SpeedSolver = 1.0f;
+  pump.SetupSolverCurves();
+  ASSERT_NEAR(pump.GetPumpDP(10.0), 99.0, 1e-3);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double r = HandResistance(0.02, 0.5, 1000.0);
+  const double flow = std::sqrt(80.0 / (0.01 + r));
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4);
+  EXPECT_NEAR(PipeFlow(2), flow, flow * 1e-4);
+  // The suction side falls by pipe 1's friction, the discharge side carries the rise.
+  EXPECT_NEAR(PipeAt(1).OutputPressureStag(2), 14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow, 0.01);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(1),
+              14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow + 100.0 - 0.01 * flow * flow, 0.01);
+}
+
+}  // namespace
