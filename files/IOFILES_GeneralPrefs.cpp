@@ -161,7 +161,6 @@ bool WriteGeneralPreferences() {
         COMMON::kMsgInformation);
     return false;
   }
-  CheckBackupLocations(5);
   return true;
 }
 
