@@ -342,3 +342,39 @@ bool FitPolynomialLeastSquares(const std::vector<double>& x, const std::vector<d
 void MarkModelChanged(bool resetStatus, bool ask, bool& cancelled);
 
 }  // namespace COMPDATA
+
+// ---- solution control defaults and the time simulation control ----
+// From when to when an extended-time run goes, in which steps, how often output is kept and how
+// each step converges. Times are in their units; the seconds fields are derived from them.
+struct TransientControlData {
+  float StartTime = 0.0f;
+  float StopTime = -1.0f;
+  float TimeStep = 1.0f;
+  std::string TimeUnits;
+  std::string TimeStepUnits;
+  float StartTimeSec = 0.0f;
+  float StopTimeSec = 0.0f;
+  float TimeStepSec = 0.0f;
+  std::int32_t Frequency = 1;     // output kept every n-th step
+  std::int32_t TotalSteps = -1;
+  std::int16_t DifferenceMethod = 0;
+  float RelativeTolerance = 0.00001f;
+  float AbsoluteTolerance = 0.0001f;
+  std::string AbsoluteToleranceUnits = "feet";
+  std::int32_t MaxIterations = 10000;
+  float Relaxation = 1.0f;
+};
+
+namespace COMPDATA {
+
+extern TransientControlData TransientControl;
+
+// The program defaults of a solution control record: relative tolerances 0.0001 of every kind
+// 1, the absolute kinds from the input preferences' pressure and flow choices, their units
+// "None", no relaxation, temperature limits -10000, both balances, 1000000 iterations, matrix
+// method 0. The absolute tolerance values, "GS Relax" and "AutoRelax" are left alone.
+void SetSolutionControlDefaults(SolutionControlData& record);
+// The program defaults of a time simulation control record (times in the preferred time unit).
+void SetDefaultTransientControl(TransientControlData& record);
+
+}  // namespace COMPDATA

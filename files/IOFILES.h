@@ -176,3 +176,28 @@ std::string RecentFileDisplayText(const std::string& path, const std::string& st
 void SaveSettingsOnExit();
 
 }  // namespace IOFILES
+
+// ---- solution preferences and time simulation control lines ----
+struct SolutionControlData;
+struct TransientControlData;
+namespace IOFILES {
+
+// The "[Solution Preferences]" lines of a record (CR LF ended).
+std::string WriteSolutionPreferences(const SolutionControlData& record);
+// Reads the keys of the section loaded last into the record; missing keys keep their fields.
+// False, with message "Can't determine value and units for " and the value's name, when a value
+// with units cannot be read (the keys before it are kept).
+bool SolutionPreferencesData(SolutionControlData& record, std::string& message);
+// The user's default solution control from the settings file: a missing file or section leaves
+// the record as it is; a file that cannot be read gives the program defaults with a warning.
+void ReadSolutionPreferences(SolutionControlData& record);
+// Rewrites "[Solution Preferences]" from COMPDATA::SolutionControl; false after a message.
+bool UpdateIniSolutionPreferences();
+
+// The time simulation control lines of a record (CR LF ended).
+std::string WriteTransientPreferences(const TransientControlData& record);
+// Reads the keys of the section loaded last into the record (missing keys keep their fields),
+// then recomputes the times in seconds. message is emptied.
+void TransientPreferencesData(TransientControlData& record, std::string& message);
+
+}  // namespace IOFILES
