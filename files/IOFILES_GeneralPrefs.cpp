@@ -64,6 +64,14 @@ void ReadGeneralPreferences(std::int16_t mode) {
   std::string detail = "Opening " + GLOBAL::SettingsFilePath;
 
   READMOD::KeywordFile file;
+  std::error_code missingError;
+  if (!GLOBAL::SettingsFilePath.empty() &&
+      !std::filesystem::exists(GLOBAL::SettingsFilePath, missingError)) {
+    // A first start: the settings file is made with the default section.
+    COMPDATA::SetAutoSaveDefaults(0);
+    WriteGeneralPreferences();
+    return;
+  }
   if (!file.Open(GLOBAL::SettingsFilePath)) {
     COMPDATA::SetAutoSaveDefaults(0);
     COMMON::Beep();
