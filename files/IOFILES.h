@@ -113,6 +113,9 @@ namespace IOFILES {
 // Rewrites "[Highlight]" of the settings file: the highlight option and the reservoir default
 // of COMPDATA::InputPrefs and the hot-spot option (tool 1714). False, after a message, on failure.
 bool UpdateIniHighlightSettings();
+// Reads "[Highlight]" (highlight on, reservoir default 0 and hot spots off when missing) and sets
+// the checks of the Options menu's Highlight (1711) and Hot Spot (1714) tools from it.
+void ReadHighlightSettings();
 
 }  // namespace IOFILES
 

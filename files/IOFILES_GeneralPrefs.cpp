@@ -234,4 +234,24 @@ bool UpdateIniHighlightSettings() {
   return false;
 }
 
+void ReadHighlightSettings() {
+  InputPrefsData& p = COMPDATA::InputPrefs;
+  p.Highlight = -1;
+  p.ReservoirDefault = 0;
+  bool hotSpot = false;
+  READMOD::KeywordFile file;
+  std::error_code ec;
+  if (std::filesystem::exists(GLOBAL::SettingsFilePath, ec) && file.Open(GLOBAL::SettingsFilePath) &&
+      READMOD::LoadSection(file, "[Highlight]") > 0) {
+    std::string value;
+    std::string detail;
+    if (Value("Highlight", value, detail)) p.Highlight = CommonNumbers::ParseBooleanText(value) ? -1 : 0;
+    ReadWhole("ReservoirDefault", p.ReservoirDefault, detail);
+    if (Value("HotSpot", value, detail)) hotSpot = CommonNumbers::ParseIntegerValue(value) != 0;
+  }
+  // The Options menu's checks follow the options read.
+  PRIMARY::SetToolCheck(1711, p.Highlight != 0);
+  PRIMARY::SetToolCheck(1714, hotSpot);
+}
+
 }  // namespace IOFILES

@@ -177,6 +177,7 @@ void ReadApplicationInitializationFile() {
     READMOD::KeywordFile probe;
     if (!probe.Open(GLOBAL::SettingsFilePath)) return;
   }
+  ReadHighlightSettings();
   ReadLastFilesList();
   {
     READMOD::KeywordFile file;

@@ -101,6 +101,30 @@ TEST_F(SettingsSections, IniControlsTakeDefaultsThenTheKeysPresent) {
   EXPECT_FALSE(WORKMOD::EnableZavuzFeatures);
 }
 
+TEST_F(SettingsSections, HighlightRoundTripsAndSetsTheOptionChecks) {
+  COMPDATA::InputPrefs.Highlight = 0;
+  COMPDATA::InputPrefs.ReservoirDefault = 2;
+  PRIMARY::SetToolCheck(1714, true);
+  ASSERT_TRUE(IOFILES::UpdateIniHighlightSettings());
+  COMPDATA::InputPrefs.Highlight = -1;
+  COMPDATA::InputPrefs.ReservoirDefault = 0;
+  PRIMARY::SetToolCheck(1711, true);
+  PRIMARY::SetToolCheck(1714, false);
+  IOFILES::ReadHighlightSettings();
+  EXPECT_EQ(COMPDATA::InputPrefs.Highlight, 0);
+  EXPECT_EQ(COMPDATA::InputPrefs.ReservoirDefault, 2);
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1711));
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1714));
+
+  WriteSettings("[Other]\r\n");
+  IOFILES::ReadHighlightSettings();
+  EXPECT_EQ(COMPDATA::InputPrefs.Highlight, -1);
+  EXPECT_EQ(COMPDATA::InputPrefs.ReservoirDefault, 0);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1711));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1714));
+  COMPDATA::InputPrefs.Highlight = 0;
+}
+
 TEST_F(SettingsSections, StartupOptions) {
   bool show = false;
   IOFILES::ReadStartupOptions(show);  // no settings file
