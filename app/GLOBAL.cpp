@@ -109,3 +109,21 @@ std::string ModelFilePath;
 std::string OriginalVersion;
 std::string OutputSaveFile;
 }  // namespace GLOBAL
+
+// ---- program switches of "[INI Controls]" ----
+namespace GLOBAL {
+std::int16_t Win9xIconLimit = 200;
+bool EnableTevrinConstraints = false;
+bool HideAllAnnotations = false;
+std::int16_t WorkspaceScaleFactor = 1;
+bool EnableReliabilityFactor = false;
+double UserMinFlowSplitTee = -1.0;
+std::int16_t UseStaticPressureAtDeadTee = 0;
+double MinNormalValue = 1e-8;
+std::int16_t ForceUpdateConnections = 0;
+std::int16_t MaxVRImages = 9999;
+std::int16_t CostDebugStartIter = -1;
+std::int16_t CostDebugEndIter = -1;
+std::vector<std::string> RecentFiles(5);
+std::string StartupFolder;
+}  // namespace GLOBAL

@@ -160,3 +160,28 @@ extern std::string OutputSaveFile;
 constexpr std::int16_t MaxPipes = 9999;
 
 }  // namespace GLOBAL
+
+// ---- program switches of the settings file's "[INI Controls]" ----
+namespace GLOBAL {
+
+extern std::int16_t Win9xIconLimit;          // "Win9xIconLimit"
+extern bool EnableTevrinConstraints;         // "EnableTevrinConstraints"
+extern bool HideAllAnnotations;              // "HideAllAnnotations"
+extern std::int16_t WorkspaceScaleFactor;    // "WorkspaceScaleFactor"
+extern bool EnableReliabilityFactor;         // "EnableReliabilityFactor"
+extern double UserMinFlowSplitTee;           // "UserMinFlowSplitTee" (-1 not set)
+extern std::int16_t UseStaticPressureAtDeadTee;  // "UseStaticPressureAtDeadTee"
+extern double MinNormalValue;                // "MinNormalValue"
+extern std::int16_t ForceUpdateConnections;  // "ForceUpdateConnections" (workspace)
+extern std::int16_t MaxVRImages;             // "MaxVRImages" (visual report)
+// "CostDebugStartIter" and "CostDebugEndIter": the optimization iterations written to the cost
+// debug file (-1 none).
+extern std::int16_t CostDebugStartIter;
+extern std::int16_t CostDebugEndIter;
+
+// The model files used last, newest first (entries 1 to 4; entry 0 unused, "" when not in use).
+extern std::vector<std::string> RecentFiles;
+// The folder the program was started from.
+extern std::string StartupFolder;
+
+}  // namespace GLOBAL

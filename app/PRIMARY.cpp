@@ -33,3 +33,15 @@ std::string GetToolCaption(int toolId) {
 }
 
 }  // namespace PRIMARY
+
+// ---- tool visibility ----
+namespace PRIMARY {
+namespace {
+std::map<int, bool> g_visible;
+}  // namespace
+void SetToolVisible(int toolId, bool visible) { g_visible[toolId] = visible; }
+bool IsToolVisible(int toolId) {
+  auto it = g_visible.find(toolId);
+  return it == g_visible.end() || it->second;
+}
+}  // namespace PRIMARY

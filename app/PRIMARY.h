@@ -14,3 +14,9 @@ bool IsToolChecked(int toolId);   // false for a tool never set
 std::string GetToolCaption(int toolId);
 
 }  // namespace PRIMARY
+
+// ---- tool visibility ----
+namespace PRIMARY {
+void SetToolVisible(int toolId, bool visible);
+bool IsToolVisible(int toolId);  // true for a tool never set
+}  // namespace PRIMARY

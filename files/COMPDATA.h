@@ -265,6 +265,10 @@ extern ModelDataPrefsData ModelDataPrefs;
 // Every general preference to its program default; unless keepRunning is -1 the autosave is
 // stopped first.
 void SetAutoSaveDefaults(std::int16_t keepRunning);
+// The program switches of "[INI Controls]" to their defaults (tee loss model 2, every feature
+// switch off, no cost debugging); the developer menu, the error trapping, the visual report
+// image limit and the icon limit are not touched.
+void ResetRunFlags();
 // The groups of pipes and junctions of the model.
 extern CGroupManager GroupManager;
 
@@ -292,6 +296,13 @@ struct OutputControlData {
   bool ResultsLoaded = false;
   bool ConvertedModel = false;  // another product's model was converted and not cleared since
   bool ArchiveLoaded = false;   // the current scenario's archived results are loaded
+  // Number format of output numbers: the digits shown, 1 for the exponent form always, the
+  // column alignment (0 always aligned, 1 digits only, 2 aligned only while the column's
+  // decades stay within MagnitudeLimit, 3 the exponent form beyond that limit).
+  std::int16_t Digits = 4;
+  std::int16_t UseExponential = 0;
+  std::int16_t ColumnAlignment = 0;
+  std::int16_t MagnitudeLimit = 6;
 };
 
 namespace COMPDATA {
@@ -299,6 +310,15 @@ namespace COMPDATA {
 extern OutputControlData OutputControl;
 // The catalogue of an output table (by OutputControlData::Table).
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
+
+// The display text of an output number under the number format of OutputControl. The column's
+// largest and smallest values line the decimal points up (pass the value itself for a single
+// number); a negative digits takes OutputControl.Digits.
+std::string FormatNumberForOutput(double value, double columnMax, double columnMin,
+                                  std::int16_t digits);
+// The display pattern that FormatNumberForOutput applies ("#,##0.0000", "0.000E+00", ...).
+std::string OutputNumberPattern(double value, double columnMax, double columnMin,
+                                std::int16_t digits);
 
 }  // namespace COMPDATA
 
@@ -320,5 +340,41 @@ bool FitPolynomialLeastSquares(const std::vector<double>& x, const std::vector<d
 // Clears the current scenario's results (asking first when ask is set), then marks the model
 // changed: not saved, input changed. cancelled is true when the user declined.
 void MarkModelChanged(bool resetStatus, bool ask, bool& cancelled);
+
+}  // namespace COMPDATA
+
+// ---- solution control defaults and the time simulation control ----
+// From when to when an extended-time run goes, in which steps, how often output is kept and how
+// each step converges. Times are in their units; the seconds fields are derived from them.
+struct TransientControlData {
+  float StartTime = 0.0f;
+  float StopTime = -1.0f;
+  float TimeStep = 1.0f;
+  std::string TimeUnits;
+  std::string TimeStepUnits;
+  float StartTimeSec = 0.0f;
+  float StopTimeSec = 0.0f;
+  float TimeStepSec = 0.0f;
+  std::int32_t Frequency = 1;     // output kept every n-th step
+  std::int32_t TotalSteps = -1;
+  std::int16_t DifferenceMethod = 0;
+  float RelativeTolerance = 0.00001f;
+  float AbsoluteTolerance = 0.0001f;
+  std::string AbsoluteToleranceUnits = "feet";
+  std::int32_t MaxIterations = 10000;
+  float Relaxation = 1.0f;
+};
+
+namespace COMPDATA {
+
+extern TransientControlData TransientControl;
+
+// The program defaults of a solution control record: relative tolerances 0.0001 of every kind
+// 1, the absolute kinds from the input preferences' pressure and flow choices, their units
+// "None", no relaxation, temperature limits -10000, both balances, 1000000 iterations, matrix
+// method 0. The absolute tolerance values, "GS Relax" and "AutoRelax" are left alone.
+void SetSolutionControlDefaults(SolutionControlData& record);
+// The program defaults of a time simulation control record (times in the preferred time unit).
+void SetDefaultTransientControl(TransientControlData& record);
 
 }  // namespace COMPDATA

@@ -1,8 +1,26 @@
 #include "app/GLOBAL.h"
 #include "files/CAutoSave.h"
 #include "files/COMPDATA.h"
+#include "workspace/WORKMOD.h"
 
 namespace COMPDATA {
+
+void ResetRunFlags() {
+  TeeLossType = 2;
+  GLOBAL::ForceUpdateConnections = 0;
+  WORKMOD::EnableZavuzFeatures = false;
+  GLOBAL::UseOldZavuzProps = false;
+  GLOBAL::EnableTevrinConstraints = false;
+  GLOBAL::HideAllAnnotations = false;
+  GLOBAL::AlwaysCenterOwner = false;
+  GLOBAL::WorkspaceScaleFactor = 1;
+  GLOBAL::EnableReliabilityFactor = false;
+  GLOBAL::UserMinFlowSplitTee = -1.0;
+  GLOBAL::UseStaticPressureAtDeadTee = 0;
+  GLOBAL::MinNormalValue = 1e-8;
+  GLOBAL::CostDebugStartIter = -1;
+  GLOBAL::CostDebugEndIter = -1;
+}
 
 void SetAutoSaveDefaults(std::int16_t keepRunning) {
   if (keepRunning != -1 && GLOBAL::AutoSave) GLOBAL::AutoSave->StopAutoSave();

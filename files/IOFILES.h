@@ -57,9 +57,16 @@ bool UpdateIniParameterPreferences();
 bool UpdateIniUnitPreferences();
 
 // Replaces (or appends) one section of the settings file with the given lines (CR LF ended),
-// through a temporary file in the settings file's folder. Returns 0, or the error number with
-// its description in errorText.
-int RewriteIniSection(const std::string& heading, const std::string& lines, std::string& errorText);
+// through a temporary file in the settings file's folder that is moved over the settings file
+// only when complete; a missing settings file is made. A missing section is appended after a
+// line holding a single blank unless blankBeforeNewHeading is false. After a good rewrite the
+// settings file is copied into the backup locations. Returns 0, or the error number with its
+// description in errorText (the settings file is then as it was).
+int RewriteIniSection(const std::string& heading, const std::string& lines, std::string& errorText,
+                      bool blankBeforeNewHeading = true);
+// Removes one section (heading with or without its brackets) from the settings file the same
+// way, without a backup copy. False when the file could not be rewritten.
+bool RemoveIniSection(std::string heading);
 
 // ---- preference files (".dat") of the Parameter and Unit Preferences window ----
 // Writes the title line, the parameter section, a blank line and the unit section for the
@@ -106,6 +113,9 @@ namespace IOFILES {
 // Rewrites "[Highlight]" of the settings file: the highlight option and the reservoir default
 // of COMPDATA::InputPrefs and the hot-spot option (tool 1714). False, after a message, on failure.
 bool UpdateIniHighlightSettings();
+// Reads "[Highlight]" (highlight on, reservoir default 0 and hot spots off when missing) and sets
+// the checks of the Options menu's Highlight (1711) and Hot Spot (1714) tools from it.
+void ReadHighlightSettings();
 
 }  // namespace IOFILES
 
@@ -118,5 +128,79 @@ namespace IOFILES {
 bool UpdateControlFileSearchPath(std::int16_t entry);
 // The path of "qrltemp.fil" in the current folder of a search-path entry.
 std::string GetTempFilePath(std::int32_t entry);
+
+}  // namespace IOFILES
+
+// ---- start-up sections of the settings file ----
+namespace IOFILES {
+
+// Reads "[INI Controls]": the program switches take their defaults (COMPDATA::ResetRunFlags),
+// then the keys the section holds. A missing section leaves the defaults silently; an
+// incomplete one gives the defaults with a warning.
+void Read_INI_INIControls();
+// The keys of "[INI Controls]" from the section loaded last; message gets "Can't find variable
+// name " and the key of a missing one (its setting keeps its value). False when a key is missing.
+bool ReadINIControlKeys(std::string& message);
+// "ShowStartup" of "[Startup Options]" (true when the file or the key is missing).
+void ReadStartupOptions(bool& showStartup);
+// "[Graphics Server]": whether to ask about the graph library at start-up, the name given to the
+// copies, and what to do (0 stop, 1 continue, 2 rename the copies, 3 already renamed). Defaults
+// true, "", 1.
+void ReadGraphicsServerSettings(bool& promptState, std::string& lastFileName,
+                                std::int16_t& actionToTake);
+bool UpdateIniGraphicsServerSettings(bool promptState, const std::string& lastFileName,
+                                     std::int16_t actionToTake);
+
+// The application sections read at start-up: "[Highlight]", "[Last Files]", "[Language
+// Preferences]" and "[General Preferences]" (which starts or stops the autosave). Nothing is
+// read when the settings file cannot be opened.
+void ReadApplicationInitializationFile();
+
+}  // namespace IOFILES
+
+// ---- recent files ----
+namespace IOFILES {
+
+// Reads "[Last Files]" into GLOBAL::RecentFiles (entries the section lacks keep their values)
+// and rebuilds the File menu entries.
+void ReadLastFilesList();
+// Rewrites "[Last Files]": "1=" to "4=" for the entries in use, then "LastWorkingDir=".
+bool WriteLastFilesList();
+// Puts GLOBAL::ModelFilePath at the top of the recent files (an untitled model changes nothing).
+void ResetRecentFilesForNew();
+// Captions "&1 ..." to "&4 ..." of tools 1021 to 1024 from the recent files, made visible.
+void UpdateRecentFilesMenu();
+// The display text of one recent file: its name alone when it lies in the start-up folder, the
+// folder without its drive when it lies elsewhere on the start-up drive, else the whole path;
+// long texts are shortened to 50 characters. fixedDisk says the start-up drive is a fixed disk.
+std::string RecentFileDisplayText(const std::string& path, const std::string& startupFolder,
+                                  bool fixedDisk);
+// Writes the settings kept at exit: recent files, highlight, general preferences.
+void SaveSettingsOnExit();
+
+}  // namespace IOFILES
+
+// ---- solution preferences and time simulation control lines ----
+struct SolutionControlData;
+struct TransientControlData;
+namespace IOFILES {
+
+// The "[Solution Preferences]" lines of a record (CR LF ended).
+std::string WriteSolutionPreferences(const SolutionControlData& record);
+// Reads the keys of the section loaded last into the record; missing keys keep their fields.
+// False, with message "Can't determine value and units for " and the value's name, when a value
+// with units cannot be read (the keys before it are kept).
+bool SolutionPreferencesData(SolutionControlData& record, std::string& message);
+// The user's default solution control from the settings file: a missing file or section leaves
+// the record as it is; a file that cannot be read gives the program defaults with a warning.
+void ReadSolutionPreferences(SolutionControlData& record);
+// Rewrites "[Solution Preferences]" from COMPDATA::SolutionControl; false after a message.
+bool UpdateIniSolutionPreferences();
+
+// The time simulation control lines of a record (CR LF ended).
+std::string WriteTransientPreferences(const TransientControlData& record);
+// Reads the keys of the section loaded last into the record (missing keys keep their fields),
+// then recomputes the times in seconds. message is emptied.
+void TransientPreferencesData(TransientControlData& record, std::string& message);
 
 }  // namespace IOFILES

@@ -64,6 +64,14 @@ void ReadGeneralPreferences(std::int16_t mode) {
   std::string detail = "Opening " + GLOBAL::SettingsFilePath;
 
   READMOD::KeywordFile file;
+  std::error_code missingError;
+  if (!GLOBAL::SettingsFilePath.empty() &&
+      !std::filesystem::exists(GLOBAL::SettingsFilePath, missingError)) {
+    // A first start: the settings file is made with the default section.
+    COMPDATA::SetAutoSaveDefaults(0);
+    WriteGeneralPreferences();
+    return;
+  }
   if (!file.Open(GLOBAL::SettingsFilePath)) {
     COMPDATA::SetAutoSaveDefaults(0);
     COMMON::Beep();
@@ -161,7 +169,6 @@ bool WriteGeneralPreferences() {
         COMMON::kMsgInformation);
     return false;
   }
-  CheckBackupLocations(5);
   return true;
 }
 
@@ -225,6 +232,26 @@ bool UpdateIniHighlightSettings() {
           std::to_string(error) + ": " + errorText,
       COMMON::kMsgInformation);
   return false;
+}
+
+void ReadHighlightSettings() {
+  InputPrefsData& p = COMPDATA::InputPrefs;
+  p.Highlight = -1;
+  p.ReservoirDefault = 0;
+  bool hotSpot = false;
+  READMOD::KeywordFile file;
+  std::error_code ec;
+  if (std::filesystem::exists(GLOBAL::SettingsFilePath, ec) && file.Open(GLOBAL::SettingsFilePath) &&
+      READMOD::LoadSection(file, "[Highlight]") > 0) {
+    std::string value;
+    std::string detail;
+    if (Value("Highlight", value, detail)) p.Highlight = CommonNumbers::ParseBooleanText(value) ? -1 : 0;
+    ReadWhole("ReservoirDefault", p.ReservoirDefault, detail);
+    if (Value("HotSpot", value, detail)) hotSpot = CommonNumbers::ParseIntegerValue(value) != 0;
+  }
+  // The Options menu's checks follow the options read.
+  PRIMARY::SetToolCheck(1711, p.Highlight != 0);
+  PRIMARY::SetToolCheck(1714, hotSpot);
 }
 
 }  // namespace IOFILES

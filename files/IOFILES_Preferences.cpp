@@ -246,7 +246,13 @@ void LoadUserParameterPreferences(std::int16_t /*source*/) {
 
 // ---- rewrites of the settings file ----
 
-int RewriteIniSection(const std::string& heading, const std::string& lines, std::string& errorText) {
+namespace {
+
+// Copies the settings file through the temporary file with one section replaced (replace) or
+// left out (remove), then moves the copy over the settings file, so the settings file is never
+// left half written. A missing settings file counts as an empty one.
+int CopySettingsWithSection(const std::string& heading, const std::string& lines, bool replace,
+                            bool blankBeforeNewHeading, std::string& errorText) {
   const std::string path = GLOBAL::SettingsFilePath;
   std::string content;
   if (path.empty() || !ReadWholeFile(path, content)) {
@@ -259,21 +265,22 @@ int RewriteIniSection(const std::string& heading, const std::string& lines, std:
   std::size_t i = 0;
   bool found = false;
   for (; i < old.size(); ++i) {
-    result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
     if (HeadingMatches(old[i], heading)) {
+      if (replace) result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
       found = true;
       ++i;
       break;
     }
+    result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
   }
-  if (!found) result += " \r\n" + heading + "\r\n";
-  result += lines + " \r\n";
+  if (replace) {
+    if (!found) result += std::string(blankBeforeNewHeading ? " \r\n" : "") + heading + "\r\n";
+    result += lines + " \r\n";
+  }
   while (i < old.size() && (old[i].empty() || old[i][0] != '[')) ++i;  // the old section
   if (i < old.size()) result += old[i++] + "\r\n";
   for (; i < old.size(); ++i) result += CommonStrings::TrimBlanks(old[i]) + "\r\n";
 
-  // Written in full beside the settings file, then moved over it, so the settings file is
-  // never left half written.
   const std::filesystem::path target(path);
   const std::filesystem::path temp = target.parent_path() / "qrltemp.fil";
   {
@@ -296,6 +303,21 @@ int RewriteIniSection(const std::string& heading, const std::string& lines, std:
     return kErrFileAccess;
   }
   return 0;
+}
+
+}  // namespace
+
+int RewriteIniSection(const std::string& heading, const std::string& lines, std::string& errorText,
+                      bool blankBeforeNewHeading) {
+  const int error = CopySettingsWithSection(heading, lines, true, blankBeforeNewHeading, errorText);
+  if (error == 0) CheckBackupLocations(5);
+  return error;
+}
+
+bool RemoveIniSection(std::string heading) {
+  if (heading.empty() || heading[0] != '[') heading = "[" + heading + "]";
+  std::string errorText;
+  return CopySettingsWithSection(heading, std::string(), false, true, errorText) == 0;
 }
 
 bool UpdateIniParameterPreferences() {

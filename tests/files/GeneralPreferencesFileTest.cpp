@@ -62,6 +62,15 @@ TEST_F(GeneralPreferencesFile, MissingSectionGivesDefaultsAndIsWrittenWithThem) 
   EXPECT_NE(text.find("ShowOrthoTips= -1 \r\n \r\n"), std::string::npos);
 }
 
+TEST_F(GeneralPreferencesFile, FirstStartWithoutSettingsFileMakesItWithTheDefaults) {
+  ASSERT_FALSE(fs::exists(GLOBAL::SettingsFilePath));
+  COMPDATA::GeneralPrefs.NumFlashes = 3;
+  IOFILES::ReadGeneralPreferences(0);
+  EXPECT_EQ(COMPDATA::GeneralPrefs.NumFlashes, 20);
+  h.verifyAllConsumed();  // no message box shown
+  EXPECT_EQ(Settings().rfind(" \r\n[General Preferences]\r\nAutoSave=  0 \r\n", 0), 0u) << Settings();
+}
+
 TEST_F(GeneralPreferencesFile, ReadsKeysListsAndStartsTheAutosave) {
   WriteSettings(
       "title\r\n[General Preferences]\r\nAutoSave= -1\r\nAutoSaveTime= 15\r\nNumDatabases= 2\r\n"
