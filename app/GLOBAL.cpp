@@ -109,3 +109,15 @@ std::string ModelFilePath;
 std::string OriginalVersion;
 std::string OutputSaveFile;
 }  // namespace GLOBAL
+
+// ---- the program's own files ----
+namespace GLOBAL {
+
+std::string HelpFilePath;
+std::string UserDataFilePath;
+std::string NetworkAvailDBFilePath;
+std::string UserAvailDBFilePath;
+std::string DefInternalDBFilePath;
+std::string CustomToolbarFilePath;
+
+}  // namespace GLOBAL

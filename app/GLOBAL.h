@@ -160,3 +160,18 @@ extern std::string OutputSaveFile;
 constexpr std::int16_t MaxPipes = 9999;
 
 }  // namespace GLOBAL
+
+// ---- the program's own files ----
+namespace GLOBAL {
+
+// Set at start-up from the search paths: the help file, the local user database, the network's
+// and the user's lists of available databases, the internal default database and the user's
+// toolbar layout.
+extern std::string HelpFilePath;
+extern std::string UserDataFilePath;
+extern std::string NetworkAvailDBFilePath;
+extern std::string UserAvailDBFilePath;
+extern std::string DefInternalDBFilePath;
+extern std::string CustomToolbarFilePath;
+
+}  // namespace GLOBAL

@@ -1,0 +1,221 @@
+#include "app/MDI_Form.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "files/CAutoSave.h"
+#include "common/CPathObj.h"
+#include "files/CommonFiles.h"
+#include "files/DIALOG.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+constexpr int kToolAbout = 1907;
+
+// Ids that run no command of their own: menu headers, sub-menu parents, labels and the entries
+// whose procedures are empty. A click on one only refreshes the tool states.
+const std::set<int>& NoCommandIds() {
+  static const std::set<int> ids = {
+      // menu headers
+      1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000,
+      // sub-menu parents
+      1050, 1109, 1112, 1114, 1207, 1208, 1217, 1307, 1309, 1311, 1513, 1601, 1605, 1609, 1612,
+      1650, 1651, 1652, 1713, 1950, 1951, 1952, 1953, 1954, 1910, 1906, 400,
+      // labels
+      410, 411, 414, 415,
+      // entries whose procedures are empty
+      1051, 1052, 1060, 1061, 1228, 1308, 1502, 1516, 1550, 1551, 1552, 1554, 2005, 2014};
+  return ids;
+}
+
+// Every id the dispatch tables list: the File, Edit, View, Analysis, Optimization, Database,
+// Arrange, Options, Window, Help and developer menus and the toolbar-only tools.
+bool IsListedId(int id) {
+  if (id >= 1000 && id <= 2024) return true;
+  switch (id) {
+    case 200: case 301: case 400: case 410: case 411: case 412: case 413: case 414: case 415:
+    case 416: case 417: case 471: case 472: case 473: case 474: case 600: case 700:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Rurevuv") {
+  for (int i = 0; i < 12; ++i) SBR_StatusBar.addPanel();
+  Initialize = [this] { OnInitialize(); };
+  Load = [this] { OnLoad(); };
+  QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
+  ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
+}
+
+MDI_Form::~MDI_Form() {
+  if (GLOBAL::AutoSave) GLOBAL::AutoSave->AttachTimer(nullptr);
+}
+
+void MDI_Form::OnInitialize() {
+  FormLoading = true;
+  SuppressToolbarComboEvent = false;
+  ToolbarsTextStyle = 0;
+  ShowTooltipsOnToolbars = true;
+  ShowTooltipsOnToolbox = true;
+  ShowTooltipsOnJunctions = true;
+  DockableMainMenu = true;
+}
+
+void MDI_Form::OnLoad() {
+  LoadBarLayout();
+  if (GLOBAL::AutoSave) GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
+  FormLoading = false;
+}
+
+namespace {
+
+// The bar the window is designed with: what it shows when no layout file can be found.
+void BuildDesignedBar(ui::ToolBar& bar) {
+  bar.clear();
+  ui::Band& main = bar.addBand("MainMenu", ui::BandType::Menu);
+  ui::Band& file = bar.addBand("MenuFile", ui::BandType::Menu);
+  ui::Band& help = bar.addBand("MenuHelp", ui::BandType::Menu);
+  (void)main;
+  (void)file;
+  (void)help;
+  bar.addTool(1000, "&File", ui::ToolStyle::SubMenu).subBand = "MenuFile";
+  bar.addTool(1900, "&Help", ui::ToolStyle::SubMenu).subBand = "MenuHelp";
+  bar.band("MainMenu")->tools = {1000, 1900};
+  const std::pair<int, const char*> fileTools[] = {
+      {1001, "&New"}, {1002, "&Open..."}, {1004, "&Save"}, {1005, "Save &As..."}, {1025, "E&xit"}};
+  for (const auto& [id, caption] : fileTools) {
+    bar.addTool(id, caption);
+    bar.band("MenuFile")->tools.push_back(id);
+  }
+  bar.addTool(kToolAbout, "&About...").tag = std::to_string(MDI_Form::kDesignedLayoutVersion);
+  bar.band("MenuHelp")->tools.push_back(kToolAbout);
+}
+
+std::string SearchPathFile(std::size_t entry, const std::string& fallbackName, int folderCode) {
+  if (entry < GLOBAL::SearchPaths.size() && GLOBAL::SearchPaths[entry]) {
+    const std::string name = GLOBAL::SearchPaths[entry]->FileName;
+    if (!name.empty()) return CommonFiles::BuildFilePath(name, folderCode);
+  }
+  return CommonFiles::BuildFilePath(fallbackName, folderCode);
+}
+
+}  // namespace
+
+std::int32_t MDI_Form::GetBandToolTag(int toolId, const std::string& bandName) {
+  const ui::Band* band = ABR_Main.band(bandName);
+  if (!band) return 0;
+  bool inBand = false;
+  for (int id : band->tools) inBand = inBand || id == toolId;
+  const ui::Tool* tool = ABR_Main.tool(toolId);
+  if (!inBand || !tool) return 0;
+  char* end = nullptr;
+  const long value = std::strtol(tool->tag.c_str(), &end, 10);
+  if (end == tool->tag.c_str() || value > INT32_MAX || value < INT32_MIN) return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+void MDI_Form::LoadBarLayout() {
+  BuildDesignedBar(ABR_Main);
+  const std::int32_t builtInVersion = GetBandToolTag(kToolAbout, "MenuHelp");
+  const std::string builtIn = SearchPathFile(12, "Rurevuv7.tb", CommonFiles::kProgramFolder);
+  const std::string user = SearchPathFile(6, "QrlUser7.tb", 8);
+  if (CommonFiles::FileExists(user) && ABR_Main.loadLayout(user)) {
+    const std::int32_t loaded = GetBandToolTag(kToolAbout, "MenuHelp");
+    if (std::llabs(loaded) < std::llabs(builtInVersion)) {
+      if (CommonFiles::FileExists(builtIn)) ABR_Main.loadLayout(builtIn);
+      std::error_code ignored;
+      std::filesystem::remove(user, ignored);
+    }
+  } else if (CommonFiles::FileExists(builtIn)) {
+    // No user layout, or one that cannot be read (it is left as it is): the built-in layout.
+    if (!ABR_Main.loadLayout(builtIn)) BuildDesignedBar(ABR_Main);
+  }
+  ABR_Main.recalcLayout();
+}
+
+void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
+  QuitFlag = false;
+  if (mode != ui::FromCode && !exiting_) {
+    bool cancelled = false;
+    WORKMOD::ExitProgram(cancelled, false);
+    if (cancelled) cancel = true;
+  }
+}
+
+bool MDI_Form::IsCommandBuilt(int toolId) {
+  if (NoCommandIds().count(toolId)) return true;
+  switch (toolId) {
+    case 1001: case 1002: case 1004: case 1005: case 1025:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MDI_Form::ShowNotBuilt() { COMMON::ShowMessageBox(kNotBuiltText, COMMON::kMsgInformation); }
+
+void MDI_Form::Dispatch(int toolId) {
+  if (!IsListedId(toolId) || NoCommandIds().count(toolId)) return;
+  switch (toolId) {
+    case 1001: MNU_FileNew(); break;
+    case 1002: MNU_FileOpenProject(); break;
+    case 1004: MNU_FileSave(); break;
+    case 1005: MNU_FileSaveAs(); break;
+    case 1025: MNU_FileExit(); break;
+    default: ShowNotBuilt(); break;
+  }
+}
+
+bool MDI_Form::SaveChangesPrompt() {
+  if (GLOBAL::DataSaved) return true;
+  bool cancelled = false;
+  // The exit road's question is the same: Cancel, a cancelled save, or No with the unsaved
+  // scenarios' time-series files deleted; it then empties the model.
+  WORKMOD::ExitProgram(cancelled, true);
+  return !cancelled;
+}
+
+void MDI_Form::MNU_FileNew() {
+  if (!SaveChangesPrompt()) return;
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  WORKMOD::SetupNewProject();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileOpenProject() {
+  DIALOG::OpenModelDialog();
+  WORKMOD::UpdateMainCaption();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileSave() {
+  std::int16_t result = 0;
+  DIALOG::SaveModel(result);
+  WORKMOD::UpdateMainCaption();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileSaveAs() {
+  std::int16_t result = 0;
+  DIALOG::SaveModelAs(result);
+  WORKMOD::UpdateMainCaption();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileExit() {
+  bool cancelled = false;
+  WORKMOD::ExitProgram(cancelled, false);
+  if (cancelled) return;
+  exiting_ = true;
+  unload(ui::FromCode);
+  exiting_ = false;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// MDI_Form: the program's main window. It holds the menu and tool bar, the status bar and the
+// autosave timer, turns every tool click into the program's command by tool id, and runs the
+// File menu's model commands.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/BarModel.h"
+#include "platform/ui/Form.h"
+
+class MDI_Form : public ui::MdiFrame {
+ public:
+  explicit MDI_Form(ui::Backend& backend);
+  ~MDI_Form() override;
+
+  ui::ToolBar ABR_Main{*this, "ABR_Main"};
+  ui::StatusBar SBR_StatusBar{*this, "SBR_StatusBar"};
+  ui::Timer TIM_AutoSave{*this, "TIM_AutoSave"};
+
+  // Window codes of the primary windows.
+  static constexpr std::int16_t kWorkspaceWindow = 1;
+  static constexpr std::int16_t kModelDataWindow = 2;
+  static constexpr std::int16_t kOutputWindow = 3;
+  static constexpr std::int16_t kGraphWindow = 4;
+  static constexpr std::int16_t kVisualReportWindow = 5;
+
+  std::int16_t PrimaryWindowActive = kWorkspaceWindow;
+  std::int16_t MenuIndex = 0;
+  bool QuitFlag = false;
+  bool FormLoading = true;
+  bool SuppressToolbarComboEvent = false;
+  std::array<bool, 7> CheckList_Status{};
+  bool ModelReady = false;
+  std::int16_t ToolbarsTextStyle = 0;
+  bool ShowTooltipsOnToolbars = true;
+  bool ShowTooltipsOnToolbox = true;
+  bool ShowTooltipsOnJunctions = true;
+  bool DockableMainMenu = true;
+  std::int32_t AnalysisType = 0;
+  std::int32_t vrkAccess = 0;
+
+  // The message of a command whose window is not part of this build.
+  static constexpr const char* kNotBuiltText = "This command is not built yet.";
+
+  // The dispatcher of the bar's Click: runs the command of a tool id. Ids no table lists run
+  // nothing.
+  void Dispatch(int toolId);
+  // True when the id runs one of the commands this build carries out (menu headers, sub-menu
+  // parents, labels and the commands that do nothing count as carried out).
+  static bool IsCommandBuilt(int toolId);
+
+  // File menu.
+  void MNU_FileNew();
+  void MNU_FileOpenProject();
+  void MNU_FileSave();
+  void MNU_FileSaveAs();
+  void MNU_FileExit();
+  // The question before the model is replaced: false when the user cancelled it or the save.
+  bool SaveChangesPrompt();
+
+  // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
+  // user's own layout (search path 6), which is replaced when it is older than the built-in one.
+  void LoadBarLayout();
+  // The numeric tag of a tool in a band (0 when missing or not a number).
+  std::int32_t GetBandToolTag(int toolId, const std::string& bandName);
+  // The tag of tool 1907 of the designed bar: the version of the built-in layout.
+  static constexpr std::int32_t kDesignedLayoutVersion = 701008;
+
+ private:
+  void OnInitialize();
+  void OnLoad();
+  void OnQueryUnload(int mode, bool& cancel);
+  void ShowNotBuilt();
+  bool exiting_ = false;
+};
