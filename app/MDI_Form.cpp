@@ -48,7 +48,9 @@ bool IsListedId(int id) {
 }  // namespace
 
 MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Rurevuv") {
-  for (int i = 0; i < 12; ++i) SBR_StatusBar.addPanel();
+  // Readiness, the six check-list items, scenario and object counts: 12 panels in all.
+  for (int i = 0; i < 12; ++i) SBR_StatusBar.addPanel({}, i == 8 ? 2400 : 900);
+  move(0, 0, 13500, 9000);
   Initialize = [this] { OnInitialize(); };
   Load = [this] { OnLoad(); };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };

@@ -193,12 +193,6 @@ bool NamesNoModel(const std::string& name) { return name == "Untitled" || (!name
 }  // namespace
 
 std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLine) {
-  // The program's messages and beeps go to the window system from here on.
-  ui::SetCurrentBackend(&backend);
-  ui::RouteCommonMessageBoxes();
-  COMMON::SetBeepHandler([] {
-    if (ui::Backend* b = ui::CurrentBackend()) b->services().beep();
-  });
   GLOBAL::DebugLevel = 0;
   GLOBAL::ExeMode = true;
   VERSION::SetVersionInfo();
@@ -231,6 +225,14 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   }
   main->setCaption(WORKMOD::MainCaption());
   return main;
+}
+
+void RouteMessagesTo(ui::Backend& backend) {
+  ui::SetCurrentBackend(&backend);
+  ui::RouteCommonMessageBoxes();
+  COMMON::SetBeepHandler([] {
+    if (ui::Backend* b = ui::CurrentBackend()) b->services().beep();
+  });
 }
 
 }  // namespace StartForm

@@ -40,4 +40,7 @@ void InitialInfo(MDI_Form& main, const std::string& commandLine);
 // program.
 std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLine);
 
+// The program's message boxes and beeps go to this backend's window system.
+void RouteMessagesTo(ui::Backend& backend);
+
 }  // namespace StartForm

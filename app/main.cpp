@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   ui::qt::QtBackend backend;
+  StartForm::RouteMessagesTo(backend);
   auto main = StartForm::Run(backend, StartForm::CommandLineText(argc, argv));
   if (!main) return 1;
   if (main->loaded()) backend.runUntilUnloaded(*main);

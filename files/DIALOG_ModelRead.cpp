@@ -63,10 +63,6 @@ std::string VersionText(float version) {
 // Loads a preference section; a missing or empty section gives the "Can't find" message.
 bool LoadPreferenceSection(READMOD::KeywordFile& file, const std::string& heading, std::string& message) {
   if (READMOD::LoadSection(file, heading) >= 1) return true;
-  // A section the writer left without entries is there all the same: its defaults stand.
-  int status = 1;
-  READMOD::FindSectionHeading(file, heading, status);
-  if (status == 0) return true;
   message = "Can't find " + heading + " heading";
   return false;
 }

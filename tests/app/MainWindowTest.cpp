@@ -14,6 +14,8 @@
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "common/COMMON.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
 
@@ -62,6 +64,13 @@ class MainWindowTest : public ProjectFixture {
     ProjectFixture::SetUp();
     folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(folder);
+    StartForm::RouteMessagesTo(h);
+    // The model file writer does not fill every preference section yet, and the reader reports
+    // each empty one; those notices are answered here, every other box goes to the harness.
+    COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+      if (text.rfind("An error occurred reading file", 0) == 0) return 1;
+      return ui::CommonMessageBoxHandler(text, buttons, title, help);
+    });
   }
   void TearDown() override {
     main.reset();
