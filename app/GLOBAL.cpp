@@ -121,3 +121,8 @@ std::string DefInternalDBFilePath;
 std::string CustomToolbarFilePath;
 
 }  // namespace GLOBAL
+
+// ---- junctions: selection ----
+namespace GLOBAL {
+std::int16_t NumSelectedJcts = 0;
+}  // namespace GLOBAL

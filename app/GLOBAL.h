@@ -175,3 +175,9 @@ extern std::string DefInternalDBFilePath;
 extern std::string CustomToolbarFilePath;
 
 }  // namespace GLOBAL
+
+// ---- junctions: selection ----
+namespace GLOBAL {
+// The number of junctions selected on the Workspace.
+extern std::int16_t NumSelectedJcts;
+}  // namespace GLOBAL

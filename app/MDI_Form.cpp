@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "files/CAutoSave.h"
 #include "common/CPathObj.h"
+#include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "workspace/WORKMOD.h"
@@ -45,11 +46,34 @@ bool IsListedId(int id) {
   }
 }
 
+// The picture of the status bar's image list by index.
+std::string StatusPicture(int index) { return "status-" + std::to_string(index); }
+
 }  // namespace
 
 MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Rurevuv") {
-  // Readiness, the six check-list items, scenario and object counts: 12 panels in all.
-  for (int i = 0; i < 12; ++i) SBR_StatusBar.addPanel({}, i == 8 ? 2400 : 900);
+  // Readiness, the check-list items, the scenario and the object counts.
+  const std::pair<const char*, const char*> panels[] = {
+      {"Model Status", "Model Status"},
+      {"Optimization Control", "Optimization Control Status"},
+      {"Solution Control", "Solution Control Status"},
+      {"Output Control", "Output Control Status"},
+      {"System Properties", "System Properties Status"},
+      {"Cost Settings", "Cost Settings Status"},
+      {"Define Pipes and Junctions!", "Define Pipes and Junctions Status"},
+      {"Transient Control", "Transient Control Status"},
+      {"Scenario:", "Current Scenario"},
+      {"", ""},
+      {"Pipes", "Pipe Objects"},
+      {"Junctions", "Junction Objects"}};
+  for (const auto& [text, tip] : panels) {
+    SBR_StatusBar.addPanel(text, text[0] == 'S' && text[1] == 'c' ? 2400 : 900);
+    panelToolTips_[static_cast<std::size_t>(SBR_StatusBar.panelCount())] = tip;
+  }
+  SBR_StatusBar.panel(10).visible = false;
+  SBR_StatusBar.panel(1).picture = StatusPicture(15);
+  for (int i = 0; i < 7; ++i) SBR_StatusBar.panel(ChecklistPanel(i)).picture = StatusPicture(2 * i + 1);
+  SBR_StatusBar.PanelDblClick = [this](int panel) { OnStatusPanelDblClick(panel); };
   move(0, 0, 13500, 9000);
   Initialize = [this] { OnInitialize(); };
   Load = [this] { OnLoad(); };
@@ -73,6 +97,7 @@ void MDI_Form::OnInitialize() {
 
 void MDI_Form::OnLoad() {
   LoadBarLayout();
+  if (!GLOBAL::ExeMode) ABR_Main.setToolVisible(2000, true);  // the developer menu
   if (GLOBAL::AutoSave) GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
   FormLoading = false;
 }
@@ -220,4 +245,118 @@ void MDI_Form::MNU_FileExit() {
   exiting_ = true;
   unload(ui::FromCode);
   exiting_ = false;
+}
+
+// ---- the model check list and the status bar ----
+
+int MDI_Form::ChecklistPanel(int index) {
+  static constexpr int kPanels[7] = {3, 4, 5, 7, 2, 8, 6};
+  return index >= 0 && index <= 6 ? kPanels[index] : 0;
+}
+
+bool MDI_Form::CheckList_Status(int index) const {
+  return index >= 0 && index <= 6 && checkList_[static_cast<std::size_t>(index)];
+}
+
+void MDI_Form::SetCheckList_Status(int index, bool value) {
+  if (index < 0 || index > 6) return;
+  checkList_[static_cast<std::size_t>(index)] = value;
+  SBR_StatusBar.panel(ChecklistPanel(index)).picture = StatusPicture(2 * index + 1 + (value ? 1 : 0));
+  SBR_StatusBar.setPanelText(ChecklistPanel(index), SBR_StatusBar.panel(ChecklistPanel(index)).text);
+  UpdateModelReady();
+}
+
+void MDI_Form::SetModelReady(bool ready) {
+  modelReady_ = ready;
+  SBR_StatusBar.panel(1).picture = StatusPicture(ready ? 16 : 15);
+  SBR_StatusBar.setPanelText(1, SBR_StatusBar.panel(1).text);
+}
+
+std::string MDI_Form::PanelToolTip(int panel) const {
+  return panel >= 1 && panel <= 12 ? panelToolTips_[static_cast<std::size_t>(panel)] : std::string();
+}
+
+void MDI_Form::UpdateModelReady() {
+  for (int i = 0; i <= 6; ++i) {
+    if (checkList_[static_cast<std::size_t>(i)]) continue;
+    if (i == 5 && analysisType_ != 0) continue;
+    SetModelReady(false);
+    return;
+  }
+  SetModelReady(true);
+}
+
+bool MDI_Form::OnlyObjectsIncomplete() const {
+  if (modelReady_) return false;
+  const int last = analysisType_ == 0 ? 6 : 2;
+  for (int i = 0; i <= last; ++i) {
+    if (i != 3 && !checkList_[static_cast<std::size_t>(i)]) return false;
+  }
+  return true;
+}
+
+void MDI_Form::SetAnalysisType(std::int32_t type) {
+  analysisType_ = type;
+  if (type == 0) {
+    ABR_Main.setEnabled(1308, true);
+    ABR_Main.setChecked(1340, true);
+    ABR_Main.setChecked(1341, false);
+    SBR_StatusBar.panel(8).visible = true;
+  } else if (type == 1) {
+    SBR_StatusBar.panel(8).visible = false;
+  }
+  SBR_StatusBar.setPanelText(8, SBR_StatusBar.panel(8).text);
+  UpdateModelReady();
+}
+
+void MDI_Form::UpdateStatusBarObjectInfo() {
+  const GeneralPrefsData& prefs = COMPDATA::GeneralPrefs;
+  if (prefs.ShowStatusBar == 0) {
+    SBR_StatusBar.setVisible(false);
+    return;
+  }
+  SBR_StatusBar.setVisible(true);
+  const bool checklist = prefs.ShowStatusBarChecklistInfo != 0;
+  SBR_StatusBar.panel(2).visible = checklist;
+  if (SBR_StatusBar.panel(3).visible != checklist) {
+    for (int p : {3, 4, 5, 7}) SBR_StatusBar.panel(p).visible = checklist;
+  }
+  SBR_StatusBar.panel(8).visible = false;
+  SBR_StatusBar.panel(6).visible = false;
+  SBR_StatusBar.panel(10).visible = false;
+  const bool objects = prefs.ShowStatusBarObjectInfo != 0;
+  if (SBR_StatusBar.panel(11).visible != objects) {
+    SBR_StatusBar.panel(11).visible = objects;
+    SBR_StatusBar.panel(12).visible = objects;
+  }
+  if (objects) {
+    const bool selection = PrimaryWindowActive == kWorkspaceWindow &&
+                           (GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 0);
+    const int pipes = selection ? GLOBAL::NumSelectedPipes : GLOBAL::NumPipes;
+    const int jcts = selection ? GLOBAL::NumSelectedJcts : GLOBAL::NumJcts;
+    ui::StatusBar::Panel& pipePanel = SBR_StatusBar.panel(11);
+    ui::StatusBar::Panel& jctPanel = SBR_StatusBar.panel(12);
+    pipePanel.picture = StatusPicture(selection ? 18 : 17);
+    jctPanel.picture = StatusPicture(selection ? 20 : 19);
+    panelToolTips_[11] = (selection ? "Selected Pipes on Workspace = " : "Pipes in Model = ") + std::to_string(pipes);
+    panelToolTips_[12] = (selection ? "Selected Junctions on Workspace = " : "Junctions in Model = ") + std::to_string(jcts);
+    SBR_StatusBar.setPanelText(11, std::to_string(pipes) + "  ");
+    SBR_StatusBar.setPanelText(12, std::to_string(jcts) + "  ");
+  }
+  SBR_StatusBar.setPanelText(1, SBR_StatusBar.panel(1).text);
+}
+
+void MDI_Form::OnStatusPanelDblClick(int panel) {
+  switch (panel) {
+    case 1:
+      return;
+    case 2: case 3: case 4: case 5: case 6: case 7: case 9:
+      // The optimization control, solution control, output control, system properties, cost
+      // settings, object status and scenario manager windows.
+      ShowNotBuilt();
+      break;
+    default:
+      // 8: the transient control command has no action; 10 to 12: nothing.
+      break;
+  }
 }

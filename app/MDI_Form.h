@@ -30,15 +30,37 @@ class MDI_Form : public ui::MdiFrame {
   bool QuitFlag = false;
   bool FormLoading = true;
   bool SuppressToolbarComboEvent = false;
-  std::array<bool, 7> CheckList_Status{};
-  bool ModelReady = false;
   std::int16_t ToolbarsTextStyle = 0;
   bool ShowTooltipsOnToolbars = true;
   bool ShowTooltipsOnToolbox = true;
   bool ShowTooltipsOnJunctions = true;
   bool DockableMainMenu = true;
-  std::int32_t AnalysisType = 0;
   std::int32_t vrkAccess = 0;
+
+  // ---- the model check list and the status bar ----
+  // Items: 0 solution control, 1 output control, 2 system properties, 3 pipes and junctions
+  // defined, 4 optimization control, 5 transient control, 6 cost settings. An index outside 0 to
+  // 6 reads False and is not stored.
+  bool CheckList_Status(int index) const;
+  void SetCheckList_Status(int index, bool value);
+  bool ModelReady() const { return modelReady_; }
+  // 0 extended-time analysis, 1 steady-state analysis.
+  std::int32_t AnalysisType() const { return analysisType_; }
+  void SetAnalysisType(std::int32_t type);
+  // Every item needed by the analysis kind is complete (the transient control only for an
+  // extended-time analysis).
+  void UpdateModelReady();
+  // The model is not ready only because its pipes and junctions are not all defined.
+  bool OnlyObjectsIncomplete() const;
+  // The status panel of a check-list item (1-based); 0 for an index outside 0 to 6.
+  static int ChecklistPanel(int index);
+  // Panel visibility from the general preferences and the pipe and junction counts of the
+  // model, or of the Workspace selection.
+  void UpdateStatusBarObjectInfo();
+  // The tooltip of a status panel (1 to 12).
+  std::string PanelToolTip(int panel) const;
+  // The status bar's double-click.
+  void OnStatusPanelDblClick(int panel);
 
   // The message of a command whose window is not part of this build.
   static constexpr const char* kNotBuiltText = "This command is not built yet.";
@@ -72,5 +94,10 @@ class MDI_Form : public ui::MdiFrame {
   void OnLoad();
   void OnQueryUnload(int mode, bool& cancel);
   void ShowNotBuilt();
+  void SetModelReady(bool ready);
   bool exiting_ = false;
+  std::array<bool, 7> checkList_{};
+  bool modelReady_ = false;
+  std::int32_t analysisType_ = 0;
+  std::array<std::string, 13> panelToolTips_{};
 };

@@ -24,7 +24,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
+#include "platform/matrix/MatrixLib.h"
 #include "platform/ui/CommonMessages.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 
 namespace StartForm {
@@ -192,38 +194,82 @@ bool NamesNoModel(const std::string& name) { return name == "Untitled" || (!name
 
 }  // namespace
 
+namespace {
+
+// A start-up step's text in the trace log while start-up tracing (level 4) is on.
+void Trace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+}
+
+}  // namespace
+
+bool MatrixLibVersionMatches(int major, int minor, int revision) {
+  if (major == matrixlib::kVersionMajor && minor == matrixlib::kVersionMinor &&
+      revision == matrixlib::kVersionRevision)
+    return true;
+  if (!GLOBAL::ExeMode) return true;
+  COMMON::ShowMessageBox("One or more application files are corrupted. Please rerun setup.", COMMON::kMsgCritical);
+  return false;
+}
+
 std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLine) {
   GLOBAL::DebugLevel = 0;
-  GLOBAL::ExeMode = true;
+  // A development run (RUREVUV_DEVELOPER=1) lets run-time errors through.
+  const char* developer = std::getenv("RUREVUV_DEVELOPER");
+  GLOBAL::ExeMode = !(developer && std::string(developer) == "1");
+  Trace("Calling SetVersionInfo");
   VERSION::SetVersionInfo();
+  // The matrix library ships with the program; it is always there, so only its version is
+  // compared.
+  if (!MatrixLibVersionMatches(SOLVMOD::MatrixLib.VerInfo(1), SOLVMOD::MatrixLib.VerInfo(2),
+                               SOLVMOD::MatrixLib.VerInfo(3)))
+    return nullptr;
+  Trace("Calling SetRegionalSettings");
   COMMON::SetRegionalSettings();
+  Trace("Calling SetupGlobalPaths");
   IOFILES::SetupGlobalPaths();
+  Trace("Calling SetInitialFileNames");
   SetInitialFileNames();
+  Trace("Setting parameters");
   GLOBAL::DataSaved = true;
   GLOBAL::AutoSave = std::make_unique<CAutoSave>();
+  Trace("Starting to read the INI file General Preferences");
   IOFILES::ReadGeneralPreferences(1);
 
+  Trace("Loading MDI_Form");
   auto main = std::make_unique<MDI_Form>(backend);
   main->load();
+  Trace("Calling InitialInfo");
   InitialInfo(*main, commandLine);
+  Trace("Resetting toolbars");
   main->ABR_Main.setToolVisible(1400, true);
   main->ABR_Main.setToolVisible(1304, true);
   main->ABR_Main.setToolVisible(1310, false);
+  Trace("Showing MDI form");
   main->show();
 
+  Trace("Setting up units");
   Units::InitUnitFamilies();
+  Trace("Setting up constraints");
   GLOBAL::StringHelper = std::make_unique<clsString>();
+  Trace("Setting up global objects");
   JunctionTypes::RegisterBuiltInTypes();
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
 
   if (NamesNoModel(GLOBAL::ModelFileName)) {
+    Trace("Calling InitializeProjectObjects");
     WORKMOD::InitializeProjectObjects();
+    Trace("Calling SetupNewProject");
     WORKMOD::SetupNewProject();
   } else {
+    Trace("Reading project file: " + GLOBAL::ModelFileName);
     WORKMOD::OpenModelFromPath();
   }
   main->setCaption(WORKMOD::MainCaption());
+  if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
+  main->UpdateStatusBarObjectInfo();
+  Trace("Unloading Start Form");
   return main;
 }
 

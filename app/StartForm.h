@@ -36,6 +36,10 @@ void SetInitialFileNames();
 // Captions, the command line, the size limits, the scroll step and the backup object.
 void InitialInfo(MDI_Form& main, const std::string& commandLine);
 
+// The matrix library's version against the program's (7, 0, 1008). A mismatch while error
+// trapping is on shows the corrupted-files box and returns false: the program ends.
+bool MatrixLibVersionMatches(int major, int minor, int revision);
+
 // Runs the whole start-up and returns the shown main window; null when start-up ended the
 // program.
 std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLine);

@@ -11,6 +11,7 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Harness.h"
@@ -248,6 +249,94 @@ TEST_F(MainWindowTest, OlderUserToolbarLayoutIsReplacedByTheBuiltInOne) {
   EXPECT_TRUE(fs::exists(user));
   ASSERT_NE(main->ABR_Main.tool(1213), nullptr);
   EXPECT_EQ(main->ABR_Main.tool(1213)->caption, "C&hecklist...");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, CheckListDecidesReadinessByAnalysisKind) {
+  Start();
+  struct Case {
+    std::int32_t analysis;
+    std::vector<int> missing;  // items left False
+    bool ready, onlyObjects;
+  };
+  const Case cases[] = {
+      {0, {}, true, false},
+      {1, {5}, true, false},        // steady state needs no transient control
+      {0, {5}, false, false},
+      {1, {3, 6}, false, true},     // steady state looks at items 0 to 2 only
+      {0, {3, 6}, false, false},
+      {0, {3}, false, true},
+      {1, {0, 3}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "analysis " << c.analysis << ", missing " << c.missing.size());
+    main->SetAnalysisType(c.analysis);
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    for (int i : c.missing) main->SetCheckList_Status(i, false);
+    EXPECT_EQ(main->ModelReady(), c.ready);
+    EXPECT_EQ(main->SBR_StatusBar.panel(1).picture, c.ready ? "status-16" : "status-15");
+    EXPECT_EQ(main->OnlyObjectsIncomplete(), c.onlyObjects);
+    EXPECT_EQ(main->SBR_StatusBar.panel(8).visible, c.analysis == 0);
+  }
+  // Item 3 sits in panel 7 with pictures 7 (not complete) and 8 (complete).
+  main->SetCheckList_Status(3, false);
+  EXPECT_EQ(main->SBR_StatusBar.panel(7).picture, "status-7");
+  main->SetCheckList_Status(3, true);
+  EXPECT_EQ(main->SBR_StatusBar.panel(7).picture, "status-8");
+  EXPECT_FALSE(main->CheckList_Status(7));
+  main->SetCheckList_Status(-1, true);  // ignored
+  EXPECT_EQ(MDI_Form::ChecklistPanel(7), 0);
+}
+
+TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
+  Start();
+  GLOBAL::NumPipes = 5;
+  GLOBAL::NumJcts = 4;
+  GLOBAL::NumSelectedPipes = 1;
+  GLOBAL::NumSelectedJcts = 0;
+  main->UpdateStatusBarObjectInfo();
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "1  ");
+  EXPECT_EQ(main->PanelToolTip(11), "Selected Pipes on Workspace = 1");
+  EXPECT_EQ(main->SBR_StatusBar.panel(12).text, "0  ");
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).picture, "status-18");
+  main->PrimaryWindowActive = MDI_Form::kOutputWindow;  // the selection counts on the Workspace only
+  main->UpdateStatusBarObjectInfo();
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "5  ");
+  EXPECT_EQ(main->PanelToolTip(11), "Pipes in Model = 5");
+  EXPECT_EQ(main->PanelToolTip(12), "Junctions in Model = 4");
+
+  COMPDATA::GeneralPrefs.ShowStatusBar = 0;  // hidden, no panel touched
+  GLOBAL::NumPipes = 9;
+  main->UpdateStatusBarObjectInfo();
+  EXPECT_FALSE(main->SBR_StatusBar.visible());
+  EXPECT_EQ(main->SBR_StatusBar.panel(11).text, "5  ");
+  GLOBAL::NumSelectedPipes = 0;
+  GLOBAL::NumPipes = 0;
+  GLOBAL::NumJcts = 0;
+
+  // A double-click opens the panel's window; panels 1, 8 and 10 to 12 do nothing.
+  for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
+  h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+  main->OnStatusPanelDblClick(9);
+  h.verifyAllConsumed();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, MatrixLibraryOfAnotherVersionEndsStartUpWhileErrorsAreTrapped) {
+  GLOBAL::ExeMode = true;
+  EXPECT_TRUE(StartForm::MatrixLibVersionMatches(7, 0, 1008));
+  h.expectMessage("One or more application files are corrupted. Please rerun setup.", ui::MsgOK);
+  EXPECT_FALSE(StartForm::MatrixLibVersionMatches(7, 0, 1007));
+  GLOBAL::ExeMode = false;
+  EXPECT_TRUE(StartForm::MatrixLibVersionMatches(7, 0, 1007));
+  GLOBAL::ExeMode = true;
+  h.verifyAllConsumed();
 }
 
 }  // namespace
