@@ -1,6 +1,9 @@
 #include "app/MDI_Form.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 #include <filesystem>
 #include <set>
 
@@ -190,6 +193,19 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
 void MDI_Form::ShowNotBuilt() { COMMON::ShowMessageBox(kNotBuiltText, COMMON::kMsgInformation); }
 
 void MDI_Form::Dispatch(int toolId) {
+  RunCommand(toolId);
+  // Run Model shows the tool states of the window it ends in; the renumber wizard and the
+  // showing of all window tools keep the states they set.
+  if (toolId == 1305 || toolId == 1191 || toolId == 2021) return;
+  UpdateToolStates(PrimaryWindowActive);
+}
+
+void MDI_Form::RunCommand(int toolId) {
+  if (toolId % 100 == 0 && toolId >= 1000 && toolId <= 1900) {
+    // A menu header: the tool states of the active window before the menu drops down.
+    if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+    return;
+  }
   if (!IsListedId(toolId) || NoCommandIds().count(toolId)) return;
   switch (toolId) {
     case 1001: MNU_FileNew(); break;
@@ -359,4 +375,67 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
       // 8: the transient control command has no action; 10 to 12: nothing.
       break;
   }
+}
+
+// ---- tool states ----
+
+std::optional<bool> MDI_Form::ToolVisibleRule(int window, int toolId) const {
+  const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
+             gr = window == kGraphWindow, vr = window == kVisualReportWindow;
+  switch (toolId) {
+    case 1001: case 1004: case 1005: case 1015: case 1020: return true;
+    case 1003: case 1008: case 1009: return gr;
+    case 1006: case 1007: case 1010: return o;
+    case 1011: case 1018: return w;
+    case 1017: return w || vr;
+    case 1026: return w || md;
+    case 1028: case 1029: return md;
+    case 1030: case 1050: case 1060: case 1061: return false;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
+  // No results, graph or Visual Report content exist before their windows do.
+  const bool results = false, graph = false, content = false;
+  const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
+             gr = window == kGraphWindow, vr = window == kVisualReportWindow;
+  switch (toolId) {
+    case 1003: case 1008: case 1009: return gr && graph;
+    case 1006: case 1007: case 1010: return o && results;
+    case 1012: case 1013: case 1027: return w || md || ((o || gr) && results) || (vr && content);
+    case 1016: return modelReady_;
+    case 1017: return w || (vr && content);
+    case 1030: case 1060: case 1061: return false;
+    default: return std::nullopt;
+  }
+}
+
+void MDI_Form::UpdateToolStates(int window) {
+  for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
+  for (int id = 1230; id <= 1235; ++id) ABR_Main.setChecked(id, false);
+  static constexpr int kToolbarIds[] = {200, 301, 400, 410, 411, 412, 413, 414, 415, 416, 417, 471, 472, 473, 474, 600, 700};
+  // The ids 1000 to 2000 and the toolbar-only ids that the bar holds; the others are ignored.
+  std::vector<int> ids;
+  for (const ui::Tool& t : ABR_Main.tools()) {
+    const bool toolbarOnly = std::find(std::begin(kToolbarIds), std::end(kToolbarIds), t.id) != std::end(kToolbarIds);
+    if ((t.id >= 1000 && t.id <= 2000) || toolbarOnly) ids.push_back(t.id);
+  }
+  auto pass = [&](auto rule, auto apply) {
+    for (int id : ids) apply(id, rule(id));
+  };
+  pass([&](int id) { return ToolVisibleRule(window, id); },
+       [&](int id, std::optional<bool> v) {
+         const ui::Tool* t = ABR_Main.tool(id);
+         if (t && v && t->visible != *v) ABR_Main.setToolVisible(id, *v);
+       });
+  pass([&](int id) { return ToolEnabledRule(window, id); },
+       [&](int id, std::optional<bool> v) {
+         const ui::Tool* t = ABR_Main.tool(id);
+         if (t && v && t->enabled != *v) ABR_Main.setEnabled(id, *v);
+       });
+  if (window >= kWorkspaceWindow && window <= kVisualReportWindow) ABR_Main.setChecked(1800 + window, true);
+  if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
+  if (window == kVisualReportWindow) ABR_Main.setCaption(1105, "&Delete Annotation");
+  MenuIndex = static_cast<std::int16_t>(window);
 }

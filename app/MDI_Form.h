@@ -4,6 +4,7 @@
 // File menu's model commands.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/ui/BarModel.h"
@@ -72,6 +73,15 @@ class MDI_Form : public ui::MdiFrame {
   // parents, labels and the commands that do nothing count as carried out).
   static bool IsCommandBuilt(int toolId);
 
+  // ---- tool states ----
+  // The visibility and enabled rules of a tool in a primary window: true, false, or no value
+  // when the rule leaves the tool as it is. The File menu's rules are known here; every other
+  // tool is left alone.
+  std::optional<bool> ToolVisibleRule(int window, int toolId) const;
+  std::optional<bool> ToolEnabledRule(int window, int toolId) const;
+  // Recomputes the tool states for a primary window (1 to 5) and records it in MenuIndex.
+  void UpdateToolStates(int window);
+
   // File menu.
   void MNU_FileNew();
   void MNU_FileOpenProject();
@@ -94,6 +104,7 @@ class MDI_Form : public ui::MdiFrame {
   void OnLoad();
   void OnQueryUnload(int mode, bool& cancel);
   void ShowNotBuilt();
+  void RunCommand(int toolId);
   void SetModelReady(bool ready);
   bool exiting_ = false;
   std::array<bool, 7> checkList_{};

@@ -268,6 +268,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   }
   main->setCaption(WORKMOD::MainCaption());
   if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
+  main->UpdateToolStates(main->PrimaryWindowActive);
   main->UpdateStatusBarObjectInfo();
   Trace("Unloading Start Form");
   return main;

@@ -340,3 +340,38 @@ TEST_F(MainWindowTest, MatrixLibraryOfAnotherVersionEndsStartUpWhileErrorsAreTra
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, FileMenuToolsFollowTheActiveWindow) {
+  Start();
+  struct Case {
+    std::int16_t window;
+    bool mergeShown, saveOutputShown, pictureEnabled, checkedOwnEntry;
+  };
+  const Case cases[] = {{MDI_Form::kWorkspaceWindow, true, false, true, true},
+                        {MDI_Form::kOutputWindow, false, true, false, true},
+                        {MDI_Form::kVisualReportWindow, false, false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    main->PrimaryWindowActive = c.window;
+    main->Dispatch(1000);  // the File menu drops down
+    EXPECT_EQ(main->MenuIndex, c.window);
+    EXPECT_EQ(main->ABR_Main.tool(1011)->visible, c.mergeShown);
+    EXPECT_EQ(main->ABR_Main.tool(1006)->visible, c.saveOutputShown);
+    EXPECT_FALSE(main->ABR_Main.tool(1006)->enabled);  // no results yet
+    EXPECT_EQ(main->ABR_Main.tool(1017)->enabled, c.pictureEnabled);
+    for (int id = 1801; id <= 1805; ++id) EXPECT_EQ(main->ABR_Main.tool(id)->checked, id == 1800 + c.window);
+    EXPECT_TRUE(main->ABR_Main.tool(1001)->visible);
+    EXPECT_FALSE(main->ABR_Main.tool(1060)->visible);
+  }
+  // Bill of Materials follows readiness after any command.
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->Dispatch(1207);
+  EXPECT_TRUE(main->ABR_Main.tool(1016)->enabled);
+  main->SetCheckList_Status(0, false);
+  main->Dispatch(1207);
+  EXPECT_FALSE(main->ABR_Main.tool(1016)->enabled);
+}
+
+}  // namespace
