@@ -95,7 +95,17 @@ void MDI_Form::OnInitialize() {
   ShowTooltipsOnToolbars = true;
   ShowTooltipsOnToolbox = true;
   ShowTooltipsOnJunctions = true;
-  DockableMainMenu = true;
+  dockableMainMenu_ = true;
+}
+
+void MDI_Form::SetDockableMainMenu(bool dockable) {
+  dockableMainMenu_ = dockable;
+  if (FormLoading) return;
+  ui::Band* band = ABR_Main.band("MainMenu");
+  if (!band) return;
+  if (dockable) band->flags &= ~0x100;
+  else band->flags |= 0x100;
+  ABR_Main.recalcLayout();
 }
 
 void MDI_Form::OnLoad() {

@@ -35,7 +35,10 @@ class MDI_Form : public ui::MdiFrame {
   bool ShowTooltipsOnToolbars = true;
   bool ShowTooltipsOnToolbox = true;
   bool ShowTooltipsOnJunctions = true;
-  bool DockableMainMenu = true;
+  // Whether the user may move and dock the main menu band; after loading, a write sets (fixed)
+  // or clears (movable) bit 0x100 of the band "MainMenu".
+  bool DockableMainMenu() const { return dockableMainMenu_; }
+  void SetDockableMainMenu(bool dockable);
   std::int32_t vrkAccess = 0;
 
   // ---- the model check list and the status bar ----
@@ -110,5 +113,6 @@ class MDI_Form : public ui::MdiFrame {
   std::array<bool, 7> checkList_{};
   bool modelReady_ = false;
   std::int32_t analysisType_ = 0;
+  bool dockableMainMenu_ = true;
   std::array<std::string, 13> panelToolTips_{};
 };

@@ -225,6 +225,10 @@ TEST_F(MainWindowTest, OlderUserToolbarLayoutIsReplacedByTheBuiltInOne) {
     EXPECT_NE(main->ABR_Main.band(band), nullptr) << band;
   EXPECT_EQ(main->GetBandToolTag(1907, "MenuHelp"), MDI_Form::kDesignedLayoutVersion);
   EXPECT_EQ(main->GetBandToolTag(1907, "MenuFile"), 0);
+  main->SetDockableMainMenu(false);
+  EXPECT_EQ(main->ABR_Main.band("MainMenu")->flags & 0x100, 0x100);
+  main->SetDockableMainMenu(true);
+  EXPECT_EQ(main->ABR_Main.band("MainMenu")->flags & 0x100, 0);
 
   const std::string user = CommonFiles::BuildFilePath("QrlUser7.tb", 8);
   struct Case {
