@@ -85,7 +85,10 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
 }
 
 MDI_Form::~MDI_Form() {
-  if (GLOBAL::AutoSave) GLOBAL::AutoSave->AttachTimer(nullptr);
+  if (GLOBAL::AutoSave) {
+    GLOBAL::AutoSave->AttachTimer(nullptr);
+    GLOBAL::AutoSave->SaveModel = nullptr;
+  }
 }
 
 void MDI_Form::OnInitialize() {
@@ -111,7 +114,11 @@ void MDI_Form::SetDockableMainMenu(bool dockable) {
 void MDI_Form::OnLoad() {
   LoadBarLayout();
   if (!GLOBAL::ExeMode) ABR_Main.setToolVisible(2000, true);  // the developer menu
-  if (GLOBAL::AutoSave) GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
+  if (GLOBAL::AutoSave) {
+    // The autosave runs this window's File Save (Save As for an untitled model).
+    GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
+    GLOBAL::AutoSave->SaveModel = [this] { MNU_FileSave(); };
+  }
   FormLoading = false;
 }
 

@@ -11,6 +11,7 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "files/CAutoSave.h"
 #include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
@@ -376,6 +377,29 @@ TEST_F(MainWindowTest, FileMenuToolsFollowTheActiveWindow) {
   main->SetCheckList_Status(0, false);
   main->Dispatch(1207);
   EXPECT_FALSE(main->ABR_Main.tool(1016)->enabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AutosaveTimerSavesTheModelThroughFileSave) {
+  Start();
+  const std::string model = WriteModel("Auto.qrl");
+  GLOBAL::ModelFilePath = model;
+  GLOBAL::ModelFileName = "Auto.qrl";
+  fs::last_write_time(model, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const auto before = fs::last_write_time(model);
+  GLOBAL::DataSaved = false;
+  GLOBAL::AutoSave->SetNumMinuesToAutoSave(2);
+  GLOBAL::AutoSave->StartAutoSave();
+  h.advance(std::chrono::minutes(1));
+  EXPECT_EQ(fs::last_write_time(model), before);
+  h.advance(std::chrono::minutes(1));
+  EXPECT_GT(fs::last_write_time(model), before);
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  EXPECT_EQ(main->caption(), GLOBAL::AppTitle + " - Auto.qrl");
+  GLOBAL::AutoSave->StopAutoSave();
 }
 
 }  // namespace
