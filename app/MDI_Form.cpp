@@ -127,12 +127,9 @@ namespace {
 // The bar the window is designed with: what it shows when no layout file can be found.
 void BuildDesignedBar(ui::ToolBar& bar) {
   bar.clear();
-  ui::Band& main = bar.addBand("MainMenu", ui::BandType::Menu);
-  ui::Band& file = bar.addBand("MenuFile", ui::BandType::Menu);
-  ui::Band& help = bar.addBand("MenuHelp", ui::BandType::Menu);
-  (void)main;
-  (void)file;
-  (void)help;
+  bar.addBand("MainMenu", ui::BandType::Menu);
+  bar.addBand("MenuFile", ui::BandType::Popup);
+  bar.addBand("MenuHelp", ui::BandType::Popup);
   bar.addTool(1000, "&File", ui::ToolStyle::SubMenu).subBand = "MenuFile";
   bar.addTool(1900, "&Help", ui::ToolStyle::SubMenu).subBand = "MenuHelp";
   bar.band("MainMenu")->tools = {1000, 1900};
