@@ -127,3 +127,20 @@ std::int16_t CostDebugEndIter = -1;
 std::vector<std::string> RecentFiles(5);
 std::string StartupFolder;
 }  // namespace GLOBAL
+
+// ---- the program's own files ----
+namespace GLOBAL {
+
+std::string HelpFilePath;
+std::string UserDataFilePath;
+std::string NetworkAvailDBFilePath;
+std::string UserAvailDBFilePath;
+std::string DefInternalDBFilePath;
+std::string CustomToolbarFilePath;
+
+}  // namespace GLOBAL
+
+// ---- junctions: selection ----
+namespace GLOBAL {
+std::int16_t NumSelectedJcts = 0;
+}  // namespace GLOBAL

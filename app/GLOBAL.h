@@ -185,3 +185,24 @@ extern std::vector<std::string> RecentFiles;
 extern std::string StartupFolder;
 
 }  // namespace GLOBAL
+
+// ---- the program's own files ----
+namespace GLOBAL {
+
+// Set at start-up from the search paths: the help file, the local user database, the network's
+// and the user's lists of available databases, the internal default database and the user's
+// toolbar layout.
+extern std::string HelpFilePath;
+extern std::string UserDataFilePath;
+extern std::string NetworkAvailDBFilePath;
+extern std::string UserAvailDBFilePath;
+extern std::string DefInternalDBFilePath;
+extern std::string CustomToolbarFilePath;
+
+}  // namespace GLOBAL
+
+// ---- junctions: selection ----
+namespace GLOBAL {
+// The number of junctions selected on the Workspace.
+extern std::int16_t NumSelectedJcts;
+}  // namespace GLOBAL

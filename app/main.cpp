@@ -1,7 +1,15 @@
 // Entry point of the pipe-flow design program.
 #include <cstdio>
 
-int main(int /*argc*/, char** /*argv*/) {
-  std::fputs("Rurevuv: the main window is not available in this build yet.\n", stderr);
-  return 1;
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "platform/qt/QtBackend.h"
+
+int main(int argc, char** argv) {
+  ui::qt::QtBackend backend;
+  StartForm::RouteMessagesTo(backend);
+  auto main = StartForm::Run(backend, StartForm::CommandLineText(argc, argv));
+  if (!main) return 1;
+  if (main->loaded()) backend.runUntilUnloaded(*main);
+  return 0;
 }

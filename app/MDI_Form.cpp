@@ -1,0 +1,455 @@
+#include "app/MDI_Form.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
+#include <filesystem>
+#include <set>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "files/CAutoSave.h"
+#include "common/CPathObj.h"
+#include "files/COMPDATA.h"
+#include "files/CommonFiles.h"
+#include "files/DIALOG.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+constexpr int kToolAbout = 1907;
+
+// Ids that run no command of their own: menu headers, sub-menu parents, labels and the entries
+// whose procedures are empty. A click on one only refreshes the tool states.
+const std::set<int>& NoCommandIds() {
+  static const std::set<int> ids = {
+      // menu headers
+      1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000,
+      // sub-menu parents
+      1050, 1109, 1112, 1114, 1207, 1208, 1217, 1307, 1309, 1311, 1513, 1601, 1605, 1609, 1612,
+      1650, 1651, 1652, 1713, 1950, 1951, 1952, 1953, 1954, 1910, 1906, 400,
+      // labels
+      410, 411, 414, 415,
+      // entries whose procedures are empty
+      1051, 1052, 1060, 1061, 1228, 1308, 1502, 1516, 1550, 1551, 1552, 1554, 2005, 2014};
+  return ids;
+}
+
+// Every id the dispatch tables list: the File, Edit, View, Analysis, Optimization, Database,
+// Arrange, Options, Window, Help and developer menus and the toolbar-only tools.
+bool IsListedId(int id) {
+  if (id >= 1000 && id <= 2024) return true;
+  switch (id) {
+    case 200: case 301: case 400: case 410: case 411: case 412: case 413: case 414: case 415:
+    case 416: case 417: case 471: case 472: case 473: case 474: case 600: case 700:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The picture of the status bar's image list by index.
+std::string StatusPicture(int index) { return "status-" + std::to_string(index); }
+
+}  // namespace
+
+MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Rurevuv") {
+  // Readiness, the check-list items, the scenario and the object counts.
+  const std::pair<const char*, const char*> panels[] = {
+      {"Model Status", "Model Status"},
+      {"Optimization Control", "Optimization Control Status"},
+      {"Solution Control", "Solution Control Status"},
+      {"Output Control", "Output Control Status"},
+      {"System Properties", "System Properties Status"},
+      {"Cost Settings", "Cost Settings Status"},
+      {"Define Pipes and Junctions!", "Define Pipes and Junctions Status"},
+      {"Transient Control", "Transient Control Status"},
+      {"Scenario:", "Current Scenario"},
+      {"", ""},
+      {"Pipes", "Pipe Objects"},
+      {"Junctions", "Junction Objects"}};
+  for (const auto& [text, tip] : panels) {
+    SBR_StatusBar.addPanel(text, text[0] == 'S' && text[1] == 'c' ? 2400 : 900);
+    panelToolTips_[static_cast<std::size_t>(SBR_StatusBar.panelCount())] = tip;
+  }
+  SBR_StatusBar.panel(10).visible = false;
+  SBR_StatusBar.panel(1).picture = StatusPicture(15);
+  for (int i = 0; i < 7; ++i) SBR_StatusBar.panel(ChecklistPanel(i)).picture = StatusPicture(2 * i + 1);
+  SBR_StatusBar.PanelDblClick = [this](int panel) { OnStatusPanelDblClick(panel); };
+  move(0, 0, 13500, 9000);
+  Initialize = [this] { OnInitialize(); };
+  Load = [this] { OnLoad(); };
+  QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
+  ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
+}
+
+MDI_Form::~MDI_Form() {
+  if (GLOBAL::AutoSave) {
+    GLOBAL::AutoSave->AttachTimer(nullptr);
+    GLOBAL::AutoSave->SaveModel = nullptr;
+  }
+}
+
+void MDI_Form::OnInitialize() {
+  FormLoading = true;
+  SuppressToolbarComboEvent = false;
+  ToolbarsTextStyle = 0;
+  ShowTooltipsOnToolbars = true;
+  ShowTooltipsOnToolbox = true;
+  ShowTooltipsOnJunctions = true;
+  dockableMainMenu_ = true;
+}
+
+void MDI_Form::SetDockableMainMenu(bool dockable) {
+  dockableMainMenu_ = dockable;
+  if (FormLoading) return;
+  ui::Band* band = ABR_Main.band("MainMenu");
+  if (!band) return;
+  if (dockable) band->flags &= ~0x100;
+  else band->flags |= 0x100;
+  ABR_Main.recalcLayout();
+}
+
+void MDI_Form::OnLoad() {
+  LoadBarLayout();
+  if (!GLOBAL::ExeMode) ABR_Main.setToolVisible(2000, true);  // the developer menu
+  if (GLOBAL::AutoSave) {
+    // The autosave runs this window's File Save (Save As for an untitled model).
+    GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
+    GLOBAL::AutoSave->SaveModel = [this] { MNU_FileSave(); };
+  }
+  FormLoading = false;
+}
+
+namespace {
+
+// The bar the window is designed with: what it shows when no layout file can be found.
+void BuildDesignedBar(ui::ToolBar& bar) {
+  bar.clear();
+  bar.addBand("MainMenu", ui::BandType::Menu);
+  bar.addBand("MenuFile", ui::BandType::Popup);
+  bar.addBand("MenuHelp", ui::BandType::Popup);
+  bar.addTool(1000, "&File", ui::ToolStyle::SubMenu).subBand = "MenuFile";
+  bar.addTool(1900, "&Help", ui::ToolStyle::SubMenu).subBand = "MenuHelp";
+  bar.band("MainMenu")->tools = {1000, 1900};
+  const std::pair<int, const char*> fileTools[] = {
+      {1001, "&New"}, {1002, "&Open..."}, {1004, "&Save"}, {1005, "Save &As..."}, {1025, "E&xit"}};
+  for (const auto& [id, caption] : fileTools) {
+    bar.addTool(id, caption);
+    bar.band("MenuFile")->tools.push_back(id);
+  }
+  bar.addTool(kToolAbout, "&About...").tag = std::to_string(MDI_Form::kDesignedLayoutVersion);
+  bar.band("MenuHelp")->tools.push_back(kToolAbout);
+}
+
+std::string SearchPathFile(std::size_t entry, const std::string& fallbackName, int folderCode) {
+  if (entry < GLOBAL::SearchPaths.size() && GLOBAL::SearchPaths[entry]) {
+    const std::string name = GLOBAL::SearchPaths[entry]->FileName;
+    if (!name.empty()) return CommonFiles::BuildFilePath(name, folderCode);
+  }
+  return CommonFiles::BuildFilePath(fallbackName, folderCode);
+}
+
+}  // namespace
+
+std::int32_t MDI_Form::GetBandToolTag(int toolId, const std::string& bandName) {
+  const ui::Band* band = ABR_Main.band(bandName);
+  if (!band) return 0;
+  bool inBand = false;
+  for (int id : band->tools) inBand = inBand || id == toolId;
+  const ui::Tool* tool = ABR_Main.tool(toolId);
+  if (!inBand || !tool) return 0;
+  char* end = nullptr;
+  const long value = std::strtol(tool->tag.c_str(), &end, 10);
+  if (end == tool->tag.c_str() || value > INT32_MAX || value < INT32_MIN) return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+void MDI_Form::LoadBarLayout() {
+  BuildDesignedBar(ABR_Main);
+  const std::int32_t builtInVersion = GetBandToolTag(kToolAbout, "MenuHelp");
+  const std::string builtIn = SearchPathFile(12, "Rurevuv7.tb", CommonFiles::kProgramFolder);
+  const std::string user = SearchPathFile(6, "QrlUser7.tb", 8);
+  if (CommonFiles::FileExists(user) && ABR_Main.loadLayout(user)) {
+    const std::int32_t loaded = GetBandToolTag(kToolAbout, "MenuHelp");
+    if (std::llabs(loaded) < std::llabs(builtInVersion)) {
+      if (CommonFiles::FileExists(builtIn)) ABR_Main.loadLayout(builtIn);
+      std::error_code ignored;
+      std::filesystem::remove(user, ignored);
+    }
+  } else if (CommonFiles::FileExists(builtIn)) {
+    // No user layout, or one that cannot be read (it is left as it is): the built-in layout.
+    if (!ABR_Main.loadLayout(builtIn)) BuildDesignedBar(ABR_Main);
+  }
+  ABR_Main.recalcLayout();
+}
+
+void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
+  QuitFlag = false;
+  if (mode != ui::FromCode && !exiting_) {
+    bool cancelled = false;
+    WORKMOD::ExitProgram(cancelled, false);
+    if (cancelled) cancel = true;
+  }
+}
+
+bool MDI_Form::IsCommandBuilt(int toolId) {
+  if (NoCommandIds().count(toolId)) return true;
+  switch (toolId) {
+    case 1001: case 1002: case 1004: case 1005: case 1025:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MDI_Form::ShowNotBuilt() { COMMON::ShowMessageBox(kNotBuiltText, COMMON::kMsgInformation); }
+
+void MDI_Form::Dispatch(int toolId) {
+  RunCommand(toolId);
+  // Run Model shows the tool states of the window it ends in; the renumber wizard and the
+  // showing of all window tools keep the states they set.
+  if (toolId == 1305 || toolId == 1191 || toolId == 2021) return;
+  UpdateToolStates(PrimaryWindowActive);
+}
+
+void MDI_Form::RunCommand(int toolId) {
+  if (toolId % 100 == 0 && toolId >= 1000 && toolId <= 1900) {
+    // A menu header: the tool states of the active window before the menu drops down.
+    if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+    return;
+  }
+  if (!IsListedId(toolId) || NoCommandIds().count(toolId)) return;
+  switch (toolId) {
+    case 1001: MNU_FileNew(); break;
+    case 1002: MNU_FileOpenProject(); break;
+    case 1004: MNU_FileSave(); break;
+    case 1005: MNU_FileSaveAs(); break;
+    case 1025: MNU_FileExit(); break;
+    default: ShowNotBuilt(); break;
+  }
+}
+
+bool MDI_Form::SaveChangesPrompt() {
+  if (GLOBAL::DataSaved) return true;
+  bool cancelled = false;
+  // The exit road's question is the same: Cancel, a cancelled save, or No with the unsaved
+  // scenarios' time-series files deleted; it then empties the model.
+  WORKMOD::ExitProgram(cancelled, true);
+  return !cancelled;
+}
+
+void MDI_Form::MNU_FileNew() {
+  if (!SaveChangesPrompt()) return;
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  WORKMOD::SetupNewProject();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileOpenProject() {
+  DIALOG::OpenModelDialog();
+  WORKMOD::UpdateMainCaption();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileSave() {
+  std::int16_t result = 0;
+  DIALOG::SaveModel(result);
+  WORKMOD::UpdateMainCaption();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileSaveAs() {
+  std::int16_t result = 0;
+  DIALOG::SaveModelAs(result);
+  WORKMOD::UpdateMainCaption();
+  setCaption(WORKMOD::MainCaption());
+}
+
+void MDI_Form::MNU_FileExit() {
+  bool cancelled = false;
+  WORKMOD::ExitProgram(cancelled, false);
+  if (cancelled) return;
+  exiting_ = true;
+  unload(ui::FromCode);
+  exiting_ = false;
+}
+
+// ---- the model check list and the status bar ----
+
+int MDI_Form::ChecklistPanel(int index) {
+  static constexpr int kPanels[7] = {3, 4, 5, 7, 2, 8, 6};
+  return index >= 0 && index <= 6 ? kPanels[index] : 0;
+}
+
+bool MDI_Form::CheckList_Status(int index) const {
+  return index >= 0 && index <= 6 && checkList_[static_cast<std::size_t>(index)];
+}
+
+void MDI_Form::SetCheckList_Status(int index, bool value) {
+  if (index < 0 || index > 6) return;
+  checkList_[static_cast<std::size_t>(index)] = value;
+  SBR_StatusBar.panel(ChecklistPanel(index)).picture = StatusPicture(2 * index + 1 + (value ? 1 : 0));
+  SBR_StatusBar.setPanelText(ChecklistPanel(index), SBR_StatusBar.panel(ChecklistPanel(index)).text);
+  UpdateModelReady();
+}
+
+void MDI_Form::SetModelReady(bool ready) {
+  modelReady_ = ready;
+  SBR_StatusBar.panel(1).picture = StatusPicture(ready ? 16 : 15);
+  SBR_StatusBar.setPanelText(1, SBR_StatusBar.panel(1).text);
+}
+
+std::string MDI_Form::PanelToolTip(int panel) const {
+  return panel >= 1 && panel <= 12 ? panelToolTips_[static_cast<std::size_t>(panel)] : std::string();
+}
+
+void MDI_Form::UpdateModelReady() {
+  for (int i = 0; i <= 6; ++i) {
+    if (checkList_[static_cast<std::size_t>(i)]) continue;
+    if (i == 5 && analysisType_ != 0) continue;
+    SetModelReady(false);
+    return;
+  }
+  SetModelReady(true);
+}
+
+bool MDI_Form::OnlyObjectsIncomplete() const {
+  if (modelReady_) return false;
+  const int last = analysisType_ == 0 ? 6 : 2;
+  for (int i = 0; i <= last; ++i) {
+    if (i != 3 && !checkList_[static_cast<std::size_t>(i)]) return false;
+  }
+  return true;
+}
+
+void MDI_Form::SetAnalysisType(std::int32_t type) {
+  analysisType_ = type;
+  if (type == 0) {
+    ABR_Main.setEnabled(1308, true);
+    ABR_Main.setChecked(1340, true);
+    ABR_Main.setChecked(1341, false);
+    SBR_StatusBar.panel(8).visible = true;
+  } else if (type == 1) {
+    SBR_StatusBar.panel(8).visible = false;
+  }
+  SBR_StatusBar.setPanelText(8, SBR_StatusBar.panel(8).text);
+  UpdateModelReady();
+}
+
+void MDI_Form::UpdateStatusBarObjectInfo() {
+  const GeneralPrefsData& prefs = COMPDATA::GeneralPrefs;
+  if (prefs.ShowStatusBar == 0) {
+    SBR_StatusBar.setVisible(false);
+    return;
+  }
+  SBR_StatusBar.setVisible(true);
+  const bool checklist = prefs.ShowStatusBarChecklistInfo != 0;
+  SBR_StatusBar.panel(2).visible = checklist;
+  if (SBR_StatusBar.panel(3).visible != checklist) {
+    for (int p : {3, 4, 5, 7}) SBR_StatusBar.panel(p).visible = checklist;
+  }
+  SBR_StatusBar.panel(8).visible = false;
+  SBR_StatusBar.panel(6).visible = false;
+  SBR_StatusBar.panel(10).visible = false;
+  const bool objects = prefs.ShowStatusBarObjectInfo != 0;
+  if (SBR_StatusBar.panel(11).visible != objects) {
+    SBR_StatusBar.panel(11).visible = objects;
+    SBR_StatusBar.panel(12).visible = objects;
+  }
+  if (objects) {
+    const bool selection = PrimaryWindowActive == kWorkspaceWindow &&
+                           (GLOBAL::NumSelectedPipes > 0 || GLOBAL::NumSelectedJcts > 0);
+    const int pipes = selection ? GLOBAL::NumSelectedPipes : GLOBAL::NumPipes;
+    const int jcts = selection ? GLOBAL::NumSelectedJcts : GLOBAL::NumJcts;
+    ui::StatusBar::Panel& pipePanel = SBR_StatusBar.panel(11);
+    ui::StatusBar::Panel& jctPanel = SBR_StatusBar.panel(12);
+    pipePanel.picture = StatusPicture(selection ? 18 : 17);
+    jctPanel.picture = StatusPicture(selection ? 20 : 19);
+    panelToolTips_[11] = (selection ? "Selected Pipes on Workspace = " : "Pipes in Model = ") + std::to_string(pipes);
+    panelToolTips_[12] = (selection ? "Selected Junctions on Workspace = " : "Junctions in Model = ") + std::to_string(jcts);
+    SBR_StatusBar.setPanelText(11, std::to_string(pipes) + "  ");
+    SBR_StatusBar.setPanelText(12, std::to_string(jcts) + "  ");
+  }
+  SBR_StatusBar.setPanelText(1, SBR_StatusBar.panel(1).text);
+}
+
+void MDI_Form::OnStatusPanelDblClick(int panel) {
+  switch (panel) {
+    case 1:
+      return;
+    case 2: case 3: case 4: case 5: case 6: case 7: case 9:
+      // The optimization control, solution control, output control, system properties, cost
+      // settings, object status and scenario manager windows.
+      ShowNotBuilt();
+      break;
+    default:
+      // 8: the transient control command has no action; 10 to 12: nothing.
+      break;
+  }
+}
+
+// ---- tool states ----
+
+std::optional<bool> MDI_Form::ToolVisibleRule(int window, int toolId) const {
+  const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
+             gr = window == kGraphWindow, vr = window == kVisualReportWindow;
+  switch (toolId) {
+    case 1001: case 1004: case 1005: case 1015: case 1020: return true;
+    case 1003: case 1008: case 1009: return gr;
+    case 1006: case 1007: case 1010: return o;
+    case 1011: case 1018: return w;
+    case 1017: return w || vr;
+    case 1026: return w || md;
+    case 1028: case 1029: return md;
+    case 1030: case 1050: case 1060: case 1061: return false;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
+  // No results, graph or Visual Report content exist before their windows do.
+  const bool results = false, graph = false, content = false;
+  const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
+             gr = window == kGraphWindow, vr = window == kVisualReportWindow;
+  switch (toolId) {
+    case 1003: case 1008: case 1009: return gr && graph;
+    case 1006: case 1007: case 1010: return o && results;
+    case 1012: case 1013: case 1027: return w || md || ((o || gr) && results) || (vr && content);
+    case 1016: return modelReady_;
+    case 1017: return w || (vr && content);
+    case 1030: case 1060: case 1061: return false;
+    default: return std::nullopt;
+  }
+}
+
+void MDI_Form::UpdateToolStates(int window) {
+  for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
+  for (int id = 1230; id <= 1235; ++id) ABR_Main.setChecked(id, false);
+  static constexpr int kToolbarIds[] = {200, 301, 400, 410, 411, 412, 413, 414, 415, 416, 417, 471, 472, 473, 474, 600, 700};
+  // The ids 1000 to 2000 and the toolbar-only ids that the bar holds; the others are ignored.
+  std::vector<int> ids;
+  for (const ui::Tool& t : ABR_Main.tools()) {
+    const bool toolbarOnly = std::find(std::begin(kToolbarIds), std::end(kToolbarIds), t.id) != std::end(kToolbarIds);
+    if ((t.id >= 1000 && t.id <= 2000) || toolbarOnly) ids.push_back(t.id);
+  }
+  auto pass = [&](auto rule, auto apply) {
+    for (int id : ids) apply(id, rule(id));
+  };
+  pass([&](int id) { return ToolVisibleRule(window, id); },
+       [&](int id, std::optional<bool> v) {
+         const ui::Tool* t = ABR_Main.tool(id);
+         if (t && v && t->visible != *v) ABR_Main.setToolVisible(id, *v);
+       });
+  pass([&](int id) { return ToolEnabledRule(window, id); },
+       [&](int id, std::optional<bool> v) {
+         const ui::Tool* t = ABR_Main.tool(id);
+         if (t && v && t->enabled != *v) ABR_Main.setEnabled(id, *v);
+       });
+  if (window >= kWorkspaceWindow && window <= kVisualReportWindow) ABR_Main.setChecked(1800 + window, true);
+  if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
+  if (window == kVisualReportWindow) ABR_Main.setCaption(1105, "&Delete Annotation");
+  MenuIndex = static_cast<std::int16_t>(window);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// MDI_Form: the program's main window. It holds the menu and tool bar, the status bar and the
+// autosave timer, turns every tool click into the program's command by tool id, and runs the
+// File menu's model commands.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/ui/BarModel.h"
+#include "platform/ui/Form.h"
+
+class MDI_Form : public ui::MdiFrame {
+ public:
+  explicit MDI_Form(ui::Backend& backend);
+  ~MDI_Form() override;
+
+  ui::ToolBar ABR_Main{*this, "ABR_Main"};
+  ui::StatusBar SBR_StatusBar{*this, "SBR_StatusBar"};
+  ui::Timer TIM_AutoSave{*this, "TIM_AutoSave"};
+
+  // Window codes of the primary windows.
+  static constexpr std::int16_t kWorkspaceWindow = 1;
+  static constexpr std::int16_t kModelDataWindow = 2;
+  static constexpr std::int16_t kOutputWindow = 3;
+  static constexpr std::int16_t kGraphWindow = 4;
+  static constexpr std::int16_t kVisualReportWindow = 5;
+
+  std::int16_t PrimaryWindowActive = kWorkspaceWindow;
+  std::int16_t MenuIndex = 0;
+  bool QuitFlag = false;
+  bool FormLoading = true;
+  bool SuppressToolbarComboEvent = false;
+  std::int16_t ToolbarsTextStyle = 0;
+  bool ShowTooltipsOnToolbars = true;
+  bool ShowTooltipsOnToolbox = true;
+  bool ShowTooltipsOnJunctions = true;
+  // Whether the user may move and dock the main menu band; after loading, a write sets (fixed)
+  // or clears (movable) bit 0x100 of the band "MainMenu".
+  bool DockableMainMenu() const { return dockableMainMenu_; }
+  void SetDockableMainMenu(bool dockable);
+  std::int32_t vrkAccess = 0;
+
+  // ---- the model check list and the status bar ----
+  // Items: 0 solution control, 1 output control, 2 system properties, 3 pipes and junctions
+  // defined, 4 optimization control, 5 transient control, 6 cost settings. An index outside 0 to
+  // 6 reads False and is not stored.
+  bool CheckList_Status(int index) const;
+  void SetCheckList_Status(int index, bool value);
+  bool ModelReady() const { return modelReady_; }
+  // 0 extended-time analysis, 1 steady-state analysis.
+  std::int32_t AnalysisType() const { return analysisType_; }
+  void SetAnalysisType(std::int32_t type);
+  // Every item needed by the analysis kind is complete (the transient control only for an
+  // extended-time analysis).
+  void UpdateModelReady();
+  // The model is not ready only because its pipes and junctions are not all defined.
+  bool OnlyObjectsIncomplete() const;
+  // The status panel of a check-list item (1-based); 0 for an index outside 0 to 6.
+  static int ChecklistPanel(int index);
+  // Panel visibility from the general preferences and the pipe and junction counts of the
+  // model, or of the Workspace selection.
+  void UpdateStatusBarObjectInfo();
+  // The tooltip of a status panel (1 to 12).
+  std::string PanelToolTip(int panel) const;
+  // The status bar's double-click.
+  void OnStatusPanelDblClick(int panel);
+
+  // The message of a command whose window is not part of this build.
+  static constexpr const char* kNotBuiltText = "This command is not built yet.";
+
+  // The dispatcher of the bar's Click: runs the command of a tool id. Ids no table lists run
+  // nothing.
+  void Dispatch(int toolId);
+  // True when the id runs one of the commands this build carries out (menu headers, sub-menu
+  // parents, labels and the commands that do nothing count as carried out).
+  static bool IsCommandBuilt(int toolId);
+
+  // ---- tool states ----
+  // The visibility and enabled rules of a tool in a primary window: true, false, or no value
+  // when the rule leaves the tool as it is. The File menu's rules are known here; every other
+  // tool is left alone.
+  std::optional<bool> ToolVisibleRule(int window, int toolId) const;
+  std::optional<bool> ToolEnabledRule(int window, int toolId) const;
+  // Recomputes the tool states for a primary window (1 to 5) and records it in MenuIndex.
+  void UpdateToolStates(int window);
+
+  // File menu.
+  void MNU_FileNew();
+  void MNU_FileOpenProject();
+  void MNU_FileSave();
+  void MNU_FileSaveAs();
+  void MNU_FileExit();
+  // The question before the model is replaced: false when the user cancelled it or the save.
+  bool SaveChangesPrompt();
+
+  // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
+  // user's own layout (search path 6), which is replaced when it is older than the built-in one.
+  void LoadBarLayout();
+  // The numeric tag of a tool in a band (0 when missing or not a number).
+  std::int32_t GetBandToolTag(int toolId, const std::string& bandName);
+  // The tag of tool 1907 of the designed bar: the version of the built-in layout.
+  static constexpr std::int32_t kDesignedLayoutVersion = 701008;
+
+ private:
+  void OnInitialize();
+  void OnLoad();
+  void OnQueryUnload(int mode, bool& cancel);
+  void ShowNotBuilt();
+  void RunCommand(int toolId);
+  void SetModelReady(bool ready);
+  bool exiting_ = false;
+  std::array<bool, 7> checkList_{};
+  bool modelReady_ = false;
+  std::int32_t analysisType_ = 0;
+  bool dockableMainMenu_ = true;
+  std::array<std::string, 13> panelToolTips_{};
+};

@@ -1,0 +1,285 @@
+#include "app/StartForm.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
+#include "common/COMMON.h"
+#include "common/CPathObj.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "common/clsString.h"
+#include "files/CAutoSave.h"
+#include "files/CBackup.h"
+#include "files/CommonFiles.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "files/IOFILES.h"
+#include "files/VERSION.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "model/pipes/CPipe.h"
+#include "platform/matrix/MatrixLib.h"
+#include "platform/ui/CommonMessages.h"
+#include "solver/SOLVMOD.h"
+#include "workspace/WORKMOD.h"
+
+namespace StartForm {
+
+bool CommandLineTwoFiles = false;
+std::string CommandLineProjectName;
+
+namespace {
+constexpr std::int16_t kMaxArgs = 10;
+}
+
+std::vector<std::string> GetCommandLineArgs(const std::string& commandLine, std::int16_t& count) {
+  std::vector<std::string> args(kMaxArgs + 1);
+  std::int16_t n = 0;
+  bool inside = false;
+  for (char c : commandLine) {
+    const bool blank = c == ' ' || c == '\t';
+    if (c == '"') {
+      inside = false;
+    } else if (blank) {
+      if (inside) args[static_cast<std::size_t>(n)] += c;
+    } else {
+      if (!inside) {
+        if (n == kMaxArgs) break;
+        ++n;
+        inside = true;
+      }
+      args[static_cast<std::size_t>(n)] += c;
+    }
+  }
+  count = n;
+  return args;
+}
+
+std::string CommandLineText(int argc, const char* const* argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (!argv[i]) continue;
+    if (!text.empty()) text += ' ';
+    text += '"';
+    text += argv[i];
+    text += '"';
+  }
+  return text;
+}
+
+namespace {
+
+std::string SearchPathFile(std::size_t entry) {
+  if (entry < GLOBAL::SearchPaths.size() && GLOBAL::SearchPaths[entry])
+    return GLOBAL::SearchPaths[entry]->FileNameAndPath();
+  return {};
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool WriteNewFile(const std::string& path, const std::string& text) {
+  if (path.empty()) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+// The new settings file: its title line, then the previous version's settings from their second
+// line on, without the window layout section "[Primary]" (it does not fit this version's windows).
+std::string NewSettingsText(const std::string& previousPath) {
+  std::string text = Upper(GLOBAL::ProductKeyName) + " INI FILE\r\n";
+  std::ifstream in(previousPath, std::ios::binary);
+  if (!in) return text;
+  std::string line;
+  bool first = true, inPrimary = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first) {
+      first = false;
+      continue;
+    }
+    const std::string trimmed = CommonStrings::TrimBlanks(line);
+    if (!trimmed.empty() && trimmed.front() == '[') inPrimary = Upper(trimmed) == "[PRIMARY]";
+    if (inPrimary) continue;
+    if (line.find("Elevation Specified") != std::string::npos) line = "Elevation Specified=  2";
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+void SetInitialFileNames() {
+  GLOBAL::HelpFilePath = CommonFiles::BuildFilePath("RUREVUV.CHM", CommonFiles::kProgramFolder);
+  GLOBAL::UserDataFilePath = SearchPathFile(1);
+  GLOBAL::NetworkAvailDBFilePath = SearchPathFile(2);
+  GLOBAL::UserAvailDBFilePath = SearchPathFile(3);
+  GLOBAL::DefInternalDBFilePath = SearchPathFile(4);
+  GLOBAL::SettingsFilePath = SearchPathFile(5);
+  GLOBAL::CustomToolbarFilePath = SearchPathFile(6);
+  if (GLOBAL::DebugLevel == 5) {
+    CommonFiles::WriteDebugLog("     *****     ");
+    CommonFiles::WriteDebugLog("Setting Up File Names");
+    CommonFiles::WriteDebugLog("UserData: " + GLOBAL::UserDataFilePath);
+    CommonFiles::WriteDebugLog("NetworkAvailDB: " + GLOBAL::NetworkAvailDBFilePath);
+    CommonFiles::WriteDebugLog("UserAvailDB: " + GLOBAL::UserAvailDBFilePath);
+    CommonFiles::WriteDebugLog("DefInternalDB: " + GLOBAL::DefInternalDBFilePath);
+    CommonFiles::WriteDebugLog("INI_File: " + GLOBAL::SettingsFilePath);
+    CommonFiles::WriteDebugLog("CustomToolbar: " + GLOBAL::CustomToolbarFilePath);
+    CommonFiles::WriteDebugLog("     *****     ");
+  }
+  if (!GLOBAL::SettingsFilePath.empty() && !CommonFiles::FileExists(GLOBAL::SettingsFilePath)) {
+    if (GLOBAL::DebugLevel == 5) CommonFiles::WriteDebugLog("INI does not exist: " + GLOBAL::SettingsFilePath);
+    WriteNewFile(GLOBAL::SettingsFilePath, NewSettingsText(SearchPathFile(11)));
+  }
+  if (!GLOBAL::DefInternalDBFilePath.empty() && !CommonFiles::FileExists(GLOBAL::DefInternalDBFilePath))
+    WriteNewFile(GLOBAL::DefInternalDBFilePath, "VUD DEFAULT INTERNAL DATABASE\r\n");
+  if (!GLOBAL::UserDataFilePath.empty() && !CommonFiles::FileExists(GLOBAL::UserDataFilePath)) {
+    if (GLOBAL::DebugLevel == 5) CommonFiles::WriteDebugLog("UserData does not exist: " + GLOBAL::UserDataFilePath);
+    WriteNewFile(GLOBAL::UserDataFilePath, Upper(GLOBAL::AppTitle) + " LOCAL USER DATABASE\r\n");
+  }
+}
+
+void InitialInfo(MDI_Form& main, const std::string& commandLine) {
+  main.setCaption(GLOBAL::AppTitle);
+  const std::pair<int, std::string> captions[] = {
+      {1020, "&Create " + GLOBAL::ProductName + " Superfile..."},
+      {1907, "&About " + GLOBAL::AppTitle + "..."},
+      {1902, "VUD " + GLOBAL::ProductName + " &Overview..."},
+      {1913, "Internet: &Latest Release..."}};
+  for (const auto& [id, caption] : captions) {
+    PRIMARY::SetToolCaption(id, caption);
+    main.ABR_Main.setCaption(id, caption);
+  }
+  if (!GLOBAL::ExeMode) {
+    PRIMARY::SetToolCheck(2007, true);
+    main.ABR_Main.setChecked(2007, true);
+  }
+
+  std::int16_t count = 0;
+  const std::vector<std::string> args = GetCommandLineArgs(commandLine, count);
+  CommandLineProjectName.clear();
+  if (count == 0) {
+    CommandLineTwoFiles = false;
+    GLOBAL::ModelFileName = "Untitled";
+  } else if (count == 1) {
+    CommandLineTwoFiles = false;
+    GLOBAL::ModelFileName = args[1];
+  } else {
+    CommandLineTwoFiles = true;
+    CommandLineProjectName = args[1];
+    GLOBAL::ModelFileName = "Untitled";
+  }
+
+  std::error_code ec;
+  (void)std::filesystem::current_path(ec);
+  COMPDATA::JctTypeCounts.fill(0);
+  GLOBAL::Backup = std::make_unique<CBackup>();
+  std::srand(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+namespace {
+
+// A first argument that is a switch of the program (it begins with "-") names no model.
+bool NamesNoModel(const std::string& name) { return name == "Untitled" || (!name.empty() && name[0] == '-'); }
+
+}  // namespace
+
+namespace {
+
+// A start-up step's text in the trace log while start-up tracing (level 4) is on.
+void Trace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+}
+
+}  // namespace
+
+bool MatrixLibVersionMatches(int major, int minor, int revision) {
+  if (major == matrixlib::kVersionMajor && minor == matrixlib::kVersionMinor &&
+      revision == matrixlib::kVersionRevision)
+    return true;
+  if (!GLOBAL::ExeMode) return true;
+  COMMON::ShowMessageBox("One or more application files are corrupted. Please rerun setup.", COMMON::kMsgCritical);
+  return false;
+}
+
+std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLine) {
+  GLOBAL::DebugLevel = 0;
+  // A development run (RUREVUV_DEVELOPER=1) lets run-time errors through.
+  const char* developer = std::getenv("RUREVUV_DEVELOPER");
+  GLOBAL::ExeMode = !(developer && std::string(developer) == "1");
+  Trace("Calling SetVersionInfo");
+  VERSION::SetVersionInfo();
+  // The matrix library ships with the program; it is always there, so only its version is
+  // compared.
+  if (!MatrixLibVersionMatches(SOLVMOD::MatrixLib.VerInfo(1), SOLVMOD::MatrixLib.VerInfo(2),
+                               SOLVMOD::MatrixLib.VerInfo(3)))
+    return nullptr;
+  Trace("Calling SetRegionalSettings");
+  COMMON::SetRegionalSettings();
+  Trace("Calling SetupGlobalPaths");
+  IOFILES::SetupGlobalPaths();
+  Trace("Calling SetInitialFileNames");
+  SetInitialFileNames();
+  Trace("Setting parameters");
+  GLOBAL::DataSaved = true;
+  GLOBAL::AutoSave = std::make_unique<CAutoSave>();
+  Trace("Starting to read the INI file General Preferences");
+  IOFILES::ReadGeneralPreferences(1);
+
+  Trace("Loading MDI_Form");
+  auto main = std::make_unique<MDI_Form>(backend);
+  main->load();
+  Trace("Calling InitialInfo");
+  InitialInfo(*main, commandLine);
+  Trace("Resetting toolbars");
+  main->ABR_Main.setToolVisible(1400, true);
+  main->ABR_Main.setToolVisible(1304, true);
+  main->ABR_Main.setToolVisible(1310, false);
+  Trace("Showing MDI form");
+  main->show();
+
+  Trace("Setting up units");
+  Units::InitUnitFamilies();
+  Trace("Setting up constraints");
+  GLOBAL::StringHelper = std::make_unique<clsString>();
+  Trace("Setting up global objects");
+  JunctionTypes::RegisterBuiltInTypes();
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+
+  if (NamesNoModel(GLOBAL::ModelFileName)) {
+    Trace("Calling InitializeProjectObjects");
+    WORKMOD::InitializeProjectObjects();
+    Trace("Calling SetupNewProject");
+    WORKMOD::SetupNewProject();
+  } else {
+    Trace("Reading project file: " + GLOBAL::ModelFileName);
+    WORKMOD::OpenModelFromPath();
+  }
+  main->setCaption(WORKMOD::MainCaption());
+  if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
+  main->UpdateToolStates(main->PrimaryWindowActive);
+  main->UpdateStatusBarObjectInfo();
+  Trace("Unloading Start Form");
+  return main;
+}
+
+void RouteMessagesTo(ui::Backend& backend) {
+  ui::SetCurrentBackend(&backend);
+  ui::RouteCommonMessageBoxes();
+  COMMON::SetBeepHandler([] {
+    if (ui::Backend* b = ui::CurrentBackend()) b->services().beep();
+  });
+}
+
+}  // namespace StartForm
