@@ -60,9 +60,17 @@ std::string VersionText(float version) {
   return text;
 }
 
-// Loads a preference section; a missing or empty section gives the "Can't find" message.
+// Loads a preference section; a missing heading gives the "Can't find" message. A heading with
+// no entries under it is a section this program writes empty while nothing is kept in it, and
+// reads as one without entries.
 bool LoadPreferenceSection(READMOD::KeywordFile& file, const std::string& heading, std::string& message) {
+  const std::size_t start = file.NextLine();
   if (READMOD::LoadSection(file, heading) >= 1) return true;
+  file.SetNextLine(start);
+  int status = 0;
+  READMOD::FindSectionHeading(file, heading, status);
+  if (status == 0) return true;
+  file.SetNextLine(start);
   message = "Can't find " + heading + " heading";
   return false;
 }

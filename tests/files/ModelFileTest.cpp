@@ -162,9 +162,8 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
 
   Messages().clear();
   ASSERT_EQ(Open(first), 0);
-  // Only the sections whose contents are not written yet are reported, each once.
-  ASSERT_EQ(Messages().size(), 4u);
-  EXPECT_NE(Messages()[0].find("Can't find [TOOLBOX PREFERENCES] heading."), std::string::npos);
+  // A model the program saved opens without a notice.
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0]);
   EXPECT_EQ(GLOBAL::OriginalVersion, "11060001");
   ASSERT_EQ(GLOBAL::NumPipes, 3);
   for (std::int16_t i = 1; i <= 3; ++i) {
@@ -188,6 +187,21 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   const fs::path second = folder / "Again.qrl";
   ASSERT_TRUE(Save(second));
   EXPECT_EQ(ReadAll(second), original);
+}
+
+TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {
+  BuildModel();
+  const fs::path file = folder / "NoToolbox.qrl";
+  ASSERT_TRUE(Save(file));
+  std::string text = ReadAll(file);
+  const std::string heading = "[TOOLBOX PREFERENCES]\r\n";
+  ASSERT_NE(text.find(heading), std::string::npos);
+  WriteAll(file, text.erase(text.find(heading), heading.size()));
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Can't find [TOOLBOX PREFERENCES] heading."), std::string::npos);
+  EXPECT_EQ(GLOBAL::NumPipes, 3);
 }
 
 TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
