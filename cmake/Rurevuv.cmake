@@ -7,7 +7,7 @@ set(RUREVUV_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <me
 set(RUREVUV_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 
 # Folders whose files still share helper names among themselves compile one file at a time.
-set(RUREVUV_UNITY_SKIP "/solver/[^/]*\\.cpp$")
+set(RUREVUV_UNITY_SKIP "/tests/solver/[^/]*\\.cpp$")
 
 # rurevuv_speed_up(<target> <header lists...>): precompiled headers of the named lists, and forms
 # kept out of the unity batches (each form has its own help topic and control constants).

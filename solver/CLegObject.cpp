@@ -1,10 +1,7 @@
 #include "solver/CLegObject.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include <algorithm>
-
-namespace {
-std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
-}  // namespace
 
 void CLegObject::ReinitializeLeg() {
   numPipes_ = 0;
@@ -25,7 +22,7 @@ void CLegObject::AddJct(std::int16_t jctTag, std::int16_t jctIndex, std::int16_t
   if (leadingPipeIndex != 0) {
     if (numPipes_ > 0) {
       for (std::int16_t i = numPipes_; i >= 1; --i) {
-        if (Magnitude(pipeIndices_[static_cast<std::size_t>(i)]) == Magnitude(leadingPipeIndex)) {
+        if (SOLVMOD::Magnitude(pipeIndices_[static_cast<std::size_t>(i)]) == SOLVMOD::Magnitude(leadingPipeIndex)) {
           position = i;
           break;
         }
@@ -70,7 +67,7 @@ std::int16_t CLegObject::GetOtherJctIndex(std::int16_t jctIndex) const {
 std::int16_t CLegObject::GetPipeDirectionSign(std::int16_t pipeIndex) const {
   for (std::int16_t i = 1; i <= numPipes_; ++i) {
     const std::int16_t p = pipeIndices_[static_cast<std::size_t>(i)];
-    if (Magnitude(p) == Magnitude(pipeIndex)) return p < 0 ? -1 : 1;
+    if (SOLVMOD::Magnitude(p) == SOLVMOD::Magnitude(pipeIndex)) return p < 0 ? -1 : 1;
   }
   return 0;
 }
@@ -88,7 +85,7 @@ std::int16_t CLegObject::PipeTag(std::int16_t i) const {
   return i >= 1 && i <= numPipes_ ? pipeTags_[static_cast<std::size_t>(i)] : 0;
 }
 
-std::int16_t CLegObject::PipeIndex(std::int16_t i) const { return Magnitude(PipeIndexSigned(i)); }
+std::int16_t CLegObject::PipeIndex(std::int16_t i) const { return SOLVMOD::Magnitude(PipeIndexSigned(i)); }
 
 std::int16_t CLegObject::PipeIndexSigned(std::int16_t i) const {
   return i >= 1 && i <= numPipes_ ? pipeIndices_[static_cast<std::size_t>(i)] : 0;

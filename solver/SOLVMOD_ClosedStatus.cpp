@@ -1,6 +1,7 @@
 // Closed status: which pipes and junctions a closure cuts off, with the objects that close them,
 // and the classification of every leg by how its flow is determined.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
@@ -16,26 +17,9 @@ namespace SOLVMOD {
 
 namespace {
 
-enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kTeeWye = 7, kControlValve = 9,
-  kDeadEnd = 11, kSpray = 16, kReliefValve = 21, kThreeWayValve = 27
-};
 
-CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
 
-CPipe* PipeAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
-std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
 
 std::string JctToken(const CJctCommon& jct) { return "J" + std::to_string(jct.Number()); }
 
@@ -45,9 +29,6 @@ std::string LegText(const CLegObject& leg) {
   return pipe ? pipe->PipeClosedBy : std::string();
 }
 
-bool HasBoundaryFlow(const CJctCommon& jct) {
-  return JctTypeValues::HasBoundaryFlow(jct);
-}
 
 bool IsPressureBoundaryWithPipes(const CJctCommon& jct) {
   return (jct.JctType == kReservoir || jct.JctType == kAssignedPressure) && jct.NumberOfPipes() > 1 &&
@@ -159,7 +140,7 @@ bool CloseLeg(std::int16_t legIndex, const std::string& closedBy) {
         const std::int16_t open = OpenPipesOfOtherLegs(j, legIndex);
         switch (jct->JctType) {
           case kBranch:
-            closedOff = (pipes < 3 || open < 2) && !(open > 0 && HasBoundaryFlow(*jct));
+            closedOff = (pipes < 3 || open < 2) && !(open > 0 && JctTypeValues::HasBoundaryFlow(*jct));
             if (closedOff && pipes >= 3) merge();
             break;
           case kReservoir:
@@ -313,7 +294,7 @@ void SetModelStatus(bool splitAtClosures, bool showMessage, bool rebuildLegs) {
           const CPipe* pipe = PipeAt(GetJctBranchPipe(k, i, false));
           if (pipe && pipe->ModelStatus == 0) ++ways;
         }
-        if (jct->JctType == kBranch && HasBoundaryFlow(*jct)) ++ways;
+        if (jct->JctType == kBranch && JctTypeValues::HasBoundaryFlow(*jct)) ++ways;
         if (jct->JctType == kSpray && jct->SpecialConditionSolver == 0) ++ways;
         if (GetReliefValveType(k) == 3 && (jct->SpecialConditionSolver == 2 || jct->ModelStatus == 7)) ++ways;
         if (ways == 1 && jct->NumberOfPipes() > 1) {

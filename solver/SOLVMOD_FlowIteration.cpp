@@ -1,5 +1,6 @@
 // Leg flows from the junction pressures, their relaxation and the flow convergence test.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "files/COMPDATA.h"
@@ -18,7 +19,6 @@ float LoweredFlowRelaxation = 0.0f, LoweredFlowRelTolerance = 0.0f;
 
 namespace {
 
-enum : std::int16_t { kControlValve = 9, kVolumeBalance = 19 };
 
 double PressureOf(std::int16_t index) {
   if (index < 1 || index > GLOBAL::NumJcts) return 0.0;

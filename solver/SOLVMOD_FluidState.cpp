@@ -1,6 +1,7 @@
 // The fluid at a junction (density and viscosity from its stagnation state in heat-transfer
 // models), whether a junction lets flow through, and the enthalpy and specific heat of a fluid.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "common/Units.h"
@@ -20,19 +21,7 @@ std::vector<float> FluidRefEnthalpies(2, 0.0f);
 
 namespace {
 
-const CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
 
-const CPipe* PipeAt(std::int16_t index) {
-  if (index < 0 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 bool IsHeatTransferModel() {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
@@ -54,7 +43,7 @@ T PerFluid(const std::vector<T>& values, std::int16_t fluidIndex) {
 
 // Property code: 2 density, 6 viscosity (Chempak); the steam codes are 4 and 13.
 float JctProperty(std::int16_t jctIndex, std::int16_t pipeIndex, bool density) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const float pipeValue = pipe ? (density ? pipe->rho() : pipe->mu) : 0.0f;
   if (!IsHeatTransferModel()) return pipeValue;
   const SysPropsData& sys = COMPDATA::SysProps;

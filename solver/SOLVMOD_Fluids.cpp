@@ -1,6 +1,7 @@
 // Fluids of a run: fluid groups on pipes, legs and junctions; starting temperatures; the fluid
 // properties of every pipe in solver units.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr float kDefaultTemperatureR = 530.0f;
 
-CPipe& PipeRef(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
-CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
 
 std::string Lang(const std::string& text, const std::string& x = {}, const std::string& y = {},
                  const std::string& z = {}) {

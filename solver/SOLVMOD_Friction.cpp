@@ -1,6 +1,7 @@
 // Darcy friction factor and Reynolds number of a pipe for every viscosity and friction model,
 // the apparent viscosity of non-Newtonian fluids, and the pipe's design added-loss factor.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
@@ -34,12 +35,6 @@ constexpr double kG = kGravityConstant;
 
 double Log10(double x) { return std::log(x) / 2.302585; }
 
-CPipe* PipeAt(std::int16_t index) {
-  if (index < 0 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 // The pipe's density, or the model's constant density when the pipe has none yet.
 double PipeDensity(const CPipe& pipe) {
@@ -156,7 +151,7 @@ double ExpOverflowSafe(double base, double exponent, bool& overflow) {
 }  // namespace
 
 float GetPipeReynoldsNumber(std::int16_t pipeIndex, double massFlow, std::int16_t flag) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe || massFlow == 0.0) return 0.0f;
   const double area = pipe->Area(3);
   const double mu = flag == -1 ? GetPipeApparentViscosity(pipeIndex) : pipe->mu;
@@ -165,7 +160,7 @@ float GetPipeReynoldsNumber(std::int16_t pipeIndex, double massFlow, std::int16_
 }
 
 double GetPipeHedstromNumber(std::int16_t pipeIndex) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
   if (!model || model->RcBinghamSolver <= 0.0f) return 0.0;
   const double d = pipe->IDFeet(3);
@@ -174,7 +169,7 @@ double GetPipeHedstromNumber(std::int16_t pipeIndex) {
 }
 
 float GetBinghamReynoldsNumber(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
   if (!model || model->RcBinghamSolver <= 0.0f) return 0.0f;
   const double flow = massFlow > 0.0 ? massFlow : pipe->OutputFlowPipe;
@@ -182,7 +177,7 @@ float GetBinghamReynoldsNumber(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetPowerLawReynoldsNumber(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
   if (!model || model->KPowerLawSolver <= 0.0f || model->nPowerLawSolver <= 0.0f) return 0.0f;
   const double flow = massFlow > 0.0 ? massFlow : pipe->OutputFlowPipe;
@@ -231,14 +226,14 @@ float CalcPowerLawFrictionFactor(double reMR, double n) {
 }
 
 float GetBinghamFrictionFactor(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe || Velocity(*pipe, massFlow) <= 0.0) return 1.0f;
   return CalcBinghamFrictionFactor(GetBinghamReynoldsNumber(pipeIndex, std::fabs(massFlow)),
                                    GetPipeHedstromNumber(pipeIndex));
 }
 
 float GetPowerLawFrictionFactor(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
   if (!pipe || Velocity(*pipe, massFlow) <= 0.0) return 1.0f;
   return CalcPowerLawFrictionFactor(GetPowerLawReynoldsNumber(pipeIndex, std::fabs(massFlow)),
@@ -246,7 +241,7 @@ float GetPowerLawFrictionFactor(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow) {
-  CPipe* pipe = PipeAt(pipeIndex);
+  CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;
   const double v = Velocity(*pipe, massFlow);
   if (v <= 0.0) return 1.0f;
@@ -258,7 +253,7 @@ float GetScaleUpFrictionFactor(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
   if (!model) return 1.0f;
   const double c = model->ViscosityConstant(1);
@@ -272,7 +267,7 @@ float GetPulpFrictionBrechtHeller(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow) {
-  CPipe* pipe = PipeAt(pipeIndex);
+  CPipe* pipe = PipeOrScratchAt(pipeIndex);
   const CViscosityModel* model = pipe ? ConstantsModel(*pipe) : nullptr;
   if (!model) return 1.0f;
   const double v = Velocity(*pipe, massFlow);
@@ -300,7 +295,7 @@ float GetPulpFrictionDuffy(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetMITFrictionFactor(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe || massFlow == 0.0 || PipeDensity(*pipe) <= 0.0) return 1.0f;
   const FieldUnits u = ToFieldUnits(*pipe, massFlow);
   const double ssu = PUMPMod::ConvertViscosityToSSU(pipe->mu, static_cast<float>(PipeDensity(*pipe)));
@@ -319,7 +314,7 @@ float GetMITFrictionFactor(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe || massFlow == 0.0 || PipeDensity(*pipe) <= 0.0 || pipe->mu <= 0.0f) return 1.0f;
   const FieldUnits u = ToFieldUnits(*pipe, massFlow);
   const double muCp = pipe->mu / 6.7197e-4;
@@ -336,7 +331,7 @@ float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_t newtonianFlag, float reIn) {
-  CPipe* pipe = PipeAt(pipeIndex);
+  CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;
   if (std::fabs(massFlow) < 1e-13) {
     if (WORKMOD::IsSlurryModelActive()) {
@@ -393,7 +388,7 @@ float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_
 }
 
 float GetPipeApparentViscosity(std::int16_t pipeIndex) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 0.0f;
   const double flow = pipe->OutputFlowPipe;
   const double d = pipe->IDFeet(3);
@@ -422,7 +417,7 @@ float GetPipeApparentViscosity(std::int16_t pipeIndex) {
 }
 
 float GetPipeFrictionRatio(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;
   const double rho = pipe->rho() > 0.0f ? pipe->rho() : kCvWaterDensity;
   const double reference = GetPipeFrictionFactor(pipeIndex, rho * pipe->Area(2) * 1.0e6, 0, -1.0f);
@@ -431,7 +426,7 @@ float GetPipeFrictionRatio(std::int16_t pipeIndex, double massFlow) {
 }
 
 float GetPipeDesignAddLossK(std::int16_t pipeIndex) {
-  CPipe* pipe = PipeAt(pipeIndex);
+  CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 0.0f;
   float k = pipe->AddLossK(false) * pipe->DesignFactorLosses;
   if (k != 0.0f) k *= GetNonNewtonianLossMultiplier(pipeIndex, -1, -1);
@@ -451,7 +446,7 @@ float GetNonNewtonianLossMultiplier(std::int16_t pipeIndex, std::int16_t lossKin
   }
   const SysPropsData& sys = COMPDATA::SysProps;
   if (CommonNumbers::GetBitFlag(bit, sys.NonnewtonianCorrect) == 0) return 1.0f;
-  const CPipe* pipe = PipeAt(pipeIndex);
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;
   double flow = 0.0;
   if (timeStep < 0) {

@@ -1,6 +1,7 @@
 // Starting state of a steady solution: boundary pressures, grade-line guesses for the other
 // junctions, leg flows from the user's guesses, and legs whose flow follows from their neighbours.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
@@ -20,17 +21,8 @@ namespace SOLVMOD {
 
 namespace {
 
-enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedPressure = 4, kControlValve = 9, kSpray = 16, kPump = 17, kJetPump = 18,
-  kVolumeBalance = 19, kReliefValve = 21
-};
 
-CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
 
-const CPipe* PipePtr(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes) return nullptr;
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
@@ -52,14 +44,14 @@ double PressureToHead(const CJctCommon& jct, double pressure) {
 
 // Five feet per second in the leg's first pipe.
 double DefaultLegFlow(const CLegObject& leg) {
-  const CPipe* pipe = PipePtr(leg.PipeIndex(1));
+  const CPipe* pipe = PipeAt(leg.PipeIndex(1));
   return pipe ? 5.0 * pipe->rho() * pipe->Area(3) : 0.0;
 }
 
 double GuessedLegFlow(const CLegObject& leg) {
   double value = 0.0;
   for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-    const CPipe* pipe = PipePtr(leg.PipeIndex(i));
+    const CPipe* pipe = PipeAt(leg.PipeIndex(i));
     if (!pipe || !CommonStrings::IsTextSpecified(pipe->InitialFlowUnits)) continue;
     double guess = 0.0;
     switch (pipe->InitialFlowType) {

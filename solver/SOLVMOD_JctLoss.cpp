@@ -1,6 +1,7 @@
 // Junction loss factors: the K of a junction for the flow through one of its pipes, by junction
 // type, flow direction and pipe end, and the resistance that follows from it.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "files/COMPDATA.h"
@@ -20,19 +21,9 @@ namespace SOLVMOD {
 
 namespace {
 
-enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kAreaChange = 5, kBend = 6, kTee = 7,
-  kValve = 8, kControlValve = 9, kCheckValve = 10, kDeadEnd = 11, kOrifice = 12, kVenturi = 13, kScreen = 14,
-  kHeatExchanger = 15, kSpray = 16, kPump = 17, kJetPump = 18, kVolumeBalance = 19, kGeneralComponent = 20,
-  kReliefValve = 21, kThreeWayValve = 27
-};
 
 constexpr double kLossConstant = 0.5 * kFeetPerInch * kFeetPerInch / kGravityConstant;
 
-const CPipe* PipePtr(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes) return nullptr;
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 float Row(std::size_t row, std::int16_t jctIndex) {
   const std::vector<float>& data = JctLossData[row];
@@ -87,7 +78,7 @@ float GetJctLossCurveVariable(std::int16_t jctIndex, std::int16_t pipeIndex, std
     case 1: return static_cast<float>(m);
     case 2: return rho > 0.0 && area > 0.0 ? static_cast<float>(m / (rho * area)) : 0.0f;
     case 3: {
-      const CPipe* pipe = PipePtr(pipeIndex);
+      const CPipe* pipe = PipeAt(pipeIndex);
       return pipe && pipe->mu > 0.0f ? static_cast<float>(m / pipe->mu * std::sqrt(3.1415927 * area / 4.0)) : 0.0f;
     }
     default: return 0.0f;
@@ -98,7 +89,7 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
                        std::int16_t refPipe, double area) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0f;
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  const CPipe* pipe = PipePtr(refPipe);
+  const CPipe* pipe = PipeAt(refPipe);
   if (area < 0.0) area = pipe ? pipe->Area(3) : 0.0;
   double multiplier = 1.0;
   const SysPropsData& sys = COMPDATA::SysProps;
@@ -134,15 +125,15 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
   k = 0.0f;
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return 0.0;
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  const CPipe* pipe = PipePtr(pipeIndex);
+  const CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe) return 0.0;
   const std::int16_t type = jct.JctType;
   std::int16_t ref = pipeIndex;
-  if (type != kBranch && type != kReservoir && type != kAssignedPressure && type != kSpray && type != kTee &&
+  if (type != kBranch && type != kReservoir && type != kAssignedPressure && type != kSpray && type != kTeeWye &&
       type != kThreeWayValve) {
     ref = jct.PipeIndexSigned(2) >= 1 ? jct.PipeIndex(2) : jct.PipeIndex(1);
   }
-  const CPipe* refPipe = PipePtr(ref);
+  const CPipe* refPipe = PipeAt(ref);
   if (!refPipe) return 0.0;
   double kValue = 0.0;
   if (massFlow != 0.0) {
@@ -231,7 +222,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
         break;
       default: break;  // pumps, and tees until their own model is in place
     }
-    if (kValue < 0.0 && type != kTee) kValue = 0.0;
+    if (kValue < 0.0 && type != kTeeWye) kValue = 0.0;
   }
   k = static_cast<float>(kValue);
   const double rho = GetJctDensity(jctIndex, ref);

@@ -1,6 +1,7 @@
 // What a junction is to the solver: pressure and flow boundaries, exits, active control valves,
 // pumps that set a flow or a pressure.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
@@ -14,17 +15,7 @@ namespace SOLVMOD {
 
 namespace {
 
-enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kControlValve = 9, kDeadEnd = 11,
-  kValve = 8, kOrifice = 12, kSpray = 16, kPump = 17, kReliefValve = 21
-};
 
-const CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
 
 
 bool IsReferenceReservoir(const CJctCommon& jct) {
@@ -35,7 +26,6 @@ bool TypeExit(const CJctCommon& jct) { return JctTypeValues::IsExitType(jct); }
 
 std::int16_t TypeValveType(const CJctCommon& jct) { return JctTypeValues::ValveType(jct); }
 
-bool HasBoundaryFlow(const CJctCommon& jct) { return JctTypeValues::HasBoundaryFlow(jct); }
 
 const CJctPump* PumpOf(const CJctCommon& jct) {
   return jct.JctType == kPump ? jct.TypedSlot<CJctPump>(kPump) : nullptr;
@@ -144,7 +134,7 @@ bool IsDischargePressureControlPump(std::int16_t jctIndex) {
 bool IsBranchingJct(std::int16_t jctIndex) {
   const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return false;
-  if (jct->JctType == kBranch) return jct->NumberOfPipes() >= 3 || HasBoundaryFlow(*jct);
+  if (jct->JctType == kBranch) return jct->NumberOfPipes() >= 3 || JctTypeValues::HasBoundaryFlow(*jct);
   if (jct->JctType == kReservoir) return jct->NumberOfPipes() >= 3 && !IsReferenceReservoir(*jct);
   return false;
 }

@@ -1,6 +1,7 @@
 // Junction input turned into solver values: known flows, loss curve coefficients, pipe-end loss
 // factors and the pump values the solution needs.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
@@ -29,19 +30,7 @@ namespace {
 
 constexpr double kGpmPerCfs = 1.0 / 0.0022280100000000003;
 
-CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
 
-const CPipe* PipeAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 bool InRange(const std::vector<float>& values, std::int16_t index) {
   return index >= 1 && static_cast<std::size_t>(index) < values.size();

@@ -1,4 +1,5 @@
 #include "solver/SOLVMOD_JctTypeValues.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -13,11 +14,6 @@
 namespace SOLVMOD::JctTypeValues {
 
 namespace {
-enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedPressure = 4, kValve = 8, kControlValve = 9, kOrifice = 12, kSpray = 16,
-  kReliefValve = 21
-};
-
 template <class T>
 const T* As(const CJctCommon& jct, std::int16_t type) {
   return jct.JctType == type ? jct.TypedSlot<T>(type) : nullptr;

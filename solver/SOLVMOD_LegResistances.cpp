@@ -1,6 +1,7 @@
 // Leg resistances and hydrostatic pressures, and the walk back from a solution to the pressures
 // along every leg.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
@@ -16,30 +17,16 @@ namespace SOLVMOD {
 
 namespace {
 
-enum : std::int16_t {
-  kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kValve = 8, kControlValve = 9, kDeadEnd = 11,
-  kOrifice = 12, kSpray = 16, kPump = 17, kReliefValve = 21
-};
 
-CJctCommon* JctPtr(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
 
-CPipe* PipePtr(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
 double JctPressure(std::int16_t index) {
-  const CJctCommon* jct = JctPtr(index);
+  const CJctCommon* jct = JctAt(index);
   return jct ? jct->OutputPressureStag : 0.0;
 }
 
 const CJctReservoir* OpenReservoir(std::int16_t index) {
-  const CJctCommon* jct = JctPtr(index);
+  const CJctCommon* jct = JctAt(index);
   if (!jct || jct->JctType != kReservoir || jct->SystemCurveIsFixedFlow) return nullptr;
   return jct->TypedSlot<CJctReservoir>(kReservoir);
 }
@@ -47,7 +34,7 @@ const CJctReservoir* OpenReservoir(std::int16_t index) {
 }  // namespace
 
 std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex) {
-  const CJctCommon* jct = JctPtr(jctIndex);
+  const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return 0;
   if (jct->PipeIndex(1) == pipeIndex) return 1;
   if (jct->PipeIndex(2) == pipeIndex) return 2;
@@ -57,7 +44,7 @@ std::int16_t GetPipeSlotAtJct(std::int16_t jctIndex, std::int16_t pipeIndex) {
 void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& second) {
   first = 0;
   second = 0;
-  const CPipe* pipe = PipePtr(pipeIndex);
+  const CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe) return;
   first = pipe->UpstreamJctIndex;
   second = pipe->DownstreamJctIndex;
@@ -65,7 +52,7 @@ void GetPipeEndJcts(std::int16_t pipeIndex, std::int16_t& first, std::int16_t& s
 }
 
 double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
-  const CPipe* pipe = PipePtr(pipeIndex);
+  const CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe) return 0.0;
   const double rho = pipe->rho();
   const double area = pipe->Area(3);
@@ -84,7 +71,7 @@ void CalcLegResistances(bool useStoredPipeResistances) {
     leg.AddedTYPressureInLeg = 0.0;
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
       const std::int16_t p = leg.PipeIndex(i);
-      const CPipe* pipe = PipePtr(p);
+      const CPipe* pipe = PipeAt(p);
       if (!pipe) continue;
       const double fp = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
       std::int16_t a = 0;
@@ -111,7 +98,7 @@ void CalcLegHydrostaticPressures() {
     double sum = 0.0;
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
       const std::int16_t p = leg.PipeIndex(i);
-      const CPipe* pipe = PipePtr(p);
+      const CPipe* pipe = PipeAt(p);
       if (!pipe) continue;
       std::int16_t up = 0;
       std::int16_t down = 0;
@@ -131,7 +118,7 @@ void CalcLegHydrostaticPressures() {
       };
       auto elevation = [&](std::int16_t j, bool upstream) {
         if (const CJctReservoir* reservoir = OpenReservoir(j)) return static_cast<double>(reservoir->LiquidElevationFt(1));
-        const CJctCommon* jct = JctPtr(j);
+        const CJctCommon* jct = JctAt(j);
         if (!jct) return 0.0;
         if (upstream && (IsActiveControlValveType0(j) || IsFlowSetPump(j))) return static_cast<double>(jct->JctElevation(2));
         return static_cast<double>(jct->JctElevation(1));
@@ -144,7 +131,7 @@ void CalcLegHydrostaticPressures() {
 }
 
 bool IsFlowSetJct(std::int16_t jctIndex) {
-  const CJctCommon* jct = JctPtr(jctIndex);
+  const CJctCommon* jct = JctAt(jctIndex);
   if (!jct) return false;
   if (jct->JctType == kAssignedFlow || jct->JctType == kDeadEnd) return true;
   if (IsFlowSetPump(jctIndex)) return true;
@@ -159,11 +146,11 @@ bool IsFlowSetJct(std::int16_t jctIndex) {
 }
 
 bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
-  const CJctCommon* jct = JctPtr(jctIndex);
+  const CJctCommon* jct = JctAt(jctIndex);
   if (!jct || jct->SystemCurveIsFixedFlow) return false;
   const CLegObject* leg = Leg(legIndex);
   auto pipeInLeg = [&](std::int16_t pipeIndex) {
-    const CPipe* pipe = PipePtr(pipeIndex);
+    const CPipe* pipe = PipeAt(pipeIndex);
     return pipe && pipe->PipeInWhichLeg == legIndex && jct->ModelStatus == 0 && leg && leg->LegType != 4;
   };
   switch (jct->JctType) {
@@ -194,7 +181,7 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
     const CLegObject* leg = Leg(l);
     if (!leg) continue;
     for (std::int16_t i = 1; i <= leg->NumPipes(); ++i) {
-      if (CPipe* pipe = PipePtr(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
+      if (CPipe* pipe = PipeAt(leg->PipeIndex(i))) pipe->OutputFlowPipe = (leg->PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg->FlowLeg;
     }
   }
 }
@@ -216,13 +203,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   std::vector<std::int16_t> savedStatus;
   if (keepStatuses) {
     savedStatus.assign(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, 0);
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) savedStatus[static_cast<std::size_t>(j)] = JctPtr(j)->SolutionStatus;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) savedStatus[static_cast<std::size_t>(j)] = JctAt(j)->SolutionStatus;
   }
 
   // Pressures at the ends of the legs whose flow is known, spreading from known pressures.
   for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 0 ? 1 : 0;
   auto otherLegDone = [](std::int16_t jctIndex, std::int16_t legIdx) {
-    const CJctCommon* jct = JctPtr(jctIndex);
+    const CJctCommon* jct = JctAt(jctIndex);
     if (!jct) return false;
     for (std::int16_t i = 1; i <= jct->NumLegsAtJct(); ++i) {
       const std::int16_t other = jct->LegsAtJct(i);
@@ -240,7 +227,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         std::int16_t target = o == 0 ? leg.FirstJctIndex() : leg.LastJctIndex();
         std::int16_t source = o == 0 ? leg.LastJctIndex() : leg.FirstJctIndex();
         if (leg.LegType == 3 && IsFlowSetJct(source)) std::swap(target, source);
-        if (!JctPtr(target) || !JctPtr(source)) continue;
+        if (!JctAt(target) || !JctAt(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
@@ -254,9 +241,9 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           } else {
             p += s * leg.LegDP_Hydro - leg.RLeg * flow * flow + added;
           }
-          JctPtr(target)->OutputPressureStag = p;
+          JctAt(target)->OutputPressureStag = p;
         }
-        JctPtr(target)->SolutionStatus = 0;
+        JctAt(target)->SolutionStatus = 0;
         leg.LegDoneStatus = 1;
         processed = true;
       }
@@ -267,7 +254,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     for (std::int16_t l = first; l <= last; ++l) {
       const CLegObject& leg = *Leg(l);
       for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-        CPipe* pipe = PipePtr(leg.PipeIndex(i));
+        CPipe* pipe = PipeAt(leg.PipeIndex(i));
         if (pipe && pipe->OutputFlowPipe != 0.0) pipe->OutputRPipe = CalcPipeResistance(leg.PipeIndex(i), pipe->OutputFlowPipe);
       }
     }
@@ -283,13 +270,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     for (std::int16_t step = 1; step <= n; ++step) {
       const std::int16_t pos = forward ? step : static_cast<std::int16_t>(n - step + 1);
       const std::int16_t p = leg.PipeIndex(pos);
-      CPipe* pipe = PipePtr(p);
+      CPipe* pipe = PipeAt(p);
       if (!pipe) break;
       const std::int16_t oj = pipe->UpstreamJctIndex == cj ? pipe->DownstreamJctIndex : pipe->UpstreamJctIndex;
       const std::int16_t eC = GetPipeEndAtJunction(p, cj) == 2 ? 2 : 1;
       const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
-      const CJctCommon* cJct = JctPtr(cj);
-      const CJctCommon* oJct = JctPtr(oj);
+      const CJctCommon* cJct = JctAt(cj);
+      const CJctCommon* oJct = JctAt(oj);
       const double zpC = cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
       const double zpO = oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
       const double h = HeadToPressureFactor(p, Gravity, true);
@@ -344,7 +331,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   }
 
   if (keepStatuses) {
-    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctPtr(j)->SolutionStatus = savedStatus[static_cast<std::size_t>(j)];
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctAt(j)->SolutionStatus = savedStatus[static_cast<std::size_t>(j)];
   }
 }
 

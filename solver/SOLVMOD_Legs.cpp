@@ -2,6 +2,7 @@
 // through pass-through junctions; every pipe and junction records the leg that holds it and
 // every end junction the legs that meet at it.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "app/GLOBAL.h"
@@ -23,27 +24,9 @@ std::int16_t NumLegs = 0;
 
 namespace {
 
-enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kTeeWye = 7, kValve = 8,
-  kControlValve = 9, kDeadEnd = 11, kOrifice = 12, kSpray = 16, kPump = 17, kJetPump = 18, kVolumeBalance = 19,
-  kReliefValve = 21, kThreeWayValve = 27, kCheckValve = 10
-};
 
-CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
 
-CPipe* PipeAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
 
-std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
 
 bool IsSlotLayout(const CJctCommon& jct) { return jct.JctType == kTeeWye || jct.JctType == kThreeWayValve; }
 

@@ -1,6 +1,7 @@
 // The junction pressure equations: mass balances at the junctions whose pressure is unknown, with
 // the flow of every variable leg written through its end pressures, solved by Newton's method.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "files/COMPDATA.h"
@@ -20,11 +21,9 @@ std::vector<std::int16_t> EqnJct{0};
 
 namespace {
 
-enum : std::int16_t { kSpray = 16, kReliefValve = 21 };
 
 double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
-CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
 
 double PressureOf(std::int16_t index) {
   if (index < 1 || index > GLOBAL::NumJcts) return 0.0;

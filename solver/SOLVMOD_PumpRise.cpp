@@ -6,15 +6,10 @@
 #include "model/junctions/CJctPump.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
+#include "solver/SOLVMOD_Access.h"
 #include "workspace/WORKMOD.h"
 
 namespace SOLVMOD {
-
-namespace {
-
-constexpr std::int16_t kPump = 17;
-
-}  // namespace
 
 float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
                       bool allowNegative) {

@@ -1,6 +1,7 @@
 // The solver's unit set: head and pressure, dynamic pressure, elevation pressures, valve Cv
 // against K, junction mean density, log-mean temperature and temperature scale codes.
 #include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
@@ -14,24 +15,6 @@ namespace SOLVMOD {
 
 float Gravity = 32.17404f;
 float AtmPressure = 14.69598f;
-
-namespace {
-
-const CPipe* PipeAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
-
-const CJctCommon* JctAt(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
-
-}  // namespace
 
 void SetupSystemConstants() {
   Gravity = static_cast<float>(kGravityConstant * COMPDATA::SysProps.Gravity);

@@ -1,0 +1,45 @@
+#pragma once
+// The solver's access to the pipe and junction lists and the junction type codes it tests.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/GLOBAL.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+
+namespace SOLVMOD {
+
+// Junction type codes (CJctCommon::JctType).
+enum JctTypeCode : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kAreaChange = 5, kBend = 6, kTeeWye = 7,
+  kValve = 8, kControlValve = 9, kCheckValve = 10, kDeadEnd = 11, kOrifice = 12, kVenturi = 13, kScreen = 14,
+  kHeatExchanger = 15, kSpray = 16, kPump = 17, kJetPump = 18, kVolumeBalance = 19, kGeneralComponent = 20,
+  kReliefValve = 21, kThreeWayValve = 27
+};
+
+// The junction at a list index, or null outside 1 to the junction count.
+inline CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+// The pipe at a list index, or null outside 1 to the pipe count.
+inline CPipe* PipeAt(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+// As PipeAt, with index 0 giving the list's scratch pipe.
+inline CPipe* PipeOrScratchAt(std::int16_t index) {
+  if (index < 0 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+// The junction or pipe at an index the caller knows to be in the list.
+inline CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
+inline CPipe& PipeRef(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
+
+// Size of a signed pipe or leg index.
+inline std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
+
+}  // namespace SOLVMOD
