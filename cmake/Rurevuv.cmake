@@ -6,9 +6,6 @@ set(RUREVUV_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <me
     <string> <vector>)
 set(RUREVUV_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 
-# Folders whose files still share helper names among themselves compile one file at a time.
-set(RUREVUV_UNITY_SKIP "/tests/solver/[^/]*\\.cpp$")
-
 # rurevuv_speed_up(<target> <header lists...>): precompiled headers of the named lists, and forms
 # kept out of the unity batches (each form has its own help topic and control constants).
 function(rurevuv_speed_up target)
@@ -23,7 +20,7 @@ function(rurevuv_speed_up target)
   endif()
   get_target_property(sources ${target} SOURCES)
   foreach(source IN LISTS sources)
-    if(source MATCHES "Form\\.cpp$" OR source MATCHES "${RUREVUV_UNITY_SKIP}")
+    if(source MATCHES "Form\\.cpp$")
       set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()

@@ -3,8 +3,6 @@
 
 namespace {
 
-enum : std::int16_t { kBranch = 1, kAssignedPressure = 4, kElbow = 6, kValve = 8, kDeadEnd = 11 };
-
 using ClosedStatusTest = NetworkFixture;
 
 TEST_F(ClosedStatusTest, ClosedValveClosesItsWholeLine) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-enum : std::int16_t { kReservoir = 2, kAssignedPressure = 4, kValve = 8, kControlValve = 9, kReliefValve = 21 };
-
 using JctRolesTest = NetworkFixture;
 
 TEST_F(JctRolesTest, PressureBoundaries) {

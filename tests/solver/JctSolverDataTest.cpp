@@ -8,8 +8,6 @@
 
 namespace {
 
-enum : std::int16_t { kAssignedFlow = 3, kAssignedPressure = 4, kValve = 8, kPump = 17 };
-
 class JctSolverDataTest : public NetworkFixture {
  protected:
   // AP1 - P1 - pump 2 - P2 - AP3 with water in both pipes.

@@ -3,8 +3,6 @@
 
 namespace {
 
-enum : std::int16_t { kBranch = 1, kAssignedPressure = 4, kElbow = 6, kDeadEnd = 11, kPump = 17 };
-
 struct JctSpec {
   std::int16_t type, number;
 };

@@ -17,6 +17,12 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 
+// Junction type codes the tests draw with.
+enum NetworkJctType : std::int16_t {
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kElbow = 6, kValve = 8, kControlValve = 9,
+  kDeadEnd = 11, kHeatExchanger = 15, kSpray = 16, kPump = 17, kJetPump = 18, kReliefValve = 21
+};
+
 class NetworkFixture : public ProjectFixture {
  protected:
   void SetUp() override {

@@ -1,6 +1,7 @@
 // Run status texts, solver unit conversions, the set-up of tolerances and relaxation, fluid
 // groups and the run driver on models that cannot run.
 #include "tests/solver/NetworkFixture.h"
+#include "tests/support/MessageCapture.h"
 
 #include "common/COMMON.h"
 #include "common/Units.h"
@@ -11,14 +12,6 @@
 
 namespace {
 
-enum : std::int16_t { kBranch = 1, kAssignedPressure = 4, kElbow = 6, kHeatExchanger = 15, kSpray = 16,
-                      kJetPump = 18 };
-
-std::vector<std::string>& Messages() {
-  static std::vector<std::string> messages;
-  return messages;
-}
-
 class RunSetupTest : public NetworkFixture {
  protected:
   void SetUp() override {
@@ -27,11 +20,8 @@ class RunSetupTest : public NetworkFixture {
     SOLVMOD::ProgressMessages.assign(1, std::string());
     SOLVMOD::RunStage = 0;
     SOLVMOD::NumRunWarnings = 0;
-    Messages().clear();
-    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
-      Messages().push_back(text);
-      return 1;
-    });
+    testsupport::g_messages.clear();
+    COMMON::SetMessageBoxHandler(testsupport::Record);
     COMMON::SetBeepHandler([] {});
   }
   void TearDown() override {
@@ -226,11 +216,11 @@ TEST_F(RunSetupTest, ModelsThatCannotRunStopWithTheirStatus) {
   // A graph point reports through the caller's flag and text.
   std::int16_t flag = 0;
   std::string text = "Point 3: ";
-  Messages().clear();
+  testsupport::g_messages.clear();
   SOLVMOD::RunSolver(3, flag, text);
   EXPECT_NE(flag, 0);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "Point 3: Error occurred while running Solver.");
+  ASSERT_EQ(testsupport::g_messages.size(), 1u);
+  EXPECT_EQ(testsupport::g_messages[0], "Point 3: Error occurred while running Solver.");
 }
 
 TEST_F(RunSetupTest, JunctionFluidStateAndOpenPaths) {

@@ -3,6 +3,7 @@
 // a pump against its system curve, a network of loops solved by all matrix methods, and networks
 // that cannot be solved.
 #include "tests/solver/NetworkFixture.h"
+#include "tests/support/MessageCapture.h"
 
 #include "common/COMMON.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -11,19 +12,12 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
-enum : std::int16_t { kBranch = 1, kAssignedPressure = 4 };
-
-constexpr double kPi = 3.14159265358979;
 constexpr double kGc = 32.17404;
 constexpr double kRho = 62.4;
-
-std::vector<std::string>& Messages() {
-  static std::vector<std::string> messages;
-  return messages;
-}
 
 class SteadySolutionTest : public NetworkFixture {
  protected:
@@ -32,11 +26,8 @@ class SteadySolutionTest : public NetworkFixture {
     COMPDATA::SolutionControl = SolutionControlData{};
     COMPDATA::SolutionControl.FlowRelTol = 1e-7f;
     COMPDATA::SolutionControl.PresRelTol = 1e-7f;
-    Messages().clear();
-    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
-      Messages().push_back(text);
-      return 1;
-    });
+    testsupport::g_messages.clear();
+    COMMON::SetMessageBoxHandler(testsupport::Record);
     COMMON::SetBeepHandler([] {});
     SOLVMOD::Gravity = static_cast<float>(kGc);
     SOLVMOD::SizeJctSolverArrays();  // no junction or pipe-end losses left from an earlier model
@@ -71,7 +62,7 @@ class SteadySolutionTest : public NetworkFixture {
   // Darcy-Weisbach resistance written from the textbook form dP = f (L/D) rho V^2 / (2 gc),
   // in psi per (lbm/s)^2.
   static double HandResistance(double f, double id, double length) {
-    const double area = kPi * id * id / 4.0;
+    const double area = std::numbers::pi * id * id / 4.0;
     return f * length / id / (2.0 * kGc * kRho * area * area) / 144.0;
   }
 
@@ -111,7 +102,7 @@ TEST_F(SteadySolutionTest, OnePipeBetweenTwoPressuresUnderEachFrictionLaw) {
   };
   const double id = 1.0;
   const double length = 1000.0;
-  const double area = kPi / 4.0;
+  const double area = std::numbers::pi / 4.0;
   const Case cases[] = {
       {"fixed factor", 4, 0.02f, 0.000672f, 10.0,
        [&] { return std::sqrt(10.0 / HandResistance(0.02, id, length)); }},
@@ -291,8 +282,8 @@ TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   BuildGrid(3, 3);
   Solve(0, 2);
   EXPECT_EQ(SOLVMOD::RunStatus, -2);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "Did not converge on pressure solution in 2 iterations.");
+  ASSERT_EQ(testsupport::g_messages.size(), 1u);
+  EXPECT_EQ(testsupport::g_messages[0], "Did not converge on pressure solution in 2 iterations.");
 
   // The flow loop at its limit: the last iterate stays, with the flow status.
   NetworkFixture::TearDown();
@@ -302,8 +293,8 @@ TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   Line(1, 1, 2, 1.0, 1000.0, 0.0f, 2);
   Solve(0, 1);
   EXPECT_EQ(SOLVMOD::RunStatus, -1);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "Did not converge on Flow solution in 1 iterations.");
+  ASSERT_EQ(testsupport::g_messages.size(), 1u);
+  EXPECT_EQ(testsupport::g_messages[0], "Did not converge on Flow solution in 1 iterations.");
   EXPECT_GT(PipeFlow(1), 0.0);
 }
 
@@ -313,9 +304,9 @@ TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
   Line(1, 1, 2, 1.0, 1000.0, 0.0f);  // a factor of 0
   Solve();
   EXPECT_NE(SOLVMOD::RunStatus, 0);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("zero friction"), std::string::npos);
-  EXPECT_NE(Messages()[0].find("\nPipe 1."), std::string::npos);
+  ASSERT_EQ(testsupport::g_messages.size(), 1u);
+  EXPECT_NE(testsupport::g_messages[0].find("zero friction"), std::string::npos);
+  EXPECT_NE(testsupport::g_messages[0].find("\nPipe 1."), std::string::npos);
 }
 
 }  // namespace
@@ -337,7 +328,7 @@ TEST_F(SteadySolutionTest, JunctionLossesAndElevationsAddToTheLine) {
   SOLVMOD::JctLossData[0][2] = 0.5f;
   Solve();
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
-  const double area = kPi / 4.0;
+  const double area = std::numbers::pi / 4.0;
   const double kTerm = 2.0 / (2.0 * kGc * kRho * area * area) / 144.0;  // K total 2
   const double drive = 5.0 + kRho * 100.0 / 144.0;                       // psi
   const double flow = std::sqrt(drive / (HandResistance(0.02, 1.0, 1000.0) + kTerm));
