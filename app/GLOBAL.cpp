@@ -34,6 +34,11 @@ namespace GLOBAL {
 std::string DecimalChar;
 std::string ThousandsChar;
 std::unique_ptr<CLanguage> Language;
+std::string PrintFontName = "Arial";
+float PrintFontSize = 10.0f;
+std::int16_t PrintFontBold = 0;
+std::int16_t PrintFontItalic = 0;
+PrinterFontData PrinterFont;
 std::string ModelFileName;
 
 }  // namespace GLOBAL

@@ -51,6 +51,19 @@ extern std::string ThousandsChar;
 // language section is read (English until then and after any failed load).
 extern std::unique_ptr<CLanguage> Language;
 
+// The printer font of reports, and the font the printer was last given (it takes any name and size).
+extern std::string PrintFontName;
+extern float PrintFontSize;
+extern std::int16_t PrintFontBold;
+extern std::int16_t PrintFontItalic;
+struct PrinterFontData {
+  std::string Name = "Arial";
+  float Size = 10.0f;
+  bool Bold = false;
+  bool Italic = false;
+};
+extern PrinterFontData PrinterFont;
+
 // File name of the current model (used when a text helper is given no file name).
 extern std::string ModelFileName;
 

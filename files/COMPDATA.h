@@ -134,6 +134,8 @@ extern std::int16_t TeeLossType;
 // elevation kind 2 with 0 "None", design factors 1, last pipe data used, materials "None").
 // The unit system and the preferred units are left alone.
 void LoadParamPrefDefaults();
+// The graph preference defaults (GRAPHICS::GraphFormat): palette 5, background 15, lines 1..10.
+void SetGraphDefaults();
 // The 40 preferred units of InputPrefs to the families' default units for its unit system.
 void ResetDefaultUnits();
 // The preferred unit (trimmed) of flow type 0 volumetric, 1 mass, 2 velocity; "None" for 3,
@@ -187,6 +189,7 @@ std::string SaveRawDataFromWindow(const CRawDataSet& working, std::int16_t overw
 }  // namespace COMPDATA
 
 // ---- pipes ----
+#include <array>
 #include <memory>
 
 class CTagRegister;
@@ -212,10 +215,66 @@ struct WorkspacePrefsData {
   bool SnapToGrid = false;         // snap drawn points to the grid
   float GridSpacing = 100.0f;      // grid spacing in workspace units
   float JctIconSize = 300.0f;      // default junction icon size in workspace units
+
+  // "[WORKSPACE PREFERENCES]": colours are RGB values with red in the low byte; flags -1 or 0.
+  // LabelColor above is the pipe label colour ("PipeLabelColor"), the label font the
+  // "Workspace Font" lines, ShowNameNum "ShowNameNumber" and SnapToGrid "GridOn".
+  std::int32_t JctLabelColor = 0;
+  std::int32_t PipeColor = 8421504;
+  std::int32_t SelectColor = 255;
+  std::int32_t WorkspaceColor = 16777215;
+  std::int32_t WorkspaceChildColor = 16777215;
+  std::int32_t WorkspaceGrandChildColor = 16777215;
+  std::int32_t WorkspaceOptimizedColor = 16777215;
+  std::int32_t WorkspaceGridColor = 16777088;
+  std::int32_t UndefinedColor = 255;
+  std::int32_t ClosedJctColor = 255;
+  std::int16_t GridSize = 2;        // grid spacing code
+  std::int16_t GridLineStyle = -1;  // below 0 the grid is not shown
+  bool ShowGrid = false;
+  std::string ThickUnits;           // units of the thickness parameter range
+  std::int16_t ClosedPipeStyle = 2;
+  std::int16_t JunctionSize = 100;  // junction icon size, percent
+  std::int16_t ReverseCtrl = -1;
+  std::int16_t UseShiftForLabels = 0;
+  std::int16_t JunctionLabelLocation = 0;
+  std::int16_t IconSource = 0;
+  std::int16_t AutoIncPipe = 1;
+  std::int16_t AutoIncJct = 1;
+  std::int16_t ReverseSelectBehavior = -1;
+  std::int16_t Popup = -1;
+  std::int16_t AutoAdjust = -1;
+  float BackgroundPictureScaling = 1.0f;
+  std::int16_t OrthogonalGridOnly = 0;
+  // Symbols: flow ends (inflow, outflow) and closed and marker symbols (pipes, junctions,
+  // transient special condition, transient data, goal-seek variable, goal-seek goal).
+  std::int16_t UseFlowSymbols = -1;
+  char FlowSymbols[2] = {'v', '^'};
+  std::int16_t UseClosedSymbols = -1;
+  std::int16_t ShowClosedJctBorder = -1;
+  char ClosedSymbols[6] = {'X', 'X', '#', 'T', 'V', 'G'};
+};
+
+// One junction tool of the workspace toolbox, by junction type code.
+struct JctIconSetting {
+  std::int16_t Position = 0;  // > 0 place in the toolbox, < 0 minus the place in the not-used list
+  std::int16_t Icon = 1;
+  std::int16_t IconRotation = 0;
+  std::int16_t DefaultPosition = 0;
+  std::int16_t DefaultIcon = 1;
+  std::int16_t DefaultIconRotation = 0;
+  std::int16_t ShowShortcutButton = 0;  // element 1 only
+  std::int16_t ShowShortcutLabel = 0;   // element 1 only
 };
 
 namespace COMPDATA {
 extern WorkspacePrefsData WorkspacePrefs;
+// The workspace preference defaults ("[WORKSPACE PREFERENCES]"); the thickness values and their
+// units are kept.
+void LoadWorkspacePrefDefaults();
+// The toolbox tools, indexed by junction type code 0..27 (0 stands for no type), and their defaults.
+extern std::array<JctIconSetting, 28> JctIconSettings;
+void LoadToolboxPrefDefaults();
 // The register of pipe numbers across scenarios.
 extern std::unique_ptr<CTagRegister> PipeTagRegister;
 // The register of junction numbers across scenarios.

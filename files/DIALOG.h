@@ -18,6 +18,10 @@ void WriteUnitPreferences(std::ostream& file);
 // A whole number as list output prints it: a blank (or the minus sign) before the digits and
 // one blank after them.
 std::string PrintFormInteger(std::int32_t value);
+// The lines of "[TOOLBOX PREFERENCES]" from COMPDATA::JctIconSettings.
+void WriteToolboxPreferences(std::ostream& file);
+// The lines of the model file's "[FONT PREFERENCES]" from the printer font globals.
+void WriteFontPreferences(std::ostream& file);
 
 }  // namespace DIALOG
 

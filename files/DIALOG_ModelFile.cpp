@@ -105,10 +105,13 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
   out += "AppName= " + GLOBAL::ProductName + kCrLf;
   out += "Version= " + GLOBAL::VersionCode + kCrLf;
   out += "Original Version= " + GLOBAL::OriginalVersion + kCrLf;
-  WriteHeadingOnly(out, "[TOOLBOX PREFERENCES]");
-  WriteHeadingOnly(out, "[WORKSPACE PREFERENCES]");
   {
     std::ostringstream prefs;
+    prefs << " \r\n[TOOLBOX PREFERENCES]\r\n";
+    WriteToolboxPreferences(prefs);
+    prefs << " \r\n[WORKSPACE PREFERENCES]\r\n";
+    IOFILES::WriteWorkspacePreferences(prefs);
+    IOFILES::WriteSymbolPreferences(prefs);
     prefs << " \r\n[PARAMETER PREFERENCES]\r\n";
     WriteParameterPreferences(prefs);
     prefs << " \r\n[UNIT PREFERENCES]\r\n";
@@ -116,7 +119,12 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
     out += prefs.str();
   }
   WriteHeadingOnly(out, "[MODEL DATA PREFERENCES]");
-  WriteHeadingOnly(out, "[FONT PREFERENCES]");
+  {
+    std::ostringstream font;
+    font << " \r\n[FONT PREFERENCES]\r\n";
+    WriteFontPreferences(font);
+    out += font.str();
+  }
   for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]", "[GRAPH SETS]", "[VRK DATA]",
                               "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]", "[CONTROL VALVE LISTS]",
                               "[CONTROL VALVE CONSTRAINT SETS]", "[PUMP LISTS]", "[PUMP CONSTRAINT SETS]",

@@ -206,11 +206,17 @@ void ReadModelFile(std::int16_t& result) {
 
   std::string message;
   ReadStepText = "Reading Toolbox Preferences";
-  if (!LoadPreferenceSection(file, "[TOOLBOX PREFERENCES]", message) && !otherProduct) ReportFileReadError(message);
-  ReadStepText = "Reading Workspace Preferences";
-  if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message)) {
+  // An empty section (files of earlier builds wrote the heading alone) keeps the toolbox as it is.
+  if ((!LoadPreferenceSection(file, "[TOOLBOX PREFERENCES]", message) ||
+       (READMOD::ReadFirstFieldInteger() >= 1 && !IOFILES::ReadToolboxPreferences(0, message))) &&
+      !otherProduct) {
     ReportFileReadError(message);
-    COMPDATA::WorkspacePrefs = WorkspacePrefsData();
+  }
+  ReadStepText = "Reading Workspace Preferences";
+  if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message) ||
+      !IOFILES::ReadWorkspacePreferences(0, message) || !IOFILES::ReadSymbolPreferences(0, message)) {
+    ReportFileReadError(message);
+    COMPDATA::LoadWorkspacePrefDefaults();
   }
   ReadStepText = "Reading Parameter Preferences";
   if (!LoadPreferenceSection(file, "[PARAMETER PREFERENCES]", message) ||
@@ -227,7 +233,9 @@ void ReadModelFile(std::int16_t& result) {
   ReadStepText = "Reading Model Data Preferences";
   if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) && !otherProduct) ReportFileReadError(message);
   ReadStepText = "Reading Font Preferences";
-  if (!LoadPreferenceSection(file, "[Font Preferences]", message)) ReportFileReadError(message);
+  if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
+    ReportFileReadError(message);
+  }
 
   ReadStepText = "Reading Scenario Manager Parameters";
   if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") >= 1) {

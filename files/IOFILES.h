@@ -1,6 +1,7 @@
 #pragma once
 // IOFILES: the program's own files: search paths, the control file and the settings file.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 struct InputPrefsData;
@@ -155,6 +156,9 @@ bool UpdateIniGraphicsServerSettings(bool promptState, const std::string& lastFi
 // Preferences]" and "[General Preferences]" (which starts or stops the autosave). Nothing is
 // read when the settings file cannot be opened.
 void ReadApplicationInitializationFile();
+// The preference sections of the settings file, through their loaders, in this order: units,
+// toolbox, parameters, workspace, graph.
+void Read_INI_File(std::int16_t source);
 
 }  // namespace IOFILES
 
@@ -204,3 +208,70 @@ std::string WriteTransientPreferences(const TransientControlData& record);
 void TransientPreferencesData(TransientControlData& record, std::string& message);
 
 }  // namespace IOFILES
+
+// ---- shared by the preference sections of the settings file ----
+#include <functional>
+
+namespace IOFILES {
+
+// The warning of a loader that fell back to the defaults ("unit", "parameter", "Toolbox" ...).
+void WarnDefaultsUsed(const std::string& kind, const std::string& detail);
+// Rewrites one section with the given lines; on failure shows failureText followed by the error
+// number, ": " and its description, and returns false (the settings file is then as it was).
+bool UpdateIniSection(const std::string& heading, const std::string& lines, const std::string& failureText);
+// Loads one section of the settings file and runs the reader on it (the reader returns false,
+// with detail set, when the section was incomplete). kMissing: no settings file or no heading
+// (the search read the file to its end, so the caller shows no box); detail says which.
+enum class SectionLoad { kRead, kMissing, kFailed };
+SectionLoad LoadSettingsSection(const std::string& heading, const std::function<bool(std::string&)>& read,
+                                std::string& detail);
+
+}  // namespace IOFILES
+
+// ---- toolbox preferences ----
+namespace IOFILES {
+
+// Reads the loaded "[TOOLBOX PREFERENCES]" section into COMPDATA::JctIconSettings. A section
+// without tools in use is an error: warning, defaults, and text "Reading Toolbox Preferences".
+bool ReadToolboxPreferences(std::int16_t strictness, std::string& text);
+// Rewrites the settings file's section from COMPDATA::JctIconSettings.
+bool UpdateIniToolboxPreferences();
+// Defaults, then the settings file's section; a failed read warns and keeps the defaults.
+void LoadUserToolboxPreferences(std::int16_t source);
+
+}  // namespace IOFILES
+
+// ---- workspace and symbol preferences ----
+namespace IOFILES {
+
+// The workspace lines ("JunctionLabelColor=" to "OrthogonalGridOnly=") and the symbol lines
+// ("Use Flow Symbols=" to "VRK Goal=") of "[WORKSPACE PREFERENCES]", from COMPDATA::WorkspacePrefs.
+void WriteWorkspacePreferences(std::ostream& file);
+void WriteSymbolPreferences(std::ostream& file);
+// Readers of the loaded section; the symbol reader runs right after the workspace reader.
+bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text);
+bool ReadSymbolPreferences(std::int16_t strictness, std::string& text);
+bool UpdateIniWorkspacePreferences();
+void LoadUserWorkspacePreferences(std::int16_t source);
+
+}  // namespace IOFILES
+
+// ---- font, printer font, graph and annotation default sections ----
+namespace IOFILES {
+
+// The model file's "[FONT PREFERENCES]": printer font of the model (size kept within 8 to 14).
+bool ReadFontPreferences(std::int16_t strictness, std::string& text);
+// "[Printer Font]" of the settings file: name, size, italic, bold, in that order.
+bool UpdateIniPrinterFont();
+void ReadPrinterFont();
+// "[GRAPH PREFERENCES]": palette, background and lines 1..10 of GRAPHICS::GraphFormat.
+void WriteGraphPreferences(std::ostream& file);
+bool ReadGraphPreferences(std::int16_t strictness, std::string& text);
+bool UpdateIniGraphPreferences();
+void LoadUserGraphPreferences(std::int16_t source);
+// "[Annotation Defaults]": the data line of the default annotation ("" when there is none).
+bool UpdateIniAnnotationDefaults(const std::string& dataLine);
+std::string ReadAnnotationDefaults();
+
+}  // namespace IOFILES
+

@@ -1,6 +1,7 @@
 // Reading, loading and rewriting of the parameter and unit preference sections.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -94,25 +95,6 @@ bool HeadingMatches(const std::string& line, const std::string& heading) {
          CommonStrings::ToUpper(CommonStrings::TrimBlanks(heading));
 }
 
-// The warning of a loader that fell back to the defaults.
-void WarnDefaultsUsed(const std::string& kind, const std::string& detail) {
-  COMMON::Beep();
-  std::string text = "Error reading " + GLOBAL::SettingsFilePath + " custom " + kind +
-                     " preferences. " + GLOBAL::ProductName + " default " + kind +
-                     " preferences were used.";
-  if (!detail.empty()) text += "\r\n" + detail;
-  COMMON::ShowMessage(text, COMMON::kMsgExclamation);
-}
-
-bool UpdateIniSection(const std::string& heading, const std::string& lines,
-                      const std::string& failureText) {
-  std::string errorText;
-  const int error = RewriteIniSection(heading, lines, errorText);
-  if (error == 0) return true;
-  COMMON::ShowMessage(failureText + std::to_string(error) + ": " + errorText,
-                      COMMON::kMsgInformation);
-  return false;
-}
 
 // The unit family table as it stands, to be put back after a refused load.
 std::vector<CUnitFamily> CopyUnitTable() {
@@ -133,6 +115,38 @@ void WarnFileError(const std::string& firstLine, const std::string& reason) {
 }
 
 }  // namespace
+
+// ---- shared by the preference sections ----
+
+void WarnDefaultsUsed(const std::string& kind, const std::string& detail) {
+  COMMON::Beep();
+  std::string text = "Error reading " + GLOBAL::SettingsFilePath + " custom " + kind +
+                     " preferences. " + GLOBAL::ProductName + " default " + kind +
+                     " preferences were used.";
+  if (!detail.empty()) text += "\r\n" + detail;
+  COMMON::ShowMessage(text, COMMON::kMsgExclamation);
+}
+
+bool UpdateIniSection(const std::string& heading, const std::string& lines,
+                      const std::string& failureText) {
+  std::string errorText;
+  const int error = RewriteIniSection(heading, lines, errorText);
+  if (error == 0) return true;
+  COMMON::ShowMessage(failureText + std::to_string(error) + ": " + errorText,
+                      COMMON::kMsgInformation);
+  return false;
+}
+
+SectionLoad LoadSettingsSection(const std::string& heading, const std::function<bool(std::string&)>& read,
+                                std::string& detail) {
+  detail.clear();
+  READMOD::KeywordFile file;
+  if (!file.Open(GLOBAL::SettingsFilePath) || READMOD::LoadSection(file, heading) == 0) {
+    detail = "Can't find heading " + heading;
+    return SectionLoad::kMissing;
+  }
+  return read(detail) ? SectionLoad::kRead : SectionLoad::kFailed;
+}
 
 // ---- section readers ----
 

@@ -172,6 +172,14 @@ bool UpdateIniGraphicsServerSettings(bool promptState, const std::string& lastFi
   return false;
 }
 
+void Read_INI_File(std::int16_t source) {
+  LoadUserUnitPreferences(source);
+  LoadUserToolboxPreferences(source);
+  LoadUserParameterPreferences(source);
+  LoadUserWorkspacePreferences(source);
+  LoadUserGraphPreferences(source);
+}
+
 void ReadApplicationInitializationFile() {
   {
     READMOD::KeywordFile probe;

@@ -5,9 +5,11 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/DIALOG.h"
+#include "files/IOFILES.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
@@ -26,6 +28,16 @@ void InitializeProjectObjects() {
   GLOBAL::DataSaved = true;
   GLOBAL::InputChanged = true;
   COMPDATA::LoadParamPrefDefaults();
+  COMPDATA::LoadToolboxPrefDefaults();
+  COMPDATA::LoadWorkspacePrefDefaults();
+  Units::RemoveAllCustomUnits();
+  if (GLOBAL::PrintFontName.empty()) {
+    GLOBAL::PrintFontName = GLOBAL::PrinterFont.Name;
+    GLOBAL::PrintFontBold = GLOBAL::PrinterFont.Bold ? -1 : 0;
+    GLOBAL::PrintFontItalic = GLOBAL::PrinterFont.Italic ? -1 : 0;
+  }
+  if (GLOBAL::PrintFontSize == 0.0f) GLOBAL::PrintFontSize = 8.0f;
+  IOFILES::Read_INI_File(1);
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   COMPDATA::ResetRawDataManager();
   COMPDATA::GroupManager.Clear();

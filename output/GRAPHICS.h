@@ -1,10 +1,15 @@
 #pragma once
 // GRAPHICS: graph preferences shared by the graph windows.
+#include <array>
 #include <cstdint>
 
 // The graph preferences record.
 struct GraphFormatData {
   std::int16_t BackgroundColor = 15;  // palette index of the graph background ("BackgroundColor")
+  std::int16_t Palette = 5;
+  // Thickness and colour index of graph lines 1..50 (slot 0 unused); lines 1..10 are stored.
+  std::array<std::int16_t, 51> LineThickness{};
+  std::array<std::int16_t, 51> LineColor{};
 };
 
 namespace GRAPHICS {

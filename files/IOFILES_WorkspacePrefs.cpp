@@ -1,0 +1,257 @@
+// How the workspace draws the network: "[WORKSPACE PREFERENCES]" (workspace lines, then symbol
+// lines), its defaults, writers and readers.
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+#include "files/READMOD_SectionKeys.h"
+
+namespace COMPDATA {
+
+void LoadWorkspacePrefDefaults() {
+  WorkspacePrefsData& w = WorkspacePrefs;
+  const WorkspacePrefsData defaults;
+  // Colours.
+  w.JctLabelColor = 0;
+  w.LabelColor = 0;
+  w.PipeColor = 8421504;
+  w.SelectColor = 255;
+  w.WorkspaceColor = w.WorkspaceChildColor = w.WorkspaceGrandChildColor = w.WorkspaceOptimizedColor = 16777215;
+  w.WorkspaceGridColor = 16777088;
+  w.UndefinedColor = 255;
+  w.ClosedJctColor = 255;
+  // Grid: not shown.
+  w.GridSize = 2;
+  w.GridLineStyle = -1;
+  w.ShowGrid = false;
+  w.SnapToGrid = true;
+  // Lines and labels; the thickness values and their units are kept.
+  w.PipeThickness = 3;
+  w.VaryThickness = 0;
+  w.ClosedPipeStyle = 2;
+  w.JunctionSize = 100;
+  w.LabelFontName = defaults.LabelFontName;
+  w.LabelFontSize = defaults.LabelFontSize;
+  w.LabelFontBold = defaults.LabelFontBold;
+  w.LabelFontItalic = defaults.LabelFontItalic;
+  // Symbols.
+  w.UseFlowSymbols = -1;
+  w.FlowSymbols[0] = 'v';
+  w.FlowSymbols[1] = '^';
+  w.UseClosedSymbols = -1;
+  w.ShowClosedJctBorder = -1;
+  const char closed[6] = {'X', 'X', '#', 'T', 'V', 'G'};
+  for (int i = 0; i < 6; ++i) w.ClosedSymbols[i] = closed[i];
+  // Other defaults.
+  w.ReverseCtrl = -1;
+  w.UseShiftForLabels = 0;
+  w.ShowNameNum = 1;
+  w.JunctionLabelLocation = 0;
+  w.IconSource = 0;
+  w.AutoIncPipe = 1;
+  w.AutoIncJct = 1;
+  w.PipeArrow = 5;
+  w.ReverseSelectBehavior = -1;
+  w.Popup = -1;
+  w.AutoAdjust = -1;
+  w.BackgroundPictureScaling = 1.0f;
+  w.OrthogonalGridOnly = 0;
+}
+
+}  // namespace COMPDATA
+
+namespace IOFILES {
+
+namespace {
+
+constexpr const char* kWorkspaceHeading = "[WORKSPACE PREFERENCES]";
+
+std::string Print(std::int32_t value) { return DIALOG::PrintFormInteger(value); }
+std::string Real(float value) { return CommonNumbers::FileNumberText(value); }
+
+// One-character symbol fields: an empty value stores a blank, a longer one its first character.
+void ReadSymbol(READMOD::SectionKeys& keys, const std::string& key, char& field) {
+  std::string value;
+  if (keys.Get(key, value)) field = value.empty() ? ' ' : value[0];
+}
+
+}  // namespace
+
+void WriteWorkspacePreferences(std::ostream& f) {
+  const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  f << "JunctionLabelColor=" << Print(w.JctLabelColor) << "\r\n";
+  f << "PipeLabelColor=" << Print(w.LabelColor) << "\r\n";
+  f << "PipeColor=" << Print(w.PipeColor) << "\r\n";
+  f << "SelectColor=" << Print(w.SelectColor) << "\r\n";
+  f << "WorkspaceColor=" << Print(w.WorkspaceColor) << "\r\n";
+  f << "WorkspaceChildColor=" << Print(w.WorkspaceChildColor) << "\r\n";
+  f << "WorkspaceGrandChildColor=" << Print(w.WorkspaceGrandChildColor) << "\r\n";
+  f << "WorkspaceOptimizedColor=" << Print(w.WorkspaceOptimizedColor) << "\r\n";
+  f << "WorkspaceGridColor=" << Print(w.WorkspaceGridColor) << "\r\n";
+  f << "UndefinedColor=" << Print(w.UndefinedColor) << "\r\n";
+  f << "ClosedJctColor=" << Print(w.ClosedJctColor) << "\r\n";
+  f << "GridSize=" << Print(w.GridSize) << "\r\n";
+  f << "GridLineStyle=" << Print(w.GridLineStyle) << "\r\n";
+  f << "GridOn=" << Print(w.SnapToGrid ? -1 : 0) << "\r\n";
+  f << "Pipe Thickness=" << Print(w.PipeThickness) << "\r\n";
+  f << "Vary Thickness=" << Print(w.VaryThickness) << "\r\n";
+  f << "Thickness Parameters=" << Real(w.ThicknessMinDia) << "," << Real(w.ThicknessMaxDia) << ","
+    << Real(w.ThicknessMin) << "," << Real(w.ThicknessMax) << "\r\n";
+  f << "Thick Units=" << w.ThickUnits << "\r\n";
+  f << "Closed Pipe Style=" << Print(w.ClosedPipeStyle) << "\r\n";
+  f << "Junction Size=" << Print(w.JunctionSize) << "\r\n";
+  f << "Workspace Font Name=" << w.LabelFontName << "\r\n";
+  f << "Workspace Font Size=" << Real(w.LabelFontSize) << "\r\n";
+  f << "Workspace Font Bold=" << Print(w.LabelFontBold) << "\r\n";
+  f << "Workspace Font Italic=" << Print(w.LabelFontItalic) << "\r\n";
+  f << "Reverse CTRL=" << Print(w.ReverseCtrl) << "\r\n";
+  f << "Use Shift For Labels=" << Print(w.UseShiftForLabels) << "\r\n";
+  f << "ShowNameNumber=" << Print(w.ShowNameNum) << "\r\n";
+  f << "JunctionLableLocation=" << Print(w.JunctionLabelLocation) << "\r\n";
+  f << "IconSource=" << Print(w.IconSource) << "\r\n";
+  f << "AutoIncPipe=" << Print(w.AutoIncPipe) << "\r\n";
+  f << "AutoIncJct=" << Print(w.AutoIncJct) << "\r\n";
+  f << "PipeArrow=" << Print(w.PipeArrow) << "\r\n";
+  f << "ReverseSelectBehavior=" << Print(w.ReverseSelectBehavior) << "\r\n";
+  f << "Popup=" << Print(w.Popup) << "\r\n";
+  f << "AutoAdjust=" << Print(w.AutoAdjust) << "\r\n";
+  f << "BackgroundPictureScaling=" << Real(w.BackgroundPictureScaling) << "\r\n";
+  f << "OrthogonalGridOnly=" << Print(w.OrthogonalGridOnly) << "\r\n";
+}
+
+void WriteSymbolPreferences(std::ostream& f) {
+  const WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  f << "Use Flow Symbols=" << Print(w.UseFlowSymbols) << "\r\n";
+  f << "Inflow=" << w.FlowSymbols[0] << "\r\n";
+  f << "Outflow=" << w.FlowSymbols[1] << "\r\n";
+  f << "Use Closed Symbols=" << Print(w.UseClosedSymbols) << "\r\n";
+  f << "Show Closed Jct Border=" << Print(w.ShowClosedJctBorder) << "\r\n";
+  f << "Pipes=" << w.ClosedSymbols[0] << "\r\n";
+  f << "Junctions=" << w.ClosedSymbols[1] << "\r\n";
+  f << "Transient Data=" << w.ClosedSymbols[3] << "\r\n";
+  f << "Transient Special Con=" << w.ClosedSymbols[2] << "\r\n";
+  f << "VRK Variable=" << w.ClosedSymbols[4] << "\r\n";
+  f << "VRK Goal=" << w.ClosedSymbols[5] << "\r\n";
+}
+
+bool ReadWorkspacePreferences(std::int16_t strictness, std::string& text) {
+  WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  READMOD::SectionKeys keys(strictness, text);
+  keys.Whole("JunctionLabelColor", w.JctLabelColor);
+  keys.Whole("PipeLabelColor", w.LabelColor);
+  keys.Whole("PipeColor", w.PipeColor);
+  keys.Whole("SelectColor", w.SelectColor);
+  if (keys.Whole("WorkspaceColor", w.WorkspaceColor)) {
+    // Older files carry one background; the child, grandchild and optimized ones follow it.
+    w.WorkspaceChildColor = w.WorkspaceGrandChildColor = w.WorkspaceOptimizedColor = w.WorkspaceColor;
+  }
+  std::int32_t color = 0;
+  if (keys.Whole("WorkspaceChildColor", color)) w.WorkspaceChildColor = color;
+  if (keys.Whole("WorkspaceGrandChildColor", color)) w.WorkspaceGrandChildColor = color;
+  if (keys.Whole("WorkspaceOptimizedColor", color)) w.WorkspaceOptimizedColor = color;
+  keys.Whole("WorkspaceGridColor", w.WorkspaceGridColor);
+  keys.Whole("UndefinedColor", w.UndefinedColor);
+  keys.Whole("ClosedJctColor", w.ClosedJctColor);
+  keys.Whole("GridSize", w.GridSize);
+  keys.Whole("GridLineStyle", w.GridLineStyle);
+  w.ShowGrid = w.GridLineStyle >= 0;
+  std::int16_t gridOn = 0;
+  if (keys.Whole("GridOn", gridOn)) w.SnapToGrid = gridOn != 0;
+  keys.Whole("Pipe Thickness", w.PipeThickness);
+  keys.Whole("Vary Thickness", w.VaryThickness);
+  std::string value;
+  if (keys.Get("Thickness Parameters", value)) {
+    std::vector<std::string> fields(4);
+    int count = 4;
+    int status = 0;
+    std::string message = "Thickness Parameters";
+    READMOD::ParseFieldArray(value, 0, count, fields, status, message);
+    if (status != 0) {
+      text = message;
+      return false;
+    }
+    float values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      const std::string field = CommonStrings::TrimBlanks(fields[static_cast<std::size_t>(i)]);
+      if (!CommonNumbers::IsNumericRegional(CommonNumbers::ToRegionalDecimal(field))) {
+        text = "Thickness Parameters";
+        return false;
+      }
+      values[i] = CommonNumbers::ParseSingleValue(field, true);
+    }
+    w.ThicknessMinDia = values[0];
+    w.ThicknessMaxDia = values[1];
+    w.ThicknessMin = values[2];
+    w.ThicknessMax = values[3];
+  }
+  if (w.ThicknessMax - w.ThicknessMin <= 0.0f && w.VaryThickness == 2) w.VaryThickness = 0;
+  keys.Text("Thick Units", w.ThickUnits);
+  keys.Whole("Closed Pipe Style", w.ClosedPipeStyle);
+  keys.Whole("Junction Size", w.JunctionSize);
+  keys.Text("Workspace Font Name", w.LabelFontName);
+  keys.Real("Workspace Font Size", w.LabelFontSize);
+  keys.Whole("Workspace Font Bold", w.LabelFontBold);
+  keys.Whole("Workspace Font Italic", w.LabelFontItalic);
+  keys.Whole("Reverse CTRL", w.ReverseCtrl);
+  keys.Whole("Use Shift For Labels", w.UseShiftForLabels);
+  keys.Whole("ShowNameNumber", w.ShowNameNum);
+  keys.Whole("JunctionLableLocation", w.JunctionLabelLocation);
+  keys.Whole("IconSource", w.IconSource);
+  keys.Whole("AutoIncPipe", w.AutoIncPipe);
+  keys.Whole("AutoIncJct", w.AutoIncJct);
+  if (!keys.Whole("PipeArrow", w.PipeArrow)) w.PipeArrow = 5;
+  keys.Whole("ReverseSelectBehavior", w.ReverseSelectBehavior);
+  keys.Truth("Popup", w.Popup);
+  keys.Truth("AutoAdjust", w.AutoAdjust);
+  keys.Real("BackgroundPictureScaling", w.BackgroundPictureScaling);
+  if (w.BackgroundPictureScaling <= 0.0f) w.BackgroundPictureScaling = 1.0f;
+  keys.Truth("OrthogonalGridOnly", w.OrthogonalGridOnly);
+  return keys.Finish();
+}
+
+bool ReadSymbolPreferences(std::int16_t /*strictness*/, std::string& text) {
+  WorkspacePrefsData& w = COMPDATA::WorkspacePrefs;
+  // Missing keys keep their fields: this reader never stops early.
+  READMOD::SectionKeys keys(0, text);
+  keys.Whole("Use Flow Symbols", w.UseFlowSymbols);
+  ReadSymbol(keys, "Inflow", w.FlowSymbols[0]);
+  ReadSymbol(keys, "Outflow", w.FlowSymbols[1]);
+  keys.Whole("Use Closed Symbols", w.UseClosedSymbols);
+  ReadSymbol(keys, "Pipes", w.ClosedSymbols[0]);
+  ReadSymbol(keys, "Junctions", w.ClosedSymbols[1]);
+  ReadSymbol(keys, "Transient Special Con", w.ClosedSymbols[2]);
+  ReadSymbol(keys, "Transient Data", w.ClosedSymbols[3]);
+  ReadSymbol(keys, "VRK Variable", w.ClosedSymbols[4]);
+  ReadSymbol(keys, "VRK Goal", w.ClosedSymbols[5]);
+  return keys.Finish();
+}
+
+bool UpdateIniWorkspacePreferences() {
+  std::ostringstream lines;
+  WriteWorkspacePreferences(lines);
+  WriteSymbolPreferences(lines);
+  return UpdateIniSection(kWorkspaceHeading, lines.str(),
+                          "Error updating initialization file workspace preferences. User updates not made. Error #");
+}
+
+void LoadUserWorkspacePreferences(std::int16_t /*source*/) {
+  COMPDATA::LoadWorkspacePrefDefaults();
+  std::string detail;
+  const SectionLoad result = LoadSettingsSection(
+      kWorkspaceHeading,
+      [](std::string& text) { return ReadWorkspacePreferences(0, text) && ReadSymbolPreferences(0, text); }, detail);
+  if (result == SectionLoad::kFailed) {
+    WarnDefaultsUsed("workspace", detail);
+    COMPDATA::LoadWorkspacePrefDefaults();
+  }
+}
+
+}  // namespace IOFILES
