@@ -275,3 +275,19 @@ std::string ReadAnnotationDefaults();
 
 }  // namespace IOFILES
 
+// ---- database connections ----
+namespace IOFILES {
+
+// "Number of Databases= " and one "Database<n>= " line per own connection of the model
+// (engineering, then cost, then energy databases).
+void WriteDatabaseList(std::ostream& file);
+// Rewrites "[Database Connections]" of the settings file from the model's connections.
+bool WriteDatabaseConnections();
+// Connects the built-in databases and those listed in the loaded section table; a database that
+// cannot be found is reported and left out, databases found only in a folder are reported as added.
+bool ConnectModelDatabases(std::int16_t strictness, std::string& text);
+// The user's default connections from the settings file (the built-in ones alone without it).
+void Read_INI_Database();
+
+}  // namespace IOFILES
+

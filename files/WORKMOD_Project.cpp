@@ -10,6 +10,7 @@
 #include "files/COMPDATA_JctTypes.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
@@ -27,6 +28,7 @@ std::string mainCaption;
 void InitializeProjectObjects() {
   GLOBAL::DataSaved = true;
   GLOBAL::InputChanged = true;
+  IOFILES::Read_INI_Database();
   COMPDATA::LoadParamPrefDefaults();
   COMPDATA::LoadToolboxPrefDefaults();
   COMPDATA::LoadWorkspacePrefDefaults();
@@ -38,6 +40,7 @@ void InitializeProjectObjects() {
   }
   if (GLOBAL::PrintFontSize == 0.0f) GLOBAL::PrintFontSize = 8.0f;
   IOFILES::Read_INI_File(1);
+  CUSTOM::RebuildIndexes();
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   COMPDATA::ResetRawDataManager();
   COMPDATA::GroupManager.Clear();
