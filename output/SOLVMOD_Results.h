@@ -83,3 +83,19 @@ void GetPipeWallTemperatures(std::vector<double>& values, std::int16_t parameter
                              std::int16_t pipeIndex);
 
 }  // namespace SOLVMOD
+
+// ---- pumps -------------------------------------------------------------------------------------
+namespace SOLVMOD {
+
+// Net positive suction head available at a pump, ft.
+float GetPumpNPSHA(std::int16_t jctIndex);
+// Net positive suction head the pump requires at its flow, solved impeller and speed, ft.
+float GetPumpNPSHR(std::int16_t jctIndex);
+// Runout flow at a speed ratio (below -1000: the pump's own), lbm/s; 1e30 without a runout.
+float GetPumpRunoutFlow(std::int16_t jctIndex, float speedRatio);
+// Whether the junction (or any junction for 0 or less) is a pump with viscosity correction, or
+// with slurry derating in the settling slurry mode.
+bool FindNextViscosityCorrectedPump(std::int16_t jctIndex);
+bool AnyFixedFlowPump();
+
+}  // namespace SOLVMOD
