@@ -57,3 +57,45 @@ float GetVelocityThroughArea(double massFlow, double density, double area);
 float GetJunctionPressureAt(std::int16_t jctIndex, std::int16_t location);
 
 }  // namespace SOLVMOD
+
+// ---- temperatures, heat and energy -------------------------------------------------------------
+namespace SOLVMOD {
+
+// Temperature of a junction, deg. R: "Inlet", "Outlet" or "Accross" (outlet less inlet), any case;
+// "No Solution" on a side without solution; 0 for any other text.
+float GetJunctionTemperatureAt(std::int16_t jctIndex, const std::string& location);
+// Log-mean temperature difference of a heat exchanger, deg. R; 0 where it has none.
+float GetHeatExchangerLMTD(std::int16_t jctIndex);
+// Flow-weighted temperature of the flows entering the junction, deg. R; 0 when none enters.
+double GetJunctionInflowTemperature(std::int16_t jctIndex);
+// Largest |m h| of the junction's pipes at their ends at the junction, Btu/s.
+double GetJunctionLargestPipeEnergyFlow(std::int16_t jctIndex);
+// Energy leaving the junction through its pipes less the energy arriving, Btu/s.
+double GetJunctionEnergyBalance(std::int16_t jctIndex);
+// Energy entering (direction +1) or leaving (-1) the system, Btu/s.
+double GetSystemEnergyFlow(std::int16_t direction);
+// Flow entering (+1) or leaving (-1) the system: lbm/s with flowRateFlag 1, ft3/s with 0.
+double GetSystemFlowTotal(std::int16_t flowRateFlag, std::int16_t direction);
+// Temperatures through the wall and insulation layers of pipes (pipe heat-transfer table
+// parameters 2 to 20) in the given unit, at each pipe's index (all pipes for pipeIndex 0);
+// "N/A" or "No Solution" where there is none.
+void GetPipeWallTemperatures(std::vector<double>& values, std::int16_t parameter, const std::string& units,
+                             std::int16_t pipeIndex);
+
+}  // namespace SOLVMOD
+
+// ---- pumps -------------------------------------------------------------------------------------
+namespace SOLVMOD {
+
+// Net positive suction head available at a pump, ft.
+float GetPumpNPSHA(std::int16_t jctIndex);
+// Net positive suction head the pump requires at its flow, solved impeller and speed, ft.
+float GetPumpNPSHR(std::int16_t jctIndex);
+// Runout flow at a speed ratio (below -1000: the pump's own), lbm/s; 1e30 without a runout.
+float GetPumpRunoutFlow(std::int16_t jctIndex, float speedRatio);
+// Whether the junction (or any junction for 0 or less) is a pump with viscosity correction, or
+// with slurry derating in the settling slurry mode.
+bool FindNextViscosityCorrectedPump(std::int16_t jctIndex);
+bool AnyFixedFlowPump();
+
+}  // namespace SOLVMOD
