@@ -30,4 +30,14 @@ void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std:
                          std::int16_t selector, bool inputGeometry, bool convert, std::int32_t timeStep,
                          bool useDisplayedStep, std::int16_t requester);
 
+// A junction output parameter (junction catalogue ids 1 to 63).
+void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
+                             std::int16_t selector, bool convert, std::int32_t timeStep, bool useDisplayedStep,
+                             std::int16_t requester);
+
+// Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
+// outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
+// where the junction has no such static pressure; 0 for any other kind.
+float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
+
 }  // namespace SOLVMOD

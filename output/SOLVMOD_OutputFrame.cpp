@@ -36,4 +36,11 @@ std::int16_t ResolvePipeItem(std::int16_t selector, std::int32_t item, std::int1
   return static_cast<std::int16_t>(item);
 }
 
+std::int32_t JctRowCount() { return 0; }
+
+std::int16_t ResolveJctItem(std::int16_t selector, std::int32_t item, std::int16_t paramId, const StepChoice& step,
+                            double& value) {
+  return ResolvePipeItem(selector, item, paramId, step, value);
+}
+
 }  // namespace SOLVMOD::OutputFrame

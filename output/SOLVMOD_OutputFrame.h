@@ -53,4 +53,9 @@ std::int32_t PipeRowCount();
 std::int16_t ResolvePipeItem(std::int16_t selector, std::int32_t item, std::int16_t paramId,
                              const StepChoice& step, double& value);
 
+// The same for the junction getter and the junction table's row map.
+std::int32_t JctRowCount();
+std::int16_t ResolveJctItem(std::int16_t selector, std::int32_t item, std::int16_t paramId,
+                            const StepChoice& step, double& value);
+
 }  // namespace SOLVMOD::OutputFrame
