@@ -519,4 +519,11 @@ std::int16_t FindFirstFluidOfType2or3();
 // An assigned flow, reservoir, assigned pressure, spray or exit junction.
 bool IsBoundaryJct(std::int16_t jctIndex);
 
+// Head, flow and efficiency factors of every pump (jct 0) or one pump for viscosity or slurry:
+// flowSetOnly treats only fixed-flow and flow-controlled pumps; a negative flow means the flow of
+// the leg of the pump's pipe 1; fromNetwork takes the head the network demands; speed 0 or less
+// means the pump's own.
+void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
+                          bool reportWarnings);
+
 }  // namespace SOLVMOD
