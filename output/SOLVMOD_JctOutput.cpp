@@ -466,7 +466,7 @@ void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, 
                              std::int16_t selector, bool convert, std::int32_t timeStep, bool useDisplayedStep,
                              std::int16_t requester) {
   const OutputFrame::StepChoice step = OutputFrame::DecideStep(selector, timeStep, useDisplayedStep, requester);
-  const OutputFrame::Range range = OutputFrame::GetRange(selector, OutputFrame::JctRowCount(), GLOBAL::NumJcts);
+  const OutputFrame::Range range = OutputFrame::GetRange(selector, OutputFrame::RowCount(1), GLOBAL::NumJcts);
   if (!IsJctOutputParam(paramId)) {
     for (std::int32_t i = range.First; i <= range.Last; ++i) OutputFrame::Put(values, i, NotApplicable());
     return;
