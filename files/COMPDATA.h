@@ -303,6 +303,11 @@ struct OutputControlData {
   std::int16_t UseExponential = 0;
   std::int16_t ColumnAlignment = 0;
   std::int16_t MagnitudeLimit = 6;
+  // ---- what the Output window shows ----
+  // True while the Output window holds the results of the model as it now stands.
+  bool ResultsShown = false;
+  // 1: the selected scenarios are shown together; 0: the current scenario only.
+  std::int16_t MultiScenOutput = 0;
 };
 
 namespace COMPDATA {

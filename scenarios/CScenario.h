@@ -15,6 +15,8 @@ class CScenario {
   bool ScenarioDataSavedFlag = false;
   std::string TransientOutputFileName;
   std::string KBaseOutputFileName = "None";
+  // Base name (no folder, no extension) of the scenario's other output files.
+  std::string ScenarioOutputFileName;
 
   // The scenario's path: its name under its parent's path ("/" between).
   std::string FullPath() const { return Parent.empty() ? Name : Parent + "/" + Name; }
