@@ -445,3 +445,11 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
 void AddPumpRisesToLegs();
 
 }  // namespace SOLVMOD
+
+// ---- vapor pressure data ----
+namespace SOLVMOD {
+
+// True when vapor pressure data exist for a fluid of the model's fluid list (by its index).
+bool IsVaporPressureAvailable(std::int16_t fluidIndex);
+
+}  // namespace SOLVMOD
