@@ -99,3 +99,20 @@ bool FindNextViscosityCorrectedPump(std::int16_t jctIndex);
 bool AnyFixedFlowPump();
 
 }  // namespace SOLVMOD
+
+// ---- slurry pipes ------------------------------------------------------------------------------
+namespace SOLVMOD {
+
+// Hazen-Williams coefficient matching a head loss (ft) at a mass flow; 0 without flow, "No
+// Solution" for a head loss of 0 or less.
+float GetPipeHazenWilliamsC(std::int16_t pipeIndex, double headLossFeet, double massFlow);
+// Velocity at which the solids effect equals the clear-fluid friction, ft/s; stores the gradient
+// there in the pipe's SLROutput_JmStandard.
+float GetSlurryStandardVelocity(std::int16_t pipeIndex);
+// Velocity at the minimum of the slurry gradient, ft/s; stores that minimum in SLROutput_ImMin.
+float GetSlurryVelocityAtMinimumIm(std::int16_t pipeIndex);
+// Settling velocity at the pipe's solids concentration, in the units of SLROutput_Vsm50; "N/A"
+// without a deposition velocity or for the slurry method without the V50 model.
+float GetSlurrySettlingVelocity(std::int16_t pipeIndex);
+
+}  // namespace SOLVMOD
