@@ -363,6 +363,8 @@ struct OutputControlData {
   bool ShowPlainValveDetail = true;
   bool ShowThreeWayValveDetail = true;
   std::int16_t MultiScenOutput = 0;  // 0 the current scenario only, 1 the selected scenarios
+  // True while the Output window holds the results of the model as it now stands.
+  bool ResultsShown = false;
 };
 
 // One junction delta of the output: a junction table parameter (1, 3, 7, 9, 14 or 36) taken

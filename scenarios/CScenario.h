@@ -18,6 +18,8 @@ class CScenario {
   // the scenario has no file name.
   std::string TransientOutputFileNameFullPath() const;
   std::string KBaseOutputFileName = "None";
+  // Base name (no folder, no extension) of the scenario's other output files.
+  std::string ScenarioOutputFileName;
 
   // The scenario's path: its name under its parent's path ("/" between).
   std::string FullPath() const { return Parent.empty() ? Name : Parent + "/" + Name; }
