@@ -17,6 +17,7 @@
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctPressureKnown.h"
 #include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
 #include "scenarios/CScenarioManager.h"
@@ -525,6 +526,98 @@ TEST_F(TransientOutputWriteTest, AFolderThatCannotBeWrittenStopsTheRun) {
   EXPECT_FALSE(GLOBAL::TransientOutput->FileIsOpen);
   EXPECT_EQ(COMPDATA::ScenarioManager->ActiveScenario()->TransientOutputFileName, "Plant_1.out");
   SOLVMOD::RunStatus = 0;
+}
+
+}  // namespace
+
+// ---- a solved model written and read back ----
+
+namespace {
+
+constexpr double kTsoGc = 32.17404;
+constexpr double kTsoRho = 62.4;
+
+class TransientOutputSolvedTest : public TransientOutputTest {
+ protected:
+  void SetUp() override {
+    TransientOutputTest::SetUp();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::SolutionControl.FlowRelTol = 1e-7f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-7f;
+    COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 1; });
+    COMMON::SetBeepHandler([] {});
+    SOLVMOD::Gravity = static_cast<float>(kTsoGc);
+    SOLVMOD::SizeJctSolverArrays();
+  }
+  void TearDown() override {
+    SOLVMOD::MaxIterations = 1000000;
+    TransientOutputTest::TearDown();
+  }
+  void Pressure(std::int16_t number, double psia) {
+    CJctCommon& jct = Jct(kTsoPressure, number);
+    jct.TypedSlot<CJctPressureKnown>(kTsoPressure)->PressureSolver = static_cast<float>(psia);
+  }
+  void Line(std::int16_t number, std::int16_t up, std::int16_t down, double idFeet, double lengthFeet) {
+    CPipe& pipe = Pipe(number, up, down);
+    pipe.SetID(static_cast<float>(idFeet));
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(0.02f);
+    pipe.SetRoughnessType(4);  // fixed Darcy factor
+    pipe.Setrho(static_cast<float>(kTsoRho));
+    pipe.mu = 0.000672f;
+  }
+  void Solve() {
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::MaxIterations = 500;
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  }
+};
+
+TEST_F(TransientOutputSolvedTest, SolvedFlowsReadBackAsTheSolverLeftThem) {
+  // Two pipes in series between 60 and 50 psia: 1 ft and 0.5 ft across, 1000 ft and 200 ft.
+  Pressure(1, 60.0);
+  Jct(1, 2);  // branch
+  Pressure(3, 50.0);
+  Line(10, 1, 2, 1.0, 1000.0);
+  Line(20, 2, 3, 0.5, 200.0);
+  Solve();
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  writer.WriteCurrentOutput();
+  writer.WriteCostReportData();
+  writer.CloseFile(false);
+
+  reader_.OpenFile(1, 0, true);
+  ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+  // Darcy-Weisbach by hand: dP = f (L/D) rho V^2 / (2 gc), in psi per (lbm/s)^2 for each pipe.
+  const auto resistance = [](double id, double length) {
+    const double area = 3.14159265358979 * id * id / 4.0;
+    return 0.02 * length / id / (2.0 * kTsoGc * kTsoRho * area * area) / 144.0;
+  };
+  const double flow = std::sqrt(10.0 / (resistance(1.0, 1000.0) + resistance(0.5, 200.0)));
+  for (std::int16_t pipe = 1; pipe <= 2; ++pipe) {
+    EXPECT_NEAR(Value(Kind::kPipe, pipe, 4, 0), flow, flow * 1e-4) << "mass flow of pipe " << pipe;
+    EXPECT_NEAR(Value(Kind::kPipe, pipe, 3, 0), flow / kTsoRho, flow / kTsoRho * 1e-4) << "volume flow";
+  }
+  // Constants of the run: the lengths, whatever the step.
+  EXPECT_NEAR(Value(Kind::kPipe, 1, 102, 0), 1000.0, 1e-3);
+  EXPECT_NEAR(Value(Kind::kPipe, 2, 102, 7), 200.0, 1e-3);
+  // The same values in display units.
+  EXPECT_NEAR(reader_.GetSingleValue(Kind::kPipe, 2, 102, 0.0f, 0, "inches", false), 2400.0, 1e-2);
+  EXPECT_NEAR(reader_.GetSingleValue(Kind::kPipe, 1, 4, 0.0f, 0, "lbm/min", false), flow * 60.0, flow * 60.0 * 1e-4);
 }
 
 }  // namespace
