@@ -530,10 +530,10 @@ void CTransientOutput::GetRangeValues(std::int32_t ObjectType, std::int16_t Obje
   const std::int32_t b = timeStepEnd < 0 ? OUTPUT::TimeToOutputStep(timeEnd, false) : timeStepEnd;
   if (b < a || frequency_ < 1) return;
   const std::int64_t points = (static_cast<std::int64_t>(b) - a) / frequency_ + 1;
-  // No range holds more points than the file can hold steps.
-  const std::int64_t stepsInFile =
-      NumPointsPerCalculationStep > 0 ? fileRecords_ / NumPointsPerCalculationStep + 1 : static_cast<std::int64_t>(numTimeSteps_) / frequency_ + 1;
-  const std::int64_t cap = std::max<std::int64_t>(stepsInFile, static_cast<std::int64_t>(numTimeSteps_) / frequency_ + 1);
+  // No range holds more points than the file has records for: the counts come from the file,
+  // and a range is never larger than what was really stored.
+  const std::int64_t cap = NumPointsPerCalculationStep > 0 ? fileRecords_ / NumPointsPerCalculationStep + 1
+                                                           : fileRecords_ + 1;
   NumPoints = static_cast<std::int32_t>(std::min(points, cap));
   RangeValues.assign(static_cast<std::size_t>(NumPoints) + 1, 0.0f);
   for (std::int32_t i = 1; i <= NumPoints; ++i) {

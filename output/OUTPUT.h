@@ -66,6 +66,11 @@ std::string GetParamCategoryName(std::int16_t category);
 // at -1 stay.
 void MarkSelectedParams(std::vector<COutputParam>& catalogue, std::int16_t size,
                         const OutputControlData::ChosenParams& list, std::int16_t count);
+// The same marks, as the lists' editors call them after changing a list.
+inline void HideAllOutputParams(std::vector<COutputParam>& catalogue, std::int16_t size,
+                                const OutputControlData::ChosenParams& list, std::int16_t count) {
+  MarkSelectedParams(catalogue, size, list, count);
+}
 // Selected False on every entry of the kind's catalogue.
 void ClearSelectedParams(std::int32_t kind);
 // Closes gaps in the default places: 1, 3, 7 become 1, 2, 3.

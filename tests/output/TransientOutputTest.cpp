@@ -621,3 +621,24 @@ TEST_F(TransientOutputSolvedTest, SolvedFlowsReadBackAsTheSolverLeftThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransientOutputTest, RangesNeverExceedWhatTheFileHolds) {
+  // A run of two billion steps declared by a file of 101 records.
+  TsoHandFile huge = TsoReferenceFile();
+  huge.records[27] = 2e9f;
+  huge.records[28] = 1.0f;
+  Open(huge);
+  ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+  std::int32_t points = 0;
+  std::vector<float> values;
+  reader_.GetRangeValues(Kind::kPipe, 2, 102, points, values, 0.0f, 0.0f, 0, 2000000000, "None", true);
+  EXPECT_LE(points, 102);
+  EXPECT_EQ(values[1], 61.25f);
+  float t0 = 0.0f, t1 = 0.0f;
+  std::int32_t s0 = 0, s1 = 0;
+  EXPECT_EQ(reader_.GetMaxMinValue(Kind::kPipe, 1, 3, 1, true, t0, t1, s0, s1, "None", true), 97.25f);
+}
+
+}  // namespace
