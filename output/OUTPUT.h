@@ -113,6 +113,9 @@ void RemoveStaleJunctionDeltas();
 
 // ---- texts ----
 std::string GetModelTitleText();
+// Appends to the general output list a blank line and the atmospheric pressure, gravity and the
+// turbulent and laminar Reynolds number limits of the system properties.
+void WriteGeneralSystemOutput(ui::ListBox& list);
 // The name for a new time-series output file (no folder): the model name, "_", n and ".out"
 // for the first n that no scenario uses; empty when none is free.
 std::string GetNewTransientOutputFileName();

@@ -9,6 +9,9 @@
 #include "files/COMPDATA.h"
 #include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 
 namespace {
@@ -160,6 +163,24 @@ TEST_F(OutputListsTest, JunctionDeltaTextsAndNumbers) {
   EXPECT_EQ(COMPDATA::JctDeltas[2].Jct2, -7);
   EXPECT_EQ(OUTPUT::GetJunctionDeltaText(2), "dT (deg. F) J3(in)->J7(out)");
   EXPECT_EQ(OUTPUT::GetJunctionDeltaText(3), "");
+}
+
+TEST_F(OutputListsTest, SystemLinesOfTheGeneralOutput) {
+  ui::test::Harness harness;
+  ui::Form form(harness, "OutputListsForm");
+  ui::ListBox list(form, "LST_General");
+  COMPDATA::SysProps.AtmPressure = 1.0f;
+  COMPDATA::SysProps.AtmPressureUnits = "atm";
+  COMPDATA::SysProps.Gravity = 1.0f;
+  OUTPUT::WriteGeneralSystemOutput(list);
+  COMPDATA::SysProps.Gravity = 0.5f;
+  OUTPUT::WriteGeneralSystemOutput(list);
+  ASSERT_EQ(list.listCount(), 10);
+  EXPECT_EQ(list.list(1), "Atmospheric Pressure= 1 atm");
+  EXPECT_EQ(list.list(2), "Gravitational Acceleration= 1 g");
+  EXPECT_EQ(list.list(3), "Turbulent Flow Above Reynolds Number= 4000");
+  EXPECT_EQ(list.list(4), "Laminar Flow Below Reynolds Number= 2300");
+  EXPECT_EQ(list.list(7), "Gravitational Acceleration= 0.5 g's");
 }
 
 TEST(CMSOutputTest, RowsByIndexTagAndOrder) {

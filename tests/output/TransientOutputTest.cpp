@@ -336,6 +336,19 @@ TEST_F(TransientOutputTest, FileNamesOutsideTheModelFolderAreRefused) {
   }
   s.TransientOutputFileName = "Plant_1.out";
   EXPECT_EQ(s.TransientOutputFileNameFullPath(), (dir_ / "Plant_1.out").string());
+
+  // Closing without saving deletes the scenarios' files, but never one outside the model folder.
+  fs::create_directories(dir_ / "model");
+  GLOBAL::ModelFilePath = (dir_ / "model" / "Plant.qrl").string();
+  std::ofstream(dir_ / "victim.out") << "x";
+  std::ofstream(dir_ / "model" / "Plant_1.out") << "x";
+  s.ScenarioDataSavedFlag = false;
+  s.TransientOutputFileName = "../victim.out";
+  COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
+  EXPECT_TRUE(fs::exists(dir_ / "victim.out"));
+  s.TransientOutputFileName = "Plant_1.out";
+  COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
+  EXPECT_FALSE(fs::exists(dir_ / "model" / "Plant_1.out"));
 }
 
 TEST_F(TransientOutputTest, NewFileNamesSkipNamesOfEveryScenarioWithoutRegardToCase) {
