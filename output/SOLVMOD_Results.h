@@ -116,3 +116,81 @@ float GetSlurryVelocityAtMinimumIm(std::int16_t pipeIndex);
 float GetSlurrySettlingVelocity(std::int16_t pipeIndex);
 
 }  // namespace SOLVMOD
+
+// ---- warning lines of the general output ---------------------------------------------------------
+// Lines go to the Output window's warnings list (nothing happens while there is no Output window)
+// and raise its warning level: "CAUTION" 2, "WARNING" and "ERROR" 3, "CRITICAL WARNING" 4.
+namespace SOLVMOD {
+
+enum class WarningWord { Caution, Warning, Error, CriticalWarning, Recommendation };
+
+// An English text in the output language of a text group, its placeholders "xxxx", "yyyy",
+// "zzzz" and "aaaa" replaced afterwards by the texts that are not empty.
+std::string OutputText(int group, const std::string& english, const std::string& xx = std::string(),
+                       const std::string& yy = std::string(), const std::string& zz = std::string(),
+                       const std::string& aa = std::string());
+// "***", the translated level word, "*** " and the message.
+std::string WarningLine(WarningWord word, const std::string& message);
+// Adds a line to the warnings list and raises the level to that of its word (Recommendation: no
+// change).
+void AddWarning(WarningWord word, const std::string& message);
+// Adds a line as it stands, raising the level to `level`.
+void AddWarningText(const std::string& text, std::int16_t level);
+// A line of one blank when the list's last line is not blank.
+void AddWarningSeparator();
+// Raises the warning level.
+void RaiseWarningLevel(std::int16_t level);
+// A pipe or junction as a line names it: its number, then its name in parentheses unless the name
+// is empty or (with hideDefault) the default name.
+std::string WarningPipeName(std::int16_t pipeIndex, bool hideDefault);
+std::string WarningJctName(std::int16_t jctIndex, bool hideDefault);
+// True in an extended-time model.
+bool IsExtendedTimeRun();
+
+// The builders: each scans the results and adds one line per offending object.
+void WarnCavitation();
+void WarnVaporPressure();
+void WarnFluidTemperatureRange();
+void WarnTemperatureLimits();
+void WarnFlowImbalance();
+void WarnEnergyImbalance();
+void WarnDensityChangeAtJunctions();
+void WarnEffectiveReynolds();
+void WarnDepositionVelocity();
+void WarnNegativeJunctionFlow();
+void WriteValveConstraintErrors();
+void WarnReservoirIntakeAboveSurface();
+void WarnLengthShorterThanRise();
+void WarnPipeBelowTankBottom();
+void WarnTransientDataExtrapolated();
+void WarnRelaxationBelowTolerance();
+
+}  // namespace SOLVMOD
+
+// ---- result time series and their extremes -----------------------------------------------------
+namespace SOLVMOD {
+
+// A result over the stored output steps: Steps[k] is the k-th step visited (from the first step
+// asked to the last, by the output frequency, counting down for a negative frequency) and
+// Values[k][object] the object's value there (objects 1-based; slot 0 unused).
+struct ResultSeries {
+  std::vector<std::int32_t> Steps;
+  std::vector<std::vector<double>> Values;
+};
+
+// The output steps from first to last (-1: step 0 and the run's last output step; a last step
+// before the first becomes the first) by the output frequency.
+std::vector<std::int32_t> GetOutputSteps(std::int32_t firstStep, std::int32_t lastStep);
+// A pipe output parameter in base units (convert false) or the units named, over the steps, for
+// one pipe or all pipes (pipeIndex 0 or less).
+void GetPipeResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
+                         std::int16_t pipeIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
+// The highest and lowest value of a series for one object (1 or more) or every object of the
+// table kind (1 junctions, 2 pipes, 21 pumps, 22 heat exchangers, 23 valves, 26 reservoirs), with
+// the time text of the first step at which each occurs.
+void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std::int16_t objectIndex, double& highest,
+                        double& lowest, std::string& highestTime, std::string& lowestTime);
+// " (" time text of the step, its unit, ")" after a line of an extended-time run.
+std::string WarningTimeSuffix(const std::string& timeText);
+
+}  // namespace SOLVMOD
