@@ -30,4 +30,21 @@ void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std:
                          std::int16_t selector, bool inputGeometry, bool convert, std::int32_t timeStep,
                          bool useDisplayedStep, std::int16_t requester);
 
+// A junction output parameter (junction catalogue ids 1 to 63).
+void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
+                             std::int16_t selector, bool convert, std::int32_t timeStep, bool useDisplayedStep,
+                             std::int16_t requester);
+
+// A pump output parameter (pump catalogue ids 1 to 41) for the pumps of a list of junction
+// indices (entries 1 to count). viscosityCorrections tells whether viscosity or slurry corrections
+// apply to any pump (ids 12 to 14).
+void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pumps, std::vector<double>& values,
+                         std::int32_t paramId, std::string units, std::int16_t selector, bool viscosityCorrections,
+                         bool convert, std::int32_t timeStep, bool useDisplayedStep);
+
+// Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
+// outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
+// where the junction has no such static pressure; 0 for any other kind.
+float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
+
 }  // namespace SOLVMOD

@@ -45,12 +45,19 @@ struct StepChoice {
 StepChoice DecideStep(std::int16_t selector, std::int32_t timeStep, bool useDisplayedStep,
                       std::int16_t requester);
 
-// The number of rows of the pipe table's row map.
-std::int32_t PipeRowCount();
-// The value source of one element of the pipe getter: a pipe index of 1 or more whose live
-// value is computed, or an index below 1 with the value to use instead (a stored value, or "N/A"
-// for a row without a pipe; -1 with 0 for a text-only parameter on another scenario's row).
+// The number of rows of the row map of an output table kind (1 junctions, 2 pipes, 21 pumps,
+// 22 heat exchangers, 23 valves, 26 reservoirs, 27 slurry).
+std::int32_t RowCount(std::int16_t tableKind);
+// The value source of one element: an object index of 1 or more whose live value is computed, or
+// an index below 1 with the value to use instead (a stored value, or "N/A" for a row without an
+// object; -1 with 0 for a text-only parameter on another scenario's row). The pipe and junction
+// getters number their objects by index; the others take entry i of their list.
 std::int16_t ResolvePipeItem(std::int16_t selector, std::int32_t item, std::int16_t paramId,
                              const StepChoice& step, double& value);
+std::int16_t ResolveJctItem(std::int16_t selector, std::int32_t item, std::int16_t paramId,
+                            const StepChoice& step, double& value);
+std::int16_t ResolveListItem(std::int16_t tableKind, std::int16_t selector, std::int32_t item,
+                             const std::vector<std::int16_t>& list, std::int32_t paramId, const StepChoice& step,
+                             double& value);
 
 }  // namespace SOLVMOD::OutputFrame

@@ -350,7 +350,7 @@ void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std:
                          bool useDisplayedStep, std::int16_t requester) {
   using namespace PipeOutputIds;
   const OutputFrame::StepChoice step = OutputFrame::DecideStep(selector, timeStep, useDisplayedStep, requester);
-  const OutputFrame::Range range = OutputFrame::GetRange(selector, OutputFrame::PipeRowCount(), GLOBAL::NumPipes);
+  const OutputFrame::Range range = OutputFrame::GetRange(selector, OutputFrame::RowCount(2), GLOBAL::NumPipes);
 
   if (!IsNumericPipeParam(paramId)) {
     for (std::int32_t i = range.First; i <= range.Last; ++i) OutputFrame::Put(values, i, NotApplicable());

@@ -140,10 +140,8 @@ bool LivePipeThermalValue(std::int16_t p, std::int16_t id, const std::string& un
     case kHeatRate: out = f * heatRate; return true;
     case kHeatFlux: out = f * heatRate / perimeterLength; return true;
     case kConvectionInternal: {
-      // The internal coefficient of a pipe with general heat transfer comes from the solver's
-      // pipe heat transfer, which is not built yet: its element stays as it was.
-      if (pipe.HeatTransferModel == 2) return false;
-      const double h = 0.0;
+      const double h =
+          pipe.HeatTransferModel != 2 ? 0.0 : CalcFluidConvectionCoefficient(p, m, (t1 + t2) / 2.0);
       out = h >= 0.0 ? f * h : NotApplicable();
       return true;
     }
