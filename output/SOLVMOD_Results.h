@@ -194,3 +194,80 @@ void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std:
 std::string WarningTimeSuffix(const std::string& timeText);
 
 }  // namespace SOLVMOD
+
+// ---- result sources of the output tables ---------------------------------------------------------
+#include <memory>
+
+class CMSOutput;
+class CTransientOutput;
+
+namespace SOLVMOD {
+
+// Row maps of the output tables that can show rows of several scenarios (kinds 1, 2, 12, 21,
+// 22, 23, 26 and 27).
+extern CMSOutput JunctionOutputRows, PipeOutputRows, PipeDesignOutputRows, PumpOutputRows,
+    HeatExchangerOutputRows, ValveOutputRows, ReservoirOutputRows, SlurryOutputRows;
+// The time-series outputs of the scenarios shown, 1 to NumMSTransientOutputs (slot 0 unused),
+// with per entry the scenario number, the row colour and the entry whose file holds its data.
+extern std::vector<std::unique_ptr<CTransientOutput>> MSTransientOutputs;
+extern std::int16_t NumMSTransientOutputs;
+extern std::vector<std::int16_t> MSOutputScenarioNumbers;
+extern std::vector<std::int32_t> MSOutputScenarioColors;
+extern std::vector<std::int16_t> MSOutputFileIndex;
+
+// The row map of a table kind, or null.
+CMSOutput* OutputRowsOfKind(std::int16_t tableKind);
+
+// Row resolvers. displayMode -1: the table shows multi-scenario rows. On return objIndex above
+// 0 names the live object to read; 0 means value holds the result in base units (possibly
+// "N/A"); -1 means the row belongs to another scenario and the parameter has a text value only.
+void ResolvePipeOutputRow(std::int16_t displayMode, std::int32_t row, std::int16_t parameter, std::int32_t timeStep,
+                          bool timeSeries, std::int16_t& objIndex, double& value);
+void ResolveJunctionOutputRow(std::int16_t displayMode, std::int32_t row, std::int16_t parameter,
+                              std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex, double& value);
+void ResolveSlurryOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                            std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                            double& value);
+void ResolvePumpOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                          std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                          double& value);
+void ResolveValveOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                           std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                           double& value);
+void ResolveHeatExchangerOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                                   std::int16_t parameter, std::int32_t timeStep, bool timeSeries,
+                                   std::int16_t& objIndex, double& value);
+void ResolveReservoirOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                               std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                               double& value);
+void ResolvePipeDesignOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                                std::int16_t parameter, std::int32_t timeStep, bool timeSeries, bool archive,
+                                std::int16_t& objIndex, double& value, std::string& textValue);
+
+// Position in the multi-scenario list of the current scenario's output; 0 when none.
+std::int16_t FindCurrentScenarioOutput();
+// The time-series index of an object number in the current output (n 0) or entry n; 0 when
+// there is no such output.
+std::int16_t GetTransientObjIndexFromTag(std::int16_t n, std::int32_t objectType, std::int16_t number);
+// One stored value in base units (time step -1: the extreme over the run, maxMin 1 highest, 0
+// lowest); 0 for an entry that does not exist.
+double GetTransientOutputValue(std::int16_t n, std::int32_t objectType, std::int16_t objectIndex, std::int16_t parameter,
+                               std::int32_t timeStep, std::int32_t maxMin);
+// The stored value in base units of an object number of any scenario; "not stored" when the
+// scenario's file or the object cannot be found.
+double GetScenarioTransientValue(std::int16_t scenario, std::int32_t objectType, std::int16_t number,
+                                 std::int16_t parameter, float time, std::int32_t timeStep);
+// A stored whole-number state of a row's object (special conditions, model status); 0 without.
+std::int16_t GetOutputRowStateCode(std::int16_t tableKind, std::int32_t row, std::int16_t parameter,
+                                   std::int32_t timeStep);
+// The row of a current-scenario object in its kind's row map; 0 when none.
+std::int32_t GetOutputRowOfObject(std::int16_t tableKind, std::int16_t objIndex);
+// Applies a row order chosen in the sort window (1-based: new row i is old row order[i]).
+void ReorderOutputRows(std::int16_t tableKind, const std::vector<std::int16_t>& order);
+// Closes and forgets the time-series outputs of the multi-scenario list and empties the row maps.
+void ClearMSOutputs();
+// Copies a scenario's time-series file beside the current model under a new name; the new name,
+// or "" when the source does not exist.
+std::string CopyFileToOutputFolder(const std::string& modelFileName, const std::string& sourcePath, bool deleteSource);
+
+}  // namespace SOLVMOD
