@@ -271,3 +271,16 @@ void ClearMSOutputs();
 std::string CopyFileToOutputFolder(const std::string& modelFileName, const std::string& sourcePath, bool deleteSource);
 
 }  // namespace SOLVMOD
+
+// ---- overall values of the general output ------------------------------------------------------
+namespace SOLVMOD {
+
+// Lines of the general output after a steady run (nothing in an extended-time run): total flow
+// and energy into and out of the system, and the highest and lowest static pressure in the pipes
+// and static temperature at the junctions.
+void WriteFlowTotals();
+void WriteEnergyFlowTotals();
+void WritePressureExtremes();
+void WriteTemperatureExtremes();
+
+}  // namespace SOLVMOD

@@ -5,6 +5,7 @@
 
 #include "common/CommonStrings.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Results.h"
@@ -265,6 +266,68 @@ TEST_F(WarningsTest, RiseWithinATenthOfAPercentOfTheLengthIsNoFault) {
     SOLVMOD::WarnLengthShorterThanRise();
     EXPECT_EQ(!Messages().empty(), c.reported) << c.rise;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ExtendedTimeHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+};
+
+class OverallValuesTest : public WarningsTest {
+ protected:
+  std::vector<std::string> Output() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < form->LST_GeneralOutput.listCount(); ++i) lines.push_back(form->LST_GeneralOutput.list(i));
+    return lines;
+  }
+  static std::string Number(double value) { return COMPDATA::FormatNumberForOutput(value, value, value, -1); }
+};
+
+TEST_F(OverallValuesTest, TotalsAndPressureExtremesOfASteadyRun) {
+  SolveLine();
+  const double flow = PipeNo(1).OutputFlowPipe;
+  SOLVMOD::WriteFlowTotals();
+  SOLVMOD::WritePressureExtremes();
+  // The highest static pressure is at pipe 1's inlet (30 psia less its dynamic pressure), the
+  // lowest at pipe 3's outlet (14.7 psia less the same dynamic pressure: all pipes are alike).
+  const double dynamic = HandDynamic(flow, 1.0);
+  const std::vector<std::string> lines = Output();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Total Inflow= " + Number(flow) + " lbm/sec");
+  EXPECT_EQ(lines[1], "Total Outflow= " + Number(flow) + " lbm/sec");
+  // The pressures are shown to the output's digits: compare their numbers.
+  auto valueIn = [](const std::string& line) { return std::stod(line.substr(line.find(" is ") + 4)); };
+  EXPECT_EQ(lines[2].substr(0, 27), "Maximum Static Pressure is ");
+  EXPECT_NEAR(valueIn(lines[2]), 30.0 - dynamic, 0.01);
+  EXPECT_EQ(lines[2].substr(lines[2].find(" psia")), " psia at Pipe 1 Inlet");
+  EXPECT_NEAR(valueIn(lines[3]), 14.7 - dynamic, 0.01);
+  EXPECT_EQ(lines[3].substr(lines[3].find(" psia")), " psia at Pipe 3 Outlet");
+}
+
+TEST_F(OverallValuesTest, TemperatureExtremesAndNothingInExtendedTime) {
+  SolveLine();
+  COMPDATA::InputPrefs.PreferredUnits[7] = "deg. F";
+  for (std::int16_t j = 1; j <= 4; ++j) JctNo(j).OutputTemperatureStag = 530.0;
+  JctNo(3).OutputTemperatureStag = 560.0;
+  JctNo(4).SolutionStatus = 8;  // no solution: never named
+  JctNo(4).OutputTemperatureStag = 900.0;
+  SOLVMOD::WriteTemperatureExtremes();
+  EXPECT_EQ(Output(), (std::vector<std::string>{
+                          "Maximum Static Temperature is " + Number(100.33) + " deg. F at Junction 3 Inlet",
+                          "Minimum Static Temperature is " + Number(70.33) + " deg. F at Junction 1 Inlet",
+                      }));
+  form->LST_GeneralOutput.clear();
+  ExtendedTimeHost host;
+  JunctionModel::SetHost(&host);
+  SOLVMOD::WriteFlowTotals();
+  SOLVMOD::WritePressureExtremes();
+  SOLVMOD::WriteTemperatureExtremes();
+  JunctionModel::SetHost(nullptr);
+  EXPECT_TRUE(Output().empty());
 }
 
 }  // namespace
