@@ -284,3 +284,12 @@ void WritePressureExtremes();
 void WriteTemperatureExtremes();
 
 }  // namespace SOLVMOD
+
+// ---- event messages of an extended-time run ------------------------------------------------------
+namespace SOLVMOD {
+
+// Fills the Output window's two event message lists (by junction number and by time) and adds
+// their tabs to the general output's tab strip when there are messages.
+void FillEventMessageLists();
+
+}  // namespace SOLVMOD
