@@ -293,3 +293,18 @@ namespace SOLVMOD {
 void FillEventMessageLists();
 
 }  // namespace SOLVMOD
+
+// ---- values for the optimizer and the cost reports -----------------------------------------------
+namespace SOLVMOD {
+
+// The cost of a pipe (object kind 2) or junction (1) for a cost type: of the live objects for
+// entry 0 or less, else as stored in entry n of the multi-scenario list; 0 when not available.
+float GetObjectCost(std::int16_t entry, std::int16_t objectKind, std::int16_t objectIndex, std::int16_t costType,
+                    std::int16_t pipeCostType);
+// Pipe constraint values in the constraint's units at each pipe's index (all pipes for 0 or
+// less); kind 11 is the smallest margin of static pressure above vapor pressure, every other
+// kind "N/A".
+void GetPipeConstraintValues(std::vector<double>& values, std::int16_t kind, const std::string& units,
+                             std::int16_t pipeIndex);
+
+}  // namespace SOLVMOD
