@@ -308,3 +308,29 @@ void GetPipeConstraintValues(std::vector<double>& values, std::int16_t kind, con
                              std::int16_t pipeIndex);
 
 }  // namespace SOLVMOD
+
+// ---- text-valued output columns ----------------------------------------------------------------
+namespace SOLVMOD {
+
+// Row selection of the text fillers: a row of 1 or more that row only; -1 every row of the kind's
+// row map; otherwise rows 1 to the given count (junctions: 1 to the number of junctions).
+// Texts are written at the row positions of `texts` (grown as needed).
+void GetJunctionTextOutput(std::vector<std::string>& texts, std::int16_t parameter, std::int32_t rows,
+                           std::int32_t timeStep);
+void GetPumpTextOutput(std::int32_t count, const std::vector<std::int16_t>& objects, std::vector<std::string>& texts,
+                       std::int16_t parameter, std::int32_t rows);
+void GetHeatExchangerTextOutput(std::int32_t count, const std::vector<std::int16_t>& objects,
+                                std::vector<std::string>& texts, std::int16_t parameter, std::int32_t rows);
+void GetReservoirTextOutput(std::int32_t count, const std::vector<std::int16_t>& objects,
+                            std::vector<std::string>& texts, std::int16_t parameter, std::int32_t rows);
+// The "Pipe Name" column (parameter 1) of the pipe heat-transfer table (pipeIndex 0 or less: all).
+void GetPipeNames(std::vector<std::string>& texts, std::int16_t parameter, std::int16_t pipeIndex);
+void GetSlurryPipeNames(std::int32_t count, const std::vector<std::int16_t>& objects, std::vector<std::string>& texts,
+                        std::int16_t parameter, std::int32_t rows);
+// The junction's pipes in connection order, a downstream pipe negated, joined by ","; longest
+// is raised to the length of the longest number text.
+std::string GetConnectedPipesText(std::int16_t jctIndex, std::int32_t& longest);
+// The first closing object of a closed-by text, with "+" when more follow.
+std::string FormatClosedByText(const std::string& text);
+
+}  // namespace SOLVMOD
