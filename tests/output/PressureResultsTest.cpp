@@ -3,7 +3,10 @@
 #include "tests/output/ResultsFixture.h"
 
 #include "model/junctions/CJctLossValve.h"
+#include "model/fluids/CFluid.h"
 #include "output/SOLVMOD_Results.h"
+
+#include <memory>
 
 namespace {
 
@@ -180,6 +183,50 @@ TEST_F(JctResultsTest, NetFlowIsTheOwnFlowUntilThePipesMissIt) {
   EXPECT_NEAR(SOLVMOD::GetJunctionNetFlow(2, 1, true), 6.0, 1e-4);
   EXPECT_NEAR(SOLVMOD::GetJunctionNetFlow(2, 0, false), 6.0 / kRho, 1e-5);
   EXPECT_NEAR(SOLVMOD::GetJunctionLargestPipeFlow(2, true, -1), PipeAt(1).OutputFlowPipe, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+class ConstraintValuesTest : public ResultsFixture {};
+
+TEST_F(ConstraintValuesTest, VaporPressureMarginOfPipes) {
+  Pressure(1, 30.0);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  auto& fluids = COMPDATA::SysProps.Fluids;
+  fluids.clear();
+  fluids.push_back(nullptr);
+  fluids.push_back(std::make_unique<CFluid>());
+  fluids[1]->FluidType = 2;  // a fluid with vapor pressure data
+  COMPDATA::SysProps.NumFluids = 1;
+  PipeAt(1).FluidIndex = 1;
+  PipeAt(1).Setvp(1, 2.0f);
+  PipeAt(1).Setvp(2, 1.0f);
+  const double dynamic = HandDynamic(PipeAt(1).OutputFlowPipe, 1.0);
+  std::vector<double> values;
+  // The smaller margin: outlet (14.7 - dyn - 1) against inlet (30 - dyn - 2).
+  SOLVMOD::GetPipeConstraintValues(values, 11, "psia", 0);
+  EXPECT_NEAR(values[1], 14.7 - dynamic - 1.0, 1e-3);
+  // An unsolved inlet leaves the outlet's margin; no solution at all stays special.
+  PipeAt(1).SolutionStatus = 10;
+  SOLVMOD::GetPipeConstraintValues(values, 11, "psia", 1);
+  EXPECT_NEAR(values[1], 14.7 - dynamic - 1.0, 1e-3);
+  PipeAt(1).SolutionStatus = 8;
+  SOLVMOD::GetPipeConstraintValues(values, 11, "psia", 1);
+  EXPECT_TRUE(COMMON::IsSpecialValue(values[1]));
+  // Any other kind, and a fluid without vapor pressure data: "N/A".
+  PipeAt(1).SolutionStatus = 0;
+  SOLVMOD::GetPipeConstraintValues(values, 3, "psia", 0);
+  EXPECT_EQ(values[1], COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  fluids[1]->FluidType = 1;
+  SOLVMOD::GetPipeConstraintValues(values, 11, "psia", 0);
+  EXPECT_EQ(values[1], COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  // Costs of live objects; an entry that is not in the multi-scenario list gives 0.
+  EXPECT_EQ(SOLVMOD::GetObjectCost(1, 2, 1, 1, 2), 0.0f);
+  EXPECT_EQ(SOLVMOD::GetObjectCost(0, 3, 1, 1, 2), 0.0f);
 }
 
 }  // namespace
