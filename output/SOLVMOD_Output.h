@@ -42,6 +42,19 @@ void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pu
                          std::int32_t paramId, std::string units, std::int16_t selector, bool viscosityCorrections,
                          bool convert, std::int32_t timeStep, bool useDisplayedStep);
 
+// A valve output parameter (valve catalogue ids 2 to 16) for a signed valve list: a junction
+// index for a valve, and for a three-way valve its index (branch through its second pipe) and
+// the negative of its index (branch through its third pipe).
+void GetValveOutputValues(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<double>& values,
+                          std::int16_t paramId, std::string units, std::int16_t selector, bool convert,
+                          std::int32_t timeStep, bool useDisplayedStep);
+// The valve table's text columns: 1 "Valve Type", 11 "Valve State", 12 "Junction Name"; other ids
+// give the not-applicable text. texts is 1-based like values.
+void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<std::string>& texts,
+                        std::int16_t paramId, std::int16_t selector, std::int32_t timeStep);
+// The short form of a closed-by text ("J5P7" gives "J5+").
+std::string FormatClosedByText(const std::string& closedBy);
+
 // Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
 // outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
 // where the junction has no such static pressure; 0 for any other kind.

@@ -2,6 +2,7 @@
 #include "output/SOLVMOD_OutputFrame.h"
 
 #include "model/junctions/CJctHost.h"
+#include "output/OutputForm.h"
 
 namespace SOLVMOD::OutputFrame {
 
@@ -18,9 +19,12 @@ StepChoice DecideStep(std::int16_t selector, std::int32_t timeStep, bool useDisp
     }
     return choice;
   }
-  // Extended time: without a step, the step shown by the requester's window is read; until that
-  // window keeps a shown step, a missing step stays missing.
+  // Extended time: without a step, the step shown in the Output window is read (the visual
+  // report shows the same step).
   choice.TimeStep = timeStep;
+  if (choice.TimeStep == -1 && useDisplayedStep && OutputForm::Instance() != nullptr) {
+    choice.TimeStep = OutputForm::Instance()->CurrentStep;
+  }
   choice.FromFile = useDisplayedStep || choice.TimeStep >= 0;
   return choice;
 }
