@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+class CMSOutput;
+namespace ui {
+class FlexGrid;
+}
+
 namespace SOLVMOD {
 
 // Requester code of the visual report; every other caller passes kRequesterOutput.
@@ -29,6 +34,12 @@ inline constexpr std::int16_t kRequesterOutput = 3;
 void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
                          std::int16_t selector, bool inputGeometry, bool convert, std::int32_t timeStep,
                          bool useDisplayedStep, std::int16_t requester);
+
+// A text-valued pipe output parameter (89 Reynolds number in the exponent form, 105 to 115) for
+// one pipe, all pipes or the rows of the pipe table. sizeSource for ids 112 and 113: 0 by the
+// optimization state, 1 the size as entered, 2 the size the solver used.
+void GetPipeTextOutput(std::vector<std::string>& texts, std::int16_t paramId, std::int16_t selector,
+                       std::int16_t sizeSource);
 
 // A junction output parameter (junction catalogue ids 1 to 63).
 void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
@@ -59,5 +70,14 @@ std::string FormatClosedByText(const std::string& closedBy);
 // outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
 // where the junction has no such static pressure; 0 for any other kind.
 float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
+
+// ---- row maps and output tables ----
+// Empties a row map and adds its rows for its GridType (2 pipes, 1 junctions, 21 pumps, 23
+// valves, 22 heat exchangers, 26 reservoirs, 12 optimized pipes, 27 slurry pipes): one row per
+// shown object in number order, or one per object and shown scenario that holds it.
+void BuildOutputRowMap(CMSOutput& map);
+// The pipe side of the Output window and its pipe output table.
+void FillPipeTables(bool fullRefresh, std::int32_t timeStep);
+void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep);
 
 }  // namespace SOLVMOD
