@@ -79,5 +79,12 @@ void BuildOutputRowMap(CMSOutput& map);
 // The pipe side of the Output window and its pipe output table.
 void FillPipeTables(bool fullRefresh, std::int32_t timeStep);
 void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep);
+// The junction side of the Output window: the All Junctions table and one table per junction
+// type with junctions shown.
+void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
+// Fills the Output window from the results: the readers of the shown scenario, the row maps (on
+// a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
+// step shown.
+void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep);
 
 }  // namespace SOLVMOD
