@@ -5,6 +5,7 @@
 #include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/UndefinedObjectsForm.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {
@@ -60,6 +61,26 @@ const WindowRegistration kOutputWindows{{
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"OutputForm-Results", OutputWithResults},
+    {"UndefinedObjectsForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<UndefinedObjectsForm>(b);
+       f->load();
+       f->LST_UndefinedPipes.clear();
+       f->LST_UndefinedPipes.addItem("7\tSuction Line");
+       f->LST_UndefinedPipes.addItem("12\tSupply");
+       f->LST_UndefinedProperties.addItem("Pipe Size");
+       f->LST_UndefinedProperties.addItem("Length");
+       f->LBL_UndefinedProperties.setCaption("&Undefined Properties for Pipe 7:");
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"PressureNotDefinedForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<PressureNotDefinedForm>(b);
+       f->load();
+       f->AddJunction(3, "Pump", "Upstream");
+       f->AddJunction(12, "Pressure Reducing Valve", "Both");
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
 }};
 
 }  // namespace
