@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GLOBAL.h"
+#include "common/CTagRegister.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
@@ -27,6 +28,9 @@ class UndefinedObjectsTest : public ProjectFixture {
  protected:
   void SetUp() override {
     ProjectFixture::SetUp();
+    // Numbers are given straight, without the number registers of a loaded model.
+    COMPDATA::PipeTagRegister.reset();
+    COMPDATA::JctTagRegister.reset();
     GLOBAL::PipeList.resize(1);
     GLOBAL::JctList.resize(2);
   }
@@ -200,6 +204,81 @@ TEST(ReferencePressureWindow, PrintsTheListInThreeColumnsUnderARule) {
   f.PrintList();
   EXPECT_EQ(h.logOf("print").size(), 1u);
   f.unload();
+}
+
+}  // namespace
+
+// The checklist and the list of undefined objects as the main window opens them.
+#include "app/MDI_Form.h"
+#include "output/CheckListForm.h"
+#include "platform/ui/CommonMessages.h"
+
+namespace {
+
+class ChecklistTest : public UndefinedObjectsTest {
+ protected:
+  void SetUp() override {
+    UndefinedObjectsTest::SetUp();
+    ui::RouteCommonMessageBoxes();
+    main = std::make_unique<MDI_Form>(h);
+    main->load();
+    main->show();
+  }
+  void TearDown() override {
+    main.reset();
+    UndefinedObjectsTest::TearDown();
+  }
+  std::unique_ptr<MDI_Form> main;
+};
+
+TEST_F(ChecklistTest, MarksFollowTheMainWindowsCheckListAndItemsOpenTheirCommands) {
+  main->SetCheckList_Status(0, true);
+  main->SetCheckList_Status(3, true);
+  ui::Twips normalHeight = 0;
+  h.onModal<CheckListForm>([&](CheckListForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.IMG_Check[0].tag, "IMG_CheckOn");
+    EXPECT_EQ(f.IMG_Check[1].tag, "IMG_CheckOff");
+    EXPECT_EQ(f.IMG_Check[3].tag, "IMG_CheckOn");
+    EXPECT_FALSE(f.LBL_Check[5].visible());
+    EXPECT_FALSE(f.BTN_Open[6].visible());
+    EXPECT_FALSE(f.LBL_NotDefined.visible());
+    // Item 3 stands last.
+    EXPECT_GT(f.LBL_Check[3].top(), f.LBL_Check[4].top());
+    normalHeight = f.height();
+    // An item whose window is not part of this build says so; the marks are shown again after.
+    h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+    main->SetCheckList_Status(1, true);
+    u.click(f.BTN_Open[1]);
+    EXPECT_EQ(f.IMG_Check[1].tag, "IMG_CheckOn");
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1213);
+
+  h.onModal<CheckListForm>([&](CheckListForm& f, ui::test::User& u) {
+    EXPECT_TRUE(f.LBL_NotDefined.visible());
+    EXPECT_GT(f.height(), normalHeight);
+    u.click(f.BTN_Close);
+  });
+  main->ShowCheckList(true);
+  h.verifyAllConsumed();
+}
+
+TEST_F(ChecklistTest, UndefinedObjectsCommandOpensTheListOnlyWhenSomethingIsMissing) {
+  h.expectMessage("There are no pipe or junction objects on the Workspace.", ui::MsgOK);
+  main->Dispatch(1225);
+
+  COMPDATA::PipeTagRegister.reset();
+  COMPDATA::JctTagRegister.reset();
+  AddPipe(4, "Suction", false);
+  AddJct(5, 1, "Branch", true);
+  AddJct(6, 1, "Branch", true);
+  h.onModal<UndefinedObjectsForm>([&](UndefinedObjectsForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.LST_UndefinedPipes.listCount(), 1);
+    EXPECT_EQ(f.LST_UndefinedJunctions.list(0), "All Junctions Are Defined");
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1225);
+  h.verifyAllConsumed();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
+#include "app/MDI_Form.h"
+#include "output/CheckListForm.h"
 #include "output/OutputForm.h"
 #include "output/UndefinedObjectsForm.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -51,6 +53,19 @@ std::unique_ptr<ui::Form> OutputWithResults(ui::Backend& b) {
   return f;
 }
 
+// The checklist reads the main window's check list: the window pictured keeps one of its own.
+struct ChecklistMain {
+  explicit ChecklistMain(ui::Backend& b) : main(b) {}
+  MDI_Form main;
+};
+class PicturedCheckList : private ChecklistMain, public CheckListForm {
+ public:
+  explicit PicturedCheckList(ui::Backend& b) : ChecklistMain(b), CheckListForm(b, main) {
+    main.SetCheckList_Status(0, true);
+    main.SetCheckList_Status(2, true);
+  }
+};
+
 const WindowRegistration kOutputWindows{{
     {"OutputForm-NoResults",
      [](ui::Backend& b) {
@@ -71,6 +86,13 @@ const WindowRegistration kOutputWindows{{
        f->LST_UndefinedProperties.addItem("Pipe Size");
        f->LST_UndefinedProperties.addItem("Length");
        f->LBL_UndefinedProperties.setCaption("&Undefined Properties for Pipe 7:");
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"CheckListForm-NotReady",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<PicturedCheckList>(b);
+       f->load();
+       f->ModelNotReadyHeight();
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"PressureNotDefinedForm",
