@@ -52,7 +52,9 @@ void CTransientOutput::OpenFile(std::int16_t /*SteadyRun*/, std::int16_t Scenari
 void CTransientOutput::FailRead(const std::string& path, const std::string& reason) {
   readError_ = "The time-series output file " + CommonFiles::GetFileNameOfPath(path) + " cannot be read: " + reason;
   CloseHandle();
-  FileInfoExists = false;
+  // Nothing of a damaged file is kept: every value reads as not applicable.
+  ClearFileInfoData();
+  ClearMaps();
   FileIsOpen = false;
 }
 
@@ -101,8 +103,9 @@ bool CTransientOutput::ReadGeneralHeader() {
     return false;
   }
   // Every count of a version that lacks it is 0.
+  const std::int32_t headerLines = numGeneralHeaderLines_;
   ClearFileInfoData();
-  FileInfoExists = false;
+  numGeneralHeaderLines_ = headerLines;
   if (fileVersion_ == 1) return true;
 
   std::array<float, 48> h{};

@@ -84,8 +84,6 @@ void FillJctTransientParamUnitsCombo(ui::ComboBox& combo, std::int32_t id, const
 void FillGraphParamUnitsCombo(ui::ComboBox& combo, std::int32_t kind, std::int32_t id, const std::string& units);
 // The names of the kind's parameters for graphs (item data the id).
 void FillTransientParamList(ui::ListBox& list, std::int32_t kind, bool allFlag, bool textFlag);
-// Water or carrier-fluid wording of the slurry headers, by the system properties' slurry input.
-void SetSlurryParamHeaders(std::vector<COutputParam>& catalogue);
 // True when a junction of the type is marked to be shown in the output (mode 3) or the model
 // data (mode 2).
 bool IsJunctionTypeShown(std::int16_t jctType, std::int16_t mode);

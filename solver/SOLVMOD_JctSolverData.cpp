@@ -10,6 +10,9 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 
@@ -90,6 +93,56 @@ void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpda
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if ((mode == 2 || mode == 3) && jct.SpecialConditionSolver == 0 && pump.ThermalEffType == 2) {
     pump.HeatRateFixed = pump.ThermalPercentage * Units::PowerToBtuPerSecFactor(pump.ThermalPercentageUnits);
+  }
+}
+
+// Heat-transfer models: the inflow temperatures of boundary junctions (deg. R) for the energy
+// balance, and the temperatures of the junctions that fix them.
+void SetJctBoundaryTemperature(std::int16_t j, CJctCommon& jct) {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  if (mode != 2 && mode != 3) return;
+  auto degR = [](float value, const std::string& units) {
+    return static_cast<double>(Units::ConvertTemperature(value, units, ""));
+  };
+  auto boundary = [&](double t, bool setJct) {
+    const double clamped = ClampTemperature(t);
+    if (static_cast<std::size_t>(j) < JctBoundaryTemperatures.size()) {
+      JctBoundaryTemperatures[static_cast<std::size_t>(j)] = clamped;
+    }
+    if (setJct) jct.OutputTemperatureStag = clamped;
+  };
+  switch (jct.JctType) {
+    case 1:
+      if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+          branch && jct.FlowJct != 0.0 && CommonStrings::IsTextSpecified(branch->BoundaryTemperatureUnits)) {
+        boundary(degR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits), false);
+      }
+      break;
+    case 2:
+      if (const CJctReservoir* reservoir = jct.TypedSlot<CJctReservoir>(2);
+          reservoir && CommonStrings::IsTextSpecified(reservoir->TemperatureUnits)) {
+        jct.OutputTemperatureStag = ClampTemperature(degR(reservoir->Temperature, reservoir->TemperatureUnits));
+      }
+      break;
+    case 3:
+      if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+          flow && flow->Position() == 0 && CommonStrings::IsTextSpecified(flow->TemperatureUnits)) {
+        boundary(degR(flow->Temperature, flow->TemperatureUnits), true);
+      }
+      break;
+    case 4:
+      if (const CJctPressureKnown* known = jct.TypedSlot<CJctPressureKnown>(4);
+          known && CommonStrings::IsTextSpecified(known->TemperatureUnits)) {
+        boundary(degR(known->Temperature, known->TemperatureUnits), true);
+      }
+      break;
+    case 18:
+      if (const CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18);
+          jet && CommonStrings::IsTextSpecified(jet->SupplyTemperatureUnits)) {
+        boundary(degR(jet->SupplyTemperature, jet->SupplyTemperatureUnits), false);
+      }
+      break;
+    default: break;
   }
 }
 
@@ -200,6 +253,7 @@ void SetJctSpecificData(bool forceUpdate) {
         break;
       default: break;
     }
+    SetJctBoundaryTemperature(j, jct);
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
 }

@@ -8,6 +8,7 @@
 #include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/CTransientOutput.h"
 #include "solver/CLegObject.h"
 
 #include <exception>
@@ -156,17 +157,38 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         setupFailed = true;
         break;
       }
+      // The running scenario's time-series output file, created after the set-up.
+      if (!graphPoint) {
+        GLOBAL::TransientOutput->CloseFile(false);
+        GLOBAL::TransientOutput->CreateAndOpenFile();
+        if (RunStatus != 0) {
+          setupFailed = true;
+          break;
+        }
+      }
       std::int16_t solveFlag = graphPoint ? errorFlag : std::int16_t{0};
       std::string solveText = graphPoint ? errorText : std::string();
       if (!graphPoint) AddProgressMessage("Running Solver...");
       SolveSteadyState(mode, solveFlag, solveText, graphPoint ? -1 : 0);
       if (graphPoint) errorFlag = solveFlag;
+      // A steady run stores its one solution as output step 0 and the costs; a failed run
+      // leaves no file behind.
+      if (!graphPoint) {
+        if (RunStatus == 0) {
+          GLOBAL::TransientOutput->WriteCurrentOutput();
+          GLOBAL::TransientOutput->WriteCostReportData();
+          GLOBAL::TransientOutput->CloseFile(false);
+        } else {
+          GLOBAL::TransientOutput->CloseAndDeleteFile();
+        }
+      }
       break;
     }
   } catch (const std::exception&) {
     if (RunStatus == 0) RunStatus = -5;
     setupFailed = true;
   }
+  if (setupFailed && !graphPoint && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
 
   if (graphPoint) {
     if (RunStatus != 0 || errorFlag != 0) {
