@@ -210,6 +210,7 @@ void OutputForm::OnLoad() {
   GRD_JctConstraints.load(17).setVisible(false);
   GRD_JctConstraints.load(9).setVisible(false);
   LST_GeneralWarnings.helpContextId = 588;
+  WireGridCommands();
   ClearOutputFormCtrls(0);
 }
 
