@@ -16,7 +16,9 @@
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "output/CheckListForm.h"
+#include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/SortOutputForm.h"
 #include "output/UndefinedObjectsForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -209,7 +211,7 @@ void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
 bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
-    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225:
+    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602:
       return true;
     default:
       return false;
@@ -242,6 +244,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
     case 1213: ShowCheckList(false); break;
     case 1225: MNU_ViewUndefined(); break;
+    case 1602: MNU_ArrangeSort(); break;
+    case 1103:
+      // Copy: the Output window's selection; the other windows' copies are not built.
+      if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
+      else ShowNotBuilt();
+      break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -510,6 +518,19 @@ void MDI_Form::MNU_ViewUndefined() {
     return;
   }
   UndefinedObjectsForm window(backend());
+  window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_ArrangeSort() {
+  if (COMPDATA::OutputControl.MultiScenOutput == 1) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Multiple-Scenario output cannot be sorted.", COMMON::kMsgExclamation);
+    return;
+  }
+  SortOutputForm window(backend());
   window.load();
   window.show(ui::Modal, this);
   window.unload();

@@ -148,3 +148,43 @@ TEST_F(OutputSortTest, WindowSortsThePipeTableAndTheShownJunctionTable) {
 }
 
 }  // namespace
+
+// The main window's Arrange Sort command and the Copy command of the Output window.
+#include "app/MDI_Form.h"
+#include "platform/ui/CommonMessages.h"
+
+namespace {
+
+TEST_F(OutputSortTest, MainWindowSortsUnlessSeveralScenariosAreShown) {
+  ui::RouteCommonMessageBoxes();
+  out.reset();
+  MDI_Form main(h);
+  main.load();
+  main.show();
+  COMPDATA::OutputControl.MultiScenOutput = 1;
+  h.expectMessage("Multiple-Scenario output cannot be sorted.", ui::MsgOK);
+  main.Dispatch(1602);
+  COMPDATA::OutputControl.MultiScenOutput = 0;
+  h.onModal<SortOutputForm>([](SortOutputForm& f, ui::test::User& u) { u.click(f.BTN_Close); });
+  main.Dispatch(1602);
+
+  // Copy in the Output window copies its active grid's selection.
+  main.Dispatch(1803);
+  ui::FlexGrid& g = main.OutputWindow()->GRD_PipeOutput;
+  g.setCols(2);
+  g.setRows(1);
+  g.setTextMatrix(0, 1, "Vol. Flow\r\n(gal/min)");
+  g.addItem("1\t2.5");
+  g.addItem("2\t3.5");
+  main.OutputWindow()->setActiveControl(&g);
+  g.selectRange(2, 1, 2, 1);
+  main.Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), "2\t3.5\r");  // every data column: the number column comes along
+  // The whole data area brings the header row and the number column along.
+  g.selectRange(1, 1, 2, 1);
+  main.Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), "\tVol. Flow (gal/min)\r1\t2.5\r2\t3.5\r");
+  h.verifyAllConsumed();
+}
+
+}  // namespace
