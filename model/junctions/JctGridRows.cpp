@@ -229,6 +229,17 @@ std::vector<std::string> SplitTabbedCells(const std::string& row) {
   return cells;
 }
 
+std::string CostDatabaseCell(const CJctCommon& jct) {
+  if (jct.IsAllCostDBsSelected(0)) return "All Connected";
+  if (jct.NumCostDBsUsed() == 0) return "None";
+  std::string text;
+  for (std::int16_t i = 1; i <= jct.NumCostDBsUsed(); ++i) {
+    if (i > 1) text += ", ";
+    text += jct.CostDBDesc(i);
+  }
+  return text;
+}
+
 std::string ConstraintNamesText(const JctConstraintList& constraints) {
   if (constraints.NumConstraints() == 0) return "None";
   std::string text;

@@ -92,6 +92,9 @@ void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, cons
 std::vector<std::string> ValueUnitsCells(double value, const std::string& units);
 // The cells of a row text in which every cell follows a tab.
 std::vector<std::string> SplitTabbedCells(const std::string& row);
+// The junction's cost databases for the listing's cost-database column: "All Connected",
+// "None" or the descriptions joined by ", ".
+std::string CostDatabaseCell(const CJctCommon& jct);
 // The constraint names joined by ", ", or "None".
 std::string ConstraintNamesText(const JctConstraintList& constraints);
 // The cell of a time-table or event parameter (kinds: 0 first table, 1 second table, 2 absolute

@@ -24,9 +24,17 @@ class GridFixture : public JunctionFixture {
     JunctionFixture::SetUp();
     JunctionModel::SetHost(&gridHost);
     JunctionTypes::RegisterBuiltInTypes();
+    savedAtm = COMPDATA::SysProps.AtmPressurePsia;
+    savedVariation = COMPDATA::SysProps.PropertyVariation;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setRows(0);
+    grid.setCols(5);
   }
   void TearDown() override {
     COMMON::SetRegionalSettings(".", ",");
+    COMPDATA::SysProps.AtmPressurePsia = savedAtm;
+    COMPDATA::SysProps.PropertyVariation = savedVariation;
     JunctionFixture::TearDown();
   }
   // A junction of one of the program's own types in the junction list.
@@ -80,6 +88,19 @@ class GridFixture : public JunctionFixture {
       if (!action.empty()) grid.setTextMatrix(r, 2, action);
     }
   }
+  // Ticks every data row of the grid.
+  void TickAll() {
+    for (int r = 0; r < grid.rows(); ++r) {
+      if (grid.textMatrix(r, 0).empty()) grid.setCell(ui::CellProp::Checked, r, 1, ui::CheckChecked);
+    }
+  }
+  // Fills the grid from the template, ticks every row and copies it into the target; the result
+  // of the copy.
+  bool CopyAll(const CJctCommon& source, CJctCommon& target) {
+    const_cast<CJctCommon&>(source).FillEditGrid(grid);
+    TickAll();
+    return target.CopyDataFromGrid(source, grid);
+  }
   // A grid holding only the data rows of the ids, ticked (for copies whose filling is not wanted).
   void TickedOnly(std::initializer_list<std::int16_t> ids, const std::string& action = std::string()) {
     grid.setRows(0);
@@ -106,6 +127,8 @@ class GridFixture : public JunctionFixture {
   }
 
   GridHost gridHost;
+  float savedAtm = 0.0f;
+  std::int16_t savedVariation = 0;
   ui::test::Harness harness;
   ui::Form form{harness, "F"};
   ui::FlexGrid grid{form, "GRD"};
