@@ -286,7 +286,9 @@ bool CJctCommon::CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& 
       case 27: {
         const std::int32_t type = t.id - 24;
         const std::string group = source.GetMaxCostGroup(type);
-        if (EditJctInNamedGroup(group, number_)) {
+        // A template without a group of the kind clears the junction's: there is no group to
+        // be a member of, so that is no failure.
+        if (!CommonStrings::IsTextSpecified(group) || EditJctInNamedGroup(group, number_)) {
           SetMaxCostGroup(type, group);
         } else if (type == 1) {
           AddStringToErrorArray("Junction " + std::to_string(number_) + ", error setting Max Cost Group to '" + group +

@@ -31,7 +31,7 @@ TEST_F(ControlValveGridTest, FillThenCopyGivesTheSameValve) {
   s.EventParameter[0] = 0;
   s.AbsoluteTime = 1;
   CJctCommon& targetJct = Real(9, 2);
-  EXPECT_FALSE(CopyAll(sourceJct, targetJct));
+  EXPECT_FALSE(CopyAll(sourceJct, targetJct)) << targetJct.GetErrorArray(1);
   EXPECT_EQ(Type<CJctControlValve>(targetJct).BuildJctTypeData(false), s.BuildJctTypeData(false));
 }
 
