@@ -175,7 +175,7 @@ TEST_F(PumpGridTest, PopUpLines) {
   p.PumpConfig(1)->RPM = 1750.0f;
   lines = p.FillJctTypePopUp(2, jct);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Number Of Series Pumps= 3"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "All Config. Data (Current = 1750 RPM)"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "All Config. Data (Current =  1750 RPM)"), lines.end());
 }
 
 TEST_F(PumpGridTest, ListingCells) {
