@@ -60,3 +60,59 @@ std::string GetValveStateName(std::int16_t state, bool controlValve) {
 }
 
 }  // namespace JctWindowNames
+
+namespace JctWindowNames {
+
+namespace {
+
+std::string PressureKindTitle(std::int16_t pressureType, const std::string& pressureUnits) {
+  return std::string(pressureType == 0 ? "Delta Head (" : "Delta Pressure (") + pressureUnits + ")";
+}
+
+std::string FlowKindTitle(std::int16_t flowType, const std::string& flowUnits) {
+  switch (flowType) {
+    case 0: return "Volumetric Flow Rate (" + flowUnits + ")";
+    case 1: return "Mass Flow Rate (" + flowUnits + ")";
+    case 2: return "Velocity (" + flowUnits + ")";
+    case 3: return "Reynolds Number";
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+std::string GetLossCurveTitle(std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType,
+                              const std::string& pressureUnits, const std::string& flowUnits) {
+  std::string title;
+  if (lossType == 2) title = "K vs. ";
+  if (lossType == 3) title = PressureKindTitle(pressureType, pressureUnits) + " vs. ";
+  if (lossType == 5) title = "Cv vs. ";
+  title += FlowKindTitle(flowType, flowUnits);
+  if (lossType == 5) title += PressureKindTitle(pressureType, pressureUnits);
+  return title;
+}
+
+std::string GetVariableLossCurveTitle(std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType,
+                                      const std::string& pressureUnits, const std::string& flowUnits) {
+  return "Variable: " + GetLossCurveTitle(lossType, pressureType, flowType, pressureUnits, flowUnits);
+}
+
+std::string GetSlurryFlowTypeName(std::int16_t kind) {
+  switch (kind) {
+    case 0: return "Slurry";
+    case 1: return "Solids";
+    case 2: return "Clear Liquid";
+    default: return std::string();
+  }
+}
+
+std::string GetReservoirTypeName(std::int16_t kind) {
+  switch (kind) {
+    case 0: return "Infinite";
+    case 1: return "Finite Open";
+    case 2: return "Finite Closed";
+    default: return std::string();
+  }
+}
+
+}  // namespace JctWindowNames

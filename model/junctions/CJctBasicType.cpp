@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/Units.h"
 #include "common/CommonStrings.h"
@@ -37,6 +38,12 @@ void CJctBasicType::SetMDDefaults(const std::vector<std::int16_t>& commonIds, st
   const std::vector<std::int16_t> own = MDDefaultIds();
   const auto at = mdParams_.begin() + 1 + std::max<std::int16_t>(numBefore, 0);
   mdParams_.insert(at, own.begin(), own.end());
+}
+
+void CJctBasicType::TransferMDSettings() {
+  if (!GLOBAL::TemplateJct) return;
+  const auto* source = dynamic_cast<const CJctBasicType*>(GLOBAL::TemplateJct->TypeSlot(TypeCode()));
+  if (source != nullptr && source != this) mdParams_ = source->mdParams_;
 }
 
 const CJctBasicType::MDItems& CJctBasicType::MDSelectionItems() const {

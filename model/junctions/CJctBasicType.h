@@ -47,6 +47,8 @@ class CJctBasicType : public CJctType {
   // Inserts the type's selection items after line (counted up before each insertion), each
   // with its id as data, then selects every entry of the list whose id is chosen.
   void FillJctTypeMDSelection(ui::ListBox& list, int& line) const;
+  // Takes the choice of the template junction's object of the same type.
+  void TransferMDSettings() override;
   // The type's selection items in list order and its default ids.
   virtual const MDItems& MDSelectionItems() const;
   virtual std::vector<std::int16_t> MDDefaultIds() const { return {}; }

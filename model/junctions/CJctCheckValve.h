@@ -36,6 +36,14 @@ class CJctCheckValve : public CJctLossValve {
   std::int32_t ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  const JctMDParams::JctMDChoice::Items& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;

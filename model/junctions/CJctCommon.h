@@ -395,6 +395,19 @@ class CJctCommon {
   // Row gridRow of the type's table for this junction, its index as the row's data.
   void FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
 
+  // ---- global junction edit grid and pop-up text ---------------------------------------------------
+  // Empties the grid and fills it with this (template) junction's rows: "General Data", the
+  // type's rows, the cost rows and "Notes".
+  void FillEditGrid(ui::FlexGrid& grid);
+  // The optional common rows of the junction parent; commonJctData starts a new grid with the
+  // "Common Data" section and the elevation. Returns 0.
+  std::int16_t FillEditGridJctCommon(ui::FlexGrid& grid, const CJctCommon& parent, bool commonJctData) const;
+  // Copies the ticked rows of the grid from the template junction source into this junction;
+  // true when a value could not be applied and a message was added to the error list.
+  bool CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& grid);
+  // The pop-up lines (typeFlag 0 the short pop-up, 2 the full listing); sets NumPopUpLines.
+  std::vector<std::string> FillPopUp(std::int16_t typeFlag);
+
   // ---- record line ------------------------------------------------------------------------------
   // The junction's record: the common part, ended by "-999", then the type part. With
   // customJctDataOnly the type part alone, as a library component stores it. The notes are

@@ -11,6 +11,7 @@
 
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctDefinedItems.h"
 #include "model/junctions/CJctTransientData.h"
 
@@ -131,7 +132,28 @@ class CJctControlValve : public CJctType, public CJctTransientData {
 
   CJctCommon* ParentJct() const;
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+  std::int16_t NumMDParams() const override { return mdChoice_.Count(); }
+  std::int16_t MDParam(std::int16_t i) const override { return mdChoice_.At(i); }
+  std::int16_t MDParamIndex(std::int16_t id) const override { return mdChoice_.IndexOf(id); }
+  void SetJctTypeMDParam(std::int16_t id, bool selected) override { mdChoice_.Select(id, selected); }
+  void ClearAllJctTypeMDParams() override { mdChoice_.Clear(); }
+  void MakeTempJctTypeMDSettings() override { mdChoice_.MakeTemp(); }
+  void ResetJctTypeMDToTempSettings(bool clearTempOnly) override { mdChoice_.ResetToTemp(clearTempOnly); }
+  void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
+                     std::int16_t numAfter) override {
+    mdChoice_.SetDefaults(commonIds, numBefore, numAfter, {101, 102, 103, 104, 105, 108, 109, 110});
+  }
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
+  void TransferMDSettings() override;
+
  private:
+  JctMDParams::JctMDChoice mdChoice_;
   // Factor of the set point's unit to the base unit of its quantity (feet, ft3/s, lbm/s).
   float BaseFactor() const;
   // The solver-side bounds of the set point's goal-seek variable, when it has one.

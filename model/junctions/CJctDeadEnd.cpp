@@ -4,6 +4,8 @@
 #include "files/READMOD.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctGridRows.h"
+#include "platform/ui/Grid.h"
 
 namespace {
 
@@ -163,4 +165,25 @@ std::string CJctVolBal::BuildJctTypeScenarioData(std::int16_t /*action*/, std::i
                                                  std::int16_t /*parentAppNumber*/, std::int16_t& parentDataVersion) {
   if (scenarioAppNumber < 0) scenarioDataVersion = parentDataVersion = JctTypeVerNum;
   return std::string();
+}
+
+// ---- pop-up and listing through the type members ------------------------------------------------------
+
+std::vector<std::string> CJctDeadEnd::FillJctTypePopUp(std::int16_t /*typeFlag*/, const CJctCommon& /*parent*/) {
+  NumJctTypePopUpLines = 1;
+  return {"Optimization Level= " + OptimizationLevelText(optimizeFlag_)};
+}
+
+std::vector<CJctType::MDColumn> CJctDeadEnd::JctTypeMDColumns(std::int16_t param) const {
+  std::vector<MDColumn> columns;
+  for (const auto& [line1, line2] : MDHeaderColumns(param)) {
+    columns.push_back({line1, line2, param == 102 ? ui::AlignCenterBottom : ui::AlignLeftBottom});
+  }
+  return columns;
+}
+
+std::vector<std::string> CJctDeadEnd::JctTypeMDCells(const CJctCommon& /*parent*/, std::int16_t param) const {
+  std::string row;
+  FillJctTypeMDGrid(param, row);
+  return JctGridRows::SplitTabbedCells(row);
 }

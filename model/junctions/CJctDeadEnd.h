@@ -22,6 +22,7 @@ class CJctDeadEnd : public CJctBasicType {
   void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
   // The pop-up line of the optimization level.
   std::vector<std::string> FillJctTypePopUp();
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
 
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
@@ -44,6 +45,8 @@ class CJctDeadEnd : public CJctBasicType {
   // to a tab-separated row.
   static std::vector<std::pair<std::string, std::string>> MDHeaderColumns(std::int16_t item);
   void FillJctTypeMDGrid(std::int16_t item, std::string& row) const;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
 };
 
 class CJctVolBal : public CJctBasicType {
@@ -60,6 +63,7 @@ class CJctVolBal : public CJctBasicType {
                                        std::int16_t newInt, const std::string& newText) override;
   void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
   std::vector<std::string> FillJctTypePopUp();
+  std::vector<std::string> FillJctTypePopUp(std::int16_t, const CJctCommon&) override { return FillJctTypePopUp(); }
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,

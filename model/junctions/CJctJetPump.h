@@ -61,7 +61,10 @@ class CJctJetPump : public CJctType {
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
   // The pop-up lines; kind 2 asks for every line, with "Unspecified" for values not given.
-  std::vector<std::string> FillJctTypePopUp(std::int16_t kind, const CJctCommon& jct);
+  std::vector<std::string> FillJctTypePopUp(std::int16_t kind, const CJctCommon& jct) override;
+  // The jet pump's rows of the global junction edit grid and their copy.
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
 
   // ---- model data listing ----------------------------------------------------------------------------
   static const std::vector<std::pair<std::int16_t, std::string>>& MDSelectionItems();
@@ -82,6 +85,8 @@ class CJctJetPump : public CJctType {
   static std::vector<std::pair<std::string, std::string>> MDHeaderColumns(std::int16_t item);
   // Appends the item's cells to a tab-separated row.
   void FillJctTypeMDGrid(std::int16_t item, std::string& row) const;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
 
   // ---- edits and copies ----------------------------------------------------------------------------
   std::int32_t ChangeJctSpecificParams(std::int16_t parameter, std::int16_t changeCode, float newSingle,

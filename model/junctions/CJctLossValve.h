@@ -12,6 +12,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctMDParams.h"
 #include "model/junctions/ValveLossMultipliers.h"
 
 class CJctCommon;
@@ -93,6 +94,27 @@ class CJctLossValve : public CJctType {
   // Level and names of another object of the same class (nothing from another class).
   void CopyOptimizationData(const CJctType& other) override;
 
+  // ---- model-data listing choice ------------------------------------------------------------------
+  std::int16_t NumMDParams() const override { return mdChoice_.Count(); }
+  std::int16_t MDParam(std::int16_t i) const override { return mdChoice_.At(i); }
+  std::int16_t MDParamIndex(std::int16_t id) const override { return mdChoice_.IndexOf(id); }
+  void SetJctTypeMDParam(std::int16_t id, bool selected) override { mdChoice_.Select(id, selected); }
+  void ClearAllJctTypeMDParams() override { mdChoice_.Clear(); }
+  void MakeTempJctTypeMDSettings() override { mdChoice_.MakeTemp(); }
+  void ResetJctTypeMDToTempSettings(bool clearTempOnly) override { mdChoice_.ResetToTemp(clearTempOnly); }
+  void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
+                     std::int16_t numAfter) override {
+    mdChoice_.SetDefaults(commonIds, numBefore, numAfter, MDDefaultIds());
+  }
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override {
+    mdChoice_.FillSelection(list, line, MDSelectionItems());
+  }
+  // Takes the choice of the template junction's object of the same type.
+  void TransferMDSettings() override;
+  // The type's selection entries in list order and its default parameters.
+  virtual const JctMDParams::JctMDChoice::Items& MDSelectionItems() const;
+  virtual std::vector<std::int16_t> MDDefaultIds() const { return {}; }
+
   // ---- checks ----------------------------------------------------------------------------------
   void GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,
                                 std::string& text) override;
@@ -121,6 +143,30 @@ class CJctLossValve : public CJctType {
   void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
 
  protected:
+  // ---- pieces of the edit grid, pop-up and listing shared by the three valve types ---------------
+  // The constants joined (":" with a regional decimal comma), or "Unspecified" when none.
+  std::string ConstantsText() const;
+  bool HasLossMultipliers() const;
+  // The variable-loss row (lossId) and its "Constants" or "Values" row (constantsId).
+  void VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId) const;
+  void BaseAreaRow(ui::FlexGrid& grid, std::int16_t id) const;
+  void RestrictedAreaRow(ui::FlexGrid& grid, std::int16_t id) const;
+  // Pop-up: the variable-loss title with its constants line; the base-area line(s); the
+  // restricted-area line.
+  void VariableLossPopUp(std::vector<std::string>& lines) const;
+  void BaseAreaPopUp(std::vector<std::string>& lines, bool full) const;
+  void RestrictedAreaPopUp(std::vector<std::string>& lines, bool full) const;
+  // Copies: the loss model with the curve data reference of the owner; the base area; the
+  // loss-multiplier table.
+  void CopyLossModelFromGrid(CJctCommon& owner, const CJctCommon& source, const CJctLossValve& other);
+  void CopyBaseAreaFrom(const CJctLossValve& other);
+  void CopyMultiplierTableFrom(const CJctLossValve& other);
+  // Listing columns and cells of the loss model (102), loss value (103), curve variables (104),
+  // constants (105), base area and restricted area parameters.
+  static std::vector<MDColumn> LossMDColumns(std::int16_t which);
+  std::vector<std::string> LossMDCells(std::int16_t which) const;
+  std::vector<std::string> BaseAreaCells() const;
+
   // Whether a junction becoming targetType takes this type's loss data.
   virtual bool LossDataQualifies(std::int16_t targetType) const = 0;
   // The loss data of the valve family (base area, loss model and curve, loss value, multipliers).
@@ -159,6 +205,7 @@ class CJctLossValve : public CJctType {
   void SetSolverValueDirect(float value) { solverLossValue_ = value; }
 
   JctDefinedItems definedItems_;
+  JctMDParams::JctMDChoice mdChoice_;
   float savedLossValue_ = 0.0f;
   ValveLossMultipliers multipliers_;
   bool loadFlag_ = false;

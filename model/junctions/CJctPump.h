@@ -283,6 +283,13 @@ class CJctPump : public CJctType, public CJctTransientData {
   void ClearSealDrags();
   std::int16_t CurrentSealDrag = -1;
 
+  // ---- global edit grid, pop-up and listing columns ---------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
   // ---- type members: listing, defined items, global edit, scenario data -------------------------
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t i) const override;

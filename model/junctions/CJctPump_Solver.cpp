@@ -16,7 +16,7 @@
 
 namespace {
 
-float NotApplicable() { return static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable)); }
+float PumpSolverNotApplicable() { return static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable)); }
 
 bool Specified(const std::string& units) { return CommonStrings::IsTextSpecified(units); }
 
@@ -129,10 +129,10 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
       break;
   }
 
-  NominalNPSHFeet = Specified(NominalNPSHUnits) ? NominalNPSH * Units::LengthToFeetFactor(NominalNPSHUnits) : NotApplicable();
+  NominalNPSHFeet = Specified(NominalNPSHUnits) ? NominalNPSH * Units::LengthToFeetFactor(NominalNPSHUnits) : PumpSolverNotApplicable();
   NominalEfficiencyDecimal = Specified(NominalEfficiencyUnits)
                                  ? NominalEfficiency * Units::PercentToDecimalFactor(NominalEfficiencyUnits)
-                                 : NotApplicable();
+                                 : PumpSolverNotApplicable();
 }
 
 void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
@@ -162,7 +162,7 @@ void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
 
   // Goal-seek bounds in the solver's quantities.
   if (ParentJctIndex < 1 || jct == nullptr || !JunctionModel::Host().GoalSeekAvailable()) return;
-  const float na = NotApplicable();
+  const float na = PumpSolverNotApplicable();
   auto variable = [jct](std::int16_t type) -> CvrkVariable* {
     if (!jct->IsVRKVariableTypeUsed(type)) return nullptr;
     return GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(jct->Number(), type));
@@ -245,7 +245,7 @@ ImpellerChoice ChooseImpellers(std::int16_t n, float D, Dia d) {
 }  // namespace
 
 float CJctPump::GetBEP() const {
-  const float na = NotApplicable();
+  const float na = PumpSolverNotApplicable();
   if (pumpType_ != 0) return na;
   const float n = SolverSpeedRatio();
   const float M = static_cast<float>(NumberParallelPumps()) * PumpCQ;
@@ -272,7 +272,7 @@ float CJctPump::GetBEP() const {
 }
 
 float CJctPump::GetEndOfCurveAdjusted() const {
-  const float na = NotApplicable();
+  const float na = PumpSolverNotApplicable();
   if (pumpType_ != 0) return na;
   // The runout flow of a configuration, else the end of its data set's flow axis.
   auto runout = [](const CPumpConfiguration& c, bool& registered) -> float {

@@ -156,6 +156,15 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   void CommonPartTakenOver() override;
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  const MDItems& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {115, 103, 106, 107, 108, 109}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
  private:
   CJctCommon* Parent() const;
   void LevelFromJunction();
@@ -173,4 +182,5 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   float liquidHeightNow_ = 0.0f, liquidHeightInitial_ = 0.0f;
   float liquidElevationNow_ = 0.0f, liquidElevationInitial_ = 0.0f;
   float savedLiquidElevation_ = 0.0f, savedSurfacePressure_ = 0.0f, savedTemperature_ = 0.0f;
+
 };

@@ -44,4 +44,13 @@ class CJctTeeWye : public CJctBasicType {
     if (const auto* same = dynamic_cast<const CJctTeeWye*>(&other)) CopyOptimizationData(*same);
   }
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
+
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  const MDItems& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {102, 105, 103, 104}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
 };

@@ -10,6 +10,7 @@
 
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctDefinedItems.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/ValveLossMultipliers.h"
@@ -101,6 +102,26 @@ class CJctThreeWayValve : public CJctType, public CJctTransientData {
   CJctCommon* ParentJct() const;
   void CommonPartTakenOver() override { UpdateSpecialConditionFromCv(); }
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+  std::int16_t NumMDParams() const override { return mdChoice_.Count(); }
+  std::int16_t MDParam(std::int16_t i) const override { return mdChoice_.At(i); }
+  std::int16_t MDParamIndex(std::int16_t id) const override { return mdChoice_.IndexOf(id); }
+  void SetJctTypeMDParam(std::int16_t id, bool selected) override { mdChoice_.Select(id, selected); }
+  void ClearAllJctTypeMDParams() override { mdChoice_.Clear(); }
+  void MakeTempJctTypeMDSettings() override { mdChoice_.MakeTemp(); }
+  void ResetJctTypeMDToTempSettings(bool clearTempOnly) override { mdChoice_.ResetToTemp(clearTempOnly); }
+  void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
+                     std::int16_t numAfter) override {
+    mdChoice_.SetDefaults(commonIds, numBefore, numAfter, {101, 102, 104, 105});
+  }
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
+  void TransferMDSettings() override;
+
  private:
   void UpdateSpecialConditionFromCv();
   // The K of a split path of Cv on the pipe in a slot; keep when the slot has no pipe.
@@ -112,4 +133,5 @@ class CJctThreeWayValve : public CJctType, public CJctTransientData {
   float savedPctOpen_ = 0.0f;
   JctDefinedItems definedItems_;
   std::map<std::int16_t, std::string> dataOrigin_;
+  JctMDParams::JctMDChoice mdChoice_;
 };

@@ -249,10 +249,40 @@ class CJctType {
   // entry of the list whose parameter number is chosen.
   virtual void FillJctTypeMDSelection(ui::ListBox& /*list*/, int& /*insertLine*/) const {}
   // Writes the header of each column of one of the type's parameters, raising gridCol per column.
-  virtual void LoadJctTypeMDHeader(ui::FlexGrid& /*grid*/, int& /*gridCol*/, std::int16_t /*param*/) const {}
+  virtual void LoadJctTypeMDHeader(ui::FlexGrid& grid, int& gridCol, std::int16_t param) const;
   // Appends a tab and the cell text for each column of one of the type's parameters.
-  virtual void FillJctTypeMDGrid(const CJctCommon& /*parent*/, std::int16_t /*param*/, std::string& /*clip*/) const {}
+  virtual void FillJctTypeMDGrid(const CJctCommon& parent, std::int16_t param, std::string& clip) const;
 
+  // ---- global junction edit grid, pop-up text and listing columns --------------------------------
+  // Appends the type's rows to the global edit grid of the junction parent (section rows and data
+  // rows whose row data is the item id); the result carries nothing.
+  virtual bool FillJctTypeGrid(ui::FlexGrid& /*grid*/, const CJctCommon& /*parent*/) { return false; }
+  // Copies the ticked type rows of the grid from the source junction's object of this type into
+  // this object, owned by the junction owner; true when a row was refused and a message added to
+  // the owner's error list.
+  virtual bool CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon& /*source*/,
+                                       const ui::FlexGrid& /*grid*/) {
+    return false;
+  }
+  // The type's pop-up lines (typeFlag 0 the short pop-up, 2 the full listing); sets
+  // NumJctTypePopUpLines.
+  virtual std::vector<std::string> FillJctTypePopUp(std::int16_t /*typeFlag*/, const CJctCommon& /*parent*/) {
+    NumJctTypePopUpLines = 0;
+    return {};
+  }
+  // One column of a listing parameter: two header lines and the column's alignment code.
+  struct MDColumn {
+    std::string line1;
+    std::string line2;
+    int alignment = 0;
+  };
+  // The columns of one of the type's listing parameters (none for a number it does not know) and
+  // the cells of a junction under them. The listing writes exactly one cell per column: missing
+  // cells are empty, extra ones are dropped, so every cell stands under its own header.
+  virtual std::vector<MDColumn> JctTypeMDColumns(std::int16_t /*param*/) const { return {}; }
+  virtual std::vector<std::string> JctTypeMDCells(const CJctCommon& /*parent*/, std::int16_t /*param*/) const {
+    return {};
+  }
   // Whether the steady input agrees with the start of the first time table; the reason when not.
   virtual bool SteadyTransientConsistent(const CJctCommon& /*parent*/, std::string& /*errorMessage*/) const {
     return true;

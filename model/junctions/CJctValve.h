@@ -73,6 +73,17 @@ class CJctValve : public CJctLossValve, public CJctTransientData {
   float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
                                   float& solverValue) override;
 
+  // ---- global edit grid, parameter change, pop-up and listing ------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::int32_t ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode, float newSingle,
+                                       std::int16_t newInt, const std::string& newText) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  const JctMDParams::JctMDChoice::Items& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {101, 106, 107, 109, 102, 124, 103, 126, 125, 104, 105}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
   // ---- record, scenarios, copying and components ------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,

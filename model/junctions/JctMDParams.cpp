@@ -1,6 +1,9 @@
 #include "model/junctions/JctMDParams.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "platform/ui/Controls.h"
 
 namespace JctMDParams {
 
@@ -51,6 +54,28 @@ void ResetToTemp(std::vector<std::int16_t>& params, std::vector<std::int16_t>& t
   const std::vector<std::int16_t> saved = temp;
   params.assign(1, 0);
   for (std::size_t i = 1; i < saved.size(); ++i) Select(params, saved[i], true);
+}
+
+}  // namespace JctMDParams
+
+namespace JctMDParams {
+
+void JctMDChoice::SetDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
+                              std::int16_t numAfter, const std::vector<std::int16_t>& own) {
+  JctMDParams::SetDefaults(params, commonIds, numBefore, numAfter, {});
+  const auto at = params.begin() + 1 + std::clamp<int>(numBefore, 0, Count());
+  params.insert(at, own.begin(), own.end());
+}
+
+void JctMDChoice::FillSelection(ui::ListBox& list, int& line, const Items& items) const {
+  for (const auto& [id, text] : items) {
+    ++line;
+    const int at = list.addItem(text, line);
+    list.setItemData(at, id);
+  }
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (IndexOf(static_cast<std::int16_t>(list.itemData(i))) > 0) list.setSelected(i, true);
+  }
 }
 
 }  // namespace JctMDParams

@@ -3,7 +3,13 @@
 // pump and jet pump keep it: lookups, selection and the default layout.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
+
+namespace ui {
+class ListBox;
+}
 
 namespace JctMDParams {
 
@@ -21,5 +27,32 @@ void SetDefaults(std::vector<std::int16_t>& params, const std::vector<std::int16
 // Empties temp when clearTempOnly; otherwise rebuilds params from the ids kept in temp.
 void ResetToTemp(std::vector<std::int16_t>& params, std::vector<std::int16_t>& temp,
                  bool clearTempOnly);
+
+}  // namespace JctMDParams
+
+namespace JctMDParams {
+
+// The chosen listing parameters of a type object, with the copy kept while the selection
+// dialog is open, for the type classes that keep no other listing state.
+class JctMDChoice {
+ public:
+  using Items = std::vector<std::pair<std::int16_t, std::string>>;
+  std::int16_t Count() const { return static_cast<std::int16_t>(params.size() - 1); }
+  std::int16_t At(std::int16_t i) const { return JctMDParams::At(params, i); }
+  std::int16_t IndexOf(std::int16_t id) const { return JctMDParams::IndexOf(params, id); }
+  void Select(std::int16_t id, bool selected) { JctMDParams::Select(params, id, selected); }
+  void Clear() { params.assign(1, 0); }
+  void MakeTemp() { temp = params; }
+  void ResetToTemp(bool clearTempOnly) { JctMDParams::ResetToTemp(params, temp, clearTempOnly); }
+  // Common ids 1..numBefore, the type's own ids, then numAfter more common ids.
+  void SetDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore, std::int16_t numAfter,
+                   const std::vector<std::int16_t>& own);
+  // Inserts the items after line (counted up before each), each with its id as item data, then
+  // selects every entry of the list whose id is chosen.
+  void FillSelection(ui::ListBox& list, int& line, const Items& items) const;
+
+  std::vector<std::int16_t> params{0};
+  std::vector<std::int16_t> temp{0};
+};
 
 }  // namespace JctMDParams

@@ -1,0 +1,290 @@
+#include "model/junctions/JctGridRows.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "app/GLOBAL.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
+#include "output/OUTPUT.h"
+#include "model/junctions/CJctTransientData.h"
+#include "model/junctions/CJctType.h"
+#include "model/junctions/JctConstraintList.h"
+#include "platform/ui/Grid.h"
+#include "windows/JctWindowNames.h"
+
+namespace JctGridRows {
+
+// ---- value texts ----------------------------------------------------------------------------------
+
+std::string Num(double value) { return CommonNumbers::NumberToText(static_cast<float>(value)); }
+
+std::string ValueUnits(double value, const std::string& units) {
+  return Num(value) + " " + CommonStrings::TrimBlanks(units);
+}
+
+std::string ValueUnitsOrUnspecified(double value, const std::string& units) {
+  return CommonStrings::IsTextSpecified(units) ? ValueUnits(value, units) : std::string(kUnspecified);
+}
+
+std::string JoinConstants(const std::vector<double>& constants) {
+  const std::string separator = CommonStrings::GetDelimiterText(GLOBAL::DecimalChar == "," ? 6 : 0);
+  std::string text;
+  for (std::size_t i = 0; i < constants.size(); ++i) {
+    if (i > 0) text += separator;
+    text += Num(constants[i]);
+  }
+  return text;
+}
+
+std::string OptimizationLevelName(std::int32_t level) { return JctConstraintList::OptimizationLevelName(level); }
+
+std::string InitiationName(std::int32_t absoluteTime) {
+  switch (absoluteTime) {
+    case 0: return "Start Time";
+    case 1: return "Single Event";
+    case 2: return "Cyclic Dual Events";
+    case 3: return "Sequential Dual Events";
+    default: return std::string();
+  }
+}
+
+bool HeatTransferModel() { return JunctionModel::Host().IsHeatTransferModel() || OUTPUT::IsHeatTransferModel(); }
+
+bool TableVaries(const CJctTransientData& transient, std::int16_t k) {
+  const CRawDataSet* table = transient.TransientData(k);
+  return table != nullptr && table->YDataVaries(1);
+}
+
+// ---- grid rows ----------------------------------------------------------------------------------------
+
+void Section(ui::FlexGrid& grid, const std::string& title) { CommonControls::AddGridSectionRow(grid, title, 0, 0); }
+
+void Row(ui::FlexGrid& grid, std::int16_t id, const std::string& label, const std::string& value,
+         std::int16_t dataKind, const std::string& actionText) {
+  CommonControls::AddGridDataRow(grid, label, value, static_cast<std::int32_t>(dataKind), static_cast<std::int32_t>(id),
+                                 actionText);
+}
+
+void ConstraintsRow(ui::FlexGrid& grid, std::int16_t id, const JctConstraintList& constraints) {
+  Row(grid, id, "# Constraints", constraints.CountText(), 3, CommonStrings::GetListActionName(0));
+}
+
+int FindLabelRow(const ui::FlexGrid& grid, const std::string& label) {
+  if (grid.cols() < 4) return -1;
+  for (int r = 0; r < grid.rows(); ++r) {
+    if (grid.textMatrix(r, 3) == label) return r;
+  }
+  return -1;
+}
+
+namespace {
+
+std::string EventName(std::int16_t parameter) {
+  return parameter >= 0 ? JctWindowNames::GetTransientParameterName(parameter) : std::string("Undefined");
+}
+
+}  // namespace
+
+void TransientRows(ui::FlexGrid& grid, const CJctTransientData& transient, std::int16_t transientSpecialCondition,
+                   const TransientIds& ids) {
+  Row(grid, ids.firstEvent, "First Event", EventName(transient.EventParameter[0]));
+  Row(grid, ids.secondEvent, "Second Event", EventName(transient.EventParameter[1]));
+  const std::string initiation = InitiationName(transient.AbsoluteTime);
+  if (!initiation.empty()) Row(grid, ids.initiation, "Transient Initiation", initiation);
+  Row(grid, ids.firstTable, "First Transient Data", TableVaries(transient, 0) ? "Apply New Transient Data" : "None");
+  Row(grid, ids.secondTable, "Second Transient Data", TableVaries(transient, 1) ? "Apply New Transient Data" : "None");
+  Row(grid, ids.repeat, "Repeat Transient",
+      transient.RepeatTransient(0) || transient.RepeatTransient(1) ? "Yes" : "No");
+  if (transientSpecialCondition == 0 || transientSpecialCondition == 1) {
+    Row(grid, ids.specialCondition, "Transient Special Condition",
+        transientSpecialCondition == 1 ? "Ignore Transient Data" : "None");
+  }
+}
+
+bool CopyTransientRow(std::int16_t id, const TransientIds& ids, CJctTransientData& own,
+                      std::int16_t& ownSpecialCondition, const CJctTransientData& source,
+                      std::int16_t sourceSpecialCondition) {
+  if (id == 0) return false;
+  if (id == ids.specialCondition) {
+    ownSpecialCondition = sourceSpecialCondition < 0 ? static_cast<std::int16_t>(0) : sourceSpecialCondition;
+  } else if (id == ids.repeat) {
+    own.SetRepeatTransient(0, source.RepeatTransient(0) ? -1 : 0);
+    own.SetRepeatTransient(1, source.RepeatTransient(1) ? -1 : 0);
+  } else if (id == ids.initiation) {
+    own.AbsoluteTime = source.AbsoluteTime;
+  } else if (id == ids.firstEvent || id == ids.secondEvent) {
+    const std::size_t k = id == ids.firstEvent ? 0 : 1;
+    own.EventParameter[k] = source.EventParameter[k];
+    own.EventOperator[k] = source.EventOperator[k];
+    own.EventValue[k] = source.EventValue[k];
+    own.EventValueUnits[k] = source.EventValueUnits[k];
+    own.EventFirstLocation[k] = source.EventFirstLocation[k];
+    own.EventFirstObject[k] = source.EventFirstObject[k];
+    own.EventSecondLocation[k] = source.EventSecondLocation[k];
+    own.EventSecondObject[k] = source.EventSecondObject[k];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int16_t k) {
+  own.ClearAllTransientData(k, false);
+  if (const CRawDataSet* from = source.TransientData(k)) own.TransientData(k)->CopyMeFrom(*from);
+  own.PctDependentValues = source.PctDependentValues;
+}
+
+void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
+                           const std::string& modelText, const std::string& tabsText, const std::string& applyText) {
+  const std::string n = std::to_string(owner.Number());
+  owner.AddStringToErrorArray("Junction J" + n + " - New transient data units (" + sourceUnits +
+                              ") do not match original " + modelText + " units (" + expectedUnits + ").");
+  owner.AddStringToErrorArray("  -- Set the transient data units for J" + n + " by selecting the correct " +
+                              modelText + " units");
+  owner.AddStringToErrorArray("  -- on the " + tabsText + ", or by applying changes to the J" + n + " " + applyText +
+                              ".");
+}
+
+// ---- reading the grid back -------------------------------------------------------------------------------
+
+std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid) {
+  std::vector<TickedRow> rows;
+  if (grid.cols() < 3) return rows;
+  for (int r = 0; r < grid.rows(); ++r) {
+    if (grid.cellChecked(r, 1) != ui::CheckChecked) continue;
+    TickedRow t;
+    t.row = r;
+    const double id = ui::ToDouble(grid.rowData(r));
+    if (!(id >= 1.0 && id <= 32767.0)) continue;
+    t.id = static_cast<std::int16_t>(id);
+    const std::string action = grid.textMatrix(r, 2);
+    t.action = static_cast<std::int16_t>(action.empty() ? 0 : CommonStrings::GetListActionCode(action));
+    rows.push_back(t);
+  }
+  return rows;
+}
+
+// ---- pop-up lines -------------------------------------------------------------------------------------------
+
+void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
+                    std::int16_t transientSpecialCondition, bool full) {
+  const bool anyEvent = transient.EventParameter[0] >= 0 || transient.EventParameter[1] >= 0;
+  if (full || (transient.AbsoluteTime >= 1 && anyEvent)) {
+    auto eventLine = [&](std::size_t k, const std::string& which) {
+      const std::int16_t parameter = transient.EventParameter[k];
+      if (parameter >= 0) {
+        lines.push_back(which + " Event Defined " +
+                        CommonStrings::Parenthesize(JctWindowNames::GetTransientParameterName(parameter), false));
+      } else {
+        lines.push_back(full ? which + " Event Undefined" : std::string());
+      }
+    };
+    eventLine(0, "First");
+    if (full || transient.AbsoluteTime > 1) eventLine(1, "Second");
+  }
+  const bool first = TableVaries(transient, 0);
+  const bool second = TableVaries(transient, 1);
+  if (!full && !first && !second) return;
+  lines.push_back("Transient Initiation: " + InitiationName(transient.AbsoluteTime));
+  lines.push_back(std::string("First Transient Data") + (first ? "" : " = None"));
+  if (full || transient.AbsoluteTime > 1) lines.push_back(std::string("Second Transient Data") + (second ? "" : " = None"));
+  if (full) {
+    lines.push_back(std::string("Repeat Transient= ") +
+                    (transient.RepeatTransient(0) || transient.RepeatTransient(1) ? "Yes" : "No"));
+  }
+  if (transientSpecialCondition == 1) {
+    lines.push_back("Ignore Transient Data");
+  } else if (transientSpecialCondition == 0 && full) {
+    lines.push_back("No Transient Special Condition");
+  }
+}
+
+void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, const JctConstraintList* constraints) {
+  lines.push_back("Optimization Level= " + OptimizationLevelName(level));
+  if (constraints != nullptr) lines.push_back("# Constraints= " + constraints->CountText());
+}
+
+// ---- listing cells ----------------------------------------------------------------------------------------------
+
+std::vector<std::string> ValueUnitsCells(double value, const std::string& units) {
+  if (!CommonStrings::IsTextSpecified(units)) return {std::string(), std::string()};
+  return {Num(value), CommonStrings::TrimBlanks(units)};
+}
+
+std::vector<std::string> SplitTabbedCells(const std::string& row) {
+  std::vector<std::string> cells;
+  if (row.empty() || row[0] != '\t') return cells;
+  std::size_t start = 1;
+  while (true) {
+    const std::size_t tab = row.find('\t', start);
+    cells.push_back(row.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return cells;
+}
+
+std::string CostDatabaseCell(const CJctCommon& jct) {
+  if (jct.IsAllCostDBsSelected(0)) return "All Connected";
+  if (jct.NumCostDBsUsed() == 0) return "None";
+  std::string text;
+  for (std::int16_t i = 1; i <= jct.NumCostDBsUsed(); ++i) {
+    if (i > 1) text += ", ";
+    text += jct.CostDBDesc(i);
+  }
+  return text;
+}
+
+std::string ConstraintNamesText(const JctConstraintList& constraints) {
+  if (constraints.NumConstraints() == 0) return "None";
+  std::string text;
+  for (std::int16_t i = 1; i <= constraints.NumConstraints(); ++i) {
+    if (i > 1) text += ", ";
+    text += constraints.ConstraintName(i);
+  }
+  return text;
+}
+
+std::string TransientCell(const CJctTransientData& transient, std::int16_t transientSpecialCondition, int kind) {
+  switch (kind) {
+    case 0: return TableVaries(transient, 0) ? "Yes" : "No";
+    case 1: return TableVaries(transient, 1) ? "Yes" : "No";
+    case 2: return transient.PctDependentValues != 0 ? "No" : "Yes";
+    case 3:
+      if (transientSpecialCondition == 0) return "None";
+      if (transientSpecialCondition == 1) return "Ignore Transient";
+      return std::string();
+    case 4: return transient.RepeatTransient(0) ? "Yes" : "No";
+    case 5: return transient.AbsoluteTime != 0 ? "Event" : "Start Time";
+    case 6: return transient.EventParameter[0] >= 0 ? "Exists" : "Does Not Exist";
+    case 7: return transient.EventParameter[1] >= 0 ? "Exists" : "Does Not Exist";
+    default: return std::string();
+  }
+}
+
+}  // namespace JctGridRows
+
+// ---- the listing members of every type: one cell per header column ------------------------------------------
+
+void CJctType::LoadJctTypeMDHeader(ui::FlexGrid& grid, int& gridCol, std::int16_t param) const {
+  for (const MDColumn& column : JctTypeMDColumns(param)) {
+    ++gridCol;
+    if (gridCol >= grid.cols()) grid.setCols(gridCol + 1);
+    grid.setTextMatrix(0, gridCol, column.line2.empty() ? column.line1 : column.line1 + "\n" + column.line2);
+    grid.setColAlignment(gridCol, column.alignment);
+    grid.setCell(ui::CellProp::Alignment, 0, gridCol, ui::AlignCenterCenter);
+  }
+}
+
+void CJctType::FillJctTypeMDGrid(const CJctCommon& parent, std::int16_t param, std::string& clip) const {
+  const std::size_t columns = JctTypeMDColumns(param).size();
+  if (columns == 0) return;
+  std::vector<std::string> cells = JctTypeMDCells(parent, param);
+  cells.resize(columns);
+  for (const std::string& cell : cells) clip += "\t" + cell;
+}

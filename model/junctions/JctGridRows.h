@@ -1,0 +1,104 @@
+#pragma once
+// The pieces that the junction types share when they show their input: rows of the global
+// junction edit grid (sections, data rows, the constraint-list row, the time-table and event
+// rows), the reading of ticked rows back, the pop-up lines of time tables and events and the
+// texts of values with their units.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CJctCommon;
+class CJctTransientData;
+class JctConstraintList;
+namespace ui {
+class FlexGrid;
+}
+
+namespace JctGridRows {
+
+inline constexpr const char* kUnspecified = "Unspecified";
+
+// ---- value texts ----------------------------------------------------------------------------------
+// The standard text of a number (regional decimal character).
+std::string Num(double value);
+// The value, one blank and the trimmed units.
+std::string ValueUnits(double value, const std::string& units);
+// ValueUnits when the units are specified, else "Unspecified".
+std::string ValueUnitsOrUnspecified(double value, const std::string& units);
+// Curve constants joined by "," (by ":" when the regional decimal character is ",").
+std::string JoinConstants(const std::vector<double>& constants);
+// "None", "Cost Report Only" (2), "Cost in Objective" (3), "Optimized" (5).
+std::string OptimizationLevelName(std::int32_t level);
+// 0 "Start Time", 1 "Single Event", 2 "Cyclic Dual Events", 3 "Sequential Dual Events"; "" else.
+std::string InitiationName(std::int32_t absoluteTime);
+// Whether the model computes heat transfer (an energy balance).
+bool HeatTransferModel();
+// Whether the values of time table k (0, 1) vary.
+bool TableVaries(const CJctTransientData& transient, std::int16_t k);
+
+// ---- grid rows ------------------------------------------------------------------------------------------
+void Section(ui::FlexGrid& grid, const std::string& title);
+void Row(ui::FlexGrid& grid, std::int16_t id, const std::string& label, const std::string& value,
+         std::int16_t dataKind = 0, const std::string& actionText = std::string());
+// "# Constraints" with the count (and the name when there is one), data kind 3 and the list
+// action "Replace With".
+void ConstraintsRow(ui::FlexGrid& grid, std::int16_t id, const JctConstraintList& constraints);
+// The first row whose label (column 3) reads label, -1 when none.
+int FindLabelRow(const ui::FlexGrid& grid, const std::string& label);
+
+// The item ids of the time-table and event rows of a type.
+struct TransientIds {
+  std::int16_t firstEvent = 0;
+  std::int16_t secondEvent = 0;
+  std::int16_t initiation = 0;
+  std::int16_t firstTable = 0;
+  std::int16_t secondTable = 0;
+  std::int16_t repeat = 0;
+  std::int16_t specialCondition = 0;
+};
+// The rows "First Event", "Second Event", "Transient Initiation", "First Transient Data",
+// "Second Transient Data", "Repeat Transient" and "Transient Special Condition".
+void TransientRows(ui::FlexGrid& grid, const CJctTransientData& transient, std::int16_t transientSpecialCondition,
+                   const TransientIds& ids);
+// Copies a ticked event, initiation, repeat or transient special condition row; false for any
+// other id (the tables are the type's own, their units being checked by the type).
+bool CopyTransientRow(std::int16_t id, const TransientIds& ids, CJctTransientData& own,
+                      std::int16_t& ownSpecialCondition, const CJctTransientData& source,
+                      std::int16_t sourceSpecialCondition);
+// Empties own table k in place and copies the source's table and percent flag into it.
+void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int16_t k);
+// The three messages of a table whose units do not fit, added to the owner's error list.
+void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
+                           const std::string& modelText, const std::string& tabsText, const std::string& applyText);
+
+// ---- reading the grid back ----------------------------------------------------------------------------
+struct TickedRow {
+  int row = 0;
+  std::int16_t id = 0;
+  std::int16_t action = 0;  // list action code of the row's action cell (0 "Replace With" when empty)
+};
+// The data rows whose tick box is ticked, in grid order.
+std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid);
+
+// ---- pop-up lines ------------------------------------------------------------------------------------------
+// The event lines and the time-table lines of the pop-up (full: the full listing).
+void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
+                    std::int16_t transientSpecialCondition, bool full);
+// "Optimization Level= ..." and "# Constraints= ..." lines.
+void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, const JctConstraintList* constraints);
+
+// ---- listing cells ---------------------------------------------------------------------------------------------
+// Value and units cells: two empty cells when the units are not specified.
+std::vector<std::string> ValueUnitsCells(double value, const std::string& units);
+// The cells of a row text in which every cell follows a tab.
+std::vector<std::string> SplitTabbedCells(const std::string& row);
+// The junction's cost databases for the listing's cost-database column: "All Connected",
+// "None" or the descriptions joined by ", ".
+std::string CostDatabaseCell(const CJctCommon& jct);
+// The constraint names joined by ", ", or "None".
+std::string ConstraintNamesText(const JctConstraintList& constraints);
+// The cell of a time-table or event parameter (kinds: 0 first table, 1 second table, 2 absolute
+// values, 3 special condition, 4 repeat, 5 start, 6 first event, 7 second event).
+std::string TransientCell(const CJctTransientData& transient, std::int16_t transientSpecialCondition, int kind);
+
+}  // namespace JctGridRows
