@@ -445,3 +445,31 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
 void AddPumpRisesToLegs();
 
 }  // namespace SOLVMOD
+
+// ---- tee and wye losses ----
+namespace SOLVMOD {
+
+// One evaluation of a tee or wye: pipes A, B and C (positions 0, 1, 2) with the magnitudes of
+// their flows (lbm/s) and the signs (+1 entering the junction, -1 leaving, 0 no flow). The
+// correlations may raise small flows in this copy; the pipes and legs keep theirs.
+struct TeeFlows {
+  std::array<std::int16_t, 3> Pipe{};
+  std::array<double, 3> Flow{};
+  std::array<int, 3> Sign{};
+};
+
+// K of a tee or wye for the flow in one of its pipes, referred to that pipe's velocity; may be
+// negative while all three pipes flow. Time step -1 reads the present leg flows.
+float GetTeeLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, std::int32_t timeStep);
+// 1 to 6 by the directions of the three flows, 0 for none of the patterns.
+std::int16_t GetTeeFlowPattern(const TeeFlows& flows);
+float GetSharpTeeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex, std::int16_t pipeIndex,
+                            float angle);
+float GetRoundedTeeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex, std::int16_t pipeIndex,
+                              float angle);
+float GetAreaChangeTeeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex,
+                                 std::int16_t pipeIndex, float angle);
+float GetSymmetricWyeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex, std::int16_t pipeIndex,
+                                float angle);
+
+}  // namespace SOLVMOD
