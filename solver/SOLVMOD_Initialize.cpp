@@ -236,6 +236,7 @@ void InitializeModel(bool display) {
     }
   }
   if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  ApplyStaticSetPressures(true);
   ClearLegPumpPressures(-1);
   // Pump rises at the first flows.
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -244,6 +245,7 @@ void InitializeModel(bool display) {
     if (!leg) continue;
     leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
   }
+  UpdateCurveResistances();
 }
 
 }  // namespace SOLVMOD
