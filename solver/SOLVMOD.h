@@ -565,3 +565,38 @@ void CheckJctEvent(std::int16_t jctIndex, std::int16_t eventNumber, float time);
 float GetEventTableStartTime(std::int16_t jctIndex, std::int16_t table);
 
 }  // namespace SOLVMOD
+
+// ---- tank levels and boundary values over extended time ----
+namespace SOLVMOD {
+
+// Reservoirs with a variable level or pressure (set up for an extended-time run).
+extern std::int16_t NumVariableReservoirs;
+
+// After a solved step: reservoirs that are not reference pressures take the level or surface
+// pressure the solution implies (jctIndex 0 or less: all). Failures set RunStatus -37 or -38.
+void UpdateTankLevelsAfterStep(std::int16_t jctIndex);
+// Brings reservoirs and tanks to the next time; the marks are raised, never cleared.
+void UpdateReservoirsAtTime(std::int16_t jctIndex, float time, std::int32_t step, float nextTime,
+                            bool& levelsChanged, bool& pressuresChanged, bool& statesChanged, std::int32_t stepLimit);
+// A tank's volume change (ft3) and level change (ft) over one step from the latest solution;
+// with reopenPipes, pipes the falling level uncovers are closed and covered ones reopened.
+void GetTankLevelChange(std::int16_t jctIndex, double& volumeChange, double& levelChange, bool& statesChanged,
+                        bool reopenPipes);
+// The correction of tank levels within a step for the iterating difference methods.
+void CorrectTankLevelsInStep(std::int16_t jctIndex);
+
+// Prepares the solution of the next time step after the solution at time (step number step):
+// boundary values from their tables, valve states, tanks; then rebuilds what the changes need.
+void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIndex);
+void ResetDependentLegTypes();
+void ClearClosedByTexts();
+// The flow of every variable and dependent leg from the present flow of its first pipe.
+void SetLegFlowsFromPipes();
+
+// The number of time steps after the first of the extended-time run (0 for a single step).
+std::int32_t NumTransientSteps();
+// Solves one time step of an extended-time run and brings the model to the next time; False
+// when the step failed (RunStatus tells why).
+bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode);
+
+}  // namespace SOLVMOD

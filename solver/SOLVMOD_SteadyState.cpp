@@ -98,15 +98,7 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
     return false;
   }
   CalcLegHydrostaticPressures();
-  for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    CLegObject& leg = *Leg(l);
-    if (leg.LegType != 0 && leg.LegType != 1) continue;
-    const std::int16_t signedPipe = leg.PipeIndexSigned(1);
-    const std::int16_t p = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
-    if (p >= 1 && p <= GLOBAL::NumPipes) {
-      leg.FlowLeg = GLOBAL::PipeList[static_cast<std::size_t>(p)]->OutputFlowPipe * (signedPipe < 0 ? -1.0 : 1.0);
-    }
-  }
+  SetLegFlowsFromPipes();
   ResolveKnownFlowLegs();
   if (ModelHasControlValve() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   if (hasPumps) AddPumpRisesToLegs();
