@@ -1,0 +1,184 @@
+// Extended-time runs: a tank draining through a pipe follows the level its mass balance gives
+// step by step, and an event starts its junction's table at the time its condition is met.
+#include "tests/solver/SteadyNetworkFixture.h"
+
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
+
+#include <cmath>
+
+namespace {
+
+class ExtendedTimeHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+  std::int16_t TimeSimulation() const override { return 1; }
+};
+
+enum : std::int16_t { kReservoir = 2 };
+
+class ExtendedTimeTest : public SteadyNetworkFixture {
+ protected:
+  void SetUp() override {
+    SteadyNetworkFixture::SetUp();
+    JunctionModel::SetHost(&host_);
+    COMPDATA::TransientControl = TransientControlData{};
+  }
+  void TearDown() override {
+    JunctionModel::SetHost(nullptr);
+    COMPDATA::TransientControl = TransientControlData{};
+    SteadyNetworkFixture::TearDown();
+  }
+
+  void Times(float start, float stop, float step) {
+    COMPDATA::TransientControl.StartTimeSec = start;
+    COMPDATA::TransientControl.StopTimeSec = stop;
+    COMPDATA::TransientControl.TimeStepSec = step;
+  }
+
+  // An open tank of 10 ft2 and 30 ft with its liquid at `level` ft above the pipe at its bottom,
+  // under 14.7 psia.
+  CJctReservoir& Tank(std::int16_t number, double level) {
+    CJctCommon& jct = Jct(kReservoir, number);
+    CJctReservoir& tank = *jct.TypedSlot<CJctReservoir>(kReservoir);
+    tank.ReservoirType = 1;
+    tank.LiquidSurfaceType = 0;
+    tank.LiquidElevation = static_cast<float>(level);
+    tank.LiquidElevationUnits = "feet";
+    tank.TankElevationBottom = 0.0f;
+    tank.TankElevationBottomUnits = "feet";
+    tank.TankHeight = 30.0f;
+    tank.TankHeightUnits = "feet";
+    tank.TankArea = 10.0f;
+    tank.TankAreaUnits = "feet2";
+    tank.SurfacePressure = 14.7f;
+    tank.SurfacePressureUnits = "psia";
+    tank.UsePipeElevation = -1;
+    tank.DepthUnits = "feet";
+    tank.DensityReservoir = static_cast<float>(kRho);
+    return tank;
+  }
+
+  // The set-up of an extended-time run, then the initialization of the solution.
+  void Prepare() {
+    SOLVMOD::SetupInitialSolverData(0, true);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::MaxIterations = 500;
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  }
+
+  ExtendedTimeHost host_;
+};
+
+TEST_F(ExtendedTimeTest, TankDrainingThroughAPipeFollowsItsMassBalance) {
+  // Tank 1 (20 ft of water) drains through 100 ft of 0.25 ft pipe to 14.7 psia at the tank's
+  // bottom. Each step the flow is the one its head drives, m = sqrt(rho h / 144 / R), and the
+  // level falls by m dt / (rho A) before the next step: the explicit mass balance.
+  CJctReservoir& tank = Tank(1, 20.0);
+  Pressure(2, 14.7).TypedSlot<CJctPressureKnown>(4)->Pressure = 14.7f;
+  JctAt(2).TypedSlot<CJctPressureKnown>(4)->PressureUnits = "psia";
+  Line(1, 1, 2, 0.25, 100.0);
+  Times(0.0f, 100.0f, 10.0f);
+  Prepare();
+  ASSERT_EQ(SOLVMOD::NumTransientSteps(), 10);
+  const double r = HandResistance(0.25, 100.0);
+  const double area = 10.0;
+  double level = 20.0;
+  for (std::int32_t step = 0; step <= 10; ++step) {
+    ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step << " status " << SOLVMOD::RunStatus;
+    const double flow = std::sqrt(kRho * level / 144.0 / r);
+    EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4) << "step " << step;
+    if (step < 10) level -= flow * 10.0 / (kRho * area);
+    EXPECT_NEAR(tank.LiquidElevationFt(0), level, 1e-4 * level) << "step " << step;
+  }
+  // The mass balance in closed form, dh/dt = -c sqrt(h): sqrt(h) falls linearly. Ten explicit
+  // steps of 10 s stay within the first-order truncation of that curve.
+  const double c = std::sqrt(kRho / 144.0 / r) / (kRho * area);
+  const double exact = std::pow(std::sqrt(20.0) - c * 100.0 / 2.0, 2.0);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), exact, 0.01 * exact);
+  EXPECT_LT(tank.LiquidElevationFt(0), exact);  // explicit steps drain faster than the curve
+}
+
+TEST_F(ExtendedTimeTest, EventStartsItsTableWhenTheTimePassesItsValue) {
+  // Junction 2's pressure table (14.7 psia rising 0.1 psi a second) starts with the event "Time
+  // Absolute greater than 35 s": it fires at the 40 s step and the 50 s step runs 10 s into it.
+  Pressure(1, 40.0);
+  CJctCommon& outlet = Pressure(2, 14.7);
+  auto& known = *outlet.TypedSlot<CJctPressureKnown>(4);
+  known.Pressure = 14.7f;
+  known.PressureUnits = "psia";
+  known.AbsoluteTime = 1;
+  known.EventParameter[0] = 0;
+  known.EventOperator[0] = 0;
+  known.EventValue[0] = 35.0f;
+  known.EventValueUnits[0] = "seconds";
+  known.ClearAllTransientData(0, false);
+  CRawDataSet& table = *known.TransientData(0);
+  table.XUnits = "seconds";
+  table.SetYUnits(1, "psia");
+  known.AddTransientData(0, 0.0f, 14.7f);
+  known.AddTransientData(0, 100.0f, 24.7f);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Times(0.0f, 60.0f, 10.0f);
+  Prepare();
+  ASSERT_TRUE(outlet.TransientExists);
+  const double r = HandResistance(1.0, 1000.0);
+  const double expectedOutlet[] = {14.7, 14.7, 14.7, 14.7, 14.7, 15.7, 16.7};
+  for (std::int32_t step = 0; step <= 6; ++step) {
+    ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step;
+    const double flow = std::sqrt((40.0 - expectedOutlet[step]) / r);
+    EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4) << "step " << step;
+  }
+  ASSERT_EQ(outlet.NumTransientMessages, 1);
+  EXPECT_EQ(outlet.TransientMessageTime(1), 40.0f);
+  EXPECT_EQ(outlet.TransientMessages(1), "Assigned Pressure Junction 2 first event started at Time: 40 seconds");
+  ASSERT_EQ(SOLVMOD::TransientMessages.Count, 1);
+  EXPECT_EQ(SOLVMOD::TransientMessages.JctNumber[1], 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct CompareCase {
+  double current, value;
+  std::int16_t op;
+  bool fires;
+};
+
+TEST(TransientEvents, CompareEventValueByOperator) {
+  const CompareCase cases[] = {
+      {2.0, 1.0, 0, true},  {1.0, 1.0, 0, false}, {1.0, 1.0, 1, true},  {1.0, 1.0, 2, true},
+      {0.9, 1.0, 2, false}, {1.0, 1.0, 3, true},  {1.0, 1.0, 4, false}, {0.5, 0.0, 5, true},
+      {1.5, 2.0, 5, true},  {2.5, 3.0, 5, false}, {1.0, 1.0, 6, false},
+  };
+  for (const CompareCase& c : cases) {
+    EXPECT_EQ(SOLVMOD::CompareEventValue(c.current, c.value, c.op), c.fires)
+        << c.current << " op " << c.op << " " << c.value;
+  }
+}
+
+TEST(TransientEvents, RepeatingTableFoldsTimesBeyondItsSpan) {
+  CRawDataSet table;
+  table.MinXSolver = 10.0f;
+  table.MaxXSolver = 20.0f;
+  EXPECT_FLOAT_EQ(SOLVMOD::WrapRepeatedTransientTime(25.0f, table), 15.0f);
+  EXPECT_FLOAT_EQ(SOLVMOD::WrapRepeatedTransientTime(8.0f, table), 8.0f);
+}
+
+TEST(TransientEvents, TableValuesConvertToMassFlowAndPressure) {
+  EXPECT_DOUBLE_EQ(SOLVMOD::ConvertTransientTableValue(2.0, 0, 1, false, 62.4, 0.0), 124.8);
+  // 10 ft of water at standard gravity: 62.4 x 10 / 144 psi.
+  EXPECT_NEAR(SOLVMOD::ConvertTransientTableValue(10.0, 1, 0, true, 62.4, 0.0), 4.3333, 1e-4);
+  EXPECT_DOUBLE_EQ(SOLVMOD::ConvertTransientTableValue(7.0, 1, 1, true, 62.4, 0.0), 7.0);
+}
+
+}  // namespace
