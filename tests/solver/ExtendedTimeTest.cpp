@@ -182,3 +182,154 @@ TEST(TransientEvents, TableValuesConvertToMassFlowAndPressure) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tanks moved over one time step directly from pipe flows, without a solution.
+class TankStepTest : public ExtendedTimeTest {
+ protected:
+  // Tank 1 with one pipe at its bottom from an assigned pressure 2; flow in lbm/s into the tank.
+  CJctReservoir& TankWithInflow(double level, std::int16_t reservoirType) {
+    CJctReservoir& tank = Tank(1, level);
+    tank.ReservoirType = reservoirType;
+    Pressure(2, 14.7);
+    Line(1, 2, 1, 0.5, 100.0);
+    Times(0.0f, 100.0f, 10.0f);
+    SOLVMOD::SetupInitialSolverData(0, true);
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    tank.UpdateLiquidLevelData();
+    tank.UpdatePipeDepthData(false);
+    return tank;
+  }
+  static void Inflow(double lbmPerSec) { PipeAt(1).OutputFlowPipe = lbmPerSec; }
+  static void Step(std::int32_t n, bool& levels, bool& pressures, bool& states) {
+    const float t = 10.0f * static_cast<float>(n);
+    SOLVMOD::UpdateReservoirsAtTime(1, t, n, t + 10.0f, levels, pressures, states, n + 1);
+  }
+};
+
+TEST_F(TankStepTest, OpenTankFillsToItsTopThenStaysFullAddingNothing) {
+  // 29 ft of 30 in 10 ft2 (290 ft3); 62.4 lbm/s is 1 ft3/s, 10 ft3 a step: the first step needs
+  // only 10 ft3 to fill the tank, the next adds nothing.
+  CJctReservoir& tank = TankWithInflow(29.0, 1);
+  ASSERT_FLOAT_EQ(tank.LastLiquidVolumeFt3, 290.0f);
+  Inflow(2.0 * kRho);
+  bool levels = false, pressures = false, states = false;
+  Step(1, levels, pressures, states);
+  EXPECT_TRUE(levels);
+  EXPECT_FLOAT_EQ(tank.LiquidElevationFt(0), 30.0f);
+  EXPECT_FLOAT_EQ(tank.LastLiquidVolumeFt3, 300.0f);
+  EXPECT_TRUE(tank.LastLiquidOverflowed);
+  Step(2, levels, pressures, states);
+  EXPECT_FLOAT_EQ(tank.LiquidElevationFt(0), 30.0f);
+  EXPECT_FLOAT_EQ(tank.LastLiquidVolumeFt3, 300.0f);
+  // Draining again takes it below its top and moves the volume with the level.
+  Inflow(-kRho);
+  Step(3, levels, pressures, states);
+  EXPECT_FLOAT_EQ(tank.LiquidElevationFt(0), 29.0f);
+  EXPECT_FLOAT_EQ(tank.LastLiquidVolumeFt3, 290.0f);
+  EXPECT_FALSE(tank.LastLiquidOverflowed);
+}
+
+TEST_F(TankStepTest, PipeUncoveredByTheFallingLevelClosesAndReopensWhenCovered) {
+  // The pipe sits 5 ft up the tank wall; the liquid falls from 6 ft a quarter foot a step.
+  CJctReservoir& tank = TankWithInflow(6.0, 1);
+  tank.SetPipeDepthElev(1, 5.0f);
+  tank.UpdateLiquidLevelData();
+  tank.UpdatePipeDepthData(false);
+  Inflow(-0.25 * kRho);  // 2.5 ft3 a step, 0.25 ft of level
+  bool levels = false, pressures = false, states = false;
+  for (std::int32_t n = 1; n <= 4; ++n) Step(n, levels, pressures, states);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), 5.0f, 1e-4);
+  EXPECT_EQ(PipeAt(1).SpecialConditionSolver, 0);
+  EXPECT_FALSE(states);
+  // At 5 ft the pipe is no longer covered: its flow still leaves in this step, then it closes.
+  Step(5, levels, pressures, states);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), 4.75f, 1e-4);
+  EXPECT_EQ(PipeAt(1).SpecialConditionSolver, 1);
+  EXPECT_TRUE(states);
+  // Closed, it carries nothing; once the level is back above it, it reopens.
+  Inflow(0.0);
+  states = false;
+  Step(6, levels, pressures, states);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), 4.75f, 1e-4);
+  EXPECT_FALSE(states);
+  tank.SetLiquidElevationFt(2, 6.0f);
+  tank.UpdatePipeDepthData(false);
+  Step(7, levels, pressures, states);
+  EXPECT_EQ(PipeAt(1).SpecialConditionSolver, 0);
+  EXPECT_TRUE(states);
+}
+
+TEST_F(TankStepTest, ClosedTankCompressesItsGasWithinItsPressureLimits) {
+  // 20 ft of liquid in a 30 ft closed tank leaves 100 ft3 of gas at 20 psia. Isothermal gas
+  // (polytropic constant 1): 50 ft3 of liquid in doubles the pressure, held at the 30 psia limit;
+  // draining more than the gas volume leaves a trace of gas, not a negative volume.
+  struct Case {
+    double inflowFt3PerStep;
+    float maximum;
+    double pressure;
+  };
+  const Case cases[] = {{50.0, -1.0f, 40.0}, {50.0, 30.0f, 30.0}, {-100.0, -1.0f, 10.0}};
+  for (const Case& c : cases) {
+    NetworkFixture::TearDown();
+    SetUp();
+    CJctReservoir& tank = TankWithInflow(20.0, 2);
+    ASSERT_FLOAT_EQ(tank.LastGasVolumeFt3, 100.0f);
+    tank.SurfacePressureSolver = tank.SurfacePressureSolverPreviousTime = 20.0f;
+    tank.PolytropicConstant = 1.0f;
+    tank.PressureMaxSolver = c.maximum;
+    Inflow(c.inflowFt3PerStep * kRho / 10.0);
+    bool levels = false, pressures = false, states = false;
+    Step(1, levels, pressures, states);
+    EXPECT_NEAR(tank.SurfacePressureSolver, c.pressure, 1e-3) << c.inflowFt3PerStep << " " << c.maximum;
+    EXPECT_NEAR(JctAt(1).OutputPressureStag, c.pressure, 1e-3);
+    EXPECT_TRUE(pressures);
+  }
+  // More liquid in than there is gas keeps 1e-10 ft3 of gas.
+  NetworkFixture::TearDown();
+  SetUp();
+  CJctReservoir& tank = TankWithInflow(20.0, 2);
+  tank.SurfacePressureSolverPreviousTime = 20.0f;
+  Inflow(150.0 * kRho / 10.0);
+  bool levels = false, pressures = false, states = false;
+  Step(1, levels, pressures, states);
+  EXPECT_GE(tank.LastGasVolumeFt3, 0.0f);
+  EXPECT_LT(tank.LastGasVolumeFt3, 1e-6f);
+}
+
+struct AfterStepCase {
+  double pipeElevation;
+  double lowest;
+};
+
+TEST_F(TankStepTest, LevelAfterAStepFollowsThePressureAtTheLowestPipeInWholeFeet) {
+  // A tank of known surface pressure (not a reference pressure) takes the level the solved
+  // pressure at its pipe implies: (p - ps) x 144 / rho above the pipe, the pipe's elevation
+  // rounded to whole feet.
+  for (const AfterStepCase& c : {AfterStepCase{10.4, 10.0}, AfterStepCase{10.6, 11.0}}) {
+    NetworkFixture::TearDown();
+    SetUp();
+    CJctReservoir& tank = TankWithInflow(20.0, 1);
+    tank.SetKnownParametersInitially(1);
+    tank.IsReferencePressure = false;
+    tank.SetPipeDepthElev(1, static_cast<float>(c.pipeElevation));
+    tank.UpdateLiquidLevelData();
+    tank.SurfacePressureSolver = 14.7f;
+    PipeAt(1).Setrho(static_cast<float>(kRho));
+    PipeAt(1).SetOutputPressureStag(2, 14.7 + 4.0);
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::UpdateTankLevelsAfterStep(0);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_NEAR(tank.LiquidElevationFt(0), 4.0 * 144.0 / kRho + c.lowest, 1e-3) << c.pipeElevation;
+    EXPECT_NEAR(tank.LiquidElevationFt(1), tank.LiquidElevationFt(0), 1e-6);
+    EXPECT_NEAR(tank.LastLiquidVolumeFt3, 10.0 * (4.0 * 144.0 / kRho + c.lowest), 1e-2);
+    // A pipe pressure below the surface pressure is reported and leaves the level at the pipe.
+    PipeAt(1).SetOutputPressureStag(2, 10.0);
+    SOLVMOD::UpdateTankLevelsAfterStep(1);
+    EXPECT_EQ(SOLVMOD::RunStatus, -37);
+    EXPECT_NEAR(tank.LiquidElevationFt(0), c.lowest, 1e-6);
+  }
+}
+
+}  // namespace
