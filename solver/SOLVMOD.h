@@ -600,3 +600,12 @@ std::int32_t NumTransientSteps();
 bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode);
 
 }  // namespace SOLVMOD
+
+// ---- events of an extended-time run ----
+namespace SOLVMOD {
+
+// True when every event's watched pipes and junctions exist and suit it; otherwise lists the
+// problems (information window, or the batch log in a batch run) and returns False.
+bool CheckEventObjects();
+
+}  // namespace SOLVMOD

@@ -133,6 +133,11 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     // An extended-time model steps through its times; a steady model is one solution.
     const bool extendedTime = !graphPoint && JunctionModel::Host().AnalysisType() == 0;
     SetupInitialSolverData(extendedTime ? 0 : 1, true);
+    if (extendedTime && !CheckEventObjects()) {
+      RunStage = 0;
+      Trace("RunSolver: Exiting");
+      return;
+    }
     AttemptCount = 0;
     if (mode != 0) {
       ClearRunWarnings();

@@ -6,6 +6,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/InfoForm.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCheckValve.h"
@@ -18,6 +19,8 @@
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
+#include "platform/ui/Form.h"
 
 #include <cmath>
 
@@ -54,6 +57,20 @@ double EventGradeLine(const CPipe& pipe, std::int16_t location, bool stagnation)
   const double hToP = pipe.HToP();
   if (hToP == 0.0) return pipe.PipeElevationFeet(end);
   return (EventPipePressure(pipe, end, stagnation) - AtmPressure) / hToP + pipe.PipeElevationFeet(end);
+}
+
+bool EventPipeNumberExists(std::int16_t number) {
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (GLOBAL::PipeList[static_cast<std::size_t>(p)]->Number() == number) return true;
+  }
+  return false;
+}
+
+const CJctCommon* EventJctByNumber(std::int16_t number) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->Number() == number) return GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -296,6 +313,56 @@ void CheckJunctionEvents(float time) {
     }
     if (event != 0) CheckJctEvent(j, event, time);
   }
+}
+
+bool CheckEventObjects() {
+  std::vector<std::string> lines;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (!jct.JctHasEvents || jct.AbsoluteTime <= 0.0f || jct.TransientSpecialCondition >= 1) continue;
+    const std::int16_t events = jct.AbsoluteTime == 1.0f ? 1 : 2;
+    const std::string name = jct.NumberAndName(false, 1, false);
+    for (std::int16_t i = 0; i < events; ++i) {
+      const std::string label = events == 1 ? "The event" : (i == 0 ? "The first event" : "The second event");
+      const std::int16_t kind = PIPEMod::GetEventParameterKind(jct.EventParameter(i));
+      const std::int16_t first = jct.EventFirstObject(i);
+      const std::int16_t second = jct.EventSecondObject(i);
+      const std::string prefix = label + " for Junction " + name + " was based on ";
+      if (kind < 0 && !EventPipeNumberExists(first)) {
+        lines.push_back(prefix + "Pipe " + std::to_string(first) + ", which does not exist.");
+      }
+      if (kind == -2 && !EventPipeNumberExists(second)) {
+        lines.push_back(prefix + "Pipe " + std::to_string(second) + ", which does not exist.");
+      }
+      if (kind > 0) {
+        const CJctCommon* watched = EventJctByNumber(first);
+        if (!watched) {
+          lines.push_back(prefix + "Junction " + std::to_string(first) + ", which does not exist.");
+        } else if (kind == 2 && watched->NumberOfPipes() == 1) {
+          lines.push_back("Transient event at Junction " + name +
+                          " is not valid. Event uses differential pressure or head at Junction " +
+                          watched->NumberAndName(false, 1, false) + ", but there is only one pipe at the junction.");
+        }
+      }
+    }
+  }
+  if (lines.empty()) return true;
+  const std::string caption = "Invalid Events";
+  const std::string header = "The following events were based on pipes or junctions that no longer exist:";
+  if (GLOBAL::BatchMode) {
+    AddMessageLine("  - Error: See information below");
+    AddMessageLine(caption + "\t");
+    AddMessageLine(header + "\t");
+    for (const std::string& line : lines) AddMessageLine(line + "\t");
+  } else if (ui::Backend* backend = ui::CurrentBackend()) {
+    InfoForm form(*backend);
+    form.setCaption(caption);
+    form.LBL_Header.setCaption(header);
+    std::vector<std::string> list{std::string()};
+    list.insert(list.end(), lines.begin(), lines.end());
+    form.ShowDataWithArray(list, static_cast<std::int16_t>(lines.size()), true, true);
+  }
+  return false;
 }
 
 }  // namespace SOLVMOD

@@ -333,3 +333,55 @@ TEST_F(TankStepTest, LevelAfterAStepFollowsThePressureAtTheLowestPipeInWholeFeet
 }
 
 }  // namespace
+
+namespace {
+
+struct EventObjectCase {
+  const char* name;
+  std::int16_t parameter;
+  std::int16_t first, second;
+  const char* line;  // "" when the event is sound
+};
+
+TEST_F(ExtendedTimeTest, EventsOnMissingOrUnsuitableObjectsAreListed) {
+  // Junction 1 watches, by its single event, pipe, pipe pair or junction numbers; junction 3 has
+  // one pipe, junction 2 two. Junctions are named with their default names. In a batch run the
+  // problems go to the batch log.
+  const EventObjectCase cases[] = {
+      {"pipe that exists", 3, 1, 0, ""},
+      {"deleted pipe", 3, 9, 0, "The event for Junction 1 (Assigned Pressure) was based on Pipe 9, which does not exist."},
+      {"second pipe deleted", 15, 1, 8, "The event for Junction 1 (Assigned Pressure) was based on Pipe 8, which does not exist."},
+      {"deleted junction", 20, 7, 0, "The event for Junction 1 (Assigned Pressure) was based on Junction 7, which does not exist."},
+      {"difference at a one-pipe junction", 11, 3, 0,
+       "Transient event at Junction 1 (Assigned Pressure) is not valid. Event uses differential pressure or head at "
+       "Junction 3 (Assigned Pressure), "
+       "but there is only one pipe at the junction."},
+      {"difference at a two-pipe junction", 11, 2, 0, ""},
+  };
+  CJctCommon& watcher = Pressure(1, 40.0);
+  Jct(1, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 100.0);
+  Line(2, 2, 3, 1.0, 100.0);
+  watcher.JctHasEvents = true;
+  watcher.AbsoluteTime = 1.0f;
+  GLOBAL::BatchMode = true;
+  for (const EventObjectCase& c : cases) {
+    SOLVMOD::ClearMessageLines();
+    watcher.SetEvent(0, 0, c.parameter, 0, 0.0f, 1, c.first, 0, 1, c.second, 0);
+    const bool sound = std::string(c.line).empty();
+    EXPECT_EQ(SOLVMOD::CheckEventObjects(), sound) << c.name;
+    if (sound) {
+      EXPECT_EQ(SOLVMOD::BatchMessages.size(), 1u) << c.name;
+      continue;
+    }
+    ASSERT_EQ(SOLVMOD::BatchMessages.size(), 5u) << c.name;
+    EXPECT_EQ(SOLVMOD::BatchMessages[1], "  - Error: See information below");
+    EXPECT_EQ(SOLVMOD::BatchMessages[2], "Invalid Events\t");
+    EXPECT_EQ(SOLVMOD::BatchMessages[4], std::string(c.line) + "\t") << c.name;
+  }
+  GLOBAL::BatchMode = false;
+  SOLVMOD::ClearMessageLines();
+}
+
+}  // namespace
