@@ -13,9 +13,11 @@
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -181,6 +183,21 @@ void UpdatePumpAtTime(CJctCommon& jct, CJctPump& pump, float next, StepMarks& ma
   }
 }
 
+// Every tank's predicted level at the end of the step moved less than the step's tolerances in
+// the last correction.
+bool TankLevelsSettled() {
+  const TransientControlData& control = COMPDATA::TransientControl;
+  const double absolute = control.AbsoluteTolerance * Units::LengthToFeetFactor(control.AbsoluteToleranceUnits);
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    const auto* tank = jct.JctType == kStepReservoir ? jct.TypedSlot<CJctReservoir>(kStepReservoir) : nullptr;
+    if (!tank || tank->ReservoirType == 0) continue;
+    const double moved = std::fabs(static_cast<double>(tank->LiquidElevationNewFt) - tank->LiquidElevationOldFt);
+    if (moved > absolute && moved > control.RelativeTolerance * std::fabs(tank->LiquidElevationNewFt)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ResetDependentLegTypes() {
@@ -320,6 +337,18 @@ bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode) {
   std::string errorText;
   SolveSteadyState(step > 0 ? std::int16_t{4} : mode, errorFlag, errorText, step);
   if (RunStatus != 0) return false;
+  // The iterating difference methods correct the tank levels within the step and solve again
+  // until the level at the end of the step settles.
+  const TransientControlData& control = COMPDATA::TransientControl;
+  if (control.DifferenceMethod != 0 && NumVariableReservoirs > 0 && step > 0) {
+    const std::int32_t limit = std::clamp<std::int32_t>(control.MaxIterations, 1, 100000);
+    for (std::int32_t k = 0; k < limit; ++k) {
+      CorrectTankLevelsInStep(0);
+      if (TankLevelsSettled()) break;
+      SolveSteadyState(4, errorFlag, errorText, step);
+      if (RunStatus != 0) return false;
+    }
+  }
   UpdateTankLevelsAfterStep(0);
   if (RunStatus != 0) return false;
   CheckJunctionEvents(time);

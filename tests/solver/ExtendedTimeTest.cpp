@@ -385,3 +385,31 @@ TEST_F(ExtendedTimeTest, EventsOnMissingOrUnsuitableObjectsAreListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExtendedTimeTest, CorrectedStepsFollowTheDrainingCurveCloserThanExplicitSteps) {
+  // The same tank as above with the iterating difference method: each step is solved again at
+  // the level halfway through it until that level settles, which is second-order accurate.
+  CJctReservoir& tank = Tank(1, 20.0);
+  Pressure(2, 14.7).TypedSlot<CJctPressureKnown>(4)->Pressure = 14.7f;
+  JctAt(2).TypedSlot<CJctPressureKnown>(4)->PressureUnits = "psia";
+  Line(1, 1, 2, 0.25, 100.0);
+  Times(0.0f, 100.0f, 10.0f);
+  COMPDATA::TransientControl.DifferenceMethod = 2;
+  COMPDATA::TransientControl.AbsoluteTolerance = 1e-5f;
+  COMPDATA::TransientControl.AbsoluteToleranceUnits = "feet";
+  Prepare();
+  for (std::int32_t step = 0; step <= SOLVMOD::NumTransientSteps(); ++step) {
+    ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step;
+  }
+  const double r = HandResistance(0.25, 100.0);
+  const double c = std::sqrt(kRho / 144.0 / r) / (kRho * 10.0);
+  const double exact = std::pow(std::sqrt(20.0) - c * 100.0 / 2.0, 2.0);
+  // Explicit steps of the same size, by the recurrence of the mass balance.
+  double explicitLevel = 20.0;
+  for (int step = 0; step < 10; ++step) explicitLevel -= c * std::sqrt(explicitLevel) * 10.0;
+  EXPECT_LT(std::fabs(tank.LiquidElevationFt(0) - exact), std::fabs(explicitLevel - exact) / 5.0);
+}
+
+}  // namespace
