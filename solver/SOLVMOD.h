@@ -595,9 +595,11 @@ void SetLegFlowsFromPipes();
 
 // The number of time steps after the first of the extended-time run (0 for a single step).
 std::int32_t NumTransientSteps();
-// Solves one time step of an extended-time run and brings the model to the next time; False
-// when the step failed (RunStatus tells why).
+// Solves one time step of an extended-time run, with the tank levels the solution implies;
+// False when the step failed (RunStatus tells why). The step's results stand until
+// AdvanceExtendedTime brings the model to the next time: its events, boundary values and states.
 bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode);
+void AdvanceExtendedTime(std::int32_t step);
 
 }  // namespace SOLVMOD
 

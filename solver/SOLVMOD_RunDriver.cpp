@@ -171,6 +171,7 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         const std::int32_t lastStep = NumTransientSteps();
         for (std::int32_t step = 0; step <= lastStep; ++step) {
           if (!SolveExtendedTimeStep(step, mode)) break;
+          if (step < lastStep) AdvanceExtendedTime(step);
         }
       } else {
         SolveSteadyState(mode, solveFlag, solveText, graphPoint ? -1 : 0);

@@ -328,7 +328,6 @@ std::int32_t NumTransientSteps() {
 }
 
 bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode) {
-  const float time = static_cast<float>(TransientStartTime + static_cast<double>(step) * TransientTimeStep);
   if (step > 0) {
     SetupRelaxation(true);
     SetupTolerances();
@@ -350,10 +349,13 @@ bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode) {
     }
   }
   UpdateTankLevelsAfterStep(0);
-  if (RunStatus != 0) return false;
-  CheckJunctionEvents(time);
-  if (step < NumTransientSteps()) UpdateSpecialStatesAtTime(time, step, 0);
   return RunStatus == 0;
+}
+
+void AdvanceExtendedTime(std::int32_t step) {
+  const float time = static_cast<float>(TransientStartTime + static_cast<double>(step) * TransientTimeStep);
+  CheckJunctionEvents(time);
+  UpdateSpecialStatesAtTime(time, step, 0);
 }
 
 }  // namespace SOLVMOD

@@ -96,7 +96,9 @@ TEST_F(ExtendedTimeTest, TankDrainingThroughAPipeFollowsItsMassBalance) {
     ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step << " status " << SOLVMOD::RunStatus;
     const double flow = std::sqrt(kRho * level / 144.0 / r);
     EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4) << "step " << step;
-    if (step < 10) level -= flow * 10.0 / (kRho * area);
+    if (step == 10) break;
+    SOLVMOD::AdvanceExtendedTime(step);
+    level -= flow * 10.0 / (kRho * area);
     EXPECT_NEAR(tank.LiquidElevationFt(0), level, 1e-4 * level) << "step " << step;
   }
   // The mass balance in closed form, dh/dt = -c sqrt(h): sqrt(h) falls linearly. Ten explicit
@@ -136,6 +138,7 @@ TEST_F(ExtendedTimeTest, EventStartsItsTableWhenTheTimePassesItsValue) {
     ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step;
     const double flow = std::sqrt((40.0 - expectedOutlet[step]) / r);
     EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-4) << "step " << step;
+    SOLVMOD::AdvanceExtendedTime(step);
   }
   ASSERT_EQ(outlet.NumTransientMessages, 1);
   EXPECT_EQ(outlet.TransientMessageTime(1), 40.0f);
@@ -402,6 +405,7 @@ TEST_F(ExtendedTimeTest, CorrectedStepsFollowTheDrainingCurveCloserThanExplicitS
   Prepare();
   for (std::int32_t step = 0; step <= SOLVMOD::NumTransientSteps(); ++step) {
     ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step;
+    if (step < SOLVMOD::NumTransientSteps()) SOLVMOD::AdvanceExtendedTime(step);
   }
   const double r = HandResistance(0.25, 100.0);
   const double c = std::sqrt(kRho / 144.0 / r) / (kRho * 10.0);
@@ -410,6 +414,53 @@ TEST_F(ExtendedTimeTest, CorrectedStepsFollowTheDrainingCurveCloserThanExplicitS
   double explicitLevel = 20.0;
   for (int step = 0; step < 10; ++step) explicitLevel -= c * std::sqrt(explicitLevel) * 10.0;
   EXPECT_LT(std::fabs(tank.LiquidElevationFt(0) - exact), std::fabs(explicitLevel - exact) / 5.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtendedTimeTest, CheckValveClosesOnReverseFlowAndReopensOnForwardPressureBetweenSteps) {
+  // 1 (40 psia) -> check valve 3 -> 2, whose pressure follows its table: 14.7 psia, 60 psia from
+  // 30 s to 50 s, 14.7 again from 60 s. The 30 s solution runs backwards through the valve, so
+  // it is closed for the next time; with 14.7 psia back at 60 s the forward pressure reopens it.
+  Pressure(1, 40.0);
+  CJctCommon& outlet = Pressure(2, 14.7);
+  auto& known = *outlet.TypedSlot<CJctPressureKnown>(4);
+  known.Pressure = 14.7f;
+  known.PressureUnits = "psia";
+  known.ClearAllTransientData(0, false);
+  CRawDataSet& table = *known.TransientData(0);
+  table.XUnits = "seconds";
+  table.SetYUnits(1, "psia");
+  for (const auto& [t, p] : {std::pair{0.0f, 14.7f}, {20.0f, 14.7f}, {30.0f, 60.0f}, {50.0f, 60.0f}, {60.0f, 14.7f},
+                             {100.0f, 14.7f}}) {
+    known.AddTransientData(0, t, p);
+  }
+  CJctCommon& check = Jct(10, 3);
+  Line(1, 1, 3, 1.0, 500.0);
+  Line(2, 3, 2, 1.0, 500.0);
+  SOLVMOD::HasSpecialStateJcts = true;
+  Times(0.0f, 80.0f, 10.0f);
+  Prepare();
+  const double r = HandResistance(1.0, 1000.0);
+  const double forward = std::sqrt(25.3 / r);
+  const double expected[] = {forward, forward, forward, -std::sqrt(20.0 / r), 0.0, 0.0, 0.0, forward, forward};
+  for (std::int32_t step = 0; step <= 8; ++step) {
+    ASSERT_TRUE(SOLVMOD::SolveExtendedTimeStep(step, 0)) << "step " << step;
+    EXPECT_NEAR(PipeFlow(1), expected[step], 1e-4 * forward) << "step " << step;
+    SOLVMOD::AdvanceExtendedTime(step);
+  }
+  EXPECT_EQ(check.GetJctState(), 0);
+  ASSERT_EQ(check.NumTransientMessages, 2);
+  EXPECT_EQ(check.TransientMessages(1), "Check Valve Junction 3 closed on reverse flow at Time: 40 seconds");
+  EXPECT_EQ(check.TransientMessages(2), "Check Valve Junction 3 reopened on forward flow at Time: 70 seconds");
+  // The run's list keeps them in order; clearing it leaves the junction's own list.
+  ASSERT_EQ(SOLVMOD::TransientMessages.Count, 2);
+  EXPECT_EQ(SOLVMOD::TransientMessages.Time[2], 70.0f);
+  SOLVMOD::ClearTransientMessageList();
+  EXPECT_EQ(SOLVMOD::TransientMessages.Count, 0);
+  EXPECT_EQ(SOLVMOD::CountJctTransientMessages(), 2);
 }
 
 }  // namespace
