@@ -79,6 +79,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t /*flowPass*/, bool d
   }
   if (ModelHasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   SetPipeFlowsFromLegs(0);
+  ApplyStaticSetPressures(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
 }
 

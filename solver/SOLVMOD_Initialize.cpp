@@ -294,6 +294,7 @@ void InitializeModel(bool display) {
     }
   }
   if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  ApplyStaticSetPressures(true);
   ClearLegPumpPressures(-1);
   // Pump rises at the first flows.
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -322,6 +323,7 @@ void InitializeModel(bool display) {
     UpdateJctSolverData();
     CalcLegHydrostaticPressures();
   }
+  UpdateCurveResistances();
 }
 
 }  // namespace SOLVMOD

@@ -7,6 +7,7 @@
 #include "common/CommonSort.h"
 #include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "output/CTransientOutput.h"
 #include "solver/CLegObject.h"
@@ -130,10 +131,17 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   bool setupFailed = false;
   try {
     SetupSystemConstants();
-    SetupInitialSolverData(1, true);
+    // An extended-time model steps through its times; a steady model is one solution.
+    const bool extendedTime = !graphPoint && JunctionModel::Host().AnalysisType() == 0;
+    SetupInitialSolverData(extendedTime ? 0 : 1, true);
+    if (extendedTime && !CheckEventObjects()) {
+      RunStage = 0;
+      Trace("RunSolver: Exiting");
+      return;
+    }
     AttemptCount = 0;
     if (mode != 0) {
-      NumRunWarnings = 0;
+      ClearRunWarnings();
       Trace("RunSolver: Starting loop");
     }
     for (;;) {
@@ -169,7 +177,15 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       std::int16_t solveFlag = graphPoint ? errorFlag : std::int16_t{0};
       std::string solveText = graphPoint ? errorText : std::string();
       if (!graphPoint) AddProgressMessage("Running Solver...");
-      SolveSteadyState(mode, solveFlag, solveText, graphPoint ? -1 : 0);
+      if (extendedTime) {
+        const std::int32_t lastStep = NumTransientSteps();
+        for (std::int32_t step = 0; step <= lastStep; ++step) {
+          if (!SolveExtendedTimeStep(step, mode)) break;
+          if (step < lastStep) AdvanceExtendedTime(step);
+        }
+      } else {
+        SolveSteadyState(mode, solveFlag, solveText, graphPoint ? -1 : 0);
+      }
       if (graphPoint) errorFlag = solveFlag;
       // A steady run stores its one solution as output step 0 and the costs; a failed run
       // leaves no file behind.
