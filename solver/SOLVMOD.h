@@ -512,9 +512,6 @@ void CalcPumpOutletTemperature(std::int16_t jctIndex, double massFlow, double in
 // Second-stream data of thermally linked heat exchangers.
 void SetLinkedHeatExchangerData();
 
-// Pressure difference (psi) the network imposes across a pump or flow control valve (negative
-// for a pump's demanded rise); 0 for other junctions.
-double GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
 // Fluid power a pump adds, Btu/s.
 double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures);
 // Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration).
@@ -533,6 +530,9 @@ bool IsBoundaryJct(std::int16_t jctIndex);
 // means the pump's own.
 void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
                           bool reportWarnings);
+
+}  // namespace SOLVMOD
+
 // ---- tee and wye losses ----
 namespace SOLVMOD {
 
