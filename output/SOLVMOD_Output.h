@@ -63,8 +63,6 @@ void GetValveOutputValues(std::int16_t count, const std::vector<std::int16_t>& v
 // give the not-applicable text. texts is 1-based like values.
 void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<std::string>& texts,
                         std::int16_t paramId, std::int16_t selector, std::int32_t timeStep);
-// The short form of a closed-by text ("J5P7" gives "J5+").
-std::string FormatClosedByText(const std::string& closedBy);
 
 // Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
 // outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"

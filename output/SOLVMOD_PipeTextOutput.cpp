@@ -12,6 +12,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
 #include "output/SOLVMOD_OutputFrame.h"
 #include "solver/SOLVMOD.h"
 

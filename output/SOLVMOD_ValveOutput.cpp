@@ -508,15 +508,4 @@ void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& val
   }
 }
 
-// The short form of the objects that close a junction: the part before the first "J" found
-// from the second character on (or, without one, the first such "P") and "+"; the whole text
-// when it has neither.
-std::string FormatClosedByText(const std::string& closedBy) {
-  if (closedBy.empty()) return std::string();
-  std::size_t at = closedBy.find('J', 1);
-  if (at == std::string::npos) at = closedBy.find('P', 1);
-  if (at == std::string::npos) return closedBy;
-  return closedBy.substr(0, at) + "+";
-}
-
 }  // namespace SOLVMOD

@@ -39,6 +39,9 @@ inline CPipe* PipeOrScratchAt(std::int16_t index) {
 inline CJctCommon& JctRef(std::int16_t index) { return *GLOBAL::JctList[static_cast<std::size_t>(index)]; }
 inline CPipe& PipeRef(std::int16_t index) { return *GLOBAL::PipeList[static_cast<std::size_t>(index)]; }
 
+// -1, 0 or 1 by the sign of a value.
+inline double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
 // Size of a signed pipe or leg index.
 inline std::int16_t Magnitude(std::int16_t v) { return static_cast<std::int16_t>(v < 0 ? -v : v); }
 

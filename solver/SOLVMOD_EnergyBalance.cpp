@@ -69,7 +69,7 @@ void LegPipeAtJct(const CLegObject& leg, std::int16_t jctIndex, bool atFirstJct,
   if (end == 0) end = atFirstJct ? 1 : 2;
 }
 
-int Sign(double value) { return value > 0.0 ? 1 : (value < 0.0 ? -1 : 0); }
+int EnergySign(double value) { return value > 0.0 ? 1 : (value < 0.0 ? -1 : 0); }
 
 // Viscosity (lbm/ft-s), specific heat (Btu/lbm-R) and conductivity (Btu/hr-ft-R) of a pipe's fluid
 // at a temperature (deg. R) and pressure (psia).
@@ -157,7 +157,7 @@ void MixJunctionTemperatures() {
       const CLegObject* leg = Leg(jct.LegsAtJct(i));
       if (!leg) continue;
       const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
-      if (Sign(signedLeg) != Sign(leg->FlowLeg)) continue;
+      if (EnergySign(signedLeg) != EnergySign(leg->FlowLeg)) continue;
       std::int16_t pipe = 0, end = 0;
       LegPipeAtJct(*leg, j, signedLeg < 0, pipe, end);
       const CPipe* p = EnergyPipe(pipe);

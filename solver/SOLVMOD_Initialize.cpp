@@ -25,7 +25,6 @@ namespace SOLVMOD {
 
 namespace {
 
-double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
 // Elevation of the junction's grade line: a reservoir's liquid level, else the junction's own.
 double GradeElevation(const CJctCommon& jct) {

@@ -214,7 +214,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
         if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = loss();
         break;
       }
-      case kTee: kValue = m * GetTeeLossFactor(jctIndex, pipeIndex, timeStep); break;
+      case kTeeWye: kValue = m * GetTeeLossFactor(jctIndex, pipeIndex, timeStep); break;
       case kThreeWayValve:
         if (const auto* valve = jct.TypedSlot<CJctThreeWayValve>(kThreeWayValve)) {
           if (pipeIndex == jct.PipeIndex(2)) kValue = valve->K1Solver;

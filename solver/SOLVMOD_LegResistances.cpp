@@ -84,7 +84,7 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       double reliefDrop = 0.0;
       if (a > 0 && GetReliefValveType(a) >= 1) {
         reliefDrop = GetReliefValveDeltaP(a, 0.0, true);
-        if (auto* relief = JctPtr(a)->TypedSlot<CJctReliefValve>(kReliefValve)) relief->DPValve = static_cast<float>(reliefDrop);
+        if (auto* relief = JctAt(a)->TypedSlot<CJctReliefValve>(kReliefValve)) relief->DPValve = static_cast<float>(reliefDrop);
       }
       const double reliefDropB = b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
       double ra = a > 0 ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;

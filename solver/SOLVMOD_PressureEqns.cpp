@@ -22,7 +22,6 @@ std::vector<std::int16_t> EqnJct{0};
 namespace {
 
 
-double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
 
 
 double PressureOf(std::int16_t index) {
