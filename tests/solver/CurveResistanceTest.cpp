@@ -12,7 +12,6 @@
 
 namespace {
 
-enum : std::int16_t { kControlValve = 9, kSpray = 16, kReliefValve = 21 };
 
 class CurveResistanceTest : public SteadyNetworkFixture {
  protected:

@@ -17,7 +17,6 @@ class ExtendedTimeHost : public CJctHost {
   std::int16_t TimeSimulation() const override { return 1; }
 };
 
-enum : std::int16_t { kReservoir = 2 };
 
 class ExtendedTimeTest : public SteadyNetworkFixture {
  protected:

@@ -13,13 +13,11 @@
 #include "model/junctions/CJctReservoir.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-enum : std::int16_t { kBranch = 1, kReservoir = 2, kAssignedPressure = 4, kElbow = 6, kHeatExchanger = 15, kPump = 17 };
 
-constexpr double kPi = 3.14159265358979;
-constexpr double kRho = 62.4;         // lbm/ft3
 constexpr double kMu = 0.000672;      // lbm/ft-s
 constexpr double kConductivity = 0.35;  // Btu/hr-ft-R
 constexpr double kFtLbfPerBtu = 778.169262;
@@ -176,7 +174,7 @@ TEST_F(HeatTransferTest, InsulatedPipeReachesTheExponentialOutletTemperature) {
     const double u = 1.0 / resistance;
     const double m = pipe.OutputFlowPipe;
     ASSERT_GT(m, 0.0);
-    const double exponent = u * kPi * id * length / (3600.0 * m * 1.0);
+    const double exponent = u * std::numbers::pi * id * length / (3600.0 * m * 1.0);
     const double expected = c.ambientF + (c.tInF - c.ambientF) * std::exp(-exponent);
     EXPECT_NEAR(OutletF(1), expected, 0.01);
     EXPECT_NEAR(pipe.OutputPipeTemperature(1) - 459.67, c.tInF, 1e-4);
@@ -217,7 +215,7 @@ TEST_F(HeatTransferTest, AppliedHeatRaisesTheTemperatureByHeatOverCapacityRate) 
       Ambient(heated, c.kind, 70.0);
       heated.SetU_Units(c.kind == 3 ? "Btu/s-ft2" : "Btu/s");
       heated.SetU(static_cast<float>(c.value));
-      if (c.kind == 3) q = c.value * kPi * id * length;
+      if (c.kind == 3) q = c.value * std::numbers::pi * id * length;
       Line(2, 2, 3, id, 10.0);
     }
     Run();

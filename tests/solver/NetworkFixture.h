@@ -19,9 +19,15 @@
 
 // Junction type codes the tests draw with.
 enum NetworkJctType : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kElbow = 6, kValve = 8, kControlValve = 9,
-  kDeadEnd = 11, kHeatExchanger = 15, kSpray = 16, kPump = 17, kJetPump = 18, kReliefValve = 21
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kAreaChange = 5, kElbow = 6, kTeeWye = 7,
+  kValve = 8, kControlValve = 9, kCheckValve = 10, kDeadEnd = 11, kOrifice = 12, kVenturi = 13, kScreen = 14,
+  kHeatExchanger = 15, kSpray = 16, kPump = 17, kJetPump = 18, kVolumeBalance = 19, kGeneralComponent = 20,
+  kReliefValve = 21, kThreeWayValve = 27
 };
+
+// Water as the tests take it: density (lbm/ft3) and the gravitational constant (lbm ft/lbf s2).
+inline constexpr double kRho = 62.4;
+inline constexpr double kGc = 32.17404;
 
 class NetworkFixture : public ProjectFixture {
  protected:

@@ -5,10 +5,10 @@
 #include "model/fluids/CViscosityModel.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 class PipeFrictionTest : public NetworkFixture {
  protected:
@@ -44,7 +44,7 @@ TEST_F(PipeFrictionTest, LaminarFlowGivesTheLaminarLawUnderEveryModel) {
                         {"Weymouth", 8, 0.0f, 2e-3},             {"Panhandle", 9, 0.0f, 2e-3}};
   CPipe& pipe = OnePipe(0);
   ASSERT_NEAR(pipe.IDFeet(3), 1.0, 1e-9);
-  ASSERT_NEAR(pipe.Area(3), kPi / 4.0, 1e-6);
+  ASSERT_NEAR(pipe.Area(3), std::numbers::pi / 4.0, 1e-6);
   for (const double re : {200.0, 1500.0}) {
     for (const Case& c : cases) {
       pipe.SetRoughness(c.value);

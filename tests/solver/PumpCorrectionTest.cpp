@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kRho = 62.4;
 // Dynamic viscosity (lbm/ft-s) of a kinematic viscosity in centistokes at kRho.
 double ViscosityOf(double centistokes) { return centistokes * 1.0e-6 * 3.28084 * 3.28084 * kRho; }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-enum : std::int16_t { kBranch = 1, kValve = 8, kCheckValve = 10, kReliefValve = 21 };
 
 using SpecialStatesTest = SteadyNetworkFixture;
 

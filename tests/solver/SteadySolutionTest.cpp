@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kGc = 32.17404;
-constexpr double kRho = 62.4;
 
 class SteadySolutionTest : public NetworkFixture {
  protected:

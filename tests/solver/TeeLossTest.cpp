@@ -74,7 +74,6 @@ TEST(TeeCorrelationTables, ReadAtHandPickedPoints) {
   for (const TableCase& c : cases) EXPECT_NEAR(c.value(), c.expected, 1e-5) << c.name;
 }
 
-enum : std::int16_t { kAssignedPressure = 4, kTeeWye = 7 };
 
 // A tee 10 with pipe A (1 ft) from pressure 1, pipe B (1 ft) to pressure 2 and the branch C
 // (0.5 ft, a quarter of A's area) to pressure 3; water of 62.4 lbm/ft3 throughout.
