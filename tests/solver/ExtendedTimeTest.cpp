@@ -464,3 +464,29 @@ TEST_F(ExtendedTimeTest, CheckValveClosesOnReverseFlowAndReopensOnForwardPressur
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExtendedTimeTest, RunOfAnExtendedTimeModelStepsThroughItsTimes) {
+  // The draining tank run as the Run command runs it: set-up, initialization and ten steps.
+  COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.0f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  CJctReservoir& tank = Tank(1, 20.0);
+  auto& outlet = *Pressure(2, 14.7).TypedSlot<CJctPressureKnown>(4);
+  outlet.Pressure = 14.7f;
+  outlet.PressureUnits = "psia";
+  Line(1, 1, 2, 0.25, 100.0);
+  Times(0.0f, 100.0f, 10.0f);
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double r = HandResistance(0.25, 100.0);
+  double level = 20.0;
+  for (int step = 0; step < 10; ++step) level -= std::sqrt(kRho * level / 144.0 / r) * 10.0 / (kRho * 10.0);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), level, 1e-4 * level);
+  // The last step's flow is the one its level drives.
+  EXPECT_NEAR(PipeFlow(1), std::sqrt(kRho * level / 144.0 / r), 1e-3 * std::sqrt(kRho * level / 144.0 / r));
+}
+
+}  // namespace
