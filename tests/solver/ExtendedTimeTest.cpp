@@ -490,3 +490,41 @@ TEST_F(ExtendedTimeTest, RunOfAnExtendedTimeModelStepsThroughItsTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EventSequenceCase {
+  const char* name;
+  float initiation;
+  std::vector<std::pair<float, std::string>> fired;  // time and message text
+};
+
+TEST_F(ExtendedTimeTest, SingleSequentialAndCyclicEventsFireInTheirOrder) {
+  // Both events watch "Time Difference" > 15 s, the time since the junction's last event, checked
+  // every 10 s from 0: a single event fires once, sequential events once each, cyclic events
+  // alternate for as long as the run goes on.
+  const EventSequenceCase cases[] = {
+      {"single", 1.0f, {{20.0f, "first event started"}}},
+      {"sequential", 3.0f, {{20.0f, "first event started"}, {40.0f, "second event started"}}},
+      {"cyclic", 2.0f,
+       {{20.0f, "first event started"}, {40.0f, "second event started"}, {60.0f, "first event started"}}},
+  };
+  CJctCommon& jct = Pressure(1, 40.0);
+  for (const EventSequenceCase& c : cases) {
+    jct.ClearTransientMessages();
+    jct.JctHasEvents = true;
+    jct.AbsoluteTime = c.initiation;
+    jct.TransEventFlag = 0;
+    jct.TimeLastEvent = 0.0f;
+    for (std::int16_t i = 0; i <= 1; ++i) jct.SetEvent(i, 0, 23, 0, 15.0f, 1, 0, 0, 1, 0, 0);
+    for (float t = 0.0f; t <= 70.0f; t += 10.0f) SOLVMOD::CheckJunctionEvents(t);
+    ASSERT_EQ(jct.NumTransientMessages, static_cast<std::int32_t>(c.fired.size())) << c.name;
+    for (std::size_t k = 0; k < c.fired.size(); ++k) {
+      const auto i = static_cast<std::int32_t>(k + 1);
+      EXPECT_EQ(jct.TransientMessageTime(i), c.fired[k].first) << c.name;
+      EXPECT_NE(jct.TransientMessages(i).find(c.fired[k].second), std::string::npos) << c.name;
+    }
+  }
+}
+
+}  // namespace
