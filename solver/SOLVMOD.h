@@ -564,6 +564,11 @@ float GetSymmetricWyeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int1
 // ---- curve resistances and static set pressures ----
 namespace SOLVMOD {
 
+// K of a relief valve whose loss type is 5 from its Cv table (pressure drop against Cv) at a mass
+// flow; 0 for other junctions or loss types, 10^9 without a usable table.
+float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, double massFlow, std::int16_t refPipe,
+                                double area);
+
 // RSpray (and MDotSpray) of sprays with a resistance curve and of open inline-exit relief valves
 // with a variable Cv, at the present flows; -1 where no resistance can be formed.
 void UpdateCurveResistances();

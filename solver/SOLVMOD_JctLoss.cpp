@@ -10,10 +10,13 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctLossComp.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctThreeWayValve.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
+#include "model/curves/CRawDataSet.h"
+#include "common/CommonNumbers.h"
 
 #include <cmath>
 
@@ -120,6 +123,63 @@ float GetJctLossModelK(std::int16_t jctIndex, std::int16_t lossType, std::int16_
   }
 }
 
+float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, double massFlow, std::int16_t refPipe,
+                                double area) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || lossType != 5) return 0.0f;
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
+  const auto* relief = jct.JctType == kReliefValve ? jct.TypedSlot<CJctReliefValve>(kReliefValve) : nullptr;
+  const CPipe* pipe = PipePtr(refPipe);
+  if (!relief || !pipe) return 0.0f;
+  if (area < 0.0) area = pipe->Area(3);
+  double multiplier = 1.0;
+  const SysPropsData& sys = COMPDATA::SysProps;
+  const bool newtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
+  if (!newtonian || sys.PropertyVariation == 1) multiplier = Multiplier(refPipe, 5, -1);
+  const double rho = GetJctDensity(jctIndex, refPipe);
+  if (rho <= 0.0) return 0.0f;
+  const double q = std::fabs(massFlow) / rho / kCfsPerGpm;  // gpm
+  const double sg = rho / kCvWaterDensity;
+  double k = 1e9;
+  const CRawDataSet* table = relief->RawDataSetCv();
+  if (q > relief->MaxFlow) {
+    k = ConvertCvToK(refPipe, relief->MaxCv);
+  } else if (table && table->NumDataPoints() >= 2) {
+    // The first segment whose end passes more than the flow, else the last one.
+    const std::int16_t n = table->NumDataPoints();
+    std::int16_t i = static_cast<std::int16_t>(n - 1);
+    for (std::int16_t s = 1; s < n; ++s) {
+      const double dpEnd = table->XValueSolverUnits(static_cast<std::int16_t>(s + 1));
+      if (q < table->YValueSolverUnits(static_cast<std::int16_t>(s + 1), 1) * std::sqrt(std::max(0.0, dpEnd / sg))) {
+        i = s;
+        break;
+      }
+    }
+    const double cv1 = table->YValueSolverUnits(i, 1);
+    const double cv2 = table->YValueSolverUnits(static_cast<std::int16_t>(i + 1), 1);
+    const double dp1 = table->XValueSolverUnits(i);
+    const double dp2 = table->XValueSolverUnits(static_cast<std::int16_t>(i + 1));
+    if (cv1 == cv2) {
+      k = cv1 > 0.0 ? ConvertCvToK(refPipe, static_cast<float>(cv1)) : 1e9;
+    } else if (dp1 == dp2) {
+      k = ConvertCvToK(refPipe, static_cast<float>(cv2));
+    } else {
+      // Cv linear in dP over the segment: (dP + Cv1/b - dP1)^2 dP = Q^2 sg / b^2.
+      const double b = (cv2 - cv1) / (dp2 - dp1);
+      const double a = cv1 / b - dp1;
+      const std::vector<float> cubic = {static_cast<float>(-q * q * sg / (b * b)), static_cast<float>(a * a),
+                                        static_cast<float>(2.0 * a), 1.0f};
+      float root = 0.0f;
+      const std::int16_t status = CommonNumbers::SolvePolynomial(cubic, 3, root, static_cast<float>(dp2), false, 1e-5f);
+      const double dp = status > 4 ? root : 0.0;
+      k = massFlow != 0.0 ? multiplier * dp * 2.0 / (kFeetPerInch * kFeetPerInch) * kGravityConstant * rho * area * area /
+                                (massFlow * massFlow)
+                          : 0.0;
+    }
+  }
+  const double ratio = jct.BaseAreaRatio() != 0.0f ? jct.BaseAreaRatio() : 1.0;
+  return static_cast<float>(k / (ratio * ratio));
+}
+
 double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double massFlow, double /*pressureValue*/,
                         std::int32_t timeStep, float& k) {
   k = 0.0f;
@@ -209,9 +269,14 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
       }
       case kReliefValve: {
         const std::int16_t valveType = GetReliefValveType(jctIndex);
-        if (valveType == 1 && leaving) kValue = loss();
-        if (valveType == 2) kValue = loss();
-        if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = loss();
+        // A variable-Cv valve takes its K from its Cv table at the present flow.
+        auto relief = [&]() -> double {
+          if (model.lossType <= 3) return loss();
+          return GetReliefValveVariableCvK(jctIndex, model.lossType, massFlow, ref, jct.PipeAreaForLossSqFt);
+        };
+        if (valveType == 1 && leaving) kValue = relief();
+        if (valveType == 2) kValue = relief();
+        if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = relief();
         break;
       }
       case kTeeWye: kValue = m * GetTeeLossFactor(jctIndex, pipeIndex, timeStep); break;

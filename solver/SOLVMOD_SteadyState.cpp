@@ -179,8 +179,11 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
   // Special-state passes: a converged solution whose special junctions change state is solved
-  // again on the rebuilt legs, from the present flows and pressures.
-  for (;;) {
+  // again on the rebuilt legs, from the present flows and pressures. Within one solution states
+  // only move away from normal, so a few passes per junction suffice; states that keep changing
+  // beyond that end the solution as not converged.
+  const std::int32_t maxStatePasses = 3 * static_cast<std::int32_t>(GLOBAL::NumJcts) + 2;
+  for (std::int32_t statePass = 1;; ++statePass) {
   j = 0;
   try {
     bool flowConverged = false;
@@ -248,6 +251,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   if (graphPoint || !HasSpecialStateJcts) break;
   AddProgressMessage("Checking for special junction states...");
   if (CheckSpecialJunctionStates(runMode, -1)) break;
+  if (statePass >= maxStatePasses) {
+    fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
+    return;
+  }
   if (!PrepareAfterStateChange(runMode, hasPumps)) return;
   if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
   }

@@ -14,6 +14,9 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctThreeWayValve.h"
+#include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
@@ -25,8 +28,9 @@ namespace SOLVMOD {
 
 namespace {
 
-enum : std::int16_t { kStepBranch = 1, kStepAssignedFlow = 3, kStepAssignedPressure = 4, kStepControlValve = 9,
-                      kStepCheckValve = 10, kStepReservoir = 2, kStepPump = 17, kStepReliefValve = 21 };
+enum : std::int16_t { kStepBranch = 1, kStepAssignedFlow = 3, kStepAssignedPressure = 4, kStepValve = 8,
+                      kStepControlValve = 9, kStepCheckValve = 10, kStepReservoir = 2, kStepSpray = 16, kStepPump = 17,
+                      kStepReliefValve = 21, kStepThreeWayValve = 27 };
 
 // The marks one update raises.
 struct StepMarks {
@@ -198,6 +202,64 @@ bool TankLevelsSettled() {
   return true;
 }
 
+// A valve's loss from its Cv or K table; a negative K closes it, a K again reopens it and an
+// exit valve then takes its back pressure.
+void UpdateValveAtTime(CJctCommon& jct, CJctValve& valve, float next, StepMarks& marks) {
+  const std::int16_t j = jct.JctIndex();
+  if (!jct.TransientExists || static_cast<std::size_t>(j) >= JctLossData[0].size()) return;
+  const std::int16_t upstream = jct.PipeIndexSigned(1) >= 1 ? jct.PipeIndex(1) : jct.PipeIndex(2);
+  float& row0 = JctLossData[0][static_cast<std::size_t>(j)];
+  valve.LastCv = ConvertKToCv(upstream, row0, 3);
+  float k = 0.0f;
+  if (valve.LossType == 0) {
+    k = ConvertCvToK(upstream, GetJctTransientValue(j, next, valve.SteadyCV, 1, 1, false, false, false));
+  } else if (valve.LossType == 1) {
+    k = GetJctTransientValue(j, next, valve.SteadyK, 1, 1, false, true, true);
+  }
+  row0 = k * valve.LossMultiplierValue();
+  if (k < 0.0f && jct.SpecialConditionSolver == 0) {
+    jct.SpecialConditionSolver = 1;
+    marks.States = true;
+  } else if (k >= 0.0f && jct.SpecialConditionSolver == 1) {
+    jct.SpecialConditionSolver = 0;
+    marks.States = true;
+    if (IsExitJunction(j)) {
+      jct.OutputPressureStag = ExitBackPressure(jct, valve.BackPressureType, valve.BackPressure, valve.BackPressureUnits);
+    }
+  }
+}
+
+// A spray's CdA from its table and the discharge resistance that follows; true when its
+// condition switched.
+bool UpdateSprayAtTime(CJctCommon& jct, CJctSpray& spray, float next, StepMarks& marks) {
+  const std::int16_t j = jct.JctIndex();
+  if (!jct.TransientExists) return false;
+  if (spray.LossType == 0) {
+    spray.CdASolver = GetJctTransientValue(j, next, static_cast<float>(spray.SteadyCdA), 1, 1, false, false, false);
+  } else if (spray.LossType == 1) {
+    spray.KFireSolver = GetJctTransientValue(j, next, static_cast<float>(spray.SteadyKFire), 1, 1, false, false, false);
+    spray.CdASolver = static_cast<float>(spray.KFireSolver * std::sqrt(0.006731509123029702) * spray.KFireFactor);
+  }
+  spray.CdASolver *= spray.SpargerHolesSolver;
+  const double cda = spray.CdASolver;
+  const double rho = GetJctMeanDensity(j);
+  const double r = cda > 0.0 && rho > 0.0 ? 1.0 / (2.0 * cda * cda * rho * kGravityConstant / (kFeetPerInch * kFeetPerInch)) : -1.0;
+  if (cda > 0.0 && jct.SpecialConditionSolver == 1) {
+    jct.SpecialConditionSolver = 0;
+    spray.RSpray = static_cast<float>(r);
+    marks.States = true;
+    return true;
+  }
+  if (cda <= 0.0 && jct.SpecialConditionSolver == 0) {
+    jct.SpecialConditionSolver = 1;
+    spray.RSpray = -1.0f;
+    marks.States = true;
+    return true;
+  }
+  spray.RSpray = cda > 0.0 && jct.SpecialConditionSolver == 0 && jct.JctClosedBy.empty() ? static_cast<float>(r) : -1.0f;
+  return false;
+}
+
 }  // namespace
 
 void ResetDependentLegTypes() {
@@ -231,6 +293,7 @@ void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIn
   const std::int16_t first = jctIndex >= 1 ? jctIndex : std::int16_t{1};
   const std::int16_t last = jctIndex >= 1 ? jctIndex : GLOBAL::NumJcts;
   bool hasPumps = false;
+  std::vector<std::int16_t> switchedSprays;
   for (std::int16_t j = first; j <= last; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     bool valveOrPressure = false;
@@ -295,11 +358,49 @@ void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIn
         UpdateReservoirsAtTime(j, time, step, next, marks.Levels, valveOrPressure, marks.States,
                                step >= 1 ? step + 1 : 0);
         break;
+      case kStepValve:
+        if (auto* valve = jct.TypedSlot<CJctValve>(kStepValve)) UpdateValveAtTime(jct, *valve, next, marks);
+        break;
+      case kStepSpray:
+        if (auto* spray = jct.TypedSlot<CJctSpray>(kStepSpray); spray && UpdateSprayAtTime(jct, *spray, next, marks)) {
+          switchedSprays.push_back(j);
+        }
+        break;
+      case kStepThreeWayValve:
+        if (auto* valve = jct.TypedSlot<CJctThreeWayValve>(kStepThreeWayValve); valve && jct.TransientExists) {
+          double value = GetJctTransientValue(j, next, 0.0f, 1, 1, false, false, false);
+          valve->SetSolverLossValue(value);
+          std::int16_t condition = 0;
+          if (valve->Cv1Solver == 0.0f && valve->Cv2Solver == 0.0f) {
+            condition = 1;
+          } else if (valve->Cv1Solver == 0.0f) {
+            condition = 3;
+          } else if (valve->Cv2Solver == 0.0f) {
+            condition = 4;
+          }
+          if (condition != jct.SpecialConditionSolver) marks.States = true;
+          jct.SpecialConditionSolver = condition;
+        }
+        break;
       default: break;
     }
     marks.ValveOrPressure = marks.ValveOrPressure || valveOrPressure;
     jct.TransientUpdate();
   }
+  // A switched spray with a pressure equation takes its design factor on the new resistance;
+  // any other switched spray discharges at its exit pressure.
+  auto finishSwitchedSprays = [&] {
+    for (const std::int16_t j : switchedSprays) {
+      CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+      auto* spray = jct.TypedSlot<CJctSpray>(kStepSpray);
+      if (!spray) continue;
+      if (jct.JctEqnNumber != 0 && spray->RSpray > 0.0f) {
+        spray->RSpray *= jct.DesignFactor;
+      } else {
+        jct.OutputPressureStag = spray->ExitPressureSolver;
+      }
+    }
+  };
   if (marks.States || marks.ValveOrPressure) {
     ClearClosedByTexts();
     SetModelStatus(false, false, false);
@@ -309,6 +410,7 @@ void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIn
     SetLegFlowsFromPipes();
     ResolveKnownFlowLegs();
     if (hasPumps) AddPumpRisesToLegs();
+    finishSwitchedSprays();
     return;
   }
   SetLegTypesAndStatus(false);
@@ -316,6 +418,7 @@ void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIn
   if (marks.KnownFlows) ResetDependentLegTypes();
   ResolveKnownFlowLegs();
   if (hasPumps) AddPumpRisesToLegs();
+  finishSwitchedSprays();
 }
 
 std::int32_t NumTransientSteps() {

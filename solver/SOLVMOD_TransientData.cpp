@@ -18,6 +18,7 @@
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Form.h"
@@ -31,7 +32,7 @@ bool ExtrapolateTransientData = false;
 namespace {
 
 enum : std::int16_t { kEventBranch = 1, kEventReservoir = 2, kEventAssignedFlow = 3, kEventAssignedPressure = 4,
-                      kEventControlValve = 9, kEventCheckValve = 10, kEventSpray = 16, kEventPump = 17,
+                      kEventValve = 8, kEventControlValve = 9, kEventCheckValve = 10, kEventSpray = 16, kEventPump = 17,
                       kEventReliefValve = 21 };
 constexpr double kNoTableValue = -1.5e29;
 
@@ -71,6 +72,48 @@ const CJctCommon* EventJctByNumber(std::int16_t number) {
     if (GLOBAL::JctList[static_cast<std::size_t>(j)]->Number() == number) return GLOBAL::JctList[static_cast<std::size_t>(j)].get();
   }
   return nullptr;
+}
+
+// The hydraulic grade line (ft) of a pressure at one of the junction's elevations.
+double EventHeadAt(const CJctCommon& jct, double pressure, std::int16_t elevation, bool standardGravity) {
+  const double rho = jct.FluidDensity();
+  const double perFoot = standardGravity || Gravity == 0.0f ? rho * kSqFeetPerSqInch : rho * Gravity * kHeadFactor;
+  return perFoot != 0.0 ? (pressure - AtmPressure) / perFoot + jct.JctElevation(elevation) : 0.0;
+}
+
+// A pump's present value as its table holds it (a fraction of its steady value with ratio).
+double PumpPresentValue(const CJctCommon& jct, const CJctPump& pump, bool ratio) {
+  auto over = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+  const double rho = jct.FluidDensity();
+  if (pump.PumpType() != 0) {
+    if (ratio) return over(pump.PumpFlowSolver, pump.SteadyFlow);
+    return pump.PumpType() == 1 ? over(pump.PumpFlowSolver, rho) : pump.PumpFlowSolver;
+  }
+  if ((pump.IsControlDischargePressurePump() || pump.IsControlSuctionPressurePump()) &&
+      !pump.PumpIsControllingTransient) {
+    return 0.0;
+  }
+  const double steadyFlow = pump.SteadyFlow * pump.SlurryFlowMultiplier;
+  switch (pump.ControlType()) {
+    case 0: return ratio ? over(pump.SpeedSolver, pump.SteadySpeed) : pump.SpeedSolver;
+    case 1: return ratio ? over(pump.PumpFlowSolver, steadyFlow) : over(pump.PumpFlowSolver, rho);
+    case 2: return ratio ? over(pump.PumpFlowSolver, steadyFlow) : pump.PumpFlowSolver;
+    case 3:
+    case 5: {
+      const bool discharge = pump.ControlType() == 3;
+      const std::int16_t elevation = discharge ? 2 : 1;
+      const double head = EventHeadAt(jct, discharge ? pump.DischargePressureSolver : pump.SuctionPressureSolver,
+                                      elevation, false);
+      if (!ratio) return head;
+      const double steady = EventHeadAt(jct, discharge ? pump.SteadyPressureDownstream : pump.SteadyPressureUpstream,
+                                        elevation, true);
+      return over(EventHeadAt(jct, discharge ? pump.DischargePressureSolver : pump.SuctionPressureSolver, elevation, true),
+                  steady) * 100.0;
+    }
+    case 4: return ratio ? over(pump.DischargePressureSolver, pump.SteadyPressureDownstream) : pump.DischargePressureSolver;
+    case 6: return ratio ? over(pump.SuctionPressureSolver, pump.SteadyPressureUpstream) : pump.SuctionPressureSolver;
+    default: return 0.0;
+  }
 }
 
 }  // namespace
@@ -229,6 +272,7 @@ float GetEventTableStartTime(std::int16_t jctIndex, std::int16_t table) {
   const double rho = jct->FluidDensity();
   auto over = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
   double present = 0.0;
+  bool kData = false;
   switch (jct->JctType) {
     case kEventBranch:
       if (const auto* branch = jct->TypedSlot<CJctBranch>(kEventBranch)) {
@@ -268,10 +312,7 @@ float GetEventTableStartTime(std::int16_t jctIndex, std::int16_t table) {
                                                      : valve->LastPressure);
         } else {
           present = ratio ? over(valve->LastPressure, valve->PressureControlSolver) : valve->LastPressure;
-          if (!ratio && valve->ControlType == 0) {
-            const double denominator = Gravity != 0.0f ? rho * Gravity * kHeadFactor : rho * kSqFeetPerSqInch;
-            present = over(present - AtmPressure, denominator) + jct->JctElevation(valve->ValveType == 1 ? 1 : 2);
-          }
+          if (!ratio && valve->ControlType == 0) present = EventHeadAt(*jct, present, valve->ValveType == 1 ? 1 : 2, false);
         }
       }
       break;
@@ -280,9 +321,21 @@ float GetEventTableStartTime(std::int16_t jctIndex, std::int16_t table) {
         present = ratio ? over(spray->LastCdA, spray->SteadyCdA) : spray->LastCdA;
       }
       break;
-    default: break;  // valves and pumps take their own table forms, not kept by this solver
+    case kEventValve:
+      if (const auto* valve = jct->TypedSlot<CJctValve>(kEventValve)) {
+        present = ratio ? over(valve->LastCv, valve->SteadyCV) : valve->LastCv;
+        if (valve->LossType == 1) {
+          kData = true;
+          present = present != 0.0 ? ConvertCvToK(jct->PipeIndex(1), static_cast<float>(present)) : -1.0;
+        }
+      }
+      break;
+    case kEventPump:
+      if (const auto* pump = jct->TypedSlot<CJctPump>(kEventPump)) present = PumpPresentValue(*jct, *pump, ratio);
+      break;
+    default: break;
   }
-  return data->GetInterpolatedXValueFromY(static_cast<float>(present), 1, true);
+  return data->GetInterpolatedXValueFromY(static_cast<float>(present), 1, true, 0, kData);
 }
 
 void CheckJctEvent(std::int16_t jctIndex, std::int16_t eventNumber, float time) {

@@ -119,3 +119,40 @@ TEST_F(CurveResistanceTest, StaticSetPressureOfAReducingValveAddsItsOutletDynami
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurveResistanceTest, VariableCvReliefValveFindsThePressureDropItsTablePassesTheFlowAt) {
+  // Cv rising linearly from 2 at 10 psid to 4 at 40 psid, water of specific gravity 1. A flow of
+  // Q = Cv(dP) sqrt(dP) gpm with dP = 22.5 psid must give back that drop: K = 2 dP 144 gc rho A^2
+  // / m^2. Above the table's largest flow the largest Cv holds; without a table K is 1e9.
+  Pressure(1, 50.0);
+  CJctCommon& jct = Jct(kReliefValve, 2);
+  CPipe& pipe = Line(1, 1, 2, 1.0, 100.0);
+  pipe.Setrho(62.375f);
+  CJctReliefValve& relief = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
+  relief.ValveType = 2;
+  relief.LossType = 5;
+  CRawDataSet& table = *relief.RawDataSetCv();
+  table.ClearAllXYData();
+  table.XUnits = "psid";
+  table.SetYUnits(1, "None");
+  table.AddXYData(10.0f, 2.0f, 1, 0);
+  table.AddXYData(40.0f, 4.0f, 1, 0);
+  table.SetupArraysInSolverUnits(-1.0f, -1.0f);
+  relief.MaxCv = 4.0f;
+  relief.MaxFlow = static_cast<float>(4.0 * std::sqrt(40.0));
+  BuildLegs();
+  const double dp = 22.5;
+  const double gpm = (2.0 + (dp - 10.0) / 15.0) * std::sqrt(dp);
+  const double m = gpm * 0.00222801 * 62.375;
+  const double area = kPi / 4.0;
+  const double k = 2.0 * dp / (0.08333333 * 0.08333333) * kGc * 62.375 * area * area / (m * m);
+  EXPECT_NEAR(SOLVMOD::GetReliefValveVariableCvK(2, 5, m, 1, -1.0), k, k * 1e-3);
+  EXPECT_NEAR(SOLVMOD::GetReliefValveVariableCvK(2, 5, 2.0 * m * 3.0, 1, -1.0), SOLVMOD::ConvertCvToK(1, 4.0f), 1e-3);
+  EXPECT_EQ(SOLVMOD::GetReliefValveVariableCvK(2, 1, m, 1, -1.0), 0.0f);
+  table.ClearAllXYData();
+  EXPECT_EQ(SOLVMOD::GetReliefValveVariableCvK(2, 5, m, 1, -1.0), 1e9f);
+}
+
+}  // namespace

@@ -463,3 +463,67 @@ TEST_F(ExtendedTimeTest, CheckValveClosesOnReverseFlowAndReopensOnForwardPressur
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExtendedTimeTest, RunOfAnExtendedTimeModelStepsThroughItsTimes) {
+  // The draining tank run as the Run command runs it: set-up, initialization and ten steps.
+  COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.0f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  CJctReservoir& tank = Tank(1, 20.0);
+  auto& outlet = *Pressure(2, 14.7).TypedSlot<CJctPressureKnown>(4);
+  outlet.Pressure = 14.7f;
+  outlet.PressureUnits = "psia";
+  Line(1, 1, 2, 0.25, 100.0);
+  Times(0.0f, 100.0f, 10.0f);
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double r = HandResistance(0.25, 100.0);
+  double level = 20.0;
+  for (int step = 0; step < 10; ++step) level -= std::sqrt(kRho * level / 144.0 / r) * 10.0 / (kRho * 10.0);
+  EXPECT_NEAR(tank.LiquidElevationFt(0), level, 1e-4 * level);
+  // The last step's flow is the one its level drives.
+  EXPECT_NEAR(PipeFlow(1), std::sqrt(kRho * level / 144.0 / r), 1e-3 * std::sqrt(kRho * level / 144.0 / r));
+}
+
+}  // namespace
+
+namespace {
+
+struct EventSequenceCase {
+  const char* name;
+  float initiation;
+  std::vector<std::pair<float, std::string>> fired;  // time and message text
+};
+
+TEST_F(ExtendedTimeTest, SingleSequentialAndCyclicEventsFireInTheirOrder) {
+  // Both events watch "Time Difference" > 15 s, the time since the junction's last event, checked
+  // every 10 s from 0: a single event fires once, sequential events once each, cyclic events
+  // alternate for as long as the run goes on.
+  const EventSequenceCase cases[] = {
+      {"single", 1.0f, {{20.0f, "first event started"}}},
+      {"sequential", 3.0f, {{20.0f, "first event started"}, {40.0f, "second event started"}}},
+      {"cyclic", 2.0f,
+       {{20.0f, "first event started"}, {40.0f, "second event started"}, {60.0f, "first event started"}}},
+  };
+  CJctCommon& jct = Pressure(1, 40.0);
+  for (const EventSequenceCase& c : cases) {
+    jct.ClearTransientMessages();
+    jct.JctHasEvents = true;
+    jct.AbsoluteTime = c.initiation;
+    jct.TransEventFlag = 0;
+    jct.TimeLastEvent = 0.0f;
+    for (std::int16_t i = 0; i <= 1; ++i) jct.SetEvent(i, 0, 23, 0, 15.0f, 1, 0, 0, 1, 0, 0);
+    for (float t = 0.0f; t <= 70.0f; t += 10.0f) SOLVMOD::CheckJunctionEvents(t);
+    ASSERT_EQ(jct.NumTransientMessages, static_cast<std::int32_t>(c.fired.size())) << c.name;
+    for (std::size_t k = 0; k < c.fired.size(); ++k) {
+      const auto i = static_cast<std::int32_t>(k + 1);
+      EXPECT_EQ(jct.TransientMessageTime(i), c.fired[k].first) << c.name;
+      EXPECT_NE(jct.TransientMessages(i).find(c.fired[k].second), std::string::npos) << c.name;
+    }
+  }
+}
+
+}  // namespace

@@ -1,8 +1,9 @@
 // Special junction states after a steady solution: a check valve that closes against reverse
-// flow, a relief valve that opens at its cracking pressure or cycles, and the pressures of the
-// legs left without flow.
+// flow, a relief valve that opens at its cracking pressure or cycles, a pressure reducing valve
+// that loses control, and the pressures of the legs left without flow.
 #include "tests/solver/SteadyNetworkFixture.h"
 
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReliefValve.h"
 
 #include <cmath>
@@ -128,6 +129,106 @@ TEST_F(SpecialStatesTest, DeadLegUphillOfAClosedValveTakesItsPressureByStatics) 
   EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, p2, 1e-3);
   EXPECT_NEAR(PipeAt(3).OutputPressureStag(1), p2, 1e-3);
   EXPECT_NEAR(PipeAt(3).OutputPressureStag(2), p2 - kRho * 50.0 / 144.0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// A pressure reducing valve 2 set to 30 psia between 1 (50 psia) and 3 (14.7 psia), with the
+// solution's pressures and flows put in place by hand.
+class ControlValveStateTest : public SpecialStatesTest {
+ protected:
+  void SetUp() override {
+    SpecialStatesTest::SetUp();
+    Pressure(1, 50.0);
+    valveJct_ = &Jct(9, 2);
+    Pressure(3, 14.7);
+    Line(1, 1, 2, 1.0, 100.0);
+    Line(2, 2, 3, 1.0, 100.0);
+    valve_ = valveJct_->TypedSlot<CJctControlValve>(9);
+    valve_->ValveType = 0;
+    valve_->PrSet = 30.0f;
+    valve_->LossType = -1;  // no fully open loss
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+  }
+  // The leg that starts at the valve.
+  static CLegObject& DownstreamLeg() {
+    return *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(2).PipeInWhichLeg)));
+  }
+  void Solution(double inlet, double downstreamFlow) {
+    PipeAt(1).SetOutputPressureStag(2, inlet);
+    PipeAt(2).SetOutputPressureStag(1, 30.0);
+    DownstreamLeg().FlowLeg = downstreamFlow * DownstreamLeg().GetPipeDirectionSign(2);
+  }
+  CJctCommon* valveJct_ = nullptr;
+  CJctControlValve* valve_ = nullptr;
+};
+
+struct LostControlCase {
+  const char* name;
+  double inlet, downstreamFlow;
+  bool lost;
+  std::int16_t side, code;
+};
+
+TEST_F(ControlValveStateTest, ReducingValveLosesControlBySideAndCode) {
+  const LostControlCase cases[] = {
+      {"controlling", 40.0, 10.0, false, 0, 0},
+      {"inlet below its set pressure", 25.0, 10.0, true, 1, 1},
+      {"reverse flow, inlet below the set pressure", 25.0, -10.0, true, 2, 5},
+      {"reverse flow, inlet above the set pressure", 40.0, -10.0, true, 2, 6},
+  };
+  for (const LostControlCase& c : cases) {
+    Solution(c.inlet, c.downstreamFlow);
+    std::int16_t side = -1;
+    std::int16_t code = -1;
+    double excess = 1.0;
+    EXPECT_EQ(SOLVMOD::CheckControlValveLostControl(valveJct_->JctIndex(), side, code, excess), c.lost) << c.name;
+    EXPECT_EQ(side, c.side) << c.name;
+    EXPECT_EQ(code, c.code) << c.name;
+    // Without a fully open loss the excess drop is the negative of the valve's present drop.
+    if (c.lost) {
+      EXPECT_NEAR(excess, -(c.inlet - 30.0), 1e-6) << c.name;
+    }
+  }
+  // Junctions that are not control valves never lose control.
+  std::int16_t side = 0, code = 0;
+  double excess = 0.0;
+  EXPECT_FALSE(SOLVMOD::CheckControlValveLostControl(1, side, code, excess));
+}
+
+TEST_F(ControlValveStateTest, LostControlFailsByTheFailingSidesActionUnlessTheValveAlwaysControls) {
+  struct Case {
+    bool alwaysControl;
+    std::int16_t inletAction, outletAction;
+    double downstreamFlow;  // reverse flow fails the outlet side
+    bool changed;
+    std::int16_t state, modelStatus;
+  };
+  const Case cases[] = {
+      {false, 1, 0, 10.0, true, 1, 5},   // inlet side, fail closed
+      {false, 0, 1, 10.0, true, 2, 6},   // inlet side, fail open
+      {false, 0, 1, -10.0, true, 1, 5},  // outlet side takes the outlet action
+      {true, 1, 1, 10.0, false, 0, 11},  // adds pressure, no re-solve
+  };
+  for (const Case& c : cases) {
+    valveJct_->PutJctState(0);
+    valveJct_->ModelStatus = 0;
+    valveJct_->SpecialConditionSolver = 0;
+    valve_->AlwaysControl = c.alwaysControl;
+    valve_->FailureActionInletSolver = c.inletAction;
+    valve_->FailureActionOutletSolver = c.outletAction;
+    Solution(25.0, c.downstreamFlow);
+    EXPECT_EQ(SOLVMOD::CheckSpecialJunctionStates(0, -1), !c.changed);
+    EXPECT_EQ(valveJct_->GetJctState(), c.state);
+    EXPECT_EQ(valveJct_->ModelStatus, c.modelStatus);
+    EXPECT_EQ(valveJct_->SpecialConditionSolver, c.changed ? c.state : 0);
+  }
+  // A steady run records no event messages.
+  EXPECT_EQ(valveJct_->NumTransientMessages, 0);
 }
 
 }  // namespace
