@@ -526,4 +526,11 @@ bool IsBoundaryJct(std::int16_t jctIndex);
 void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
                           bool reportWarnings);
 
+// Darcy friction factor of a settling slurry in the pipe at a mass flow, before the pipe's design
+// factor; fills the pipe's slurry outputs (deposition velocities, V50, gradients).
+float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow);
+// False (after its message) when the solids data the slurry calculations or pump deratings need
+// are missing.
+bool CheckSlurryData();
+
 }  // namespace SOLVMOD
