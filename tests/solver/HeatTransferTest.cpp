@@ -11,6 +11,7 @@
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "platform/ui/Harness.h"
 
 #include <cmath>
 
@@ -228,6 +229,59 @@ TEST_F(HeatTransferTest, AppliedHeatRaisesTheTemperatureByHeatOverCapacityRate) 
   }
 }
 
+TEST_F(HeatTransferTest, HeatRateCurveAgainstFlowGivesTheHeatAtTheSolvedFlow) {
+  // Q = 10 + 0.5 m Btu/s with m in lbm/s, entered in Btu/hr against lbm/hr.
+  AddFluid(1.0f);
+  Pressure(1, 40.0, 100.0);
+  CJctCommon& jct = Jct(kHeatExchanger, 2);
+  Pressure(3, 14.7, 100.0);
+  Line(1, 1, 2, 0.25, 250.0);
+  Line(2, 2, 3, 0.25, 250.0);
+  CJctHeatExch& hex = *jct.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  hex.HexType = 12;
+  hex.HeatRateCurveFitType = 1;
+  hex.HeatRateCurveUnits = "Btu/hr";
+  hex.HeatRateFlowType = 1;
+  hex.HeatRateFlowUnits = "lbm/hr";
+  hex.NumHeatRateCurveFitConsts = 2;
+  hex.SetHeatRateCurveFitConstant(0, 36000.0f);
+  hex.SetHeatRateCurveFitConstant(1, 0.5f);
+  Run();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double m = PipeNumber(2).OutputFlowPipe;
+  const double q = 10.0 + 0.5 * m;
+  EXPECT_NEAR(hex.HeatRateSolver, q, q * 1e-5);
+  EXPECT_NEAR(OutletF(2), 100.0 + q / m, 0.01);
+}
+
+TEST_F(HeatTransferTest, LinkedExchangersTakeTheirSecondStreamFromEachOther) {
+  AddFluid(1.0f, 0.001f);
+  Jct(kElbow, 1);
+  CJctCommon& a = Jct(kHeatExchanger, 2);
+  Jct(kElbow, 3);
+  CJctCommon& b = Jct(kHeatExchanger, 4);
+  Jct(kElbow, 5);
+  Line(1, 1, 2, 0.25, 10.0);
+  Line(2, 2, 3, 0.25, 10.0);
+  CPipe& in = Line(3, 3, 4, 0.25, 10.0);
+  CPipe& out = Line(4, 4, 5, 0.25, 10.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);
+  CJctHeatExch& first = *a.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  first.HexType = 2;
+  first.SetLinkThermalToHexNumber(4);
+  in.FluidIndex = out.FluidIndex = 1;
+  in.OutputFlowPipe = 12.0;
+  in.SetOutputPipeTemperature(2, 150.0 + 459.67);
+  out.SetOutputPipeTemperature(1, 110.0 + 459.67);
+  SOLVMOD::SetLinkedHeatExchangerData();
+  EXPECT_EQ(first.LinkThermalToHexIndex(), b.JctIndex());
+  // cp at the mean of 150 and 110 deg. F: 1 + 0.001 x 130.
+  EXPECT_NEAR(first.SecondSpecificHeatSolver, 1.13, 1e-5);
+  EXPECT_NEAR(first.HexCSecond, 12.0 * 1.13, 1e-4);
+  EXPECT_NEAR(first.HexInletTemp, 150.0 + 459.67, 1e-3);
+}
+
 TEST_F(HeatTransferTest, MixingAtAJunctionConservesEnthalpy) {
   struct Case {
     const char* name;
@@ -408,6 +462,43 @@ TEST_F(HeatTransferTest, FluidFilmCoefficientFollowsTheCorrelations) {
   }
 }
 
+// With the film coefficient left to the solver: Dittus-Boelter at Re = 151,576 and Pr = 6.912, the
+// Prandtl exponent 0.3 for a fluid being cooled, 0.4 heated, 0.35 at the ambient; times the
+// heat-transfer design factor 1.5.
+TEST_F(HeatTransferTest, CalculatedFilmCoefficientFollowsTheDirectionOfHeatFlow) {
+  struct Case {
+    double ambientF, expected;
+  };
+  const Case cases[] = {{50.0, 1203.186}, {350.0, 1459.800}, {200.0, 1325.297}};
+  AddFluid(1.0f);
+  CPipe& pipe = Line(1, 0, 0, 0.25, 100.0);
+  Layer(pipe, 1, 0.0, -1.0);
+  Layer(pipe, 6, 0.0, 4.0);
+  pipe.FluidIndex = 1;
+  pipe.DesignFactorHeatTransfer = 1.5f;
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ambientF);
+    Ambient(pipe, 2, c.ambientF);
+    pipe.SetU_Units("Btu/hr-ft2-R");
+    ASSERT_LE(pipe.InternalConvectionCoefUser(), 0.0f);
+    EXPECT_NEAR(SOLVMOD::CalcFluidConvectionCoefficient(1, 20.0, 200.0 + 459.67), c.expected, c.expected * 1e-4);
+  }
+  pipe.HTResistance(1).Applied = false;
+  EXPECT_EQ(SOLVMOD::CalcFluidConvectionCoefficient(1, 20.0, 660.0), -1.0f);
+}
+
+TEST_F(HeatTransferTest, WaterTemperatureFromItsEnthalpy) {
+  auto water = std::make_unique<CFluid>();
+  water->FluidType = 4;
+  COMPDATA::SysProps.AddFluid(std::move(water));
+  const double t = 300.0 + 459.67;
+  const float cp = SOLVMOD::GetFluidSpecificHeat(static_cast<float>(t), 100.0, 1);
+  const float h = SOLVMOD::GetFluidEnthalpy(cp, t, 100.0, 1);
+  EXPECT_NEAR(h, 269.7, 0.5);  // compressed liquid at 100 psia, 300 deg. F (steam tables)
+  EXPECT_NEAR(SOLVMOD::TemperatureFromEnthalpy(h, 100.0, 1), t, 0.01);
+}
+
 TEST_F(HeatTransferTest, ClosedLoopWithAppliedHeatAndNothingToRemoveItIsRefused) {
   struct Case {
     const char* name;
@@ -432,6 +523,29 @@ TEST_F(HeatTransferTest, ClosedLoopWithAppliedHeatAndNothingToRemoveItIsRefused)
       EXPECT_EQ(HeatMessages()[0].rfind("Applied heat rates exist for pipe or heat exchangers in the model,", 0), 0u);
     }
   }
+}
+
+// A harness whose events pass one second each; the pause ends after 30 of them.
+class PausingHarness : public ui::test::Harness {
+ public:
+  int seconds = 0;
+  void doEvents() override {
+    advance(std::chrono::seconds(1));
+    if (++seconds >= 30) SOLVMOD::ProgressPaused = false;
+  }
+};
+
+TEST_F(HeatTransferTest, PauseIsNotCountedInTheRunTime) {
+  PausingHarness harness;
+  ui::Backend* previous = ui::CurrentBackend();
+  ui::SetCurrentBackend(&harness);
+  SOLVMOD::RunStartTime = COMMON::Timer();
+  SOLVMOD::ProgressPaused = true;
+  EXPECT_FALSE(SOLVMOD::CheckUserCancel());
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_GE(harness.seconds, 30);
+  EXPECT_NEAR(COMMON::GetElapsedSeconds(SOLVMOD::RunStartTime), 1.0, 0.01);  // the second before the pause
+  ui::SetCurrentBackend(previous);
 }
 
 TEST_F(HeatTransferTest, CancelEndsTheRunWithItsStatus) {
