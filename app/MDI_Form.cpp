@@ -15,6 +15,7 @@
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "workspace/WORKMOD.h"
+#include "solver/SOLVMOD.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025:
+    case 1305:
       return true;
     default:
       return false;
@@ -227,6 +229,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1004: MNU_FileSave(); break;
     case 1005: MNU_FileSaveAs(); break;
     case 1025: MNU_FileExit(); break;
+    case 1305: MNU_AnalysisRun(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -452,4 +455,18 @@ void MDI_Form::UpdateToolStates(int window) {
   if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
   if (window == kVisualReportWindow) ABR_Main.setCaption(1105, "&Delete Annotation");
   MenuIndex = static_cast<std::int16_t>(window);
+}
+
+// ---- Analysis menu: running the model ----
+
+void MDI_Form::MNU_AnalysisRun() {
+  // The object-status display and the Checklist window are not part of this program yet: a
+  // model that is not ready is refused with a beep only.
+  if (!ModelReady()) {
+    COMMON::Beep();
+    return;
+  }
+  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog("Starting to run model");
+  SOLVMOD::StartSolver();
+  UpdateToolStates(PrimaryWindowActive);
 }

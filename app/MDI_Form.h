@@ -94,6 +94,9 @@ class MDI_Form : public ui::MdiFrame {
   // The question before the model is replaced: false when the user cancelled it or the save.
   bool SaveChangesPrompt();
 
+  // Analysis menu: runs the model when it is ready (Run Model, 1305).
+  void MNU_AnalysisRun();
+
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.
   void LoadBarLayout();

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
 
 #include <cmath>
 
@@ -46,11 +47,10 @@ class HeatTransferTest : public NetworkFixture {
     });
     COMMON::SetBeepHandler([] {});
     SOLVMOD::Gravity = 32.17404f;
-    SOLVMOD::SolverCancelFlag = SOLVMOD::ProgressCancelled = SOLVMOD::ProgressPaused = false;
   }
   void TearDown() override {
     SOLVMOD::MaxIterations = 1000000;
-    SOLVMOD::SolverCancelFlag = false;
+    SOLVMOD::ProgressForm = nullptr;
     NetworkFixture::TearDown();
   }
 
@@ -525,36 +525,39 @@ TEST_F(HeatTransferTest, ClosedLoopWithAppliedHeatAndNothingToRemoveItIsRefused)
   }
 }
 
-// A harness whose events pass one second each; the pause ends after 30 of them.
+// A harness whose waits pass virtual time; the user ends the pause after 30 seconds.
 class PausingHarness : public ui::test::Harness {
  public:
-  int seconds = 0;
-  void doEvents() override {
-    advance(std::chrono::seconds(1));
-    if (++seconds >= 30) SOLVMOD::ProgressPaused = false;
+  IterateForm* form = nullptr;
+  double waited = 0.0;
+  void wait(double seconds) override {
+    ui::test::Harness::wait(seconds);
+    waited += seconds;
+    if (form && waited >= 30.0) form->Paused = false;
   }
 };
 
-TEST_F(HeatTransferTest, PauseIsNotCountedInTheRunTime) {
+TEST_F(HeatTransferTest, PauseIsNotCountedInTheRunTimeAndCancelEndsTheRun) {
   PausingHarness harness;
   ui::Backend* previous = ui::CurrentBackend();
   ui::SetCurrentBackend(&harness);
-  SOLVMOD::RunStartTime = COMMON::Timer();
-  SOLVMOD::ProgressPaused = true;
-  EXPECT_FALSE(SOLVMOD::CheckUserCancel());
-  EXPECT_EQ(SOLVMOD::RunStatus, 0);
-  EXPECT_GE(harness.seconds, 30);
-  EXPECT_NEAR(COMMON::GetElapsedSeconds(SOLVMOD::RunStartTime), 1.0, 0.01);  // the second before the pause
+  {
+    IterateForm form(harness);
+    harness.form = &form;
+    SOLVMOD::ProgressForm = &form;
+    SOLVMOD::RunStartTime = COMMON::Timer();
+    EXPECT_FALSE(SOLVMOD::CheckUserCancel());
+    form.Paused = true;
+    EXPECT_FALSE(SOLVMOD::CheckUserCancel());
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_GE(harness.waited, 30.0);
+    EXPECT_NEAR(COMMON::GetElapsedSeconds(SOLVMOD::RunStartTime), 0.0, 0.06);
+    form.Cancelled = true;
+    EXPECT_TRUE(SOLVMOD::CheckUserCancel());
+    EXPECT_EQ(SOLVMOD::RunStatus, -3);
+    SOLVMOD::ProgressForm = nullptr;
+  }
   ui::SetCurrentBackend(previous);
-}
-
-TEST_F(HeatTransferTest, CancelEndsTheRunWithItsStatus) {
-  EXPECT_FALSE(SOLVMOD::CheckUserCancel());
-  EXPECT_EQ(SOLVMOD::RunStatus, 0);
-  SOLVMOD::ProgressCancelled = true;
-  EXPECT_TRUE(SOLVMOD::CheckUserCancel());
-  EXPECT_EQ(SOLVMOD::RunStatus, -3);
-  SOLVMOD::ProgressCancelled = false;
 }
 
 }  // namespace
