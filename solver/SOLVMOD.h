@@ -494,9 +494,6 @@ void CalcPumpOutletTemperature(std::int16_t jctIndex, double massFlow, double in
 // Second-stream data of thermally linked heat exchangers.
 void SetLinkedHeatExchangerData();
 
-// Pressure difference (psi) the network imposes across a pump or flow control valve (negative
-// for a pump's demanded rise); 0 for other junctions.
-double GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
 // Fluid power a pump adds, Btu/s.
 double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures);
 // Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration).
@@ -592,5 +589,171 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeN
 // of their junctions, 0 when none).
 bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,
                          float largestRel, std::int16_t relJctNumber);
+
+}  // namespace SOLVMOD
+
+// ---- tee and wye losses ----
+namespace SOLVMOD {
+
+// One evaluation of a tee or wye: pipes A, B and C (positions 0, 1, 2) with the magnitudes of
+// their flows (lbm/s) and the signs (+1 entering the junction, -1 leaving, 0 no flow). The
+// correlations may raise small flows in this copy; the pipes and legs keep theirs.
+struct TeeFlows {
+  std::array<std::int16_t, 3> Pipe{};
+  std::array<double, 3> Flow{};
+  std::array<int, 3> Sign{};
+};
+
+// K of a tee or wye for the flow in one of its pipes, referred to that pipe's velocity; may be
+// negative while all three pipes flow. Time step -1 reads the present leg flows.
+float GetTeeLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, std::int32_t timeStep);
+// 1 to 6 by the directions of the three flows, 0 for none of the patterns.
+std::int16_t GetTeeFlowPattern(const TeeFlows& flows);
+float GetSharpTeeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex, std::int16_t pipeIndex,
+                            float angle);
+float GetRoundedTeeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex, std::int16_t pipeIndex,
+                              float angle);
+float GetAreaChangeTeeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex,
+                                 std::int16_t pipeIndex, float angle);
+float GetSymmetricWyeLossFactor(TeeFlows& flows, std::int16_t pattern, std::int16_t jctIndex, std::int16_t pipeIndex,
+                                float angle);
+
+}  // namespace SOLVMOD
+
+// ---- curve resistances and static set pressures ----
+namespace SOLVMOD {
+
+// RSpray (and MDotSpray) of sprays with a resistance curve and of open inline-exit relief valves
+// with a variable Cv, at the present flows; -1 where no resistance can be formed.
+void UpdateCurveResistances();
+// PrSet of control valves whose set pressure is static, from the present flows; with output also
+// the stagnation pressures of those valves, of static assigned pressures and of controlling pumps.
+void ApplyStaticSetPressures(bool output);
+// An open internal relief valve with a variable Cv: its loss stays out of the leg resistance.
+bool IsOpenVariableCvReliefValve(std::int16_t jctIndex);
+
+}  // namespace SOLVMOD
+
+// ---- special junction states and run warnings ----
+namespace SOLVMOD {
+
+// The warning lines of the run, 1-based (slot 0 unused); NumRunWarnings counts them.
+extern std::vector<std::string> RunWarnings;
+void AddRunWarning(const std::string& line);
+void ClearRunWarnings();
+// Extended-time start, stop and step of the run, seconds.
+extern float TransientStartTime, TransientStopTime, TransientTimeStep;
+
+// After a converged solution: moves control, relief and check valves and controlled pumps to
+// the state the solution calls for. True when no state changed. mode 4 is a later time step of
+// an extended-time run; timeIndex gives the time StartTime + timeIndex x TimeStep.
+bool CheckSpecialJunctionStates(std::int16_t mode, std::int32_t timeIndex);
+// side 1 inlet or 2 outlet and the failure code of a control valve that lost control, with the
+// fully open pressure drop less the present one in excessDrop.
+bool CheckControlValveLostControl(std::int16_t jctIndex, std::int16_t& side, std::int16_t& code, double& excessDrop);
+std::int16_t FindWorstControlValve();
+bool ControlValveRegainsControl(std::int16_t jctIndex, float time);
+// pressure returns the acting difference in the valve's crack pressure units.
+bool ReliefValveStateChanged(std::int16_t jctIndex, float& pressure);
+bool CheckValveStateChanged(std::int16_t jctIndex);
+float CalcControlValveValue(std::int16_t jctIndex);
+float GetPRVPressureDrop(std::int16_t jctIndex);
+float GetReliefValveDeltaP(std::int16_t jctIndex, double unused, bool recompute);
+bool IsJctOpen(std::int16_t jctIndex);
+// The set pressure of a pressure control valve less the pressure the rest of its leg gives.
+float GetControlValveRise(std::int16_t jctIndex, std::int16_t legIndex);
+// The pressure difference the network imposes across a pump or flow control valve (psi).
+float GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
+
+// The event message line "<type> Junction <number and name> <text> at Time: <t> seconds".
+std::string FormatTransientMessage(std::int16_t jctIndex, float time, const std::string& text);
+// The messages held by all junctions together.
+std::int32_t CountJctTransientMessages();
+
+}  // namespace SOLVMOD
+
+// ---- pressures along legs without flow ----
+namespace SOLVMOD {
+
+// Pressures and temperatures of the closed and static legs by statics from their known ends.
+void CalcClosedLegPressures();
+// Walks one leg from startJct: fromEnd 1 along its first pipe, 2 along its last; done is True
+// when the walk completed the leg.
+void CalcPressuresAlongLeg(std::int16_t legIndex, std::int16_t startJct, std::int16_t fromEnd, bool& done);
+
+}  // namespace SOLVMOD
+
+// ---- transient data and junction events ----
+class CRawDataSet;
+
+namespace SOLVMOD {
+
+// Transient tables may be read beyond their ends (the general preference, set at run set-up).
+extern bool ExtrapolateTransientData;
+
+// The junction's value at a time from its transient table (its steady value without one, or
+// before its event started). valueKind 0 turns a volumetric table into mass flow, controlKind 0
+// a head table into pressure; absolute uses fraction tables as they stand.
+float GetJctTransientValue(std::int16_t jctIndex, float time, float steadyValue, std::int16_t valueKind,
+                           std::int16_t controlKind, bool standardGravity, bool kData, bool absolute);
+// The time folded into a repeating table.
+float WrapRepeatedTransientTime(float time, const CRawDataSet& table);
+double ConvertTransientTableValue(double value, std::int16_t valueKind, std::int16_t controlKind,
+                                  bool standardGravity, double rho, double base);
+// 0 >, 1 >=, 2 =, 3 <=, 4 <, 5 equal when both are rounded to whole numbers.
+bool CompareEventValue(double current, double value, std::int16_t op);
+// The watched quantity of a junction's event (0 first, 1 second) in the latest solution.
+double GetEventCurrentValue(std::int16_t jctIndex, std::int16_t event, float time);
+// Checks the due event of every junction at a time step and starts those that fire.
+void CheckJunctionEvents(float time);
+void CheckJctEvent(std::int16_t jctIndex, std::int16_t eventNumber, float time);
+// The table time at which table 0 or 1 holds the junction's present value.
+float GetEventTableStartTime(std::int16_t jctIndex, std::int16_t table);
+
+}  // namespace SOLVMOD
+
+// ---- tank levels and boundary values over extended time ----
+namespace SOLVMOD {
+
+// Reservoirs with a variable level or pressure (set up for an extended-time run).
+extern std::int16_t NumVariableReservoirs;
+
+// After a solved step: reservoirs that are not reference pressures take the level or surface
+// pressure the solution implies (jctIndex 0 or less: all). Failures set RunStatus -37 or -38.
+void UpdateTankLevelsAfterStep(std::int16_t jctIndex);
+// Brings reservoirs and tanks to the next time; the marks are raised, never cleared.
+void UpdateReservoirsAtTime(std::int16_t jctIndex, float time, std::int32_t step, float nextTime,
+                            bool& levelsChanged, bool& pressuresChanged, bool& statesChanged, std::int32_t stepLimit);
+// A tank's volume change (ft3) and level change (ft) over one step from the latest solution;
+// with reopenPipes, pipes the falling level uncovers are closed and covered ones reopened.
+void GetTankLevelChange(std::int16_t jctIndex, double& volumeChange, double& levelChange, bool& statesChanged,
+                        bool reopenPipes);
+// The correction of tank levels within a step for the iterating difference methods.
+void CorrectTankLevelsInStep(std::int16_t jctIndex);
+
+// Prepares the solution of the next time step after the solution at time (step number step):
+// boundary values from their tables, valve states, tanks; then rebuilds what the changes need.
+void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIndex);
+void ResetDependentLegTypes();
+void ClearClosedByTexts();
+// The flow of every variable and dependent leg from the present flow of its first pipe.
+void SetLegFlowsFromPipes();
+
+// The number of time steps after the first of the extended-time run (0 for a single step).
+std::int32_t NumTransientSteps();
+// Solves one time step of an extended-time run, with the tank levels the solution implies;
+// False when the step failed (RunStatus tells why). The step's results stand until
+// AdvanceExtendedTime brings the model to the next time: its events, boundary values and states.
+bool SolveExtendedTimeStep(std::int32_t step, std::int16_t mode);
+void AdvanceExtendedTime(std::int32_t step);
+
+}  // namespace SOLVMOD
+
+// ---- events of an extended-time run ----
+namespace SOLVMOD {
+
+// True when every event's watched pipes and junctions exist and suit it; otherwise lists the
+// problems (information window, or the batch log in a batch run) and returns False.
+bool CheckEventObjects();
 
 }  // namespace SOLVMOD

@@ -86,6 +86,7 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   }
   if (ModelHasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   SetPipeFlowsFromLegs(0);
+  ApplyStaticSetPressures(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
   if (display) {
     auto firstPipeNumber = [](std::int16_t legIndex) -> std::int16_t {

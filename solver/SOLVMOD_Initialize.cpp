@@ -307,6 +307,7 @@ void InitializeModel(bool display) {
     }
   }
   if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  ApplyStaticSetPressures(true);
   ClearLegPumpPressures(-1);
   // Pump rises at the first flows.
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -335,6 +336,7 @@ void InitializeModel(bool display) {
     UpdateJctSolverData();
     CalcLegHydrostaticPressures();
   }
+  UpdateCurveResistances();
 }
 
 }  // namespace SOLVMOD

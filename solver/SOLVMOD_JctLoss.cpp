@@ -223,13 +223,14 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
         if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = loss();
         break;
       }
+      case kTee: kValue = m * GetTeeLossFactor(jctIndex, pipeIndex, timeStep); break;
       case kThreeWayValve:
         if (const auto* valve = jct.TypedSlot<CJctThreeWayValve>(kThreeWayValve)) {
           if (pipeIndex == jct.PipeIndex(2)) kValue = valve->K1Solver;
           if (pipeIndex == jct.PipeIndex(3)) kValue = valve->K2Solver;
         }
         break;
-      default: break;  // pumps, and tees until their own model is in place
+      default: break;  // pumps
     }
     if (kValue < 0.0 && type != kTee) kValue = 0.0;
   }

@@ -5,6 +5,7 @@
 #include "app/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
@@ -91,8 +92,16 @@ void CalcLegResistances(bool useStoredPipeResistances) {
       std::int16_t b = 0;
       GetPipeEndJcts(p, a, b);
       float k = 0.0f;
-      double ra = a > 0 ? GetJctLossFactor(a, p, fp, 0.0, -1, k) : 0.0;
-      double rb = b > 0 ? GetJctLossFactor(b, p, fp, 0.0, -1, k) : 0.0;
+      // A relief valve at the pipe's first end keeps its acting pressure difference; an open
+      // internal valve with a variable Cv takes its loss from elsewhere.
+      double reliefDrop = 0.0;
+      if (a > 0 && GetReliefValveType(a) >= 1) {
+        reliefDrop = GetReliefValveDeltaP(a, 0.0, true);
+        if (auto* relief = JctPtr(a)->TypedSlot<CJctReliefValve>(kReliefValve)) relief->DPValve = static_cast<float>(reliefDrop);
+      }
+      const double reliefDropB = b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
+      double ra = a > 0 ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
+      double rb = b > 0 && !IsOpenVariableCvReliefValve(b) ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k) : 0.0;
       // A junction that gains pressure (negative loss) adds it along the leg instead.
       for (double* r : {&ra, &rb}) {
         if (*r < 0.0) {
@@ -343,6 +352,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     }
   }
 
+  CalcClosedLegPressures();
   if (keepStatuses) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) JctPtr(j)->SolutionStatus = savedStatus[static_cast<std::size_t>(j)];
   }

@@ -1,5 +1,4 @@
-// What the network demands of a pump or flow control valve, the fluid power a pump adds and its
-// speed ratio in the solution.
+// The fluid power a pump adds and its speed ratio in the solution.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
@@ -40,32 +39,6 @@ CJctPump* PowerPumpOf(CJctCommon* jct) {
 }
 
 }  // namespace
-
-double GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation) {
-  CJctCommon* jct = PowerJct(jctIndex);
-  if (!jct) return 0.0;
-  const bool pump = jct->JctType == kPowerPump;
-  const bool flowControl = jct->JctType == kPowerControlValve && JctTypeValues::ValveType(*jct) == 2;
-  if (!pump && !flowControl) return 0.0;
-  if (jct->SpecialConditionSolver == 2) return 0.0;
-  std::int16_t legIndex = 0;
-  if (jct->NumLegsAtJct() >= 1) legIndex = jct->LegsAtJctSigned(1) < 0 ? jct->LegsAtJct(1) : jct->LegsAtJct(2);
-  const CLegObject* leg = Leg(legIndex);
-  const double elevation = withElevation ? GetJctElevationChangePressure(jctIndex) : 0.0;
-  if (jct->SpecialConditionSolver != 1 && leg) {
-    const CJctCommon* last = PowerJct(leg->LastJctIndex());
-    const double pLast = last ? last->OutputPressureStag : 0.0;
-    double result = jct->OutputPressureStag - pLast + leg->dPAddLeg() - leg->RLeg * leg->FlowLeg * leg->FlowLeg;
-    result += pump ? -elevation : elevation;
-    return result;
-  }
-  const CPipe* p1 = PowerPipe(jct->PipeIndex(1));
-  const CPipe* p2 = PowerPipe(jct->PipeIndex(2));
-  if (!p1 || !p2) return 0.0;
-  float endDrop = 0.0f;
-  CalcPressuresThroughLegs(static_cast<std::int16_t>(std::abs(p1->PipeInWhichLeg)), false, true, false, endDrop);
-  return p1->OutputPressureStag(2) - p2->OutputPressureStag(1) - GetJctElevationChangePressure(jctIndex);
-}
 
 double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures) {
   CJctCommon* jct = PowerJct(jctIndex);

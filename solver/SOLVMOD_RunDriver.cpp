@@ -15,6 +15,7 @@
 #include "solver/IterateForm.h"
 #include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
@@ -231,11 +232,18 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   bool errorExit = false;
   try {
     SetupSystemConstants();
-    SetupInitialSolverData(1, true);
+    // An extended-time model steps through its times; a steady model is one solution.
+    const bool extendedTime = !graphPoint && JunctionModel::Host().AnalysisType() == 0;
+    SetupInitialSolverData(extendedTime ? 0 : 1, true);
+    if (extendedTime && !CheckEventObjects()) {
+      RunStage = 0;
+      Trace("RunSolver: Exiting");
+      return;
+    }
     AttemptCount = 0;
     if (ProgressForm) RunCancelled = ProgressForm->Cancelled;
     if (mode != 0) {
-      NumRunWarnings = 0;
+      ClearRunWarnings();
       LoweredFlowRelaxation = -1.0f;
       LoweredFlowRelTolerance = -1.0f;
       RunStartTime = COMMON::Timer();
@@ -252,7 +260,15 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       std::int16_t solveFlag = graphPoint ? errorFlag : std::int16_t{0};
       std::string solveText = graphPoint ? errorText : std::string();
       if (!graphPoint) AddProgressMessage("Running Solver...");
-      SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+      if (extendedTime) {
+        const std::int32_t lastStep = NumTransientSteps();
+        for (std::int32_t step = 0; step <= lastStep; ++step) {
+          if (!SolveExtendedTimeStep(step, mode)) break;
+          if (step < lastStep) AdvanceExtendedTime(step);
+        }
+      } else {
+        SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+      }
       if (graphPoint) errorFlag = solveFlag;
     }
   } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include "files/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "solver/PUMPMod.h"
 
@@ -30,6 +31,23 @@ std::int32_t IterationsWithoutImprovement = 0;
 
 namespace {
 
+// The extended-time part of the set-up: the run's start, stop and step in seconds, table
+// extrapolation, the run's message list and the count of variable reservoirs.
+void SetupExtendedTimeRun(bool clearMessages) {
+  const TransientControlData& control = COMPDATA::TransientControl;
+  TransientStartTime = control.StartTimeSec;
+  TransientStopTime = control.StopTimeSec;
+  TransientTimeStep = control.TimeStepSec;
+  ExtrapolateTransientData = COMPDATA::GeneralPrefs.Extrapolate != 0;
+  if (clearMessages) ClearTransientMessageList();
+  NumVariableReservoirs = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    const auto* reservoir = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+    if (reservoir && reservoir->ReservoirType > 0) ++NumVariableReservoirs;
+  }
+}
+
 float SystemDensity() {
   const SysPropsData& sys = COMPDATA::SysProps;
   if (!CommonStrings::IsTextSpecified(sys.FluidDensityUnits)) return 0.0f;
@@ -38,13 +56,18 @@ float SystemDensity() {
 
 }  // namespace
 
-void SetupInitialSolverData(std::int32_t runKind, bool /*clearMessages*/) {
+void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
+  if (runKind == 0) SetupExtendedTimeRun(clearMessages);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     jct.SpecialConditionSolver = jct.SpecialCondition();
     jct.SpecialConditionForTimeStep = jct.SpecialConditionSolver;
     if (SystemDensity() > 0.0f) jct.SetFluidDensity(SystemDensity());
-    if (CJctType* type = jct.SpecificJunctionType()) type->SetupInitialSolverData(runKind);
+    if (runKind == 0) {
+      jct.SetupInitialSolverData(0, clearMessages);  // the run's tables, events and messages too
+    } else if (CJctType* type = jct.SpecificJunctionType()) {
+      type->SetupInitialSolverData(runKind);
+    }
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
 }

@@ -7,6 +7,7 @@
 #include "files/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/GaussElimMod.h"
@@ -110,6 +111,36 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
   return true;
 }
 
+bool ModelHasControlValve() {
+  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
+    if (GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType == 9) return true;
+  }
+  return false;
+}
+
+// Rebuilds the closed status, legs and leg types after special junctions changed state and
+// carries the present pipe flows over to the new legs. False (RunStatus -56) when an open part of
+// the network no longer has a reference pressure.
+bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
+  const bool quiet = runMode == 3 || runMode == 4 || JunctionModel::Host().AnalysisType() != 1;
+  SetModelStatus(false, false, false);
+  SetModelStatus(true, !quiet, true);
+  SetLegTypesAndStatus(!quiet);
+  if (!EveryOpenPartHasAReferencePressure()) {
+    RunStatus = -56;
+    return false;
+  }
+  CalcLegHydrostaticPressures();
+  SetLegFlowsFromPipes();
+  ResolveKnownFlowLegs();
+  if (ModelHasControlValve() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
+  if (hasPumps) AddPumpRisesToLegs();
+  if (runMode != 3 && runMode != 4) {
+    AddProgressMessage("Re-running Solver because one or more special junction states changed...");
+  }
+  return true;
+}
+
 }  // namespace
 
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/) {
@@ -147,6 +178,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
+  // Special-state passes: a converged solution whose special junctions change state is solved
+  // again on the rebuilt legs, from the present flows and pressures.
+  for (;;) {
+  j = 0;
   try {
     bool flowConverged = false;
     while (!flowConverged && j <= MaxIterations) {
@@ -191,6 +226,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       if (control.FlowBalance) {
         CheckFlowConvergence(flowConverged, j, display, display);
         UpdateVolumeBalanceFlows();
+        UpdateCurveResistances();
         if (RunStatus != 0) return;
       } else {
         flowConverged = true;
@@ -213,6 +249,12 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   }
   TotalFlowIterations += j;
   CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
+  if (graphPoint || !HasSpecialStateJcts) break;
+  AddProgressMessage("Checking for special junction states...");
+  if (CheckSpecialJunctionStates(runMode, -1)) break;
+  if (!PrepareAfterStateChange(runMode, hasPumps)) return;
+  if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
+  }
 
   if (j >= MaxIterations) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");

@@ -267,7 +267,7 @@ class CJctCommon {
   std::int32_t NumTransientMessages = 0;
 
   bool TransientDataExtrapolated = false;
-  bool TransEventFlag = false;
+  std::int16_t TransEventFlag = 0;  // -1 time-based, 0 waiting, 1 or 2 the event started
   float EventStartTime = 0.0f;
   std::int16_t StartIndex = 0;
   bool PctDependentValues = false;

@@ -86,7 +86,7 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
       }
       TransientData0 = family->TransientData(0);
       TransientData1 = family->TransientData(1);
-      TransEventFlag = family->AbsoluteTime < 1;
+      TransEventFlag = static_cast<std::int16_t>(family->AbsoluteTime < 1 ? -1 : 0);
       // A valve given by K refers its tables to the base area: plain values are divided by the
       // square of the area ratio, percentages of the steady K are also scaled by that K; every
       // table of such a valve then gets its Cv values on the first pipe.

@@ -1,0 +1,122 @@
+// Curve resistances of sprays and inline-exit relief valves at the present flows, and static set
+// pressures turned into stagnation pressures.
+#include "tests/solver/SteadyNetworkFixture.h"
+
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctSpray.h"
+
+#include <cmath>
+
+namespace {
+
+enum : std::int16_t { kControlValve = 9, kSpray = 16, kReliefValve = 21 };
+
+class CurveResistanceTest : public SteadyNetworkFixture {
+ protected:
+  void BuildLegs() {
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+  }
+  // Sets the flow of the leg of a pipe so that the pipe carries `flow` in its own direction.
+  static void PipeFlowIs(std::int16_t pipe, double flow) {
+    CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(pipe).PipeInWhichLeg)));
+    leg.FlowLeg = flow * leg.GetPipeDirectionSign(pipe);
+    SOLVMOD::SetPipeFlowsFromLegs(0);
+  }
+};
+
+TEST_F(CurveResistanceTest, SprayPolynomialGivesResistanceOverTheSquareOfItsFlow) {
+  // A mass-flow polynomial dP = c0 + c2 m^2 gives R = c0 / m^2 + c2; no flow gives no resistance.
+  Pressure(1, 50.0);
+  CJctCommon& jct = Jct(kSpray, 2);
+  Line(1, 1, 2, 1.0, 100.0);
+  CJctSpray& spray = *jct.TypedSlot<CJctSpray>(kSpray);
+  spray.LossType = 3;
+  spray.FlowType = 1;
+  spray.CurveFitType = 1;
+  jct.DesignFactor = 3.0f;  // a single connection takes no design factor on its curve
+  BuildLegs();
+  SOLVMOD::SizeJctSolverArrays();
+  SOLVMOD::JctLossData[0][2] = 2.0f;
+  SOLVMOD::JctLossData[2][2] = 0.5f;
+  struct Case {
+    double flow;
+    float r;
+  };
+  for (const Case& c : {Case{5.0, 2.0f / 25.0f + 0.5f}, Case{-5.0, 2.0f / 25.0f + 0.5f}, Case{0.0, -1.0f}}) {
+    PipeFlowIs(1, c.flow);
+    SOLVMOD::UpdateCurveResistances();
+    EXPECT_FLOAT_EQ(spray.RSpray, c.r) << "flow " << c.flow;
+  }
+}
+
+TEST_F(CurveResistanceTest, InlineReliefValveTableCvApproachesItsTableValueByTenths) {
+  // An open inline-exit relief valve with a Cv table (20 at every pressure difference) whose
+  // last value was 10: successive evaluations use 11, then 11.9, and its resistance follows.
+  Pressure(1, 50.0);
+  CJctCommon& jct = Jct(kReliefValve, 2);
+  Line(1, 1, 2, 1.0, 100.0);
+  CJctReliefValve& relief = *jct.TypedSlot<CJctReliefValve>(kReliefValve);
+  relief.ValveType = 3;
+  relief.LossType = 5;
+  relief.FlowType = 1;
+  relief.CurveFitType = 2;
+  CRawDataManager& manager = COMPDATA::RawDataManager();
+  manager.CreateRawDataSet("RDS1");
+  CRawDataSet& table = *manager.RawDataSet(manager.GetDataSetIndex("RDS1"));
+  table.XUnits = "psid";
+  table.SetYUnits(1, "None");
+  table.AddXYData(0.0f, 20.0f, 1, 0);
+  table.AddXYData(100.0f, 20.0f, 1, 0);
+  table.SetupArraysInSolverUnits();
+  table.LastSolverValue = 10.0;
+  jct.RawDataFileName = "RDS1";
+  BuildLegs();
+  jct.PutJctState(0);
+  SOLVMOD::SizeJctSolverArrays();
+  SOLVMOD::JctExitPressure[2] = 14.7f;
+  jct.OutputPressureStag = 30.0;
+  PipeFlowIs(1, 4.0);
+  for (const double cv : {11.0, 11.9}) {
+    SOLVMOD::UpdateCurveResistances();
+    EXPECT_NEAR(table.LastSolverValue, cv, 1e-4);
+    const double r = 62.375 / (cv * cv * std::pow(kRho, 3.0) * 0.00222801 * 0.00222801);
+    EXPECT_NEAR(relief.RSpray, r, r * 1e-5);
+    EXPECT_FLOAT_EQ(relief.MDotSpray, 4.0f);
+  }
+  // A back pressure above the valve's: no resistance, and the table value is left alone.
+  jct.OutputPressureStag = 10.0;
+  SOLVMOD::UpdateCurveResistances();
+  EXPECT_EQ(relief.RSpray, -1.0f);
+  EXPECT_NEAR(table.LastSolverValue, 11.9, 1e-4);
+  manager.ClearAllRawDataSets();
+}
+
+TEST_F(CurveResistanceTest, StaticSetPressureOfAReducingValveAddsItsOutletDynamicPressure) {
+  Pressure(1, 50.0);
+  CJctCommon& jct = Jct(kControlValve, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  CJctControlValve& valve = *jct.TypedSlot<CJctControlValve>(kControlValve);
+  valve.ValveType = 0;
+  valve.Stagnation = 1;
+  valve.PressureControlSolver = 30.0f;
+  BuildLegs();
+  jct.OutputPressureStag = 0.0;
+  SOLVMOD::ApplyStaticSetPressures(false);
+  EXPECT_FLOAT_EQ(valve.PrSet, 30.0f);  // no flow in the outlet pipe
+  EXPECT_EQ(jct.OutputPressureStag, 0.0);
+  PipeFlowIs(2, 10.0);
+  const double area = kPi * 0.25 / 4.0;
+  const double dynamic = 10.0 * 10.0 / (2.0 * kGc * kRho * area * area) / 144.0;
+  SOLVMOD::ApplyStaticSetPressures(true);
+  EXPECT_NEAR(valve.PrSet, 30.0 + dynamic, 1e-4);
+  EXPECT_NEAR(jct.OutputPressureStag, 30.0 + dynamic, 1e-4);
+}
+
+}  // namespace
