@@ -7,6 +7,7 @@
 
 #include "common/COMMON.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
@@ -317,6 +318,71 @@ TEST_F(HeatTransferTest, MixingAtAJunctionConservesEnthalpy) {
       EXPECT_NEAR(mixed - 459.67, (m1 * 60.0 + m2 * 180.0) / (m1 + m2), 0.01);
     }
   }
+}
+
+TEST_F(HeatTransferTest, BranchMixesItsBoundaryInflowWithTheEnteringLegs) {
+  // 4 lbm/s at 200 deg. F enter at the branch, which is an energy boundary but still mixes.
+  AddFluid(1.0f);
+  Pressure(1, 40.0, 60.0);
+  CJctCommon& jct = Jct(kBranch, 2);
+  Pressure(3, 14.7, 60.0);
+  Line(1, 1, 2, 0.25, 300.0);
+  Line(2, 2, 3, 0.25, 300.0);
+  CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
+  branch.SetBoundaryFlow(4.0f);
+  branch.BoundaryFlowUnits = "lbm/sec";
+  branch.BoundaryFlowSolver = 4.0;
+  branch.BoundaryTemperature = 200.0f;
+  branch.BoundaryTemperatureUnits = "deg. F";
+  Run();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double m1 = PipeNumber(1).OutputFlowPipe, m2 = PipeNumber(2).OutputFlowPipe;
+  ASSERT_GT(m1, 0.0);
+  EXPECT_NEAR(m2, m1 + 4.0, 1e-4 * m2);
+  EXPECT_NEAR(OutletF(2), (m1 * 60.0 + 4.0 * 200.0) / (m1 + 4.0), 0.01);
+}
+
+TEST_F(HeatTransferTest, ExchangerOffOrFeedingAnIsothermalPipeChangesNothing) {
+  AddFluid(1.0f);
+  Jct(kElbow, 1);
+  CJctCommon& jct = Jct(kHeatExchanger, 2);
+  Jct(kElbow, 3);
+  Line(1, 1, 2, 0.25, 10.0).OutputFlowPipe = 5.0;
+  CPipe& out = Line(2, 2, 3, 0.25, 10.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);
+  CJctHeatExch& hex = *jct.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  hex.HexType = 0;
+  hex.HexHeatRate = 50.0;
+  hex.HeatRateSolver = 7.0f;
+  jct.FluidIndex = 1;
+  double tIn = 560.0, tOut = 0.0;
+  SOLVMOD::CalcHeatExchangerOutletTemp(2, 5.0, tIn, tOut);
+  EXPECT_NEAR(tOut, 570.0, 1e-3);  // 50 Btu/s into 5 lbm/s of cp 1
+  jct.SpecialConditionSolver = 2;
+  SOLVMOD::CalcHeatExchangerOutletTemp(2, 5.0, tIn, tOut);
+  EXPECT_EQ(tOut, 560.0);
+  jct.SpecialConditionSolver = 0;
+  hex.HeatRateSolver = 7.0f;
+  out.HeatTransferModel = 1;
+  SOLVMOD::CalcHeatExchangerOutletTemp(2, 5.0, tIn, tOut);
+  EXPECT_EQ(hex.HeatRateSolver, 7.0f);
+}
+
+TEST_F(HeatTransferTest, WallWithoutResistancesTakesTheFluidTemperature) {
+  AddFluid(1.0f);
+  CPipe& pipe = Line(1, 0, 0, 0.25, 10.0);
+  Ambient(pipe, 2, 50.0);
+  Layer(pipe, 2, 0.02, 0.0);  // a wall layer without a conductivity adds no resistance
+  pipe.UpdateHTResistanceOrder();
+  std::array<double, 7> profile{};
+  double u = 0.0;
+  SOLVMOD::CalcPipeWallProfile(1, 3.0, 600.0, 510.0, profile, u);
+  EXPECT_EQ(u, 1.0e10);
+  EXPECT_EQ(profile[0], 600.0);
+  EXPECT_EQ(profile[1], -1.0);
+  EXPECT_EQ(profile[2], 600.0);
+  EXPECT_EQ(profile[6], 510.0);
 }
 
 TEST_F(HeatTransferTest, PumpHeatsTheFluidByItsLosses) {
