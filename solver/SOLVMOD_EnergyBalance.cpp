@@ -299,7 +299,8 @@ double SolveChempakTemperature(std::int16_t code, double value, double pressure)
           y1 = property(t1, error);
           atLowerLimit = true;
         }
-        if (error != 0) {
+        // Above the data range the search keeps coming down (the start may lie above it).
+        if (error != 0 && error != 2) {
           RunStatus = -16;
           return 100.0;
         }
