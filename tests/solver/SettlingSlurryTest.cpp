@@ -146,6 +146,63 @@ TEST_F(SettlingSlurryTest, FrictionFollowsCarrierAndExcessGradientsByOrientation
   EXPECT_NEAR(vertical.SLROutput_Vsm85, (2.0 + 0.3 * std::log10(0.08 / (1000.0 * kD * 2.0))) * u, 1e-5);
 }
 
+// A pipe of 100 ft level, 20 ft straight up and 100 ft rising at 30 degrees: the sloped part's
+// inclination factor is positive, so no inclination term; the excess gradient is the
+// length-weighted mean over the level and sloped parts, and fine solids scale the carrier
+// gradient of the vertical part by 1 + Sm - Sf.
+TEST_F(SettlingSlurryTest, MixedOrientationWeighsItsSegments) {
+  for (const float d50 : {0.3f, 0.1f}) {
+    SCOPED_TRACE(d50);
+    TearDown();
+    SetUp();
+    Slurry(d50);
+    CJctCommon& low = Jct(6, 1);
+    CJctCommon& high = Jct(6, 2);
+    low.SetElevationUnits("feet");
+    low.SetElevation(0.0f);
+    high.SetElevationUnits("feet");
+    high.SetElevation(70.0f);
+    CPipe& pipe = Pipe(1, 1, 2);
+    pipe.SetID(0.5f);
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.SetElevationUnits("feet");
+    pipe.AddLengthSegment(100.0f, 0.0f);
+    pipe.AddLengthSegment(20.0f, 20.0f);
+    pipe.AddLengthSegment(100.0f, 70.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(static_cast<float>(kFw));
+    pipe.SetRoughnessType(4);
+    pipe.Setrho(static_cast<float>(kSm * 62.375));
+    pipe.FluidIndex = 1;
+    pipe.IDMeters = static_cast<float>(kD);
+    pipe.LengthTotalMeters = static_cast<float>(220.0 * 0.3048);
+    pipe.Mwac = 1.0f;
+    pipe.SLROutput_Sm = static_cast<float>(kSm);
+    pipe.SLROutput_Sf = 1.0f;
+    pipe.SLROutput_Ss = 2.65f;
+    pipe.SLROutput_d50 = d50;
+    pipe.SLROutput_Cd50 = 1.0f;
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    pipe.PipeOrientation = 3;
+    ASSERT_NEAR(pipe.LengthTotalFeet(), 220.0, 1e-3);
+
+    const double carrier = kFw * kV * kV / (19.62 * kD);
+    const double v50 = 3.93 * std::pow(static_cast<double>(d50), 0.35) * std::pow(0.001 / 0.0010016, -0.25);
+    const double h = 0.22 * (kSm - 1.0) * v50 / kV;
+    const double excess = h * (100.0 + 100.0 * std::cos(kPi / 6.0)) / 220.0;
+    const double scaledCarrier = d50 <= 0.15f ? carrier * (200.0 + 20.0 * (1.0 + kSm - 1.0)) / 220.0 : carrier;
+    const double gradient = (scaledCarrier + excess) * 9.81 * 999.0;
+    const double dpPsi = gradient * 220.0 * 0.3048 * 0.0001450377;
+    const double expected = 2.0 * dpPsi * 144.0 * 32.17404 * 0.5 / (220.0 * kSm * 62.375 * std::pow(3.28084 * kV, 2.0));
+    const double u = std::sqrt(19.62 * kD * (kSm - 1.0) / kCv);
+    EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV)), expected, expected * 1e-5);
+    if (d50 > 0.15f) {
+      EXPECT_NEAR(pipe.SLROutput_Vsm50, std::pow(0.018 / kFw, 0.13) * u, 1e-5);
+    }
+  }
+}
+
 TEST_F(SettlingSlurryTest, WithoutSettlingSolidsThePipeIsNewtonian) {
   CFluid& fluid = Slurry();
   CPipe& pipe = SlurryPipe();
