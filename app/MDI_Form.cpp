@@ -21,6 +21,7 @@
 #include "output/SortOutputForm.h"
 #include "output/UndefinedObjectsForm.h"
 #include "workspace/WORKMOD.h"
+#include "solver/SOLVMOD.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602:
+    case 1305:
       return true;
     default:
       return false;
@@ -250,6 +252,7 @@ void MDI_Form::RunCommand(int toolId) {
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
       else ShowNotBuilt();
       break;
+    case 1305: MNU_AnalysisRun(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -535,4 +538,16 @@ void MDI_Form::MNU_ArrangeSort() {
   window.show(ui::Modal, this);
   window.unload();
   window.release();
+// ---- Analysis menu: running the model ----
+
+void MDI_Form::MNU_AnalysisRun() {
+  // The object-status display and the Checklist window are not part of this program yet: a
+  // model that is not ready is refused with a beep only.
+  if (!ModelReady()) {
+    COMMON::Beep();
+    return;
+  }
+  if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog("Starting to run model");
+  SOLVMOD::StartSolver();
+  UpdateToolStates(PrimaryWindowActive);
 }

@@ -459,21 +459,11 @@ bool IsVaporPressureAvailable(std::int16_t fluidIndex);
 
 namespace SOLVMOD {
 
-// The pause and cancel state a run is polled for: the solver's own cancel flag and the Solution
-// Progress window's Pause and Cancel (its buttons set them while the run yields to events).
-extern bool SolverCancelFlag;
-extern bool ProgressPaused;
-extern bool ProgressCancelled;
-// Time (seconds, COMMON::Timer) at which the run started, moved forward by every pause.
-extern double RunStartTime;
 // The largest temperature changes of the last energy iteration (Rankine degrees and relative)
 // with the numbers of their junctions (0 when none).
 extern float EnergyMaxAbsChange, EnergyMaxRelChange;
 extern std::int16_t EnergyMaxAbsJct, EnergyMaxRelJct;
 
-// Lets window events run, holds the run while it is paused and answers True (RunStatus -3) once
-// it is cancelled.
-bool CheckUserCancel();
 // One energy iteration: temperatures along the legs, pipe properties, junction mixing and the
 // temperature convergence test by the solution control's temperature tolerance kind.
 void DoEnergyIteration(bool& converged, bool notRead, std::int32_t energyIter, std::int32_t flowPass);
@@ -530,6 +520,83 @@ bool IsBoundaryJct(std::int16_t jctIndex);
 // means the pump's own.
 void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
                           bool reportWarnings);
+
+// Darcy friction factor of a settling slurry in the pipe at a mass flow, before the pipe's design
+// factor; fills the pipe's slurry outputs (deposition velocities, V50, gradients).
+float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow);
+// False (after its message) when the solids data the slurry calculations or pump deratings need
+// are missing.
+bool CheckSlurryData();
+
+}  // namespace SOLVMOD
+
+// ---- run progress: the Solution Progress window, pause and cancel, iteration history ----
+class IterateForm;
+
+namespace SOLVMOD {
+
+// One entry of the iteration history: kind "P" pressure iteration, "F" flow pass, "T" energy
+// iteration, "C" concentration.
+struct IterationHistoryRecord {
+  char Kind = ' ';
+  std::int32_t FlowIter = 0;
+  std::int32_t EnergyIter = 0;
+  std::int32_t EnergyIterInPass = 0;
+  std::int32_t PressureIter = 0;
+  std::int32_t PressureIterInPass = 0;
+  float MaxRelChange = 0.0f;
+  std::int16_t MaxRelPipe = 0;
+  std::int16_t MaxRelJct = 0;
+  float MaxAbsChange = 0.0f;
+  std::int16_t MaxAbsPipe = 0;
+  std::int16_t MaxAbsJct = 0;
+};
+inline constexpr std::int32_t kIterationHistorySize = 10000;
+// Records 1..10000 (slot 0 unused) while a run started by StartSolver lasts; empty otherwise.
+extern std::vector<IterationHistoryRecord> IterationHistory;
+// Index of the last record written (0 none); wraps to 1 after 10000.
+extern std::int32_t HistoryIndex;
+// Appends a record when the solution control keeps the history: the new index wraps after
+// 10000, and the fields the kind does not set are copied from the previous record.
+IterationHistoryRecord* NewHistoryRecord(char kind);
+
+// The Solution Progress window of the present run; null when no run shows one.
+extern IterateForm* ProgressForm;
+// Start of the run clock (seconds since midnight), moved forward by pauses.
+extern double RunStartTime;
+// The cancelled state of the last run's progress window, kept for the batch driver.
+extern bool RunCancelled;
+// The date and time the last run started, as text for the reports.
+extern std::string RunDateTime;
+// The results shown come from a scenario's archive rather than from a run.
+extern bool ResultsFromArchive;
+
+// Lets window events run, holds the run while the progress window is paused (the run clock is
+// moved on by the pause) and ends the run with status -3 when it was cancelled: true then.
+bool CheckUserCancel();
+// Writes the counts and largest changes of the iterations into the progress window.
+void UpdateIterationDisplay(std::int32_t pressureIter, std::int32_t energyIter, std::int32_t flowIter,
+                            float pressureAbs, float tempAbs, float flowAbs, float pressureRel, float tempRel,
+                            float flowRel);
+// The convergence criteria, iteration limit, relaxation and optimization settings of the run.
+void ShowConvergenceCriteria();
+// The relaxation text of the progress window ("Automatic" or the fixed values), and its display
+// when it differs from the one shown.
+std::string RelaxationText();
+void ShowRelaxation();
+// Forgets the changes shown by the last run.
+void ResetProgressDisplay();
+// The display, pause and cancel poll and history record of one pressure iteration k of flow
+// pass flowPass (largest changes with their junction indexes) and of one flow pass (largest
+// changes with the numbers of the first pipes of their legs). True when the run was cancelled.
+bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestAbs, std::int16_t absJct,
+                           float largestRel, std::int16_t relJct);
+bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber, float largestRel,
+                  std::int16_t relPipeNumber);
+// The same for one energy iteration of a flow pass (largest temperature changes with the numbers
+// of their junctions, 0 when none).
+bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,
+                         float largestRel, std::int16_t relJctNumber);
 
 }  // namespace SOLVMOD
 

@@ -1,7 +1,7 @@
 // The energy balance of heat-transfer models: one energy iteration (temperatures along the legs,
 // fluid properties, mixing at the junctions and the convergence test), the enthalpy balance at
 // junctions, temperatures from enthalpies, the fluid-side convection coefficient of a pipe, the
-// closed-loop heat check, and the pause and cancel poll of every long solver loop.
+// closed-loop heat check.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
@@ -16,7 +16,6 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/pipes/CPipe.h"
-#include "platform/ui/Form.h"
 #include "solver/CLegObject.h"
 
 #include <cmath>
@@ -24,10 +23,6 @@
 
 namespace SOLVMOD {
 
-bool SolverCancelFlag = false;
-bool ProgressPaused = false;
-bool ProgressCancelled = false;
-double RunStartTime = 0.0;
 float EnergyMaxAbsChange = 0.0f, EnergyMaxRelChange = 0.0f;
 std::int16_t EnergyMaxAbsJct = 0, EnergyMaxRelJct = 0;
 
@@ -123,25 +118,6 @@ EnergyStream PipeEndStream(std::int16_t pipeIndex, std::int16_t end, double pres
 }
 
 }  // namespace
-
-bool CheckUserCancel() {
-  ui::Backend* backend = ui::CurrentBackend();
-  if (backend) backend->doEvents();
-  if (!SolverCancelFlag && !ProgressCancelled) {
-    if (!ProgressPaused) return false;
-    const double pauseStart = COMMON::Timer();
-    while (ProgressPaused && !SolverCancelFlag && !ProgressCancelled) {
-      if (!backend) break;  // nothing could end the pause
-      backend->doEvents();
-    }
-    if (!SolverCancelFlag && !ProgressCancelled) {
-      RunStartTime += COMMON::GetElapsedSeconds(pauseStart);
-      return false;
-    }
-  }
-  RunStatus = -3;
-  return true;
-}
 
 void MixJunctionTemperatures() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -323,7 +299,8 @@ double SolveChempakTemperature(std::int16_t code, double value, double pressure)
           y1 = property(t1, error);
           atLowerLimit = true;
         }
-        if (error != 0) {
+        // Above the data range the search keeps coming down (the start may lie above it).
+        if (error != 0 && error != 2) {
           RunStatus = -16;
           return 100.0;
         }
@@ -490,7 +467,7 @@ bool CheckClosedLoopHeatBalance() {
   return false;
 }
 
-void DoEnergyIteration(bool& converged, bool /*notRead*/, std::int32_t /*energyIter*/, std::int32_t /*flowPass*/) {
+void DoEnergyIteration(bool& converged, bool /*notRead*/, std::int32_t energyIter, std::int32_t flowPass) {
   std::vector<double> old(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, 0.0);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) old[static_cast<std::size_t>(j)] = EnergyJct(j).OutputTemperatureStag;
 
@@ -531,7 +508,7 @@ void DoEnergyIteration(bool& converged, bool /*notRead*/, std::int32_t /*energyI
     case 3: converged = absPassed && relPassed; break;
     default: converged = false; break;
   }
-  CheckUserCancel();
+  ShowEnergyIteration(energyIter, flowPass, EnergyMaxAbsChange, EnergyMaxAbsJct, EnergyMaxRelChange, EnergyMaxRelJct);
 }
 
 }  // namespace SOLVMOD

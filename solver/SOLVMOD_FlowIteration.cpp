@@ -45,7 +45,7 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
   return d < 0.0 ? -flow : flow;
 }
 
-void CheckFlowConvergence(bool& flowConverged, std::int32_t /*flowPass*/, bool display, bool relaxationDisplay) {
+void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
   std::vector<double> old(static_cast<std::size_t>(NumLegs) + 1, 0.0);
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     old[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
@@ -61,14 +61,21 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t /*flowPass*/, bool d
   bool relPassed = true;
   float largestAbs = 0.0f;
   float largestRel = 0.0f;
+  std::int16_t absLeg = 0, relLeg = 0;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const float before = static_cast<float>(old[static_cast<std::size_t>(l)]);
     const float change = std::fabs(static_cast<float>(Leg(l)->FlowLeg) - before);
     if (change > FlowAbsTolerance) absPassed = false;
     const float relative = before != 0.0f ? std::fabs(change / before) : change;
     if (relative > FlowRelTolerance) relPassed = false;
-    if (change >= largestAbs) largestAbs = change;
-    if (relative >= largestRel) largestRel = relative;
+    if (change >= largestAbs) {
+      largestAbs = change;
+      absLeg = l;
+    }
+    if (relative >= largestRel) {
+      largestRel = relative;
+      relLeg = l;
+    }
   }
   switch (COMPDATA::SolutionControl.FlowTolType) {
     case 0: flowConverged = absPassed; break;
@@ -81,6 +88,17 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t /*flowPass*/, bool d
   SetPipeFlowsFromLegs(0);
   ApplyStaticSetPressures(true);
   LowerRelaxationAutomatically(largestAbs * FlowDisplayFactor, largestRel, relaxationDisplay && display);
+  if (display) {
+    auto firstPipeNumber = [](std::int16_t legIndex) -> std::int16_t {
+      const CLegObject* leg = Leg(legIndex);
+      const std::int16_t signedPipe = leg ? leg->PipeIndexSigned(1) : std::int16_t{0};
+      const std::int16_t pipe = static_cast<std::int16_t>(signedPipe < 0 ? -signedPipe : signedPipe);
+      return pipe >= 1 && pipe <= GLOBAL::NumPipes ? GLOBAL::PipeList[static_cast<std::size_t>(pipe)]->Number()
+                                                   : std::int16_t{0};
+    };
+    ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, firstPipeNumber(absLeg), largestRel,
+                 firstPipeNumber(relLeg));
+  }
 }
 
 void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {

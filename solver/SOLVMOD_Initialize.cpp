@@ -225,6 +225,8 @@ void InitializeModel(bool display) {
   TotalPressureIterations = 0;
   TotalEnergyIterations = 0;
   TotalFlowIterations = 0;
+  HistoryIndex = 0;
+  ResetProgressDisplay();
   if (display) AddProgressMessage("Initializing model...");
   AssignJunctionEquations();
   CalcLegHydrostaticPressures();

@@ -8,9 +8,12 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
@@ -86,8 +89,8 @@ void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpda
 }
 
 // Heat-transfer models: the inflow temperatures of boundary junctions (deg. R) for the energy
-// balance, and the temperatures of the junctions that fix them.
-void SetJctBoundaryTemperature(std::int16_t j, CJctCommon& jct) {
+// balance, the temperatures of the junctions that fix them, and heat-rate curves in solver units.
+void SetJctHeatTransferData(std::int16_t j, CJctCommon& jct) {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if (mode != 2 && mode != 3) return;
   auto degR = [](float value, const std::string& units) {
@@ -123,6 +126,27 @@ void SetJctBoundaryTemperature(std::int16_t j, CJctCommon& jct) {
       if (const CJctPressureKnown* known = jct.TypedSlot<CJctPressureKnown>(4);
           known && CommonStrings::IsTextSpecified(known->TemperatureUnits)) {
         boundary(degR(known->Temperature, known->TemperatureUnits), true);
+      }
+      break;
+    case 15:
+      // The heat-rate curve against flow in solver units: Btu/s against ft3/s or lbm/s.
+      if (CJctHeatExch* hex = jct.TypedSlot<CJctHeatExch>(15);
+          hex && hex->HexType == 12 && jct.SpecialConditionSolver != 2) {
+        if (hex->HeatRateCurveFitType == 1) {
+          const double power = Units::PowerToBtuPerSecFactor(hex->HeatRateCurveUnits);
+          double flow = 0.0;
+          if (hex->HeatRateFlowType == 0) flow = Units::VolFlowToCfsFactor(hex->HeatRateFlowUnits);
+          if (hex->HeatRateFlowType == 1) flow = Units::MassFlowToLbmPerSecFactor(hex->HeatRateFlowUnits);
+          for (std::int16_t i = 0; i < hex->NumHeatRateCurveFitConsts && i <= 4; ++i) {
+            double value = hex->HeatRateCurveFitConstant(i) * power;
+            if (flow > 0.0) value /= std::pow(flow, i);
+            hex->SetHeatRateCurveFitConstantSolver(i, static_cast<float>(value));
+          }
+        } else if (hex->HeatRateCurveFitType == 2) {
+          CRawDataManager& manager = COMPDATA::RawDataManager();
+          const std::int16_t set = manager.GetDataSetIndex(hex->HeatRateRawDataFileName);
+          if (CRawDataSet* data = set >= 1 ? manager.RawDataSet(set) : nullptr) data->SetupArraysInSolverUnits();
+        }
       }
       break;
     case 18:
@@ -242,7 +266,7 @@ void SetJctSpecificData(bool forceUpdate) {
         break;
       default: break;
     }
-    SetJctBoundaryTemperature(j, jct);
+    SetJctHeatTransferData(j, jct);
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
 }

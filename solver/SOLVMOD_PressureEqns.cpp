@@ -190,10 +190,12 @@ bool AssembleJacobian(matrixlib::MatrixLib& lib) {
   return ok;
 }
 
-void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t /*pressureIter*/,
-                             std::int32_t /*flowPass*/, bool /*display*/) {
+void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
+                             std::int32_t flowPass, bool display) {
   bool absPassed = true;
   bool relPassed = true;
+  float largestAbs = 0.0f, largestRel = 0.0f;
+  std::int16_t absJct = 0, relJct = 0;
   const float w = PressureRelaxation;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
     CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(row)]);
@@ -204,6 +206,14 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     if (change > PressureAbsTolerance) absPassed = false;
     const float relative = newP != 0.0f ? std::fabs(change / newP) : change;
     if (relative > PressureRelTolerance) relPassed = false;
+    if (change > largestAbs) {
+      largestAbs = change;
+      absJct = EqnJct[static_cast<std::size_t>(row)];
+    }
+    if (relative > largestRel) {
+      largestRel = relative;
+      relJct = EqnJct[static_cast<std::size_t>(row)];
+    }
   }
   switch (COMPDATA::SolutionControl.PresTolType) {
     case 0: pressureConverged = absPassed; break;
@@ -212,6 +222,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     case 3: pressureConverged = absPassed && relPassed; break;
     default: pressureConverged = false; break;
   }
+  if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
 }
 
 }  // namespace SOLVMOD

@@ -1,5 +1,4 @@
-// What the network demands of a pump or flow control valve, the fluid power a pump adds and its
-// speed ratio in the solution.
+// The fluid power a pump adds and its speed ratio in the solution.
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 

@@ -5,6 +5,14 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonSort.h"
+#include "common/CommonStrings.h"
+#include "common/CTagRegister.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "output/GRAPHICS.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
 #include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -12,6 +20,7 @@
 #include "output/CTransientOutput.h"
 #include "solver/CLegObject.h"
 
+#include <ctime>
 #include <exception>
 
 namespace SOLVMOD {
@@ -33,8 +42,28 @@ void ReportRunError() {
   const std::string text = GetRunStatusText();
   COMMON::Beep();
   COMMON::ShowMessage("Error occurred while running Solver.\n" + text, 64);
+  if (GLOBAL::BatchMode && ProgressForm) {
+    ProgressForm->hide();
+    return;
+  }
   AddProgressMessage("Error occurred running solver. " + text);
   ProgressCaption = "Error";
+  if (IterateForm* form = ProgressForm) {
+    form->setCaption("Error");
+    form->BTN_Pause.setEnabled(false);
+    form->BTN_History.setEnabled(COMPDATA::SolutionControl.KeepHistory != 0);
+    form->BTN_Help.setEnabled(true);
+  }
+}
+
+// The present date and time in the system's general date form.
+std::string RunDriverDateText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char buffer[40];
+  std::strftime(buffer, sizeof buffer, "%m/%d/%Y %I:%M:%S %p", &parts);
+  return buffer;
 }
 
 }  // namespace
@@ -118,17 +147,90 @@ void RestoreRecentOutput() {
 void StartSolver() {
   Trace("In StartSolver");
   SolverErrorTrap = true;
+  // An untitled model is named first; cancelling the Save As starts no run.
+  if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") {
+    std::int16_t result = 0;
+    DIALOG::SaveModelAs(result);
+    if (result == -1 || CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") return;
+  }
+  // No time-series output file is kept yet: the run's results change the model.
+  GLOBAL::DataSaved = false;
+
+  Trace("Clearing flags and output");
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(-1, true, false, cancelled, false);
+  Trace("Cleaning tag registeries");
+  if (COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->CleanUpDeletedTags(false);
+  if (COMPDATA::PipeTagRegister) COMPDATA::PipeTagRegister->CleanUpDeletedTags(false);
+
+  IterationHistory.assign(static_cast<std::size_t>(kIterationHistorySize) + 1, IterationHistoryRecord{});
+  HistoryIndex = 0;
   ProgressMessages.assign(1, std::string());
   ProgressCaption.clear();
-  std::int16_t errorFlag = 0;
-  std::string errorText;
-  RunSolver(1, errorFlag, errorText);
+  RunCancelled = false;
+
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) {
+    // No window system (a program without windows): the run happens without its window.
+    std::int16_t errorFlag = 0;
+    std::string errorText;
+    RunSolver(1, errorFlag, errorText);
+  } else {
+    Trace("Starting to load the Solution Progress form");
+    IterateForm form(*backend);
+    ProgressForm = &form;
+    form.load();
+    form.Paused = false;
+    form.Cancelled = false;
+    form.LST_Message.clear();
+    RunDateTime = RunDriverDateText();
+    form.show(ui::Modal);
+    if (form.Minimized) backend->doEvents();
+    if (!GLOBAL::BatchMode) {
+      while (form.loaded() && form.UseTimer && form.TIM_Auto.enabled()) backend->services().wait(0.1);
+    }
+    RunCancelled = form.Cancelled;
+    Trace("Unloading the Solutions Progress form");
+    ProgressForm = nullptr;
+    form.unload();
+  }
+
+  if (RunCancelled || !COMPDATA::OutputControl.ResultsLoaded) {
+    COMPDATA::OutputControl.ResultsLoaded = false;
+    GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+  }
+  // With results, the output is printed or written to a file when done (not offered yet).
+  IterationHistory.clear();
 }
+
+namespace {
+
+// Step 9 to 14 of a run: the set-up of one attempt up to the initialization. Returns 0 to go on
+// to the solution, 1 for the error exit, 2 for the quiet exit.
+int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
+  ++AttemptCount;
+  RunStatus = 0;
+  if (graphPoint) {
+    errorFlag = 0;
+    EraseSolverArrays();
+    ResetJunctionStates(true);
+  } else {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->ResetPipeIDandArea();
+  }
+  SetupModelForRun(true, !graphPoint, true);
+  if (RunStatus != 0) return 1;
+  InitializeModel(!graphPoint);
+  if (RunStatus != 0) return 1;
+  return 0;
+}
+
+}  // namespace
 
 void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorText) {
   Trace("Starting RunSolver");
   const bool graphPoint = mode == 3;
-  bool setupFailed = false;
+  // Set-up failures end at the error exit; failures of the solution at the status display.
+  bool errorExit = false;
   try {
     SetupSystemConstants();
     // An extended-time model steps through its times; a steady model is one solution.
@@ -140,71 +242,63 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       return;
     }
     AttemptCount = 0;
+    if (ProgressForm) RunCancelled = ProgressForm->Cancelled;
     if (mode != 0) {
       ClearRunWarnings();
+      LoweredFlowRelaxation = -1.0f;
+      LoweredFlowRelTolerance = -1.0f;
+      RunStartTime = COMMON::Timer();
+      if (ProgressForm) ProgressForm->Cancelled = false;
       Trace("RunSolver: Starting loop");
     }
     for (;;) {
-      ++AttemptCount;
-      RunStatus = 0;
-      if (graphPoint) {
-        errorFlag = 0;
-        EraseSolverArrays();
-        ResetJunctionStates(true);
-      } else {
-        for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->ResetPipeIDandArea();
-      }
-      SetupModelForRun(true, !graphPoint, true);
-      if (RunStatus == 9 && AttemptCount == 1) continue;
-      if (RunStatus != 0) {
-        setupFailed = true;
-        break;
-      }
-      InitializeModel(!graphPoint);
-      if (RunStatus != 0) {
-        setupFailed = true;
-        break;
-      }
-      // The running scenario's time-series output file, created after the set-up.
-      if (!graphPoint) {
-        GLOBAL::TransientOutput->CloseFile(false);
-        GLOBAL::TransientOutput->CreateAndOpenFile();
-        if (RunStatus != 0) {
-          setupFailed = true;
-          break;
-        }
-      }
+      const int outcome = PrepareAttempt(graphPoint, errorFlag);
+      if (outcome == 1 && RunStatus == 9 && AttemptCount == 1) continue;
+      errorExit = outcome != 0;
+      break;
+    }
+    // The running scenario's time-series output file, created after the set-up.
+    if (!errorExit && !graphPoint) {
+      GLOBAL::TransientOutput->CloseFile(false);
+      GLOBAL::TransientOutput->CreateAndOpenFile();
+      errorExit = RunStatus != 0;
+    }
+    if (!errorExit) {
       std::int16_t solveFlag = graphPoint ? errorFlag : std::int16_t{0};
       std::string solveText = graphPoint ? errorText : std::string();
       if (!graphPoint) AddProgressMessage("Running Solver...");
       if (extendedTime) {
+        // Every output step of the run is stored: step 0 and each multiple of the output frequency.
         const std::int32_t lastStep = NumTransientSteps();
+        const std::int32_t frequency = COMPDATA::TransientControl.Frequency > 0 ? COMPDATA::TransientControl.Frequency : 1;
         for (std::int32_t step = 0; step <= lastStep; ++step) {
           if (!SolveExtendedTimeStep(step, mode)) break;
+          if (step % frequency == 0) GLOBAL::TransientOutput->WriteCurrentOutput();
           if (step < lastStep) AdvanceExtendedTime(step);
         }
       } else {
-        SolveSteadyState(mode, solveFlag, solveText, graphPoint ? -1 : 0);
+        SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+        // A steady run stores its one solution as output step 0.
+        if (!graphPoint && RunStatus == 0) GLOBAL::TransientOutput->WriteCurrentOutput();
       }
       if (graphPoint) errorFlag = solveFlag;
-      // A steady run stores its one solution as output step 0 and the costs; a failed run
-      // leaves no file behind.
+      // The costs close the file; a failed run leaves no file behind.
       if (!graphPoint) {
         if (RunStatus == 0) {
-          GLOBAL::TransientOutput->WriteCurrentOutput();
           GLOBAL::TransientOutput->WriteCostReportData();
           GLOBAL::TransientOutput->CloseFile(false);
         } else {
           GLOBAL::TransientOutput->CloseAndDeleteFile();
         }
       }
-      break;
     }
   } catch (const std::exception&) {
     if (RunStatus == 0) RunStatus = -5;
-    setupFailed = true;
+    errorExit = true;
   }
-  if (setupFailed && !graphPoint && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
+  if (errorExit && !graphPoint && GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) {
+    GLOBAL::TransientOutput->CloseAndDeleteFile();
+  }
 
   if (graphPoint) {
     if (RunStatus != 0 || errorFlag != 0) {
@@ -215,14 +309,18 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     RunStage = 0;
     return;
   }
-  Trace("RunSolver: Finishing up");
-  // Failures of the set-up end at the error exit; those of the solution at the status display.
-  if (setupFailed) {
+  if (errorExit) {
     ReportRunError();
-  } else {
-    ShowRunStatusMessage();
+    Trace("RunSolver: Exiting");
+    return;
   }
+  Trace("RunSolver: Finishing up");
+  ShowRunStatusMessage();
   RunStage = 0;
+  if (ProgressForm && ProgressForm->BTN_ViewOutput.enabled() && ProgressForm->BTN_ViewOutput.visible()) {
+    ProgressForm->BTN_ViewOutput.setFocus();
+  }
+  if (RunStatus != -3 && ProgressForm && GLOBAL::BatchMode) ProgressForm->StartTimer(1.0f);
   Trace("RunSolver: Exiting");
 }
 

@@ -88,37 +88,4 @@ std::string GetRunStatusText() {
   return Translate(it != StatusTexts().end() ? it->second : "Unknown error.");
 }
 
-void AddProgressMessage(const std::string& text) { ProgressMessages.push_back(text); }
-
-void ShowConvergedMessage() {
-  struct StageText {
-    const char* caption;
-    const char* message;
-  };
-  static const StageText stages[] = {
-      {"Converged", "Calculations converged."},
-      {"Continuous Optimum Obtained", "Continuous optimum obtained. Calculations complete."},
-      {"Discrete Optimum Obtained", "Discrete optimum obtained. Calculations complete."},
-  };
-  if (RunStage < 0 || RunStage > 2) return;
-  const StageText& stage = stages[RunStage];
-  ProgressCaption = Translate(stage.caption);
-  AddProgressMessage(" ");
-  AddProgressMessage(NumRunWarnings >= 1
-                         ? Translate("Calculations converged. Check for control/check valve status in General Output")
-                         : Translate(stage.message));
-}
-
-void ShowRunStatusMessage() {
-  if (RunStatus == 0) {
-    ShowConvergedMessage();
-  } else if (RunStatus > 0) {
-    AddProgressMessage("Error occurred: " + GetRunTimeErrorText(RunStatus));
-    ProgressCaption = Translate("Error");
-  } else if (RunStatus != -3) {
-    AddProgressMessage(GetRunStatusText());
-    ProgressCaption = Translate("Convergence Failed");
-  }
-}
-
 }  // namespace SOLVMOD

@@ -123,11 +123,7 @@ void SetupRelaxation(bool show) {
     }
   }
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
-  if (show) {
-    AddProgressMessage(UserRelaxation ? "Flow Rate = " + CommonStrings::VariantToText(FlowRelaxation) +
-                                            ", Pressure = " + CommonStrings::VariantToText(PressureRelaxation)
-                                      : std::string("Automatic"));
-  }
+  if (show) ShowRelaxation();
 }
 
 void SetupTolerances() {
@@ -234,6 +230,7 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     if (RunStatus != 0) return;
     // A tolerance that cannot be used is reported by its status; the set-up still completes.
     SetupTolerances();
+    if (show) ShowConvergenceCriteria();
     SetJctSpecificData(true);
     SetLegTypesAndStatus(show);
     UpdateJctSolverData();

@@ -210,6 +210,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
             }
             return;
           }
+          if (RunStatus == -3) {
+            TotalPressureIterations += k;
+            return;
+          }
         }
         TotalPressureIterations += k;
         if (k > MaxIterations) {

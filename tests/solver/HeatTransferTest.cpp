@@ -7,10 +7,13 @@
 
 #include "common/COMMON.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
 
 #include <cmath>
 #include <numbers>
@@ -43,11 +46,10 @@ class HeatTransferTest : public NetworkFixture {
     });
     COMMON::SetBeepHandler([] {});
     SOLVMOD::Gravity = 32.17404f;
-    SOLVMOD::SolverCancelFlag = SOLVMOD::ProgressCancelled = SOLVMOD::ProgressPaused = false;
   }
   void TearDown() override {
     SOLVMOD::MaxIterations = 1000000;
-    SOLVMOD::SolverCancelFlag = false;
+    SOLVMOD::ProgressForm = nullptr;
     NetworkFixture::TearDown();
   }
 
@@ -226,6 +228,59 @@ TEST_F(HeatTransferTest, AppliedHeatRaisesTheTemperatureByHeatOverCapacityRate) 
   }
 }
 
+TEST_F(HeatTransferTest, HeatRateCurveAgainstFlowGivesTheHeatAtTheSolvedFlow) {
+  // Q = 10 + 0.5 m Btu/s with m in lbm/s, entered in Btu/hr against lbm/hr.
+  AddFluid(1.0f);
+  Pressure(1, 40.0, 100.0);
+  CJctCommon& jct = Jct(kHeatExchanger, 2);
+  Pressure(3, 14.7, 100.0);
+  Line(1, 1, 2, 0.25, 250.0);
+  Line(2, 2, 3, 0.25, 250.0);
+  CJctHeatExch& hex = *jct.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  hex.HexType = 12;
+  hex.HeatRateCurveFitType = 1;
+  hex.HeatRateCurveUnits = "Btu/hr";
+  hex.HeatRateFlowType = 1;
+  hex.HeatRateFlowUnits = "lbm/hr";
+  hex.NumHeatRateCurveFitConsts = 2;
+  hex.SetHeatRateCurveFitConstant(0, 36000.0f);
+  hex.SetHeatRateCurveFitConstant(1, 0.5f);
+  Run();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double m = PipeNumber(2).OutputFlowPipe;
+  const double q = 10.0 + 0.5 * m;
+  EXPECT_NEAR(hex.HeatRateSolver, q, q * 1e-5);
+  EXPECT_NEAR(OutletF(2), 100.0 + q / m, 0.01);
+}
+
+TEST_F(HeatTransferTest, LinkedExchangersTakeTheirSecondStreamFromEachOther) {
+  AddFluid(1.0f, 0.001f);
+  Jct(kElbow, 1);
+  CJctCommon& a = Jct(kHeatExchanger, 2);
+  Jct(kElbow, 3);
+  CJctCommon& b = Jct(kHeatExchanger, 4);
+  Jct(kElbow, 5);
+  Line(1, 1, 2, 0.25, 10.0);
+  Line(2, 2, 3, 0.25, 10.0);
+  CPipe& in = Line(3, 3, 4, 0.25, 10.0);
+  CPipe& out = Line(4, 4, 5, 0.25, 10.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);
+  CJctHeatExch& first = *a.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  first.HexType = 2;
+  first.SetLinkThermalToHexNumber(4);
+  in.FluidIndex = out.FluidIndex = 1;
+  in.OutputFlowPipe = 12.0;
+  in.SetOutputPipeTemperature(2, 150.0 + 459.67);
+  out.SetOutputPipeTemperature(1, 110.0 + 459.67);
+  SOLVMOD::SetLinkedHeatExchangerData();
+  EXPECT_EQ(first.LinkThermalToHexIndex(), b.JctIndex());
+  // cp at the mean of 150 and 110 deg. F: 1 + 0.001 x 130.
+  EXPECT_NEAR(first.SecondSpecificHeatSolver, 1.13, 1e-5);
+  EXPECT_NEAR(first.HexCSecond, 12.0 * 1.13, 1e-4);
+  EXPECT_NEAR(first.HexInletTemp, 150.0 + 459.67, 1e-3);
+}
+
 TEST_F(HeatTransferTest, MixingAtAJunctionConservesEnthalpy) {
   struct Case {
     const char* name;
@@ -261,6 +316,71 @@ TEST_F(HeatTransferTest, MixingAtAJunctionConservesEnthalpy) {
       EXPECT_NEAR(mixed - 459.67, (m1 * 60.0 + m2 * 180.0) / (m1 + m2), 0.01);
     }
   }
+}
+
+TEST_F(HeatTransferTest, BranchMixesItsBoundaryInflowWithTheEnteringLegs) {
+  // 4 lbm/s at 200 deg. F enter at the branch, which is an energy boundary but still mixes.
+  AddFluid(1.0f);
+  Pressure(1, 40.0, 60.0);
+  CJctCommon& jct = Jct(kBranch, 2);
+  Pressure(3, 14.7, 60.0);
+  Line(1, 1, 2, 0.25, 300.0);
+  Line(2, 2, 3, 0.25, 300.0);
+  CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
+  branch.SetBoundaryFlow(4.0f);
+  branch.BoundaryFlowUnits = "lbm/sec";
+  branch.BoundaryFlowSolver = 4.0;
+  branch.BoundaryTemperature = 200.0f;
+  branch.BoundaryTemperatureUnits = "deg. F";
+  Run();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double m1 = PipeNumber(1).OutputFlowPipe, m2 = PipeNumber(2).OutputFlowPipe;
+  ASSERT_GT(m1, 0.0);
+  EXPECT_NEAR(m2, m1 + 4.0, 1e-4 * m2);
+  EXPECT_NEAR(OutletF(2), (m1 * 60.0 + 4.0 * 200.0) / (m1 + 4.0), 0.01);
+}
+
+TEST_F(HeatTransferTest, ExchangerOffOrFeedingAnIsothermalPipeChangesNothing) {
+  AddFluid(1.0f);
+  Jct(kElbow, 1);
+  CJctCommon& jct = Jct(kHeatExchanger, 2);
+  Jct(kElbow, 3);
+  Line(1, 1, 2, 0.25, 10.0).OutputFlowPipe = 5.0;
+  CPipe& out = Line(2, 2, 3, 0.25, 10.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);
+  CJctHeatExch& hex = *jct.TypedSlot<CJctHeatExch>(kHeatExchanger);
+  hex.HexType = 0;
+  hex.HexHeatRate = 50.0;
+  hex.HeatRateSolver = 7.0f;
+  jct.FluidIndex = 1;
+  double tIn = 560.0, tOut = 0.0;
+  SOLVMOD::CalcHeatExchangerOutletTemp(2, 5.0, tIn, tOut);
+  EXPECT_NEAR(tOut, 570.0, 1e-3);  // 50 Btu/s into 5 lbm/s of cp 1
+  jct.SpecialConditionSolver = 2;
+  SOLVMOD::CalcHeatExchangerOutletTemp(2, 5.0, tIn, tOut);
+  EXPECT_EQ(tOut, 560.0);
+  jct.SpecialConditionSolver = 0;
+  hex.HeatRateSolver = 7.0f;
+  out.HeatTransferModel = 1;
+  SOLVMOD::CalcHeatExchangerOutletTemp(2, 5.0, tIn, tOut);
+  EXPECT_EQ(hex.HeatRateSolver, 7.0f);
+}
+
+TEST_F(HeatTransferTest, WallWithoutResistancesTakesTheFluidTemperature) {
+  AddFluid(1.0f);
+  CPipe& pipe = Line(1, 0, 0, 0.25, 10.0);
+  Ambient(pipe, 2, 50.0);
+  Layer(pipe, 2, 0.02, 0.0);  // a wall layer without a conductivity adds no resistance
+  pipe.UpdateHTResistanceOrder();
+  std::array<double, 7> profile{};
+  double u = 0.0;
+  SOLVMOD::CalcPipeWallProfile(1, 3.0, 600.0, 510.0, profile, u);
+  EXPECT_EQ(u, 1.0e10);
+  EXPECT_EQ(profile[0], 600.0);
+  EXPECT_EQ(profile[1], -1.0);
+  EXPECT_EQ(profile[2], 600.0);
+  EXPECT_EQ(profile[6], 510.0);
 }
 
 TEST_F(HeatTransferTest, PumpHeatsTheFluidByItsLosses) {
@@ -406,6 +526,43 @@ TEST_F(HeatTransferTest, FluidFilmCoefficientFollowsTheCorrelations) {
   }
 }
 
+// With the film coefficient left to the solver: Dittus-Boelter at Re = 151,576 and Pr = 6.912, the
+// Prandtl exponent 0.3 for a fluid being cooled, 0.4 heated, 0.35 at the ambient; times the
+// heat-transfer design factor 1.5.
+TEST_F(HeatTransferTest, CalculatedFilmCoefficientFollowsTheDirectionOfHeatFlow) {
+  struct Case {
+    double ambientF, expected;
+  };
+  const Case cases[] = {{50.0, 1203.186}, {350.0, 1459.800}, {200.0, 1325.297}};
+  AddFluid(1.0f);
+  CPipe& pipe = Line(1, 0, 0, 0.25, 100.0);
+  Layer(pipe, 1, 0.0, -1.0);
+  Layer(pipe, 6, 0.0, 4.0);
+  pipe.FluidIndex = 1;
+  pipe.DesignFactorHeatTransfer = 1.5f;
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ambientF);
+    Ambient(pipe, 2, c.ambientF);
+    pipe.SetU_Units("Btu/hr-ft2-R");
+    ASSERT_LE(pipe.InternalConvectionCoefUser(), 0.0f);
+    EXPECT_NEAR(SOLVMOD::CalcFluidConvectionCoefficient(1, 20.0, 200.0 + 459.67), c.expected, c.expected * 1e-4);
+  }
+  pipe.HTResistance(1).Applied = false;
+  EXPECT_EQ(SOLVMOD::CalcFluidConvectionCoefficient(1, 20.0, 660.0), -1.0f);
+}
+
+TEST_F(HeatTransferTest, WaterTemperatureFromItsEnthalpy) {
+  auto water = std::make_unique<CFluid>();
+  water->FluidType = 4;
+  COMPDATA::SysProps.AddFluid(std::move(water));
+  const double t = 300.0 + 459.67;
+  const float cp = SOLVMOD::GetFluidSpecificHeat(static_cast<float>(t), 100.0, 1);
+  const float h = SOLVMOD::GetFluidEnthalpy(cp, t, 100.0, 1);
+  EXPECT_NEAR(h, 269.7, 0.5);  // compressed liquid at 100 psia, 300 deg. F (steam tables)
+  EXPECT_NEAR(SOLVMOD::TemperatureFromEnthalpy(h, 100.0, 1), t, 0.01);
+}
+
 TEST_F(HeatTransferTest, ClosedLoopWithAppliedHeatAndNothingToRemoveItIsRefused) {
   struct Case {
     const char* name;
@@ -432,13 +589,39 @@ TEST_F(HeatTransferTest, ClosedLoopWithAppliedHeatAndNothingToRemoveItIsRefused)
   }
 }
 
-TEST_F(HeatTransferTest, CancelEndsTheRunWithItsStatus) {
-  EXPECT_FALSE(SOLVMOD::CheckUserCancel());
-  EXPECT_EQ(SOLVMOD::RunStatus, 0);
-  SOLVMOD::ProgressCancelled = true;
-  EXPECT_TRUE(SOLVMOD::CheckUserCancel());
-  EXPECT_EQ(SOLVMOD::RunStatus, -3);
-  SOLVMOD::ProgressCancelled = false;
+// A harness whose waits pass virtual time; the user ends the pause after 30 seconds.
+class PausingHarness : public ui::test::Harness {
+ public:
+  IterateForm* form = nullptr;
+  double waited = 0.0;
+  void wait(double seconds) override {
+    ui::test::Harness::wait(seconds);
+    waited += seconds;
+    if (form && waited >= 30.0) form->Paused = false;
+  }
+};
+
+TEST_F(HeatTransferTest, PauseIsNotCountedInTheRunTimeAndCancelEndsTheRun) {
+  PausingHarness harness;
+  ui::Backend* previous = ui::CurrentBackend();
+  ui::SetCurrentBackend(&harness);
+  {
+    IterateForm form(harness);
+    harness.form = &form;
+    SOLVMOD::ProgressForm = &form;
+    SOLVMOD::RunStartTime = COMMON::Timer();
+    EXPECT_FALSE(SOLVMOD::CheckUserCancel());
+    form.Paused = true;
+    EXPECT_FALSE(SOLVMOD::CheckUserCancel());
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_GE(harness.waited, 30.0);
+    EXPECT_NEAR(COMMON::GetElapsedSeconds(SOLVMOD::RunStartTime), 0.0, 0.06);
+    form.Cancelled = true;
+    EXPECT_TRUE(SOLVMOD::CheckUserCancel());
+    EXPECT_EQ(SOLVMOD::RunStatus, -3);
+    SOLVMOD::ProgressForm = nullptr;
+  }
+  ui::SetCurrentBackend(previous);
 }
 
 }  // namespace

@@ -478,3 +478,33 @@ TEST_F(ChempakData, ComponentListAndVersionFromTheDataFolder) {
 }
 
 }  // namespace
+
+// The energy balance finds a Chempak temperature from an enthalpy: the user liquid's enthalpy is
+// 2000 (T - 250) + 500 J/kg with T in K. Its saturation request fails, so the search starts at
+// 750 deg. R, above the liquid's range, and has to come down into it.
+TEST_F(ChempakData, TemperatureFoundFromEnthalpy) {
+  Chempak::ComponentData.Number = 601;
+  ASSERT_TRUE(Chempak::ReadChempakUserComponent());
+  for (const double kelvin : {270.0, 300.0, 335.0}) {
+    SCOPED_TRACE(kelvin);
+    SOLVMOD::RunStatus = 0;
+    const double enthalpy = (2000.0 * (kelvin - 250.0) + 500.0) * 0.0004299225400442615;
+    EXPECT_NEAR(SOLVMOD::SolveChempakTemperature(3, enthalpy, 14.7), kelvin * 1.8, 0.05);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  }
+}
+
+// From the saturation temperature of an ordinary component the search brackets the enthalpy of
+// the liquid below it and refines to the temperature that has it.
+TEST_F(ChempakData, TemperatureFoundBelowSaturation) {
+  Read(1);
+  const double psia = 14.7;
+  for (const double degR : {450.0, 540.0, 600.0}) {
+    SCOPED_TRACE(degR);
+    SOLVMOD::RunStatus = 0;
+    const double enthalpy = Get(3, psia, degR, 0, 0);
+    ASSERT_EQ(error_, 0);
+    EXPECT_NEAR(SOLVMOD::SolveChempakTemperature(3, enthalpy, psia), degR, 0.05);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  }
+}

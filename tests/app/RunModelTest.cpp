@@ -1,0 +1,187 @@
+// Running a model from the main window: a model file is opened, the Run command shows the
+// Solution Progress window, whose first activation solves the model, and the window's buttons
+// end the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+
+namespace {
+
+constexpr double kRunPi = 3.14159265358979;
+constexpr double kRunGc = 32.17404;
+constexpr double kRunRho = 62.4;
+
+class RunModelTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    StartForm::RouteMessagesTo(h);
+    // The model file writer does not fill every preference section yet, and the reader reports
+    // each empty one; those notices are answered here, every other box goes to the harness.
+    COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+      if (text.rfind("An error occurred reading file", 0) == 0) return 1;
+      return ui::CommonMessageBoxHandler(text, buttons, title, help);
+    });
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  CJctCommon& Pressure(std::int16_t number, float psia) {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->SetLoadFlagForObj(1);
+    jct->UpdateTagOnly(number);
+    jct->InitializeJctType(4);
+    jct->SetLoadFlagForObj(0);
+    CJctPressureKnown& known = *jct->TypedSlot<CJctPressureKnown>(4);
+    known.Pressure = psia;
+    known.PressureUnits = "psia";
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    return *GLOBAL::JctList.back();
+  }
+
+  // A pipe of a fixed Darcy factor between two junctions (numbers).
+  void Line(std::int16_t number, std::int16_t up, std::int16_t down, double idFeet, double lengthFeet, float f) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = GLOBAL::NumPipes;
+    pipe.UpdateTagOnly(number);
+    pipe.UpstreamJctLabel = up;
+    pipe.DownstreamJctLabel = down;
+    pipe.SetID(static_cast<float>(idFeet));
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(f);
+    pipe.SetRoughnessType(4);
+    pipe.Defined = true;
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+      CJctCommon& jct = *GLOBAL::JctList[j];
+      if (jct.Number() == up) jct.AddPipe(static_cast<std::int16_t>(-number), false, true);
+      if (jct.Number() == down) jct.AddPipe(number, false, true);
+    }
+  }
+
+  // Water-like constant properties, as the system properties window leaves them.
+  static void ConstantProperties() {
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kRunRho);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  }
+
+  // Two tanks held at 24.7 and 14.7 psia joined by one pipe; saved, then opened through File
+  // Open as the engineer does.
+  std::string OpenTwoPressureModel() {
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+    Pressure(1, 24.7f);
+    Pressure(2, 14.7f);
+    Line(1, 1, 2, 1.0, 1000.0, 0.02f);
+    const std::string path = (folder / "Two Tanks.qrl").string();
+    GLOBAL::ModelFilePath = path;
+    GLOBAL::ModelFileName = "Two Tanks.qrl";
+    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(path);
+    main->Dispatch(1002);
+    EXPECT_EQ(GLOBAL::ModelFileName, "Two Tanks.qrl");
+    EXPECT_EQ(GLOBAL::NumPipes, 1);
+    ConstantProperties();
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(1);
+    return path;
+  }
+
+  static double PipeFlow(std::int16_t number) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      if (pipe.Number() == number) return pipe.OutputFlowPipe;
+    }
+    return 0.0;
+  }
+
+  // Darcy-Weisbach from the textbook form dP = f (L/D) rho V^2 / (2 gc): the mass flow (lbm/s)
+  // a pressure difference (psi) drives through a pipe.
+  static double HandFlow(double dp, double f, double id, double length) {
+    const double area = kRunPi * id * id / 4.0;
+    const double resistance = f * length / id / (2.0 * kRunGc * kRunRho * area * area) / 144.0;
+    return std::sqrt(dp / resistance);
+  }
+
+  Harness h;
+  fs::path folder;
+  std::unique_ptr<MDI_Form> main;
+};
+
+TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
+  OpenTwoPressureModel();
+  std::vector<std::string> shown;
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    for (int i = 0; i < f.LST_Message.listCount(); ++i) shown.push_back(f.LST_Message.list(i));
+    EXPECT_TRUE(f.BTN_ViewOutput.enabled());
+    EXPECT_FALSE(f.BTN_Pause.enabled());
+    EXPECT_FALSE(f.TXT_P_Iter.text().empty());
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "Calculations converged.");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Running Solver..."), shown.end());
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_FALSE(SOLVMOD::RunCancelled);
+  EXPECT_NEAR(PipeFlow(1), HandFlow(10.0, 0.02, 1.0, 1000.0), 1e-3 * HandFlow(10.0, 0.02, 1.0, 1000.0));
+  EXPECT_EQ(SOLVMOD::ProgressForm, nullptr);
+  EXPECT_TRUE(h.loadedForms().size() == 1u);  // only the main window
+}
+
+TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
+  OpenTwoPressureModel();
+  main->SetCheckList_Status(2, false);
+  main->Dispatch(1305);  // no progress window: the harness fails on an unscripted one
+  h.verifyAllConsumed();
+  EXPECT_EQ(PipeFlow(1), 0.0);
+  EXPECT_EQ(h.logOf("beep").size(), 1u);
+}
+
+}  // namespace
