@@ -82,6 +82,9 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
+// The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
+// full refresh) and marked in yellow in the pipe output table.
+void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
 // Fills the Output window from the results: the readers of the shown scenario, the row maps (on
 // a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
 // step shown.

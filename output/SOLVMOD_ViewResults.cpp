@@ -91,6 +91,7 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
   }
 
   FillPipeTables(fullRefresh, timeStep);
+  WritePipeDesignAlerts(fullRefresh, timeStep);
   FillJunctionTables(fullRefresh, timeStep);
 
   if (form != nullptr) {

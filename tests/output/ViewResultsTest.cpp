@@ -81,4 +81,66 @@ TEST_F(ViewResultsTest, FullRefreshFillsPipeAndJunctionTables) {
   EXPECT_EQ(form->LST_GeneralWarnings.list(form->LST_GeneralWarnings.listCount() - 1), "No Warnings");
 }
 
+TEST_F(ViewResultsTest, DesignAlertsFireAtTheirLimitsOnly) {
+  // One pipe, 1 ft by 1000 ft, between 24.7 and 14.7 psia; its velocity in ft/s by hand.
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  const double v = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0)) / (kRho * kPi / 4.0);
+  const float below = static_cast<float>(v * 0.999);
+  const float above = static_cast<float>(v * 1.001);
+  struct Case {
+    std::int16_t minMax;
+    float limit;
+    bool fires;
+  };
+  const Case cases[] = {
+      {2, below, true},   // maximum under the velocity
+      {2, above, false},  // maximum over it
+      {1, above, true},   // minimum over it
+      {1, below, false},  // minimum under it
+      {3, below, false},  // neither a minimum nor a maximum
+  };
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(7, "feet/sec");
+  for (const Case& c : cases) {
+    PipeAt(1).ClearAllDesignLimits();
+    PipeAt(1).AddDesignLimit(7, c.minMax, c.limit, "feet/sec");
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ui::ListBox& warnings = form->LST_GeneralWarnings;
+    bool heading = false, line = false;
+    for (int i = 0; i < warnings.listCount(); ++i) {
+      heading |= warnings.list(i) == "===== Pipe Design Alerts =====";
+      line |= warnings.list(i).find(c.minMax == 1 ? "Velocity is below the minimum design alert of"
+                                                  : "Velocity is above the maximum design alert of") == 0;
+    }
+    EXPECT_EQ(heading, c.fires) << c.minMax << " " << c.limit;
+    EXPECT_EQ(line, c.fires) << c.minMax << " " << c.limit;
+    const ui::Value colour = form->GRD_PipeOutput.cell(ui::CellProp::BackColor, 1, 1);
+    EXPECT_EQ(std::holds_alternative<std::int32_t>(colour) && std::get<std::int32_t>(colour) == 0x00FFFF, c.fires)
+        << c.minMax << " " << c.limit;
+  }
+}
+
+// An average pressure limit is checked at both ends, each message naming its end.
+TEST_F(ViewResultsTest, AveragePressureAlertNamesTheEnd) {
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  PipeAt(1).AddDesignLimit(13, 1, 20.0f, "psia");  // only the outlet (14.7 psia) is under it
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  ui::ListBox& warnings = form->LST_GeneralWarnings;
+  std::vector<std::string> alerts;
+  for (int i = 0; i < warnings.listCount(); ++i) {
+    if (warnings.list(i).find("design alert") != std::string::npos) alerts.push_back(warnings.list(i));
+  }
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0], "Pressure Stagnation Average is below the minimum design alert of 20 psia at Pipe 1 Outlet");
+}
+
 }  // namespace
