@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CDesignLimit.h"
 #include "model/pipes/CPipe.h"
 #include "output/OutputForm.h"
@@ -46,6 +47,9 @@ std::vector<DesignAlertCheck> DesignAlertChecks(const CPipe& pipe, std::int16_t 
     case 151:
       if (reservoirAt(pipe.DownstreamJctIndex)) return {{151, "Outlet"}};
       return {};
+    case -38:
+      if (JunctionModel::Host().SlurryModelMode() == 2) return {{-38, ""}};
+      return {};
     default:
       return {};
   }
@@ -53,6 +57,11 @@ std::vector<DesignAlertCheck> DesignAlertChecks(const CPipe& pipe, std::int16_t 
 
 // The catalogue name of the limit's parameter without its "Average".
 std::string DesignAlertParamName(std::int16_t parameter) {
+  if (parameter < 0) {
+    const auto& slurry = COMPDATA::SlurryParams;
+    const std::size_t id = static_cast<std::size_t>(-parameter);
+    return id < slurry.size() ? slurry[id].OutputCtrlName : std::string();
+  }
   const auto& catalogue = COMPDATA::PipeOutputParams;
   if (parameter < 1 || static_cast<std::size_t>(parameter) >= catalogue.size()) return std::string();
   return CommonStrings::RemoveAverageSuffix(catalogue[static_cast<std::size_t>(parameter)].OutputCtrlName);
@@ -87,12 +96,19 @@ void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep) {
       if (limit == nullptr || (limit->MinMax != 1 && limit->MinMax != 2)) continue;
       for (const DesignAlertCheck& check : DesignAlertChecks(pipe, limit->Parameter)) {
         std::vector<double> values(static_cast<std::size_t>(p) + 1, 0.0);
-        GetPipeOutputValues(values, check.Param, limit->Units, p, false, true, timeStep, extendedTime,
-                            kRequesterOutput);
-        const double current = values[static_cast<std::size_t>(p)];
+        double current = 0.0;
+        if (check.Param < 0) {
+          std::vector<double> one(2, 0.0);
+          GetPipeSlurryOutputValues(1, {0, p}, one, -check.Param, limit->Units, 1, true, timeStep, extendedTime);
+          current = one[1];
+        } else {
+          GetPipeOutputValues(values, check.Param, limit->Units, p, false, true, timeStep, extendedTime,
+                              kRequesterOutput);
+          current = values[static_cast<std::size_t>(p)];
+        }
         double highest = current, lowest = current;
         std::string highestTime, lowestTime;
-        if (extendedTime && fullRefresh) {
+        if (extendedTime && fullRefresh && check.Param > 0) {
           ResultSeries series;
           GetPipeResultSeries(series, check.Param, limit->Units, p, true, -1, -1);
           FindSeriesExtremes(series, 2, p, highest, lowest, highestTime, lowestTime);

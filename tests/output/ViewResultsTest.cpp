@@ -143,4 +143,30 @@ TEST_F(ViewResultsTest, AveragePressureAlertNamesTheEnd) {
   EXPECT_EQ(alerts[0], "Pressure Stagnation Average is below the minimum design alert of 20 psia at Pipe 1 Outlet");
 }
 
+TEST_F(ViewResultsTest, PumpSummaryShowsThePumpOnTheGeneralStrip) {
+  const std::int16_t pump = SolvedPumpLine();
+  COMPDATA::JctTypeCounts[17] = 1;
+  OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::PumpSummary];
+  list.Add(4, "feet");  // head rise
+  list.Add(12, "None");  // CH: no column while no pump is corrected
+  list.Add(2, "lbm/sec");
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+
+  EXPECT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Summary"), 0);
+  ui::FlexGrid& grid = form->GRD_Summary[1];
+  ASSERT_EQ(grid.rows(), 2);
+  ASSERT_EQ(grid.cols(), 3);
+  EXPECT_EQ(list.Columns[2], 0);
+  EXPECT_EQ(grid.textMatrix(1, 0), "2");
+  EXPECT_EQ(std::get<std::int32_t>(grid.rowData(1)), pump);
+  const double m = std::sqrt(80.0 / (0.01 + HandResistance(0.02, 0.5, 1000.0)));
+  const double head = (100.0 - 0.01 * m * m) * 144.0 / kRho;
+  EXPECT_NEAR(std::stod(grid.textMatrix(1, 1)), head, head * 1e-3);
+  EXPECT_NEAR(std::stod(grid.textMatrix(1, 2)), m, m * 1e-3);
+  // Steady state: no time-series twin.
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+}
+
 }  // namespace
