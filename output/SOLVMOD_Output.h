@@ -87,6 +87,12 @@ void GetReservoirOutputValues(std::int16_t count, const std::vector<std::int16_t
 // where the junction has no such static pressure; 0 for any other kind.
 float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
 
+// Adds one time step (the run's time step in seconds) of every running total of an extended-time
+// run: pipe mass and slurry solids, junction net and through flows, pump flows and energy (kW-hr),
+// valve flows by valve and three-way branch, heat exchanger flows and heat. Call once after each
+// solved time step, before the step is stored.
+void AccumulateTimeStepTotals();
+
 // ---- row maps and output tables ----
 // Empties a row map and adds its rows for its GridType (2 pipes, 1 junctions, 21 pumps, 23
 // valves, 22 heat exchangers, 26 reservoirs, 12 optimized pipes, 27 slurry pipes): one row per
