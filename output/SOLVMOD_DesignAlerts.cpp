@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GLOBAL.h"
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"

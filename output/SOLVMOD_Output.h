@@ -108,6 +108,9 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
 // section is on and the model has equipment of its kind).
 void FillPumpSummary(bool fullRefresh, std::int32_t timeStep);
 void FillValveSummary(bool fullRefresh, std::int32_t timeStep);
+// The solution balance summary (general output option "Show Solution Balance Summary"): per
+// junction the mass flow and flow energy each pipe carries in, the boundary flow and the total.
+void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep);
 // The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
 // full refresh) and marked in yellow in the pipe output table.
 void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);

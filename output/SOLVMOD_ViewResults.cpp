@@ -94,6 +94,7 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
   // Summaries of the equipment the model has.
   if (COMPDATA::JctTypeCounts[17] > 0) FillPumpSummary(fullRefresh, timeStep);
   if (ValveOutputRows.NumItems() > 0) FillValveSummary(fullRefresh, timeStep);
+  if (COMPDATA::OutputControl.ShowBalanceSection) FillSolutionBalanceSummary(fullRefresh, timeStep);
   FillPipeTables(fullRefresh, timeStep);
   WritePipeDesignAlerts(fullRefresh, timeStep);
   FillJunctionTables(fullRefresh, timeStep);

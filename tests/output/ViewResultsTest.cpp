@@ -169,4 +169,30 @@ TEST_F(ViewResultsTest, PumpSummaryShowsThePumpOnTheGeneralStrip) {
   EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
 }
 
+TEST_F(ViewResultsTest, BalanceSummaryClosesOnEveryJunction) {
+  Pressure(1, 24.7);
+  Jct(1, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  Line(2, 2, 3, 1.0, 500.0);
+  Solve();
+  COMPDATA::OutputControl.ShowBalanceSection = true;
+  SOLVMOD::FillSolutionBalanceSummary(true, -1);
+  ui::FlexGrid& grid = form->GRD_Summary[11];
+  const double m = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0));
+  // Junction 1: its pipe leaves (negative inflow) and the total is what the boundary supplies.
+  ASSERT_EQ(grid.rows(), 1 + 2 + 3 + 2);
+  ASSERT_EQ(grid.cols(), 3);  // no heat transfer: no flow energy column
+  EXPECT_EQ(grid.textMatrix(1, 0), "1   (Assigned Pressure)");  // the default name is shown too
+  EXPECT_NEAR(std::stod(grid.textMatrix(1, 2)), -m, m * 1e-3);
+  EXPECT_EQ(grid.textMatrix(2, 1), "TOTAL");
+  // The branch: pipe 1 in, pipe 2 out, a total of zero.
+  EXPECT_EQ(grid.textMatrix(3, 0), "2   (Branch)");
+  EXPECT_NEAR(std::stod(grid.textMatrix(3, 2)), m, m * 1e-3);
+  EXPECT_NEAR(std::stod(grid.textMatrix(4, 2)), -m, m * 1e-3);
+  EXPECT_EQ(grid.textMatrix(5, 1), "TOTAL");
+  EXPECT_NEAR(std::stod(grid.textMatrix(5, 2)), 0.0, m * 1e-4);
+  EXPECT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Solution Balance Summary"), 0);
+}
+
 }  // namespace
