@@ -64,10 +64,32 @@ void GetValveOutputValues(std::int16_t count, const std::vector<std::int16_t>& v
 void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<std::string>& texts,
                         std::int16_t paramId, std::int16_t selector, std::int32_t timeStep);
 
+// A slurry output parameter (slurry catalogue ids 2 to 49) for a list of pipe indices; without
+// the convert flag the values stay in the units of the slurry calculation (specific gravity,
+// kg/m3, m/s, mm, Pa-s).
+void GetPipeSlurryOutputValues(std::int16_t count, const std::vector<std::int16_t>& pipes, std::vector<double>& values,
+                               std::int32_t paramId, std::string units, std::int16_t selector, bool convert,
+                               std::int32_t timeStep, bool useDisplayedStep);
+
+// Heat exchanger (catalogue ids 1 to 17) and reservoir (ids 3 to 12) output parameters for a list
+// of junction indices, as the pump getter without its correction flag.
+void GetHeatExchangerOutputValues(std::int16_t count, const std::vector<std::int16_t>& hexes, std::vector<double>& values,
+                                  std::int16_t paramId, std::string units, std::int16_t selector, bool convert,
+                                  std::int32_t timeStep, bool useDisplayedStep);
+void GetReservoirOutputValues(std::int16_t count, const std::vector<std::int16_t>& reservoirs,
+                              std::vector<double>& values, std::int16_t paramId, std::string units,
+                              std::int16_t selector, bool convert, std::int32_t timeStep, bool useDisplayedStep);
+
 // Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
 // outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
 // where the junction has no such static pressure; 0 for any other kind.
 float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
+
+// Adds one time step (the run's time step in seconds) of every running total of an extended-time
+// run: pipe mass and slurry solids, junction net and through flows, pump flows and energy (kW-hr),
+// valve flows by valve and three-way branch, heat exchanger flows and heat. Call once after each
+// solved time step, before the step is stored.
+void AccumulateTimeStepTotals();
 
 // ---- row maps and output tables ----
 // Empties a row map and adds its rows for its GridType (2 pipes, 1 junctions, 21 pumps, 23
@@ -80,6 +102,16 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
+// The pump and valve summaries of the general tab strip (each only when its general output
+// section is on and the model has equipment of its kind).
+void FillPumpSummary(bool fullRefresh, std::int32_t timeStep);
+void FillValveSummary(bool fullRefresh, std::int32_t timeStep);
+// The solution balance summary (general output option "Show Solution Balance Summary"): per
+// junction the mass flow and flow energy each pipe carries in, the boundary flow and the total.
+void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep);
+// The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
+// full refresh) and marked in yellow in the pipe output table.
+void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
 // Fills the Output window from the results: the readers of the shown scenario, the row maps (on
 // a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
 // step shown.

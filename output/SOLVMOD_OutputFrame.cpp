@@ -63,6 +63,7 @@ std::int16_t ResolveListItem(std::int16_t tableKind, std::int16_t selector, std:
     case 21: ResolvePumpOutputRow(mode, item, list, param, step.TimeStep, step.FromFile, index, value); break;
     case 22: ResolveHeatExchangerOutputRow(mode, item, list, param, step.TimeStep, step.FromFile, index, value); break;
     case 26: ResolveReservoirOutputRow(mode, item, list, param, step.TimeStep, step.FromFile, index, value); break;
+    case 27: ResolveSlurryOutputRow(mode, item, list, param, step.TimeStep, step.FromFile, index, value); break;
     case 23: {
       ResolveValveOutputRow(mode, item, list, param, step.TimeStep, step.FromFile, index, value);
       // The valve getters keep the branch of a three-way valve: the sign of the list entry or of

@@ -57,16 +57,18 @@ void WriteTable(ui::FlexGrid& grid, const std::vector<Column>& columns, const st
   grid.setFixedRows(1);
   grid.setFixedCols(1);
   grid.tag = tag;
-  for (std::size_t r = 1; r < labels.size(); ++r) {
-    std::string row = labels[r] + "\t";
+  // The rows are sized once and written cell by cell: adding them one at a time would copy the
+  // whole grid for every row of a large model.
+  const int rowCount = labels.empty() ? 0 : static_cast<int>(labels.size()) - 1;
+  grid.setRows(rowCount + 1);
+  for (int r = 1; r <= rowCount; ++r) {
+    const std::size_t ri = static_cast<std::size_t>(r);
+    grid.setTextMatrix(r, 0, labels[ri]);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (c < cells.size() && r < cells[c].size()) row += cells[c][r];
-      row += "\t";
+      if (c < cells.size() && ri < cells[c].size()) grid.setTextMatrix(r, static_cast<int>(c) + 1, cells[c][ri]);
     }
-    grid.addItem(row);
-    const int added = grid.rows() - 1;
-    grid.setRowData(added, r < rowData.size() ? ui::Value(rowData[r]) : ui::Value(0));
-    grid.setRowHeight(added, 225);
+    grid.setRowData(r, ri < rowData.size() ? ui::Value(rowData[ri]) : ui::Value(0));
+    grid.setRowHeight(r, 225);
   }
   grid.setTextMatrix(0, 0, corner);
   grid.setColData(0, ui::Value(0));

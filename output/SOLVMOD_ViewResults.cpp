@@ -6,6 +6,7 @@
 #include "common/CLanguage.h"
 #include "common/CommonControls.h"
 #include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctHost.h"
 #include "output/CMSOutput.h"
 #include "output/CTransientOutput.h"
@@ -90,7 +91,12 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
     if (form != nullptr) form->LST_GeneralWarnings.clear();
   }
 
+  // Summaries of the equipment the model has.
+  if (COMPDATA::JctTypeCounts[17] > 0) FillPumpSummary(fullRefresh, timeStep);
+  if (ValveOutputRows.NumItems() > 0) FillValveSummary(fullRefresh, timeStep);
+  if (COMPDATA::OutputControl.ShowBalanceSection) FillSolutionBalanceSummary(fullRefresh, timeStep);
   FillPipeTables(fullRefresh, timeStep);
+  WritePipeDesignAlerts(fullRefresh, timeStep);
   FillJunctionTables(fullRefresh, timeStep);
 
   if (form != nullptr) {
