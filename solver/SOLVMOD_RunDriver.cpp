@@ -18,6 +18,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "output/CTransientOutput.h"
+#include "output/SOLVMOD_Output.h"
 #include "solver/CLegObject.h"
 
 #include <ctime>
@@ -273,6 +274,7 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         const std::int32_t frequency = COMPDATA::TransientControl.Frequency > 0 ? COMPDATA::TransientControl.Frequency : 1;
         for (std::int32_t step = 0; step <= lastStep; ++step) {
           if (!SolveExtendedTimeStep(step, mode)) break;
+          AccumulateTimeStepTotals();
           if (step % frequency == 0) GLOBAL::TransientOutput->WriteCurrentOutput();
           if (step < lastStep) AdvanceExtendedTime(step);
         }
