@@ -9,7 +9,9 @@
 #include "files/COMPDATA.h"
 #include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
+#include "common/CDynArray.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
@@ -181,6 +183,34 @@ TEST_F(OutputListsTest, SystemLinesOfTheGeneralOutput) {
   EXPECT_EQ(list.list(3), "Turbulent Flow Above Reynolds Number= 4000");
   EXPECT_EQ(list.list(4), "Laminar Flow Below Reynolds Number= 2300");
   EXPECT_EQ(list.list(7), "Gravitational Acceleration= 0.5 g's");
+}
+
+TEST_F(OutputListsTest, CellColoursFollowTheirRowAndTabsAreFoundByKeyOrTag) {
+  ui::test::Harness harness;
+  ui::Form form(harness, "OutputListsForm");
+  ui::FlexGrid grid(form, "GRD_Sorted");
+  grid.setRows(4);
+  grid.setCols(3);
+  grid.setCell(ui::CellProp::BackColor, 2, 2, ui::Value(std::int32_t{255}));
+  grid.setCell(ui::CellProp::BackColor, 3, 1, ui::Value(std::int32_t{65280}));
+  std::vector<CDynArray> colours;
+  OUTPUT::RecordCellColours(grid, colours);
+  ASSERT_EQ(colours.size(), 4u);
+  EXPECT_EQ(colours[1].NumElements(), 0);
+  EXPECT_EQ(colours[2].NumElements(), 1);
+  // Row 2 moved to row 1 by a sort: its colour goes with it.
+  OUTPUT::RestoreRowCellColours(grid, colours[2], 1);
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, 1, 2)), 255);
+  EXPECT_NE(ui::ToInt(grid.cell(ui::CellProp::BackColor, 1, 1)), 65280);
+
+  ui::TabStrip tabs(form, "TBS_Output");
+  tabs.add("Pipes", "Pipes");
+  tabs.add("Junctions", "Junctions");
+  tabs.tab(2).tag = "7";
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, 0, "JUNCTIONS"), 2);
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, 7, ""), 2);
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, -9999, ""), 0);
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, 0, "Missing"), 0);
 }
 
 TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
