@@ -18,7 +18,9 @@
 #include "output/CheckListForm.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/OutputPreferenceForm.h"
 #include "output/SortOutputForm.h"
+#include "platform/ui/Services.h"
 #include "output/UndefinedObjectsForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -211,7 +213,7 @@ void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
 bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
-    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602:
+    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
       return true;
     default:
       return false;
@@ -245,6 +247,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1213: ShowCheckList(false); break;
     case 1225: MNU_ViewUndefined(); break;
     case 1602: MNU_ArrangeSort(); break;
+    case 1302: MNU_AnalysisOutput(); break;
     case 1103:
       // Copy: the Output window's selection; the other windows' copies are not built.
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
@@ -532,6 +535,17 @@ void MDI_Form::MNU_ArrangeSort() {
   }
   SortOutputForm window(backend());
   window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_AnalysisOutput() {
+  OutputPreferenceForm window(backend(), this);
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+  }
   window.show(ui::Modal, this);
   window.unload();
   window.release();

@@ -112,6 +112,8 @@ class MDI_Form : public ui::MdiFrame {
   // Arrange Sort: the sort window of the Output tables, modal; refused (with a beep and a
   // warning) while several scenarios are shown in the output.
   void MNU_ArrangeSort();
+  // Analysis Output Control: the Output Control window, modal.
+  void MNU_AnalysisOutput();
 
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.
