@@ -10,11 +10,18 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "files/CAutoSave.h"
+#include "files/COMPDATA_JctTypes.h"
 #include "common/CPathObj.h"
 #include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
+#include "output/CheckListForm.h"
+#include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/OutputPreferenceForm.h"
+#include "output/SortOutputForm.h"
+#include "platform/ui/Services.h"
+#include "output/UndefinedObjectsForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -206,7 +213,7 @@ void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
 bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
-    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803:
+    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
       return true;
     default:
       return false;
@@ -237,6 +244,15 @@ void MDI_Form::RunCommand(int toolId) {
     case 1005: MNU_FileSaveAs(); break;
     case 1025: MNU_FileExit(); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
+    case 1213: ShowCheckList(false); break;
+    case 1225: MNU_ViewUndefined(); break;
+    case 1602: MNU_ArrangeSort(); break;
+    case 1302: MNU_AnalysisOutput(); break;
+    case 1103:
+      // Copy: the Output window's selection; the other windows' copies are not built.
+      if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
+      else ShowNotBuilt();
+      break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -483,4 +499,54 @@ void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
   if (form->enabled()) form->show();
   if (ABR_Main.tool(1208)) ABR_Main.setEnabled(1208, showDataEnabled);
   UpdateStatusBarObjectInfo();
+}
+
+void MDI_Form::ShowCheckList(bool notReady) {
+  CheckListForm window(backend(), *this);
+  window.load();
+  if (notReady) window.ModelNotReadyHeight();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_ViewUndefined() {
+  if (GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0) {
+    COMMON::ShowMessageBox("There are no pipe or junction objects on the Workspace.", COMMON::kMsgInformation);
+    return;
+  }
+  if (COMPDATA::AllObjectsDefined()) {
+    SetCheckList_Status(3, true);
+    COMMON::ShowMessageBox("All pipe and junction objects are defined.", COMMON::kMsgInformation);
+    return;
+  }
+  UndefinedObjectsForm window(backend());
+  window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_ArrangeSort() {
+  if (COMPDATA::OutputControl.MultiScenOutput == 1) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Multiple-Scenario output cannot be sorted.", COMMON::kMsgExclamation);
+    return;
+  }
+  SortOutputForm window(backend());
+  window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_AnalysisOutput() {
+  OutputPreferenceForm window(backend(), this);
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+  }
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
 }

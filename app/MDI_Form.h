@@ -103,6 +103,17 @@ class MDI_Form : public ui::MdiFrame {
   // The Window menu's choice of a primary window (1 to 5): it becomes the active one, the tool
   // states follow it and the window comes up, restored when it was minimized.
   void MNU_WindowPrimary(std::int16_t window);
+  // The checklist, modal; notReady shows it in its taller form with the note (Run on a model that
+  // is not ready).
+  void ShowCheckList(bool notReady);
+  // The list of undefined objects: a message when the model has no objects or all are defined
+  // (check-list item 3 is then set), else the Undefined Objects window, modal.
+  void MNU_ViewUndefined();
+  // Arrange Sort: the sort window of the Output tables, modal; refused (with a beep and a
+  // warning) while several scenarios are shown in the output.
+  void MNU_ArrangeSort();
+  // Analysis Output Control: the Output Control window, modal.
+  void MNU_AnalysisOutput();
 
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.

@@ -210,6 +210,7 @@ void OutputForm::OnLoad() {
   GRD_JctConstraints.load(17).setVisible(false);
   GRD_JctConstraints.load(9).setVisible(false);
   LST_GeneralWarnings.helpContextId = 588;
+  WireGridCommands();
   ClearOutputFormCtrls(0);
 }
 
@@ -246,7 +247,14 @@ void OutputForm::OnResize() {
   if (main_)
     if (const ui::Tool* t = main_->ABR_Main.tool(1208)) showData = t->enabled;
   if (COMPDATA::OutputControl.ResultsShown && showData && windowState() != ui::WindowState::Minimized)
-    OUTPUT::LayoutOutputPanes(true, true, true);
+    ArrangePanes();
+}
+
+void OutputForm::ArrangePanes() {
+  if (windowState() == ui::WindowState::Minimized) return;
+  OUTPUT::LayoutOutputPanes(true, true, true);
+  if (GRD_PipeOutput.rows() <= 1 || GRD_PipeOutput.cols() <= 1) GRD_PipeOutput.setVisible(false);
+  if (GRD_JunctionOutput[0].rows() <= 1 || GRD_JunctionOutput[0].cols() <= 1) GRD_JunctionOutput[0].setVisible(false);
 }
 
 void OutputForm::OnQueryUnload(int mode, bool& cancel) {
@@ -419,7 +427,9 @@ std::string OutputForm::CurrentTimeText(std::int32_t timeStep, bool withUnits) c
     return COMMON::FormatElapsedTime(time, code >= 2, code == 3, -10, run.StopTimeSec);
   }
   const double value = time * Units::SecondsToTimeFactor(format);
-  std::string text = CommonNumbers::FormatPattern(value, "###########0.######");
+  // The run's time format (from its time step's decimals); before one is made, six decimals.
+  const std::string pattern = run.TimeNumberFormat.empty() ? std::string("###########0.######") : run.TimeNumberFormat;
+  std::string text = CommonNumbers::FormatPattern(value, pattern);
   CommonStrings::TrimTrailingZeros(text, true);
   if (withUnits) text += " " + format;
   return text;

@@ -163,8 +163,63 @@ class OutputForm : public ui::Form {
   void RefreshTimeStepLabel() { OnSliderScroll(); }
 
   MDI_Form* MainWindow() const { return main_; }
+  // Lays the panes out again for the user's choice of panes.
+  void ArrangePanes();
+
+  // ---- grid commands ----
+  // The parameter id shown in a column of a table kind (1, 2, 12, 21 to 27, 31 to 36, 38): the
+  // id of the list entry whose column number is the column; -1 when none or another kind.
+  std::int16_t GetColumnParameter(std::int32_t kind, std::int32_t column);
+  // Remembers the rows of the object under the mouse for the quick graph: the run of rows with
+  // the row data of the mouse row, column 0 against the mouse column, under a title of the
+  // object (title kind 1 junction, 2 pipe, 21 to 23, 26, 33 to 36 the junction type name).
+  // False when the mouse is not on a data cell.
+  bool PrepareQuickGraphRows(ui::FlexGrid& grid, std::int32_t titleKind, std::int32_t objectIndex);
+  // The quick-graph selection of the last right-click (grid null when none is remembered).
+  ui::FlexGrid* QuickGraphGrid() const { return quickGraph_.grid; }
+  int QuickGraphFirstRow() const { return quickGraph_.firstRow; }
+  int QuickGraphLastRow() const { return quickGraph_.lastRow; }
+  int QuickGraphYColumn() const { return quickGraph_.yColumn; }
+  const std::string& QuickGraphTitle() const { return quickGraph_.title; }
+  // The click of the grids' right-click menu: 1 quick graph, 2 change units.
+  void OnQuickGraphMenu(int toolId);
 
  private:
+  // How one table answers the mouse (the table of differences of the grid commands).
+  struct GridCommandSpec {
+    int group = 0;           // remembered mouse position: 0 pipe, 1 junction, 2 summary tables
+    std::int32_t kind = 0;   // table kind of the parameter list; 0 none
+    std::int16_t unitType = 0;  // object type given to the unit change window (20 summaries)
+    int summaryElement = 0;  // GRD_Summary element
+    int junctionElement = -1;  // GRD_JunctionOutput element
+    int rightClick = 0;      // 0 none, 1 pop-up on the number cell and menu, 2 menu only
+    ui::Twips popupOffset = 200;
+    bool quickGraphShown = false;
+    bool testTextOnly = false;  // the menu's test: not text-only (else: uses units)
+    std::int32_t titleKind = 2;
+    bool dataRowOpens = false;  // a data-row double-click opens the object's window
+    bool enterMovesDown = false;
+    bool outline = false;
+  };
+  struct QuickGraphSelection {
+    ui::FlexGrid* grid = nullptr;
+    int firstRow = 0, lastRow = 0, xColumn = 0, yColumn = 0;
+    std::string title;
+  };
+  void WireGridCommands();
+  void WireGrid(ui::FlexGrid& grid, const GridCommandSpec& spec, bool arrayElement = false);
+  void WireGridArrays();
+  const GridCommandSpec* SpecOf(const ui::FlexGrid& grid) const;
+  void OnGridMouseDown(ui::FlexGrid& grid, int button, ui::Twips x, ui::Twips y);
+  void OnGridMouseUp(ui::FlexGrid& grid, ui::Twips y);
+  void OnGridKeyDown(ui::FlexGrid& grid, int& key);
+  void OnGridDblClick(ui::FlexGrid& grid);
+  // The unit change window for a column of a table (header double-click, Change Units).
+  void OpenUnitChange(ui::FlexGrid& grid, const GridCommandSpec& spec);
+  QuickGraphSelection quickGraph_;
+  std::array<ui::Twips, 3> mouseY_{};
+  std::vector<std::pair<ui::FlexGrid*, GridCommandSpec>> gridSpecs_;
+
   const PrintFormatEntry& Entry(int section, int i) const;
   void SetUse(int section, int i, bool use);
   void OnInitialize();

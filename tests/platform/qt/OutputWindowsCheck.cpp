@@ -4,7 +4,13 @@
 
 #include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
+#include "app/MDI_Form.h"
+#include "output/CheckListForm.h"
 #include "output/OutputForm.h"
+#include "output/OutputPreferenceForm.h"
+#include "output/SortOutputForm.h"
+#include "output/UnitChangeForm.h"
+#include "output/UndefinedObjectsForm.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {
@@ -50,6 +56,30 @@ std::unique_ptr<ui::Form> OutputWithResults(ui::Backend& b) {
   return f;
 }
 
+// The checklist reads the main window's check list: the window pictured keeps one of its own.
+struct ChecklistMain {
+  explicit ChecklistMain(ui::Backend& b) : main(b) {}
+  MDI_Form main;
+};
+class PicturedCheckList : private ChecklistMain, public CheckListForm {
+ public:
+  explicit PicturedCheckList(ui::Backend& b) : ChecklistMain(b), CheckListForm(b, main) {
+    main.SetCheckList_Status(0, true);
+    main.SetCheckList_Status(2, true);
+  }
+};
+
+// The sort window lists the parameters of the Output window's tables: the window pictured keeps
+// an Output window of its own.
+struct SortOutput {
+  explicit SortOutput(ui::Backend& b) : output(b) { output.load(); }
+  OutputForm output;
+};
+class PicturedSort : private SortOutput, public SortOutputForm {
+ public:
+  explicit PicturedSort(ui::Backend& b) : SortOutput(b), SortOutputForm(b) {}
+};
+
 const WindowRegistration kOutputWindows{{
     {"OutputForm-NoResults",
      [](ui::Backend& b) {
@@ -60,6 +90,89 @@ const WindowRegistration kOutputWindows{{
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"OutputForm-Results", OutputWithResults},
+    {"UndefinedObjectsForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<UndefinedObjectsForm>(b);
+       f->load();
+       f->LST_UndefinedPipes.clear();
+       f->LST_UndefinedPipes.addItem("7\tSuction Line");
+       f->LST_UndefinedPipes.addItem("12\tSupply");
+       f->LST_UndefinedProperties.addItem("Pipe Size");
+       f->LST_UndefinedProperties.addItem("Length");
+       f->LBL_UndefinedProperties.setCaption("&Undefined Properties for Pipe 7:");
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"CheckListForm-NotReady",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<PicturedCheckList>(b);
+       f->load();
+       f->ModelNotReadyHeight();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"UnitChangeForm-Junctions",
+     [](ui::Backend& b) {
+       OUTPUT::InitOutputParams();
+       auto& jcts = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
+       jcts.Clear();
+       jcts.Add(1, "psia");
+       jcts.Columns[1] = 1;
+       auto f = std::make_unique<UnitChangeForm>(b);
+       f->load();
+       f->SetObjType(1);
+       f->SetApplyTo(1);
+       f->OutputParameter = 1;
+       f->DisplayOrderIndex = 1;
+       f->ChangeColumn = 1;
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"UnitChangeForm-Definition",
+     [](ui::Backend& b) {
+       OUTPUT::InitOutputParams();
+       std::int16_t textId = 1;
+       while (textId + 1 < static_cast<int>(COMPDATA::PipeOutputParams.size()) &&
+              !COMPDATA::PipeOutputParams[static_cast<std::size_t>(textId)].TextOnlyOutput)
+         ++textId;
+       auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+       pipes.Clear();
+       pipes.Add(textId, "");
+       auto f = std::make_unique<UnitChangeForm>(b);
+       f->load();
+       f->SetObjType(2);
+       f->SetUsesUnits(false);
+       f->OutputParameter = textId;
+       f->DisplayOrderIndex = 1;
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"SortOutputForm",
+     [](ui::Backend& b) {
+       OUTPUT::InitOutputParams();
+       auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+       pipes.Clear();
+       for (std::int16_t id : {3, 7, 8}) pipes.Add(id, "");
+       auto f = std::make_unique<PicturedSort>(b);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"OutputPreferenceForm",
+     [](ui::Backend& b) {
+       OUTPUT::InitOutputParams();
+       auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+       pipes.Clear();
+       pipes.Add(3, "gal/min");
+       pipes.Add(7, "feet/sec");
+       pipes.Add(8, "psia");
+       auto f = std::make_unique<OutputPreferenceForm>(b, nullptr);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"PressureNotDefinedForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<PressureNotDefinedForm>(b);
+       f->load();
+       f->AddJunction(3, "Pump", "Upstream");
+       f->AddJunction(12, "Pressure Reducing Valve", "Both");
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
 }};
 
 }  // namespace
