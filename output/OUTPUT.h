@@ -123,6 +123,13 @@ void RestoreRowCellColours(ui::FlexGrid& grid, const CDynArray& colours, std::in
 // The 1-based tab whose key (without regard to case) is key, or with an empty key whose tag is
 // tag; 0 when none or for an empty key with a tag of -9999 or less.
 std::int32_t FindTabByKeyOrTag(ui::TabStrip& tabs, std::int32_t tag, const std::string& key);
+// The Output window's (window 3) time label: its tool tip names the time unit or format, and
+// its width fits the widest time text of every stored step.
+void SetTimeStepToolTip(std::int16_t window);
+void ShowCurrentTimeLabel(std::int16_t window);
+// The width in twips that a column of an output grid needs: its header (each line of a two-line
+// header) or, unless headerOnly, the widest of header and cells, each with a margin of two "A".
+float MeasureGridColumnWidth(const ui::FlexGrid& grid, std::int32_t column, bool headerOnly);
 // Appends to the general output list a blank line and the atmospheric pressure, gravity and the
 // turbulent and laminar Reynolds number limits of the system properties.
 void WriteGeneralSystemOutput(ui::ListBox& list);
