@@ -18,7 +18,9 @@
 #include "output/CheckListForm.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/OutputPreferenceForm.h"
 #include "output/SortOutputForm.h"
+#include "platform/ui/Services.h"
 #include "output/UndefinedObjectsForm.h"
 #include "workspace/WORKMOD.h"
 #include "solver/SOLVMOD.h"
@@ -212,7 +214,7 @@ void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
 bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
-    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602:
+    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1305:
       return true;
     default:
@@ -247,6 +249,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1213: ShowCheckList(false); break;
     case 1225: MNU_ViewUndefined(); break;
     case 1602: MNU_ArrangeSort(); break;
+    case 1302: MNU_AnalysisOutput(); break;
     case 1103:
       // Copy: the Output window's selection; the other windows' copies are not built.
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
@@ -538,6 +541,8 @@ void MDI_Form::MNU_ArrangeSort() {
   window.show(ui::Modal, this);
   window.unload();
   window.release();
+}
+
 // ---- Analysis menu: running the model ----
 
 void MDI_Form::MNU_AnalysisRun() {
@@ -550,4 +555,15 @@ void MDI_Form::MNU_AnalysisRun() {
   if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog("Starting to run model");
   SOLVMOD::StartSolver();
   UpdateToolStates(PrimaryWindowActive);
+}
+
+void MDI_Form::MNU_AnalysisOutput() {
+  OutputPreferenceForm window(backend(), this);
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+  }
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
 }

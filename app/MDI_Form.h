@@ -114,6 +114,8 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_ArrangeSort();
   // Analysis menu: runs the model when it is ready (Run Model, 1305).
   void MNU_AnalysisRun();
+  // Analysis Output Control: the Output Control window, modal.
+  void MNU_AnalysisOutput();
 
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.

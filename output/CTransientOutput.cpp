@@ -440,8 +440,24 @@ void CTransientOutput::FetchValues(std::int32_t tableKind, std::int16_t id, std:
       SOLVMOD::GetPumpOutputValues(static_cast<std::int16_t>(numPumps_), pumpJctIndices_, values, id, "None", 0, false,
                                    false, -1, false);
       break;
+    case OUTPUT::kValveTable:
+      SOLVMOD::GetValveOutputValues(static_cast<std::int16_t>(numValves_), valveJctIndices_, values, id, "None", 0,
+                                    false, -1, false);
+      break;
+    case OUTPUT::kHexTable:
+      SOLVMOD::GetHeatExchangerOutputValues(static_cast<std::int16_t>(numHex_), hexJctIndices_, values, id, "None", 0,
+                                            false, -1, false);
+      break;
+    case OUTPUT::kReservoirTable:
+      SOLVMOD::GetReservoirOutputValues(static_cast<std::int16_t>(numReservoirs_), reservoirJctIndices_, values, id,
+                                        "None", 0, false, -1, false);
+      break;
+    case OUTPUT::kSlurryTable:
+      SOLVMOD::GetPipeSlurryOutputValues(static_cast<std::int16_t>(numPipes_), pipeIndices_, values, id, "None", 0,
+                                         false, -1, false);
+      break;
     default:
-      // Valve, heat exchanger, reservoir, optimized pipe and slurry values have no getter yet.
+      // Optimized pipe values have no getter yet.
       break;
   }
 }

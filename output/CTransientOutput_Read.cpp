@@ -353,8 +353,11 @@ std::int16_t CTransientOutput::ObjectNumber(std::int32_t ObjectType, std::int16_
 std::int32_t CTransientOutput::GetRecordNumber(std::int32_t ObjectType, std::int16_t ObjectIndex, std::int16_t ParamType,
                                                std::int32_t TimeStep) const {
   const std::int64_t n = NumPointsPerCalculationStep;
-  const double stepFraction = frequency_ >= 1 ? static_cast<double>(TimeStep) / frequency_ : 0.0;
-  const double base = static_cast<double>(startingTransRecord_) - 1.0 + static_cast<double>(n) * stepFraction;
+  // The stored step that holds the calculation step. A calculation step between two stored
+  // steps takes the nearer one (a half to the even neighbour); scaling the record offset by the
+  // fraction instead would land inside a step, on another object's value.
+  const double storedStep = frequency_ >= 1 ? std::nearbyint(static_cast<double>(TimeStep) / frequency_) : 0.0;
+  const double base = static_cast<double>(startingTransRecord_) - 1.0 + static_cast<double>(n) * storedStep;
   const double limit = static_cast<double>(std::numeric_limits<std::int32_t>::max());
   if (!std::isfinite(base) || base > limit || base < -limit) return 0;
   const std::int64_t b = static_cast<std::int64_t>(std::nearbyint(base));

@@ -22,8 +22,11 @@ void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t&
 
 namespace ui {
 class ComboBox;
+class FlexGrid;
 class ListBox;
+class TabStrip;
 }  // namespace ui
+class CDynArray;
 
 namespace OUTPUT {
 
@@ -113,6 +116,20 @@ void RemoveStaleJunctionDeltas();
 
 // ---- texts ----
 std::string GetModelTitleText();
+// Back colours of the cells of a grid's data rows (list j for row j: column, colour), and their
+// return to a row after a sort has moved it.
+void RecordCellColours(const ui::FlexGrid& grid, std::vector<CDynArray>& rowColours);
+void RestoreRowCellColours(ui::FlexGrid& grid, const CDynArray& colours, std::int32_t row);
+// The 1-based tab whose key (without regard to case) is key, or with an empty key whose tag is
+// tag; 0 when none or for an empty key with a tag of -9999 or less.
+std::int32_t FindTabByKeyOrTag(ui::TabStrip& tabs, std::int32_t tag, const std::string& key);
+// The Output window's (window 3) time label: its tool tip names the time unit or format, and
+// its width fits the widest time text of every stored step.
+void SetTimeStepToolTip(std::int16_t window);
+void ShowCurrentTimeLabel(std::int16_t window);
+// The width in twips that a column of an output grid needs: its header (each line of a two-line
+// header) or, unless headerOnly, the widest of header and cells, each with a margin of two "A".
+float MeasureGridColumnWidth(const ui::FlexGrid& grid, std::int32_t column, bool headerOnly);
 // Appends to the general output list a blank line and the atmospheric pressure, gravity and the
 // turbulent and laminar Reynolds number limits of the system properties.
 void WriteGeneralSystemOutput(ui::ListBox& list);

@@ -211,6 +211,7 @@ TEST(ReferencePressureWindow, PrintsTheListInThreeColumnsUnderARule) {
 // The checklist and the list of undefined objects as the main window opens them.
 #include "app/MDI_Form.h"
 #include "output/CheckListForm.h"
+#include "output/OutputPreferenceForm.h"
 #include "platform/ui/CommonMessages.h"
 
 namespace {
@@ -247,7 +248,11 @@ TEST_F(ChecklistTest, MarksFollowTheMainWindowsCheckListAndItemsOpenTheirCommand
     normalHeight = f.height();
     // An item whose window is not part of this build says so; the marks are shown again after.
     h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
-    main->SetCheckList_Status(1, true);
+    main->SetCheckList_Status(2, true);
+    u.click(f.BTN_Open[2]);
+    EXPECT_EQ(f.IMG_Check[2].tag, "IMG_CheckOn");
+    // The Output Control window's OK with a title completes item 1.
+    h.onModal<OutputPreferenceForm>([](OutputPreferenceForm& w, ui::test::User& wu) { wu.click(w.BTN_OK); });
     u.click(f.BTN_Open[1]);
     EXPECT_EQ(f.IMG_Check[1].tag, "IMG_CheckOn");
     u.click(f.BTN_Close);

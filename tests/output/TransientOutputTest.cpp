@@ -147,6 +147,10 @@ TEST_F(TransientOutputTest, ReadsEveryKindFromItsHandComputedRecord) {
   for (const Case& c : cases) {
     EXPECT_EQ(Value(c.kind, c.object, c.param, c.step), static_cast<float>(c.record) + 0.25f) << c.what;
   }
+  // A calculation step between stored steps reads the nearer stored step, never the middle of
+  // one: 3 of every 5 is nearer step 5 (pipe 1 at record 69), 12 nearer step 10 (record 76).
+  EXPECT_EQ(Value(Kind::kPipe, 1, 3, 3), 69.25f);
+  EXPECT_EQ(Value(Kind::kPipe, 1, 3, 12), 76.25f);
   EXPECT_EQ(reader_.GetObjIndexFromTag(Kind::kPipe, 20), 2);
   EXPECT_EQ(reader_.GetObjIndexFromTag(Kind::kValve, 8), 1);
   EXPECT_EQ(reader_.GetObjIndexFromTag(Kind::kValve, -8), 2);

@@ -7,6 +7,7 @@
 #include "app/MDI_Form.h"
 #include "output/CheckListForm.h"
 #include "output/OutputForm.h"
+#include "output/OutputPreferenceForm.h"
 #include "output/SortOutputForm.h"
 #include "output/UnitChangeForm.h"
 #include "output/UndefinedObjectsForm.h"
@@ -149,6 +150,18 @@ const WindowRegistration kOutputWindows{{
        pipes.Clear();
        for (std::int16_t id : {3, 7, 8}) pipes.Add(id, "");
        auto f = std::make_unique<PicturedSort>(b);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"OutputPreferenceForm",
+     [](ui::Backend& b) {
+       OUTPUT::InitOutputParams();
+       auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+       pipes.Clear();
+       pipes.Add(3, "gal/min");
+       pipes.Add(7, "feet/sec");
+       pipes.Add(8, "psia");
+       auto f = std::make_unique<OutputPreferenceForm>(b, nullptr);
        f->load();
        return std::unique_ptr<ui::Form>(std::move(f));
      }},

@@ -1,0 +1,306 @@
+#include "output/OutputPreferenceForm.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "output/COutputParam.h"
+#include "output/GRAPHICS.h"
+#include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+constexpr int kOutputControlHelp = 531;
+
+struct OutputTableTab {
+  std::int32_t kind;
+  const char* caption;
+  const char* toolTip;
+};
+constexpr OutputTableTab kOutputTableTabs[] = {
+    {2, "Pipes", "Pipe Output"},
+    {1, "Junctions", "Junction Output"},
+    {21, "Pumps", "Pump Summary Output"},
+    {23, "Valves", "Valve Summary Output"},
+    {22, "Heat Exchangers", "Heat Exchanger Summary Output"},
+    {26, "Reservoirs", "Reservoir Summary Output"},
+    {24, "Cost Report", "Cost Report"},
+    {25, "Heat Transfer", "Pipe Heat Transfer Output"},
+    {31, "Pipe Transient", "Pipe Transient Output"},
+    {32, "Junction Transient", "Junction Transient Output"},
+    {33, "Pump Transient", "Pump Transient Output"},
+    {35, "Valve Transient", "Valve Transient Output"},
+    {34, "Heat Exch Transient", "Heat Exchanger Transient Output"},
+    {36, "Reservoir Transient", "Reservoir Transient Output"},
+    {27, "Slurry", "Slurry Output"},
+    {38, "Slurry Transient", "Slurry Transient Output"},
+    {12, "Pipe Optimization", "Optimized Pipe Restults"},
+};
+
+std::string PrefLower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool PrefUnitsSpecified(const std::string& units) {
+  const std::string t = CommonStrings::TrimBlanks(units);
+  return !t.empty() && t != "None" && t != "(None)" && t != "NA";
+}
+
+}  // namespace
+
+OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
+    : ui::Form(backend, "OutputPreferenceForm", "Output Control"), main_(main) {
+  LST_OutputTypeParameters.multiSelect = ui::MultiSelect::Extended;
+  LST_OutputTypeParameters.horizontalExtent = 300;
+  GRD_OutputTypeParamsShown.setCols(2);
+  GRD_OutputTypeParamsShown.setRows(1);
+  GRD_OutputTypeParamsShown.setFixedCols(0);
+  GRD_OutputTypeParamsShown.setColWidth(0, 3300);
+  GRD_OutputTypeParamsShown.setColWidth(1, 1500);
+  GRD_OutputTypeParamsShown.editable = ui::EditKeyMouse;
+  TXT_Title.maxLength = 0;
+  TAB_Output.page(0).setLayout(ui::lay::Column({
+      ui::Layout(TBS_OutputType).minWidth(9000),
+      ui::lay::Row({
+          ui::lay::Column({LBL_Available, ui::Layout(LST_OutputTypeParameters).minWidth(3600).grow(),
+                           ui::lay::Row({CHK_OutputFilter[0], CHK_OutputFilter[1], CHK_OutputFilter[2],
+                                         CHK_OutputFilter[3]})})
+              .grow(),
+          ui::lay::Column({ui::lay::Stretch(), BTN_AddOutputParam, ui::lay::Stretch()}),
+          ui::lay::Column({LBL_Shown, ui::Layout(GRD_OutputTypeParamsShown).minWidth(4800).grow(),
+                           ui::lay::Row({BTN_RemoveOutputParam, BTN_ClearAllOutputParams})})
+              .grow(),
+      }).grow(),
+  }));
+  TAB_Output.page(1).setLayout(ui::lay::Column({ui::lay::Row({LBL_Title, ui::Layout(TXT_Title).minWidth(6000).grow()}),
+                                                ui::lay::Stretch()}));
+  setLayout(ui::lay::Column({ui::Layout(TAB_Output).grow(), ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
+  keyPreview = true;
+
+  Load = [this] { OnLoad(); };
+  TBS_OutputType.Click = [this] { OnTableClick(); };
+  CHK_OutputFilter.Click = [this](int) {
+    if (loading_) return;
+    loading_ = true;
+    FillTableLists(kind_);
+    loading_ = false;
+  };
+  LST_OutputTypeParameters.DblClick = [this] { OnAdd(); };
+  BTN_AddOutputParam.Click = [this] { OnAdd(); };
+  BTN_RemoveOutputParam.Click = [this] { OnRemove(); };
+  BTN_ClearAllOutputParams.Click = [this] { OnClearAll(); };
+  GRD_OutputTypeParamsShown.BeforeEdit = [this](int row, int col, bool& cancel) {
+    ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+    g.comboList.clear();
+    const int family = ui::ToInt(g.cell(ui::CellProp::Data, row, 0));
+    if (col != 1 || row < 1 || family < 0) {
+      cancel = true;
+      return;
+    }
+    g.comboList = Units::GetUsedUnitsText(family);
+  };
+  GRD_OutputTypeParamsShown.AfterEdit = [this](int row, int col) {
+    OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
+    ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+    if (!list || col != 1 || row < 1 || row > list->Count()) return;
+    const std::string units = g.textMatrix(row, 1);
+    list->Units[static_cast<std::size_t>(row)] = units;
+    if (kind_ != 24) return;
+    // The cost report shows one unit per family: the family's other entries follow.
+    const int family = ui::ToInt(g.cell(ui::CellProp::Data, row, 0));
+    for (std::int16_t i = 1; i <= list->Count(); ++i) {
+      const COutputParam* p = OUTPUT::FindOutputParam(kind_, list->Params[static_cast<std::size_t>(i)]);
+      if (!p || p->UnitType != family) continue;
+      list->Units[static_cast<std::size_t>(i)] = units;
+      if (i < g.rows()) g.setTextMatrix(i, 1, units);
+    }
+  };
+  BTN_OK.Click = [this] { OnOK(); };
+  BTN_Cancel.Click = [this] { OnCancel(); };
+  BTN_Help.Click = [this] { this->backend().services().showHelp(kOutputControlHelp); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    if (mode != ui::FromControlMenu) return;
+    cancel = true;
+    OnCancel();
+  };
+  KeyDown = [this](int& key, int shift) {
+    if (key == ui::Key::Letter('K') && (shift & ui::CtrlMask)) {
+      key = 0;
+      WORKMOD::RunWindowsCalculator();
+    } else if (key == ui::Key::F1) {
+      key = 0;
+      BTN_Help.Click();
+    }
+  };
+  TXT_Title.Change = [this] {
+    const std::string& text = TXT_Title.text();
+    if (text.size() <= 100) return;
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Titles are allowed a maximum of 100 characters.", COMMON::kMsgInformation);
+    TXT_Title.setText(text.substr(0, 100));
+  };
+}
+
+void OutputPreferenceForm::OnLoad() {
+  CommonControls::CenterFormInMainWindow(*this);
+  saved_ = COMPDATA::OutputControl;
+  loading_ = true;
+  for (int i = 0; i < 4; ++i) CHK_OutputFilter[i].setValue(1);
+  const bool heat = OUTPUT::IsHeatTransferModel(), slurry = WORKMOD::GetSlurryModelMode() == 2;
+  for (const OutputTableTab& t : kOutputTableTabs) {
+    if (t.kind == 25 && !heat) continue;
+    if ((t.kind == 27 || t.kind == 38) && !slurry) continue;
+    TBS_OutputType.add("ot" + std::to_string(t.kind), t.caption);
+  }
+  TXT_Title.setText(COMPDATA::OutputControl.AnalysisTitle);
+  const std::string defaultTitle = GLOBAL::AppTitle + " Model";
+  if (CommonStrings::TrimBlanks(TXT_Title.text()).empty()) TXT_Title.setText(defaultTitle);
+  TBS_OutputType.select(1);
+  OnTableClick();
+  loading_ = false;
+}
+
+void OutputPreferenceForm::OnTableClick() {
+  const int selected = TBS_OutputType.selectedIndex();
+  if (selected < 1) return;
+  GRD_OutputTypeParamsShown.setRow(0);
+  const std::string& key = TBS_OutputType.tab(selected).key;
+  kind_ = std::atoi(key.c_str() + std::min<std::size_t>(2, key.size()));
+  FillTableLists(kind_);
+}
+
+bool OutputPreferenceForm::PassesLocationFilter(const std::string& name) {
+  const std::string lower = PrefLower(name);
+  const char* const words[] = {"inlet", "outlet", "average"};
+  bool any = false;
+  for (int i = 0; i < 3; ++i) {
+    if (lower.find(words[i]) == std::string::npos) continue;
+    if (CHK_OutputFilter[i].value() == 0) return false;
+    any = true;
+  }
+  return CHK_OutputFilter[3].value() == 1 || any;
+}
+
+void OutputPreferenceForm::AddAvailableParameter(std::int32_t kind, const COutputParam& param) {
+  if (param.DisplayStatus < 0 || param.OutputGroup < 0) return;
+  if ((kind == 1 || kind == 2) && !PassesLocationFilter(param.OutputCtrlName)) return;
+  const int at = LST_OutputTypeParameters.addItem(param.OutputCtrlName);
+  LST_OutputTypeParameters.setItemData(at, param.ID);
+}
+
+void OutputPreferenceForm::AddShownParameterRow(std::int16_t entry, const COutputParam& param) {
+  OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
+  if (!list || entry < 1 || entry > list->Count()) return;
+  std::string& units = list->Units[static_cast<std::size_t>(entry)];
+  int family = param.UnitType;
+  if (!param.UsesUnits) {
+    units = "None";
+    family = -1;
+  } else if (!PrefUnitsSpecified(units) && family >= 0 &&
+             family < static_cast<int>(COMPDATA::InputPrefs.PreferredUnits.size())) {
+    units = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
+  }
+  ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+  g.addItem(param.OutputCtrlName + "\t" + (family == -1 ? std::string() : units));
+  const int row = g.rows() - 1;
+  g.setRowData(row, static_cast<std::int32_t>(list->Params[static_cast<std::size_t>(entry)]));
+  g.setCell(ui::CellProp::Data, row, 0, static_cast<std::int32_t>(family));
+  g.setCell(ui::CellProp::Data, row, 1, static_cast<std::int32_t>(family == -1 ? 0 : 1));
+  if (family != -1) g.setCell(ui::CellProp::Picture, row, 1, std::string("dropdown"));
+}
+
+void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
+  LST_OutputTypeParameters.clear();
+  ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+  g.setRows(1);
+  g.setTextMatrix(0, 0, "Parameter");
+  g.setTextMatrix(0, 1, kind == 24 ? "Table Units" : "Units");
+  const std::vector<COutputParam>* catalogue = OUTPUT::OutputParamsOfKind(kind);
+  OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind);
+  if (!catalogue || !list) return;
+  for (std::size_t id = 1; id < catalogue->size(); ++id) AddAvailableParameter(kind, (*catalogue)[id]);
+  for (std::int16_t i = 1; i <= list->Count(); ++i)
+    if (const COutputParam* p = OUTPUT::FindOutputParam(kind, list->Params[static_cast<std::size_t>(i)]))
+      AddShownParameterRow(i, *p);
+}
+
+void OutputPreferenceForm::OnAdd() {
+  OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
+  if (!list) return;
+  bool any = false;
+  for (int i = 0; i < LST_OutputTypeParameters.listCount(); ++i) {
+    if (!LST_OutputTypeParameters.selected(i)) continue;
+    const std::int16_t id = static_cast<std::int16_t>(LST_OutputTypeParameters.itemData(i));
+    LST_OutputTypeParameters.setSelected(i, false);
+    const COutputParam* p = OUTPUT::FindOutputParam(kind_, id);
+    if (!p) continue;
+    any = true;
+    if (kind_ == 24 && OUTPUT::FindOutputParamIndex(kind_, id) > 0) {
+      COMMON::ShowMessageBox("Cost Report parameters can only be added once.", COMMON::kMsgInformation);
+      continue;
+    }
+    list->Add(id, "");
+    AddShownParameterRow(list->Count(), *p);
+  }
+  if (!any) {
+    COMMON::ShowMessageBox("No parameters were selected to Add.", COMMON::kMsgInformation);
+    return;
+  }
+  GRD_OutputTypeParamsShown.setRow(GRD_OutputTypeParamsShown.rows() - 1);
+}
+
+void OutputPreferenceForm::OnRemove() {
+  ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+  OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
+  const int row = g.row();
+  if (!list || row < 1 || row >= g.rows() || row > list->Count()) {
+    COMMON::ShowMessageBox("No parameters are selected for removing.", COMMON::kMsgInformation);
+    return;
+  }
+  g.removeItem(row);
+  const auto at = static_cast<std::ptrdiff_t>(row);
+  list->Params.erase(list->Params.begin() + at);
+  list->Units.erase(list->Units.begin() + at);
+  list->Columns.erase(list->Columns.begin() + at);
+}
+
+void OutputPreferenceForm::OnClearAll() {
+  const int answer = COMMON::ShowMessageBox("Are you sure you want to remove all output parameters?",
+                                            COMMON::kMsgQuestion | 4 | 256);
+  if (answer != 6) return;
+  if (OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_)) list->Clear();
+  GRD_OutputTypeParamsShown.setRows(1);
+}
+
+void OutputPreferenceForm::OnOK() {
+  ui::HourglassGuard hourglass(backend().services());
+  OutputControlData& oc = COMPDATA::OutputControl;
+  oc.AnalysisTitle = TXT_Title.text();
+  if (main_) main_->SetCheckList_Status(1, !TXT_Title.text().empty());
+  if (!oc.ResultsShown) {
+    bool cancelled = false;
+    GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
+  } else if (OutputForm* out = OutputForm::Instance()) {
+    // The output filling refills the tables with the new lists; the panes follow.
+    out->ArrangePanes();
+    if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+  }
+  GLOBAL::DataSaved = false;
+  unload();
+}
+
+void OutputPreferenceForm::OnCancel() {
+  COMPDATA::OutputControl = saved_;
+  unload();
+}
