@@ -334,3 +334,14 @@ std::string GetConnectedPipesText(std::int16_t jctIndex, std::int32_t& longest);
 std::string FormatClosedByText(const std::string& text);
 
 }  // namespace SOLVMOD
+
+// ---- junction deltas -----------------------------------------------------------------------------
+namespace SOLVMOD {
+
+// The value of one side of junction delta pair `pair` (1-based) in the pair's units: the inlet
+// side of the junction for a signed number above 0, the outlet side for 0 or below.
+double GetJunctionDeltaSideValue(std::int16_t pair, std::int16_t signedJctNumber);
+// Adds the "Junction Deltas" tab and fills summary grid 9 with one row per pair.
+void WriteJunctionDeltas();
+
+}  // namespace SOLVMOD
