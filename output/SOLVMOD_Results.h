@@ -345,3 +345,15 @@ double GetJunctionDeltaSideValue(std::int16_t pair, std::int16_t signedJctNumber
 void WriteJunctionDeltas();
 
 }  // namespace SOLVMOD
+
+// ---- run summary archive -----------------------------------------------------------------------
+class clsString;
+
+namespace SOLVMOD {
+
+// Restores archived run values of a scenario: kind 4 the event messages (the builder's array of
+// message texts, each with its junction number as long data), kind 5 the junctions whose
+// transient data were extrapolated (their numbers, comma separated, in the builder's text).
+void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive);
+
+}  // namespace SOLVMOD
