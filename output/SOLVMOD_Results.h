@@ -185,6 +185,9 @@ std::vector<std::int32_t> GetOutputSteps(std::int32_t firstStep, std::int32_t la
 // one pipe or all pipes (pipeIndex 0 or less).
 void GetPipeResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
                          std::int16_t pipeIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
+// The same for a junction output parameter (junctionIndex 0 or less: all junctions).
+void GetJunctionResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
+                             std::int16_t junctionIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
 // The highest and lowest value of a series for one object (1 or more) or every object of the
 // table kind (1 junctions, 2 pipes, 21 pumps, 22 heat exchangers, 23 valves, 26 reservoirs), with
 // the time text of the first step at which each occurs.
