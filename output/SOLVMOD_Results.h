@@ -97,6 +97,9 @@ float GetPumpRunoutFlow(std::int16_t jctIndex, float speedRatio);
 // with slurry derating in the settling slurry mode.
 bool FindNextViscosityCorrectedPump(std::int16_t jctIndex);
 bool AnyFixedFlowPump();
+// Applies the viscosity and slurry corrections of every pump once more, so that their cautions
+// reach the general warnings.
+void ReapplyPumpCorrections();
 
 }  // namespace SOLVMOD
 
