@@ -12,6 +12,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctBranch.h"
 #include "output/ResultsAccess.h"
+#include "output/SOLVMOD_Output.h"
 #include "solver/SOLVMOD.h"
 
 #include <algorithm>
@@ -33,25 +34,11 @@ std::vector<std::int16_t> BalanceWarnJctsByNumber() {
   return order;
 }
 
-// The net mass flow the pipes bring into a junction in the present solution, lbm/s: minus the
-// net flow shown at the junction.
-double BalanceWarnNetInflow(std::int16_t jctIndex) { return -GetJunctionNetFlow(jctIndex, 1, false); }
-
-// The mass flow through a junction in the present solution (its first pipe's), lbm/s, or "N/A"
-// where one flow through it does not exist.
-double BalanceWarnThroughFlow(std::int16_t jctIndex) {
-  const CJctCommon* jct = ResultsAccess::JctOf(jctIndex);
-  const double notApplicable = COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
-  if (!jct) return notApplicable;
-  const std::int16_t type = jct->JctType;
-  const std::int16_t n = jct->NumberOfPipes();
-  if (n > 2 || ((type == ResultsAccess::kReservoir || type == ResultsAccess::kAssignedPressure) && n == 2) ||
-      (type == ResultsAccess::kSpray && jct->JctEqnNumber >= 1) ||
-      (type == ResultsAccess::kBranch && n == 2 && jct->FlowJct != 0.0)) {
-    return notApplicable;
-  }
-  const CPipe* pipe = ResultsAccess::PipeOf(jct->PipeIndex(1));
-  return pipe ? pipe->OutputFlowPipe : notApplicable;
+// A junction output parameter of every junction for the present solution, in base units.
+std::vector<double> BalanceWarnJctValues(std::int16_t parameter) {
+  std::vector<double> values(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, 0.0);
+  GetJunctionOutputValues(values, parameter, "", 0, false, -1, false, kRequesterOutput);
+  return values;
 }
 
 }  // namespace
@@ -61,8 +48,9 @@ void WarnFlowImbalance() {
   const std::string unit = CommonStrings::TrimBlanks(COMPDATA::GetDefaultFlowUnits(flowType));
   const std::int16_t tolType = COMPDATA::SolutionControl.FlowTolType;
   const double relTol = LoweredFlowRelTolerance > 0.0f ? LoweredFlowRelTolerance : FlowRelTolerance;
-  // Extended-time runs check every stored step; the junction values of stored steps come from the
-  // junction getters, so the present solution is checked in either kind of run.
+  // Parameter 27, the net mass flow the pipes bring into each junction. Extended-time runs check
+  // every stored step; the present solution is checked here.
+  const std::vector<double> netInflow = BalanceWarnJctValues(27);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon* jct = ResultsAccess::JctOf(j);
     if (!jct) continue;
@@ -75,7 +63,7 @@ void WarnFlowImbalance() {
     }
     if ((type == ResultsAccess::kValve || type == ResultsAccess::kOrifice) && n == 1) continue;
     if (type == ResultsAccess::kReliefValve && (n == 1 || GetReliefValveType(j) == 3)) continue;
-    double imbalance = BalanceWarnNetInflow(j);
+    double imbalance = netInflow[static_cast<std::size_t>(j)];
     if (imbalance > kBalanceWarnThreshold) imbalance = -imbalance;
     if (type == ResultsAccess::kBranch) {
       const auto* branch = jct->TypedSlot<CJctBranch>(ResultsAccess::kBranch);
@@ -208,6 +196,8 @@ void WarnDepositionVelocity() {
 void WarnNegativeJunctionFlow() {
   bool first = true;
   const std::vector<std::int16_t> order = BalanceWarnJctsByNumber();
+  const std::vector<double> throughFlow = BalanceWarnJctValues(29);
+  const std::vector<double> netInflow = BalanceWarnJctValues(27);
   for (int pass = 1; pass <= 2; ++pass) {
     for (std::int16_t j : order) {
       const CJctCommon* jct = ResultsAccess::JctOf(j);
@@ -220,10 +210,10 @@ void WarnNegativeJunctionFlow() {
             (type == ResultsAccess::kControlValve && !IsControlValveType3(j))) {
           continue;
         }
-        flow = BalanceWarnThroughFlow(j);
+        flow = throughFlow[static_cast<std::size_t>(j)];
       } else {
         if (type != ResultsAccess::kSpray) continue;
-        flow = BalanceWarnNetInflow(j);
+        flow = netInflow[static_cast<std::size_t>(j)];
       }
       if (!(flow < 0.0 && flow > kBalanceWarnThreshold)) continue;
       if (first) AddWarningSeparator();

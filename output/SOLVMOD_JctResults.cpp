@@ -12,6 +12,7 @@
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctTeeWye.h"
 #include "output/ResultsAccess.h"
+#include "output/SOLVMOD_Output.h"
 #include "solver/SOLVMOD.h"
 
 #include <algorithm>
@@ -322,18 +323,30 @@ double GetJunctionNetFlow(std::int16_t jctIndex, std::int16_t mode, bool zeroWhe
 double GetJunctionLargestPipeFlow(std::int16_t jctIndex, bool massFlag, std::int32_t timeStep) {
   const CJctCommon* jct = ResultsAccess::JctOf(jctIndex);
   if (!jct) return 0.0;
-  // Stored steps are read through the pipe output getters of the output tables; until those
-  // are present the live pipes serve every step.
-  (void)timeStep;
+  // A stored step: the mass flows and mean densities of every pipe at that step, base units.
+  std::vector<double> flows;
+  std::vector<double> densities;
+  if (timeStep >= 0) {
+    const std::size_t size = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
+    flows.assign(size, 0.0);
+    densities.assign(size, 0.0);
+    GetPipeOutputValues(flows, 4, "", 0, false, false, timeStep, false, kRequesterOutput);
+    GetPipeOutputValues(densities, 52, "", 0, false, false, timeStep, false, kRequesterOutput);
+  }
   double largest = 0.0;
   double largestVolume = 0.0;
   for (std::int16_t i = 1; i <= jct->NumberOfPipes(); ++i) {
-    const CPipe* pipe = ResultsAccess::PipeOf(jct->PipeIndex(i));
+    const std::int16_t pipeIndex = jct->PipeIndex(i);
+    const CPipe* pipe = ResultsAccess::PipeOf(pipeIndex);
     if (!pipe) continue;
-    const double flow = std::fabs(pipe->OutputFlowPipe);
+    const auto at = static_cast<std::size_t>(pipeIndex);
+    const double stored = timeStep >= 0 ? flows[at] : pipe->OutputFlowPipe;
+    if (!(stored > kJctResultsThreshold)) continue;  // a step without a value for this pipe
+    const double flow = std::fabs(stored);
+    const double density = timeStep >= 0 ? densities[at] : pipe->rho();
     if (flow > largest) {
       largest = flow;
-      largestVolume = pipe->rho() > 0.0f ? flow / pipe->rho() : 0.0;
+      largestVolume = density > 0.0 ? flow / density : 0.0;
     }
   }
   return massFlag ? largest : largestVolume;

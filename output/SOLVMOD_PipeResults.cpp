@@ -4,7 +4,9 @@
 #include "output/SOLVMOD_Results.h"
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
+#include "output/OUTPUT.h"
 #include "output/ResultsAccess.h"
 #include "solver/SOLVMOD.h"
 
@@ -83,6 +85,13 @@ float GetRequiredSubmergence(double massFlow, double density, double idFeet) {
   if (density <= 0.0 || idFeet <= 0.0) return 0.0f;
   const double velocity = (massFlow / density) / (0.785398175 * idFeet * idFeet);
   return static_cast<float>(idFeet * (1.0 + 2.3 * velocity / std::sqrt(idFeet * Gravity)));
+}
+
+std::string GetPressureDropUnits() {
+  if (OUTPUT::IsJctOutputParamShown(6)) return OUTPUT::GetOutputParamUnits(OUTPUT::kJunctionTable, 6);
+  if (OUTPUT::IsPipeOutputParamShown(18)) return OUTPUT::GetOutputParamUnits(OUTPUT::kPipeTable, 18);
+  if (OUTPUT::IsPipeOutputParamShown(22)) return OUTPUT::GetOutputParamUnits(OUTPUT::kPipeTable, 22);
+  return CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[11]);
 }
 
 }  // namespace SOLVMOD

@@ -74,17 +74,6 @@ void PressureWarnPipeLows(std::int16_t parameter, std::vector<double>& lows, std
   }
 }
 
-// The static pressure a restriction sees: the first pipe's stagnation pressure at its end at
-// the junction less the dynamic pressure of its flow through the restricted area.
-double PressureWarnRestrictionPressure(std::int16_t jctIndex, double area) {
-  const CJctCommon* jct = ResultsAccess::JctOf(jctIndex);
-  const std::int16_t signedPipe = jct ? jct->PipeIndexSigned(1) : std::int16_t{0};
-  const CPipe* pipe = ResultsAccess::PipeOf(std::abs(signedPipe));
-  if (!pipe || area <= 0.0) return COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable);
-  return StagnationToStaticPressure(pipe->OutputPressureStag(ResultsAccess::EndAtJct(signedPipe)), pipe->OutputFlowPipe,
-                                    area, pipe->rho());
-}
-
 // The temperature limits (deg. R) of a user fluid given against temperature; 0 means no limit.
 void PressureWarnFluidLimits(const CFluid& fluid, double& upper, double& lower) {
   const double maxR = Units::ConvertTemperature(fluid.MaxTemp, fluid.TemperatureUnits, "deg. R");
@@ -102,13 +91,15 @@ bool PressureWarnIsTemperatureFluid(const CFluid* fluid) {
 void WarnCavitation() {
   if (!PressureWarnModelHasVaporData()) return;
   bool first = true;
+  // Parameter 45, the static pressure in the restriction. Extended-time runs judge its lowest
+  // value over the run from the stored steps; the present solution is judged here.
+  std::vector<double> restriction(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1, 0.0);
+  GetJunctionOutputValues(restriction, 45, "", 0, false, -1, false, kRequesterOutput);
   for (std::int16_t j : PressureWarnJctsByNumber()) {
     const CJctCommon* jct = ResultsAccess::JctOf(j);
     const double area = GetJunctionRestrictedArea(j);
     if (!jct || area <= 0.0 || !jct->JctClosedBy.empty() || !IsVaporPressureAvailable(jct->FluidIndex)) continue;
-    // Extended-time runs read the lowest restriction pressure over the run from the stored steps;
-    // the present solution serves both until the junction getters read stored steps.
-    const double pressure = PressureWarnRestrictionPressure(j, area);
+    const double pressure = restriction[static_cast<std::size_t>(j)];
     const std::int16_t pipeIndex = jct->PipeNumber(1) > 0 ? jct->PipeIndex(1) : jct->PipeIndex(2);
     const CPipe* pipe = ResultsAccess::PipeOf(pipeIndex);
     if (!pipe || pressure <= kPressureWarnThreshold) continue;

@@ -44,9 +44,7 @@ float GetPumpNPSHR(std::int16_t jctIndex) {
   if (!jct || !pump) return 0.0f;
   const CPipe* pipe = ResultsAccess::PipeOf(jct->PipeIndex(1));
   const double flow = pipe ? pipe->OutputFlowPipe : 0.0;
-  // The speed of a controlling pump comes from its control search in the solver; the pump's own
-  // solver speed serves every other pump.
-  const float speed = pump->SolverSpeedRatio();
+  const float speed = GetPumpSpeedRatio(jctIndex);
   pump->UpdatePumpCurveData(pump->ImpellerSizeSolver, pump->ImpellerRatioSolver, speed, pump->PumpCH, pump->PumpCQ,
                             pump->PumpCE);
   return pump->GetPumpNPSH(flow);
@@ -58,7 +56,7 @@ float GetPumpRunoutFlow(std::int16_t jctIndex, float speedRatio) {
   if (!jct || !pump) return 1e30f;
   const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
   if (!config || !CommonStrings::IsTextSpecified(config->RunoutFlowUnits)) return 1e30f;
-  const double speed = speedRatio < -1000.0f ? pump->SolverSpeedRatio() : speedRatio;
+  const double speed = speedRatio < -1000.0f ? GetPumpSpeedRatio(jctIndex) : speedRatio;
   double flow = 0.0;
   if (config->RunoutFlowType != 0) {
     flow = speed * config->RunoutFlow * Units::MassFlowToLbmPerSecFactor(config->RunoutFlowUnits);
@@ -91,6 +89,11 @@ bool AnyFixedFlowPump() {
     if (pump && pump->IsFixedFlowPump()) return true;
   }
   return false;
+}
+
+void ReapplyPumpCorrections() {
+  // All pumps, at the flows and speeds of the solution, with their cautions to the warnings.
+  ApplyPumpCorrections(false, 0, -1.0, false, -1.0f, true);
 }
 
 }  // namespace SOLVMOD

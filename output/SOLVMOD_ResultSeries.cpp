@@ -60,6 +60,17 @@ void GetPipeResultSeries(ResultSeries& series, std::int16_t parameter, const std
   }
 }
 
+void GetJunctionResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
+                             std::int16_t junctionIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep) {
+  series.Steps = GetOutputSteps(firstStep, lastStep);
+  const std::size_t objects = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1;
+  series.Values.assign(series.Steps.size(), std::vector<double>(objects, 0.0));
+  for (std::size_t k = 0; k < series.Steps.size(); ++k) {
+    GetJunctionOutputValues(series.Values[k], parameter, units, junctionIndex > 0 ? junctionIndex : std::int16_t{0},
+                            convert, series.Steps[k], false, kRequesterOutput);
+  }
+}
+
 void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std::int16_t objectIndex, double& highest,
                         double& lowest, std::string& highestTime, std::string& lowestTime) {
   std::int32_t first = objectIndex >= 1 ? objectIndex : 1;

@@ -97,6 +97,9 @@ float GetPumpRunoutFlow(std::int16_t jctIndex, float speedRatio);
 // with slurry derating in the settling slurry mode.
 bool FindNextViscosityCorrectedPump(std::int16_t jctIndex);
 bool AnyFixedFlowPump();
+// Applies the viscosity and slurry corrections of every pump once more, so that their cautions
+// reach the general warnings.
+void ReapplyPumpCorrections();
 
 }  // namespace SOLVMOD
 
@@ -185,6 +188,9 @@ std::vector<std::int32_t> GetOutputSteps(std::int32_t firstStep, std::int32_t la
 // one pipe or all pipes (pipeIndex 0 or less).
 void GetPipeResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
                          std::int16_t pipeIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
+// The same for a junction output parameter (junctionIndex 0 or less: all junctions).
+void GetJunctionResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
+                             std::int16_t junctionIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
 // The highest and lowest value of a series for one object (1 or more) or every object of the
 // table kind (1 junctions, 2 pipes, 21 pumps, 22 heat exchangers, 23 valves, 26 reservoirs), with
 // the time text of the first step at which each occurs.
@@ -332,5 +338,28 @@ void GetSlurryPipeNames(std::int32_t count, const std::vector<std::int16_t>& obj
 std::string GetConnectedPipesText(std::int16_t jctIndex, std::int32_t& longest);
 // The first closing object of a closed-by text, with "+" when more follow.
 std::string FormatClosedByText(const std::string& text);
+
+}  // namespace SOLVMOD
+
+// ---- junction deltas -----------------------------------------------------------------------------
+namespace SOLVMOD {
+
+// The value of one side of junction delta pair `pair` (1-based) in the pair's units: the inlet
+// side of the junction for a signed number above 0, the outlet side for 0 or below.
+double GetJunctionDeltaSideValue(std::int16_t pair, std::int16_t signedJctNumber);
+// Adds the "Junction Deltas" tab and fills summary grid 9 with one row per pair.
+void WriteJunctionDeltas();
+
+}  // namespace SOLVMOD
+
+// ---- run summary archive -----------------------------------------------------------------------
+class clsString;
+
+namespace SOLVMOD {
+
+// Restores archived run values of a scenario: kind 4 the event messages (the builder's array of
+// message texts, each with its junction number as long data), kind 5 the junctions whose
+// transient data were extrapolated (their numbers, comma separated, in the builder's text).
+void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive);
 
 }  // namespace SOLVMOD

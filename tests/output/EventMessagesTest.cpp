@@ -3,6 +3,7 @@
 #include "tests/output/ResultsFixture.h"
 
 #include "common/COMMON.h"
+#include "common/clsString.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
@@ -99,6 +100,31 @@ TEST_F(EventMessagesTest, ListsStopAtTheirSizeLimit) {
     EXPECT_EQ(list->list(32766), "*** More messages exist but cannot be displayed due to size limitations ***");
     EXPECT_EQ(list->itemData(32766), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventMessagesTest, ArchivedEventsAndExtrapolationFlagsComeBack) {
+  clsString events;
+  events.AddArray("Valve closed at 12.5 seconds", 7);
+  events.AddArray("Pump tripped", 3);
+  events.AddArray("Gone junction at 4 seconds", 99);  // no such junction: dropped
+  events.AddArray("", 7);
+  SOLVMOD::UnarchiveTransientMessages(4, events);
+  ASSERT_EQ(JctAt(1).NumTransientMessages, 1);
+  EXPECT_EQ(JctAt(1).TransientMessages(1), "Valve closed at 12.5 seconds");
+  EXPECT_FLOAT_EQ(JctAt(1).TransientMessageTime(1), 12.5f);
+  ASSERT_EQ(JctAt(2).NumTransientMessages, 1);
+  EXPECT_EQ(JctAt(2).TransientMessageTime(1), 0.0f);
+  EXPECT_EQ(SOLVMOD::TransientMessages.Count, 2);
+
+  clsString flags;
+  flags.Add("3,x,0,99,-7");
+  SOLVMOD::UnarchiveTransientMessages(5, flags);
+  EXPECT_FALSE(JctAt(1).TransientDataExtrapolated);
+  EXPECT_TRUE(JctAt(2).TransientDataExtrapolated);
 }
 
 }  // namespace

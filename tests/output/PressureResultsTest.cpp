@@ -69,6 +69,12 @@ TEST_F(PipeResultsTest, EndsWithoutSolutionShowNoSolution) {
   }
 }
 
+TEST_F(PipeResultsTest, PressureDropUnitsWithoutShownColumnsArePreferred) {
+  COMPDATA::InputPrefs.PreferredUnits[11] = " psid ";
+  EXPECT_EQ(SOLVMOD::GetPressureDropUnits(), "psid");
+  COMPDATA::InputPrefs = InputPrefsData{};
+}
+
 TEST_F(PipeResultsTest, RequiredSubmergence) {
   // 1 ft pipe at 4 ft/s: S = 1 (1 + 2.3 x 4 / sqrt(32.17404)).
   const double flow = kRho * Area(1.0) * 4.0;
