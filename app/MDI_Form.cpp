@@ -16,6 +16,8 @@
 #include "files/DIALOG.h"
 #include "workspace/WORKMOD.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SolutionControlForm.h"
+#include "platform/ui/Services.h"
 
 namespace {
 
@@ -199,7 +201,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025:
-    case 1305:
+    case 1301: case 1305:
       return true;
     default:
       return false;
@@ -229,6 +231,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1004: MNU_FileSave(); break;
     case 1005: MNU_FileSaveAs(); break;
     case 1025: MNU_FileExit(); break;
+    case 1301: MNU_AnalysisSolution(); break;
     case 1305: MNU_AnalysisRun(); break;
     default: ShowNotBuilt(); break;
   }
@@ -469,4 +472,18 @@ void MDI_Form::MNU_AnalysisRun() {
   if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog("Starting to run model");
   SOLVMOD::StartSolver();
   UpdateToolStates(PrimaryWindowActive);
+}
+
+void MDI_Form::MNU_AnalysisSolution() {
+  ui::HourglassGuard hourglass(backend().services());
+  SolutionControlForm settings(backend());
+  settings.CalledFromMenu = true;
+  settings.load();
+  settings.show(ui::Modal, this);
+  if (!settings.Cancelled) {
+    SetCheckList_Status(0, SolutionControlForm::SettingsComplete(COMPDATA::SolutionControl,
+                                                                 COMPDATA::SysProps.PropertyVariation));
+  }
+  settings.unload();
+  // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
 }

@@ -96,6 +96,8 @@ class MDI_Form : public ui::MdiFrame {
 
   // Analysis menu: runs the model when it is ready (Run Model, 1305).
   void MNU_AnalysisRun();
+  // Analysis menu: the Solution Control window (1301); OK sets the check list's first item.
+  void MNU_AnalysisSolution();
 
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.

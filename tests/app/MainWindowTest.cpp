@@ -11,6 +11,7 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "solver/SolutionControlForm.h"
 #include "files/CAutoSave.h"
 #include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
@@ -208,6 +209,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1002 || id == 1005 || id == 1025) continue;  // dialogs and exit: walked above
     SCOPED_TRACE(id);
     if (id == 1004) h.onFileDialog(ui::SaveDialog).cancel();  // Save of an untitled model
+    if (id == 1301) h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
