@@ -22,6 +22,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
@@ -218,6 +219,32 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
   EXPECT_NEAR(PipeFlow(3), feed / 2.0, 1e-3 * feed);
   EXPECT_EQ(SOLVMOD::ProgressForm, nullptr);
   EXPECT_TRUE(h.loadedForms().size() == 1u);  // only the main window
+}
+
+TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {
+  OpenTwoPressureModel();
+  COMPDATA::SolutionControl.KeepHistory = 1;
+  std::vector<std::string> kinds;
+  h.onModal<HistoryForm>([&](HistoryForm& f, ui::test::User& u) {
+    for (int r = 1; r < f.GRD_History.rows(); ++r) {
+      kinds.push_back(f.GRD_History.textMatrix(r, 0) + " " + f.GRD_History.textMatrix(r, 8));
+    }
+    u.click(f.BTN_Close);
+  });
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    ASSERT_TRUE(f.BTN_History.enabled());
+    u.click(f.BTN_History);
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_GE(kinds.size(), 2u);
+  // The first pressure iteration changes the branch pressure, junction 3; each flow pass names
+  // a pipe.
+  EXPECT_EQ(kinds.front(), "Pressure J3");
+  EXPECT_NE(std::find_if(kinds.begin(), kinds.end(), [](const std::string& k) { return k.rfind("Flow P", 0) == 0; }),
+            kinds.end());
+  EXPECT_TRUE(SOLVMOD::IterationHistory.empty());  // released when the run start ends
 }
 
 TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
