@@ -511,3 +511,17 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeN
                   std::int16_t relPipeNumber);
 
 }  // namespace SOLVMOD
+
+// ---- checks before a run ----
+namespace SOLVMOD {
+
+// The fluid data a heat-transfer model needs: false, after the problems were listed, when the
+// run must not go on.
+bool CheckHeatTransferFluidData();
+// Junctions whose steady and initial extended-time input disagree are listed; RunStatus -22.
+void CheckSteadyTransientConsistency();
+// 0, or -35 after listing the pipes whose material, size or type is not in the connected
+// databases (nothing is checked in batch mode).
+std::int16_t CheckPipeMaterialsInDatabases();
+
+}  // namespace SOLVMOD

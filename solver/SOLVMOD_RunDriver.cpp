@@ -15,6 +15,7 @@
 #include "solver/IterateForm.h"
 #include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
@@ -52,6 +53,13 @@ void ReportRunError() {
     form->BTN_History.setEnabled(COMPDATA::SolutionControl.KeepHistory != 0);
     form->BTN_Help.setEnabled(true);
   }
+}
+
+// The quiet exit of a run: the user has been told why it stops; the progress window closes.
+void QuietExit() {
+  Trace("RunSolver: Exiting");
+  RunStage = 0;
+  if (ProgressForm) ProgressForm->unload();
 }
 
 // The present date and time in the system's general date form.
@@ -214,6 +222,10 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
     ResetJunctionStates(true);
   } else {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->ResetPipeIDandArea();
+    if (JunctionModel::Host().AnalysisType() == 0) {
+      CheckSteadyTransientConsistency();
+      if (RunStatus != 0) return 1;
+    }
   }
   SetupModelForRun(true, !graphPoint, true);
   if (RunStatus != 0) return 1;
@@ -229,6 +241,11 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   const bool graphPoint = mode == 3;
   // Set-up failures end at the error exit; failures of the solution at the status display.
   bool errorExit = false;
+  if (!CheckHeatTransferFluidData()) {
+    QuietExit();
+    if (graphPoint) errorFlag = -1;
+    return;
+  }
   try {
     SetupSystemConstants();
     SetupInitialSolverData(1, true);

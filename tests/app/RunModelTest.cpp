@@ -15,7 +15,9 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/InfoForm.h"
 #include "files/COMPDATA.h"
+#include "model/fluids/CFluid.h"
 #include "files/DIALOG.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -245,6 +247,26 @@ TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {
   EXPECT_NE(std::find_if(kinds.begin(), kinds.end(), [](const std::string& k) { return k.rfind("Flow P", 0) == 0; }),
             kinds.end());
   EXPECT_TRUE(SOLVMOD::IterationHistory.empty());  // released when the run start ends
+}
+
+TEST_F(RunModelTest, HeatTransferModelWithoutFluidDataStopsBeforeTheSetUp) {
+  OpenTwoPressureModel();
+  COMPDATA::SysProps.PropertyVariation = 2;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidType = 0;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  std::vector<std::string> problems;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) problems.push_back(f.LST_Info.list(i));
+    u.click(f.BTN_Close);
+  });
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User&) { EXPECT_FALSE(f.loaded()); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_EQ(problems, std::vector<std::string>{"Cannot use unspecified fluid with Heat Transfer model."});
+  EXPECT_EQ(std::find(SOLVMOD::ProgressMessages.begin(), SOLVMOD::ProgressMessages.end(), "Running Solver..."),
+            SOLVMOD::ProgressMessages.end());
+  EXPECT_EQ(PipeFlow(1), 0.0);
 }
 
 TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
