@@ -446,6 +446,85 @@ void AddPumpRisesToLegs();
 
 }  // namespace SOLVMOD
 
+// ---- energy balance, temperatures along legs, heat exchangers and pump heating ----
+#include <array>
+
+namespace SOLVMOD {
+
+// The largest temperature changes of the last energy iteration (Rankine degrees and relative)
+// with the numbers of their junctions (0 when none).
+extern float EnergyMaxAbsChange, EnergyMaxRelChange;
+extern std::int16_t EnergyMaxAbsJct, EnergyMaxRelJct;
+
+// One energy iteration: temperatures along the legs, pipe properties, junction mixing and the
+// temperature convergence test by the solution control's temperature tolerance kind.
+void DoEnergyIteration(bool& converged, bool notRead, std::int32_t energyIter, std::int32_t flowPass);
+// The enthalpy balance of the streams entering each junction.
+void MixJunctionTemperatures();
+// deg. R of an enthalpy (Btu/lbm) at a pressure (psia) for a fluid of the fluid list.
+float TemperatureFromEnthalpy(float enthalpy, double pressure, std::int16_t fluidIndex);
+// Chempak property outCode of the state at the pressure where property inCode has the value
+// (1 temperature, 3 enthalpy).
+double GetChempakPropertyFromState(std::int16_t outCode, std::int16_t inCode, double pressure, double value);
+double SolveChempakTemperature(std::int16_t propCode, double value, double pressure);
+// Fluid-side convection coefficient (Btu/hr-ft2-R) times the pipe's heat-transfer design factor;
+// -1 when the fluid-side layer is not applied.
+float CalcFluidConvectionCoefficient(std::int16_t pipeIndex, double flow, double bulkTemperature);
+// Laminar 3.66 k/D, turbulent a Re^b Pr^n k/D, interpolated in Re between the system limits.
+float CalcInternalConvectionCoef(double re, double mu, double cp, double k, double d, double n, double b, double a);
+// False (after its message) when applied heat has nothing to remove it in a closed loop.
+bool CheckClosedLoopHeatBalance();
+
+// Temperatures along every leg in the direction of flow.
+void CalcLegTemperatures(bool running);
+// Outlet temperature of a pipe of heat-transfer model 2, 3 or 4 from its inlet-end temperature;
+// fills the wall profile.
+double CalcPipeOutletTemperature(std::int16_t pipeIndex);
+// Overall coefficient U (Btu/hr-ft2-R, on the inner surface) and the layer temperatures (0 the
+// fluid, 1..5 the outer surfaces of the applied layers, -1 where not applied, 6 the ambient).
+void CalcPipeWallProfile(std::int16_t pipeIndex, double massFlow, double fluidTemperature, double ambientTemperature,
+                         std::array<double, 7>& profile, double& u);
+// Outlet temperature of one heat exchanger (flow and inlet temperature given) or, for 0, of every
+// heat exchanger from its pipes; stores HeatRateSolver.
+void CalcHeatExchangerOutletTemp(std::int16_t jctIndex, double flow, double& inletTemperature,
+                                 double& outletTemperature);
+float GetHeatExchangerEffectiveness(std::int16_t type, double ntu, double c1, double c2, double& cMax, double& cMin);
+void CalcPumpOutletTemperature(std::int16_t jctIndex, double massFlow, double inletTemperature,
+                               double& outletTemperature, bool running);
+// Second-stream data of thermally linked heat exchangers.
+void SetLinkedHeatExchangerData();
+
+// Pressure difference (psi) the network imposes across a pump or flow control valve (negative
+// for a pump's demanded rise); 0 for other junctions.
+double GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
+// Fluid power a pump adds, Btu/s.
+double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures);
+// Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration).
+float GetPumpSpeedRatio(std::int16_t jctIndex);
+// A fixed-flow pump heats the fluid (thermal percentage above 0).
+bool HasHeatingFixedFlowPump();
+// Mode 3: the first fluid of the list that is a Chempak fluid or mixture, else 0; other modes: 1
+// when fluid 1 is one, else 0.
+std::int16_t FindFirstFluidOfType2or3();
+// An assigned flow, reservoir, assigned pressure, spray or exit junction.
+bool IsBoundaryJct(std::int16_t jctIndex);
+
+// Head, flow and efficiency factors of every pump (jct 0) or one pump for viscosity or slurry:
+// flowSetOnly treats only fixed-flow and flow-controlled pumps; a negative flow means the flow of
+// the leg of the pump's pipe 1; fromNetwork takes the head the network demands; speed 0 or less
+// means the pump's own.
+void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
+                          bool reportWarnings);
+
+// Darcy friction factor of a settling slurry in the pipe at a mass flow, before the pipe's design
+// factor; fills the pipe's slurry outputs (deposition velocities, V50, gradients).
+float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow);
+// False (after its message) when the solids data the slurry calculations or pump deratings need
+// are missing.
+bool CheckSlurryData();
+
+}  // namespace SOLVMOD
+
 // ---- run progress: the Solution Progress window, pause and cancel, iteration history ----
 class IterateForm;
 
@@ -509,6 +588,10 @@ bool ShowPressureIteration(std::int32_t k, std::int32_t flowPass, float largestA
                            float largestRel, std::int16_t relJct);
 bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeNumber, float largestRel,
                   std::int16_t relPipeNumber);
+// The same for one energy iteration of a flow pass (largest temperature changes with the numbers
+// of their junctions, 0 when none).
+bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,
+                         float largestRel, std::int16_t relJctNumber);
 
 }  // namespace SOLVMOD
 

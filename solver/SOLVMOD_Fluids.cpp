@@ -270,6 +270,20 @@ void SetupSolverInput(bool show) {
     }
     pipe.SetOutputPipeTemperature(1, t1);
     pipe.SetOutputPipeTemperature(2, t1);
+    // The wall profile of a pipe that exchanges heat: one section; unset entries of a convective
+    // pipe start at its ambient temperature.
+    if ((mode == 2 || mode == 3) && pipe.HeatTransferModel >= 2 && pipe.HeatTransferModel <= 4) {
+      CPipeWallHT& wall = pipe.PipeWallHT();
+      wall.CreateSections(1, false);
+      if (pipe.HeatTransferModel == 2) {
+        for (std::int16_t section = 0; section <= wall.NumSections(); ++section) {
+          for (std::int16_t layer = 0; layer <= 6; ++layer) {
+            if (wall.TempProfile(layer, section) <= 0.0) wall.SetTempProfile(layer, section, pipe.AmbientTemperatureDegR());
+          }
+          wall.SetTempProfile(0, section, ClampTemperature(wall.TempProfile(0, section)));
+        }
+      }
+    }
     if (pipe.UpstreamJctIndex > 0) JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag = ClampTemperature(t1);
     if (pipe.DownstreamJctIndex > 0) JctRef(pipe.DownstreamJctIndex).OutputTemperatureStag = ClampTemperature(t1);
   }

@@ -7,6 +7,7 @@
 #include "common/Units.h"
 #include "files/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
@@ -383,11 +384,16 @@ float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_
       }
       return static_cast<float>(f * fd);
     }
-    case kSettlingSlurry:
-      // The deposition and excess friction of settling slurries are added to the carrier's
-      // friction by the slurry model; until then the carrier's friction stands.
+    case kSettlingSlurry: {
       if (friction == kFrictionless) return 0.0f;
-      return static_cast<float>(GeneralFriction(pipeIndex, *pipe, massFlow, newtonianFlag, reIn, fd));
+      // Without settling solids the pipe has its plain Newtonian friction, the design factor
+      // applied once.
+      const CFluid* fluid = COMPDATA::SysProps.Fluid(pipe->FluidIndex > 0 ? pipe->FluidIndex : 1);
+      if (WORKMOD::GetSlurryModelMode() == 0 || !fluid || fluid->SolidVolFraction <= 0.0f) {
+        return GetPipeFrictionFactor(pipeIndex, massFlow, 1, reIn);
+      }
+      return static_cast<float>(CalcPipeSettlingSlurry(pipeIndex, massFlow) * fd);
+    }
     default: return static_cast<float>(GeneralFriction(pipeIndex, *pipe, massFlow, newtonianFlag, reIn, fd));
   }
 }

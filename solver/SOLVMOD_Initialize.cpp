@@ -5,7 +5,10 @@
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
@@ -13,6 +16,7 @@
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,7 +25,7 @@ namespace SOLVMOD {
 namespace {
 
 enum : std::int16_t {
-  kBranch = 1, kReservoir = 2, kAssignedPressure = 4, kControlValve = 9, kSpray = 16, kPump = 17, kJetPump = 18,
+  kBranch = 1, kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kControlValve = 9, kSpray = 16, kPump = 17, kJetPump = 18,
   kVolumeBalance = 19, kReliefValve = 21
 };
 
@@ -82,7 +86,71 @@ bool HasControlValves() {
   return false;
 }
 
+bool IsHeatTransferRun() {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  return mode == 2 || mode == 3;
+}
+
+// Heat-transfer models: junctions that do not fix a temperature start spread between the lowest
+// and highest boundary temperatures, unless the user gave a starting temperature.
+void GuessJunctionTemperatures() {
+  double tMax = -99999.0, tMin = 99999.0;
+  bool found = false;
+  auto consider = [&](float value, const std::string& units) {
+    if (!CommonStrings::IsTextSpecified(units)) return;
+    const double t = Units::ConvertTemperature(value, units, "");
+    tMax = std::max(tMax, t);
+    tMin = std::min(tMin, t);
+    found = true;
+  };
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = JctRef(j);
+    switch (jct.JctType) {
+      case kReservoir:
+        if (const CJctReservoir* r = jct.TypedSlot<CJctReservoir>(kReservoir)) consider(r->Temperature, r->TemperatureUnits);
+        break;
+      case kAssignedPressure:
+        if (const CJctPressureKnown* p = jct.TypedSlot<CJctPressureKnown>(kAssignedPressure)) {
+          consider(p->Temperature, p->TemperatureUnits);
+        }
+        break;
+      case kBranch:
+        if (const CJctBranch* b = jct.TypedSlot<CJctBranch>(kBranch); b && b->BoundaryFlow() > 0.0f) {
+          consider(b->BoundaryTemperature, b->BoundaryTemperatureUnits);
+        }
+        break;
+      case kAssignedFlow:
+        if (const CJctFlowKnown* f = jct.TypedSlot<CJctFlowKnown>(kAssignedFlow); f && jct.FlowJct > 0.0) {
+          consider(f->Temperature, f->TemperatureUnits);
+        }
+        break;
+      default: break;
+    }
+  }
+  if (!found || GLOBAL::NumJcts < 1) return;
+  const double step = (tMax - tMin) / GLOBAL::NumJcts;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    if (IsBoundaryJct(j)) continue;
+    double t = 0.0;
+    if (CommonStrings::IsTextSpecified(jct.InitialTemperatureUnits)) {
+      t = Units::ConvertTemperature(static_cast<float>(jct.InitialTemperature), jct.InitialTemperatureUnits, "");
+    } else {
+      t = tMin + j * step;
+      if (std::fabs(t) < 0.01) t = 0.1 * j;
+    }
+    jct.OutputTemperatureStag = ClampTemperature(t);
+  }
+}
+
 }  // namespace
+
+bool IsBoundaryJct(std::int16_t jctIndex) {
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return false;
+  const std::int16_t type = JctRef(jctIndex).JctType;
+  return type == kAssignedFlow || type == kReservoir || type == kAssignedPressure || type == kSpray ||
+         IsExitJunction(jctIndex);
+}
 
 bool AnyPumpFixedFlowOrControlling() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
@@ -222,6 +290,7 @@ void InitializeModel(bool display) {
     if (std::fabs(head) < 0.01) head = 0.1 * j;
     jct.OutputPressureStag = HeadToPressure(jct, head);
   }
+  if (IsHeatTransferRun()) GuessJunctionTemperatures();
 
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
@@ -245,6 +314,26 @@ void InitializeModel(bool display) {
     CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
     if (!leg) continue;
     leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+  }
+  // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
+  // legs, and the properties and junction data at those temperatures.
+  if (IsHeatTransferRun()) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      if (pipe.UpstreamJctIndex < 1 || pipe.UpstreamJctIndex > GLOBAL::NumJcts) continue;
+      const double t = ClampTemperature(JctRef(pipe.UpstreamJctIndex).OutputTemperatureStag);
+      pipe.SetOutputPipeTemperature(1, t);
+      pipe.SetOutputPipeTemperature(2, t);
+    }
+    SetPipeFlowsFromLegs(0);
+    CalcLegTemperatures(true);
+    if (RunStatus != 0) {
+      ShowRunStatusMessage();
+      return;
+    }
+    SetPipeFluidProperties();
+    UpdateJctSolverData();
+    CalcLegHydrostaticPressures();
   }
 }
 

@@ -7,9 +7,15 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 
@@ -90,6 +96,77 @@ void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpda
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
   if ((mode == 2 || mode == 3) && jct.SpecialConditionSolver == 0 && pump.ThermalEffType == 2) {
     pump.HeatRateFixed = pump.ThermalPercentage * Units::PowerToBtuPerSecFactor(pump.ThermalPercentageUnits);
+  }
+}
+
+// Heat-transfer models: the inflow temperatures of boundary junctions (deg. R) for the energy
+// balance, the temperatures of the junctions that fix them, and heat-rate curves in solver units.
+void SetJctHeatTransferData(std::int16_t j, CJctCommon& jct) {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  if (mode != 2 && mode != 3) return;
+  auto degR = [](float value, const std::string& units) {
+    return static_cast<double>(Units::ConvertTemperature(value, units, ""));
+  };
+  auto boundary = [&](double t, bool setJct) {
+    const double clamped = ClampTemperature(t);
+    if (static_cast<std::size_t>(j) < JctBoundaryTemperatures.size()) {
+      JctBoundaryTemperatures[static_cast<std::size_t>(j)] = clamped;
+    }
+    if (setJct) jct.OutputTemperatureStag = clamped;
+  };
+  switch (jct.JctType) {
+    case 1:
+      if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+          branch && jct.FlowJct != 0.0 && CommonStrings::IsTextSpecified(branch->BoundaryTemperatureUnits)) {
+        boundary(degR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits), false);
+      }
+      break;
+    case 2:
+      if (const CJctReservoir* reservoir = jct.TypedSlot<CJctReservoir>(2);
+          reservoir && CommonStrings::IsTextSpecified(reservoir->TemperatureUnits)) {
+        jct.OutputTemperatureStag = ClampTemperature(degR(reservoir->Temperature, reservoir->TemperatureUnits));
+      }
+      break;
+    case 3:
+      if (const CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+          flow && flow->Position() == 0 && CommonStrings::IsTextSpecified(flow->TemperatureUnits)) {
+        boundary(degR(flow->Temperature, flow->TemperatureUnits), true);
+      }
+      break;
+    case 4:
+      if (const CJctPressureKnown* known = jct.TypedSlot<CJctPressureKnown>(4);
+          known && CommonStrings::IsTextSpecified(known->TemperatureUnits)) {
+        boundary(degR(known->Temperature, known->TemperatureUnits), true);
+      }
+      break;
+    case 15:
+      // The heat-rate curve against flow in solver units: Btu/s against ft3/s or lbm/s.
+      if (CJctHeatExch* hex = jct.TypedSlot<CJctHeatExch>(15);
+          hex && hex->HexType == 12 && jct.SpecialConditionSolver != 2) {
+        if (hex->HeatRateCurveFitType == 1) {
+          const double power = Units::PowerToBtuPerSecFactor(hex->HeatRateCurveUnits);
+          double flow = 0.0;
+          if (hex->HeatRateFlowType == 0) flow = Units::VolFlowToCfsFactor(hex->HeatRateFlowUnits);
+          if (hex->HeatRateFlowType == 1) flow = Units::MassFlowToLbmPerSecFactor(hex->HeatRateFlowUnits);
+          for (std::int16_t i = 0; i < hex->NumHeatRateCurveFitConsts && i <= 4; ++i) {
+            double value = hex->HeatRateCurveFitConstant(i) * power;
+            if (flow > 0.0) value /= std::pow(flow, i);
+            hex->SetHeatRateCurveFitConstantSolver(i, static_cast<float>(value));
+          }
+        } else if (hex->HeatRateCurveFitType == 2) {
+          CRawDataManager& manager = COMPDATA::RawDataManager();
+          const std::int16_t set = manager.GetDataSetIndex(hex->HeatRateRawDataFileName);
+          if (CRawDataSet* data = set >= 1 ? manager.RawDataSet(set) : nullptr) data->SetupArraysInSolverUnits();
+        }
+      }
+      break;
+    case 18:
+      if (const CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18);
+          jet && CommonStrings::IsTextSpecified(jet->SupplyTemperatureUnits)) {
+        boundary(degR(jet->SupplyTemperature, jet->SupplyTemperatureUnits), false);
+      }
+      break;
+    default: break;
   }
 }
 
@@ -200,6 +277,7 @@ void SetJctSpecificData(bool forceUpdate) {
         break;
       default: break;
     }
+    SetJctHeatTransferData(j, jct);
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
 }

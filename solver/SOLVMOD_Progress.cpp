@@ -331,4 +331,26 @@ bool ShowFlowPass(std::int32_t flowPass, float largestAbs, std::int16_t absPipeN
   return false;
 }
 
+bool ShowEnergyIteration(std::int32_t energyIter, std::int32_t flowPass, float largestAbs, std::int16_t absJctNumber,
+                         float largestRel, std::int16_t relJctNumber) {
+  g_shownChanges.tempAbs = largestAbs;
+  g_shownChanges.tempRel = largestRel;
+  UpdateIterationDisplay(TotalPressureIterations, TotalEnergyIterations + energyIter, TotalFlowIterations + flowPass,
+                         g_shownChanges.pressureAbs, largestAbs, g_shownChanges.flowAbs, g_shownChanges.pressureRel,
+                         largestRel, g_shownChanges.flowRel);
+  if (CheckUserCancel()) return true;
+  if (IterationHistoryRecord* record = NewHistoryRecord('T')) {
+    record->EnergyIterInPass = energyIter;
+    record->EnergyIter = TotalEnergyIterations + energyIter;
+    record->FlowIter = TotalFlowIterations + flowPass;
+    record->PressureIter = TotalPressureIterations;
+    record->MaxAbsChange = largestAbs;
+    record->MaxRelChange = largestRel;
+    record->MaxAbsJct = absJctNumber;
+    record->MaxRelJct = relJctNumber;
+    record->MaxAbsPipe = record->MaxRelPipe = -1;
+  }
+  return false;
+}
+
 }  // namespace SOLVMOD

@@ -42,6 +42,7 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
 }
 
 void AddPumpRisesToLegs() {
+  ApplyPumpCorrections(false, 0, -1.0, false, 0.0f, false);
   ClearLegPumpPressures(-1);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];

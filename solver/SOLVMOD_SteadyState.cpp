@@ -5,6 +5,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
@@ -77,6 +78,38 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   return true;
 }
 
+// The energy loop of one flow pass: energy iterations until the junction temperatures settle,
+// then the values that follow the densities. False when it failed (RunStatus set, -4 when it did
+// not converge in the iteration limit).
+bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) {
+  (void)display;
+  const CFluid* firstFluid = COMPDATA::SysProps.Fluid(1);
+  if (HasHeatingFixedFlowPump() || FindFirstFluidOfType2or3() > 0 || (firstFluid && firstFluid->FluidType == 4)) {
+    float endDrop = 0.0f;
+    CalcPressuresThroughLegs(0, true, true, false, endDrop);
+  }
+  bool converged = false;
+  passes = 0;
+  while (!converged && passes <= MaxIterations) {
+    ++passes;
+    DoEnergyIteration(converged, false, passes, flowPass);
+    if (RunStatus != 0) {
+      TotalEnergyIterations += passes;
+      return false;
+    }
+  }
+  if (!COMPDATA::SysProps.AlwaysUseConstantDensity) {
+    CalcLegHydrostaticPressures();
+    UpdateJctSolverData();
+  }
+  TotalEnergyIterations += passes;
+  if (passes > MaxIterations) {
+    RunStatus = -4;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/) {
@@ -111,6 +144,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
 
   bool hasPumps = false;
   for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) hasPumps = hasPumps || GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType == 17;
+  const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
+  std::int32_t energyPasses = 0;
   std::int32_t j = 0;
   try {
     bool flowConverged = false;
@@ -160,8 +195,16 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       } else {
         flowConverged = true;
       }
+      // Energy: temperatures iterated to convergence inside the flow pass (heat-transfer models).
+      if (control.EnergyBalance && !graphPoint && heatTransfer) {
+        if (!SolveEnergyLoop(j, display, energyPasses)) {
+          fail(RunStatus != 0 ? RunStatus : std::int16_t{-4},
+               RunStatus == -4 ? "Did not converge on energy solution in " + LimitText(MaxIterations) + " iterations." : "");
+          return;
+        }
+      }
       if (hasPumps) AddPumpRisesToLegs();
-      if (j <= 1) flowConverged = false;
+      if (j <= 1 || energyPasses > 1) flowConverged = false;
       if (!graphPoint && SolveAbandoned) return;
     }
   } catch (const std::exception&) {

@@ -1,0 +1,228 @@
+// Settling slurry friction against hand calculations of the carrier gradient, the deposition
+// velocities, V50 and the excess gradient by orientation, and the solids data check.
+#include "tests/solver/NetworkFixture.h"
+
+#include "common/COMMON.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CSolids.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/junctions/CJctPump.h"
+#include "workspace/WORKMOD.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+// A 0.5 ft (0.1524 m) pipe 200 ft long; slurry of specific gravity 1.2 from solids of 2.65 in
+// water (999 kg/m3, 0.001 Pa s) at 3 m/s; carrier friction factor 0.015 (explicit).
+constexpr double kD = 0.1524, kV = 3.0, kFw = 0.015, kSm = 1.2, kLengthFt = 200.0;
+constexpr double kCv = 0.2 / 1.65;
+
+std::vector<std::string>& SlurryMessages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+class SettlingSlurryTest : public NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    SlurryMessages().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      SlurryMessages().push_back(text);
+      return 1;
+    });
+    WORKMOD::SlurryModulesAccess = 2;
+    COMPDATA::SysProps.SlurryMethod = 1;
+  }
+  void TearDown() override {
+    WORKMOD::SlurryModulesAccess = 0;
+    WORKMOD::EnableZavuzFeatures = false;
+    NetworkFixture::TearDown();
+  }
+
+  CFluid& Slurry(float d50mm = 0.3f) {
+    auto fluid = std::make_unique<CFluid>();
+    fluid->FluidType = 1;
+    fluid->NumSolidsAdded = 1;
+    fluid->SolidVolFraction = static_cast<float>(kCv);
+    fluid->SolidMassFraction = 0.27f;
+    fluid->DensityPureFluid = 999.0f;
+    fluid->DensitySolids = 2650.0f;
+    fluid->ViscosityPureFluid = 0.001f;
+    fluid->Mu_s = 0.4f;
+    auto solid = std::make_unique<CSolids>();
+    solid->Setd50d85Units("mm");
+    solid->Setd50(d50mm);
+    solid->Setd85(0.5f);
+    fluid->SetFluidSolid(std::move(solid));
+    CFluid& ref = *fluid;
+    COMPDATA::SysProps.AddFluid(std::move(fluid));
+    return ref;
+  }
+
+  CPipe& SlurryPipe(float d50mm = 0.3f) {
+    CPipe& pipe = Pipe(1, 0, 0);
+    pipe.SetID(0.5f);
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(kLengthFt), 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(static_cast<float>(kFw));
+    pipe.SetRoughnessType(4);
+    pipe.Setrho(static_cast<float>(kSm * 62.375));
+    pipe.FluidIndex = 1;
+    pipe.IDMeters = static_cast<float>(kD);
+    pipe.LengthTotalMeters = static_cast<float>(kLengthFt * 0.3048);
+    pipe.Mwac = 1.0f;
+    pipe.SLROutput_Sm = static_cast<float>(kSm);
+    pipe.SLROutput_Sf = 1.0f;
+    pipe.SLROutput_Ss = 2.65f;
+    pipe.SLROutput_d50 = d50mm;
+    pipe.SLROutput_d85 = 0.08f;
+    pipe.SLROutput_Cd50 = 1.0f;
+    pipe.SLROutput_Cd85 = 2.0f;
+    pipe.PipeOrientation = 0;
+    return pipe;
+  }
+
+  static double MassFlowAt(const CPipe& pipe, double metresPerSecond) {
+    return pipe.rho() * kPi / 4.0 * 0.25 * metresPerSecond * 3.28084;
+  }
+  // Darcy factor of a gradient (Pa/m) on the slurry's density: f = 2 dP g D / (L rho V^2).
+  static double FactorOf(double gradient) {
+    const double dpPsi = gradient * kLengthFt * 0.3048 * 0.0001450377;
+    return 2.0 * dpPsi * 144.0 * 32.17404 * 0.5 / (kLengthFt * kSm * 62.375 * std::pow(3.28084 * kV, 2.0));
+  }
+};
+
+TEST_F(SettlingSlurryTest, FrictionFollowsCarrierAndExcessGradientsByOrientation) {
+  const double carrier = kFw * kV * kV / (19.62 * kD);  // i_f, m of carrier per m
+  const double v50 = 3.93 * std::pow(0.3, 0.35) * std::pow(0.001 / 0.0010016, -0.25);
+  const double excess = 0.22 * (kSm - 1.0) * v50 / kV;  // M = 1
+  const double u = std::sqrt(19.62 * kD * (kSm - 1.0) / kCv);
+  struct Case {
+    const char* name;
+    std::int32_t orientation;
+    float d50;
+    double gradient;  // Pa/m
+    double vsm50;
+  };
+  const double rhoG = 9.81 * 999.0;
+  const Case cases[] = {
+      {"horizontal", 0, 0.3f, (carrier + excess) * rhoG, std::pow(0.018 / kFw, 0.13) * u},
+      {"inclined 30 degrees", 2, 0.3f, (carrier + excess * std::cos(kPi / 6.0)) * rhoG,
+       (std::pow(0.018 / kFw, 0.13) + 0.33) * u},
+      {"vertical, coarse solids", 1, 0.3f, carrier * rhoG, std::pow(0.018 / kFw, 0.13) * u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Slurry(c.d50);
+    CPipe& pipe = SlurryPipe(c.d50);
+    pipe.PipeOrientation = c.orientation;
+    pipe.PipeAngle = c.orientation == 2 ? 30.0f : 0.0f;
+    pipe.PipeCosineValue = c.orientation == 2 ? static_cast<float>(std::cos(kPi / 6.0)) : 1.0f;
+    const float f = SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV));
+    EXPECT_NEAR(f, FactorOf(c.gradient), FactorOf(c.gradient) * 1e-5);
+    EXPECT_NEAR(pipe.SLROutput_fw, kFw, 1e-7);
+    EXPECT_NEAR(pipe.SLROutput_V50, v50, 1e-5);
+    EXPECT_NEAR(pipe.SLROutput_Vsm50, c.vsm50, 1e-5);
+    EXPECT_NEAR(pipe.SLROutput_Rew, kV * kD * 999.0 / 0.001, 1.0);
+  }
+  // Fine solids in a vertical pipe: no excess gradient, the carrier gradient scaled by 1 + Sm - Sf.
+  TearDown();
+  SetUp();
+  Slurry(0.1f);
+  CPipe& vertical = SlurryPipe(0.1f);
+  vertical.PipeOrientation = 1;
+  EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(vertical, kV)), FactorOf(carrier * kSm * 9.81 * 999.0),
+              1e-7);
+  EXPECT_NEAR(vertical.SLROutput_imif_SmSf, 0.0, 1e-9);
+  // d50 below 0.15 mm and d85 take the logarithmic form.
+  EXPECT_NEAR(vertical.SLROutput_Vsm50, (2.0 + 0.3 * std::log10(0.1 / (1000.0 * kD * 1.0))) * u, 1e-5);
+  EXPECT_NEAR(vertical.SLROutput_Vsm85, (2.0 + 0.3 * std::log10(0.08 / (1000.0 * kD * 2.0))) * u, 1e-5);
+}
+
+TEST_F(SettlingSlurryTest, WithoutSettlingSolidsThePipeIsNewtonian) {
+  CFluid& fluid = Slurry();
+  CPipe& pipe = SlurryPipe();
+  pipe.SLROutput_Vsm50 = 7.0f;
+  // A user deposition velocity sets both velocities, without an inclination term.
+  fluid.VsmValue = 2.5f;
+  pipe.PipeOrientation = 2;
+  pipe.PipeAngle = 30.0f;
+  SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV));
+  EXPECT_FLOAT_EQ(pipe.SLROutput_Vsm50, 2.5f);
+  EXPECT_FLOAT_EQ(pipe.SLROutput_Vsm85, 2.5f);
+
+  pipe.SLROutput_Vsm50 = 7.0f;
+  WORKMOD::SlurryModulesAccess = 0;
+  EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV)), kFw, 1e-7);
+  EXPECT_FLOAT_EQ(pipe.SLROutput_Vsm50, 7.0f);
+  WORKMOD::SlurryModulesAccess = 2;
+  fluid.SolidVolFraction = 0.0f;
+  EXPECT_NEAR(SOLVMOD::CalcPipeSettlingSlurry(1, MassFlowAt(pipe, kV)), kFw, 1e-7);
+  fluid.SolidVolFraction = static_cast<float>(kCv);
+  // No flow: the outputs are cleared and the factor is 1.
+  EXPECT_EQ(SOLVMOD::CalcPipeSettlingSlurry(1, 0.0), 1.0f);
+  EXPECT_EQ(pipe.SLROutput_Vsm50, 0.0f);
+  EXPECT_EQ(pipe.SLROutput_fw, 1.0f);
+}
+
+TEST_F(SettlingSlurryTest, SolidsDataCheckNamesWhatIsMissing) {
+  COMPDATA::SysProps.PropertyVariation = 0;
+  COMPDATA::SysProps.ViscosityModel = std::make_unique<CViscosityModel>();
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(5);
+  CFluid& fluid = Slurry();
+  struct Case {
+    const char* name;
+    std::int16_t method;
+    float massFraction, slidingFriction, d50, solidsDensity;
+    const char* reason;  // empty: passes
+  };
+  const Case cases[] = {
+      {"complete", 1, 0.27f, 0.4f, 0.3f, 2650.0f, ""},
+      {"no mass fraction", 1, 0.0f, 0.4f, 0.3f, 2650.0f, "No solids were added to the fluid or the mass fraction is zero."},
+      {"no d50", 1, 0.27f, 0.4f, 0.0f, 2650.0f, "The value for d50 is zero."},
+      {"no sliding friction", 0, 0.27f, 0.0f, 0.3f, 2650.0f, "The value for the Sliding Friction Coefficient is zero."},
+      {"solids lighter than the fluid", 1, 0.27f, 0.4f, 0.3f, 900.0f,
+       "The density of the solids is less than the pure fluid density."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlurryMessages().clear();
+    COMPDATA::SysProps.SlurryMethod = c.method;
+    fluid.SolidMassFraction = c.massFraction;
+    fluid.Mu_s = c.slidingFriction;
+    fluid.FluidSolid()->Setd50(c.d50);
+    fluid.DensitySolids = c.solidsDensity;
+    const bool expectOk = std::string(c.reason).empty();
+    EXPECT_EQ(SOLVMOD::CheckSlurryData(), expectOk);
+    if (expectOk) {
+      EXPECT_TRUE(SlurryMessages().empty());
+    } else {
+      ASSERT_EQ(SlurryMessages().size(), 1u);
+      EXPECT_NE(SlurryMessages()[0].find(c.reason), std::string::npos) << SlurryMessages()[0];
+    }
+  }
+  // Only pumps that derate for slurry are checked against the solids.
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(0);
+  fluid.SolidMassFraction = 0.0f;
+  CJctCommon& plain = Jct(17, 3);
+  CJctCommon& derated = Jct(17, 4);
+  SlurryMessages().clear();
+  EXPECT_TRUE(SOLVMOD::CheckSlurryData());
+  derated.TypedSlot<CJctPump>(17)->SlurryDerateMethod = 1;
+  EXPECT_FALSE(SOLVMOD::CheckSlurryData());
+  ASSERT_EQ(SlurryMessages().size(), 1u);
+  EXPECT_NE(SlurryMessages()[0].find(derated.NumberAndName(false, 1, false) + " -- No solids in fluid"),
+            std::string::npos);
+  EXPECT_EQ(SlurryMessages()[0].find(plain.NumberAndName(false, 1, false) + " --"), std::string::npos);
+  WORKMOD::SlurryModulesAccess = 0;
+  EXPECT_TRUE(SOLVMOD::CheckSlurryData());
+}
+
+}  // namespace
