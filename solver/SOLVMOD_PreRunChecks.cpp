@@ -13,12 +13,15 @@
 #include "files/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
+#include "solver/PUMPMod.h"
 #include "workspace/CGroup.h"
 #include "workspace/CGroupManager.h"
 
@@ -169,6 +172,31 @@ std::int16_t CheckPipeMaterialsInDatabases() {
   PreRunShowInfo(lines, std::string(), "The material was not found in the databases for the following pipes.");
   if (backend) backend->services().setMousePointer(saved);
   return -35;
+}
+
+bool CheckPumpCurveFits() {
+  std::string text;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != 17 || PUMPMod::CheckPumpCurveFit(j, {}, 0, false)) continue;
+    text += "Junction " + jct.NumberAndName(false, 0, false);
+    const CJctPump* pump = jct.TypedSlot<CJctPump>(17);
+    if (pump && pump->NumConfigs() > 1) {
+      if (const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig)) {
+        text += " - Configuration: RPM= " + CommonStrings::VariantToText(config->RPM) +
+                ", Impeller= " + CommonStrings::VariantToText(config->ImpellerDia) + " " + config->ImpellerDiaUnits;
+      }
+    }
+    text += "\n";
+  }
+  if (text.empty()) return true;
+  COMMON::ShowMessage(text + "\n" +
+                          "The above pump(s) appears to have an invalid curve fit. The curve fit constants do not "
+                          "close off the first quandrant." +
+                          " Please consult the User Guide or Help System for more information.",
+                      COMMON::kMsgCritical, 583);
+  if (GLOBAL::BatchMode) return false;
+  return COMMON::ShowMessageBox("Do you still want to run this model?", 1) == ui::MsgOK;
 }
 
 }  // namespace SOLVMOD

@@ -229,6 +229,14 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
   }
   SetupModelForRun(true, !graphPoint, true);
   if (RunStatus != 0) return 1;
+  if (!CheckFlowPaths(!graphPoint)) return 2;
+  if (!graphPoint) {
+    // The time the user takes to answer does not count as run time.
+    const double asked = COMMON::Timer();
+    const bool run = CheckPumpCurveFits();
+    RunStartTime += COMMON::GetElapsedSeconds(asked);
+    if (!run) return 2;
+  }
   InitializeModel(!graphPoint);
   if (RunStatus != 0) return 1;
   return 0;
@@ -262,6 +270,11 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     for (;;) {
       const int outcome = PrepareAttempt(graphPoint, errorFlag);
       if (outcome == 1 && RunStatus == 9 && AttemptCount == 1) continue;
+      if (outcome == 2) {
+        QuietExit();
+        if (graphPoint) errorFlag = -1;
+        return;
+      }
       errorExit = outcome != 0;
       break;
     }
