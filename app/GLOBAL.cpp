@@ -144,3 +144,9 @@ std::string CustomToolbarFilePath;
 namespace GLOBAL {
 std::int16_t NumSelectedJcts = 0;
 }  // namespace GLOBAL
+
+// ---- time-series output file ----
+#include "output/CTransientOutput.h"
+namespace GLOBAL {
+std::unique_ptr<CTransientOutput> TransientOutput = std::make_unique<CTransientOutput>();
+}  // namespace GLOBAL

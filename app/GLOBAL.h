@@ -206,3 +206,11 @@ namespace GLOBAL {
 // The number of junctions selected on the Workspace.
 extern std::int16_t NumSelectedJcts;
 }  // namespace GLOBAL
+
+// ---- time-series output file ----
+class CTransientOutput;
+namespace GLOBAL {
+// The writer (and reader) of the current scenario's time-series output file; made at start-up,
+// reused for every run.
+extern std::unique_ptr<CTransientOutput> TransientOutput;
+}  // namespace GLOBAL

@@ -14,6 +14,7 @@
 #include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
+#include "output/OutputForm.h"
 #include "workspace/WORKMOD.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
@@ -88,6 +89,10 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
 }
 
 MDI_Form::~MDI_Form() {
+  if (outputForm_) {
+    outputForm_->unload(ui::FromMdiParent);
+    outputForm_->release();
+  }
   if (GLOBAL::AutoSave) {
     GLOBAL::AutoSave->AttachTimer(nullptr);
     GLOBAL::AutoSave->SaveModel = nullptr;
@@ -122,6 +127,10 @@ void MDI_Form::OnLoad() {
     GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
     GLOBAL::AutoSave->SaveModel = [this] { MNU_FileSave(); };
   }
+  // The Output window lives as long as the main window; closing it from its box minimizes it.
+  outputForm_ = std::make_unique<OutputForm>(backend(), this);
+  addChild(*outputForm_, true);
+  outputForm_->load();
   FormLoading = false;
 }
 
@@ -200,7 +209,7 @@ void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
 bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
-    case 1001: case 1002: case 1004: case 1005: case 1025:
+    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803:
     case 1301: case 1305:
       return true;
     default:
@@ -233,6 +242,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1025: MNU_FileExit(); break;
     case 1301: MNU_AnalysisSolution(); break;
     case 1305: MNU_AnalysisRun(); break;
+    case 1803: MNU_WindowPrimary(kOutputWindow); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -486,4 +496,25 @@ void MDI_Form::MNU_AnalysisSolution() {
   }
   settings.unload();
   // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
+}
+
+// ---- primary windows ----
+
+void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
+  // Only the Output window is made by this build; the other codes keep their not-built message.
+  ui::Form* form = window == kOutputWindow ? outputForm_.get() : nullptr;
+  if (!form) {
+    ShowNotBuilt();
+    return;
+  }
+  PrimaryWindowActive = window;
+  const ui::Tool* showData = ABR_Main.tool(1208);
+  const bool showDataEnabled = showData ? showData->enabled : true;
+  if (showData) ABR_Main.setEnabled(1208, false);
+  for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
+  UpdateToolStates(window);
+  if (form->windowState() == ui::WindowState::Minimized) form->setWindowState(ui::WindowState::Normal);
+  if (form->enabled()) form->show();
+  if (ABR_Main.tool(1208)) ABR_Main.setEnabled(1208, showDataEnabled);
+  UpdateStatusBarObjectInfo();
 }

@@ -4,11 +4,14 @@
 // File menu's model commands.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
+
+class OutputForm;
 
 class MDI_Form : public ui::MdiFrame {
  public:
@@ -98,6 +101,12 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_AnalysisRun();
   // Analysis menu: the Solution Control window (1301); OK sets the check list's first item.
   void MNU_AnalysisSolution();
+  // ---- primary windows ----
+  // The Output window (primary window 3), made when the main window loads; null before.
+  OutputForm* OutputWindow() const { return outputForm_.get(); }
+  // The Window menu's choice of a primary window (1 to 5): it becomes the active one, the tool
+  // states follow it and the window comes up, restored when it was minimized.
+  void MNU_WindowPrimary(std::int16_t window);
 
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.
@@ -120,4 +129,5 @@ class MDI_Form : public ui::MdiFrame {
   std::int32_t analysisType_ = 0;
   bool dockableMainMenu_ = true;
   std::array<std::string, 13> panelToolTips_{};
+  std::unique_ptr<OutputForm> outputForm_;
 };

@@ -24,6 +24,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "platform/matrix/MatrixLib.h"
 #include "platform/ui/CommonMessages.h"
 #include "solver/SOLVMOD.h"
@@ -250,6 +251,8 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
 
   Trace("Setting up units");
   Units::InitUnitFamilies();
+  Trace("Setting up output parameter objects");
+  OUTPUT::InitOutputParams();
   Trace("Setting up constraints");
   GLOBAL::StringHelper = std::make_unique<clsString>();
   Trace("Setting up global objects");

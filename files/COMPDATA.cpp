@@ -24,6 +24,12 @@ std::vector<COutputParam> OptPipeOutputParams;
 std::vector<COutputParam> CostReportParams;
 std::vector<COutputParam> PipeHeatTransferParams;
 std::vector<COutputParam> SlurryParams;
+std::vector<COutputParam> PipeTransientParams;
+std::vector<COutputParam> PumpTransientParams;
+std::vector<COutputParam> ValveTransientParams;
+std::vector<COutputParam> HeatExchangerTransientParams;
+std::vector<COutputParam> ReservoirTransientParams;
+std::vector<COutputParam> SlurryTransientParams;
 
 void LoadParamPrefDefaults() {
   InputPrefsData& p = InputPrefs;

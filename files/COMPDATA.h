@@ -160,6 +160,13 @@ extern std::vector<COutputParam> OptPipeOutputParams;         // 16
 extern std::vector<COutputParam> CostReportParams;            // 23
 extern std::vector<COutputParam> PipeHeatTransferParams;      // 20
 extern std::vector<COutputParam> SlurryParams;                // 49
+// The time-series twins of the result tables (same ids, built from them).
+extern std::vector<COutputParam> PipeTransientParams;           // 155
+extern std::vector<COutputParam> PumpTransientParams;           // 41
+extern std::vector<COutputParam> ValveTransientParams;          // 21
+extern std::vector<COutputParam> HeatExchangerTransientParams;  // 22
+extern std::vector<COutputParam> ReservoirTransientParams;      // 12
+extern std::vector<COutputParam> SlurryTransientParams;         // 49
 
 }  // namespace COMPDATA
 
@@ -279,16 +286,30 @@ extern CGroupManager GroupManager;
 // The parameters chosen for the output tables with their units, the time unit, and whether
 // results are loaded.
 struct OutputControlData {
+  // The lists of the record; OUTPUT::OutputListOfKind finds one by its output table kind
+  // (2, 1, 21, 23, 22, 26, 12, 24, 25, 27 and the time-series kinds 31 to 36 and 38).
   enum Table { Pipes = 0, Junctions, PumpSummary, ValveSummary, HeatExchangerSummary,
                ReservoirSummary, OptimizedPipes, CostReport, PipeHeatTransfer, SlurryPipes,
+               PipeTransient, JctTransient, PumpTransient, ValveTransient, HexTransient,
+               ReservoirTransient, SlurryTransient,
                NumTables };
+  // One table's columns: entries 1 to Count() of parallel lists (slot 0 unused). Columns holds
+  // the grid column in which the table filler showed the entry (0 when skipped); it is never
+  // stored.
   struct ChosenParams {
     std::vector<std::int16_t> Params{0};     // catalogue numbers, 1-based
     std::vector<std::string> Units{std::string()};
+    std::vector<std::int16_t> Columns{0};
     std::int16_t Count() const { return static_cast<std::int16_t>(Params.size() - 1); }
     void Add(std::int16_t param, const std::string& units) {
       Params.push_back(param);
       Units.push_back(units);
+      Columns.push_back(0);
+    }
+    void Clear() {
+      Params.assign(1, 0);
+      Units.assign(1, std::string());
+      Columns.assign(1, 0);
     }
   };
   std::array<ChosenParams, NumTables> Tables;
@@ -303,11 +324,65 @@ struct OutputControlData {
   std::int16_t UseExponential = 0;
   std::int16_t ColumnAlignment = 0;
   std::int16_t MagnitudeLimit = 6;
+
+  // ---- the rest of the record: run actions, cost report, general output sections ----
+  // TimeUnits above is the time display of extended-time output: a time unit's name, or "1",
+  // "2", "3" for "hh:mm:ss", "d hh:mm:ss", "y d hh:mm:ss"; TimeFormatCode is derived from it
+  // (OUTPUT::SetTimeDisplayFormat).
+  std::int16_t TimeFormatCode = 0;
+  std::int16_t OutputToPrinter = 0;  // 0/1 check box states
+  std::int16_t OutputToFile = 0;
+  std::string AnalysisTitle;
+  std::string AnalysisReference;
+  std::int16_t AutoTransferResults = 0;
+  std::int16_t TransferValveState = 0;
+  std::int16_t SaveModelAfterTransfer = 0;
+  std::int16_t WrapHeaders = 1;
+  bool ShowOptimizedOnly = false;
+  bool HighlightOptimized = true;
+  bool DontShowZeroCost = true;
+  bool GroupPipeCosts = false;
+  bool ShowSubtotalsOnly = false;
+  std::int16_t UnitStyle = 0;  // 0 whole units, 2 hundreds, 3 thousands, 6 millions, 9, 12
+  std::int16_t SubtotalNumDecimal = 0;
+  std::int16_t ItemsNumDecimal = 0;
+  bool ShowTitleSection = true;
+  bool ShowToleranceSection = true;
+  bool ShowFluidSection = true;
+  bool ShowOverallSection = true;
+  bool ShowPumpSection = true;
+  bool ShowValveSection = true;
+  bool ShowHeatExchangerSection = true;
+  bool ShowReservoirSection = true;
+  bool ShowBalanceSection = false;
+  bool ShowOptimizerSection = false;
+  std::int16_t OutputRequestSource = 0;  // run-time: 1 output asked from the progress window, 5 visual report
+  bool ShowControlValveDetail = true;
+  bool ShowReliefValveDetail = true;
+  bool ShowCheckValveDetail = true;
+  bool ShowPlainValveDetail = true;
+  bool ShowThreeWayValveDetail = true;
+  std::int16_t MultiScenOutput = 0;  // 0 the current scenario only, 1 the selected scenarios
+  // True while the Output window holds the results of the model as it now stands.
+  bool ResultsShown = false;
+};
+
+// One junction delta of the output: a junction table parameter (1, 3, 7, 9, 14 or 36) taken
+// as the difference between two junction sides; a junction number is signed, positive for its
+// inlet side, zero or negative for its outlet side.
+struct JctDeltaData {
+  std::int16_t ParamId = 0;
+  std::string Units;
+  std::int16_t Jct1 = 0;
+  std::int16_t Jct2 = 0;
 };
 
 namespace COMPDATA {
 
 extern OutputControlData OutputControl;
+// The junction deltas, 1 to NumJctDeltas; entry 0 is the list editor's scratch entry.
+extern std::vector<JctDeltaData> JctDeltas;
+extern std::int16_t NumJctDeltas;
 // The catalogue of an output table (by OutputControlData::Table).
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
 
@@ -363,6 +438,8 @@ struct TransientControlData {
   std::string AbsoluteToleranceUnits = "feet";
   std::int32_t MaxIterations = 10000;
   float Relaxation = 1.0f;
+  // Number format of displayed times (set by OUTPUT::SetTimeFormatString).
+  std::string TimeNumberFormat;
 };
 
 namespace COMPDATA {

@@ -32,6 +32,8 @@ void SetAutoSaveDefaults(std::int16_t keepRunning) {
 namespace COMPDATA {
 
 OutputControlData OutputControl;
+std::vector<JctDeltaData> JctDeltas(1);
+std::int16_t NumJctDeltas = 0;
 
 const std::vector<COutputParam>& OutputParamsOfTable(int table) {
   switch (table) {
@@ -44,6 +46,13 @@ const std::vector<COutputParam>& OutputParamsOfTable(int table) {
     case OutputControlData::OptimizedPipes: return OptPipeOutputParams;
     case OutputControlData::CostReport: return CostReportParams;
     case OutputControlData::PipeHeatTransfer: return PipeHeatTransferParams;
+    case OutputControlData::PipeTransient: return PipeTransientParams;
+    case OutputControlData::JctTransient: return JctTransientParams;
+    case OutputControlData::PumpTransient: return PumpTransientParams;
+    case OutputControlData::ValveTransient: return ValveTransientParams;
+    case OutputControlData::HexTransient: return HeatExchangerTransientParams;
+    case OutputControlData::ReservoirTransient: return ReservoirTransientParams;
+    case OutputControlData::SlurryTransient: return SlurryTransientParams;
     default: return SlurryParams;
   }
 }

@@ -12,3 +12,152 @@ bool IsHeatTransferModel();
 void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t& databaseIndex);
 
 }  // namespace OUTPUT
+
+// ---- output parameter catalogue and the lists of the output control record ----
+#include <string>
+#include <vector>
+
+#include "files/COMPDATA.h"
+#include "output/COutputParam.h"
+
+namespace ui {
+class ComboBox;
+class ListBox;
+}  // namespace ui
+
+namespace OUTPUT {
+
+// Output table kinds (catalogues, lists of the output control record, row maps, grids).
+enum OutputKind : std::int32_t {
+  kJunctionTable = 1, kPipeTable = 2, kOptPipeTable = 12, kPumpTable = 21, kHexTable = 22,
+  kValveTable = 23, kCostReportTable = 24, kPipeHeatTransferTable = 25, kReservoirTable = 26,
+  kSlurryTable = 27, kPipeTransientTable = 31, kJctTransientTable = 32, kPumpTransientTable = 33,
+  kHexTransientTable = 34, kValveTransientTable = 35, kReservoirTransientTable = 36,
+  kSlurryTransientTable = 38
+};
+
+// Builds the whole catalogue: the ten result tables and the seven time-series tables, every
+// entry anew (reads GLOBAL::EnableReliabilityFactor).
+void InitOutputParams();
+// The catalogue of an output table kind (1-based by id, slot 0 unused); null for other kinds.
+std::vector<COutputParam>* OutputParamsOfKind(std::int32_t kind);
+// The entry of an id in a kind's catalogue; null for another kind or an id outside it.
+COutputParam* FindOutputParam(std::int32_t kind, std::int32_t id);
+// The output control record's list of an output table kind; null for other kinds.
+OutputControlData::ChosenParams* OutputListOfKind(std::int32_t kind);
+
+// Position of the id in the kind's list (kinds 1, 2, 12, 21 to 26, 31 to 36); 0 when absent.
+std::int16_t FindOutputParamIndex(std::int32_t kind, std::int16_t id);
+// Units text of that entry; "None" when absent.
+std::string GetOutputParamUnits(std::int32_t kind, std::int16_t id);
+// Position of the first entry (1 to count) whose column number is column; 0 when none.
+std::int16_t FindParamEntryByColumn(std::int16_t count, const OutputControlData::ChosenParams& list,
+                                    std::int16_t column);
+bool IsPipeOutputParamShown(std::int32_t id);
+bool IsJctOutputParamShown(std::int32_t id);
+// True when an entry of the category has DisplayStatus 0 or more (kind 2 pipes, other
+// junctions).
+bool IsOutputGroupShown(std::int16_t category, std::int32_t kind);
+std::string GetPipeParamName(std::int32_t id);
+std::string GetJctParamName(std::int32_t id);
+// "Pressure" ... "Other" for 1 to 12; empty otherwise.
+std::string GetParamCategoryName(std::int16_t category);
+// DisplayStatus from a list: listed entries 1 (2 when listed more than once), others 0; entries
+// at -1 stay.
+void MarkSelectedParams(std::vector<COutputParam>& catalogue, std::int16_t size,
+                        const OutputControlData::ChosenParams& list, std::int16_t count);
+// Selected False on every entry of the kind's catalogue.
+void ClearSelectedParams(std::int32_t kind);
+// Closes gaps in the default places: 1, 3, 7 become 1, 2, 3.
+void CompactAppDefaultOrder(std::int16_t size, std::vector<COutputParam>& catalogue);
+// Units texts that are missing or not of the parameter's family become the family's preferred
+// unit.
+void ValidateParamUnits(const std::vector<COutputParam>& catalogue, OutputControlData::ChosenParams& list,
+                        std::int16_t count);
+// ValidateParamUnits on the lists of kinds 2, 1, 21, 22, 23, 26, 12, 24, 25 and 27.
+void ValidateOutputControlUnits();
+// Units combos of a parameter: the units in use of its family, with units chosen when given.
+void FillPipeParamUnitsCombo(ui::ComboBox& combo, std::int32_t id, const std::string& units);
+void FillJctParamUnitsCombo(ui::ComboBox& combo, std::int32_t id, const std::string& units);
+void FillPipeTransientParamUnitsCombo(ui::ComboBox& combo, std::int32_t id, const std::string& units);
+void FillJctTransientParamUnitsCombo(ui::ComboBox& combo, std::int32_t id, const std::string& units);
+void FillGraphParamUnitsCombo(ui::ComboBox& combo, std::int32_t kind, std::int32_t id, const std::string& units);
+// The names of the kind's parameters for graphs (item data the id).
+void FillTransientParamList(ui::ListBox& list, std::int32_t kind, bool allFlag, bool textFlag);
+// True when a junction of the type is marked to be shown in the output (mode 3) or the model
+// data (mode 2).
+bool IsJunctionTypeShown(std::int16_t jctType, std::int16_t mode);
+
+// ---- times ----
+// TimeFormatCode from TimeFormat (OutputControlData::TimeUnits): 1 to 3 for "1" to "3", else 0.
+void SetTimeDisplayFormat();
+// TransientControl.TimeNumberFormat, the number format of displayed times, from the decimals
+// of the run control's time step.
+void SetTimeFormatString();
+// A time text in an elapsed-time format (code 1 to 3) or a plain number, in timeUnits.
+float ParseTimeText(std::int16_t formatCode, const std::string& timeText, const std::string& timeUnits);
+// The stored output step of a time (seconds) under the current run control; exact asks for the
+// calculation step itself.
+std::int32_t TimeToOutputStep(float time, bool exact);
+
+// ---- junction deltas ----
+std::string GetJunctionDeltaParamName(std::int16_t id);
+std::string GetJunctionDeltaText(std::int16_t entry);
+void ChangeJunctionDeltaTags(std::int16_t oldNumber, std::int16_t newNumber);
+void RemoveStaleJunctionDeltas();
+
+// ---- texts ----
+std::string GetModelTitleText();
+// The name for a new time-series output file (no folder): the model name, "_", n and ".out"
+// for the first n that no scenario uses; empty when none is free.
+std::string GetNewTransientOutputFileName();
+
+}  // namespace OUTPUT
+
+// ---- the Output window's panes ----
+namespace OUTPUT {
+
+// Shows or hides the general, pipe and junction panes of the Output window and sizes the shown
+// ones to the window, with the time-step bar along the bottom for an extended-time analysis.
+// Nothing changes while the main window is minimized.
+void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions);
+
+}  // namespace OUTPUT
+
+// ---- output file names, text export and the clipboard ----
+#include <iosfwd>
+#include <string>
+
+namespace ui {
+class FlexGrid;
+class ListBox;
+}  // namespace ui
+
+namespace OUTPUT {
+
+// The file beside the model that output with this extension (no point) goes to: empty while an
+// output file is chosen (GLOBAL::OutputSaveFile); in a batch run the scenario's own name.
+std::string GetCompanionFileName(const std::string& extension);
+// A file name (no folder) for the active scenario's output in a batch run: its time-series file's
+// name when that carries the model's name and no scenario uses it yet, else the model name with
+// the first free "_n" (n from 1 to 10001); empty when every name is taken.
+std::string GetScenarioOutputFileBase(const std::string& extension);
+// The name without its extension and, when asked, without the part from its last "_".
+std::string StripFileNameSuffix(const std::string& fileName, bool removeNumber);
+// True when the file's base name, numbering removed, is not the model's (case ignored).
+bool OutputFileNameDiffersFromModel(const std::string& fileName);
+// Every non-empty line of the list, between two wrapping texts, one line each (CR LF).
+void WriteListToFile(std::ostream& file, const ui::ListBox& list, const std::string& unused,
+                     const std::string& wrap);
+// Every row of the grid from the header: cells joined by the separator; a cell that is not a
+// plain number is quoted and its line breaks become blanks.
+void WriteGridAsText(std::ostream& file, const ui::FlexGrid& grid, const std::string& separator,
+                     const std::string& quote);
+// True when the text holds a character other than 0-9 . - + e E (the empty text is numeric).
+bool IsNonNumericText(const std::string& text);
+// Copy of the Output window: the selected lines of the active list (CR after each), or the
+// selected cells of the active grid as tab-separated rows (CR after each), the header row and
+// the row label column included when the selection runs over every row or every data column.
+void CopyOutputToClipboard();
+
+}  // namespace OUTPUT

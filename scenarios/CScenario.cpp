@@ -1,6 +1,8 @@
 #include "scenarios/CScenario.h"
 
+#include "common/CommonStrings.h"
 #include "files/COMPDATA_JctTypes.h"
+#include "files/CommonFiles.h"
 
 namespace {
 
@@ -11,6 +13,16 @@ std::string LineAt(const Lines& lines, std::int16_t index) {
 }
 
 }  // namespace
+
+std::string CScenario::TransientOutputFileNameFullPath() const {
+  const std::string name = CommonStrings::TrimBlanks(TransientOutputFileName);
+  // The name comes from the model file: only a plain file name in the model's folder is taken,
+  // so that no name can make the program write or delete a file elsewhere.
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != std::string::npos) {
+    return std::string();
+  }
+  return CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder);
+}
 
 std::string CScenario::ScenarioPipeData(std::int16_t index) const { return LineAt(ScenarioPipeLines, index); }
 std::string CScenario::ScenarioJctData(std::int16_t index) const { return LineAt(ScenarioJctLines, index); }

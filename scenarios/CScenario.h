@@ -14,7 +14,12 @@ class CScenario {
   std::int16_t IncludeInBatchFile = 0;  // Boolean (-1/0)
   bool ScenarioDataSavedFlag = false;
   std::string TransientOutputFileName;
+  // The time-series output file's full path: the name in the model file's folder; empty when
+  // the scenario has no file name.
+  std::string TransientOutputFileNameFullPath() const;
   std::string KBaseOutputFileName = "None";
+  // Base name (no folder, no extension) of the scenario's other output files.
+  std::string ScenarioOutputFileName;
 
   // The scenario's path: its name under its parent's path ("/" between).
   std::string FullPath() const { return Parent.empty() ? Name : Parent + "/" + Name; }

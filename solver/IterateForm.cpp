@@ -10,6 +10,7 @@
 #include "files/DIALOG.h"
 #include "model/junctions/CJctHost.h"
 #include "platform/ui/Services.h"
+#include "output/SOLVMOD_Output.h"
 #include "solver/HistoryForm.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
@@ -299,8 +300,16 @@ void IterateForm::OnViewOutput() {
   Paused = false;
   hide();
   SOLVMOD::ResultsFromArchive = false;
-  // The output tables are filled here by SOLVMOD::ViewResults (steady flag: steady model).
+  ViewRunResults();
   UseTimer = false;
+}
+
+void IterateForm::ViewRunResults() {
+  bool scenarioSwitch = false, newRunResults = true, fullRefresh = true;
+  std::int32_t timeStep = JunctionModel::Host().AnalysisType() != 0 ? -1 : 0;
+  SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  // The output now shows this run's results.
+  COMPDATA::OutputControl.ResultsLoaded = true;
 }
 
 void IterateForm::OnViewVisualReport() {
@@ -312,6 +321,7 @@ void IterateForm::OnViewVisualReport() {
   SOLVMOD::ResultsFromArchive = false;
   // The output is filled as for View Output; the visual report window is not part of this
   // program yet, so nothing more is drawn.
+  ViewRunResults();
   UseTimer = false;
 }
 

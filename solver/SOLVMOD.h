@@ -446,6 +446,14 @@ void AddPumpRisesToLegs();
 
 }  // namespace SOLVMOD
 
+// ---- vapor pressure data ----
+namespace SOLVMOD {
+
+// True when vapor pressure data exist for a fluid of the model's fluid list (by its index).
+bool IsVaporPressureAvailable(std::int16_t fluidIndex);
+
+}  // namespace SOLVMOD
+
 // ---- energy balance, temperatures along legs, heat exchangers and pump heating ----
 #include <array>
 

@@ -17,6 +17,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "output/CTransientOutput.h"
 #include "solver/CLegObject.h"
 
 #include <ctime>
@@ -59,6 +60,7 @@ void ReportRunError() {
 void QuietExit() {
   Trace("RunSolver: Exiting");
   RunStage = 0;
+  if (GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
   if (ProgressForm) ProgressForm->unload();
 }
 
@@ -229,6 +231,12 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
   }
   SetupModelForRun(true, !graphPoint, true);
   if (RunStatus != 0) return 1;
+  // The running scenario's time-series output file, created after the first set-up.
+  if (!graphPoint && AttemptCount == 1) {
+    GLOBAL::TransientOutput->CloseFile(false);
+    GLOBAL::TransientOutput->CreateAndOpenFile();
+    if (RunStatus != 0) return 1;
+  }
   if (!CheckFlowPaths(!graphPoint)) return 2;
   if (!graphPoint) {
     // The time the user takes to answer does not count as run time.
@@ -284,11 +292,23 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       if (!graphPoint) AddProgressMessage("Running Solver...");
       SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
       if (graphPoint) errorFlag = solveFlag;
+      // A steady run stores its one solution as output step 0 and the costs; a failed run
+      // leaves no file behind.
+      if (!graphPoint) {
+        if (RunStatus == 0) {
+          GLOBAL::TransientOutput->WriteCurrentOutput();
+          GLOBAL::TransientOutput->WriteCostReportData();
+          GLOBAL::TransientOutput->CloseFile(false);
+        } else {
+          GLOBAL::TransientOutput->CloseAndDeleteFile();
+        }
+      }
     }
   } catch (const std::exception&) {
     if (RunStatus == 0) RunStatus = -5;
     errorExit = true;
   }
+  if (errorExit && !graphPoint && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
 
   if (graphPoint) {
     if (RunStatus != 0 || errorFlag != 0) {

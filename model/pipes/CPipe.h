@@ -216,6 +216,7 @@ class CPipe {
   std::int16_t ShowOnWorkspace = 5;
   bool ShowInModelData = true;
   bool ShowInOutput = true;
+  std::int16_t OutputGridRow = 0;  // the pipe's row in the pipe output table
   std::int16_t ShowOnVR = 0;
   std::int32_t PipeColor = -1;
   std::int16_t PipeStyle = -1;
@@ -379,6 +380,9 @@ class CPipe {
   // Reynolds number, hydraulic gradients.
   float SLROutput_Vsm50 = 0, SLROutput_Vsm85 = 0, SLROutput_V50 = 0, SLROutput_fw = 0, SLROutput_if = 0,
         SLROutput_im = 0, SLROutput_jm = 0, SLROutput_imif_SmSf = 0, SLROutput_Rew = 0;
+  // Worked out when the slurry table is filled: the gradient at the standard velocity (Jm = If)
+  // and the minimum of the slurry gradient.
+  float SLROutput_JmStandard = 0, SLROutput_ImMin = 0;
   // With a slurry model in use: the metric sizes and the slurry values above from the pipe's
   // fluid (entry 1 when the pipe names none); nothing otherwise.
   void SetSolidInformation();

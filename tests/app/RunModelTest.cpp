@@ -220,7 +220,8 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
   EXPECT_NEAR(PipeFlow(2), feed / 2.0, 1e-3 * feed);
   EXPECT_NEAR(PipeFlow(3), feed / 2.0, 1e-3 * feed);
   EXPECT_EQ(SOLVMOD::ProgressForm, nullptr);
-  EXPECT_TRUE(h.loadedForms().size() == 1u);  // only the main window
+  for (const ui::Form* f : h.loadedForms()) EXPECT_EQ(dynamic_cast<const IterateForm*>(f), nullptr);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);  // View Output showed this run's results
 }
 
 TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {

@@ -122,13 +122,13 @@ TEST_F(Language, LoadedLanguageTranslatesWordsAndCatalogues) {
 
   const COutputParam& first = COMPDATA::JctOutputParams[1];
   EXPECT_EQ(first.OutputCtrlName, "Nom 1");
-  EXPECT_EQ(first.HeaderText, "Entete 1");
+  EXPECT_EQ(first.HeaderNoUnits(), "Entete 1");
   EXPECT_EQ(first.VRText, "RV 1");
   EXPECT_EQ(first.Description, "Desc 1");
   EXPECT_EQ(COMPDATA::JctTransientParams[1].OutputCtrlName, "Nom 1");
   EXPECT_EQ(COMPDATA::JctOutputParams[2].OutputCtrlName, "Param 2");  // three fields: English
   EXPECT_EQ(COMPDATA::JctOutputParams[3].OutputCtrlName, "Param 3");  // no line: English
-  EXPECT_EQ(COMPDATA::JctOutputParams[39].HeaderText, "Tuyaux relies\r\n(+ = Entree, - = Sortie)");
+  EXPECT_EQ(COMPDATA::JctOutputParams[39].HeaderNoUnits(), "Tuyaux relies\r\n(+ = Entree, - = Sortie)");
   EXPECT_EQ(COMPDATA::PumpSummaryParams[1].Description, "D1");
   EXPECT_TRUE(PRIMARY::IsToolChecked(CLanguage::kToolEnglish + 1));
   EXPECT_FALSE(PRIMARY::IsToolChecked(CLanguage::kToolEnglish));

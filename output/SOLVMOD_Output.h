@@ -1,0 +1,93 @@
+#pragma once
+// SOLVMOD result getters: the values of an output parameter for pipes, junctions, pumps, valves,
+// heat exchangers and reservoirs, in base units or converted into a named unit, ready for the
+// output tables, graphs, the visual report, goal seek and optimization.
+//
+// Calling convention shared by every getter:
+// - values: 1-based array owned by the caller; element i receives the value for object or row i
+//   and every other element is left as it was (an element beyond the array is skipped).
+// - object selector: -1 the rows of the table's row map; 0 or any value below 1 every object of
+//   the kind; n from 1 object n alone, written into element n.
+// - convert: true converts from the solver's base units into the units named; false returns base
+//   units (the unit factor is 1).
+// - time step: the stored step to read, -1 for none; useDisplayedStep reads the step shown in the
+//   Output window (or the visual report for requester 5) when no step is given.
+// A value that is not a number (no solution, not applicable ...) is passed on unchanged and is
+// never scaled or converted. A step that cannot be computed leaves its element unchanged.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CMSOutput;
+namespace ui {
+class FlexGrid;
+}
+
+namespace SOLVMOD {
+
+// Requester code of the visual report; every other caller passes kRequesterOutput.
+inline constexpr std::int16_t kRequesterVisualReport = 5;
+inline constexpr std::int16_t kRequesterOutput = 3;
+
+// A numeric pipe output parameter (pipe catalogue ids 3 to 155). inputGeometry gives the
+// diameter and area as entered (ids 103 and 104) instead of as used by the solver.
+void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
+                         std::int16_t selector, bool inputGeometry, bool convert, std::int32_t timeStep,
+                         bool useDisplayedStep, std::int16_t requester);
+
+// A text-valued pipe output parameter (89 Reynolds number in the exponent form, 105 to 115) for
+// one pipe, all pipes or the rows of the pipe table. sizeSource for ids 112 and 113: 0 by the
+// optimization state, 1 the size as entered, 2 the size the solver used.
+void GetPipeTextOutput(std::vector<std::string>& texts, std::int16_t paramId, std::int16_t selector,
+                       std::int16_t sizeSource);
+
+// A junction output parameter (junction catalogue ids 1 to 63).
+void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
+                             std::int16_t selector, bool convert, std::int32_t timeStep, bool useDisplayedStep,
+                             std::int16_t requester);
+
+// A pump output parameter (pump catalogue ids 1 to 41) for the pumps of a list of junction
+// indices (entries 1 to count). viscosityCorrections tells whether viscosity or slurry corrections
+// apply to any pump (ids 12 to 14).
+void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pumps, std::vector<double>& values,
+                         std::int32_t paramId, std::string units, std::int16_t selector, bool viscosityCorrections,
+                         bool convert, std::int32_t timeStep, bool useDisplayedStep);
+
+// A valve output parameter (valve catalogue ids 2 to 16) for a signed valve list: a junction
+// index for a valve, and for a three-way valve its index (branch through its second pipe) and
+// the negative of its index (branch through its third pipe).
+void GetValveOutputValues(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<double>& values,
+                          std::int16_t paramId, std::string units, std::int16_t selector, bool convert,
+                          std::int32_t timeStep, bool useDisplayedStep);
+// The valve table's text columns: 1 "Valve Type", 11 "Valve State", 12 "Junction Name"; other ids
+// give the not-applicable text. texts is 1-based like values.
+void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<std::string>& texts,
+                        std::int16_t paramId, std::int16_t selector, std::int32_t timeStep);
+// The short form of a closed-by text ("J5P7" gives "J5+").
+std::string FormatClosedByText(const std::string& closedBy);
+
+// Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
+// outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
+// where the junction has no such static pressure; 0 for any other kind.
+float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
+
+// ---- row maps and output tables ----
+// Empties a row map and adds its rows for its GridType (2 pipes, 1 junctions, 21 pumps, 23
+// valves, 22 heat exchangers, 26 reservoirs, 12 optimized pipes, 27 slurry pipes): one row per
+// shown object in number order, or one per object and shown scenario that holds it.
+void BuildOutputRowMap(CMSOutput& map);
+// The pipe side of the Output window and its pipe output table.
+void FillPipeTables(bool fullRefresh, std::int32_t timeStep);
+void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep);
+// The junction side of the Output window: the All Junctions table and one table per junction
+// type with junctions shown.
+void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
+// The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
+// full refresh) and marked in yellow in the pipe output table.
+void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
+// Fills the Output window from the results: the readers of the shown scenario, the row maps (on
+// a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
+// step shown.
+void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep);
+
+}  // namespace SOLVMOD

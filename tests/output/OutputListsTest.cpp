@@ -1,0 +1,201 @@
+// Shared output procedures: column headers, the lists of the output control record and the
+// catalogue's marks, time texts, junction deltas, and the row map of an output table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "files/COMPDATA.h"
+#include "output/CMSOutput.h"
+#include "output/OUTPUT.h"
+#include "tests/support/ProjectFixture.h"
+
+namespace {
+
+class OutputListsTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    OUTPUT::InitOutputParams();
+    COMPDATA::OutputControl = OutputControlData{};
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::JctDeltas.assign(1, JctDeltaData{});
+    COMPDATA::NumJctDeltas = 0;
+  }
+  void TearDown() override {
+    COMPDATA::OutputControl = OutputControlData{};
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::JctDeltas.assign(1, JctDeltaData{});
+    COMPDATA::NumJctDeltas = 0;
+    ProjectFixture::TearDown();
+  }
+};
+
+TEST_F(OutputListsTest, HeadersWithAndWithoutUnits) {
+  COutputParam p;
+  p.SetHeaderText("P Static In");
+  EXPECT_EQ(p.HeaderText("None"), "P Static In");
+  EXPECT_EQ(p.HeaderText(""), "P Static In");
+  EXPECT_EQ(p.HeaderText("psia"), "P Static In\r\n(psia)");
+  EXPECT_EQ(p.HeaderText2LineFeeds("psia"), "P Static In\r\n\r\n(psia)");
+  EXPECT_EQ(p.HeaderText2LineFeeds("NA"), "P Static In");
+  p.SetHeaderText("Velocity");
+  EXPECT_EQ(p.HeaderText3Lines("(None)").rfind("Velocity\r\n", 0), 0u);
+  p.SetHeaderText("dH/dx");
+  EXPECT_EQ(p.HeaderText3Lines("ft/ft"), "dH/\r\ndx\r\n(ft/ft)");
+}
+
+TEST_F(OutputListsTest, ListLookupsByKindAndColumn) {
+  OutputControlData::ChosenParams& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  pipes.Add(3, "gal/min");
+  pipes.Add(8, "psia");
+  pipes.Columns[2] = 4;
+  EXPECT_EQ(OUTPUT::OutputListOfKind(2), &pipes);
+  EXPECT_EQ(OUTPUT::FindOutputParamIndex(2, 8), 2);
+  EXPECT_EQ(OUTPUT::FindOutputParamIndex(2, 9), 0);
+  EXPECT_EQ(OUTPUT::GetOutputParamUnits(2, 8), "psia");
+  EXPECT_EQ(OUTPUT::GetOutputParamUnits(2, 9), "None");
+  EXPECT_EQ(OUTPUT::FindParamEntryByColumn(pipes.Count(), pipes, 4), 2);
+  EXPECT_EQ(OUTPUT::FindParamEntryByColumn(pipes.Count(), pipes, 5), 0);
+  // The slurry lists have no case in the lookups.
+  COMPDATA::OutputControl.Tables[OutputControlData::SlurryPipes].Add(2, "percent");
+  EXPECT_EQ(OUTPUT::FindOutputParamIndex(27, 2), 0);
+  EXPECT_EQ(OUTPUT::OutputListOfKind(37), nullptr);
+  EXPECT_EQ(OUTPUT::GetParamCategoryName(3), "Temperature");
+  EXPECT_EQ(OUTPUT::GetParamCategoryName(13), "");
+  EXPECT_EQ(OUTPUT::GetPipeParamName(4), "Mass Flow Rate");
+}
+
+TEST_F(OutputListsTest, MarksFollowTheListAndDefaultPlacesCloseUp) {
+  std::vector<COutputParam> catalogue(7);
+  catalogue[6].DisplayStatus = -1;
+  catalogue[5].DisplayStatus = 2;
+  OutputControlData::ChosenParams list;
+  for (const std::int16_t id : {2, 4, 2, 6}) list.Add(id, "None");
+  OUTPUT::MarkSelectedParams(catalogue, 6, list, list.Count());
+  const int expected[] = {0, 0, 2, 0, 1, 0, -1};
+  for (int id = 1; id <= 6; ++id) EXPECT_EQ(catalogue[static_cast<std::size_t>(id)].DisplayStatus, expected[id]) << id;
+
+  std::vector<COutputParam> places(5);
+  places[1].AppDefault = 1;
+  places[2].AppDefault = 3;
+  places[4].AppDefault = 7;
+  OUTPUT::CompactAppDefaultOrder(4, places);
+  EXPECT_EQ(places[1].AppDefault, 1);
+  EXPECT_EQ(places[2].AppDefault, 2);
+  EXPECT_EQ(places[3].AppDefault, 0);
+  EXPECT_EQ(places[4].AppDefault, 3);
+}
+
+TEST_F(OutputListsTest, UnitsOutsideTheFamilyBecomeThePreferredUnit) {
+  COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "psig";
+  OutputControlData::ChosenParams& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  pipes.Add(8, "feet");   // a length for a pressure
+  pipes.Add(9, "None");   // no units for a pressure
+  pipes.Add(11, "bar");   // kept
+  pipes.Add(114, "None");  // the name has no units
+  OUTPUT::ValidateOutputControlUnits();
+  EXPECT_EQ(pipes.Units[1], "psig");
+  EXPECT_EQ(pipes.Units[2], "psig");
+  EXPECT_EQ(pipes.Units[3], "bar");
+  EXPECT_EQ(pipes.Units[4], "None");
+}
+
+TEST_F(OutputListsTest, TimeFormatsAndTimeTexts) {
+  OutputControlData& oc = COMPDATA::OutputControl;
+  TransientControlData& tc = COMPDATA::TransientControl;
+  oc.TimeUnits = "2";
+  OUTPUT::SetTimeDisplayFormat();
+  EXPECT_EQ(oc.TimeFormatCode, 2);
+  oc.TimeUnits = "seconds";
+  OUTPUT::SetTimeDisplayFormat();
+  EXPECT_EQ(oc.TimeFormatCode, 0);
+
+  tc.TimeStepUnits = "seconds";
+  tc.TimeStep = 0.25f;
+  OUTPUT::SetTimeFormatString();
+  EXPECT_EQ(tc.TimeNumberFormat, "###########0.###");
+  tc.TimeStep = 10.0f;
+  OUTPUT::SetTimeFormatString();
+  EXPECT_EQ(tc.TimeNumberFormat, "###########0");
+  // A step of 10 s shown in minutes: log10(60 / 1) rounds to 2 more places.
+  oc.TimeUnits = "minutes";
+  OUTPUT::SetTimeFormatString();
+  EXPECT_EQ(tc.TimeNumberFormat, "###########0.##");
+
+  EXPECT_FLOAT_EQ(OUTPUT::ParseTimeText(2, "1d 02:03:04", "seconds"), 93784.0f);
+  EXPECT_FLOAT_EQ(OUTPUT::ParseTimeText(3, "1y 0d 00:00:01", "seconds"), 31536001.0f);
+  EXPECT_FLOAT_EQ(OUTPUT::ParseTimeText(1, "01:30", "seconds"), 90.0f);
+  EXPECT_FLOAT_EQ(OUTPUT::ParseTimeText(1, "02:00:00", "hours"), 2.0f);
+}
+
+TEST_F(OutputListsTest, TimesToStoredSteps) {
+  TransientControlData& tc = COMPDATA::TransientControl;
+  tc.StartTimeSec = 10.0f;
+  tc.TimeStepSec = 2.0f;
+  tc.TotalSteps = 20;
+  tc.Frequency = 5;
+  const struct {
+    float time;
+    bool exact;
+    std::int32_t step;
+  } cases[] = {
+      {10.0f, false, 0}, {41.0f, false, 15}, {41.0f, true, 16},  // 15.5 rounds to 16
+      {49.0f, false, 20}, {59.0f, false, 20},                    // nearest stored step 25 is past the end
+      {5.0f, false, 0}, {500.0f, true, 20},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OUTPUT::TimeToOutputStep(c.time, c.exact), c.step) << c.time;
+}
+
+TEST_F(OutputListsTest, JunctionDeltaTextsAndNumbers) {
+  COMPDATA::JctDeltas.push_back({1, " psid ", -2, 5});
+  COMPDATA::JctDeltas.push_back({14, "deg. F", 3, -2});
+  COMPDATA::NumJctDeltas = 2;
+  EXPECT_EQ(OUTPUT::GetJunctionDeltaText(1), "dP (psid) J2(out)->J5(in)");
+  EXPECT_EQ(OUTPUT::GetJunctionDeltaParamName(12), "");
+  EXPECT_EQ(OUTPUT::GetJunctionDeltaParamName(36), "dEl");
+  OUTPUT::ChangeJunctionDeltaTags(2, 7);
+  EXPECT_EQ(COMPDATA::JctDeltas[1].Jct1, -7);
+  EXPECT_EQ(COMPDATA::JctDeltas[2].Jct2, -7);
+  EXPECT_EQ(OUTPUT::GetJunctionDeltaText(2), "dT (deg. F) J3(in)->J7(out)");
+  EXPECT_EQ(OUTPUT::GetJunctionDeltaText(3), "");
+}
+
+TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
+  CMSOutput map;
+  map.GridType = 2;
+  map.AddGridItem(1, 1, 10, 1, 1, "A", 0);
+  map.AddGridItem(2, 2, 20, 1, 1, "B", 0);
+  map.AddGridItem(1, 1, 10, 3, 2, "C", 7);
+  ASSERT_EQ(map.NumItems(), 3);
+  EXPECT_EQ(map.ObjIndex(0), 0);
+  EXPECT_EQ(map.ObjIndex(4), 0);
+  EXPECT_EQ(map.DispText(0), "");
+  EXPECT_EQ(map.ObjTypeIndex(3), 7);
+  // Number 10 stands in scenarios 1 and 3: the row of the scenario asked for.
+  EXPECT_EQ(map.GetRowFromTag(10, 3), 3);
+  EXPECT_EQ(map.GetRowFromTag(10, 1), 1);
+  EXPECT_EQ(map.GetRowFromTag(30, 1), 0);
+
+  map.ReOrderGridInfo({0, 3, 1, 2});
+  EXPECT_EQ(map.DispText(1), "C");
+  EXPECT_EQ(map.DispText(2), "A");
+  EXPECT_EQ(map.DispText(3), "B");
+  EXPECT_EQ(map.MSOutScenIndex(1), 2);
+  EXPECT_EQ(map.ScenIndex(1), 3);
+  // An order that names a row outside the map, or too few rows, changes nothing.
+  map.ReOrderGridInfo({0, 4, 1, 2});
+  map.ReOrderGridInfo({0, 2});
+  EXPECT_EQ(map.DispText(1), "C");
+
+  CMSOutput one;
+  one.AddGridItem(5, 5, 50, 1, 1, "only", 0);
+  one.ReOrderGridInfo({0, 1});
+  EXPECT_EQ(one.ObjTag(1), 50);
+  map.ClearAll();
+  EXPECT_EQ(map.NumItems(), 0);
+  EXPECT_EQ(map.ObjTag(1), 0);
+}
+
+}  // namespace

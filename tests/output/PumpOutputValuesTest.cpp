@@ -1,0 +1,121 @@
+// The pump result getter on a pump lifting water between two pressures, against the hand
+// solution of its curve and the system curve; turned-off and closed pumps.
+#include "tests/output/OutputValuesFixture.h"
+
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctPump.h"
+#include "output/SOLVMOD_Output.h"
+
+namespace {
+
+class PumpOutputValuesTest : public OutputValuesFixture {
+ protected:
+  // 14.7 psia -> pipe 1 (0.5 ft, 100 ft) -> pump 2 (dP = 100 - 0.01 m^2 psid, m in lbm/s) ->
+  // pipe 2 (0.5 ft, 900 ft) -> 34.7 psia.
+  void BuildAndSolve() {
+    Pressure(1, 14.7);
+    CJctCommon& jct = Jct(17, 2);
+    Pressure(3, 34.7);
+    Line(1, 1, 2, 0.5, 100.0);
+    Line(2, 2, 3, 0.5, 900.0);
+    CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+    pump.FlowType = 1;
+    pump.FlowUnits = "lbm/sec";
+    pump.PressureType = 1;
+    pump.PressureUnits = "psid";
+    pump.AddPumpConfig();
+    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+    config.RPM = 1750.0f;
+    config.ImpellerDia = 10.0f;
+    config.ImpellerDiaUnits = "inches";
+    config.NumCurveFitConsts = 3;
+    config.SetCurveFitConstant(0, 100.0f);
+    config.SetCurveFitConstant(1, 0.0f);
+    config.SetCurveFitConstant(2, -0.01f);
+    config.UpdateCheckForDataExist();
+    pump.CurrentConfig = 1;
+    pump.SpeedSolver = 1.0f;
+    pump.SetupSolverCurves();
+    pumpJct_ = jct.JctIndex();
+    Solve();
+  }
+
+  double Value(std::int32_t id, const std::string& units, bool convert = true) const {
+    const std::vector<std::int16_t> list{0, pumpJct_};
+    std::vector<double> values = Marked(1);
+    SOLVMOD::GetPumpOutputValues(1, list, values, id, units, 1, false, convert, -1, false);
+    return values[1];
+  }
+
+  std::int16_t pumpJct_ = 0;
+};
+
+TEST_F(PumpOutputValuesTest, HandCheckedValuesOfARunningPump) {
+  BuildAndSolve();
+  const double m = std::sqrt(80.0 / (0.01 + HandResistance(0.02, 0.5, 1000.0)));
+  const double rise = 100.0 - 0.01 * m * m;  // psid
+  const double head = rise * 144.0 / kRho;  // feet
+  struct Case {
+    std::int32_t id;
+    const char* units;
+    double expected;
+    double tolerance;  // relative
+  };
+  const Case cases[] = {
+      {2, "lbm/sec", m, 1e-5},
+      {1, "gal/min", m / kRho * 448.83117, 1e-5},
+      {3, "psid", rise, 1e-4},
+      {3, "kPa", rise * 6.894757, 1e-4},
+      {4, "feet", head, 1e-4},
+      {4, "meters", head * 0.3048, 1e-4},
+      {6, "Percent", 100.0, 1e-6},
+      // Ideal power: head times mass flow, ft-lbf/s into Btu/s and horsepower.
+      {16, "Btu/sec", head * m / 778.16925, 1e-3},
+      {16, "hp", head * m / 550.0, 2e-3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Value(c.id, c.units), c.expected, std::abs(c.expected) * c.tolerance) << "id " << c.id << " in "
+                                                                                      << c.units;
+  }
+  // Without efficiency data the pump counts as ideal: shaft and overall power equal the ideal.
+  EXPECT_NEAR(Value(7, "Btu/sec"), head * m / 778.16925, head * m / 778.16925 * 1e-3);
+  // Corrections are "N/A" unless some pump is corrected; accumulated totals in steady state too;
+  // the energy cost exists in steady state.
+  EXPECT_EQ(Shown(Value(12, "")), "N/A");
+  EXPECT_EQ(Shown(Value(22, "feet3")), "N/A");
+  EXPECT_EQ(Value(36, "U.S. Dollars"), 0.0);
+  // Reliability factors are "N/A" with their setting off.
+  for (std::int32_t id : {38, 39, 40, 41}) EXPECT_EQ(Shown(Value(id, "Percent")), "N/A") << id;
+  // Ids shown as text by the summary, and ids without meaning.
+  for (std::int32_t id : {15, 29, 31, 99}) EXPECT_EQ(Shown(Value(id, "")), "N/A") << id;
+}
+
+TEST_F(PumpOutputValuesTest, TurnedOffAndClosedPumps) {
+  BuildAndSolve();
+  CJctCommon& jct = JctAt(pumpJct_);
+  jct.SpecialConditionSolver = 1;  // turned off
+  EXPECT_EQ(Value(2, "lbm/sec"), 0.0);
+  EXPECT_EQ(Value(6, "Percent"), 0.0);
+  for (std::int32_t id : {3, 4, 5, 7, 8, 9, 10, 11, 16, 19}) EXPECT_EQ(Shown(Value(id, "")), "N/A") << id;
+
+  jct.SpecialConditionSolver = 0;
+  jct.JctClosedBy = "P7";  // closed by another object: no flow and no efficiency, powers still shown
+  EXPECT_EQ(Value(1, "gal/min"), 0.0);
+  EXPECT_EQ(Shown(Value(19, "Percent")), "N/A");
+  EXPECT_EQ(Shown(Value(16, "Btu/sec")), "");
+}
+
+TEST_F(PumpOutputValuesTest, NpshMarginsNeedBothValues) {
+  BuildAndSolve();
+  // No vapor pressure data and no NPSH required: both margins are "N/A".
+  EXPECT_EQ(Shown(Value(28, "feet")), "N/A");
+  EXPECT_EQ(Shown(Value(37, "")), "N/A");
+  // A nominal NPSH required in feet.
+  CJctPump& pump = *JctAt(pumpJct_).TypedSlot<CJctPump>(17);
+  pump.NominalNPSHUnits = "feet";
+  pump.NominalNPSHFeet = 10.0f;
+  EXPECT_NEAR(Value(11, "meters"), 3.048, 1e-5);
+  EXPECT_EQ(Shown(Value(28, "meters")), "N/A");  // still no NPSH available
+}
+
+}  // namespace
