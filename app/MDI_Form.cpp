@@ -24,6 +24,8 @@
 #include "output/UndefinedObjectsForm.h"
 #include "workspace/WORKMOD.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SolutionControlForm.h"
+#include "platform/ui/Services.h"
 
 namespace {
 
@@ -215,7 +217,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
-    case 1305:
+    case 1301: case 1305:
       return true;
     default:
       return false;
@@ -255,6 +257,7 @@ void MDI_Form::RunCommand(int toolId) {
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
       else ShowNotBuilt();
       break;
+    case 1301: MNU_AnalysisSolution(); break;
     case 1305: MNU_AnalysisRun(); break;
     default: ShowNotBuilt(); break;
   }
@@ -481,6 +484,20 @@ void MDI_Form::UpdateToolStates(int window) {
   if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
   if (window == kVisualReportWindow) ABR_Main.setCaption(1105, "&Delete Annotation");
   MenuIndex = static_cast<std::int16_t>(window);
+}
+
+void MDI_Form::MNU_AnalysisSolution() {
+  ui::HourglassGuard hourglass(backend().services());
+  SolutionControlForm settings(backend());
+  settings.CalledFromMenu = true;
+  settings.load();
+  settings.show(ui::Modal, this);
+  if (!settings.Cancelled) {
+    SetCheckList_Status(0, SolutionControlForm::SettingsComplete(COMPDATA::SolutionControl,
+                                                                 COMPDATA::SysProps.PropertyVariation));
+  }
+  settings.unload();
+  // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
 }
 
 // ---- primary windows ----

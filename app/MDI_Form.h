@@ -97,6 +97,8 @@ class MDI_Form : public ui::MdiFrame {
   // The question before the model is replaced: false when the user cancelled it or the save.
   bool SaveChangesPrompt();
 
+  // Analysis menu: the Solution Control window (1301); OK sets the check list's first item.
+  void MNU_AnalysisSolution();
   // ---- primary windows ----
   // The Output window (primary window 3), made when the main window loads; null before.
   OutputForm* OutputWindow() const { return outputForm_.get(); }

@@ -53,11 +53,11 @@ std::string HistoryRowText(const SOLVMOD::IterationHistoryRecord& r) {
 
 HistoryForm::HistoryForm(ui::Backend& backend) : Form(backend, "HistoryForm", "Iteration History") {
   layoutPolicy = ui::LayoutPolicy::Absolute;
-  move(0, 0, 10440 + 2 * 60, 6000 + 2 * 60 + 330);
-  GRD_History.move(120, 120, 10200, 5160);
-  BTN_Copy.move(2640, 5520, 1500, 360);
-  BTN_File.move(4470, 5520, 1500, 360);
-  BTN_Close.move(6300, 5520, 1500, 360);
+  move(0, 0, 12600 + 2 * 60, 6000 + 2 * 60 + 330);
+  GRD_History.move(120, 120, 12360, 5160);
+  BTN_Copy.move(3720, 5520, 1500, 360);
+  BTN_File.move(5550, 5520, 1500, 360);
+  BTN_Close.move(7380, 5520, 1500, 360);
   Load = [this] { LoadGrid(); };
   BTN_Copy.Click = [this] { OnCopy(); };
   BTN_File.Click = [this] { OnFile(); };
@@ -75,12 +75,14 @@ void HistoryForm::LoadGrid() {
   for (std::int32_t i = 1; i <= last && static_cast<std::size_t>(i) < SOLVMOD::IterationHistory.size(); ++i) {
     GRD_History.addItem(HistoryRowText(SOLVMOD::IterationHistory[static_cast<std::size_t>(i)]));
   }
+  // Wider and taller than the design's 1000 by 650 so that the three header lines and the
+  // numbers show whole in the real font.
   for (int c = 0; c < 10; ++c) {
-    GRD_History.setColWidth(c, 1000);
+    GRD_History.setColWidth(c, 1200);
     GRD_History.setColAlignment(c, 5);
     GRD_History.setTextMatrix(0, c, kHistoryHeaders[c]);
   }
-  GRD_History.setRowHeight(0, 650);
+  GRD_History.setRowHeight(0, 900);
   GRD_History.setCell(ui::CellProp::Alignment, 0, 0, ui::Value(std::int32_t{2}));
   backend().services().setMousePointer(ui::MousePointer::Default);
 }

@@ -10,8 +10,10 @@
 #include "files/DIALOG.h"
 #include "model/junctions/CJctHost.h"
 #include "platform/ui/Services.h"
+#include "output/SOLVMOD_Output.h"
 #include "solver/HistoryForm.h"
 #include "solver/SOLVMOD.h"
+#include "solver/SolutionControlForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -37,7 +39,8 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
 
   FRM_Solver.move(0, 0, 9840, 4300);
   IMG_AppIcon.move(120, 120, 480, 480);
-  IMG_AppIcon.picture = "app-icon";
+  // The program has no icon picture of its own yet: the image stays empty and hidden.
+  IMG_AppIcon.setVisible(false);
   // Column headings above the three value columns.
   const ui::Twips col[3] = {4680, 6360, 8040};
   constexpr ui::Twips kBoxWidth = 1560, kBoxHeight = 300;
@@ -69,13 +72,13 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
   TXT_Cost.move(col[1], 2550, kBoxWidth, kBoxHeight);
   TXT_BestCost.move(col[2], 2550, kBoxWidth, kBoxHeight);
   LBL_RelaxationHeader.move(120, 3000, 1800, 250);
-  LBL_Relaxation.move(1980, 3000, 4500, 250);
+  LBL_Relaxation.move(1980, 3000, 4200, 250);
   LBL_TimeHeader.move(col[1], 3000, kBoxWidth, 250);
   LBL_TimeHeader.alignment = 1;
   TXT_Time.move(col[2], 2970, kBoxWidth, kBoxHeight);
   TXT_Time.setText("0");
   LBL_MaxIterHeader.move(120, 3300, 1800, 250);
-  LBL_MaxIter.move(1980, 3300, 4500, 250);
+  LBL_MaxIter.move(1980, 3300, 4200, 250);
   LBL_OptObjHeader.move(120, 3600, 1800, 250);
   LBL_OptObj.move(1980, 3600, 7740, 250);
   LBL_OptMethodHeader.move(120, 3900, 1800, 250);
@@ -89,20 +92,22 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
 
   // Two rows of buttons.
   ui::CommandButton* top[5] = {&BTN_Pause, &BTN_Cancel, &BTN_ViewOutput, &BTN_ViewVisualResults, &BTN_History};
-  ui::CommandButton* bottom[5] = {&BTN_SolutionControl, &BTN_TransientControl, &BTN_AcceptOptimum, &BTN_ViewOptCtrl,
-                                  &BTN_Help};
+  ui::CommandButton* bottom[5] = {&BTN_SolutionControl, &BTN_AcceptOptimum, &BTN_ViewOptCtrl, &BTN_Help,
+                                  &BTN_TransientControl};
   const ui::Twips widths[5] = {1500, 1500, 1900, 2400, 1500};
-  const ui::Twips bottomWidths[5] = {2100, 2100, 1800, 3000, 1000};
+  // The Transient Control button never shows; it keeps a place of its own at the row's end.
+  const ui::Twips bottomWidths[5] = {2100, 1900, 3000, 1200, 1300};
   ui::Twips x = 120;
   for (int i = 0; i < 5; ++i) {
     top[i]->move(x, 6180, widths[i], 360);
     x += widths[i] + 75;
   }
   x = 120;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 4; ++i) {
     bottom[i]->move(x, 6630, bottomWidths[i], 360);
     x += bottomWidths[i] + 75;
   }
+  BTN_TransientControl.move(bottom[1]->left(), 6630, bottomWidths[4], 360);
   TIM_Auto.setInterval(5000);
   TIM_Auto.setEnabled(false);
 
@@ -187,7 +192,8 @@ void IterateForm::SetRunningButtons() {
 
 void IterateForm::OnActivate() {
   ShowToleranceBoxes();
-  if (!activated_) {
+  // Only the window the run start showed runs the model.
+  if (!activated_ && SOLVMOD::ProgressForm == this) {
     IterateTrace("Form ready, calling RunSolver");
     UseTimer = false;
     activated_ = true;
@@ -273,7 +279,18 @@ void IterateForm::OnSolutionControl() {
   ui::HourglassGuard hourglass(backend().services());
   Paused = true;
   Cancelled = false;
-  //SOLUTIONCONTROL
+  SolutionControlForm settings(backend());
+  settings.CalledFromMenu = false;
+  settings.load();
+  settings.show(ui::Modal, this);
+  const bool cancelled = settings.Cancelled;
+  settings.unload();
+  if (cancelled) return;
+  SOLVMOD::SetupTolerances();
+  SOLVMOD::ShowConvergenceCriteria();
+  BTN_Pause.setCaption("C&ontinue");
+  BTN_Pause.setEnabled(true);
+  Paused = true;
 }
 
 void IterateForm::OnViewOutput() {
@@ -283,8 +300,16 @@ void IterateForm::OnViewOutput() {
   Paused = false;
   hide();
   SOLVMOD::ResultsFromArchive = false;
-  // The output tables are filled here by SOLVMOD::ViewResults (steady flag: steady model).
+  ViewRunResults();
   UseTimer = false;
+}
+
+void IterateForm::ViewRunResults() {
+  bool scenarioSwitch = false, newRunResults = true, fullRefresh = true;
+  std::int32_t timeStep = JunctionModel::Host().AnalysisType() != 0 ? -1 : 0;
+  SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  // The output now shows this run's results.
+  COMPDATA::OutputControl.ResultsLoaded = true;
 }
 
 void IterateForm::OnViewVisualReport() {
@@ -296,6 +321,7 @@ void IterateForm::OnViewVisualReport() {
   SOLVMOD::ResultsFromArchive = false;
   // The output is filled as for View Output; the visual report window is not part of this
   // program yet, so nothing more is drawn.
+  ViewRunResults();
   UseTimer = false;
 }
 

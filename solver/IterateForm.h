@@ -88,6 +88,8 @@ class IterateForm : public ui::Form {
   void OnSolutionControl();
   void OnViewOutput();
   void OnViewVisualReport();
+  // Fills the Output window with the run's results.
+  void ViewRunResults();
   void OnHistory();
   void OnHelp();
   void OnCancel();

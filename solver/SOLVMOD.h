@@ -770,3 +770,39 @@ namespace SOLVMOD {
 bool CheckEventObjects();
 
 }  // namespace SOLVMOD
+
+// ---- checks before a run ----
+namespace SOLVMOD {
+
+// The fluid data a heat-transfer model needs: false, after the problems were listed, when the
+// run must not go on.
+bool CheckHeatTransferFluidData();
+// Junctions whose steady and initial extended-time input disagree are listed; RunStatus -22.
+void CheckSteadyTransientConsistency();
+// 0, or -35 after listing the pipes whose material, size or type is not in the connected
+// databases (nothing is checked in batch mode).
+std::int16_t CheckPipeMaterialsInDatabases();
+// Pumps whose fitted head curve does not reach zero head are listed; true to run anyway (never
+// in batch mode).
+bool CheckPumpCurveFits();
+
+}  // namespace SOLVMOD
+
+// ---- flow-path checks and isolated pressures ----
+namespace SOLVMOD {
+
+// Pressure boundaries with one pipe from which no other boundary can be reached (1-based): the
+// boundary, the junction where its static chain ends and the pressure (psia) found there.
+extern std::int16_t NumIsolatedPressures;
+extern std::vector<std::int16_t> IsolatedPressureJcts, IsolatedPressureEndJcts;
+extern std::vector<double> IsolatedPressureValues;
+
+// True when every flow-path check passes: no leg holds two internal relief valves, a closed loop
+// with applied heat can lose it, and the slurry data are complete. Rebuilds the isolated
+// pressure list, gives static chains leg type 5 and sets their end pressures.
+bool CheckFlowPaths(bool show);
+// The place of a junction in the isolated boundaries (list 1) or their chain ends (list 2); 0
+// when it is not there.
+std::int16_t FindIsolatedPressureJct(std::int16_t jctIndex, std::int16_t list);
+
+}  // namespace SOLVMOD

@@ -57,6 +57,14 @@ void ReportRunError() {
   }
 }
 
+// The quiet exit of a run: the user has been told why it stops; the progress window closes.
+void QuietExit() {
+  Trace("RunSolver: Exiting");
+  RunStage = 0;
+  if (GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
+  if (ProgressForm) ProgressForm->unload();
+}
+
 // The present date and time in the system's general date form.
 std::string RunDriverDateText() {
   const std::time_t now = std::time(nullptr);
@@ -217,9 +225,27 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
     ResetJunctionStates(true);
   } else {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->ResetPipeIDandArea();
+    if (JunctionModel::Host().AnalysisType() == 0) {
+      CheckSteadyTransientConsistency();
+      if (RunStatus != 0) return 1;
+    }
   }
   SetupModelForRun(true, !graphPoint, true);
   if (RunStatus != 0) return 1;
+  // The running scenario's time-series output file, created after the first set-up.
+  if (!graphPoint && AttemptCount == 1) {
+    GLOBAL::TransientOutput->CloseFile(false);
+    GLOBAL::TransientOutput->CreateAndOpenFile();
+    if (RunStatus != 0) return 1;
+  }
+  if (!CheckFlowPaths(!graphPoint)) return 2;
+  if (!graphPoint) {
+    // The time the user takes to answer does not count as run time.
+    const double asked = COMMON::Timer();
+    const bool run = CheckPumpCurveFits();
+    RunStartTime += COMMON::GetElapsedSeconds(asked);
+    if (!run) return 2;
+  }
   InitializeModel(!graphPoint);
   if (RunStatus != 0) return 1;
   return 0;
@@ -232,14 +258,18 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   const bool graphPoint = mode == 3;
   // Set-up failures end at the error exit; failures of the solution at the status display.
   bool errorExit = false;
+  if (!CheckHeatTransferFluidData()) {
+    QuietExit();
+    if (graphPoint) errorFlag = -1;
+    return;
+  }
   try {
     SetupSystemConstants();
     // An extended-time model steps through its times; a steady model is one solution.
     const bool extendedTime = !graphPoint && JunctionModel::Host().AnalysisType() == 0;
     SetupInitialSolverData(extendedTime ? 0 : 1, true);
     if (extendedTime && !CheckEventObjects()) {
-      RunStage = 0;
-      Trace("RunSolver: Exiting");
+      QuietExit();
       return;
     }
     AttemptCount = 0;
@@ -255,6 +285,11 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     for (;;) {
       const int outcome = PrepareAttempt(graphPoint, errorFlag);
       if (outcome == 1 && RunStatus == 9 && AttemptCount == 1) continue;
+      if (outcome == 2) {
+        QuietExit();
+        if (graphPoint) errorFlag = -1;
+        return;
+      }
       errorExit = outcome != 0;
       break;
     }

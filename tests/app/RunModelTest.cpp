@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -14,13 +15,16 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/InfoForm.h"
 #include "files/COMPDATA.h"
+#include "model/fluids/CFluid.h"
 #include "files/DIALOG.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
@@ -34,6 +38,29 @@ namespace {
 constexpr double kRunPi = 3.14159265358979;
 constexpr double kRunGc = 32.17404;
 constexpr double kRunRho = 62.4;
+
+// A hidden window whose timer acts as the user does while the solver runs: its tick comes
+// whenever the run lets window events happen.
+class RunUserAtWork : public ui::Form {
+ public:
+  explicit RunUserAtWork(ui::Backend& backend) : Form(backend, "RunUserAtWork", "") {
+    TIM_Act.setInterval(1);
+    TIM_Act.Tick = [this] {
+      if (act) act();
+      // While the solver works the clock stands still: due again at its next chance to run
+      // events. While it waits in a pause the clock moves: due again a second later.
+      const IterateForm* f = SOLVMOD::ProgressForm;
+      if (TIM_Act.enabled()) TIM_Act.dueAt = f && f->Paused ? this->backend().nowMs() + 1000.0 : 0.0;
+    };
+  }
+  void Start(std::function<void()> fn) {
+    act = std::move(fn);
+    load();
+    TIM_Act.dueAt = 0;  // due at the first chance to run events
+  }
+  ui::Timer TIM_Act{*this, "TIM_Act"};
+  std::function<void()> act;
+};
 
 class RunModelTest : public ProjectFixture {
  protected:
@@ -75,6 +102,17 @@ class RunModelTest : public ProjectFixture {
     return *GLOBAL::JctList.back();
   }
 
+  void Branch(std::int16_t number) {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->SetLoadFlagForObj(1);
+    jct->UpdateTagOnly(number);
+    jct->InitializeJctType(1);
+    jct->SetLoadFlagForObj(0);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+  }
+
   // A pipe of a fixed Darcy factor between two junctions (numbers).
   void Line(std::int16_t number, std::int16_t up, std::int16_t down, double idFeet, double lengthFeet, float f) {
     GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
@@ -108,14 +146,19 @@ class RunModelTest : public ProjectFixture {
     COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
   }
 
-  // Two tanks held at 24.7 and 14.7 psia joined by one pipe; saved, then opened through File
+  // A tank held at 24.7 psia feeding, through one pipe and a branch, two tanks held at
+  // 14.7 psia, each through a pipe of its own (all pipes alike); saved, then opened through File
   // Open as the engineer does.
   std::string OpenTwoPressureModel() {
     GLOBAL::JctList.resize(1);
     GLOBAL::PipeList.resize(1);
     Pressure(1, 24.7f);
     Pressure(2, 14.7f);
-    Line(1, 1, 2, 1.0, 1000.0, 0.02f);
+    Pressure(4, 14.7f);
+    Branch(3);
+    Line(1, 1, 3, 1.0, 500.0, 0.02f);
+    Line(2, 3, 2, 1.0, 500.0, 0.02f);
+    Line(3, 3, 4, 1.0, 500.0, 0.02f);
     const std::string path = (folder / "Two Tanks.qrl").string();
     GLOBAL::ModelFilePath = path;
     GLOBAL::ModelFileName = "Two Tanks.qrl";
@@ -124,7 +167,7 @@ class RunModelTest : public ProjectFixture {
     h.onFileDialog(ui::OpenDialog).returns(path);
     main->Dispatch(1002);
     EXPECT_EQ(GLOBAL::ModelFileName, "Two Tanks.qrl");
-    EXPECT_EQ(GLOBAL::NumPipes, 1);
+    EXPECT_EQ(GLOBAL::NumPipes, 3);
     ConstantProperties();
     for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
     main->SetAnalysisType(1);
@@ -170,9 +213,61 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), "Running Solver..."), shown.end());
   EXPECT_EQ(SOLVMOD::RunStatus, 0);
   EXPECT_FALSE(SOLVMOD::RunCancelled);
-  EXPECT_NEAR(PipeFlow(1), HandFlow(10.0, 0.02, 1.0, 1000.0), 1e-3 * HandFlow(10.0, 0.02, 1.0, 1000.0));
+  // With R the resistance of one pipe and m the feed: 24.7 - P = R m^2 and P - 14.7 = R (m/2)^2,
+  // so 10 psi = 1.25 R m^2: the flow 8 psi drives through one pipe alone.
+  const double feed = HandFlow(8.0, 0.02, 1.0, 500.0);
+  EXPECT_NEAR(PipeFlow(1), feed, 1e-3 * feed);
+  EXPECT_NEAR(PipeFlow(2), feed / 2.0, 1e-3 * feed);
+  EXPECT_NEAR(PipeFlow(3), feed / 2.0, 1e-3 * feed);
   EXPECT_EQ(SOLVMOD::ProgressForm, nullptr);
-  EXPECT_TRUE(h.loadedForms().size() == 1u);  // only the main window
+  for (const ui::Form* f : h.loadedForms()) EXPECT_EQ(dynamic_cast<const IterateForm*>(f), nullptr);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);  // View Output showed this run's results
+}
+
+TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {
+  OpenTwoPressureModel();
+  COMPDATA::SolutionControl.KeepHistory = 1;
+  std::vector<std::string> kinds;
+  h.onModal<HistoryForm>([&](HistoryForm& f, ui::test::User& u) {
+    for (int r = 1; r < f.GRD_History.rows(); ++r) {
+      kinds.push_back(f.GRD_History.textMatrix(r, 0) + " " + f.GRD_History.textMatrix(r, 8));
+    }
+    u.click(f.BTN_Close);
+  });
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    ASSERT_TRUE(f.BTN_History.enabled());
+    u.click(f.BTN_History);
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_GE(kinds.size(), 2u);
+  // The first pressure iteration changes the branch pressure, junction 3; each flow pass names
+  // a pipe.
+  EXPECT_EQ(kinds.front(), "Pressure J3");
+  EXPECT_NE(std::find_if(kinds.begin(), kinds.end(), [](const std::string& k) { return k.rfind("Flow P", 0) == 0; }),
+            kinds.end());
+  EXPECT_TRUE(SOLVMOD::IterationHistory.empty());  // released when the run start ends
+}
+
+TEST_F(RunModelTest, HeatTransferModelWithoutFluidDataStopsBeforeTheSetUp) {
+  OpenTwoPressureModel();
+  COMPDATA::SysProps.PropertyVariation = 2;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidType = 0;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  std::vector<std::string> problems;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) problems.push_back(f.LST_Info.list(i));
+    u.click(f.BTN_Close);
+  });
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User&) { EXPECT_FALSE(f.loaded()); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_EQ(problems, std::vector<std::string>{"Cannot use unspecified fluid with Heat Transfer model."});
+  EXPECT_EQ(std::find(SOLVMOD::ProgressMessages.begin(), SOLVMOD::ProgressMessages.end(), "Running Solver..."),
+            SOLVMOD::ProgressMessages.end());
+  EXPECT_EQ(PipeFlow(1), 0.0);
 }
 
 TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
@@ -182,6 +277,76 @@ TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
   h.verifyAllConsumed();
   EXPECT_EQ(PipeFlow(1), 0.0);
   EXPECT_EQ(h.logOf("beep").size(), 1u);
+}
+
+TEST_F(RunModelTest, CancelDuringTheSolutionEndsCancelledAndLeavesTheModelAsItWas) {
+  OpenTwoPressureModel();
+  const std::string before = DIALOG::BuildModelText(0, true);
+  RunUserAtWork user(h);
+  bool pressed = false;
+  user.Start([&] {
+    IterateForm* f = SOLVMOD::ProgressForm;
+    // Waits for the first iteration to be shown, then cancels.
+    if (pressed || !f || f->TXT_P_Iter.text().empty()) return;
+    pressed = true;
+    user.TIM_Act.setEnabled(false);
+    h.expectMessage("Are you sure you want to cancel?", ui::MsgYes);
+    h.user().click(f->BTN_Cancel);
+  });
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User&) {
+    EXPECT_FALSE(f.visible());  // Cancel closed it while the solver ran
+    EXPECT_TRUE(f.Cancelled);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(SOLVMOD::RunStatus, -3);
+  EXPECT_TRUE(SOLVMOD::RunCancelled);
+  EXPECT_EQ(h.logOf("message").size(), 1u);  // only the question: a cancel shows no error
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(DIALOG::BuildModelText(0, true), before);
+}
+
+TEST_F(RunModelTest, PausedRunWaitsAndItsPauseIsNotRunTime) {
+  OpenTwoPressureModel();
+  RunUserAtWork user(h);
+  int step = 0;
+  double pausedAt = 0;
+  std::vector<std::string> captions;
+  user.Start([&] {
+    IterateForm* f = SOLVMOD::ProgressForm;
+    if (!f || f->TXT_P_Iter.text().empty()) return;
+    if (step == 0) {
+      h.user().click(f->BTN_Pause);
+      captions.push_back(f->caption());
+      captions.push_back(f->BTN_Pause.caption());
+      pausedAt = h.nowMs();
+      step = 1;
+    } else if (step == 1 && h.nowMs() - pausedAt >= 30000.0) {
+      // Still paused after 30 seconds: the solver has not moved on.
+      captions.push_back(f->TXT_P_Iter.text());
+      h.user().click(f->BTN_Pause);  // Continue
+      captions.push_back(f->caption());
+      step = 2;
+      user.TIM_Act.setEnabled(false);
+    }
+  });
+  std::string iterationsAtPause;
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_Cancel);  // after the run: closes without a question
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(step, 2);
+  ASSERT_EQ(captions.size(), 4u);
+  EXPECT_EQ(captions[0], "Paused");
+  EXPECT_EQ(captions[1], "C&ontinue");
+  EXPECT_EQ(captions[2], "1");
+  EXPECT_EQ(captions[3], "Iterating...");
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_LT(COMMON::GetElapsedSeconds(SOLVMOD::RunStartTime), 1.0f);
+  EXPECT_GT(PipeFlow(1), 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+// Flow-path checks before a solution: internal relief valves in series, and the parts of the
+// network that hang from a single pressure boundary without flow, whose legs become static
+// chains with their end pressures.
+#include "solver/SOLVMOD.h"
+
+#include <string>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
+
+namespace SOLVMOD {
+
+std::int16_t NumIsolatedPressures = 0;
+std::vector<std::int16_t> IsolatedPressureJcts{0}, IsolatedPressureEndJcts{0};
+std::vector<double> IsolatedPressureValues{0.0};
+
+namespace {
+
+constexpr std::int16_t kPathReservoir = 2, kPathAssignedPressure = 4, kPathPump = 17, kPathReliefValve = 21;
+
+CJctCommon* PathJct(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+const CPipe* PathPipe(std::int16_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+bool IsPressureBoundaryType(const CJctCommon& jct) {
+  return jct.JctType == kPathReservoir || jct.JctType == kPathAssignedPressure;
+}
+
+// Legs that hold more than one internal relief valve are reported; false when any does.
+bool CheckInternalReliefValves() {
+  bool passed = true;
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Leg(l);
+    std::vector<std::int16_t> numbers;
+    for (std::int16_t i = 0; i <= leg.NumJcts(); ++i) {
+      const std::int16_t j = leg.JctIndex(i);
+      const CJctCommon* jct = PathJct(j);
+      if (jct && jct->JctType == kPathReliefValve && GetReliefValveType(j) == 1) numbers.push_back(jct->Number());
+    }
+    if (numbers.size() < 2) continue;
+    std::string list;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      if (k > 0) list += ", ";
+      if (k % 10 == 9) list += "\n";
+      list += "J" + std::to_string(numbers[k]);
+    }
+    COMMON::Beep();
+    COMMON::ShowMessage(std::string("You cannot have more than one internal relief valve in a flow path.") + "\n" +
+                            "The following junctions are in the same flow path." + "\n" + list,
+                        48);
+    passed = false;
+  }
+  return passed;
+}
+
+// Whether the region beyond a leg, seen from one of its junctions, reaches no flow or pressure
+// boundary. Walks the legs not yet done; a boundary found is marked visited.
+bool IsRegionWithoutBoundary(std::int16_t fromJct, std::int16_t legIndex) {
+  std::vector<std::pair<std::int16_t, std::int16_t>> pending{{fromJct, legIndex}};
+  while (!pending.empty()) {
+    const auto [from, l] = pending.back();
+    pending.pop_back();
+    CLegObject* leg = Leg(l);
+    if (!leg || leg->LegDoneStatus != 0) continue;
+    leg->LegDoneStatus = 1;
+    const std::int16_t far = leg->GetOtherJctIndex(from);
+    CJctCommon* jct = PathJct(far);
+    if (!jct) continue;
+    if (IsFlowOrPressureBoundaryJct(far)) {
+      jct->JctDoneStatus = 1;
+      return false;
+    }
+    for (std::int16_t k = 1; k <= jct->NumLegsAtJct(); ++k) {
+      const std::int16_t next = jct->LegsAtJct(k);
+      const CLegObject* nextLeg = Leg(next);
+      if (nextLeg && nextLeg->LegDoneStatus == 0) pending.emplace_back(far, next);
+    }
+  }
+  return true;
+}
+
+// Elevation (feet) of a junction along a static chain: a reservoir's liquid level, else the
+// junction's own elevation.
+double ChainElevation(const CJctCommon& jct) {
+  if (jct.JctType == kPathReservoir && !jct.SystemCurveIsFixedFlow) {
+    if (const CJctReservoir* reservoir = jct.TypedSlot<CJctReservoir>(kPathReservoir)) {
+      return reservoir->LiquidElevationFt(1);
+    }
+  }
+  return jct.JctElevation(1);
+}
+
+// The pressure (psia) a static chain starts from at its boundary junction.
+double ChainStartPressure(const CJctCommon& boundary) {
+  const std::int16_t pipeIndex = boundary.PipeIndex(1);
+  if (boundary.JctType == kPathReservoir) {
+    const CJctReservoir* reservoir = boundary.TypedSlot<CJctReservoir>(kPathReservoir);
+    const CPipe* pipe = PathPipe(pipeIndex);
+    if (!reservoir) return 0.0;
+    double pressure = reservoir->SurfacePressureSolver;
+    if (pipe && pipe->rho() > 0.0f) {
+      pressure += reservoir->PipeDepthFt(1, pipeIndex) * (reservoir->DensityReservoir - pipe->rho()) / pipe->rho() *
+                  HeadToPressureFactor(pipeIndex, Gravity, true);
+    }
+    return pressure;
+  }
+  const CJctPressureKnown* known = boundary.TypedSlot<CJctPressureKnown>(kPathAssignedPressure);
+  return known ? known->PressureSolver : 0.0;
+}
+
+void FindIsolatedPressureBoundaries() {
+  NumIsolatedPressures = 0;
+  IsolatedPressureJcts.assign(1, 0);
+  IsolatedPressureEndJcts.assign(1, 0);
+  IsolatedPressureValues.assign(1, 0.0);
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) PathJct(j)->JctDoneStatus = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *PathJct(j);
+    if (!IsPressureBoundaryType(jct) || jct.NumberOfPipes() != 1 || jct.JctDoneStatus != 0 ||
+        jct.SystemCurveIsFixedFlow || jct.NumLegsAtJct() < 1) {
+      continue;
+    }
+    for (std::int16_t l = 1; l <= NumLegs; ++l) Leg(l)->LegDoneStatus = Leg(l)->LegType == 4 ? 1 : 0;
+    const std::int16_t legIndex = jct.LegsAtJct(1);
+    const CLegObject* leg = Leg(legIndex);
+    if (!leg || leg->LegDoneStatus != 0) continue;
+    // A pipe that ends nowhere is no static chain: such a model is refused by the solution.
+    if (leg->GetOtherJctIndex(j) == 0) continue;
+    if (!IsRegionWithoutBoundary(j, legIndex)) continue;
+    ++NumIsolatedPressures;
+    IsolatedPressureJcts.push_back(j);
+    IsolatedPressureEndJcts.push_back(0);
+    IsolatedPressureValues.push_back(0.0);
+  }
+}
+
+// Walks each isolated boundary's chain of legs, marking them static (type 5), and sets the
+// pressure at the chain's end.
+void SetStaticChainPressures() {
+  for (std::int16_t k = 1; k <= NumIsolatedPressures; ++k) {
+    const std::int16_t boundary = IsolatedPressureJcts[static_cast<std::size_t>(k)];
+    CJctCommon& b = *PathJct(boundary);
+    double pressure = ChainStartPressure(b);
+    std::int16_t current = boundary;
+    std::int16_t legIndex = b.LegsAtJct(1);
+    CLegObject* leg = Leg(legIndex);
+    std::int16_t next = leg ? leg->GetOtherJctIndex(current) : 0;
+    // A chain can pass each leg once at most.
+    for (std::int16_t steps = 0; leg && steps < NumLegs; ++steps) {
+      leg->LegType = 5;
+      if (leg->IsAPumpInLeg) {
+        for (std::int16_t i = 1; i <= leg->NumJcts(); ++i) {
+          const std::int16_t j = leg->JctIndex(i);
+          const CJctCommon* jct = PathJct(j);
+          if (jct && jct->JctType == kPathPump && !IsFlowSetPump(j)) {
+            pressure += GetPumpHeadRise(j, 0.0, false, false, 0.0f, false);
+          }
+        }
+      }
+      const CJctCommon* c = PathJct(current);
+      const CJctCommon* n = PathJct(next);
+      if (!c || !n) break;
+      pressure += (ChainElevation(*c) - ChainElevation(*n)) * HeadToPressureFactor(leg->PipeIndex(1), Gravity, true);
+      std::int16_t open = 0;
+      for (std::int16_t i = 1; i <= n->NumLegsAtJct(); ++i) {
+        const CLegObject* other = Leg(n->LegsAtJct(i));
+        if (other && other->LegType != 4) ++open;
+      }
+      if (open > 2) break;
+      CLegObject* following = nullptr;
+      for (std::int16_t i = 1; i <= n->NumLegsAtJct() && !following; ++i) {
+        CLegObject* other = Leg(n->LegsAtJct(i));
+        if (other && other != leg && other->LegType < 4 && other->GetOtherJctIndex(next) != current) following = other;
+      }
+      if (!following) break;
+      current = next;
+      next = following->GetOtherJctIndex(current);
+      leg = following;
+    }
+    IsolatedPressureEndJcts[static_cast<std::size_t>(k)] = next;
+    IsolatedPressureValues[static_cast<std::size_t>(k)] = pressure;
+    if (CJctCommon* end = PathJct(next)) end->OutputPressureStag = pressure;
+  }
+}
+
+}  // namespace
+
+bool CheckFlowPaths(bool /*show*/) {
+  const bool reliefValvesPass = CheckInternalReliefValves();
+  FindIsolatedPressureBoundaries();
+  SetStaticChainPressures();
+  // Both checks below are always made: each tells the user what it found.
+  const bool heatPasses = CheckClosedLoopHeatBalance();
+  const bool slurryPasses = CheckSlurryData();
+  return reliefValvesPass && heatPasses && slurryPasses;
+}
+
+std::int16_t FindIsolatedPressureJct(std::int16_t jctIndex, std::int16_t list) {
+  if (list != 1 && list != 2) return 0;
+  const std::vector<std::int16_t>& jcts = list == 1 ? IsolatedPressureJcts : IsolatedPressureEndJcts;
+  for (std::int16_t k = 1; k <= NumIsolatedPressures && static_cast<std::size_t>(k) < jcts.size(); ++k) {
+    if (jcts[static_cast<std::size_t>(k)] == jctIndex) return k;
+  }
+  return 0;
+}
+
+}  // namespace SOLVMOD

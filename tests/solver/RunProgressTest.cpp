@@ -1,0 +1,122 @@
+// The iteration history of a run: how records are kept and wrap, and the Iteration History
+// window's table, clipboard text and file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "files/COMPDATA.h"
+#include "platform/ui/CommonMessages.h"
+#include "platform/ui/Harness.h"
+#include "solver/HistoryForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RunProgressTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    ui::RouteCommonMessageBoxes();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::SolutionControl.KeepHistory = 1;
+    SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
+    SOLVMOD::HistoryIndex = 0;
+  }
+  void TearDown() override {
+    SOLVMOD::IterationHistory.clear();
+    SOLVMOD::HistoryIndex = 0;
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+};
+
+TEST_F(RunProgressTest, HistoryRecordsCopyTheFieldsTheirKindLeavesAndWrapAfterTheLast) {
+  SOLVMOD::IterationHistoryRecord* p = SOLVMOD::NewHistoryRecord('P');
+  ASSERT_NE(p, nullptr);
+  p->PressureIterInPass = 7;
+  p->EnergyIterInPass = 2;
+  SOLVMOD::IterationHistoryRecord* f = SOLVMOD::NewHistoryRecord('F');
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(SOLVMOD::HistoryIndex, 2);
+  EXPECT_EQ(f->Kind, 'F');
+  EXPECT_EQ(f->PressureIterInPass, 7);  // a flow pass keeps the pressure iteration of its pass
+  EXPECT_EQ(f->EnergyIterInPass, 2);
+
+  // The newest record after the last place overwrites the first: the index runs 1 to 10000.
+  SOLVMOD::HistoryIndex = SOLVMOD::kIterationHistorySize;
+  SOLVMOD::IterationHistoryRecord* wrapped = SOLVMOD::NewHistoryRecord('T');
+  EXPECT_EQ(SOLVMOD::HistoryIndex, 1);
+  EXPECT_EQ(wrapped, &SOLVMOD::IterationHistory[1]);
+  EXPECT_EQ(wrapped->PressureIterInPass, 0);  // nothing before place 1 to copy from
+
+  // Without "Keep Iteration History", or outside a run, nothing is recorded.
+  COMPDATA::SolutionControl.KeepHistory = 0;
+  EXPECT_EQ(SOLVMOD::NewHistoryRecord('P'), nullptr);
+  COMPDATA::SolutionControl.KeepHistory = 1;
+  SOLVMOD::IterationHistory.clear();
+  EXPECT_EQ(SOLVMOD::NewHistoryRecord('P'), nullptr);
+  EXPECT_EQ(SOLVMOD::HistoryIndex, 1);
+}
+
+TEST_F(RunProgressTest, HistoryWindowShowsTheRecordsAndCopiesAndWritesThem) {
+  SOLVMOD::IterationHistory[1] = {'P', 1, 0, 0, 3, 3, 2.5e-3f, -1, 14, 1.25f, -1, 12};
+  SOLVMOD::IterationHistory[2] = {'F', 1, 0, 0, 3, 3, 4.0e-4f, 7, -1, 0.5f, 8, -1};
+  SOLVMOD::IterationHistory[3] = {'T', 1, 4, 4, 3, 3, 0.0f, -1, 0, 0.0f, -1, 0};
+  SOLVMOD::HistoryIndex = 3;
+
+  ui::test::Harness h;
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "history-window";
+  fs::create_directories(folder);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  h.onModal<HistoryForm>([&](HistoryForm& form, ui::test::User& u) {
+    const ui::FlexGrid& g = form.GRD_History;
+    ASSERT_EQ(g.rows(), 4);
+    struct Row {
+      int row;
+      const char* kind;
+      const char* absChange;
+      const char* absAt;
+      const char* relAt;
+    };
+    const Row rows[] = {{1, "Pressure", "1.250E+00", "J12", "J14"},
+                        {2, "Flow", "5.000E-01", "P8", "P7"},
+                        {3, "Temperature", "0.000E+00", "J0", "J0"}};
+    for (const Row& r : rows) {
+      EXPECT_EQ(g.textMatrix(r.row, 0), r.kind);
+      EXPECT_EQ(g.textMatrix(r.row, 6), r.absChange);
+      EXPECT_EQ(g.textMatrix(r.row, 8), r.absAt);
+      EXPECT_EQ(g.textMatrix(r.row, 9), r.relAt);
+    }
+    EXPECT_EQ(g.textMatrix(3, 5), "4");
+
+    u.click(form.BTN_Copy);
+    const std::string text = h.clipboardText();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              "Iteration Type\tFlow Iter. #\tPressure Iter. # (Total)\tPressure Iter. # (Local)\t"
+              "Temperature Iter. # (Total)\tTemperature Iter. # (Local)\tMax Out of Abs. Tol. Value\t"
+              "Max Out of Rel. Tol. Value\tOut of Abs. Tol. Pipe/Jct\tOut of Rel. Tol. Pipe/Jct");
+    EXPECT_NE(text.find("\r\nFlow\t1\t3\t3\t0\t0\t5.000E-01\t4.000E-04\tP8\tP7"), std::string::npos);
+
+    h.expectMessage("Iteration history sent to file 'HISTORY.TXT'.", ui::MsgOK);
+    u.click(form.BTN_File);
+    std::ifstream in(folder / "History.txt", std::ios::binary);
+    std::ostringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), text + "\r\n");
+    u.click(form.BTN_Close);
+  });
+  HistoryForm form(h);
+  form.load();
+  form.show(ui::Modal);
+  fs::current_path(before);
+  h.verifyAllConsumed();
+}
+
+}  // namespace
