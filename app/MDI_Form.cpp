@@ -563,10 +563,10 @@ void MDI_Form::MNU_ArrangeSort() {
 // ---- Analysis menu: running the model ----
 
 void MDI_Form::MNU_AnalysisRun() {
-  // The object-status display and the Checklist window are not part of this program yet: a
-  // model that is not ready is refused with a beep only.
+  // A model that is not ready shows the checklist in its taller form, with the note.
   if (!ModelReady()) {
     COMMON::Beep();
+    ShowCheckList(true);
     return;
   }
   if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog("Starting to run model");
