@@ -24,6 +24,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
+#include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "platform/matrix/MatrixLib.h"
 #include "platform/ui/CommonMessages.h"
@@ -253,6 +254,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   Units::InitUnitFamilies();
   Trace("Setting up output parameter objects");
   OUTPUT::InitOutputParams();
+  COMPDATA::SetOutputPrefDefaults(COMPDATA::OutputControl, 0, true);
   Trace("Setting up constraints");
   GLOBAL::StringHelper = std::make_unique<clsString>();
   Trace("Setting up global objects");

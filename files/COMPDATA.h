@@ -383,6 +383,11 @@ extern OutputControlData OutputControl;
 // The junction deltas, 1 to NumJctDeltas; entry 0 is the list editor's scratch entry.
 extern std::vector<JctDeltaData> JctDeltas;
 extern std::int16_t NumJctDeltas;
+// The application's default output selection of a table kind (0: the pipe, junction, pump,
+// valve, heat exchanger, reservoir, optimized pipe, pipe heat transfer and slurry tables), with
+// the default unit of each parameter's family; with kind 0 and allFields also every other field
+// of the record to its default.
+void SetOutputPrefDefaults(OutputControlData& record, std::int32_t kind, bool allFields);
 // The catalogue of an output table (by OutputControlData::Table).
 const std::vector<COutputParam>& OutputParamsOfTable(int table);
 

@@ -94,3 +94,10 @@ void OpenModelDialog();
 std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenarios,
                                  const std::string& savedPath);
 }  // namespace DIALOG
+
+// ---- output control record ----
+namespace DIALOG {
+// The stored form of COMPDATA::OutputControl: its key lines (the slurry lists only when the
+// model's slurry mode is 2), CR LF ended.
+void WriteOutputPreferences(std::ostream& file);
+}  // namespace DIALOG

@@ -204,3 +204,13 @@ std::string WriteTransientPreferences(const TransientControlData& record);
 void TransientPreferencesData(TransientControlData& record, std::string& message);
 
 }  // namespace IOFILES
+
+// ---- output control record ----
+struct OutputControlData;
+namespace IOFILES {
+// Reads the output control keys of the section last loaded (READMOD::LoadSection) into record:
+// a list only when both its keys are present, ids outside its catalogue or of parameters never
+// offered dropped; with defaults a table whose keys are missing gets its default list. The
+// time-series lists are never read; a missing scalar key leaves its field unchanged.
+void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message);
+}  // namespace IOFILES

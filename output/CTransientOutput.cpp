@@ -14,6 +14,7 @@
 #include "model/pipes/CPipe.h"
 #include "optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
+#include "output/SOLVMOD_Output.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -423,12 +424,26 @@ void CTransientOutput::WriteObjectNumbers() {
 
 void CTransientOutput::FetchValues(std::int32_t tableKind, std::int16_t id, std::int32_t count,
                                    std::vector<double>& values) {
-  // The result getters fill one value per object in base units; until they are part of the
-  // program every value is written as not applicable.
+  // Live values of every object of the kind in base units (convert off, no stored step); an
+  // object the getter cannot give keeps the not-applicable value.
   values.assign(static_cast<std::size_t>(count < 0 ? 0 : count) + 1,
                 COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-  (void)tableKind;
-  (void)id;
+  switch (tableKind) {
+    case OUTPUT::kPipeTable:
+      SOLVMOD::GetPipeOutputValues(values, id, "None", 0, false, false, -1, false, SOLVMOD::kRequesterOutput);
+      break;
+    case OUTPUT::kJunctionTable:
+      SOLVMOD::GetJunctionOutputValues(values, id, "None", 0, false, -1, false, SOLVMOD::kRequesterOutput);
+      break;
+    case OUTPUT::kPumpTable:
+      // The viscosity-corrections flag of the pumps is not known here yet: uncorrected.
+      SOLVMOD::GetPumpOutputValues(static_cast<std::int16_t>(numPumps_), pumpJctIndices_, values, id, "None", 0, false,
+                                   false, -1, false);
+      break;
+    default:
+      // Valve, heat exchanger, reservoir, optimized pipe and slurry values have no getter yet.
+      break;
+  }
 }
 
 void CTransientOutput::WriteValues(const std::vector<double>& values, std::int32_t count) {

@@ -353,8 +353,11 @@ std::int16_t CTransientOutput::ObjectNumber(std::int32_t ObjectType, std::int16_
 std::int32_t CTransientOutput::GetRecordNumber(std::int32_t ObjectType, std::int16_t ObjectIndex, std::int16_t ParamType,
                                                std::int32_t TimeStep) const {
   const std::int64_t n = NumPointsPerCalculationStep;
-  const double stepFraction = frequency_ >= 1 ? static_cast<double>(TimeStep) / frequency_ : 0.0;
-  const double base = static_cast<double>(startingTransRecord_) - 1.0 + static_cast<double>(n) * stepFraction;
+  // The stored step that holds the calculation step. A calculation step between two stored
+  // steps takes the nearer one (a half to the even neighbour); scaling the record offset by the
+  // fraction instead would land inside a step, on another object's value.
+  const double storedStep = frequency_ >= 1 ? std::nearbyint(static_cast<double>(TimeStep) / frequency_) : 0.0;
+  const double base = static_cast<double>(startingTransRecord_) - 1.0 + static_cast<double>(n) * storedStep;
   const double limit = static_cast<double>(std::numeric_limits<std::int32_t>::max());
   if (!std::isfinite(base) || base > limit || base < -limit) return 0;
   const std::int64_t b = static_cast<std::int64_t>(std::nearbyint(base));
@@ -530,10 +533,10 @@ void CTransientOutput::GetRangeValues(std::int32_t ObjectType, std::int16_t Obje
   const std::int32_t b = timeStepEnd < 0 ? OUTPUT::TimeToOutputStep(timeEnd, false) : timeStepEnd;
   if (b < a || frequency_ < 1) return;
   const std::int64_t points = (static_cast<std::int64_t>(b) - a) / frequency_ + 1;
-  // No range holds more points than the file can hold steps.
-  const std::int64_t stepsInFile =
-      NumPointsPerCalculationStep > 0 ? fileRecords_ / NumPointsPerCalculationStep + 1 : static_cast<std::int64_t>(numTimeSteps_) / frequency_ + 1;
-  const std::int64_t cap = std::max<std::int64_t>(stepsInFile, static_cast<std::int64_t>(numTimeSteps_) / frequency_ + 1);
+  // No range holds more points than the file has records for: the counts come from the file,
+  // and a range is never larger than what was really stored.
+  const std::int64_t cap = NumPointsPerCalculationStep > 0 ? fileRecords_ / NumPointsPerCalculationStep + 1
+                                                           : fileRecords_ + 1;
   NumPoints = static_cast<std::int32_t>(std::min(points, cap));
   RangeValues.assign(static_cast<std::size_t>(NumPoints) + 1, 0.0f);
   for (std::int32_t i = 1; i <= NumPoints; ++i) {

@@ -22,8 +22,11 @@ void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t&
 
 namespace ui {
 class ComboBox;
+class FlexGrid;
 class ListBox;
+class TabStrip;
 }  // namespace ui
+class CDynArray;
 
 namespace OUTPUT {
 
@@ -66,6 +69,11 @@ std::string GetParamCategoryName(std::int16_t category);
 // at -1 stay.
 void MarkSelectedParams(std::vector<COutputParam>& catalogue, std::int16_t size,
                         const OutputControlData::ChosenParams& list, std::int16_t count);
+// The same marks, as the lists' editors call them after changing a list.
+inline void HideAllOutputParams(std::vector<COutputParam>& catalogue, std::int16_t size,
+                                const OutputControlData::ChosenParams& list, std::int16_t count) {
+  MarkSelectedParams(catalogue, size, list, count);
+}
 // Selected False on every entry of the kind's catalogue.
 void ClearSelectedParams(std::int32_t kind);
 // Closes gaps in the default places: 1, 3, 7 become 1, 2, 3.
@@ -108,6 +116,23 @@ void RemoveStaleJunctionDeltas();
 
 // ---- texts ----
 std::string GetModelTitleText();
+// Back colours of the cells of a grid's data rows (list j for row j: column, colour), and their
+// return to a row after a sort has moved it.
+void RecordCellColours(const ui::FlexGrid& grid, std::vector<CDynArray>& rowColours);
+void RestoreRowCellColours(ui::FlexGrid& grid, const CDynArray& colours, std::int32_t row);
+// The 1-based tab whose key (without regard to case) is key, or with an empty key whose tag is
+// tag; 0 when none or for an empty key with a tag of -9999 or less.
+std::int32_t FindTabByKeyOrTag(ui::TabStrip& tabs, std::int32_t tag, const std::string& key);
+// The Output window's (window 3) time label: its tool tip names the time unit or format, and
+// its width fits the widest time text of every stored step.
+void SetTimeStepToolTip(std::int16_t window);
+void ShowCurrentTimeLabel(std::int16_t window);
+// The width in twips that a column of an output grid needs: its header (each line of a two-line
+// header) or, unless headerOnly, the widest of header and cells, each with a margin of two "A".
+float MeasureGridColumnWidth(const ui::FlexGrid& grid, std::int32_t column, bool headerOnly);
+// Appends to the general output list a blank line and the atmospheric pressure, gravity and the
+// turbulent and laminar Reynolds number limits of the system properties.
+void WriteGeneralSystemOutput(ui::ListBox& list);
 // The name for a new time-series output file (no folder): the model name, "_", n and ".out"
 // for the first n that no scenario uses; empty when none is free.
 std::string GetNewTransientOutputFileName();

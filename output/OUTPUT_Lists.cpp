@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/GLOBAL.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -400,5 +401,18 @@ void RemoveStaleJunctionDeltas() {
 }
 
 std::string GetModelTitleText() { return GLOBAL::AppTitle + " Model"; }
+
+void WriteGeneralSystemOutput(ui::ListBox& list) {
+  const SysPropsData& sp = COMPDATA::SysProps;
+  const auto label = [](const std::string& english) {
+    return (GLOBAL::Language ? GLOBAL::Language->GetLangString(15, english) : english) + "= ";
+  };
+  list.addItem(" ");
+  list.addItem(label("Atmospheric Pressure") + CommonStrings::VariantToText(sp.AtmPressure) + " " + sp.AtmPressureUnits);
+  list.addItem(label("Gravitational Acceleration") + CommonStrings::VariantToText(sp.Gravity) +
+               (sp.Gravity == 1.0f ? " g" : " g's"));
+  list.addItem(label("Turbulent Flow Above Reynolds Number") + CommonStrings::VariantToText(sp.ReTransTurb));
+  list.addItem(label("Laminar Flow Below Reynolds Number") + CommonStrings::VariantToText(sp.ReTransLam));
+}
 
 }  // namespace OUTPUT

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"

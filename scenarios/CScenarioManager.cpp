@@ -297,7 +297,8 @@ void CScenarioManager::DeleteAllUnSavedOutFiles() {
   for (std::size_t i = 1; i < scenarios_.size(); ++i) {
     const CScenario& s = *scenarios_[i];
     if (s.ScenarioDataSavedFlag || s.TransientOutputFileName.empty()) continue;
-    CommonFiles::DeleteFileIfExists(CommonFiles::BuildFilePath(s.TransientOutputFileName, CommonFiles::kModelFolder));
+    // Only a plain name in the model's folder is deleted (the name comes from the model file).
+    CommonFiles::DeleteFileIfExists(s.TransientOutputFileNameFullPath());
   }
 }
 

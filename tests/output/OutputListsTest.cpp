@@ -9,6 +9,12 @@
 #include "files/COMPDATA.h"
 #include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "common/CDynArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 
 namespace {
@@ -160,6 +166,93 @@ TEST_F(OutputListsTest, JunctionDeltaTextsAndNumbers) {
   EXPECT_EQ(COMPDATA::JctDeltas[2].Jct2, -7);
   EXPECT_EQ(OUTPUT::GetJunctionDeltaText(2), "dT (deg. F) J3(in)->J7(out)");
   EXPECT_EQ(OUTPUT::GetJunctionDeltaText(3), "");
+}
+
+TEST_F(OutputListsTest, SystemLinesOfTheGeneralOutput) {
+  ui::test::Harness harness;
+  ui::Form form(harness, "OutputListsForm");
+  ui::ListBox list(form, "LST_General");
+  COMPDATA::SysProps.AtmPressure = 1.0f;
+  COMPDATA::SysProps.AtmPressureUnits = "atm";
+  COMPDATA::SysProps.Gravity = 1.0f;
+  OUTPUT::WriteGeneralSystemOutput(list);
+  COMPDATA::SysProps.Gravity = 0.5f;
+  OUTPUT::WriteGeneralSystemOutput(list);
+  ASSERT_EQ(list.listCount(), 10);
+  EXPECT_EQ(list.list(1), "Atmospheric Pressure= 1 atm");
+  EXPECT_EQ(list.list(2), "Gravitational Acceleration= 1 g");
+  EXPECT_EQ(list.list(3), "Turbulent Flow Above Reynolds Number= 4000");
+  EXPECT_EQ(list.list(4), "Laminar Flow Below Reynolds Number= 2300");
+  EXPECT_EQ(list.list(7), "Gravitational Acceleration= 0.5 g's");
+}
+
+TEST_F(OutputListsTest, CellColoursFollowTheirRowAndTabsAreFoundByKeyOrTag) {
+  ui::test::Harness harness;
+  ui::Form form(harness, "OutputListsForm");
+  ui::FlexGrid grid(form, "GRD_Sorted");
+  grid.setRows(4);
+  grid.setCols(3);
+  grid.setCell(ui::CellProp::BackColor, 2, 2, ui::Value(std::int32_t{255}));
+  grid.setCell(ui::CellProp::BackColor, 3, 1, ui::Value(std::int32_t{65280}));
+  std::vector<CDynArray> colours;
+  OUTPUT::RecordCellColours(grid, colours);
+  ASSERT_EQ(colours.size(), 4u);
+  EXPECT_EQ(colours[1].NumElements(), 0);
+  EXPECT_EQ(colours[2].NumElements(), 1);
+  // Row 2 moved to row 1 by a sort: its colour goes with it.
+  OUTPUT::RestoreRowCellColours(grid, colours[2], 1);
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, 1, 2)), 255);
+  EXPECT_NE(ui::ToInt(grid.cell(ui::CellProp::BackColor, 1, 1)), 65280);
+
+  ui::TabStrip tabs(form, "TBS_Output");
+  tabs.add("Pipes", "Pipes");
+  tabs.add("Junctions", "Junctions");
+  tabs.tab(2).tag = "7";
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, 0, "JUNCTIONS"), 2);
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, 7, ""), 2);
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, -9999, ""), 0);
+  EXPECT_EQ(OUTPUT::FindTabByKeyOrTag(tabs, 0, "Missing"), 0);
+}
+
+TEST_F(OutputListsTest, OutputWindowTimeLabelAndColumnWidths) {
+  ui::test::Harness harness;
+  OutputForm form(harness);
+  OutputControlData& oc = COMPDATA::OutputControl;
+  oc.TimeUnits = "minutes";
+  oc.TimeFormatCode = 0;
+  OUTPUT::SetTimeStepToolTip(3);
+  EXPECT_EQ(form.LBL_TimeStep.toolTip, "Time (in minutes) of Currently Displayed Output");
+  oc.TimeFormatCode = 2;
+  OUTPUT::SetTimeStepToolTip(3);
+  EXPECT_EQ(form.LBL_TimeStep.toolTip, "Time (in d hh:mm:ss) of Currently Displayed Output");
+
+  // The label fits the time text of the last stored step, which is the widest.
+  TransientControlData& tc = COMPDATA::TransientControl;
+  tc.TimeStepSec = 1.0f;
+  tc.TotalSteps = 100000;
+  tc.Frequency = 25000;
+  oc.TimeFormatCode = 0;
+  oc.TimeUnits = "seconds";
+  OUTPUT::ShowCurrentTimeLabel(3);
+  const ui::Twips last = form.textWidth("Time: " + form.CurrentTimeText(100000, true));
+  EXPECT_GE(form.LBL_TimeStep.width(), last + 150);
+
+  ui::FlexGrid grid(form, "GRD_Measured");
+  grid.setRows(3);
+  grid.setCols(2);
+  grid.setTextMatrix(0, 1, "Vol. Flow\r\n(gallons/minute)");
+  grid.setTextMatrix(1, 1, "1");
+  const float header = OUTPUT::MeasureGridColumnWidth(grid, 1, true);
+  grid.setTextMatrix(0, 1, "Vol. Flow");
+  EXPECT_GT(header, OUTPUT::MeasureGridColumnWidth(grid, 1, true)) << "the longer of the two lines";
+  grid.setTextMatrix(0, 1, "(gallons/minute)");
+  EXPECT_EQ(header, OUTPUT::MeasureGridColumnWidth(grid, 1, true)) << "each line alone, not both together";
+  grid.setTextMatrix(0, 1, "Vol. Flow\r\n(gallons/minute)");
+  EXPECT_EQ(OUTPUT::MeasureGridColumnWidth(grid, 1, false), header) << "cells narrower than the header";
+  grid.setTextMatrix(2, 1, "123456789012345678901234567890");
+  EXPECT_GT(OUTPUT::MeasureGridColumnWidth(grid, 1, false), header);
+  EXPECT_EQ(OUTPUT::MeasureGridColumnWidth(grid, 1, true), header);
+  EXPECT_EQ(OUTPUT::MeasureGridColumnWidth(grid, 5, false), 0.0f);
 }
 
 TEST(CMSOutputTest, RowsByIndexTagAndOrder) {

@@ -17,6 +17,7 @@
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctPressureKnown.h"
 #include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
 #include "scenarios/CScenarioManager.h"
@@ -146,6 +147,10 @@ TEST_F(TransientOutputTest, ReadsEveryKindFromItsHandComputedRecord) {
   for (const Case& c : cases) {
     EXPECT_EQ(Value(c.kind, c.object, c.param, c.step), static_cast<float>(c.record) + 0.25f) << c.what;
   }
+  // A calculation step between stored steps reads the nearer stored step, never the middle of
+  // one: 3 of every 5 is nearer step 5 (pipe 1 at record 69), 12 nearer step 10 (record 76).
+  EXPECT_EQ(Value(Kind::kPipe, 1, 3, 3), 69.25f);
+  EXPECT_EQ(Value(Kind::kPipe, 1, 3, 12), 76.25f);
   EXPECT_EQ(reader_.GetObjIndexFromTag(Kind::kPipe, 20), 2);
   EXPECT_EQ(reader_.GetObjIndexFromTag(Kind::kValve, 8), 1);
   EXPECT_EQ(reader_.GetObjIndexFromTag(Kind::kValve, -8), 2);
@@ -335,6 +340,19 @@ TEST_F(TransientOutputTest, FileNamesOutsideTheModelFolderAreRefused) {
   }
   s.TransientOutputFileName = "Plant_1.out";
   EXPECT_EQ(s.TransientOutputFileNameFullPath(), (dir_ / "Plant_1.out").string());
+
+  // Closing without saving deletes the scenarios' files, but never one outside the model folder.
+  fs::create_directories(dir_ / "model");
+  GLOBAL::ModelFilePath = (dir_ / "model" / "Plant.qrl").string();
+  std::ofstream(dir_ / "victim.out") << "x";
+  std::ofstream(dir_ / "model" / "Plant_1.out") << "x";
+  s.ScenarioDataSavedFlag = false;
+  s.TransientOutputFileName = "../victim.out";
+  COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
+  EXPECT_TRUE(fs::exists(dir_ / "victim.out"));
+  s.TransientOutputFileName = "Plant_1.out";
+  COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
+  EXPECT_FALSE(fs::exists(dir_ / "model" / "Plant_1.out"));
 }
 
 TEST_F(TransientOutputTest, NewFileNamesSkipNamesOfEveryScenarioWithoutRegardToCase) {
@@ -525,6 +543,119 @@ TEST_F(TransientOutputWriteTest, AFolderThatCannotBeWrittenStopsTheRun) {
   EXPECT_FALSE(GLOBAL::TransientOutput->FileIsOpen);
   EXPECT_EQ(COMPDATA::ScenarioManager->ActiveScenario()->TransientOutputFileName, "Plant_1.out");
   SOLVMOD::RunStatus = 0;
+}
+
+}  // namespace
+
+// ---- a solved model written and read back ----
+
+namespace {
+
+constexpr double kTsoGc = 32.17404;
+constexpr double kTsoRho = 62.4;
+
+class TransientOutputSolvedTest : public TransientOutputTest {
+ protected:
+  void SetUp() override {
+    TransientOutputTest::SetUp();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::SolutionControl.FlowRelTol = 1e-7f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-7f;
+    COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 1; });
+    COMMON::SetBeepHandler([] {});
+    SOLVMOD::Gravity = static_cast<float>(kTsoGc);
+    SOLVMOD::SizeJctSolverArrays();
+  }
+  void TearDown() override {
+    SOLVMOD::MaxIterations = 1000000;
+    TransientOutputTest::TearDown();
+  }
+  void Pressure(std::int16_t number, double psia) {
+    CJctCommon& jct = Jct(kTsoPressure, number);
+    jct.TypedSlot<CJctPressureKnown>(kTsoPressure)->PressureSolver = static_cast<float>(psia);
+  }
+  void Line(std::int16_t number, std::int16_t up, std::int16_t down, double idFeet, double lengthFeet) {
+    CPipe& pipe = Pipe(number, up, down);
+    pipe.SetID(static_cast<float>(idFeet));
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(0.02f);
+    pipe.SetRoughnessType(4);  // fixed Darcy factor
+    pipe.Setrho(static_cast<float>(kTsoRho));
+    pipe.mu = 0.000672f;
+  }
+  void Solve() {
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetModelStatus(true, false, true);
+    SOLVMOD::SetLegTypesAndStatus(false);
+    SOLVMOD::SetupTolerances();
+    SOLVMOD::SetupRelaxation(false);
+    SOLVMOD::MaxIterations = 500;
+    SOLVMOD::RunStatus = 0;
+    SOLVMOD::InitializeModel(false);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  }
+};
+
+TEST_F(TransientOutputSolvedTest, SolvedFlowsReadBackAsTheSolverLeftThem) {
+  // Two pipes in series between 60 and 50 psia: 1 ft and 0.5 ft across, 1000 ft and 200 ft.
+  Pressure(1, 60.0);
+  Jct(1, 2);  // branch
+  Pressure(3, 50.0);
+  Line(10, 1, 2, 1.0, 1000.0);
+  Line(20, 2, 3, 0.5, 200.0);
+  Solve();
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  writer.WriteCurrentOutput();
+  writer.WriteCostReportData();
+  writer.CloseFile(false);
+
+  reader_.OpenFile(1, 0, true);
+  ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+  // Darcy-Weisbach by hand: dP = f (L/D) rho V^2 / (2 gc), in psi per (lbm/s)^2 for each pipe.
+  const auto resistance = [](double id, double length) {
+    const double area = 3.14159265358979 * id * id / 4.0;
+    return 0.02 * length / id / (2.0 * kTsoGc * kTsoRho * area * area) / 144.0;
+  };
+  const double flow = std::sqrt(10.0 / (resistance(1.0, 1000.0) + resistance(0.5, 200.0)));
+  for (std::int16_t pipe = 1; pipe <= 2; ++pipe) {
+    EXPECT_NEAR(Value(Kind::kPipe, pipe, 4, 0), flow, flow * 1e-4) << "mass flow of pipe " << pipe;
+    EXPECT_NEAR(Value(Kind::kPipe, pipe, 3, 0), flow / kTsoRho, flow / kTsoRho * 1e-4) << "volume flow";
+  }
+  // Constants of the run: the lengths, whatever the step.
+  EXPECT_NEAR(Value(Kind::kPipe, 1, 102, 0), 1000.0, 1e-3);
+  EXPECT_NEAR(Value(Kind::kPipe, 2, 102, 7), 200.0, 1e-3);
+  // The same values in display units.
+  EXPECT_NEAR(reader_.GetSingleValue(Kind::kPipe, 2, 102, 0.0f, 0, "inches", false), 2400.0, 1e-2);
+  EXPECT_NEAR(reader_.GetSingleValue(Kind::kPipe, 1, 4, 0.0f, 0, "lbm/min", false), flow * 60.0, flow * 60.0 * 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransientOutputTest, RangesNeverExceedWhatTheFileHolds) {
+  // A run of two billion steps declared by a file of 101 records.
+  TsoHandFile huge = TsoReferenceFile();
+  huge.records[27] = 2e9f;
+  huge.records[28] = 1.0f;
+  Open(huge);
+  ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+  std::int32_t points = 0;
+  std::vector<float> values;
+  reader_.GetRangeValues(Kind::kPipe, 2, 102, points, values, 0.0f, 0.0f, 0, 2000000000, "None", true);
+  EXPECT_LE(points, 102);
+  EXPECT_EQ(values[1], 61.25f);
+  float t0 = 0.0f, t1 = 0.0f;
+  std::int32_t s0 = 0, s1 = 0;
+  EXPECT_EQ(reader_.GetMaxMinValue(Kind::kPipe, 1, 3, 1, true, t0, t1, s0, s1, "None", true), 97.25f);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// Shared output procedures on the Output window: the tool tip and width of its time label and
+// the width a grid column needs.
+#include <algorithm>
+#include <cmath>
+
+#include "common/CLanguage.h"
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
+#include "app/GLOBAL.h"
+#include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "platform/ui/Grid.h"
+
+namespace OUTPUT {
+
+void SetTimeStepToolTip(std::int16_t window) {
+  const OutputControlData& oc = COMPDATA::OutputControl;
+  if (oc.TimeFormatCode < 0) return;
+  const std::string unit = oc.TimeFormatCode == 0 ? oc.TimeUnits : COMMON::GetTimeFormat(oc.TimeFormatCode);
+  // The visual report window (5) is not part of this build.
+  if (window != 3) return;
+  OutputForm* form = OutputForm::Instance();
+  if (form == nullptr) return;
+  form->LBL_TimeStep.toolTip = "Time (in " + unit + ") of Currently Displayed Output";
+}
+
+void ShowCurrentTimeLabel(std::int16_t window) {
+  if (window != 3) return;
+  OutputForm* form = OutputForm::Instance();
+  if (form == nullptr) return;
+  const TransientControlData& tc = COMPDATA::TransientControl;
+  const std::string time = GLOBAL::Language ? GLOBAL::Language->GetLangString(2, "Time") : std::string("Time");
+  const std::string prefix = time + ": ";
+  // Text is measured in the label's font.
+  const ui::Font saved = form->font;
+  form->font = form->LBL_TimeStep.font();
+  const std::int32_t frequency = std::max<std::int32_t>(tc.Frequency, 1);
+  ui::Twips widest = form->textWidth(prefix + form->CurrentTimeText(0, true));
+  for (std::int64_t step = frequency; step <= tc.TotalSteps; step += frequency) {
+    widest = std::max(widest, form->textWidth(prefix + form->CurrentTimeText(static_cast<std::int32_t>(step), true)));
+  }
+  form->font = saved;
+  const ui::Twips pixel = 15;
+  form->LBL_TimeStep.move(form->LBL_TimeStep.left(), form->LBL_TimeStep.top(), widest + 10 * pixel);
+}
+
+float MeasureGridColumnWidth(const ui::FlexGrid& grid, std::int32_t column, bool headerOnly) {
+  OutputForm* form = OutputForm::Instance();
+  if (form == nullptr || column < 0 || column >= grid.cols() || grid.rows() < 1) return 0.0f;
+  const double margin = 2.0 * form->textWidth("A");
+  const auto measure = [&](const std::string& text) {
+    return std::max(0.0, std::nearbyint(form->textWidth(CommonStrings::TrimBlanks(text)) + margin));
+  };
+  const std::string header = CommonStrings::TrimBlanks(grid.textMatrix(0, column));
+  double widest = 0.0;
+  const std::size_t lineBreak = header.find("\r\n");
+  if (lineBreak != std::string::npos) {
+    widest = std::max(measure(header.substr(0, lineBreak)), measure(header.substr(lineBreak + 2)));
+  } else {
+    widest = measure(header);
+  }
+  if (headerOnly) return static_cast<float>(widest);
+  for (int row = 1; row < grid.rows(); ++row) widest = std::max(widest, measure(grid.textMatrix(row, column)));
+  return static_cast<float>(widest);
+}
+
+}  // namespace OUTPUT
