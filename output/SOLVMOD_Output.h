@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+class CMSOutput;
+namespace ui {
+class FlexGrid;
+}
+
 namespace SOLVMOD {
 
 // Requester code of the visual report; every other caller passes kRequesterOutput.
@@ -29,6 +34,12 @@ inline constexpr std::int16_t kRequesterOutput = 3;
 void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
                          std::int16_t selector, bool inputGeometry, bool convert, std::int32_t timeStep,
                          bool useDisplayedStep, std::int16_t requester);
+
+// A text-valued pipe output parameter (89 Reynolds number in the exponent form, 105 to 115) for
+// one pipe, all pipes or the rows of the pipe table. sizeSource for ids 112 and 113: 0 by the
+// optimization state, 1 the size as entered, 2 the size the solver used.
+void GetPipeTextOutput(std::vector<std::string>& texts, std::int16_t paramId, std::int16_t selector,
+                       std::int16_t sizeSource);
 
 // A junction output parameter (junction catalogue ids 1 to 63).
 void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, std::string units,
@@ -42,9 +53,61 @@ void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pu
                          std::int32_t paramId, std::string units, std::int16_t selector, bool viscosityCorrections,
                          bool convert, std::int32_t timeStep, bool useDisplayedStep);
 
+// A valve output parameter (valve catalogue ids 2 to 16) for a signed valve list: a junction
+// index for a valve, and for a three-way valve its index (branch through its second pipe) and
+// the negative of its index (branch through its third pipe).
+void GetValveOutputValues(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<double>& values,
+                          std::int16_t paramId, std::string units, std::int16_t selector, bool convert,
+                          std::int32_t timeStep, bool useDisplayedStep);
+// The valve table's text columns: 1 "Valve Type", 11 "Valve State", 12 "Junction Name"; other ids
+// give the not-applicable text. texts is 1-based like values.
+void GetValveTextOutput(std::int16_t count, const std::vector<std::int16_t>& valves, std::vector<std::string>& texts,
+                        std::int16_t paramId, std::int16_t selector, std::int32_t timeStep);
+// The short form of a closed-by text ("J5P7" gives "J5+").
+std::string FormatClosedByText(const std::string& closedBy);
+
+// A slurry output parameter (slurry catalogue ids 2 to 49) for a list of pipe indices; without
+// the convert flag the values stay in the units of the slurry calculation (specific gravity,
+// kg/m3, m/s, mm, Pa-s).
+void GetPipeSlurryOutputValues(std::int16_t count, const std::vector<std::int16_t>& pipes, std::vector<double>& values,
+                               std::int32_t paramId, std::string units, std::int16_t selector, bool convert,
+                               std::int32_t timeStep, bool useDisplayedStep);
+
+// Heat exchanger (catalogue ids 1 to 17) and reservoir (ids 3 to 12) output parameters for a list
+// of junction indices, as the pump getter without its correction flag.
+void GetHeatExchangerOutputValues(std::int16_t count, const std::vector<std::int16_t>& hexes, std::vector<double>& values,
+                                  std::int16_t paramId, std::string units, std::int16_t selector, bool convert,
+                                  std::int32_t timeStep, bool useDisplayedStep);
+void GetReservoirOutputValues(std::int16_t count, const std::vector<std::int16_t>& reservoirs,
+                              std::vector<double>& values, std::int16_t paramId, std::string units,
+                              std::int16_t selector, bool convert, std::int32_t timeStep, bool useDisplayedStep);
+
 // Pressure at the inlet or outlet side of a junction by its type, psia: 1 static inlet, 2 static
 // outlet, 3 stagnation inlet, 4 stagnation outlet; "No Solution" on a side without solution, "N/A"
 // where the junction has no such static pressure; 0 for any other kind.
 float GetJctInletOutletPressure(std::int16_t jctIndex, std::int16_t kind);
+
+// ---- row maps and output tables ----
+// Empties a row map and adds its rows for its GridType (2 pipes, 1 junctions, 21 pumps, 23
+// valves, 22 heat exchangers, 26 reservoirs, 12 optimized pipes, 27 slurry pipes): one row per
+// shown object in number order, or one per object and shown scenario that holds it.
+void BuildOutputRowMap(CMSOutput& map);
+// The pipe side of the Output window and its pipe output table.
+void FillPipeTables(bool fullRefresh, std::int32_t timeStep);
+void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep);
+// The junction side of the Output window: the All Junctions table and one table per junction
+// type with junctions shown.
+void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
+// The pump and valve summaries of the general tab strip (each only when its general output
+// section is on and the model has equipment of its kind).
+void FillPumpSummary(bool fullRefresh, std::int32_t timeStep);
+void FillValveSummary(bool fullRefresh, std::int32_t timeStep);
+// The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
+// full refresh) and marked in yellow in the pipe output table.
+void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
+// Fills the Output window from the results: the readers of the shown scenario, the row maps (on
+// a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
+// step shown.
+void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep);
 
 }  // namespace SOLVMOD

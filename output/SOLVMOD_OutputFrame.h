@@ -60,4 +60,7 @@ std::int16_t ResolveListItem(std::int16_t tableKind, std::int16_t selector, std:
                              const std::vector<std::int16_t>& list, std::int32_t paramId, const StepChoice& step,
                              double& value);
 
+// The model status stored for row i of the pipe table at the shown step; 0 when none is stored.
+std::int16_t StoredPipeStatus(std::int32_t row);
+
 }  // namespace SOLVMOD::OutputFrame

@@ -116,3 +116,158 @@ float GetSlurryVelocityAtMinimumIm(std::int16_t pipeIndex);
 float GetSlurrySettlingVelocity(std::int16_t pipeIndex);
 
 }  // namespace SOLVMOD
+
+// ---- warning lines of the general output ---------------------------------------------------------
+// Lines go to the Output window's warnings list (nothing happens while there is no Output window)
+// and raise its warning level: "CAUTION" 2, "WARNING" and "ERROR" 3, "CRITICAL WARNING" 4.
+namespace SOLVMOD {
+
+enum class WarningWord { Caution, Warning, Error, CriticalWarning, Recommendation };
+
+// An English text in the output language of a text group, its placeholders "xxxx", "yyyy",
+// "zzzz" and "aaaa" replaced afterwards by the texts that are not empty.
+std::string OutputText(int group, const std::string& english, const std::string& xx = std::string(),
+                       const std::string& yy = std::string(), const std::string& zz = std::string(),
+                       const std::string& aa = std::string());
+// "***", the translated level word, "*** " and the message.
+std::string WarningLine(WarningWord word, const std::string& message);
+// Adds a line to the warnings list and raises the level to that of its word (Recommendation: no
+// change).
+void AddWarning(WarningWord word, const std::string& message);
+// Adds a line as it stands, raising the level to `level`.
+void AddWarningText(const std::string& text, std::int16_t level);
+// A line of one blank when the list's last line is not blank.
+void AddWarningSeparator();
+// Raises the warning level.
+void RaiseWarningLevel(std::int16_t level);
+// A pipe or junction as a line names it: its number, then its name in parentheses unless the name
+// is empty or (with hideDefault) the default name.
+std::string WarningPipeName(std::int16_t pipeIndex, bool hideDefault);
+std::string WarningJctName(std::int16_t jctIndex, bool hideDefault);
+// True in an extended-time model.
+bool IsExtendedTimeRun();
+
+// The builders: each scans the results and adds one line per offending object.
+void WarnCavitation();
+void WarnVaporPressure();
+void WarnFluidTemperatureRange();
+void WarnTemperatureLimits();
+void WarnFlowImbalance();
+void WarnEnergyImbalance();
+void WarnDensityChangeAtJunctions();
+void WarnEffectiveReynolds();
+void WarnDepositionVelocity();
+void WarnNegativeJunctionFlow();
+void WriteValveConstraintErrors();
+void WarnReservoirIntakeAboveSurface();
+void WarnLengthShorterThanRise();
+void WarnPipeBelowTankBottom();
+void WarnTransientDataExtrapolated();
+void WarnRelaxationBelowTolerance();
+
+}  // namespace SOLVMOD
+
+// ---- result time series and their extremes -----------------------------------------------------
+namespace SOLVMOD {
+
+// A result over the stored output steps: Steps[k] is the k-th step visited (from the first step
+// asked to the last, by the output frequency, counting down for a negative frequency) and
+// Values[k][object] the object's value there (objects 1-based; slot 0 unused).
+struct ResultSeries {
+  std::vector<std::int32_t> Steps;
+  std::vector<std::vector<double>> Values;
+};
+
+// The output steps from first to last (-1: step 0 and the run's last output step; a last step
+// before the first becomes the first) by the output frequency.
+std::vector<std::int32_t> GetOutputSteps(std::int32_t firstStep, std::int32_t lastStep);
+// A pipe output parameter in base units (convert false) or the units named, over the steps, for
+// one pipe or all pipes (pipeIndex 0 or less).
+void GetPipeResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
+                         std::int16_t pipeIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
+// The highest and lowest value of a series for one object (1 or more) or every object of the
+// table kind (1 junctions, 2 pipes, 21 pumps, 22 heat exchangers, 23 valves, 26 reservoirs), with
+// the time text of the first step at which each occurs.
+void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std::int16_t objectIndex, double& highest,
+                        double& lowest, std::string& highestTime, std::string& lowestTime);
+// " (" time text of the step, its unit, ")" after a line of an extended-time run.
+std::string WarningTimeSuffix(const std::string& timeText);
+
+}  // namespace SOLVMOD
+
+// ---- result sources of the output tables ---------------------------------------------------------
+#include <memory>
+
+class CMSOutput;
+class CTransientOutput;
+
+namespace SOLVMOD {
+
+// Row maps of the output tables that can show rows of several scenarios (kinds 1, 2, 12, 21,
+// 22, 23, 26 and 27).
+extern CMSOutput JunctionOutputRows, PipeOutputRows, PipeDesignOutputRows, PumpOutputRows,
+    HeatExchangerOutputRows, ValveOutputRows, ReservoirOutputRows, SlurryOutputRows;
+// The time-series outputs of the scenarios shown, 1 to NumMSTransientOutputs (slot 0 unused),
+// with per entry the scenario number, the row colour and the entry whose file holds its data.
+extern std::vector<std::unique_ptr<CTransientOutput>> MSTransientOutputs;
+extern std::int16_t NumMSTransientOutputs;
+extern std::vector<std::int16_t> MSOutputScenarioNumbers;
+extern std::vector<std::int32_t> MSOutputScenarioColors;
+extern std::vector<std::int16_t> MSOutputFileIndex;
+
+// The row map of a table kind, or null.
+CMSOutput* OutputRowsOfKind(std::int16_t tableKind);
+
+// Row resolvers. displayMode -1: the table shows multi-scenario rows. On return objIndex above
+// 0 names the live object to read; 0 means value holds the result in base units (possibly
+// "N/A"); -1 means the row belongs to another scenario and the parameter has a text value only.
+void ResolvePipeOutputRow(std::int16_t displayMode, std::int32_t row, std::int16_t parameter, std::int32_t timeStep,
+                          bool timeSeries, std::int16_t& objIndex, double& value);
+void ResolveJunctionOutputRow(std::int16_t displayMode, std::int32_t row, std::int16_t parameter,
+                              std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex, double& value);
+void ResolveSlurryOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                            std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                            double& value);
+void ResolvePumpOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                          std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                          double& value);
+void ResolveValveOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                           std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                           double& value);
+void ResolveHeatExchangerOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                                   std::int16_t parameter, std::int32_t timeStep, bool timeSeries,
+                                   std::int16_t& objIndex, double& value);
+void ResolveReservoirOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                               std::int16_t parameter, std::int32_t timeStep, bool timeSeries, std::int16_t& objIndex,
+                               double& value);
+void ResolvePipeDesignOutputRow(std::int16_t displayMode, std::int32_t row, const std::vector<std::int16_t>& objects,
+                                std::int16_t parameter, std::int32_t timeStep, bool timeSeries, bool archive,
+                                std::int16_t& objIndex, double& value, std::string& textValue);
+
+// Position in the multi-scenario list of the current scenario's output; 0 when none.
+std::int16_t FindCurrentScenarioOutput();
+// The time-series index of an object number in the current output (n 0) or entry n; 0 when
+// there is no such output.
+std::int16_t GetTransientObjIndexFromTag(std::int16_t n, std::int32_t objectType, std::int16_t number);
+// One stored value in base units (time step -1: the extreme over the run, maxMin 1 highest, 0
+// lowest); 0 for an entry that does not exist.
+double GetTransientOutputValue(std::int16_t n, std::int32_t objectType, std::int16_t objectIndex, std::int16_t parameter,
+                               std::int32_t timeStep, std::int32_t maxMin);
+// The stored value in base units of an object number of any scenario; "not stored" when the
+// scenario's file or the object cannot be found.
+double GetScenarioTransientValue(std::int16_t scenario, std::int32_t objectType, std::int16_t number,
+                                 std::int16_t parameter, float time, std::int32_t timeStep);
+// A stored whole-number state of a row's object (special conditions, model status); 0 without.
+std::int16_t GetOutputRowStateCode(std::int16_t tableKind, std::int32_t row, std::int16_t parameter,
+                                   std::int32_t timeStep);
+// The row of a current-scenario object in its kind's row map; 0 when none.
+std::int32_t GetOutputRowOfObject(std::int16_t tableKind, std::int16_t objIndex);
+// Applies a row order chosen in the sort window (1-based: new row i is old row order[i]).
+void ReorderOutputRows(std::int16_t tableKind, const std::vector<std::int16_t>& order);
+// Closes and forgets the time-series outputs of the multi-scenario list and empties the row maps.
+void ClearMSOutputs();
+// Copies a scenario's time-series file beside the current model under a new name; the new name,
+// or "" when the source does not exist.
+std::string CopyFileToOutputFolder(const std::string& modelFileName, const std::string& sourcePath, bool deleteSource);
+
+}  // namespace SOLVMOD

@@ -1,6 +1,9 @@
 #include "model/junctions/JunctionFittings.h"
 
+#include <vector>
+
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 
@@ -29,6 +32,14 @@ std::int32_t ConvertFittingLossId(std::int32_t oldId) {
     if (oldId >= r.first && oldId <= r.last) return r.fixed != 0 ? r.fixed : oldId + r.offset;
   }
   return 0;
+}
+
+float SolveCubicForRoot(float p, float q, float r) {
+  if (p <= 0.0f) return static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  const std::vector<float> coefficients{1.0f, -1.0f, -(1.0f + r * r * p), 1.0f};
+  float x = 0.0f;
+  CommonNumbers::SolvePolynomial(coefficients, 3, x, 0.0f, false, 1e-6f);
+  return x * q;
 }
 
 }  // namespace Junction

@@ -11,4 +11,9 @@ double GetFittingLossForPipe(std::int32_t listIndex, double diameterFeet, double
 // it has none.
 std::int32_t ConvertFittingLossId(std::int32_t oldId);
 
+// The flow area of the sharp-edged orifice equivalent to a loss factor p: q times the root x of
+// 1 - x - (1 + r^2 p) x^2 + x^3 = 0 (r the discharge coefficient, q the pipe's area); "N/A" for
+// a p of 0 or less.
+float SolveCubicForRoot(float p, float q, float r);
+
 }  // namespace Junction

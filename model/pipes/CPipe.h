@@ -216,6 +216,7 @@ class CPipe {
   std::int16_t ShowOnWorkspace = 5;
   bool ShowInModelData = true;
   bool ShowInOutput = true;
+  std::int16_t OutputGridRow = 0;  // the pipe's row in the pipe output table
   std::int16_t ShowOnVR = 0;
   std::int32_t PipeColor = -1;
   std::int16_t PipeStyle = -1;

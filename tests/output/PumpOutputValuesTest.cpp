@@ -2,43 +2,13 @@
 // solution of its curve and the system curve; turned-off and closed pumps.
 #include "tests/output/OutputValuesFixture.h"
 
-#include "model/curves/CPumpConfiguration.h"
-#include "model/junctions/CJctPump.h"
 #include "output/SOLVMOD_Output.h"
 
 namespace {
 
 class PumpOutputValuesTest : public OutputValuesFixture {
  protected:
-  // 14.7 psia -> pipe 1 (0.5 ft, 100 ft) -> pump 2 (dP = 100 - 0.01 m^2 psid, m in lbm/s) ->
-  // pipe 2 (0.5 ft, 900 ft) -> 34.7 psia.
-  void BuildAndSolve() {
-    Pressure(1, 14.7);
-    CJctCommon& jct = Jct(17, 2);
-    Pressure(3, 34.7);
-    Line(1, 1, 2, 0.5, 100.0);
-    Line(2, 2, 3, 0.5, 900.0);
-    CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
-    pump.FlowType = 1;
-    pump.FlowUnits = "lbm/sec";
-    pump.PressureType = 1;
-    pump.PressureUnits = "psid";
-    pump.AddPumpConfig();
-    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-    config.RPM = 1750.0f;
-    config.ImpellerDia = 10.0f;
-    config.ImpellerDiaUnits = "inches";
-    config.NumCurveFitConsts = 3;
-    config.SetCurveFitConstant(0, 100.0f);
-    config.SetCurveFitConstant(1, 0.0f);
-    config.SetCurveFitConstant(2, -0.01f);
-    config.UpdateCheckForDataExist();
-    pump.CurrentConfig = 1;
-    pump.SpeedSolver = 1.0f;
-    pump.SetupSolverCurves();
-    pumpJct_ = jct.JctIndex();
-    Solve();
-  }
+  void BuildAndSolve() { pumpJct_ = SolvedPumpLine(); }
 
   double Value(std::int32_t id, const std::string& units, bool convert = true) const {
     const std::vector<std::int16_t> list{0, pumpJct_};

@@ -1,0 +1,114 @@
+// Showing results: the time-series readers of the shown scenarios, the row maps, and the fillers
+// of the Output window in their fixed order.
+#include <memory>
+
+#include "app/GLOBAL.h"
+#include "common/CLanguage.h"
+#include "common/CommonControls.h"
+#include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctHost.h"
+#include "output/CMSOutput.h"
+#include "output/CTransientOutput.h"
+#include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
+#include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+std::string ViewResultsText(const std::string& english) {
+  return GLOBAL::Language ? GLOBAL::Language->GetLangString(2, english) : english;
+}
+
+std::int16_t ViewResultsCurrentScenario() {
+  return COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 1;
+}
+
+// The current scenario's reader as entry 1 of the shown scenarios, opened in steady or time mode.
+void ViewResultsOpenCurrentReader(bool steady, bool fullRefresh) {
+  const std::int16_t current = ViewResultsCurrentScenario();
+  if (fullRefresh) {
+    ClearMSOutputs();
+    MSTransientOutputs.clear();
+    MSTransientOutputs.resize(2);
+    MSTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    NumMSTransientOutputs = 1;
+    MSOutputScenarioNumbers.assign({0, current});
+    MSOutputScenarioColors.assign({0, 0});
+    MSOutputFileIndex.assign({0, 1});
+  }
+  if (NumMSTransientOutputs < 1 || MSTransientOutputs.size() < 2 || !MSTransientOutputs[1]) return;
+  MSTransientOutputs[1]->OpenFile(steady ? 1 : 0, current, true);
+}
+
+// The closing lines of the warnings list and the tab that shows them.
+void ViewResultsCloseWarnings(OutputForm& form) {
+  if (form.WarningLevel() != 0) {
+    form.LST_GeneralWarnings.addItem(" ");
+    form.LST_GeneralWarnings.addItem(ViewResultsText(
+        "For an explanation of Warnings, click an item in this list and press F1 or search for 'Warnings' in the "
+        "Help system."));
+    if (form.TBS_OutputGeneral.count() >= 2) form.TBS_OutputGeneral.select(2);
+  } else {
+    form.LST_GeneralWarnings.addItem(ViewResultsText("No Warnings"));
+    if (form.TBS_OutputGeneral.selectedIndex() == 2) form.TBS_OutputGeneral.select(1);
+  }
+}
+
+}  // namespace
+
+void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep) {
+  OutputForm* form = OutputForm::Instance();
+  const bool steady = JunctionModel::Host().AnalysisType() == 1;
+  (void)scenarioSwitch;
+  (void)newRunResults;
+
+  // Readers: the current scenario's file.
+  if (steady) {
+    timeStep = -1;
+  } else if (timeStep == -1 && form != nullptr) {
+    timeStep = form->CurrentStep;
+  }
+  ViewResultsOpenCurrentReader(steady, fullRefresh);
+
+  if (fullRefresh) {
+    if (form != nullptr) form->ClearWarningLevel();
+    SortPipesAndJunctionsByNumber();
+    // The eight row maps, each built at once.
+    const std::pair<CMSOutput*, std::int16_t> maps[] = {
+        {&PipeOutputRows, 2},          {&JunctionOutputRows, 1},   {&PumpOutputRows, 21},
+        {&ValveOutputRows, 23},        {&HeatExchangerOutputRows, 22}, {&ReservoirOutputRows, 26},
+        {&PipeDesignOutputRows, 12},   {&SlurryOutputRows, 27},
+    };
+    for (const auto& [map, kind] : maps) {
+      map->GridType = kind;
+      BuildOutputRowMap(*map);
+    }
+    if (form != nullptr) form->LST_GeneralWarnings.clear();
+  }
+
+  // Summaries of the equipment the model has.
+  if (COMPDATA::JctTypeCounts[17] > 0) FillPumpSummary(fullRefresh, timeStep);
+  if (ValveOutputRows.NumItems() > 0) FillValveSummary(fullRefresh, timeStep);
+  FillPipeTables(fullRefresh, timeStep);
+  WritePipeDesignAlerts(fullRefresh, timeStep);
+  FillJunctionTables(fullRefresh, timeStep);
+
+  if (form != nullptr) {
+    if (!steady && fullRefresh) form->SetupSlider(timeStep);
+    if (fullRefresh) ViewResultsCloseWarnings(*form);
+  }
+  // Every reader is closed between calls.
+  if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(false);
+  for (std::int16_t i = 1; i <= NumMSTransientOutputs && static_cast<std::size_t>(i) < MSTransientOutputs.size(); ++i) {
+    if (MSTransientOutputs[static_cast<std::size_t>(i)]) MSTransientOutputs[static_cast<std::size_t>(i)]->CloseFile(false);
+  }
+  COMPDATA::OutputControl.ResultsShown = true;
+  if (form != nullptr) form->ShowLabelDirections(false);
+}
+
+}  // namespace SOLVMOD

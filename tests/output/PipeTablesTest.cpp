@@ -1,0 +1,145 @@
+// Row maps and the pipe output table on a solved network: rows in pipe-number order without the
+// hidden pipes, one column per chosen parameter (skipped ids get column 0), cells that read back
+// as the hand-computed values, the Reynolds number in its exponent form, the grid bookkeeping.
+#include "tests/output/OutputValuesFixture.h"
+
+#include <regex>
+
+#include "output/CMSOutput.h"
+#include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
+#include "platform/ui/Harness.h"
+
+namespace {
+
+class PipeTablesTest : public OutputValuesFixture {
+ protected:
+  void SetUp() override {
+    OutputValuesFixture::SetUp();
+    OUTPUT::InitOutputParams();
+    COMPDATA::OutputControl = OutputControlData{};
+    SOLVMOD::ClearMSOutputs();
+    form = std::make_unique<OutputForm>(h);
+  }
+  void TearDown() override {
+    form.reset();
+    SOLVMOD::ClearMSOutputs();
+    COMPDATA::OutputControl = OutputControlData{};
+    OutputValuesFixture::TearDown();
+  }
+
+  // Pipe number 20 (index 1): 1 ft, 1000 ft from 24.7 psia to 14.7 psia. Pipe number 5 (index 2):
+  // 0.5 ft, 500 ft from 19.7 psia into 14.7 psia. Pipe number 9 (index 3) is hidden.
+  void BuildAndSolve() {
+    Pressure(1, 24.7);
+    Pressure(2, 14.7);
+    Pressure(3, 19.7);
+    Pressure(4, 20.7);
+    Line(20, 1, 2, 1.0, 1000.0);
+    Line(5, 3, 2, 0.5, 500.0);
+    Line(9, 4, 2, 0.5, 500.0);
+    Solve();
+    PipeAt(3).ShowInOutput = false;
+    PipeAt(3).OutputGridRow = 7;
+  }
+
+  // The number a cell shows, thousands separators removed.
+  static double CellNumber(const std::string& text) {
+    std::string plain;
+    for (char c : text) {
+      if (c != ',') plain += c;
+    }
+    return std::stod(plain);
+  }
+
+  ui::test::Harness h;
+  std::unique_ptr<OutputForm> form;
+};
+
+TEST_F(PipeTablesTest, RowMapListsShownPipesInNumberOrder) {
+  BuildAndSolve();
+  CMSOutput& rows = SOLVMOD::PipeOutputRows;
+  rows.GridType = 2;
+  SOLVMOD::BuildOutputRowMap(rows);
+  ASSERT_EQ(rows.NumItems(), 2);
+  EXPECT_EQ(rows.ObjTag(1), 5);
+  EXPECT_EQ(rows.ObjIndex(1), 2);
+  EXPECT_EQ(rows.DispText(1), "5");
+  EXPECT_EQ(rows.ObjTag(2), 20);
+  EXPECT_EQ(rows.CurrentScenarioObjIndex(2), 1);
+  EXPECT_EQ(rows.MSOutScenIndex(2), 1);
+  // Each shown pipe knows its table row; the hidden one keeps the row it had.
+  EXPECT_EQ(PipeAt(2).OutputGridRow, 1);
+  EXPECT_EQ(PipeAt(1).OutputGridRow, 2);
+  EXPECT_EQ(PipeAt(3).OutputGridRow, 7);
+
+  // Kinds whose junctions the model lacks have no rows.
+  CMSOutput& pumps = SOLVMOD::PumpOutputRows;
+  pumps.GridType = 21;
+  SOLVMOD::BuildOutputRowMap(pumps);
+  EXPECT_EQ(pumps.NumItems(), 0);
+}
+
+TEST_F(PipeTablesTest, PipeOutputTableShowsTheChosenParameters) {
+  BuildAndSolve();
+  SOLVMOD::PipeOutputRows.GridType = 2;
+  SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
+  OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  list.Add(4, "lbm/sec");
+  list.Add(116, "None");  // names no pipe parameter: no column
+  list.Add(7, "meters/sec");
+  list.Add(89, "None");
+  list.Add(110, "None");  // junctions connected, a text column
+
+  ui::FlexGrid& grid = form->GRD_PipeOutput;
+  SOLVMOD::FillPipeOutputTable(grid, true, -1);
+
+  EXPECT_EQ(list.Columns[1], 1);
+  EXPECT_EQ(list.Columns[2], 0);
+  EXPECT_EQ(list.Columns[3], 2);
+  EXPECT_EQ(list.Columns[4], 3);
+  EXPECT_EQ(list.Columns[5], 4);
+  ASSERT_EQ(grid.rows(), 3);
+  ASSERT_EQ(grid.cols(), 5);
+  EXPECT_EQ(grid.tag, form->GridTagPipe);
+
+  // Row 1 is pipe 5, row 2 pipe 20; the row data name the pipe index.
+  EXPECT_EQ(grid.textMatrix(1, 0), "5");
+  EXPECT_EQ(grid.textMatrix(2, 0), "20");
+  EXPECT_EQ(std::get<std::int32_t>(grid.rowData(1)), 2);
+  EXPECT_EQ(std::get<std::int32_t>(grid.rowData(2)), 1);
+
+  const double m20 = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0));
+  const double m5 = std::sqrt(5.0 / HandResistance(0.02, 0.5, 500.0));
+  const double v20 = m20 / (kRho * kPi / 4.0) * 0.3048;
+  const double v5 = m5 / (kRho * kPi / 16.0) * 0.3048;
+  // Four significant digits at least: the cells agree to 1e-3 of the value.
+  EXPECT_NEAR(CellNumber(grid.textMatrix(1, 1)), m5, m5 * 1e-3);
+  EXPECT_NEAR(CellNumber(grid.textMatrix(2, 1)), m20, m20 * 1e-3);
+  EXPECT_NEAR(CellNumber(grid.textMatrix(1, 2)), v5, v5 * 1e-3);
+  EXPECT_NEAR(CellNumber(grid.textMatrix(2, 2)), v20, v20 * 1e-3);
+  // Reynolds numbers in the exponent form of four significant digits.
+  const std::regex exponent(R"(\d\.\d{3}E\+0\d)");
+  EXPECT_TRUE(std::regex_match(grid.textMatrix(2, 3), exponent)) << grid.textMatrix(2, 3);
+  EXPECT_NEAR(CellNumber(grid.textMatrix(2, 3)), kRho * (m20 / (kRho * kPi / 4.0)) / kMu, 1e3);
+  EXPECT_EQ(grid.textMatrix(2, 4), "1, 2");
+  // Column data: the unit's position in its family; the header names the units.
+  EXPECT_GT(std::get<std::int32_t>(grid.colData(2)), 0);
+  EXPECT_NE(grid.textMatrix(0, 2).find("meters/sec"), std::string::npos);
+}
+
+TEST_F(PipeTablesTest, ClosedEndShowsItsTextInTheTable) {
+  BuildAndSolve();
+  SOLVMOD::PipeOutputRows.GridType = 2;
+  SOLVMOD::BuildOutputRowMap(SOLVMOD::PipeOutputRows);
+  PipeAt(2).SolutionStatus = 10;
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(11, "psia");
+  ui::FlexGrid& grid = form->GRD_PipeOutput;
+  SOLVMOD::FillPipeOutputTable(grid, true, -1);
+  EXPECT_EQ(grid.textMatrix(1, 1), "No Solution");
+  EXPECT_NEAR(CellNumber(grid.textMatrix(2, 1)), 24.7, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Showing the results of a solved line through a branch: the row maps, the pipe table, the All
+// Junctions table and the type tables with their tabs, and the closing state of the window.
+#include "tests/output/OutputValuesFixture.h"
+
+#include "common/CommonControls.h"
+#include "output/CMSOutput.h"
+#include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
+#include "platform/ui/Harness.h"
+
+namespace {
+
+class ViewResultsTest : public OutputValuesFixture {
+ protected:
+  void SetUp() override {
+    OutputValuesFixture::SetUp();
+    OUTPUT::InitOutputParams();
+    COMPDATA::OutputControl = OutputControlData{};
+    form = std::make_unique<OutputForm>(h);
+    form->load();
+  }
+  void TearDown() override {
+    form.reset();
+    SOLVMOD::ClearMSOutputs();
+    COMPDATA::OutputControl = OutputControlData{};
+    OutputValuesFixture::TearDown();
+  }
+  ui::test::Harness h;
+  std::unique_ptr<OutputForm> form;
+};
+
+TEST_F(ViewResultsTest, FullRefreshFillsPipeAndJunctionTables) {
+  // 24.7 psia -> pipe 1 -> branch 2 -> pipe 2 -> 14.7 psia, the branch at 19.7 psia.
+  Pressure(1, 24.7);
+  Jct(1, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  Line(2, 2, 3, 1.0, 500.0);
+  Solve();
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(4, "lbm/sec");
+  COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Add(3, "psia");
+  COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Add(31, "None");  // no column
+
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = 5;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(step, -1);  // steady state
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsShown);
+  EXPECT_EQ(SOLVMOD::PipeOutputRows.NumItems(), 2);
+  EXPECT_EQ(SOLVMOD::JunctionOutputRows.NumItems(), 3);
+
+  const double m = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0));
+  ASSERT_EQ(form->GRD_PipeOutput.rows(), 3);
+  EXPECT_NEAR(std::stod(form->GRD_PipeOutput.textMatrix(1, 1)), m, m * 1e-3);
+
+  ui::FlexGrid& all = form->GRD_JunctionOutput[0];
+  ASSERT_EQ(all.rows(), 4);
+  ASSERT_EQ(all.cols(), 2);
+  EXPECT_EQ(all.textMatrix(2, 0), "2");
+  EXPECT_NEAR(std::stod(all.textMatrix(2, 1)), 19.7, 1e-3);
+  EXPECT_EQ(COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Columns[2], 0);
+
+  // Tabs: All Junctions first, then the types with junctions, alphabetically.
+  ui::TabStrip& tabs = form->TBS_OutputJunctions;
+  ASSERT_GE(tabs.count(), 3);
+  EXPECT_EQ(tabs.tab(1).key, "All Junction Table");
+  EXPECT_EQ(tabs.tab(2).key, "Assigned Pressure Table");
+  EXPECT_EQ(tabs.tab(3).key, "Branch Table");
+  EXPECT_EQ(tabs.tab(3).tag, "1");
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(tabs, "Valve Table"), 0);
+  ui::FlexGrid& branches = form->GRD_JunctionOutput[1];
+  ASSERT_EQ(branches.rows(), 2);
+  EXPECT_EQ(branches.textMatrix(1, 0), "2");
+  EXPECT_EQ(std::get<std::int32_t>(branches.rowData(1)), 2);
+  ASSERT_EQ(form->GRD_JunctionOutput[4].rows(), 3);  // both assigned pressures
+
+  // No warnings were written.
+  ASSERT_GE(form->LST_GeneralWarnings.listCount(), 1);
+  EXPECT_EQ(form->LST_GeneralWarnings.list(form->LST_GeneralWarnings.listCount() - 1), "No Warnings");
+}
+
+TEST_F(ViewResultsTest, DesignAlertsFireAtTheirLimitsOnly) {
+  // One pipe, 1 ft by 1000 ft, between 24.7 and 14.7 psia; its velocity in ft/s by hand.
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  const double v = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0)) / (kRho * kPi / 4.0);
+  const float below = static_cast<float>(v * 0.999);
+  const float above = static_cast<float>(v * 1.001);
+  struct Case {
+    std::int16_t minMax;
+    float limit;
+    bool fires;
+  };
+  const Case cases[] = {
+      {2, below, true},   // maximum under the velocity
+      {2, above, false},  // maximum over it
+      {1, above, true},   // minimum over it
+      {1, below, false},  // minimum under it
+      {3, below, false},  // neither a minimum nor a maximum
+  };
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(7, "feet/sec");
+  for (const Case& c : cases) {
+    PipeAt(1).ClearAllDesignLimits();
+    PipeAt(1).AddDesignLimit(7, c.minMax, c.limit, "feet/sec");
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ui::ListBox& warnings = form->LST_GeneralWarnings;
+    bool heading = false, line = false;
+    for (int i = 0; i < warnings.listCount(); ++i) {
+      heading |= warnings.list(i) == "===== Pipe Design Alerts =====";
+      line |= warnings.list(i).find(c.minMax == 1 ? "Velocity is below the minimum design alert of"
+                                                  : "Velocity is above the maximum design alert of") == 0;
+    }
+    EXPECT_EQ(heading, c.fires) << c.minMax << " " << c.limit;
+    EXPECT_EQ(line, c.fires) << c.minMax << " " << c.limit;
+    const ui::Value colour = form->GRD_PipeOutput.cell(ui::CellProp::BackColor, 1, 1);
+    EXPECT_EQ(std::holds_alternative<std::int32_t>(colour) && std::get<std::int32_t>(colour) == 0x00FFFF, c.fires)
+        << c.minMax << " " << c.limit;
+  }
+}
+
+// An average pressure limit is checked at both ends, each message naming its end.
+TEST_F(ViewResultsTest, AveragePressureAlertNamesTheEnd) {
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  PipeAt(1).AddDesignLimit(13, 1, 20.0f, "psia");  // only the outlet (14.7 psia) is under it
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  ui::ListBox& warnings = form->LST_GeneralWarnings;
+  std::vector<std::string> alerts;
+  for (int i = 0; i < warnings.listCount(); ++i) {
+    if (warnings.list(i).find("design alert") != std::string::npos) alerts.push_back(warnings.list(i));
+  }
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0], "Pressure Stagnation Average is below the minimum design alert of 20 psia at Pipe 1 Outlet");
+}
+
+TEST_F(ViewResultsTest, PumpSummaryShowsThePumpOnTheGeneralStrip) {
+  const std::int16_t pump = SolvedPumpLine();
+  COMPDATA::JctTypeCounts[17] = 1;
+  OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::PumpSummary];
+  list.Add(4, "feet");  // head rise
+  list.Add(12, "None");  // CH: no column while no pump is corrected
+  list.Add(2, "lbm/sec");
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+
+  EXPECT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Summary"), 0);
+  ui::FlexGrid& grid = form->GRD_Summary[1];
+  ASSERT_EQ(grid.rows(), 2);
+  ASSERT_EQ(grid.cols(), 3);
+  EXPECT_EQ(list.Columns[2], 0);
+  EXPECT_EQ(grid.textMatrix(1, 0), "2");
+  EXPECT_EQ(std::get<std::int32_t>(grid.rowData(1)), pump);
+  const double m = std::sqrt(80.0 / (0.01 + HandResistance(0.02, 0.5, 1000.0)));
+  const double head = (100.0 - 0.01 * m * m) * 144.0 / kRho;
+  EXPECT_NEAR(std::stod(grid.textMatrix(1, 1)), head, head * 1e-3);
+  EXPECT_NEAR(std::stod(grid.textMatrix(1, 2)), m, m * 1e-3);
+  // Steady state: no time-series twin.
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+}
+
+}  // namespace
