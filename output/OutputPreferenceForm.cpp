@@ -14,6 +14,7 @@
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -295,10 +296,19 @@ void OutputPreferenceForm::OnOK() {
   if (!oc.ResultsShown) {
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
-  } else if (OutputForm* out = OutputForm::Instance()) {
-    // The output filling refills the tables with the new lists; the panes follow.
-    out->ArrangePanes();
-    if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+  } else {
+    OUTPUT::SetTimeDisplayFormat();
+    OUTPUT::SetTimeStepToolTip(3);
+    OUTPUT::SetTimeFormatString();
+    OUTPUT::ShowCurrentTimeLabel(3);
+    bool scenarioSwitch = false, newRunResults = false, fullRefresh = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step);
+    if (OutputForm* out = OutputForm::Instance()) {
+      out->ArrangePanes();
+      GRAPHICS::ResetOutputDisplays();
+      if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+    }
   }
   GLOBAL::DataSaved = false;
   unload();
