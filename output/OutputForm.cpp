@@ -16,6 +16,7 @@
 #include "files/VERSION.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
+#include "output/SOLVMOD_Output.h"
 #include "platform/ui/Services.h"
 
 namespace {
@@ -378,8 +379,12 @@ void OutputForm::SetupSlider(std::int32_t timeStep) {
 void OutputForm::OnSliderChange() {
   ui::HourglassGuard hourglass(backend().services());
   CurrentStep = SLD_TimeStep.value() * OutputFrequency();
-  // Outside the set-up, the output filling shows the results of the chosen step again; it reads
-  // CurrentStep as its time step.
+  if (!settingUpSlider_) {
+    // The results of the chosen step, without a full refresh.
+    bool scenarioSwitch = false, newRunResults = false, fullRefresh = false;
+    std::int32_t step = CurrentStep;
+    OutputStep([&] { SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step); });
+  }
   OnSliderScroll();
 }
 

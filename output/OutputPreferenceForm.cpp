@@ -14,6 +14,7 @@
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -78,7 +79,9 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
                                          CHK_OutputFilter[3]})})
               .grow(),
           ui::lay::Column({ui::lay::Stretch(), BTN_AddOutputParam, ui::lay::Stretch()}),
-          ui::lay::Column({LBL_Shown, ui::Layout(GRD_OutputTypeParamsShown).minWidth(4800).grow(),
+          ui::lay::Column({LBL_Shown,
+                           ui::lay::Row({ui::Layout(GRD_OutputTypeParamsShown).minWidth(4800).grow(), VSC_ReorderShowParams})
+                               .grow(),
                            ui::lay::Row({BTN_RemoveOutputParam, BTN_ClearAllOutputParams})})
               .grow(),
       }).grow(),
@@ -126,6 +129,8 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
       if (i < g.rows()) g.setTextMatrix(i, 1, units);
     }
   };
+  VSC_ReorderShowParams.Change = [this] { OnReorder(); };
+  GRD_OutputTypeParamsShown.RowColChange = [this] { SetReorderBar(GRD_OutputTypeParamsShown.row()); };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kOutputControlHelp); };
@@ -291,10 +296,19 @@ void OutputPreferenceForm::OnOK() {
   if (!oc.ResultsShown) {
     bool cancelled = false;
     GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
-  } else if (OutputForm* out = OutputForm::Instance()) {
-    // The output filling refills the tables with the new lists; the panes follow.
-    out->ArrangePanes();
-    if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+  } else {
+    OUTPUT::SetTimeDisplayFormat();
+    OUTPUT::SetTimeStepToolTip(3);
+    OUTPUT::SetTimeFormatString();
+    OUTPUT::ShowCurrentTimeLabel(3);
+    bool scenarioSwitch = false, newRunResults = false, fullRefresh = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, step);
+    if (OutputForm* out = OutputForm::Instance()) {
+      out->ArrangePanes();
+      GRAPHICS::ResetOutputDisplays();
+      if (out->windowState() == ui::WindowState::Minimized) out->setWindowState(ui::WindowState::Normal);
+    }
   }
   GLOBAL::DataSaved = false;
   unload();
@@ -303,4 +317,40 @@ void OutputPreferenceForm::OnOK() {
 void OutputPreferenceForm::OnCancel() {
   COMPDATA::OutputControl = saved_;
   unload();
+}
+
+void OutputPreferenceForm::SetReorderBar(int value) {
+  reorderOn_ = false;
+  VSC_ReorderShowParams.min = 1;
+  VSC_ReorderShowParams.max = std::max(1, GRD_OutputTypeParamsShown.rows() - 1);
+  VSC_ReorderShowParams.setValue(value);
+  reorderOn_ = true;
+}
+
+void OutputPreferenceForm::MoveTableParameter(int from, int to) {
+  OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
+  if (!list || from == to || from < 1 || to < 1 || from > list->Count() || to > list->Count()) return;
+  auto move = [from, to](auto& v) {
+    auto item = v[static_cast<std::size_t>(from)];
+    v.erase(v.begin() + from);
+    v.insert(v.begin() + to, item);
+  };
+  move(list->Params);
+  move(list->Units);
+  move(list->Columns);
+  if (from < GRD_OutputTypeParamsShown.rows() && to < GRD_OutputTypeParamsShown.rows())
+    GRD_OutputTypeParamsShown.moveRow(from, to);
+}
+
+void OutputPreferenceForm::OnReorder() {
+  ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+  if (loading_ || !reorderOn_ || g.rows() < 2) return;
+  const int row = g.row();
+  if (row < 1) return;
+  const int target = VSC_ReorderShowParams.value() < row ? row - 1 : row + 1;
+  if (target >= 1 && target < g.rows()) {
+    MoveTableParameter(row, target);
+    g.setRow(target);
+  }
+  SetReorderBar(g.row());
 }

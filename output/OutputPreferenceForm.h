@@ -28,6 +28,8 @@ class OutputPreferenceForm : public ui::Form {
   ui::CommandButton BTN_AddOutputParam{TAB_Output.page(0), "BTN_AddOutputParam", "&Add"};
   ui::Label LBL_Shown{TAB_Output.page(0), "LBL_Shown", "Parameters Shown in Table:"};
   ui::FlexGrid GRD_OutputTypeParamsShown{TAB_Output.page(0), "GRD_OutputTypeParamsShown"};
+  // Moves the current row one place up (value below the row) or down.
+  ui::ScrollBar VSC_ReorderShowParams{TAB_Output.page(0), "VSC_ReorderShowParams", true};
   ui::CommandButton BTN_RemoveOutputParam{TAB_Output.page(0), "BTN_RemoveOutputParam", "Re&move"};
   ui::CommandButton BTN_ClearAllOutputParams{TAB_Output.page(0), "BTN_ClearAllOutputParams", "Clear All"};
   // Tab 1: the title of the analysis.
@@ -46,6 +48,9 @@ class OutputPreferenceForm : public ui::Form {
   void AddAvailableParameter(std::int32_t kind, const COutputParam& param);
   // Adds the grid row of list entry `entry`; units not given take the family's default.
   void AddShownParameterRow(std::int16_t entry, const COutputParam& param);
+  // Moves list entry `from` to place `to` (the entries between move one place towards `from`),
+  // with its grid row.
+  void MoveTableParameter(int from, int to);
   // Whether the location filter lets a pipe or junction parameter's name through.
   bool PassesLocationFilter(const std::string& name);
 
@@ -57,6 +62,10 @@ class OutputPreferenceForm : public ui::Form {
   void OnClearAll();
   void OnOK();
   void OnCancel();
+  void OnReorder();
+  // Sets the reorder bar without moving anything.
+  void SetReorderBar(int value);
+  bool reorderOn_ = true;
   OutputControlData saved_;
   std::int32_t kind_ = 2;
   bool loading_ = false;

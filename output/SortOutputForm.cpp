@@ -11,6 +11,7 @@
 #include "output/COutputParam.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "output/SOLVMOD_Results.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -196,5 +197,7 @@ std::vector<std::int16_t> SortOutputForm::SortTable(ui::FlexGrid& grid, int keyC
     newOrder.push_back(positions[i]);
   }
   grid.setVisible(true);
+  // The output rows of the multiple-scenario output and of the objects follow the new order.
+  SOLVMOD::ReorderOutputRows(junctionTable ? 1 : 2, newOrder);
   return newOrder;
 }

@@ -176,17 +176,15 @@ void UnitChangeForm::ConvertColumn(ui::FlexGrid& grid, const COutputParam& param
   std::string header;
   if (oc.WrapHeaders != 0) {
     grid.setTextMatrix(0, column, "");
-    grid.autoSize(column);
-    const ui::Twips dataWidth = grid.colWidth(column);
+    const float dataWidth = OUTPUT::MeasureGridColumnWidth(grid, column, false);
     grid.setTextMatrix(0, column, param.HeaderNoUnits());
-    grid.autoSize(column);
-    const ui::Twips headerWidth = grid.colWidth(column);
+    const float headerWidth = OUTPUT::MeasureGridColumnWidth(grid, column, true);
     header = dataWidth < headerWidth ? param.HeaderText3Lines(newUnit) : param.HeaderText(newUnit);
   } else {
     header = CommonStrings::JoinLinesWithSpaces(param.HeaderText(newUnit));
   }
   grid.setTextMatrix(0, column, header);
-  grid.autoSize(column);
+  grid.setColWidth(column, OUTPUT::MeasureGridColumnWidth(grid, column, false));
 }
 
 void UnitChangeForm::RunConverter() {

@@ -107,6 +107,20 @@ TEST_F(OutputControlWindowTest, EditsGoIntoTheRecordAndCancelPutsItBack) {
     EXPECT_EQ(pipes.Params[2], 4);
     EXPECT_EQ(g.textMatrix(2, 0), COMPDATA::PipeOutputParams[4].OutputCtrlName);
 
+    // The reorder bar moves the current row and its entry one place at a time.
+    h.user().clickCell(g, 1, 0);
+    h.user().slide(f.VSC_ReorderShowParams, 2);
+    EXPECT_EQ(pipes.Params[1], 4);
+    EXPECT_EQ(pipes.Params[2], 3);
+    EXPECT_EQ(pipes.Units[2], "ft3/sec");
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.textMatrix(2, 1), "ft3/sec");
+    h.user().slide(f.VSC_ReorderShowParams, 1);
+    EXPECT_EQ(pipes.Params[1], 3);
+    EXPECT_EQ(g.row(), 1);
+    h.user().slide(f.VSC_ReorderShowParams, 1);  // the first row stays
+    EXPECT_EQ(pipes.Params[1], 3);
+
     h.expectMessage("Are you sure you want to remove all output parameters?", ui::MsgNo);
     h.user().click(f.BTN_ClearAllOutputParams);
     EXPECT_EQ(pipes.Count(), 3);

@@ -181,7 +181,8 @@ TEST_F(OutputGridCommandsTest, ChangeUnitsConvertsTheColumnAndTheOutputControl) 
   EXPECT_EQ(g.textMatrix(1, 1), "897.7");
   EXPECT_EQ(g.textMatrix(2, 1), "N/A");
   EXPECT_EQ(g.textMatrix(3, 1), "-448.8");
-  EXPECT_NE(g.textMatrix(0, 1).find("gal/min"), std::string::npos);
+  // Headers unwrapped: one line with the new unit.
+  EXPECT_EQ(g.textMatrix(0, 1), COMPDATA::PipeOutputParams[3].HeaderNoUnits() + " (gal/min)");
   EXPECT_EQ(COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Units[1], "gal/min");
   EXPECT_EQ(g.textMatrix(1, 2), "10");  // the other columns stay
 

@@ -149,6 +149,8 @@ TEST_F(OutputWindowTest, SliderAndButtonsChooseTheShownStep) {
     EXPECT_EQ(out->BTN_TimeStep[i].left(), out->BTN_TimeStep[i - 1].left() + out->BTN_TimeStep[i - 1].width());
   EXPECT_EQ(out->BTN_TimeStep[0].left(), out->LBL_TimeStep.left() + out->LBL_TimeStep.width() + 4 * kPx);
   EXPECT_EQ(out->SLD_TimeStep.left(), out->BTN_TimeStep[3].left() + out->BTN_TimeStep[3].width() + 4 * kPx);
+  // Showing a step without results to read asks nothing of the user.
+  EXPECT_TRUE(h.failures().empty());
 }
 
 TEST_F(OutputWindowTest, TimeTextInAUnitOrAsElapsedTime) {
