@@ -82,6 +82,18 @@ int FindLabelRow(const ui::FlexGrid& grid, const std::string& label) {
   return -1;
 }
 
+void SingleElevationRows(ui::FlexGrid& grid) {
+  if (grid.cols() < 4) return;
+  for (int r = grid.rows() - 1; r >= 0; --r) {
+    if (grid.textMatrix(r, 3) == "Inlet Elevation") grid.setTextMatrix(r, 3, "Elevation");
+    if (grid.textMatrix(r, 3) == "Outlet Elevation") grid.removeItem(r);
+  }
+}
+
+std::int16_t SourcePipeSlot(const CJctCommon& source, std::int16_t ownCount, std::int16_t i) {
+  return source.NumberOfPipes() == ownCount ? i : static_cast<std::int16_t>(1);
+}
+
 namespace {
 
 std::string EventName(std::int16_t parameter) {
@@ -214,6 +226,20 @@ void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, cons
 std::vector<std::string> ValueUnitsCells(double value, const std::string& units) {
   if (!CommonStrings::IsTextSpecified(units)) return {std::string(), std::string()};
   return {Num(value), CommonStrings::TrimBlanks(units)};
+}
+
+std::vector<std::string> PerPipeCells(const CJctCommon& parent, std::int16_t columns,
+                                      const std::function<std::string(std::int16_t)>& valueOf) {
+  std::vector<std::string> cells;
+  for (std::int16_t i = 1; i <= columns; ++i) {
+    if (i > parent.NumberOfPipes()) {
+      cells.emplace_back();
+      continue;
+    }
+    const int number = parent.PipeNumber(i);
+    cells.push_back("(P" + std::to_string(number < 0 ? -number : number) + ") " + valueOf(i));
+  }
+  return cells;
 }
 
 std::vector<std::string> SplitTabbedCells(const std::string& row) {

@@ -4,6 +4,7 @@
 // rows), the reading of ticked rows back, the pop-up lines of time tables and events and the
 // texts of values with their units.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ void Row(ui::FlexGrid& grid, std::int16_t id, const std::string& label, const st
 void ConstraintsRow(ui::FlexGrid& grid, std::int16_t id, const JctConstraintList& constraints);
 // The first row whose label (column 3) reads label, -1 when none.
 int FindLabelRow(const ui::FlexGrid& grid, const std::string& label);
+// The common rows of a junction with one elevation: "Inlet Elevation" becomes "Elevation" and
+// the "Outlet Elevation" row goes.
+void SingleElevationRows(ui::FlexGrid& grid);
+// The source's connection whose per-pipe values connection i takes: its own when the source
+// junction has ownCount pipes, else its first.
+std::int16_t SourcePipeSlot(const CJctCommon& source, std::int16_t ownCount, std::int16_t i);
 
 // The item ids of the time-table and event rows of a type.
 struct TransientIds {
@@ -90,6 +97,10 @@ void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, cons
 // ---- listing cells ---------------------------------------------------------------------------------------------
 // Value and units cells: two empty cells when the units are not specified.
 std::vector<std::string> ValueUnitsCells(double value, const std::string& units);
+// Per-pipe listing cells of columns connections: "(P" + pipe number without sign + ") " and the
+// connection's value text for each connected pipe, empty cells for the rest.
+std::vector<std::string> PerPipeCells(const CJctCommon& parent, std::int16_t columns,
+                                      const std::function<std::string(std::int16_t)>& valueOf);
 // The cells of a row text in which every cell follows a tab.
 std::vector<std::string> SplitTabbedCells(const std::string& row);
 // The junction's cost databases for the listing's cost-database column: "All Connected",
