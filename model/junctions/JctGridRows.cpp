@@ -7,6 +7,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -161,6 +162,112 @@ void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, co
   owner.AddStringToErrorArray("  -- on the " + tabsText + ", or by applying changes to the J" + n + " " + applyText +
                               ".");
 }
+
+// ---- loss curves and base areas ---------------------------------------------------------------------------
+
+std::string ConstantsText(const std::vector<double>& constants) {
+  return constants.empty() ? std::string(kUnspecified) : JoinConstants(constants);
+}
+
+void VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId, const LossCurveView& curve) {
+  Row(grid, lossId, curve.lossType == 5 ? "Variable Cv Loss Type" : "Variable Loss Type",
+      JctWindowNames::GetLossCurveTitle(curve.lossType, curve.pressureType, curve.flowType, curve.pressureUnits,
+                                        curve.flowUnits));
+  if (curve.lossType == 5 || curve.curveFitType == 2) {
+    Row(grid, constantsId, "Values", "X-Y Interpolated");
+  } else if (curve.curveFitType == 1 || curve.curveFitType == -2) {
+    Row(grid, constantsId, "Constants", ConstantsText(curve.constants));
+  }
+}
+
+void VariableLossPopUp(std::vector<std::string>& lines, const LossCurveView& curve) {
+  lines.push_back(JctWindowNames::GetVariableLossCurveTitle(curve.lossType, curve.pressureType, curve.flowType,
+                                                            curve.pressureUnits, curve.flowUnits));
+  if (curve.curveFitType == 1 || curve.curveFitType == -2) {
+    lines.push_back("Constants= " + ConstantsText(curve.constants));
+  } else if (curve.curveFitType == 2) {
+    lines.push_back("Loss Data: X-Y Interpolated");
+  } else {
+    lines.emplace_back();
+  }
+}
+
+std::vector<std::string> CurveVariableCells(const LossCurveView& curve) {
+  const std::string pressure = curve.pressureType != 0 ? "Pressure Loss" : "Head Loss";
+  if (curve.lossType == 5) {
+    const std::string cvUnits = static_cast<std::size_t>(Units::kValveCv) < Units::UnitFamilies.size()
+                                    ? Units::UnitFamilies[static_cast<std::size_t>(Units::kValveCv)].BaseUnit
+                                    : std::string();
+    return {pressure, CommonStrings::TrimBlanks(curve.pressureUnits), "Cv", cvUnits};
+  }
+  if (curve.lossType != 2 && curve.lossType != 3) return {"", "", "", ""};
+  std::vector<std::string> cells;
+  switch (curve.flowType) {
+    case 0: cells = {"Vol. Flow Rate", CommonStrings::TrimBlanks(curve.flowUnits)}; break;
+    case 1: cells = {"Mass Flow Rate", CommonStrings::TrimBlanks(curve.flowUnits)}; break;
+    case 2: cells = {"Velocity", CommonStrings::TrimBlanks(curve.flowUnits)}; break;
+    default: cells = {"Reynolds No.", "None"}; break;
+  }
+  if (curve.lossType == 2) {
+    cells.insert(cells.end(), {"K", "None"});
+  } else {
+    cells.insert(cells.end(), {pressure, CommonStrings::TrimBlanks(curve.pressureUnits)});
+  }
+  return cells;
+}
+
+std::vector<std::string> ConstantCells(const LossCurveView& curve) {
+  if (curve.lossType != 2 && curve.lossType != 3 && curve.lossType != 5) return {"", "", "", "", ""};
+  if (curve.curveFitType == 2) return std::vector<std::string>(5, "XY-Data");
+  if (curve.curveFitType != 1 && curve.curveFitType != -2) return {};
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < 5; ++i) cells.push_back(i < curve.constants.size() ? Num(curve.constants[i]) : "0");
+  return cells;
+}
+
+namespace {
+
+const char* BasePipeText(std::int32_t kind) {
+  switch (kind) {
+    case 0: return "Upstream Pipe Area";
+    case 1: return "Downstream Pipe Area";
+    case 4: return "Upstream Pipe Area Reduced";
+    case 5: return "Downstream Pipe Area Reduced";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void BaseAreaRow(ui::FlexGrid& grid, std::int16_t id, std::int32_t kind, double value, const std::string& units) {
+  if (const char* pipe = BasePipeText(kind)) {
+    Row(grid, id, "Base Area", pipe);
+  } else if (kind == 2 || kind == 3) {
+    Row(grid, id, kind == 2 ? "Base Area" : "Base Diameter", ValueUnits(value, units));
+  }
+}
+
+void BaseAreaPopUp(std::vector<std::string>& lines, bool full, std::int32_t kind, double value, const std::string& units) {
+  if (kind == 2 || kind == 3) {
+    lines.push_back(std::string(kind == 2 ? "Base Area= " : "Base Diameter= ") + ValueUnits(value, units));
+  } else if (const char* pipe = BasePipeText(kind); pipe != nullptr && full) {
+    lines.push_back(std::string("Base Area= ") + pipe);
+  }
+}
+
+std::vector<std::string> BaseAreaCells(std::int32_t kind, double value, const std::string& units) {
+  switch (kind) {
+    case 0: return {"Upstream Pipe", ""};
+    case 1: return {"Downstream Pipe", ""};
+    case 4: return {"Upstream Pipe Reduced", ""};
+    case 5: return {"Downstream Pipe Reduced", ""};
+    case 2:
+    case 3: return {Num(value), CommonStrings::TrimBlanks(units)};
+    default: return {"", ""};
+  }
+}
+
+bool HasPoints(const CRawDataSet* set) { return set != nullptr && set->NumDataPoints() > 0; }
 
 // ---- reading the grid back -------------------------------------------------------------------------------
 

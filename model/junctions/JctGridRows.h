@@ -9,6 +9,7 @@
 #include <vector>
 
 class CJctCommon;
+class CRawDataSet;
 class CJctTransientData;
 class JctConstraintList;
 namespace ui {
@@ -77,6 +78,34 @@ void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int
 // The three messages of a table whose units do not fit, added to the owner's error list.
 void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
                            const std::string& modelText, const std::string& tabsText, const std::string& applyText);
+
+// ---- loss curves and base areas of the loss-model types -----------------------------------------------
+// What the rows, lines and cells of a loss curve show.
+struct LossCurveView {
+  std::int16_t lossType = 0;
+  std::int16_t pressureType = 0;
+  std::int16_t flowType = 0;
+  std::string pressureUnits;
+  std::string flowUnits;
+  std::int16_t curveFitType = 1;
+  std::vector<double> constants;
+};
+// The constants joined, or "Unspecified" when there are none.
+std::string ConstantsText(const std::vector<double>& constants);
+// The variable-loss row (lossId) with its "Constants" or "Values" row (constantsId); loss type 5
+// is a variable Cv, always by values.
+void VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId, const LossCurveView& curve);
+// The variable-loss title line and its constants line.
+void VariableLossPopUp(std::vector<std::string>& lines, const LossCurveView& curve);
+// Listing cells of the curve variables (four) and of the constants a to e (five).
+std::vector<std::string> CurveVariableCells(const LossCurveView& curve);
+std::vector<std::string> ConstantCells(const LossCurveView& curve);
+// Base area by kind: 0, 1, 4, 5 the pipes, 2 an area, 3 a diameter.
+void BaseAreaRow(ui::FlexGrid& grid, std::int16_t id, std::int32_t kind, double value, const std::string& units);
+void BaseAreaPopUp(std::vector<std::string>& lines, bool full, std::int32_t kind, double value, const std::string& units);
+std::vector<std::string> BaseAreaCells(std::int32_t kind, double value, const std::string& units);
+// "Losses Change with Diameter" belongs to a loss-multiplier table with points.
+bool HasPoints(const CRawDataSet* set);
 
 // ---- reading the grid back ----------------------------------------------------------------------------
 struct TickedRow {
