@@ -30,9 +30,3 @@ void CJctLossComp::MergeConstraintsFrom(const CJctLossComp& source, std::int16_t
     if (listAction == 4 && present) RemoveConstraint(name, at);
   }
 }
-
-std::string CJctLossComp::ConstraintCountText() const {
-  std::string text = std::to_string(NumConstraints());
-  if (NumConstraints() == 1) text += " (" + ConstraintName(1) + ")";
-  return text;
-}

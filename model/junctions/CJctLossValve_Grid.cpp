@@ -80,17 +80,7 @@ void CJctLossValve::CopyLossModelFromGrid(CJctCommon& owner, const CJctCommon& s
   LossType = other.LossType;
   CopyCurveFrom(other);
   SetLossValueUser(other.LossValueUser());
-  if (source.RawDataFileName == owner.RawDataFileName) return;
-  CRawDataManager& register_ = COMPDATA::RawDataManager();
-  const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
-  if (CommonStrings::IsTextSpecified(owner.RawDataFileName)) {
-    register_.RemoveRawDataReference(owner.RawDataFileName, owner.Number(), scenario);
-  }
-  owner.RawDataFileName = source.RawDataFileName;
-  if (CommonStrings::IsTextSpecified(owner.RawDataFileName) &&
-      register_.AddRawDataReference(owner.RawDataFileName, owner.Number(), scenario, 1) <= 0) {
-    owner.RawDataFileName = "None";
-  }
+  JctGridRows::FollowCurveDataReference(owner, source);
 }
 
 void CJctLossValve::CopyBaseAreaFrom(const CJctLossValve& other) {

@@ -60,7 +60,7 @@ bool CJctOrifice::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) 
   Row(grid, 109, "Restricted Area", ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
   JctGridRows::Section(grid, "Optimization");
   Row(grid, 111, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 112, "# Constraints", ConstraintCountText(), 3, CommonStrings::GetListActionName(0));
+  Row(grid, 112, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
   return false;
 }
 
@@ -83,16 +83,7 @@ bool CJctOrifice::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         NumCurveFitConsts = s->NumCurveFitConsts;
         for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) SetCurveFitConstant(i, s->CurveFitConstant(i));
         SetLossValueUser(s->LossValueUser());
-        if (source.RawDataFileName != owner.RawDataFileName) {
-          CRawDataManager& data = COMPDATA::RawDataManager();
-          const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
-          if (owner.RawDataFileName != "None") data.RemoveRawDataReference(owner.RawDataFileName, owner.Number(), scenario);
-          owner.RawDataFileName = source.RawDataFileName;
-          if (owner.RawDataFileName != "None" &&
-              data.AddRawDataReference(owner.RawDataFileName, owner.Number(), scenario, 1) <= 0) {
-            owner.RawDataFileName = "None";
-          }
-        }
+        JctGridRows::FollowCurveDataReference(owner, source);
         break;
       }
       case 106:
@@ -174,7 +165,7 @@ std::vector<std::string> CJctOrifice::FillJctTypePopUp(std::int16_t typeFlag, co
   }
   JctGridRows::BaseAreaPopUp(lines, full, BaseAreaType(), BaseAreaValue(), BaseAreaUnits());
   lines.push_back("Optimization Level= " + JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  lines.push_back("# Constraints= " + ConstraintCountText());
+  lines.push_back("# Constraints= " + JctGridRows::ConstraintCountText(*this));
   NumJctTypePopUpLines = static_cast<std::int16_t>(lines.size());
   return lines;
 }
@@ -246,12 +237,7 @@ std::vector<std::string> CJctOrifice::JctTypeMDCells(const CJctCommon& parent, s
     case 109: return JctGridRows::ValueUnitsCells(RestrictedArea, RestrictedAreaUnits);
     case 110: return JctGridRows::BaseAreaCells(BaseAreaType(), BaseAreaValue(), BaseAreaUnits());
     case 111: return {JctGridRows::OptimizationLevelName(OptimizeFlag())};
-    case 112: {
-      if (NumConstraints() == 0) return {"None"};
-      std::string names;
-      for (std::int16_t i = 1; i <= NumConstraints(); ++i) names += (i > 1 ? ", " : "") + ConstraintName(i);
-      return {names};
-    }
+    case 112: return {JctGridRows::ConstraintNamesText(*this)};
     case 114: return {JctGridRows::CostDatabaseCell(parent)};
     case 115: return {ExitType() ? "Yes" : "No"};
     case 116: return JctGridRows::ValueUnitsCells(BackPressure, BackPressureUnits);

@@ -8,6 +8,8 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -150,6 +152,20 @@ void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int
   own.ClearAllTransientData(k, false);
   if (const CRawDataSet* from = source.TransientData(k)) own.TransientData(k)->CopyMeFrom(*from);
   own.PctDependentValues = source.PctDependentValues;
+}
+
+void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source) {
+  if (source.RawDataFileName == owner.RawDataFileName) return;
+  CRawDataManager& data = COMPDATA::RawDataManager();
+  const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
+  if (CommonStrings::IsTextSpecified(owner.RawDataFileName)) {
+    data.RemoveRawDataReference(owner.RawDataFileName, owner.Number(), scenario);
+  }
+  owner.RawDataFileName = source.RawDataFileName;
+  if (CommonStrings::IsTextSpecified(owner.RawDataFileName) &&
+      data.AddRawDataReference(owner.RawDataFileName, owner.Number(), scenario, 1) <= 0) {
+    owner.RawDataFileName = "None";
+  }
 }
 
 void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
@@ -380,6 +396,22 @@ std::string ConstraintNamesText(const JctConstraintList& constraints) {
     if (i > 1) text += ", ";
     text += constraints.ConstraintName(i);
   }
+  return text;
+}
+
+std::string ConstraintNamesText(const CJctType& type) {
+  if (type.NumConstraints() == 0) return "None";
+  std::string text;
+  for (std::int16_t i = 1; i <= type.NumConstraints(); ++i) {
+    if (i > 1) text += ", ";
+    text += type.ConstraintName(i);
+  }
+  return text;
+}
+
+std::string ConstraintCountText(const CJctType& type) {
+  std::string text = std::to_string(type.NumConstraints());
+  if (type.NumConstraints() == 1) text += " (" + type.ConstraintName(1) + ")";
   return text;
 }
 

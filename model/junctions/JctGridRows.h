@@ -11,6 +11,7 @@
 class CJctCommon;
 class CRawDataSet;
 class CJctTransientData;
+class CJctType;
 class JctConstraintList;
 namespace ui {
 class FlexGrid;
@@ -75,6 +76,9 @@ bool CopyTransientRow(std::int16_t id, const TransientIds& ids, CJctTransientDat
                       std::int16_t sourceSpecialCondition);
 // Empties own table k in place and copies the source's table and percent flag into it.
 void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int16_t k);
+// The owner's curve data reference follows the source junction's: the old one is dropped, the
+// source's registered for the owner (its key "None" when the register refuses it).
+void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source);
 // The three messages of a table whose units do not fit, added to the owner's error list.
 void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
                            const std::string& modelText, const std::string& tabsText, const std::string& applyText);
@@ -137,6 +141,10 @@ std::vector<std::string> SplitTabbedCells(const std::string& row);
 std::string CostDatabaseCell(const CJctCommon& jct);
 // The constraint names joined by ", ", or "None".
 std::string ConstraintNamesText(const JctConstraintList& constraints);
+// The same for a type object that keeps its own list of names.
+std::string ConstraintNamesText(const CJctType& type);
+// The count of a type's constraint names, with the name in parentheses when there is one.
+std::string ConstraintCountText(const CJctType& type);
 // The cell of a time-table or event parameter (kinds: 0 first table, 1 second table, 2 absolute
 // values, 3 special condition, 4 repeat, 5 start, 6 first event, 7 second event).
 std::string TransientCell(const CJctTransientData& transient, std::int16_t transientSpecialCondition, int kind);

@@ -1,0 +1,93 @@
+// The area change's and the general component's rows of the global junction edit grid, pop-up
+// lines and listing columns.
+#include "model/junctions/CJctAreaChange.h"
+#include "model/junctions/CJctGenComp.h"
+#include "tests/model/junctions/GridTestSupport.h"
+
+namespace {
+
+class LossComponentGridTest : public GridFixture {};
+
+TEST_F(LossComponentGridTest, AreaChangeRowsLinesAndCells) {
+  CJctCommon& jct = Real(5, 1);
+  auto& a = Type<CJctAreaChange>(jct);
+  a.ACType = 0;
+  a.Transition = 1;
+  a.Angle = 30.0f;
+  a.FillJctTypeGrid(grid, jct);
+  EXPECT_EQ(ValueOf(102), "Conical");
+  EXPECT_EQ(ValueOf(103), "30 degrees");
+  EXPECT_EQ(RowOf(104), -1);
+  const std::vector<std::string> lines = a.FillJctTypePopUp(0, jct);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Geometry: Conical Expansion");
+  EXPECT_EQ(lines[1], "Angle= 30 degrees");
+  EXPECT_EQ(a.FillJctTypePopUp(2, jct)[0], "Geometry: Conical");
+  const std::pair<float, const char*> angles[] = {{7.5f, "7.5"}, {12.3456f, "12.346"}, {-1.0f, ""}};
+  for (const auto& [angle, text] : angles) {
+    a.Angle = angle;
+    EXPECT_EQ(Cells(jct, 103), std::vector<std::string>{text}) << angle;
+  }
+  EXPECT_EQ(Cells(jct, 105), std::vector<std::string>{"Expansion"});
+}
+
+TEST_F(LossComponentGridTest, AreaChangeGeometryRowCarriesTheAngle) {
+  CJctCommon& sourceJct = Real(5, 1);
+  auto& s = Type<CJctAreaChange>(sourceJct);
+  s.ACType = 0;
+  s.Angle = 45.0f;
+  CJctCommon& targetJct = Real(5, 2);
+  auto& t = Type<CJctAreaChange>(targetJct);
+  t.ACType = 1;
+  TickedOnly({102});
+  targetJct.CopyDataFromGrid(sourceJct, grid);
+  EXPECT_EQ(t.ACType, 0);
+  EXPECT_EQ(t.Angle, 45.0f);
+}
+
+TEST_F(LossComponentGridTest, GeneralComponentRowsLinesAndCopy) {
+  CJctCommon& jct = Real(20, 1);
+  auto& g = Type<CJctGenComp>(jct);
+  jct.SetSpecialCondition(0);
+  g.SetLossValueUser(0.0f);
+  EXPECT_EQ(g.FillJctTypePopUp(0, jct),
+            (std::vector<std::string>{"K= 0", "Optimization Level= None", "# Constraints= 0"}));
+  jct.SetSpecialCondition(1);
+  g.FillJctTypeGrid(grid, jct);
+  EXPECT_EQ(ValueOf(101), "Closed");
+  EXPECT_EQ(g.FillJctTypePopUp(0, jct).front(), "Special Condition: Closed");
+
+  CJctCommon& sourceJct = Real(20, 2);
+  Type<CJctGenComp>(sourceJct).LossTypeValue = 0;
+  Type<CJctGenComp>(sourceJct).SetLossValueUser(4.0f);
+  TickedOnly({102});
+  jct.CopyDataFromGrid(sourceJct, grid);
+  EXPECT_EQ(g.LossTypeValue, 1);
+  EXPECT_EQ(g.LossValueUser(), -1.0f);
+  EXPECT_EQ(Cells(jct, 106), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
+  for (std::int16_t type : {5, 20}) {
+    SCOPED_TRACE(type);
+    CJctCommon& sourceJct = Real(type, 1);
+    auto& s = Type<CJctLossComp>(sourceJct);
+    s.SetBaseAreaType(3);
+    s.SetBaseAreaUnits("inches");
+    s.SetBaseAreaValue(6.0f);
+    s.SetOptimizeFlag(3);
+    if (type == 5) {
+      Type<CJctAreaChange>(sourceJct).ACType = 2;
+      s.SetLossValueUser(0.4f);
+    } else {
+      Type<CJctGenComp>(sourceJct).LossTypeValue = 1;
+      s.SetLossValueUser(2.5f);
+      s.AddConstraint("G");
+    }
+    CJctCommon& targetJct = Real(type, 2);
+    EXPECT_FALSE(CopyAll(sourceJct, targetJct));
+    EXPECT_EQ(targetJct.SpecificJunctionType()->BuildJctTypeData(false), s.BuildJctTypeData(false));
+  }
+}
+
+}  // namespace
