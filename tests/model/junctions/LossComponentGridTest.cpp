@@ -2,6 +2,7 @@
 // lines and listing columns.
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctVenturi.h"
 #include "tests/model/junctions/GridTestSupport.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(LossComponentGridTest, GeneralComponentRowsLinesAndCopy) {
 }
 
 TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
-  for (std::int16_t type : {5, 20}) {
+  for (std::int16_t type : {5, 20, 13}) {
     SCOPED_TRACE(type);
     CJctCommon& sourceJct = Real(type, 1);
     auto& s = Type<CJctLossComp>(sourceJct);
@@ -79,6 +80,13 @@ TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
     if (type == 5) {
       Type<CJctAreaChange>(sourceJct).ACType = 2;
       s.SetLossValueUser(0.4f);
+    } else if (type == 13) {
+      auto& v = Type<CJctVenturi>(sourceJct);
+      v.FlowArea = 2.0f;
+      v.FlowAreaUnits = "inches2";
+      v.RestrictedArea = 1.0f;
+      v.RestrictedAreaUnits = "inches2";
+      s.SetLossValueUser(0.95f);
     } else {
       Type<CJctGenComp>(sourceJct).LossTypeValue = 1;
       s.SetLossValueUser(2.5f);
@@ -87,6 +95,30 @@ TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
     CJctCommon& targetJct = Real(type, 2);
     EXPECT_FALSE(CopyAll(sourceJct, targetJct));
     EXPECT_EQ(targetJct.SpecificJunctionType()->BuildJctTypeData(false), s.BuildJctTypeData(false));
+  }
+}
+
+TEST_F(LossComponentGridTest, VenturiLinesCellsAndConstraintActions) {
+  CJctCommon& jct = Real(13, 1);
+  auto& v = Type<CJctVenturi>(jct);
+  v.SetLossValueUser(0.0f);
+  EXPECT_EQ(v.FillJctTypePopUp(0, jct),
+            (std::vector<std::string>{"Cd= 0", "Optimization Level= None", "# Constraints= 0"}));
+  EXPECT_EQ(v.NumJctTypePopUpLines, 3);
+  v.SetLossValueUser(-1.0f);
+  v.FillJctTypeGrid(grid, jct);
+  EXPECT_EQ(RowOf(102), -1);
+  EXPECT_EQ(Cells(jct, 102), std::vector<std::string>{""});
+
+  CJctCommon& sourceJct = Real(13, 2);
+  Type<CJctVenturi>(sourceJct).AddConstraint("A");
+  Type<CJctVenturi>(sourceJct).AddConstraint("B");
+  v.AddConstraint("B");
+  const std::pair<const char*, std::int16_t> actions[] = {{"Replace All", 1}, {"Update", 1}, {"Add", 2}};
+  for (const auto& [action, count] : actions) {
+    TickedOnly({110}, action);
+    jct.CopyDataFromGrid(sourceJct, grid);
+    EXPECT_EQ(v.NumConstraints(), count) << action;
   }
 }
 
