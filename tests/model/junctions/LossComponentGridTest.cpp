@@ -2,6 +2,7 @@
 // lines and listing columns.
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctVenturi.h"
 #include "tests/model/junctions/GridTestSupport.h"
 
@@ -69,7 +70,7 @@ TEST_F(LossComponentGridTest, GeneralComponentRowsLinesAndCopy) {
 }
 
 TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
-  for (std::int16_t type : {5, 20, 13}) {
+  for (std::int16_t type : {5, 20, 13, 14}) {
     SCOPED_TRACE(type);
     CJctCommon& sourceJct = Real(type, 1);
     auto& s = Type<CJctLossComp>(sourceJct);
@@ -80,6 +81,13 @@ TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
     if (type == 5) {
       Type<CJctAreaChange>(sourceJct).ACType = 2;
       s.SetLossValueUser(0.4f);
+    } else if (type == 14) {
+      auto& sc = Type<CJctScreen>(sourceJct);
+      sc.ScreenType = 4;
+      sc.SetLossType(1);
+      sc.SetFlowArea(5.0f);
+      sc.SetFlowAreaUnits("inches2");
+      s.SetLossValueUser(1.8f);
     } else if (type == 13) {
       auto& v = Type<CJctVenturi>(sourceJct);
       v.FlowArea = 2.0f;
@@ -120,6 +128,19 @@ TEST_F(LossComponentGridTest, VenturiLinesCellsAndConstraintActions) {
     jct.CopyDataFromGrid(sourceJct, grid);
     EXPECT_EQ(v.NumConstraints(), count) << action;
   }
+}
+
+TEST_F(LossComponentGridTest, StandardScreenShowsNoLoss) {
+  CJctCommon& jct = Real(14, 1);
+  auto& sc = Type<CJctScreen>(jct);
+  sc.ScreenType = 2;
+  sc.SetLossType(1);
+  sc.FillJctTypeGrid(grid, jct);
+  EXPECT_EQ(ValueOf(106), "Circular Wire Screen");
+  EXPECT_EQ(RowOf(102), -1);
+  const std::vector<std::string> lines = sc.FillJctTypePopUp(0, jct);
+  EXPECT_EQ(lines.front(), "Screen Type: Circular Wire Screen");
+  EXPECT_EQ(Cells(jct, 106), std::vector<std::string>{"Wire Mesh"});
 }
 
 }  // namespace
