@@ -1,8 +1,5 @@
 // CJctAreaChange: its rows of the global junction edit grid with their copy, its pop-up lines and
 // its listing columns.
-#include <cmath>
-#include <cstdio>
-
 #include "common/CommonStrings.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctCommon.h"
@@ -13,19 +10,6 @@ namespace {
 
 const char* AreaChangeGeometry(std::int16_t acType) {
   return acType == 0 ? "Conical" : acType == 1 ? "Abrupt" : "User Specified";
-}
-
-// An angle with at most three decimals ("##0.###").
-std::string AreaChangeAngleText(float angle) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(angle));
-  std::string result = text;
-  while (!result.empty() && result.back() == '0') result.pop_back();
-  if (!result.empty() && result.back() == '.') result.pop_back();
-  if (result.empty() || result == "-") result = "0";
-  const std::string::size_type point = result.find('.');
-  if (point != std::string::npos) result.replace(point, 1, JctGridRows::Num(0.5).substr(1, 1));
-  return result;
 }
 
 }  // namespace
@@ -122,7 +106,7 @@ std::vector<CJctType::MDColumn> CJctAreaChange::JctTypeMDColumns(std::int16_t pa
 std::vector<std::string> CJctAreaChange::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
   switch (param) {
     case 102: return {ACType == 0 ? "Conical" : ACType == 1 ? "Abrupt" : "Custom"};
-    case 103: return {Angle >= 0.0f ? AreaChangeAngleText(Angle) : std::string()};
+    case 103: return {Angle >= 0.0f ? JctGridRows::ThreeDecimalText(Angle) : std::string()};
     case 104: return {LossValueUser() >= 0.0f ? JctGridRows::Num(LossValueUser()) : std::string()};
     case 105: return {Transition == 2 ? "Contraction" : Transition == 1 ? "Expansion" : "Unspecified"};
     case 106: return JctGridRows::ValueUnitsCells(RestrictedArea, RestrictedAreaUnits);

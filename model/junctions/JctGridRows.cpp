@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 
 #include "app/GLOBAL.h"
 #include "common/CommonControls.h"
@@ -25,6 +26,18 @@ namespace JctGridRows {
 // ---- value texts ----------------------------------------------------------------------------------
 
 std::string Num(double value) { return CommonNumbers::NumberToText(static_cast<float>(value)); }
+
+std::string ThreeDecimalText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  std::string result = text;
+  while (!result.empty() && result.back() == '0') result.pop_back();
+  if (!result.empty() && result.back() == '.') result.pop_back();
+  if (result.empty() || result == "-" || result == "-0") result = "0";
+  const std::string::size_type point = result.find('.');
+  if (point != std::string::npos) result.replace(point, 1, GLOBAL::DecimalChar.empty() ? "." : GLOBAL::DecimalChar);
+  return result;
+}
 
 std::string ValueUnits(double value, const std::string& units) {
   return Num(value) + " " + CommonStrings::TrimBlanks(units);

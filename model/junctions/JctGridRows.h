@@ -24,6 +24,8 @@ inline constexpr const char* kUnspecified = "Unspecified";
 // ---- value texts ----------------------------------------------------------------------------------
 // The standard text of a number (regional decimal character).
 std::string Num(double value);
+// A number with at most three decimals ("##0.###"), regional decimal character.
+std::string ThreeDecimalText(double value);
 // The value, one blank and the trimmed units.
 std::string ValueUnits(double value, const std::string& units);
 // ValueUnits when the units are specified, else "Unspecified".

@@ -1,6 +1,7 @@
 // The area change's and the general component's rows of the global junction edit grid, pop-up
 // lines and listing columns.
 #include "model/junctions/CJctAreaChange.h"
+#include "model/junctions/CJctElbow.h"
 #include "model/junctions/CJctGenComp.h"
 #include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctVenturi.h"
@@ -70,7 +71,7 @@ TEST_F(LossComponentGridTest, GeneralComponentRowsLinesAndCopy) {
 }
 
 TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
-  for (std::int16_t type : {5, 20, 13, 14}) {
+  for (std::int16_t type : {5, 20, 13, 14, 6}) {
     SCOPED_TRACE(type);
     CJctCommon& sourceJct = Real(type, 1);
     auto& s = Type<CJctLossComp>(sourceJct);
@@ -81,6 +82,11 @@ TEST_F(LossComponentGridTest, FillThenCopyGivesTheSameComponent) {
     if (type == 5) {
       Type<CJctAreaChange>(sourceJct).ACType = 2;
       s.SetLossValueUser(0.4f);
+    } else if (type == 6) {
+      auto& b = Type<CJctElbow>(sourceJct);
+      b.ElbowType = 3;
+      b.Angle = 45.0f;
+      s.SetLossValueUser(0.3f);
     } else if (type == 14) {
       auto& sc = Type<CJctScreen>(sourceJct);
       sc.ScreenType = 4;
@@ -141,6 +147,23 @@ TEST_F(LossComponentGridTest, StandardScreenShowsNoLoss) {
   const std::vector<std::string> lines = sc.FillJctTypePopUp(0, jct);
   EXPECT_EQ(lines.front(), "Screen Type: Circular Wire Screen");
   EXPECT_EQ(Cells(jct, 106), std::vector<std::string>{"Wire Mesh"});
+}
+
+TEST_F(LossComponentGridTest, BendLinesAndCells) {
+  CJctCommon& jct = Real(6, 1);
+  auto& b = Type<CJctElbow>(jct);
+  b.ElbowType = 0;
+  b.R_D = 1.5f;
+  b.Angle = 22.5f;
+  b.FillJctTypeGrid(grid, jct);
+  EXPECT_EQ(ValueOf(102), "Smooth Bend");
+  EXPECT_EQ(ValueOf(103), "1.5");
+  EXPECT_EQ(RowOf(105), -1);
+  const std::vector<std::string> lines = b.FillJctTypePopUp(0, jct);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+            (std::vector<std::string>{"Bend Type: Smooth Bend", "r/D= 1.5", "Angle= 22.5"}));
+  EXPECT_EQ(Cells(jct, 104), std::vector<std::string>{"22.5"});
+  EXPECT_EQ(Cells(jct, 102), std::vector<std::string>{"Smooth Bend"});
 }
 
 }  // namespace
