@@ -82,6 +82,13 @@ class CJctBranch : public CJctBasicType, public CJctTransientData {
   const MDItems& MDSelectionItems() const override;
   std::vector<std::int16_t> MDDefaultIds() const override { return {101, 102, 104}; }
 
+  // ---- global edit grid, pop-up and listing columns --------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
  private:
   CJctCommon* Parent() const;
   float boundaryFlow_ = 0.0f;

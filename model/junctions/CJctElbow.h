@@ -53,6 +53,15 @@ class CJctElbow : public CJctLossComp {
   std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<std::pair<std::int16_t, std::string>> MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {102, 104, 103, 105}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }

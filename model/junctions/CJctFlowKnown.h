@@ -70,6 +70,15 @@ class CJctFlowKnown : public CJctBasicType, public CJctTransientData {
                                        std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  const MDItems& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {101, 102, 103, 105}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
  private:
   CJctCommon* Parent() const;
   double Rho() const;

@@ -101,24 +101,24 @@ void SetHost(CJctHost* host) { current = host; }
 
 namespace {
 // The model's pipe at an index, or null.
-const CPipe* ModelPipe(std::int16_t pipeIndex) {
+const CPipe* HostModelPipe(std::int16_t pipeIndex) {
   if (pipeIndex < 1 || pipeIndex >= static_cast<std::int16_t>(GLOBAL::PipeList.size())) return nullptr;
   return GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)].get();
 }
 }  // namespace
 
 float CJctHost::PipeDensity(std::int16_t pipeIndex) const {
-  const CPipe* pipe = ModelPipe(pipeIndex);
+  const CPipe* pipe = HostModelPipe(pipeIndex);
   return pipe ? pipe->rho() : 0.0f;
 }
 
 float CJctHost::PipeHToP(std::int16_t pipeIndex) const {
-  const CPipe* pipe = ModelPipe(pipeIndex);
+  const CPipe* pipe = HostModelPipe(pipeIndex);
   return pipe ? pipe->HToP() : 0.0f;
 }
 
 double CJctHost::PipeOutputFlow(std::int16_t pipeIndex) const {
-  const CPipe* pipe = ModelPipe(pipeIndex);
+  const CPipe* pipe = HostModelPipe(pipeIndex);
   return pipe ? pipe->OutputFlowPipe : 0.0;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/junctions/CJctType.h"
@@ -86,6 +87,14 @@ class CJctLossComp : public CJctType {
   static std::string OptimizationLevelText(std::int32_t level);
 
   // ---- model-data columns -------------------------------------------------------------------
+  // The type's listing selection entries in list order and its default parameters.
+  virtual std::vector<std::pair<std::int16_t, std::string>> MDSelectionItems() const { return {}; }
+  virtual std::vector<std::int16_t> MDDefaultIds() const { return {}; }
+  void SetMDDefaults(const std::vector<std::int16_t>& commonIds, std::int16_t numBefore,
+                     std::int16_t numAfter) override;
+  void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
+  // Applies the source's constraint names by list action (0 replace, 2 add, 4 remove).
+  void MergeConstraintsFrom(const CJctLossComp& source, std::int16_t listAction);
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t index) const override;
   std::int16_t MDParamIndex(std::int16_t id) const override;

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctGridRows.h"
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/ValveLossMultipliers.h"
 
@@ -144,8 +145,8 @@ class CJctLossValve : public CJctType {
 
  protected:
   // ---- pieces of the edit grid, pop-up and listing shared by the three valve types ---------------
-  // The constants joined (":" with a regional decimal comma), or "Unspecified" when none.
-  std::string ConstantsText() const;
+  // The loss curve as the shared row, line and cell writers take it.
+  JctGridRows::LossCurveView CurveView() const;
   bool HasLossMultipliers() const;
   // The variable-loss row (lossId) and its "Constants" or "Values" row (constantsId).
   void VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId) const;

@@ -15,19 +15,6 @@
 #include "platform/ui/Grid.h"
 #include "windows/JctWindowNames.h"
 
-namespace {
-
-const char* LossValveBasePipeText(std::int32_t type) {
-  switch (type) {
-    case 0: return "Upstream Pipe Area";
-    case 1: return "Downstream Pipe Area";
-    case 4: return "Upstream Pipe Area Reduced";
-    case 5: return "Downstream Pipe Area Reduced";
-    default: return nullptr;
-  }
-}
-
-}  // namespace
 
 // ---- listing choice ----------------------------------------------------------------------------------
 
@@ -42,64 +29,41 @@ const JctMDParams::JctMDChoice::Items& CJctLossValve::MDSelectionItems() const {
   return none;
 }
 
-// ---- grid rows ---------------------------------------------------------------------------------------------
+// ---- grid rows and pop-up lines ---------------------------------------------------------------------------
 
-std::string CJctLossValve::ConstantsText() const {
-  if (NumCurveFitConsts() == 0) return JctGridRows::kUnspecified;
-  std::vector<double> values;
-  for (std::int16_t i = 0; i < NumCurveFitConsts(); ++i) values.push_back(CurveFitConstant(i));
-  return JctGridRows::JoinConstants(values);
+JctGridRows::LossCurveView CJctLossValve::CurveView() const {
+  JctGridRows::LossCurveView view;
+  view.lossType = LossType;
+  view.pressureType = PressureType;
+  view.flowType = FlowType;
+  view.pressureUnits = PressureUnits;
+  view.flowUnits = FlowUnits;
+  view.curveFitType = CurveFitType;
+  for (std::int16_t i = 0; i < NumCurveFitConsts(); ++i) view.constants.push_back(CurveFitConstant(i));
+  return view;
 }
 
-bool CJctLossValve::HasLossMultipliers() const {
-  const CRawDataSet* set = LossMultipliers();
-  return set != nullptr && set->NumDataPoints() > 0;
-}
+bool CJctLossValve::HasLossMultipliers() const { return JctGridRows::HasPoints(LossMultipliers()); }
 
 void CJctLossValve::VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId) const {
-  const char* label = LossType == 5 ? "Variable Cv Loss Type" : "Variable Loss Type";
-  JctGridRows::Row(grid, lossId, label,
-                   JctWindowNames::GetLossCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
-  if (LossType == 5 || CurveFitType == 2) {
-    JctGridRows::Row(grid, constantsId, "Values", "X-Y Interpolated");
-  } else if (CurveFitType == 1 || CurveFitType == -2) {
-    JctGridRows::Row(grid, constantsId, "Constants", ConstantsText());
-  }
+  JctGridRows::VariableLossRows(grid, lossId, constantsId, CurveView());
 }
 
 void CJctLossValve::BaseAreaRow(ui::FlexGrid& grid, std::int16_t id) const {
-  const std::int32_t type = BaseAreaType();
-  if (const char* pipe = LossValveBasePipeText(type)) {
-    JctGridRows::Row(grid, id, "Base Area", pipe);
-  } else if (type == 2 || type == 3) {
-    JctGridRows::Row(grid, id, type == 2 ? "Base Area" : "Base Diameter",
-                     JctGridRows::ValueUnits(BaseAreaValue(), BaseAreaUnits()));
-  }
+  JctGridRows::BaseAreaRow(grid, id, BaseAreaType(), BaseAreaValue(), BaseAreaUnits());
 }
 
 void CJctLossValve::RestrictedAreaRow(ui::FlexGrid& grid, std::int16_t id) const {
   JctGridRows::Row(grid, id, "Restricted Area", JctGridRows::ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
 }
 
-// ---- pop-up lines ---------------------------------------------------------------------------------------------
-
 void CJctLossValve::VariableLossPopUp(std::vector<std::string>& lines) const {
-  lines.push_back(JctWindowNames::GetVariableLossCurveTitle(LossType, PressureType, FlowType, PressureUnits, FlowUnits));
-  if (CurveFitType == 1 || CurveFitType == -2) {
-    lines.push_back("Constants= " + ConstantsText());
-  } else if (CurveFitType == 2) {
-    lines.push_back("Loss Data: X-Y Interpolated");
-  }
+  JctGridRows::VariableLossPopUp(lines, CurveView());
+  if (CurveFitType != 1 && CurveFitType != -2 && CurveFitType != 2) lines.pop_back();
 }
 
 void CJctLossValve::BaseAreaPopUp(std::vector<std::string>& lines, bool full) const {
-  const std::int32_t type = BaseAreaType();
-  if (type == 2 || type == 3) {
-    lines.push_back(std::string(type == 2 ? "Base Area= " : "Base Diameter= ") +
-                    JctGridRows::ValueUnits(BaseAreaValue(), BaseAreaUnits()));
-  } else if (const char* pipe = LossValveBasePipeText(type); pipe != nullptr && full) {
-    lines.push_back(std::string("Base Area= ") + pipe);
-  }
+  JctGridRows::BaseAreaPopUp(lines, full, BaseAreaType(), BaseAreaValue(), BaseAreaUnits());
 }
 
 void CJctLossValve::RestrictedAreaPopUp(std::vector<std::string>& lines, bool full) const {
@@ -116,17 +80,7 @@ void CJctLossValve::CopyLossModelFromGrid(CJctCommon& owner, const CJctCommon& s
   LossType = other.LossType;
   CopyCurveFrom(other);
   SetLossValueUser(other.LossValueUser());
-  if (source.RawDataFileName == owner.RawDataFileName) return;
-  CRawDataManager& register_ = COMPDATA::RawDataManager();
-  const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
-  if (CommonStrings::IsTextSpecified(owner.RawDataFileName)) {
-    register_.RemoveRawDataReference(owner.RawDataFileName, owner.Number(), scenario);
-  }
-  owner.RawDataFileName = source.RawDataFileName;
-  if (CommonStrings::IsTextSpecified(owner.RawDataFileName) &&
-      register_.AddRawDataReference(owner.RawDataFileName, owner.Number(), scenario, 1) <= 0) {
-    owner.RawDataFileName = "None";
-  }
+  JctGridRows::FollowCurveDataReference(owner, source);
 }
 
 void CJctLossValve::CopyBaseAreaFrom(const CJctLossValve& other) {
@@ -182,50 +136,12 @@ std::vector<std::string> CJctLossValve::LossMDCells(std::int16_t which) const {
       if (LossType == 0) return {LossValueUser() > 0.0f ? JctGridRows::Num(LossValueUser()) : ""};
       if (LossType == 1) return {JctGridRows::Num(LossValueUser())};
       return {""};
-    case 104: {
-      if (!variable) return {"", "", "", ""};
-      std::vector<std::string> cells;
-      const std::string pressure = PressureType != 0 ? "Pressure Loss" : "Head Loss";
-      if (LossType == 5) {
-        const std::string cvUnits =
-            static_cast<std::size_t>(Units::kValveCv) < Units::UnitFamilies.size()
-                ? Units::UnitFamilies[static_cast<std::size_t>(Units::kValveCv)].BaseUnit
-                : std::string();
-        return {pressure, CommonStrings::TrimBlanks(PressureUnits), "Cv", cvUnits};
-      }
-      switch (FlowType) {
-        case 0: cells = {"Vol. Flow Rate", CommonStrings::TrimBlanks(FlowUnits)}; break;
-        case 1: cells = {"Mass Flow Rate", CommonStrings::TrimBlanks(FlowUnits)}; break;
-        case 2: cells = {"Velocity", CommonStrings::TrimBlanks(FlowUnits)}; break;
-        default: cells = {"Reynolds No.", "None"}; break;
-      }
-      if (LossType == 2) {
-        cells.insert(cells.end(), {"K", "None"});
-      } else {
-        cells.insert(cells.end(), {pressure, CommonStrings::TrimBlanks(PressureUnits)});
-      }
-      return cells;
-    }
-    case 105: {
-      if (!variable) return {"", "", "", "", ""};
-      if (CurveFitType == 2) return {"XY-Data", "XY-Data", "XY-Data", "XY-Data", "XY-Data"};
-      if (CurveFitType != 1 && CurveFitType != -2) return {};
-      std::vector<std::string> cells;
-      for (std::int16_t i = 0; i < 5; ++i) cells.push_back(i < NumCurveFitConsts() ? JctGridRows::Num(CurveFitConstant(i)) : "0");
-      return cells;
-    }
+    case 104: return JctGridRows::CurveVariableCells(CurveView());
+    case 105: return JctGridRows::ConstantCells(CurveView());
     default: return {};
   }
 }
 
 std::vector<std::string> CJctLossValve::BaseAreaCells() const {
-  switch (BaseAreaType()) {
-    case 0: return {"Upstream Pipe", ""};
-    case 1: return {"Downstream Pipe", ""};
-    case 4: return {"Upstream Pipe Reduced", ""};
-    case 5: return {"Downstream Pipe Reduced", ""};
-    case 2:
-    case 3: return {JctGridRows::Num(BaseAreaValue()), CommonStrings::TrimBlanks(BaseAreaUnits())};
-    default: return {"", ""};
-  }
+  return JctGridRows::BaseAreaCells(BaseAreaType(), BaseAreaValue(), BaseAreaUnits());
 }

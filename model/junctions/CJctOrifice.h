@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/junctions/CJctLossComp.h"
+#include "model/junctions/JctGridRows.h"
 
 class CJctOrifice : public CJctLossComp {
  public:
@@ -89,6 +90,16 @@ class CJctOrifice : public CJctLossComp {
   // The scenario name recorded for a data group (1..17), "" when none.
   std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
+
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<std::pair<std::int16_t, std::string>> MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {106, 108, 107, 109, 102, 103, 104, 105}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+  JctGridRows::LossCurveView CurveView() const;
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;

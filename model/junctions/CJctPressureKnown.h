@@ -97,6 +97,15 @@ class CJctPressureKnown : public CJctBasicType, public CJctTransientData {
                                        std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
 
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  const MDItems& MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {102, 104, 105, 106}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+
  private:
   CJctCommon* Parent() const;
   std::int16_t baseAreaType_ = 0;

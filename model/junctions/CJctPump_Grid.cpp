@@ -152,9 +152,7 @@ bool CJctPump::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
   Row(grid, 139, "Motor and VFD Efficiencies", "Apply New Efficiencies");
   JctGridRows::Section(grid, "Optimization");
   Row(grid, 115, "Optimization Level", JctGridRows::OptimizationLevelName(optimizeFlag_));
-  std::string count = std::to_string(NumConstraints());
-  if (NumConstraints() == 1) count = "1 (" + ConstraintName(1) + ")";
-  Row(grid, 117, "# Constraints", count, 3, CommonStrings::GetListActionName(0));
+  Row(grid, 117, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
   return false;
 }
 
@@ -449,9 +447,7 @@ std::vector<std::string> CJctPump::FillJctTypePopUp(std::int16_t typeFlag, const
     lines.push_back("Check Valve= Yes");
   }
   lines.push_back("Optimization Level= " + JctGridRows::OptimizationLevelName(optimizeFlag_));
-  std::string count = "# Constraints= " + std::to_string(NumConstraints());
-  if (NumConstraints() == 1) count += " (" + ConstraintName(1) + ")";
-  lines.push_back(count);
+  lines.push_back("# Constraints= " + JctGridRows::ConstraintCountText(*this));
   if (lines.size() > 40) lines.erase(lines.begin() + 38, lines.end() - 2);
   NumJctTypePopUpLines = static_cast<std::int16_t>(lines.size());
   return lines;
@@ -602,12 +598,7 @@ std::vector<std::string> CJctPump::JctTypeMDCells(const CJctCommon& parent, std:
     case 129: return ValueUnitsCells(NominalNPSH, NominalNPSHUnits);
     case 115: return {JctGridRows::OptimizationLevelName(optimizeFlag_)};
     case 116: return {optimizeFlag_ == 5 ? PumpListName() : std::string("N/A")};
-    case 117: {
-      if (NumConstraints() == 0) return {"None"};
-      std::string names;
-      for (std::int16_t i = 1; i <= NumConstraints(); ++i) names += (i > 1 ? ", " : "") + ConstraintName(i);
-      return {names};
-    }
+    case 117: return {JctGridRows::ConstraintNamesText(*this)};
     case 112: return ValueUnitsCells(ShaftSize, ShaftSizeUnits);
     case 113:
       if (!PumpSpecified(MaxMinImpellerDiaUnits)) return {};

@@ -22,12 +22,7 @@ const char* ReliefValveTypeText(std::int16_t valveType) {
 bool CJctReliefValve::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
   using JctGridRows::Num;
   using JctGridRows::Row;
-  if (ValveType == 2) {
-    const int inlet = JctGridRows::FindLabelRow(grid, "Inlet Elevation");
-    if (inlet >= 0) grid.setTextMatrix(inlet, 3, "Elevation");
-    const int outlet = JctGridRows::FindLabelRow(grid, "Outlet Elevation");
-    if (outlet >= 0) grid.removeItem(outlet);
-  }
+  if (ValveType == 2) JctGridRows::SingleElevationRows(grid);
   JctGridRows::Section(grid, "Valve Model");
   if (const char* kind = ReliefValveTypeText(ValveType)) {
     Row(grid, 106, "Valve Type", kind);

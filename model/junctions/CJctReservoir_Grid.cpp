@@ -1,6 +1,6 @@
 // CJctReservoir: its rows of the global junction edit grid with their copy, its pop-up lines and
 // its listing columns.
-#include <cstdlib>
+#include <functional>
 
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
@@ -97,10 +97,7 @@ bool CJctReservoir::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon&
   if (s == nullptr || s == this) return false;
   bool problem = false;
   bool modelRefused = false;
-  // The source's connection for connection i: its own when it has as many pipes, else its first.
-  auto from = [&](std::int16_t i) {
-    return source.NumberOfPipes() == NumJctTypePipes ? i : static_cast<std::int16_t>(1);
-  };
+  auto from = [&](std::int16_t i) { return JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i); };
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
     if (row.id == kReservoirTransientIds.specialCondition) {
       SetTransientSpecialCondition(s->TransientSpecialCondition);
@@ -347,14 +344,8 @@ std::vector<CJctType::MDColumn> CJctReservoir::JctTypeMDColumns(std::int16_t par
 
 std::vector<std::string> CJctReservoir::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
   using JctGridRows::ValueUnitsCells;
-  auto perPipe = [&](auto cellOf) {
-    std::vector<std::string> cells;
-    for (std::int16_t i = 1; i <= kMaxPipes; ++i) {
-      cells.push_back(i <= parent.NumberOfPipes()
-                          ? "(P" + std::to_string(std::abs(static_cast<int>(parent.PipeNumber(i)))) + ") " + cellOf(i)
-                          : std::string());
-    }
-    return cells;
+  auto perPipe = [&](const std::function<std::string(std::int16_t)>& cellOf) {
+    return JctGridRows::PerPipeCells(parent, kMaxPipes, cellOf);
   };
   switch (param) {
     case 103: return ValueUnitsCells(SurfacePressure, SurfacePressureUnits);

@@ -10,6 +10,7 @@
 
 #include "model/junctions/CJctBasicType.h"
 #include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JctGridRows.h"
 #include "model/junctions/JctPipeValues.h"
 #include "model/junctions/CJctTransientData.h"
 
@@ -127,6 +128,14 @@ class CJctSpray : public CJctBasicType, public CJctTransientData {
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   const MDItems& MDSelectionItems() const override;
   std::vector<std::int16_t> MDDefaultIds() const override { return {102, 109, 107, 103, 104, 105, 106, 112, 113}; }
+
+  // ---- global edit grid, pop-up and listing columns --------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+  JctGridRows::LossCurveView CurveView() const;
 
  private:
   CJctCommon* Parent() const;

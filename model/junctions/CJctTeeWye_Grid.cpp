@@ -32,11 +32,7 @@ const char* TeeLossTypeName(std::int16_t lossType) {
 
 bool CJctTeeWye::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
   using JctGridRows::Row;
-  // A tee or wye has one elevation.
-  for (int r = grid.rows() - 1; r >= 0; --r) {
-    if (grid.textMatrix(r, 3) == "Inlet Elevation") grid.setTextMatrix(r, 3, "Elevation");
-    if (grid.textMatrix(r, 3) == "Outlet Elevation") grid.removeItem(r);
-  }
+  JctGridRows::SingleElevationRows(grid);
   JctGridRows::Section(grid, "Tee/Wye Model");
   if (const char* name = TeeGeometryName(TYType)) Row(grid, 102, "Type", name);
   if (Angle > 0) Row(grid, 103, "Angle", std::to_string(Angle) + " degrees");

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 
 #include "app/GLOBAL.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -22,6 +26,18 @@ namespace JctGridRows {
 // ---- value texts ----------------------------------------------------------------------------------
 
 std::string Num(double value) { return CommonNumbers::NumberToText(static_cast<float>(value)); }
+
+std::string ThreeDecimalText(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  std::string result = text;
+  while (!result.empty() && result.back() == '0') result.pop_back();
+  if (!result.empty() && result.back() == '.') result.pop_back();
+  if (result.empty() || result == "-" || result == "-0") result = "0";
+  const std::string::size_type point = result.find('.');
+  if (point != std::string::npos) result.replace(point, 1, GLOBAL::DecimalChar.empty() ? "." : GLOBAL::DecimalChar);
+  return result;
+}
 
 std::string ValueUnits(double value, const std::string& units) {
   return Num(value) + " " + CommonStrings::TrimBlanks(units);
@@ -82,6 +98,18 @@ int FindLabelRow(const ui::FlexGrid& grid, const std::string& label) {
   return -1;
 }
 
+void SingleElevationRows(ui::FlexGrid& grid) {
+  if (grid.cols() < 4) return;
+  for (int r = grid.rows() - 1; r >= 0; --r) {
+    if (grid.textMatrix(r, 3) == "Inlet Elevation") grid.setTextMatrix(r, 3, "Elevation");
+    if (grid.textMatrix(r, 3) == "Outlet Elevation") grid.removeItem(r);
+  }
+}
+
+std::int16_t SourcePipeSlot(const CJctCommon& source, std::int16_t ownCount, std::int16_t i) {
+  return source.NumberOfPipes() == ownCount ? i : static_cast<std::int16_t>(1);
+}
+
 namespace {
 
 std::string EventName(std::int16_t parameter) {
@@ -139,6 +167,20 @@ void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int
   own.PctDependentValues = source.PctDependentValues;
 }
 
+void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source) {
+  if (source.RawDataFileName == owner.RawDataFileName) return;
+  CRawDataManager& data = COMPDATA::RawDataManager();
+  const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
+  if (CommonStrings::IsTextSpecified(owner.RawDataFileName)) {
+    data.RemoveRawDataReference(owner.RawDataFileName, owner.Number(), scenario);
+  }
+  owner.RawDataFileName = source.RawDataFileName;
+  if (CommonStrings::IsTextSpecified(owner.RawDataFileName) &&
+      data.AddRawDataReference(owner.RawDataFileName, owner.Number(), scenario, 1) <= 0) {
+    owner.RawDataFileName = "None";
+  }
+}
+
 void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
                            const std::string& modelText, const std::string& tabsText, const std::string& applyText) {
   const std::string n = std::to_string(owner.Number());
@@ -149,6 +191,112 @@ void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, co
   owner.AddStringToErrorArray("  -- on the " + tabsText + ", or by applying changes to the J" + n + " " + applyText +
                               ".");
 }
+
+// ---- loss curves and base areas ---------------------------------------------------------------------------
+
+std::string ConstantsText(const std::vector<double>& constants) {
+  return constants.empty() ? std::string(kUnspecified) : JoinConstants(constants);
+}
+
+void VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId, const LossCurveView& curve) {
+  Row(grid, lossId, curve.lossType == 5 ? "Variable Cv Loss Type" : "Variable Loss Type",
+      JctWindowNames::GetLossCurveTitle(curve.lossType, curve.pressureType, curve.flowType, curve.pressureUnits,
+                                        curve.flowUnits));
+  if (curve.lossType == 5 || curve.curveFitType == 2) {
+    Row(grid, constantsId, "Values", "X-Y Interpolated");
+  } else if (curve.curveFitType == 1 || curve.curveFitType == -2) {
+    Row(grid, constantsId, "Constants", ConstantsText(curve.constants));
+  }
+}
+
+void VariableLossPopUp(std::vector<std::string>& lines, const LossCurveView& curve) {
+  lines.push_back(JctWindowNames::GetVariableLossCurveTitle(curve.lossType, curve.pressureType, curve.flowType,
+                                                            curve.pressureUnits, curve.flowUnits));
+  if (curve.curveFitType == 1 || curve.curveFitType == -2) {
+    lines.push_back("Constants= " + ConstantsText(curve.constants));
+  } else if (curve.curveFitType == 2) {
+    lines.push_back("Loss Data: X-Y Interpolated");
+  } else {
+    lines.emplace_back();
+  }
+}
+
+std::vector<std::string> CurveVariableCells(const LossCurveView& curve) {
+  const std::string pressure = curve.pressureType != 0 ? "Pressure Loss" : "Head Loss";
+  if (curve.lossType == 5) {
+    const std::string cvUnits = static_cast<std::size_t>(Units::kValveCv) < Units::UnitFamilies.size()
+                                    ? Units::UnitFamilies[static_cast<std::size_t>(Units::kValveCv)].BaseUnit
+                                    : std::string();
+    return {pressure, CommonStrings::TrimBlanks(curve.pressureUnits), "Cv", cvUnits};
+  }
+  if (curve.lossType != 2 && curve.lossType != 3) return {"", "", "", ""};
+  std::vector<std::string> cells;
+  switch (curve.flowType) {
+    case 0: cells = {"Vol. Flow Rate", CommonStrings::TrimBlanks(curve.flowUnits)}; break;
+    case 1: cells = {"Mass Flow Rate", CommonStrings::TrimBlanks(curve.flowUnits)}; break;
+    case 2: cells = {"Velocity", CommonStrings::TrimBlanks(curve.flowUnits)}; break;
+    default: cells = {"Reynolds No.", "None"}; break;
+  }
+  if (curve.lossType == 2) {
+    cells.insert(cells.end(), {"K", "None"});
+  } else {
+    cells.insert(cells.end(), {pressure, CommonStrings::TrimBlanks(curve.pressureUnits)});
+  }
+  return cells;
+}
+
+std::vector<std::string> ConstantCells(const LossCurveView& curve) {
+  if (curve.lossType != 2 && curve.lossType != 3 && curve.lossType != 5) return {"", "", "", "", ""};
+  if (curve.curveFitType == 2) return std::vector<std::string>(5, "XY-Data");
+  if (curve.curveFitType != 1 && curve.curveFitType != -2) return {};
+  std::vector<std::string> cells;
+  for (std::size_t i = 0; i < 5; ++i) cells.push_back(i < curve.constants.size() ? Num(curve.constants[i]) : "0");
+  return cells;
+}
+
+namespace {
+
+const char* BasePipeText(std::int32_t kind) {
+  switch (kind) {
+    case 0: return "Upstream Pipe Area";
+    case 1: return "Downstream Pipe Area";
+    case 4: return "Upstream Pipe Area Reduced";
+    case 5: return "Downstream Pipe Area Reduced";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void BaseAreaRow(ui::FlexGrid& grid, std::int16_t id, std::int32_t kind, double value, const std::string& units) {
+  if (const char* pipe = BasePipeText(kind)) {
+    Row(grid, id, "Base Area", pipe);
+  } else if (kind == 2 || kind == 3) {
+    Row(grid, id, kind == 2 ? "Base Area" : "Base Diameter", ValueUnits(value, units));
+  }
+}
+
+void BaseAreaPopUp(std::vector<std::string>& lines, bool full, std::int32_t kind, double value, const std::string& units) {
+  if (kind == 2 || kind == 3) {
+    lines.push_back(std::string(kind == 2 ? "Base Area= " : "Base Diameter= ") + ValueUnits(value, units));
+  } else if (const char* pipe = BasePipeText(kind); pipe != nullptr && full) {
+    lines.push_back(std::string("Base Area= ") + pipe);
+  }
+}
+
+std::vector<std::string> BaseAreaCells(std::int32_t kind, double value, const std::string& units) {
+  switch (kind) {
+    case 0: return {"Upstream Pipe", ""};
+    case 1: return {"Downstream Pipe", ""};
+    case 4: return {"Upstream Pipe Reduced", ""};
+    case 5: return {"Downstream Pipe Reduced", ""};
+    case 2:
+    case 3: return {Num(value), CommonStrings::TrimBlanks(units)};
+    default: return {"", ""};
+  }
+}
+
+bool HasPoints(const CRawDataSet* set) { return set != nullptr && set->NumDataPoints() > 0; }
 
 // ---- reading the grid back -------------------------------------------------------------------------------
 
@@ -216,6 +364,20 @@ std::vector<std::string> ValueUnitsCells(double value, const std::string& units)
   return {Num(value), CommonStrings::TrimBlanks(units)};
 }
 
+std::vector<std::string> PerPipeCells(const CJctCommon& parent, std::int16_t columns,
+                                      const std::function<std::string(std::int16_t)>& valueOf) {
+  std::vector<std::string> cells;
+  for (std::int16_t i = 1; i <= columns; ++i) {
+    if (i > parent.NumberOfPipes()) {
+      cells.emplace_back();
+      continue;
+    }
+    const int number = parent.PipeNumber(i);
+    cells.push_back("(P" + std::to_string(number < 0 ? -number : number) + ") " + valueOf(i));
+  }
+  return cells;
+}
+
 std::vector<std::string> SplitTabbedCells(const std::string& row) {
   std::vector<std::string> cells;
   if (row.empty() || row[0] != '\t') return cells;
@@ -247,6 +409,22 @@ std::string ConstraintNamesText(const JctConstraintList& constraints) {
     if (i > 1) text += ", ";
     text += constraints.ConstraintName(i);
   }
+  return text;
+}
+
+std::string ConstraintNamesText(const CJctType& type) {
+  if (type.NumConstraints() == 0) return "None";
+  std::string text;
+  for (std::int16_t i = 1; i <= type.NumConstraints(); ++i) {
+    if (i > 1) text += ", ";
+    text += type.ConstraintName(i);
+  }
+  return text;
+}
+
+std::string ConstraintCountText(const CJctType& type) {
+  std::string text = std::to_string(type.NumConstraints());
+  if (type.NumConstraints() == 1) text += " (" + type.ConstraintName(1) + ")";
   return text;
 }
 

@@ -4,11 +4,14 @@
 // rows), the reading of ticked rows back, the pop-up lines of time tables and events and the
 // texts of values with their units.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CJctCommon;
+class CRawDataSet;
 class CJctTransientData;
+class CJctType;
 class JctConstraintList;
 namespace ui {
 class FlexGrid;
@@ -21,6 +24,8 @@ inline constexpr const char* kUnspecified = "Unspecified";
 // ---- value texts ----------------------------------------------------------------------------------
 // The standard text of a number (regional decimal character).
 std::string Num(double value);
+// A number with at most three decimals ("##0.###"), regional decimal character.
+std::string ThreeDecimalText(double value);
 // The value, one blank and the trimmed units.
 std::string ValueUnits(double value, const std::string& units);
 // ValueUnits when the units are specified, else "Unspecified".
@@ -45,6 +50,12 @@ void Row(ui::FlexGrid& grid, std::int16_t id, const std::string& label, const st
 void ConstraintsRow(ui::FlexGrid& grid, std::int16_t id, const JctConstraintList& constraints);
 // The first row whose label (column 3) reads label, -1 when none.
 int FindLabelRow(const ui::FlexGrid& grid, const std::string& label);
+// The common rows of a junction with one elevation: "Inlet Elevation" becomes "Elevation" and
+// the "Outlet Elevation" row goes.
+void SingleElevationRows(ui::FlexGrid& grid);
+// The source's connection whose per-pipe values connection i takes: its own when the source
+// junction has ownCount pipes, else its first.
+std::int16_t SourcePipeSlot(const CJctCommon& source, std::int16_t ownCount, std::int16_t i);
 
 // The item ids of the time-table and event rows of a type.
 struct TransientIds {
@@ -67,9 +78,40 @@ bool CopyTransientRow(std::int16_t id, const TransientIds& ids, CJctTransientDat
                       std::int16_t sourceSpecialCondition);
 // Empties own table k in place and copies the source's table and percent flag into it.
 void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int16_t k);
+// The owner's curve data reference follows the source junction's: the old one is dropped, the
+// source's registered for the owner (its key "None" when the register refuses it).
+void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source);
 // The three messages of a table whose units do not fit, added to the owner's error list.
 void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
                            const std::string& modelText, const std::string& tabsText, const std::string& applyText);
+
+// ---- loss curves and base areas of the loss-model types -----------------------------------------------
+// What the rows, lines and cells of a loss curve show.
+struct LossCurveView {
+  std::int16_t lossType = 0;
+  std::int16_t pressureType = 0;
+  std::int16_t flowType = 0;
+  std::string pressureUnits;
+  std::string flowUnits;
+  std::int16_t curveFitType = 1;
+  std::vector<double> constants;
+};
+// The constants joined, or "Unspecified" when there are none.
+std::string ConstantsText(const std::vector<double>& constants);
+// The variable-loss row (lossId) with its "Constants" or "Values" row (constantsId); loss type 5
+// is a variable Cv, always by values.
+void VariableLossRows(ui::FlexGrid& grid, std::int16_t lossId, std::int16_t constantsId, const LossCurveView& curve);
+// The variable-loss title line and its constants line.
+void VariableLossPopUp(std::vector<std::string>& lines, const LossCurveView& curve);
+// Listing cells of the curve variables (four) and of the constants a to e (five).
+std::vector<std::string> CurveVariableCells(const LossCurveView& curve);
+std::vector<std::string> ConstantCells(const LossCurveView& curve);
+// Base area by kind: 0, 1, 4, 5 the pipes, 2 an area, 3 a diameter.
+void BaseAreaRow(ui::FlexGrid& grid, std::int16_t id, std::int32_t kind, double value, const std::string& units);
+void BaseAreaPopUp(std::vector<std::string>& lines, bool full, std::int32_t kind, double value, const std::string& units);
+std::vector<std::string> BaseAreaCells(std::int32_t kind, double value, const std::string& units);
+// "Losses Change with Diameter" belongs to a loss-multiplier table with points.
+bool HasPoints(const CRawDataSet* set);
 
 // ---- reading the grid back ----------------------------------------------------------------------------
 struct TickedRow {
@@ -90,6 +132,10 @@ void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, cons
 // ---- listing cells ---------------------------------------------------------------------------------------------
 // Value and units cells: two empty cells when the units are not specified.
 std::vector<std::string> ValueUnitsCells(double value, const std::string& units);
+// Per-pipe listing cells of columns connections: "(P" + pipe number without sign + ") " and the
+// connection's value text for each connected pipe, empty cells for the rest.
+std::vector<std::string> PerPipeCells(const CJctCommon& parent, std::int16_t columns,
+                                      const std::function<std::string(std::int16_t)>& valueOf);
 // The cells of a row text in which every cell follows a tab.
 std::vector<std::string> SplitTabbedCells(const std::string& row);
 // The junction's cost databases for the listing's cost-database column: "All Connected",
@@ -97,6 +143,10 @@ std::vector<std::string> SplitTabbedCells(const std::string& row);
 std::string CostDatabaseCell(const CJctCommon& jct);
 // The constraint names joined by ", ", or "None".
 std::string ConstraintNamesText(const JctConstraintList& constraints);
+// The same for a type object that keeps its own list of names.
+std::string ConstraintNamesText(const CJctType& type);
+// The count of a type's constraint names, with the name in parentheses when there is one.
+std::string ConstraintCountText(const CJctType& type);
 // The cell of a time-table or event parameter (kinds: 0 first table, 1 second table, 2 absolute
 // values, 3 special condition, 4 repeat, 5 start, 6 first event, 7 second event).
 std::string TransientCell(const CJctTransientData& transient, std::int16_t transientSpecialCondition, int kind);

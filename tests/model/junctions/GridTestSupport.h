@@ -16,6 +16,8 @@ class GridHost : public RecordingHost {
  public:
   bool HeatTransfer = false;
   bool IsHeatTransferModel() const override { return HeatTransfer; }
+  std::int16_t Slurry = 0;
+  std::int16_t SlurryModelMode() const override { return Slurry; }
 };
 
 class GridFixture : public JunctionFixture {
