@@ -128,7 +128,7 @@ float GetReliefValveVariableCvK(std::int16_t jctIndex, std::int16_t lossType, do
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || lossType != 5) return 0.0f;
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   const auto* relief = jct.JctType == kReliefValve ? jct.TypedSlot<CJctReliefValve>(kReliefValve) : nullptr;
-  const CPipe* pipe = PipePtr(refPipe);
+  const CPipe* pipe = PipeAt(refPipe);
   if (!relief || !pipe) return 0.0f;
   if (area < 0.0) area = pipe->Area(3);
   double multiplier = 1.0;
