@@ -273,8 +273,16 @@ TEST_F(RunModelTest, HeatTransferModelWithoutFluidDataStopsBeforeTheSetUp) {
 TEST_F(RunModelTest, ModelThatIsNotReadyDoesNotRun) {
   OpenTwoPressureModel();
   main->SetCheckList_Status(2, false);
-  main->Dispatch(1305);  // no progress window: the harness fails on an unscripted one
+  // The checklist comes up in its taller form; no progress window follows (the harness fails on
+  // an unscripted one).
+  bool checklist = false;
+  h.onModalNamed("CheckListForm", [&](ui::Form& f, ui::test::User&) {
+    checklist = true;
+    f.unload();
+  });
+  main->Dispatch(1305);
   h.verifyAllConsumed();
+  EXPECT_TRUE(checklist);
   EXPECT_EQ(PipeFlow(1), 0.0);
   EXPECT_EQ(h.logOf("beep").size(), 1u);
 }
