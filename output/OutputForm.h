@@ -207,7 +207,7 @@ class OutputForm : public ui::Form {
     std::string title;
   };
   void WireGridCommands();
-  void WireGrid(ui::FlexGrid& grid, const GridCommandSpec& spec, bool arrayElement = false);
+  void WireGrid(ui::FlexGrid& grid, const GridCommandSpec& commands, bool arrayElement = false);
   void WireGridArrays();
   const GridCommandSpec* SpecOf(const ui::FlexGrid& grid) const;
   void OnGridMouseDown(ui::FlexGrid& grid, int button, ui::Twips x, ui::Twips y);
@@ -215,7 +215,7 @@ class OutputForm : public ui::Form {
   void OnGridKeyDown(ui::FlexGrid& grid, int& key);
   void OnGridDblClick(ui::FlexGrid& grid);
   // The unit change window for a column of a table (header double-click, Change Units).
-  void OpenUnitChange(ui::FlexGrid& grid, const GridCommandSpec& spec);
+  void OpenUnitChange(ui::FlexGrid& grid, const GridCommandSpec& commands);
   QuickGraphSelection quickGraph_;
   std::array<ui::Twips, 3> mouseY_{};
   std::vector<std::pair<ui::FlexGrid*, GridCommandSpec>> gridSpecs_;

@@ -64,7 +64,7 @@ bool OutputForm::PrepareQuickGraphRows(ui::FlexGrid& grid, std::int32_t titleKin
 
 void OutputForm::WireGridCommands() {
   gridSpecs_.clear();
-  auto spec = [](int group, std::int32_t kind, std::int16_t unitType, int rightClick, bool quickGraph) {
+  auto commands = [](int group, std::int32_t kind, std::int16_t unitType, int rightClick, bool quickGraph) {
     GridCommandSpec s;
     s.group = group;
     s.kind = kind;
@@ -74,34 +74,34 @@ void OutputForm::WireGridCommands() {
     s.testTextOnly = quickGraph;
     return s;
   };
-  GridCommandSpec pipe = spec(0, 2, 2, 1, false);
+  GridCommandSpec pipe = commands(0, 2, 2, 1, false);
   pipe.dataRowOpens = pipe.enterMovesDown = pipe.outline = true;
   WireGrid(GRD_PipeOutput, pipe);
-  GridCommandSpec pipeSeries = spec(0, 31, 31, 1, true);
+  GridCommandSpec pipeSeries = commands(0, 31, 31, 1, true);
   pipeSeries.dataRowOpens = pipeSeries.enterMovesDown = pipeSeries.outline = true;
   WireGrid(GRD_TransientPipeOutput, pipeSeries);
-  GridCommandSpec optimized = spec(0, 12, 12, 0, false);
+  GridCommandSpec optimized = commands(0, 12, 12, 0, false);
   optimized.enterMovesDown = true;
   WireGrid(GRD_PipeOptOutput, optimized);
-  WireGrid(GRD_PipeHeatTransfer, spec(0, 25, 25, 2, false));
-  WireGrid(GRD_PipeSlurry, spec(0, 27, 27, 2, false));
-  WireGrid(GRD_PipeSlurryTransient, spec(0, 38, 38, 2, false));
+  WireGrid(GRD_PipeHeatTransfer, commands(0, 25, 25, 2, false));
+  WireGrid(GRD_PipeSlurry, commands(0, 27, 27, 2, false));
+  WireGrid(GRD_PipeSlurryTransient, commands(0, 38, 38, 2, false));
   for (int element : GRD_JunctionOutput.indices()) {
-    GridCommandSpec jct = spec(1, 1, 1, 1, false);
+    GridCommandSpec jct = commands(1, 1, 1, 1, false);
     jct.junctionElement = element;
     jct.popupOffset = 1000;
     jct.titleKind = 1;
     jct.dataRowOpens = jct.enterMovesDown = jct.outline = true;
     WireGrid(GRD_JunctionOutput[element], jct, true);
   }
-  GridCommandSpec jctSeries = spec(1, 32, 32, 1, true);
+  GridCommandSpec jctSeries = commands(1, 32, 32, 1, true);
   jctSeries.popupOffset = 1000;
   jctSeries.titleKind = 1;
   jctSeries.dataRowOpens = jctSeries.enterMovesDown = jctSeries.outline = true;
   WireGrid(GRD_JunctionTransient, jctSeries);
   static constexpr std::int32_t kSummaryKinds[] = {0, 21, 33, 23, 35, 22, 34, 26, 36};
   for (int element : GRD_Summary.indices()) {
-    GridCommandSpec summary = spec(2, 0, 0, 0, false);
+    GridCommandSpec summary = commands(2, 0, 0, 0, false);
     summary.summaryElement = element;
     summary.enterMovesDown = summary.outline = true;
     if (element >= 1 && element <= 8) {
@@ -117,11 +117,11 @@ void OutputForm::WireGridCommands() {
   ABR_QuickGraph.Click = [this](ui::Tool& tool) { OnQuickGraphMenu(tool.id); };
 }
 
-void OutputForm::WireGrid(ui::FlexGrid& grid, const GridCommandSpec& spec, bool arrayElement) {
-  gridSpecs_.push_back({&grid, spec});
-  if (spec.outline) {
-    grid.BeforeCollapse = [this, &grid, spec](int, int, bool&) {
-      mouseY_[static_cast<std::size_t>(spec.group)] = 0;
+void OutputForm::WireGrid(ui::FlexGrid& grid, const GridCommandSpec& commands, bool arrayElement) {
+  gridSpecs_.push_back({&grid, commands});
+  if (commands.outline) {
+    grid.BeforeCollapse = [this, &grid, commands](int, int, bool&) {
+      mouseY_[static_cast<std::size_t>(commands.group)] = 0;
       grid.setCol(0);
       grid.redraw = true;
     };
@@ -146,19 +146,19 @@ void OutputForm::WireGridArrays() {
 }
 
 const OutputForm::GridCommandSpec* OutputForm::SpecOf(const ui::FlexGrid& grid) const {
-  for (const auto& [g, spec] : gridSpecs_)
-    if (g == &grid) return &spec;
+  for (const auto& [g, commands] : gridSpecs_)
+    if (g == &grid) return &commands;
   return nullptr;
 }
 
 void OutputForm::OnGridMouseUp(ui::FlexGrid& grid, ui::Twips y) {
-  if (const GridCommandSpec* spec = SpecOf(grid)) mouseY_[static_cast<std::size_t>(spec->group)] = y;
+  if (const GridCommandSpec* commands = SpecOf(grid)) mouseY_[static_cast<std::size_t>(commands->group)] = y;
   grid.redraw = true;
 }
 
 void OutputForm::OnGridKeyDown(ui::FlexGrid& grid, int& key) {
-  const GridCommandSpec* spec = SpecOf(grid);
-  if (!spec || !spec->enterMovesDown || key != ui::Key::Return) return;
+  const GridCommandSpec* commands = SpecOf(grid);
+  if (!commands || !commands->enterMovesDown || key != ui::Key::Return) return;
   // Enter moves to the next row as Down does.
   key = 0;
   if (grid.row() + 1 < grid.rows()) grid.setRow(grid.row() + 1);
@@ -167,12 +167,12 @@ void OutputForm::OnGridKeyDown(ui::FlexGrid& grid, int& key) {
 void OutputForm::OnGridMouseDown(ui::FlexGrid& grid, int button, ui::Twips x, ui::Twips y) {
   const GridCommandSpec* found = SpecOf(grid);
   if (!found) return;
-  const GridCommandSpec& spec = *found;
-  if (button != ui::RightButton || spec.rightClick == 0) return;
-  if (spec.rightClick == 1 && popupOpen_) return;
+  const GridCommandSpec& commands = *found;
+  if (button != ui::RightButton || commands.rightClick == 0) return;
+  if (commands.rightClick == 1 && popupOpen_) return;
   try {
     const bool numberCell = x < grid.colWidth(0) && y > grid.rowHeight(0);
-    if (spec.rightClick == 1 && numberCell) {
+    if (commands.rightClick == 1 && numberCell) {
       // The object's pop-up data display belongs to the workspace, which this window reaches
       // through the object's number; without a number nothing opens.
       return;
@@ -180,13 +180,13 @@ void OutputForm::OnGridMouseDown(ui::FlexGrid& grid, int button, ui::Twips x, ui
     quickGraph_.grid = &grid;
     const std::int32_t object = GridRowObject(grid, grid.mouseRow);
     if (object == 0) return;
-    if (!PrepareQuickGraphRows(grid, spec.titleKind, object)) return;
-    const std::int16_t param = GetColumnParameter(spec.kind, grid.col());
+    if (!PrepareQuickGraphRows(grid, commands.titleKind, object)) return;
+    const std::int16_t param = GetColumnParameter(commands.kind, grid.col());
     if (param == -1) return;
-    const COutputParam* entry = OUTPUT::FindOutputParam(spec.kind, param);
+    const COutputParam* entry = OUTPUT::FindOutputParam(commands.kind, param);
     if (!entry) return;
-    if (spec.testTextOnly ? entry->TextOnlyOutput : !entry->UsesUnits) return;
-    ABR_QuickGraph.setToolVisible(1, spec.quickGraphShown);
+    if (commands.testTextOnly ? entry->TextOnlyOutput : !entry->UsesUnits) return;
+    ABR_QuickGraph.setToolVisible(1, commands.quickGraphShown);
     const ui::Point screen = backend().services().clientToScreen(grid, {x + 120, y + 120});
     ABR_QuickGraph.popupMenu("Output", screen.x, screen.y);
   } catch (...) {
@@ -198,9 +198,9 @@ void OutputForm::OnQuickGraphMenu(int toolId) {
   if (grid && toolId == 2) {
     // As a double-click on the column's header.
     mouseY_.fill(0);
-    for (auto& [g, spec] : gridSpecs_) {
+    for (auto& [g, commands] : gridSpecs_) {
       if (g != grid) continue;
-      if (spec.kind == 0 || (spec.summaryElement > 8)) break;
+      if (commands.kind == 0 || (commands.summaryElement > 8)) break;
       if (grid->tag == GridTagPipeConstraints || grid->tag == GridTagPipeDatabaseSource ||
           grid->tag == GridTagJctOptimization || grid->tag == GridTagJctConstraints ||
           grid->tag == GridTagJctDatabaseSource)
@@ -217,33 +217,33 @@ void OutputForm::OnQuickGraphMenu(int toolId) {
 void OutputForm::OnGridDblClick(ui::FlexGrid& grid) {
   const GridCommandSpec* found = SpecOf(grid);
   if (!found || found->kind == 0) return;
-  const GridCommandSpec& spec = *found;
-  const bool header = mouseY_[static_cast<std::size_t>(spec.group)] <= grid.rowHeight(0);
+  const GridCommandSpec& commands = *found;
+  const bool header = mouseY_[static_cast<std::size_t>(commands.group)] <= grid.rowHeight(0);
   if (!header) {
     // A data row of the pipe and junction tables opens the object's property window; those
     // windows are not part of this build.
     return;
   }
-  OpenUnitChange(grid, spec);
+  OpenUnitChange(grid, commands);
 }
 
-void OutputForm::OpenUnitChange(ui::FlexGrid& grid, const GridCommandSpec& spec) {
+void OutputForm::OpenUnitChange(ui::FlexGrid& grid, const GridCommandSpec& commands) {
   const int column = grid.col();
   if (column == 0) return;
-  const std::int16_t param = GetColumnParameter(spec.kind, column);
+  const std::int16_t param = GetColumnParameter(commands.kind, column);
   if (param == -1) return;
-  const OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(spec.kind);
-  const COutputParam* entry = OUTPUT::FindOutputParam(spec.kind, param);
+  const OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(commands.kind);
+  const COutputParam* entry = OUTPUT::FindOutputParam(commands.kind, param);
   if (!list || !entry) return;
   auto window = std::make_unique<UnitChangeForm>(backend());
   window->load();
-  window->SetObjType(spec.unitType);
-  if (spec.unitType == 20) window->SummaryGridIndex = static_cast<std::int16_t>(spec.summaryElement);
-  if (spec.unitType == 1) window->SetApplyTo(spec.junctionElement == 0 ? 1 : 0);
+  window->SetObjType(commands.unitType);
+  if (commands.unitType == 20) window->SummaryGridIndex = static_cast<std::int16_t>(commands.summaryElement);
+  if (commands.unitType == 1) window->SetApplyTo(commands.junctionElement == 0 ? 1 : 0);
   window->SetUsesUnits(entry->UsesUnits);
   window->DisplayOrderIndex = OUTPUT::FindParamEntryByColumn(list->Count(), *list, static_cast<std::int16_t>(column));
   window->OutputParameter = param;
-  const ui::TabStrip& strip = spec.group == 0 ? TBS_OutputPipes : spec.group == 1 ? TBS_OutputJunctions : TBS_OutputGeneral;
+  const ui::TabStrip& strip = commands.group == 0 ? TBS_OutputPipes : commands.group == 1 ? TBS_OutputJunctions : TBS_OutputGeneral;
   window->TabIndex = static_cast<std::int16_t>(strip.selectedIndex());
   window->ChangeColumn = static_cast<std::int16_t>(column);
   grid.setRow(0);

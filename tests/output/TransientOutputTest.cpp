@@ -334,7 +334,7 @@ TEST_F(TransientOutputTest, MissingFileOpensNothingAndReportsNothing) {
 
 TEST_F(TransientOutputTest, FileNamesOutsideTheModelFolderAreRefused) {
   CScenario& s = *COMPDATA::ScenarioManager->ActiveScenario();
-  for (const char* name : {"../Plant_1.out", "/tmp/Plant_1.out", "sub\\Plant_1.out", "..", "C:Plant_1.out"}) {
+  for (const char* name : {"../Plant_1.out", "/data/Plant_1.out", "sub\\Plant_1.out", "..", "C:Plant_1.out"}) {
     s.TransientOutputFileName = name;
     EXPECT_EQ(s.TransientOutputFileNameFullPath(), "") << name;
   }
