@@ -4,6 +4,7 @@
 #include "tests/output/OutputValuesFixture.h"
 
 #include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
 
 namespace {
 
