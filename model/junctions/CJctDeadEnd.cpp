@@ -187,3 +187,34 @@ std::vector<std::string> CJctDeadEnd::JctTypeMDCells(const CJctCommon& /*parent*
   FillJctTypeMDGrid(param, row);
   return JctGridRows::SplitTabbedCells(row);
 }
+
+// ---- global edit grid: one elevation, the common rows and (dead end) the optimization level ----
+
+namespace {
+void DeadEndCommonRows(ui::FlexGrid& grid, const CJctCommon& parent) {
+  JctGridRows::SingleElevationRows(grid);
+  JctGridRows::Section(grid, "Optional");
+  parent.FillEditGridJctCommon(grid, parent, false);
+}
+}  // namespace
+
+bool CJctDeadEnd::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
+  DeadEndCommonRows(grid, parent);
+  JctGridRows::Section(grid, "Optimization");
+  JctGridRows::Row(grid, 102, "Optimization Level", OptimizationLevelText(optimizeFlag_));
+  return false;
+}
+
+bool CJctDeadEnd::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon& source, const ui::FlexGrid& grid) {
+  const auto* s = dynamic_cast<const CJctDeadEnd*>(source.SpecificJunctionType());
+  if (s == nullptr || s == this) return false;
+  for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (row.id == 102) optimizeFlag_ = s->optimizeFlag_;
+  }
+  return false;
+}
+
+bool CJctVolBal::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
+  DeadEndCommonRows(grid, parent);
+  return false;
+}

@@ -23,6 +23,8 @@ class CJctDeadEnd : public CJctBasicType {
   // The pop-up line of the optimization level.
   std::vector<std::string> FillJctTypePopUp();
   std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
 
   std::string BuildJctTypeData(bool customJctDataOnly) const override;
   void ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode, bool customJctDataOnly,
@@ -64,6 +66,7 @@ class CJctVolBal : public CJctBasicType {
   void SetupInitialSolverData(std::int32_t /*solverType*/) override {}
   std::vector<std::string> FillJctTypePopUp();
   std::vector<std::string> FillJctTypePopUp(std::int16_t, const CJctCommon&) override { return FillJctTypePopUp(); }
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
   std::string BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,
                                        std::int16_t numScenarioPipes, std::int32_t& parentPosition,
                                        const std::string& parentLine, std::int16_t numParentPipes, int separatorCode,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/junctions/CJctLossComp.h"
+#include "model/junctions/JctGridRows.h"
 
 class CPipe;
 
@@ -140,6 +141,16 @@ class CJctHeatExch : public CJctLossComp {
   // The scenario recorded for the property whose item id is 100 + entry (1..30).
   std::string DataOrigin(std::int16_t entry) const;
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
+
+  // ---- global edit grid, pop-up and listing --------------------------------------------------------
+  bool FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) override;
+  bool CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& source, const ui::FlexGrid& grid) override;
+  std::vector<std::string> FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) override;
+  std::vector<std::pair<std::int16_t, std::string>> MDSelectionItems() const override;
+  std::vector<std::int16_t> MDDefaultIds() const override { return {101, 106, 102, 103, 104, 105}; }
+  std::vector<MDColumn> JctTypeMDColumns(std::int16_t param) const override;
+  std::vector<std::string> JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const override;
+  JctGridRows::LossCurveView CurveView() const;
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;

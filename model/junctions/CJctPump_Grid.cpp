@@ -13,6 +13,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JctGridRows.h"
 #include "platform/ui/Grid.h"
+#include "solver/PUMPMod.h"
 #include "windows/JctWindowNames.h"
 
 namespace {
@@ -417,6 +418,7 @@ std::vector<std::string> CJctPump::FillJctTypePopUp(std::int16_t typeFlag, const
   } else if (full) {
     lines.push_back("Viscosity Correction= Off");
   }
+  lines.push_back("Derate Method = " + PUMPMod::GetSlurryDerateMethodName(SlurryDerateMethod));
   const bool heat = JctGridRows::HeatTransferModel();
   if (full || (PumpSpecified(ThermalPercentageUnits) && heat)) {
     if (!PumpSpecified(ThermalPercentageUnits)) {

@@ -168,16 +168,17 @@ void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int
 }
 
 void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source) {
-  if (source.RawDataFileName == owner.RawDataFileName) return;
+  FollowDataReference(owner.RawDataFileName, source.RawDataFileName, owner.Number());
+}
+
+void FollowDataReference(std::string& ownKey, const std::string& sourceKey, std::int16_t ownerNumber) {
+  if (sourceKey == ownKey) return;
   CRawDataManager& data = COMPDATA::RawDataManager();
   const std::int16_t scenario = JunctionModel::Host().CurrentNumber();
-  if (CommonStrings::IsTextSpecified(owner.RawDataFileName)) {
-    data.RemoveRawDataReference(owner.RawDataFileName, owner.Number(), scenario);
-  }
-  owner.RawDataFileName = source.RawDataFileName;
-  if (CommonStrings::IsTextSpecified(owner.RawDataFileName) &&
-      data.AddRawDataReference(owner.RawDataFileName, owner.Number(), scenario, 1) <= 0) {
-    owner.RawDataFileName = "None";
+  if (CommonStrings::IsTextSpecified(ownKey)) data.RemoveRawDataReference(ownKey, ownerNumber, scenario);
+  ownKey = sourceKey;
+  if (CommonStrings::IsTextSpecified(ownKey) && data.AddRawDataReference(ownKey, ownerNumber, scenario, 1) <= 0) {
+    ownKey = "None";
   }
 }
 

@@ -81,6 +81,8 @@ void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int
 // The owner's curve data reference follows the source junction's: the old one is dropped, the
 // source's registered for the owner (its key "None" when the register refuses it).
 void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source);
+// The same for any curve data key of junction ownerNumber.
+void FollowDataReference(std::string& ownKey, const std::string& sourceKey, std::int16_t ownerNumber);
 // The three messages of a table whose units do not fit, added to the owner's error list.
 void AddTableUnitsMessages(CJctCommon& owner, const std::string& sourceUnits, const std::string& expectedUnits,
                            const std::string& modelText, const std::string& tabsText, const std::string& applyText);

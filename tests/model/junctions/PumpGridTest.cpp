@@ -1,6 +1,7 @@
 // The pump's rows of the global junction edit grid, pop-up lines and listing columns.
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
+#include "workspace/WORKMOD.h"
 #include "model/junctions/CJctPump.h"
 #include "tests/model/junctions/GridTestSupport.h"
 
@@ -156,7 +157,7 @@ TEST_F(PumpGridTest, PopUpLines) {
   auto& p = Type<CJctPump>(jct);
   jct.SetSpecialCondition(0);
   std::vector<std::string> lines = p.FillJctTypePopUp(0, jct);
-  EXPECT_EQ(lines, (std::vector<std::string>{"Optimization Level= None", "# Constraints= 0"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Derate Method = ", "Optimization Level= None", "# Constraints= 0"}));
 
   p.FlowUnits = "gal/min";
   p.PressureUnits = "feet";
@@ -170,12 +171,20 @@ TEST_F(PumpGridTest, PopUpLines) {
   EXPECT_EQ(lines, (std::vector<std::string>{"Variable: Delta Head (feet) vs. Volumetric Flow Rate (gal/min)",
                                              "Pump Constants= 100,-0.5,0", "Viscosity Correction= On",
                                              "Max. Efficiency at: 500 gal/min", "Rated Pump Speed in RPM: 1750",
-                                             "Optimization Level= None", "# Constraints= 0"}));
+                                             "Derate Method = ", "Optimization Level= None", "# Constraints= 0"}));
   p.NumPumps = -3;
   p.PumpConfig(1)->RPM = 1750.0f;
   lines = p.FillJctTypePopUp(2, jct);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Number Of Series Pumps= 3"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "All Config. Data (Current =  1750 RPM)"), lines.end());
+
+  // In the settling-slurry mode the line names the derating method.
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 2;
+  p.SlurryDerateMethod = 2;
+  lines = p.FillJctTypePopUp(0, jct);
+  WORKMOD::SlurryModulesAccess = savedAccess;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Derate Method = Warman"), lines.end());
 }
 
 TEST_F(PumpGridTest, ListingCells) {
