@@ -95,8 +95,10 @@ void CJctBranch::SetupInitialSolverData(std::int32_t solverType) {
     if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
   }
   BoundaryFlowSolver = SteadyFlow;
+  // A volumetric imposed flow's goal-seek bounds become mass flows.
+  if (ParentJctIndex > 0 && parent != nullptr && BoundaryFlowType == 0) parent->ScaleGoalSeekBounds(0, parent->FluidDensity());
   if (solverType == 0) StartIndex = 0;
-    StartTransientRun(TransientSpecialCondition);
+  StartTransientRun(TransientSpecialCondition);
 }
 
 float CJctBranch::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,

@@ -293,6 +293,9 @@ class CJctCommon {
   void TransferPLDAndVRKValuesToSolver(std::int16_t solverValueType, std::int16_t vrkParameter,
                                        float valueToSet);
   bool IsVRKVariableTypeUsed(std::int16_t vrkVarType) const;
+  // Multiplies the solver-side bounds that the user gave of this junction's goal-seek variable of
+  // the type by factor (a volumetric bound becomes a mass flow); nothing without goal seek.
+  void ScaleGoalSeekBounds(std::int16_t vrkVarType, double factor) const;
   std::int32_t JctOptimizationLevel() const;
   double OptLinking() const;
   bool JctUsesGeneralConstraints() const;

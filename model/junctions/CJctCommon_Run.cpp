@@ -2,11 +2,14 @@
 // the clearing of results and the optimization status members.
 #include "model/junctions/CJctCommon.h"
 
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "optimization/CvrkManager.h"
 #include "solver/SOLVMOD.h"
 
 // ---- events and time steps ----------------------------------------------------------------------
@@ -250,4 +253,13 @@ void CJctCommon::SetContinousConstraintStatus(std::int16_t nConst, std::int16_t 
   const auto c = static_cast<std::size_t>(nConst);
   if (p >= constraintStatus_.size() || c >= constraintStatus_[p].size()) return;
   constraintStatus_[p][c] = value;
+}
+
+void CJctCommon::ScaleGoalSeekBounds(std::int16_t vrkVarType, double factor) const {
+  if (!JunctionModel::Host().GoalSeekAvailable() || !IsVRKVariableTypeUsed(vrkVarType)) return;
+  CvrkVariable* v = GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(Number(), vrkVarType));
+  if (v == nullptr) return;
+  // A bound is given when the user's bound is above the undefined value.
+  if (COMMON::IsValuePresent(v->BoundLower)) v->BoundLowerSolver = static_cast<float>(v->BoundLowerSolver * factor);
+  if (COMMON::IsValuePresent(v->BoundUpper)) v->BoundUpperSolver = static_cast<float>(v->BoundUpperSolver * factor);
 }

@@ -1,4 +1,5 @@
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/pipes/PIPEMod.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -89,7 +90,7 @@ bool CJctFlowKnown::JctPropertiesOK(CJctCommon& /*jct*/, bool /*allowExtendedRes
 
 void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
   if (solverType == 0) StartIndex = 0;
-    StartTransientRun(TransientSpecialCondition);
+  StartTransientRun(TransientSpecialCondition);
   FlowSolver = 0.0;
   if (IsTextSpecified(FlowUnits)) {
     if (FlowType == 0) {
@@ -100,10 +101,12 @@ void CJctFlowKnown::SetupInitialSolverData(std::int32_t solverType) {
   }
   const CJctCommon* parent = Parent();
   if (parent != nullptr && parent->SpecialCondition() == 1) SteadyFlow = 0.0f;
-  // The slurry correction of the entered flow is not applied without a slurry model.
-  SlurryFlowMultiplier = 1.0f;
+  SlurryFlowMultiplier =
+      parent != nullptr ? PIPEMod::GetSlurryFlowFactor(ParentJctIndex, parent->PipeIndex(1), SlurryFlowType, FlowType) : 1.0f;
   FlowSolver = static_cast<double>(SteadyFlow) * SlurryFlowMultiplier;
   if (IsTextSpecified(TemperatureUnits)) TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "");
+  // A volumetric flow's goal-seek bounds become mass flows.
+  if (ParentJctIndex > 0 && parent != nullptr && FlowType == 0) parent->ScaleGoalSeekBounds(0, Rho());
 }
 
 float CJctFlowKnown::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter,

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
+#include "model/pipes/PIPEMod.h"
 #include "optimization/CvrkManager.h"
 
 namespace {
@@ -75,7 +76,10 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
   if (!riseUsed) PressureRiseSolver = 0.0;
   const double rho = GetDensity();
   // Flows are taken as pipe flows: no slurry flow correction applies to the pump's pipes.
-  constexpr float kSlurryFactor = 1.0f;
+  // The slurry flow factor of the first pipe for the entered flow kind (0 volume, 1 mass).
+  const auto slurryFactor = [&](std::int16_t flowKind) {
+    return PIPEMod::GetSlurryFlowFactor(ParentJctIndex, jct->PipeIndex(1), SlurryFlowType, flowKind);
+  };
   const bool designUnits = Specified(DesignFlowHeadUnits);
   switch (pumpType_) {
     case 0:
@@ -88,7 +92,7 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
         case 2:
           ControlValueSolver = static_cast<float>(PumpControlFlow());
           if (rho > 0.0 && Specified(ControlUnits)) {
-            SlurryFlowMultiplier = kSlurryFactor;
+            SlurryFlowMultiplier = slurryFactor(controlType_ == 1 ? 0 : 1);
             ControlValueSolver *= SlurryFlowMultiplier;
           }
           break;
@@ -99,16 +103,16 @@ void CJctPump::InitializeSolverVariables(bool forceUpdate) {
       break;
     case 1:
       if (!flowUsed && rho > 0.0 && designUnits) {
+        SlurryFlowMultiplier = slurryFactor(0);
         PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::VolFlowToCfsFactor(DesignFlowHeadUnits) * rho *
-                         NumberParallelPumps() * kSlurryFactor;
-        SlurryFlowMultiplier = kSlurryFactor;
+                         NumberParallelPumps() * SlurryFlowMultiplier;
       }
       break;
     case 2:
       if (!flowUsed && designUnits) {
+        SlurryFlowMultiplier = slurryFactor(1);
         PumpFlowSolver = static_cast<double>(DesignFlowHead) * Units::MassFlowToLbmPerSecFactor(DesignFlowHeadUnits) *
-                         NumberParallelPumps() * kSlurryFactor;
-        SlurryFlowMultiplier = kSlurryFactor;
+                         NumberParallelPumps() * SlurryFlowMultiplier;
       }
       break;
     case 3: {
@@ -168,17 +172,8 @@ void CJctPump::SetupInitialSolverData(std::int32_t solverType) {
     return GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.GetVarIndexForJunction(jct->Number(), type));
   };
   const double jctRho = jct->FluidDensity();
-  // A bound is given when the user's bound is above the undefined value.
-  auto scale = [](CvrkVariable& v, double factor) {
-    if (COMMON::IsValuePresent(v.BoundLower)) v.BoundLowerSolver = static_cast<float>(v.BoundLowerSolver * factor);
-    if (COMMON::IsValuePresent(v.BoundUpper)) v.BoundUpperSolver = static_cast<float>(v.BoundUpperSolver * factor);
-  };
-  if (pumpType_ == 1) {
-    if (CvrkVariable* v = variable(1)) scale(*v, jctRho);
-  }
-  if (pumpType_ == 3) {
-    if (CvrkVariable* v = variable(2)) scale(*v, jctRho * 0.08333333 * 0.08333333);
-  }
+  if (pumpType_ == 1) jct->ScaleGoalSeekBounds(1, jctRho);
+  if (pumpType_ == 3) jct->ScaleGoalSeekBounds(2, jctRho * 0.08333333 * 0.08333333);
   if (CvrkVariable* v = variable(4)) {
     auto solverBound = [&](float user) -> float {
       const double b = user < -0.9e30f ? 0.0 : user;

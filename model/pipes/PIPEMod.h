@@ -102,6 +102,11 @@ void GetPulpStockCoefficients(std::int16_t stockCode, float& alpha, float& beta,
                               float& k, float& sigma, float& kPrime);
 void GetPulpTypeFactor(std::int16_t stockCode, float& factor);
 float GetInclinationFactor(float angleDegrees);
+// The factor that turns a flow entered at a junction as a slurry flow kind (0 mixture, 1 solids,
+// 2 carrier liquid) of flow kind 0 (volume) or 1 (mass) into the mixture flow of the pipe; 1
+// unless both indexes are given and the model is a settling slurry.
+float GetSlurryFlowFactor(std::int16_t parentJctIndex, std::int16_t pipeIndex, std::int16_t slurryFlowType,
+                          std::int16_t flowType);
 // Scales a non-settling slurry's test data (test pipe diameter testDiaFt) to a pipe of
 // pipeDiaFt: velocity in "feet/sec", head loss in "ft/100 ft" and the flow-regime marker
 // (0 laminar, 1 turbulent, -1 the crossing). Only in non-settling slurry mode.

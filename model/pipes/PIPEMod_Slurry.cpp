@@ -6,6 +6,9 @@
 #include "common/CommonNumbers.h"
 #include "common/Units.h"
 #include "model/curves/CRawDataSet.h"
+#include "files/COMPDATA.h"
+#include "model/fluids/CFluid.h"
+#include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "workspace/WORKMOD.h"
 
@@ -121,6 +124,23 @@ void ScaleUpResistanceData(double dt, const CRawDataSet& test, double d, CRawDat
       if (std::nearbyint(out.YValue(row, 2)) == 1 && out.XValue(row) < vx) out.RemoveRow(row);
   }
   out.SetupArraysInSolverUnits();
+}
+
+float GetSlurryFlowFactor(std::int16_t parentJctIndex, std::int16_t pipeIndex, std::int16_t slurryFlowType,
+                          std::int16_t flowType) {
+  if (parentJctIndex == 0 || pipeIndex == 0 || WORKMOD::GetSlurryModelMode() != 2) return 1.0f;
+  if (flowType != 0 && flowType != 1) return 1.0f;
+  const CPipe* pipe = PipeAt(pipeIndex);
+  if (pipe == nullptr) return 1.0f;
+  const CFluid* fluid = COMPDATA::SysProps.Fluid(pipe->FluidIndex == 0 ? 1 : pipe->FluidIndex);
+  if (fluid == nullptr) return 1.0f;
+  const float volume = fluid->SolidVolFraction;
+  const float f = flowType == 1 ? fluid->SolidMassFraction : volume;
+  switch (slurryFlowType) {
+    case 1: return volume != 0.0f && f != 0.0f ? 1.0f / f : 1.0f;
+    case 2: return volume < 1.0f && f < 1.0f ? 1.0f / (1.0f - f) : 1.0f;
+    default: return 1.0f;
+  }
 }
 
 }  // namespace PIPEMod

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/fluids/CFluid.h"
 #include "model/pipes/PIPEMod.h"
+#include "workspace/WORKMOD.h"
 #include "tests/model/PipeFixture.h"
 
 namespace {
@@ -352,4 +354,36 @@ TEST_F(PipeTest, SlurryTestDataScaledToThePipe) {
   CRawDataSet untouched;
   PIPEMod::ScaleUpResistanceData(0.5, test, 0.5, untouched, 62.4);
   EXPECT_EQ(untouched.NumDataPoints(), 0);
+}
+
+TEST_F(PipeTest, SlurryFlowFactorTurnsAnEnteredFlowIntoTheMixtureFlow) {
+  CPipe& pipe = AddPipe(1);
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  const std::int16_t savedFluids = COMPDATA::SysProps.NumFluids;
+  const std::size_t savedSize = COMPDATA::SysProps.Fluids.size();
+  auto fluid = std::make_unique<CFluid>();
+  fluid->SolidVolFraction = 0.2f;
+  fluid->SolidMassFraction = 0.4f;
+  pipe.FluidIndex = COMPDATA::SysProps.AddFluid(std::move(fluid));
+  struct Case {
+    std::int16_t access, jct, slurryKind, flowKind;
+    float expected;
+  };
+  const Case cases[] = {
+      {2, 1, 2, 0, 1.25f},  // carrier liquid by volume: 1 / (1 - 0.2)
+      {2, 1, 1, 0, 5.0f},   // solids by volume
+      {2, 1, 1, 1, 2.5f},   // solids by mass: the mass fraction
+      {2, 1, 0, 0, 1.0f},   // the mixture itself
+      {2, 1, 2, 2, 1.0f},   // neither volume nor mass
+      {2, 0, 2, 0, 1.0f},   // no junction
+      {3, 1, 2, 0, 1.0f},   // not a settling slurry
+  };
+  for (const Case& c : cases) {
+    WORKMOD::SlurryModulesAccess = c.access;
+    EXPECT_FLOAT_EQ(PIPEMod::GetSlurryFlowFactor(c.jct, pipe.PipeIndex, c.slurryKind, c.flowKind), c.expected)
+        << c.access << " " << c.jct << " " << c.slurryKind << " " << c.flowKind;
+  }
+  WORKMOD::SlurryModulesAccess = savedAccess;
+  COMPDATA::SysProps.Fluids.resize(savedSize);
+  COMPDATA::SysProps.NumFluids = savedFluids;
 }

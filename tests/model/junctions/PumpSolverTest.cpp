@@ -3,6 +3,8 @@
 #include "tests/model/junctions/PumpTestSupport.h"
 
 #include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "optimization/CvrkManager.h"
 
 namespace {
@@ -166,6 +168,46 @@ TEST_F(PumpSolverTest, GoalSeekValuesAreKeptAndBoundsConverted) {
   pump.SetupInitialSolverData(0);
   EXPECT_FLOAT_EQ(setPoint.BoundLowerSolver, static_cast<float>(100.0 * 0.5 + 14.7));
   EXPECT_EQ(setPoint.BoundUpperSolver, NA());
+}
+
+// A branch's and an assigned flow's volumetric flow bounds become mass flows; mass-flow bounds
+// stay as they are.
+TEST_F(PumpSolverTest, FlowBoundsOfBranchesAndAssignedFlowsBecomeMassFlows) {
+  host.GoalSeek = true;
+  host.Used = {0};
+  JunctionTypes::RegisterBuiltInTypes();
+  const std::int16_t savedVariation = COMPDATA::SysProps.PropertyVariation;
+  const float savedDensity = COMPDATA::SysProps.FluidDensity;
+  const std::string savedUnits = COMPDATA::SysProps.FluidDensityUnits;
+  COMPDATA::SysProps.PropertyVariation = 0;
+  COMPDATA::SysProps.FluidDensity = 60.0f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  for (std::int16_t type : {1, 3}) {
+    for (std::int16_t flowType : {0, 1}) {
+      SCOPED_TRACE(std::to_string(type) + " " + std::to_string(flowType));
+      const auto number = static_cast<std::int16_t>(10 * type + flowType);
+      CJctCommon& jct = AddTyped(type, number);
+      if (type == 1) {
+        auto* branch = jct.TypedSlot<CJctBranch>(1);
+        ASSERT_NE(branch, nullptr);
+        branch->BoundaryFlowType = flowType;
+      } else {
+        auto* assigned = jct.TypedSlot<CJctFlowKnown>(3);
+        ASSERT_NE(assigned, nullptr);
+        assigned->FlowType = flowType;
+      }
+      CvrkVariable& flow = *GLOBAL::VrkManager.VariableObj(GLOBAL::VrkManager.AddVariable(number, 0));
+      flow.BoundLower = 1.0f;
+      flow.BoundLowerSolver = 2.0f;
+      flow.BoundUpperSolver = 3.0f;  // upper bound not given: left alone
+      jct.SetupInitialSolverData(0, false);
+      EXPECT_NEAR(flow.BoundLowerSolver, flowType == 0 ? 120.0 : 2.0, 1e-3);
+      EXPECT_EQ(flow.BoundUpperSolver, 3.0f);
+    }
+  }
+  COMPDATA::SysProps.PropertyVariation = savedVariation;
+  COMPDATA::SysProps.FluidDensity = savedDensity;
+  COMPDATA::SysProps.FluidDensityUnits = savedUnits;
 }
 
 TEST_F(PumpSolverTest, HeadSetPointReadsBackAsHandedIn) {
