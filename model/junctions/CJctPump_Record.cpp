@@ -331,6 +331,7 @@ void CJctPump::ParseJctTypeData(const std::string& line, std::int32_t& position,
   UpdateBEP(CurrentConfig, 0.0f, density, maxEfficiency);
   LoadFlag = false;
   UpdateControlFlags();
+  InitializeSolverVariables(true);
   LoadFlag = savedLoad;
   if (JunctionModel::Host().SlurryModelMode() != 2) SlurryFlowType = 0;
 }

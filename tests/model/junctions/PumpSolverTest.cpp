@@ -210,6 +210,17 @@ TEST_F(PumpSolverTest, FlowBoundsOfBranchesAndAssignedFlowsBecomeMassFlows) {
   COMPDATA::SysProps.FluidDensityUnits = savedUnits;
 }
 
+// A copied (or read) pump has its solver values at once, before any run set-up.
+TEST_F(PumpSolverTest, CopiedPumpHasItsSolverSpeed) {
+  CJctPump& source = AddPump(1);
+  source.Speed = 0.8f;
+  CJctCommon& target = AddTyped(17, 2);
+  CJctPump& pump = *target.TypedSlot<CJctPump>(17);
+  pump.SpeedSolver = 1.0f;
+  pump.CopyJctTypeFrom(*GLOBAL::JctList[1], 0);
+  EXPECT_FLOAT_EQ(pump.SpeedSolver, 0.8f);
+}
+
 TEST_F(PumpSolverTest, HeadSetPointReadsBackAsHandedIn) {
   CJctCommon& jct = AddTyped(17, 1);
   jct.SetElevationUnits("feet");
