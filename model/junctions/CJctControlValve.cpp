@@ -460,7 +460,7 @@ void CJctControlValve::GetPropertyDefinedString(std::int16_t& line, std::int16_t
   definedItems_.GetPropertyDefinedString(line, status, definitionOnly, text);
 }
 
-bool CJctControlValve::SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage) {
+bool CJctControlValve::SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const {
   if (JunctionModel::Host().AnalysisType() == 1) return true;
   errorMessage.clear();
   if (AlwaysControl) {

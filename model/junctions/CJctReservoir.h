@@ -135,7 +135,7 @@ class CJctReservoir : public CJctBasicType, public CJctTransientData {
   // ---- time tables -----------------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t i) override { return CJctTransientData::TransientData(i); }
   std::string GetTransientTextData(const CJctCommon& parent) const;
-  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const;
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& message) const override;
 
   // ---- record, copying ---------------------------------------------------------------------
   std::string BuildJctTypeData(bool customJctDataOnly) const override;

@@ -355,7 +355,7 @@ void CJctThreeWayValve::GetPropertyDefinedString(std::int16_t& line, std::int16_
   definedItems_.GetPropertyDefinedString(line, status, definitionOnly, text);
 }
 
-bool CJctThreeWayValve::SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage) {
+bool CJctThreeWayValve::SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const {
   const std::int16_t condition = parent.SpecialCondition();
   const float steady = condition == 3 ? 0.0f : (condition == 4 ? 100.0f : PctOpen);
   auto F = [](float x) { return CommonStrings::FormatNumberForDisplay(x, false); };

@@ -145,7 +145,7 @@ bool CJctValve::JctPropertiesOK(CJctCommon& /*parent*/, bool allowExtendedResult
   return all;
 }
 
-bool CJctValve::SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage) {
+bool CJctValve::SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const {
   const float v0 = LossValueUser();
   if (v0 < 0.0f) return true;
   const bool closed = parent.SpecialCondition() == 1;

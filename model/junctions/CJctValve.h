@@ -51,7 +51,7 @@ class CJctValve : public CJctLossValve, public CJctTransientData {
   // ---- time tables and events ------------------------------------------------------------------
   CRawDataSet* TransientData(std::int16_t index) override { return CJctTransientData::TransientData(index); }
   std::string GetTransientTextData() const;
-  bool SteadyTransientConsistent(CJctCommon& parent, std::string& errorMessage);
+  bool SteadyTransientConsistent(const CJctCommon& parent, std::string& errorMessage) const override;
 
   // ---- solver working values --------------------------------------------------------------------
   float SteadyCV = 0.0f;

@@ -6,6 +6,7 @@
 
 #include "common/InfoForm.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctValve.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "workspace/CGroupManager.h"
@@ -143,6 +144,32 @@ TEST_F(PreRunChecksTest, PipesOfMaterialsNotInTheDatabasesAreListedByNumber) {
   GLOBAL::BatchMode = true;
   EXPECT_EQ(SOLVMOD::CheckPipeMaterialsInDatabases(), 0);
   h.verifyAllConsumed();
+}
+
+}  // namespace
+
+namespace {
+
+// Every junction type's own steady/transient comparison takes part in the check before a run.
+class ExtendedTimeRunHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+};
+
+TEST_F(PreRunChecksTest, ValveWhoseTransientStartDisagreesStopsTheRun) {
+  ExtendedTimeRunHost host;
+  JunctionModel::SetHost(&host);
+  GLOBAL::BatchMode = true;
+  CJctCommon& jct = Jct(8, 7);
+  CJctValve& valve = *dynamic_cast<CJctValve*>(jct.SpecificJunctionType());
+  valve.LossType = 0;
+  valve.SetLossValueUser(50.0f);
+  valve.AddTransientData(0, 0.0f, 40.0f);
+  valve.AddTransientData(0, 10.0f, 7.0f);
+  ASSERT_TRUE(jct.TransientDataExists());
+  SOLVMOD::CheckSteadyTransientConsistency();
+  JunctionModel::SetHost(nullptr);
+  EXPECT_EQ(SOLVMOD::RunStatus, -22);
 }
 
 }  // namespace
