@@ -44,9 +44,7 @@ bool CJctAreaChange::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCo
         break;
       case 104: SetLossValueUser(s->LossValueUser()); break;
       case 107:
-        SetBaseAreaType(s->BaseAreaType());
-        SetBaseAreaValue(s->BaseAreaValue());
-        SetBaseAreaUnits(s->BaseAreaUnits());
+        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 108: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       default: break;

@@ -59,9 +59,7 @@ bool CJctElbow::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon&
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
       case 107:
-        SetBaseAreaType(s->BaseAreaType());
-        SetBaseAreaValue(s->BaseAreaValue());
-        SetBaseAreaUnits(s->BaseAreaUnits());
+        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 110:
         ClearAllLossMultipliers(false);

@@ -8,15 +8,7 @@
 #include "platform/ui/Grid.h"
 
 JctGridRows::LossCurveView CJctGenComp::CurveView() const {
-  JctGridRows::LossCurveView view;
-  view.lossType = LossTypeValue;
-  view.pressureType = PressureType;
-  view.flowType = FlowType;
-  view.pressureUnits = PressureUnits;
-  view.flowUnits = FlowUnits;
-  view.curveFitType = CurveFitType;
-  for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) view.constants.push_back(CurveFitConstant(i));
-  return view;
+  return JctGridRows::CurveViewOf(*this);
 }
 
 bool CJctGenComp::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
@@ -50,21 +42,10 @@ bool CJctGenComp::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
       case 103:
       case 105:
         LossTypeValue = s->LossTypeValue;
-        PressureType = s->PressureType;
-        FlowType = s->FlowType;
-        PressureUnits = s->PressureUnits;
-        FlowUnits = s->FlowUnits;
-        MaxGraphX = s->MaxGraphX;
-        CurveFitType = s->CurveFitType;
-        NumCurveFitConsts = s->NumCurveFitConsts;
-        for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) SetCurveFitConstant(i, s->CurveFitConstant(i));
-        SetLossValueUser(s->LossValueUser());
-        JctGridRows::FollowCurveDataReference(owner, source);
+        JctGridRows::CopyLossCurve(*this, *s, owner, source);
         break;
       case 107:
-        SetBaseAreaType(s->BaseAreaType());
-        SetBaseAreaValue(s->BaseAreaValue());
-        SetBaseAreaUnits(s->BaseAreaUnits());
+        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 106:
         RestrictedArea = s->RestrictedArea;

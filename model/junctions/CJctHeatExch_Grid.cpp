@@ -38,15 +38,7 @@ std::pair<std::string, std::string> HexRoughness(std::int16_t model, float rough
 }  // namespace
 
 JctGridRows::LossCurveView CJctHeatExch::CurveView() const {
-  JctGridRows::LossCurveView view;
-  view.lossType = LossTypeValue;
-  view.pressureType = PressureType;
-  view.flowType = FlowType;
-  view.pressureUnits = PressureUnits;
-  view.flowUnits = FlowUnits;
-  view.curveFitType = CurveFitType;
-  for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) view.constants.push_back(CurveFitConstant(i));
-  return view;
+  return JctGridRows::CurveViewOf(*this);
 }
 
 bool CJctHeatExch::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
@@ -121,21 +113,10 @@ bool CJctHeatExch::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& 
       case 103:
       case 105:
         LossTypeValue = s->LossTypeValue;
-        PressureType = s->PressureType;
-        FlowType = s->FlowType;
-        PressureUnits = s->PressureUnits;
-        FlowUnits = s->FlowUnits;
-        MaxGraphX = s->MaxGraphX;
-        CurveFitType = s->CurveFitType;
-        NumCurveFitConsts = s->NumCurveFitConsts;
-        for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) SetCurveFitConstant(i, s->CurveFitConstant(i));
-        SetLossValueUser(s->LossValueUser());
-        JctGridRows::FollowCurveDataReference(owner, source);
+        JctGridRows::CopyLossCurve(*this, *s, owner, source);
         break;
       case 115:
-        SetBaseAreaType(s->BaseAreaType());
-        SetBaseAreaValue(s->BaseAreaValue());
-        SetBaseAreaUnits(s->BaseAreaUnits());
+        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 106: HexType = s->HexType; break;
       case 107:

@@ -24,15 +24,7 @@ const char* OrificeTypeText(std::int16_t orificeType) {
 }  // namespace
 
 JctGridRows::LossCurveView CJctOrifice::CurveView() const {
-  JctGridRows::LossCurveView view;
-  view.lossType = LossType();
-  view.pressureType = PressureType;
-  view.flowType = FlowType;
-  view.pressureUnits = PressureUnits;
-  view.flowUnits = FlowUnits;
-  view.curveFitType = CurveFitType;
-  for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) view.constants.push_back(CurveFitConstant(i));
-  return view;
+  return JctGridRows::CurveViewOf(*this);
 }
 
 bool CJctOrifice::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
@@ -74,16 +66,7 @@ bool CJctOrifice::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
       case 103:
       case 105: {
         SetLossType(s->LossType());
-        PressureType = s->PressureType;
-        FlowType = s->FlowType;
-        PressureUnits = s->PressureUnits;
-        FlowUnits = s->FlowUnits;
-        MaxGraphX = s->MaxGraphX;
-        CurveFitType = s->CurveFitType;
-        NumCurveFitConsts = s->NumCurveFitConsts;
-        for (std::int16_t i = 0; i < NumCurveFitConsts && i < 5; ++i) SetCurveFitConstant(i, s->CurveFitConstant(i));
-        SetLossValueUser(s->LossValueUser());
-        JctGridRows::FollowCurveDataReference(owner, source);
+        JctGridRows::CopyLossCurve(*this, *s, owner, source);
         break;
       }
       case 106:
@@ -103,9 +86,7 @@ bool CJctOrifice::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         RestrictedAreaUnits = CommonStrings::TrimBlanks(s->RestrictedAreaUnits);
         break;
       case 110:
-        SetBaseAreaType(s->BaseAreaType());
-        SetBaseAreaValue(s->BaseAreaValue());
-        SetBaseAreaUnits(s->BaseAreaUnits());
+        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 113:
         ClearAllLossMultipliers(false);

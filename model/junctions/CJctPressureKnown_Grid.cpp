@@ -68,9 +68,7 @@ bool CJctPressureKnown::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCom
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
       case 109:
-        SetBaseAreaType(s->BaseAreaType());
-        SetBaseAreaValue(s->BaseAreaValue());
-        SetBaseAreaUnits(s->BaseAreaUnits());
+        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 111: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 106:

@@ -167,6 +167,12 @@ void CopyTable(CJctTransientData& own, const CJctTransientData& source, std::int
   own.PctDependentValues = source.PctDependentValues;
 }
 
+void CopyBaseArea(CJctType& own, const CJctType& source) {
+  own.SetBaseAreaType(source.BaseAreaType());
+  own.SetBaseAreaValue(source.BaseAreaValue());
+  own.SetBaseAreaUnits(source.BaseAreaUnits());
+}
+
 void FollowCurveDataReference(CJctCommon& owner, const CJctCommon& source) {
   FollowDataReference(owner.RawDataFileName, source.RawDataFileName, owner.Number());
 }

@@ -153,4 +153,36 @@ std::string ConstraintCountText(const CJctType& type);
 // values, 3 special condition, 4 repeat, 5 start, 6 first event, 7 second event).
 std::string TransientCell(const CJctTransientData& transient, std::int16_t transientSpecialCondition, int kind);
 
+// ---- the loss-curve fields that the loss-model types name alike -----------------------------------------
+// What a type's rows, lines and cells show of its loss curve.
+template <class T>
+LossCurveView CurveViewOf(const T& type) {
+  LossCurveView view;
+  view.lossType = type.LossType();
+  view.pressureType = type.PressureType;
+  view.flowType = type.FlowType;
+  view.pressureUnits = type.PressureUnits;
+  view.flowUnits = type.FlowUnits;
+  view.curveFitType = type.CurveFitType;
+  for (std::int16_t i = 0; i < type.NumCurveFitConsts && i < 5; ++i) view.constants.push_back(type.CurveFitConstant(i));
+  return view;
+}
+// Copies the source's loss curve (all but the loss kind, which each type sets its own way) with
+// its loss value, and lets the owner follow the source's curve data reference.
+template <class T>
+void CopyLossCurve(T& own, const T& source, CJctCommon& owner, const CJctCommon& sourceJct) {
+  own.PressureType = source.PressureType;
+  own.FlowType = source.FlowType;
+  own.PressureUnits = source.PressureUnits;
+  own.FlowUnits = source.FlowUnits;
+  own.MaxGraphX = source.MaxGraphX;
+  own.CurveFitType = source.CurveFitType;
+  own.NumCurveFitConsts = source.NumCurveFitConsts;
+  for (std::int16_t i = 0; i < own.NumCurveFitConsts && i < 5; ++i) own.SetCurveFitConstant(i, source.CurveFitConstant(i));
+  own.SetLossValueUser(source.LossValueUser());
+  FollowCurveDataReference(owner, sourceJct);
+}
+// Base area kind, value and units.
+void CopyBaseArea(CJctType& own, const CJctType& source);
+
 }  // namespace JctGridRows
