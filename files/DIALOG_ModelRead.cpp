@@ -251,6 +251,13 @@ void ReadModelFile(std::int16_t& result) {
       return;
     }
     manager.ClearDuplicateOutFiles();
+    // Files of earlier builds kept no settings groups: the model opens with the defaults.
+    const CScenario* base = manager.Scenario(1);
+    if (base && base->SettingsLines.Count() == 0 && base->FluidLines.Count() == 0) {
+      COMMON::ShowMessageBox("The model file keeps no system properties or solution settings, so the defaults are "
+                             "used. Set the fluid and the solution control before running the model.",
+                             COMMON::kMsgInformation);
+    }
     for (std::int16_t i = 1; i <= manager.NumScenarios(); ++i) {
       if (manager.Scenario(i)->NumScenarioPipesTotal() > GLOBAL::MaxPipes) {
         fail("The file contains one or more scenarios which exceeds the maximum number of pipes allowed (Max = " +

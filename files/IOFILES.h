@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 struct InputPrefsData;
 
@@ -299,4 +300,6 @@ namespace IOFILES {
 // offered dropped; with defaults a table whose keys are missing gets its default list. The
 // time-series lists are never read; a missing scalar key leaves its field unchanged.
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message);
+// The fifteen general-output switches of a record in the field order of "General Section Options".
+std::vector<bool*> OutputGeneralSwitches(OutputControlData& record);
 }  // namespace IOFILES

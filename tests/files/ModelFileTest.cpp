@@ -20,6 +20,8 @@
 #include "files/VERSION.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
@@ -187,6 +189,110 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   const fs::path second = folder / "Again.qrl";
   ASSERT_TRUE(Save(second));
   EXPECT_EQ(ReadAll(second), original);
+}
+
+// The system properties, solution control and output control of the base scenario are kept in
+// the model file and come back into the live records.
+TEST_F(ModelFileTest, SystemPropertiesAndSettingsTravelWithTheModel) {
+  BuildModel();
+  SysPropsData& sp = COMPDATA::SysProps;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidName = "Test Oil";
+  fluid->FluidNameAlias = "Test Oil";
+  fluid->FluidType = 1;
+  // As a fluid taken from a file or database is: its record read once (a fluid made here has not
+  // yet got every curve the record reader gives it).
+  fluid->ParseData(fluid->BuildData(false, false));
+  sp.AddFluid(std::move(fluid));
+  sp.FluidDensity = 55.5f;
+  sp.FluidDensityUnits = "lbm/ft3";
+  sp.FluidViscosity = 3.25f;
+  sp.FluidViscosityUnits = "centipoise";
+  sp.FluidTemperature = 80.0f;
+  sp.FluidTemperatureUnits = "deg. F";
+  sp.AtmPressure = 1.0f;
+  sp.AtmPressureUnits = "atm";
+  sp.Gravity = 0.5f;
+  sp.ReTransLam = 2100.0f;
+  sp.NonnewtonianCorrectMethod = 1;
+  sp.ViscosityModel->SetViscosityModel(1);
+  COMPDATA::SolutionControl.FlowRelTol = 1e-5f;
+  COMPDATA::SolutionControl.MaxIterations = 500;
+  COMPDATA::SolutionControl.PresAbsTol = 0.5f;
+  COMPDATA::SolutionControl.PresAbsTolUnits = "feet";
+  COMPDATA::SolutionControl.VsmMultiplier = 2.5f;
+  COMPDATA::SolutionControl.EnergyBalance = false;
+  COMPDATA::OutputControl.Digits = 6;
+  COMPDATA::OutputControl.AnalysisTitle = "Cooling loop";
+  COMPDATA::OutputControl.AnalysisReference = "Line one\r\nLine two";
+  const std::string fluidLine = sp.Fluid(1)->BuildData(false, false);
+  const std::string viscosityLine = sp.ViscosityModel->BuildData();
+  const fs::path first = folder / "Oil.qrl";
+  ASSERT_TRUE(Save(first));
+  const std::string original = ReadAll(first);
+  for (const char* line : {"\r\n[SETTINGS]\r\nChecklistFlags= -1, -1, 0, 0, -1, 0, -1\r\n", "\r\nVsmMultiplier= 2.5\r\n",
+                           "\r\n[FLUID DATA]\r\nNumber of Fluids= 1\r\nFluid 1= ", "\r\nDensity= 55.5,lbm/ft3\r\n",
+                           "\r\nAtmospheric Pressure= 1,atm\r\n", "\r\nFluidGroupsApplied= 0,\r\n",
+                           "\r\n[OUTPUT PREFERENCES]\r\n", "\r\nAnalysis Reference= Line one\x15Line two\r\n"}) {
+    EXPECT_NE(original.find(line), std::string::npos) << line;
+  }
+  // The groups stand before the scenario's junctions.
+  EXPECT_LT(original.find("[FLUID DATA]"), original.find("[JUNCTIONS -- SCENARIO #1 -- Base Scenario]"));
+
+  COMPDATA::SysProps = SysPropsData();
+  COMPDATA::SolutionControl = SolutionControlData{};
+  COMPDATA::OutputControl = OutputControlData{};
+  Messages().clear();
+  ASSERT_EQ(Open(first), 0);
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0]);
+  ASSERT_EQ(sp.NumFluids, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Test Oil");
+  EXPECT_EQ(sp.Fluid(1)->BuildData(false, false), fluidLine);
+  EXPECT_EQ(sp.ViscosityModel->BuildData(), viscosityLine);
+  EXPECT_EQ(sp.FluidDensity, 55.5f);
+  EXPECT_EQ(sp.FluidDensityUnits, "lbm/ft3");
+  EXPECT_EQ(sp.FluidViscosity, 3.25f);
+  EXPECT_EQ(sp.FluidTemperature, 80.0f);
+  EXPECT_EQ(sp.FluidTemperatureUnits, "deg. F");
+  EXPECT_EQ(sp.AtmPressureUnits, "atm");
+  EXPECT_NEAR(sp.AtmPressurePsia, 14.69595f, 1e-3f);  // one atmosphere in psia
+  EXPECT_EQ(sp.Gravity, 0.5f);
+  EXPECT_EQ(sp.ReTransLam, 2100.0f);
+  EXPECT_EQ(sp.NonnewtonianCorrectMethod, 1);
+  const SolutionControlData& sc = COMPDATA::SolutionControl;
+  EXPECT_EQ(sc.FlowRelTol, 1e-5f);
+  EXPECT_EQ(sc.MaxIterations, 500);
+  EXPECT_EQ(sc.PresAbsTol, 0.5f);
+  EXPECT_EQ(sc.PresAbsTolType, 0);  // a tolerance in feet is a head
+  EXPECT_EQ(sc.VsmMultiplier, 2.5f);
+  EXPECT_FALSE(sc.EnergyBalance);
+  EXPECT_EQ(COMPDATA::OutputControl.Digits, 6);
+  EXPECT_EQ(COMPDATA::OutputControl.AnalysisTitle, "Cooling loop");
+  EXPECT_EQ(COMPDATA::OutputControl.AnalysisReference, "Line one\r\nLine two");
+
+  const fs::path second = folder / "Oil2.qrl";
+  ASSERT_TRUE(Save(second));
+  EXPECT_EQ(ReadAll(second), original);
+}
+
+// A model file of an earlier build, without the settings groups, opens with the defaults and a note.
+TEST_F(ModelFileTest, AModelWithoutSettingsGroupsOpensWithDefaultsAndANote) {
+  BuildModel();
+  COMPDATA::SysProps.FluidDensity = 50.0f;
+  const fs::path file = folder / "Older.qrl";
+  ASSERT_TRUE(Save(file));
+  std::string text = ReadAll(file);
+  const std::size_t from = text.find("\r\n[SETTINGS]");
+  const std::size_t to = text.find("\r\n[JUNCTIONS -- SCENARIO #1");
+  ASSERT_LT(from, to);
+  WriteAll(file, text.erase(from, to - from));
+  COMPDATA::SysProps = SysPropsData();
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("keeps no system properties"), std::string::npos);
+  EXPECT_EQ(GLOBAL::NumPipes, 3);
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensity, 0.0f);
 }
 
 TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {
