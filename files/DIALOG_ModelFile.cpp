@@ -26,6 +26,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace DIALOG {
@@ -125,7 +126,9 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
     WriteFontPreferences(font);
     out += font.str();
   }
-  for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]", "[GRAPH SETS]", "[VRK DATA]",
+  for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]"}) out += std::string(heading) + kCrLf;
+  COMPDATA::GroupManager.SaveAllGroups(out);
+  for (const char* heading : {"[GRAPH SETS]", "[VRK DATA]",
                               "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]", "[CONTROL VALVE LISTS]",
                               "[CONTROL VALVE CONSTRAINT SETS]", "[PUMP LISTS]", "[PUMP CONSTRAINT SETS]",
                               "[JUNCTION LISTS]", "[JUNCTION CONSTRAINT SETS]"}) {

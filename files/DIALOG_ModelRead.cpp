@@ -21,6 +21,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace DIALOG {
@@ -235,6 +236,17 @@ void ReadModelFile(std::int16_t& result) {
   ReadStepText = "Reading Font Preferences";
   if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
     ReportFileReadError(message);
+  }
+
+  ReadStepText = "Reading Groups";
+  {
+    const std::size_t start = file.NextLine();
+    if (READMOD::LoadSection(file, "[GROUPS]") >= 1) {
+      COMPDATA::GroupManager.ReadAllGroups(message);
+      if (!message.empty()) ReportFileReadError(message);
+    } else {
+      file.SetNextLine(start);
+    }
   }
 
   ReadStepText = "Reading Scenario Manager Parameters";

@@ -3,6 +3,7 @@
 #include "files/COMPDATA.h"
 #include "model/fluids/FLUID.h"
 #include "scenarios/CScenario.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 std::string CScenario::LoadScenarioRecords() {
@@ -25,6 +26,12 @@ std::string CScenario::LoadScenarioRecords() {
   step = "Setting Fluid Data";
   COMPDATA::CopySysProps(ScenarioSysProps, COMPDATA::SysProps);
   if (main) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
+  // The groups whose own fluid the scenario applies.
+  CGroupManager& groups = COMPDATA::GroupManager;
+  for (int g = 1; g <= groups.NumGroups(); ++g) groups.Group(g)->Apply = false;
+  for (const std::string& name : ScenarioFluidGroupsApplied) {
+    if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
+  }
   step = "Setting Output Control";
   COMPDATA::OutputControl = ScenarioOutputControl;
   COMPDATA::JctDeltas.assign(1, JctDeltaData{});
@@ -47,6 +54,11 @@ void CScenario::UpdateScenarioRecords() {
   ScenarioTransientControl = COMPDATA::TransientControl;
   UpdateCurrentScenarioTransientControl(false);
   COMPDATA::CopySysProps(COMPDATA::SysProps, ScenarioSysProps);
+  ScenarioFluidGroupsApplied.clear();
+  for (int g = 1; g <= COMPDATA::GroupManager.NumGroups(); ++g) {
+    const CGroup* group = COMPDATA::GroupManager.Group(g);
+    if (group->Apply) ScenarioFluidGroupsApplied.push_back(group->GroupName);
+  }
   UpdateCurrentScenarioSysProps(false);
   ScenarioOutputControl = COMPDATA::OutputControl;
   ScenarioJctDeltas.clear();

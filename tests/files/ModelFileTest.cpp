@@ -27,6 +27,7 @@
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -293,6 +294,54 @@ TEST_F(ModelFileTest, AModelWithoutSettingsGroupsOpensWithDefaultsAndANote) {
   EXPECT_NE(Messages()[0].find("keeps no system properties"), std::string::npos);
   EXPECT_EQ(GLOBAL::NumPipes, 3);
   EXPECT_EQ(COMPDATA::SysProps.FluidDensity, 0.0f);
+}
+
+// Groups are kept in "[GROUPS]" with their members, sub-groups and fluid; which groups give their
+// fluid is kept with the scenario.
+TEST_F(ModelFileTest, GroupsTravelWithTheModelAndTheScenarioKeepsTheirFluid) {
+  BuildModel();
+  CGroupManager& groups = COMPDATA::GroupManager;
+  CGroup& pumps = groups.AddGroup("Pumps, east");
+  for (const std::int16_t n : {30, 10, 30}) pumps.AddPipe(n);
+  pumps.AddJct(2);
+  CGroup& all = groups.AddGroup("All");
+  all.AddSubGroup(1);
+  all.FluidType = 1;
+  all.FluidName = "Brine";
+  all.Temperature = 40.5f;
+  all.TemperatureUnits = "deg. F";
+  all.Apply = true;
+  const fs::path file = folder / "Groups.qrl";
+  ASSERT_TRUE(Save(file));
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find(" \r\n[GROUPS]\r\nNumberOfGroups =2\r\nGroup 1 =Pumps\x15 east,2,10,30,1,2,0,-1\r\n"
+                      "Group 2 =All,0,0,1,Pumps\x15 east,1,Brine,0,None,40.5,deg. F\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("FluidGroupsApplied= 1,All\r\n"), std::string::npos);
+
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(groups.NumGroups(), 2);
+  const CGroup& first = *groups.Group(1);
+  EXPECT_EQ(first.GroupName, "Pumps, east");
+  EXPECT_EQ(first.NumPipes(), 2);
+  EXPECT_EQ(first.PipeTag(1), 10);
+  EXPECT_EQ(first.JctTag(1), 2);
+  EXPECT_FALSE(first.Apply);
+  const CGroup& second = *groups.Group(2);
+  ASSERT_EQ(second.NumSubGroups(), 1);
+  EXPECT_EQ(second.SubGroupNumbers[1], 1);
+  EXPECT_EQ(second.FluidName, "Brine");
+  EXPECT_EQ(second.Temperature, 40.5f);
+  EXPECT_TRUE(second.Apply);
+
+  // A group line with more members than it holds is reported; the other groups are read.
+  const std::string damaged = "Group 1 =Pumps\x15 east,2,";
+  WriteAll(file, std::string(text).replace(text.find(damaged), damaged.size(), "Group 1 =Pumps\x15 east,9,"));
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Reading Group 1"), std::string::npos);
+  EXPECT_EQ(groups.Group(2)->FluidName, "Brine");
 }
 
 TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {
