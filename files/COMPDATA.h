@@ -152,6 +152,9 @@ void ResetDefaultUnits();
 std::string GetDefaultFlowUnits(std::int16_t flowType);
 // The program defaults of a system properties record (no fluids, constant properties unspecified).
 void SetDefaultFluidRecord(SysPropsData& record);
+// The model data display record to its defaults, and the junction template's parameter choice
+// (when the template exists) to its own.
+void LoadMDDefaults();
 // Makes `to` a copy of `from`, with fresh copies of every fluid and of the viscosity model.
 void CopySysProps(const SysPropsData& from, SysPropsData& to);
 // The preferred unit (trimmed) of pressure type 0 head (length), 1 pressure (differential with
@@ -333,6 +336,11 @@ struct GeneralPrefsData {
 struct ModelDataPrefsData {
   std::int16_t MDChangeType = 1;          // 0 none, 1 back colour, 2 cell border, 3 both
   std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
+  // ---- display of the Model Data window and listing ----
+  std::int32_t MDDisplayType = 0;
+  std::vector<std::int32_t> MDScenarioColors{16710616, 12123134, 16777215};  // colours 1..n
+  std::int16_t PipeElevStyle = 0;
+  std::int16_t ShowJctCurveData = 0;
 };
 
 class CGroupManager;

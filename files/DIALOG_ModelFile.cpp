@@ -47,9 +47,6 @@ std::vector<std::string> ScenarioPaths() {
   return paths;
 }
 
-// Headings of the sections whose owners write nothing under them yet.
-void WriteHeadingOnly(std::string& out, const char* heading) { out += std::string(" \r\n") + heading + kCrLf; }
-
 // Writes the text to a temporary file in the target's folder and renames it over the target
 // once it is complete and on disk. errorText says what failed.
 bool WriteFileSafely(const std::string& path, const std::string& text, std::string& errorText) {
@@ -119,7 +116,12 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
     WriteUnitPreferences(prefs);
     out += prefs.str();
   }
-  WriteHeadingOnly(out, "[MODEL DATA PREFERENCES]");
+  {
+    std::ostringstream modelData;
+    modelData << " \r\n[MODEL DATA PREFERENCES]\r\n";
+    WriteModelDataDisplayParams(modelData);
+    out += modelData.str();
+  }
   {
     std::ostringstream font;
     font << " \r\n[FONT PREFERENCES]\r\n";

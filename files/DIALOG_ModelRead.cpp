@@ -232,7 +232,12 @@ void ReadModelFile(std::int16_t& result) {
   }
   Units::MakePreferredUnitsAvailable();
   ReadStepText = "Reading Model Data Preferences";
-  if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) && !otherProduct) ReportFileReadError(message);
+  // An empty section (files of earlier builds wrote the heading alone) keeps the settings.
+  if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) ||
+      (READMOD::ReadFirstFieldInteger() >= 1 && !IOFILES::ReadModelDataPreferences(0, message))) {
+    if (!otherProduct) ReportFileReadError(message);
+    COMPDATA::LoadMDDefaults();
+  }
   ReadStepText = "Reading Font Preferences";
   if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
     ReportFileReadError(message);

@@ -229,6 +229,13 @@ SectionLoad LoadSettingsSection(const std::string& heading, const std::function<
 
 }  // namespace IOFILES
 
+// ---- model data display preferences ----
+namespace IOFILES {
+// Reads the loaded "[MODEL DATA PREFERENCES]" section into COMPDATA::ModelDataPrefs and the
+// junction template (reader protocol of the preference sections).
+bool ReadModelDataPreferences(std::int16_t strictness, std::string& text);
+}  // namespace IOFILES
+
 // ---- toolbox preferences ----
 namespace IOFILES {
 

@@ -344,6 +344,40 @@ TEST_F(ModelFileTest, GroupsTravelWithTheModelAndTheScenarioKeepsTheirFluid) {
   EXPECT_EQ(groups.Group(2)->FluidName, "Brine");
 }
 
+TEST_F(ModelFileTest, ModelDataDisplaySettingsTravelWithTheModel) {
+  BuildModel();
+  ModelDataPrefsData& prefs = COMPDATA::ModelDataPrefs;
+  prefs.MDChangeType = 2;
+  prefs.MDScenarioColors = {255, 65280};
+  prefs.PipeElevStyle = 1;
+  const fs::path file = folder / "Display.qrl";
+  ASSERT_TRUE(Save(file));
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find(" \r\n[MODEL DATA PREFERENCES]\r\nMDDisplayType= 0\r\nMDScenario Colors= 2,255,65280\r\n"
+                      "MDChangeType= 2\r\n"),
+            std::string::npos);
+  struct Case {
+    const char* colours;
+    std::vector<std::int32_t> read;
+  };
+  const Case cases[] = {
+      {"2,255,65280", {255, 65280}},
+      {"3,5,x,7", {5, 7}},  // an unreadable colour is skipped, the good ones packed
+      {"40000,5", {5}},     // a count beyond the fields ends with the fields
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    WriteAll(file, std::string(text).replace(text.find("2,255,65280"), 11, c.colours));
+    COMPDATA::ModelDataPrefs = ModelDataPrefsData{};
+    Messages().clear();
+    ASSERT_EQ(Open(file), 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(prefs.MDScenarioColors, c.read);
+    EXPECT_EQ(prefs.MDChangeType, 2);
+    EXPECT_EQ(prefs.PipeElevStyle, 1);
+  }
+}
+
 TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {
   BuildModel();
   const fs::path file = folder / "NoToolbox.qrl";
