@@ -65,7 +65,14 @@ std::string StatusPicture(int index) { return "status-" + std::to_string(index);
 
 }  // namespace
 
+namespace {
+MDI_Form* g_mdiCurrent = nullptr;
+}  // namespace
+
+MDI_Form* MDI_Form::Current() { return g_mdiCurrent; }
+
 MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Rurevuv") {
+  g_mdiCurrent = this;
   // Readiness, the check-list items, the scenario and the object counts.
   const std::pair<const char*, const char*> panels[] = {
       {"Model Status", "Model Status"},
@@ -96,6 +103,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
 }
 
 MDI_Form::~MDI_Form() {
+  if (g_mdiCurrent == this) g_mdiCurrent = nullptr;
   if (outputForm_) {
     outputForm_->unload(ui::FromMdiParent);
     outputForm_->release();

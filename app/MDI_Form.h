@@ -119,6 +119,10 @@ class MDI_Form : public ui::MdiFrame {
   // Analysis Output Control: the Output Control window, modal.
   void MNU_AnalysisOutput();
 
+  // The main window in use (the last one made and not yet destroyed); null without one. The
+  // scenario code reads and sets the checklist and analysis kind through it.
+  static MDI_Form* Current();
+
   // The toolbar layout: the designed bar, the built-in layout file (search path 12) and the
   // user's own layout (search path 6), which is replaced when it is older than the built-in one.
   void LoadBarLayout();

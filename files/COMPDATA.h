@@ -84,6 +84,15 @@ struct SysPropsData {
   // Newtonian friction factor, 1 the fully turbulent friction factor).
   std::int16_t NonnewtonianCorrect = 0;
   std::int16_t NonnewtonianCorrectMethod = 0;
+  // ---- further system property fields kept with each scenario ----
+  std::int16_t FractionUnitsType = 0;  // 0 mass fractions, 1 volume fractions of mixtures
+  std::int16_t InterpolationType = 0;  // property interpolation of tabular fluids
+  float SystemPressure = 0.0f;         // pressure of Chempak and steam fluids
+  std::string SystemPressureUnits = "None";
+  float FluidVaporPressure = 0.0f;     // constant vapor pressure
+  std::string FluidVaporPressureUnits = "None";
+  std::int32_t SlurryType = 0;
+  bool CustomFluid = false;  // fluid 1 comes from the user's fluid database
 };
 
 // How the solver solves: tolerances and their kinds (0 absolute, 1 relative, 2 either, 3 both),
@@ -141,6 +150,13 @@ void ResetDefaultUnits();
 // The preferred unit (trimmed) of flow type 0 volumetric, 1 mass, 2 velocity; "None" for 3,
 // "" for any other type.
 std::string GetDefaultFlowUnits(std::int16_t flowType);
+// The program defaults of a system properties record (no fluids, constant properties unspecified).
+void SetDefaultFluidRecord(SysPropsData& record);
+// The model data display record to its defaults, and the junction template's parameter choice
+// (when the template exists) to its own.
+void LoadMDDefaults();
+// Makes `to` a copy of `from`, with fresh copies of every fluid and of the viscosity model.
+void CopySysProps(const SysPropsData& from, SysPropsData& to);
 // The preferred unit (trimmed) of pressure type 0 head (length), 1 pressure (differential with
 // the head flag, else gauge); "" for any other type.
 std::string GetDefaultPressureUnits(std::int16_t pressureType, bool headFlag);
@@ -320,6 +336,11 @@ struct GeneralPrefsData {
 struct ModelDataPrefsData {
   std::int16_t MDChangeType = 1;          // 0 none, 1 back colour, 2 cell border, 3 both
   std::int32_t MDChangeColor = 8453888;   // highlight colour (a green)
+  // ---- display of the Model Data window and listing ----
+  std::int32_t MDDisplayType = 0;
+  std::vector<std::int32_t> MDScenarioColors{16710616, 12123134, 16777215};  // colours 1..n
+  std::int16_t PipeElevStyle = 0;
+  std::int16_t ShowJctCurveData = 0;
 };
 
 class CGroupManager;

@@ -176,6 +176,8 @@ void WriteOutputPreferences(std::ostream& file) {
 
 namespace IOFILES {
 
+std::vector<bool*> OutputGeneralSwitches(OutputControlData& record) { return OutprefSwitches(record); }
+
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message) {
   message.clear();
   const auto lookup = [](const std::string& key, std::string& value) {

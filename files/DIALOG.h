@@ -22,6 +22,9 @@ std::string PrintFormInteger(std::int32_t value);
 void WriteToolboxPreferences(std::ostream& file);
 // The lines of the model file's "[FONT PREFERENCES]" from the printer font globals.
 void WriteFontPreferences(std::ostream& file);
+// The lines of "[MODEL DATA PREFERENCES]": the junction template's parameter lists (when the
+// template exists) and the display settings of COMPDATA::ModelDataPrefs.
+void WriteModelDataDisplayParams(std::ostream& file);
 
 }  // namespace DIALOG
 

@@ -26,6 +26,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace DIALOG {
@@ -45,9 +46,6 @@ std::vector<std::string> ScenarioPaths() {
   }
   return paths;
 }
-
-// Headings of the sections whose owners write nothing under them yet.
-void WriteHeadingOnly(std::string& out, const char* heading) { out += std::string(" \r\n") + heading + kCrLf; }
 
 // Writes the text to a temporary file in the target's folder and renames it over the target
 // once it is complete and on disk. errorText says what failed.
@@ -118,14 +116,21 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
     WriteUnitPreferences(prefs);
     out += prefs.str();
   }
-  WriteHeadingOnly(out, "[MODEL DATA PREFERENCES]");
+  {
+    std::ostringstream modelData;
+    modelData << " \r\n[MODEL DATA PREFERENCES]\r\n";
+    WriteModelDataDisplayParams(modelData);
+    out += modelData.str();
+  }
   {
     std::ostringstream font;
     font << " \r\n[FONT PREFERENCES]\r\n";
     WriteFontPreferences(font);
     out += font.str();
   }
-  for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]", "[GRAPH SETS]", "[VRK DATA]",
+  for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]"}) out += std::string(heading) + kCrLf;
+  COMPDATA::GroupManager.SaveAllGroups(out);
+  for (const char* heading : {"[GRAPH SETS]", "[VRK DATA]",
                               "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]", "[CONTROL VALVE LISTS]",
                               "[CONTROL VALVE CONSTRAINT SETS]", "[PUMP LISTS]", "[PUMP CONSTRAINT SETS]",
                               "[JUNCTION LISTS]", "[JUNCTION CONSTRAINT SETS]"}) {

@@ -21,6 +21,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace DIALOG {
@@ -231,10 +232,26 @@ void ReadModelFile(std::int16_t& result) {
   }
   Units::MakePreferredUnitsAvailable();
   ReadStepText = "Reading Model Data Preferences";
-  if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) && !otherProduct) ReportFileReadError(message);
+  // An empty section (files of earlier builds wrote the heading alone) keeps the settings.
+  if (!LoadPreferenceSection(file, "[MODEL DATA PREFERENCES]", message) ||
+      (READMOD::ReadFirstFieldInteger() >= 1 && !IOFILES::ReadModelDataPreferences(0, message))) {
+    if (!otherProduct) ReportFileReadError(message);
+    COMPDATA::LoadMDDefaults();
+  }
   ReadStepText = "Reading Font Preferences";
   if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
     ReportFileReadError(message);
+  }
+
+  ReadStepText = "Reading Groups";
+  {
+    const std::size_t start = file.NextLine();
+    if (READMOD::LoadSection(file, "[GROUPS]") >= 1) {
+      COMPDATA::GroupManager.ReadAllGroups(message);
+      if (!message.empty()) ReportFileReadError(message);
+    } else {
+      file.SetNextLine(start);
+    }
   }
 
   ReadStepText = "Reading Scenario Manager Parameters";
@@ -251,6 +268,13 @@ void ReadModelFile(std::int16_t& result) {
       return;
     }
     manager.ClearDuplicateOutFiles();
+    // Files of earlier builds kept no settings groups: the model opens with the defaults.
+    const CScenario* base = manager.Scenario(1);
+    if (base && base->SettingsLines.Count() == 0 && base->FluidLines.Count() == 0) {
+      COMMON::ShowMessageBox("The model file keeps no system properties or solution settings, so the defaults are "
+                             "used. Set the fluid and the solution control before running the model.",
+                             COMMON::kMsgInformation);
+    }
     for (std::int16_t i = 1; i <= manager.NumScenarios(); ++i) {
       if (manager.Scenario(i)->NumScenarioPipesTotal() > GLOBAL::MaxPipes) {
         fail("The file contains one or more scenarios which exceeds the maximum number of pipes allowed (Max = " +

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 struct InputPrefsData;
 
@@ -228,6 +229,13 @@ SectionLoad LoadSettingsSection(const std::string& heading, const std::function<
 
 }  // namespace IOFILES
 
+// ---- model data display preferences ----
+namespace IOFILES {
+// Reads the loaded "[MODEL DATA PREFERENCES]" section into COMPDATA::ModelDataPrefs and the
+// junction template (reader protocol of the preference sections).
+bool ReadModelDataPreferences(std::int16_t strictness, std::string& text);
+}  // namespace IOFILES
+
 // ---- toolbox preferences ----
 namespace IOFILES {
 
@@ -299,4 +307,6 @@ namespace IOFILES {
 // offered dropped; with defaults a table whose keys are missing gets its default list. The
 // time-series lists are never read; a missing scalar key leaves its field unchanged.
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message);
+// The fifteen general-output switches of a record in the field order of "General Section Options".
+std::vector<bool*> OutputGeneralSwitches(OutputControlData& record);
 }  // namespace IOFILES

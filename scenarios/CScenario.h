@@ -1,9 +1,33 @@
 #pragma once
 // CScenario: one scenario of the model: its place in the scenario tree and its own pipe and
 // junction record lines (for the base scenario every object's full line).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "files/COMPDATA.h"
+
+namespace READMOD {
+class KeywordFile;
+}
+class CScenarioManager;
+
+// A scenario's own lines of one settings group: names and values, 1-based (slot 0 unused), in
+// the group's key order.
+struct CScenarioLineSet {
+  std::vector<std::string> Names{std::string()};
+  std::vector<std::string> Values{std::string()};
+  std::int32_t Count() const { return static_cast<std::int32_t>(Names.size()) - 1; }
+  void Clear() {
+    Names.assign(1, std::string());
+    Values.assign(1, std::string());
+  }
+  void Add(const std::string& name, const std::string& value) {
+    Names.push_back(name);
+    Values.push_back(value);
+  }
+};
 
 class CScenario {
  public:
@@ -47,4 +71,72 @@ class CScenario {
   // ended.
   void WriteScenarioJctData(std::string& out) const;
   void WriteScenarioPipeData(std::string& out) const;
+
+  // ---- settings groups: display state, solution control, system properties, output control
+  // and time simulation control ----
+  CScenario();
+  // The main window's checklist items 0 to 6, its analysis kind (0 extended time, 1 steady),
+  // goal seek mode and slurry model, and the Workspace view of the scenario.
+  std::array<bool, 7> ChecklistFlags{true, true, false, false, true, false, true};
+  std::int16_t AnalysisType = 0;
+  std::int16_t VRKAccess = 2;
+  std::int16_t SLRModel = 2;
+  float HPages = 1.0f;
+  float VPages = 1.0f;
+  float HSCValue = 0.0f;
+  float VSCValue = 0.0f;
+  float Zoom = 1.0f;
+  std::string BackgroundPicturePath;
+  std::string ParentBackgroundPicturePath;
+
+  // Per group: the record inherited from the ancestors, the scenario's own record and its own
+  // lines.
+  SolutionControlData ParentSolutionControl, ScenarioSolutionControl;
+  SysPropsData ParentSysProps, ScenarioSysProps;
+  std::vector<std::string> ParentFluidGroupsApplied, ScenarioFluidGroupsApplied;
+  OutputControlData ParentOutputControl, ScenarioOutputControl;
+  std::vector<JctDeltaData> ParentJctDeltas, ScenarioJctDeltas;  // 0-based lists
+  TransientControlData ParentTransientControl, ScenarioTransientControl;
+  CScenarioLineSet SettingsLines, OutputLines, FluidLines, TransientLines;
+
+  // Update steps: rebuild a group's lines from the scenario record; a full build (the base
+  // scenario, a disconnected one, or forced) writes every key, otherwise only what differs from
+  // the parent record (and the keys a group always writes).
+  void UpdateCurrentScenarioSettings(bool forceFullBuild);
+  void UpdateCurrentScenarioSysProps(bool forceFullBuild);
+  void UpdateCurrentScenarioOutputData(bool forceFullBuild);
+  void UpdateCurrentScenarioTransientControl(bool forceFullBuild);
+
+  // Apply steps: the lines of `source` (this scenario or an ancestor) over a record. errText is
+  // empty on success, else what could not be read (the keys before it stay applied).
+  void ApplyScenarioSettings(const CScenario& source, SolutionControlData& record, std::string& errText);
+  void ApplyScenarioFluidData(const CScenario& source, SysPropsData& record, std::vector<std::string>& groups,
+                              std::string& errText) const;
+  void ApplyScenarioOutputData(const CScenario& source, OutputControlData& record, std::vector<JctDeltaData>& deltas,
+                               std::string& errText) const;
+  void ApplyScenarioTransientControl(const CScenario& source, TransientControlData& record,
+                                     std::string& errText) const;
+
+  // Rebuilds the parent records from the defaults and the ancestors' lines, and with
+  // includeCurrentScenario the scenario records from them and the own lines.
+  void BuildScenarioUDTs(const CScenarioManager& manager, bool includeCurrentScenario);
+
+  // The group sections of the model file under the scenario's number (the plain headings for
+  // number 1); nothing is written for a group without own lines.
+  void WriteScenarioSettings(std::string& out, std::int16_t scenarioNum) const;
+  void WriteScenarioFluids(std::string& out, std::int16_t scenarioNum) const;
+  void WriteScenarioOutput(std::string& out, std::int16_t scenarioNum) const;
+  // Section readers: a missing section leaves no lines; errLocation names the group while it is
+  // read and is empty after success.
+  void ReadScenarioSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
+  void ReadScenarioFluids(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
+                          float fileVersion, std::string& errLocation);
+  void ReadScenarioOutput(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
+                          float fileVersion, std::string& errLocation);
+
+  // Copies the scenario records into the working records and the main window ("" on success,
+  // else the step that failed), and the working records back into the scenario with its lines
+  // rebuilt.
+  std::string LoadScenarioRecords();
+  void UpdateScenarioRecords();
 };

@@ -56,6 +56,13 @@ CScenario* CScenarioManager::Scenario(std::int16_t index) const {
   return scenarios_[static_cast<std::size_t>(index)].get();
 }
 
+std::int16_t CScenarioManager::GetScenarioIndex(const std::string& path) const {
+  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    if (scenarios_[i]->FullPath() == path) return static_cast<std::int16_t>(i);
+  }
+  return 0;
+}
+
 std::string CScenarioManager::CurrentPathName() const {
   const CScenario* s = ActiveScenario();
   return s ? s->FullPath() : std::string();
@@ -88,6 +95,7 @@ bool CScenarioManager::AddScenario(const std::string& name, const std::string& p
 void CScenarioManager::UpdateCurrentScenario() {
   CScenario* scenario = ActiveScenario();
   if (!scenario) return;
+  scenario->UpdateScenarioRecords();
   std::vector<std::string> pipes;
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
@@ -112,7 +120,10 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
   }
   if (found == 0) return "Can't find scenario " + path;
   current_ = found;
-  const CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
+  CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
+  scenario.BuildScenarioUDTs(*this, true);
+  const std::string recordsError = scenario.LoadScenarioRecords();
+  if (!recordsError.empty()) return recordsError;
   WORKMOD::ClearWorkspaceObjects();
   const std::int16_t numPipes = scenario.NumScenarioPipes();
   GLOBAL::PipeList.clear();
@@ -174,6 +185,9 @@ void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenar
                                            std::int16_t scenarioNum) const {
   const CScenario* s = Scenario(scenarioIndex);
   if (!s) return;
+  s->WriteScenarioSettings(out, scenarioNum);
+  s->WriteScenarioFluids(out, scenarioNum);
+  s->WriteScenarioOutput(out, scenarioNum);
   out += "\r\n" + Heading("[JUNCTIONS -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
   s->WriteScenarioJctData(out);
   out += "\r\n" + Heading("[PIPES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
@@ -251,13 +265,21 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
   message.clear();
 }
 
-std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t /*productCode*/,
-                                                float /*fileVersion*/, std::string& message) {
+std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
+                                                float fileVersion, std::string& message) {
   message.clear();
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
     CScenario& s = *Scenario(i);
     int status = 0;
     std::vector<std::string> lines;
+    std::string location;
+    s.ReadScenarioSettings(file, i, location);
+    if (location.empty()) s.ReadScenarioFluids(file, i, productCode, fileVersion, location);
+    if (location.empty()) s.ReadScenarioOutput(file, i, productCode, fileVersion, location);
+    if (!location.empty()) {
+      message = "Reading Scenario #" + std::to_string(i) + " -- " + location;
+      return -1;
+    }
     READMOD::FindSectionHeading(file, Heading("[JUNCTIONS -- SCENARIO #", i, s.Name), status);
     if (status != 0) {
       message = "Scenario Junctions";
@@ -279,6 +301,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     }
     s.SetPipeLines(lines);
   }
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
   return 0;
 }
 

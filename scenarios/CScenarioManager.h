@@ -24,6 +24,8 @@ class CScenarioManager {
   std::int16_t CurrentNumber() const { return current_; }
   std::string CurrentPathName() const;
   CScenario* ActiveScenario() const { return Scenario(current_); }
+  // The index of the scenario with that full path (exact); 0 when there is none.
+  std::int16_t GetScenarioIndex(const std::string& path) const;
   // The scenario active when the model was saved ("Starting Scenario").
   std::int16_t InitialScenarioNum = 1;
 

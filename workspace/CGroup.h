@@ -23,11 +23,34 @@ class CGroup {
   std::int16_t PipeTag(int i) const { return At(PipeTags, i); }
   std::int16_t JctTag(int i) const { return At(JctTags, i); }
 
-  void AddPipe(std::int16_t number) { PipeTags.push_back(number); }
-  void AddJct(std::int16_t number) { JctTags.push_back(number); }
+  // Members are kept in ascending order, each number once.
+  void AddPipe(std::int16_t number) { InsertSorted(PipeTags, number); }
+  void AddJct(std::int16_t number) { InsertSorted(JctTags, number); }
   void AddSubGroup(std::int16_t groupNumber) { SubGroupNumbers.push_back(groupNumber); }
 
+  // ---- the group's record line of the model file ----
+  // The group fluid (fluid type -1 or 0: the group has none).
+  float Pressure = 0.0f;
+  std::string PressureUnits = "None";
+  float Temperature = 0.0f;
+  std::string TemperatureUnits = "None";
+  // Name, pipe numbers, junction numbers, sub-group names (given by the caller, as the record
+  // names sub-groups) and the fluid data.
+  std::string BuildData(const std::vector<std::string>& subGroupNames) const;
+  // Reads a record line into the group: the name, the members and the fluid data; the names of
+  // the sub-groups are handed back for the caller to resolve. False when the line is damaged
+  // (a count that is not a number, or more members than the line holds).
+  bool ParseData(const std::string& line, std::vector<std::string>& subGroupNames);
+
  private:
+  static void InsertSorted(std::vector<std::int16_t>& list, std::int16_t number) {
+    std::size_t at = list.size();
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (list[i] == number) return;
+      if (list[i] > number && at == list.size()) at = i;
+    }
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), number);
+  }
   static std::int16_t At(const std::vector<std::int16_t>& v, int i) {
     return i >= 1 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0;
   }

@@ -21,6 +21,10 @@
 #include "files/DIALOG.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "output/OutputForm.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
@@ -111,6 +115,49 @@ class RunModelTest : public ProjectFixture {
     GLOBAL::JctList.push_back(std::move(jct));
     GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+  }
+
+  // An infinite reservoir under a surface pressure, its pipes at the liquid surface.
+  void Tank(std::int16_t number, float psia) {
+    Branch(number);
+    CJctCommon& jct = *GLOBAL::JctList.back();
+    jct.SetLoadFlagForObj(1);
+    jct.InitializeJctType(2);
+    jct.SetLoadFlagForObj(0);
+    CJctReservoir& tank = *jct.TypedSlot<CJctReservoir>(2);
+    tank.ReservoirType = 0;
+    tank.LiquidSurfaceType = 0;
+    tank.LiquidElevation = 0.0f;
+    tank.LiquidElevationUnits = "feet";
+    tank.SurfacePressure = psia;
+    tank.SurfacePressureUnits = "psia";
+    tank.DepthUnits = "feet";
+  }
+
+  // A pump whose pressure rise is 100 - 0.01 m^2 psid for a mass flow m in lbm/s.
+  void Pump(std::int16_t number) {
+    Branch(number);
+    CJctCommon& jct = *GLOBAL::JctList.back();
+    jct.SetLoadFlagForObj(1);
+    jct.InitializeJctType(17);
+    jct.SetLoadFlagForObj(0);
+    CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+    pump.FlowType = 1;
+    pump.FlowUnits = "lbm/sec";
+    pump.PressureType = 1;
+    pump.PressureUnits = "psid";
+    pump.PowerUnits = "Percent";
+    pump.AddPumpConfig();
+    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+    config.RPM = 1750.0f;
+    config.ImpellerDia = 10.0f;
+    config.ImpellerDiaUnits = "inches";
+    config.NumCurveFitConsts = 3;
+    config.SetCurveFitConstant(0, 100.0f);
+    config.SetCurveFitConstant(1, 0.0f);
+    config.SetCurveFitConstant(2, -0.01f);
+    config.UpdateCheckForDataExist();
+    pump.CurrentConfig = 1;
   }
 
   // A pipe of a fixed Darcy factor between two junctions (numbers).
@@ -222,6 +269,68 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
   EXPECT_EQ(SOLVMOD::ProgressForm, nullptr);
   for (const ui::Form* f : h.loadedForms()) EXPECT_EQ(dynamic_cast<const IterateForm*>(f), nullptr);
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);  // View Output showed this run's results
+}
+
+// The main road: a model saved to a file is opened as the engineer opens it, is ready to run
+// with what the file holds, runs, and the Output window shows its results.
+TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0, 0.02f);
+  Line(2, 2, 3, 0.5, 900.0, 0.02f);
+  ConstantProperties();
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  const std::string path = (folder / "Pumped.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Pumped.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+  // Nothing of the model stays in memory: what runs comes from the file.
+  main->Dispatch(1001);
+  COMPDATA::SysProps = SysPropsData();
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, false);
+  main->SetAnalysisType(0);
+  ASSERT_EQ(GLOBAL::NumPipes, 0);
+  ASSERT_FALSE(main->ModelReady());
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensity, static_cast<float>(kRunRho));
+  EXPECT_EQ(main->AnalysisType(), 1);
+  ASSERT_TRUE(main->ModelReady());
+
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  main->Dispatch(1803);
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  EXPECT_TRUE(main->OutputWindow()->visible());
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  // The pump meets the system where 100 - 0.01 m^2 = 20 + R m^2, R the two pipes' resistance.
+  const double r = 20.0 / std::pow(HandFlow(20.0, 0.02, 0.5, 1000.0), 2.0);
+  const double flow = std::sqrt(80.0 / (0.01 + r));
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-3 * flow);
+  EXPECT_NEAR(PipeFlow(2), flow, 1e-3 * flow);
+  // The Output window's pipe table shows the velocity of that flow, V = m / (rho A).
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOutput;
+  int velocity = -1;
+  for (int col = 0; col < grid.cols(); ++col) {
+    if (grid.textMatrix(0, col).rfind("Velocity", 0) == 0) velocity = col;
+  }
+  ASSERT_GE(velocity, 0);
+  ASSERT_GE(grid.rows(), 3);
+  const double handVelocity = flow / (kRunRho * kRunPi * 0.25 * 0.25);
+  for (int row = 1; row <= 2; ++row) {
+    EXPECT_NEAR(std::stod(grid.textMatrix(row, velocity)), handVelocity, 1e-3 * handVelocity);
+  }
 }
 
 TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {

@@ -20,11 +20,14 @@
 #include "files/VERSION.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -187,6 +190,192 @@ TEST_F(ModelFileTest, WrittenModelReadsBackAndWritesTheSameBytes) {
   const fs::path second = folder / "Again.qrl";
   ASSERT_TRUE(Save(second));
   EXPECT_EQ(ReadAll(second), original);
+}
+
+// The system properties, solution control and output control of the base scenario are kept in
+// the model file and come back into the live records.
+TEST_F(ModelFileTest, SystemPropertiesAndSettingsTravelWithTheModel) {
+  BuildModel();
+  SysPropsData& sp = COMPDATA::SysProps;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidName = "Test Oil";
+  fluid->FluidNameAlias = "Test Oil";
+  fluid->FluidType = 1;
+  // As a fluid taken from a file or database is: its record read once (a fluid made here has not
+  // yet got every curve the record reader gives it).
+  fluid->ParseData(fluid->BuildData(false, false));
+  sp.AddFluid(std::move(fluid));
+  sp.FluidDensity = 55.5f;
+  sp.FluidDensityUnits = "lbm/ft3";
+  sp.FluidViscosity = 3.25f;
+  sp.FluidViscosityUnits = "centipoise";
+  sp.FluidTemperature = 80.0f;
+  sp.FluidTemperatureUnits = "deg. F";
+  sp.AtmPressure = 1.0f;
+  sp.AtmPressureUnits = "atm";
+  sp.Gravity = 0.5f;
+  sp.ReTransLam = 2100.0f;
+  sp.NonnewtonianCorrectMethod = 1;
+  sp.ViscosityModel->SetViscosityModel(1);
+  COMPDATA::SolutionControl.FlowRelTol = 1e-5f;
+  COMPDATA::SolutionControl.MaxIterations = 500;
+  COMPDATA::SolutionControl.PresAbsTol = 0.5f;
+  COMPDATA::SolutionControl.PresAbsTolUnits = "feet";
+  COMPDATA::SolutionControl.VsmMultiplier = 2.5f;
+  COMPDATA::SolutionControl.EnergyBalance = false;
+  COMPDATA::OutputControl.Digits = 6;
+  COMPDATA::OutputControl.AnalysisTitle = "Cooling loop";
+  COMPDATA::OutputControl.AnalysisReference = "Line one\r\nLine two";
+  const std::string fluidLine = sp.Fluid(1)->BuildData(false, false);
+  const std::string viscosityLine = sp.ViscosityModel->BuildData();
+  const fs::path first = folder / "Oil.qrl";
+  ASSERT_TRUE(Save(first));
+  const std::string original = ReadAll(first);
+  for (const char* line : {"\r\n[SETTINGS]\r\nChecklistFlags= -1, -1, 0, 0, -1, 0, -1\r\n", "\r\nVsmMultiplier= 2.5\r\n",
+                           "\r\n[FLUID DATA]\r\nNumber of Fluids= 1\r\nFluid 1= ", "\r\nDensity= 55.5,lbm/ft3\r\n",
+                           "\r\nAtmospheric Pressure= 1,atm\r\n", "\r\nFluidGroupsApplied= 0,\r\n",
+                           "\r\n[OUTPUT PREFERENCES]\r\n", "\r\nAnalysis Reference= Line one\x15Line two\r\n"}) {
+    EXPECT_NE(original.find(line), std::string::npos) << line;
+  }
+  // The groups stand before the scenario's junctions.
+  EXPECT_LT(original.find("[FLUID DATA]"), original.find("[JUNCTIONS -- SCENARIO #1 -- Base Scenario]"));
+
+  COMPDATA::SysProps = SysPropsData();
+  COMPDATA::SolutionControl = SolutionControlData{};
+  COMPDATA::OutputControl = OutputControlData{};
+  Messages().clear();
+  ASSERT_EQ(Open(first), 0);
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0]);
+  ASSERT_EQ(sp.NumFluids, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Test Oil");
+  EXPECT_EQ(sp.Fluid(1)->BuildData(false, false), fluidLine);
+  EXPECT_EQ(sp.ViscosityModel->BuildData(), viscosityLine);
+  EXPECT_EQ(sp.FluidDensity, 55.5f);
+  EXPECT_EQ(sp.FluidDensityUnits, "lbm/ft3");
+  EXPECT_EQ(sp.FluidViscosity, 3.25f);
+  EXPECT_EQ(sp.FluidTemperature, 80.0f);
+  EXPECT_EQ(sp.FluidTemperatureUnits, "deg. F");
+  EXPECT_EQ(sp.AtmPressureUnits, "atm");
+  EXPECT_NEAR(sp.AtmPressurePsia, 14.69595f, 1e-3f);  // one atmosphere in psia
+  EXPECT_EQ(sp.Gravity, 0.5f);
+  EXPECT_EQ(sp.ReTransLam, 2100.0f);
+  EXPECT_EQ(sp.NonnewtonianCorrectMethod, 1);
+  const SolutionControlData& sc = COMPDATA::SolutionControl;
+  EXPECT_EQ(sc.FlowRelTol, 1e-5f);
+  EXPECT_EQ(sc.MaxIterations, 500);
+  EXPECT_EQ(sc.PresAbsTol, 0.5f);
+  EXPECT_EQ(sc.PresAbsTolType, 0);  // a tolerance in feet is a head
+  EXPECT_EQ(sc.VsmMultiplier, 2.5f);
+  EXPECT_FALSE(sc.EnergyBalance);
+  EXPECT_EQ(COMPDATA::OutputControl.Digits, 6);
+  EXPECT_EQ(COMPDATA::OutputControl.AnalysisTitle, "Cooling loop");
+  EXPECT_EQ(COMPDATA::OutputControl.AnalysisReference, "Line one\r\nLine two");
+
+  const fs::path second = folder / "Oil2.qrl";
+  ASSERT_TRUE(Save(second));
+  EXPECT_EQ(ReadAll(second), original);
+}
+
+// A model file of an earlier build, without the settings groups, opens with the defaults and a note.
+TEST_F(ModelFileTest, AModelWithoutSettingsGroupsOpensWithDefaultsAndANote) {
+  BuildModel();
+  COMPDATA::SysProps.FluidDensity = 50.0f;
+  const fs::path file = folder / "Older.qrl";
+  ASSERT_TRUE(Save(file));
+  std::string text = ReadAll(file);
+  const std::size_t from = text.find("\r\n[SETTINGS]");
+  const std::size_t to = text.find("\r\n[JUNCTIONS -- SCENARIO #1");
+  ASSERT_LT(from, to);
+  WriteAll(file, text.erase(from, to - from));
+  COMPDATA::SysProps = SysPropsData();
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("keeps no system properties"), std::string::npos);
+  EXPECT_EQ(GLOBAL::NumPipes, 3);
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensity, 0.0f);
+}
+
+// Groups are kept in "[GROUPS]" with their members, sub-groups and fluid; which groups give their
+// fluid is kept with the scenario.
+TEST_F(ModelFileTest, GroupsTravelWithTheModelAndTheScenarioKeepsTheirFluid) {
+  BuildModel();
+  CGroupManager& groups = COMPDATA::GroupManager;
+  CGroup& pumps = groups.AddGroup("Pumps, east");
+  for (const std::int16_t n : {30, 10, 30}) pumps.AddPipe(n);
+  pumps.AddJct(2);
+  CGroup& all = groups.AddGroup("All");
+  all.AddSubGroup(1);
+  all.FluidType = 1;
+  all.FluidName = "Brine";
+  all.Temperature = 40.5f;
+  all.TemperatureUnits = "deg. F";
+  all.Apply = true;
+  const fs::path file = folder / "Groups.qrl";
+  ASSERT_TRUE(Save(file));
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find(" \r\n[GROUPS]\r\nNumberOfGroups =2\r\nGroup 1 =Pumps\x15 east,2,10,30,1,2,0,-1\r\n"
+                      "Group 2 =All,0,0,1,Pumps\x15 east,1,Brine,0,None,40.5,deg. F\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("FluidGroupsApplied= 1,All\r\n"), std::string::npos);
+
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(groups.NumGroups(), 2);
+  const CGroup& first = *groups.Group(1);
+  EXPECT_EQ(first.GroupName, "Pumps, east");
+  EXPECT_EQ(first.NumPipes(), 2);
+  EXPECT_EQ(first.PipeTag(1), 10);
+  EXPECT_EQ(first.JctTag(1), 2);
+  EXPECT_FALSE(first.Apply);
+  const CGroup& second = *groups.Group(2);
+  ASSERT_EQ(second.NumSubGroups(), 1);
+  EXPECT_EQ(second.SubGroupNumbers[1], 1);
+  EXPECT_EQ(second.FluidName, "Brine");
+  EXPECT_EQ(second.Temperature, 40.5f);
+  EXPECT_TRUE(second.Apply);
+
+  // A group line with more members than it holds is reported; the other groups are read.
+  const std::string damaged = "Group 1 =Pumps\x15 east,2,";
+  WriteAll(file, std::string(text).replace(text.find(damaged), damaged.size(), "Group 1 =Pumps\x15 east,9,"));
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Reading Group 1"), std::string::npos);
+  EXPECT_EQ(groups.Group(2)->FluidName, "Brine");
+}
+
+TEST_F(ModelFileTest, ModelDataDisplaySettingsTravelWithTheModel) {
+  BuildModel();
+  ModelDataPrefsData& prefs = COMPDATA::ModelDataPrefs;
+  prefs.MDChangeType = 2;
+  prefs.MDScenarioColors = {255, 65280};
+  prefs.PipeElevStyle = 1;
+  const fs::path file = folder / "Display.qrl";
+  ASSERT_TRUE(Save(file));
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find(" \r\n[MODEL DATA PREFERENCES]\r\nMDDisplayType= 0\r\nMDScenario Colors= 2,255,65280\r\n"
+                      "MDChangeType= 2\r\n"),
+            std::string::npos);
+  struct Case {
+    const char* colours;
+    std::vector<std::int32_t> read;
+  };
+  const Case cases[] = {
+      {"2,255,65280", {255, 65280}},
+      {"3,5,x,7", {5, 7}},  // an unreadable colour is skipped, the good ones packed
+      {"40000,5", {5}},     // a count beyond the fields ends with the fields
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    WriteAll(file, std::string(text).replace(text.find("2,255,65280"), 11, c.colours));
+    COMPDATA::ModelDataPrefs = ModelDataPrefsData{};
+    Messages().clear();
+    ASSERT_EQ(Open(file), 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(prefs.MDScenarioColors, c.read);
+    EXPECT_EQ(prefs.MDChangeType, 2);
+    EXPECT_EQ(prefs.PipeElevStyle, 1);
+  }
 }
 
 TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {

@@ -1,0 +1,101 @@
+// "[MODEL DATA PREFERENCES]": which junction parameters the Model Data window shows and how it
+// marks scenario differences.
+#include <ostream>
+
+#include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+#include "files/READMOD_SectionKeys.h"
+#include "files/VERSION.h"
+#include "model/junctions/CJctCommon.h"
+
+namespace COMPDATA {
+
+void LoadMDDefaults() {
+  ModelDataPrefs = ModelDataPrefsData{};
+  if (GLOBAL::TemplateJct) GLOBAL::TemplateJct->SetMDDefaults();
+}
+
+}  // namespace COMPDATA
+
+namespace DIALOG {
+
+void WriteModelDataDisplayParams(std::ostream& file) {
+  if (GLOBAL::TemplateJct) {
+    for (std::int16_t type = 1; type <= 27; ++type) {
+      if (!VERSION::IsJctTypeAvailable(type)) continue;
+      file << "Junction Parameters(" << type << ")= " << GLOBAL::TemplateJct->BuildMDParams(type) << "\r\n";
+    }
+  }
+  const ModelDataPrefsData& p = COMPDATA::ModelDataPrefs;
+  file << "MDDisplayType= " << p.MDDisplayType << "\r\n";
+  file << "MDScenario Colors= " << p.MDScenarioColors.size();
+  for (const std::int32_t colour : p.MDScenarioColors) file << "," << colour;
+  file << "\r\n";
+  file << "MDChangeType= " << p.MDChangeType << "\r\n";
+  file << "MDChangeColor= " << p.MDChangeColor << "\r\n";
+  file << "PipeElevStyle= " << p.PipeElevStyle << "\r\n";
+  file << "ShowJctCurveData= " << p.ShowJctCurveData << "\r\n";
+}
+
+}  // namespace DIALOG
+
+namespace IOFILES {
+
+bool ReadModelDataPreferences(std::int16_t strictness, std::string& text) {
+  READMOD::SectionKeys keys(strictness, text);
+  std::string value;
+  if (GLOBAL::TemplateJct) {
+    for (std::int16_t type = 1; type <= 27 && !keys.Stopped(); ++type) {
+      if (!VERSION::IsJctTypeAvailable(type)) continue;
+      if (!keys.Get("Junction Parameters(" + std::to_string(type) + ")", value)) continue;
+      std::int32_t position = 1;
+      int status = 0;
+      std::int32_t count = 0;
+      READMOD::ReadNextLongField(value, position, 0, count, status);
+      if (status != 0 || count < 0) continue;
+      GLOBAL::TemplateJct->ClearAllMDParams(type);
+      for (std::int32_t i = 1; i <= count; ++i) {
+        std::int16_t param = 0;
+        READMOD::ReadNextIntegerField(value, position, 0, param, status);
+        if (status != 0) break;  // a count beyond the fields ends the list
+        GLOBAL::TemplateJct->SetMDParam(type, param, true);
+      }
+    }
+  }
+  ModelDataPrefsData& p = COMPDATA::ModelDataPrefs;
+  keys.Whole("MDDisplayType", p.MDDisplayType);
+  if (keys.Get("MDScenario Colors", value)) {
+    std::int32_t position = 1;
+    int status = 0;
+    std::int32_t count = 0;
+    READMOD::ReadNextLongField(value, position, 0, count, status);
+    if (status == 0 && count >= 0) {
+      // Unreadable colours are skipped and the good ones packed; the count can be no larger
+      // than the fields the value holds.
+      std::vector<std::int32_t> colours;
+      for (std::int32_t i = 1; i <= count && status != 1; ++i) {
+        std::int32_t colour = 0;
+        READMOD::ReadNextLongField(value, position, 0, colour, status);
+        if (status == 0) {
+          colours.push_back(colour);
+        } else if (status == 2) {
+          std::string skipped;
+          READMOD::ReadNextTextField(value, position, 0, skipped, status, true);
+          if (status != 1) status = 2;
+        }
+      }
+      p.MDScenarioColors = colours;
+    }
+  }
+  keys.Whole("MDChangeType", p.MDChangeType);
+  keys.Whole("MDChangeColor", p.MDChangeColor);
+  keys.Whole("PipeElevStyle", p.PipeElevStyle);
+  keys.Whole("ShowJctCurveData", p.ShowJctCurveData);
+  return keys.Finish();
+}
+
+}  // namespace IOFILES

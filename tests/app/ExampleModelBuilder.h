@@ -1,0 +1,168 @@
+#pragma once
+// Builds the example models shipped in data/examples as an engineer would leave them in the
+// program: water at constant properties, reservoirs, pumps, valves and a heat exchanger joined
+// by pipes of a fixed friction factor, every checklist item done for a steady-state run.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "files/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctValve.h"
+#include "model/pipes/CPipe.h"
+#include "workspace/WORKMOD.h"
+
+namespace example_models {
+
+inline CJctCommon& AddJunction(std::int16_t number, std::int16_t type, const std::string& name) {
+  auto jct = std::make_unique<CJctCommon>();
+  jct->SetLoadFlagForObj(1);
+  jct->UpdateTagOnly(number);
+  jct->InitializeJctType(type);
+  jct->SetLoadFlagForObj(0);
+  jct->SetName(name);
+  GLOBAL::JctList.push_back(std::move(jct));
+  GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+  GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+  return *GLOBAL::JctList.back();
+}
+
+// An infinite reservoir whose liquid surface stands at levelFeet under a surface pressure; its
+// pipes leave at the surface.
+inline void Tank(std::int16_t number, const std::string& name, float levelFeet, float psia) {
+  CJctReservoir& tank = *AddJunction(number, 2, name).TypedSlot<CJctReservoir>(2);
+  tank.ReservoirType = 0;
+  tank.LiquidSurfaceType = 0;
+  tank.LiquidElevation = levelFeet;
+  tank.LiquidElevationUnits = "feet";
+  tank.SurfacePressure = psia;
+  tank.SurfacePressureUnits = "psia";
+  tank.DepthUnits = "feet";
+}
+
+inline void Branch(std::int16_t number, const std::string& name) { AddJunction(number, 1, name); }
+
+// A pump whose pressure rise is rise - drop m^2 psid for a mass flow m in lbm/s.
+inline void Pump(std::int16_t number, const std::string& name, float rise, float drop) {
+  CJctPump& pump = *AddJunction(number, 17, name).TypedSlot<CJctPump>(17);
+  pump.FlowType = 1;
+  pump.FlowUnits = "lbm/sec";
+  pump.PressureType = 1;
+  pump.PressureUnits = "psid";
+  pump.PowerUnits = "Percent";
+  pump.AddPumpConfig();
+  CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+  config.RPM = 1750.0f;
+  config.ImpellerDia = 10.0f;
+  config.ImpellerDiaUnits = "inches";
+  config.NumCurveFitConsts = 3;
+  config.SetCurveFitConstant(0, rise);
+  config.SetCurveFitConstant(1, 0.0f);
+  config.SetCurveFitConstant(2, -drop);
+  config.UpdateCheckForDataExist();
+  pump.CurrentConfig = 1;
+}
+
+// A valve of a fixed loss factor K on the connecting pipes' area.
+inline void Valve(std::int16_t number, const std::string& name, float k) {
+  CJctValve& valve = *AddJunction(number, 8, name).TypedSlot<CJctValve>(8);
+  valve.LossType = 1;
+  valve.SetLossValueUser(k);
+}
+
+// A heat exchanger of a fixed loss factor K.
+inline void HeatExchanger(std::int16_t number, const std::string& name, float k) {
+  CJctHeatExch& hex = *AddJunction(number, 15, name).TypedSlot<CJctHeatExch>(15);
+  hex.LossTypeValue = 1;
+  hex.SetLossValueUser(k);
+}
+
+// A pipe of a fixed Darcy factor between two junctions (numbers).
+inline void Line(std::int16_t number, std::int16_t up, std::int16_t down, float idInches, float lengthFeet,
+                 float factor) {
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+  CPipe& pipe = *GLOBAL::PipeList.back();
+  pipe.PipeIndex = GLOBAL::NumPipes;
+  pipe.UpdateTagOnly(number);
+  pipe.UpstreamJctLabel = up;
+  pipe.DownstreamJctLabel = down;
+  pipe.SetID(idInches);
+  pipe.SetIDUnits("inches");
+  pipe.SetLengthUnits("feet");
+  pipe.AddLengthSegment(lengthFeet, 0.0f);
+  pipe.SetRoughnessUnits("feet");
+  pipe.SetRoughness(factor);
+  pipe.SetRoughnessType(4);
+  pipe.Defined = true;
+  for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[j];
+    if (jct.Number() == up) jct.AddPipe(static_cast<std::int16_t>(-number), false, true);
+    if (jct.Number() == down) jct.AddPipe(number, false, true);
+  }
+}
+
+// Water at constant properties, every checklist item done and a steady-state run chosen.
+inline void Finish(MDI_Form& main) {
+  SysPropsData& sp = COMPDATA::SysProps;
+  sp.PropertyVariation = 0;
+  sp.FluidDensity = 62.4f;
+  sp.FluidDensityUnits = "lbm/ft3";
+  sp.FluidViscosity = 1.0f;
+  sp.FluidViscosityUnits = "centipoise";
+  sp.FluidTemperature = 60.0f;
+  sp.FluidTemperatureUnits = "deg. F";
+  for (int i = 0; i < 7; ++i) main.SetCheckList_Status(i, true);
+  main.SetAnalysisType(1);
+}
+
+struct Example {
+  const char* fileName;
+  void (*build)();
+};
+
+// A high reservoir feeds two lower ones through a branch.
+inline void BuildGravityFed() {
+  Tank(1, "Hill Tank", 100.0f, 14.7f);
+  Branch(2, "Split");
+  Tank(3, "Town Tank", 20.0f, 14.7f);
+  Tank(4, "Farm Tank", 10.0f, 14.7f);
+  Line(1, 1, 2, 6.0f, 2000.0f, 0.02f);
+  Line(2, 2, 3, 4.0f, 1500.0f, 0.02f);
+  Line(3, 2, 4, 4.0f, 1200.0f, 0.02f);
+}
+
+// A pump draws from a tank and returns to it through a throttle valve and a hand valve.
+inline void BuildPumpedLoop() {
+  Tank(1, "Sump", 10.0f, 14.7f);
+  Pump(2, "Circulation Pump", 60.0f, 0.005f);
+  Valve(3, "Throttle Valve", 8.0f);
+  Valve(4, "Hand Valve", 2.0f);
+  Line(1, 1, 2, 4.0f, 50.0f, 0.02f);
+  Line(2, 2, 3, 4.0f, 400.0f, 0.02f);
+  Line(3, 3, 4, 4.0f, 300.0f, 0.02f);
+  Line(4, 4, 1, 4.0f, 250.0f, 0.02f);
+}
+
+// A pressurized supply pushes water through a heat exchanger to an open tank.
+inline void BuildHeatExchangerLine() {
+  Tank(1, "Supply Vessel", 0.0f, 44.7f);
+  HeatExchanger(2, "Cooler", 12.0f);
+  Tank(3, "Return Tank", 15.0f, 14.7f);
+  Line(1, 1, 2, 3.0f, 300.0f, 0.02f);
+  Line(2, 2, 3, 3.0f, 500.0f, 0.02f);
+}
+
+inline const Example kExamples[] = {
+    {"Gravity Fed Network.qrl", BuildGravityFed},
+    {"Pumped Loop With Valves.qrl", BuildPumpedLoop},
+    {"Heat Exchanger Line.qrl", BuildHeatExchangerLine},
+};
+
+}  // namespace example_models

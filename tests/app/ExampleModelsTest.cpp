@@ -1,0 +1,117 @@
+// The example models of data/examples: each is exactly what the model file writer makes of its
+// model today, and each opens from the File menu, runs and solves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/app/ExampleModelBuilder.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ExampleFileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const fs::path& ExamplesFolder() {
+  static const fs::path folder = fs::path(RUREVUV_FIXTURES_DIR) / ".." / ".." / "data" / "examples";
+  return folder;
+}
+
+class ExampleModelsTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    scratch = fs::path(std::getenv("RUREVUV_HOME")) / "examples";
+    fs::create_directories(scratch);
+    StartForm::RouteMessagesTo(h);
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path scratch;
+};
+
+// Writing each example model again gives its shipped file byte for byte. After a change of the
+// model file format, RUREVUV_UPDATE_EXAMPLES=1 rewrites the shipped files from the models.
+TEST_F(ExampleModelsTest, ShippedExamplesAreTheWritersOutput) {
+  const bool update = std::getenv("RUREVUV_UPDATE_EXAMPLES") != nullptr;
+  for (const example_models::Example& example : example_models::kExamples) {
+    SCOPED_TRACE(example.fileName);
+    main->Dispatch(1001);
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+    example.build();
+    example_models::Finish(*main);
+    const fs::path written = scratch / example.fileName;
+    GLOBAL::ModelFilePath = written.string();
+    GLOBAL::ModelFileName = example.fileName;
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    const fs::path shipped = ExamplesFolder() / example.fileName;
+    if (update) {
+      fs::create_directories(ExamplesFolder());
+      fs::copy_file(written, shipped, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(ExampleFileText(shipped), ExampleFileText(written))
+        << "run the test with RUREVUV_UPDATE_EXAMPLES=1 to write the examples again";
+  }
+}
+
+TEST_F(ExampleModelsTest, EachExampleOpensRunsAndSolves) {
+  for (const example_models::Example& example : example_models::kExamples) {
+    SCOPED_TRACE(example.fileName);
+    // A copy is opened: a run keeps its output files beside the model.
+    const fs::path copy = scratch / example.fileName;
+    fs::copy_file(ExamplesFolder() / example.fileName, copy, fs::copy_options::overwrite_existing);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+    ASSERT_TRUE(main->ModelReady());
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+      const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+      // Every pipe carries water from its upstream end.
+      EXPECT_GT(pipe.OutputFlowPipe, 0.1) << "pipe " << pipe.Number();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The settings groups of scenarios: what a base scenario and its children write, what a child
+// inherits, and how damaged lines are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/COMPDATA.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/support/ProjectFixture.h"
+
+namespace {
+
+class ScenarioGroupsTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    manager.AddScenario("Pump B", "Base Scenario", "", 0, 0);
+    base = manager.Scenario(1);
+    child = manager.Scenario(2);
+    base->ScenarioSysProps.FluidDensity = 55.5f;
+    base->ScenarioSysProps.FluidDensityUnits = "lbm/ft3";
+    base->ScenarioSysProps.FluidTemperature = 60.0f;
+    base->ScenarioSysProps.FluidTemperatureUnits = "deg. F";
+    base->ScenarioSolutionControl.MaxIterations = 500;
+    base->UpdateCurrentScenarioSettings(false);
+    base->UpdateCurrentScenarioSysProps(false);
+    base->UpdateCurrentScenarioOutputData(false);
+    child->BuildScenarioUDTs(manager, true);
+  }
+
+  static std::vector<std::string> Names(const CScenarioLineSet& lines) {
+    return std::vector<std::string>(lines.Names.begin() + 1, lines.Names.end());
+  }
+
+  // Replaces the child's settings lines with one line and applies them onto a fresh record.
+  std::string ApplySettings(const std::string& name, const std::string& value, SolutionControlData& record) {
+    child->SettingsLines.Clear();
+    child->SettingsLines.Add(name, value);
+    std::string errText;
+    child->ApplyScenarioSettings(*child, record, errText);
+    return errText;
+  }
+
+  CScenarioManager manager;
+  CScenario* base = nullptr;
+  CScenario* child = nullptr;
+};
+
+TEST_F(ScenarioGroupsTest, AChildWritesOnlyWhatDiffersFromItsParent) {
+  // The child inherits the base scenario's values.
+  EXPECT_EQ(child->ScenarioSysProps.FluidDensity, 55.5f);
+  EXPECT_EQ(child->ScenarioSolutionControl.MaxIterations, 500);
+  child->ScenarioSysProps.FluidTemperature = 90.0f;
+  child->UpdateCurrentScenarioSettings(false);
+  child->UpdateCurrentScenarioSysProps(false);
+  child->UpdateCurrentScenarioOutputData(false);
+  EXPECT_EQ(Names(child->FluidLines), (std::vector<std::string>{"Temperature", "FluidGroupsApplied"}));
+  EXPECT_EQ(child->FluidLines.Values[1], "90,deg. F");
+  EXPECT_EQ(Names(child->SettingsLines),
+            (std::vector<std::string>{"ChecklistFlags", "AnalysisType", "VRK Access", "SLRModel", "HPages", "VPages",
+                                      "HSCValue", "VSCValue", "Zoom", "OutputFile"}));
+  EXPECT_EQ(child->OutputLines.Count(), 0);
+  // The base scenario writes every key.
+  EXPECT_EQ(base->SettingsLines.Count(), 36);
+
+  std::string out;
+  child->WriteScenarioSettings(out, 2);
+  child->WriteScenarioFluids(out, 2);
+  child->WriteScenarioOutput(out, 2);
+  EXPECT_EQ(out.find("\r\n[SETTINGS -- SCENARIO #2 -- Pump B]\r\nChecklistFlags= -1, -1, 0, 0, -1, 0, -1\r\n"), 0u);
+  EXPECT_NE(out.find("\r\n[FLUID DATA -- SCENARIO #2 -- Pump B]\r\nTemperature= 90,deg. F\r\nFluidGroupsApplied= 0,\r\n"),
+            std::string::npos);
+  EXPECT_EQ(out.find("[OUTPUT"), std::string::npos);
+
+  // Read back through the lines, the child's own value wins and the rest is inherited.
+  child->BuildScenarioUDTs(manager, true);
+  EXPECT_EQ(child->ScenarioSysProps.FluidTemperature, 90.0f);
+  EXPECT_EQ(child->ScenarioSysProps.FluidDensity, 55.5f);
+  EXPECT_EQ(child->ParentSysProps.FluidTemperature, 60.0f);
+}
+
+TEST_F(ScenarioGroupsTest, SettingsLinesSetTheRecordOrNameWhatCannotBeRead) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* error;
+    std::int16_t presAbsTolType;
+    float vsm;
+  };
+  const Case cases[] = {
+      {"PresAbsTol", "0.5,feet", "", 0, 2.0f},
+      {"PresAbsTol", "0.1,psi", "", 1, 2.0f},
+      {"PresAbsTol", "half,feet", "Can't determine value and units for Absolute Pressure Tolerance", 9, 2.0f},
+      {"ChecklistFlags", "-1, x, 0", "Parsing ChecklistFlags", 9, 2.0f},
+      {"VsmMultiplier", "2.5", "", 9, 2.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + "= " + c.value);
+    SolutionControlData record;
+    record.PresAbsTolType = 9;
+    EXPECT_EQ(ApplySettings(c.name, c.value, record), c.error);
+    EXPECT_EQ(record.PresAbsTolType, c.presAbsTolType);
+    EXPECT_EQ(record.VsmMultiplier, c.vsm);
+  }
+  // A missing analysis kind is a steady-state run.
+  SolutionControlData record;
+  child->AnalysisType = 0;
+  ApplySettings("Zoom", "2", record);
+  EXPECT_EQ(child->AnalysisType, 1);
+  EXPECT_EQ(child->Zoom, 2.0f);
+}
+
+TEST_F(ScenarioGroupsTest, HostileCountsAreRefusedBeforeAnythingIsMade) {
+  SysPropsData props;
+  props.FluidDensity = 7.0f;
+  std::vector<std::string> groups;
+  std::string errText;
+  child->FluidLines.Clear();
+  child->FluidLines.Add("NUMBER OF FLUIDS", "40000");
+  child->FluidLines.Add("DENSITY", "8,lbm/ft3");
+  child->ApplyScenarioFluidData(*child, props, groups, errText);
+  EXPECT_EQ(errText, "Number of Fluids");
+  EXPECT_EQ(props.NumFluids, 0);
+  EXPECT_EQ(props.FluidDensity, 7.0f);  // nothing after the refused count is read
+
+  struct Case {
+    const char* count;
+    const char* types;
+    const char* error;
+    std::size_t made;
+  };
+  const Case cases[] = {
+      {"2", "1,3", "", 2},
+      {"2", "1", "Not enough data for Jct Delta Type", 0},
+      {"-1", "1", "Not enough data for Num Jct Deltas", 0},
+      {"99999", "1", "Not enough data for Num Jct Deltas", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("Num Jct Deltas= ") + c.count);
+    child->OutputLines.Clear();
+    child->OutputLines.Add("NUM JCT DELTAS", c.count);
+    child->OutputLines.Add("JCT DELTA TYPE", c.types);
+    child->OutputLines.Add("JCT DELTA UPSTREAM", "4,-5");
+    OutputControlData record;
+    std::vector<JctDeltaData> deltas;
+    child->ApplyScenarioOutputData(*child, record, deltas, errText);
+    EXPECT_EQ(errText, c.error);
+    ASSERT_EQ(deltas.size(), c.made);
+    if (c.made == 2) {
+      EXPECT_EQ(deltas[1].ParamId, 3);
+      EXPECT_EQ(deltas[1].Jct1, -5);
+    }
+  }
+}
+
+TEST_F(ScenarioGroupsTest, FluidGroupNamesKeepTheirCommas) {
+  child->ScenarioFluidGroupsApplied = {"North, upper", "South"};
+  child->UpdateCurrentScenarioSysProps(false);
+  EXPECT_EQ(child->FluidLines.Values[static_cast<std::size_t>(child->FluidLines.Count())],
+            "2,North\x15 upper,South");
+  std::vector<std::string> groups{"old"};
+  SysPropsData props;
+  std::string errText;
+  child->ApplyScenarioFluidData(*child, props, groups, errText);
+  EXPECT_EQ(groups, (std::vector<std::string>{"North, upper", "South"}));
+}
+
+}  // namespace
