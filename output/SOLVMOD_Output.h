@@ -106,12 +106,21 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
 // section is on and the model has equipment of its kind).
 void FillPumpSummary(bool fullRefresh, std::int32_t timeStep);
 void FillValveSummary(bool fullRefresh, std::int32_t timeStep);
+// The heat exchanger and reservoir summaries, as the pump summary, each with its section on and
+// its junctions in the model.
+void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep);
+void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep);
 // The solution balance summary (general output option "Show Solution Balance Summary"): per
 // junction the mass flow and flow energy each pipe carries in, the boundary flow and the total.
 void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep);
 // The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
 // full refresh) and marked in yellow in the pipe output table.
 void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
+// The General tab rebuilt from nothing: the general output and warnings lists, the general tab
+// strip with its "General" and "Warnings" tabs, and the warning level; the title block with the
+// run statistics is its first part.
+void WriteGeneralOutput();
+void WriteTitleBlock();
 // Fills the Output window from the results: the readers of the shown scenario, the row maps (on
 // a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
 // step shown.

@@ -123,4 +123,38 @@ void FillValveSummary(bool fullRefresh, std::int32_t timeStep) {
   });
 }
 
+void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep) {
+  if (!COMPDATA::OutputControl.ShowHeatExchangerSection || COMPDATA::JctTypeCounts[15] < 1) return;
+  const SummaryKind kind{OutputControlData::HeatExchangerSummary, &COMPDATA::HeatExchangerSummaryParams,
+                         &HeatExchangerOutputRows, 5, "Heat Exchanger Summary", "Heat Exchanger Transient", 6};
+  const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
+  FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
+    if (col.Param->TextOnlyOutput) {
+      std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
+      GetHeatExchangerTextOutput(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      return texts;
+    }
+    std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
+    GetHeatExchangerOutputValues(0, std::vector<std::int16_t>{0}, values, col.Id, col.Units, -1, true, step, several);
+    return SummaryNumbers(values, rows);
+  });
+}
+
+void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep) {
+  if (!COMPDATA::OutputControl.ShowReservoirSection || COMPDATA::JctTypeCounts[2] < 1) return;
+  const SummaryKind kind{OutputControlData::ReservoirSummary, &COMPDATA::ReservoirSummaryParams, &ReservoirOutputRows,
+                         7, "Reservoir Summary", "Reservoir Transient", 8};
+  const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
+  FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
+    if (col.Param->TextOnlyOutput) {
+      std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
+      GetReservoirTextOutput(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      return texts;
+    }
+    std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
+    GetReservoirOutputValues(0, std::vector<std::int16_t>{0}, values, col.Id, col.Units, -1, true, step, several);
+    return SummaryNumbers(values, rows);
+  });
+}
+
 }  // namespace SOLVMOD
