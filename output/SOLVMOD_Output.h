@@ -121,6 +121,11 @@ void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
 // run statistics is its first part.
 void WriteGeneralOutput();
 void WriteTitleBlock();
+// The current value of a junction design constraint of the optimizer (constraint type id) in its
+// units, at each junction's index (all junctions for jctIndex 0 or less); junctions the kind does
+// not apply to get the not-applicable value (-1e10 for the closed-valve kinds 302 and 303).
+void GetJctConstraintValues(std::vector<double>& values, std::int16_t constraintId, const std::string& units,
+                            std::int16_t jctIndex);
 // Fills the Output window from the results: the readers of the shown scenario, the row maps (on
 // a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
 // step shown.
