@@ -99,6 +99,9 @@ void BuildOutputRowMap(CMSOutput& map);
 // The pipe side of the Output window and its pipe output table.
 void FillPipeTables(bool fullRefresh, std::int32_t timeStep);
 void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep);
+// The pipe time-series table of an extended-time run ("Transient" tab): a block of rows per shown
+// pipe, one row per saved step, read from the current scenario's time-series output.
+void FillPipeTransientTable();
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);

@@ -85,7 +85,11 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
   FillPipeOutputTable(form->GRD_PipeOutput, fullRefresh, timeStep);
   form->GRD_PipeOutput.setVisible(true);
   // Extended-time and slurry tables exist only where the model has them.
-  if (JunctionModel::Host().AnalysisType() == 1) CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+  if (JunctionModel::Host().AnalysisType() == 1) {
+    CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+  } else if (fullRefresh) {
+    FillPipeTransientTable();
+  }
 }
 
 }  // namespace SOLVMOD

@@ -1,0 +1,140 @@
+// The pipe time-series table of an extended-time run: a block of rows per shown pipe, one row per
+// saved step with the value stored at that step, the closed symbol, the outline and the tab.
+#include "tests/output/OutputValuesFixture.h"
+
+#include "common/CommonControls.h"
+#include "model/junctions/CJctHost.h"
+#include "output/CTransientOutput.h"
+#include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PipeSeriesHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+};
+
+class PipeTimeSeriesTest : public OutputValuesFixture {
+ protected:
+  void SetUp() override {
+    OutputValuesFixture::SetUp();
+    dir_ = fs::temp_directory_path() / ("rurevuv-pipe-series-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    GLOBAL::ModelFilePath = (dir_ / "Plant.qrl").string();
+    GLOBAL::ModelFileName = "Plant.qrl";
+    COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+    OUTPUT::InitOutputParams();
+    COMPDATA::OutputControl = OutputControlData{};
+    COMPDATA::OutputControl.TimeUnits = "seconds";
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::TransientControl.StartTimeSec = 0.0f;
+    COMPDATA::TransientControl.TimeStepSec = 1.0f;
+    SOLVMOD::ClearMSOutputs();
+    if (!GLOBAL::TransientOutput) GLOBAL::TransientOutput = std::make_unique<CTransientOutput>();
+    form = std::make_unique<OutputForm>(h);
+    form->load();
+  }
+  void TearDown() override {
+    form.reset();
+    SOLVMOD::ClearMSOutputs();
+    if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(true);
+    JunctionModel::SetHost(nullptr);
+    COMPDATA::ScenarioManager.reset();
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::OutputControl = OutputControlData{};
+    GLOBAL::ModelFilePath = "Untitled";
+    GLOBAL::ModelFileName = "Untitled";
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    OutputValuesFixture::TearDown();
+  }
+
+  // 30 psia -> pipe 1 -> branch 2 -> pipe 2 -> 14.7 psia, solved; then an extended-time file of
+  // the saved steps in which pipe 1 carries 10, 20, 30 ... lbm/s, and pipe 1 closed from `closedFrom`.
+  void WriteRun(std::int32_t totalSteps, std::int32_t frequency, std::int32_t closedFrom) {
+    Pressure(1, 30.0);
+    Jct(1, 2);
+    Pressure(3, 14.7);
+    Line(1, 1, 2, 1.0, 300.0);
+    Line(2, 2, 3, 1.0, 300.0);
+    Solve();
+    JunctionModel::SetHost(&host_);
+    COMPDATA::TransientControl.TotalSteps = totalSteps;
+    COMPDATA::TransientControl.Frequency = frequency;
+    CTransientOutput& writer = *GLOBAL::TransientOutput;
+    writer.CreateAndOpenFile();
+    ASSERT_TRUE(writer.FileIsOpen);
+    for (std::int32_t step = 0, k = 1; step <= totalSteps; step += frequency, ++k) {
+      PipeAt(1).OutputFlowPipe = 10.0 * k;
+      PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      writer.WriteCurrentOutput();
+    }
+    writer.CloseFile(false);
+  }
+
+  void Show() {
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = 0;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  }
+
+  PipeSeriesHost host_;
+  fs::path dir_;
+  ui::test::Harness h;
+  std::unique_ptr<OutputForm> form;
+};
+
+TEST_F(PipeTimeSeriesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
+  WriteRun(4, 2, 2);  // steps 0, 2 and 4; pipe 1 closed from step 2
+  PipeAt(2).ShowInOutput = false;
+  COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
+  Show();
+
+  const int tab = CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+  ASSERT_GT(tab, 0);
+  EXPECT_EQ(form->TBS_OutputPipes.tab(tab).caption, "Transient");
+  ui::FlexGrid& grid = form->GRD_TransientPipeOutput;
+  ASSERT_EQ(grid.rows(), 1 + 3);  // the hidden pipe has no block
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_EQ(grid.textMatrix(0, 0), "Pipe\n(Time)");
+  const char* labels[] = {"1 (0)", "X1 (2)", "X1 (4)"};
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), labels[r - 1]) << r;
+    EXPECT_NEAR(std::stod(grid.textMatrix(r, 1)), 10.0 * r, 1e-3) << r;
+    EXPECT_EQ(std::get<std::int32_t>(grid.rowData(r)), 1);
+  }
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_EQ(grid.rowOutlineLevel(1), 0);
+  EXPECT_TRUE(grid.isCollapsed(1));
+  EXPECT_EQ(grid.rowOutlineLevel(2), 1);
+  EXPECT_FALSE(grid.isSubtotal(3));
+}
+
+// More steps than the output frequency reaches: one row per pipe, none of them an outline node.
+TEST_F(PipeTimeSeriesTest, RunShorterThanTheFrequencyKeepsStepZeroOnly) {
+  WriteRun(5, 10, 99);
+  COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
+  Show();
+  ui::FlexGrid& grid = form->GRD_TransientPipeOutput;
+  ASSERT_EQ(grid.rows(), 1 + 2);
+  EXPECT_EQ(grid.textMatrix(1, 0), "1 (0)");
+  EXPECT_EQ(grid.textMatrix(2, 0), "2 (0)");
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_FALSE(grid.isSubtotal(r));
+    EXPECT_EQ(grid.rowOutlineLevel(r), 1);
+  }
+}
+
+}  // namespace
