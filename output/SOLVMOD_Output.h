@@ -113,6 +113,12 @@ void FillValveSummary(bool fullRefresh, std::int32_t timeStep);
 // its junctions in the model.
 void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep);
 void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep);
+// Their time-series twins in an extended-time run, built by each summary on a full refresh: a
+// group of rows per shown object, one row per saved step.
+void FillPumpTransientSummary();
+void FillValveTransientSummary();
+void FillHeatExchangerTransientSummary();
+void FillReservoirTransientSummary();
 // The solution balance summary (general output option "Show Solution Balance Summary"): per
 // junction the mass flow and flow energy each pipe carries in, the boundary flow and the total.
 void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep);

@@ -6,6 +6,7 @@
 
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "files/COMPDATA.h"
 #include "model/junctions/CJctHost.h"

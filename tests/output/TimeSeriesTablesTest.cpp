@@ -1,8 +1,10 @@
-// The pipe time-series table of an extended-time run: a block of rows per shown pipe, one row per
-// saved step with the value stored at that step, the closed symbol, the outline and the tab.
+// Time-series tables of an extended-time run: the pipe table and the equipment twins, a block of
+// rows per shown object, one row per saved step with the value stored at that step, the closed
+// symbol, the outline and the tab.
 #include "tests/output/OutputValuesFixture.h"
 
 #include "common/CommonControls.h"
+#include "files/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctHost.h"
 #include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
@@ -20,12 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PipeSeriesHost : public CJctHost {
+class TimeSeriesTablesHost : public CJctHost {
  public:
   std::int16_t AnalysisType() const override { return 0; }
 };
 
-class PipeTimeSeriesTest : public OutputValuesFixture {
+class TimeSeriesTablesTest : public OutputValuesFixture {
  protected:
   void SetUp() override {
     OutputValuesFixture::SetUp();
@@ -61,15 +63,18 @@ class PipeTimeSeriesTest : public OutputValuesFixture {
     OutputValuesFixture::TearDown();
   }
 
-  // 30 psia -> pipe 1 -> branch 2 -> pipe 2 -> 14.7 psia, solved; then an extended-time file of
-  // the saved steps in which pipe 1 carries 10, 20, 30 ... lbm/s, and pipe 1 closed from `closedFrom`.
-  void WriteRun(std::int32_t totalSteps, std::int32_t frequency, std::int32_t closedFrom) {
+  // 30 psia -> pipe 1 -> branch 2 -> pipe 2 -> 14.7 psia, solved.
+  void SolveLine() {
     Pressure(1, 30.0);
     Jct(1, 2);
     Pressure(3, 14.7);
     Line(1, 1, 2, 1.0, 300.0);
     Line(2, 2, 3, 1.0, 300.0);
     Solve();
+  }
+  // An extended-time file of the saved steps in which pipe 1 carries 10, 20, 30 ... lbm/s, and
+  // pipe 1 and junction 2 are closed from step `closedFrom` on.
+  void WriteRun(std::int32_t totalSteps, std::int32_t frequency, std::int32_t closedFrom) {
     JunctionModel::SetHost(&host_);
     COMPDATA::TransientControl.TotalSteps = totalSteps;
     COMPDATA::TransientControl.Frequency = frequency;
@@ -79,8 +84,11 @@ class PipeTimeSeriesTest : public OutputValuesFixture {
     for (std::int32_t step = 0, k = 1; step <= totalSteps; step += frequency, ++k) {
       PipeAt(1).OutputFlowPipe = 10.0 * k;
       PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      JctAt(2).SetSpecialCondition(step >= closedFrom ? 1 : 0);
       writer.WriteCurrentOutput();
     }
+    PipeAt(1).SetSpecialCondition(0);
+    JctAt(2).SetSpecialCondition(0);
     writer.CloseFile(false);
   }
 
@@ -90,13 +98,14 @@ class PipeTimeSeriesTest : public OutputValuesFixture {
     SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
   }
 
-  PipeSeriesHost host_;
+  TimeSeriesTablesHost host_;
   fs::path dir_;
   ui::test::Harness h;
   std::unique_ptr<OutputForm> form;
 };
 
-TEST_F(PipeTimeSeriesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
+TEST_F(TimeSeriesTablesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
+  SolveLine();
   WriteRun(4, 2, 2);  // steps 0, 2 and 4; pipe 1 closed from step 2
   PipeAt(2).ShowInOutput = false;
   COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
@@ -123,7 +132,8 @@ TEST_F(PipeTimeSeriesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
 }
 
 // More steps than the output frequency reaches: one row per pipe, none of them an outline node.
-TEST_F(PipeTimeSeriesTest, RunShorterThanTheFrequencyKeepsStepZeroOnly) {
+TEST_F(TimeSeriesTablesTest, RunShorterThanTheFrequencyKeepsStepZeroOnly) {
+  SolveLine();
   WriteRun(5, 10, 99);
   COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
   Show();
@@ -135,6 +145,38 @@ TEST_F(PipeTimeSeriesTest, RunShorterThanTheFrequencyKeepsStepZeroOnly) {
     EXPECT_FALSE(grid.isSubtotal(r));
     EXPECT_EQ(grid.rowOutlineLevel(r), 1);
   }
+}
+
+// The pump twin: one group per pump, its step-0 row the group's node, closed steps marked with the
+// junction symbol, the mass flow stored at each step.
+TEST_F(TimeSeriesTablesTest, PumpTwinShowsEverySavedStepOfThePump) {
+  const std::int16_t pump = SolvedPumpLine();
+  COMPDATA::JctTypeCounts[17] = 1;
+  GLOBAL::JctTypeLists[17] = {nullptr, GLOBAL::JctList[static_cast<std::size_t>(pump)].get()};
+  WriteRun(4, 2, 4);  // steps 0, 2 and 4; the pump off at step 4
+  COMPDATA::OutputControl.Tables[OutputControlData::PumpTransient].Add(2, "lbm/sec");
+  Show();
+
+  ASSERT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+  ui::FlexGrid& grid = form->GRD_Summary[2];
+  ASSERT_EQ(grid.rows(), 1 + 3);
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_EQ(grid.textMatrix(0, 0), "Pump\nJct\n(Time)");
+  const char* labels[] = {"2 (0)", "2 (2)", "X2 (4)"};
+  const double flows[] = {10.0, 20.0, 0.0};  // a pump turned off passes no flow
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), labels[r - 1]) << r;
+    EXPECT_NEAR(std::stod(grid.textMatrix(r, 1)), flows[r - 1], 1e-3) << r;
+    EXPECT_EQ(std::get<std::int32_t>(grid.rowData(r)), pump);
+  }
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_TRUE(grid.isCollapsed(1));
+  EXPECT_EQ(grid.rowOutlineLevel(3), 1);
+
+  // With its section off neither the summary nor its twin is built.
+  COMPDATA::OutputControl.ShowPumpSection = false;
+  Show();
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
 }
 
 }  // namespace
