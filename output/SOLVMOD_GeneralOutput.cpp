@@ -12,6 +12,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
 #include "files/VERSION.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
@@ -111,7 +112,9 @@ void GeneralWriteAll(OutputForm& form) {
   WarnEffectiveReynolds();
   WarnRelaxationBelowTolerance();
   WriteJunctionDeltas();
+  if (COMPDATA::JctTypeCounts[17] > 0 && control.ShowPumpSection) WritePumpWarnings();
   ReapplyPumpCorrections();
+  if (COMPDATA::JctTypeCounts[21] + COMPDATA::JctTypeCounts[10] + COMPDATA::JctTypeCounts[9] > 0) WriteValveWarnings();
   WarnCavitation();
   if (WORKMOD::IsSlurryModelActive()) WarnDepositionVelocity();
   WarnVaporPressure();

@@ -130,6 +130,11 @@ void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
 // run statistics is its first part.
 void WriteGeneralOutput();
 void WriteTitleBlock();
+// Warnings of the pumps (suction head, negative added pressure, runout, reverse flow, closed
+// integral check valve) and of the valves (the solver's valve messages, closed check valves,
+// control valves that lost control or added pressure), in junction number order.
+void WritePumpWarnings();
+void WriteValveWarnings();
 // The current value of a junction design constraint of the optimizer (constraint type id) in its
 // units, at each junction's index (all junctions for jctIndex 0 or less); junctions the kind does
 // not apply to get the not-applicable value (-1e10 for the closed-valve kinds 302 and 303).
