@@ -109,6 +109,7 @@ void GeneralWriteAll(OutputForm& form) {
     if (heatTransfer) WriteTemperatureExtremes();
   }
 
+  WritePulpStockData();
   WarnEffectiveReynolds();
   WarnRelaxationBelowTolerance();
   WriteJunctionDeltas();

@@ -102,6 +102,9 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
 // The pipe time-series table of an extended-time run ("Transient" tab): a block of rows per shown
 // pipe, one row per saved step, read from the current scenario's time-series output.
 void FillPipeTransientTable();
+// The slurry time-series table of an extended-time slurry model ("Slurry Transient" tab); the shown
+// pipes keep the solution status stored for the last saved step.
+void FillSlurryTransientTable();
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
@@ -135,6 +138,9 @@ void WriteTitleBlock();
 // control valves that lost control or added pressure), in junction number order.
 void WritePumpWarnings();
 void WriteValveWarnings();
+// The pulp-stock friction data of the paper-stock viscosity models in use (of the pipes, or of the
+// system with constant properties), each stock once, in the general output list.
+void WritePulpStockData();
 // The current value of a junction design constraint of the optimizer (constraint type id) in its
 // units, at each junction's index (all junctions for jctIndex 0 or less); junctions the kind does
 // not apply to get the not-applicable value (-1e10 for the closed-valve kinds 302 and 303).

@@ -6,6 +6,7 @@
 #include "app/GLOBAL.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "common/CommonStrings.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctPump.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
@@ -298,6 +299,33 @@ TEST_F(GeneralOutputTest, MultiScenarioOutputWithoutEntriesNotes) {
   EXPECT_EQ(warnings[0], "***CAUTION*** " + note);
   EXPECT_EQ(warnings[1], "");
   EXPECT_EQ(form->WarningLevel(), 4);
+}
+
+// Paper-stock data: each stock of the pipes once; with constant properties the system's model.
+TEST_F(GeneralOutputTest, PulpStockDataOfTheModelsInUse) {
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 1.0, 100.0);
+  Line(2, 1, 3, 1.0, 100.0);
+  for (std::int16_t p = 1; p <= 2; ++p) PipeAt(p).ViscosityData().SetViscosityModel(1);  // Duffy, stock 0
+  COMPDATA::SysProps.PropertyVariation = 1;
+  SOLVMOD::WritePulpStockData();
+  EXPECT_EQ(General(), (std::vector<std::string>{
+                           "", "Duffy Data Used:",
+                           "     Bleached kraft pine dried and reslurried - PVC pipe, alpha= 0.31, beta= 1.81, "
+                           "gamma= -1.34, k= 970, sigma= 1.5, K'= 0.24"}));
+
+  form->LST_GeneralOutput.clear();
+  COMPDATA::SysProps.PropertyVariation = 0;
+  if (!COMPDATA::SysProps.ViscosityModel) COMPDATA::SysProps.ViscosityModel = std::make_unique<CViscosityModel>();
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(2);
+  COMPDATA::SysProps.ViscosityModel->PulpType = 4;
+  SOLVMOD::WritePulpStockData();
+  ASSERT_EQ(General().size(), 3u);
+  EXPECT_EQ(General()[1], "Brecht & Heller Data Used:");
+  EXPECT_EQ(General()[2].substr(General()[2].size() - 9), ", k= 1.42");
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(0);
 }
 
 }  // namespace
