@@ -5,6 +5,7 @@
 
 #include "common/CommonControls.h"
 #include "files/COMPDATA_JctTypes.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctHost.h"
 #include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
@@ -13,6 +14,7 @@
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
 
 #include <filesystem>
 #include <memory>
@@ -53,6 +55,7 @@ class TimeSeriesTablesTest : public OutputValuesFixture {
     SOLVMOD::ClearMSOutputs();
     if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(true);
     JunctionModel::SetHost(nullptr);
+    WORKMOD::SlurryModulesAccess = 0;
     COMPDATA::ScenarioManager.reset();
     COMPDATA::TransientControl = TransientControlData{};
     COMPDATA::OutputControl = OutputControlData{};
@@ -177,6 +180,44 @@ TEST_F(TimeSeriesTablesTest, PumpTwinShowsEverySavedStepOfThePump) {
   COMPDATA::OutputControl.ShowPumpSection = false;
   Show();
   EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+}
+
+// The slurry twin of a slurry model: the deposition velocity stored at each step, in ft/s.
+TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
+  auto fluid = std::make_unique<CFluid>();
+  fluid->NumSolidsAdded = 1;
+  fluid->SolidVolFraction = 0.2f;
+  fluid->SolidMassFraction = 0.4f;
+  fluid->DensitySolids = 2650.0f;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  COMPDATA::SysProps.SlurryMethod = 2;
+  WORKMOD::SlurryModulesAccess = 2;
+  SolveLine();
+  PipeAt(2).ShowInOutput = false;
+  PipeAt(1).FluidIndex = 1;
+  JunctionModel::SetHost(&host_);
+  COMPDATA::TransientControl.TotalSteps = 2;
+  COMPDATA::TransientControl.Frequency = 1;
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  ASSERT_TRUE(writer.FileIsOpen);
+  for (int k = 1; k <= 3; ++k) {
+    PipeAt(1).SLROutput_V50 = static_cast<float>(k);  // m/s
+    writer.WriteCurrentOutput();
+  }
+  writer.CloseFile(false);
+  COMPDATA::OutputControl.Tables[OutputControlData::SlurryTransient].Add(12, "feet/sec");
+  Show();
+
+  ASSERT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Slurry Transient Output"), 0);
+  ui::FlexGrid& grid = form->GRD_PipeSlurryTransient;
+  ASSERT_EQ(grid.rows(), 1 + 3);
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), "1 (" + std::to_string(r - 1) + ")");
+    EXPECT_NEAR(std::stod(grid.textMatrix(r, 1)), r / 0.3048, 1e-3) << r;
+  }
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_FALSE(grid.isSubtotal(2));
 }
 
 }  // namespace
