@@ -99,6 +99,12 @@ void BuildOutputRowMap(CMSOutput& map);
 // The pipe side of the Output window and its pipe output table.
 void FillPipeTables(bool fullRefresh, std::int32_t timeStep);
 void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep);
+// The pipe time-series table of an extended-time run ("Transient" tab): a block of rows per shown
+// pipe, one row per saved step, read from the current scenario's time-series output.
+void FillPipeTransientTable();
+// The slurry time-series table of an extended-time slurry model ("Slurry Transient" tab); the shown
+// pipes keep the solution status stored for the last saved step.
+void FillSlurryTransientTable();
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
@@ -106,12 +112,40 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
 // section is on and the model has equipment of its kind).
 void FillPumpSummary(bool fullRefresh, std::int32_t timeStep);
 void FillValveSummary(bool fullRefresh, std::int32_t timeStep);
+// The heat exchanger and reservoir summaries, as the pump summary, each with its section on and
+// its junctions in the model.
+void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep);
+void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep);
+// Their time-series twins in an extended-time run, built by each summary on a full refresh: a
+// group of rows per shown object, one row per saved step.
+void FillPumpTransientSummary();
+void FillValveTransientSummary();
+void FillHeatExchangerTransientSummary();
+void FillReservoirTransientSummary();
 // The solution balance summary (general output option "Show Solution Balance Summary"): per
 // junction the mass flow and flow energy each pipe carries in, the boundary flow and the total.
 void FillSolutionBalanceSummary(bool fullRefresh, std::int32_t timeStep);
 // The pipe design alerts: crossed limits listed under their heading in the Warnings list (on a
 // full refresh) and marked in yellow in the pipe output table.
 void WritePipeDesignAlerts(bool fullRefresh, std::int32_t timeStep);
+// The General tab rebuilt from nothing: the general output and warnings lists, the general tab
+// strip with its "General" and "Warnings" tabs, and the warning level; the title block with the
+// run statistics is its first part.
+void WriteGeneralOutput();
+void WriteTitleBlock();
+// Warnings of the pumps (suction head, negative added pressure, runout, reverse flow, closed
+// integral check valve) and of the valves (the solver's valve messages, closed check valves,
+// control valves that lost control or added pressure), in junction number order.
+void WritePumpWarnings();
+void WriteValveWarnings();
+// The pulp-stock friction data of the paper-stock viscosity models in use (of the pipes, or of the
+// system with constant properties), each stock once, in the general output list.
+void WritePulpStockData();
+// The current value of a junction design constraint of the optimizer (constraint type id) in its
+// units, at each junction's index (all junctions for jctIndex 0 or less); junctions the kind does
+// not apply to get the not-applicable value (-1e10 for the closed-valve kinds 302 and 303).
+void GetJctConstraintValues(std::vector<double>& values, std::int16_t constraintId, const std::string& units,
+                            std::int16_t jctIndex);
 // Fills the Output window from the results: the readers of the shown scenario, the row maps (on
 // a full refresh) and the tables in their order; timeStep comes back -1 in steady state, else the
 // step shown.

@@ -7,6 +7,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
+#include "model/fluids/FLUID.h"
 #include "model/junctions/CJctHost.h"
 #include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
@@ -15,6 +16,7 @@
 #include "output/SOLVMOD_Results.h"
 #include "output/SOLVMOD_TableWriter.h"
 #include "platform/ui/Grid.h"
+#include "workspace/WORKMOD.h"
 
 namespace SOLVMOD {
 
@@ -85,7 +87,12 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
   FillPipeOutputTable(form->GRD_PipeOutput, fullRefresh, timeStep);
   form->GRD_PipeOutput.setVisible(true);
   // Extended-time and slurry tables exist only where the model has them.
-  if (JunctionModel::Host().AnalysisType() == 1) CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+  if (JunctionModel::Host().AnalysisType() == 1) {
+    CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+  } else if (fullRefresh) {
+    FillPipeTransientTable();
+    if (WORKMOD::GetSlurryModelMode() == 2 && FLUID::AnyFluidHasSolids()) FillSlurryTransientTable();
+  }
 }
 
 }  // namespace SOLVMOD

@@ -32,6 +32,7 @@ struct SummaryKind {
   const char* Key;
   const char* TwinKey;
   int TwinGrid;
+  void (*Twin)();
 };
 
 // The column texts of one numeric or text parameter over the rows of the row map.
@@ -78,6 +79,8 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
   if (steady) {
     CommonControls::RemoveTabByKey(form->TBS_OutputGeneral, kind.TwinKey);
     form->GRD_Summary[kind.TwinGrid].setVisible(false);
+  } else if (fullRefresh && kind.Twin != nullptr) {
+    kind.Twin();
   }
 }
 
@@ -92,7 +95,7 @@ void FillPumpSummary(bool fullRefresh, std::int32_t timeStep) {
   ApplyPumpCorrections(false, 0, -1.0, false, 0.0f, false);
   const bool corrected = FindNextViscosityCorrectedPump(0);
   const SummaryKind kind{OutputControlData::PumpSummary, &COMPDATA::PumpSummaryParams, &PumpOutputRows, 1,
-                         "Pump Summary", "Pump Transient", 2};
+                         "Pump Summary", "Pump Transient", 2, FillPumpTransientSummary};
   const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
   FillSummary(
       kind, fullRefresh, timeStep,
@@ -109,7 +112,7 @@ void FillPumpSummary(bool fullRefresh, std::int32_t timeStep) {
 void FillValveSummary(bool fullRefresh, std::int32_t timeStep) {
   if (!COMPDATA::OutputControl.ShowValveSection || ValveOutputRows.NumItems() < 1) return;
   const SummaryKind kind{OutputControlData::ValveSummary, &COMPDATA::ValveSummaryParams, &ValveOutputRows, 3,
-                         "Valve Summary", "Valve Transient", 4};
+                         "Valve Summary", "Valve Transient", 4, FillValveTransientSummary};
   const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
   FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
     if (col.Param->TextOnlyOutput) {
@@ -119,6 +122,41 @@ void FillValveSummary(bool fullRefresh, std::int32_t timeStep) {
     }
     std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
     GetValveOutputValues(0, std::vector<std::int16_t>{0}, values, col.Id, col.Units, -1, true, step, several);
+    return SummaryNumbers(values, rows);
+  });
+}
+
+void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep) {
+  if (!COMPDATA::OutputControl.ShowHeatExchangerSection || COMPDATA::JctTypeCounts[15] < 1) return;
+  const SummaryKind kind{OutputControlData::HeatExchangerSummary, &COMPDATA::HeatExchangerSummaryParams,
+                         &HeatExchangerOutputRows, 5, "Heat Exchanger Summary", "Heat Exchanger Transient", 6,
+                         FillHeatExchangerTransientSummary};
+  const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
+  FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
+    if (col.Param->TextOnlyOutput) {
+      std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
+      GetHeatExchangerTextOutput(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      return texts;
+    }
+    std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
+    GetHeatExchangerOutputValues(0, std::vector<std::int16_t>{0}, values, col.Id, col.Units, -1, true, step, several);
+    return SummaryNumbers(values, rows);
+  });
+}
+
+void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep) {
+  if (!COMPDATA::OutputControl.ShowReservoirSection || COMPDATA::JctTypeCounts[2] < 1) return;
+  const SummaryKind kind{OutputControlData::ReservoirSummary, &COMPDATA::ReservoirSummaryParams, &ReservoirOutputRows,
+                         7, "Reservoir Summary", "Reservoir Transient", 8, FillReservoirTransientSummary};
+  const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
+  FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
+    if (col.Param->TextOnlyOutput) {
+      std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
+      GetReservoirTextOutput(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      return texts;
+    }
+    std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
+    GetReservoirOutputValues(0, std::vector<std::int16_t>{0}, values, col.Id, col.Units, -1, true, step, several);
     return SummaryNumbers(values, rows);
   });
 }

@@ -4,6 +4,8 @@
 
 #include "app/GLOBAL.h"
 #include "common/CLanguage.h"
+#include "common/COMMON.h"
+#include "output/GRAPHICS.h"
 #include "common/CommonControls.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
@@ -15,6 +17,8 @@
 #include "output/SOLVMOD_Results.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
+#include "workspace/WORKMOD.h"
+#include "output/OUTPUT.h"
 
 namespace SOLVMOD {
 
@@ -47,6 +51,9 @@ void ViewResultsOpenCurrentReader(bool steady, bool fullRefresh) {
 
 // The closing lines of the warnings list and the tab that shows them.
 void ViewResultsCloseWarnings(OutputForm& form) {
+  const ui::Color colour = form.WarningLevel() >= 3 ? ui::kRed : ui::kWindowText;
+  form.LST_GeneralOutput.setForeColor(colour);
+  form.LST_GeneralWarnings.setForeColor(colour);
   if (form.WarningLevel() != 0) {
     form.LST_GeneralWarnings.addItem(" ");
     form.LST_GeneralWarnings.addItem(ViewResultsText(
@@ -59,9 +66,7 @@ void ViewResultsCloseWarnings(OutputForm& form) {
   }
 }
 
-}  // namespace
-
-void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep) {
+void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefresh, std::int32_t& timeStep) {
   OutputForm* form = OutputForm::Instance();
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
   (void)scenarioSwitch;
@@ -76,7 +81,7 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
   ViewResultsOpenCurrentReader(steady, fullRefresh);
 
   if (fullRefresh) {
-    if (form != nullptr) form->ClearWarningLevel();
+    OUTPUT::RemoveStaleJunctionDeltas();
     SortPipesAndJunctionsByNumber();
     // The eight row maps, each built at once.
     const std::pair<CMSOutput*, std::int16_t> maps[] = {
@@ -88,12 +93,20 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
       map->GridType = kind;
       BuildOutputRowMap(*map);
     }
-    if (form != nullptr) form->LST_GeneralWarnings.clear();
+    WriteGeneralOutput();
   }
 
   // Summaries of the equipment the model has.
   if (COMPDATA::JctTypeCounts[17] > 0) FillPumpSummary(fullRefresh, timeStep);
-  if (ValveOutputRows.NumItems() > 0) FillValveSummary(fullRefresh, timeStep);
+  const std::int32_t valves = COMPDATA::JctTypeCounts[8] + COMPDATA::JctTypeCounts[21] + COMPDATA::JctTypeCounts[10] +
+                              COMPDATA::JctTypeCounts[9] + COMPDATA::JctTypeCounts[27];
+  if (valves > 0) FillValveSummary(fullRefresh, timeStep);
+  if (COMPDATA::JctTypeCounts[15] > 0 && COMPDATA::OutputControl.ShowHeatExchangerSection) {
+    FillHeatExchangerSummary(fullRefresh, timeStep);
+  }
+  if (COMPDATA::JctTypeCounts[2] > 0 && COMPDATA::OutputControl.ShowReservoirSection) {
+    FillReservoirSummary(fullRefresh, timeStep);
+  }
   if (COMPDATA::OutputControl.ShowBalanceSection) FillSolutionBalanceSummary(fullRefresh, timeStep);
   FillPipeTables(fullRefresh, timeStep);
   WritePipeDesignAlerts(fullRefresh, timeStep);
@@ -101,6 +114,10 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
 
   if (form != nullptr) {
     if (!steady && fullRefresh) form->SetupSlider(timeStep);
+    if (WORKMOD::IsSlurryModelActive()) {
+      const int slurryTab = CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Slurry Output Table");
+      if (slurryTab > 0) form->TBS_OutputPipes.select(slurryTab);
+    }
     if (fullRefresh) ViewResultsCloseWarnings(*form);
   }
   // Every reader is closed between calls.
@@ -110,6 +127,25 @@ void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, s
   }
   COMPDATA::OutputControl.ResultsShown = true;
   if (form != nullptr) form->ShowLabelDirections(false);
+}
+
+}  // namespace
+
+void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep) {
+  if (!SolverErrorTrap) {
+    ViewResultsSequence(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+    return;
+  }
+  try {
+    ViewResultsSequence(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  } catch (const std::exception&) {
+    // The rest of the sequence is abandoned and the half-shown results are cleared.
+    if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(false);
+    COMMON::Beep();
+    COMMON::ShowMessage(ViewResultsText("Error writing results to Output window."), 48);
+    bool cancelled = false;
+    GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+  }
 }
 
 }  // namespace SOLVMOD

@@ -806,3 +806,14 @@ bool CheckFlowPaths(bool show);
 std::int16_t FindIsolatedPressureJct(std::int16_t jctIndex, std::int16_t list);
 
 }  // namespace SOLVMOD
+
+// ---- run statistics of the general output ----
+namespace SOLVMOD {
+
+// Seconds the last run took (the run clock at its end) and the optimizer's solver calls in it.
+extern float ExecutionSeconds;
+extern std::int32_t OptimizationCalls;
+// The user ended the optimization of the last run before it finished.
+extern bool UserStoppedOptimization;
+
+}  // namespace SOLVMOD

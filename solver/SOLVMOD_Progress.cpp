@@ -23,6 +23,9 @@ IterateForm* ProgressForm = nullptr;
 double RunStartTime = 0.0;
 bool RunCancelled = false;
 std::string RunDateTime;
+float ExecutionSeconds = 0.0f;
+std::int32_t OptimizationCalls = 0;
+bool UserStoppedOptimization = false;
 bool ResultsFromArchive = false;
 
 namespace {

@@ -279,6 +279,9 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       LoweredFlowRelaxation = -1.0f;
       LoweredFlowRelTolerance = -1.0f;
       RunStartTime = COMMON::Timer();
+      ExecutionSeconds = 0.0f;
+      OptimizationCalls = 0;
+      UserStoppedOptimization = false;
       if (ProgressForm) ProgressForm->Cancelled = false;
       Trace("RunSolver: Starting loop");
     }
@@ -333,6 +336,7 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     if (RunStatus == 0) RunStatus = -5;
     errorExit = true;
   }
+  if (!graphPoint) ExecutionSeconds = COMMON::GetElapsedSeconds(RunStartTime);
   if (errorExit && !graphPoint && GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) {
     GLOBAL::TransientOutput->CloseAndDeleteFile();
   }

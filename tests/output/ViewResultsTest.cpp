@@ -3,6 +3,7 @@
 #include "tests/output/OutputValuesFixture.h"
 
 #include "common/CommonControls.h"
+#include "model/junctions/CJctReservoir.h"
 #include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
@@ -193,6 +194,33 @@ TEST_F(ViewResultsTest, BalanceSummaryClosesOnEveryJunction) {
   EXPECT_EQ(grid.textMatrix(5, 1), "TOTAL");
   EXPECT_NEAR(std::stod(grid.textMatrix(5, 2)), 0.0, m * 1e-4);
   EXPECT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Solution Balance Summary"), 0);
+}
+
+// A reservoir summary shows only with its section on, with the surface pressure converted.
+TEST_F(ViewResultsTest, ReservoirSummaryFollowsItsSection) {
+  CJctCommon& jct = Jct(2, 1);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  CJctReservoir& reservoir = *jct.TypedSlot<CJctReservoir>(2);
+  reservoir.SurfacePressureSolver = 24.7f;
+  reservoir.ReservoirType = 0;
+  Solve();
+  reservoir.SurfacePressureSolver = 24.7f;
+  COMPDATA::JctTypeCounts[2] = 1;
+  COMPDATA::OutputControl.Tables[OutputControlData::ReservoirSummary].Add(5, "kPa");
+  for (const bool section : {false, true}) {
+    COMPDATA::OutputControl.ShowReservoirSection = section;
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Reservoir Summary") > 0, section);
+  }
+  ui::FlexGrid& grid = form->GRD_Summary[7];
+  ASSERT_EQ(grid.rows(), 2);
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_EQ(grid.textMatrix(1, 0), "1");
+  EXPECT_NEAR(std::stod(grid.textMatrix(1, 1)), 24.7 * 6.894757, 1e-2);
+  COMPDATA::JctTypeCounts[2] = 0;
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// Time-series tables of an extended-time run: the pipe table and the equipment twins, a block of
+// rows per shown object, one row per saved step with the value stored at that step, the closed
+// symbol, the outline and the tab.
+#include "tests/output/OutputValuesFixture.h"
+
+#include "common/CommonControls.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "model/fluids/CFluid.h"
+#include "model/junctions/CJctHost.h"
+#include "output/CTransientOutput.h"
+#include "output/OUTPUT.h"
+#include "output/OutputForm.h"
+#include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TimeSeriesTablesHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+};
+
+class TimeSeriesTablesTest : public OutputValuesFixture {
+ protected:
+  void SetUp() override {
+    OutputValuesFixture::SetUp();
+    dir_ = fs::temp_directory_path() / ("rurevuv-pipe-series-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    GLOBAL::ModelFilePath = (dir_ / "Plant.qrl").string();
+    GLOBAL::ModelFileName = "Plant.qrl";
+    COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+    OUTPUT::InitOutputParams();
+    COMPDATA::OutputControl = OutputControlData{};
+    COMPDATA::OutputControl.TimeUnits = "seconds";
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::TransientControl.StartTimeSec = 0.0f;
+    COMPDATA::TransientControl.TimeStepSec = 1.0f;
+    SOLVMOD::ClearMSOutputs();
+    if (!GLOBAL::TransientOutput) GLOBAL::TransientOutput = std::make_unique<CTransientOutput>();
+    form = std::make_unique<OutputForm>(h);
+    form->load();
+  }
+  void TearDown() override {
+    form.reset();
+    SOLVMOD::ClearMSOutputs();
+    if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(true);
+    JunctionModel::SetHost(nullptr);
+    WORKMOD::SlurryModulesAccess = 0;
+    COMPDATA::ScenarioManager.reset();
+    COMPDATA::TransientControl = TransientControlData{};
+    COMPDATA::OutputControl = OutputControlData{};
+    GLOBAL::ModelFilePath = "Untitled";
+    GLOBAL::ModelFileName = "Untitled";
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    OutputValuesFixture::TearDown();
+  }
+
+  // 30 psia -> pipe 1 -> branch 2 -> pipe 2 -> 14.7 psia, solved.
+  void SolveLine() {
+    Pressure(1, 30.0);
+    Jct(1, 2);
+    Pressure(3, 14.7);
+    Line(1, 1, 2, 1.0, 300.0);
+    Line(2, 2, 3, 1.0, 300.0);
+    Solve();
+  }
+  // An extended-time file of the saved steps in which pipe 1 carries 10, 20, 30 ... lbm/s, and
+  // pipe 1 and junction 2 are closed from step `closedFrom` on.
+  void WriteRun(std::int32_t totalSteps, std::int32_t frequency, std::int32_t closedFrom) {
+    JunctionModel::SetHost(&host_);
+    COMPDATA::TransientControl.TotalSteps = totalSteps;
+    COMPDATA::TransientControl.Frequency = frequency;
+    CTransientOutput& writer = *GLOBAL::TransientOutput;
+    writer.CreateAndOpenFile();
+    ASSERT_TRUE(writer.FileIsOpen);
+    for (std::int32_t step = 0, k = 1; step <= totalSteps; step += frequency, ++k) {
+      PipeAt(1).OutputFlowPipe = 10.0 * k;
+      PipeAt(1).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      JctAt(2).SetSpecialCondition(step >= closedFrom ? 1 : 0);
+      writer.WriteCurrentOutput();
+    }
+    PipeAt(1).SetSpecialCondition(0);
+    JctAt(2).SetSpecialCondition(0);
+    writer.CloseFile(false);
+  }
+
+  void Show() {
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = 0;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  }
+
+  TimeSeriesTablesHost host_;
+  fs::path dir_;
+  ui::test::Harness h;
+  std::unique_ptr<OutputForm> form;
+};
+
+TEST_F(TimeSeriesTablesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
+  SolveLine();
+  WriteRun(4, 2, 2);  // steps 0, 2 and 4; pipe 1 closed from step 2
+  PipeAt(2).ShowInOutput = false;
+  COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
+  Show();
+
+  const int tab = CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+  ASSERT_GT(tab, 0);
+  EXPECT_EQ(form->TBS_OutputPipes.tab(tab).caption, "Transient");
+  ui::FlexGrid& grid = form->GRD_TransientPipeOutput;
+  ASSERT_EQ(grid.rows(), 1 + 3);  // the hidden pipe has no block
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_EQ(grid.textMatrix(0, 0), "Pipe\n(Time)");
+  const char* labels[] = {"1 (0)", "X1 (2)", "X1 (4)"};
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), labels[r - 1]) << r;
+    EXPECT_NEAR(std::stod(grid.textMatrix(r, 1)), 10.0 * r, 1e-3) << r;
+    EXPECT_EQ(std::get<std::int32_t>(grid.rowData(r)), 1);
+  }
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_EQ(grid.rowOutlineLevel(1), 0);
+  EXPECT_TRUE(grid.isCollapsed(1));
+  EXPECT_EQ(grid.rowOutlineLevel(2), 1);
+  EXPECT_FALSE(grid.isSubtotal(3));
+}
+
+// More steps than the output frequency reaches: one row per pipe, none of them an outline node.
+TEST_F(TimeSeriesTablesTest, RunShorterThanTheFrequencyKeepsStepZeroOnly) {
+  SolveLine();
+  WriteRun(5, 10, 99);
+  COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
+  Show();
+  ui::FlexGrid& grid = form->GRD_TransientPipeOutput;
+  ASSERT_EQ(grid.rows(), 1 + 2);
+  EXPECT_EQ(grid.textMatrix(1, 0), "1 (0)");
+  EXPECT_EQ(grid.textMatrix(2, 0), "2 (0)");
+  for (int r = 1; r <= 2; ++r) {
+    EXPECT_FALSE(grid.isSubtotal(r));
+    EXPECT_EQ(grid.rowOutlineLevel(r), 1);
+  }
+}
+
+// The pump twin: one group per pump, its step-0 row the group's node, closed steps marked with the
+// junction symbol, the mass flow stored at each step.
+TEST_F(TimeSeriesTablesTest, PumpTwinShowsEverySavedStepOfThePump) {
+  const std::int16_t pump = SolvedPumpLine();
+  COMPDATA::JctTypeCounts[17] = 1;
+  GLOBAL::JctTypeLists[17] = {nullptr, GLOBAL::JctList[static_cast<std::size_t>(pump)].get()};
+  WriteRun(4, 2, 4);  // steps 0, 2 and 4; the pump off at step 4
+  COMPDATA::OutputControl.Tables[OutputControlData::PumpTransient].Add(2, "lbm/sec");
+  Show();
+
+  ASSERT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+  ui::FlexGrid& grid = form->GRD_Summary[2];
+  ASSERT_EQ(grid.rows(), 1 + 3);
+  ASSERT_EQ(grid.cols(), 2);
+  EXPECT_EQ(grid.textMatrix(0, 0), "Pump\nJct\n(Time)");
+  const char* labels[] = {"2 (0)", "2 (2)", "X2 (4)"};
+  const double flows[] = {10.0, 20.0, 0.0};  // a pump turned off passes no flow
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), labels[r - 1]) << r;
+    EXPECT_NEAR(std::stod(grid.textMatrix(r, 1)), flows[r - 1], 1e-3) << r;
+    EXPECT_EQ(std::get<std::int32_t>(grid.rowData(r)), pump);
+  }
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_TRUE(grid.isCollapsed(1));
+  EXPECT_EQ(grid.rowOutlineLevel(3), 1);
+
+  // With its section off neither the summary nor its twin is built.
+  COMPDATA::OutputControl.ShowPumpSection = false;
+  Show();
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+}
+
+// The slurry twin of a slurry model: the deposition velocity stored at each step, in ft/s.
+TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
+  auto fluid = std::make_unique<CFluid>();
+  fluid->NumSolidsAdded = 1;
+  fluid->SolidVolFraction = 0.2f;
+  fluid->SolidMassFraction = 0.4f;
+  fluid->DensitySolids = 2650.0f;
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  COMPDATA::SysProps.SlurryMethod = 2;
+  WORKMOD::SlurryModulesAccess = 2;
+  SolveLine();
+  PipeAt(2).ShowInOutput = false;
+  PipeAt(1).FluidIndex = 1;
+  JunctionModel::SetHost(&host_);
+  COMPDATA::TransientControl.TotalSteps = 2;
+  COMPDATA::TransientControl.Frequency = 1;
+  CTransientOutput& writer = *GLOBAL::TransientOutput;
+  writer.CreateAndOpenFile();
+  ASSERT_TRUE(writer.FileIsOpen);
+  for (int k = 1; k <= 3; ++k) {
+    PipeAt(1).SLROutput_V50 = static_cast<float>(k);  // m/s
+    writer.WriteCurrentOutput();
+  }
+  writer.CloseFile(false);
+  COMPDATA::OutputControl.Tables[OutputControlData::SlurryTransient].Add(12, "feet/sec");
+  Show();
+
+  ASSERT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Slurry Transient Output"), 0);
+  ui::FlexGrid& grid = form->GRD_PipeSlurryTransient;
+  ASSERT_EQ(grid.rows(), 1 + 3);
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), "1 (" + std::to_string(r - 1) + ")");
+    EXPECT_NEAR(std::stod(grid.textMatrix(r, 1)), r / 0.3048, 1e-3) << r;
+  }
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_FALSE(grid.isSubtotal(2));
+}
+
+}  // namespace
