@@ -102,12 +102,12 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
                                ui::Layout(LBL_SourceDBFileName).minWidth(4200), CMB_SourceSection, LBL_SourceItems,
                                ui::Layout(LST_SourceDBItems).grow(),
                                Row({BTN_SelSource[0], BTN_SelSource[1], BTN_SelSource[2]})}));
-  FRM_Target.setLayout(Column({Row({BTN_SelectTargetDB, BTN_AddNewDB}), Row({BTN_DeleteDB, Stretch()}),
-                               ui::Layout(LBL_TargetDBTitle).minWidth(4200),
-                               ui::Layout(LBL_TargetDBFileName).minWidth(4200), Row({ui::Layout(CMB_TargetSection).grow(), BTN_DeleteSection}),
-                               ui::Layout(LST_TargetDBItems).grow(),
-                               Row({BTN_SelTarget[0], BTN_SelTarget[1], BTN_SelTarget[2], Stretch(), BTN_DeleteTargetItem}),
-                               Row({BTN_TargetContent, Stretch()})}));
+  FRM_Target.setLayout(Column({Row({BTN_SelectTargetDB, Stretch()}), Row({BTN_AddNewDB, Stretch()}),
+                               Row({BTN_DeleteDB, Stretch()}), ui::Layout(LBL_TargetDBTitle).minWidth(4200),
+                               ui::Layout(LBL_TargetDBFileName).minWidth(4200), CMB_TargetSection,
+                               Row({BTN_DeleteSection, Stretch()}), ui::Layout(LST_TargetDBItems).grow(),
+                               Row({BTN_SelTarget[0], BTN_SelTarget[1], BTN_SelTarget[2]}),
+                               Row({BTN_DeleteTargetItem, BTN_TargetContent, Stretch()})}));
   FRM_Edit.setLayout(Row({ui::Layout(FRM_Source).grow(),
                           Column({Stretch(), BTN_TransferItems[0], BTN_TransferItems[1], Stretch()}),
                           ui::Layout(FRM_Target).grow()}));
@@ -635,7 +635,7 @@ void DatabaseManagerForm::SetupMultiplierGrid() {
   for (int r = 1; r <= 3; ++r) g.setTextMatrix(r, 0, rows[r - 1]);
   for (int c = 1; c <= 3; ++c) g.setTextMatrix(0, c, CostKinds::GetCostKindName(c) + "\r\nMultiplier");
   g.setRowHeight(0, 2 * 285);
-  CommonControls::FitGridColumnWidths(g, false);
+  g.autoSize(0, 3);
   shownCost_ = 0;
 }
 
