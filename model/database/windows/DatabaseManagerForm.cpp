@@ -141,7 +141,7 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
     // In the base scenario there is no parent to take connections from.
     if (!COMPDATA::ScenarioManager || COMPDATA::ScenarioManager->CurrentNumber() <= 1) BTN_SameAsParent.setEnabled(false);
     modelChanged_ = false;
-    if (COMPDATA::OutputControl.ResultsShown && COMPDATA::GeneralPrefs.ConfirmClear != 0)
+    if (COMPDATA::OutputControl.ResultsLoaded && COMPDATA::GeneralPrefs.ConfirmClear != 0)
       COMMON::ShowMessageBox("If you make any changes to the Database Manager then the Output window results will be cleared.",
                              COMMON::kMsgInformation);
   };

@@ -8,6 +8,11 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "model/database/windows/DatabaseVerificationForm.h"
+#include "app/GLOBAL.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {
@@ -31,7 +36,33 @@ std::unique_ptr<ui::Form> Manager(ui::Backend& b, int tab) {
   return f;
 }
 
+// Three elbows tied to library components, one with other data and two to a missing name; the
+// junctions are released again once the window has filled its grid.
+std::unique_ptr<ui::Form> Verification(ui::Backend& b) {
+  JunctionTypes::RegisterBuiltInTypes();
+  COMPDATA::ClearJctTypeArrays();
+  const char* names[] = {"Pump Suction Bend", "Return Bend", "Header Elbow"};
+  const char* tied[] = {"Long Radius 90", "Short Radius 45 (Plant B)", "Short Radius 45 (Plant B)"};
+  for (std::int16_t i = 1; i <= 3; ++i) {
+    GLOBAL::NumJcts = i;
+    std::int16_t type = 6, status = 0;
+    COMPDATA::CreateJctFromDataString("", i, type, 0, status);
+    CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(i)];
+    j.SetLoadFlagForObj(true);
+    j.SetNumber(static_cast<std::int16_t>(10 + i));
+    j.SetLoadFlagForObj(false);
+    j.SetName(names[i - 1]);
+    j.CustomName = tied[i - 1];
+    j.CustomJctStatusFlag = i == 1 ? 1 : 2;
+  }
+  auto f = std::make_unique<DatabaseVerificationForm>(b);
+  f->load();
+  COMPDATA::ClearJctTypeArrays();
+  return f;
+}
+
 const WindowRegistration kDatabaseWindows{{
+    {"DatabaseVerificationForm", Verification},
     {"DatabaseManagerForm-Connect", [](ui::Backend& b) { return Manager(b, 0); }},
     {"DatabaseManagerForm-Cost", [](ui::Backend& b) { return Manager(b, 1); }},
     {"DatabaseManagerForm-Edit", [](ui::Backend& b) { return Manager(b, 3); }},
