@@ -2,6 +2,7 @@
 #include "common/CTagRegister.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/VERSION.h"
+#include "model/database/windows/DataAddForm.h"
 #include "model/database/windows/DatabaseVerificationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
@@ -121,6 +122,38 @@ TEST_F(DatabaseVerificationTest, CancelLoadAndTheCloseBox) {
   EXPECT_FALSE(DatabaseVerificationForm::CheckCustomJunctions(h, nullptr));
   EXPECT_EQ(Jct(4).CustomName, "None");
   EXPECT_EQ(Jct(4).CustomJctStatusFlag, 0);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseVerificationTest, AddComponentWindowRefusesTakenNamesAndTiesTheJunction) {
+  Jct(2).Defined = true;
+  h.onModal<DataAddForm>([&](DataAddForm& f, User& u) {
+    EXPECT_EQ(f.TXT_Name.text(), "Elbow 3");
+    EXPECT_EQ(f.LBL_JctNumber.caption(), "J3");
+    ASSERT_GE(f.LST_ExistingComponents.findItem("Long Bend"), 0);
+    u.type(f.TXT_Name, "  ");
+    h.expectMessage("Name not entered.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    u.select(f.LST_ExistingComponents, "Long Bend");  // a listed name is copied into the box
+    EXPECT_EQ(f.TXT_Name.text(), "Long Bend");
+    u.type(f.TXT_Name, "LONG bend");
+    h.expectMessage("That custom name is already in use. Please choose another name.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.type(f.TXT_Name, " Tight Bend ");
+    u.click(f.BTN_OK);
+  });
+  DataAddForm::ShowForJunction(h, nullptr, 2);
+  EXPECT_EQ(Jct(2).CustomName, "Tight Bend");
+  bool written = false;
+  for (const auto& line : ReadLines(LocalUserDatabase()))
+    written = written || line == "Tight Bend" + CUSTOM::BuildComponentData(Jct(2));
+  EXPECT_TRUE(written);
+  EXPECT_GT(CUSTOM::FindCustomComponentIndex("tight bend"), 0);
+  // A junction lacking required data opens no window.
+  Jct(3).Defined = false;
+  h.expectMessage(ui::test::StartsWith("This junction cannot be the reference for a database component"), ui::MsgOK);
+  DataAddForm::ShowForJunction(h, nullptr, 3);
   h.verifyAllConsumed();
 }
 

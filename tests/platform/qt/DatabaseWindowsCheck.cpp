@@ -8,6 +8,7 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "model/database/windows/DataAddForm.h"
 #include "model/database/windows/DatabaseVerificationForm.h"
 #include "app/GLOBAL.h"
 #include "files/COMPDATA_JctTypes.h"
@@ -61,7 +62,30 @@ std::unique_ptr<ui::Form> Verification(ui::Backend& b) {
   return f;
 }
 
+// The add-component window on a bend of the model (released again once the window has loaded).
+std::unique_ptr<ui::Form> AddComponent(ui::Backend& b) {
+  DatabasesReady();
+  JunctionTypes::RegisterBuiltInTypes();
+  COMPDATA::ClearJctTypeArrays();
+  GLOBAL::NumJcts = 1;
+  std::int16_t type = 6, status = 0;
+  COMPDATA::CreateJctFromDataString("", 1, type, 0, status);
+  CJctCommon& j = *GLOBAL::JctList[1];
+  j.SetLoadFlagForObj(true);
+  j.SetNumber(14);
+  j.SetLoadFlagForObj(false);
+  j.SetName("Pump Suction Bend");
+  auto f = std::make_unique<DataAddForm>(b);
+  f->ReferenceJct = 1;
+  f->load();
+  f->LST_ExistingComponents.addItem("Long Radius 90");
+  f->LST_ExistingComponents.addItem("Short Radius 45 (Plant B)");
+  COMPDATA::ClearJctTypeArrays();
+  return f;
+}
+
 const WindowRegistration kDatabaseWindows{{
+    {"DataAddForm", AddComponent},
     {"DatabaseVerificationForm", Verification},
     {"DatabaseManagerForm-Connect", [](ui::Backend& b) { return Manager(b, 0); }},
     {"DatabaseManagerForm-Cost", [](ui::Backend& b) { return Manager(b, 1); }},
