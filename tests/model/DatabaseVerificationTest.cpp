@@ -2,7 +2,9 @@
 #include "common/CTagRegister.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/VERSION.h"
+#include "app/NameForm.h"
 #include "model/database/windows/DataAddForm.h"
+#include "model/database/windows/EditComponentForm.h"
 #include "model/database/windows/DatabaseVerificationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
@@ -154,6 +156,42 @@ TEST_F(DatabaseVerificationTest, AddComponentWindowRefusesTakenNamesAndTiesTheJu
   Jct(3).Defined = false;
   h.expectMessage(ui::test::StartsWith("This junction cannot be the reference for a database component"), ui::MsgOK);
   DataAddForm::ShowForJunction(h, nullptr, 3);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseVerificationTest, ComponentWindowRenamesAndDeletes) {
+  auto lineStarting = [&](const std::string& prefix) {
+    for (const auto& line : ReadLines(LocalUserDatabase()))
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+  };
+  h.onModal<EditComponentForm>([&](EditComponentForm& f, User& u) {
+    ASSERT_EQ(f.TVW_JunctionTypes.roots().size(), 1u);  // only the type that holds components
+    const ui::TreeView::Node* type = f.TVW_JunctionTypes.roots().front();
+    EXPECT_EQ(type->text, COMPDATA::GetJctTypeName(6) + " (1)");
+    ASSERT_EQ(type->children.size(), 1u);
+    const std::string key = type->children.front()->key;
+    u.clickNode(f.TVW_JunctionTypes, key);
+    h.onModal<NameForm>([](NameForm& name, User& nu) {
+      EXPECT_EQ(name.TXT_Name.text(), "Long Bend");
+      nu.type(name.TXT_Name, "Wide Bend");
+      nu.click(name.BTN_OK);
+    });
+    u.click(f.BTN_ChangeName);
+    EXPECT_TRUE(lineStarting("Wide Bend,"));
+    EXPECT_FALSE(lineStarting("Long Bend,"));
+    h.expectMessage(ui::test::StartsWith("Do you want to permanently delete"), ui::MsgNo);
+    u.click(f.BTN_DeleteSelected);
+    EXPECT_TRUE(lineStarting("Wide Bend,"));
+    h.expectMessage(ui::test::StartsWith("Do you want to permanently delete"), ui::MsgYes);
+    u.click(f.BTN_DeleteSelected);
+    EXPECT_FALSE(lineStarting("Wide Bend,"));
+    EXPECT_EQ(f.TVW_JunctionTypes.count(), 0);
+    EXPECT_FALSE(f.BTN_DeleteSelected.enabled());
+    u.click(f.BTN_Close);
+  });
+  EditComponentForm f(h);
+  f.show(ui::Modal);
   h.verifyAllConsumed();
 }
 

@@ -9,6 +9,7 @@
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
 #include "model/database/windows/DataAddForm.h"
+#include "model/database/windows/EditComponentForm.h"
 #include "model/database/windows/DatabaseVerificationForm.h"
 #include "app/GLOBAL.h"
 #include "files/COMPDATA_JctTypes.h"
@@ -86,6 +87,19 @@ std::unique_ptr<ui::Form> AddComponent(ui::Backend& b) {
 
 const WindowRegistration kDatabaseWindows{{
     {"DataAddForm", AddComponent},
+    {"EditComponentForm",
+     [](ui::Backend& b) {
+       DatabasesReady();
+       auto f = std::make_unique<EditComponentForm>(b);
+       f->load();
+       f->TVW_JunctionTypes.add("", ui::NodeRelation::Last, "XBend", "Bend (2)");
+       f->TVW_JunctionTypes.add("XBend", ui::NodeRelation::Child, "J#1", "Long Radius 90");
+       f->TVW_JunctionTypes.add("XBend", ui::NodeRelation::Child, "J#2", "Short Radius 45 (Plant B)");
+       f->TVW_JunctionTypes.setExpanded(*f->TVW_JunctionTypes.node("XBend"), true);
+       for (ui::CommandButton* button : {&f->BTN_EditData, &f->BTN_ChangeName, &f->BTN_DeleteSelected})
+         button->setEnabled(true);
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
     {"DatabaseVerificationForm", Verification},
     {"DatabaseManagerForm-Connect", [](ui::Backend& b) { return Manager(b, 0); }},
     {"DatabaseManagerForm-Cost", [](ui::Backend& b) { return Manager(b, 1); }},
