@@ -1,0 +1,243 @@
+// The database manager, selection and browse windows driven as a user drives them.
+#include "model/database/windows/DatabaseManagerForm.h"
+#include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/database/windows/ShowDBForm.h"
+#include "common/InfoForm.h"
+#include "files/CommonFiles.h"
+#include "platform/ui/CommonMessages.h"
+#include "platform/ui/Harness.h"
+#include "tests/model/DatabaseFixture.h"
+
+namespace {
+
+using ui::test::Harness;
+using ui::test::User;
+
+class DatabaseWindowsTest : public DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    ui::RouteCommonMessageBoxes();
+    external_ = root_ / "pumps.dat";
+    WriteLines(LocalUserDatabase(), {"RUREVUV LOCAL USER DATABASE", "[Fluid List]", "Number= 2", "Brine,1,a", "Oil,1,b",
+                                     "[UNIT PREFERENCES]", "Unit System= 2", "Length= 1", "",
+                                     "[OUTPUT PREFERENCES]", "Digits= 4"});
+    WriteLines(external_, {"PLANT DATABASE", "[Fluid List]", "Number= 1", "Oil,9,z", "[WORKSPACE PREFERENCES]",
+                           "GridSize= 3", "", "[Valve List]", "Number= 1", "Gate,11070008,2,0,x"});
+    WriteLines(DBText::SearchPathFile(3), {"VUD User Database Directory", "", "[ENGINEERING DATABASES]", "Number= 1",
+                                           external_.string()});
+    CUSTOM::ReadDatabaseList();
+  }
+  std::filesystem::path external_;
+  Harness h;
+};
+
+// Picks the database of this title in the selection window the next time it opens.
+void PickDatabase(Harness& h, const std::string& title) {
+  h.onModal<DatabaseSelectionForm>([title](DatabaseSelectionForm& f, User& u) {
+    u.select(f.LST_Databases, title);
+    u.click(f.BTN_Select);
+  });
+}
+
+TEST_F(DatabaseWindowsTest, EditTabCopiesMovesAndDeletesItemsAndSections) {
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.selectTab(f.TAB_Databases, 3);
+    u.click(f.OPT_SourceDBType[2]);  // the local user database
+    EXPECT_EQ(f.LBL_SourceDBTitle.caption(), "RUREVUV LOCAL USER DATABASE");
+    EXPECT_FALSE(f.BTN_TransferItems[0].enabled());  // no target yet
+    PickDatabase(h, "PLANT DATABASE");
+    u.click(f.BTN_SelectTargetDB);
+    EXPECT_EQ(f.TargetFileName(), external_.string());
+    ASSERT_EQ(f.CMB_SourceSection.text(), "Fluids");
+    ASSERT_EQ(f.LST_SourceDBItems.listCount(), 2);
+    // Copy both fluids: Oil is in the target already and is skipped.
+    u.click(f.BTN_SelSource[0]);
+    u.click(f.BTN_TransferItems[0]);
+    EXPECT_EQ(ReadLines(external_),
+              (std::vector<std::string>{"PLANT DATABASE", "[Fluid List]", "Number = 2", "Oil,9,z", "Brine,1,a",
+                                        "[WORKSPACE PREFERENCES]", "GridSize= 3", "", "[Valve List]", "Number= 1",
+                                        "Gate,11070008,2,0,x"}));
+    // A settings section the target lacks is appended with one empty line; one it has keeps
+    // its place and the heading after it.
+    u.select(f.CMB_SourceSection, "Unit Preferences");
+    ASSERT_EQ(f.LST_SourceDBItems.list(0), "All Data");
+    u.click(f.BTN_TransferItems[0]);
+    EXPECT_EQ(ReadLines(external_).back(), "");
+    EXPECT_EQ(ReadLines(external_).size(), 15u);
+    // Move Oil: it leaves the local user database.
+    u.select(f.CMB_SourceSection, "Fluids");
+    u.select(f.LST_SourceDBItems, "Oil");
+    u.click(f.BTN_TransferItems[1]);
+    EXPECT_EQ(ReadLines(LocalUserDatabase())[2], "Number = 1");
+    EXPECT_EQ(ReadLines(LocalUserDatabase())[3], "Brine,1,a");
+    // Delete every fluid of the target: heading and count line go too.
+    u.select(f.CMB_TargetSection, "Fluids");
+    u.click(f.BTN_SelTarget[0]);
+    h.onModalNamed("InfoForm", [](ui::Form& info, User& iu) {
+      iu.click(static_cast<InfoForm&>(info).BTN_OK);
+    });
+    u.click(f.BTN_DeleteTargetItem);
+    for (const auto& line : ReadLines(external_)) EXPECT_NE(line, "[Fluid List]");
+    // The same file on both sides is refused.
+    u.click(f.OPT_SourceDBType[0]);
+    PickDatabase(h, "PLANT DATABASE");
+    u.click(f.BTN_SelectSourceDB);
+    u.select(f.LST_SourceDBItems, 0);
+    h.expectMessage("The source and target databases are the same.", ui::MsgOK);
+    u.click(f.BTN_TransferItems[0]);
+    EXPECT_TRUE(f.ModelChanged());
+    u.click(f.BTN_Close);
+  });
+  GLOBAL::DataSaved = true;
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, ConnectTabConnectsChoosesSectionsAndCommitsOnClose) {
+  WriteLines(external_, {"PLANT DATABASE", "[Fluid List]", "Number= 1", "Glycol,9,z", "[UNIT PREFERENCES]",
+                         "Unit System= 1", ""});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    ASSERT_EQ(f.TVW_AvailableDB.roots().size(), 4u);  // internal, local user, the listed one, Kbase
+    u.clickNode(f.TVW_ConnectedDB, LocalUserDatabase().string());
+    u.select(f.LST_ConnectedDB, "Unit Preferences");
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    EXPECT_TRUE(f.BTN_AddConnection.enabled());
+    u.click(f.BTN_AddConnection);
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, 3);
+    // The new database's item sections are chosen, its preference sections are not.
+    EXPECT_TRUE(f.LST_ConnectedDB.selected(f.LST_ConnectedDB.findItem("Fluids")));
+    EXPECT_FALSE(f.LST_ConnectedDB.selected(f.LST_ConnectedDB.findItem("Unit Preferences")));
+    // A preference section comes from one database at most.
+    u.select(f.LST_ConnectedDB, "Unit Preferences");
+    EXPECT_EQ(COMPDATA::Connection(2)->GetTempField(8), 0);
+    // Connecting it again is refused.
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    h.expectMessage("That database is already connected.", ui::MsgOK);
+    u.click(f.BTN_AddConnection);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 3);
+    // The standard databases cannot be disconnected.
+    u.clickNode(f.TVW_ConnectedDB, LocalUserDatabase().string());
+    h.expectMessage("You cannot disconnect from an internal database.", ui::MsgOK);
+    u.click(f.BTN_DisconnectDB);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 3);
+    u.close(f);  // the close box closes as Close does
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  ASSERT_EQ(COMPDATA::NumDatabaseConnections, 3);
+  EXPECT_EQ(COMPDATA::Connection(3)->DBField(8), 1);
+  EXPECT_EQ(COMPDATA::Connection(3)->DBField(1), 1);
+  EXPECT_NE(COMPDATA::Connection(2)->DBField(8), 1);
+  // The unit preferences of the database now supplying them were loaded.
+  EXPECT_EQ(COMPDATA::InputPrefs.UnitSystem, 1);
+  // The databases were read again: the new database's fluid is listed.
+  EXPECT_GT(CUSTOM::FindFluidIndex("Glycol"), 0);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostMultipliersAreCheckedAndStored) {
+  const auto costFile = root_ / "plant.cst";
+  WriteLines(costFile, {"PLANT COSTS", "[PIPE COST DATA]", "Number= 0"});
+  auto cost = std::make_unique<CDatabaseObject>();
+  cost->ParseDBInfo("0,PLANT COSTS,2,4,RUREVUV LOCAL USER DATABASE,plant.cst,None", costFile.string());
+  const std::int16_t index = COMPDATA::AddDatabaseConnection(std::move(cost));
+  COMPDATA::Connection(index)->SetUserCostMultiplier(10, 3.0f);
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.selectTab(f.TAB_Databases, 1);
+    EXPECT_FALSE(f.GRD_GlobalMultipliers.enabled());
+    u.select(f.LST_CostDatabases, "PLANT COSTS");
+    ui::FlexGrid& g = f.GRD_GlobalMultipliers;
+    EXPECT_EQ(g.textMatrix(0, 1), "Material\r\nMultiplier");
+    EXPECT_EQ(g.textMatrix(3, 3), "3");  // fittings and losses, maintenance: multiplier 10
+    struct Case {
+      std::string entry, message, kept;
+    };
+    for (const Case& c : {Case{"abc", "Only real numbers allowed in this field.", "1"},
+                          Case{"-2", "Value must be greater than zero.", "1"}, Case{"2.5", "", "2.5"}}) {
+      if (!c.message.empty()) h.expectMessage(c.message, ui::MsgOK);
+      u.editCell(g, 1, 1, c.entry);
+      EXPECT_EQ(g.textMatrix(1, 1), c.kept) << c.entry;
+    }
+    u.click(f.CHK_ScaleTableFlags[1]);
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  const CDatabaseObject* stored = COMPDATA::Connection(CUSTOM::FindDatabaseIndex("PLANT COSTS"));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_FLOAT_EQ(stored->UserCostMultiplier(1), 2.5f);
+  EXPECT_FLOAT_EQ(stored->UserCostMultiplier(10), 3.0f);
+  EXPECT_EQ(stored->ScaleTableFlag(3), 1);
+  EXPECT_EQ(stored->ScaleTableFlag(4), 0);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, SelectionWindowListsByLevelAndBrowseCancelKeepsItOpen) {
+  DatabaseSelectionForm f(h);
+  f.load();
+  f.DBLoadType = 1;
+  f.ShowStaticDBLevel = 3;
+  f.LoadDBList();
+  EXPECT_EQ(f.LBL_Heading.caption(), "Available Engineering Databases");
+  ASSERT_EQ(f.LST_Databases.listCount(), 1);  // neither the internal nor the local user database
+  EXPECT_EQ(f.LST_Databases.list(0), "PLANT DATABASE");
+  h.onModal<DatabaseSelectionForm>([&](DatabaseSelectionForm& form, User& u) {
+    EXPECT_FALSE(form.BTN_Select.enabled());
+    h.onFileDialog(ui::FileDialogKind::Open).cancel();
+    u.click(form.BTN_Browse);
+    EXPECT_TRUE(form.visible());
+    u.select(form.LST_Databases, 0);
+    EXPECT_EQ(form.LBL_Filename.caption(), "Filename: " + CommonFiles::ShortenPathForDisplay(external_.string(), 80));
+    u.close(form);
+  });
+  f.show(ui::Modal);
+  EXPECT_TRUE(f.Cancelled);
+  EXPECT_EQ(f.SelectedDBFilename, "None");
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, BrowseWindowShowsSectionsAndPrintsEveryLine) {
+  h.onModal<ShowDBForm>([&](ShowDBForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_Select.visible());
+    u.click(f.BTN_Show);  // nothing chosen
+    ASSERT_EQ(f.LST_DBItems.listCount(), 1);
+    EXPECT_EQ(f.LST_DBItems.list(0), "Empty");
+    u.click(f.BTN_SelectDB[0]);
+    u.click(f.BTN_Show);
+    std::vector<std::string> shown;
+    for (int i = 0; i < f.LST_DBItems.listCount(); ++i) shown.push_back(f.LST_DBItems.list(i));
+    // In section order: fluids, the components, the workspace preferences.
+    EXPECT_EQ(shown, (std::vector<std::string>{"[Fluid List]", "Number=1", "Oil", "", "[Valve List]", "Number=1", "Gate",
+                                               "", "[WORKSPACE PREFERENCES]", "GridSize= 3", ""}));
+    // A long list breaks its pages at 85 % of the printable height.
+    for (int i = 0; i < 200; ++i) f.LST_DBItems.addItem("line " + std::to_string(i));
+    const ui::PrintDocument doc = f.BuildPrintout();
+    const double printable = doc.pageHeight() - doc.marginTop - doc.marginBottom;
+    const int perPage = static_cast<int>(0.85 * printable / doc.textHeight("A")) + 1;
+    const int lines = f.LST_DBItems.listCount();
+    EXPECT_EQ(doc.pageCount(), (lines + perPage - 1) / perPage);
+    u.click(f.BTN_Close);
+  });
+  ShowDBForm f(h);
+  f.ShowPredefinedFile(nullptr, external_.string(), "PLANT DATABASE");
+  EXPECT_EQ(f.LBL_DBName.caption(), "PLANT DATABASE");
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, FailedRewriteKeepsTheDatabaseFile) {
+  const std::vector<std::string> before = ReadLines(external_);
+  DatabaseManagerForm f(h);
+  f.load();
+  // The temporary file cannot be made: its place is taken by a folder.
+  std::filesystem::create_directories(DBText::GetTempFilePath(1));
+  h.expectMessage(ui::test::StartsWith("The database file could not be written"), ui::MsgOK);
+  EXPECT_FALSE(f.RewriteDBSection(3, external_.string(), 1));
+  EXPECT_EQ(ReadLines(external_), before);
+  f.unload();
+  h.verifyAllConsumed();
+}
+
+}  // namespace
