@@ -121,6 +121,9 @@ struct DatabaseFileDialog {
   std::int32_t HelpTopic = 511;
 };
 DatabaseFileDialog GetDatabaseFileDialog(std::int16_t category);
+// Shows the open dialog of a database category (1, 2 or 5); the chosen file's full path, or
+// "None" when cancelled or for another category.
+std::string SelectDatabaseFile(std::int16_t category);
 // Property of a database fluid: the polynomial c0 + c1 T + ... + c4 T^4, or the equation text
 // when useEquation is set (-100000 after a warning when the equation cannot be evaluated).
 float EvaluateDatabaseEquation(bool useEquation, float temperature, const float coefficients[5],

@@ -86,4 +86,20 @@ std::string GetTempFilePath(int entry) {
   return AppFolders::JoinPath(folder, "qrltemp.fil");
 }
 
+bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string temp = GetTempFilePath(1);
+  std::error_code ec;
+  if (!WriteFileLines(temp, lines)) {
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  std::filesystem::rename(temp, path, ec);
+  if (!ec) return true;
+  ec.clear();
+  std::filesystem::copy_file(temp, path, std::filesystem::copy_options::overwrite_existing, ec);
+  std::error_code ignored;
+  std::filesystem::remove(temp, ignored);
+  return !ec;
+}
+
 }  // namespace DBText

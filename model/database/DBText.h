@@ -23,5 +23,9 @@ std::string GetFileNameOfPath(const std::string& path);
 std::string SearchPathFile(int entry);
 // "qrltemp.fil" in the folder of a search-path entry.
 std::string GetTempFilePath(int entry);
+// Replaces a file whole: the lines go to the temporary file of search-path entry 1 first, which
+// then takes the file's place (renamed, or copied when the folders lie apart). False, with the
+// file as it was, when the temporary file cannot be written or cannot replace it.
+bool ReplaceFileLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace DBText
