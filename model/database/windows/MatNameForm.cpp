@@ -309,7 +309,10 @@ void MatNameForm::ComputeHydraulicDiameter() {
     dh = 2.0 * w * secondFeet / (w + secondFeet);
   }
   const double shown = dh * Units::FeetToLengthFactor(CMB_InnerDiameterUnits.text());
-  TXT_InnerDiameter.setText(CommonNumbers::FormatPattern(shown, shown < 0.001 ? "0.000E+00" : "0.#####"));
+  std::string text = CommonNumbers::FormatPattern(shown, shown < 0.001 ? "0.000E+00" : "0.#####");
+  // A whole number shows without a dangling decimal point ("1", not "1.").
+  if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+  TXT_InnerDiameter.setText(text);
 }
 
 void MatNameForm::OnDiameterUnitsChosen() {

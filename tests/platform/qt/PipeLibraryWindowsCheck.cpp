@@ -8,6 +8,8 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/pipes/CAddLoss.h"
+#include "model/database/windows/MatNameForm.h"
+#include "model/database/windows/MaterialEditForm.h"
 #include "model/pipes/windows/AddLossEditForm.h"
 #include "tests/platform/qt/WindowCheck.h"
 
@@ -39,7 +41,33 @@ std::unique_ptr<ui::Form> FittingsEditor(ui::Backend& b, bool showItem) {
   return f;
 }
 
+std::unique_ptr<ui::Form> MaterialEditor(ui::Backend& b, int tab) {
+  PipeLibraryReady();
+  auto f = std::make_unique<MaterialEditForm>(b);
+  f->load();
+  ui::TreeView::Node* material = f->TVW_Materials.node("m1");
+  if (material != nullptr && tab >= 0) {
+    f->TVW_Materials.select(material);
+    f->RefreshSelectedNode();
+    f->TAB_Specs.setTab(tab);
+  }
+  return f;
+}
+
+std::unique_ptr<ui::Form> MaterialName(ui::Backend& b, std::int16_t geometry) {
+  PipeLibraryReady();
+  auto f = std::make_unique<MatNameForm>(b);
+  f->load();
+  f->SelectGeometry(geometry);
+  return f;
+}
+
 const WindowRegistration kPipeLibraryWindows{{
+    {"MaterialEditForm", [](ui::Backend& b) { return MaterialEditor(b, -1); }},
+    {"MaterialEditForm-Friction", [](ui::Backend& b) { return MaterialEditor(b, 0); }},
+    {"MaterialEditForm-Properties", [](ui::Backend& b) { return MaterialEditor(b, 2); }},
+    {"MatNameForm", [](ui::Backend& b) { return MaterialName(b, 0); }},
+    {"MatNameForm-Duct", [](ui::Backend& b) { return MaterialName(b, 4); }},
     {"AddLossEditForm", [](ui::Backend& b) { return FittingsEditor(b, false); }},
     {"AddLossEditForm-Item", [](ui::Backend& b) { return FittingsEditor(b, true); }},
 }};
