@@ -14,6 +14,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
@@ -95,6 +96,15 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
   BTN_SetAsDefaultInsulationDataSet.Click = [this] { OnSetDefault(false, false); };
   BTN_SetAsDefaultFrictionAll.Click = [this] { OnSetDefault(true, true); };
   BTN_SetAsDefaultInsulationAll.Click = [this] { OnSetDefault(false, true); };
+  BTN_ImportFile.Click = [this] {
+    ImportMaterialForm f(this->backend());
+    f.load();
+    f.show(ui::Modal, this);
+    f.unload();
+    f.release();
+    FillMaterialTree();
+    dataChanged_ = true;
+  };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] {
     if (ConfirmCancel()) unload();

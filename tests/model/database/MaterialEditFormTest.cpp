@@ -2,6 +2,7 @@
 // material and a new size entered through the name window and saved by OK, the discard question of
 // Cancel, and the refusals of the name window.
 #include "model/database/CPipeMaterial.h"
+#include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/MaterialEditForm.h"
 #include "tests/model/LibraryWindowFixture.h"
@@ -45,7 +46,17 @@ TEST_F(MaterialEditFormTest, OpensOnTheRootAndOffersNothingForAReadOnlyMaterial)
   EXPECT_FALSE(f.BTN_Delete.enabled());
   EXPECT_GT(f.LVW_FrictionDataSets.count(), 0);
   EXPECT_TRUE(f.BTN_NewFrictionDataSet.enabled());
-  f.unload();
+  // Closing the import window without importing still counts as a change.
+  EXPECT_FALSE(f.DataChanged());
+  h.onModal<ImportMaterialForm>([](ImportMaterialForm& i, User& u) {
+    u.type(i.TXT_Roughness, "0");
+    u.click(i.BTN_Close);
+  });
+  h.user().click(f.BTN_ImportFile);
+  EXPECT_TRUE(f.DataChanged());
+  EXPECT_EQ(f.TVW_Materials.selected()->key, "PipeMaster");
+  h.verifyAllConsumed();
+  f.unload(ui::FromCode);
 }
 
 TEST_F(MaterialEditFormTest, NewMaterialAndSizeAreSavedByOK) {

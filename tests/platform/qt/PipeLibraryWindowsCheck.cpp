@@ -8,6 +8,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/pipes/CAddLoss.h"
+#include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/MaterialEditForm.h"
 #include "model/pipes/windows/AddLossEditForm.h"
@@ -66,6 +67,12 @@ const WindowRegistration kPipeLibraryWindows{{
     {"MaterialEditForm", [](ui::Backend& b) { return MaterialEditor(b, -1); }},
     {"MaterialEditForm-Friction", [](ui::Backend& b) { return MaterialEditor(b, 0); }},
     {"MaterialEditForm-Properties", [](ui::Backend& b) { return MaterialEditor(b, 2); }},
+    {"ImportMaterialForm", [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       PipeLibraryReady();
+       auto f = std::make_unique<ImportMaterialForm>(b);
+       f->load();
+       return f;
+     }},
     {"MatNameForm", [](ui::Backend& b) { return MaterialName(b, 0); }},
     {"MatNameForm-Duct", [](ui::Backend& b) { return MaterialName(b, 4); }},
     {"AddLossEditForm", [](ui::Backend& b) { return FittingsEditor(b, false); }},
