@@ -96,6 +96,10 @@ void CAddLossCategory::FillLossGrid(ui::FlexGrid& grid) {
     }
   }
   grid.autoSize(0, lastCol);
+  // The quantity and K columns keep room for their headings and for a typed quantity.
+  for (int c = 1; c <= lastCol; ++c) {
+    if (grid.colWidth(c) < 1100) grid.setColWidth(c, 1100);
+  }
 }
 
 void CAddLossCategory::FillLossTypeCombo(ui::ListControl& combo, bool addAllText) {

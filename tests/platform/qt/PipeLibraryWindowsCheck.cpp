@@ -12,6 +12,7 @@
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/MaterialEditForm.h"
 #include "model/pipes/windows/AddLossEditForm.h"
+#include "model/pipes/windows/AddLossPipeForm.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {
@@ -63,7 +64,27 @@ std::unique_ptr<ui::Form> MaterialName(ui::Backend& b, std::int16_t geometry) {
   return f;
 }
 
+std::unique_ptr<ui::Form> PipeFittings(ui::Backend& b, int tab) {
+  PipeLibraryReady();
+  auto f = std::make_unique<AddLossPipeForm>(b);
+  f->load();
+  f->PipeDiameter = 2.0f / 12.0f;
+  f->LBL_PipeNumber.setCaption("12");
+  f->LBL_PipeName.setCaption("Pump Suction");
+  f->LBL_PipeSpec.setCaption("Steel - ANSI, 2 inch, STD (schedule 40)");
+  f->LBL_PipeDiameter.setCaption("2.067 inches");
+  f->LBL_BaseArea.setCaption("3.356 in2");
+  f->LossDataString = "100001:2 100003:1 2:1:30:0.5 800:1:1.5:-1";
+  f->SetInitialInfo();
+  f->TAB_Losses.setTab(tab);
+  return f;
+}
+
 const WindowRegistration kPipeLibraryWindows{{
+    {"AddLossPipeForm", [](ui::Backend& b) { return PipeFittings(b, 0); }},
+    {"AddLossPipeForm-Bends", [](ui::Backend& b) { return PipeFittings(b, 1); }},
+    {"AddLossPipeForm-Valves", [](ui::Backend& b) { return PipeFittings(b, 2); }},
+    {"AddLossPipeForm-AreaChanges", [](ui::Backend& b) { return PipeFittings(b, 5); }},
     {"MaterialEditForm", [](ui::Backend& b) { return MaterialEditor(b, -1); }},
     {"MaterialEditForm-Friction", [](ui::Backend& b) { return MaterialEditor(b, 0); }},
     {"MaterialEditForm-Properties", [](ui::Backend& b) { return MaterialEditor(b, 2); }},
