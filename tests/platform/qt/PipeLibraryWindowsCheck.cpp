@@ -9,6 +9,7 @@
 #include "model/database/CUSTOM.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/database/windows/ImportMaterialForm.h"
+#include "model/database/windows/InsulationEditListForm.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/MaterialEditForm.h"
 #include "model/pipes/windows/AddLossEditForm.h"
@@ -92,6 +93,13 @@ const WindowRegistration kPipeLibraryWindows{{
        PipeLibraryReady();
        auto f = std::make_unique<ImportMaterialForm>(b);
        f->load();
+       return f;
+     }},
+    {"InsulationEditListForm", [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       PipeLibraryReady();
+       auto f = std::make_unique<InsulationEditListForm>(b);
+       f->load();
+       f->LST_Insulation.setListIndex(0);
        return f;
      }},
     {"MatNameForm", [](ui::Backend& b) { return MaterialName(b, 0); }},
