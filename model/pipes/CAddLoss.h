@@ -15,6 +15,11 @@ class CChainedArray;
 namespace READMOD {
 class KeywordFile;
 }
+namespace ui {
+class TreeView;
+class FlexGrid;
+class ListControl;
+}  // namespace ui
 
 class CAddLoss {
  public:
@@ -81,6 +86,20 @@ class CAddLossCategory {
   std::string SubTypeName(std::int32_t t, std::int32_t s) const;
   // Manager list indexes of the items of a (type, subtype) pair.
   std::vector<std::int32_t> PairItems(std::int32_t t, std::int32_t s) const;
+
+  // ---- filling windows with the category (type information built first when missing) ----
+  // Root "C<cat>", type nodes "...T<t>", subtype nodes "...S<s>", item nodes "...I<list index>"
+  // (item tag: the list index; other nodes "0"). A category without items adds nothing.
+  void FillLossTree(ui::TreeView& tree);
+  // The outline grid of the pipe fittings window: header, type, subtype and item rows.
+  void FillLossGrid(ui::FlexGrid& grid);
+  void FillLossTypeCombo(ui::ListControl& combo, bool addAllText);
+  void FillLossSubTypeCombo(ui::ListControl& combo, std::int32_t type, bool addNoneText);
+  void FillGeometryComboForCategory(ui::ListControl& combo, bool showAll) const;
+  void FillLossCombo(ui::ListControl& combo, bool showSourceLetter);
+  // The display names and IDs in type, subtype and item order; returns how many were filled.
+  std::int32_t BuildLossItemArrays(std::vector<std::string>& texts, std::vector<std::int32_t>& ids,
+                                   bool showSourceLetter);
 
  private:
   CAddLossMgr* manager_ = nullptr;

@@ -1,0 +1,89 @@
+// The insulation list editor over the shipped database and a local insulation: the property
+// lines, read-only insulations, renaming with its name-in-use refusal, and deletion.
+#include "app/NameForm.h"
+#include "model/database/CInsulation.h"
+#include "model/database/windows/InsulationEditListForm.h"
+#include "tests/model/LibraryWindowFixture.h"
+
+namespace {
+
+using ui::test::StartsWith;
+using ui::test::User;
+
+class InsulationEditListFormTest : public LibraryWindowTest {
+ protected:
+  void SetUp() override {
+    LibraryWindowTest::SetUp();
+    CInsulation foam;
+    foam.ParseData("Foam,1,deg. F,300,0,3,0,lbm/ft3,1,1,2,1,Btu/hr-ft-R,1,1,0.02,2,Btu/lbm-R,1,1,0.3,0");
+    foam.Name = "Foam";
+    CUSTOM::AddCustomInsulationToDatabase(foam);
+    CUSTOM::ReadInsulationNames();
+  }
+  bool LocalFileNames(const std::string& name) {
+    for (const auto& line : ReadLines(LocalUserDatabase())) {
+      if (line.rfind(name + ",", 0) == 0) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(InsulationEditListFormTest, ShippedInsulationIsShownReadOnly) {
+  InsulationEditListForm f(h);
+  f.show();
+  ASSERT_EQ(f.LST_Insulation.listCount(), 4);
+  h.user().select(f.LST_Insulation, "Calcium Silicate");
+  EXPECT_TRUE(f.LBL_ReadOnly.visible());
+  EXPECT_FALSE(f.BTN_DeleteInsulation.enabled());
+  EXPECT_FALSE(f.BTN_ChangeInsulationName.enabled());
+  const std::vector<std::string> expected = {
+      "Max Temperature= 1200 (deg. F)", "Min Temperature= 100 (deg. F)", std::string(32, '='), "Density:",
+      "Rho = 14.5 (lbm/ft3)", std::string(32, '='), "Thermal Conductivity:", "Polynomial",
+      "k (Btu/hr-ft-R) vs. Temperature (deg. F)", "k(T) = a + bT + cT^2 + dT^3 + eT^4", "a= \t0.03202381",
+      "b= \t1.994048E-05", "c= \t1.488095E-08"};
+  ASSERT_EQ(f.LST_Properties.listCount(), static_cast<int>(expected.size()));
+  for (int i = 0; i < f.LST_Properties.listCount(); ++i) EXPECT_EQ(f.LST_Properties.list(i), expected[static_cast<std::size_t>(i)]);
+  f.unload();
+}
+
+TEST_F(InsulationEditListFormTest, LocalInsulationIsRenamedAndDeletedInItsFile) {
+  InsulationEditListForm f(h);
+  f.show();
+  User& u = h.user();
+  u.select(f.LST_Insulation, "Foam");
+  EXPECT_FALSE(f.LBL_ReadOnly.visible());
+  ASSERT_TRUE(f.BTN_ChangeInsulationName.enabled());
+
+  // A used name (any case) is refused, even when the name window is then cancelled.
+  h.onModal<NameForm>([](NameForm& n, User& u) {
+    u.type(n.TXT_Name, "mineral wool");
+    u.click(n.BTN_Cancel);
+  });
+  h.expectMessage(StartsWith("That name is already being used for a Insulation."), ui::MsgOK);
+  u.click(f.BTN_ChangeInsulationName);
+  EXPECT_TRUE(LocalFileNames("Foam"));
+
+  h.onModal<NameForm>([](NameForm& n, User& u) {
+    EXPECT_EQ(n.TXT_Name.text(), "Foam");
+    u.type(n.TXT_Name, "Polyurethane Foam");
+    u.click(n.BTN_OK);
+  });
+  u.click(f.BTN_ChangeInsulationName);
+  EXPECT_TRUE(LocalFileNames("Polyurethane Foam"));
+  EXPECT_FALSE(LocalFileNames("Foam"));
+  EXPECT_EQ(f.LST_Insulation.text(), "Polyurethane Foam");
+  EXPECT_GT(CUSTOM::FindInsulationIndex("Polyurethane Foam"), 0);
+
+  h.expectMessage(StartsWith("Deleting Insulation 'Polyurethane Foam'"), ui::MsgCancel);
+  u.click(f.BTN_DeleteInsulation);
+  EXPECT_TRUE(LocalFileNames("Polyurethane Foam"));
+  h.expectMessage(StartsWith("Deleting Insulation 'Polyurethane Foam'"), ui::MsgOK);
+  u.click(f.BTN_DeleteInsulation);
+  EXPECT_FALSE(LocalFileNames("Polyurethane Foam"));
+  EXPECT_EQ(f.LST_Insulation.listCount(), 3);
+  EXPECT_EQ(f.LST_Properties.listCount(), 0);
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+}  // namespace

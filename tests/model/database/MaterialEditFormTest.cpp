@@ -1,0 +1,206 @@
+// The pipe material editor over the shipped database: what a read-only material offers, a new
+// material and a new size entered through the name window and saved by OK, the discard question of
+// Cancel, and the refusals of the name window.
+#include "model/database/CPipeMaterial.h"
+#include "model/database/windows/ImportMaterialForm.h"
+#include "model/database/windows/MatNameForm.h"
+#include "model/database/windows/MaterialEditForm.h"
+#include "tests/model/LibraryWindowFixture.h"
+
+namespace {
+
+using ui::test::StartsWith;
+using ui::test::User;
+
+class MaterialEditFormTest : public LibraryWindowTest {
+ protected:
+  // Enters a cylindrical type with an absolute roughness data set when the window asks for one.
+  static void EnterType(MatNameForm& f, User& u, const char* size, const char* type, const char* diameter) {
+    if (f.TXT_Size.effectivelyEnabled() && !f.TXT_Size.readOnly) u.type(f.TXT_Size, size);
+    u.type(f.TXT_Type, type);
+    u.type(f.TXT_InnerDiameter, diameter);
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+  }
+  ui::TreeView::Node* Node(MaterialEditForm& f, const std::string& text) {
+    for (int i = 1; i <= f.TVW_Materials.count(); ++i) {
+      if (f.TVW_Materials.node(i)->text == text) return f.TVW_Materials.node(i);
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(MaterialEditFormTest, OpensOnTheRootAndOffersNothingForAReadOnlyMaterial) {
+  MaterialEditForm f(h);
+  f.show();
+  EXPECT_EQ(f.TVW_Materials.selected()->key, "PipeMaster");
+  ASSERT_EQ(f.LST_Summary.listCount(), 2);
+  EXPECT_EQ(f.LST_Summary.list(0), "All Sizes");
+  EXPECT_TRUE(f.BTN_New.enabled());
+  EXPECT_FALSE(f.BTN_Edit.enabled());
+  EXPECT_FALSE(f.BTN_Delete.enabled());
+  EXPECT_EQ(f.LVW_FrictionDataSets.count(), 0);
+  h.user().clickNode(f.TVW_Materials, "m1");
+  EXPECT_EQ(f.BTN_New.caption(), "&New Size...");
+  EXPECT_EQ(f.BTN_Edit.caption(), "R&ename Material...");
+  EXPECT_FALSE(f.BTN_Edit.enabled());
+  EXPECT_FALSE(f.BTN_Delete.enabled());
+  EXPECT_GT(f.LVW_FrictionDataSets.count(), 0);
+  EXPECT_TRUE(f.BTN_NewFrictionDataSet.enabled());
+  // Closing the import window without importing still counts as a change.
+  EXPECT_FALSE(f.DataChanged());
+  h.onModal<ImportMaterialForm>([](ImportMaterialForm& i, User& u) {
+    u.type(i.TXT_Roughness, "0");
+    u.click(i.BTN_Close);
+  });
+  h.user().click(f.BTN_ImportFile);
+  EXPECT_TRUE(f.DataChanged());
+  EXPECT_EQ(f.TVW_Materials.selected()->key, "PipeMaster");
+  h.verifyAllConsumed();
+  f.unload(ui::FromCode);
+}
+
+TEST_F(MaterialEditFormTest, NewMaterialAndSizeAreSavedByOK) {
+  const std::int16_t before = COMPDATA::NumPipeMaterials;
+  MaterialEditForm f(h);
+  f.show();
+  User& u = h.user();
+  h.onModal<MatNameForm>([](MatNameForm& n, User& u) {
+    u.type(n.TXT_Material, "Mine");
+    EnterType(n, u, "1 inch", "Sch 40", "1.049");
+    u.select(n.CMB_RoughnessType, "Absolute Roughness");
+    u.type(n.TXT_Roughness, "0.0018");
+    u.select(n.CMB_RoughnessUnits, "inches");
+    u.type(n.TXT_FrictionDescription, "Clean");
+    u.click(n.BTN_OK);
+  });
+  u.click(f.BTN_New);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, before + 1);
+  EXPECT_TRUE(f.DataChanged());
+  ASSERT_NE(Node(f, "Mine"), nullptr);
+  EXPECT_EQ(f.TVW_Materials.selected()->text, "Sch 40");
+  EXPECT_EQ(f.TVW_Materials.selected()->parent->text, "1 inch");
+
+  // A new size of it: material and geometry come from the material.
+  u.clickNode(f.TVW_Materials, Node(f, "Mine")->key);
+  EXPECT_TRUE(f.BTN_Edit.enabled());
+  h.onModal<MatNameForm>([](MatNameForm& n, User& u) {
+    EXPECT_EQ(n.TXT_Material.text(), "Mine");
+    EXPECT_EQ(n.CMB_Geometry.listCount(), 1);
+    EnterType(n, u, "2 inch", "Sch 40", "2.067");
+    u.click(n.BTN_OK);
+  });
+  u.click(f.BTN_New);
+  u.click(f.BTN_OK);
+  EXPECT_FALSE(f.loaded());
+
+  CUSTOM::ReadUserDataFile();
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, before + 1);
+  EXPECT_NEAR(CUSTOM::GetPipeTypeIDFeet("Mine", "2 inch", "Sch 40"), 2.067 / 12.0, 1e-6);
+  EXPECT_NEAR(CUSTOM::GetPipeTypeIDFeet("Mine", "1 inch", "Sch 40"), 1.049 / 12.0, 1e-6);
+  const CPipeMaterial& mine = *COMPDATA::PipeMaterials[static_cast<std::size_t>(CUSTOM::FindPipeMaterialIndex("Mine"))];
+  ASSERT_EQ(mine.NumFrictionDataSets(), 1);
+  EXPECT_EQ(mine.FrictionDescription(1), "Clean");
+  EXPECT_FLOAT_EQ(mine.FrictionValue(1), 0.0018f);
+  // The size received the material's data set.
+  EXPECT_EQ(mine.PipeSize(2)->NumFrictionDataSets(), 1);
+  h.verifyAllConsumed();
+}
+
+TEST_F(MaterialEditFormTest, CancelAsksAndDiscardsTheChanges) {
+  const std::int16_t before = COMPDATA::NumPipeMaterials;
+  const auto fileBefore = ReadLines(LocalUserDatabase());
+  MaterialEditForm f(h);
+  f.show();
+  User& u = h.user();
+  h.onModal<MatNameForm>([](MatNameForm& n, User& u) {
+    u.type(n.TXT_Material, "Temp");
+    EnterType(n, u, "1", "A", "1");
+    u.select(n.CMB_RoughnessType, "Hydraulically Smooth");
+    u.type(n.TXT_FrictionDescription, "Smooth");
+    u.click(n.BTN_OK);
+  });
+  u.click(f.BTN_New);
+  ASSERT_EQ(COMPDATA::NumPipeMaterials, before + 1);
+  h.expectMessage(StartsWith("You have made changes to the database"), ui::MsgNo);
+  u.click(f.BTN_Cancel);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_NE(Node(f, "Temp"), nullptr);
+  h.expectMessage(StartsWith("You have made changes to the database"), ui::MsgYes);
+  u.close(f);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(COMPDATA::NumPipeMaterials, before);
+  EXPECT_EQ(CUSTOM::FindPipeMaterialIndex("Temp"), 0);
+  EXPECT_EQ(ReadLines(LocalUserDatabase()), fileBefore);
+  h.verifyAllConsumed();
+}
+
+TEST_F(MaterialEditFormTest, NameWindowRefusesIncompleteEntries) {
+  struct Case {
+    const char* material;
+    const char* diameter;
+    const char* roughness;
+    const char* description;
+    const char* message;
+  };
+  const std::string used = COMPDATA::PipeMaterials[1]->Name();
+  const Case cases[] = {
+      {"", "1", "0.1", "D", "No Material name was entered."},
+      {"New", "0", "0.1", "D", "Valid Diameter was not entered."},
+      {"New", "1", "-1", "D", "Valid Roughness was not entered."},
+      {"New", "1", "0.1", "", "No Friction Data Set Description was entered."},
+      {"New", "1", "", "D", "No Friction Value data was entered."},
+      {used.c_str(), "1", "0", "D", "is already in use as a Pipe Material Name."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    MatNameForm n(h);
+    n.load();
+    h.onModal<MatNameForm>([&](MatNameForm& n, User& u) {
+      u.type(n.TXT_Material, c.material);
+      EnterType(n, u, "S", "T", c.diameter);
+      u.select(n.CMB_RoughnessType, "Absolute Roughness");
+      u.type(n.TXT_Roughness, c.roughness);
+      u.type(n.TXT_FrictionDescription, c.description);
+      h.expectMessage(ui::test::Contains(c.message), ui::MsgOK);
+      u.click(n.BTN_OK);
+      EXPECT_TRUE(n.visible());
+      u.click(n.BTN_Cancel);
+    });
+    n.ShowMSTEdit(7);
+    EXPECT_TRUE(n.Cancelled);
+    n.unload();
+  }
+  h.verifyAllConsumed();
+}
+
+TEST_F(MaterialEditFormTest, HydraulicDiameterOfDuctAndAnnulus) {
+  struct Case {
+    const char* geometry;
+    const char* first;
+    const char* second;
+    const char* units;
+    const char* expected;
+  };
+  // Annulus 2 in / 1 in: 2 - 1 = 1 in. Duct 1 ft x 1 ft: 2 x 1 x 1 / 2 = 1 ft. Duct 0.001 x 0.001 in.
+  const Case cases[] = {{"Cylindrical Annulus", "2", "1", "inches", "1"},
+                        {"Rectangular Duct", "1", "1", "feet", "1"},
+                        {"Rectangular Duct", "0.0005", "0.0005", "inches", "5.000E-04"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.geometry);
+    MatNameForm n(h);
+    n.load();
+    n.show();
+    User& u = h.user();
+    u.select(n.CMB_Geometry, c.geometry);
+    u.select(n.CMB_InnerDiameterUnits, c.units);
+    u.select(n.CMB_NonCylinder1Units, c.units);
+    u.select(n.CMB_NonCylinder2Units, c.units);
+    u.type(n.TXT_NonCylinder1, c.first);
+    u.type(n.TXT_NonCylinder2, c.second);
+    u.focus(n.TXT_Material);
+    EXPECT_EQ(n.TXT_InnerDiameter.text(), c.expected);
+    n.unload();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The pipe fittings window over the shipped library: a loss string loaded into the grids, the
+// area-change list and the additional K; quantities edited as a user does; the string and total
+// handed back on OK; Cancel reported.
+#include <cmath>
+#include <string>
+
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/windows/AddLossPipeForm.h"
+#include "tests/model/LibraryWindowFixture.h"
+
+namespace {
+
+using ui::test::StartsWith;
+using ui::test::User;
+
+class AddLossPipeFormTest : public LibraryWindowTest {
+ protected:
+  void SetUp() override {
+    LibraryWindowTest::SetUp();
+    elbow_ = COMPDATA::AddLossMgr->GetAddLossIndex(100001);
+    ASSERT_GT(elbow_, 0);
+  }
+  // The grid row of a library item.
+  static int RowOf(ui::FlexGrid& g, std::int32_t listIndex) {
+    for (int r = 1; r < g.rows(); ++r) {
+      if (ui::ToText(g.rowData(r)) == "i" + std::to_string(listIndex)) return r;
+    }
+    return -1;
+  }
+  void Open(AddLossPipeForm& f, const std::string& lossString) {
+    f.load();
+    f.PipeDiameter = 2.0f / 12.0f;  // fT of a 2 in pipe: 0.019
+    f.LossDataString = lossString;
+    f.SetInitialInfo();
+    f.show();
+  }
+  std::int32_t elbow_ = 0;
+};
+
+TEST_F(AddLossPipeFormTest, LossStringIsShownAndBuiltBack) {
+  AddLossPipeForm f(h);
+  // The 150000 item is not in the library: it is dropped.
+  Open(f, "100001:2 150000:1 2:1:30:0.5 800:1:1.5:-1");
+  ui::FlexGrid& bends = f.GRD_AddLoss(1);
+  const int row = RowOf(bends, elbow_);
+  ASSERT_GT(row, 0);
+  // Standard elbow K = 30 fT = 0.57; two of them 1.14.
+  EXPECT_EQ(bends.textMatrix(row, 1), "2");
+  EXPECT_EQ(bends.textMatrix(row, 2), "1.14");
+  EXPECT_EQ(f.LBL_TotalK(1).caption(), "1.14");
+  EXPECT_EQ(f.TXT_AdditionalLoss.text(), "1.50");
+  ASSERT_EQ(f.LST_PipeLosses.listCount(), 1);
+  const std::string entry = f.LST_PipeLosses.list(0);
+  EXPECT_EQ(entry.rfind("Expansion to Pipe Area, Angle=30 deg., AR=0.50\t", 0), 0u) << entry;
+  const float areaK = std::stof(entry.substr(entry.find('\t') + 1));
+  EXPECT_NEAR(std::stof(f.LBL_TotalLossFactor.caption()), 1.14f + 1.5f + areaK, 0.006f);
+  EXPECT_EQ(f.BuildLossDataString(), "100001:2 2:1:30:0.50 800:1:1.5:-1");
+  // The summary lists the bend group and the area change group.
+  EXPECT_EQ(f.LST_Summary.list(0), "ELBOW/BEND");
+  EXPECT_EQ(f.LST_Summary.list(1).rfind("    ", 0), 0u);
+  f.unload();
+}
+
+TEST_F(AddLossPipeFormTest, QuantitiesAreRoundedCheckedAndRemoved) {
+  AddLossPipeForm f(h);
+  Open(f, "");
+  User& u = h.user();
+  ui::FlexGrid& bends = f.GRD_AddLoss(1);
+  const int row = RowOf(bends, elbow_);
+  u.selectTab(f.TAB_Losses, 1);
+  EXPECT_TRUE(u.editCell(bends, row, 1, "2.6"));
+  EXPECT_EQ(bends.textMatrix(row, 1), "3");
+  EXPECT_EQ(bends.textMatrix(row, 2), "1.71");
+  EXPECT_EQ(f.BuildLossDataString(), "100001:3");
+  struct Refusal {
+    const char* text;
+    const char* message;
+  };
+  for (const Refusal& r : {Refusal{"abc", "Only real numbers are allowed for the quantity."},
+                           Refusal{"-1", "The quantity cannot be negative."}}) {
+    h.expectMessage(StartsWith(r.message), ui::MsgOK);
+    EXPECT_FALSE(u.editCell(bends, row, 1, r.text));
+    bends.cancelEdit();
+  }
+  EXPECT_EQ(bends.textMatrix(row, 1), "3");
+  EXPECT_TRUE(u.editCell(bends, row, 1, ""));
+  EXPECT_EQ(bends.textMatrix(row, 1), "");
+  EXPECT_EQ(f.BuildLossDataString(), "");
+  EXPECT_EQ(f.LBL_TotalLossFactor.caption(), "0.00");
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+TEST_F(AddLossPipeFormTest, AreaChangesAddedTwiceAndOKHandsBackTheString) {
+  AddLossPipeForm f(h);
+  f.load();
+  f.PipeDiameter = 2.0f / 12.0f;
+  f.SetInitialInfo();
+  h.onModal<AddLossPipeForm>([](AddLossPipeForm& f, User& u) {
+    u.selectTab(f.TAB_Losses, 5);
+    u.click(f.OPT_AreaChangeType3);
+    u.select(f.CMB_AreaChangeAreaRatio, "2.00");
+    u.click(f.BTN_AddLoss);
+    u.click(f.BTN_AddLoss);
+    EXPECT_EQ(f.LST_PipeLosses.listCount(), 2);
+    u.select(f.LST_PipeLosses, 1);
+    u.type(f.TXT_EditQuant, "150");
+    EXPECT_EQ(f.TXT_EditQuant.text(), "99");
+    u.selectTab(f.TAB_Losses, 0);
+    u.type(f.TXT_AdditionalLoss, "0");  // no additional-K entry
+    u.click(f.BTN_OK);
+  });
+  f.show(ui::Modal);
+  EXPECT_FALSE(f.Cancelled);
+  EXPECT_EQ(f.BuildLossDataString(), "3:1:180:2.00 3:99:180:2.00");
+  EXPECT_EQ(f.TAB_Losses.tab(), 0);
+
+  h.onModal<AddLossPipeForm>([](AddLossPipeForm& f, User& u) { u.close(f); });
+  f.show(ui::Modal);
+  EXPECT_TRUE(f.Cancelled);
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+}  // namespace
