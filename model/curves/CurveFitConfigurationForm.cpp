@@ -71,6 +71,8 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
   GRD_Constants.setFixedRows(0);
   GRD_Constants.setFixedCols(1);
   GRD_Constants.editable = ui::EditKeyMouse;
+  GRD_Constants.setColWidth(0, 400);
+  GRD_Constants.setColWidth(1, 2200);
   LST_CurveFitComponents.multiSelect = ui::MultiSelect::Simple;
   Junction::FillCurveFitTypeList(LST_CurveFitType, 0, true);
   for (const char* order : {"0", "1", "2", "3", "4"}) CMB_CurveOrder.addItem(order);
@@ -247,8 +249,8 @@ void CurveFitConfigurationForm::SizeDataGridColumns(bool keepVisible) {
   if (!keepVisible) GRD_Data.setVisible(false);
   GRD_Data.setCols(DataGridColumnCount());
   GRD_Data.setRowHeight(0, (dataMode_ == 4 || dataMode_ == 5) ? 450 : 675);
-  GRD_Data.setColWidth(0, 900);
-  const ui::Twips width = dataMode_ == 1 ? 1200 : (dataMode_ == 2 || dataMode_ == 7) ? 1400 : dataMode_ == 8 ? 1250 : 1600;
+  GRD_Data.setColWidth(0, 1100);
+  const ui::Twips width = dataMode_ == 1 ? 1200 : (dataMode_ == 2 || dataMode_ == 7) ? 1400 : dataMode_ == 8 ? 1700 : 2000;
   for (int c = 1; c < GRD_Data.cols(); ++c) GRD_Data.setColWidth(c, width);
   if (!keepVisible) GRD_Data.setVisible(true);
 }

@@ -16,20 +16,23 @@
 void CurveFitConfigurationForm::UpdateCurveGraphs(std::int16_t& parameter) {
   if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) parameter = 1;
   const bool property = dataMode_ == 4 || dataMode_ == 5;
-  // Tabs of the parameters that have data.
+  // Tabs of the parameters that have data; every tab after the last one shown is hidden.
   std::vector<std::int16_t> toDraw;
+  int lastShown = 1;
+  auto showTab = [&](int tab, bool shown) {
+    TAB_Data.setTabVisible(tab, shown);
+    if (shown) lastShown = std::max(lastShown, tab);
+  };
   if (property) {
     for (int p = 0; p <= 1; ++p)
-      if (PropertyIsPolynomial(p)) TAB_Data.setTabVisible(GetGraphTabForParameter(static_cast<std::int16_t>(p)), DataExists(static_cast<std::int16_t>(p)));
+      if (PropertyIsPolynomial(p))
+        showTab(GetGraphTabForParameter(static_cast<std::int16_t>(p)), DataExists(static_cast<std::int16_t>(p)));
     toDraw = {1};
   } else if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) {
-    TAB_Data.setTabVisible(GetGraphTabForParameter(1), DataExists(1));
+    showTab(GetGraphTabForParameter(1), DataExists(1));
     TAB_Data.setTabVisible(2, false);
     toDraw = {1};
   }
-  int lastShown = 1;
-  for (int t = 2; t <= 6; ++t)
-    if (TAB_Data.tabVisible(t)) lastShown = t;
   for (int t = lastShown + 1; t <= 6; ++t) TAB_Data.setTabVisible(t, false);
 
   const std::int16_t numPoints = static_cast<std::int16_t>(std::max<int>(1, COMPDATA::GeneralPrefs.MaxDataPointsInTables) + 1);

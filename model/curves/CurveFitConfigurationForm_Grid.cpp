@@ -75,8 +75,8 @@ void CurveFitConfigurationForm::BuildDataGridHeaders() {
       for (int p = 0; p < NumPropertiesOfMode(); ++p) {
         if (!PropertyIsPolynomial(p)) continue;
         const int c = GetDataGridColumnForParameter(static_cast<std::int16_t>(p));
-        const std::string name = dataMode_ == 4 ? PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(p), 1)
-                                                : PIPEMod::GetThermalPropertyName(static_cast<std::int16_t>(p), 1);
+        const std::string name = dataMode_ == 4 ? PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(p), -1)
+                                                : PIPEMod::GetThermalPropertyName(static_cast<std::int16_t>(p), -1);
         GRD_Data.setTextMatrix(0, c, name + nl + "(" + UnitsOfColumn(c) + ")");
       }
       break;
