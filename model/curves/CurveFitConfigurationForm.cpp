@@ -8,6 +8,7 @@
 #include "common/CommonNumbers.h"
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CPhysicalProperties.h"
 #include "common/CommonStrings.h"
@@ -54,7 +55,12 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
     FRM_PipeDensity.setLayout(
         Column({Row({ui::Layout(TXT_MaterialDensity).minWidth(1500), ui::Layout(CMB_MaterialDensityUnits).minWidth(1500)}),
                 BTN_DensityConversion}));
-    TAB_Data.page(1).setLayout(Column({Row({FRM_PipeDensity, Stretch()}), Stretch()}));
+    FRM_Runout.setLayout(Row({ui::Layout(TXT_RunoutFlowRate).minWidth(1500), LBL_RunOutUnits, Stretch()}));
+    FRM_BEP.setLayout(Column({OPT_BEP[0], Row({OPT_BEP[1], ui::Layout(TXT_BEP).minWidth(1500), LBL_BEPUnits})}));
+    FRM_NPSH.setLayout(Column({Row({LBL_NPSHk, ui::Layout(TXT_NPSHVarSpeed).minWidth(900), Stretch()}),
+                               ui::Layout(LBL_NPSH).minWidth(6000)}));
+    TAB_Data.page(1).setLayout(
+        Column({Row({FRM_PipeDensity, Stretch()}), Row({FRM_Runout, FRM_BEP}), FRM_NPSH, Stretch()}));
     setLayout(Column({ui::Layout(TAB_Data).grow(), Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
   }
 
@@ -77,6 +83,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
   Junction::FillCurveFitTypeList(LST_CurveFitType, 0, true);
   for (const char* order : {"0", "1", "2", "3", "4"}) CMB_CurveOrder.addItem(order);
   CMB_CurveOrder.setListIndex(2);
+  LBL_NPSH.wordWrap = true;
   LBL_OptionalColor.setBackColor(0xC0FFC0);
   LBL_OptionalColor.setVisible(false);
   for (auto& g : Graphs) Junction::SetupCurveGraph(g->GRA_Curve);
@@ -147,6 +154,15 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
   }
   TAB_Data.Click = [](int) {};
+  TXT_RunoutFlowRate.LostFocus = [this] { OnRunoutLostFocus(); };
+  TXT_RunoutFlowRate.Click = [this] {
+    if (configStatus_ != 1) SetConfigStatus(2);
+  };
+  OPT_BEP.Click = [this](int index) {
+    TXT_BEP.setEnabled(index == 1);
+    LBL_BEPUnits.setEnabled(index == 1);
+    if (index == 0) TXT_BEP.setText("");
+  };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode == ui::FromControlMenu) {
       cancel = true;
@@ -224,6 +240,9 @@ void CurveFitConfigurationForm::ArrangeControlsForMode() {
   FRM_Independent.setVisible(property);
   FRM_PipeDensity.setVisible(property);
   BTN_DensityConversion.setVisible(dataMode_ == 4);
+  FRM_Runout.setVisible(dataMode_ == 1);
+  FRM_BEP.setVisible(dataMode_ == 1);
+  FRM_NPSH.setVisible(dataMode_ == 1);
   BTN_Accept.setVisible(false);
   for (auto& g : Graphs) {
     g->BTN_Graph.setVisible(!property);
@@ -250,7 +269,7 @@ void CurveFitConfigurationForm::SizeDataGridColumns(bool keepVisible) {
   GRD_Data.setCols(DataGridColumnCount());
   GRD_Data.setRowHeight(0, (dataMode_ == 4 || dataMode_ == 5) ? 450 : 675);
   GRD_Data.setColWidth(0, 1100);
-  const ui::Twips width = dataMode_ == 1 ? 1200 : (dataMode_ == 2 || dataMode_ == 7) ? 1400 : dataMode_ == 8 ? 1700 : 2000;
+  const ui::Twips width = dataMode_ == 1 ? 1400 : (dataMode_ == 2 || dataMode_ == 7) ? 1400 : dataMode_ == 8 ? 1700 : 2000;
   for (int c = 1; c < GRD_Data.cols(); ++c) GRD_Data.setColWidth(c, width);
   if (!keepVisible) GRD_Data.setVisible(true);
 }
@@ -265,6 +284,11 @@ void CurveFitConfigurationForm::FillCurveFitComponentList() {
     LST_CurveFitComponents.setSelected(at, true);
   };
   switch (dataMode_) {
+    case 1:
+      add(Junction::GetHeadParameterName(formPressureType_, 1, 0, false), 1);
+      add(Junction::GetHeadParameterName(formPressureType_, 2, 1, true), 2);
+      add(Junction::GetPowerParameterName(formPowerType_, 0), 3);
+      break;
     case 2: add(variableKMode_ ? "K Value" : Junction::GetHeadParameterName(formPressureType_, 0, 0, false), 1); break;
     case 7: add("Heat Rate", 1); break;
     case 8: add("Cv Value", 1); break;
@@ -305,6 +329,11 @@ void CurveFitConfigurationForm::FillConstantsGrid() {
     }
   };
   switch (dataMode_) {
+    case 1:
+      section("PUMP CURVE", 1, true);
+      section("NPSH", 2, DataExists(2));
+      section("EFFICIENCY", 3, DataExists(3));
+      break;
     case 2: case 7: case 8: section("CONSTANTS", 1, true); break;
     case 4:
     case 5:
@@ -360,6 +389,7 @@ void CurveFitConfigurationForm::OnOk() {
       RawDataObj->ResetNumYGroups(1);
     }
   }
+  if (dataMode_ == 1) StorePumpOptionalData();
   if ((dataMode_ == 4 || dataMode_ == 5) && !PropertyDataOK()) return;
   Cancelled = false;
   hide();
@@ -399,6 +429,10 @@ void CurveFitConfigurationForm::RebuildRawDataFromGrid() {
 
 void CurveFitConfigurationForm::BTN_Accept_Click() {
   if (configStatus_ == 0) return;
+  if (dataMode_ == 1) {
+    AcceptPumpConfiguration();
+    return;
+  }
   if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) {
     RebuildRawDataFromGrid();
     if (configStatus_ == 1) {

@@ -35,7 +35,11 @@ struct CurveFitOwner {
   // Relief valve: pressure control 0 head, 1 pressure (-1 none) and the text of its units box.
   std::int16_t PressureControlType = -1;
   std::string PressureUnitsText;
+  // Pump window: its temporary data set of each pump configuration (1-based; may be empty).
+  std::vector<std::shared_ptr<CRawDataSet>>* ConfigDataSets = nullptr;
 };
+
+class CPumpConfiguration;
 
 class CurveFitConfigurationForm : public ui::Form {
  public:
@@ -56,6 +60,16 @@ class CurveFitConfigurationForm : public ui::Form {
   void XferHexHeatRateDataFromForm(CurveFitOwner& owner);
   void ShowPipeMaterialData(ui::Form* owner, const CPipeMaterial& material);
   void ShowInsulationPropertyData(ui::Form* owner, const CInsulation& insulation, bool localEditMode);
+  // Pump configurations: the pump's configurations are edited as working copies and handed back
+  // by XferPumpDataFromForm.
+  void ShowPumpData(CurveFitOwner& owner);
+  void XferPumpDataFromForm(CJctCommon& jct);
+  std::int16_t NumConfigs() const { return static_cast<std::int16_t>(formConfigObjs_.size()); }
+  // The pump configuration working copy index came from (0 for a new one or out of range).
+  std::int16_t OrigainalConfigIndex(std::int16_t index) const;
+  std::shared_ptr<CRawDataSet> ConfigRawData(std::int16_t index) const;
+  // The working copy made from pump configuration number; 0 when it was deleted.
+  std::int16_t NewConfigNumber(std::int16_t number) const;
   // The window offers no calculation of non-Newtonian constants: returns at once.
   void ShowRJBData(ui::Form* owner, std::int16_t rjbType);
 
@@ -104,6 +118,22 @@ class CurveFitConfigurationForm : public ui::Form {
   ui::ComboBox CMB_MaterialDensityUnits{FRM_PipeDensity, "CMB_MaterialDensityUnits"};
   ui::CommandButton BTN_DensityConversion{FRM_PipeDensity, "BTN_DensityConversion",
                                           "Unit Weight/Density Conversion..."};
+  // Tab 1 in pump mode: end of curve, best efficiency point, NPSHR affinity exponent.
+  ui::Frame FRM_Runout{TAB_Data.page(1), "FRM_Runout", "End Of Cu&rve Flow Rate (optional)"};
+  ui::TextBox TXT_RunoutFlowRate{FRM_Runout, "TXT_RunoutFlowRate"};
+  ui::Label LBL_RunOutUnits{FRM_Runout, "LBL_RunOutUnits", ""};
+  ui::Frame FRM_BEP{TAB_Data.page(1), "FRM_BEP", "Best Efficiency Point (BEP)"};
+  ui::ControlArray<ui::OptionButton> OPT_BEP{FRM_BEP, "OPT_BEP", {"Calculate from Efficiency/Power Data", "User Specified"}};
+  ui::TextBox TXT_BEP{FRM_BEP, "TXT_BEP"};
+  ui::Label LBL_BEPUnits{FRM_BEP, "LBL_BEPUnits", ""};
+  ui::Frame FRM_NPSH{TAB_Data.page(1), "FRM_NPSH", "NPSHR Affinity Exponent At Operating Speed"};
+  ui::Label LBL_NPSHk{FRM_NPSH, "LBL_NPSHk", "&k ="};
+  ui::TextBox TXT_NPSHVarSpeed{FRM_NPSH, "TXT_NPSHVarSpeed"};
+  ui::Label LBL_NPSH{FRM_NPSH, "LBL_NPSH",
+                     "This parameter adjusts the NPSHR specified below for cases where the pump operates at a "
+                     "different speed. According to the affinity laws, the head ratio and speed ratio are related "
+                     "by the square law. However, the NPSHR ratio does not necessarily obey this affinity law. "
+                     "This exponent allows you to account for this."};
   // Tabs 2 to 6: one graph each.
   struct GraphTab {
     GraphTab(ui::Container& page, int index);
@@ -188,6 +218,17 @@ class CurveFitConfigurationForm : public ui::Form {
   void OnConstantsValidateEdit(int row, int col, bool& cancel);
   std::string UnitsOfColumn(int col) const { return GRD_Data.textMatrix(2, col); }
   void LoadPointsIntoGrid(const CRawDataSet& set);
+  // Pump mode.
+  bool CheckPumpEfficiencyData(bool ask);
+  void StorePumpOptionalData();
+  void AcceptPumpConfiguration();
+  void ShowCurrentConfig();
+  void OnRunoutLostFocus();
+  void DrawPumpGraph(std::int16_t k, std::int16_t numPoints, float runout);
+  std::vector<std::unique_ptr<CPumpConfiguration>> formConfigObjs_;
+  std::vector<std::shared_ptr<CRawDataSet>> formConfigRawData_;
+  std::vector<std::int16_t> configSourceIndexes_;
+  std::int16_t currentConfigIndex_ = 0;
   // Property modes.
   void SetupPropertyDataGrid(const CPhysicalProperties& properties);
   void LoadPropertiesIntoForm(const CPhysicalProperties& properties);

@@ -9,6 +9,7 @@
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPhysicalProperties.h"
 #include "platform/ui/Services.h"
+#include "solver/PUMPMod.h"
 #include "windows/JunctionWindows.h"
 
 // ---- parameters and their places -----------------------------------------------------------------
@@ -161,6 +162,13 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
   };
   (void)savedPointer;
   std::vector<std::int16_t> parameters;
+  if (dataMode_ == 1) {
+    if (!CheckPumpEfficiencyData(true)) {
+      services.setMousePointer(ui::MousePointer::Default);
+      return;
+    }
+    parameters = {1, 2, 3};
+  }
   if (dataMode_ == 2 || dataMode_ == 4 || dataMode_ == 5 || dataMode_ == 7 || dataMode_ == 8) parameters = {1};
   float largestX = -9999.0f;
   bool treated = false;
@@ -196,6 +204,11 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
                                   std::to_string(m) + ". Enter more points with different X values or choose a lower order.",
                               COMMON::kMsgExclamation);
           return;
+        }
+        if (dataMode_ == 1 && p == 1 && !PUMPMod::CheckPumpCurveFit(0, c, m, true)) {
+          services.setMousePointer(ui::MousePointer::Default);
+          if (COMMON::ShowMessageBox("Do you still want to use this curve fit?", 1 + COMMON::kMsgQuestion) != ui::MsgOK)
+            return;
         }
         if (static_cast<int>(constants.size()) < m + 1) constants.resize(static_cast<std::size_t>(m) + 1, 0.0f);
         paramNumConstants_[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(m + 1);
@@ -237,7 +250,13 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
     UpdateCurveGraphs(all);
   }
   if (!acceptInProgress_ && LST_CurveFitComponents.selCount() > 0) {
-    const int tab = (dataMode_ == 4 || dataMode_ == 5) ? 2 : GetGraphTabForParameter(1);
+    int tab = (dataMode_ == 4 || dataMode_ == 5) ? 2 : GetGraphTabForParameter(1);
+    if (dataMode_ == 1) {
+      tab = 2;
+      if (LST_CurveFitComponents.selCount() < 2)
+        for (std::int16_t p = 3; p >= 1; --p)
+          if (IsCurveFitComponentSelected(p)) tab = p + 2;
+    }
     TAB_Data.setTabVisible(tab, true);
     TAB_Data.setTab(tab);
   }
@@ -283,7 +302,15 @@ float CurveFitConfigurationForm::GetColumnMinimum() const {
 
 float CurveFitConfigurationForm::GetGraphMaxX() {
   float x = formMaxGraphX_;
-  if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) {
+  if (dataMode_ == 1) {
+    float r = CommonNumbers::ParseSingleValue(TXT_RunoutFlowRate.text());
+    if (r <= 0 && NumConstants(1) > 1) {
+      std::vector<float> c(paramFitConstants_[1].begin(), paramFitConstants_[1].end());
+      r = CommonNumbers::FindPolynomialRoot(c, NumConstants(1), 0);
+    }
+    if (r <= 0) r = 1.05f * GetColumnMaximum(1);
+    x = formMaxGraphX_ > 0 ? formMaxGraphX_ : r > 0 ? r : 50;
+  } else if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) {
     if (x <= 0) x = 1.05f * GetColumnMaximum(1);
     if (x <= 0) x = 50;
   } else if (dataMode_ == 4 || dataMode_ == 5) {

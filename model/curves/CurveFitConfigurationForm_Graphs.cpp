@@ -15,6 +15,24 @@
 
 void CurveFitConfigurationForm::UpdateCurveGraphs(std::int16_t& parameter) {
   if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) parameter = 1;
+  if (dataMode_ == 1) {
+    const bool onlyEfficiency = SelectedCurveFitType() == 1 && DataExists(3) && !DataExists(1) && !DataExists(2);
+    int last = 1;
+    for (std::int16_t p = 1; p <= 3; ++p) {
+      TAB_Data.setTabVisible(p + 2, DataExists(p));
+      if (DataExists(p)) last = p + 2;
+    }
+    TAB_Data.setTabVisible(2, !onlyEfficiency && (DataExists(1) || DataExists(2)));
+    if (TAB_Data.tabVisible(2)) last = std::max(last, 2);
+    for (int t = last + 1; t <= 6; ++t) TAB_Data.setTabVisible(t, false);
+    const float runout = CommonNumbers::ParseSingleValue(TXT_RunoutFlowRate.text());
+    const std::int16_t count = static_cast<std::int16_t>(std::max<int>(1, COMPDATA::GeneralPrefs.MaxDataPointsInTables) + 1);
+    for (std::int16_t k = onlyEfficiency ? std::int16_t{3} : std::int16_t{0}; k <= 3; ++k) {
+      if (parameter > 0 && (parameter != k || !DataExists(k))) continue;
+      DrawPumpGraph(k, count, runout);
+    }
+    return;
+  }
   const bool property = dataMode_ == 4 || dataMode_ == 5;
   // Tabs of the parameters that have data; every tab after the last one shown is hidden.
   std::vector<std::int16_t> toDraw;
@@ -115,6 +133,25 @@ void CurveFitConfigurationForm::SetGraphAxisTitle(std::int16_t parameter, bool r
   const std::int16_t gi = GetGraphIndexForParameter(p);
   if (gi < 0 || gi > 4) return;
   ui::Graph& graph = Graphs[static_cast<std::size_t>(gi)]->GRA_Curve;
+  if (dataMode_ == 1) {
+    const std::string units2 = " (" + UnitsOfColumn(2) + ")", units4 = " (" + UnitsOfColumn(4) + ")";
+    const std::string head = Junction::GetHeadParameterName(formPressureType_, 2, 2, false);
+    auto title = [&](int index, const std::string& text) {
+      ui::Graph& g = Graphs[static_cast<std::size_t>(index)]->GRA_Curve;
+      g.model.leftTitle = text;
+      if (redraw) g.drawGraph();
+    };
+    if (parameter <= 0) {
+      title(0, head + units2);
+      Graphs[0]->GRA_Curve.model.overlayTitle =
+          DataExists(3) ? Junction::GetPowerParameterName(formPowerType_, 0) + units4 : std::string();
+    }
+    if (parameter == -1 || parameter == 1) title(1, Junction::GetHeadParameterName(formPressureType_, 1, 0, false) + units2);
+    if (parameter == -1 || parameter == 2) title(2, Junction::GetHeadParameterName(formPressureType_, 2, 1, true) + units2);
+    if ((parameter == -1 || parameter == 3) && DataExists(3))
+      title(3, Junction::GetPowerParameterName(formPowerType_, 0) + units4);
+    return;
+  }
   switch (dataMode_) {
     case 2:
       graph.model.leftTitle = variableKMode_ ? "K"
@@ -193,8 +230,23 @@ ui::PrintDocument CurveFitConfigurationForm::BuildGraphPrintout(int index) {
                                           "Constants for pipe material curve:", "Constants for insulation curve:", "",
                                           "Constants for heat rate curve:", "Constants for relief valve Cv curve:"};
   if (dataMode_ >= 1 && dataMode_ <= 8) doc.paragraph(kHeadings[dataMode_]);
-  for (std::int16_t k = 0; k < NumConstants(1); ++k)
-    doc.paragraph(std::string(1, static_cast<char>('A' + k)) + " = " + CommonNumbers::NumberToText(Constants(k, 1)));
+  auto constantLines = [&](std::int16_t slot) {
+    for (std::int16_t k = 0; k < NumConstants(slot); ++k)
+      doc.paragraph(std::string(1, static_cast<char>('A' + k)) + " = " + CommonNumbers::NumberToText(Constants(k, slot)));
+  };
+  constantLines(1);
+  if (dataMode_ == 1) {
+    if (NumConstants(2) > 0) {
+      doc.paragraph("");
+      doc.paragraph("Constants for NPSH curve:");
+      constantLines(2);
+    }
+    if (NumConstants(3) > 0) {
+      doc.paragraph("");
+      doc.paragraph("Constants for efficiency curve:");
+      constantLines(3);
+    }
+  }
   doc.endDoc();
   return doc;
 }

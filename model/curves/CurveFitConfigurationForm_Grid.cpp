@@ -56,6 +56,13 @@ void CurveFitConfigurationForm::BuildDataGridHeaders() {
   };
   const std::string headSymbol = Junction::GetHeadParameterName(formPressureType_, 2, 1, false);
   switch (dataMode_) {
+    case 1:
+      GRD_Data.setTextMatrix(0, 1, flowTitle(false));
+      GRD_Data.setTextMatrix(0, 2, "Head/Pressure" + nl + headSymbol + nl + "(" + UnitsOfColumn(2) + ")");
+      GRD_Data.setTextMatrix(0, 3, nl + Junction::GetHeadParameterName(formPressureType_, 2, 1, true) + nl + "(" +
+                                       UnitsOfColumn(2) + ")");
+      GRD_Data.setTextMatrix(0, 4, Junction::GetPowerParameterName(formPowerType_, 0) + nl + "(" + UnitsOfColumn(4) + ")");
+      break;
     case 2:
       GRD_Data.setTextMatrix(0, 1, flowTitle(false));
       GRD_Data.setTextMatrix(0, 2, variableKMode_ ? "Loss Factor" + nl + "K" + nl + " "
@@ -85,6 +92,8 @@ void CurveFitConfigurationForm::BuildDataGridHeaders() {
 }
 
 void CurveFitConfigurationForm::ShowOptionalDataKey() {
+  if (dataMode_ == 1 && GRD_Data.cols() > 4)
+    GRD_Data.setCell(ui::CellProp::BackColor, 3, 3, GRD_Data.rows() - 1, 4, std::int32_t{0xC0FFC0});
   LBL_OptionalColor.setVisible(dataMode_ == 1);
 }
 
@@ -93,6 +102,11 @@ void CurveFitConfigurationForm::ShowOptionalDataKey() {
 bool CurveFitConfigurationForm::SetParameterChoiceList(int col) {
   std::string list;
   switch (dataMode_) {
+    case 1:
+      if (col == 1) list = "Volumetric|Mass";
+      if (col == 2) list = "Head|Pressure";
+      if (col == 4) list = "Efficiency|Power";
+      break;
     case 2:
       if (col == 1) list = flowChoicesLimited_ ? "Volumetric|Mass" : "Volumetric|Mass|Velocity|Reynolds";
       if (col == 2) list = "Head|Pressure";
@@ -113,6 +127,11 @@ bool CurveFitConfigurationForm::SetParameterChoiceList(int col) {
 bool CurveFitConfigurationForm::SetUnitsChoiceList(int col) {
   int family = -1;
   switch (dataMode_) {
+    case 1:
+      if (col == 1) family = CurveFitFlowFamily(formFlowType_);
+      if (col == 2) family = CurveFitPressureFamily(formPressureType_);
+      if (col == 4) family = formPowerType_ == 0 ? 22 : formPowerType_ == 1 ? 9 : 0;
+      break;
     case 2:
       if (col == 1) family = CurveFitFlowFamily(formFlowType_);
       if (col == 2) family = CurveFitPressureFamily(formPressureType_);
@@ -186,7 +205,31 @@ void CurveFitConfigurationForm::OnDataComboCloseUp(int row, int col, bool&) {
   if (text == GRD_Data.textMatrix(row, col)) return;
   GRD_Data.setTextMatrix(row, col, text);
   bool flowChanged = false, headChanged = false;
-  if (row == 1) {
+  if (row == 1 && dataMode_ == 1) {
+    if (col == 1) {
+      formFlowType_ = Junction::FindFlowParameterByName(text);
+      GRD_Data.setTextMatrix(2, 1, CurveFitDefaultUnit(CurveFitFlowFamily(formFlowType_)));
+      LBL_RunOutUnits.setCaption(UnitsOfColumn(1));
+      flowChanged = true;
+    } else if (col == 2) {
+      formPressureType_ = Junction::FindHeadParameterByName(text);
+      GRD_Data.setTextMatrix(2, 2, CurveFitDefaultUnit(CurveFitPressureFamily(formPressureType_)));
+      if (LST_CurveFitComponents.listCount() > 1) {
+        LST_CurveFitComponents.setList(0, Junction::GetHeadParameterName(formPressureType_, 1, 0, false));
+        LST_CurveFitComponents.setList(1, Junction::GetHeadParameterName(formPressureType_, 2, 1, true));
+      }
+      TAB_Data.setTabCaption(4, "  " + Junction::GetHeadParameterName(formPressureType_, 2, 1, true) + " Graph  ");
+      headChanged = true;
+    } else if (col == 4) {
+      formPowerType_ = text == "Power" ? 1 : 0;
+      GRD_Data.setTextMatrix(2, 4, CurveFitDefaultUnit(formPowerType_ == 0 ? 22 : 9));
+      if (LST_CurveFitComponents.listCount() > 2)
+        LST_CurveFitComponents.setList(2, Junction::GetPowerParameterName(formPowerType_, 0));
+      TAB_Data.setTabCaption(5, "  " + Junction::GetPowerParameterName(formPowerType_, 0) + " Graph  ");
+    }
+  } else if (row == 2 && dataMode_ == 1 && col == 1) {
+    LBL_RunOutUnits.setCaption(text);
+  } else if (row == 1) {
     if (dataMode_ == 2 && col == 1) {
       formFlowType_ = Junction::FindFlowParameterByName(text);
       const int family = CurveFitFlowFamily(formFlowType_);
@@ -334,6 +377,11 @@ void CurveFitConfigurationForm::ImportDataFile() {
   std::string columns;
   const std::string headName = Junction::GetHeadParameterName(formPressureType_, 2, 1, false);
   switch (dataMode_) {
+    case 1:
+      columns = Junction::GetFlowParameterName(formFlowType_, 1) + ", " + headName + ", " +
+                Junction::GetHeadParameterName(formPressureType_, 2, 1, true) + ", " +
+                Junction::GetPowerParameterName(formPowerType_, 1);
+      break;
     case 2: columns = Junction::GetFlowParameterName(formFlowType_, 1) + ", " + headName; break;
     case 4: case 5: columns = "T, k"; break;
     case 7: columns = Junction::GetFlowParameterName(formHeatRateFlowType_, 1) + ", Heat Rate"; break;
@@ -358,6 +406,12 @@ void CurveFitConfigurationForm::ImportDataFile() {
 void CurveFitConfigurationForm::TransferDataUnits() {
   if (!RawDataObj) return;
   switch (dataMode_) {
+    case 1:
+      RawDataObj->XUnits = UnitsOfColumn(1);
+      RawDataObj->SetYUnits(1, UnitsOfColumn(2));
+      RawDataObj->SetYUnits(2, UnitsOfColumn(2));
+      RawDataObj->SetYUnits(3, UnitsOfColumn(4));
+      break;
     case 2:
     case 7:
       RawDataObj->XUnits = UnitsOfColumn(1);

@@ -110,7 +110,7 @@ void CurveFitPrepareOwnerSet(std::shared_ptr<CRawDataSet>& ownerSet, const std::
   ownerSet->CopyMeFrom(*manager.RawDataSet(index));
   ownerSet->TempObjIndex = index;
   const std::int16_t scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 0;
-  ownerSet->AddRefObj(1, scenario, jct.Number());
+  ownerSet->AddRefObj(jct.Number(), scenario, 1);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctValve.h"
 #include "platform/ui/CommonMessages.h"
@@ -476,4 +478,73 @@ TEST_F(CurveFitWindow, PipeMaterialLoadsItsConductivityAndNonNewtonianRequestIsE
   EXPECT_FALSE(rjb.visible());
   EXPECT_FALSE(rjb.Cancelled);
   EXPECT_EQ(rjb.KPowerLaw_lbm_p_sec_ft, 0.0);
+}
+
+TEST_F(CurveFitWindow, PumpCurvesFitTogetherAndGoBackToThePump) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  pump->PowerUnits = "Percent";
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  const std::vector<double> q{0, 100, 200, 300, 400};
+  const std::vector<double> head{120, 118, 110, 96, 75}, npshr{4, 5, 6.5, 9, 13}, eff{0, 45, 68, 75, 66};
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    EXPECT_EQ(w.caption(), "Pump Configuration");
+    EXPECT_EQ(w.GRD_Data.cols(), 5);
+    EXPECT_EQ(w.GRD_Constants.textMatrix(0, 1), "PUMP CURVE");
+    // A largest efficiency of 120 % is questioned; Cancel stops the fit.
+    TypePoints(w, u, {0, 100}, {120, 110});
+    u.editCell(w.GRD_Data, 3, 4, "10");
+    u.editCell(w.GRD_Data, 4, 4, "120");
+    h.expectMessage(ui::test::StartsWith("The maximum pump efficiency entered is 120%. The largest possible"),
+                    ui::MsgCancel);
+    u.click(w.BTN_PerformCurveFit);
+    EXPECT_EQ(w.NumConstants(1), 0);
+    TypePoints(w, u, q, head);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+      u.editCell(w.GRD_Data, static_cast<int>(i) + 3, 3, CommonNumbersText(npshr[i]));
+      u.editCell(w.GRD_Data, static_cast<int>(i) + 3, 4, CommonNumbersText(eff[i]));
+    }
+    u.click(w.BTN_PerformCurveFit);
+    EXPECT_EQ(w.TAB_Data.tab(), 2);  // the combined pump graph
+    EXPECT_FALSE(w.Graphs[0]->GRA_Curve.model.overlayCurve.points.empty());
+    u.selectTab(w.TAB_Data, 1);
+    u.type(w.TXT_RunoutFlowRate, "420");
+    u.type(w.TXT_NPSHVarSpeed, "-1");
+    u.click(w.BTN_OK);
+  });
+  f.ShowPumpData(pumpOwner);
+  ASSERT_FALSE(f.Cancelled);
+  f.XferPumpDataFromForm(pumpJct);
+  ASSERT_EQ(pump->NumConfigs(), 1);
+  EXPECT_EQ(pump->CurrentConfig, 1);
+  const CPumpConfiguration& c = *pump->PumpConfig(1);
+  const std::vector<double>* data[] = {&head, &npshr, &eff};
+  const std::int16_t counts[] = {c.NumCurveFitConsts, c.NumNPSHCurveFitConsts, c.NumEffCurveFitConsts};
+  for (int curve = 0; curve < 3; ++curve) {
+    SCOPED_TRACE(curve);
+    ASSERT_EQ(counts[curve], 3);
+    const std::vector<long double> ref = ReferenceFit(q, *data[curve], 2);
+    for (std::int16_t k = 0; k < 3; ++k) {
+      const float got = curve == 0 ? c.CurveFitConstant(k) : curve == 1 ? c.NPSHCurveFitConstant(k) : c.EffCurveFitConstant(k);
+      EXPECT_NEAR(got, static_cast<double>(ref[static_cast<std::size_t>(k)]),
+                  1e-5 * std::fabs(static_cast<double>(ref[static_cast<std::size_t>(k)])) + 1e-9);
+    }
+  }
+  EXPECT_FLOAT_EQ(c.RunoutFlow, 420.0f);
+  EXPECT_EQ(c.RunoutFlowUnits, "gal/min");
+  EXPECT_FLOAT_EQ(c.NPSHAffinityExponent, 2.0f);
+  EXPECT_EQ(c.BEPUserUnits, "None");
+  EXPECT_EQ(pump->PowerUnits, "Percent");
+  ASSERT_TRUE(f.ConfigRawData(1));
+  EXPECT_EQ(f.ConfigRawData(1)->NumDataPoints(), 5);
+  EXPECT_FLOAT_EQ(f.ConfigRawData(1)->YValue(5, 3), 66.0f);
+  EXPECT_EQ(f.NewConfigNumber(0), 1);
+  EXPECT_EQ(f.OrigainalConfigIndex(1), 0);
 }

@@ -18,6 +18,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctLossValve.h"
+#include "model/junctions/CJctPump.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctType.h"
 #include "platform/qt/QtBackend.h"
 
@@ -96,7 +98,66 @@ CInsulation& SampleInsulation() {
   return insulation;
 }
 
+// A pump with one configuration: head, NPSHR and efficiency curves with their points.
+struct CurveFitPumpSample {
+  CJctCommon jct;
+  std::vector<std::shared_ptr<CRawDataSet>> sets;
+  CurveFitOwner owner;
+  CurveFitPumpSample() {
+    JunctionTypes::RegisterBuiltInTypes();
+    Units::InitUnitFamilies();
+    jct.InitializeJctType(17);
+    auto* pump = dynamic_cast<CJctPump*>(jct.SpecificJunctionType());
+    pump->FlowUnits = "gal/min";
+    pump->PressureUnits = "feet";
+    pump->PowerUnits = "Percent";
+    pump->AddPumpConfig();
+    CPumpConfiguration& c = *pump->PumpConfig(1);
+    c.NumCurveFitConsts = c.NumNPSHCurveFitConsts = c.NumEffCurveFitConsts = 3;
+    const float head[] = {120, 0.02f, -0.0003f}, npsh[] = {4, 0.005f, 0.00004f}, eff[] = {0, 0.55f, -0.0011f};
+    for (std::int16_t k = 0; k < 3; ++k) {
+      c.SetCurveFitConstant(k, head[k]);
+      c.SetNPSHCurveFitConstant(k, npsh[k]);
+      c.SetEffCurveFitConstant(k, eff[k]);
+    }
+    pump->CurrentConfig = 1;
+    auto set = std::make_shared<CRawDataSet>();
+    set->ResetNumYGroups(3);
+    for (float q : {0.0f, 100.0f, 200.0f, 300.0f, 400.0f}) {
+      const std::int16_t p = set->AddXYData(q, 120 + 0.02f * q - 0.0003f * q * q, 1, 0);
+      set->AddXYData(q, 4 + 0.005f * q + 0.00004f * q * q, 2, p);
+      set->AddXYData(q, 0.55f * q - 0.0011f * q * q, 3, p);
+    }
+    sets = {nullptr, set};
+    owner.FormJctObj = &jct;
+    owner.ConfigDataSets = &sets;
+  }
+};
+
+CurveFitOwner& PumpSample() {
+  static std::unique_ptr<CurveFitPumpSample> sample;
+  sample = std::make_unique<CurveFitPumpSample>();
+  return sample->owner;
+}
+
 const WindowRegistration kCurveFitWindows{{
+    {"CurveFitConfigurationForm-PumpData", NewCurveFit,
+     [](ui::Form& f) { static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(PumpSample()); }},
+    {"CurveFitConfigurationForm-PumpOptionalData", NewCurveFit,
+     [](ui::Form& f) {
+       OnGraphTab(f, 1);
+       static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(PumpSample());
+     }},
+    {"CurveFitConfigurationForm-PumpCombinedGraph", NewCurveFit,
+     [](ui::Form& f) {
+       OnGraphTab(f, 2);
+       static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(PumpSample());
+     }},
+    {"CurveFitConfigurationForm-PumpEfficiencyGraph", NewCurveFit,
+     [](ui::Form& f) {
+       OnGraphTab(f, 5);
+       static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(PumpSample());
+     }},
     {"CurveFitConfigurationForm-LossData", NewCurveFit,
      [](ui::Form& f) { static_cast<CurveFitConfigurationForm&>(f).ShowJctData(Sample(8, 3).owner); }},
     {"CurveFitConfigurationForm-LossGraph", NewCurveFit,
