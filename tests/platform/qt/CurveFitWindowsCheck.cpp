@@ -13,6 +13,8 @@
 #include "files/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/PumpGraphForm.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/junctions/CJctCommon.h"
@@ -140,7 +142,27 @@ CurveFitOwner& PumpSample() {
   return sample->owner;
 }
 
+// A candidate pump with head, NPSHR and efficiency curves and an operating point.
+std::unique_ptr<ui::Form> PumpGraph(ui::Backend& b) {
+  static std::unique_ptr<CurveFitPumpSample> sample;
+  static CCustomJct custom;
+  sample = std::make_unique<CurveFitPumpSample>();
+  auto* pump = dynamic_cast<CJctPump*>(sample->jct.SpecificJunctionType());
+  CPumpConfiguration& c = *pump->PumpConfig(1);
+  c.MaxGraphX = 700;
+  c.UpdateCheckForDataExist();
+  custom.CustomName = "Model 4x3-10";
+  auto f = std::make_unique<PumpGraphForm>(b);
+  f->load();
+  f->FormJctObj = &sample->jct;
+  f->LocalCustomJctObj = &custom;
+  f->OperatingFlow = 400;
+  f->OperatingHead = 80;
+  return f;
+}
+
 const WindowRegistration kCurveFitWindows{{
+    {"PumpGraphForm", PumpGraph, [](ui::Form& f) { static_cast<PumpGraphForm&>(f).ShowForm(); }},
     {"CurveFitConfigurationForm-PumpData", NewCurveFit,
      [](ui::Form& f) { static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(PumpSample()); }},
     {"CurveFitConfigurationForm-PumpOptionalData", NewCurveFit,
