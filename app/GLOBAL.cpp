@@ -49,6 +49,7 @@ namespace GLOBAL {
 std::vector<std::unique_ptr<CPipe>> PipeList;
 std::int16_t NumPipes = 0;
 std::unique_ptr<CJctCommon> TemplateJct;
+std::unique_ptr<CPipe> TemplatePipe;
 std::vector<std::int16_t> SelectedPipes{0};
 std::int16_t NumSelectedPipes = 0;
 

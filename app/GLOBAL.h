@@ -79,6 +79,8 @@ extern std::vector<std::unique_ptr<CPipe>> PipeList;
 extern std::int16_t NumPipes;
 // The template junction (a scratch object, never part of the model).
 extern std::unique_ptr<CJctCommon> TemplateJct;
+// The template pipe that keeps the model-data columns every pipe copies (a scratch object).
+extern std::unique_ptr<CPipe> TemplatePipe;
 
 }  // namespace GLOBAL
 

@@ -22,6 +22,7 @@ class CViscosityModel;
 namespace ui {
 class FlexGrid;
 class ListControl;
+class ListBox;
 }  // namespace ui
 
 class CPipe {
@@ -514,6 +515,26 @@ class CPipe {
   std::vector<std::string> FillPopUp(std::int16_t listingKind);
   std::int16_t NumPopUpLines = 0;
 
+  // ---- model-data parameters: the columns of the pipe table of the Model Data window ----
+  std::int16_t NumMDParams() const { return static_cast<std::int16_t>(mdParams_.size()); }
+  // The id at a place of the list (1-based); 0 outside it.
+  std::int16_t MDParam(std::int16_t index) const;
+  // The place of an id in the list; 0 when absent.
+  std::int16_t MDParamIndex(std::int16_t param) const;
+  // Appends an absent id when selected, removes a present one when not.
+  void SetMDParam(std::int16_t param, bool selected);
+  void ClearAllMDParams() { mdParams_.clear(); }
+  void SetMDDefaults();
+  // Takes the list of GLOBAL::TemplatePipe.
+  void TransferMDSettings();
+  // The count and the ids, comma-separated ("13,1,10,7,...").
+  std::string BuildMDParams() const;
+  // Offers every id in display order (item data the id) and selects the listed ones.
+  void FillMDSelection(ui::ListBox& list) const;
+  void MakeTempMDSettings();
+  // clearTempOnly: drops the saved copy; else the list is set again from it.
+  void ResetMDToTempSettings(bool clearTempOnly);
+
  private:
   static std::int16_t ClampSlot(std::int16_t slot) { return slot < 1 || slot > 6 ? 1 : slot; }
   void RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber);
@@ -650,6 +671,10 @@ class CPipe {
     std::int16_t status = 0;
   };
   std::vector<CheckItem> checkList_;
+
+  // model-data parameter ids in display order, and the copy kept while the preferences are open
+  std::vector<std::int16_t> mdParams_;
+  std::unique_ptr<std::vector<std::int16_t>> tempMDParams_;
 
   // data origins by model-data parameter
   std::vector<std::pair<std::int16_t, std::string>> dataOrigins_;
