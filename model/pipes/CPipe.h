@@ -515,6 +515,14 @@ class CPipe {
   std::vector<std::string> FillPopUp(std::int16_t listingKind);
   std::int16_t NumPopUpLines = 0;
 
+  // ---- pipe table of the Model Data window ----
+  // The column headings of the listing codes chosen on this (template) pipe, from column 1 on;
+  // "Pipe" heads column 0. The column count ends at the last used column + 1.
+  void LoadMDHeader(ui::FlexGrid& grid) const;
+  // This pipe's row (after taking the template's codes): its number, or scenarioName + " - " and
+  // the number, then the cells of each code; the row data is the pipe's index.
+  void FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
+
   // ---- model-data parameters: the columns of the pipe table of the Model Data window ----
   std::int16_t NumMDParams() const { return static_cast<std::int16_t>(mdParams_.size()); }
   // The id at a place of the list (1-based); 0 outside it.
