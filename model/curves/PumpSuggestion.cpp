@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -13,6 +14,7 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 
 namespace PumpSuggestion {
@@ -405,6 +407,36 @@ std::unique_ptr<CCustomJct> MakeTransferPumpItem(const TransferPump& pump, std::
   config->ImpellerDiaUnits = diameter > 0.0f ? diameterUnits : std::string("None");
   config->MaxGraphX = set->GetMaxXValue();
   return item;
+}
+
+int ApplyPumpItem(CCustomJct& item, const std::vector<std::int16_t>& jctIndices, const std::string& customName) {
+  if (dynamic_cast<CJctPump*>(item.InternalJctObj()) == nullptr) return 0;
+  // The item's data sets join the model's register once; every changed junction names them.
+  std::vector<std::string> keys(static_cast<std::size_t>(item.NumRawDataSets()) + 1);
+  for (std::int16_t i = 1; i <= item.NumRawDataSets(); ++i) {
+    const CRawDataSet* set = item.RawDataSet(i);
+    if (set != nullptr && set->NumDataPoints() > 0) keys[static_cast<std::size_t>(i)] = COMPDATA::SaveRawDataFromWindow(*set, 1);
+  }
+  CJctCommon source;
+  source.SetInternalToCustomJct(item);
+  int changed = 0;
+  for (std::int16_t index : jctIndices) {
+    if (index < 1 || index > GLOBAL::NumJcts || index >= static_cast<std::int16_t>(GLOBAL::JctList.size())) continue;
+    CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+    if (jct == nullptr || jct->JctType != 17) continue;
+    CJctPump* pump = jct->TypedSlot<CJctPump>(17);
+    if (pump == nullptr) continue;
+    pump->CopyJctTypeFrom(source, 0);
+    for (std::int16_t i = 1; i <= item.NumRawDataSets() && i <= pump->NumConfigs(); ++i) {
+      std::string key = keys[static_cast<std::size_t>(i)];
+      if (key.empty()) continue;
+      pump->UpdateRawDataRefs(key, jct->Number());
+      pump->SetConfigRawDataFileName(i, key);
+    }
+    jct->CustomName = customName;
+    ++changed;
+  }
+  return changed;
 }
 
 }  // namespace PumpSuggestion

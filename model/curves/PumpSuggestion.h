@@ -100,4 +100,13 @@ bool ReadTransferText(const std::string& text, TransferPump& pump, std::string& 
 // data set 1 (key "IQ" + itemNumber), values in the preferred units.
 std::unique_ptr<CCustomJct> MakeTransferPumpItem(const TransferPump& pump, std::int32_t itemNumber);
 
+// ---- applying a suggested pump ----
+
+// Gives the pump junctions at these indices of the junction list the pump data of a pump item:
+// every configuration, and for each configuration i whose data set i holds points, that data set
+// registered once as a new set of the model, named by the configuration. Each changed junction
+// takes customName as its database component name ("None": no link to a component). Junctions
+// of other types are left alone. Returns the number of junctions changed.
+int ApplyPumpItem(CCustomJct& item, const std::vector<std::int16_t>& jctIndices, const std::string& customName);
+
 }  // namespace PumpSuggestion

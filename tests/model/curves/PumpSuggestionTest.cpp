@@ -196,6 +196,31 @@ TEST_F(PumpTransferTest, LongerEfficiencyCurveContributesOnlyTheHeadCurvesCount)
   EXPECT_EQ(item->RawDataSet(1)->NumValidYDataPoints(3), 2);
 }
 
+TEST_F(PumpTransferTest, ApplyingTheImportedPumpGivesJunctionsItsCurves) {
+  PumpSuggestion::TransferPump transfer;
+  std::string message;
+  ASSERT_TRUE(PumpSuggestion::ReadTransferText(TransferText(false, kNPSHCurve), transfer, message)) << message;
+  auto item = PumpSuggestion::MakeTransferPumpItem(transfer, 1);
+  ASSERT_NE(item, nullptr);
+  CJctPump& first = AddPump(4);
+  const std::int16_t firstIndex = GLOBAL::NumJcts;
+  AddPump(5);
+  CJctPump& third = AddPump(6);
+  const std::int16_t thirdIndex = GLOBAL::NumJcts;
+  EXPECT_EQ(PumpSuggestion::ApplyPumpItem(*item, {firstIndex, thirdIndex, 99}, "None"), 2);
+  for (CJctPump* pump : {&first, &third}) {
+    ASSERT_EQ(pump->NumConfigs(), 1);
+    const CPumpConfiguration& config = *pump->PumpConfig(1);
+    EXPECT_EQ(config.CurveFitType, 2);
+    EXPECT_NE(config.RawDataFileName, "None");
+    EXPECT_FLOAT_EQ(config.RPM, 1750.0f);
+    // Halfway along the head curve: 35 m at 50 m3/hr.
+    EXPECT_NEAR(pump->CalcHeadRise(1, 50.0f, 62.3f, 1.0f), 35.0f, 1e-4);
+  }
+  EXPECT_EQ(first.PumpConfig(1)->RawDataFileName, third.PumpConfig(1)->RawDataFileName);
+  EXPECT_EQ(GLOBAL::JctList[firstIndex]->CustomName, "None");
+}
+
 TEST_F(PumpTransferTest, DamagedOrHostileFilesAreRefusedWithAMessage) {
   const std::string good = TransferText(false);
   auto replaced = [&](const std::string& from, const std::string& to) {
