@@ -13,6 +13,7 @@
 #include "files/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
@@ -157,6 +158,56 @@ std::vector<std::size_t> DisplayOrder(const std::vector<CandidateValues>& accept
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
   return order;
+}
+
+// ---- candidates from pump databases ----
+
+PumpItems::PumpItems() = default;
+PumpItems::~PumpItems() = default;
+PumpItems::PumpItems(PumpItems&&) noexcept = default;
+PumpItems& PumpItems::operator=(PumpItems&&) noexcept = default;
+
+void AddPumpItem(std::unique_ptr<CCustomJct> item, PumpItems& items) {
+  if (!item) return;
+  const auto* pump = dynamic_cast<const CJctPump*>(item->InternalJctObj());
+  items.Items.push_back(std::move(item));
+  if (pump == nullptr || pump->PumpType() != 0) return;
+  for (std::int16_t c = 1; c <= pump->NumConfigs(); ++c)
+    items.Candidates.push_back({items.Items.size() - 1, c});
+}
+
+int LoadPumpItems(const std::string& fileName, std::int16_t sourceNum, PumpItems& items) {
+  std::int16_t count = 0, errCode = 0;
+  std::vector<std::string> lines, names;
+  CUSTOM::ListDatabaseSectionItems(fileName, 2, 17, count, lines, names, errCode);
+  int read = 0;
+  for (const std::string& name : names) {
+    auto item = std::make_unique<CCustomJct>();
+    item->CustomName = name;
+    item->JctType = 17;
+    item->DBSourceNum = sourceNum;
+    std::int16_t status = 0;
+    item->SetUpCustomData(status, fileName);
+    if (status != 0 || item->InternalJctObj() == nullptr) continue;
+    AddPumpItem(std::move(item), items);
+    ++read;
+  }
+  return read;
+}
+
+std::vector<CandidateValues> EvaluateCandidates(PumpItems& items, const OperatingPoint& op) {
+  std::vector<CandidateValues> values;
+  values.reserve(items.Candidates.size());
+  for (const PumpItems::Candidate& c : items.Candidates) {
+    CCustomJct& item = *items.Items[c.Item];
+    auto* pump = dynamic_cast<CJctPump*>(item.InternalJctObj());
+    if (pump == nullptr) {
+      values.push_back({item.CustomName, 0.0f, SuggestNotApplicable(), SuggestNotApplicable()});
+      continue;
+    }
+    values.push_back(EvaluateCandidate(*pump, c.Config, item.RawDataSet(c.Config), op, item.CustomName));
+  }
+  return values;
 }
 
 // ---- catalogue transfer file ----

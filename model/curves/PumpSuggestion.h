@@ -69,6 +69,32 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
 std::vector<std::size_t> DisplayOrder(const std::vector<CandidateValues>& accepted, const OperatingPoint& op,
                                       int sortOption);
 
+// ---- candidates from pump databases ----
+
+// The pump items read from pump sections and the candidates they give: one per configuration of
+// each item whose pump type is 0 (pump curve).
+struct PumpItems {
+  struct Candidate {
+    std::size_t Item = 0;       // position in Items
+    std::int16_t Config = 1;    // configuration number
+  };
+  std::vector<std::unique_ptr<CCustomJct>> Items;
+  std::vector<Candidate> Candidates;
+  PumpItems();
+  ~PumpItems();
+  PumpItems(PumpItems&&) noexcept;
+  PumpItems& operator=(PumpItems&&) noexcept;
+};
+
+// Reads the "[Pump List]" section of a database file into new items of source number sourceNum
+// and appends their candidates. Returns the number of items read (0 for a file without the
+// section; a component that cannot be read is passed over).
+int LoadPumpItems(const std::string& fileName, std::int16_t sourceNum, PumpItems& items);
+// Appends an item (a catalogue import, for example) with its candidates.
+void AddPumpItem(std::unique_ptr<CCustomJct> item, PumpItems& items);
+// The values of every candidate at the operating point, in candidate order.
+std::vector<CandidateValues> EvaluateCandidates(PumpItems& items, const OperatingPoint& op);
+
 // ---- catalogue transfer file ----
 
 struct TransferCurvePoint {

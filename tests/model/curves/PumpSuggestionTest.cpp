@@ -1,7 +1,10 @@
 // Pump suggestion: candidate values at a basis operating point, the proximity search and its
 // ranking, and the import of catalogue transfer files (including damaged and hostile ones).
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "common/AppFolders.h"
 
 #include "common/COMMON.h"
 #include "model/curves/CRawDataSet.h"
@@ -219,6 +222,34 @@ TEST_F(PumpTransferTest, ApplyingTheImportedPumpGivesJunctionsItsCurves) {
   }
   EXPECT_EQ(first.PumpConfig(1)->RawDataFileName, third.PumpConfig(1)->RawDataFileName);
   EXPECT_EQ(GLOBAL::JctList[firstIndex]->CustomName, "None");
+}
+
+TEST_F(PumpFixture, ShippedDatabasePumpsAreRatedAtADutyPoint) {
+  const auto shipped =
+      std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "Rurevuv7.dat";
+  PumpSuggestion::PumpItems items;
+  ASSERT_EQ(PumpSuggestion::LoadPumpItems(shipped.string(), 2, items), 3);
+  ASSERT_EQ(items.Candidates.size(), 3u);
+  EXPECT_EQ(items.Items[0]->DBSourceNum, 2);
+  EXPECT_EQ(PumpSuggestion::LoadPumpItems((shipped.parent_path() / "missing.dat").string(), 2, items), 0);
+
+  // 200 gal/min at 100 ft. The 200 gal/min pump: head 125 + 0.03125 Q - 0.00078125 Q^2 = 100 ft,
+  // NPSHR 4.8 + 0.00008 Q^2 = 8 ft, efficiency 0.75 Q - 0.001875 Q^2 peaks at 200 gal/min. The
+  // 500 gal/min pump: 187.5 + 0.01875 Q - 0.0001875 Q^2 = 183.75 ft.
+  OperatingPoint op;
+  op.FlowCFS = 200.0f / 448.8312f;
+  op.HeadFeet = 100.0f;
+  op.NPSHAFeet = 20.0f;
+  op.Density = 62.3f;
+  const std::vector<CandidateValues> values = PumpSuggestion::EvaluateCandidates(items, op);
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_NEAR(values[0].HeadFeet, 100.0f, 1e-3);
+  EXPECT_NEAR(values[0].NPSHRFeet, 8.0f, 1e-3);
+  EXPECT_NEAR(values[0].BEPFlowCFS, op.FlowCFS, 1e-3);
+  EXPECT_NEAR(values[1].HeadFeet, 183.75f, 1e-2);
+  const std::vector<std::size_t> accepted = PumpSuggestion::Search(values, op, Criteria{});
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(values[accepted[0]].Name, "Example Pump 200 gpm 100 ft 1750 rpm");
 }
 
 TEST_F(PumpTransferTest, DamagedOrHostileFilesAreRefusedWithAMessage) {
