@@ -156,3 +156,8 @@ std::int16_t NumSelectedJcts = 0;
 namespace GLOBAL {
 std::unique_ptr<CTransientOutput> TransientOutput = std::make_unique<CTransientOutput>();
 }  // namespace GLOBAL
+
+// ---- pipe parameter grid: chosen actions ----
+namespace GLOBAL {
+std::array<std::string, 14> PipeEditActionText;
+}  // namespace GLOBAL

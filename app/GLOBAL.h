@@ -229,3 +229,11 @@ namespace GLOBAL {
 // reused for every run.
 extern std::unique_ptr<CTransientOutput> TransientOutput;
 }  // namespace GLOBAL
+
+// ---- pipe parameter grid: chosen actions ----
+#include <array>
+namespace GLOBAL {
+// The action text chosen for each action slot (1 to 13) of the pipe parameter grid; filling the
+// grid sets the slots of the rows it adds to their initial action.
+extern std::array<std::string, 14> PipeEditActionText;
+}  // namespace GLOBAL

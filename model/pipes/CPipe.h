@@ -285,6 +285,9 @@ class CPipe {
   // ---- design limits ----
   std::int16_t NumDesignLimits() const { return static_cast<std::int16_t>(designLimits_.size()); }
   CDesignLimit* DesignLimit(std::int16_t index);
+  const CDesignLimit* DesignLimit(std::int16_t index) const {
+    return index < 1 || index > NumDesignLimits() ? nullptr : designLimits_[static_cast<std::size_t>(index - 1)].get();
+  }
   void AddDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
                       const std::string& units);
   void UpdateDesignLimit(std::int16_t parameter, std::int16_t minMax, float value,
@@ -493,6 +496,32 @@ class CPipe {
 
   // ---- lumping ----
   void LumpData(const CPipe& otherPipe, std::string& errorMessage);
+
+  // ---- parameter grid of the global pipe edit and same-as windows ----
+  // Lists this pipe's data in the five-column parameter grid (one row per parameter, grouped
+  // under section rows; the row data is the parameter code, column 2's cell data the action
+  // slot). Returns 0.
+  std::int16_t FillEditGrid(ui::FlexGrid& grid) const;
+  // Copies the ticked rows of a parameter grid from source onto this pipe. Refused changes are
+  // logged on this pipe (last error text and error list); true when anything was logged.
+  bool CopyDataFromGrid(const CPipe& source, const ui::FlexGrid& grid);
+  // The flow dimension left inside the internal insulation (feet); errorFlag set when it is not
+  // positive. The selector picks the stored diameter (0 the input one).
+  float InsulatedInternalDimension(std::int16_t selector, bool& errorFlag) const;
+
+  // ---- workspace pop-up ----
+  // The pop-up lines, 1-based (entry 0 empty), at most 40; listing kind below 1 the brief
+  // listing, 1 or more the full one, 2 also the dimensions of library pipes. Sets NumPopUpLines.
+  std::vector<std::string> FillPopUp(std::int16_t listingKind);
+  std::int16_t NumPopUpLines = 0;
+
+  // ---- pipe table of the Model Data window ----
+  // The column headings of the listing codes chosen on this (template) pipe, from column 1 on;
+  // "Pipe" heads column 0. The column count ends at the last used column + 1.
+  void LoadMDHeader(ui::FlexGrid& grid) const;
+  // This pipe's row (after taking the template's codes): its number, or scenarioName + " - " and
+  // the number, then the cells of each code; the row data is the pipe's index.
+  void FillMDGrid(std::int16_t gridRow, ui::FlexGrid& grid, const std::string& scenarioName);
 
   // ---- model-data parameters: the columns of the pipe table of the Model Data window ----
   std::int16_t NumMDParams() const { return static_cast<std::int16_t>(mdParams_.size()); }

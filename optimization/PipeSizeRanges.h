@@ -1,0 +1,39 @@
+#pragma once
+// The pipe size range sets of the optimization: each names one material and the sizes (size
+// and type names) a discretely sized or dependent pipe may take.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Optimization {
+
+struct PipeSizeEntry {
+  std::string SizeName;
+  std::string TypeName;
+};
+
+struct PipeSizeRangeSet {
+  std::string Name;
+  std::int16_t Kind = 0;  // 0 discrete, 1 continuous
+  std::string MaterialName;
+  std::vector<PipeSizeEntry> Sizes;  // in the set's order
+};
+
+// The range sets, 1-based (slot 0 unused), with their count.
+extern std::vector<PipeSizeRangeSet> PipeSizeSets;
+extern std::int16_t NumPipeSizeSets;
+
+// Empties the list.
+void ClearPipeSizeSets();
+// Appends a set and returns its index.
+std::int16_t AddPipeSizeSet(PipeSizeRangeSet set);
+// The index of the set with exactly that name, searched from the last; 0 when none.
+std::int16_t GetPipeSizeRangeIndex(const std::string& name);
+// True when the named set exists, its material is that material and one of its entries has
+// that size and that type (exact texts).
+bool RangeSetContainsSize(const std::string& material, const std::string& size,
+                          const std::string& type, const std::string& rangeSetName);
+// Junction and pipe costs take part in the cost model.
+inline bool JunctionCostsEnabled() { return true; }
+
+}  // namespace Optimization
