@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
+#include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataManager.h"
@@ -378,6 +379,12 @@ void OpenModelDialog() {
   WORKMOD::InitializeProjectObjects();
   GLOBAL::ModelFilePath = chosen.fileName;
   GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
+  // A superfile is unpacked first; it then opens the model it carries.
+  if (const std::string& title = GLOBAL::ModelFileName;
+      title.size() >= 4 && CommonStrings::ToUpper(title.substr(title.size() - 4)) == ".QSF") {
+    OpenSuperfile();
+    return;
+  }
   OpenModelFile();
 }
 
