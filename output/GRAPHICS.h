@@ -31,3 +31,13 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
 void ResetOutputDisplays();
 
 }  // namespace GRAPHICS
+
+// ---- graph curve labels ----
+#include <string>
+#include <vector>
+namespace GRAPHICS {
+
+// The label text of each curve of the Graph Results graph, 1-based (slot 0 unused).
+extern std::vector<std::string> GraphSeriesList;
+
+}  // namespace GRAPHICS

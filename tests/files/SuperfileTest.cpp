@@ -11,6 +11,7 @@
 #include "common/COMMON.h"
 #include "common/GeneralOptionsForm.h"
 #include "common/InfoForm.h"
+#include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/DIALOG_SuperFile.h"
 #include "files/READMOD.h"
