@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
+#include "files/DIALOG_OtherProducts.h"
 #include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
@@ -182,7 +183,9 @@ void ReadModelFile(std::int16_t& result) {
   if (!IdentifyModelFile(file, foreign, productCode, fileVersion, result)) return;
   const bool otherProduct = productCode == 18;
   if (foreign && productCode != 1 && productCode != 18) {
-    fail("Reading files of " + COMMON::GetProductName(static_cast<std::int16_t>(productCode)));
+    // The sibling products' files have a converting reader of their own.
+    ReadOtherProductModelFile(file, productCode, fileVersion, result);
+    file.Close();
     return;
   }
   // A file of this program always ends with its reference heading: without it the file was cut
