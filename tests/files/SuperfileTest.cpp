@@ -189,6 +189,60 @@ TEST_F(Superfile, LocalUserDatabaseIsRenamedToTheNextFreeDescription) {
   EXPECT_EQ(fs::path(CUSTOM::GetCostDatabaseFileName(localTitle + " EXTRACTED #2")), renamed);
 }
 
+TEST_F(Superfile, KnownDatabaseElsewhereAsksWhichFileToUse) {
+  BuildPipes();
+  const fs::path pumps = MakeDatabase("pumps.dat", "PUMP DATA");
+  CUSTOM::AddToUserDatabaseList(1, {pumps.string()}, {"PUMP DATA"}, {1}, {"None"}, {"None"});
+  Connect(pumps, 4, "1,1,1");
+  GLOBAL::ModelFileName = "Plant.qrl";
+  const fs::path super = work_ / "Plant.qsf";
+  ASSERT_TRUE(DIALOG::WriteSuperfile(super.string()));
+
+  // The same description is available from another folder: the user lets the Database Manager
+  // use the extracted file.
+  const fs::path target = root_ / "target";
+  fs::create_directories(target);
+  fs::current_path(work_);
+  ui::test::Harness h;
+  h.onFolderDialog().returns(target.string());
+  h.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& box, ui::test::User& u) {
+    EXPECT_EQ(box.caption(), "Superfile Database Conflict");
+    EXPECT_EQ(box.LBL_GeneralOptions.caption().rfind("The database 'PUMP DATA' already exists as an Available Database. "
+                                                     "You can choose",
+                                                     0),
+              0u);
+    u.click(box.BTN_OK);
+  });
+  std::vector<std::string> report;
+  h.onModal<InfoForm>([&](InfoForm& form, ui::test::User& u) {
+    for (int i = 0; i < form.LST_Info.listCount(); ++i) report.push_back(form.LST_Info.list(i));
+    u.click(form.BTN_Close);
+  });
+  SuperAnswers() = {{"create the", 6}, {"extract the database", 6}};
+  GLOBAL::ModelFilePath = super.string();
+  ASSERT_TRUE(DIALOG::OpenSuperfile());
+  h.verifyAllConsumed();
+  std::int16_t count = 0;
+  std::vector<std::string> paths, titles;
+  std::vector<std::int16_t> levels;
+  CUSTOM::ListDatabaseFiles(2, count, paths, titles, levels);
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[1], "PUMP DATA");
+  EXPECT_EQ(fs::path(paths[1]), target / "pumps.dat");
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report[0], "These files were extracted and the Available Database List was changed to");
+
+  // No to creating the model and to extracting: the model of that name in the current folder opens.
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  fs::copy_file(target / "Plant.qrl", work_ / "Plant.qrl", fs::copy_options::overwrite_existing);
+  SuperAnswers() = {{"create the", 7}, {"extract the database", 7}};
+  GLOBAL::ModelFilePath = super.string();
+  ASSERT_TRUE(DIALOG::OpenSuperfile());
+  EXPECT_EQ(fs::path(GLOBAL::ModelFilePath), work_ / "Plant.qrl");
+  EXPECT_EQ(GLOBAL::NumPipes, 2);
+}
+
 TEST_F(Superfile, RefusedFilesChangeNothing) {
   const struct {
     const char* content;
