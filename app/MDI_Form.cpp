@@ -15,6 +15,8 @@
 #include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
+#include "files/DIALOG_SuperFile.h"
+#include "files/COMPDATA_ChangeImport.h"
 #include "output/CheckListForm.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
@@ -227,6 +229,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1301: case 1305:
       return true;
+    case 1020: case 1026:  // superfile, spreadsheet change import
+      return true;
     default:
       return false;
   }
@@ -267,6 +271,8 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     case 1301: MNU_AnalysisSolution(); break;
     case 1305: MNU_AnalysisRun(); break;
+    case 1020: DIALOG::CreateSuperfile(); break;
+    case 1026: COMPDATA::ImportExcelChanges(); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -15,6 +15,8 @@
 #include "platform/ui/Form.h"
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
+#include "files/DIALOG_OtherProducts.h"
+#include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataManager.h"
@@ -182,7 +184,9 @@ void ReadModelFile(std::int16_t& result) {
   if (!IdentifyModelFile(file, foreign, productCode, fileVersion, result)) return;
   const bool otherProduct = productCode == 18;
   if (foreign && productCode != 1 && productCode != 18) {
-    fail("Reading files of " + COMMON::GetProductName(static_cast<std::int16_t>(productCode)));
+    // The sibling products' files have a converting reader of their own.
+    ReadOtherProductModelFile(file, productCode, fileVersion, result);
+    file.Close();
     return;
   }
   // A file of this program always ends with its reference heading: without it the file was cut
@@ -402,6 +406,12 @@ void OpenModelDialog() {
   WORKMOD::InitializeProjectObjects();
   GLOBAL::ModelFilePath = chosen.fileName;
   GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
+  // A superfile is unpacked first; it then opens the model it carries.
+  if (const std::string& title = GLOBAL::ModelFileName;
+      title.size() >= 4 && CommonStrings::ToUpper(title.substr(title.size() - 4)) == ".QSF") {
+    OpenSuperfile();
+    return;
+  }
   OpenModelFile();
 }
 

@@ -65,4 +65,7 @@ void PlotCurveFit(ui::Graph& graph, int set, std::int16_t fitKind, std::int16_t 
 void SetGraphPointMarks(ui::Graph& graph, std::int16_t n, const std::vector<float>& x,
                         const std::vector<float>& y, std::int16_t total);
 
+// The label text of each curve of the Graph Results graph, 1-based (slot 0 unused).
+extern std::vector<std::string> GraphSeriesList;
+
 }  // namespace GRAPHICS

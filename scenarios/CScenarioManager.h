@@ -50,6 +50,9 @@ class CScenarioManager {
   // Reads every scenario's junction and pipe sections: 0, or -1 with message naming what failed.
   std::int16_t ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
                                 float fileVersion, std::string& message);
+  // The scenario sections of a sibling product's file (scenarios of full record lines): 0, or -1
+  // when a section is missing.
+  std::int16_t ReadAndConvertAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion);
   // Clears time-series file names that more than one scenario holds.
   void ClearDuplicateOutFiles();
   // Deletes the time-series files of the scenarios whose data is not marked saved.

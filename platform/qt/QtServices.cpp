@@ -289,8 +289,18 @@ bool QtBackend::savePicture(const ClipboardPicture& picture, const std::string& 
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
   if (lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".svg") == 0)
     return WriteSvg(*picture.drawing, picture.bounds, path, error);
+  // The picture's kind follows the file's extension; PNG for any other name.
+  const char* format = "PNG";
+  const std::size_t dot = lower.rfind('.');
+  const std::string extension = dot == std::string::npos ? std::string() : lower.substr(dot + 1);
+  if (extension == "jpg" || extension == "jpeg") format = "JPG";
+  if (extension == "bmp") format = "BMP";
+  if (extension == "gif" || extension == "wmf") {
+    if (error) *error = "Pictures of the kind ." + extension + " cannot be written. Choose JPEG, Bitmap or PNG.";
+    return false;
+  }
   QImage img = RenderImage(*picture.drawing, picture.bounds);
-  if (!img.save(FromCp1252(path), "PNG")) {
+  if (!img.save(FromCp1252(path), format)) {
     if (error) *error = "Cannot write the file " + path + ".";
     return false;
   }

@@ -209,6 +209,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1002 || id == 1005 || id == 1025) continue;  // dialogs and exit: walked above
     SCOPED_TRACE(id);
     if (id == 1004) h.onFileDialog(ui::SaveDialog).cancel();  // Save of an untitled model
+    if (id == 1020) h.onFileDialog(ui::SaveDialog).cancel();  // superfile
+    if (id == 1026) h.onFileDialog(ui::OpenDialog).cancel();  // spreadsheet change import
     if (id == 1213 || id == 1305) h.onModalNamed("CheckListForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });

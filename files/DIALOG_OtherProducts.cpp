@@ -1,0 +1,141 @@
+// Model files of the sibling products: the sections they share with this program's files are
+// read, their scenarios taken over, and the model opens on its base scenario.
+#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "files/DIALOG_OtherProducts.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+#include "model/curves/CRawDataManager.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
+
+namespace DIALOG {
+
+namespace {
+
+// Loads a preference section; a heading without entries is a section without entries.
+bool OtherLoadSection(READMOD::KeywordFile& file, const std::string& heading, std::string& message) {
+  const std::size_t start = file.NextLine();
+  if (READMOD::LoadSection(file, heading) >= 1) return true;
+  file.SetNextLine(start);
+  int status = 0;
+  READMOD::FindSectionHeading(file, heading, status);
+  if (status == 0) return true;
+  file.SetNextLine(start);
+  message = "Can't find " + heading + " heading";
+  return false;
+}
+
+}  // namespace
+
+std::string OtherProductQuestion(std::int32_t productCode, float fileVersion) {
+  const std::string article = (productCode == 6 || productCode == 9) ? "You are trying to open an "
+                                                                      : "You are trying to open a ";
+  return article + COMMON::GetProductName(static_cast<std::int16_t>(productCode)) + " " +
+         CommonStrings::TrimBlanks(CommonNumbers::FormatPattern(fileVersion, "##.0")) + " file in " +
+         GLOBAL::ProductName + ". Some data may not be able to be converted. Do you want to continue?";
+}
+
+void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion,
+                               std::int16_t& result) {
+  result = 0;
+  if (COMMON::ShowMessageBox(OtherProductQuestion(productCode, fileVersion), COMMON::kMsgQuestion + 4) != 6) {
+    result = 1;
+    return;
+  }
+  auto fail = [&](const std::string& step) {
+    COMMON::Beep();
+    COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
+                        COMMON::kMsgExclamation);
+    WORKMOD::ClearModel();
+    file.Close();
+    result = -1;
+  };
+  std::string message;
+  ReadStepText = "Reading Raw Data Sets";
+  COMPDATA::RawDataManager().ReadAllRawDataSets(file);
+
+  ReadStepText = "Reading Workspace Preferences";
+  if (!OtherLoadSection(file, "[WORKSPACE PREFERENCES]", message) ||
+      !IOFILES::ReadWorkspacePreferences(0, message) || !IOFILES::ReadSymbolPreferences(0, message)) {
+    ReportFileReadError(message);
+    COMPDATA::LoadWorkspacePrefDefaults();
+  }
+  ReadStepText = "Reading Parameter Preferences";
+  if (!OtherLoadSection(file, "[PARAMETER PREFERENCES]", message) || !IOFILES::ReadParameterPreferences(0, message)) {
+    ReportFileReadError(message);
+    COMPDATA::LoadParamPrefDefaults();
+  }
+  ReadStepText = "Reading Unit Preferences";
+  if (!OtherLoadSection(file, "[UNIT PREFERENCES]", message) || !IOFILES::ReadUnitPreferences(0, message)) {
+    ReportFileReadError(message);
+    COMPDATA::ResetDefaultUnits();
+  }
+  Units::MakePreferredUnitsAvailable();
+  ReadStepText = "Reading Font Preferences";
+  if (!OtherLoadSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
+    ReportFileReadError(message);
+  }
+
+  ReadStepText = "Reading Scenario Manager Parameters";
+  if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") >= 1) {
+    if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager& manager = *COMPDATA::ScenarioManager;
+    manager.ScenarioManagerRead(productCode, fileVersion, false, message);
+    if (!message.empty()) {
+      fail(message);
+      return;
+    }
+    if (manager.ReadAndConvertAllScenarios(file, productCode, fileVersion) != 0) {
+      fail("Reading Scenario Parameters");
+      return;
+    }
+    for (std::int16_t i = 1; i <= manager.NumScenarios(); ++i) {
+      if (manager.Scenario(i)->NumScenarioPipesTotal() > GLOBAL::MaxPipes) {
+        fail("The file contains one or more scenarios which exceeds the maximum number of pipes allowed (Max = " +
+             std::to_string(GLOBAL::MaxPipes) + ").");
+        return;
+      }
+    }
+  } else if (COMPDATA::ScenarioManager) {
+    COMPDATA::ScenarioManager->ClearAllScenarios();
+  }
+  ReadStepText = "Reading Raw Data References";
+  COMPDATA::RawDataManager().ReadRawDataReferences(file);
+
+  // A converted model always opens on its base scenario.
+  ReadStepText = "Loading Scenario";
+  if (COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->NumScenarios() >= 1) {
+    const std::string error =
+        COMPDATA::ScenarioManager->SetScenario(COMPDATA::ScenarioManager->Scenario(1)->FullPath());
+    if (!error.empty()) {
+      fail(error);
+      return;
+    }
+  }
+  ReadStepText = "Reference Data";
+  int status = 0;
+  std::string reference;
+  ReadReferenceSection(file, status, reference);
+  file.Close();
+
+  const int answer = COMMON::ShowMessageBox("When the file is saved it will be in " + GLOBAL::ProductKeyName +
+                                                " format. Do you want to rename the file with .QRL extension?",
+                                            COMMON::kMsgQuestion + 4);
+  if (answer == 6) {
+    auto rename = [](std::string& text) {
+      if (text.size() >= 3) text.replace(text.size() - 3, 3, "qrl");
+    };
+    rename(GLOBAL::ModelFileName);
+    rename(GLOBAL::ModelFilePath);
+    GLOBAL::DataSaved = false;
+  }
+  COMPDATA::OutputControl.ConvertedModel = true;
+}
+
+}  // namespace DIALOG
