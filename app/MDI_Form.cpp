@@ -259,6 +259,11 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     case 1301: MNU_AnalysisSolution(); break;
     case 1305: MNU_AnalysisRun(); break;
+    // Select Flow Path: pipes, junctions, both without and with the end junctions.
+    case 1130: SOLVMOD::SelectFlowPath(1); break;
+    case 1131: SOLVMOD::SelectFlowPath(2); break;
+    case 1132: SOLVMOD::SelectFlowPath(0); break;
+    case 1133: SOLVMOD::SelectFlowPath(3); break;
     default: ShowNotBuilt(); break;
   }
 }

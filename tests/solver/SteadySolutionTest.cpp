@@ -7,6 +7,7 @@
 
 #include "common/COMMON.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 
@@ -378,6 +379,36 @@ TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
   EXPECT_NEAR(PipeAt(1).OutputPressureStag(2), 14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow, 0.01);
   EXPECT_NEAR(PipeAt(2).OutputPressureStag(1),
               14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow + 100.0 - 0.01 * flow * flow, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, AssignedFlowsDriveTheirLegs) {
+  // 12 lbm/s enters at junction 1 and 5 lbm/s leaves at junction 4; branch 2 passes the rest on
+  // to the tank at 14.7 psia. Each leg carries its set flow, and the pressures follow from the
+  // friction of the legs back from the tank.
+  Jct(kAssignedFlow, 1).TypedSlot<CJctFlowKnown>(kAssignedFlow)->FlowSolver = 12.0;
+  Jct(kBranch, 2);
+  Pressure(3, 14.7);
+  CJctCommon& out = Jct(kAssignedFlow, 4);
+  out.TypedSlot<CJctFlowKnown>(kAssignedFlow)->FlowSolver = 5.0;
+  out.TypedSlot<CJctFlowKnown>(kAssignedFlow)->SetPosition(1);
+  for (std::int16_t j : {1, 4}) JctAt(j).TypedSlot<CJctFlowKnown>(kAssignedFlow)->FlowUnits = "lbm/sec";
+  Line(1, 1, 2, 0.5, 300.0);
+  Line(2, 2, 3, 0.5, 500.0);
+  Line(3, 2, 4, 0.5, 200.0);
+  SOLVMOD::SetJctSpecificData(false);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_NEAR(PipeFlow(1), 12.0, 1e-6);
+  EXPECT_NEAR(PipeFlow(2), 7.0, 7e-6);
+  EXPECT_NEAR(PipeFlow(3), 5.0, 1e-6);
+  const double branch = 14.7 + HandResistance(0.02, 0.5, 500.0) * 49.0;
+  EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, branch, 0.01);
+  EXPECT_NEAR(JctByNumber(1)->OutputPressureStag, branch + HandResistance(0.02, 0.5, 300.0) * 144.0, 0.01);
+  EXPECT_NEAR(JctByNumber(4)->OutputPressureStag, branch - HandResistance(0.02, 0.5, 200.0) * 25.0, 0.01);
 }
 
 }  // namespace
