@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 
@@ -409,6 +410,49 @@ TEST_F(SteadySolutionTest, AssignedFlowsDriveTheirLegs) {
   EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, branch, 0.01);
   EXPECT_NEAR(JctByNumber(1)->OutputPressureStag, branch + HandResistance(0.02, 0.5, 300.0) * 144.0, 0.01);
   EXPECT_NEAR(JctByNumber(4)->OutputPressureStag, branch - HandResistance(0.02, 0.5, 200.0) * 25.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, JetPumpRiseFollowsTheFlowRatioOfItsSuction) {
+  // Junction at 20 psia, supply 50 psia and 10 lbm/s; pressure ratios 2 at no suction flow and
+  // 4 at the largest flow ratio 1.5: 35 psia at ratio 0, 27.5 psia at 1.5, linear between.
+  Pressure(1, 20.0);
+  CJctCommon& jct = Jct(kJetPump, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  CJctJetPump& jet = *jct.TypedSlot<CJctJetPump>(kJetPump);
+  jet.PRatioZeroFlowRatio = 2.0f;
+  jet.PRatioMaxFlowRatio = 4.0f;
+  jet.MaxFlowRatio = 1.5f;
+  jet.JetPumpSupplyPressure = 50.0f;
+  jct.FlowJct = 10.0;
+  jct.OutputPressureStag = 20.0;
+  CLegObject& suction = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(1).PipeInWhichLeg)));
+  const struct {
+    double suctionFlow;
+    float designFactor;
+    double rise;
+  } cases[] = {{6.0, 1.0f, 12.0}, {6.0, 1.5f, 18.0}, {-1.0, 1.0f, 15.0}, {0.0, 1.0f, 15.0}, {16.0, 1.0f, 0.0}};
+  for (const auto& c : cases) {
+    suction.FlowLeg = c.suctionFlow;
+    jct.DesignFactor = c.designFactor;
+    EXPECT_NEAR(SOLVMOD::CalcJetPumpPressureRise(2), c.rise, 1e-4) << c.suctionFlow << " " << c.designFactor;
+  }
+  jct.DesignFactor = 1.0f;
+  suction.FlowLeg = 6.0;
+  CLegObject& discharge = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(2).PipeInWhichLeg)));
+  discharge.JetPumpDPArray = 0.0;
+  SOLVMOD::AddJetPumpRisesToLegs();
+  EXPECT_NEAR(discharge.JetPumpDPArray, 12.0, 1e-4);
+  // No supply flow, or a junction the user closed: no rise.
+  jct.FlowJct = 0.0;
+  EXPECT_EQ(SOLVMOD::CalcJetPumpPressureRise(2), 0.0f);
 }
 
 }  // namespace
