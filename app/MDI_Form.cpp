@@ -218,6 +218,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1301: case 1305:
+    case 1130: case 1131: case 1132: case 1133:
       return true;
     default:
       return false;
