@@ -849,3 +849,21 @@ void SelectLegObjects(std::int16_t legIndex, std::int16_t mode);
 void SelectAlongFlowPath(std::int16_t legIndex, std::int16_t jctIndex, std::int16_t mode);
 
 }  // namespace SOLVMOD
+
+// ---- stored results read back into the solver ----
+namespace SOLVMOD {
+
+// Prepares the solver data of the active scenario as a run would, without solving: "" when the
+// scenario has no stored results or every step succeeded, "- Model is not all defined", or the
+// text of the step that failed.
+std::string SetupSolverForUnarchive();
+// Restores the active scenario's stored results, reads them into the solver and shows them.
+void DisplayArchiveData();
+// Leg flows from the stored pipe flows, then the leg resistances, hydrostatic terms, pump rises,
+// set pressures, heat exchangers and control valve states that follow from them.
+void ReadArchiveDataIntoSolver();
+// The curve resistances and pipe added losses (and the pipes' solids data) of the present model.
+void RefreshPipeLossData();
+void RefreshPipeThermalAndLossData();
+
+}  // namespace SOLVMOD
