@@ -149,6 +149,7 @@ std::string CustomToolbarFilePath;
 // ---- junctions: selection ----
 namespace GLOBAL {
 std::int16_t NumSelectedJcts = 0;
+std::vector<std::int16_t> SelectedJcts{0};
 }  // namespace GLOBAL
 
 // ---- time-series output file ----

@@ -220,6 +220,8 @@ extern std::string CustomToolbarFilePath;
 namespace GLOBAL {
 // The number of junctions selected on the Workspace.
 extern std::int16_t NumSelectedJcts;
+// The selected junctions (slot indexes), 1-based up to NumSelectedJcts.
+extern std::vector<std::int16_t> SelectedJcts;
 }  // namespace GLOBAL
 
 // ---- time-series output file ----

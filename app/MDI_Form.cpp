@@ -228,6 +228,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1301: case 1305:
+    case 1130: case 1131: case 1132: case 1133:
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
       return true;
@@ -273,6 +274,11 @@ void MDI_Form::RunCommand(int toolId) {
     case 1305: MNU_AnalysisRun(); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;
+    // Select Flow Path: pipes, junctions, both without and with the end junctions.
+    case 1130: SOLVMOD::SelectFlowPath(1); break;
+    case 1131: SOLVMOD::SelectFlowPath(2); break;
+    case 1132: SOLVMOD::SelectFlowPath(0); break;
+    case 1133: SOLVMOD::SelectFlowPath(3); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -107,6 +107,11 @@ void SetOutputPrefDefaults(OutputControlData& record, std::int32_t kind, bool al
   record.TimeUnits = CommonStrings::IsTextSpecified(TransientControl.TimeUnits)
                          ? TransientControl.TimeUnits
                          : InputPrefs.PreferredUnits[Units::kTime];
+  // At start-up the defaults come before the preferences are read: the preferred time unit is
+  // still empty then, and the time display takes the unit system's default.
+  if (!CommonStrings::IsTextSpecified(record.TimeUnits)) {
+    record.TimeUnits = Units::GetDefaultUnit(Units::kTime, InputPrefs.UnitSystem);
+  }
   record.AnalysisTitle = OUTPUT::GetModelTitleText();
   record.AnalysisReference.clear();
   for (bool* s : OutprefSwitches(record)) *s = true;

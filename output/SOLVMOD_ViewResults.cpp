@@ -69,8 +69,10 @@ void ViewResultsCloseWarnings(OutputForm& form) {
 void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefresh, std::int32_t& timeStep) {
   OutputForm* form = OutputForm::Instance();
   const bool steady = JunctionModel::Host().AnalysisType() == 1;
-  (void)scenarioSwitch;
-  (void)newRunResults;
+  // A run's new results are kept in the current scenario, to be shown again without a run.
+  if (newRunResults && fullRefresh && !scenarioSwitch && COMPDATA::ScenarioManager) {
+    COMPDATA::ScenarioManager->ArchiveOutput(false);
+  }
 
   // Readers: the current scenario's file.
   if (steady) {

@@ -139,4 +139,15 @@ class CScenario {
   // rebuilt.
   std::string LoadScenarioRecords();
   void UpdateScenarioRecords();
+
+  // ---- archived results: one set of pipe and junction result lines ----
+  std::int16_t NumArchiveSets = 0;  // 0: no stored results
+  std::vector<std::string> JctArchiveLines, PipeArchiveLines;
+  bool IsThereOutputDataAvailable() const { return NumArchiveSets > 0; }
+  // Stores the results the pipes and junctions hold (the one set is overwritten).
+  void ArchiveData(bool createNewSet);
+  // Gives the stored results back to the pipes and junctions of the same numbers; a restore
+  // that fails leaves no stored results and the run status -34.
+  void UnarchiveData(std::int16_t setNumber);
+  void ClearAllArchives();
 };

@@ -1,5 +1,7 @@
 #include "scenarios/CScenarioManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "app/GLOBAL.h"
@@ -10,6 +12,10 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
+#include "common/COMMON.h"
+#include "model/junctions/CJctHost.h"
+#include "output/GRAPHICS.h"
+#include "solver/SOLVMOD.h"
 #include "common/CommonNumbers.h"
 
 namespace COMPDATA {
@@ -148,7 +154,28 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
       return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
     }
   }
+  ShowStoredResults();
   return std::string();
+}
+
+void CScenarioManager::ShowStoredResults() {
+  CScenario* scenario = ActiveScenario();
+  if (!scenario || !scenario->IsThereOutputDataAvailable()) return;
+  const std::string problem = SOLVMOD::SetupSolverForUnarchive();
+  if (problem.empty()) {
+    // An extended-time scenario shows its results only while its time-series file exists.
+    const bool steady = JunctionModel::Host().AnalysisType() == 1;
+    const std::string file = scenario->TransientOutputFileNameFullPath();
+    if (steady || (!file.empty() && std::filesystem::exists(file))) SOLVMOD::DisplayArchiveData();
+    return;
+  }
+  std::string lowered = problem;
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  COMMON::ShowMessage("Error " + lowered + ". Please re-run the scenario to create output data.", COMMON::kMsgInformation);
+  scenario->ClearAllArchives();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
 }
 
 void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenario) {

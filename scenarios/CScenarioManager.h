@@ -70,6 +70,14 @@ class CScenarioManager {
                                               int delimiterCode, int& origin, std::int32_t& dataSource,
                                               const std::string& scenarioName);
 
+  // The current scenario's archived results: stored from the objects, restored into them.
+  bool DoesCurrentHaveDataAvailable() const;
+  void ArchiveOutput(bool createNewSet);
+  void UnarchiveOutput(std::int16_t setNumber);
+  // The current scenario's stored results set up in the solver and shown; set-up problems are
+  // reported and the stored results cleared.
+  void ShowStoredResults();
+
  private:
   std::vector<std::unique_ptr<CScenario>> scenarios_;  // slot 0 unused
   std::int16_t current_ = 1;

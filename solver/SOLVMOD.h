@@ -815,5 +815,65 @@ extern float ExecutionSeconds;
 extern std::int32_t OptimizationCalls;
 // The user ended the optimization of the last run before it finished.
 extern bool UserStoppedOptimization;
+}  // namespace SOLVMOD
+
+// ---- set flows and set-point pressures ----
+namespace SOLVMOD {
+
+// The flow (lbm/s, in the leg direction) that an end junction fixes for a leg, the later end
+// overriding the earlier; a leg that no end fixes becomes a "Var" leg (type 0).
+float GetLegSetFlow(std::int16_t legIndex);
+// Every "Set" leg takes the flow its end junctions fix.
+void SetSetLegFlows();
+// Pressure rise (psi) of a jet pump from its supply pressure and the flow ratio of its suction
+// leg to its supply flow; JetPumpDPArray of the legs of the jet pumps' discharge pipes.
+float CalcJetPumpPressureRise(std::int16_t jctIndex);
+void AddJetPumpRisesToLegs();
+// The stagnation pressure of every controlling pressure-control valve and pressure-controlling
+// pump is its set point.
+void SetControlSetPointOutputs();
+
+}  // namespace SOLVMOD
+
+// ---- junction solver data after design-variable changes ----
+namespace SOLVMOD {
+
+// Brings the solver data of the junctions goal seek marked dirty up to date (jctIndex below 1:
+// all junctions) and rebuilds what the changes invalidate. resetConditions puts every junction's
+// solver condition back to the user's and forces the full rebuild; noRebuild skips every rebuild
+// but the resistances of sprays that switched.
+void UpdateJunctionBoundaryData(std::int16_t jctIndex, bool resetConditions, bool noRebuild);
+
+}  // namespace SOLVMOD
+
+// ---- flow path selection ----
+namespace SOLVMOD {
+
+// The Edit menu's Select Flow Path command: the selection grows to the flow paths of the selected
+// pipes and junctions (mode 0 without the end junctions, 1 pipes only, 2 junctions only, 3 with
+// the end junctions); the legs are rebuilt with closed marks ignored.
+void SelectFlowPath(std::int16_t mode);
+// Marks the pipes and junctions of one leg selected.
+void SelectLegObjects(std::int16_t legIndex, std::int16_t mode);
+// From an end junction of a leg, selects the legs that continue the flow path beyond it.
+void SelectAlongFlowPath(std::int16_t legIndex, std::int16_t jctIndex, std::int16_t mode);
+
+}  // namespace SOLVMOD
+
+// ---- stored results read back into the solver ----
+namespace SOLVMOD {
+
+// Prepares the solver data of the active scenario as a run would, without solving: "" when the
+// scenario has no stored results or every step succeeded, "- Model is not all defined", or the
+// text of the step that failed.
+std::string SetupSolverForUnarchive();
+// Restores the active scenario's stored results, reads them into the solver and shows them.
+void DisplayArchiveData();
+// Leg flows from the stored pipe flows, then the leg resistances, hydrostatic terms, pump rises,
+// set pressures, heat exchangers and control valve states that follow from them.
+void ReadArchiveDataIntoSolver();
+// The curve resistances and pipe added losses (and the pipes' solids data) of the present model.
+void RefreshPipeLossData();
+void RefreshPipeThermalAndLossData();
 
 }  // namespace SOLVMOD

@@ -131,6 +131,17 @@ void GuessJunctionTemperatures() {
   }
 }
 
+// Pump and jet-pump rises at the first flows.
+void AddInitialPumpRises() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
+    if (!leg) continue;
+    leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
+  }
+  AddJetPumpRisesToLegs();
+}
+
 }  // namespace
 
 bool IsBoundaryJct(std::int16_t jctIndex) {
@@ -156,6 +167,7 @@ void SetInitialLegFlowsAndPumpRises() {
     if ((leg.LegType == 0 || leg.LegType == 1) && leg.FlowLeg == 0.0) leg.FlowLeg = DefaultLegFlow(leg);
   }
   ClearLegPumpPressures(-1);
+  AddInitialPumpRises();
 }
 
 void ResolveKnownFlowLegs() {
@@ -286,7 +298,7 @@ void InitializeModel(bool display) {
       case 2: break;
       case 4:
       case 5: leg.FlowLeg = 0.0; break;
-      case 3: break;  // the set flow is kept as the leg types gave it
+      case 3: leg.FlowLeg = GetLegSetFlow(l); break;
       default: {
         const double guess = GuessedLegFlow(leg);
         leg.FlowLeg = guess != 0.0 ? guess : DefaultLegFlow(leg);
@@ -297,13 +309,7 @@ void InitializeModel(bool display) {
   if (HasControlValves() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   ApplyStaticSetPressures(true);
   ClearLegPumpPressures(-1);
-  // Pump rises at the first flows.
-  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
-    CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
-    if (!leg) continue;
-    leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
-  }
+  AddInitialPumpRises();
   // Heat-transfer models: pipe temperatures from their upstream junctions, then carried along the
   // legs, and the properties and junction data at those temperatures.
   if (IsHeatTransferRun()) {

@@ -88,6 +88,26 @@ void SetPumpData(std::int16_t j, CJctCommon& jct, CJctPump& pump, bool forceUpda
   }
 }
 
+// The supply stream of a jet pump: its pressure (psia, or a head above the junction) and its
+// mass flow; 0 without a unit.
+void SetJetPumpSupply(CJctCommon& jct, CJctJetPump& jet) {
+  jet.JetPumpSupplyPressure = 0.0f;
+  if (CommonStrings::IsTextSpecified(jet.SupplyPressureUnits)) {
+    if (jet.SupplyPressureType == 0) {
+      jet.JetPumpSupplyPressure = static_cast<float>(HeadToPressureFactor(jct.PipeIndex(1), Gravity, true) *
+                                                     jet.SupplyPressure * Units::LengthToFeetFactor(jet.SupplyPressureUnits));
+    } else {
+      jet.JetPumpSupplyPressure = static_cast<float>(Units::ConvertPressure(jet.SupplyPressure, jet.SupplyPressureUnits, "psia"));
+    }
+  }
+  if (!CommonStrings::IsTextSpecified(jet.SupplyFlowUnits)) return;
+  if (jet.SupplyFlowType == 0) {
+    jct.FlowJct = static_cast<double>(jet.SupplyFlow) * FirstPipeDensity(jct) * Units::VolFlowToCfsFactor(jet.SupplyFlowUnits);
+  } else {
+    jct.FlowJct = static_cast<double>(jet.SupplyFlow) * Units::MassFlowToLbmPerSecFactor(jet.SupplyFlowUnits);
+  }
+}
+
 // Heat-transfer models: the inflow temperatures of boundary junctions (deg. R) for the energy
 // balance, the temperatures of the junctions that fix them, and heat-rate curves in solver units.
 void SetJctHeatTransferData(std::int16_t j, CJctCommon& jct) {
@@ -263,6 +283,9 @@ void SetJctSpecificData(bool forceUpdate) {
         break;
       case 17:
         if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
+        break;
+      case 18:
+        if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
         break;
       default: break;
     }

@@ -3,11 +3,14 @@
 
 #include "app/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
 #include "solver/SOLVMOD_Access.h"
 #include "workspace/WORKMOD.h"
+
+#include <algorithm>
 
 namespace SOLVMOD {
 
@@ -36,6 +39,44 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
   return rise;
 }
 
+float CalcJetPumpPressureRise(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  const CJctJetPump* jet = jct && jct->JctType == kJetPump ? jct->TypedSlot<CJctJetPump>(kJetPump) : nullptr;
+  if (!jet || jct->FlowJct == 0.0 || jct->SpecialCondition() != 0) return 0.0f;
+  const double p0 = jct->OutputPressureStag;
+  const double supply = jet->JetPumpSupplyPressure;
+  // The pressure ratios and the largest flow ratio come from the jet pump's data; a ratio of 0
+  // or less gives no rise rather than a division by zero.
+  if (!(jet->PRatioZeroFlowRatio > 0.0f) || !(jet->PRatioMaxFlowRatio > 0.0f)) return 0.0f;
+  const double pZero = p0 + (supply - p0) / jet->PRatioZeroFlowRatio;
+  const double pMax = p0 + (supply - p0) / jet->PRatioMaxFlowRatio;
+  const CPipe* suction = PipeAt(jct->PipeIndex(1));
+  const CLegObject* leg = suction ? Leg(Magnitude(suction->PipeInWhichLeg)) : nullptr;
+  const double m = leg ? leg->FlowLeg : 0.0;
+  double rise = 0.0;
+  if (m < 0.0) {
+    rise = pZero - p0;
+  } else {
+    const double ratio = m / jct->FlowJct;
+    if (jet->MaxFlowRatio > 0.0f && ratio <= jet->MaxFlowRatio) {
+      const double p = pZero + (pMax - pZero) * ratio / jet->MaxFlowRatio;
+      rise = std::max(p, p0) - p0;
+    }
+  }
+  return static_cast<float>(rise * jct->DesignFactor);
+}
+
+void AddJetPumpRisesToLegs() {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = JctRef(j);
+    if (jct.JctType != kJetPump) continue;
+    const CPipe* discharge = PipeAt(jct.PipeIndex(2));
+    if (CLegObject* leg = discharge ? Leg(Magnitude(discharge->PipeInWhichLeg)) : nullptr) {
+      leg->JetPumpDPArray += CalcJetPumpPressureRise(j);
+    }
+  }
+}
+
 void AddPumpRisesToLegs() {
   ApplyPumpCorrections(false, 0, -1.0, false, 0.0f, false);
   ClearLegPumpPressures(-1);
@@ -46,6 +87,7 @@ void AddPumpRisesToLegs() {
     CLegObject* leg = Leg(jct.JctInWhichLeg);
     if (leg) leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
   }
+  AddJetPumpRisesToLegs();
 }
 
 }  // namespace SOLVMOD

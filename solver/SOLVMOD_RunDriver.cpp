@@ -248,6 +248,7 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
   }
   InitializeModel(!graphPoint);
   if (RunStatus != 0) return 1;
+  ResolveKnownFlowLegs();
   return 0;
 }
 

@@ -130,8 +130,10 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
     RunStatus = -56;
     return false;
   }
+  SetControlSetPointOutputs();
   CalcLegHydrostaticPressures();
   SetLegFlowsFromPipes();
+  SetSetLegFlows();
   ResolveKnownFlowLegs();
   if (ModelHasControlValve() || AnyPumpFixedFlowOrControlling()) SetDependentLegFlows();
   if (hasPumps) AddPumpRisesToLegs();
@@ -174,7 +176,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
 
   bool hasPumps = false;
-  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) hasPumps = hasPumps || GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType == 17;
+  for (std::int16_t n = 1; n <= GLOBAL::NumJcts; ++n) {
+    const std::int16_t type = GLOBAL::JctList[static_cast<std::size_t>(n)]->JctType;
+    hasPumps = hasPumps || type == 17 || type == 18;
+  }
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;

@@ -90,3 +90,11 @@ extern std::int16_t SavedSelectionPipes, SavedSelectionJcts, SavedSelectionAnnot
 bool CheckJctImageLimit(std::int32_t total);
 
 }  // namespace WORKMOD
+
+// ---- selection lists ----
+namespace WORKMOD {
+
+// Rebuilds the selection lists of pipes and junctions from the objects' selected marks.
+void SelectAllShownObjects();
+
+}  // namespace WORKMOD

@@ -60,6 +60,27 @@ TEST_F(OutputPreferencesTest, DefaultsTakeTheCataloguePlacesAndFamilyUnits) {
   COMPDATA::InputPrefs.UnitSystem = 0;
 }
 
+TEST_F(OutputPreferencesTest, TimeDisplayFollowsTheRunThenThePreferenceThenTheUnitSystem) {
+  const std::string saved = COMPDATA::InputPrefs.PreferredUnits[Units::kTime];
+  struct Case {
+    const char* run;
+    const char* preferred;
+    std::string expected;
+  } cases[] = {{"hours", "minutes", "hours"},
+               {"", "minutes", "minutes"},
+               // Before any preference is read (start-up): never an empty unit.
+               {"", "", Units::GetDefaultUnit(Units::kTime, COMPDATA::InputPrefs.UnitSystem)}};
+  for (const Case& c : cases) {
+    COMPDATA::TransientControl.TimeUnits = c.run;
+    COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = c.preferred;
+    OutputControlData r;
+    COMPDATA::SetOutputPrefDefaults(r, 0, true);
+    EXPECT_EQ(r.TimeUnits, c.expected) << c.run << "/" << c.preferred;
+  }
+  EXPECT_FALSE(Units::GetDefaultUnit(Units::kTime, COMPDATA::InputPrefs.UnitSystem).empty());
+  COMPDATA::InputPrefs.PreferredUnits[Units::kTime] = saved;
+}
+
 TEST_F(OutputPreferencesTest, ListsAreReadByTheRules) {
   OutputControlData r;
   r.Tables[OutputControlData::Junctions].Add(40, "None");

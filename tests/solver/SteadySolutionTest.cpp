@@ -7,6 +7,8 @@
 
 #include "common/COMMON.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 
@@ -378,6 +380,79 @@ TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
   EXPECT_NEAR(PipeAt(1).OutputPressureStag(2), 14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow, 0.01);
   EXPECT_NEAR(PipeAt(2).OutputPressureStag(1),
               14.7 - HandResistance(0.02, 0.5, 100.0) * flow * flow + 100.0 - 0.01 * flow * flow, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, AssignedFlowsDriveTheirLegs) {
+  // 12 lbm/s enters at junction 1 and 5 lbm/s leaves at junction 4; branch 2 passes the rest on
+  // to the tank at 14.7 psia. Each leg carries its set flow, and the pressures follow from the
+  // friction of the legs back from the tank.
+  Jct(kAssignedFlow, 1).TypedSlot<CJctFlowKnown>(kAssignedFlow)->FlowSolver = 12.0;
+  Jct(kBranch, 2);
+  Pressure(3, 14.7);
+  CJctCommon& out = Jct(kAssignedFlow, 4);
+  out.TypedSlot<CJctFlowKnown>(kAssignedFlow)->FlowSolver = 5.0;
+  out.TypedSlot<CJctFlowKnown>(kAssignedFlow)->SetPosition(1);
+  for (std::int16_t j : {1, 4}) JctAt(j).TypedSlot<CJctFlowKnown>(kAssignedFlow)->FlowUnits = "lbm/sec";
+  Line(1, 1, 2, 0.5, 300.0);
+  Line(2, 2, 3, 0.5, 500.0);
+  Line(3, 2, 4, 0.5, 200.0);
+  SOLVMOD::SetJctSpecificData(false);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_NEAR(PipeFlow(1), 12.0, 1e-6);
+  EXPECT_NEAR(PipeFlow(2), 7.0, 7e-6);
+  EXPECT_NEAR(PipeFlow(3), 5.0, 1e-6);
+  const double branch = 14.7 + HandResistance(0.02, 0.5, 500.0) * 49.0;
+  EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, branch, 0.01);
+  EXPECT_NEAR(JctByNumber(1)->OutputPressureStag, branch + HandResistance(0.02, 0.5, 300.0) * 144.0, 0.01);
+  EXPECT_NEAR(JctByNumber(4)->OutputPressureStag, branch - HandResistance(0.02, 0.5, 200.0) * 25.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadySolutionTest, JetPumpRiseFollowsTheFlowRatioOfItsSuction) {
+  // Junction at 20 psia, supply 50 psia and 10 lbm/s; pressure ratios 2 at no suction flow and
+  // 4 at the largest flow ratio 1.5: 35 psia at ratio 0, 27.5 psia at 1.5, linear between.
+  Pressure(1, 20.0);
+  CJctCommon& jct = Jct(kJetPump, 2);
+  Pressure(3, 14.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 100.0);
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  CJctJetPump& jet = *jct.TypedSlot<CJctJetPump>(kJetPump);
+  jet.PRatioZeroFlowRatio = 2.0f;
+  jet.PRatioMaxFlowRatio = 4.0f;
+  jet.MaxFlowRatio = 1.5f;
+  jet.JetPumpSupplyPressure = 50.0f;
+  jct.FlowJct = 10.0;
+  jct.OutputPressureStag = 20.0;
+  CLegObject& suction = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(1).PipeInWhichLeg)));
+  const struct {
+    double suctionFlow;
+    float designFactor;
+    double rise;
+  } cases[] = {{6.0, 1.0f, 12.0}, {6.0, 1.5f, 18.0}, {-1.0, 1.0f, 15.0}, {0.0, 1.0f, 15.0}, {16.0, 1.0f, 0.0}};
+  for (const auto& c : cases) {
+    suction.FlowLeg = c.suctionFlow;
+    jct.DesignFactor = c.designFactor;
+    EXPECT_NEAR(SOLVMOD::CalcJetPumpPressureRise(2), c.rise, 1e-4) << c.suctionFlow << " " << c.designFactor;
+  }
+  jct.DesignFactor = 1.0f;
+  suction.FlowLeg = 6.0;
+  CLegObject& discharge = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(2).PipeInWhichLeg)));
+  discharge.JetPumpDPArray = 0.0;
+  SOLVMOD::AddJetPumpRisesToLegs();
+  EXPECT_NEAR(discharge.JetPumpDPArray, 12.0, 1e-4);
+  // No supply flow, or a junction the user closed: no rise.
+  jct.FlowJct = 0.0;
+  EXPECT_EQ(SOLVMOD::CalcJetPumpPressureRise(2), 0.0f);
 }
 
 }  // namespace

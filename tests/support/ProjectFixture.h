@@ -29,6 +29,8 @@ inline void ClearProject() {
   GLOBAL::SearchPaths.clear();
   CUSTOM::ClearDatabaseLists();
   COMPDATA::SysProps = SysPropsData();
+  COMPDATA::OutputControl = OutputControlData();
+  COMPDATA::TransientControl = TransientControlData();
   COMPDATA::GroupManager.Clear();
   GLOBAL::PipeList.clear();
   GLOBAL::NumPipes = 0;

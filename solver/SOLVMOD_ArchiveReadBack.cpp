@@ -1,0 +1,148 @@
+// Stored results of a scenario shown without a run: the solver data are set up as a run sets
+// them up, without iterating, and the stored pipe and junction results are read back into the
+// legs, leg resistances, pump rises, set pressures and valve states.
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_Access.h"
+
+#include "app/GLOBAL.h"
+#include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "files/CommonFiles.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
+#include "output/SOLVMOD_Output.h"
+#include "scenarios/CScenarioManager.h"
+#include "solver/CLegObject.h"
+
+#include <exception>
+
+namespace SOLVMOD {
+
+namespace {
+
+void ReadBackTrace(const std::string& text) {
+  if (GLOBAL::DebugLevel == 4) CommonFiles::WriteDebugLog(text);
+}
+
+bool ReadBackDataAvailable() {
+  return COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable();
+}
+
+bool ReadBackHeatTransfer() {
+  const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
+  return mode == 2 || mode == 3;
+}
+
+}  // namespace
+
+void RefreshPipeLossData() {
+  UpdateCurveResistances();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeRef(p).AddLossK(false);
+}
+
+void RefreshPipeThermalAndLossData() {
+  RefreshPipeLossData();
+  FLUID::SetSolidInformationAllPipes();
+}
+
+std::string SetupSolverForUnarchive() {
+  RunStatus = 0;
+  const bool available = ReadBackDataAvailable();
+  ReadBackTrace(std::string("In SetupSolverForUnarchive, data available = ") + (available ? "True" : "False"));
+  if (!available) return std::string();
+  const bool defined = COMPDATA::AllObjectsDefined();
+  ReadBackTrace(std::string("In SetupSolverForUnarchive, model defined = ") + (defined ? "True" : "False"));
+  if (!defined) return "- Model is not all defined";
+  std::string step;
+  auto begin = [&](const std::string& text) {
+    step = text;
+    ReadBackTrace("SetupSolverForUnarchive: " + text);
+  };
+  try {
+    begin("Setting connection data");
+    COMPDATA::UpdateAllConnections(false);
+    begin("Setting up arrays and status");
+    SetupSystemConstants();
+    const bool steady = JunctionModel::Host().AnalysisType() == 1;
+    begin(steady ? "Calling SetupInitialSolverData steady" : "Calling SetupInitialSolverData transient");
+    SetupInitialSolverData(steady ? 1 : 0, true);
+    begin("Setting up model to run");
+    SetupModelForRun(true, false, true);
+    if (RunStatus != 0) return step;
+    begin("Checking configuration");
+    CheckFlowPaths(false);
+    begin("Setting the equations");
+    AssignJunctionEquations();
+    begin("Setting the data for closed portions");
+    CalcClosedLegPressures();
+  } catch (const std::exception&) {
+    return step;
+  }
+  ReadBackTrace("Leaving SetupSolverForUnarchive");
+  return std::string();
+}
+
+void ReadArchiveDataIntoSolver() {
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    const std::int16_t signedPipe = leg.PipeIndexSigned(1);
+    const CPipe* pipe = PipeAt(Magnitude(signedPipe));
+    if (pipe) leg.FlowLeg = signedPipe > 0 ? pipe->OutputFlowPipe : -pipe->OutputFlowPipe;
+  }
+  RefreshPipeThermalAndLossData();
+  CalcLegResistances(false);
+  CalcLegHydrostaticPressures();
+  bool pumps = false;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) pumps = pumps || JctRef(j).JctType == kPump || JctRef(j).JctType == kJetPump;
+  if (pumps) AddPumpRisesToLegs();
+  ApplyStaticSetPressures(false);
+  if (ReadBackHeatTransfer()) {
+    SetLinkedHeatExchangerData();
+    double inlet = 0.0, outlet = 0.0;
+    CalcHeatExchangerOutletTemp(0, 0.0, inlet, outlet);
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    if (jct.JctType != kControlValve) continue;
+    auto* valve = jct.TypedSlot<CJctControlValve>(kControlValve);
+    if (!valve) continue;
+    valve->ReviewValveCondition(-1.0f);
+    std::int16_t side = 0, code = 0;
+    double excess = 0.0;
+    valve->SolverFailureState = CheckControlValveLostControl(j, side, code, excess) ? code : std::int16_t{0};
+  }
+}
+
+void DisplayArchiveData() {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (!manager) return;
+  const bool available = manager->DoesCurrentHaveDataAvailable();
+  ReadBackTrace("Current Scenario = " + manager->CurrentPathName());
+  ReadBackTrace("Current Scenario = " + std::to_string(manager->CurrentNumber()));
+  ReadBackTrace(std::string("Current Scenario data exists ") + (available ? "True" : "False"));
+  if (!available) return;
+  ReadBackTrace("Unarchiving Output");
+  manager->UnarchiveOutput(1);
+  if (ReadBackHeatTransfer()) {
+    ReadBackTrace("Calling SetJctSpecificData");
+    SetJctSpecificData(false);
+  }
+  if (RunStatus == -34) {
+    COMPDATA::OutputControl.ResultsLoaded = false;
+    return;
+  }
+  ReadBackTrace("Calling ReadArchiveDataIntoSolver");
+  ReadArchiveDataIntoSolver();
+  COMPDATA::OutputControl.ResultsLoaded = true;
+  RunStatus = 0;
+  ResultsFromArchive = true;
+  ReadBackTrace("Calling ViewResults");
+  bool scenarioSwitch = true, newRunResults = false, fullRefresh = true;
+  std::int32_t timeStep = 0;
+  ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+}
+
+}  // namespace SOLVMOD
