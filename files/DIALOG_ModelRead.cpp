@@ -406,10 +406,15 @@ void OpenModelDialog() {
   WORKMOD::InitializeProjectObjects();
   GLOBAL::ModelFilePath = chosen.fileName;
   GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
-  // A superfile is unpacked first; it then opens the model it carries.
-  if (const std::string& title = GLOBAL::ModelFileName;
-      title.size() >= 4 && CommonStrings::ToUpper(title.substr(title.size() - 4)) == ".QSF") {
-    OpenSuperfile();
+  // A superfile is unpacked first; it then opens the model it carries. When it is refused or the
+  // user stops, a new untitled model follows: the superfile's own path must never become the
+  // path a later Save writes the model to.
+  if (CommonStrings::ToUpper(GLOBAL::ModelFileName).find(".QSF") != std::string::npos) {
+    if (!OpenSuperfile()) {
+      WORKMOD::ClearModel();
+      WORKMOD::InitializeProjectObjects();
+      WORKMOD::SetupNewProject();
+    }
     return;
   }
   OpenModelFile();

@@ -264,6 +264,15 @@ TEST_F(Superfile, RefusedFilesChangeNothing) {
     EXPECT_EQ(Messages()[0], c.message);
   }
   EXPECT_FALSE(fs::exists(root_ / "evil.qrl"));
+
+  // Stopped from File Open: a new untitled model, never one named after the superfile.
+  ui::test::Harness h;
+  h.onFileDialog(ui::OpenDialog).returns((work_ / "bad.qsf").string());
+  GLOBAL::DataSaved = true;
+  DIALOG::OpenModelDialog();
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
+  EXPECT_EQ(GLOBAL::ModelFilePath.find("bad.qsf"), std::string::npos);
 }
 
 }  // namespace

@@ -457,6 +457,36 @@ TEST(QtPrint, TwoPageDocumentGoesToAPdfAtTwipResolution) {
   EXPECT_FALSE(q.exportPdf(empty, (OutputDir() / "empty.pdf").string()));
 }
 
+TEST(QtPicture, SavedPictureTakesTheKindOfItsExtension) {
+  ui::qt::QtBackend q;
+  auto drawing = std::make_shared<ui::DisplayList>();
+  ui::DrawOp box;
+  box.kind = ui::DrawOp::FilledBox;
+  box.points = {{0, 0}, {1440, 720}};
+  box.filled = true;
+  drawing->add(box);
+  const ui::ClipboardPicture picture{drawing, ui::Rect{0, 0, 1440, 720}, "box"};
+  struct Case {
+    const char* name;
+    std::string magic;  // first bytes of the file; empty: refused
+  } cases[] = {{"graph.jpg", "\xFF\xD8"}, {"graph.bmp", "BM"}, {"graph.png", "\x89PNG"}, {"graph.wmf", ""},
+               {"graph.gif", ""}};
+  for (const Case& c : cases) {
+    const fs::path path = OutputDir() / c.name;
+    fs::remove(path);
+    std::string error;
+    EXPECT_EQ(q.savePicture(picture, path.string(), &error), !c.magic.empty()) << c.name;
+    if (c.magic.empty()) {
+      EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+      continue;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string head(c.magic.size(), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    EXPECT_EQ(head, c.magic) << c.name;
+  }
+}
+
 class DialogForm : public ui::Form {
  public:
   bool Cancelled = true;
