@@ -152,6 +152,13 @@ std::int16_t NumSelectedJcts = 0;
 std::vector<std::int16_t> SelectedJcts{0};
 }  // namespace GLOBAL
 
+// ---- batch runs ----
+namespace GLOBAL {
+std::vector<std::string> BatchScenarioList{std::string()};
+std::int16_t BatchScenarioCount = 0;
+std::int16_t BatchKind = 0;
+}  // namespace GLOBAL
+
 // ---- time-series output file ----
 #include "output/CTransientOutput.h"
 namespace GLOBAL {

@@ -224,6 +224,15 @@ extern std::int16_t NumSelectedJcts;
 extern std::vector<std::int16_t> SelectedJcts;
 }  // namespace GLOBAL
 
+// ---- batch runs ----
+namespace GLOBAL {
+// The entries of a batch run, 1-based up to BatchScenarioCount: scenario paths (kind 0) or
+// model file paths (kind 1).
+extern std::vector<std::string> BatchScenarioList;
+extern std::int16_t BatchScenarioCount;
+extern std::int16_t BatchKind;
+}  // namespace GLOBAL
+
 // ---- time-series output file ----
 class CTransientOutput;
 namespace GLOBAL {

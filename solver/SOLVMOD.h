@@ -877,3 +877,34 @@ void RefreshPipeLossData();
 void RefreshPipeThermalAndLossData();
 
 }  // namespace SOLVMOD
+
+// ---- reference pressures ----
+namespace SOLVMOD {
+
+// True when every leg whose flow is solved for reaches a defined pressure. Otherwise the
+// junctions to blame are shown in the Reference Pressure Needed window (after unloading the
+// progress window when asked; in a batch run they go to the batch log), shown becomes true, and
+// the result is false.
+bool CheckPressuresDefined(bool unloadProgress, bool& shown, bool systemCurve, bool afterSpecialChange);
+
+}  // namespace SOLVMOD
+
+// ---- results to initial guesses ----
+namespace SOLVMOD {
+
+// The solved pipe flows, junction pressures and temperatures become the initial guesses, in the
+// flow and pressure kinds and units of the input preferences. Unless forced, the model is then
+// saved (when the output control asks for it) or marked as changed.
+void SetInitialGuessesFromResults(bool force);
+
+}  // namespace SOLVMOD
+
+// ---- batch runs ----
+namespace SOLVMOD {
+
+// Runs the entries of the batch list one after another (GLOBAL::BatchScenarioList, scenario
+// paths or model files by GLOBAL::BatchKind) without questions, and shows the status log. A
+// failing entry never stops the batch; only a cancel does.
+void RunBatch();
+
+}  // namespace SOLVMOD

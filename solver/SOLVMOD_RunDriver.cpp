@@ -246,6 +246,13 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
     RunStartTime += COMMON::GetElapsedSeconds(asked);
     if (!run) return 2;
   }
+  bool shown = false;
+  // The window tells the user; without one (no window system, a batch run) the solution's own
+  // test of the reference pressures ends the run with its status.
+  if (!CheckPressuresDefined(!graphPoint, shown, graphPoint, false) && shown) {
+    COMPDATA::OutputControl.ResultsLoaded = false;
+    return 2;
+  }
   InitializeModel(!graphPoint);
   if (RunStatus != 0) return 1;
   ResolveKnownFlowLegs();
@@ -358,6 +365,10 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   }
   Trace("RunSolver: Finishing up");
   ShowRunStatusMessage();
+  const bool cancelled = ProgressForm && ProgressForm->Cancelled;
+  if (RunStatus == 0 && COMPDATA::OutputControl.AutoTransferResults != 0 && !cancelled) {
+    SetInitialGuessesFromResults(false);
+  }
   RunStage = 0;
   if (ProgressForm && ProgressForm->BTN_ViewOutput.enabled() && ProgressForm->BTN_ViewOutput.visible()) {
     ProgressForm->BTN_ViewOutput.setFocus();

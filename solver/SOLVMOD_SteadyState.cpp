@@ -126,7 +126,8 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   SetModelStatus(false, false, false);
   SetModelStatus(true, !quiet, true);
   SetLegTypesAndStatus(!quiet);
-  if (!EveryOpenPartHasAReferencePressure()) {
+  bool shown = false;
+  if (!EveryOpenPartHasAReferencePressure() || !CheckPressuresDefined(true, shown, false, true)) {
     RunStatus = -56;
     return false;
   }

@@ -1,0 +1,108 @@
+// Batch runs: the scenarios of the model, or models in other files, run one after another
+// without questions; a status log is shown at the end.
+#include "solver/SOLVMOD.h"
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "common/CommonStrings.h"
+#include "common/InfoForm.h"
+#include "output/OutputForm.h"
+#include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/WORKMOD.h"
+
+#include <exception>
+
+namespace SOLVMOD {
+
+namespace {
+
+// The main window's readiness to run the model in memory; without a main window nothing is
+// ready.
+bool BatchModelReady() {
+  const OutputForm* output = OutputForm::Instance();
+  const MDI_Form* main = output ? output->MainWindow() : nullptr;
+  return main && main->ModelReady();
+}
+
+void ShowBatchLog() {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  InfoForm form(*backend);
+  if (form.HelpTopic == 0) form.HelpTopic = 521;
+  form.setCaption("Batch Run Status");
+  form.LBL_Header.setCaption("Batch Run Status Messages:");
+  const std::vector<std::string> lines = BatchMessages;
+  form.ShowDataWithArray(lines, static_cast<std::int16_t>(lines.size() - 1), true, true);
+  if (form.loaded()) form.unload();
+}
+
+}  // namespace
+
+void RunBatch() {
+  GLOBAL::BatchMode = true;
+  ClearMessageLines();
+  const bool fileBatch = GLOBAL::BatchKind == 1;
+  bool exportMode = false;
+  bool errors = false;
+  bool failedRun = false;
+  try {
+    for (std::int16_t i = 1; i <= GLOBAL::BatchScenarioCount &&
+                             static_cast<std::size_t>(i) < GLOBAL::BatchScenarioList.size();
+         ++i) {
+      const std::string entry = GLOBAL::BatchScenarioList[static_cast<std::size_t>(i)];
+      if (fileBatch) GLOBAL::ModelFileName = CommonStrings::TrimBlanks(entry);
+      AddMessageLine(entry);
+      if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "EXPORT") {
+        exportMode = true;
+        continue;
+      }
+      GLOBAL::BatchMode = true;
+      if (fileBatch) {
+        WORKMOD::OpenModelFromPath();
+      } else if (COMPDATA::ScenarioManager) {
+        COMPDATA::ScenarioManager->SetScenario(entry);
+        if (CScenario* scenario = COMPDATA::ScenarioManager->ActiveScenario()) scenario->IncludeInBatchFile = -1;
+      }
+      // An exported model is written as text, not printed or filed by its output control.
+      if (exportMode) {
+        COMPDATA::OutputControl.OutputToPrinter = 0;
+        COMPDATA::OutputControl.OutputToFile = 0;
+      }
+      const bool untitled = CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED";
+      bool failed = false;
+      if (!BatchModelReady() || untitled) {
+        AddMessageLine(untitled ? "  - Model must be saved before running in Batch Mode - unable to run model."
+                                : "  - Model could not be run because it is not defined.");
+        failed = true;
+      } else {
+        StartSolver();
+        failed = RunStatus != 0;
+        if (RunCancelled) {
+          AddMessageLine("  - Cancelled");
+          errors = true;
+          break;
+        }
+      }
+      if (!failed) AddMessageLine("  - Run Completed Successfully");
+      AddMessageLine(" ");
+      if (failed) errors = true;
+    }
+  } catch (const std::exception&) {
+    failedRun = true;
+  }
+  if (fileBatch) {
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
+  }
+  AddMessageLine(" ");
+  AddMessageLine(failedRun || errors ? "Errors encountered during batch runs..."
+                                     : "All batch runs completed without errors!");
+  // The log shows in its window, not in itself.
+  GLOBAL::BatchMode = false;
+  ShowBatchLog();
+  ClearMessageLines();
+}
+
+}  // namespace SOLVMOD
