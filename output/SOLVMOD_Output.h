@@ -142,6 +142,8 @@ void WriteTitleBlock();
 // control valves that lost control or added pressure), in junction number order.
 void WritePumpWarnings();
 void WriteValveWarnings();
+// Control valves whose open fraction left 0 to 1 (over the run, in an extended-time run).
+void WarnControlValveOpenRange();
 // The pulp-stock friction data of the paper-stock viscosity models in use (of the pipes, or of the
 // system with constant properties), each stock once, in the general output list.
 void WritePulpStockData();
