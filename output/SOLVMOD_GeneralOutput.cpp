@@ -117,6 +117,7 @@ void GeneralWriteAll(OutputForm& form) {
   ReapplyPumpCorrections();
   if (COMPDATA::JctTypeCounts[21] + COMPDATA::JctTypeCounts[10] + COMPDATA::JctTypeCounts[9] > 0) WriteValveWarnings();
   WarnCavitation();
+  if (COMPDATA::JctTypeCounts[9] > 0) WarnControlValveOpenRange();
   if (WORKMOD::IsSlurryModelActive()) WarnDepositionVelocity();
   WarnVaporPressure();
   WarnFluidTemperatureRange();

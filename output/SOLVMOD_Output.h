@@ -105,6 +105,10 @@ void FillPipeTransientTable();
 // The slurry time-series table of an extended-time slurry model ("Slurry Transient" tab); the shown
 // pipes keep the solution status stored for the last saved step.
 void FillSlurryTransientTable();
+// The heat transfer table (every shown pipe, in number order) and the slurry table (the rows of the
+// slurry row map at the shown step) of the pipe side.
+void FillPipeHeatTransferTable(bool fullRefresh);
+void FillSlurryTable(bool fullRefresh, std::int32_t timeStep);
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
@@ -138,6 +142,8 @@ void WriteTitleBlock();
 // control valves that lost control or added pressure), in junction number order.
 void WritePumpWarnings();
 void WriteValveWarnings();
+// Control valves whose open fraction left 0 to 1 (over the run, in an extended-time run).
+void WarnControlValveOpenRange();
 // The pulp-stock friction data of the paper-stock viscosity models in use (of the pipes, or of the
 // system with constant properties), each stock once, in the general output list.
 void WritePulpStockData();

@@ -86,12 +86,28 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
   }
   FillPipeOutputTable(form->GRD_PipeOutput, fullRefresh, timeStep);
   form->GRD_PipeOutput.setVisible(true);
-  // Extended-time and slurry tables exist only where the model has them.
-  if (JunctionModel::Host().AnalysisType() == 1) {
+  // Time-series, heat transfer and slurry tables exist only where the model has them.
+  const bool steady = JunctionModel::Host().AnalysisType() == 1;
+  if (steady) {
     CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Pipe Transient Results");
+    form->GRD_TransientPipeOutput.setVisible(false);
   } else if (fullRefresh) {
     FillPipeTransientTable();
-    if (WORKMOD::GetSlurryModelMode() == 2 && FLUID::AnyFluidHasSolids()) FillSlurryTransientTable();
+  }
+  if (OUTPUT::IsHeatTransferModel()) FillPipeHeatTransferTable(fullRefresh);
+  if (WORKMOD::GetSlurryModelMode() == 2 && FLUID::AnyFluidHasSolids()) {
+    FillSlurryTable(fullRefresh, timeStep);
+    if (steady) {
+      CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Slurry Transient Output");
+      form->GRD_PipeSlurryTransient.setVisible(false);
+    } else if (fullRefresh) {
+      FillSlurryTransientTable();
+    }
+  } else {
+    CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Slurry Output Table");
+    CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Slurry Transient Output");
+    form->GRD_PipeSlurry.setVisible(false);
+    form->GRD_PipeSlurryTransient.setVisible(false);
   }
 }
 

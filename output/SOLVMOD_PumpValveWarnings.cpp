@@ -355,4 +355,65 @@ void WriteValveWarnings() {
   }
 }
 
+void WarnControlValveOpenRange() {
+  const bool extended = IsExtendedTimeRun();
+  const double threshold = PumpWarnThreshold();
+  bool first = true;
+  for (std::size_t k = 1; k < SortedJctIndexes.size(); ++k) {
+    const CJctCommon* jct = ResultsAccess::JctOf(SortedJctIndexes[k]);
+    if (!jct || jct->JctType != ResultsAccess::kControlValve) continue;
+    const std::int16_t j = jct->JctIndex();
+    const std::vector<std::int16_t> listed{0, j};
+    double shown = 0.0;
+    std::string when;
+    bool outside = false;
+    if (!extended) {
+      if (!CommonStrings::TrimBlanks(jct->JctClosedBy).empty()) continue;
+      std::vector<double> values(2, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+      GetValveOutputValues(1, listed, values, 9, "None", 1, false, -1, false);
+      const double open = values[1];
+      outside = open > threshold && (open < 0.0 || open > 1.0);
+      shown = 100.0 * open;
+    } else {
+      // The extremes of the open fraction over the stored steps, each at its first step.
+      bool any = false;
+      double highest = 0.0, lowest = 0.0;
+      std::int32_t highAt = 0, lowAt = 0;
+      for (const std::int32_t step : GetOutputSteps(-1, -1)) {
+        std::vector<double> values(2, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+        GetValveOutputValues(1, listed, values, 9, "None", 1, false, step, false);
+        const double open = values[1];
+        if (!(open > threshold)) continue;
+        if (!any || open > highest) {
+          highest = open;
+          highAt = step;
+        }
+        if (!any || open < lowest) {
+          lowest = open;
+          lowAt = step;
+        }
+        any = true;
+      }
+      if (!any) continue;
+      OutputForm* form = OutputForm::Instance();
+      if (highest > 1.0) {
+        outside = true;
+        shown = 100.0 * highest;
+        when = WarningTimeSuffix(form ? form->CurrentTimeText(highAt, false) : std::to_string(highAt));
+      } else if (lowest < 0.0) {
+        outside = true;
+        shown = 100.0 * lowest;
+        when = WarningTimeSuffix(form ? form->CurrentTimeText(lowAt, false) : std::to_string(lowAt));
+      }
+    }
+    if (!outside) continue;
+    if (first) AddWarningSeparator();
+    first = false;
+    AddWarning(WarningWord::Warning,
+               OutputText(kValveInfoGroup, "Control valve open percentage outside valid range of 0-100% at Junction xxxx",
+                          WarningJctName(j, false)) +
+                   " (" + OutputText(kValveInfoGroup, "Open Percent") + "= " + PumpWarnNumber(shown) + "%)" + when);
+  }
+}
+
 }  // namespace SOLVMOD
