@@ -114,8 +114,8 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
   const float bepHigh = criteria.UseBEP ? CriterionFactor(criteria.BEPHigh, true) : 0.0f;
   const float bepLow = criteria.UseBEP ? CriterionFactor(criteria.BEPLow, false) : 0.0f;
   const float npshLow = criteria.UseNPSH ? CriterionFactor(criteria.NPSHLow, false) : 0.0f;
-  const float npshaThreshold = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true));
-  const float naThreshold = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable, true));
+  // A special value (no solution value, no curve data) is not a value: the tests it would take
+  // part in are skipped or failed as below.
   std::vector<std::size_t> accepted;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CandidateValues& c = candidates[i];
@@ -123,12 +123,12 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
     const float highHead = headHigh * op.HeadFeet;
     if (!(lowHead <= c.HeadFeet && c.HeadFeet <= highHead)) continue;
     if (criteria.UseBEP) {
-      if (!(c.BEPFlowCFS > naThreshold)) continue;  // no efficiency data
+      if (COMMON::IsSpecialValue(c.BEPFlowCFS)) continue;  // no efficiency data
       const float low = bepLow * c.BEPFlowCFS;
       const float high = bepHigh * c.BEPFlowCFS;
       if (!(low <= op.FlowCFS && op.FlowCFS <= high)) continue;
     }
-    if (criteria.UseNPSH && op.NPSHAFeet > npshaThreshold && c.NPSHRFeet > naThreshold) {
+    if (criteria.UseNPSH && COMMON::IsValuePresent(op.NPSHAFeet) && !COMMON::IsSpecialValue(c.NPSHRFeet)) {
       const float limit = npshLow * op.NPSHAFeet;
       if (!(c.NPSHRFeet <= limit)) continue;
     }
@@ -158,6 +158,42 @@ std::vector<std::size_t> DisplayOrder(const std::vector<CandidateValues>& accept
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
   return order;
+}
+
+// ---- the list of suggested pumps ----
+
+std::vector<std::string> ListHeaderCells() {
+  const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
+  const std::string length = "\r\n" + CommonStrings::Parenthesize(preferred[Units::kLength], false);
+  const std::string flow = "\r\n" + CommonStrings::Parenthesize(preferred[Units::kVolFlow], false);
+  return {std::string(), "Pump Name", "RPM", "Impeller Diameter", "Head" + length, "NPSHR" + length,
+          "NPSH Margin" + length, "BEP" + flow, "Percent of BEP"};
+}
+
+std::vector<std::string> ListRowCells(int row, const CandidateValues& values, const CPumpConfiguration* config,
+                                      const OperatingPoint& op) {
+  const std::string na = COMMON::GetNotApplicableText();
+  const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
+  const auto out = [](float value) { return COMPDATA::FormatNumberForOutput(value, value, value, -1); };
+  const float lengthFactor = Units::FeetToLengthFactor(preferred[Units::kLength]);
+  const float flowFactor = Units::CfsToVolFlowFactor(preferred[Units::kVolFlow]);
+  const bool rpmKnown = config != nullptr && config->RPM >= 0.0f;
+  const bool npshrKnown = !COMMON::IsSpecialValue(values.NPSHRFeet);
+  const bool npshaKnown = COMMON::IsValuePresent(op.NPSHAFeet);
+  const bool bepKnown = values.BEPFlowCFS > 0.0f;
+  std::vector<std::string> cells = {std::to_string(row), values.Name};
+  cells.push_back(rpmKnown ? CommonNumbers::NumberToText(config->RPM) : na);
+  if (rpmKnown && config->ImpellerDia >= 0.0f && CommonStrings::IsTextSpecified(config->ImpellerDiaUnits))
+    cells.push_back(COMPDATA::FormatNumberForOutput(config->ImpellerDia, config->ImpellerDia, config->ImpellerDia, 3) +
+                    " " + config->ImpellerDiaUnits);
+  else
+    cells.push_back(na);
+  cells.push_back(out(values.HeadFeet * lengthFactor));
+  cells.push_back(npshrKnown ? out(values.NPSHRFeet * lengthFactor) : na);
+  cells.push_back(npshrKnown && npshaKnown ? out((op.NPSHAFeet - values.NPSHRFeet) * lengthFactor) : na);
+  cells.push_back(bepKnown ? out(values.BEPFlowCFS * flowFactor) : na);
+  cells.push_back(bepKnown ? out(100.0f * op.FlowCFS / values.BEPFlowCFS) : na);
+  return cells;
 }
 
 // ---- candidates from pump databases ----

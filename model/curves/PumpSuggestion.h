@@ -69,6 +69,16 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
 std::vector<std::size_t> DisplayOrder(const std::vector<CandidateValues>& accepted, const OperatingPoint& op,
                                       int sortOption);
 
+// ---- the list of suggested pumps ----
+
+// The header cells (columns 0 to 8), units from the input preferences.
+std::vector<std::string> ListHeaderCells();
+// The cells of list row `row`: number, name, RPM, impeller diameter and units, head, NPSHR, NPSH
+// margin, BEP flow and percent of BEP (heads in the preferred length unit, the BEP flow in the
+// preferred volumetric flow unit); "N/A" where a value is missing.
+std::vector<std::string> ListRowCells(int row, const CandidateValues& values, const CPumpConfiguration* config,
+                                      const OperatingPoint& op);
+
 // ---- candidates from pump databases ----
 
 // The pump items read from pump sections and the candidates they give: one per configuration of

@@ -7,6 +7,7 @@
 #include "common/AppFolders.h"
 
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/PumpSuggestion.h"
 #include "model/junctions/CCustomJct.h"
@@ -69,8 +70,9 @@ TEST(PumpSuggestionSearch, DutiesGiveTheExpectedAcceptanceAndOrder) {
       {"defaults, by name", all, 10.0f, 2, {"A", "B", "H"}},
       {"no BEP test", noBEP, 10.0f, 0, {"A", "F", "B", "H"}},
       {"no BEP and no NPSH test", noChecks, 10.0f, 0, {"A", "F", "G", "B", "H", "E"}},
-      {"NPSHA not available skips the NPSH test", noBEP, kNA, 0,
-       {"A", "F", "G", "B", "H", "E"}},
+      {"NPSHA not available skips the NPSH test", noBEP, kNA, 0, {"A", "F", "G", "B", "H", "E"}},
+      {"NPSHA missing skips the NPSH test", noBEP, static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing)),
+       0, {"A", "F", "G", "B", "H", "E"}},
   };
   for (const Duty& duty : duties) {
     op.NPSHAFeet = duty.npsha;
@@ -250,6 +252,26 @@ TEST_F(PumpFixture, ShippedDatabasePumpsAreRatedAtADutyPoint) {
   const std::vector<std::size_t> accepted = PumpSuggestion::Search(values, op, Criteria{});
   ASSERT_EQ(accepted.size(), 1u);
   EXPECT_EQ(values[accepted[0]].Name, "Example Pump 200 gpm 100 ft 1750 rpm");
+
+  // Its list row: margin 20 - 8 ft, BEP 200 gal/min, 100 % of BEP.
+  COMPDATA::InputPrefs.PreferredUnits[Units::kLength] = "feet";
+  COMPDATA::InputPrefs.PreferredUnits[Units::kVolFlow] = "gal/min";
+  const auto* pump = dynamic_cast<const CJctPump*>(items.Items[0]->InternalJctObj());
+  const std::vector<std::string> cells = PumpSuggestion::ListRowCells(1, values[0], pump->PumpConfig(1), op);
+  ASSERT_EQ(cells.size(), 9u);
+  EXPECT_EQ(cells[1], "Example Pump 200 gpm 100 ft 1750 rpm");
+  EXPECT_EQ(cells[2], "1750");
+  EXPECT_EQ(CommonNumbers::ParseSingleValue(cells[4]), 100.0f);
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(cells[6]), 12.0f, 1e-3);
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(cells[7]), 200.0f, 0.01);
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(cells[8]), 100.0f, 0.01);
+  EXPECT_EQ(PumpSuggestion::ListHeaderCells()[4], "Head\r\n(feet)");
+
+  // Without NPSHR, efficiency or a known NPSHA the cells read "N/A".
+  const CandidateValues bare{"Bare", 90.0f, kNA, kNA};
+  op.NPSHAFeet = kNA;
+  const std::vector<std::string> na = PumpSuggestion::ListRowCells(2, bare, nullptr, op);
+  for (int c : {2, 3, 5, 6, 7, 8}) EXPECT_EQ(na[static_cast<std::size_t>(c)], "N/A") << c;
 }
 
 TEST_F(PumpTransferTest, DamagedOrHostileFilesAreRefusedWithAMessage) {
