@@ -196,6 +196,36 @@ std::vector<std::string> ListRowCells(int row, const CandidateValues& values, co
   return cells;
 }
 
+std::string TextReport(const ReportHeading& heading, const std::vector<ReportRow>& rows, const std::string& sep) {
+  std::vector<std::string> lines = {"Suggested Pumps", "", heading.BasisPump + " Operating Data:",
+                                    "Operating Point Head Rise:" + sep + heading.HeadLabel,
+                                    "Flow Rate:" + sep + heading.FlowLabel,
+                                    "NPSHA:" + sep + heading.NPSHALabel,
+                                    "",
+                                    "Pump Head Proximity:",
+                                    "At &Most (%):" + sep + heading.criteria.HeadHigh,
+                                    "At L&east (%):" + sep + heading.criteria.HeadLow,
+                                    "At Least (&%):" + sep + heading.criteria.NPSHLow,
+                                    "A&t Most (%):" + sep + heading.criteria.BEPHigh,
+                                    "&At Least (%):" + sep + heading.criteria.BEPLow,
+                                    ""};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string line;
+    for (std::size_t c = 0; c < rows[r].Cells.size(); ++c) {
+      if (c > 0) line += sep;
+      line += r == 0 ? CommonStrings::JoinLinesWithSpaces(rows[r].Cells[c]) : rows[r].Cells[c];
+    }
+    line += sep + rows[r].DatabaseName + sep + rows[r].DatabaseFile;
+    lines.push_back(line);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
 // ---- candidates from pump databases ----
 
 PumpItems::PumpItems() = default;

@@ -79,6 +79,22 @@ std::vector<std::string> ListHeaderCells();
 std::vector<std::string> ListRowCells(int row, const CandidateValues& values, const CPumpConfiguration* config,
                                       const OperatingPoint& op);
 
+// What the text report of the list holds besides the list itself.
+struct ReportHeading {
+  std::string BasisPump;  // the basis pump entry text
+  std::string HeadLabel, FlowLabel, NPSHALabel;
+  Criteria criteria;
+};
+// One list row of the report: its cells (columns 0 to 8) and its database name and file (empty
+// for the header row).
+struct ReportRow {
+  std::vector<std::string> Cells;
+  std::string DatabaseName, DatabaseFile;
+};
+// The text of "Copy All" (separator tab) and "Send To File..." (separator comma); the header
+// row's line breaks become blanks; the last line has no line break of its own.
+std::string TextReport(const ReportHeading& heading, const std::vector<ReportRow>& rows, const std::string& sep);
+
 // ---- candidates from pump databases ----
 
 // The pump items read from pump sections and the candidates they give: one per configuration of

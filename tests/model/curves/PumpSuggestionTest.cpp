@@ -93,6 +93,29 @@ TEST(PumpSuggestionSearch, NameSortIsOrdinalAndTiesKeepOrder) {
   EXPECT_EQ(Names(kept, PumpSuggestion::DisplayOrder(kept, op, 0)), (std::vector<std::string>{"B", "a", "b"}));
 }
 
+TEST(PumpSuggestionReport, HeaderLineEndsWithTwoSeparatorsAndRowsNameTheirDatabase) {
+  PumpSuggestion::ReportHeading heading;
+  heading.BasisPump = "J3   (Feed)";
+  heading.HeadLabel = "100 feet";
+  heading.FlowLabel = "200 gal/min";
+  heading.NPSHALabel = "N/A";
+  const std::vector<PumpSuggestion::ReportRow> rows = {
+      {{"", "Pump Name", "RPM", "Impeller Diameter", "Head\r\n(feet)", "NPSHR\r\n(feet)", "NPSH Margin\r\n(feet)",
+        "BEP\r\n(gal/min)", "Percent of BEP"}, "", ""},
+      {{"1", "P-1", "1750", "10 inches", "100", "8", "N/A", "200", "100"}, "Standard", "/db/std.dat"}};
+  const std::string text = PumpSuggestion::TextReport(heading, rows, ",");
+  EXPECT_EQ(text.rfind("Suggested Pumps\r\n\r\nJ3   (Feed) Operating Data:\r\nOperating Point Head Rise:,100 feet\r\n", 0),
+            0u);
+  EXPECT_NE(text.find("\r\nAt &Most (%):,125\r\nAt L&east (%):,100\r\nAt Least (&%):,100\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n,Pump Name,RPM,Impeller Diameter,Head (feet),NPSHR (feet),NPSH Margin (feet),BEP (gal/min),"
+                      "Percent of BEP,,\r\n"),
+            std::string::npos)
+      << text;
+  const std::string last = "\r\n1,P-1,1750,10 inches,100,8,N/A,200,100,Standard,/db/std.dat";
+  ASSERT_GE(text.size(), last.size());
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
 // A transfer file, pretty-printed with CR LF or on one line.
 std::string TransferText(bool oneLine, const std::string& npsh = "", const std::string& extraEff = "") {
   const std::vector<std::string> lines = {
