@@ -38,6 +38,20 @@ float SuggestToFeet(const CJctPump& pump, float value) {
 
 }  // namespace
 
+std::vector<BasisPumpEntry> BasisPumpEntries() {
+  std::vector<BasisPumpEntry> entries;
+  std::vector<std::pair<std::int16_t, std::int16_t>> numbered;  // number, index
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && i < static_cast<std::int16_t>(GLOBAL::JctList.size()); ++i) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    if (jct == nullptr || jct->JctType != 17 || jct->SpecialCondition() != 0) continue;
+    numbered.emplace_back(jct->Number(), i);
+  }
+  std::stable_sort(numbered.begin(), numbered.end());
+  for (const auto& [number, index] : numbered)
+    entries.push_back({GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(true, 3, false), index});
+  return entries;
+}
+
 bool NPSHDataExists(const CPumpConfiguration* config, const CRawDataSet* set) {
   if (config != nullptr && config->NPSHDataExists()) return true;
   return set != nullptr && set->NumValidYDataPoints(2) > 0;

@@ -43,6 +43,14 @@ struct CandidateValues {
   float BEPFlowCFS = 0.0f; // special value kind 3 without efficiency data
 };
 
+// A pump junction of the model offered as basis pump.
+struct BasisPumpEntry {
+  std::string Text;            // number with the "J" prefix, three blanks and the name
+  std::int16_t JctIndex = 0;   // index in the junction list
+};
+// The model's pump junctions without a special condition, in junction-number order.
+std::vector<BasisPumpEntry> BasisPumpEntries();
+
 // Whether a configuration has NPSHR (efficiency) data: its own flag, else a valid point in Y
 // group 2 (3) of the data set.
 bool NPSHDataExists(const CPumpConfiguration* config, const CRawDataSet* set);

@@ -297,6 +297,19 @@ TEST_F(PumpFixture, ShippedDatabasePumpsAreRatedAtADutyPoint) {
   for (int c : {2, 3, 5, 6, 7, 8}) EXPECT_EQ(na[static_cast<std::size_t>(c)], "N/A") << c;
 }
 
+TEST_F(PumpFixture, BasisPumpsAreTheOpenPumpJunctionsByNumber) {
+  AddPump(9);
+  AddPump(4);
+  AddPump(6);
+  GLOBAL::JctList[2]->SetName("Booster");
+  GLOBAL::JctList[3]->SetSpecialCondition(1);
+  const std::vector<PumpSuggestion::BasisPumpEntry> entries = PumpSuggestion::BasisPumpEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].Text, "J4   (Booster)");
+  EXPECT_EQ(entries[0].JctIndex, 2);
+  EXPECT_EQ(entries[1].JctIndex, 1);
+}
+
 TEST_F(PumpTransferTest, DamagedOrHostileFilesAreRefusedWithAMessage) {
   const std::string good = TransferText(false);
   auto replaced = [&](const std::string& from, const std::string& to) {
