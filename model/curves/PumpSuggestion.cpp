@@ -38,6 +38,20 @@ float SuggestToFeet(const CJctPump& pump, float value) {
 
 }  // namespace
 
+std::vector<BasisPumpEntry> BasisPumpEntries() {
+  std::vector<BasisPumpEntry> entries;
+  std::vector<std::pair<std::int16_t, std::int16_t>> numbered;  // number, index
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && i < static_cast<std::int16_t>(GLOBAL::JctList.size()); ++i) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    if (jct == nullptr || jct->JctType != 17 || jct->SpecialCondition() != 0) continue;
+    numbered.emplace_back(jct->Number(), i);
+  }
+  std::stable_sort(numbered.begin(), numbered.end());
+  for (const auto& [number, index] : numbered)
+    entries.push_back({GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(true, 3, false), index});
+  return entries;
+}
+
 bool NPSHDataExists(const CPumpConfiguration* config, const CRawDataSet* set) {
   if (config != nullptr && config->NPSHDataExists()) return true;
   return set != nullptr && set->NumValidYDataPoints(2) > 0;
@@ -114,8 +128,8 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
   const float bepHigh = criteria.UseBEP ? CriterionFactor(criteria.BEPHigh, true) : 0.0f;
   const float bepLow = criteria.UseBEP ? CriterionFactor(criteria.BEPLow, false) : 0.0f;
   const float npshLow = criteria.UseNPSH ? CriterionFactor(criteria.NPSHLow, false) : 0.0f;
-  const float npshaThreshold = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing, true));
-  const float naThreshold = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable, true));
+  // A special value (no solution value, no curve data) is not a value: the tests it would take
+  // part in are skipped or failed as below.
   std::vector<std::size_t> accepted;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const CandidateValues& c = candidates[i];
@@ -123,12 +137,12 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
     const float highHead = headHigh * op.HeadFeet;
     if (!(lowHead <= c.HeadFeet && c.HeadFeet <= highHead)) continue;
     if (criteria.UseBEP) {
-      if (!(c.BEPFlowCFS > naThreshold)) continue;  // no efficiency data
+      if (COMMON::IsSpecialValue(c.BEPFlowCFS)) continue;  // no efficiency data
       const float low = bepLow * c.BEPFlowCFS;
       const float high = bepHigh * c.BEPFlowCFS;
       if (!(low <= op.FlowCFS && op.FlowCFS <= high)) continue;
     }
-    if (criteria.UseNPSH && op.NPSHAFeet > npshaThreshold && c.NPSHRFeet > naThreshold) {
+    if (criteria.UseNPSH && COMMON::IsValuePresent(op.NPSHAFeet) && !COMMON::IsSpecialValue(c.NPSHRFeet)) {
       const float limit = npshLow * op.NPSHAFeet;
       if (!(c.NPSHRFeet <= limit)) continue;
     }
@@ -158,6 +172,72 @@ std::vector<std::size_t> DisplayOrder(const std::vector<CandidateValues>& accept
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
   return order;
+}
+
+// ---- the list of suggested pumps ----
+
+std::vector<std::string> ListHeaderCells() {
+  const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
+  const std::string length = "\r\n" + CommonStrings::Parenthesize(preferred[Units::kLength], false);
+  const std::string flow = "\r\n" + CommonStrings::Parenthesize(preferred[Units::kVolFlow], false);
+  return {std::string(), "Pump Name", "RPM", "Impeller Diameter", "Head" + length, "NPSHR" + length,
+          "NPSH Margin" + length, "BEP" + flow, "Percent of BEP"};
+}
+
+std::vector<std::string> ListRowCells(int row, const CandidateValues& values, const CPumpConfiguration* config,
+                                      const OperatingPoint& op) {
+  const std::string na = COMMON::GetNotApplicableText();
+  const auto& preferred = COMPDATA::InputPrefs.PreferredUnits;
+  const auto out = [](float value) { return COMPDATA::FormatNumberForOutput(value, value, value, -1); };
+  const float lengthFactor = Units::FeetToLengthFactor(preferred[Units::kLength]);
+  const float flowFactor = Units::CfsToVolFlowFactor(preferred[Units::kVolFlow]);
+  const bool rpmKnown = config != nullptr && config->RPM >= 0.0f;
+  const bool npshrKnown = !COMMON::IsSpecialValue(values.NPSHRFeet);
+  const bool npshaKnown = COMMON::IsValuePresent(op.NPSHAFeet);
+  const bool bepKnown = values.BEPFlowCFS > 0.0f;
+  std::vector<std::string> cells = {std::to_string(row), values.Name};
+  cells.push_back(rpmKnown ? CommonNumbers::NumberToText(config->RPM) : na);
+  if (rpmKnown && config->ImpellerDia >= 0.0f && CommonStrings::IsTextSpecified(config->ImpellerDiaUnits))
+    cells.push_back(COMPDATA::FormatNumberForOutput(config->ImpellerDia, config->ImpellerDia, config->ImpellerDia, 3) +
+                    " " + config->ImpellerDiaUnits);
+  else
+    cells.push_back(na);
+  cells.push_back(out(values.HeadFeet * lengthFactor));
+  cells.push_back(npshrKnown ? out(values.NPSHRFeet * lengthFactor) : na);
+  cells.push_back(npshrKnown && npshaKnown ? out((op.NPSHAFeet - values.NPSHRFeet) * lengthFactor) : na);
+  cells.push_back(bepKnown ? out(values.BEPFlowCFS * flowFactor) : na);
+  cells.push_back(bepKnown ? out(100.0f * op.FlowCFS / values.BEPFlowCFS) : na);
+  return cells;
+}
+
+std::string TextReport(const ReportHeading& heading, const std::vector<ReportRow>& rows, const std::string& sep) {
+  std::vector<std::string> lines = {"Suggested Pumps", "", heading.BasisPump + " Operating Data:",
+                                    "Operating Point Head Rise:" + sep + heading.HeadLabel,
+                                    "Flow Rate:" + sep + heading.FlowLabel,
+                                    "NPSHA:" + sep + heading.NPSHALabel,
+                                    "",
+                                    "Pump Head Proximity:",
+                                    "At &Most (%):" + sep + heading.criteria.HeadHigh,
+                                    "At L&east (%):" + sep + heading.criteria.HeadLow,
+                                    "At Least (&%):" + sep + heading.criteria.NPSHLow,
+                                    "A&t Most (%):" + sep + heading.criteria.BEPHigh,
+                                    "&At Least (%):" + sep + heading.criteria.BEPLow,
+                                    ""};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string line;
+    for (std::size_t c = 0; c < rows[r].Cells.size(); ++c) {
+      if (c > 0) line += sep;
+      line += r == 0 ? CommonStrings::JoinLinesWithSpaces(rows[r].Cells[c]) : rows[r].Cells[c];
+    }
+    line += sep + rows[r].DatabaseName + sep + rows[r].DatabaseFile;
+    lines.push_back(line);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
 }
 
 // ---- candidates from pump databases ----

@@ -43,6 +43,14 @@ struct CandidateValues {
   float BEPFlowCFS = 0.0f; // special value kind 3 without efficiency data
 };
 
+// A pump junction of the model offered as basis pump.
+struct BasisPumpEntry {
+  std::string Text;            // number with the "J" prefix, three blanks and the name
+  std::int16_t JctIndex = 0;   // index in the junction list
+};
+// The model's pump junctions without a special condition, in junction-number order.
+std::vector<BasisPumpEntry> BasisPumpEntries();
+
 // Whether a configuration has NPSHR (efficiency) data: its own flag, else a valid point in Y
 // group 2 (3) of the data set.
 bool NPSHDataExists(const CPumpConfiguration* config, const CRawDataSet* set);
@@ -68,6 +76,32 @@ std::vector<std::size_t> Search(const std::vector<CandidateValues>& candidates, 
 // proximity, 1 by BEP proximity to 100 %, 2 by name (ordinal). Ties keep acceptance order.
 std::vector<std::size_t> DisplayOrder(const std::vector<CandidateValues>& accepted, const OperatingPoint& op,
                                       int sortOption);
+
+// ---- the list of suggested pumps ----
+
+// The header cells (columns 0 to 8), units from the input preferences.
+std::vector<std::string> ListHeaderCells();
+// The cells of list row `row`: number, name, RPM, impeller diameter and units, head, NPSHR, NPSH
+// margin, BEP flow and percent of BEP (heads in the preferred length unit, the BEP flow in the
+// preferred volumetric flow unit); "N/A" where a value is missing.
+std::vector<std::string> ListRowCells(int row, const CandidateValues& values, const CPumpConfiguration* config,
+                                      const OperatingPoint& op);
+
+// What the text report of the list holds besides the list itself.
+struct ReportHeading {
+  std::string BasisPump;  // the basis pump entry text
+  std::string HeadLabel, FlowLabel, NPSHALabel;
+  Criteria criteria;
+};
+// One list row of the report: its cells (columns 0 to 8) and its database name and file (empty
+// for the header row).
+struct ReportRow {
+  std::vector<std::string> Cells;
+  std::string DatabaseName, DatabaseFile;
+};
+// The text of "Copy All" (separator tab) and "Send To File..." (separator comma); the header
+// row's line breaks become blanks; the last line has no line break of its own.
+std::string TextReport(const ReportHeading& heading, const std::vector<ReportRow>& rows, const std::string& sep);
 
 // ---- candidates from pump databases ----
 

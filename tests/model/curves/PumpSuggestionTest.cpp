@@ -7,6 +7,7 @@
 #include "common/AppFolders.h"
 
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/PumpSuggestion.h"
 #include "model/junctions/CCustomJct.h"
@@ -69,8 +70,9 @@ TEST(PumpSuggestionSearch, DutiesGiveTheExpectedAcceptanceAndOrder) {
       {"defaults, by name", all, 10.0f, 2, {"A", "B", "H"}},
       {"no BEP test", noBEP, 10.0f, 0, {"A", "F", "B", "H"}},
       {"no BEP and no NPSH test", noChecks, 10.0f, 0, {"A", "F", "G", "B", "H", "E"}},
-      {"NPSHA not available skips the NPSH test", noBEP, kNA, 0,
-       {"A", "F", "G", "B", "H", "E"}},
+      {"NPSHA not available skips the NPSH test", noBEP, kNA, 0, {"A", "F", "G", "B", "H", "E"}},
+      {"NPSHA missing skips the NPSH test", noBEP, static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing)),
+       0, {"A", "F", "G", "B", "H", "E"}},
   };
   for (const Duty& duty : duties) {
     op.NPSHAFeet = duty.npsha;
@@ -89,6 +91,29 @@ TEST(PumpSuggestionSearch, NameSortIsOrdinalAndTiesKeepOrder) {
   EXPECT_EQ(Names(kept, PumpSuggestion::DisplayOrder(kept, op, 2)), (std::vector<std::string>{"B", "a", "b"}));
   // 110/100 and 100/110 both rank 0.909; 0.9 is last; ties keep acceptance order.
   EXPECT_EQ(Names(kept, PumpSuggestion::DisplayOrder(kept, op, 0)), (std::vector<std::string>{"B", "a", "b"}));
+}
+
+TEST(PumpSuggestionReport, HeaderLineEndsWithTwoSeparatorsAndRowsNameTheirDatabase) {
+  PumpSuggestion::ReportHeading heading;
+  heading.BasisPump = "J3   (Feed)";
+  heading.HeadLabel = "100 feet";
+  heading.FlowLabel = "200 gal/min";
+  heading.NPSHALabel = "N/A";
+  const std::vector<PumpSuggestion::ReportRow> rows = {
+      {{"", "Pump Name", "RPM", "Impeller Diameter", "Head\r\n(feet)", "NPSHR\r\n(feet)", "NPSH Margin\r\n(feet)",
+        "BEP\r\n(gal/min)", "Percent of BEP"}, "", ""},
+      {{"1", "P-1", "1750", "10 inches", "100", "8", "N/A", "200", "100"}, "Standard", "/db/std.dat"}};
+  const std::string text = PumpSuggestion::TextReport(heading, rows, ",");
+  EXPECT_EQ(text.rfind("Suggested Pumps\r\n\r\nJ3   (Feed) Operating Data:\r\nOperating Point Head Rise:,100 feet\r\n", 0),
+            0u);
+  EXPECT_NE(text.find("\r\nAt &Most (%):,125\r\nAt L&east (%):,100\r\nAt Least (&%):,100\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n,Pump Name,RPM,Impeller Diameter,Head (feet),NPSHR (feet),NPSH Margin (feet),BEP (gal/min),"
+                      "Percent of BEP,,\r\n"),
+            std::string::npos)
+      << text;
+  const std::string last = "\r\n1,P-1,1750,10 inches,100,8,N/A,200,100,Standard,/db/std.dat";
+  ASSERT_GE(text.size(), last.size());
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
 
 // A transfer file, pretty-printed with CR LF or on one line.
@@ -250,6 +275,39 @@ TEST_F(PumpFixture, ShippedDatabasePumpsAreRatedAtADutyPoint) {
   const std::vector<std::size_t> accepted = PumpSuggestion::Search(values, op, Criteria{});
   ASSERT_EQ(accepted.size(), 1u);
   EXPECT_EQ(values[accepted[0]].Name, "Example Pump 200 gpm 100 ft 1750 rpm");
+
+  // Its list row: margin 20 - 8 ft, BEP 200 gal/min, 100 % of BEP.
+  COMPDATA::InputPrefs.PreferredUnits[Units::kLength] = "feet";
+  COMPDATA::InputPrefs.PreferredUnits[Units::kVolFlow] = "gal/min";
+  const auto* pump = dynamic_cast<const CJctPump*>(items.Items[0]->InternalJctObj());
+  const std::vector<std::string> cells = PumpSuggestion::ListRowCells(1, values[0], pump->PumpConfig(1), op);
+  ASSERT_EQ(cells.size(), 9u);
+  EXPECT_EQ(cells[1], "Example Pump 200 gpm 100 ft 1750 rpm");
+  EXPECT_EQ(cells[2], "1750");
+  EXPECT_EQ(CommonNumbers::ParseSingleValue(cells[4]), 100.0f);
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(cells[6]), 12.0f, 1e-3);
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(cells[7]), 200.0f, 0.01);
+  EXPECT_NEAR(CommonNumbers::ParseSingleValue(cells[8]), 100.0f, 0.01);
+  EXPECT_EQ(PumpSuggestion::ListHeaderCells()[4], "Head\r\n(feet)");
+
+  // Without NPSHR, efficiency or a known NPSHA the cells read "N/A".
+  const CandidateValues bare{"Bare", 90.0f, kNA, kNA};
+  op.NPSHAFeet = kNA;
+  const std::vector<std::string> na = PumpSuggestion::ListRowCells(2, bare, nullptr, op);
+  for (int c : {2, 3, 5, 6, 7, 8}) EXPECT_EQ(na[static_cast<std::size_t>(c)], "N/A") << c;
+}
+
+TEST_F(PumpFixture, BasisPumpsAreTheOpenPumpJunctionsByNumber) {
+  AddPump(9);
+  AddPump(4);
+  AddPump(6);
+  GLOBAL::JctList[2]->SetName("Booster");
+  GLOBAL::JctList[3]->SetSpecialCondition(1);
+  const std::vector<PumpSuggestion::BasisPumpEntry> entries = PumpSuggestion::BasisPumpEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].Text, "J4   (Booster)");
+  EXPECT_EQ(entries[0].JctIndex, 2);
+  EXPECT_EQ(entries[1].JctIndex, 1);
 }
 
 TEST_F(PumpTransferTest, DamagedOrHostileFilesAreRefusedWithAMessage) {
