@@ -1,6 +1,10 @@
 // Moving a scenario's settings groups into the working records and the main window, and back.
 #include "app/MDI_Form.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "scenarios/CScenario.h"
 #include "workspace/CGroupManager.h"
@@ -67,4 +71,137 @@ void CScenario::UpdateScenarioRecords() {
     ScenarioJctDeltas.push_back(COMPDATA::JctDeltas[static_cast<std::size_t>(i)]);
   }
   UpdateCurrentScenarioOutputData(false);
+}
+
+// ---- same as parent ----
+
+void CScenario::SetSettingsSameAsParent(int level) const {
+  SolutionControlData& w = COMPDATA::SolutionControl;
+  const SolutionControlData& p = ParentSolutionControl;
+  if (level == 0 || level == 1) {
+    w.PresTolType = p.PresTolType;
+    w.PresAbsTolType = p.PresAbsTolType;
+    w.PresAbsTol = p.PresAbsTol;
+    w.PresAbsTolUnits = p.PresAbsTolUnits;
+    w.PresRelTol = p.PresRelTol;
+    w.TempTolType = p.TempTolType;
+    w.TempAbsTol = p.TempAbsTol;
+    w.TempAbsTolUnits = p.TempAbsTolUnits;
+    w.TempRelTol = p.TempRelTol;
+    w.FlowTolType = p.FlowTolType;
+    w.FlowAbsTolType = p.FlowAbsTolType;
+    w.FlowAbsTol = p.FlowAbsTol;
+    w.FlowAbsTolUnits = p.FlowAbsTolUnits;
+    w.FlowRelTol = p.FlowRelTol;
+  }
+  if (level == 0 || level == 2) {
+    w.RelaxationType = p.RelaxationType;
+    w.FlowRelaxation = p.FlowRelaxation;
+    w.PresRelaxation = p.PresRelaxation;
+  }
+  if (level == 0 || level == 3) w.MaxIterations = p.MaxIterations;
+  if (level == 0 || level == 4) {
+    w.TempLimitUpper = p.TempLimitUpper;
+    w.TempLimitLower = p.TempLimitLower;
+    w.TempLimitUnits = p.TempLimitUnits;
+  }
+  if (level == 0 || level == 5) {
+    w.FlowBalance = p.FlowBalance;
+    w.EnergyBalance = p.EnergyBalance;
+    w.KeepHistory = p.KeepHistory;
+    w.MatrixMethod = p.MatrixMethod;
+    w.GSRelax = p.GSRelax;
+    w.AutoDetect = p.AutoDetect;
+    w.VsmMultiplier = p.VsmMultiplier;
+  }
+}
+
+void CScenario::SetSysPropsSameAsParent(int level) {
+  SysPropsData& w = COMPDATA::SysProps;
+  const SysPropsData& p = ParentSysProps;
+  if (level == 999) {
+    CGroupManager& groups = COMPDATA::GroupManager;
+    for (int g = 1; g <= groups.NumGroups(); ++g) groups.Group(g)->Apply = false;
+    ScenarioFluidGroupsApplied = ParentFluidGroupsApplied;
+    for (const std::string& name : ScenarioFluidGroupsApplied) {
+      if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
+    }
+    return;
+  }
+  if (level == 0 || level == 1) {
+    if (const CFluid* parentFirst = p.Fluid(1)) {
+      auto fluid = std::make_unique<CFluid>();
+      fluid->CopyMeFromFluidData(*parentFirst);
+      if (w.NumFluids >= 1) {
+        w.Fluids[1] = std::move(fluid);
+      } else {
+        w.AddFluid(std::move(fluid));
+      }
+    }
+    w.FluidTemperature = p.FluidTemperature;
+    w.FluidTemperatureUnits = p.FluidTemperatureUnits;
+    w.SystemPressure = p.SystemPressure;
+    w.SystemPressureUnits = p.SystemPressureUnits;
+    w.FluidDensity = p.FluidDensity;
+    w.FluidDensityUnits = p.FluidDensityUnits;
+    w.FluidViscosity = p.FluidViscosity;
+    w.FluidViscosityUnits = p.FluidViscosityUnits;
+    w.FluidVaporPressure = p.FluidVaporPressure;
+    w.FluidVaporPressureUnits = p.FluidVaporPressureUnits;
+    w.PropertyVariation = p.PropertyVariation;
+    w.AlwaysUseConstantDensity = p.AlwaysUseConstantDensity;
+    w.CustomFluid = p.CustomFluid;
+    w.FractionUnitsType = p.FractionUnitsType;
+    w.InterpolationType = p.InterpolationType;
+    w.SteamPhase = p.SteamPhase;
+    w.SlurryType = p.SlurryType;
+    w.SlurryMethod = p.SlurryMethod;
+  }
+  if (level == 0 || level == 2) {
+    auto model = std::make_unique<CViscosityModel>();
+    if (p.ViscosityModel) model->CopyMeFrom(*p.ViscosityModel);
+    w.ViscosityModel = std::move(model);
+    w.NonnewtonianCorrect = p.NonnewtonianCorrect;
+    w.NonnewtonianCorrectMethod = p.NonnewtonianCorrectMethod;
+  }
+  if (level == 0 || level == 3) {
+    w.AtmPressure = p.AtmPressure;
+    w.AtmPressureUnits = p.AtmPressureUnits;
+    w.AtmPressurePsia = p.AtmPressurePsia;
+    w.Gravity = p.Gravity;
+    w.ReTransLam = p.ReTransLam;
+    w.ReTransTurb = p.ReTransTurb;
+  }
+}
+
+void CScenario::SetTransientControlSameAsParent(int level) const {
+  TransientControlData& w = COMPDATA::TransientControl;
+  const TransientControlData& p = ParentTransientControl;
+  const auto seconds = [](float value, const std::string& units) {
+    return CommonStrings::IsTextSpecified(units) ? value * Units::TimeToSecondsFactor(units) : value;
+  };
+  if (level == 0 || level == 1) {
+    w.StartTime = p.StartTime;
+    w.TimeUnits = p.TimeUnits;
+    w.StartTimeSec = seconds(w.StartTime, w.TimeUnits);
+  }
+  if (level == 0 || level == 2) {
+    w.StopTime = p.StopTime;
+    w.TimeUnits = p.TimeUnits;
+    w.StopTimeSec = seconds(w.StopTime, w.TimeUnits);
+  }
+  if (level == 0 || level == 3) {
+    w.TimeStep = p.TimeStep;
+    w.TimeStepUnits = p.TimeStepUnits;
+    w.TimeStepSec = seconds(w.TimeStep, w.TimeStepUnits);
+  }
+  if (level == 0 || level == 4) w.Frequency = p.Frequency;
+  if (level == 0 || level == 5) {
+    w.DifferenceMethod = p.DifferenceMethod;
+    w.RelativeTolerance = p.RelativeTolerance;
+    w.AbsoluteTolerance = p.AbsoluteTolerance;
+    w.AbsoluteToleranceUnits = p.AbsoluteToleranceUnits;
+    w.MaxIterations = p.MaxIterations;
+    w.Relaxation = p.Relaxation;
+  }
 }
