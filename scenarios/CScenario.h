@@ -125,6 +125,10 @@ class CScenario {
   void SetSettingsSameAsParent(int copyLevel) const;
   void SetSysPropsSameAsParent(int copyLevel);
   void SetTransientControlSameAsParent(int copyLevel) const;
+  // Output control: 1 pipe tables, 2 junction table, 3 and 4 the time-series pipe and junction
+  // tables, 5 pumps, 6 valves, 7 heat exchangers, 8 reservoirs, 9 optimized pipes, 10 cost
+  // report, 11 general output, 12 format and actions, 13 junction deltas.
+  void SetOutputDataSameAsParent(int copyLevel) const;
 
   // Rebuilds the parent records from the defaults and the ancestors' lines, and with
   // includeCurrentScenario the scenario records from them and the own lines.

@@ -3,6 +3,7 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "files/IOFILES.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
@@ -204,4 +205,81 @@ void CScenario::SetTransientControlSameAsParent(int level) const {
     w.MaxIterations = p.MaxIterations;
     w.Relaxation = p.Relaxation;
   }
+}
+
+void CScenario::SetOutputDataSameAsParent(int level) const {
+  OutputControlData& w = COMPDATA::OutputControl;
+  const OutputControlData& p = ParentOutputControl;
+  const auto table = [&](OutputControlData::Table t) {
+    const auto& from = p.Tables[static_cast<std::size_t>(t)];
+    auto& to = w.Tables[static_cast<std::size_t>(t)];
+    to.Clear();
+    for (std::int16_t i = 1; i <= from.Count(); ++i) {
+      to.Add(from.Params[static_cast<std::size_t>(i)], from.Units[static_cast<std::size_t>(i)]);
+    }
+  };
+  using T = OutputControlData;
+  const auto at = [level](int wanted) { return level == 0 || level == wanted; };
+  if (at(1)) {
+    table(T::Pipes);
+    table(T::PipeHeatTransfer);
+  }
+  if (at(2)) table(T::Junctions);
+  if (at(3)) table(T::PipeTransient);
+  if (at(4)) table(T::JctTransient);
+  if (at(5)) {
+    table(T::PumpSummary);
+    table(T::PumpTransient);
+  }
+  if (at(6)) {
+    table(T::ValveSummary);
+    table(T::ValveTransient);
+  }
+  if (at(7)) {
+    table(T::HeatExchangerSummary);
+    table(T::HexTransient);
+  }
+  if (at(8)) {
+    table(T::ReservoirSummary);
+    table(T::ReservoirTransient);
+  }
+  if (at(9)) table(T::OptimizedPipes);
+  if (at(10)) {
+    table(T::CostReport);
+    w.ShowOptimizedOnly = p.ShowOptimizedOnly;
+    w.HighlightOptimized = p.HighlightOptimized;
+    w.DontShowZeroCost = p.DontShowZeroCost;
+    w.GroupPipeCosts = p.GroupPipeCosts;
+    w.ShowSubtotalsOnly = p.ShowSubtotalsOnly;
+    w.UnitStyle = p.UnitStyle;
+    w.SubtotalNumDecimal = p.SubtotalNumDecimal;
+    w.ItemsNumDecimal = p.ItemsNumDecimal;
+  }
+  if (at(11)) {
+    OutputControlData parent = p;
+    const std::vector<bool*> from = IOFILES::OutputGeneralSwitches(parent);
+    const std::vector<bool*> to = IOFILES::OutputGeneralSwitches(w);
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) *to[i] = *from[i];
+    w.AnalysisTitle = p.AnalysisTitle;
+    w.AnalysisReference = p.AnalysisReference;
+  }
+  if (at(12)) {
+    w.WrapHeaders = p.WrapHeaders;
+    w.Digits = p.Digits;
+    w.UseExponential = p.UseExponential;
+    w.ColumnAlignment = p.ColumnAlignment;
+    w.MagnitudeLimit = p.MagnitudeLimit;
+    w.OutputToPrinter = p.OutputToPrinter;
+    w.OutputToFile = p.OutputToFile;
+    w.AutoTransferResults = p.AutoTransferResults;
+    w.TransferValveState = p.TransferValveState;
+    w.SaveModelAfterTransfer = p.SaveModelAfterTransfer;
+    w.TimeUnits = p.TimeUnits;
+  }
+  if (at(13)) {
+    COMPDATA::JctDeltas.assign(1, JctDeltaData{});
+    COMPDATA::JctDeltas.insert(COMPDATA::JctDeltas.end(), ParentJctDeltas.begin(), ParentJctDeltas.end());
+    COMPDATA::NumJctDeltas = static_cast<std::int16_t>(ParentJctDeltas.size());
+  }
+  if (level == 0) w.MultiScenOutput = p.MultiScenOutput;
 }

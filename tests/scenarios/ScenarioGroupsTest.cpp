@@ -206,6 +206,21 @@ TEST_F(ScenarioGroupsTest, SameAsParentTakesOnlyTheChosenPart) {
   child->SetTransientControlSameAsParent(3);
   EXPECT_EQ(COMPDATA::TransientControl.TimeStepSec, 120.0f);
   EXPECT_EQ(COMPDATA::TransientControl.StartTime, 5.0f);
+
+  // The pipe parameters level takes the parent's pipe table and leaves the number format.
+  child->ParentOutputControl.Tables[OutputControlData::Pipes].Clear();
+  child->ParentOutputControl.Tables[OutputControlData::Pipes].Add(3, "gal/min");
+  child->ParentOutputControl.Digits = 2;
+  COMPDATA::OutputControl = OutputControlData{};
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(7, "feet/sec");
+  child->SetOutputDataSameAsParent(1);
+  const OutputControlData::ChosenParams& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  ASSERT_EQ(pipes.Count(), 1);
+  EXPECT_EQ(pipes.Params[1], 3);
+  EXPECT_EQ(pipes.Units[1], "gal/min");
+  EXPECT_EQ(COMPDATA::OutputControl.Digits, 4);
+  child->SetOutputDataSameAsParent(12);
+  EXPECT_EQ(COMPDATA::OutputControl.Digits, 2);
 }
 
 }  // namespace
