@@ -26,6 +26,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/CAnnotateMgr.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
@@ -128,7 +129,8 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
     WriteFontPreferences(font);
     out += font.str();
   }
-  for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]"}) out += std::string(heading) + kCrLf;
+  COMPDATA::AnnotateMgr.SaveAllAnnotations(out);
+  out += std::string("[BOOKMARKS]") + kCrLf;
   COMPDATA::GroupManager.SaveAllGroups(out);
   for (const char* heading : {"[GRAPH SETS]", "[VRK DATA]",
                               "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]", "[CONTROL VALVE LISTS]",

@@ -23,6 +23,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/CAnnotateMgr.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
@@ -247,6 +248,16 @@ void ReadModelFile(std::int16_t& result) {
     ReportFileReadError(message);
   }
 
+  ReadStepText = "Reading Annotations";
+  {
+    const std::size_t start = file.NextLine();
+    if (READMOD::LoadSection(file, "[ANNOTATIONS]") >= 1) {
+      COMPDATA::AnnotateMgr.ReadAllAnnotations(message);
+      if (!message.empty()) ReportFileReadError(message);
+    } else {
+      file.SetNextLine(start);
+    }
+  }
   ReadStepText = "Reading Groups";
   {
     const std::size_t start = file.NextLine();

@@ -15,6 +15,7 @@
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/CGroupManager.h"
+#include "workspace/CAnnotateMgr.h"
 #include "workspace/WORKMOD.h"
 
 namespace WORKMOD {
@@ -75,6 +76,7 @@ void ClearModel() {
   COMPDATA::ScenarioManager.reset();
   COMPDATA::ResetRawDataManager();
   COMPDATA::GroupManager.Clear();
+  COMPDATA::AnnotateMgr.ClearAllAnnotations();
 }
 
 void OpenModelFromPath() {

@@ -117,6 +117,19 @@ class CScenario {
   void ApplyScenarioTransientControl(const CScenario& source, TransientControlData& record,
                                      std::string& errText) const;
 
+  // Same as parent: copies a part of the group's parent record into the working record
+  // (COMPDATA's); level 0 copies every part. Settings: 1 tolerances, 2 relaxation, 3 iteration
+  // limit, 4 temperature limits, 5 balances, history, matrix method and velocity ratio. System
+  // properties: 1 fluid data, 2 viscosity model, 3 system data, 999 the applied fluid groups.
+  // Time simulation: 1 start, 2 stop, 3 step, 4 output frequency, 5 convergence.
+  void SetSettingsSameAsParent(int copyLevel) const;
+  void SetSysPropsSameAsParent(int copyLevel);
+  void SetTransientControlSameAsParent(int copyLevel) const;
+  // Output control: 1 pipe tables, 2 junction table, 3 and 4 the time-series pipe and junction
+  // tables, 5 pumps, 6 valves, 7 heat exchangers, 8 reservoirs, 9 optimized pipes, 10 cost
+  // report, 11 general output, 12 format and actions, 13 junction deltas.
+  void SetOutputDataSameAsParent(int copyLevel) const;
+
   // Rebuilds the parent records from the defaults and the ancestors' lines, and with
   // includeCurrentScenario the scenario records from them and the own lines.
   void BuildScenarioUDTs(const CScenarioManager& manager, bool includeCurrentScenario);

@@ -1,6 +1,11 @@
 // Moving a scenario's settings groups into the working records and the main window, and back.
 #include "app/MDI_Form.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "files/IOFILES.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "scenarios/CScenario.h"
 #include "workspace/CGroupManager.h"
@@ -67,4 +72,214 @@ void CScenario::UpdateScenarioRecords() {
     ScenarioJctDeltas.push_back(COMPDATA::JctDeltas[static_cast<std::size_t>(i)]);
   }
   UpdateCurrentScenarioOutputData(false);
+}
+
+// ---- same as parent ----
+
+void CScenario::SetSettingsSameAsParent(int level) const {
+  SolutionControlData& w = COMPDATA::SolutionControl;
+  const SolutionControlData& p = ParentSolutionControl;
+  if (level == 0 || level == 1) {
+    w.PresTolType = p.PresTolType;
+    w.PresAbsTolType = p.PresAbsTolType;
+    w.PresAbsTol = p.PresAbsTol;
+    w.PresAbsTolUnits = p.PresAbsTolUnits;
+    w.PresRelTol = p.PresRelTol;
+    w.TempTolType = p.TempTolType;
+    w.TempAbsTol = p.TempAbsTol;
+    w.TempAbsTolUnits = p.TempAbsTolUnits;
+    w.TempRelTol = p.TempRelTol;
+    w.FlowTolType = p.FlowTolType;
+    w.FlowAbsTolType = p.FlowAbsTolType;
+    w.FlowAbsTol = p.FlowAbsTol;
+    w.FlowAbsTolUnits = p.FlowAbsTolUnits;
+    w.FlowRelTol = p.FlowRelTol;
+  }
+  if (level == 0 || level == 2) {
+    w.RelaxationType = p.RelaxationType;
+    w.FlowRelaxation = p.FlowRelaxation;
+    w.PresRelaxation = p.PresRelaxation;
+  }
+  if (level == 0 || level == 3) w.MaxIterations = p.MaxIterations;
+  if (level == 0 || level == 4) {
+    w.TempLimitUpper = p.TempLimitUpper;
+    w.TempLimitLower = p.TempLimitLower;
+    w.TempLimitUnits = p.TempLimitUnits;
+  }
+  if (level == 0 || level == 5) {
+    w.FlowBalance = p.FlowBalance;
+    w.EnergyBalance = p.EnergyBalance;
+    w.KeepHistory = p.KeepHistory;
+    w.MatrixMethod = p.MatrixMethod;
+    w.GSRelax = p.GSRelax;
+    w.AutoDetect = p.AutoDetect;
+    w.VsmMultiplier = p.VsmMultiplier;
+  }
+}
+
+void CScenario::SetSysPropsSameAsParent(int level) {
+  SysPropsData& w = COMPDATA::SysProps;
+  const SysPropsData& p = ParentSysProps;
+  if (level == 999) {
+    CGroupManager& groups = COMPDATA::GroupManager;
+    for (int g = 1; g <= groups.NumGroups(); ++g) groups.Group(g)->Apply = false;
+    ScenarioFluidGroupsApplied = ParentFluidGroupsApplied;
+    for (const std::string& name : ScenarioFluidGroupsApplied) {
+      if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
+    }
+    return;
+  }
+  if (level == 0 || level == 1) {
+    if (const CFluid* parentFirst = p.Fluid(1)) {
+      auto fluid = std::make_unique<CFluid>();
+      fluid->CopyMeFromFluidData(*parentFirst);
+      if (w.NumFluids >= 1) {
+        w.Fluids[1] = std::move(fluid);
+      } else {
+        w.AddFluid(std::move(fluid));
+      }
+    }
+    w.FluidTemperature = p.FluidTemperature;
+    w.FluidTemperatureUnits = p.FluidTemperatureUnits;
+    w.SystemPressure = p.SystemPressure;
+    w.SystemPressureUnits = p.SystemPressureUnits;
+    w.FluidDensity = p.FluidDensity;
+    w.FluidDensityUnits = p.FluidDensityUnits;
+    w.FluidViscosity = p.FluidViscosity;
+    w.FluidViscosityUnits = p.FluidViscosityUnits;
+    w.FluidVaporPressure = p.FluidVaporPressure;
+    w.FluidVaporPressureUnits = p.FluidVaporPressureUnits;
+    w.PropertyVariation = p.PropertyVariation;
+    w.AlwaysUseConstantDensity = p.AlwaysUseConstantDensity;
+    w.CustomFluid = p.CustomFluid;
+    w.FractionUnitsType = p.FractionUnitsType;
+    w.InterpolationType = p.InterpolationType;
+    w.SteamPhase = p.SteamPhase;
+    w.SlurryType = p.SlurryType;
+    w.SlurryMethod = p.SlurryMethod;
+  }
+  if (level == 0 || level == 2) {
+    auto model = std::make_unique<CViscosityModel>();
+    if (p.ViscosityModel) model->CopyMeFrom(*p.ViscosityModel);
+    w.ViscosityModel = std::move(model);
+    w.NonnewtonianCorrect = p.NonnewtonianCorrect;
+    w.NonnewtonianCorrectMethod = p.NonnewtonianCorrectMethod;
+  }
+  if (level == 0 || level == 3) {
+    w.AtmPressure = p.AtmPressure;
+    w.AtmPressureUnits = p.AtmPressureUnits;
+    w.AtmPressurePsia = p.AtmPressurePsia;
+    w.Gravity = p.Gravity;
+    w.ReTransLam = p.ReTransLam;
+    w.ReTransTurb = p.ReTransTurb;
+  }
+}
+
+void CScenario::SetTransientControlSameAsParent(int level) const {
+  TransientControlData& w = COMPDATA::TransientControl;
+  const TransientControlData& p = ParentTransientControl;
+  const auto seconds = [](float value, const std::string& units) {
+    return CommonStrings::IsTextSpecified(units) ? value * Units::TimeToSecondsFactor(units) : value;
+  };
+  if (level == 0 || level == 1) {
+    w.StartTime = p.StartTime;
+    w.TimeUnits = p.TimeUnits;
+    w.StartTimeSec = seconds(w.StartTime, w.TimeUnits);
+  }
+  if (level == 0 || level == 2) {
+    w.StopTime = p.StopTime;
+    w.TimeUnits = p.TimeUnits;
+    w.StopTimeSec = seconds(w.StopTime, w.TimeUnits);
+  }
+  if (level == 0 || level == 3) {
+    w.TimeStep = p.TimeStep;
+    w.TimeStepUnits = p.TimeStepUnits;
+    w.TimeStepSec = seconds(w.TimeStep, w.TimeStepUnits);
+  }
+  if (level == 0 || level == 4) w.Frequency = p.Frequency;
+  if (level == 0 || level == 5) {
+    w.DifferenceMethod = p.DifferenceMethod;
+    w.RelativeTolerance = p.RelativeTolerance;
+    w.AbsoluteTolerance = p.AbsoluteTolerance;
+    w.AbsoluteToleranceUnits = p.AbsoluteToleranceUnits;
+    w.MaxIterations = p.MaxIterations;
+    w.Relaxation = p.Relaxation;
+  }
+}
+
+void CScenario::SetOutputDataSameAsParent(int level) const {
+  OutputControlData& w = COMPDATA::OutputControl;
+  const OutputControlData& p = ParentOutputControl;
+  const auto table = [&](OutputControlData::Table t) {
+    const auto& from = p.Tables[static_cast<std::size_t>(t)];
+    auto& to = w.Tables[static_cast<std::size_t>(t)];
+    to.Clear();
+    for (std::int16_t i = 1; i <= from.Count(); ++i) {
+      to.Add(from.Params[static_cast<std::size_t>(i)], from.Units[static_cast<std::size_t>(i)]);
+    }
+  };
+  using T = OutputControlData;
+  const auto at = [level](int wanted) { return level == 0 || level == wanted; };
+  if (at(1)) {
+    table(T::Pipes);
+    table(T::PipeHeatTransfer);
+  }
+  if (at(2)) table(T::Junctions);
+  if (at(3)) table(T::PipeTransient);
+  if (at(4)) table(T::JctTransient);
+  if (at(5)) {
+    table(T::PumpSummary);
+    table(T::PumpTransient);
+  }
+  if (at(6)) {
+    table(T::ValveSummary);
+    table(T::ValveTransient);
+  }
+  if (at(7)) {
+    table(T::HeatExchangerSummary);
+    table(T::HexTransient);
+  }
+  if (at(8)) {
+    table(T::ReservoirSummary);
+    table(T::ReservoirTransient);
+  }
+  if (at(9)) table(T::OptimizedPipes);
+  if (at(10)) {
+    table(T::CostReport);
+    w.ShowOptimizedOnly = p.ShowOptimizedOnly;
+    w.HighlightOptimized = p.HighlightOptimized;
+    w.DontShowZeroCost = p.DontShowZeroCost;
+    w.GroupPipeCosts = p.GroupPipeCosts;
+    w.ShowSubtotalsOnly = p.ShowSubtotalsOnly;
+    w.UnitStyle = p.UnitStyle;
+    w.SubtotalNumDecimal = p.SubtotalNumDecimal;
+    w.ItemsNumDecimal = p.ItemsNumDecimal;
+  }
+  if (at(11)) {
+    OutputControlData parent = p;
+    const std::vector<bool*> from = IOFILES::OutputGeneralSwitches(parent);
+    const std::vector<bool*> to = IOFILES::OutputGeneralSwitches(w);
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) *to[i] = *from[i];
+    w.AnalysisTitle = p.AnalysisTitle;
+    w.AnalysisReference = p.AnalysisReference;
+  }
+  if (at(12)) {
+    w.WrapHeaders = p.WrapHeaders;
+    w.Digits = p.Digits;
+    w.UseExponential = p.UseExponential;
+    w.ColumnAlignment = p.ColumnAlignment;
+    w.MagnitudeLimit = p.MagnitudeLimit;
+    w.OutputToPrinter = p.OutputToPrinter;
+    w.OutputToFile = p.OutputToFile;
+    w.AutoTransferResults = p.AutoTransferResults;
+    w.TransferValveState = p.TransferValveState;
+    w.SaveModelAfterTransfer = p.SaveModelAfterTransfer;
+    w.TimeUnits = p.TimeUnits;
+  }
+  if (at(13)) {
+    COMPDATA::JctDeltas.assign(1, JctDeltaData{});
+    COMPDATA::JctDeltas.insert(COMPDATA::JctDeltas.end(), ParentJctDeltas.begin(), ParentJctDeltas.end());
+    COMPDATA::NumJctDeltas = static_cast<std::int16_t>(ParentJctDeltas.size());
+  }
+  if (level == 0) w.MultiScenOutput = p.MultiScenOutput;
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/CAnnotateMgr.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
@@ -376,6 +377,54 @@ TEST_F(ModelFileTest, ModelDataDisplaySettingsTravelWithTheModel) {
     EXPECT_EQ(prefs.MDChangeType, 2);
     EXPECT_EQ(prefs.PipeElevStyle, 1);
   }
+}
+
+TEST_F(ModelFileTest, AnnotationsTravelWithTheModel) {
+  BuildModel();
+  CAnnotateMgr& notes = COMPDATA::AnnotateMgr;
+  CAnnotation& first = notes.CreateNew();
+  first.Text = "Pump house, north\x14side";
+  first.ShowText = true;
+  first.X1 = 10.5f;
+  first.FontName = "Arial";
+  first.FontSize = 10;
+  first.ShowInAllScenarios = false;
+  first.AddScenario("Base Scenario");
+  CAnnotation& second = notes.CreateNew();
+  second.OwnerForm = 2;
+  second.AnchorType = 1;
+  second.AnchorObjTag = 2;
+  second.ArrowAngle = 0.5f;
+  const std::string firstLine = first.BuildData();
+  const std::string secondLine = second.BuildData();
+  EXPECT_EQ(firstLine.rfind("1.0,1,0,0,-1,0,1,Base Scenario,0,0,10.5,-9999,-9999,-9999,2,", 0), 0u);
+  EXPECT_NE(firstLine.find(",Arial,10,0,0,Pump house\x15 north\x14side,"), std::string::npos);
+  const fs::path file = folder / "Notes.qrl";
+  ASSERT_TRUE(Save(file));
+  const std::string text = ReadAll(file);
+  EXPECT_NE(text.find(" \r\n[ANNOTATIONS]\r\nNumberOfAnnotations =2\r\nAnnotation 1 =" + firstLine + "\r\n"),
+            std::string::npos);
+
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(notes.NumAnnotations(), 2);
+  EXPECT_EQ(notes.Annotation(1)->Text, "Pump house, north\x14side");
+  EXPECT_TRUE(notes.Annotation(1)->IsAnnotationInScenario(1, "Base Scenario"));
+  EXPECT_FALSE(notes.Annotation(1)->IsAnnotationInScenario(1, "Base Scenario/Other"));
+  EXPECT_FALSE(notes.Annotation(2)->IsAnnotationInScenario(1, "Base Scenario"));  // a Visual Report note
+  EXPECT_EQ(notes.Annotation(1)->BuildData(), firstLine);
+  EXPECT_EQ(notes.Annotation(2)->BuildData(), secondLine);
+
+  // A count beyond the lines, and a scenario count beyond the fields of a line, read what there is.
+  std::string damaged = text;
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"NumberOfAnnotations =2", "NumberOfAnnotations =900"},
+                                 {"Annotation 1 =1.0,1,0,0,-1,0,1,", "Annotation 1 =1.0,1,0,0,-1,0,30000,"}}) {
+    damaged.replace(damaged.find(from), from.size(), to);
+  }
+  WriteAll(file, damaged);
+  Messages().clear();
+  ASSERT_EQ(Open(file), 0);
+  EXPECT_EQ(notes.NumAnnotations(), 2);
+  EXPECT_LE(notes.Annotation(1)->NumScenariosShown(), 60);
 }
 
 TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {

@@ -166,4 +166,61 @@ TEST_F(ScenarioGroupsTest, FluidGroupNamesKeepTheirCommas) {
   EXPECT_EQ(groups, (std::vector<std::string>{"North, upper", "South"}));
 }
 
+TEST_F(ScenarioGroupsTest, SameAsParentTakesOnlyTheChosenPart) {
+  child->ParentSolutionControl.FlowRelaxation = 0.5f;
+  child->ParentSolutionControl.MaxIterations = 77;
+  child->ParentSolutionControl.FlowRelTol = 0.01f;
+  struct Case {
+    int level;
+    float relaxation;
+    std::int32_t iterations;
+    float tolerance;
+  };
+  for (const Case c : {Case{2, 0.5f, 9, 0.2f}, Case{3, 1.0f, 77, 0.2f}, Case{1, 1.0f, 9, 0.01f},
+                       Case{0, 0.5f, 77, 0.01f}}) {
+    SCOPED_TRACE(c.level);
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::SolutionControl.MaxIterations = 9;
+    COMPDATA::SolutionControl.FlowRelTol = 0.2f;
+    child->SetSettingsSameAsParent(c.level);
+    EXPECT_EQ(COMPDATA::SolutionControl.FlowRelaxation, c.relaxation);
+    EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, c.iterations);
+    EXPECT_EQ(COMPDATA::SolutionControl.FlowRelTol, c.tolerance);
+  }
+
+  // The system data level takes gravity and leaves the fluid data.
+  COMPDATA::SysProps = SysPropsData();
+  COMPDATA::SysProps.FluidDensity = 1.0f;
+  child->ParentSysProps.Gravity = 0.25f;
+  child->SetSysPropsSameAsParent(3);
+  EXPECT_EQ(COMPDATA::SysProps.Gravity, 0.25f);
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensity, 1.0f);
+  child->SetSysPropsSameAsParent(1);
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensity, 55.5f);
+
+  // A parent's time step in minutes: the step and its seconds follow, the start stays.
+  child->ParentTransientControl.TimeStep = 2.0f;
+  child->ParentTransientControl.TimeStepUnits = "minutes";
+  COMPDATA::TransientControl = TransientControlData{};
+  COMPDATA::TransientControl.StartTime = 5.0f;
+  child->SetTransientControlSameAsParent(3);
+  EXPECT_EQ(COMPDATA::TransientControl.TimeStepSec, 120.0f);
+  EXPECT_EQ(COMPDATA::TransientControl.StartTime, 5.0f);
+
+  // The pipe parameters level takes the parent's pipe table and leaves the number format.
+  child->ParentOutputControl.Tables[OutputControlData::Pipes].Clear();
+  child->ParentOutputControl.Tables[OutputControlData::Pipes].Add(3, "gal/min");
+  child->ParentOutputControl.Digits = 2;
+  COMPDATA::OutputControl = OutputControlData{};
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(7, "feet/sec");
+  child->SetOutputDataSameAsParent(1);
+  const OutputControlData::ChosenParams& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  ASSERT_EQ(pipes.Count(), 1);
+  EXPECT_EQ(pipes.Params[1], 3);
+  EXPECT_EQ(pipes.Units[1], "gal/min");
+  EXPECT_EQ(COMPDATA::OutputControl.Digits, 4);
+  child->SetOutputDataSameAsParent(12);
+  EXPECT_EQ(COMPDATA::OutputControl.Digits, 2);
+}
+
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// CAnnotateMgr: every annotation of the model, 1-based, and the model file's "[ANNOTATIONS]"
+// section.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "workspace/CAnnotation.h"
+
+class CAnnotateMgr {
+ public:
+  std::int16_t NumAnnotations() const { return static_cast<std::int16_t>(annotations_.size()); }
+  // The annotation at the index (1 to NumAnnotations), or null.
+  CAnnotation* Annotation(int index) const;
+  // A new annotation with the defaults, appended.
+  CAnnotation& CreateNew();
+  void ClearAllAnnotations() { annotations_.clear(); }
+
+  // Nothing is written without annotations.
+  void SaveAllAnnotations(std::string& out) const;
+  // Rebuilds the annotations from the loaded section; message keeps the last missing key.
+  void ReadAllAnnotations(std::string& message);
+
+ private:
+  std::vector<std::unique_ptr<CAnnotation>> annotations_;
+};
+
+namespace COMPDATA {
+// The model's annotations.
+extern CAnnotateMgr AnnotateMgr;
+}  // namespace COMPDATA
