@@ -548,3 +548,76 @@ TEST_F(CurveFitWindow, PumpCurvesFitTogetherAndGoBackToThePump) {
   EXPECT_EQ(f.NewConfigNumber(0), 1);
   EXPECT_EQ(f.OrigainalConfigIndex(1), 0);
 }
+
+TEST_F(CurveFitWindow, MultiplePumpConfigurationsTreeDuplicatesAndDelete) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  pumpJct.SetName("P1");
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  for (float dia : {10.0f, -1.0f, -1.0f}) {
+    pump->AddPumpConfig();
+    CPumpConfiguration& c = *pump->PumpConfig(pump->NumConfigs());
+    c.RPM = 1750;
+    c.ImpellerDia = dia;
+    c.ImpellerDiaUnits = dia > 0 ? "inches" : "None";
+    c.NumCurveFitConsts = 2;
+    c.SetCurveFitConstant(0, 100);
+    c.SetCurveFitConstant(1, -0.1f);
+  }
+  pump->CurrentConfig = 2;
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    EXPECT_TRUE(w.OPT_ConfigurationMethod[1].value());
+    EXPECT_FALSE(w.OPT_ConfigurationMethod[0].enabled());
+    ASSERT_NE(w.TVW_PumpConfigs.node("1750 RPM"), nullptr);
+    const auto& group = w.TVW_PumpConfigs.node("1750 RPM")->children;
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(group[0]->text, "10 inches");
+    EXPECT_EQ(group[1]->text, "Unspecified Dia. 1");
+    EXPECT_EQ(group[2]->text, "Unspecified Dia. 2");
+    // The pump's current configuration is shown and selected.
+    EXPECT_EQ(w.GetConfigStatus(), 4);
+    EXPECT_EQ(w.CMB_ImpellerDia.text(), "Unspecified");
+    // A new configuration at 1750 RPM and 10 inches is refused as a duplicate.
+    u.click(w.BTN_Create);
+    EXPECT_EQ(w.GetConfigStatus(), 1);
+    u.type(w.CMB_RPM, "1750");
+    u.type(w.CMB_ImpellerDia, "10");
+    u.select(w.CMB_ImpellerDiaUnits, "inches");
+    TypePoints(w, u, {0, 100}, {50, 40});
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    EXPECT_EQ(w.GetConfigStatus(), 2);
+    h.expectMessage(ui::test::StartsWith("The RPM and Impeller Diameter specified is already configured"), ui::MsgOK);
+    u.click(w.BTN_Accept);
+    EXPECT_EQ(w.NumConfigs(), 3);
+    // Without a diameter it is accepted after the question.
+    u.type(w.CMB_ImpellerDia, "");
+    h.expectMessage(ui::test::StartsWith("No Impeller Diameter was specified. Do you want"), ui::MsgYes);
+    u.click(w.BTN_Accept);
+    EXPECT_EQ(w.NumConfigs(), 4);
+    EXPECT_EQ(w.GetConfigStatus(), 0);
+    // Deleting the pump's current configuration (the second).
+    w.TVW_PumpConfigs.select(w.TVW_PumpConfigs.node("1750 RPM Unspecified Dia. 1"));
+    h.expectMessage(ui::test::StartsWith("Are you sure you want to delete the following configuration?"), ui::MsgYes);
+    u.click(w.BTN_Delete);
+    EXPECT_EQ(w.NumConfigs(), 3);
+    u.click(w.BTN_OK);
+  });
+  f.ShowPumpData(pumpOwner);
+  ASSERT_FALSE(f.Cancelled);
+  h.expectMessage(ui::test::StartsWith("The current configuration has been deleted."), ui::MsgOK);
+  f.XferPumpDataFromForm(pumpJct);
+  EXPECT_EQ(pump->NumConfigs(), 3);
+  EXPECT_EQ(pump->CurrentConfig, 0);
+  EXPECT_EQ(f.NewConfigNumber(1), 1);
+  EXPECT_EQ(f.NewConfigNumber(3), 2);
+  EXPECT_EQ(f.OrigainalConfigIndex(3), 0);
+  EXPECT_FLOAT_EQ(pump->PumpConfig(3)->CurveFitConstant(1), -0.1f);
+}
