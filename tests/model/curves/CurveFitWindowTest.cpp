@@ -621,3 +621,49 @@ TEST_F(CurveFitWindow, MultiplePumpConfigurationsTreeDuplicatesAndDelete) {
   EXPECT_EQ(f.OrigainalConfigIndex(3), 0);
   EXPECT_FLOAT_EQ(pump->PumpConfig(3)->CurveFitConstant(1), -0.1f);
 }
+
+TEST_F(CurveFitWindow, SwitchToMultipleFlashesCreateAndConstantsCanBeEdited) {
+  COMPDATA::GeneralPrefs.NumFlashes = 3;
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    // Ctrl+F in the table fills the sample pump's points.
+    u.selectTab(w.TAB_Data, 0);
+    w.GRD_Data.select(3, 1);
+    ASSERT_TRUE(w.GRD_Data.editCell());
+    w.GRD_Data.editKeyDown(ui::Key::Letter('F'), ui::CtrlMask);
+    w.GRD_Data.cancelEdit();
+    EXPECT_EQ(w.GRD_Data.textMatrix(5, 2), "70");
+    EXPECT_EQ(w.GRD_Data.textMatrix(4, 4), "85");
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    u.selectTab(w.TAB_Data, 0);
+    // A constant typed into the constants grid replaces the fitted one.
+    ASSERT_EQ(w.GRD_Constants.textMatrix(2, 0), "b");
+    EXPECT_TRUE(u.editCell(w.GRD_Constants, 2, 1, "-0.25"));
+    EXPECT_FLOAT_EQ(w.Constants(1, 1), -0.25f);
+    h.expectMessage(ui::test::StartsWith("Only real numbers are allowed for loss factors. Please select"), ui::MsgOK);
+    EXPECT_FALSE(u.editCell(w.GRD_Constants, 2, 1, "x"));
+    w.GRD_Constants.cancelEdit();
+    // With the Simple method the fit was accepted at once; switching shows the panel and flashes
+    // Create three times.
+    u.click(w.OPT_ConfigurationMethod[1]);
+    EXPECT_TRUE(w.TVW_PumpConfigs.visible());
+    int yellow = 0;
+    ui::Color last = w.BTN_Create.backColor();
+    for (int i = 0; i < 20; ++i) {
+      h.advance(std::chrono::milliseconds(250));
+      if (w.BTN_Create.backColor() != last && w.BTN_Create.backColor() == 0xC0FFFF) ++yellow;
+      last = w.BTN_Create.backColor();
+    }
+    EXPECT_EQ(yellow, 3);
+    EXPECT_EQ(last, ui::kButtonFace);
+    u.click(w.BTN_Cancel);
+  });
+  f.ShowPumpData(pumpOwner);
+  EXPECT_TRUE(f.Cancelled);
+}
