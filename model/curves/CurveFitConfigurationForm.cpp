@@ -12,6 +12,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CPhysicalProperties.h"
 #include "common/CommonStrings.h"
+#include "common/Units.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -40,7 +41,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
     FRM_Independent.setLayout(Grid({{LBL_TemperatureUnits, ui::Layout(CMB_TemperatureUnits).minWidth(1500)},
                                     {LBL_MinTemp, ui::Layout(TXT_MinTemp).minWidth(1500)},
                                     {LBL_MaxTemp, ui::Layout(TXT_MaxTemp).minWidth(1500)}}));
-    FRM_CurveFitTo.setLayout(Column({ui::Layout(LST_CurveFitType).minWidth(2600),
+    FRM_CurveFitTo.setLayout(Column({ui::Layout(LST_CurveFitType).minWidth(2400),
                                      Row({LBL_CurveOrder, ui::Layout(CMB_CurveOrder).minWidth(700)}),
                                      LST_CurveFitComponents, Row({BTN_Select[0], BTN_Select[1], BTN_Select[2]}),
                                      BTN_PerformCurveFit, ui::Layout(GRD_Constants).grow(), LBL_Equation}));
@@ -50,8 +51,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
                              Row({BTN_GraphXYData, BTN_CreateQuadratic, LBL_OptionalColor, Stretch()})})
                          .grow(),
                      FRM_CurveFitTo})
-                    .grow(),
-                Row({Stretch(), BTN_Accept})}));
+                    .grow()}));
     FRM_PipeDensity.setLayout(
         Column({Row({ui::Layout(TXT_MaterialDensity).minWidth(1500), ui::Layout(CMB_MaterialDensityUnits).minWidth(1500)}),
                 BTN_DensityConversion}));
@@ -61,7 +61,18 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
                                ui::Layout(LBL_NPSH).minWidth(6000)}));
     TAB_Data.page(1).setLayout(
         Column({Row({FRM_PipeDensity, Stretch()}), Row({FRM_Runout, FRM_BEP}), FRM_NPSH, Stretch()}));
-    setLayout(Column({ui::Layout(TAB_Data).grow(), Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
+    FRM_ConfigurationMethod.setLayout(Row({OPT_ConfigurationMethod[0], OPT_ConfigurationMethod[1]}));
+    FRM_Optional.setLayout(Grid({{LBL_ConfigName, ui::Layout(TXT_ConfigName).minWidth(1500).span(2)},
+                                 {LBL_RPM, ui::Layout(CMB_RPM).minWidth(1000), Skip()},
+                                 {LBL_ImpellerDia, ui::Layout(CMB_ImpellerDia).minWidth(1000),
+                                  ui::Layout(CMB_ImpellerDiaUnits).minWidth(900)}}));
+    setLayout(Column({Row({FRM_ConfigurationMethod, Stretch()}),
+                      Row({ui::Layout(TAB_Data).grow(),
+                           Column({LBL_PumpConfigurations, ui::Layout(TVW_PumpConfigs).minWidth(2600).grow(),
+                                   Row({BTN_Create, BTN_Delete}), FRM_Optional,
+                                   ui::Layout(LBL_ConfigurationStatus).minWidth(2600), BTN_Accept})})
+                          .grow(),
+                      Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
   }
 
   // Window start: the grid's rows from the table size preference, the fit types, the orders.
@@ -84,6 +95,10 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
   for (const char* order : {"0", "1", "2", "3", "4"}) CMB_CurveOrder.addItem(order);
   CMB_CurveOrder.setListIndex(2);
   LBL_NPSH.wordWrap = true;
+  LBL_ConfigurationStatus.wordWrap = true;
+  LBL_ConfigurationStatus.move(0, 0, 2600, 1440);
+  Units::FillDiameterUnitsList(CMB_ImpellerDiaUnits);
+  TIM_ButtonFlash.setEnabled(false);
   LBL_OptionalColor.setBackColor(0xC0FFC0);
   LBL_OptionalColor.setVisible(false);
   for (auto& g : Graphs) Junction::SetupCurveGraph(g->GRA_Curve);
@@ -154,6 +169,16 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
   }
   TAB_Data.Click = [](int) {};
+  OPT_ConfigurationMethod.Click = [this](int index) { OnConfigurationMethod(index); };
+  TVW_PumpConfigs.NodeClick = [this](ui::TreeView::Node&) { OnConfigNodeClick(); };
+  BTN_Create.Click = [this] { OnCreate(); };
+  BTN_Create.LostFocus = [this] { FlashCreateButton(false); };
+  BTN_Delete.Click = [this] { OnDelete(); };
+  TXT_ConfigName.Change = [this] { OnIdentityEdit(); };
+  CMB_RPM.Change = [this] { OnIdentityEdit(); };
+  CMB_ImpellerDia.Change = [this] { OnIdentityEdit(); };
+  CMB_ImpellerDiaUnits.Click = [this] { OnIdentityEdit(); };
+  TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   TXT_RunoutFlowRate.LostFocus = [this] { OnRunoutLostFocus(); };
   TXT_RunoutFlowRate.Click = [this] {
     if (configStatus_ != 1) SetConfigStatus(2);
@@ -188,7 +213,30 @@ CurveFitConfigurationForm::~CurveFitConfigurationForm() = default;
 void CurveFitConfigurationForm::SetConfigStatus(std::int16_t status) {
   configStatus_ = status;
   if (dataMode_ == 2 || dataMode_ == 8 || configMethod_ == 0) return;
-  BTN_Accept.setEnabled(status == 2 || status == 3);
+  struct Look {
+    const char* text;
+    ui::Color back, fore;
+    bool accept;
+  };
+  const Look looks[] = {
+      {NumConfigs() > 0 ? "No configuration selected. Select an existing configuration or click the Create button to "
+                          "create a new one."
+                        : "Click the Create button to define the first configuration.",
+       ui::Rgb(0, 255, 0), ui::Rgb(0, 0, 0), false},
+      {"Editing configuration. Curve fit not completed yet.", ui::Rgb(255, 0, 0), ui::Rgb(255, 255, 255), false},
+      {"Configuration completed but not yet updated. Click the 'Update Configuration Now' button to keep this data.",
+       ui::Rgb(255, 255, 0), ui::Rgb(0, 0, 0), true},
+      {"Configuration completed but not yet updated. Click the 'Update Configuration Now' button to keep this data.",
+       ui::Rgb(255, 255, 0), ui::Rgb(0, 0, 0), true},
+      {"Configuration selected but no changes made. If desired, you can now modify the data for this configuration.",
+       ui::Rgb(0, 0, 0), ui::Rgb(255, 255, 255), false},
+  };
+  if (status < 0 || status > 4) return;
+  const Look& look = looks[status];
+  LBL_ConfigurationStatus.setCaption(look.text);
+  LBL_ConfigurationStatus.setBackColor(look.back);
+  LBL_ConfigurationStatus.setForeColor(look.fore);
+  BTN_Accept.setEnabled(look.accept);
 }
 
 // ---- fit store --------------------------------------------------------------------------------
@@ -243,7 +291,11 @@ void CurveFitConfigurationForm::ArrangeControlsForMode() {
   FRM_Runout.setVisible(dataMode_ == 1);
   FRM_BEP.setVisible(dataMode_ == 1);
   FRM_NPSH.setVisible(dataMode_ == 1);
-  BTN_Accept.setVisible(false);
+  FRM_ConfigurationMethod.setVisible(dataMode_ == 1);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_PumpConfigurations, &TVW_PumpConfigs, &BTN_Create,
+                                                           &BTN_Delete, &FRM_Optional, &LBL_ConfigurationStatus,
+                                                           &BTN_Accept})
+    c->setVisible(dataMode_ == 1 && configMethod_ == 1);
   for (auto& g : Graphs) {
     g->BTN_Graph.setVisible(!property);
     g->TXT_MaxAxisValue.setVisible(!property);
@@ -364,7 +416,9 @@ std::int16_t CurveFitConfigurationForm::SelectedCurveFitType() const {
 // ---- OK, Cancel, Accept ------------------------------------------------------------------------
 
 void CurveFitConfigurationForm::OnOk() {
-  if (SelectedCurveFitType() == 2) {
+  if (configMethod_ == 1) {
+    if (!AskAcceptBeforeOk()) return;
+  } else if (SelectedCurveFitType() == 2) {
     acceptInProgress_ = true;
     BTN_Accept_Click();
     acceptInProgress_ = false;

@@ -15,6 +15,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Controls.h"
 
 class CJctCommon;
 class CRawDataSet;
@@ -83,6 +84,9 @@ class CurveFitConfigurationForm : public ui::Form {
   std::string EquationString() const;
 
   // ---- controls ----
+  ui::Frame FRM_ConfigurationMethod{*this, "FRM_ConfigurationMethod", "Configuration Method"};
+  ui::ControlArray<ui::OptionButton> OPT_ConfigurationMethod{FRM_ConfigurationMethod, "OPT_ConfigurationMethod",
+                                                             {"&Simple", "Multiple Configur&ations"}};
   ui::TabbedDialog TAB_Data{*this, "TAB_Data",
                             {"  Pump &Data  ", "  Configuration Data  ", "  Composite Graph  ", "  Pump &Graph  ",
                              "  NPSH Graph  ", "  Efficiency Graph  ", "Tab 6"}};
@@ -111,7 +115,6 @@ class CurveFitConfigurationForm : public ui::Form {
   ui::CommandButton BTN_PerformCurveFit{FRM_CurveFitTo, "BTN_PerformCurveFit", "         Generate Curve &Fit Now"};
   ui::FlexGrid GRD_Constants{FRM_CurveFitTo, "GRD_Constants"};
   ui::Label LBL_Equation{FRM_CurveFitTo, "LBL_Equation", ""};
-  ui::CommandButton BTN_Accept{TAB_Data.page(0), "BTN_Accept", "&Update Configuration Now"};
   // Tab 1: the constant density of the property modes.
   ui::Frame FRM_PipeDensity{TAB_Data.page(1), "FRM_PipeDensity", "Material Density"};
   ui::TextBox TXT_MaterialDensity{FRM_PipeDensity, "TXT_MaterialDensity"};
@@ -143,6 +146,22 @@ class CurveFitConfigurationForm : public ui::Form {
     ui::CommandButton BTN_Graph, BTN_PrintGraph, BTN_CustomGraph;
   };
   std::array<std::unique_ptr<GraphTab>, 5> Graphs;
+  // The pump configurations (multiple configurations only).
+  ui::Label LBL_PumpConfigurations{*this, "LBL_PumpConfigurations", "Pump Configurations Defined"};
+  ui::TreeView TVW_PumpConfigs{*this, "TVW_PumpConfigs"};
+  ui::CommandButton BTN_Create{*this, "BTN_Create", "&Create"};
+  ui::CommandButton BTN_Delete{*this, "BTN_Delete", "De&lete"};
+  ui::Frame FRM_Optional{*this, "FRM_Optional", "Configuration &Information"};
+  ui::Label LBL_ConfigName{FRM_Optional, "LBL_ConfigName", "Description:"};
+  ui::TextBox TXT_ConfigName{FRM_Optional, "TXT_ConfigName"};
+  ui::Label LBL_RPM{FRM_Optional, "LBL_RPM", "RPM:"};
+  ui::ComboBox CMB_RPM{FRM_Optional, "CMB_RPM", ui::ComboStyle::DropDown};
+  ui::Label LBL_ImpellerDia{FRM_Optional, "LBL_ImpellerDia", "Diameter:"};
+  ui::ComboBox CMB_ImpellerDia{FRM_Optional, "CMB_ImpellerDia", ui::ComboStyle::DropDown};
+  ui::ComboBox CMB_ImpellerDiaUnits{FRM_Optional, "CMB_ImpellerDiaUnits"};
+  ui::Label LBL_ConfigurationStatus{*this, "LBL_ConfigurationStatus", ""};
+  ui::CommandButton BTN_Accept{*this, "BTN_Accept", "&Update Configuration Now"};
+  ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
@@ -229,6 +248,21 @@ class CurveFitConfigurationForm : public ui::Form {
   std::vector<std::shared_ptr<CRawDataSet>> formConfigRawData_;
   std::vector<std::int16_t> configSourceIndexes_;
   std::int16_t currentConfigIndex_ = 0;
+  int flashCount_ = 0;
+  void OnConfigurationMethod(int index);
+  void EnableConfigEditing(bool enabled);
+  void ClearConfigFields();
+  void FillRPMList();
+  void FillImpellerDiaList();
+  void FillConfigTree();
+  void HighlightCurrentConfig(bool select);
+  void OnConfigNodeClick();
+  void OnCreate();
+  void OnDelete();
+  void OnIdentityEdit();
+  void FlashCreateButton(bool start);
+  void OnFlashTick();
+  bool AskAcceptBeforeOk();
   // Property modes.
   void SetupPropertyDataGrid(const CPhysicalProperties& properties);
   void LoadPropertiesIntoForm(const CPhysicalProperties& properties);

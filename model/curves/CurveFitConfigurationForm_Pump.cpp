@@ -86,6 +86,8 @@ void CurveFitConfigurationForm::ShowPumpData(CurveFitOwner& owner) {
                                    : CurveFitPumpDefaultUnit(formPowerType_ == 1 ? 9 : 22));
   OPT_BEP[0].setValue(true);
   TXT_BEP.setEnabled(false);
+  const std::int16_t existing = pump ? pump->NumConfigs() : 0;
+  const bool multiple = existing >= 2 || (existing == 1 && pump->PumpConfig(1) && pump->PumpConfig(1)->RPM > 0);
   // Working copies of every configuration; the one shown is the pump's current one (or the only one).
   const std::int16_t n = pump ? pump->NumConfigs() : 0;
   for (std::int16_t i = 1; i <= n; ++i) {
@@ -103,7 +105,16 @@ void CurveFitConfigurationForm::ShowPumpData(CurveFitOwner& owner) {
     formConfigRawData_.push_back(set);
     configSourceIndexes_.push_back(i);
   }
-  currentConfigIndex_ = n == 0 ? 0 : (pump->CurrentConfig >= 1 && pump->CurrentConfig <= n ? pump->CurrentConfig : 1);
+  if (multiple) {
+    currentConfigIndex_ = pump->CurrentConfig >= 0 && pump->CurrentConfig <= n ? pump->CurrentConfig : 0;
+    OPT_ConfigurationMethod[1].setValue(true);
+    currentConfigIndex_ = pump->CurrentConfig >= 0 && pump->CurrentConfig <= n ? pump->CurrentConfig : 0;
+    FillConfigTree();
+    OPT_ConfigurationMethod[0].setEnabled(false);
+  } else {
+    OPT_ConfigurationMethod[0].setValue(true);
+    currentConfigIndex_ = n == 0 ? 0 : 1;
+  }
   if (currentConfigIndex_ == 0) {
     RawDataObj = std::make_shared<CRawDataSet>();
     RawDataObj->ResetNumYGroups(3);
@@ -117,8 +128,9 @@ void CurveFitConfigurationForm::ShowPumpData(CurveFitOwner& owner) {
     SetConfigStatus(0);
   } else {
     ShowCurrentConfig();
-    SetConfigStatus(0);
+    SetConfigStatus(multiple ? std::int16_t{4} : std::int16_t{0});
   }
+  if (multiple && currentConfigIndex_ < 1) EnableConfigEditing(false);
   ShowOptionalDataKey();
   BTN_CreateQuadratic.setVisible(false);
   TAB_Data.setTabVisible(6, false);
@@ -132,6 +144,17 @@ void CurveFitConfigurationForm::ShowPumpData(CurveFitOwner& owner) {
 void CurveFitConfigurationForm::ShowCurrentConfig() {
   if (currentConfigIndex_ < 1 || currentConfigIndex_ > NumConfigs()) return;
   const CPumpConfiguration& c = *formConfigObjs_[static_cast<std::size_t>(currentConfigIndex_ - 1)];
+  EnableConfigEditing(true);
+  ClearConfigFields();
+  FillImpellerDiaList();
+  FillRPMList();
+  TXT_ConfigName.setText(c.ConfigName);
+  CMB_RPM.setText(c.RPM < 0 ? "Unspecified" : CommonNumbers::NumberToText(c.RPM));
+  if (c.ImpellerDia >= 0 && CommonStrings::IsTextSpecified(c.ImpellerDiaUnits) &&
+      CommonControls::SelectComboItemByText(CMB_ImpellerDiaUnits, c.ImpellerDiaUnits))
+    CMB_ImpellerDia.setText(CommonNumbers::NumberToText(c.ImpellerDia));
+  else
+    CMB_ImpellerDia.setText("Unspecified");
   TXT_RunoutFlowRate.setText(c.RunoutFlow > 0 ? CommonNumbers::NumberToText(c.RunoutFlow) : std::string());
   TXT_NPSHVarSpeed.setText(CommonNumbers::NumberToText(c.NPSHAffinityExponent >= 0 ? c.NPSHAffinityExponent : 2.0f));
   if (CommonStrings::IsTextSpecified(c.BEPUserUnits)) {
@@ -284,6 +307,28 @@ void CurveFitConfigurationForm::StorePumpOptionalData() {
 }
 
 void CurveFitConfigurationForm::AcceptPumpConfiguration() {
+  std::string rpmText = CommonStrings::TrimBlanks(CMB_RPM.text());
+  const float rpm = rpmText.empty() || rpmText == "Unspecified" ? -1.0f : CommonNumbers::ParseSingleValue(rpmText);
+  const std::string diaText = CommonStrings::TrimBlanks(CMB_ImpellerDia.text());
+  const bool noDia = diaText.empty() || diaText == "Unspecified";
+  const float dia = noDia ? -1.0f : CommonNumbers::ParseSingleValue(diaText);
+  const std::string diaUnits = noDia ? std::string("None") : CMB_ImpellerDiaUnits.text();
+  if (configMethod_ == 1 && (rpm == -1.0f || diaUnits == "None")) {
+    const std::string what = rpm == -1.0f && diaUnits == "None" ? "No RPM or Impeller Diameter were specified."
+                             : rpm == -1.0f                     ? "No RPM was specified."
+                                                                : "No Impeller Diameter was specified.";
+    if (COMMON::ShowMessageBox(what + " Do you want to accept this configuration?", 4 + COMMON::kMsgQuestion) != ui::MsgYes)
+      return;
+  }
+  for (std::int16_t i = 1; i <= NumConfigs(); ++i) {
+    if (i == currentConfigIndex_) continue;
+    const CPumpConfiguration& other = *formConfigObjs_[static_cast<std::size_t>(i - 1)];
+    if (other.RPM == rpm && other.ImpellerDia == dia && other.ImpellerDiaUnits == diaUnits && rpm != -1.0f &&
+        diaUnits != "None") {
+      COMMON::ShowMessage("The RPM and Impeller Diameter specified is already configured", COMMON::kMsgExclamation);
+      return;
+    }
+  }
   if (configStatus_ == 1) {
     const bool wasAccepting = acceptInProgress_;
     acceptInProgress_ = true;
@@ -298,6 +343,10 @@ void CurveFitConfigurationForm::AcceptPumpConfiguration() {
     currentConfigIndex_ = NumConfigs();
   }
   CPumpConfiguration& c = *formConfigObjs_[static_cast<std::size_t>(currentConfigIndex_ - 1)];
+  c.ConfigName = CommonStrings::TrimBlanks(TXT_ConfigName.text());
+  c.RPM = rpm;
+  c.ImpellerDia = dia;
+  c.ImpellerDiaUnits = diaUnits;
   c.MaxGraphX = formMaxGraphX_;
   StorePumpOptionalData();
   c.CurveFitType = paramFitType_[1];
@@ -331,7 +380,16 @@ void CurveFitConfigurationForm::AcceptPumpConfiguration() {
     }
   }
   c.UpdateCheckForDataExist();
-  currentConfigIndex_ = 1;
+  if (configMethod_ == 1) {
+    FillConfigTree();
+    ClearConfigFields();
+    currentConfigIndex_ = 0;
+    EnableConfigEditing(false);
+    if (NumConfigs() > 1) OPT_ConfigurationMethod[0].setEnabled(false);
+    TVW_PumpConfigs.select(nullptr);
+  } else {
+    currentConfigIndex_ = 1;
+  }
   SetConfigStatus(0);
 }
 
@@ -348,12 +406,265 @@ void CurveFitConfigurationForm::XferPumpDataFromForm(CJctCommon& jct) {
   pump->PowerUnits = UnitsOfColumn(4);
   const std::int16_t remembered = pump->CurrentConfig;
   pump->ClearConfigs();
+  if (configMethod_ == 1 && remembered > 0 && NewConfigNumber(remembered) == 0) {
+    COMMON::Beep();
+    COMMON::ShowMessage("The current configuration has been deleted. Please choose another pump configuration.",
+                        COMMON::kMsgExclamation);
+  }
   // Every working configuration goes back, in order: one edited here and the others kept as
   // they came.
   for (std::int16_t i = 1; i <= NumConfigs(); ++i) {
     pump->AddPumpConfig();
     pump->SetPumpConfig(i, std::make_unique<CPumpConfiguration>(*formConfigObjs_[static_cast<std::size_t>(i - 1)]));
   }
-  pump->CurrentConfig = NumConfigs() == 0 ? 0 : remembered > 0 ? NewConfigNumber(remembered) : 1;
-  if (pump->CurrentConfig == 0 && NumConfigs() > 0) pump->CurrentConfig = 1;
+  if (configMethod_ == 1) {
+    pump->CurrentConfig = NewConfigNumber(remembered);
+  } else {
+    pump->CurrentConfig = NumConfigs() == 0 ? 0 : 1;
+  }
+}
+
+// ---- configuration method, tree and identity -----------------------------------------------------
+
+void CurveFitConfigurationForm::OnConfigurationMethod(int index) {
+  if (dataMode_ != 1) return;
+  if (index == 1) {
+    if (configStatus_ != 0) {
+      BTN_Accept_Click();
+      if (configStatus_ != 0) {
+        OPT_ConfigurationMethod[0].setValue(true);
+        return;
+      }
+    }
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_PumpConfigurations, &TVW_PumpConfigs, &BTN_Create,
+                                                             &BTN_Delete, &FRM_Optional, &LBL_ConfigurationStatus,
+                                                             &BTN_Accept})
+      c->setVisible(true);
+    configMethod_ = 1;
+    if (NumConfigs() == 1) {
+      currentConfigIndex_ = 1;
+      EnableConfigEditing(true);
+    } else {
+      currentConfigIndex_ = 0;
+      EnableConfigEditing(false);
+    }
+    FillConfigTree();
+    HighlightCurrentConfig(true);
+    SetConfigStatus(configStatus_);
+    if (!formLoading_) FlashCreateButton(true);
+  } else {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_PumpConfigurations, &TVW_PumpConfigs, &BTN_Create,
+                                                             &BTN_Delete, &FRM_Optional, &LBL_ConfigurationStatus,
+                                                             &BTN_Accept})
+      c->setVisible(false);
+    EnableConfigEditing(true);
+    if (configMethod_ != 2) configMethod_ = 0;
+    // The one configuration left is the one edited: Simple hands configuration 1 to the pump.
+    if (!formLoading_ && NumConfigs() >= 1 && currentConfigIndex_ == 0) {
+      currentConfigIndex_ = 1;
+      ShowCurrentConfig();
+    }
+  }
+}
+
+void CurveFitConfigurationForm::EnableConfigEditing(bool enabled) {
+  TAB_Data.setTab(0);
+  FRM_Optional.setEnabled(enabled);
+  FRM_CurveFitTo.setEnabled(enabled);
+  if (enabled) SetParameterSelected(1, true);
+  GRD_Data.setEnabled(enabled);
+  LBL_CurveOrder.setEnabled(enabled);
+  CMB_CurveOrder.setEnabled(enabled);
+  BTN_PerformCurveFit.setEnabled(enabled);
+  BTN_Accept.setEnabled(enabled && (configStatus_ == 2 || configStatus_ == 3));
+  ABR_Local.setEnabled(4, enabled);
+  TAB_Data.setEnabled(enabled);
+}
+
+void CurveFitConfigurationForm::ClearConfigFields() {
+  TXT_ConfigName.setText("");
+  CMB_RPM.setText("");
+  CMB_ImpellerDia.setText("");
+  CommonControls::SelectComboItemByText(CMB_ImpellerDiaUnits, CurveFitPumpDefaultUnit(10));
+  if (CMB_CurveOrder.listCount() >= 3) CMB_CurveOrder.setListIndex(2);
+  for (std::size_t p = 1; p <= 3 && p < paramFitType_.size(); ++p) {
+    paramFitType_[p] = 1;
+    paramNumConstants_[p] = 0;
+  }
+  ClearRawData();
+  SetConfigStatus(0);
+}
+
+void CurveFitConfigurationForm::FillRPMList() {
+  CMB_RPM.clear();
+  for (const auto& c : formConfigObjs_) {
+    if (!(c->RPM > 0)) continue;
+    const std::string text = CommonNumbers::NumberToText(c->RPM);
+    if (CMB_RPM.listCount() == 0 || CMB_RPM.list(CMB_RPM.listCount() - 1) != text) CMB_RPM.addItem(text);
+  }
+  if (CMB_RPM.listCount() > 0) CMB_RPM.setListIndex(0);
+}
+
+void CurveFitConfigurationForm::FillImpellerDiaList() {
+  CMB_ImpellerDia.clear();
+  for (const auto& c : formConfigObjs_) {
+    if (!(c->ImpellerDia > 0)) continue;
+    const std::string text = CommonNumbers::NumberToText(c->ImpellerDia);
+    if (CMB_ImpellerDia.listCount() == 0 || CMB_ImpellerDia.list(CMB_ImpellerDia.listCount() - 1) != text)
+      CMB_ImpellerDia.addItem(text);
+  }
+  if (CMB_ImpellerDia.listCount() > 0) CMB_ImpellerDia.setListIndex(0);
+}
+
+void CurveFitConfigurationForm::FillConfigTree() {
+  ui::HourglassGuard hourglass(backend().services());
+  TVW_PumpConfigs.clear();
+  ui::TreeView::Node* root = TVW_PumpConfigs.add("", ui::NodeRelation::Last, formJctName_, formJctName_);
+  if (!root) return;
+  root->tag = "0";
+  std::vector<bool> placed(static_cast<std::size_t>(NumConfigs()) + 1, false);
+  auto rpmText = [](float rpm) { return rpm < 0 ? std::string("Unspecified RPM") : CommonNumbers::NumberToText(rpm) + " RPM"; };
+  for (std::int16_t i = 1; i <= NumConfigs(); ++i) {
+    if (placed[static_cast<std::size_t>(i)]) continue;
+    const float rpm = formConfigObjs_[static_cast<std::size_t>(i - 1)]->RPM;
+    const std::string group = rpmText(rpm);
+    if (ui::TreeView::Node* g = TVW_PumpConfigs.add(formJctName_, ui::NodeRelation::Child, group, group)) g->tag = "0";
+    int unspecified = 0;
+    bool first = true;
+    for (std::int16_t j = i; j <= NumConfigs(); ++j) {
+      const CPumpConfiguration& c = *formConfigObjs_[static_cast<std::size_t>(j - 1)];
+      if (placed[static_cast<std::size_t>(j)] || c.RPM != rpm) continue;
+      placed[static_cast<std::size_t>(j)] = true;
+      std::string dia;
+      if (c.ImpellerDia < 0 || c.ImpellerDiaUnits == "None") {
+        ++unspecified;
+        dia = first ? std::string("Unspecified Dia")
+                    : "Unspecified Dia. " + std::to_string(unspecified);
+      } else {
+        dia = CommonNumbers::NumberToText(c.ImpellerDia) + " " + CommonStrings::TrimBlanks(c.ImpellerDiaUnits);
+      }
+      first = false;
+      if (ui::TreeView::Node* node = TVW_PumpConfigs.add(group, ui::NodeRelation::Child, group + " " + dia, dia))
+        node->tag = std::to_string(j);
+    }
+  }
+  for (int n = 1; n <= TVW_PumpConfigs.count(); ++n) TVW_PumpConfigs.setExpanded(*TVW_PumpConfigs.node(n), true);
+  HighlightCurrentConfig(false);
+}
+
+void CurveFitConfigurationForm::HighlightCurrentConfig(bool select) {
+  if (currentConfigIndex_ == 0) return;
+  for (int n = 1; n <= TVW_PumpConfigs.count(); ++n) {
+    ui::TreeView::Node* node = TVW_PumpConfigs.node(n);
+    if (node->tag != std::to_string(currentConfigIndex_) || !node->parent || !node->parent->parent) continue;
+    TVW_PumpConfigs.select(node);
+    if (select) OnConfigNodeClick();
+    break;
+  }
+}
+
+void CurveFitConfigurationForm::OnConfigNodeClick() {
+  ui::TreeView::Node* node = TVW_PumpConfigs.selected();
+  if (!node || !node->children.empty() || !node->parent) {
+    ClearConfigFields();
+    currentConfigIndex_ = 0;
+    EnableConfigEditing(false);
+    return;
+  }
+  currentConfigIndex_ = static_cast<std::int16_t>(CommonNumbers::ParseIntegerValue(node->tag));
+  ShowCurrentConfig();
+  SetConfigStatus(4);
+}
+
+void CurveFitConfigurationForm::OnCreate() {
+  FlashCreateButton(false);
+  EnableConfigEditing(true);
+  ClearConfigFields();
+  RawDataObj = std::make_shared<CRawDataSet>();
+  RawDataObj->ResetNumYGroups(3);
+  SetConfigStatus(1);
+  currentConfigIndex_ = 0;
+  formMaxGraphX_ = -1;
+  FillImpellerDiaList();
+  FillRPMList();
+}
+
+void CurveFitConfigurationForm::OnDelete() {
+  ui::TreeView::Node* node = TVW_PumpConfigs.selected();
+  if (!node || !node->children.empty() || !node->parent || TVW_PumpConfigs.count() <= 1) return;
+  currentConfigIndex_ = static_cast<std::int16_t>(CommonNumbers::ParseIntegerValue(node->tag));
+  if (currentConfigIndex_ < 1 || currentConfigIndex_ > NumConfigs()) return;
+  const CPumpConfiguration& c = *formConfigObjs_[static_cast<std::size_t>(currentConfigIndex_ - 1)];
+  const std::string rpm = c.RPM < 0 ? std::string("Unspecified RPM") : CommonNumbers::NumberToText(c.RPM) + " RPM";
+  const std::string dia = c.ImpellerDia < 0 || c.ImpellerDiaUnits == "None"
+                              ? std::string("Unspecified Dia.")
+                              : CommonNumbers::NumberToText(c.ImpellerDia) + " " + CommonStrings::TrimBlanks(c.ImpellerDiaUnits);
+  const int answer = COMMON::ShowMessageBox(
+      "Are you sure you want to delete the following configuration?\r\n   " + rpm + "\r\n   " + dia,
+      4 + COMMON::kMsgQuestion + 256);
+  if (answer == ui::MsgYes) {
+    const std::size_t at = static_cast<std::size_t>(currentConfigIndex_ - 1);
+    formConfigObjs_.erase(formConfigObjs_.begin() + static_cast<std::ptrdiff_t>(at));
+    formConfigRawData_.erase(formConfigRawData_.begin() + static_cast<std::ptrdiff_t>(at));
+    configSourceIndexes_.erase(configSourceIndexes_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  if (configMethod_ == 1) FillConfigTree();
+  if (NumConfigs() <= 1) OPT_ConfigurationMethod[0].setEnabled(true);
+  ClearConfigFields();
+  currentConfigIndex_ = 0;
+  EnableConfigEditing(false);
+}
+
+void CurveFitConfigurationForm::OnIdentityEdit() {
+  if (formLoading_ || dataMode_ != 1) return;
+  if (configStatus_ == 0 || configStatus_ == 1) SetConfigStatus(1);
+  else if (configStatus_ == 2 || configStatus_ == 4) SetConfigStatus(3);
+}
+
+void CurveFitConfigurationForm::FlashCreateButton(bool start) {
+  flashCount_ = 0;
+  if (start && !TIM_ButtonFlash.enabled() && COMPDATA::GeneralPrefs.NumFlashes > 0) {
+    TIM_ButtonFlash.setInterval(250);
+    TIM_ButtonFlash.setEnabled(true);
+  } else {
+    TIM_ButtonFlash.setEnabled(false);
+    BTN_Create.setBackColor(ui::kButtonFace);
+  }
+}
+
+void CurveFitConfigurationForm::OnFlashTick() {
+  if (formLoading_ || !BTN_Create.effectivelyVisible() || !BTN_Create.effectivelyEnabled()) return;
+  if (flashCount_ >= COMPDATA::GeneralPrefs.NumFlashes) {
+    flashCount_ = 0;
+    TIM_ButtonFlash.setEnabled(false);
+    BTN_Create.setBackColor(ui::kButtonFace);
+  } else if (BTN_Create.backColor() == ui::kButtonFace) {
+    ++flashCount_;
+    BTN_Create.setBackColor(0xC0FFFF);
+  } else {
+    BTN_Create.setBackColor(ui::kButtonFace);
+  }
+}
+
+bool CurveFitConfigurationForm::AskAcceptBeforeOk() {
+  if (configStatus_ == 1) {
+    if (COMMON::ShowMessageBox("The current data has not been curve fit yet. Do you want to curve fit and accept the "
+                               "data before continuing?",
+                               4 + COMMON::kMsgQuestion) != ui::MsgYes)
+      return false;
+    acceptInProgress_ = true;
+    BTN_PerformCurveFit_Click();
+    const bool fitted = configStatus_ != 1;
+    if (fitted) BTN_Accept_Click();
+    acceptInProgress_ = false;
+    return fitted;
+  }
+  if (configStatus_ == 2) {
+    const int answer = COMMON::ShowMessageBox(
+        "The current data has not been accepted yet. Do you want to accept the data before continuing?",
+        3 + COMMON::kMsgQuestion);
+    if (answer == ui::MsgCancel) return false;
+    if (answer == ui::MsgYes) BTN_Accept_Click();
+  }
+  return true;
 }

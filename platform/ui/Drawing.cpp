@@ -467,7 +467,8 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
   }
   if (!g.overlayCurve.points.empty()) {
     Curve(g.overlayCurve, plot, xr, g.overlayRange(), out);
-    text(g.overlayTitle, plot.left + plot.width + 60, area.top + area.height / 2, TextLeft);
+    // The second axis' title stands above the plot at its right end, where it has room.
+    text(g.overlayTitle, plot.left + plot.width, std::max(area.top + 30, plot.top - 260), TextRight);
   }
   Twips legendY = plot.top;
   for (const auto& s : g.series) {

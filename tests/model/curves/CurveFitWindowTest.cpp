@@ -548,3 +548,122 @@ TEST_F(CurveFitWindow, PumpCurvesFitTogetherAndGoBackToThePump) {
   EXPECT_EQ(f.NewConfigNumber(0), 1);
   EXPECT_EQ(f.OrigainalConfigIndex(1), 0);
 }
+
+TEST_F(CurveFitWindow, MultiplePumpConfigurationsTreeDuplicatesAndDelete) {
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  pumpJct.SetName("P1");
+  auto* pump = dynamic_cast<CJctPump*>(pumpJct.SpecificJunctionType());
+  ASSERT_NE(pump, nullptr);
+  pump->FlowUnits = "gal/min";
+  pump->PressureUnits = "feet";
+  for (float dia : {10.0f, -1.0f, -1.0f}) {
+    pump->AddPumpConfig();
+    CPumpConfiguration& c = *pump->PumpConfig(pump->NumConfigs());
+    c.RPM = 1750;
+    c.ImpellerDia = dia;
+    c.ImpellerDiaUnits = dia > 0 ? "inches" : "None";
+    c.NumCurveFitConsts = 2;
+    c.SetCurveFitConstant(0, 100);
+    c.SetCurveFitConstant(1, -0.1f);
+  }
+  pump->CurrentConfig = 2;
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    EXPECT_TRUE(w.OPT_ConfigurationMethod[1].value());
+    EXPECT_FALSE(w.OPT_ConfigurationMethod[0].enabled());
+    ASSERT_NE(w.TVW_PumpConfigs.node("1750 RPM"), nullptr);
+    const auto& group = w.TVW_PumpConfigs.node("1750 RPM")->children;
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(group[0]->text, "10 inches");
+    EXPECT_EQ(group[1]->text, "Unspecified Dia. 1");
+    EXPECT_EQ(group[2]->text, "Unspecified Dia. 2");
+    // The pump's current configuration is shown and selected.
+    EXPECT_EQ(w.GetConfigStatus(), 4);
+    EXPECT_EQ(w.CMB_ImpellerDia.text(), "Unspecified");
+    // A new configuration at 1750 RPM and 10 inches is refused as a duplicate.
+    u.click(w.BTN_Create);
+    EXPECT_EQ(w.GetConfigStatus(), 1);
+    u.type(w.CMB_RPM, "1750");
+    u.type(w.CMB_ImpellerDia, "10");
+    u.select(w.CMB_ImpellerDiaUnits, "inches");
+    TypePoints(w, u, {0, 100}, {50, 40});
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    EXPECT_EQ(w.GetConfigStatus(), 2);
+    h.expectMessage(ui::test::StartsWith("The RPM and Impeller Diameter specified is already configured"), ui::MsgOK);
+    u.click(w.BTN_Accept);
+    EXPECT_EQ(w.NumConfigs(), 3);
+    // Without a diameter it is accepted after the question.
+    u.type(w.CMB_ImpellerDia, "");
+    h.expectMessage(ui::test::StartsWith("No Impeller Diameter was specified. Do you want"), ui::MsgYes);
+    u.click(w.BTN_Accept);
+    EXPECT_EQ(w.NumConfigs(), 4);
+    EXPECT_EQ(w.GetConfigStatus(), 0);
+    // Deleting the pump's current configuration (the second).
+    w.TVW_PumpConfigs.select(w.TVW_PumpConfigs.node("1750 RPM Unspecified Dia. 1"));
+    h.expectMessage(ui::test::StartsWith("Are you sure you want to delete the following configuration?"), ui::MsgYes);
+    u.click(w.BTN_Delete);
+    EXPECT_EQ(w.NumConfigs(), 3);
+    u.click(w.BTN_OK);
+  });
+  f.ShowPumpData(pumpOwner);
+  ASSERT_FALSE(f.Cancelled);
+  h.expectMessage(ui::test::StartsWith("The current configuration has been deleted."), ui::MsgOK);
+  f.XferPumpDataFromForm(pumpJct);
+  EXPECT_EQ(pump->NumConfigs(), 3);
+  EXPECT_EQ(pump->CurrentConfig, 0);
+  EXPECT_EQ(f.NewConfigNumber(1), 1);
+  EXPECT_EQ(f.NewConfigNumber(3), 2);
+  EXPECT_EQ(f.OrigainalConfigIndex(3), 0);
+  EXPECT_FLOAT_EQ(pump->PumpConfig(3)->CurveFitConstant(1), -0.1f);
+}
+
+TEST_F(CurveFitWindow, SwitchToMultipleFlashesCreateAndConstantsCanBeEdited) {
+  COMPDATA::GeneralPrefs.NumFlashes = 3;
+  CJctCommon pumpJct;
+  pumpJct.InitializeJctType(17);
+  CurveFitOwner pumpOwner;
+  pumpOwner.FormJctObj = &pumpJct;
+  Form f(h);
+  f.load();
+  h.onModal<Form>([&](Form& w, User& u) {
+    // Ctrl+F in the table fills the sample pump's points.
+    u.selectTab(w.TAB_Data, 0);
+    w.GRD_Data.select(3, 1);
+    ASSERT_TRUE(w.GRD_Data.editCell());
+    w.GRD_Data.editKeyDown(ui::Key::Letter('F'), ui::CtrlMask);
+    w.GRD_Data.cancelEdit();
+    EXPECT_EQ(w.GRD_Data.textMatrix(5, 2), "70");
+    EXPECT_EQ(w.GRD_Data.textMatrix(4, 4), "85");
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    u.selectTab(w.TAB_Data, 0);
+    // A constant typed into the constants grid replaces the fitted one.
+    ASSERT_EQ(w.GRD_Constants.textMatrix(2, 0), "b");
+    EXPECT_TRUE(u.editCell(w.GRD_Constants, 2, 1, "-0.25"));
+    EXPECT_FLOAT_EQ(w.Constants(1, 1), -0.25f);
+    h.expectMessage(ui::test::StartsWith("Only real numbers are allowed for loss factors. Please select"), ui::MsgOK);
+    EXPECT_FALSE(u.editCell(w.GRD_Constants, 2, 1, "x"));
+    w.GRD_Constants.cancelEdit();
+    // With the Simple method the fit was accepted at once; switching shows the panel and flashes
+    // Create three times.
+    u.click(w.OPT_ConfigurationMethod[1]);
+    EXPECT_TRUE(w.TVW_PumpConfigs.visible());
+    int yellow = 0;
+    ui::Color last = w.BTN_Create.backColor();
+    for (int i = 0; i < 20; ++i) {
+      h.advance(std::chrono::milliseconds(250));
+      if (w.BTN_Create.backColor() != last && w.BTN_Create.backColor() == 0xC0FFFF) ++yellow;
+      last = w.BTN_Create.backColor();
+    }
+    EXPECT_EQ(yellow, 3);
+    EXPECT_EQ(last, ui::kButtonFace);
+    u.click(w.BTN_Cancel);
+  });
+  f.ShowPumpData(pumpOwner);
+  EXPECT_TRUE(f.Cancelled);
+}

@@ -161,7 +161,21 @@ std::unique_ptr<ui::Form> PumpGraph(ui::Backend& b) {
   return f;
 }
 
+// The same pump with a second configuration at 1750 RPM: the configuration panel is shown.
+CurveFitOwner& MultiplePumpSample() {
+  CurveFitOwner& owner = PumpSample();
+  auto* pump = dynamic_cast<CJctPump*>(owner.FormJctObj->SpecificJunctionType());
+  pump->PumpConfig(1)->RPM = 1750;
+  pump->PumpConfig(1)->ImpellerDia = 10;
+  pump->PumpConfig(1)->ImpellerDiaUnits = "inches";
+  pump->AddPumpConfig();
+  pump->PumpConfig(2)->RPM = 1450;
+  return owner;
+}
+
 const WindowRegistration kCurveFitWindows{{
+    {"CurveFitConfigurationForm-PumpMultiple", NewCurveFit,
+     [](ui::Form& f) { static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(MultiplePumpSample()); }},
     {"PumpGraphForm", PumpGraph, [](ui::Form& f) { static_cast<PumpGraphForm&>(f).ShowForm(); }},
     {"CurveFitConfigurationForm-PumpData", NewCurveFit,
      [](ui::Form& f) { static_cast<CurveFitConfigurationForm&>(f).ShowPumpData(PumpSample()); }},
