@@ -240,4 +240,45 @@ TEST_F(DatabaseWindowsTest, FailedRewriteKeepsTheDatabaseFile) {
   h.verifyAllConsumed();
 }
 
+TEST_F(DatabaseWindowsTest, CostDatabaseJoinsItsParentAndLeavesTheListWithIt) {
+  const auto costFile = root_ / "plant.cst";
+  WriteLines(costFile, {"PLANT COSTS", "[GENERAL]", "DatabaseType= 2", "EngDataFileName= " + external_.string(),
+                        "EngDataDescription= PLANT DATABASE", "", "[PIPE COST DATA]", "Number= 1", "Steel,1,2"});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    h.onPopup("ABR_AddDB").choose(2);
+    h.onFileDialog(ui::FileDialogKind::Open).returns(costFile.string());
+    u.click(f.BTN_AddRemove);
+    // Listed under its parent; not connected while the parent is not.
+    ASSERT_NE(f.TVW_AvailableDB.node(costFile.string()), nullptr);
+    EXPECT_EQ(f.TVW_AvailableDB.node(costFile.string())->parent, f.TVW_AvailableDB.node(external_.string()));
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    u.clickNode(f.TVW_AvailableDB, costFile.string());
+    h.expectMessage(ui::test::StartsWith("This cost data bases is linked to the following engineering database"), ui::MsgOK);
+    u.click(f.BTN_AddConnection);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.clickNode(f.TVW_AvailableDB, costFile.string());
+    u.click(f.BTN_AddConnection);
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, 4);
+    EXPECT_EQ(f.LST_CostDatabases.listCount(), 1);
+    // Removing the engineering database from the list takes its cost database along.
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    h.onPopup("ABR_AddDB").choose(4);
+    h.expectMessage(ui::test::StartsWith("Are you sure you want to remove the following database?"), ui::MsgYes);
+    u.click(f.BTN_AddRemove);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    EXPECT_EQ(f.TVW_AvailableDB.node(external_.string()), nullptr);
+    EXPECT_TRUE(f.AvailableCost().empty());
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  // The user's list is written again without them.
+  const std::vector<std::string> list = ReadLines(DBText::SearchPathFile(3));
+  EXPECT_NE(std::find(list.begin(), list.end(), "Number= 0"), list.end());
+  for (const auto& line : list) EXPECT_EQ(line.find("pumps.dat"), std::string::npos);
+  h.verifyAllConsumed();
+}
+
 }  // namespace
