@@ -2,6 +2,7 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "app/NameForm.h"
 #include "common/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "platform/ui/CommonMessages.h"
@@ -278,6 +279,42 @@ TEST_F(DatabaseWindowsTest, CostDatabaseJoinsItsParentAndLeavesTheListWithIt) {
   const std::vector<std::string> list = ReadLines(DBText::SearchPathFile(3));
   EXPECT_NE(std::find(list.begin(), list.end(), "Number= 0"), list.end());
   for (const auto& line : list) EXPECT_EQ(line.find("pumps.dat"), std::string::npos);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, UntitledModelIsNoSourceAndANewDatabaseHoldsItsTitleOnly) {
+  GLOBAL::ModelFilePath = "Untitled";
+  GLOBAL::ModelFileName = "Untitled";
+  const auto created = root_ / "new.dat";
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.selectTab(f.TAB_Databases, 3);
+    for (int answer : {ui::MsgNo, ui::MsgYes}) {
+      h.expectMessage(ui::test::StartsWith("The current model has changes that have not been saved."), answer);
+      if (answer == ui::MsgYes) h.onFileDialog(ui::FileDialogKind::Save).cancel();  // the save is cancelled
+      u.click(f.OPT_SourceDBType[1]);
+      EXPECT_TRUE(f.OPT_SourceDBType[0].value());
+      EXPECT_TRUE(f.SourceFileName().empty());
+    }
+    h.onFileDialog(ui::FileDialogKind::Save).returns(created.string());
+    h.onModal<NameForm>([](NameForm& name, User& nu) {
+      EXPECT_EQ(name.caption(), "Database Description");
+      nu.type(name.TXT_Name, " Extension Database ");
+      nu.click(name.BTN_OK);
+    });
+    u.click(f.BTN_AddNewDB);
+    EXPECT_EQ(f.TargetFileName(), created.string());
+    EXPECT_TRUE(f.BTN_DeleteDB.enabled());
+    EXPECT_EQ(f.CMB_TargetSection.listCount(), 0);
+    // Copying a fluid into it makes its first section.
+    u.click(f.OPT_SourceDBType[2]);
+    u.select(f.LST_SourceDBItems, "Brine");
+    u.click(f.BTN_TransferItems[0]);
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(ReadLines(created),
+            (std::vector<std::string>{"Extension Database", "[Fluid List]", "Number = 1", "Brine,1,a"}));
   h.verifyAllConsumed();
 }
 
