@@ -5,6 +5,8 @@
 #include "app/NameForm.h"
 #include "common/InfoForm.h"
 #include "files/CommonFiles.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
@@ -316,6 +318,36 @@ TEST_F(DatabaseWindowsTest, UntitledModelIsNoSourceAndANewDatabaseHoldsItsTitleO
   EXPECT_EQ(ReadLines(created),
             (std::vector<std::string>{"Extension Database", "[Fluid List]", "Number = 1", "Brine,1,a"}));
   h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostSelectionAtLevelSixOffersTheScenariosCostLinkFile) {
+  const auto model = root_ / "plant.qrl";
+  const auto costLink = root_ / "plant_base.kbc";
+  WriteLines(costLink, {"PLANT COST LINK"});
+  GLOBAL::ModelFilePath = model.string();
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  struct Case {
+    std::string name;
+    std::int32_t level;
+    int listed;
+  };
+  for (const Case& c : {Case{"plant_base.kbc", 6, 1}, Case{"plant_base.kbc", 4, 0}, Case{"missing.kbc", 6, 0},
+                        Case{"../plant_base.kbc", 6, 0}, Case{"None", 6, 0}}) {
+    COMPDATA::ScenarioManager->ActiveScenario()->KBaseOutputFileName = c.name;
+    DatabaseSelectionForm f(h);
+    f.load();
+    f.DBLoadType = 2;
+    f.ShowStaticDBLevel = c.level;
+    f.LoadDBList();
+    ASSERT_EQ(f.LST_Databases.listCount(), c.listed) << c.name << " " << c.level;
+    if (c.listed) {
+      EXPECT_EQ(f.LST_Databases.list(0), "PLANT COST LINK");
+      EXPECT_EQ(f.ListedFiles()[0], costLink.string());
+    }
+    f.unload();
+  }
+  COMPDATA::ScenarioManager.reset();
+  GLOBAL::ModelFilePath = "Untitled";
 }
 
 }  // namespace
