@@ -28,6 +28,9 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
 #include "platform/ui/Services.h"
+#include "files/VERSION.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/windows/EditComponentForm.h"
 
 namespace {
 
@@ -231,6 +234,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1130: case 1131: case 1132: case 1133:
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
+    case 1503: case 1508: case 1510: case 1511:  // Database menu
       return true;
     default:
       return false;
@@ -279,6 +283,16 @@ void MDI_Form::RunCommand(int toolId) {
     case 1131: SOLVMOD::SelectFlowPath(2); break;
     case 1132: SOLVMOD::SelectFlowPath(0); break;
     case 1133: SOLVMOD::SelectFlowPath(3); break;
+    // Database menu
+    case 1503: {
+      EditComponentForm components(backend());
+      components.show(ui::Modal, this);
+      components.unload();
+      break;
+    }
+    case 1508: VERSION::ShowDatabaseManagerForm(); break;
+    case 1510: VERSION::ShowDatabaseReviewForm(); break;
+    case 1511: CUSTOM::RebuildIndexes(); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -2,8 +2,11 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "app/NameForm.h"
 #include "common/InfoForm.h"
 #include "files/CommonFiles.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
@@ -238,6 +241,113 @@ TEST_F(DatabaseWindowsTest, FailedRewriteKeepsTheDatabaseFile) {
   EXPECT_EQ(ReadLines(external_), before);
   f.unload();
   h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostDatabaseJoinsItsParentAndLeavesTheListWithIt) {
+  const auto costFile = root_ / "plant.cst";
+  WriteLines(costFile, {"PLANT COSTS", "[GENERAL]", "DatabaseType= 2", "EngDataFileName= " + external_.string(),
+                        "EngDataDescription= PLANT DATABASE", "", "[PIPE COST DATA]", "Number= 1", "Steel,1,2"});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    h.onPopup("ABR_AddDB").choose(2);
+    h.onFileDialog(ui::FileDialogKind::Open).returns(costFile.string());
+    u.click(f.BTN_AddRemove);
+    // Listed under its parent; not connected while the parent is not.
+    ASSERT_NE(f.TVW_AvailableDB.node(costFile.string()), nullptr);
+    EXPECT_EQ(f.TVW_AvailableDB.node(costFile.string())->parent, f.TVW_AvailableDB.node(external_.string()));
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    u.clickNode(f.TVW_AvailableDB, costFile.string());
+    h.expectMessage(ui::test::StartsWith("This cost data bases is linked to the following engineering database"), ui::MsgOK);
+    u.click(f.BTN_AddConnection);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.clickNode(f.TVW_AvailableDB, costFile.string());
+    u.click(f.BTN_AddConnection);
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, 4);
+    EXPECT_EQ(f.LST_CostDatabases.listCount(), 1);
+    // Removing the engineering database from the list takes its cost database along.
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    h.onPopup("ABR_AddDB").choose(4);
+    h.expectMessage(ui::test::StartsWith("Are you sure you want to remove the following database?"), ui::MsgYes);
+    u.click(f.BTN_AddRemove);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    EXPECT_EQ(f.TVW_AvailableDB.node(external_.string()), nullptr);
+    EXPECT_TRUE(f.AvailableCost().empty());
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  // The user's list is written again without them.
+  const std::vector<std::string> list = ReadLines(DBText::SearchPathFile(3));
+  EXPECT_NE(std::find(list.begin(), list.end(), "Number= 0"), list.end());
+  for (const auto& line : list) EXPECT_EQ(line.find("pumps.dat"), std::string::npos);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, UntitledModelIsNoSourceAndANewDatabaseHoldsItsTitleOnly) {
+  GLOBAL::ModelFilePath = "Untitled";
+  GLOBAL::ModelFileName = "Untitled";
+  const auto created = root_ / "new.dat";
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.selectTab(f.TAB_Databases, 3);
+    for (int answer : {ui::MsgNo, ui::MsgYes}) {
+      h.expectMessage(ui::test::StartsWith("The current model has changes that have not been saved."), answer);
+      if (answer == ui::MsgYes) h.onFileDialog(ui::FileDialogKind::Save).cancel();  // the save is cancelled
+      u.click(f.OPT_SourceDBType[1]);
+      EXPECT_TRUE(f.OPT_SourceDBType[0].value());
+      EXPECT_TRUE(f.SourceFileName().empty());
+    }
+    h.onFileDialog(ui::FileDialogKind::Save).returns(created.string());
+    h.onModal<NameForm>([](NameForm& name, User& nu) {
+      EXPECT_EQ(name.caption(), "Database Description");
+      nu.type(name.TXT_Name, " Extension Database ");
+      nu.click(name.BTN_OK);
+    });
+    u.click(f.BTN_AddNewDB);
+    EXPECT_EQ(f.TargetFileName(), created.string());
+    EXPECT_TRUE(f.BTN_DeleteDB.enabled());
+    EXPECT_EQ(f.CMB_TargetSection.listCount(), 0);
+    // Copying a fluid into it makes its first section.
+    u.click(f.OPT_SourceDBType[2]);
+    u.select(f.LST_SourceDBItems, "Brine");
+    u.click(f.BTN_TransferItems[0]);
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(ReadLines(created),
+            (std::vector<std::string>{"Extension Database", "[Fluid List]", "Number = 1", "Brine,1,a"}));
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostSelectionAtLevelSixOffersTheScenariosCostLinkFile) {
+  const auto model = root_ / "plant.qrl";
+  const auto costLink = root_ / "plant_base.kbc";
+  WriteLines(costLink, {"PLANT COST LINK"});
+  GLOBAL::ModelFilePath = model.string();
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  struct Case {
+    std::string name;
+    std::int32_t level;
+    int listed;
+  };
+  for (const Case& c : {Case{"plant_base.kbc", 6, 1}, Case{"plant_base.kbc", 4, 0}, Case{"missing.kbc", 6, 0},
+                        Case{"../plant_base.kbc", 6, 0}, Case{"None", 6, 0}}) {
+    COMPDATA::ScenarioManager->ActiveScenario()->KBaseOutputFileName = c.name;
+    DatabaseSelectionForm f(h);
+    f.load();
+    f.DBLoadType = 2;
+    f.ShowStaticDBLevel = c.level;
+    f.LoadDBList();
+    ASSERT_EQ(f.LST_Databases.listCount(), c.listed) << c.name << " " << c.level;
+    if (c.listed) {
+      EXPECT_EQ(f.LST_Databases.list(0), "PLANT COST LINK");
+      EXPECT_EQ(f.ListedFiles()[0], costLink.string());
+    }
+    f.unload();
+  }
+  COMPDATA::ScenarioManager.reset();
+  GLOBAL::ModelFilePath = "Untitled";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
+#include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 
 namespace {
@@ -41,6 +42,13 @@ std::int16_t ManagerMultiplierIndex(int row, int col) {
 std::string ManagerConnectionString(const std::string& description, std::int16_t category, std::int16_t level,
                                     const std::string& parent) {
   return "0," + description + "," + std::to_string(category) + "," + std::to_string(level) + "," + parent;
+}
+
+// The current scenario's cost-link output file with its full path, "None" when it names none.
+std::string KBaseFile() {
+  const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+  const std::string file = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
+  return file.empty() ? "None" : file;
 }
 
 bool ManagerIsPreferenceSection(std::int16_t section) {
@@ -371,13 +379,7 @@ void DatabaseManagerForm::ExpandAll(ui::TreeView& tree, bool expand) {
 
 void DatabaseManagerForm::OnAvailableNodeClick(ui::TreeView::Node& node) {
   if (node.key == kKBaseKey) {
-    // The scenarios keep only the Kbase file's name; its full path follows the model's folder.
-    std::string file = "None";
-    if (COMPDATA::ScenarioManager) {
-      if (const CScenario* s = COMPDATA::ScenarioManager->ActiveScenario())
-        if (!CommonStrings::IsTextUnspecified(s->KBaseOutputFileName)) file = s->KBaseOutputFileName;
-    }
-    LBL_FileName.setCaption(file);
+    LBL_FileName.setCaption(KBaseFile());
   } else {
     LBL_FileName.setCaption(CommonFiles::ShortenPathForDisplay(node.key, 80));
   }
@@ -437,11 +439,7 @@ void DatabaseManagerForm::OnAddConnection() {
       return;
     }
   if (name == kKBaseText) {
-    std::string file = "None";
-    if (COMPDATA::ScenarioManager)
-      if (const CScenario* s = COMPDATA::ScenarioManager->ActiveScenario())
-        if (!CommonStrings::IsTextUnspecified(s->KBaseOutputFileName)) file = s->KBaseOutputFileName;
-    ConnectDatabase(ManagerConnectionString(kKBaseText, 4, 6, "None"), file);
+    ConnectDatabase(ManagerConnectionString(kKBaseText, 4, 6, "None"), KBaseFile());
   }
 }
 
