@@ -26,6 +26,9 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
 #include "platform/ui/Services.h"
+#include "files/VERSION.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/windows/EditComponentForm.h"
 
 namespace {
 
@@ -218,6 +221,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1301: case 1305:
+    case 1503: case 1508: case 1510: case 1511:  // Database menu
       return true;
     default:
       return false;
@@ -259,6 +263,16 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     case 1301: MNU_AnalysisSolution(); break;
     case 1305: MNU_AnalysisRun(); break;
+    // Database menu
+    case 1503: {
+      EditComponentForm components(backend());
+      components.show(ui::Modal, this);
+      components.unload();
+      break;
+    }
+    case 1508: VERSION::ShowDatabaseManagerForm(); break;
+    case 1510: VERSION::ShowDatabaseReviewForm(); break;
+    case 1511: CUSTOM::RebuildIndexes(); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -36,4 +36,9 @@ void BuildKeyboardHelpLines(std::vector<std::string>& lines, std::int16_t& count
 // A random whole number from 1 to n.
 std::int16_t RandomInteger(std::int16_t n);
 
+// The database manager window and the database content window, each modal over the main
+// window, with the hourglass pointer until it has loaded.
+void ShowDatabaseManagerForm();
+void ShowDatabaseReviewForm();
+
 }  // namespace VERSION

@@ -24,6 +24,15 @@ std::string CScenario::TransientOutputFileNameFullPath() const {
   return CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder);
 }
 
+std::string CScenario::KBaseOutputFileNameFullPath() const {
+  const std::string name = CommonStrings::TrimBlanks(KBaseOutputFileName);
+  // As the time-series file: a plain file name in the model's folder only.
+  if (CommonStrings::IsTextUnspecified(name) || name == "." || name == ".." ||
+      name.find_first_of("/\\:") != std::string::npos)
+    return std::string();
+  return CommonFiles::BuildFilePath(name, CommonFiles::kModelFolder);
+}
+
 std::string CScenario::ScenarioPipeData(std::int16_t index) const { return LineAt(ScenarioPipeLines, index); }
 std::string CScenario::ScenarioJctData(std::int16_t index) const { return LineAt(ScenarioJctLines, index); }
 

@@ -18,6 +18,9 @@ class CScenario {
   // the scenario has no file name.
   std::string TransientOutputFileNameFullPath() const;
   std::string KBaseOutputFileName = "None";
+  // The cost-link output file's full path: the name in the model file's folder; empty when the
+  // scenario names none.
+  std::string KBaseOutputFileNameFullPath() const;
   // Base name (no folder, no extension) of the scenario's other output files.
   std::string ScenarioOutputFileName;
 

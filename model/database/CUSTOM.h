@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+class CCustomJct;
 class CFluid;
 class CInsulation;
+class CJctCommon;
 class CSolids;
 
 namespace CUSTOM {
@@ -174,5 +176,15 @@ struct ComponentTypeNode {
 std::int16_t CheckCustomComponentName(std::string& customName);
 // The junction types that hold components of a connection, in type order.
 std::vector<ComponentTypeNode> BuildComponentTree(std::int16_t connection);
+// What follows a component's name in its line, built from a junction of the model: the version
+// code, the junction data version, the data sets (none) and the junction's type data.
+std::string BuildComponentData(CJctCommon& junction);
+// Copies a library component's data into the listed junctions (indexes in GLOBAL::JctList) of
+// its junction type whose component name is the component's (without regard to case); each
+// junction gets its own copy of the component's type data. False when the component cannot be
+// read from its database (the junctions are left as they were).
+bool ApplyCustomComponent(std::int16_t componentIndex, const std::vector<std::int16_t>& jctIndexes);
+// True when a junction's type data equal its component's in every field a component keeps.
+bool JunctionMatchesComponent(CJctCommon& junction, CCustomJct& component);
 
 }  // namespace CUSTOM

@@ -59,12 +59,10 @@ std::vector<std::string> Headings(std::int16_t section) {
   return headings;
 }
 
-bool Replace(const std::string& target, const std::vector<std::string>& lines, const std::string& tempFile) {
-  if (!DBText::WriteFileLines(tempFile, lines)) return false;
-  std::error_code ec;
-  std::filesystem::copy_file(tempFile, target, std::filesystem::copy_options::overwrite_existing, ec);
-  std::filesystem::remove(tempFile, ec);
-  return true;
+bool Replace(const std::string& target, const std::vector<std::string>& lines, const std::string&) {
+  // The file is replaced whole through the temporary file; false, with the file as it was, when
+  // that fails.
+  return DBText::ReplaceFileLines(target, lines);
 }
 
 }  // namespace

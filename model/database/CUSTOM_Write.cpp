@@ -55,20 +55,13 @@ bool ParseCountLine(const std::string& line, std::int32_t& count) {
   return true;
 }
 
-// Writes the new text to the temporary file and copies it over the target.
+// Writes the new text to the temporary file, which then takes the target's place; the target is
+// left as it was when that fails.
 bool Commit(const std::string& target, const std::vector<std::string>& lines, std::string& error) {
-  const std::string temp = DBText::GetTempFilePath(1);
-  if (!DBText::WriteFileLines(temp, lines)) {
-    error = "Cannot write the temporary file " + temp;
+  if (!DBText::ReplaceFileLines(target, lines)) {
+    error = "Cannot replace " + target + " by the temporary file " + DBText::GetTempFilePath(1);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::copy_file(temp, target, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  std::filesystem::remove(temp, ec);
   return true;
 }
 

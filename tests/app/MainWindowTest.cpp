@@ -214,13 +214,18 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1225) h.expectMessage("There are no pipe or junction objects on the Workspace.", ui::MsgOK);
     if (id == 1301) h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+    if (id == 1503 || id == 1508 || id == 1510)
+      h.onModalNamed(id == 1503 ? "EditComponentForm" : id == 1508 ? "DatabaseManagerForm" : "ShowDBForm",
+                     [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
     h.verifyAllConsumed();
     ASSERT_TRUE(main->loaded());
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
-    EXPECT_TRUE(GLOBAL::DataSaved);
+    // Closing the database manager marks the model unsaved, whether or not anything changed.
+    EXPECT_EQ(GLOBAL::DataSaved, id != 1508);
+    GLOBAL::DataSaved = true;
   }
 }
 

@@ -2,7 +2,11 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "app/NameForm.h"
 #include "common/InfoForm.h"
+#include "files/CommonFiles.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
@@ -93,6 +97,257 @@ TEST_F(DatabaseWindowsTest, EditTabCopiesMovesAndDeletesItemsAndSections) {
   f.show(ui::Modal);
   EXPECT_FALSE(GLOBAL::DataSaved);
   h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, ConnectTabConnectsChoosesSectionsAndCommitsOnClose) {
+  WriteLines(external_, {"PLANT DATABASE", "[Fluid List]", "Number= 1", "Glycol,9,z", "[UNIT PREFERENCES]",
+                         "Unit System= 1", ""});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    ASSERT_EQ(f.TVW_AvailableDB.roots().size(), 4u);  // internal, local user, the listed one, Kbase
+    u.clickNode(f.TVW_ConnectedDB, LocalUserDatabase().string());
+    u.select(f.LST_ConnectedDB, "Unit Preferences");
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    EXPECT_TRUE(f.BTN_AddConnection.enabled());
+    u.click(f.BTN_AddConnection);
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, 3);
+    // The new database's item sections are chosen, its preference sections are not.
+    EXPECT_TRUE(f.LST_ConnectedDB.selected(f.LST_ConnectedDB.findItem("Fluids")));
+    EXPECT_FALSE(f.LST_ConnectedDB.selected(f.LST_ConnectedDB.findItem("Unit Preferences")));
+    // A preference section comes from one database at most.
+    u.select(f.LST_ConnectedDB, "Unit Preferences");
+    EXPECT_EQ(COMPDATA::Connection(2)->GetTempField(8), 0);
+    // Connecting it again is refused.
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    h.expectMessage("That database is already connected.", ui::MsgOK);
+    u.click(f.BTN_AddConnection);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 3);
+    // The standard databases cannot be disconnected.
+    u.clickNode(f.TVW_ConnectedDB, LocalUserDatabase().string());
+    h.expectMessage("You cannot disconnect from an internal database.", ui::MsgOK);
+    u.click(f.BTN_DisconnectDB);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 3);
+    u.close(f);  // the close box closes as Close does
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  ASSERT_EQ(COMPDATA::NumDatabaseConnections, 3);
+  EXPECT_EQ(COMPDATA::Connection(3)->DBField(8), 1);
+  EXPECT_EQ(COMPDATA::Connection(3)->DBField(1), 1);
+  EXPECT_NE(COMPDATA::Connection(2)->DBField(8), 1);
+  // The unit preferences of the database now supplying them were loaded.
+  EXPECT_EQ(COMPDATA::InputPrefs.UnitSystem, 1);
+  // The databases were read again: the new database's fluid is listed.
+  EXPECT_GT(CUSTOM::FindFluidIndex("Glycol"), 0);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostMultipliersAreCheckedAndStored) {
+  const auto costFile = root_ / "plant.cst";
+  WriteLines(costFile, {"PLANT COSTS", "[PIPE COST DATA]", "Number= 0"});
+  auto cost = std::make_unique<CDatabaseObject>();
+  cost->ParseDBInfo("0,PLANT COSTS,2,4,RUREVUV LOCAL USER DATABASE,plant.cst,None", costFile.string());
+  const std::int16_t index = COMPDATA::AddDatabaseConnection(std::move(cost));
+  COMPDATA::Connection(index)->SetUserCostMultiplier(10, 3.0f);
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.selectTab(f.TAB_Databases, 1);
+    EXPECT_FALSE(f.GRD_GlobalMultipliers.enabled());
+    u.select(f.LST_CostDatabases, "PLANT COSTS");
+    ui::FlexGrid& g = f.GRD_GlobalMultipliers;
+    EXPECT_EQ(g.textMatrix(0, 1), "Material\r\nMultiplier");
+    EXPECT_EQ(g.textMatrix(3, 3), "3");  // fittings and losses, maintenance: multiplier 10
+    struct Case {
+      std::string entry, message, kept;
+    };
+    for (const Case& c : {Case{"abc", "Only real numbers allowed in this field.", "1"},
+                          Case{"-2", "Value must be greater than zero.", "1"}, Case{"2.5", "", "2.5"}}) {
+      if (!c.message.empty()) h.expectMessage(c.message, ui::MsgOK);
+      u.editCell(g, 1, 1, c.entry);
+      EXPECT_EQ(g.textMatrix(1, 1), c.kept) << c.entry;
+    }
+    u.click(f.CHK_ScaleTableFlags[1]);
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  const CDatabaseObject* stored = COMPDATA::Connection(CUSTOM::FindDatabaseIndex("PLANT COSTS"));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_FLOAT_EQ(stored->UserCostMultiplier(1), 2.5f);
+  EXPECT_FLOAT_EQ(stored->UserCostMultiplier(10), 3.0f);
+  EXPECT_EQ(stored->ScaleTableFlag(3), 1);
+  EXPECT_EQ(stored->ScaleTableFlag(4), 0);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, SelectionWindowListsByLevelAndBrowseCancelKeepsItOpen) {
+  DatabaseSelectionForm f(h);
+  f.load();
+  f.DBLoadType = 1;
+  f.ShowStaticDBLevel = 3;
+  f.LoadDBList();
+  EXPECT_EQ(f.LBL_Heading.caption(), "Available Engineering Databases");
+  ASSERT_EQ(f.LST_Databases.listCount(), 1);  // neither the internal nor the local user database
+  EXPECT_EQ(f.LST_Databases.list(0), "PLANT DATABASE");
+  h.onModal<DatabaseSelectionForm>([&](DatabaseSelectionForm& form, User& u) {
+    EXPECT_FALSE(form.BTN_Select.enabled());
+    h.onFileDialog(ui::FileDialogKind::Open).cancel();
+    u.click(form.BTN_Browse);
+    EXPECT_TRUE(form.visible());
+    u.select(form.LST_Databases, 0);
+    EXPECT_EQ(form.LBL_Filename.caption(), "Filename: " + CommonFiles::ShortenPathForDisplay(external_.string(), 80));
+    u.close(form);
+  });
+  f.show(ui::Modal);
+  EXPECT_TRUE(f.Cancelled);
+  EXPECT_EQ(f.SelectedDBFilename, "None");
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, BrowseWindowShowsSectionsAndPrintsEveryLine) {
+  h.onModal<ShowDBForm>([&](ShowDBForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_Select.visible());
+    u.click(f.BTN_Show);  // nothing chosen
+    ASSERT_EQ(f.LST_DBItems.listCount(), 1);
+    EXPECT_EQ(f.LST_DBItems.list(0), "Empty");
+    u.click(f.BTN_SelectDB[0]);
+    u.click(f.BTN_Show);
+    std::vector<std::string> shown;
+    for (int i = 0; i < f.LST_DBItems.listCount(); ++i) shown.push_back(f.LST_DBItems.list(i));
+    // In section order: fluids, the components, the workspace preferences.
+    EXPECT_EQ(shown, (std::vector<std::string>{"[Fluid List]", "Number=1", "Oil", "", "[Valve List]", "Number=1", "Gate",
+                                               "", "[WORKSPACE PREFERENCES]", "GridSize= 3", ""}));
+    // A long list breaks its pages at 85 % of the printable height.
+    for (int i = 0; i < 200; ++i) f.LST_DBItems.addItem("line " + std::to_string(i));
+    const ui::PrintDocument doc = f.BuildPrintout();
+    const double printable = doc.pageHeight() - doc.marginTop - doc.marginBottom;
+    const int perPage = static_cast<int>(0.85 * printable / doc.textHeight("A")) + 1;
+    const int lines = f.LST_DBItems.listCount();
+    EXPECT_EQ(doc.pageCount(), (lines + perPage - 1) / perPage);
+    u.click(f.BTN_Close);
+  });
+  ShowDBForm f(h);
+  f.ShowPredefinedFile(nullptr, external_.string(), "PLANT DATABASE");
+  EXPECT_EQ(f.LBL_DBName.caption(), "PLANT DATABASE");
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, FailedRewriteKeepsTheDatabaseFile) {
+  const std::vector<std::string> before = ReadLines(external_);
+  DatabaseManagerForm f(h);
+  f.load();
+  // The temporary file cannot be made: its place is taken by a folder.
+  std::filesystem::create_directories(DBText::GetTempFilePath(1));
+  h.expectMessage(ui::test::StartsWith("The database file could not be written"), ui::MsgOK);
+  EXPECT_FALSE(f.RewriteDBSection(3, external_.string(), 1));
+  EXPECT_EQ(ReadLines(external_), before);
+  f.unload();
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostDatabaseJoinsItsParentAndLeavesTheListWithIt) {
+  const auto costFile = root_ / "plant.cst";
+  WriteLines(costFile, {"PLANT COSTS", "[GENERAL]", "DatabaseType= 2", "EngDataFileName= " + external_.string(),
+                        "EngDataDescription= PLANT DATABASE", "", "[PIPE COST DATA]", "Number= 1", "Steel,1,2"});
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    h.onPopup("ABR_AddDB").choose(2);
+    h.onFileDialog(ui::FileDialogKind::Open).returns(costFile.string());
+    u.click(f.BTN_AddRemove);
+    // Listed under its parent; not connected while the parent is not.
+    ASSERT_NE(f.TVW_AvailableDB.node(costFile.string()), nullptr);
+    EXPECT_EQ(f.TVW_AvailableDB.node(costFile.string())->parent, f.TVW_AvailableDB.node(external_.string()));
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    u.clickNode(f.TVW_AvailableDB, costFile.string());
+    h.expectMessage(ui::test::StartsWith("This cost data bases is linked to the following engineering database"), ui::MsgOK);
+    u.click(f.BTN_AddConnection);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    u.click(f.BTN_AddConnection);
+    u.clickNode(f.TVW_AvailableDB, costFile.string());
+    u.click(f.BTN_AddConnection);
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, 4);
+    EXPECT_EQ(f.LST_CostDatabases.listCount(), 1);
+    // Removing the engineering database from the list takes its cost database along.
+    u.clickNode(f.TVW_AvailableDB, external_.string());
+    h.onPopup("ABR_AddDB").choose(4);
+    h.expectMessage(ui::test::StartsWith("Are you sure you want to remove the following database?"), ui::MsgYes);
+    u.click(f.BTN_AddRemove);
+    EXPECT_EQ(COMPDATA::NumDatabaseConnections, 2);
+    EXPECT_EQ(f.TVW_AvailableDB.node(external_.string()), nullptr);
+    EXPECT_TRUE(f.AvailableCost().empty());
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  // The user's list is written again without them.
+  const std::vector<std::string> list = ReadLines(DBText::SearchPathFile(3));
+  EXPECT_NE(std::find(list.begin(), list.end(), "Number= 0"), list.end());
+  for (const auto& line : list) EXPECT_EQ(line.find("pumps.dat"), std::string::npos);
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, UntitledModelIsNoSourceAndANewDatabaseHoldsItsTitleOnly) {
+  GLOBAL::ModelFilePath = "Untitled";
+  GLOBAL::ModelFileName = "Untitled";
+  const auto created = root_ / "new.dat";
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    u.selectTab(f.TAB_Databases, 3);
+    for (int answer : {ui::MsgNo, ui::MsgYes}) {
+      h.expectMessage(ui::test::StartsWith("The current model has changes that have not been saved."), answer);
+      if (answer == ui::MsgYes) h.onFileDialog(ui::FileDialogKind::Save).cancel();  // the save is cancelled
+      u.click(f.OPT_SourceDBType[1]);
+      EXPECT_TRUE(f.OPT_SourceDBType[0].value());
+      EXPECT_TRUE(f.SourceFileName().empty());
+    }
+    h.onFileDialog(ui::FileDialogKind::Save).returns(created.string());
+    h.onModal<NameForm>([](NameForm& name, User& nu) {
+      EXPECT_EQ(name.caption(), "Database Description");
+      nu.type(name.TXT_Name, " Extension Database ");
+      nu.click(name.BTN_OK);
+    });
+    u.click(f.BTN_AddNewDB);
+    EXPECT_EQ(f.TargetFileName(), created.string());
+    EXPECT_TRUE(f.BTN_DeleteDB.enabled());
+    EXPECT_EQ(f.CMB_TargetSection.listCount(), 0);
+    // Copying a fluid into it makes its first section.
+    u.click(f.OPT_SourceDBType[2]);
+    u.select(f.LST_SourceDBItems, "Brine");
+    u.click(f.BTN_TransferItems[0]);
+    u.click(f.BTN_Close);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
+  EXPECT_EQ(ReadLines(created),
+            (std::vector<std::string>{"Extension Database", "[Fluid List]", "Number = 1", "Brine,1,a"}));
+  h.verifyAllConsumed();
+}
+
+TEST_F(DatabaseWindowsTest, CostSelectionAtLevelSixOffersTheScenariosCostLinkFile) {
+  const auto model = root_ / "plant.qrl";
+  const auto costLink = root_ / "plant_base.kbc";
+  WriteLines(costLink, {"PLANT COST LINK"});
+  GLOBAL::ModelFilePath = model.string();
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  struct Case {
+    std::string name;
+    std::int32_t level;
+    int listed;
+  };
+  for (const Case& c : {Case{"plant_base.kbc", 6, 1}, Case{"plant_base.kbc", 4, 0}, Case{"missing.kbc", 6, 0},
+                        Case{"../plant_base.kbc", 6, 0}, Case{"None", 6, 0}}) {
+    COMPDATA::ScenarioManager->ActiveScenario()->KBaseOutputFileName = c.name;
+    DatabaseSelectionForm f(h);
+    f.load();
+    f.DBLoadType = 2;
+    f.ShowStaticDBLevel = c.level;
+    f.LoadDBList();
+    ASSERT_EQ(f.LST_Databases.listCount(), c.listed) << c.name << " " << c.level;
+    if (c.listed) {
+      EXPECT_EQ(f.LST_Databases.list(0), "PLANT COST LINK");
+      EXPECT_EQ(f.ListedFiles()[0], costLink.string());
+    }
+    f.unload();
+  }
+  COMPDATA::ScenarioManager.reset();
+  GLOBAL::ModelFilePath = "Untitled";
 }
 
 }  // namespace

@@ -32,4 +32,16 @@ TEST_F(SectionTransferTest, ExtractCopyAndRemove) {
             (std::vector<std::string>{"TARGET", "[UNIT PREFERENCES]", "A= 2", "B= 3", "", " "}));
 }
 
+TEST_F(SectionTransferTest, FailedReplaceIsReportedAndKeepsTheTarget) {
+  const auto source = root_ / "source.dat";
+  const auto target = root_ / "target.dat";
+  WriteLines(source, {"SOURCE", "[UNIT PREFERENCES]", "A= 2", ""});
+  const std::vector<std::string> before = {"TARGET", "[UNIT PREFERENCES]", "A= 1", ""};
+  WriteLines(target, before);
+  // The temporary file cannot be made: its place is taken by a folder.
+  std::filesystem::create_directories(DBText::GetTempFilePath(1));
+  EXPECT_FALSE(CUSTOM::TransferDatabaseSection(source.string(), target.string(), 8, 0));
+  EXPECT_EQ(ReadLines(target), before);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
+#include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 
 namespace {
@@ -41,6 +42,13 @@ std::int16_t ManagerMultiplierIndex(int row, int col) {
 std::string ManagerConnectionString(const std::string& description, std::int16_t category, std::int16_t level,
                                     const std::string& parent) {
   return "0," + description + "," + std::to_string(category) + "," + std::to_string(level) + "," + parent;
+}
+
+// The current scenario's cost-link output file with its full path, "None" when it names none.
+std::string KBaseFile() {
+  const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+  const std::string file = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
+  return file.empty() ? "None" : file;
 }
 
 bool ManagerIsPreferenceSection(std::int16_t section) {
@@ -102,12 +110,12 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
                                ui::Layout(LBL_SourceDBFileName).minWidth(4200), CMB_SourceSection, LBL_SourceItems,
                                ui::Layout(LST_SourceDBItems).grow(),
                                Row({BTN_SelSource[0], BTN_SelSource[1], BTN_SelSource[2]})}));
-  FRM_Target.setLayout(Column({Row({BTN_SelectTargetDB, BTN_AddNewDB}), Row({BTN_DeleteDB, Stretch()}),
-                               ui::Layout(LBL_TargetDBTitle).minWidth(4200),
-                               ui::Layout(LBL_TargetDBFileName).minWidth(4200), Row({ui::Layout(CMB_TargetSection).grow(), BTN_DeleteSection}),
-                               ui::Layout(LST_TargetDBItems).grow(),
-                               Row({BTN_SelTarget[0], BTN_SelTarget[1], BTN_SelTarget[2], Stretch(), BTN_DeleteTargetItem}),
-                               Row({BTN_TargetContent, Stretch()})}));
+  FRM_Target.setLayout(Column({Row({BTN_SelectTargetDB, Stretch()}), Row({BTN_AddNewDB, Stretch()}),
+                               Row({BTN_DeleteDB, Stretch()}), ui::Layout(LBL_TargetDBTitle).minWidth(4200),
+                               ui::Layout(LBL_TargetDBFileName).minWidth(4200), CMB_TargetSection,
+                               Row({BTN_DeleteSection, Stretch()}), ui::Layout(LST_TargetDBItems).grow(),
+                               Row({BTN_SelTarget[0], BTN_SelTarget[1], BTN_SelTarget[2]}),
+                               Row({BTN_DeleteTargetItem, BTN_TargetContent, Stretch()})}));
   FRM_Edit.setLayout(Row({ui::Layout(FRM_Source).grow(),
                           Column({Stretch(), BTN_TransferItems[0], BTN_TransferItems[1], Stretch()}),
                           ui::Layout(FRM_Target).grow()}));
@@ -141,7 +149,7 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
     // In the base scenario there is no parent to take connections from.
     if (!COMPDATA::ScenarioManager || COMPDATA::ScenarioManager->CurrentNumber() <= 1) BTN_SameAsParent.setEnabled(false);
     modelChanged_ = false;
-    if (COMPDATA::OutputControl.ResultsShown && COMPDATA::GeneralPrefs.ConfirmClear != 0)
+    if (COMPDATA::OutputControl.ResultsLoaded && COMPDATA::GeneralPrefs.ConfirmClear != 0)
       COMMON::ShowMessageBox("If you make any changes to the Database Manager then the Output window results will be cleared.",
                              COMMON::kMsgInformation);
   };
@@ -371,13 +379,7 @@ void DatabaseManagerForm::ExpandAll(ui::TreeView& tree, bool expand) {
 
 void DatabaseManagerForm::OnAvailableNodeClick(ui::TreeView::Node& node) {
   if (node.key == kKBaseKey) {
-    // The scenarios keep only the Kbase file's name; its full path follows the model's folder.
-    std::string file = "None";
-    if (COMPDATA::ScenarioManager) {
-      if (const CScenario* s = COMPDATA::ScenarioManager->ActiveScenario())
-        if (!CommonStrings::IsTextUnspecified(s->KBaseOutputFileName)) file = s->KBaseOutputFileName;
-    }
-    LBL_FileName.setCaption(file);
+    LBL_FileName.setCaption(KBaseFile());
   } else {
     LBL_FileName.setCaption(CommonFiles::ShortenPathForDisplay(node.key, 80));
   }
@@ -437,11 +439,7 @@ void DatabaseManagerForm::OnAddConnection() {
       return;
     }
   if (name == kKBaseText) {
-    std::string file = "None";
-    if (COMPDATA::ScenarioManager)
-      if (const CScenario* s = COMPDATA::ScenarioManager->ActiveScenario())
-        if (!CommonStrings::IsTextUnspecified(s->KBaseOutputFileName)) file = s->KBaseOutputFileName;
-    ConnectDatabase(ManagerConnectionString(kKBaseText, 4, 6, "None"), file);
+    ConnectDatabase(ManagerConnectionString(kKBaseText, 4, 6, "None"), KBaseFile());
   }
 }
 
@@ -635,7 +633,7 @@ void DatabaseManagerForm::SetupMultiplierGrid() {
   for (int r = 1; r <= 3; ++r) g.setTextMatrix(r, 0, rows[r - 1]);
   for (int c = 1; c <= 3; ++c) g.setTextMatrix(0, c, CostKinds::GetCostKindName(c) + "\r\nMultiplier");
   g.setRowHeight(0, 2 * 285);
-  CommonControls::FitGridColumnWidths(g, false);
+  g.autoSize(0, 3);
   shownCost_ = 0;
 }
 

@@ -501,7 +501,7 @@ bool DatabaseManagerForm::RewriteDBSection(std::int16_t mode, const std::string&
     std::vector<std::string> block;
     if (mode == 0) {
       std::vector<std::string> source;
-      if (!source_ || !DBText::ReadFileLines(source_->FileName == "None" ? sourceFile_ : sourceFile_, source)) return false;
+      if (!source_ || !DBText::ReadFileLines(sourceFile_, source)) return false;
       std::size_t s = 0;
       while (s < source.size() && DBText::Upper(source[s]).find(wanted) == std::string::npos) ++s;
       if (s >= source.size()) return false;

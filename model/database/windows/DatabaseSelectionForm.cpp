@@ -4,6 +4,9 @@
 #include "common/COMMON.h"
 #include "files/CommonFiles.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "model/database/windows/DatabaseWindowKeys.h"
 #include "platform/ui/Layout.h"
 
@@ -60,6 +63,14 @@ void DatabaseSelectionForm::LoadDBList() {
     std::vector<std::string> parentPaths, parentDescriptions;
     CUSTOM::ListCostDatabases(count, paths, kinds, titles, parentPaths, parentDescriptions, levels);
     LBL_Heading.setCaption("Available Cost Databases");
+    // Level 6 adds the current scenario's cost-link output file when it exists.
+    const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+    const std::string kbase = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
+    if (ShowStaticDBLevel == 6 && !kbase.empty() && DBText::FileExists(kbase)) {
+      paths.push_back(kbase);
+      titles.push_back(CUSTOM::GetDatabaseTitle(kbase, false));
+      ++count;
+    }
   }
   for (std::size_t i = 0; i < static_cast<std::size_t>(count < 0 ? 0 : count) && i < paths.size() && i < titles.size(); ++i)
     AddEntry(paths[i], titles[i]);

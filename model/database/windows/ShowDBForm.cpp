@@ -22,7 +22,7 @@ ShowDBForm::ShowDBForm(ui::Backend& backend) : ui::Form(backend, "ShowDBForm", "
   using namespace ui::lay;  // NOLINT: layout vocabulary inside the constructor only
   LST_DBSections.multiSelect = ui::MultiSelect::Extended;
   setLayout(Column({ui::Layout(LBL_DBName).minWidth(7200), ui::Layout(LBL_DBFileName).minWidth(7200), LBL_Sections,
-                    Row({ui::Layout(LST_DBSections).grow(), Column({BTN_SelectDB[0], BTN_SelectDB[1]})}),
+                    Row({ui::Layout(LST_DBSections).grow(), Column({BTN_SelectDB[0], BTN_SelectDB[1], Stretch()})}),
                     Row({Stretch(), BTN_Show, Stretch()}), ui::Layout(LST_DBItems).minWidth(9000).grow(),
                     Buttons({BTN_Print, BTN_Select, BTN_Close, BTN_Help})}));
   DatabaseWindowKeys::Install(*this, kBrowseHelp);
@@ -101,10 +101,14 @@ ui::PrintDocument ShowDBForm::BuildPrintout() const {
   ui::PrintDocument doc;
   doc.font.size = 10;
   doc.startDoc();
-  const ui::Twips limit = 0.85 * (doc.pageHeight() - doc.marginBottom);
-  for (int i = 1; i < LST_DBItems.listCount(); ++i) {
+  // A new page once 85 % of the printable height is used. Every line is printed, the heading of
+  // the first section shown included.
+  const ui::Twips printable = doc.pageHeight() - doc.marginTop - doc.marginBottom;
+  const ui::Twips limit = doc.marginTop + 0.85 * printable;
+  const int count = LST_DBItems.listCount();
+  for (int i = 0; i < count; ++i) {
     doc.paragraph(LST_DBItems.list(i));
-    if (doc.currentY > limit && i + 1 < LST_DBItems.listCount()) doc.newPage();
+    if (doc.currentY > limit && i + 1 < count) doc.newPage();
   }
   doc.endDoc();
   return doc;

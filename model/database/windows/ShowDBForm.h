@@ -27,8 +27,8 @@ class ShowDBForm : public ui::Form {
   void ShowPredefinedFile(ui::Form* owner, const std::string& fileName, const std::string& description);
   // The file shown.
   const std::string& FileName() const { return file_; }
-  // The lines of the line list as the Print button prints them: from the second line on, a new
-  // page once 85 % of the printable height is used.
+  // The lines of the line list as the Print button prints them, a new page once 85 % of the
+  // printable height is used.
   ui::PrintDocument BuildPrintout() const;
 
  private:
