@@ -157,3 +157,11 @@ void FillPipeList(ui::ListControl& list, bool markSelected, bool itemDataIsNumbe
 // The integer after the last tab of an item's trimmed text; 0 for no item or no tab.
 std::int16_t GetListItemTrailingNumber(const ui::ListControl& list, int itemIndex);
 }  // namespace PIPEMod
+
+// ---- pipe detail text ----
+namespace PIPEMod {
+// The "Detailed Input Data" block of a model pipe (1-based lines in lines[1..count], slot 0
+// unused): identity, geometry, material, diameter and dimensions, length, friction model and every
+// fitting with its K at the pipe's diameter. One line for a pipe without a diameter unit.
+void GetPipeInputDetailsText(std::int16_t pipeIndex, std::vector<std::string>& lines, std::int16_t& count);
+}  // namespace PIPEMod

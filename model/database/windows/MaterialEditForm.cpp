@@ -90,6 +90,8 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
   LVW_InsulationDataSets.ItemClick = [this](ui::ListView::Item&) { OnInsulationItemClick(); };
   BTN_NewFrictionDataSet.Click = [this] { OnNewDataSet(true); };
   BTN_NewInsulationDataSet.Click = [this] { OnNewDataSet(false); };
+  BTN_EditFrictionDataSet.Click = [this] { OnEditDataSet(true); };
+  BTN_EditInsulationDataSet.Click = [this] { OnEditDataSet(false); };
   BTN_DeleteFrictionDataSet.Click = [this] { OnDeleteDataSet(true); };
   BTN_DeleteInsulationDataSet.Click = [this] { OnDeleteDataSet(false); };
   BTN_SetAsDefaultFrictionDataSet.Click = [this] { OnSetDefault(true, false); };
@@ -627,6 +629,71 @@ void MaterialEditForm::OnNewDataSet(bool friction) {
   if (!f->Cancelled) {
     CUSTOM::AddCustomPipeMaterial(
         f->BuildMSTDataString(static_cast<std::int16_t>(at.level()), false, friction, !friction), 2);
+    RefreshSelectedNode();
+    dataChanged_ = true;
+  }
+  f->unload();
+  f->release();
+}
+
+void MaterialEditForm::OnEditDataSet(bool friction) {
+  const Position at = SelectedPosition();
+  CPipeMSTLevel* holder = SelectedHolder();
+  ui::ListView& list = friction ? LVW_FrictionDataSets : LVW_InsulationDataSets;
+  const int n = SelectedListItem(list);
+  if (holder == nullptr || n == 0) {
+    ShowMaterialMessage(friction ? "First select a friction data set to change."
+                                 : "First select a Insulation data set to change.");
+    return;
+  }
+  const auto i = static_cast<std::int16_t>(MaterialKeyNumber(list.item(n).key));
+  if (!IsEditable(friction ? holder->FrictionSourceDBIndex(i) : holder->InsulationSourceDBIndex(i))) {
+    ShowMaterialMessage(friction ? "This friction data set cannot be changed because it is from a read-only file."
+                                 : "This Insulation data set cannot be changed because it is from a read-only file.");
+    return;
+  }
+  auto f = std::make_unique<MatNameForm>(backend());
+  f->load();
+  const ui::TreeView::Node* node = TVW_Materials.selected();
+  const ui::TreeView::Node* materialNode = at.level() == 2 ? node->parent->parent : at.level() == 1 ? node->parent : node;
+  f->TXT_Material.setText(materialNode->text);
+  if (at.level() >= 1) f->TXT_Size.setText(at.level() == 2 ? node->parent->text : node->text);
+  if (at.level() == 2) {
+    const CPipeType* type = LibraryMaterial(at.material)->PipeSize(at.size)->PipeType(at.type);
+    f->TXT_Type.setText(node->text);
+    f->TXT_InnerDiameter.setText(CommonNumbers::NumberToText(type->ID));
+    MatNameForm::SelectUnit(f->CMB_InnerDiameterUnits, type->IDUnits);
+  }
+  const std::string oldName = list.item(n).text;
+  if (friction) {
+    const int model = CommonControls::FindComboIndexByItemData(f->CMB_RoughnessType, holder->FrictionModel(i));
+    if (model >= 0) f->CMB_RoughnessType.setListIndex(model);
+    f->TXT_Roughness.setText(CommonNumbers::NumberToText(holder->FrictionValue(i)));
+    f->TXT_Roughness.selectAll();
+    f->TXT_FrictionDescription.setText(oldName);
+    if (f->CMB_RoughnessUnits.visible()) MatNameForm::SelectUnit(f->CMB_RoughnessUnits, holder->FrictionValueUnits(i));
+  } else {
+    const int insulation = CommonControls::FindComboItem(f->CMB_InsulationDatabase, holder->InsulationDatabase(i));
+    if (insulation >= 0) f->CMB_InsulationDatabase.setListIndex(insulation);
+    f->TXT_InsulationThickness.setText(CommonNumbers::NumberToText(holder->InsulationThickness(i)));
+    f->TXT_InsulationThickness.selectAll();
+    f->TXT_InsulationDescription.setText(oldName);
+    MatNameForm::SelectUnit(f->CMB_InsulationThicknessUnits, holder->InsulationThicknessUnits(i));
+  }
+  f->ShowMSTEdit(friction ? 4 : 5);
+  if (!f->Cancelled) {
+    if (friction) {
+      const int model = f->CMB_RoughnessType.listIndex();
+      holder->ModifyFrictionDataSet(oldName,
+                                    CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(f->TXT_FrictionDescription.text())),
+                                    CommonNumbers::ParseSingleValue(f->TXT_Roughness.text()), f->CMB_RoughnessUnits.text(),
+                                    static_cast<std::int16_t>(model >= 0 ? f->CMB_RoughnessType.itemData(model) : 0));
+    } else {
+      holder->ModifyInsulationDataSet(
+          oldName, CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(f->TXT_InsulationDescription.text())),
+          CommonNumbers::ParseSingleValue(f->TXT_InsulationThickness.text()), f->CMB_InsulationThicknessUnits.text(),
+          f->CMB_InsulationDatabase.text());
+    }
     RefreshSelectedNode();
     dataChanged_ = true;
   }

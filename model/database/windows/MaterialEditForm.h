@@ -93,6 +93,7 @@ class MaterialEditForm : public ui::Form {
   void OnDelete();
   void OnNewDataSet(bool friction);
   void OnDeleteDataSet(bool friction);
+  void OnEditDataSet(bool friction);
   void OnSetDefault(bool friction, bool forAll);
   void OnOK();
   bool ConfirmCancel();

@@ -90,6 +90,22 @@ TEST_F(MaterialEditFormTest, NewMaterialAndSizeAreSavedByOK) {
     u.click(n.BTN_OK);
   });
   u.click(f.BTN_New);
+
+  // The material's own friction data set is changed through the name window.
+  u.clickNode(f.TVW_Materials, Node(f, "Mine")->key);
+  ASSERT_EQ(f.LVW_FrictionDataSets.count(), 1);
+  f.LVW_FrictionDataSets.item(1).selected = true;
+  f.LVW_FrictionDataSets.ItemClick(f.LVW_FrictionDataSets.item(1));
+  ASSERT_TRUE(f.BTN_EditFrictionDataSet.enabled());
+  h.onModal<MatNameForm>([](MatNameForm& n, User& u) {
+    EXPECT_EQ(n.TXT_FrictionDescription.text(), "Clean");
+    EXPECT_EQ(n.TXT_Roughness.text(), "0.0018");
+    u.type(n.TXT_Roughness, "0.002");
+    u.type(n.TXT_FrictionDescription, "Clean pipe");
+    u.click(n.BTN_OK);
+  });
+  u.click(f.BTN_EditFrictionDataSet);
+  EXPECT_EQ(f.LVW_FrictionDataSets.item(1).text, "Clean pipe");
   u.click(f.BTN_OK);
   EXPECT_FALSE(f.loaded());
 
@@ -99,8 +115,8 @@ TEST_F(MaterialEditFormTest, NewMaterialAndSizeAreSavedByOK) {
   EXPECT_NEAR(CUSTOM::GetPipeTypeIDFeet("Mine", "1 inch", "Sch 40"), 1.049 / 12.0, 1e-6);
   const CPipeMaterial& mine = *COMPDATA::PipeMaterials[static_cast<std::size_t>(CUSTOM::FindPipeMaterialIndex("Mine"))];
   ASSERT_EQ(mine.NumFrictionDataSets(), 1);
-  EXPECT_EQ(mine.FrictionDescription(1), "Clean");
-  EXPECT_FLOAT_EQ(mine.FrictionValue(1), 0.0018f);
+  EXPECT_EQ(mine.FrictionDescription(1), "Clean pipe");
+  EXPECT_FLOAT_EQ(mine.FrictionValue(1), 0.002f);
   // The size received the material's data set.
   EXPECT_EQ(mine.PipeSize(2)->NumFrictionDataSets(), 1);
   h.verifyAllConsumed();
