@@ -35,7 +35,8 @@ std::string ExampleFileText(const fs::path& path) {
 }
 
 const fs::path& ExamplesFolder() {
-  static const fs::path folder = fs::path(RUREVUV_FIXTURES_DIR) / ".." / ".." / "data" / "examples";
+  // The source tree holds the fixtures folder only when some test keeps files there.
+  static const fs::path folder = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples";
   return folder;
 }
 
