@@ -321,6 +321,7 @@ void GraphModel::reset(int what) {
   if (what == 0 || what == 1) {
     series.clear();
     overlayCurve = GraphSeries{};
+    marks = GraphSeries{};
   }
   if (what == 0 || what == 2) {
     title.clear();
@@ -369,12 +370,14 @@ std::pair<double, double> GraphModel::yRange() const {
   if (!yAutomatic) return {yMin, yMax};
   std::vector<const GraphSeries*> all;
   for (auto& s : series) all.push_back(&s);
+  if (!marks.points.empty()) all.push_back(&marks);
   return Nice(RangeOf(all, false), yTicks);
 }
 std::pair<double, double> GraphModel::xRange() const {
   std::vector<const GraphSeries*> all;
   for (auto& s : series) all.push_back(&s);
   if (!overlayCurve.points.empty()) all.push_back(&overlayCurve);
+  if (!marks.points.empty()) all.push_back(&marks);
   return RangeOf(all, true);
 }
 std::pair<double, double> GraphModel::overlayRange() const { return Nice(RangeOf({&overlayCurve}, false), yTicks); }
@@ -452,9 +455,20 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
   text(g.bottomTitle, area.left + area.width / 2, area.top + area.height - 300, TextCenter);
   text(g.leftTitle, area.left + 60, area.top + area.height / 2, TextLeft);
   for (const auto& s : g.series) Curve(s, plot, xr, yr, out);
+  for (const auto& p : g.marks.points) {
+    if (p.notDrawn || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    const Point c = Map(plot, xr, yr, p.x, p.y);
+    DrawOp mark;
+    mark.kind = DrawOp::Box;
+    mark.color = GraphPaletteColor(g.marks.colorIndex);
+    mark.width = std::max(1, g.marks.thickness);
+    mark.points = {{c.x - 45, c.y - 45}, {c.x + 45, c.y + 45}};
+    out.add(mark);
+  }
   if (!g.overlayCurve.points.empty()) {
     Curve(g.overlayCurve, plot, xr, g.overlayRange(), out);
-    text(g.overlayTitle, plot.left + plot.width + 60, area.top + area.height / 2, TextLeft);
+    // The second axis' title stands above the plot at its right end, where it has room.
+    text(g.overlayTitle, plot.left + plot.width, std::max(area.top + 30, plot.top - 260), TextRight);
   }
   Twips legendY = plot.top;
   for (const auto& s : g.series) {

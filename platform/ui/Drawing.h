@@ -175,6 +175,8 @@ class GraphModel {
  public:
   std::vector<GraphSeries> series;
   GraphSeries overlayCurve;  // drawn against the second Y axis
+  // Measured points shown as marks against the first Y axis (not joined by lines).
+  GraphSeries marks;
   std::string overlayTitle;
   std::string title, bottomTitle, leftTitle;
   bool yAutomatic = true;

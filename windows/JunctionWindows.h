@@ -1,0 +1,51 @@
+#pragma once
+// Junction: helpers the junction property windows and the curve-fit window share: names of
+// flow, head and power kinds and of curve fit types, the fit-type list, the reading of X-Y
+// tables from text files and the standard style of curve graphs.
+#include <cstdint>
+#include <string>
+
+namespace ui {
+class FlexGrid;
+class Graph;
+class ListControl;
+}  // namespace ui
+
+namespace Junction {
+
+// Flow kind 0 volumetric, 1 mass, 2 velocity, 3 Reynolds number, 4 shear rate; form 0 long
+// ("Volumetric Flow Rate"), 1 symbol ("Q"), 2 choice word ("Volumetric"); "" for other kinds.
+std::string GetFlowParameterName(std::int16_t kind, std::int16_t form);
+// Head kind 0 head, 1 pressure, 4 Jm, 5 head gradient, 6 pressure gradient, 7 shear stress;
+// riseOrLoss 0 loss, 1 rise, other neither; form 0 long, 1 short, 2 plain; with npsh the names
+// of the required suction head or pressure.
+std::string GetHeadParameterName(std::int16_t kind, std::int16_t riseOrLoss, std::int16_t form, bool npsh);
+// Power kind 0 efficiency, 1 power; form 0 "Efficiency"/"Power", 1 "Eff."/"Power".
+std::string GetPowerParameterName(std::int16_t kind, std::int16_t form);
+// The kind one of whose names equals the text (any case); -1 when none.
+std::int16_t FindFlowParameterByName(const std::string& text);
+std::int16_t FindHeadParameterByName(const std::string& text);
+// 1 "Polynomial", -2 "Variable K", 2 "Interpolated X-Y Data", else "".
+std::string GetCurveFitTypeName(std::int16_t code);
+// Clears the list and adds the fit type alone, or for 0 the types 1 and 2 (item data = code).
+void FillCurveFitTypeList(ui::ListControl& list, std::int16_t fitType, bool selectFirst);
+// True when any of entries 0..count-1 is not zero.
+bool HasNonZeroEntry(std::int16_t count, const float* values);
+
+// Reads one table row a line from a text file into the grid, from firstRow (below 0: row 1) to
+// lastRow (below 0: the general preference of table points + 1; written back), columns 1 to
+// numColumns. Separator 0 comma, 1 space, 2 tab; a field is a number with the regional decimal
+// character (or a point); an empty or missing field leaves an empty cell. A line holding a field
+// that is not a number is skipped and reported; lines beyond the table are not read.
+// failed: in, true to report problems in a warning box; out, true when the file could not be read.
+// Returns the number of rows filled.
+int ReadXYImportFile(ui::FlexGrid& grid, const std::string& path, std::int16_t separator, bool ignoreFirstLine,
+                     bool& failed, int numColumns, int& lastRow, int firstRow);
+
+// The standard style of curve graphs (palette and background of the graph preferences).
+void SetupCurveGraph(ui::Graph& graph);
+// The user's line colour and thickness of each set number for the sets from firstSet (below 1:
+// 1) of the graph.
+void ApplyGraphLineFormats(ui::Graph& graph, int firstSet);
+
+}  // namespace Junction
