@@ -7,6 +7,9 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/database/windows/PropertiesFromCurveFit.h"
+#include "common/CommonStrings.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -39,6 +42,7 @@ InsulationEditListForm::InsulationEditListForm(ui::Backend& backend)
     FillInsulationList();
   };
   LST_Insulation.Click = [this] { ShowSelectedInsulation(); };
+  BTN_AddInsulation.Click = [this] { OnAdd(); };
   BTN_DeleteInsulation.Click = [this] { OnDelete(); };
   BTN_ChangeInsulationName.Click = [this] { OnRename(); };
   BTN_ChangeInsulationConstants.Click = [this] { OnChangeData(); };
@@ -139,6 +143,25 @@ bool InsulationEditListForm::ShowSelectedInsulation() {
   return true;
 }
 
+void InsulationEditListForm::OnAdd() {
+  current_ = std::make_unique<CInsulation>();
+  CurveFitConfigurationForm window(backend());
+  window.ShowInsulationPropertyData(this, *current_, false);
+  if (window.Cancelled) {
+    window.unload();
+    return;
+  }
+  current_->Name = CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(window.TXT_Name.text()));
+  PropertiesFromCurveFit::Read(window, current_->Properties);
+  window.unload();
+  CUSTOM::AddCustomInsulationToDatabase(*current_);
+  CUSTOM::ReadInsulationNames();
+  const std::string name = current_->Name;
+  FillInsulationList();
+  const int at = LST_Insulation.findItem(name);
+  if (at >= 0) LST_Insulation.setListIndex(at);
+}
+
 void InsulationEditListForm::OnChangeData() {
   if (SelectedName().empty()) {
     COMMON::ShowMessage(kNoInsulationSelected, COMMON::kMsgInformation);
@@ -147,7 +170,20 @@ void InsulationEditListForm::OnChangeData() {
   if (current_->ReadOnly) {
     COMMON::ShowMessage("Data for this Insulation cannot be changed because it is in a read-only file.",
                         COMMON::kMsgInformation);
+    return;
   }
+  if (!ShowSelectedInsulation()) return;
+  CurveFitConfigurationForm window(backend());
+  window.ShowInsulationPropertyData(this, *current_, true);
+  const std::string oldName = SelectedName();
+  if (!window.Cancelled) {
+    current_->Name = CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(window.TXT_Name.text()));
+    PropertiesFromCurveFit::Read(window, current_->Properties);
+    CUSTOM::ChangeCustomInsulationInDatabase(current_->DBSourceNum, *current_, oldName);
+  }
+  window.unload();
+  ShowSelectedInsulation();
+  BTN_Close.setFocus();
 }
 
 void InsulationEditListForm::OnDelete() {

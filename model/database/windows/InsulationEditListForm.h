@@ -40,6 +40,7 @@ class InsulationEditListForm : public ui::Form {
   void OnDelete();
   void OnRename();
   void OnChangeData();
+  void OnAdd();
 
   std::unique_ptr<CInsulation> current_;
 };

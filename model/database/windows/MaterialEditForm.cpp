@@ -14,7 +14,9 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/windows/ImportMaterialForm.h"
+#include "model/database/windows/PropertiesFromCurveFit.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
@@ -106,6 +108,18 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
     f.release();
     FillMaterialTree();
     dataChanged_ = true;
+  };
+  BTN_SpecifyPhysicalProperties.Click = [this] {
+    CPipeMaterial* material = LibraryMaterial(SelectedPosition().material);
+    if (material == nullptr) return;
+    CurveFitConfigurationForm window(this->backend());
+    window.ShowPipeMaterialData(this, *material);
+    if (!window.Cancelled) {
+      PropertiesFromCurveFit::Read(window, material->Properties);
+      FillPhysicalPropertiesGrid(SelectedPosition().material);
+      dataChanged_ = true;
+    }
+    window.unload();
   };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] {

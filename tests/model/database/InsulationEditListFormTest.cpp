@@ -1,6 +1,7 @@
 // The insulation list editor over the shipped database and a local insulation: the property
 // lines, read-only insulations, renaming with its name-in-use refusal, and deletion.
 #include "app/NameForm.h"
+#include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CInsulation.h"
 #include "model/database/windows/InsulationEditListForm.h"
 #include "tests/model/LibraryWindowFixture.h"
@@ -82,6 +83,31 @@ TEST_F(InsulationEditListFormTest, LocalInsulationIsRenamedAndDeletedInItsFile) 
   EXPECT_FALSE(LocalFileNames("Polyurethane Foam"));
   EXPECT_EQ(f.LST_Insulation.listCount(), 3);
   EXPECT_EQ(f.LST_Properties.listCount(), 0);
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+TEST_F(InsulationEditListFormTest, ChangedDataIsWrittenToTheLocalDatabase) {
+  InsulationEditListForm f(h);
+  f.show();
+  User& u = h.user();
+  u.select(f.LST_Insulation, "Foam");
+  h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+    EXPECT_EQ(w.TXT_Name.text(), "Foam");
+    EXPECT_EQ(w.TXT_MaxTemp.text(), "300");
+    u.type(w.TXT_MaxTemp, "350");
+    u.click(w.BTN_OK);
+  });
+  u.click(f.BTN_ChangeInsulationConstants);
+  EXPECT_EQ(f.LST_Properties.list(0), "Max Temperature= 350 (deg. F)");
+  CInsulation reread;
+  std::int16_t err = 0;
+  CUSTOM::ReadInsulationNames();
+  CUSTOM::LoadCustomInsulation("Foam", reread, 0, err);
+  ASSERT_EQ(err, 0);
+  EXPECT_FLOAT_EQ(reread.Properties.MaxTemp, 350.0f);
+  EXPECT_FLOAT_EQ(reread.Properties.CurveFitConstant(1, 0), 0.02f);
+  EXPECT_FLOAT_EQ(reread.Properties.CurveFitConstant(0, 0), 2.0f);
   h.verifyAllConsumed();
   f.unload();
 }
