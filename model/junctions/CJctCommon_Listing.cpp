@@ -4,6 +4,7 @@
 #include "model/junctions/CJctCommon.h"
 
 #include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
 #include "model/junctions/JctRecordText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
@@ -142,7 +143,7 @@ void CJctCommon::FillMDGrid(std::int16_t jctType, int gridRow, ui::FlexGrid& gri
         const std::string& units = param == 6 ? InitialPressureUnits : InitialTemperatureUnits;
         const bool shown = !reservoir && CommonStrings::IsTextSpecified(units);
         const double value = param == 6 ? InitialPressure : InitialTemperature;
-        cell(shown ? CommonStrings::FormatNumberForDisplay(static_cast<float>(value), false) : "");
+        cell(shown ? COMPDATA::FormatNumberForOutput(value, value, value, -1) : "");
         cell(shown ? units : "");
         break;
       }

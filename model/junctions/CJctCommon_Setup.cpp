@@ -47,8 +47,11 @@ void CJctCommon::SetupInitialSolverData(std::int32_t solverType, bool clearMessa
       }
     }
     if (count > 0) fluidDensity_ = sum / static_cast<float>(count);
-  } else if (CommonStrings::IsTextSpecified(props.FluidDensityUnits)) {
-    fluidDensity_ = props.FluidDensity * Units::DensityToLbmPerFt3Factor(props.FluidDensityUnits);
+  } else {
+    if (CommonStrings::IsTextSpecified(props.FluidVaporPressureUnits))
+      VaporPressure = Units::ConvertPressure(props.FluidVaporPressure, props.FluidVaporPressureUnits, "psia");
+    if (CommonStrings::IsTextSpecified(props.FluidDensityUnits))
+      fluidDensity_ = props.FluidDensity * Units::DensityToLbmPerFt3Factor(props.FluidDensityUnits);
   }
 
   // 3. Elevations in feet.

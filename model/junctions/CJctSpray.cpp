@@ -1,5 +1,6 @@
 #include "model/junctions/CJctSpray.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/CommonNumbers.h"
@@ -672,4 +673,46 @@ const CJctBasicType::MDItems& CJctSpray::MDSelectionItems() const {
       {106, "Polynomial Constants"}, {112, "# Sparger Holes"}, {113, "Pipe K Factors"}, {114, "Pipe Elevation Deltas"},
       {115, "Optimization Level"}, {116, "Constraint List"}, {117, "Cost Database"}};
   return items;
+}
+
+// ---- loss data carried over on a change of junction type ---------------------------------------------
+
+bool CJctSpray::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
+                                   JctLossData& data) const {
+  if (LossType != 3) return false;
+  data.hasBaseArea = false;
+  data.hasLossValue = false;
+  data.lossMultipliers = nullptr;
+  data.lossType = LossType;
+  data.pressureType = PressureType;
+  data.pressureUnits = PressureUnits;
+  data.flowType = FlowType;
+  data.flowUnits = FlowUnits;
+  data.maxGraphX = MaxGraphX;
+  data.curveFitType = CurveFitType;
+  data.curveFitConsts.clear();
+  if (CurveFitType == 1) {
+    for (std::int16_t i = 0; i < NumCurveFitConsts && i < kMaxCurveFitConsts; ++i)
+      data.curveFitConsts.push_back(CurveFitConstant(i));
+  }
+  return true;
+}
+
+void CJctSpray::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
+  if (data.lossType != 3) return;
+  LossType = data.lossType;
+  PressureType = data.pressureType;
+  PressureUnits = data.pressureUnits;
+  FlowType = data.flowType;
+  FlowUnits = data.flowUnits;
+  MaxGraphX = data.maxGraphX;
+  CurveFitType = data.curveFitType;
+  if (data.curveFitType == 1) {
+    const std::size_t count = std::min<std::size_t>(data.curveFitConsts.size(), kMaxCurveFitConsts);
+    NumCurveFitConsts = static_cast<std::int16_t>(count);
+    for (std::size_t i = 0; i < count; ++i)
+      SetCurveFitConstant(static_cast<std::int16_t>(i), static_cast<float>(data.curveFitConsts[i]));
+  } else if (data.curveFitType == 2 && IsTextSpecified(rawDataKey)) {
+    COMPDATA::RawDataManager().AddRawDataReference(rawDataKey, jctNumber, JunctionModel::Host().CurrentNumber(), 1);
+  }
 }

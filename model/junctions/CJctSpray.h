@@ -124,6 +124,10 @@ class CJctSpray : public CJctBasicType, public CJctTransientData {
                                        std::int16_t parentAppNumber, std::int16_t& parentDataVersion) override;
   // copyGroup 6 copies the loss curve only; any other value the whole type data.
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyGroup) override;
+  // A resistance curve (loss type 3) is carried over on a change of junction type; the spray has
+  // no base area, loss value or loss multipliers to give or take.
+  bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
+  void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
   std::string RemoveNonCustomData(const std::string& text) const override;
   void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
   const MDItems& MDSelectionItems() const override;

@@ -1,6 +1,7 @@
 // The junction tables of the Model Data window: selection list, header row and junction rows.
 #include "tests/model/junctions/JctTestSupport.h"
 
+#include "files/COMPDATA.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Form.h"
@@ -120,6 +121,27 @@ TEST_F(JctListingTest, RowsOfCommonAndTypeColumns) {
   pump.SetSpecialCondition(2);
   pump.FillMDGrid(17, 1, grid, "");
   EXPECT_EQ(grid.textMatrix(1, 1), "Off With Flow Through");
+}
+
+TEST_F(JctListingTest, InitialValuesTakeTheOutputNumberFormat) {
+  const OutputControlData saved = COMPDATA::OutputControl;
+  COMPDATA::OutputControl.Digits = 4;
+  COMPDATA::OutputControl.ColumnAlignment = 1;
+  COMPDATA::OutputControl.UseExponential = 0;
+  CJctCommon& jct = Listed(8, 5, {6, 7});
+  jct.InitialPressure = 1234.5678;
+  jct.InitialPressureUnits = "psia";
+  jct.InitialTemperature = 0.0123;
+  jct.InitialTemperatureUnits = "deg. C";
+  ui::test::Harness h;
+  ui::Form form(h, "F");
+  ui::FlexGrid grid(form, "GRD");
+  grid.setRows(2);
+  grid.setCols(6);
+  jct.FillMDGrid(8, 1, grid, "");
+  COMPDATA::OutputControl = saved;
+  // Four significant digits: grouped thousands without decimals, and a small value padded.
+  EXPECT_EQ(Row(grid, 1), (std::vector<std::string>{"5", "1,235", "psia", "0.01230", "deg. C", ""}));
 }
 
 }  // namespace

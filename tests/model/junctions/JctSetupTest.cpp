@@ -13,17 +13,23 @@ class JctSetupTest : public PumpFixture {
     savedProps.PropertyVariation = COMPDATA::SysProps.PropertyVariation;
     savedProps.FluidDensity = COMPDATA::SysProps.FluidDensity;
     savedProps.FluidDensityUnits = COMPDATA::SysProps.FluidDensityUnits;
+    savedProps.FluidVaporPressure = COMPDATA::SysProps.FluidVaporPressure;
+    savedProps.FluidVaporPressureUnits = COMPDATA::SysProps.FluidVaporPressureUnits;
   }
   void TearDown() override {
     COMPDATA::SysProps.PropertyVariation = savedProps.PropertyVariation;
     COMPDATA::SysProps.FluidDensity = savedProps.FluidDensity;
     COMPDATA::SysProps.FluidDensityUnits = savedProps.FluidDensityUnits;
+    COMPDATA::SysProps.FluidVaporPressure = savedProps.FluidVaporPressure;
+    COMPDATA::SysProps.FluidVaporPressureUnits = savedProps.FluidVaporPressureUnits;
     PumpFixture::TearDown();
   }
   struct {
     std::int16_t PropertyVariation = 0;
     float FluidDensity = 0.0f;
     std::string FluidDensityUnits;
+    float FluidVaporPressure = 0.0f;
+    std::string FluidVaporPressureUnits;
   } savedProps;
 };
 
@@ -42,6 +48,13 @@ TEST_F(JctSetupTest, FluidPropertiesAndElevations) {
   EXPECT_NEAR(jct.JctElevation(1), 32.8084f, 1e-3f);
   EXPECT_NEAR(jct.JctElevation(2), 32.8084f, 1e-3f);
   EXPECT_EQ(jct.VaporPressure, -1.0f);
+
+  // A system vapour pressure with units is handed over in psia (100 kPa = 14.50377 psia);
+  // the per-pipe model below ignores it.
+  COMPDATA::SysProps.FluidVaporPressure = 100.0f;
+  COMPDATA::SysProps.FluidVaporPressureUnits = "kPa";
+  jct.SetupInitialSolverData(1, false);
+  EXPECT_NEAR(jct.VaporPressure, 14.50377f, 1e-4f);
 
   // Properties per pipe: the largest vapour pressure and the mean density of the pipes that
   // have them; pipes without units leave the values alone.

@@ -8,6 +8,7 @@
 #include "model/junctions/CJctGenComp.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctScreen.h"
+#include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctVenturi.h"
 #include "tests/model/junctions/LossCompTestSupport.h"
 
@@ -207,6 +208,56 @@ TEST_F(LossCompTypeChange, LossDataGoesOverToTheNewType) {
   CJctCommon& bendJct = AddLossJct(6, 4, {});
   bendJct.CopyMeFrom(screenJct, 4);
   EXPECT_EQ(-1.0f, Type<CJctElbow>(bendJct).LossValueUser());
+}
+
+TEST_F(LossCompTypeChange, ASprayCarriesOnlyItsResistanceCurve) {
+  CJctCommon& sprayJct = AddLossJct(16, 1, {});
+  auto& spray = Type<CJctSpray>(sprayJct);
+  spray.LossType = 3;
+  spray.PressureType = 1;
+  spray.PressureUnits = "psid";
+  spray.FlowType = 2;
+  spray.FlowUnits = "gal/min";
+  spray.MaxGraphX = 400.0f;
+  spray.CurveFitType = 1;
+  spray.NumCurveFitConsts = 3;
+  spray.SetCurveFitConstant(0, 1.5f);
+  spray.SetCurveFitConstant(1, 0.0f);
+  spray.SetCurveFitConstant(2, 2.0e-4f);
+
+  // The component takes the curve and keeps its own loss value and base area.
+  CJctCommon& genJct = AddLossJct(20, 2, {});
+  auto& gen = Type<CJctGenComp>(genJct);
+  gen.SetLossValueUser(7.0f);
+  genJct.CopyMeFrom(sprayJct, 4);
+  EXPECT_EQ(3, gen.LossTypeValue);
+  EXPECT_EQ(1, gen.PressureType);
+  EXPECT_EQ("psid", gen.PressureUnits);
+  EXPECT_EQ(2, gen.FlowType);
+  EXPECT_EQ("gal/min", gen.FlowUnits);
+  EXPECT_EQ(400.0f, gen.MaxGraphX);
+  ASSERT_EQ(3, gen.NumCurveFitConsts);
+  EXPECT_EQ(1.5f, gen.CurveFitConstant(0));
+  EXPECT_EQ(2.0e-4f, gen.CurveFitConstant(2));
+  EXPECT_EQ(7.0f, gen.LossValueUser());
+
+  // Back to a spray: a constant K is no curve and leaves the spray as it is; a curve is taken.
+  CJctCommon& target = AddLossJct(16, 3, {});
+  auto& sprayTarget = Type<CJctSpray>(target);
+  gen.LossTypeValue = 1;
+  target.CopyMeFrom(genJct, 4);
+  EXPECT_EQ(0, sprayTarget.LossType);
+  gen.LossTypeValue = 3;
+  target.CopyMeFrom(genJct, 4);
+  EXPECT_EQ(3, sprayTarget.LossType);
+  EXPECT_EQ("gal/min", sprayTarget.FlowUnits);
+  ASSERT_EQ(3, sprayTarget.NumCurveFitConsts);
+  EXPECT_EQ(2.0e-4f, sprayTarget.CurveFitConstant(2));
+
+  // A spray with a discharge coefficient gives nothing.
+  spray.LossType = 0;
+  JctLossData data;
+  EXPECT_FALSE(spray.GetLossDataForCopy(20, "None", data));
 }
 
 }  // namespace

@@ -769,6 +769,60 @@ TEST_F(PumpMembersTest, OlderLayoutsConvertTheControlKindAndThermalUnits) {
   }
 }
 
+TEST_F(PumpMembersTest, OlderFullLayoutsHandTheirCostFieldsToTheJunction) {
+  // Today's record of a pump that exercises the fields after the old cost block.
+  CJctPump& source = AddPump(1);
+  source.JctCostDBDesc = "Pump costs";
+  source.ControlPressureStagnation = 0;
+  source.NumPumps = 3;
+  source.SetImpellerData(-10.5f);
+  source.IntegralCheckValve = true;
+  source.RatedPumpSpeedRPM = 1780.0f;
+  source.SlurryDeratePercentFines = 12.0f;
+  const std::string today = source.BuildJctTypeData(false);
+  // Layouts 0 and 1 carried nine cost fields after the cost database description; layout 0
+  // also a cost-estimating component type after the drive efficiency data.
+  const std::string costBlock = ",Pump costs,150,Percent,110,120,130,All Cost Databases,Group B,Group C,dropped";
+  std::string layout1 = today;
+  const std::size_t desc = layout1.find(",Pump costs,");
+  ASSERT_NE(desc, std::string::npos);
+  layout1.replace(desc, std::string(",Pump costs").size(), costBlock);
+  std::string layout0 = layout1;
+  const std::size_t pumps = layout0.find(",3,-10.5,");
+  ASSERT_NE(pumps, std::string::npos);
+  layout0.insert(pumps, ",7");
+
+  struct Case {
+    const std::string* record;
+    std::int16_t version;
+    std::int16_t kbase;
+  } cases[] = {{&layout1, 1, -1}, {&layout0, 0, 7}};
+  std::int16_t number = 2;
+  for (const Case& c : cases) {
+    CJctCommon& jct = AddTyped(17, number++);
+    CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+    std::int32_t position = 2;
+    int errFlag = 0;
+    pump.ParseJctTypeData(*c.record, position, 0, false, c.version, errFlag);
+    EXPECT_EQ(errFlag, 0) << c.version;
+    // Today's fields are read as today's record holds them and written in today's layout.
+    EXPECT_EQ(pump.BuildJctTypeData(false), today) << c.version;
+    EXPECT_EQ(pump.NumberSeriesPumps(), 1) << c.version;
+    EXPECT_EQ(pump.NumberParallelPumps(), 3) << c.version;
+    EXPECT_EQ(pump.ImpellerVariationType(), 2) << c.version;
+    EXPECT_FLOAT_EQ(pump.RatedPumpSpeedRPM, 1780.0f) << c.version;
+    // The cost fields went to the junction.
+    EXPECT_FLOAT_EQ(jct.GetCostMult(9), 150.0f) << c.version;
+    EXPECT_FLOAT_EQ(jct.GetCostMult(1), 110.0f) << c.version;
+    EXPECT_FLOAT_EQ(jct.GetCostMult(3), 130.0f) << c.version;
+    EXPECT_EQ(jct.CostMultUnits(), "Percent") << c.version;
+    EXPECT_EQ(jct.GetMaxCostGroup(1), "None") << c.version;
+    EXPECT_EQ(jct.GetMaxCostGroup(2), "Group B") << c.version;
+    EXPECT_EQ(jct.GetMaxCostGroup(3), "Group C") << c.version;
+    EXPECT_EQ(jct.KbaseComponentType, c.kbase) << c.version;
+  }
+}
+
 TEST_F(PumpMembersTest, CountsOutsideTheirLimitsMarkTheRecordDamaged) {
   // Field n of a type part (which starts with a comma) replaced by a value.
   auto replaced = [](std::string text, int n, const std::string& value) {
