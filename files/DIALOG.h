@@ -108,3 +108,39 @@ namespace DIALOG {
 // model's slurry mode is 2), CR LF ended.
 void WriteOutputPreferences(std::ostream& file);
 }  // namespace DIALOG
+
+// ---- optimization preferences line ----
+namespace DIALOG {
+// The line of Optimization::OptControl that an optimization preferences file holds after its
+// "[Optimization Preferences]" heading, CR LF ended.
+void WriteOptimizationControlDefaults(std::ostream& file);
+}  // namespace DIALOG
+
+// ---- visual report settings lines ----
+namespace DIALOG {
+// The key lines of GRAPHICS::VisualReportPrefs (without title and legend locations), CR LF ended.
+void WriteVisualReportPreferences(std::ostream& file);
+}  // namespace DIALOG
+
+// ---- window text files ----
+namespace ui {
+class FlexGrid;
+class ListBox;
+}  // namespace ui
+namespace DIALOG {
+// The file name a Save Model Data As (window 2, ".inp") or Save Output As (".dat") proposes: the
+// model's name with its ".qrl" or ".tsd" replaced, else "*." and the extension.
+std::string ProposedWindowTextFileName(const std::string& modelFileName, std::int16_t windowCode);
+// "== text ==" (translated) between two rules of "=", then two empty lines.
+void WriteWindowTextBanner(std::ostream& file, const std::string& text);
+// "*** name *********************" and an empty line.
+void WriteWindowTextSectionHeader(std::ostream& file, const std::string& name);
+// Every entry of the list, one a line, then an empty line.
+void WriteListSection(std::ostream& file, const ui::ListBox& list);
+// The width in characters of a grid column: its longest header line or data cell; the data
+// cells are trimmed in place.
+int GetGridColumnWidth(ui::FlexGrid& grid, int column);
+// The grid as a column table in blocks of five columns, each opened by column 0 and right
+// aligned; without ignoreEmpty a column without data takes no width and shows no header.
+void WriteGridSection(std::ostream& file, ui::FlexGrid& grid, bool ignoreEmpty);
+}  // namespace DIALOG

@@ -234,6 +234,10 @@ namespace IOFILES {
 // Reads the loaded "[MODEL DATA PREFERENCES]" section into COMPDATA::ModelDataPrefs and the
 // junction template (reader protocol of the preference sections).
 bool ReadModelDataPreferences(std::int16_t strictness, std::string& text);
+// Rewrites the settings file's section from the templates and COMPDATA::ModelDataPrefs.
+bool UpdateIniModelDataPreferences();
+// Defaults, then the settings file's section; a failed read warns and keeps the defaults.
+void LoadUserModelDataPreferences(std::int16_t source);
 }  // namespace IOFILES
 
 // ---- toolbox preferences ----
@@ -309,4 +313,33 @@ namespace IOFILES {
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message);
 // The fifteen general-output switches of a record in the field order of "General Section Options".
 std::vector<bool*> OutputGeneralSwitches(OutputControlData& record);
+}  // namespace IOFILES
+
+// ---- goal-seek search preferences ----
+namespace Optimization {
+struct OptControlData;
+}
+namespace IOFILES {
+// The "[VRK Preferences]" lines ("VRK Data1=" ...) of Optimization::VrkSearchControl's
+// parameter table, CR LF ended.
+void WriteVRKPreferences(std::ostream& file);
+// Reads the "VRK Data" keys of the section last loaded into the record's parameter table; a
+// missing key leaves its entry, a value that is no number ends the read (false, message set).
+bool VRKPreferencesData(Optimization::OptControlData& record, std::string& message);
+// The settings file's section over the record; an unreadable settings file warns and gives the
+// record the goal-seek defaults, a missing section leaves it.
+void ReadVRKPreferences(Optimization::OptControlData& record);
+// Rewrites the settings file's section from Optimization::VrkSearchControl.
+bool UpdateIniVRKPreferences();
+}  // namespace IOFILES
+
+// ---- visual report settings lines ----
+struct VisualReportPrefsData;
+namespace IOFILES {
+// Reads the visual report keys of the section last loaded into the record; a missing key leaves
+// its fields. fallbackShowOptions, when not empty, fills the empty or missing fields of
+// "VRShowOptions" (a scenario over its parent). message starts as "Building Visual Report
+// Control Data" and is empty on success; the first failure stops the read and leaves its text.
+bool VisualReportSettingsData(int unused, VisualReportPrefsData& record, const std::string& fallbackShowOptions,
+                              std::string& message);
 }  // namespace IOFILES

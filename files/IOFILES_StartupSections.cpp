@@ -174,6 +174,7 @@ bool UpdateIniGraphicsServerSettings(bool promptState, const std::string& lastFi
 
 void Read_INI_File(std::int16_t source) {
   LoadUserUnitPreferences(source);
+  LoadUserModelDataPreferences(source);
   LoadUserToolboxPreferences(source);
   LoadUserParameterPreferences(source);
   LoadUserWorkspacePreferences(source);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <type_traits>
+#include <exception>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -50,7 +51,12 @@ bool KeywordFile::Open(const std::string& path) {
 
 bool KeywordFile::Load(std::istream& in) {
   Close();
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  try {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;  // a read error (a folder, a device) is an unreadable file, not a crash
+  }
   if (in.bad()) return false;
   SplitLines(content);
   open_ = true;

@@ -10,6 +10,8 @@
 #include "files/COMPDATA_JctTypes.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "optimization/OptControl.h"
+#include "workspace/VisualReportSettings.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -46,6 +48,12 @@ void InitializeProjectObjects() {
   COMPDATA::ResetRawDataManager();
   COMPDATA::GroupManager.Clear();
   COMPDATA::SysProps = SysPropsData();
+  // The search controls and the visual report start from their defaults; goal seek takes the
+  // user's own defaults of the settings file over them.
+  GRAPHICS::InitVisualReportSettings(GRAPHICS::VisualReportPrefs);
+  Optimization::InitOptimizationControl(Optimization::OptControl, false, false);
+  Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
+  IOFILES::ReadVRKPreferences(Optimization::VrkSearchControl);
 }
 
 void SetupNewProject() {

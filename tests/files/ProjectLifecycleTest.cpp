@@ -14,6 +14,7 @@
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/OptControl.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
@@ -64,6 +65,21 @@ TEST_F(ProjectLifecycleTest, NewModelIsUntitledWithTheBaseScenarioCurrent) {
   EXPECT_EQ(COMPDATA::ScenarioManager->CurrentPathName(), "Base Scenario");
   EXPECT_TRUE(GLOBAL::DataSaved);
   EXPECT_TRUE(GLOBAL::InputChanged);
+}
+
+TEST_F(ProjectLifecycleTest, NewProjectTakesTheUserGoalSeekDefaults) {
+  const std::string saved = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (folder / "Rurevuv7.ini").string();
+  {
+    std::ofstream out(GLOBAL::SettingsFilePath, std::ios::binary);
+    out << "[VRK Preferences]\r\nVRK Data9=0.005\r\n";
+  }
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::SettingsFilePath = saved;
+  EXPECT_EQ(Optimization::VrkSearchControl.GradientInfo[9].Value, 0.005);
+  EXPECT_EQ(Optimization::VrkSearchControl.GradientInfo[7].Value, 1e-6);  // the goal-seek default
+  EXPECT_EQ(Optimization::OptControl.GradientInfo[9].Value, 0.001);
+  EXPECT_EQ(Optimization::OptControl.GradientInfo[7].Value, 0.0001);
 }
 
 TEST_F(ProjectLifecycleTest, ModelNamedOnTheCommandLineOpensFromTheCurrentFolder) {
