@@ -6,6 +6,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/GRAPHICS.h"
+#include "output/OutputForm.h"
 #include "platform/ui/Form.h"
 
 namespace GRAPHICS {
@@ -42,6 +43,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
     if (output.ArchiveLoaded && clearArchive) output.ArchiveLoaded = false;
+    if (OutputForm* window = OutputForm::Instance(); window && window->loaded()) window->ShowLabelDirections(true);
     return;
   }
   if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
@@ -51,6 +53,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   }
   output.ConvertedModel = false;
   output.ResultsLoaded = false;
+  output.ResultsShown = false;
   if (clearArchive) output.ArchiveLoaded = false;
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) {
@@ -61,6 +64,8 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
     if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->ResetCostTypeAmounts(0);
   }
+  // The Output window no longer matches the model: its tables go and the directions show.
+  if (OutputForm* window = OutputForm::Instance(); window && window->loaded()) window->ClearOutputFormCtrls(0);
   ResetOutputDisplays();
 }
 

@@ -186,3 +186,26 @@ bool IsNonNumericText(const std::string& text);
 void CopyOutputToClipboard();
 
 }  // namespace OUTPUT
+
+// ---- goal seek and control parameter adjustment (F2 after goals were not met) ----
+struct SolutionControlData;
+namespace OUTPUT {
+
+// What the adjustment offers: a smaller gradient finite-difference step always, and a common
+// relative tolerance for every relative tolerance in use when one can be tightened.
+struct VrkAdjustmentProposal {
+  bool ToleranceProposed = false;
+  double Tolerance = 0.0;      // the common relative tolerance (when proposed)
+  double GradientStep = 0.01;  // the proposed gradient finite-difference step
+};
+// The proposal for the solution control record and the present gradient step; the temperature
+// tolerance counts only in a heat-transfer model.
+VrkAdjustmentProposal ProposeVrkAdjustment(const SolutionControlData& control, bool heatTransfer,
+                                           double gradientStep);
+// With goal seek and control on (mode 1), offers the proposal in the option box; OK applies the
+// chosen option to COMPDATA::SolutionControl and gradientStep (the goal-seek search control's
+// gradient step) and clears the current scenario's results. False when nothing changed (another
+// mode, no window system, Cancel).
+bool OfferVrkParameterAdjustment(std::int32_t vrkMode, double& gradientStep);
+
+}  // namespace OUTPUT
