@@ -114,6 +114,8 @@ namespace GLOBAL {
 std::string ModelFilePath;
 std::string OriginalVersion;
 std::string OutputSaveFile;
+std::string OutputFileTitle;
+std::string OutputPdfFile;
 }  // namespace GLOBAL
 
 // ---- program switches of "[INI Controls]" ----

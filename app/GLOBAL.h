@@ -171,6 +171,9 @@ extern std::string ModelFilePath;
 extern std::string OriginalVersion;
 // The file last chosen for saving output text; emptied for every new or opened model.
 extern std::string OutputSaveFile;
+// The file title of the current output file, and the PDF file of a batch run's output.
+extern std::string OutputFileTitle;
+extern std::string OutputPdfFile;
 // The most pipes a scenario may hold.
 constexpr std::int16_t MaxPipes = 9999;
 

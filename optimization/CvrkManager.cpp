@@ -34,3 +34,10 @@ CvrkVariable* CvrkManager::VariableObj(std::int16_t index) const {
   if (index < 1 || index > NumVariables()) return nullptr;
   return variables_[static_cast<std::size_t>(index - 1)].get();
 }
+
+std::int16_t CvrkManager::NumAppliedVariables() const {
+  std::int16_t count = 0;
+  for (const auto& variable : variables_)
+    if (variable->Apply) ++count;
+  return count;
+}

@@ -4,6 +4,7 @@
 // that the junction types set before a run.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CvrkVariable {
@@ -15,6 +16,12 @@ class CvrkVariable {
   float BoundUpper;
   float BoundLowerSolver;  // the solver's quantity
   float BoundUpperSolver;
+  // ---- what the run applies and reached ----
+  bool Apply = false;              // applied in the current scenario
+  std::int16_t ObjectType = 0;     // junction type code
+  std::int16_t ObjectIndex = 0;    // junction index; 0 when not in the current scenario
+  float VariableValueUser = 0.0f;  // the value reached, in VariableUserUnits
+  std::string VariableUserUnits = "None";
 };
 
 class CvrkManager {
@@ -27,6 +34,8 @@ class CvrkManager {
   CvrkVariable* VariableObj(std::int16_t index) const;
   std::int16_t NumVariables() const { return static_cast<std::int16_t>(variables_.size()); }
   void Clear() { variables_.clear(); }
+  // The variables whose apply flag is set.
+  std::int16_t NumAppliedVariables() const;
 
  private:
   std::vector<std::unique_ptr<CvrkVariable>> variables_;

@@ -363,3 +363,36 @@ namespace SOLVMOD {
 void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive);
 
 }  // namespace SOLVMOD
+
+// ---- goal-seek variables table ----
+#include <cstdint>
+namespace SOLVMOD {
+// The Output window's "VRK Variables" tab in goal-seek mode: one row per applied variable with
+// its junction, parameter, value and units; a time step of 0 or more reads the values from the
+// current scenario's time-series output. The first fill adds the tab. Nothing outside goal seek.
+void FillVrkVariablesTable(bool firstFill, std::int32_t timeStep);
+}  // namespace SOLVMOD
+
+// ---- output sent on after a run ----
+#include <functional>
+#include <string>
+namespace SOLVMOD {
+// How the Output window is printed (print options of kind 0, no dialog), written as a text file
+// and exported to a PDF file. The writers return false when the file could not be written.
+struct OutputAfterRunActions {
+  std::function<void()> PrintOutputWindow;
+  std::function<bool(const std::string&)> WriteOutputText;
+  std::function<bool(const std::string&)> ExportOutputPdf;
+};
+// Installs the printing and writing of the Output window used after a run.
+void SetOutputAfterRunActions(OutputAfterRunActions actions);
+// The batch window's choices for every run of a batch.
+extern bool BatchSendToPrinter, BatchSaveToFile, BatchSaveToPdf;
+// After an interactive run: prints and writes the output file (GLOBAL::OutputSaveFile, else the
+// model's name with ".dat") as the output control asks, then tells the user.
+void SendOutputAfterRun();
+// After a run of a batch: prints, writes the text file and exports the PDF file as the batch
+// options ask, each under the active scenario's output name in the model's folder (a new name
+// when it has none or the write fails), and adds the outcome to the batch log.
+void SendBatchOutputAfterRun();
+}  // namespace SOLVMOD

@@ -113,6 +113,7 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   FillPipeTables(fullRefresh, timeStep);
   WritePipeDesignAlerts(fullRefresh, timeStep);
   FillJunctionTables(fullRefresh, timeStep);
+  FillVrkVariablesTable(fullRefresh, timeStep);
 
   if (form != nullptr) {
     if (!steady && fullRefresh) form->SetupSlider(timeStep);

@@ -19,6 +19,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/CTransientOutput.h"
 #include "output/SOLVMOD_Output.h"
+#include "output/SOLVMOD_Results.h"
 #include "solver/CLegObject.h"
 
 #include <ctime>
@@ -208,7 +209,11 @@ void StartSolver() {
     COMPDATA::OutputControl.ResultsLoaded = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
   }
-  // With results, the output is printed or written to a file when done (not offered yet).
+  // With results, the output is printed or written to a file when done.
+  if (!RunCancelled && COMPDATA::OutputControl.ResultsLoaded) {
+    if (GLOBAL::BatchMode) SendBatchOutputAfterRun();
+    else SendOutputAfterRun();
+  }
   IterationHistory.clear();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Display names of the junction inputs that goal seek and control may vary.
+#include <cstdint>
+#include <string>
+
+namespace Optimization {
+
+// The name of a variable parameter of a junction type (parameters from 0); empty for a pair that
+// has none.
+std::string GetVariableParameterName(std::int16_t jctType, std::int16_t parameter);
+// The highest variable parameter number of a junction type; -1 when the type has none.
+std::int16_t GetNumVariableParameters(std::int16_t jctType);
+
+}  // namespace Optimization
