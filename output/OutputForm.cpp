@@ -14,6 +14,7 @@
 #include "files/COMPDATA_JctTypes.h"
 #include "files/CommonFiles.h"
 #include "files/VERSION.h"
+#include "optimization/OptControl.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/SOLVMOD_Output.h"
@@ -541,6 +542,11 @@ void OutputForm::OnKeyDown(int& key, int shift) {
       main_->ABR_Main.loadLayout(path);
       backend().services().setMousePointer(ui::MousePointer::Default);
     });
+  }
+  // F2 after a goal-seek warning offers tighter tolerances and a smaller gradient step.
+  if (key == ui::Key::F2 && main_ && main_->vrkAccess == 1 && VRKWarning &&
+      Optimization::VrkSearchControl.GradientInfo.size() > 9) {
+    OUTPUT::OfferVrkParameterAdjustment(1, Optimization::VrkSearchControl.GradientInfo[9].Value);
   }
 }
 
