@@ -166,4 +166,30 @@ class CScenario {
   // that fails leaves no stored results and the run status -34.
   void UnarchiveData(std::int16_t setNumber);
   void ClearAllArchives();
+
+  // ---- archived results kept in the model file ----
+  // Lines of the other archive kinds (1-based, slot 0 unused), the set's run texts and the
+  // event messages of an extended-time run with their junction numbers.
+  std::vector<std::string> OptPipeArchiveLines, CostJctArchiveLines, CostPipeArchiveLines;
+  std::vector<std::string> VRKVariableArchiveLines, VRKGoalArchiveLines;
+  std::string GeneralDataArchive, SpecialValveChange, GenOptDataArchive, TransientJctExtrapolationArchive;
+  std::vector<std::string> TransientMessageArchive{std::string()};
+  std::vector<std::int32_t> TransientMessageArchiveJctTag{0};
+  // The object archive sections in the order the model file holds them.
+  enum class ArchiveSection : std::int16_t { Jcts, Pipes, OptPipes, CostJcts, CostPipes, VRKVariables, VRKGoals };
+  static const char* ArchiveHeadingPrefix(ArchiveSection section);
+  static const char* ArchiveCountKey(ArchiveSection section);
+  std::vector<std::string>& ArchiveLines(ArchiveSection section);
+  const std::vector<std::string>& ArchiveLines(ArchiveSection section) const;
+  // Section contents: the archive information, the event messages and one object section.
+  void WriteScenarioArchiveInfo(std::string& out) const;
+  void WriteScenarioArchiveMessage(std::string& out) const;
+  void WriteScenarioArchiveLines(std::string& out, ArchiveSection section) const;
+  // Reads the archive information from the loaded section table; errLocation holds the problem
+  // (empty on success). A set count other than 0 or 1 is refused.
+  void ReadScenarioArchiveInfo(std::string& errLocation);
+  // Read the section that follows the file's position: 0, or -1 when the count line is missing,
+  // misnamed or out of range, or a line is missing.
+  std::int16_t ReadScenarioArchiveMessage(READMOD::KeywordFile& file);
+  std::int16_t ReadScenarioArchiveLines(READMOD::KeywordFile& file, ArchiveSection section);
 };

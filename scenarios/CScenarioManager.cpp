@@ -220,7 +220,15 @@ void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenar
   out += "\r\n" + Heading("[PIPES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
   s->WriteScenarioPipeData(out);
   out += "\r\n" + Heading("[ARCHIVE INFO -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
+  s->WriteScenarioArchiveInfo(out);
   out += "\r\n" + Heading("[ARCHIVE MESSAGES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
+  s->WriteScenarioArchiveMessage(out);
+  if (!s->IsThereOutputDataAvailable()) return;
+  for (std::int16_t k = 0; k <= static_cast<std::int16_t>(CScenario::ArchiveSection::VRKGoals); ++k) {
+    const auto section = static_cast<CScenario::ArchiveSection>(k);
+    out += "\r\n" + Heading(CScenario::ArchiveHeadingPrefix(section), scenarioNum, s->Name) + "\r\n";
+    s->WriteScenarioArchiveLines(out, section);
+  }
 }
 
 void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileVersion,
@@ -327,9 +335,50 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       return -1;
     }
     s.SetPipeLines(lines);
+    ReadScenarioArchives(file, i);
   }
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
   return 0;
+}
+
+void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex) {
+  CScenario& s = *Scenario(scenarioIndex);
+  const std::size_t start = file.NextLine();
+  if (READMOD::LoadSection(file, Heading("[ARCHIVE INFO -- SCENARIO #", scenarioIndex, s.Name)) >= 1) {
+    std::string location;
+    s.ReadScenarioArchiveInfo(location);
+    if (!location.empty()) s.ClearAllArchives();
+  } else {
+    file.SetNextLine(start);
+  }
+  int status = 0;
+  const std::size_t afterInfo = file.NextLine();
+  READMOD::FindSectionHeading(file, Heading("[ARCHIVE MESSAGES -- SCENARIO #", scenarioIndex, s.Name), status);
+  if (status == 0) {
+    if (s.ReadScenarioArchiveMessage(file) != 0) s.ClearAllArchives();
+  } else {
+    file.SetNextLine(afterInfo);
+  }
+  for (std::int16_t k = 0; k <= static_cast<std::int16_t>(CScenario::ArchiveSection::VRKGoals); ++k) {
+    if (!s.IsThereOutputDataAvailable()) return;
+    const auto section = static_cast<CScenario::ArchiveSection>(k);
+    const bool required = section == CScenario::ArchiveSection::Jcts || section == CScenario::ArchiveSection::Pipes ||
+                          section == CScenario::ArchiveSection::OptPipes;
+    const bool ignoreFailure =
+        section == CScenario::ArchiveSection::VRKVariables || section == CScenario::ArchiveSection::VRKGoals;
+    const std::size_t before = file.NextLine();
+    READMOD::FindSectionHeading(file, Heading(CScenario::ArchiveHeadingPrefix(section), scenarioIndex, s.Name), status);
+    if (status != 0) {
+      file.SetNextLine(before);
+      if (required) s.ClearAllArchives();
+      continue;
+    }
+    if (s.ReadScenarioArchiveLines(file, section) != 0 && !ignoreFailure) s.ClearAllArchives();
+  }
+}
+
+void CScenarioManager::ClearBatchFlag() {
+  for (std::size_t i = 1; i < scenarios_.size(); ++i) scenarios_[i]->IncludeInBatchFile = 0;
 }
 
 void CScenarioManager::ClearDuplicateOutFiles() {

@@ -50,6 +50,9 @@ class CScenarioManager {
   // Reads every scenario's junction and pipe sections: 0, or -1 with message naming what failed.
   std::int16_t ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
                                 float fileVersion, std::string& message);
+  // Reads a scenario's archive sections after its pipe section; a missing or damaged section
+  // that the results need leaves the scenario without stored results.
+  void ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex);
   // The scenario sections of a sibling product's file (scenarios of full record lines): 0, or -1
   // when a section is missing.
   std::int16_t ReadAndConvertAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion);
@@ -74,6 +77,8 @@ class CScenarioManager {
   bool DoesCurrentHaveDataAvailable() const;
   void ArchiveOutput(bool createNewSet);
   void UnarchiveOutput(std::int16_t setNumber);
+  // No scenario is marked as included in a batch.
+  void ClearBatchFlag();
   // The current scenario's stored results set up in the solver and shown; set-up problems are
   // reported and the stored results cleared.
   void ShowStoredResults();

@@ -675,6 +675,9 @@ float GetReliefValveDeltaP(std::int16_t jctIndex, double unused, bool recompute)
 bool IsJctOpen(std::int16_t jctIndex);
 // The set pressure of a pressure control valve less the pressure the rest of its leg gives.
 float GetControlValveRise(std::int16_t jctIndex, std::int16_t legIndex);
+// The pressure rise a pressure-controlled pump must give so that its leg meets the control
+// pressure (at the dynamic pressure of the flow in its pipe 2); 0 for a junction that is no pump.
+double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex);
 // The pressure difference the network imposes across a pump or flow control valve (psi).
 float GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
 

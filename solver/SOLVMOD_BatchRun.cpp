@@ -46,6 +46,9 @@ void RunBatch() {
   bool exportMode = false;
   bool errors = false;
   bool failedRun = false;
+  // Each model may set its own printer font; every run of the batch prints with the one at the start.
+  const GLOBAL::PrinterFontData startFont = GLOBAL::PrinterFont;
+  if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->ClearBatchFlag();
   try {
     for (std::int16_t i = 1; i <= GLOBAL::BatchScenarioCount &&
                              static_cast<std::size_t>(i) < GLOBAL::BatchScenarioList.size();
@@ -69,6 +72,11 @@ void RunBatch() {
         COMPDATA::OutputControl.OutputToPrinter = 0;
         COMPDATA::OutputControl.OutputToFile = 0;
       }
+      GLOBAL::PrinterFont = startFont;
+      GLOBAL::PrintFontName = startFont.Name;
+      GLOBAL::PrintFontSize = startFont.Size;
+      GLOBAL::PrintFontBold = startFont.Bold ? -1 : 0;
+      GLOBAL::PrintFontItalic = startFont.Italic ? -1 : 0;
       const bool untitled = CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED";
       bool failed = false;
       if (!BatchModelReady() || untitled) {
@@ -84,7 +92,12 @@ void RunBatch() {
           break;
         }
       }
-      if (!failed) AddMessageLine("  - Run Completed Successfully");
+      if (!failed) {
+        AddMessageLine("  - Run Completed Successfully");
+        if (!fileBatch && COMPDATA::ScenarioManager) {
+          if (CScenario* scenario = COMPDATA::ScenarioManager->ActiveScenario()) scenario->UpdateCurrentScenarioSettings(true);
+        }
+      }
       AddMessageLine(" ");
       if (failed) errors = true;
     }

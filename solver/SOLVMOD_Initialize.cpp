@@ -258,6 +258,16 @@ void InitializeModel(bool display) {
         jct.OutputPressureStag = known->PressureSolver;
         boundary = true;
       }
+    } else if (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j))) {
+      if (const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump)) {
+        jct.OutputPressureStag = pump->PumpControlPressure(0.0);
+        // A suction set pressure counts among the boundaries without adding its grade line.
+        if (IsDischargePressureControlPump(j)) {
+          boundary = true;
+        } else {
+          ++gradeCount;
+        }
+      }
     }
     if (boundary) {
       gradeSum += PressureToHead(jct, jct.OutputPressureStag);

@@ -6,6 +6,7 @@
 #include "app/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
@@ -24,6 +25,29 @@ namespace {
 double JctPressure(std::int16_t index) {
   const CJctCommon* jct = JctAt(index);
   return jct ? jct->OutputPressureStag : 0.0;
+}
+
+const CJctPump* WalkPumpOf(std::int16_t index) {
+  const CJctCommon* jct = JctAt(index);
+  return jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
+}
+
+// A pump's control pressure at the dynamic pressure of the flow in its pipe of that slot.
+double WalkControlPressure(std::int16_t jctIndex, std::int16_t slot) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  const CJctPump* pump = WalkPumpOf(jctIndex);
+  if (!jct || !pump) return 0.0;
+  const std::int16_t pipe = jct->PipeIndex(slot);
+  const double dynamic = PipeAt(pipe) ? GetDynamicPressure(PipeAt(pipe)->OutputFlowPipe, pipe) : 0.0;
+  return pump->PumpControlPressure(dynamic);
+}
+
+// True when the pipe of the junction's slot is the first or the last pipe of the leg.
+bool WalkPipeEndsLeg(const CLegObject& leg, std::int16_t jctIndex, std::int16_t slot) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || leg.NumPipes() < 1) return false;
+  const std::int16_t pipe = jct->PipeIndex(slot);
+  return pipe > 0 && (leg.PipeIndex(1) == pipe || leg.PipeIndex(leg.NumPipes()) == pipe);
 }
 
 const CJctReservoir* OpenReservoir(std::int16_t index) {
@@ -195,6 +219,13 @@ void SetPipeFlowsFromLegs(std::int16_t legIndex) {
   }
 }
 
+double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex) {
+  const CLegObject* leg = Leg(legIndex);
+  if (!WalkPumpOf(jctIndex) || !leg) return 0.0;
+  return WalkControlPressure(jctIndex, 2) - JctPressure(leg->GetOtherJctIndex(jctIndex)) -
+         leg->RLeg * leg->FlowLeg * leg->FlowLeg + leg->dPAddLeg();
+}
+
 void ClearLegPumpPressures(std::int16_t legIndex) {
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     if (legIndex != -1 && l != legIndex) continue;
@@ -236,8 +267,13 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         std::int16_t target = o == 0 ? leg.FirstJctIndex() : leg.LastJctIndex();
         std::int16_t source = o == 0 ? leg.LastJctIndex() : leg.FirstJctIndex();
         if (leg.LegType == 3 && IsFlowSetJct(source)) std::swap(target, source);
+        if (leg.LegType == 1 && IsControlledPump(source, true)) std::swap(target, source);
         if (!JctAt(target) || !JctAt(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
+        // A pump's set pressure or set flow holds on its own side only.
+        if (IsFlowSetPump(target) && WalkPipeEndsLeg(leg, target, 2)) continue;
+        if (source == leg.LastJctIndex() && IsDischargePressureControlPump(source)) continue;
+        if (source == leg.FirstJctIndex() && IsSuctionPressureControlPump(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
           const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
@@ -245,6 +281,10 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           double p = JctPressure(source);
           if (flow == 0.0) {
             p += s * leg.dPAddLeg();
+          } else if (IsDischargePressureControlPump(source)) {
+            p = WalkControlPressure(source, 2) - leg.RLeg * flow * flow + leg.dPAddLeg();
+          } else if (IsSuctionPressureControlPump(target)) {
+            p = WalkControlPressure(target, 2);
           } else if ((flow > 0.0) == (target == leg.FirstJctIndex())) {  // the flow leaves the target
             p += s * leg.LegDP_Hydro + leg.RLeg * flow * flow - added;
           } else {
@@ -275,6 +315,11 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     if (leg.LegType == 4 || leg.NumPipes() < 1) continue;
     const bool forward = leg.FlowLeg >= 0.0;
     std::int16_t cj = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
+    const std::int16_t walkStart = cj;
+    const double pStart = JctPressure(walkStart);
+    const double pEnd = JctPressure(leg.LastJctIndex());
+    const double pLegEnd = JctPressure(forward ? leg.LastJctIndex() : leg.FirstJctIndex());
+    const double legFlow = leg.FlowLeg;
     const std::int16_t n = leg.NumPipes();
     for (std::int16_t step = 1; step <= n; ++step) {
       const std::int16_t pos = forward ? step : static_cast<std::int16_t>(n - step + 1);
@@ -301,9 +346,27 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
         } else if (cJct->JctType == kReservoir) {
           drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        } else if (cJct->JctType == kPump && IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
+          // The pump gives what the leg beyond it needs.
+          drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : JctPressure(cj) - pEnd;
+          dropElevation = GetJctElevationChangePressure(cj);
         } else if (cJct->JctType == kPump) {
           // The pump's rise lifts the pressure into the pipe it discharges to.
-          drop = -static_cast<double>(GetPumpHeadRise(cj, fp, false, false, 0.0f, false));
+          const CJctPump* pump = WalkPumpOf(cj);
+          double rise = 0.0;
+          if (pump && pump->IsControlDischargePressurePump() && pump->IsPumpControlling()) {
+            rise = WalkControlPressure(cj, 2) - JctPressure(cj);
+          } else if (pump && pump->IsControlSuctionPressurePump() && pump->IsPumpControlling()) {
+            const CPipe* discharge = PipeAt(cJct->PipeIndex(2));
+            rise = (discharge ? discharge->OutputPressureStag(1) : 0.0) - WalkControlPressure(cj, 1);
+          } else if (IsFlowSetPump(cj)) {
+            rise = -(pStart - pLegEnd + leg.dPAddLeg() - leg.RLeg * legFlow * legFlow -
+                     GetJctElevationChangePressure(walkStart));
+          } else {
+            rise = GetPumpHeadRise(cj, fp, false, false, 0.0f, false);
+          }
+          const double loss = legFlow != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;
+          drop = loss - rise;
           dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
         } else if (cJct->JctType != kControlValve) {
           drop = leg.FlowLeg != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;

@@ -2,7 +2,14 @@
 // same numbers, and the solver state follows from the stored pipe flows.
 #include "tests/solver/SteadyNetworkFixture.h"
 
+#include "files/READMOD.h"
+#include "model/junctions/CJctHost.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <cmath>
 
@@ -97,6 +104,128 @@ TEST_F(ArchiveReadBackTest, UndefinedModelIsReportedAndLosesItsStoredResults) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Error - model is not all defined. Please re-run the scenario to create output data.");
   EXPECT_FALSE(COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable());
+}
+
+// The scenario sections of the model file as the manager writes them.
+std::string WrittenScenarios() {
+  std::string out;
+  COMPDATA::ScenarioManager->SaveScenarioManager(out, false);
+  return "[SCENARIO MANAGER]\r\n" + out;
+}
+
+// Reads scenario sections into a fresh manager; false when the reader stopped.
+bool ReadScenarios(const std::string& text) {
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  READMOD::KeywordFile file;
+  file.LoadText(text);
+  if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") < 1) return false;
+  std::string message;
+  COMPDATA::ScenarioManager->ScenarioManagerRead(1, 7.0f, false, message);
+  return message.empty() && COMPDATA::ScenarioManager->ReadAllScenarios(file, 1, 7.0f, message) == 0;
+}
+
+class ArchiveTransientHost : public CJctHost {
+ public:
+  std::int16_t AnalysisType() const override { return 0; }
+};
+
+TEST_F(ArchiveReadBackTest, StoredResultsTravelThroughTheModelFileSections) {
+  TwoWaySplit();
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double feed = PipeFlow(1);
+  COMPDATA::ScenarioManager->UpdateCurrentScenario();
+  COMPDATA::ScenarioManager->ArchiveOutput(false);
+  const std::vector<std::string> jctLines = Base().JctArchiveLines, pipeLines = Base().PipeArchiveLines;
+  const std::string text = WrittenScenarios();
+  // A steady model: no extrapolation line and no messages; the empty archives keep their count lines.
+  EXPECT_NE(text.find("[ARCHIVE INFO -- SCENARIO #1 -- Base Scenario]\r\nNumberOfArchiveSets= 1\r\n"
+                      "GeneralData 1= \r\nSpecialValve 1= \r\nGenOptData 1= \r\n\r\n"
+                      "[ARCHIVE MESSAGES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfMessages= 0\r\n\r\n"
+                      "[JUNCTION ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]\r\nNumberOfArchiveJcts= 4\r\n" +
+                      jctLines[1] + "\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("NumberOfArchivePipes= 3\r\n" + pipeLines[1] + "\r\n"), std::string::npos);
+  EXPECT_NE(text.find("NumberOfArchiveOptPipes= 0\r\n\r\n[JUNCTION COST ARCHIVE DATA -- SCENARIO #1 -- Base "
+                      "Scenario]\r\nNumberOfArchiveCostJcts= 0\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("NumberOfArchiveGoals= 0\r\n"), std::string::npos);
+
+  ASSERT_TRUE(ReadScenarios(text));
+  ASSERT_TRUE(COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable());
+  EXPECT_EQ(Base().JctArchiveLines, jctLines);
+  EXPECT_EQ(Base().PipeArchiveLines, pipeLines);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeAt(p).ClearOutput();
+  COMPDATA::ScenarioManager->UnarchiveOutput(1);
+  EXPECT_NEAR(PipeFlow(1), feed, 1e-6 * feed);
+  EXPECT_NEAR(PipeFlow(3), feed / 2.0, 1e-6 * feed);
+  // A model saved again without a run writes the same archive sections.
+  const std::string again = WrittenScenarios();
+  const std::string heading = "[ARCHIVE INFO";
+  ASSERT_NE(again.find(heading), std::string::npos);
+  EXPECT_EQ(again.substr(again.find(heading)), text.substr(text.find(heading)));
+}
+
+TEST_F(ArchiveReadBackTest, ExtendedTimeMessagesTravelWithTheArchive) {
+  ArchiveTransientHost host;
+  JunctionModel::SetHost(&host);
+  TwoWaySplit();
+  SOLVMOD::ClearTransientMessageList();
+  SOLVMOD::AddTransientMessage("Junction 3 event, at 2 s", 3, 2.0f);
+  SOLVMOD::AddTransientMessage("Tank 4 full, a, b", 4, 5.0f);
+  JctByNumber(3)->TransientDataExtrapolated = true;
+  JctByNumber(4)->TransientDataExtrapolated = true;
+  COMPDATA::ScenarioManager->UpdateCurrentScenario();
+  COMPDATA::ScenarioManager->ArchiveOutput(false);
+  const std::string text = WrittenScenarios();
+  EXPECT_NE(text.find("TransientJctExtrapolation 1= 3,4\r\n"), std::string::npos);
+  EXPECT_NE(text.find("NumberOfMessages= 2\r\n3,Junction 3 event, at 2 s\r\n4,Tank 4 full, a, b\r\n"),
+            std::string::npos);
+  const bool read = ReadScenarios(text);
+  JunctionModel::SetHost(nullptr);
+  ASSERT_TRUE(read);
+  ASSERT_TRUE(COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable());
+  EXPECT_EQ(Base().TransientJctExtrapolationArchive, "3,4");
+  EXPECT_EQ(Base().TransientMessageArchive, (std::vector<std::string>{"", "Junction 3 event, at 2 s", "Tank 4 full, a, b"}));
+  EXPECT_EQ(Base().TransientMessageArchiveJctTag, (std::vector<std::int32_t>{0, 3, 4}));
+}
+
+// A damaged archive never stops the model from opening: results that cannot be trusted are
+// dropped, and a run makes them again.
+TEST_F(ArchiveReadBackTest, DamagedArchiveSectionsLeaveTheScenarioWithoutResults) {
+  TwoWaySplit();
+  Solve();
+  COMPDATA::ScenarioManager->UpdateCurrentScenario();
+  COMPDATA::ScenarioManager->ArchiveOutput(false);
+  const std::string text = WrittenScenarios();
+  const std::string pipeHeading = "[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]\r\n";
+  const std::string goalCount = "NumberOfArchiveGoals= 0";
+  struct Case {
+    const char* what;
+    std::string from, to;
+    bool keepsResults;
+  };
+  const Case cases[] = {
+      {"too many sets", "NumberOfArchiveSets= 1", "NumberOfArchiveSets= 30000", false},
+      {"negative sets", "NumberOfArchiveSets= 1", "NumberOfArchiveSets= -1", false},
+      {"count beyond the file", "NumberOfArchivePipes= 3", "NumberOfArchivePipes= 32000", false},
+      {"count not a number", "NumberOfArchivePipes= 3", "NumberOfArchivePipes= 99999999999", false},
+      {"misnamed count", "NumberOfArchivePipes= 3", "NumberOfPipes= 3", false},
+      {"pipe section missing", pipeHeading, "\r\n", false},
+      {"line without a number", pipeHeading + "NumberOfArchivePipes= 3\r\n", pipeHeading + "NumberOfArchivePipes= 3\r\nx,",
+       false},
+      {"goal count damaged", goalCount, "NumberOfArchiveGoals= many", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string damaged = text;
+    const std::size_t at = damaged.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, c.from.size(), c.to);
+    ASSERT_TRUE(ReadScenarios(damaged));
+    EXPECT_EQ(COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable(), c.keepsResults);
+    EXPECT_EQ(COMPDATA::ScenarioManager->Scenario(1)->NumScenarioPipes(), 3);
+  }
 }
 
 }  // namespace

@@ -64,6 +64,28 @@ TEST_F(BatchRunTest, EntriesThatCannotRunAreLoggedAndTheBatchGoesOn) {
   }
 }
 
+// Only the scenarios of this batch are marked as in it, and every entry prints with the printer
+// font the batch started with.
+TEST_F(BatchRunTest, BatchMarksItsScenariosAndKeepsTheStartingPrinterFont) {
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  ASSERT_TRUE(manager.AddScenario("High flow", manager.Scenario(1)->FullPath(), "", 0, -1));
+  manager.Scenario(1)->IncludeInBatchFile = 0;
+  GLOBAL::ModelFileName = "Untitled";
+  GLOBAL::PrinterFont = GLOBAL::PrinterFontData{"Courier New", 9.0f, true, false};
+  GLOBAL::PrintFontName = "Arial";
+  GLOBAL::PrintFontBold = 0;
+  RunScenarios({"Base Scenario"});
+  EXPECT_EQ(manager.Scenario(1)->IncludeInBatchFile, -1);
+  EXPECT_EQ(manager.Scenario(2)->IncludeInBatchFile, 0);
+  EXPECT_EQ(GLOBAL::PrintFontName, "Courier New");
+  EXPECT_EQ(GLOBAL::PrintFontSize, 9.0f);
+  EXPECT_EQ(GLOBAL::PrintFontBold, -1);
+  GLOBAL::PrinterFont = GLOBAL::PrinterFontData{};
+  GLOBAL::PrintFontName = "Arial";
+  GLOBAL::PrintFontSize = 10.0f;
+  GLOBAL::PrintFontBold = 0;
+}
+
 TEST_F(BatchRunTest, EmptyBatchEndsWithoutErrors) {
   EXPECT_EQ(RunScenarios({}), (std::vector<std::string>{" ", "All batch runs completed without errors!"}));
 }

@@ -6,6 +6,7 @@
 
 #include "common/InfoForm.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctValve.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
