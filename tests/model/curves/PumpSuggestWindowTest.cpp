@@ -2,6 +2,7 @@
 // a duty point gives the matching database pump, applying it gives pump junctions its curves, and
 // "Add to Database" writes the pump into a connected database from which it reads back whole.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/curves/ApplySuggestedPumpDataForm.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/curves/PumpCatalogueSearchForm.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -206,4 +208,77 @@ TEST_F(PumpSuggestWindow, ItemDataSetsTravelWithTheComponentLine) {
   const auto* pump = dynamic_cast<const CJctPump*>(items.Items.back()->InternalJctObj());
   ASSERT_NE(pump, nullptr);
   EXPECT_EQ(pump->PumpConfig(1)->CurveFitType, 2);
+}
+
+TEST_F(PumpSuggestWindow, CatalogueLogonsKeepPasswordsOutOfTheSettingsAndImportsListThePump) {
+  const std::string savedSettings = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (folder_ / "settings.ini").string();
+  AddPump(1);
+  PumpSuggestForm f(h);
+  f.load();
+  f.show();
+  SetDuty(f);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_SourceDBType[5]);
+  ASSERT_EQ(f.CMB_InternetDatabase.listCount(), 1);
+
+  // A transfer file saved from the catalogue, pretty-printed.
+  const std::filesystem::path transfer = folder_ / "pump.iqx";
+  {
+    std::ofstream out(transfer, std::ios::binary);
+    out << "<productSize>3x2.5-10</productSize>\r\n<speedRated>1750</speedRated>\r\n"
+           "<performanceCurve type=\"headCurveWater\">\r\n<points>\r\n"
+           "<point>\r\n<flow>0</flow>\r\n<value>40</value>\r\n</point>\r\n"
+           "<point>\r\n<flow>100</flow>\r\n<value>30</value>\r\n</point>\r\n</points>\r\n</performanceCurve>\r\n";
+  }
+  h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
+    // A new logon: the settings file keeps it without its password.
+    h.onModal<PumpCatalogueLogonForm>([&](PumpCatalogueLogonForm& m, ui::test::User& mu) {
+      mu.type(m.TXT_LoginDescription, "Plant logon");
+      mu.type(m.TXT_LoginID, "plant");
+      h.expectMessage("You must enter a login password, or cancel...", ui::MsgOK);
+      mu.click(m.BTN_OK);
+      mu.type(m.TXT_LoginPassword, "s3cret");
+      mu.click(m.BTN_OK);
+    });
+    user.click(w.BTN_Add);
+    ASSERT_EQ(w.LST_IQLoginDescription.listCount(), 1);
+    const std::vector<std::string> lines = [&] {
+      std::ifstream in(GLOBAL::SettingsFilePath);
+      std::vector<std::string> all;
+      for (std::string line; std::getline(in, line);) all.push_back(line);
+      return all;
+    }();
+    bool logonLine = false;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+      if (line.rfind("1=Plant logon,plant,", 0) == 0) logonLine = true;
+    }
+    EXPECT_TRUE(logonLine);
+    // The request carries the password typed this session, encoded, and no NPSHA when there is none.
+    f.OperatingNPSHAFeet = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+    std::string message;
+    const std::string address = PumpCatalogue::BuildRequestAddress(w.BuildRequest(), message);
+    EXPECT_NE(address.find("&ieq_pw=s3cret&"), std::string::npos) << address;
+    EXPECT_EQ(address.find("npshaRated"), std::string::npos) << address;
+    f.OperatingNPSHAFeet = 20.0f;
+
+    user.click(w.OPT_IQDataSource[1]);
+    EXPECT_EQ(w.BTN_Search.caption(), "&Browse...");
+    h.onFileDialog(ui::FileDialogKind::Open).returns(transfer.string());
+    user.click(w.BTN_Search);
+  });
+  u.click(f.BTN_Search);
+  h.verifyAllConsumed();
+  ASSERT_EQ(f.NumValidDBPumps, 1);
+  EXPECT_EQ(f.RowPumpName(1), "3x2.5-10");
+  EXPECT_EQ(f.LBL_Database.caption(), "Database: Internet");
+
+  // Leaving the catalogue source with its pumps listed asks first; Cancel keeps them.
+  h.expectMessage(ui::test::StartsWith("All displayed Internet pumps will be erased"), ui::MsgCancel);
+  u.click(f.OPT_SourceDBType[2]);
+  EXPECT_TRUE(f.OPT_SourceDBType[5].value());
+  EXPECT_EQ(f.NumValidDBPumps, 1);
+  h.verifyAllConsumed();
+  GLOBAL::SettingsFilePath = savedSettings;
 }
