@@ -31,6 +31,7 @@
 #include "files/VERSION.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/EditComponentForm.h"
+#include "model/curves/PumpSuggestForm.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
     case 1503: case 1508: case 1510: case 1511:  // Database menu
+    case 1512:  // Database menu: suggested pumps
       return true;
     default:
       return false;
@@ -293,6 +295,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1508: VERSION::ShowDatabaseManagerForm(); break;
     case 1510: VERSION::ShowDatabaseReviewForm(); break;
     case 1511: CUSTOM::RebuildIndexes(); break;
+    case 1512: PumpSuggestForm::ShowSuggestions(backend()); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -17,6 +17,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "output/SOLVMOD_Output.h"
 
 namespace PumpSuggestion {
 
@@ -50,6 +51,31 @@ std::vector<BasisPumpEntry> BasisPumpEntries() {
   for (const auto& [number, index] : numbered)
     entries.push_back({GLOBAL::JctList[static_cast<std::size_t>(index)]->NumberAndName(true, 3, false), index});
   return entries;
+}
+
+OperatingPoint ReadOperatingPoint(std::int16_t jctIndex) {
+  OperatingPoint op;
+  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || jctIndex >= static_cast<std::int16_t>(GLOBAL::JctList.size()) ||
+      GLOBAL::JctList[static_cast<std::size_t>(jctIndex)] == nullptr)
+    return op;
+  const std::size_t slot = static_cast<std::size_t>(jctIndex);
+  std::vector<double> values(slot + 1, 0.0);
+  SOLVMOD::GetJunctionOutputValues(values, 11, "feet", jctIndex, true, -1, false, SOLVMOD::kRequesterOutput);
+  op.HeadFeet = static_cast<float>(-values[slot]);
+  const std::vector<std::int16_t> pumps{0, jctIndex};
+  std::vector<double> pumpValues(2, 0.0);
+  SOLVMOD::GetPumpOutputValues(1, pumps, pumpValues, 10, "feet", 1, false, true, -1, false);
+  op.NPSHAFeet = static_cast<float>(pumpValues[1]);
+  pumpValues.assign(2, 0.0);
+  SOLVMOD::GetPumpOutputValues(1, pumps, pumpValues, 1, "ft3/sec", 1, false, true, -1, false);
+  op.FlowCFS = static_cast<float>(pumpValues[1]);
+  const std::int16_t pipe = GLOBAL::JctList[slot]->PipeIndex(1);
+  if (pipe >= 1 && pipe <= GLOBAL::NumPipes) {
+    std::vector<double> pipeValues(static_cast<std::size_t>(pipe) + 1, 0.0);
+    SOLVMOD::GetPipeOutputValues(pipeValues, 52, "lbm/ft3", pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
+    op.Density = static_cast<float>(pipeValues[static_cast<std::size_t>(pipe)]);
+  }
+  return op;
 }
 
 bool NPSHDataExists(const CPumpConfiguration* config, const CRawDataSet* set) {

@@ -51,6 +51,11 @@ struct BasisPumpEntry {
 // The model's pump junctions without a special condition, in junction-number order.
 std::vector<BasisPumpEntry> BasisPumpEntries();
 
+// The operating point of a pump junction from the last solution: its head rise (minus the
+// junction's head loss), flow and NPSHA, and the average density in its first connected pipe.
+// Index 0 (no basis pump) gives head -1 and zeros.
+OperatingPoint ReadOperatingPoint(std::int16_t jctIndex);
+
 // Whether a configuration has NPSHR (efficiency) data: its own flag, else a valid point in Y
 // group 2 (3) of the data set.
 bool NPSHDataExists(const CPumpConfiguration* config, const CRawDataSet* set);

@@ -219,6 +219,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1503 || id == 1508 || id == 1510)
       h.onModalNamed(id == 1503 ? "EditComponentForm" : id == 1508 ? "DatabaseManagerForm" : "ShowDBForm",
                      [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
