@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/GLOBAL.h"
+#include "app/InputForm.h"
 #include "common/COMMON.h"
 #include "files/CAutoSave.h"
 #include "files/COMPDATA_JctTypes.h"
@@ -18,6 +19,7 @@
 #include "files/DIALOG_SuperFile.h"
 #include "files/COMPDATA_ChangeImport.h"
 #include "output/CheckListForm.h"
+#include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
 #include "output/OutputPreferenceForm.h"
@@ -114,6 +116,10 @@ MDI_Form::~MDI_Form() {
     outputForm_->unload(ui::FromMdiParent);
     outputForm_->release();
   }
+  if (inputForm_) {
+    inputForm_->unload(ui::FromMdiParent);
+    inputForm_->release();
+  }
   if (GLOBAL::AutoSave) {
     GLOBAL::AutoSave->AttachTimer(nullptr);
     GLOBAL::AutoSave->SaveModel = nullptr;
@@ -152,6 +158,9 @@ void MDI_Form::OnLoad() {
   outputForm_ = std::make_unique<OutputForm>(backend(), this);
   addChild(*outputForm_, true);
   outputForm_->load();
+  inputForm_ = std::make_unique<InputForm>(backend(), this);
+  addChild(*inputForm_, true);
+  inputForm_->load();
   FormLoading = false;
 }
 
@@ -230,7 +239,7 @@ void MDI_Form::OnQueryUnload(int mode, bool& cancel) {
 bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
-    case 1001: case 1002: case 1004: case 1005: case 1025: case 1803: case 1213: case 1225: case 1602: case 1302:
+    case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1301: case 1305:
     case 1130: case 1131: case 1132: case 1133:
       return true;
@@ -266,6 +275,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1004: MNU_FileSave(); break;
     case 1005: MNU_FileSaveAs(); break;
     case 1025: MNU_FileExit(); break;
+    case 1802: MNU_WindowPrimary(kModelDataWindow); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
     case 1213: ShowCheckList(false); break;
     case 1225: MNU_ViewUndefined(); break;
@@ -315,12 +325,22 @@ void MDI_Form::MNU_FileNew() {
   WORKMOD::InitializeProjectObjects();
   WORKMOD::SetupNewProject();
   setCaption(WORKMOD::MainCaption());
+  ModelDataChanged();
+}
+
+void MDI_Form::ModelDataChanged() {
+  GLOBAL::InputChanged = true;
+  if (!inputForm_ || !inputForm_->visible() || inputForm_->windowState() == ui::WindowState::Minimized) return;
+  INPUTMOD::BuildModelDataListing();
+  inputForm_->ArrangePanes();
+  GLOBAL::InputChanged = false;
 }
 
 void MDI_Form::MNU_FileOpenProject() {
   DIALOG::OpenModelDialog();
   WORKMOD::UpdateMainCaption();
   setCaption(WORKMOD::MainCaption());
+  ModelDataChanged();
 }
 
 void MDI_Form::MNU_FileSave() {
@@ -474,13 +494,17 @@ std::optional<bool> MDI_Form::ToolVisibleRule(int window, int toolId) const {
     case 1026: return w || md;
     case 1028: case 1029: return md;
     case 1030: case 1050: case 1060: case 1061: return false;
+    case 1103: return !vr;
+    case 1208: return md || o;
+    case 1602: return o;
     default: return std::nullopt;
   }
 }
 
 std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
-  // No results, graph or Visual Report content exist before their windows do.
-  const bool results = false, graph = false, content = false;
+  // Results are those the Output window holds; no graph or Visual Report content exist before
+  // their windows do.
+  const bool results = COMPDATA::OutputControl.ResultsShown, graph = false, content = false;
   const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
              gr = window == kGraphWindow, vr = window == kVisualReportWindow;
   switch (toolId) {
@@ -489,6 +513,13 @@ std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
     case 1012: case 1013: case 1027: return w || md || ((o || gr) && results) || (vr && content);
     case 1016: return modelReady_;
     case 1017: return w || (vr && content);
+    case 1103:
+      if (o) return results;
+      if (gr) return graph;
+      if (vr) return content;
+      return std::nullopt;
+    case 1208: return md || (o && results);
+    case 1602: return o && results;
     case 1030: case 1060: case 1061: return false;
     default: return std::nullopt;
   }
@@ -540,8 +571,11 @@ void MDI_Form::MNU_AnalysisSolution() {
 // ---- primary windows ----
 
 void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
-  // Only the Output window is made by this build; the other codes keep their not-built message.
-  ui::Form* form = window == kOutputWindow ? outputForm_.get() : nullptr;
+  // Only the Model Data and Output windows are made by this build; the other codes keep their
+  // not-built message.
+  ui::Form* form = window == kOutputWindow      ? static_cast<ui::Form*>(outputForm_.get())
+                   : window == kModelDataWindow ? static_cast<ui::Form*>(inputForm_.get())
+                                                : nullptr;
   if (!form) {
     ShowNotBuilt();
     return;

@@ -11,6 +11,7 @@
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 
+class InputForm;
 class OutputForm;
 
 class MDI_Form : public ui::MdiFrame {
@@ -102,6 +103,11 @@ class MDI_Form : public ui::MdiFrame {
   // ---- primary windows ----
   // The Output window (primary window 3), made when the main window loads; null before.
   OutputForm* OutputWindow() const { return outputForm_.get(); }
+  // The Model Data window (primary window 2), made when the main window loads; null before.
+  InputForm* ModelDataWindow() const { return inputForm_.get(); }
+  // The model changed as a whole (new or opened): the Model Data listing is rebuilt now when the
+  // window is up, else when it is next activated.
+  void ModelDataChanged();
   // The Window menu's choice of a primary window (1 to 5): it becomes the active one, the tool
   // states follow it and the window comes up, restored when it was minimized.
   void MNU_WindowPrimary(std::int16_t window);
@@ -145,4 +151,5 @@ class MDI_Form : public ui::MdiFrame {
   bool dockableMainMenu_ = true;
   std::array<std::string, 13> panelToolTips_{};
   std::unique_ptr<OutputForm> outputForm_;
+  std::unique_ptr<InputForm> inputForm_;
 };

@@ -259,6 +259,14 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   GLOBAL::StringHelper = std::make_unique<clsString>();
   Trace("Setting up global objects");
   JunctionTypes::RegisterBuiltInTypes();
+  // The template junction and pipe, never part of the model, carry the Model Data columns.
+  GLOBAL::TemplateJct = std::make_unique<CJctCommon>();
+  GLOBAL::TemplateJct->SetObjWithAllJctTypes();
+  GLOBAL::TemplateJct->ThisIsATempObj = true;
+  GLOBAL::TemplatePipe = std::make_unique<CPipe>();
+  GLOBAL::TemplatePipe->ThisIsATempObj = true;
+  COMPDATA::LoadMDDefaults();
+  GLOBAL::TemplatePipe->SetMDDefaults();
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
 

@@ -43,6 +43,7 @@ std::vector<ui::Control*> InputmodJctGrids(OutputForm& f) {
 namespace INPUTMOD {
 
 void ShowSelectedGeneralTab(std::int16_t window) {
+  if (window == 2) return ShowModelDataTab(0);
   OutputForm* f = OutputForm::Instance();
   if (window != kInputmodOutputWindow || !f) return;
   std::vector<ui::Control*> pane = {&f->LST_GeneralOutput, &f->LST_GeneralWarnings, &f->LST_EventMessagesByJct,
@@ -55,6 +56,7 @@ void ShowSelectedGeneralTab(std::int16_t window) {
 }
 
 void ShowSelectedPipeTab(std::int16_t window) {
+  if (window == 2) return ShowModelDataTab(1);
   OutputForm* f = OutputForm::Instance();
   if (window != kInputmodOutputWindow || !f) return;
   ui::TabStrip& strip = f->TBS_OutputPipes;
@@ -65,6 +67,7 @@ void ShowSelectedPipeTab(std::int16_t window) {
 }
 
 void ShowSelectedJctTab(std::int16_t window) {
+  if (window == 2) return ShowModelDataTab(2);
   OutputForm* f = OutputForm::Instance();
   if (window != kInputmodOutputWindow || !f) return;
   ui::TabStrip& strip = f->TBS_OutputJunctions;

@@ -1,0 +1,313 @@
+#include "app/InputForm.h"
+
+#include <algorithm>
+
+#include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
+#include "common/COMMON.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "files/CommonFiles.h"
+#include "files/VERSION.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "output/INPUTMOD.h"
+#include "platform/ui/Services.h"
+
+namespace {
+
+InputForm* g_inputForm = nullptr;
+
+constexpr ui::Twips kInputPixel = ui::kTwipsPerPixel;
+constexpr ui::Twips kInputTabHeight = 360;
+
+// A step of a handler whose failure must not stop the rest.
+template <class F>
+void InputStep(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+// The tag of a tab as a number; ok false when it is none.
+int InputTabCode(const std::string& tag, bool& ok) {
+  try {
+    std::size_t used = 0;
+    const long v = std::stol(tag, &used);
+    ok = used == tag.size() && v >= -32768 && v <= 32767;
+    return ok ? static_cast<int>(v) : 0;
+  } catch (...) {
+    ok = false;
+    return 0;
+  }
+}
+
+// Places a strip at the top of its area; returns the rectangle below it for the strip's controls.
+ui::Rect InputPlaceStrip(ui::TabStrip& strip, const ui::Rect& pane) {
+  strip.move(pane.left, pane.top, pane.width, std::min(kInputTabHeight, pane.height));
+  return {pane.left + kInputPixel, pane.top + kInputTabHeight, std::max<ui::Twips>(0, pane.width - 2 * kInputPixel),
+          std::max<ui::Twips>(0, pane.height - kInputTabHeight - kInputPixel)};
+}
+
+}  // namespace
+
+InputForm* InputForm::Instance() { return g_inputForm; }
+
+InputForm::InputForm(ui::Backend& backend, MDI_Form* main)
+    : ui::Form(backend, "InputForm", "Model Data"), main_(main) {
+  layoutPolicy = ui::LayoutPolicy::Absolute;
+  keyPreview = true;
+  g_inputForm = this;
+  SetupPrintFormats();
+  // One table per offered junction type, there before the window is first shown.
+  for (std::int16_t type = 1; type <= 27; ++type)
+    if (VERSION::IsJctTypeAvailable(type)) GRD_JctInputGrid.load(type);
+
+  Load = [this] { OnLoad(); };
+  Activate = [this] { OnActivate(); };
+  Resize = [this] { OnResize(); };
+  QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
+  KeyDown = [this](int& key, int shift) { OnKeyDown(key, shift); };
+  KeyUp = [this](int& key, int shift) { OnKeyUp(key, shift); };
+  TBS_MDGeneral.Click = [this] { InputStep([this] { ShowSelectedTab(0); }); };
+  TBS_MDPipes.Click = [this] { InputStep([this] { ShowSelectedTab(1); }); };
+  TBS_MDJunctions.Click = [this] { InputStep([this] { ShowSelectedTab(2); }); };
+  GRD_PipeInput.DblClick = [this] { OnTableDblClick(0, 0); };
+  GRD_PipeLossInput.DblClick = [this] { OnTableDblClick(1, 0); };
+  GRD_JctInputGrid.DblClick = [this](int type) { OnTableDblClick(2, type); };
+  // The general input list gives up its current entry and selection when it loses the focus.
+  LST_GeneralInput.LostFocus = [this] {
+    if (main_ && main_->PrimaryWindowActive != MDI_Form::kModelDataWindow) return;
+    for (int i = 0; i < LST_GeneralInput.listCount(); ++i)
+      if (LST_GeneralInput.selected(i)) LST_GeneralInput.setSelected(i, false);
+    LST_GeneralInput.setListIndex(-1);
+  };
+}
+
+InputForm::~InputForm() {
+  if (g_inputForm == this) g_inputForm = nullptr;
+}
+
+// ---- the print-format table ----
+
+void InputForm::SetupPrintFormats() {
+  printFormat_[0] = {{"Model Reference Information", true, 0},
+                     {"General", true, 1},
+                     {"Notes", false, 1},
+                     {"Goal Seek and Control", true, 1}};
+  printFormat_[1] = {{"Pipe Input Table", true, 2},
+                     {"Pipe Fittings & Losses", true, 2},
+                     {"Pipe Detail Summary", false, 1},
+                     {"Pipe Elevations", false, 2}};
+  printFormat_[2] = {{"Junction Transient Data", true, 1}, {"Curve Data", false, 1}};
+  for (std::int16_t i = JctTableStartIndex; i < NumPrintFormatJunction; ++i) {
+    const auto code = static_cast<std::int16_t>(i - 1);
+    const bool offered = VERSION::IsJctTypeAvailable(code);
+    printFormat_[2].push_back({offered ? COMPDATA::GetJctTypeName(code) + " Table" : std::string(), offered, 2});
+  }
+  printFormat_[3] = {{"Constraint Set Summary", true, 1},
+                     {"Range Set Summary", true, 1},
+                     {"Linking Summary", true, 1},
+                     {"Cost Database Summary", true, 1}};
+}
+
+const PrintFormatEntry& InputForm::Entry(int group, int i) const {
+  static const PrintFormatEntry kNone{"", false, 0};
+  if (group < 0 || group > 3) return kNone;
+  const auto& list = printFormat_[static_cast<std::size_t>(group)];
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return kNone;
+  return list[static_cast<std::size_t>(i)];
+}
+
+void InputForm::SetUse(int group, int i, bool use) {
+  if (group < 0 || group > 3) return;
+  auto& list = printFormat_[static_cast<std::size_t>(group)];
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return;
+  list[static_cast<std::size_t>(i)].Use = use;
+}
+
+void InputForm::GetInputControl(int group, int index, ui::ListBox*& list, ui::FlexGrid*& grid, ui::TabStrip*& strip,
+                                bool& special) {
+  list = nullptr;
+  grid = nullptr;
+  strip = nullptr;
+  special = false;
+  switch (group) {
+    case 0:
+      strip = &TBS_MDGeneral;
+      if (index == 0) special = true;
+      else if (index == 1) list = &LST_GeneralInput;
+      else if (index == 2) list = &LST_GeneralNotes;
+      else if (index == 3) list = &LST_GeneralVRK;
+      break;
+    case 1:
+      strip = &TBS_MDPipes;
+      if (index == 0) grid = &GRD_PipeInput;
+      else if (index == 1) grid = &GRD_PipeLossInput;
+      else if (index == 2) list = &LST_PipeDetail;
+      else if (index == 3) grid = &GRD_PipeElevation;
+      break;
+    case 2:
+      strip = &TBS_MDJunctions;
+      if (index == 0) list = &LST_JunctionTransientInput;
+      else if (index == 1) list = &LST_JctRawData;
+      else if (index >= JctTableStartIndex && GRD_JctInputGrid.exists(index - 1)) grid = &GRD_JctInputGrid[index - 1];
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- loading, activation, layout ----
+
+void InputForm::OnLoad() {
+  loading_ = true;
+  GLOBAL::InputChanged = true;
+  tag = "2";
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &TBS_MDGeneral, &TBS_MDPipes, &TBS_MDJunctions, &LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK,
+           &GRD_PipeInput, &GRD_PipeLossInput, &LST_PipeDetail, &GRD_PipeElevation, &LST_JunctionTransientInput,
+           &LST_JctRawData})
+    c->setVisible(false);
+  if (main_) {
+    move(120, 120, std::max<ui::Twips>(3000, main_->scaleWidth() - 240),
+         std::max<ui::Twips>(2000, main_->scaleHeight() - 1200));
+  }
+  for (int type : GRD_JctInputGrid.indices()) {
+    GRD_JctInputGrid[type].tag = std::to_string(type + 300);
+    GRD_JctInputGrid[type].setVisible(false);
+  }
+  LST_JunctionTransientInput.tabStops = {15, 75};
+  LST_JctRawData.tabStops = {10, 60, 110, 160};
+  loading_ = false;
+}
+
+void InputForm::OnActivate() {
+  if (main_) main_->PrimaryWindowActive = MDI_Form::kModelDataWindow;
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    if (GLOBAL::InputChanged) {
+      InputStep([] { INPUTMOD::BuildModelDataListing(); });
+      InputStep([this] { ArrangePanes(); });
+      GLOBAL::InputChanged = false;
+    }
+  }
+  if (main_ && main_->PrimaryWindowActive == MDI_Form::kModelDataWindow)
+    main_->UpdateToolStates(MDI_Form::kModelDataWindow);
+}
+
+void InputForm::OnResize() {
+  if (loading_ || windowState() == ui::WindowState::Minimized) return;
+  const ui::Tool* showData = main_ ? main_->ABR_Main.tool(1208) : nullptr;
+  if (showData && !showData->enabled) return;
+  InputStep([this] { ArrangePanes(); });
+}
+
+void InputForm::ArrangePanes() {
+  if (windowState() == ui::WindowState::Minimized) return;
+  const ui::Twips gap = 2 * kInputPixel, left = 3 * kInputPixel;
+  const ui::Twips width = std::max<ui::Twips>(0, scaleWidth() - 6 * kInputPixel);
+  const ui::Twips pane = std::max<ui::Twips>(0, (scaleHeight() - 4 * gap) / 3);
+  GeneralPane = {left, gap, width, pane};
+  PipePane = {left, 2 * gap + pane, width, pane};
+  JunctionPane = {left, 3 * gap + 2 * pane, width, pane};
+  auto place = [](ui::Control& c, const ui::Rect& r) { c.move(r.left, r.top, r.width, r.height); };
+  const ui::Rect general = InputPlaceStrip(TBS_MDGeneral, GeneralPane);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK})
+    place(*c, general);
+  const ui::Rect pipes = InputPlaceStrip(TBS_MDPipes, PipePane);
+  for (ui::Control* c :
+       std::initializer_list<ui::Control*>{&GRD_PipeInput, &GRD_PipeLossInput, &LST_PipeDetail, &GRD_PipeElevation})
+    place(*c, pipes);
+  const ui::Rect jcts = InputPlaceStrip(TBS_MDJunctions, JunctionPane);
+  place(LST_JunctionTransientInput, jcts);
+  place(LST_JctRawData, jcts);
+  for (int i : GRD_JctInputGrid.indices()) place(GRD_JctInputGrid[i], jcts);
+  for (int strip = 0; strip <= 2; ++strip) ShowSelectedTab(strip);
+}
+
+void InputForm::ShowSelectedTab(int strip) {
+  std::vector<ui::Control*> pane;
+  ui::TabStrip* tabs = nullptr;
+  ui::Control* shown = nullptr;
+  bool ok = false;
+  switch (strip) {
+    case 0: {
+      tabs = &TBS_MDGeneral;
+      pane = {&LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK};
+      const int code = tabs->selectedIndex() > 0 ? InputTabCode(tabs->tab(tabs->selectedIndex()).tag, ok) : 0;
+      if (ok && code >= 1 && code <= 3) shown = pane[static_cast<std::size_t>(code - 1)];
+      break;
+    }
+    case 1: {
+      tabs = &TBS_MDPipes;
+      pane = {&GRD_PipeInput, &GRD_PipeLossInput, &LST_PipeDetail, &GRD_PipeElevation};
+      const int code = tabs->selectedIndex() > 0 ? InputTabCode(tabs->tab(tabs->selectedIndex()).tag, ok) : 0;
+      if (ok && code >= 0 && code <= 3) shown = pane[static_cast<std::size_t>(code)];
+      break;
+    }
+    case 2: {
+      tabs = &TBS_MDJunctions;
+      pane = {&LST_JunctionTransientInput, &LST_JctRawData};
+      for (int i : GRD_JctInputGrid.indices()) pane.push_back(&GRD_JctInputGrid[i]);
+      const int code = tabs->selectedIndex() > 0 ? InputTabCode(tabs->tab(tabs->selectedIndex()).tag, ok) : 0;
+      if (ok && code == -1) shown = &LST_JunctionTransientInput;
+      else if (ok && code == 0) shown = &LST_JctRawData;
+      else if (ok && GRD_JctInputGrid.exists(code)) shown = &GRD_JctInputGrid[code];
+      break;
+    }
+    default:
+      return;
+  }
+  tabs->setVisible(tabs->count() > 0);
+  for (ui::Control* c : pane)
+    if (c != shown) c->setVisible(false);
+  if (shown) shown->setVisible(true);
+}
+
+void InputForm::OnQueryUnload(int mode, bool& cancel) {
+  if (mode == ui::FromControlMenu) {
+    setWindowState(ui::WindowState::Minimized);
+    cancel = true;
+    if (main_ && main_->PrimaryWindowActive == MDI_Form::kModelDataWindow)
+      main_->UpdateToolStates(MDI_Form::kModelDataWindow);
+  }
+}
+
+void InputForm::OnKeyDown(int& key, int shift) {
+  if (main_ && key != 0 && main_->ABR_Main.forwardShortcut(key, shift)) {
+    key = 0;
+    return;
+  }
+  if (key == ui::Key::F10 && GLOBAL::ExeMode && main_) {
+    const std::string path = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
+    if (!CommonFiles::FileExists(path)) return;
+    main_->ABR_Main.setToolVisible(2000, true);
+    main_->ABR_Main.loadLayout(path);
+  }
+}
+
+void InputForm::OnKeyUp(int& /*key*/, int /*shift*/) {
+  // The bar acts on key down; a key up carries no command of its own here.
+}
+
+// ---- double-click on a table row ----
+
+void InputForm::OnTableDblClick(int source, int jctType) {
+  ui::FlexGrid* grid = source == 0   ? &GRD_PipeInput
+                       : source == 1 ? &GRD_PipeLossInput
+                       : GRD_JctInputGrid.exists(jctType) ? &GRD_JctInputGrid[jctType]
+                                                           : nullptr;
+  if (!grid) return;
+  const int row = grid->row();
+  if (row < 1 || row >= grid->rows()) return;
+  const ui::Value data = grid->rowData(row);
+  const std::int32_t* index = std::get_if<std::int32_t>(&data);
+  grid->setCol(0);
+  if (!index || *index < 1) return;
+  JumpToPipeIndex = 0;
+  JumpToJctIndex = 0;
+  // The pipe and junction property windows are not part of this build: say so and change
+  // nothing.
+  COMMON::ShowMessageBox(MDI_Form::kNotBuiltText, COMMON::kMsgInformation);
+}

@@ -1,0 +1,255 @@
+// The Model Data window: its print-format table and controls, the listing of an opened model's
+// pipes and junctions, the close box, the double-click on a table row, and the tool states the
+// main window gives the Model Data and Output windows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GLOBAL.h"
+#include "app/InputForm.h"
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "files/COMPDATA.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+
+namespace {
+
+fs::path ModelDataExample(const std::string& name) {
+  return fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / name;
+}
+
+TEST(ModelDataPrintFormats, NamesUseAndControlTypes) {
+  Harness h;
+  InputForm f(h);
+  struct Case {
+    int group, index;
+    const char* name;
+    bool use;
+    int type;
+  };
+  const Case cases[] = {
+      {0, 0, "Model Reference Information", true, 0},
+      {0, 2, "Notes", false, 1},
+      {0, 3, "Goal Seek and Control", true, 1},
+      {1, 1, "Pipe Fittings & Losses", true, 2},
+      {1, 2, "Pipe Detail Summary", false, 1},
+      {1, 3, "Pipe Elevations", false, 2},
+      {2, 0, "Junction Transient Data", true, 1},
+      {2, 1, "Curve Data", false, 1},
+      {2, 2, "Branch Table", true, 2},       // type 1
+      {2, 3, "Reservoir Table", true, 2},    // type 2
+      {2, 22, "", true, 2},                  // type 21 is offered
+      {2, 23, "", false, 2},                 // type 22 is not
+      {2, 28, "", true, 2},                  // type 27 is offered
+      {3, 3, "Cost Database Summary", true, 1},
+      {4, 0, "", false, 0},
+      {2, 29, "", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.index));
+    std::string name;
+    bool use = false;
+    int type = 0;
+    switch (c.group) {
+      case 0: name = f.PrintFormatGeneralName(c.index); use = f.PrintFormatGeneralUse(c.index); type = f.PrintFormatGeneralControlType(c.index); break;
+      case 1: name = f.PrintFormatPipeName(c.index); use = f.PrintFormatPipeUse(c.index); type = f.PrintFormatPipeControlType(c.index); break;
+      case 2: name = f.PrintFormatJunctionName(c.index); use = f.PrintFormatJunctionUse(c.index); type = f.PrintFormatJunctionControlType(c.index); break;
+      case 3: name = f.PrintFormatSpecialName(c.index); use = f.PrintFormatSpecialUse(c.index); type = f.PrintFormatSpecialControlType(c.index); break;
+      default: break;
+    }
+    if (*c.name || c.group != 2 || c.index < 2 || c.index > 28) {
+      EXPECT_EQ(name, c.name);
+    } else {
+      EXPECT_EQ(name.empty(), !c.use);  // an offered type has a name ending in " Table"
+    }
+    if (!name.empty() && c.group == 2 && c.index >= 2) {
+      EXPECT_TRUE(name.ends_with(" Table"));
+    }
+    EXPECT_EQ(use, c.use);
+    EXPECT_EQ(type, c.type);
+  }
+  f.SetPrintFormatPipeUse(2, true);
+  EXPECT_TRUE(f.PrintFormatPipeUse(2));
+  f.SetPrintFormatPipeUse(9, true);  // outside the table: nothing
+  EXPECT_FALSE(f.PrintFormatPipeUse(9));
+  EXPECT_EQ(f.MarginLeft, -1);
+  EXPECT_TRUE(f.PrintReference);
+  EXPECT_TRUE(f.PrintIgnoreEmpty);
+  EXPECT_FALSE(f.PrintSectionNewPage);
+}
+
+TEST(ModelDataPrintFormats, ControlsBehindTheEntries) {
+  Harness h;
+  InputForm f(h);
+  f.load();
+  ui::ListBox* list = nullptr;
+  ui::FlexGrid* grid = nullptr;
+  ui::TabStrip* strip = nullptr;
+  bool special = false;
+  f.GetInputControl(0, 0, list, grid, strip, special);
+  EXPECT_TRUE(special);
+  EXPECT_EQ(strip, &f.TBS_MDGeneral);
+  EXPECT_EQ(list, nullptr);
+  f.GetInputControl(0, 2, list, grid, strip, special);
+  EXPECT_FALSE(special);
+  EXPECT_EQ(list, &f.LST_GeneralNotes);
+  f.GetInputControl(1, 3, list, grid, strip, special);
+  EXPECT_EQ(grid, &f.GRD_PipeElevation);
+  EXPECT_EQ(strip, &f.TBS_MDPipes);
+  f.GetInputControl(2, 1, list, grid, strip, special);
+  EXPECT_EQ(list, &f.LST_JctRawData);
+  f.GetInputControl(2, 3, list, grid, strip, special);  // type 2
+  EXPECT_EQ(grid, &f.GRD_JctInputGrid[2]);
+  EXPECT_EQ(f.GRD_JctInputGrid[2].tag, "302");
+  f.GetInputControl(2, 23, list, grid, strip, special);  // type 22 is not offered: no grid
+  EXPECT_EQ(grid, nullptr);
+  f.GetInputControl(3, 0, list, grid, strip, special);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(grid, nullptr);
+  EXPECT_EQ(strip, nullptr);
+  f.GetInputControl(7, 0, list, grid, strip, special);
+  EXPECT_EQ(strip, nullptr);
+  EXPECT_FALSE(special);
+}
+
+class ModelDataWindowTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+      if (text.rfind("An error occurred reading file", 0) == 0) return 1;
+      return ui::CommonMessageBoxHandler(text, buttons, title, help);
+    });
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+  // The program started on a copy of an example model.
+  void StartOn(const std::string& example) {
+    const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "ModelData";
+    fs::create_directories(folder);
+    const fs::path copy = folder / example;
+    fs::copy_file(ModelDataExample(example), copy, fs::copy_options::overwrite_existing);
+    main = StartForm::Run(h, "\"" + copy.string() + "\"");
+    ASSERT_TRUE(main);
+    ASSERT_NE(main->ModelDataWindow(), nullptr);
+  }
+  static std::vector<std::string> Column0(const ui::FlexGrid& g) {
+    std::vector<std::string> r;
+    for (int row = 1; row < g.rows(); ++row) r.push_back(g.textMatrix(row, 0));
+    return r;
+  }
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+};
+
+TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
+  EXPECT_TRUE(md.visible());
+  EXPECT_FALSE(GLOBAL::InputChanged);
+  EXPECT_TRUE(main->ABR_Main.tool(1802)->checked);
+
+  const ui::FlexGrid& pipes = md.GRD_PipeInput;
+  EXPECT_TRUE(pipes.visible());
+  EXPECT_EQ(pipes.textMatrix(0, 0), "Pipe");
+  EXPECT_EQ(Column0(pipes), (std::vector<std::string>{"1", "2", "3"}));
+  for (int row = 1; row < pipes.rows(); ++row) {
+    const ui::Value data = pipes.rowData(row);
+    ASSERT_TRUE(std::holds_alternative<std::int32_t>(data));
+    const std::int32_t index = std::get<std::int32_t>(data);
+    ASSERT_GE(index, 1);
+    EXPECT_EQ(std::to_string(GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number()), pipes.textMatrix(row, 0));
+  }
+  EXPECT_GT(pipes.cols(), 2);
+
+  // Three reservoirs and one branch, each in its type's table; the strip offers those two.
+  EXPECT_EQ(Column0(md.GRD_JctInputGrid[2]), (std::vector<std::string>{"1", "3", "4"}));
+  EXPECT_EQ(Column0(md.GRD_JctInputGrid[1]), (std::vector<std::string>{"2"}));
+  EXPECT_EQ(md.GRD_JctInputGrid[1].textMatrix(1, 1), "Split");
+  EXPECT_EQ(md.GRD_JctInputGrid[17].rows(), 1);
+  ASSERT_EQ(md.TBS_MDJunctions.count(), 2);
+  EXPECT_EQ(md.TBS_MDJunctions.tab(1).tag, "1");
+  EXPECT_EQ(md.TBS_MDJunctions.tab(2).tag, "2");
+  EXPECT_TRUE(md.GRD_JctInputGrid[1].visible());
+  h.user().selectTab(md.TBS_MDJunctions, 2);
+  EXPECT_TRUE(md.GRD_JctInputGrid[2].visible());
+  EXPECT_FALSE(md.GRD_JctInputGrid[1].visible());
+
+  // The general list names the model's size.
+  bool counted = false;
+  for (int i = 0; i < md.LST_GeneralInput.listCount(); ++i)
+    counted = counted || md.LST_GeneralInput.list(i) == "Number Of Pipes = 3";
+  EXPECT_TRUE(counted);
+
+  // The three areas stand one above the other inside the window.
+  EXPECT_LT(md.GeneralPane.top + md.GeneralPane.height, md.PipePane.top + 1);
+  EXPECT_LT(md.PipePane.top + md.PipePane.height, md.JunctionPane.top + 1);
+  EXPECT_LE(md.JunctionPane.top + md.JunctionPane.height, md.scaleHeight());
+  h.verifyAllConsumed();
+}
+
+TEST_F(ModelDataWindowTest, CloseBoxMinimizesAndDoubleClickAnswersOnlyDataRows) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_EQ(md.GRD_PipeInput.rows(), 4);
+
+  md.OnTableDblClick(2, 17);  // the pump table is empty: nothing
+  md.OnTableDblClick(2, 22);  // no table of an unoffered type: nothing
+  h.expectMessage(ui::test::StartsWith(MDI_Form::kNotBuiltText), ui::MsgOK);
+  h.user().dblClickCell(md.GRD_PipeInput, 2, 1);
+  EXPECT_EQ(md.GRD_PipeInput.col(), 0);
+  h.verifyAllConsumed();
+
+  h.user().close(md);
+  EXPECT_TRUE(md.loaded());
+  EXPECT_EQ(md.windowState(), ui::WindowState::Minimized);
+  // The Window menu brings it back.
+  h.user().clickTool(main->ABR_Main, 1802);
+  EXPECT_EQ(md.windowState(), ui::WindowState::Normal);
+}
+
+TEST_F(ModelDataWindowTest, CopyAndSortFollowTheOutputWindowsResults) {
+  StartOn("Gravity Fed Network.qrl");
+  struct Case {
+    std::int16_t window;
+    bool results;
+    bool copyVisible, copyEnabled, sortVisible, sortEnabled;
+  };
+  const Case cases[] = {
+      {MDI_Form::kOutputWindow, false, true, false, true, false},
+      {MDI_Form::kOutputWindow, true, true, true, true, true},
+      {MDI_Form::kModelDataWindow, true, true, true, false, true},
+      {MDI_Form::kVisualReportWindow, true, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.window) + (c.results ? " with results" : " without results"));
+    COMPDATA::OutputControl.ResultsShown = c.results;
+    main->ABR_Main.setEnabled(1103, true);
+    main->UpdateToolStates(c.window);
+    EXPECT_EQ(main->ABR_Main.tool(1103)->visible, c.copyVisible);
+    EXPECT_EQ(main->ABR_Main.tool(1103)->enabled, c.copyEnabled);
+    EXPECT_EQ(main->ABR_Main.tool(1602)->visible, c.sortVisible);
+    if (c.window == MDI_Form::kOutputWindow) {
+      EXPECT_EQ(main->ABR_Main.tool(1602)->enabled, c.sortEnabled);
+    }
+  }
+}
+
+}  // namespace
