@@ -36,7 +36,9 @@ class PumpSuggestWindow : public PumpFixture {
     ui::RouteCommonMessageBoxes();
     COMPDATA::InputPrefs.PreferredUnits[Units::kLength] = "feet";
     COMPDATA::InputPrefs.PreferredUnits[Units::kVolFlow] = "gal/min";
-    folder_ = std::filesystem::path(RUREVUV_TEST_OUTPUT_DIR) / "pump-suggest";
+    // One folder per test: ctest runs the tests of this suite side by side.
+    folder_ = std::filesystem::path(RUREVUV_TEST_OUTPUT_DIR) / "pump-suggest" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     // A copy of the shipped database, so that adding to it leaves the shipped file alone.
