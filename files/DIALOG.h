@@ -143,4 +143,8 @@ int GetGridColumnWidth(ui::FlexGrid& grid, int column);
 // The grid as a column table in blocks of five columns, each opened by column 0 and right
 // aligned; without ignoreEmpty a column without data takes no width and shows no header.
 void WriteGridSection(std::ostream& file, ui::FlexGrid& grid, bool ignoreEmpty);
+// Loads a preference section of a model file; a missing heading gives the "Can't find" message.
+// A heading with no entries under it is a section written empty, and reads as one without entries.
+bool LoadPreferenceSection(READMOD::KeywordFile& file, const std::string& heading, std::string& message);
+
 }  // namespace DIALOG

@@ -64,6 +64,8 @@ std::string VersionText(float version) {
   return text;
 }
 
+}  // namespace
+
 // Loads a preference section; a missing heading gives the "Can't find" message. A heading with
 // no entries under it is a section this program writes empty while nothing is kept in it, and
 // reads as one without entries.
@@ -78,8 +80,6 @@ bool LoadPreferenceSection(READMOD::KeywordFile& file, const std::string& headin
   message = "Can't find " + heading + " heading";
   return false;
 }
-
-}  // namespace
 
 void ReportFileReadError(const std::string& stepText) {
   COMMON::Beep();

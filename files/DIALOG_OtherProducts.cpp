@@ -16,23 +16,6 @@
 
 namespace DIALOG {
 
-namespace {
-
-// Loads a preference section; a heading without entries is a section without entries.
-bool OtherLoadSection(READMOD::KeywordFile& file, const std::string& heading, std::string& message) {
-  const std::size_t start = file.NextLine();
-  if (READMOD::LoadSection(file, heading) >= 1) return true;
-  file.SetNextLine(start);
-  int status = 0;
-  READMOD::FindSectionHeading(file, heading, status);
-  if (status == 0) return true;
-  file.SetNextLine(start);
-  message = "Can't find " + heading + " heading";
-  return false;
-}
-
-}  // namespace
-
 std::string OtherProductQuestion(std::int32_t productCode, float fileVersion) {
   const std::string article = (productCode == 6 || productCode == 9) ? "You are trying to open an "
                                                                       : "You are trying to open a ";
@@ -61,24 +44,24 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
   COMPDATA::RawDataManager().ReadAllRawDataSets(file);
 
   ReadStepText = "Reading Workspace Preferences";
-  if (!OtherLoadSection(file, "[WORKSPACE PREFERENCES]", message) ||
+  if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message) ||
       !IOFILES::ReadWorkspacePreferences(0, message) || !IOFILES::ReadSymbolPreferences(0, message)) {
     ReportFileReadError(message);
     COMPDATA::LoadWorkspacePrefDefaults();
   }
   ReadStepText = "Reading Parameter Preferences";
-  if (!OtherLoadSection(file, "[PARAMETER PREFERENCES]", message) || !IOFILES::ReadParameterPreferences(0, message)) {
+  if (!LoadPreferenceSection(file, "[PARAMETER PREFERENCES]", message) || !IOFILES::ReadParameterPreferences(0, message)) {
     ReportFileReadError(message);
     COMPDATA::LoadParamPrefDefaults();
   }
   ReadStepText = "Reading Unit Preferences";
-  if (!OtherLoadSection(file, "[UNIT PREFERENCES]", message) || !IOFILES::ReadUnitPreferences(0, message)) {
+  if (!LoadPreferenceSection(file, "[UNIT PREFERENCES]", message) || !IOFILES::ReadUnitPreferences(0, message)) {
     ReportFileReadError(message);
     COMPDATA::ResetDefaultUnits();
   }
   Units::MakePreferredUnitsAvailable();
   ReadStepText = "Reading Font Preferences";
-  if (!OtherLoadSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
+  if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
     ReportFileReadError(message);
   }
 

@@ -183,6 +183,9 @@ class CurveFitConfigurationForm : public ui::Form {
   float FormMaxGraphX() const { return formMaxGraphX_; }
 
  private:
+  // The caption, the junction's name and type and the working copy of the owner's curve data
+  // set at the start of a junction curve mode.
+  void BeginJctCurve(CurveFitOwner& owner, const std::string& captionSuffix);
   // Frame and modes.
   void SetConfigStatus(std::int16_t status);
   void ArrangeControlsForMode();

@@ -115,14 +115,10 @@ void CurveFitPrepareOwnerSet(std::shared_ptr<CRawDataSet>& ownerSet, const std::
 
 }  // namespace
 
-void CurveFitConfigurationForm::ShowJctData(CurveFitOwner& owner) {
-  ui::HourglassGuard hourglass(backend().services());
-  formLoading_ = true;
-  StartMode(2, 563);
+void CurveFitConfigurationForm::BeginJctCurve(CurveFitOwner& owner, const std::string& captionSuffix) {
   CJctCommon* jct = owner.FormJctObj;
-  CurveFitJctMembers m = CurveFitLossMembers(jct ? jct->SpecificJunctionType() : nullptr);
   setCaption((jct && jct->SpecificJunctionType() ? jct->SpecificJunctionType()->JctTypeName : std::string()) +
-             " Loss Curve Fit");
+             captionSuffix);
   if (jct) {
     formJctName_ = jct->Name();
     formJctType_ = jct->JctType;
@@ -131,6 +127,15 @@ void CurveFitConfigurationForm::ShowJctData(CurveFitOwner& owner) {
   RawDataObj = std::make_shared<CRawDataSet>();
   RawDataObj->ResetNumYGroups(1);
   if (owner.TempRawDataObj && *owner.TempRawDataObj) RawDataObj->CopyMeFrom(**owner.TempRawDataObj);
+}
+
+void CurveFitConfigurationForm::ShowJctData(CurveFitOwner& owner) {
+  ui::HourglassGuard hourglass(backend().services());
+  formLoading_ = true;
+  StartMode(2, 563);
+  CJctCommon* jct = owner.FormJctObj;
+  CurveFitJctMembers m = CurveFitLossMembers(jct ? jct->SpecificJunctionType() : nullptr);
+  BeginJctCurve(owner, " Loss Curve Fit");
 
   // Column kinds and units.
   if (m.found) formFlowType_ = *m.flowType;
@@ -191,16 +196,7 @@ void CurveFitConfigurationForm::ShowReliefValveData(CurveFitOwner& owner) {
   StartMode(8, 592);
   CJctCommon* jct = owner.FormJctObj;
   CurveFitJctMembers m = CurveFitLossMembers(jct ? jct->SpecificJunctionType() : nullptr);
-  setCaption((jct && jct->SpecificJunctionType() ? jct->SpecificJunctionType()->JctTypeName : std::string()) +
-             " Cv Curve Fit");
-  if (jct) {
-    formJctName_ = jct->Name();
-    formJctType_ = jct->JctType;
-  }
-  if (owner.TempRawDataObj && jct) CurveFitPrepareOwnerSet(*owner.TempRawDataObj, jct->RawDataFileName, *jct);
-  RawDataObj = std::make_shared<CRawDataSet>();
-  RawDataObj->ResetNumYGroups(1);
-  if (owner.TempRawDataObj && *owner.TempRawDataObj) RawDataObj->CopyMeFrom(**owner.TempRawDataObj);
+  BeginJctCurve(owner, " Cv Curve Fit");
   if (m.found) formPressureType_ = *m.pressureType;
   std::string units = m.found && CommonStrings::IsTextSpecified(*m.pressureUnits) ? *m.pressureUnits
                                                                                   : CurveFitFamilyDefault(formPressureType_ == 1 ? 11 : 0);

@@ -184,6 +184,11 @@ class DatabaseManagerForm : public ui::Form {
   void FillSectionCombo(ui::ComboBox& combo, const std::vector<std::pair<std::string, std::int32_t>>& sections);
   void ChooseSection(ui::ComboBox& combo, std::int32_t section);
 
+  // The engineering database the user picks in the selection window, opened with the given
+  // static database level; "" when none is picked.
+  std::string ChooseEngineeringDB(std::int16_t staticLevel);
+  // Adds an engineering (kind 1) or energy cost (kind 5) database the user picks to the available list.
+  void AddAvailableDB(std::int16_t kind, std::vector<AvailableEntry>& list, const std::string& kindText);
   std::vector<AvailableEntry> engineering_, cost_, energy_;
   bool busy_ = false;
   std::vector<bool> changedSections_;

@@ -27,39 +27,12 @@ void AvailableWarn(const std::string& text) { COMMON::ShowMessageBox(text, COMMO
 
 }  // namespace
 
-void DatabaseManagerForm::AddEngineeringDB() {
-  const std::string file = CUSTOM::SelectDatabaseFile(1);
-  if (file == "None") return;
-  if (!DBText::FileExists(file)) {
-    COMMON::Beep();
-    AvailableWarn("The file you requested does not exist.");
-    return;
-  }
-  const std::string title = CUSTOM::GetDatabaseTitle(file, false);
-  bool listed = AvailableDescriptionConnected(title);
-  for (const auto& e : engineering_) listed = listed || DBText::EqualNoCase(e.FileName, file);
-  if (listed) {
-    AvailableWarn("This engineering database is already listed as available.");
-    return;
-  }
-  CDatabaseObject probe;
-  probe.ParseDBInfo(AvailableConnectionString(title, 1, 4, "None"), file);
-  if (!probe.IsValidDBFile()) {
-    AvailableWarn("This is not a valid engineering database. It does not contain any database sections.");
-    return;
-  }
-  engineering_.push_back({file, title, 4, 1, "None", "None"});
-  if (ui::TreeView::Node* node = TVW_AvailableDB.add("", ui::NodeRelation::Last, file, title, IconFor(1, 4))) {
-    TVW_AvailableDB.setFocus();
-    TVW_AvailableDB.select(node);
-    OnAvailableNodeClick(*node);
-  }
-  ConnectDatabase(AvailableConnectionString(title, 1, 4, "None"), file);
-  availableListsEdited_ = true;
-}
+void DatabaseManagerForm::AddEngineeringDB() { AddAvailableDB(1, engineering_, "engineering"); }
 
-void DatabaseManagerForm::AddEnergyCostDB() {
-  const std::string file = CUSTOM::SelectDatabaseFile(5);
+void DatabaseManagerForm::AddEnergyCostDB() { AddAvailableDB(5, energy_, "energy cost"); }
+
+void DatabaseManagerForm::AddAvailableDB(std::int16_t kind, std::vector<AvailableEntry>& list, const std::string& kindText) {
+  const std::string file = CUSTOM::SelectDatabaseFile(kind);
   if (file == "None") return;
   if (!DBText::FileExists(file)) {
     COMMON::Beep();
@@ -68,24 +41,24 @@ void DatabaseManagerForm::AddEnergyCostDB() {
   }
   const std::string title = CUSTOM::GetDatabaseTitle(file, false);
   bool listed = AvailableDescriptionConnected(title);
-  for (const auto& e : energy_) listed = listed || DBText::EqualNoCase(e.FileName, file);
+  for (const auto& e : list) listed = listed || DBText::EqualNoCase(e.FileName, file);
   if (listed) {
-    AvailableWarn("This energy cost database is already listed as available.");
+    AvailableWarn("This " + kindText + " database is already listed as available.");
     return;
   }
   CDatabaseObject probe;
-  probe.ParseDBInfo(AvailableConnectionString(title, 5, 4, "None"), file);
+  probe.ParseDBInfo(AvailableConnectionString(title, kind, 4, "None"), file);
   if (!probe.IsValidDBFile()) {
-    AvailableWarn("This is not a valid energy cost database. It does not contain any database sections.");
+    AvailableWarn("This is not a valid " + kindText + " database. It does not contain any database sections.");
     return;
   }
-  energy_.push_back({file, title, 4, 5, "None", "None"});
-  if (ui::TreeView::Node* node = TVW_AvailableDB.add("", ui::NodeRelation::Last, file, title, IconFor(5, 4))) {
+  list.push_back({file, title, 4, kind, "None", "None"});
+  if (ui::TreeView::Node* node = TVW_AvailableDB.add("", ui::NodeRelation::Last, file, title, IconFor(kind, 4))) {
     TVW_AvailableDB.setFocus();
     TVW_AvailableDB.select(node);
     OnAvailableNodeClick(*node);
   }
-  ConnectDatabase(AvailableConnectionString(title, 5, 4, "None"), file);
+  ConnectDatabase(AvailableConnectionString(title, kind, 4, "None"), file);
   availableListsEdited_ = true;
 }
 

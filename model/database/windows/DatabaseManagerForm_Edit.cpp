@@ -155,25 +155,31 @@ void DatabaseManagerForm::OpenSourceDB() {
   if (CMB_SourceSection.listCount() > 0) CMB_SourceSection.setListIndex(0);
 }
 
+std::string DatabaseManagerForm::ChooseEngineeringDB(std::int16_t staticLevel) {
+  DatabaseSelectionForm select(backend());
+  select.load();
+  select.DBLoadType = 1;
+  select.ShowStaticDBLevel = staticLevel;
+  std::vector<std::string> files, titles;
+  std::vector<std::int16_t> levels;
+  for (const auto& e : engineering_) {
+    files.push_back(e.FileName);
+    titles.push_back(e.Title);
+    levels.push_back(e.Level);
+  }
+  select.LoadBDListFromExisting(static_cast<std::int16_t>(files.size()), files, titles, levels);
+  select.show(ui::Modal, this);
+  const bool cancelled = select.Cancelled;
+  std::string file = select.SelectedDBFilename;
+  select.unload();
+  if (cancelled || file == "None") file.clear();
+  return file;
+}
+
 void DatabaseManagerForm::OnSelectSourceDB() {
   if (OPT_SourceDBType[0].value()) {
-    DatabaseSelectionForm select(backend());
-    select.load();
-    select.DBLoadType = 1;
-    select.ShowStaticDBLevel = 3;
-    std::vector<std::string> files, titles;
-    std::vector<std::int16_t> levels;
-    for (const auto& e : engineering_) {
-      files.push_back(e.FileName);
-      titles.push_back(e.Title);
-      levels.push_back(e.Level);
-    }
-    select.LoadBDListFromExisting(static_cast<std::int16_t>(files.size()), files, titles, levels);
-    select.show(ui::Modal, this);
-    const bool cancelled = select.Cancelled;
-    const std::string file = select.SelectedDBFilename;
-    select.unload();
-    if (cancelled || file.empty() || file == "None") return;
+    const std::string file = ChooseEngineeringDB(3);
+    if (file.empty()) return;
     sourceFile_ = file;
     LBL_SourceDBFileName.setCaption(CommonFiles::ShortenPathForDisplay(file, 80));
     LBL_SourceDBTitle.setCaption(CUSTOM::GetDatabaseTitle(file, false));
@@ -232,23 +238,8 @@ void DatabaseManagerForm::OnSourceSection() {
 }
 
 void DatabaseManagerForm::OnSelectTargetDB() {
-  DatabaseSelectionForm select(backend());
-  select.load();
-  select.DBLoadType = 1;
-  select.ShowStaticDBLevel = 2;
-  std::vector<std::string> files, titles;
-  std::vector<std::int16_t> levels;
-  for (const auto& e : engineering_) {
-    files.push_back(e.FileName);
-    titles.push_back(e.Title);
-    levels.push_back(e.Level);
-  }
-  select.LoadBDListFromExisting(static_cast<std::int16_t>(files.size()), files, titles, levels);
-  select.show(ui::Modal, this);
-  const bool cancelled = select.Cancelled;
-  const std::string file = select.SelectedDBFilename;
-  select.unload();
-  if (cancelled || file.empty() || file == "None") return;
+  const std::string file = ChooseEngineeringDB(2);
+  if (file.empty()) return;
   for (const auto& e : engineering_)
     if (e.Level == 3 && DBText::EqualNoCase(e.FileName, file)) {
       COMMON::Beep();
