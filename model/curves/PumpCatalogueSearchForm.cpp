@@ -30,6 +30,7 @@ constexpr std::uintmax_t kCatalogueMaxFileBytes = PumpSuggestion::kMaxTransferTe
 
 PumpCatalogueLogonForm::PumpCatalogueLogonForm(ui::Backend& backend)
     : Form(backend, "PumpCatalogueLogonForm", "Add Intelliquip Login") {
+  TXT_LoginPassword.passwordChar = '*';
   using ui::lay::Buttons;
   using ui::lay::Column;
   using ui::lay::Grid;
@@ -160,9 +161,11 @@ void PumpCatalogueSearchForm::OnLoad() {
   const int last = LastLogin.empty() ? -1 : LST_IQLoginDescription.findItem(LastLogin);
   if (LST_IQLoginDescription.listCount() > 0) LST_IQLoginDescription.setListIndex(last >= 0 ? last : 0);
   if (LST_IQLoginDescription.listCount() == 0) LBL_IQHostnameDisplay.setCaption(DefaultIQHostname);
+  OPT_IQDataSource[0].setValue(true);
+  // The frequency takes no part in the request: its frame opens disabled and empty, and only a
+  // later choice of the website option enables it.
   FRM_Frequency.setEnabled(false);
   CMB_Frequency.clear();
-  OPT_IQDataSource[0].setValue(true);
   EnableLogonButtons();
 }
 

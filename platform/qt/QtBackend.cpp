@@ -547,7 +547,7 @@ bool QtBackend::Impl::onKey(Control* c, Form& f, QObject* o, QEvent* e) {
   if (tb && shift == CtrlMask && records.count(c)) {
     // Clipboard keys of a text box act on the model so Change follows.
     if (vk == 'V' && !tb->readOnly) tb->replaceSelection(b.clipboardText());
-    if (vk == 'X' && !tb->readOnly && tb->selLength > 0) {
+    if (vk == 'X' && !tb->readOnly && tb->passwordChar == 0 && tb->selLength > 0) {
       b.setClipboardText(tb->text().substr(static_cast<std::size_t>(tb->selStart), static_cast<std::size_t>(tb->selLength)));
       tb->replaceSelection("");
     }

@@ -142,6 +142,7 @@ void QtBackend::Impl::sync(Control& c) {
         QString text = FromCp1252(t.text());
         if (le->text() != text) le->setText(text);
         le->setReadOnly(t.readOnly);
+        le->setEchoMode(t.passwordChar != 0 ? QLineEdit::Password : QLineEdit::Normal);
         le->setMaxLength(t.maxLength > 0 ? t.maxLength : 32767);
         if (t.selLength > 0) le->setSelection(t.selStart, t.selLength);
         else le->setCursorPosition(std::clamp(t.selStart, 0, static_cast<int>(text.size())));

@@ -142,6 +142,7 @@ void TextBox::copyFrom(const Control& other) {
     readOnly = o->readOnly;
     multiLine = o->multiLine;
     maxLength = o->maxLength;
+    passwordChar = o->passwordChar;
   }
 }
 

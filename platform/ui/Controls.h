@@ -143,6 +143,8 @@ class TextBox : public Control {
   void setText(const std::string& t);
   bool readOnly = false, multiLine = false;
   int maxLength = 0;  // 0: no limit
+  // Shown in place of every character when not 0 (a password box); such text cannot be cut or copied.
+  char passwordChar = 0;
   // Selection (0-based start and length).
   int selStart = 0, selLength = 0;
   void selectAll() { selStart = 0; selLength = static_cast<int>(text_.size()); }

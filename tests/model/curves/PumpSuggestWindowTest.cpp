@@ -234,8 +234,11 @@ TEST_F(PumpSuggestWindow, CatalogueLogonsKeepPasswordsOutOfTheSettingsAndImports
            "<point>\r\n<flow>100</flow>\r\n<value>30</value>\r\n</point>\r\n</points>\r\n</performanceCurve>\r\n";
   }
   h.onModal<PumpCatalogueSearchForm>([&](PumpCatalogueSearchForm& w, ui::test::User& user) {
+    // The frequency frame opens disabled; only a later choice of the website enables it.
+    EXPECT_FALSE(w.FRM_Frequency.enabled());
     // A new logon: the settings file keeps it without its password.
     h.onModal<PumpCatalogueLogonForm>([&](PumpCatalogueLogonForm& m, ui::test::User& mu) {
+      EXPECT_NE(m.TXT_LoginPassword.passwordChar, 0);  // the password is not shown
       mu.type(m.TXT_LoginDescription, "Plant logon");
       mu.type(m.TXT_LoginID, "plant");
       h.expectMessage("You must enter a login password, or cancel...", ui::MsgOK);
