@@ -11,9 +11,9 @@
 namespace {
 
 
-using SpecialStatesTest = SteadyNetworkFixture;
+using JunctionStatesTest = SteadyNetworkFixture;
 
-TEST_F(SpecialStatesTest, CheckValveClosesAgainstReverseFlowAndTheRestIsSolvedWithoutIt) {
+TEST_F(JunctionStatesTest, CheckValveClosesAgainstReverseFlowAndTheRestIsSolvedWithoutIt) {
   // 1 (30 psia) -> 2 -> 3 (14.7 psia) with a short first pipe keeps junction 2 near 30 psia, so
   // the line from 4 (20 psia) through the check valve 5 would flow backwards into 4.
   Pressure(1, 30.0);
@@ -40,7 +40,7 @@ TEST_F(SpecialStatesTest, CheckValveClosesAgainstReverseFlowAndTheRestIsSolvedWi
   EXPECT_NEAR(PipeAt(4).OutputPressureStag(2), 30.0 - HandResistance(1.0, 100.0) * flow * flow, 1e-3);
 }
 
-TEST_F(SpecialStatesTest, CheckValveWithForwardFlowStaysOpen) {
+TEST_F(JunctionStatesTest, CheckValveWithForwardFlowStaysOpen) {
   Pressure(1, 30.0);
   CJctCommon& check = Jct(kCheckValve, 2);
   Pressure(3, 14.7);
@@ -56,7 +56,7 @@ TEST_F(SpecialStatesTest, CheckValveWithForwardFlowStaysOpen) {
 }
 
 // A relief valve discharging from a 50 psia line to 14.7 psia, cracking at 10 psid.
-class ReliefValveTest : public SpecialStatesTest {
+class ReliefValveTest : public JunctionStatesTest {
  protected:
   CJctReliefValve& Build(float valveK) {
     Pressure(1, 50.0);
@@ -107,7 +107,7 @@ TEST_F(ReliefValveTest, ValveThatWouldCloseOnceOpenIsIndeterminateAndStaysOpen) 
   EXPECT_EQ(SOLVMOD::RunWarnings[5], std::string(15, ' ') + "Pressure = 0 psid");
 }
 
-TEST_F(SpecialStatesTest, DeadLegUphillOfAClosedValveTakesItsPressureByStatics) {
+TEST_F(JunctionStatesTest, DeadLegUphillOfAClosedValveTakesItsPressureByStatics) {
   // 1 (40 psia, at 0 ft) -> 2 (open) -> 3 (14.7 psia), and a branch from 2 up 50 ft to a valve
   // 4 closed by the user: the pipe to it starts at junction 2's pressure and loses rho g dz.
   Pressure(1, 40.0);
@@ -137,10 +137,10 @@ namespace {
 
 // A pressure reducing valve 2 set to 30 psia between 1 (50 psia) and 3 (14.7 psia), with the
 // solution's pressures and flows put in place by hand.
-class ControlValveStateTest : public SpecialStatesTest {
+class ControlValveStateTest : public JunctionStatesTest {
  protected:
   void SetUp() override {
-    SpecialStatesTest::SetUp();
+    JunctionStatesTest::SetUp();
     Pressure(1, 50.0);
     valveJct_ = &Jct(9, 2);
     Pressure(3, 14.7);
