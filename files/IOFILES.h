@@ -313,6 +313,13 @@ namespace IOFILES {
 void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message);
 // The fifteen general-output switches of a record in the field order of "General Section Options".
 std::vector<bool*> OutputGeneralSwitches(OutputControlData& record);
+// The user's default output control: the application defaults, then the "[OUTPUT PREFERENCES]"
+// section of the settings file (source 0) or, with source 1, of the connected database that
+// supplies output preferences when it holds one; a missing section leaves the defaults.
+void ReadOutputPreferences(int source, OutputControlData& record);
+// Replaces the settings file's output preferences with the lines of the working record; false
+// (reported) when the rewrite failed.
+bool UpdateIniOutputPreferences();
 }  // namespace IOFILES
 
 // ---- goal-seek search preferences ----

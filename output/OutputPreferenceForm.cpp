@@ -17,6 +17,10 @@
 #include "output/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionLists.h"
+#include "model/pipes/CPipe.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -86,10 +90,19 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
               .grow(),
       }).grow(),
   }));
-  TAB_Output.page(1).setLayout(ui::lay::Column({ui::lay::Row({LBL_Title, ui::Layout(TXT_Title).minWidth(6000).grow()}),
-                                                ui::lay::Stretch()}));
-  setLayout(ui::lay::Column({ui::Layout(TAB_Output).grow(), ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
+  WireGeneralTabs();
+  WireDeltaTab();
+  WireScenarioTab();
+  WireDefaultButtons();
+  setLayout(ui::lay::Column({
+      ui::Layout(TAB_Output).grow(),
+      ui::lay::Row({BTN_AppDefaults, BTN_SaveAsDefaults[0], BTN_UserDefault[0], BTN_SaveAsDefaults[1],
+                    BTN_UserDefault[1], ui::lay::Stretch()}),
+      ui::lay::Row({CHK_DB, BTN_SameAsParent, ui::lay::Stretch()}),
+      ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help}),
+  }));
   keyPreview = true;
+  Activate = [this] { ActivateTitle(); };
 
   Load = [this] { OnLoad(); };
   TBS_OutputType.Click = [this] { OnTableClick(); };
@@ -149,12 +162,31 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
     }
   };
   TXT_Title.Change = [this] {
-    const std::string& text = TXT_Title.text();
+    const std::string text = TXT_Title.text();
     if (text.size() <= 100) return;
     COMMON::Beep();
     COMMON::ShowMessageBox("Titles are allowed a maximum of 100 characters.", COMMON::kMsgInformation);
-    TXT_Title.setText(text.substr(0, 100));
+    // The character just typed is dropped; text pasted beyond the limit is cut.
+    const int caret = TXT_Title.selStart;
+    if (caret >= 1 && caret <= 100) {
+      const auto p = static_cast<std::size_t>(caret);
+      TXT_Title.setText(text.substr(0, p - 1) + text.substr(p, 101 - p));
+      TXT_Title.selStart = caret - 1;
+    } else {
+      TXT_Title.setText(text.substr(0, 100));
+    }
+    TXT_Title.selLength = 0;
   };
+}
+
+void OutputPreferenceForm::ActivateTitle() {
+  const std::string defaultTitle = OUTPUT::GetModelTitleText();
+  if (CommonControls::FindTabIndexByCaption(TAB_Output, "General", false, true) < 0) return;
+  const std::string typed = CommonStrings::TrimBlanks(TXT_Title.text());
+  if (!typed.empty() && PrefLower(typed) != PrefLower(defaultTitle)) return;
+  TXT_Title.setText(defaultTitle);
+  TXT_Title.selectAll();
+  if (TXT_Title.effectivelyVisible() && TXT_Title.effectivelyEnabled()) TXT_Title.setFocus();
 }
 
 void OutputPreferenceForm::OnLoad() {
@@ -168,13 +200,33 @@ void OutputPreferenceForm::OnLoad() {
     if ((t.kind == 27 || t.kind == 38) && !slurry) continue;
     TBS_OutputType.add("ot" + std::to_string(t.kind), t.caption);
   }
-  TXT_Title.setText(COMPDATA::OutputControl.AnalysisTitle);
-  const std::string defaultTitle = GLOBAL::AppTitle + " Model";
-  if (CommonStrings::TrimBlanks(TXT_Title.text()).empty()) TXT_Title.setText(defaultTitle);
+  BTN_AppDefaults.setCaption(CommonStrings::TrimBlanks(GLOBAL::ProductName) + " &Default");
+  shownPipes_.clear();
+  shownJcts_.clear();
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i)
+    if (GLOBAL::PipeList[static_cast<std::size_t>(i)] && GLOBAL::PipeList[static_cast<std::size_t>(i)]->ShowInOutput)
+      shownPipes_.push_back(i);
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i)
+    if (GLOBAL::JctList[static_cast<std::size_t>(i)] && GLOBAL::JctList[static_cast<std::size_t>(i)]->ShowInOutput)
+      shownJcts_.push_back(i);
+  FillScenarioGrid();
+  LoadControls(true);
+  OPT_DisplayPipes[0].setValue(true);
+  OPT_DisplayJcts[0].setValue(true);
+  FillShowLists(true);
+  FillShowLists(false);
+  Junction::FillJctListBox(LST_JctListUp, 0);
+  Junction::FillJctListBox(LST_JctListDown, 0);
+  CMB_Parameters.setListIndex(0);
+  OnDeltaParameterChosen();
   TBS_OutputType.select(1);
   OnTableClick();
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (manager == nullptr || manager->CurrentNumber() <= 1) BTN_SameAsParent.setEnabled(false);
   loading_ = false;
 }
+
+
 
 void OutputPreferenceForm::OnTableClick() {
   const int selected = TBS_OutputType.selectedIndex();
@@ -291,7 +343,7 @@ void OutputPreferenceForm::OnClearAll() {
 void OutputPreferenceForm::OnOK() {
   ui::HourglassGuard hourglass(backend().services());
   OutputControlData& oc = COMPDATA::OutputControl;
-  oc.AnalysisTitle = TXT_Title.text();
+  StoreControls(true);
   if (main_) main_->SetCheckList_Status(1, !TXT_Title.text().empty());
   if (!oc.ResultsShown) {
     bool cancelled = false;

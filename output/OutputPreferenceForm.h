@@ -5,8 +5,10 @@
 // taken when the window opened.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/COMPDATA.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
@@ -18,7 +20,9 @@ class OutputPreferenceForm : public ui::Form {
   // main: the main window whose check list item 1 OK sets (may be null).
   OutputPreferenceForm(ui::Backend& backend, MDI_Form* main);
 
-  ui::TabbedDialog TAB_Output{*this, "TAB_Output", {"Display &Parameters", "&General"}};
+  ui::TabbedDialog TAB_Output{*this, "TAB_Output",
+                              {"Display &Parameters", "&General", "&Format && Action", "&Show Pipes/Jcts",
+                               "Jct &Deltas", "&Multi-Scenario"}};
   // Tab 0: the table strip, the available parameters with their location filter, the shown list.
   ui::TabStrip TBS_OutputType{TAB_Output.page(0), "TBS_OutputType"};
   ui::Label LBL_Available{TAB_Output.page(0), "LBL_Available", "Available Parameters:"};
@@ -32,9 +36,102 @@ class OutputPreferenceForm : public ui::Form {
   ui::ScrollBar VSC_ReorderShowParams{TAB_Output.page(0), "VSC_ReorderShowParams", true};
   ui::CommandButton BTN_RemoveOutputParam{TAB_Output.page(0), "BTN_RemoveOutputParam", "Re&move"};
   ui::CommandButton BTN_ClearAllOutputParams{TAB_Output.page(0), "BTN_ClearAllOutputParams", "Clear All"};
-  // Tab 1: the title of the analysis.
+  // Tab 1: the title, the sections of the general output and the reference information.
   ui::Label LBL_Title{TAB_Output.page(1), "LBL_Title", "Analysis &Title:"};
   ui::TextBox TXT_Title{TAB_Output.page(1), "TXT_Title"};
+  ui::Label LBL_GeneralOutput{TAB_Output.page(1), "LBL_GeneralOutput", "General Output Sections:"};
+  ui::FlexGrid GRD_GeneralOutput{TAB_Output.page(1), "GRD_GeneralOutput"};
+  ui::Label LBL_ReferenceInfo{TAB_Output.page(1), "LBL_ReferenceInfo", "&Reference Information:"};
+  ui::TextBox TXT_ReferenceInfo{TAB_Output.page(1), "TXT_ReferenceInfo"};
+  // Tab 2: number formatting, the actions when a run is done and the cost report formatting.
+  ui::Frame FRA_Format{TAB_Output.page(2), "FRA_Format", "Number Formatting"};
+  ui::Label LBL_Digits{FRA_Format, "LBL_Digits", "Significant Digits:"};
+  ui::ComboBox CMB_Digits{FRA_Format, "CMB_Digits"};
+  ui::Label LBL_Alignment{FRA_Format, "LBL_Alignment", "Column Alignment:"};
+  ui::ComboBox CMB_AlignmentOptions{FRA_Format, "CMB_AlignmentOptions"};
+  ui::Label LBL_Limit{FRA_Format, "LBL_Limit", "Max/Min Limit (powers of ten):"};
+  ui::ComboBox CMB_Limit{FRA_Format, "CMB_Limit"};
+  ui::CheckBox CHK_UseExponent{FRA_Format, "CHK_UseExponent", "Always Use E&xponential Notation"};
+  ui::CheckBox CHK_WrapHeaders{FRA_Format, "CHK_WrapHeaders", "Wrap Table &Column Headers"};
+  ui::Frame FRA_Action{TAB_Output.page(2), "FRA_Action", "Actions When Done"};
+  ui::CheckBox CHK_OutputToPrinter{FRA_Action, "CHK_OutputToPrinter", "S&end Output to Printer When Done"};
+  ui::CheckBox CHK_OutputToFile{FRA_Action, "CHK_OutputToFile", "Se&nd Output to File When Done"};
+  ui::CheckBox CHK_TransferToInitial{FRA_Action, "CHK_TransferToInitial", "Transfer Results to &Initial When Done"};
+  ui::CheckBox CHK_XferVlvState{FRA_Action, "CHK_XferVlvState", "Tr&ansfer Valve State With Results"};
+  ui::CheckBox CHK_SaveModel{FRA_Action, "CHK_SaveModel", "Save Model When Results are &Transferred"};
+  ui::Frame FRA_Cost{TAB_Output.page(2), "FRA_Cost", "Cost Report Formatting"};
+  ui::CheckBox CHK_ShowOptOnly{FRA_Cost, "CHK_ShowOptOnly", "Show Only Optimized &Costs"};
+  ui::CheckBox CHK_HighlightOpt{FRA_Cost, "CHK_HighlightOpt", "Highlight Optimi&zed Costs"};
+  ui::CheckBox CHK_DontShowOptZero{FRA_Cost, "CHK_DontShowOptZero", "Don't Show Objects With &Zero Total Costs"};
+  ui::CheckBox CHK_GroupPipeCosts{FRA_Cost, "CHK_GroupPipeCosts", "Group P&ipe Costs"};
+  ui::CheckBox CHK_ShowSubtotals{FRA_Cost, "CHK_ShowSubtotals", "Show Subtotals Only"};
+  ui::Label LBL_UnitStyle{FRA_Cost, "LBL_UnitStyle", "Unit Style:"};
+  ui::ComboBox CMB_UnitStyle{FRA_Cost, "CMB_UnitStyle"};
+  ui::Label LBL_Subtotals{FRA_Cost, "LBL_Subtotals", "Subtotals:"};
+  ui::Label LBL_Items{FRA_Cost, "LBL_Items", "Items:"};
+  ui::ControlArray<ui::ComboBox> CMB_NumDecPlaces{FRA_Cost, "CMB_NumDecPlaces", 2};
+  ui::Frame FRA_TimeFormat{TAB_Output.page(2), "FRA_TimeFormat", "Time Simulation Formatting"};
+  ui::ComboBox CMB_TimeFormat{FRA_TimeFormat, "CMB_TimeFormat"};
+  // Tab 3: the pipes and junctions shown in the output.
+  ui::Frame FRA_ShowPipes{TAB_Output.page(3), "FRA_ShowPipes", "Pipes"};
+  ui::ListBox LST_ShowPipes{FRA_ShowPipes, "LST_ShowPipes"};
+  ui::Label LBL_PipeCount{FRA_ShowPipes, "LBL_PipeCount"};
+  ui::ControlArray<ui::CommandButton> BTN_SelectPipes{FRA_ShowPipes, "BTN_SelectPipes",
+                                                      {"&All", "&None", "Invert", "Workspace"}};
+  ui::ControlArray<ui::OptionButton> OPT_DisplayPipes{
+      FRA_ShowPipes, "OPT_DisplayPipes", {"Show All Pipes", "Only Show Pipes Currently Selected"}};
+  ui::Frame FRA_ShowJcts{TAB_Output.page(3), "FRA_ShowJcts", "Junctions"};
+  ui::ListBox LST_ShowJcts{FRA_ShowJcts, "LST_ShowJcts"};
+  ui::Label LBL_JctCount{FRA_ShowJcts, "LBL_JctCount"};
+  ui::ControlArray<ui::CommandButton> BTN_SelectJcts{FRA_ShowJcts, "BTN_SelectJcts",
+                                                     {"A&ll", "N&one", "Invert", "Workspace"}};
+  ui::ControlArray<ui::OptionButton> OPT_DisplayJcts{
+      FRA_ShowJcts, "OPT_DisplayJcts", {"Show All Junctions", "Only Show Junctions Currently Selected"}};
+  // Tab 4: junction deltas.
+  ui::Label LBL_Parameters{TAB_Output.page(4), "LBL_Parameters", "Parameter:"};
+  ui::ComboBox CMB_Parameters{TAB_Output.page(4), "CMB_Parameters"};
+  ui::Label LBL_Units{TAB_Output.page(4), "LBL_Units", "Units:"};
+  ui::ComboBox CMB_Units{TAB_Output.page(4), "CMB_Units"};
+  ui::Frame FRA_UpstreamJct{TAB_Output.page(4), "FRA_UpstreamJct", "Upstream Junction"};
+  ui::Frame FRA_DownstreamJct{TAB_Output.page(4), "FRA_DownstreamJct", "Downstream Junction"};
+  ui::ListBox LST_JctListUp{FRA_UpstreamJct, "LST_JctListUp"};
+  ui::ListBox LST_JctListDown{FRA_DownstreamJct, "LST_JctListDown"};
+  ui::ControlArray<ui::OptionButton> OPT_UpstreamValue{FRA_UpstreamJct, "OPT_UpstreamValue",
+                                                       {"I&nlet Value", "Outle&t Value"}};
+  ui::ControlArray<ui::OptionButton> OPT_DownstreamValue{FRA_DownstreamJct, "OPT_DownstreamValue",
+                                                         {"I&nlet Value", "Outle&t Value"}};
+  ui::CommandButton BTN_AddDelta{TAB_Output.page(4), "BTN_AddDelta", "&Add >>"};
+  ui::Label LBL_Deltas{TAB_Output.page(4), "LBL_Deltas", "Junction Deltas:"};
+  ui::ListBox LST_Deltas{TAB_Output.page(4), "LST_Deltas"};
+  // Moves the chosen delta line to the position of the bar.
+  ui::ScrollBar VSC_DeltaList{TAB_Output.page(4), "VSC_DeltaList", true};
+  ui::CommandButton BTN_RemoveDelta{TAB_Output.page(4), "BTN_RemoveDelta", "Re&move"};
+  ui::CommandButton BTN_ClearAllDeltas{TAB_Output.page(4), "BTN_ClearAllDeltas", "&Clear All"};
+  // Tab 5: the scenarios of the multiple-scenario output, their order and colours.
+  ui::ControlArray<ui::OptionButton> OPT_DisplayType{TAB_Output.page(5), "OPT_DisplayType",
+                                                     {"Current Scenario Only", "Selected Scenarios"}};
+  ui::CommandButton BTN_SelectScenarios{TAB_Output.page(5), "BTN_SelectScenarios", "Select Scenarios..."};
+  ui::Label LBL_ScenarioOrder{TAB_Output.page(5), "LBL_ScenarioOrder", "Scenario Order and Colors:"};
+  ui::FlexGrid GRD_ScenarioColors{TAB_Output.page(5), "GRD_ScenarioColors"};
+  ui::ControlArray<ui::CommandButton> BTN_MoveScenario{TAB_Output.page(5), "BTN_MoveScenario", {"Up", "Down"}};
+  ui::CommandButton BTN_ChangeColor{TAB_Output.page(5), "BTN_ChangeColor", "Change Color..."};
+  ui::CommandButton BTN_ResetColors{TAB_Output.page(5), "BTN_ResetColors", "Reset All Colors"};
+  ui::Frame FRA_NameFormat{TAB_Output.page(5), "FRA_NameFormat", "Scenario Name Format"};
+  ui::ControlArray<ui::OptionButton> OPT_NameFormat{FRA_NameFormat, "OPT_NameFormat",
+                                                    {"Scenario Name Only", "Ancestral Name"}};
+  ui::Frame FRA_DisplayCurrent{TAB_Output.page(5), "FRA_DisplayCurrent", "Display Current Scenario"};
+  ui::ControlArray<ui::OptionButton> OPT_DisplayCurrent{
+      FRA_DisplayCurrent, "OPT_DisplayCurrent", {"First in the List", "In the Order Listed", "Both"}};
+
+  // Below the tabs: defaults, format files, the database link and the parent scenario's settings.
+  ui::CommandButton BTN_AppDefaults{*this, "BTN_AppDefaults", "&Default"};
+  ui::ControlArray<ui::CommandButton> BTN_SaveAsDefaults{*this, "BTN_SaveAsDefaults",
+                                                         {"&Set as Default", "Sa&ve Control Format..."}};
+  ui::ControlArray<ui::CommandButton> BTN_UserDefault{*this, "BTN_UserDefault",
+                                                      {"&User Default", "Load Cont&rol Format..."}};
+  ui::CheckBox CHK_DB{*this, "CHK_DB", "Data&base"};
+  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "&Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
@@ -54,7 +151,58 @@ class OutputPreferenceForm : public ui::Form {
   // Whether the location filter lets a pipe or junction parameter's name through.
   bool PassesLocationFilter(const std::string& name);
 
+  // Fills every control from the working record (the general output grid, formats, actions,
+  // cost formatting, title and reference, display type and the junction delta working list);
+  // atOpening also sets the Database box from the database link.
+  void LoadControls(bool atOpening);
+  // Writes every control into the working record; final (OK) also writes the junction deltas,
+  // the show-in-output marks of the listed pipes and junctions, and settles the database link.
+  void StoreControls(bool final);
+  // The junction deltas being edited, 1 to DeltaCount() (slot 0 unused).
+  const std::vector<JctDeltaData>& WorkingDeltas() const { return deltas_; }
+  int DeltaCount() const { return static_cast<int>(deltas_.size()) - 1; }
+  // Reads an output control format file into the working record; false (record unchanged)
+  // when the file has no output preferences section.
+  bool ReadControlFormatFile(const std::string& path);
+  // Writes the working record as an output control format file.
+  static bool WriteControlFormatFile(const std::string& path);
+  // The application defaults into the controls and the working record.
+  void ApplyAppDefaults();
+  // Copies the parent scenario's settings of a level (0 all, as the Same As Parent tools).
+  void CopyFromParent(int toolId);
+
  private:
+  void WireGeneralTabs();
+  void WireDeltaTab();
+  void WireDefaultButtons();
+  void WireScenarioTab();
+  void FillScenarioGrid();
+  void SizeScenarioColumns();
+  void OnDisplayTypeChosen();
+  void OnSelectScenarios();
+  void OnMoveScenario(int direction);
+  void OnChangeColor();
+  void OnResetColors();
+  void EnableMoveButtons();
+  void FillGeneralOutputGrid();
+  void OnGeneralOutputEdited(int row);
+  void OnAlignmentChosen();
+  void FillShowLists(bool pipes);
+  void ShowListCount(bool pipes);
+  void OnSelectShown(bool pipes, int mode);
+  void OnDisplayShown(bool pipes, int option);
+  void OnDeltaParameterChosen();
+  void OnAddDelta();
+  void OnRemoveDelta();
+  void OnClearAllDeltas();
+  void OnDeltaBarChange();
+  void ShowDeltaLines();
+  void OnSetAsDefault();
+  void OnUserDefault(bool fromFile);
+  void OnSaveControlFormat();
+  void OnSameAsParent();
+  void AfterRecordReload(const std::string& title, const std::string& reference);
+  void ActivateTitle();
   void OnLoad();
   void OnTableClick();
   void OnAdd();
@@ -70,4 +218,13 @@ class OutputPreferenceForm : public ui::Form {
   std::int32_t kind_ = 2;
   bool loading_ = false;
   MDI_Form* main_;
+  std::vector<JctDeltaData> deltas_{JctDeltaData{}};
+  bool deltaReorderOn_ = true;
+  // The database link of the output preferences at opening: 0 none, 1 in use, 2 available.
+  std::int16_t dbLink_ = 0;
+  bool dbClicked_ = false;
+  // The row of the last mouse press on the scenario grid (-1 before any).
+  int scenarioPressRow_ = -1;
+  // The pipes and junctions selected when the lists were last filled (by index).
+  std::vector<std::int16_t> shownPipes_, shownJcts_;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenarios/CScenario.h"
@@ -82,6 +83,31 @@ class CScenarioManager {
   // The current scenario's stored results set up in the solver and shown; set-up problems are
   // reported and the stored results cleared.
   void ShowStoredResults();
+
+  // ---- multiple-scenario output: the scenarios it shows, in order, with their row colours; and
+  // the selection list that the scenario chooser is seeded with and returns ----
+  std::int16_t MSOutputNameFormat = 0;   // 0 the scenario's name only, 1 its ancestral name
+  std::int16_t MSOutputDispCurrent = 0;  // 0 first in the list, 1 in the order listed, 2 both
+  std::int16_t NumMSOutputScenarios() const { return static_cast<std::int16_t>(msOutput_.size()); }
+  // Scenario number and colour of position i (1-based); 0 outside.
+  std::int16_t MSOutputScenarioIndex(std::int16_t i) const {
+    return i >= 1 && i <= NumMSOutputScenarios() ? msOutput_[static_cast<std::size_t>(i - 1)].first : 0;
+  }
+  std::int32_t MSOutputScenarioColor(std::int16_t i) const {
+    return i >= 1 && i <= NumMSOutputScenarios() ? msOutput_[static_cast<std::size_t>(i - 1)].second : 0;
+  }
+  void ClearOutputScenarios() { msOutput_.clear(); }
+  void AddOutputScenario(std::int16_t number, std::int32_t colour) { msOutput_.emplace_back(number, colour); }
+  void ClearSelectedScenarios() { selected_.clear(); }
+  void AddToSelectedScenarios(std::int16_t number) { selected_.push_back(number); }
+  std::int16_t NumberOfSelectedScenarios() const { return static_cast<std::int16_t>(selected_.size()); }
+  std::int16_t SelectedScenarios(std::int16_t i) const {
+    return i >= 1 && i <= NumberOfSelectedScenarios() ? selected_[static_cast<std::size_t>(i - 1)] : 0;
+  }
+
+ private:
+  std::vector<std::pair<std::int16_t, std::int32_t>> msOutput_;
+  std::vector<std::int16_t> selected_;
 
  private:
   std::vector<std::unique_ptr<CScenario>> scenarios_;  // slot 0 unused
