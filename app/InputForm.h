@@ -48,6 +48,8 @@ class InputForm : public ui::Form {
   bool PrintIgnoreEmpty = true;
   bool PrintSectionNewPage = false;
   std::int32_t MarginLeft = -1, MarginRight = -1, MarginTop = -1, MarginBottom = -1;
+  std::string DeviceName;
+  std::int16_t Orientation = 0, PaperSize = 0, PaperBin = 0;
   // True while the window loads: resizing does nothing then.
   bool Loading() const { return loading_; }
 

@@ -16,6 +16,8 @@
 #include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "app/PRIMARY.h"
 #include "files/DIALOG_SuperFile.h"
 #include "files/COMPDATA_ChangeImport.h"
 #include "output/CheckListForm.h"
@@ -246,6 +248,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1020: case 1026:  // superfile, spreadsheet change import
     case 1503: case 1508: case 1510: case 1511:  // Database menu
     case 1512:  // Database menu: suggested pumps
+    case 1634: case 1635:  // Arrange: window positions
+    case 1006: case 1007: case 1028: case 1012:  // File: window text files and Print
       return true;
     default:
       return false;
@@ -306,6 +310,20 @@ void MDI_Form::RunCommand(int toolId) {
     case 1510: VERSION::ShowDatabaseReviewForm(); break;
     case 1511: CUSTOM::RebuildIndexes(); break;
     case 1512: PumpSuggestForm::ShowSuggestions(backend()); break;
+    // Text files and File Print of the primary windows. The print-format window is not part of
+    // this build: its OK's file commands run at once on the windows' own section choices.
+    case 1006: DIALOG::SaveWindowTextFile(); break;
+    case 1007: case 1028: DIALOG::SaveWindowTextFileAs(); break;
+    case 1012: MNU_FilePrint(); break;
+    // Arrange: the window positions now, and whether they are saved at exit.
+    case 1634:
+      IOFILES::WriteLayoutPreferences();
+      COMMON::ShowMessageBox("Primary windows position were saved.", COMMON::kMsgInformation);
+      break;
+    case 1635:
+      PRIMARY::SetToolCheck(1635, !PRIMARY::IsToolChecked(1635));
+      ABR_Main.setChecked(1635, PRIMARY::IsToolChecked(1635));
+      break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -654,4 +672,16 @@ void MDI_Form::MNU_AnalysisOutput() {
   window.show(ui::Modal, this);
   window.unload();
   window.release();
+}
+
+// ---- File Print ----
+
+void MDI_Form::MNU_FilePrint() {
+  switch (PrimaryWindowActive) {
+    case kModelDataWindow: DIALOG::PrintModelDataWindow(); break;
+    case kOutputWindow: DIALOG::PrintOutputWindow(); break;
+    // The Workspace, Graph Results and Visual Report windows are not part of this build: there
+    // is nothing of theirs to print.
+    default: ShowNotBuilt(); break;
+  }
 }

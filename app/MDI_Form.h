@@ -125,6 +125,9 @@ class MDI_Form : public ui::MdiFrame {
   // Analysis Output Control: the Output Control window, modal.
   void MNU_AnalysisOutput();
 
+  // File Print (1012): the print of the active primary window.
+  void MNU_FilePrint();
+
   // The main window in use (the last one made and not yet destroyed); null without one. The
   // scenario code reads and sets the checklist and analysis kind through it.
   static MDI_Form* Current();

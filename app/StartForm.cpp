@@ -283,6 +283,10 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
   main->UpdateToolStates(main->PrimaryWindowActive);
   main->UpdateStatusBarObjectInfo();
+  // The windows where the user left them; the Workspace, which would come up otherwise, is not
+  // part of this build.
+  Trace("Reading the window layout");
+  IOFILES::Read_INI_Layout();
   Trace("Unloading Start Form");
   return main;
 }

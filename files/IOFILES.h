@@ -180,7 +180,9 @@ void UpdateRecentFilesMenu();
 // long texts are shortened to 50 characters. fixedDisk says the start-up drive is a fixed disk.
 std::string RecentFileDisplayText(const std::string& path, const std::string& startupFolder,
                                   bool fixedDisk);
-// Writes the settings kept at exit: recent files, highlight, general preferences.
+// Writes the settings kept at exit: recent files, highlight, general preferences, the bands and
+// print options ("[Primary]") and, when Save Window Positions On Exit (tool 1635) is checked, the
+// window layout. Nothing is written when no settings file is named.
 void SaveSettingsOnExit();
 
 }  // namespace IOFILES
@@ -349,4 +351,25 @@ namespace IOFILES {
 // Control Data" and is empty on success; the first failure stops the read and leaves its text.
 bool VisualReportSettingsData(int unused, VisualReportPrefsData& record, const std::string& fallbackShowOptions,
                               std::string& message);
+}  // namespace IOFILES
+
+// ---- window layout and toolbar bands ----
+namespace IOFILES {
+// Reads "[Layout]" into the main window (key "MDI LAYOUT") and the primary windows ("WS", "MD",
+// "OP", "GR", "VR LAYOUT"): the state, then, for a window left in the normal state, each of
+// left, top, width and height that reads. True when a primary window's key was found.
+bool Read_INI_Layout();
+// Rewrites "[Layout]" from the windows' states, positions and sizes; false when the settings
+// file could not be rewritten (it is then as it was; nothing is shown).
+bool WriteLayoutPreferences();
+// Reads "[Primary]": the bands of the main bar (the older format without "ABVersion" too), the
+// tool-tip, toolbar text and main menu options, the print options of the five windows and the
+// check of Save Window Positions On Exit (tool 1635).
+void ReadPrimarySettings();
+// Rewrites "[Primary]" (saving the bar layout first when the user customized the bar); false
+// when the settings file could not be rewritten (nothing is shown).
+bool UpdateIniPrimarySettings();
+// The lines of "[Layout]" and "[Primary]" (without the heading), CR LF ended.
+std::string LayoutPreferenceLines();
+std::string PrimarySettingLines();
 }  // namespace IOFILES

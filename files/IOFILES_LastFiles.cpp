@@ -137,9 +137,12 @@ void UpdateRecentFilesMenu() {
 }
 
 void SaveSettingsOnExit() {
+  if (GLOBAL::SettingsFilePath.empty()) return;
   WriteLastFilesList();
   UpdateIniHighlightSettings();
   WriteGeneralPreferences();
+  UpdateIniPrimarySettings();
+  if (PRIMARY::IsToolChecked(1635)) WriteLayoutPreferences();
 }
 
 }  // namespace IOFILES

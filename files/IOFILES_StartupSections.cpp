@@ -187,6 +187,7 @@ void ReadApplicationInitializationFile() {
     if (!probe.Open(GLOBAL::SettingsFilePath)) return;
   }
   ReadHighlightSettings();
+  ReadPrimarySettings();
   ReadLastFilesList();
   {
     READMOD::KeywordFile file;

@@ -109,7 +109,7 @@ void OpenModelFromPath() {
   GLOBAL::DataSaved = true;
 }
 
-void ExitProgram(bool& cancelled, bool /*keepRunning*/) {
+void ExitProgram(bool& cancelled, bool keepRunning) {
   cancelled = false;
   if (!GLOBAL::DataSaved) {
     const int answer = COMMON::ShowMessageBox("Save changes to '" + GLOBAL::ModelFileName + "'?",
@@ -130,6 +130,8 @@ void ExitProgram(bool& cancelled, bool /*keepRunning*/) {
       COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
     }
   }
+  // Leaving the program: the settings kept between runs.
+  if (!keepRunning) IOFILES::SaveSettingsOnExit();
   ClearModel();
 }
 

@@ -259,4 +259,43 @@ bool ToolBar::loadLayout(const std::string& path, std::string* error) {
   return true;
 }
 
+bool ToolBar::loadBand(const std::string& path, const std::string& name, std::string* error) {
+  std::vector<Band> keptBands = bands_;
+  std::vector<Tool> keptTools = tools_;
+  if (!loadLayout(path, error)) return false;
+  const Band* found = band(name);
+  if (!found) {
+    if (error) *error = path + " holds no band " + name;
+    bands_ = std::move(keptBands);
+    tools_ = std::move(keptTools);
+    changed(Prop::Items);
+    return false;
+  }
+  Band fresh = *found;
+  std::vector<Tool> freshTools;
+  for (int id : fresh.tools) {
+    if (const Tool* t = tool(id)) freshTools.push_back(*t);
+  }
+  bands_ = std::move(keptBands);
+  tools_ = std::move(keptTools);
+  if (Band* old = band(name)) {
+    // The band's tools come from the file; where it sits stays the bar's own.
+    fresh.dockCode = old->dockCode;
+    fresh.placement = old->placement;
+    fresh.setting = old->setting;
+    fresh.floatLeft = old->floatLeft;
+    fresh.floatTop = old->floatTop;
+    fresh.position = old->position;
+    *old = std::move(fresh);
+  } else {
+    bands_.push_back(std::move(fresh));
+  }
+  for (Tool& t : freshTools) {
+    if (Tool* existing = tool(t.id)) *existing = std::move(t);
+    else tools_.push_back(std::move(t));
+  }
+  changed(Prop::Items);
+  return true;
+}
+
 }  // namespace ui

@@ -32,6 +32,11 @@ struct Band {
   int flags = 0;
   // Tool instances in order; id 0 is a separator.
   std::vector<int> tools;
+  // Placement kept between runs: docking code (1, 2, 4, 8, 16 floating, 32), a further placement
+  // value, the floating left and top positions and a position value in pixels; `setting` is 0
+  // for a shown window band and 1 for a hidden one.
+  int dockCode = 1, placement = 0, setting = 0;
+  long floatLeft = 0, floatTop = 0, position = 0;
 };
 
 class ToolBar : public Control {
@@ -69,6 +74,9 @@ class ToolBar : public Control {
   // Layout file: bands and tools as text lines, CR LF ends; false with a message on failure.
   bool saveLayout(const std::string& path, std::string* error = nullptr) const;
   bool loadLayout(const std::string& path, std::string* error = nullptr);
+  // Replaces one band (and takes the tools it holds) from a layout file; false when the file
+  // cannot be read or lacks the band, the bar then unchanged.
+  bool loadBand(const std::string& path, const std::string& name, std::string* error = nullptr);
 
   // Hides Control::Click: the handler receives the tool.
   Event<Tool&> Click, MenuItemEnter, ComboSelChange;
