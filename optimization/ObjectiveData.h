@@ -13,6 +13,7 @@ struct ObjectiveData {
   std::string SystemLifeUnits = "years";
   float MaxInitialCost = -1.0f;        // negative: no limit
   std::string MaxInitialCostUnits = "U.S. Dollars";
+  std::string DisplayUnits = "U.S. Dollars";  // the unit of the cost reports
 };
 
 // The current scenario's objective.

@@ -14,7 +14,9 @@
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/VERSION.h"
+#include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
+#include "common/CommonControls.h"
 #include "output/OUTPUT.h"
 #include "output/OUTPUT_SettingsSections.h"
 #include "output/OutputForm.h"
@@ -187,6 +189,21 @@ void GeneralWriteAll(OutputForm& form) {
     WarnTransientDataExtrapolated();
   }
   if (control.MultiScenOutput == 1) GeneralMultiScenarioNotices(form);
+
+  // The cost report of a run that computed costs; the tab goes again when the report is empty.
+  if (Optimization::Objective.CostLevel > 1) {
+    form.TBS_OutputGeneral.add("Cost Report", OutputText(kGeneralGroup, "Cost Report"));
+    if (control.MultiScenOutput == 1 && !control.ShowSubtotalsOnly) {
+      WriteMSCostReport();
+    } else {
+      form.GRD_CostReport.clear();
+      form.GRD_CostReport.setRows(1);
+    }
+    if (form.GRD_CostReport.rows() < 2 || form.GRD_CostReport.cols() < 2) {
+      CommonControls::RemoveTabByKey(form.TBS_OutputGeneral, "Cost Report");
+      form.GRD_CostReport.setVisible(false);
+    }
+  }
 }
 
 }  // namespace

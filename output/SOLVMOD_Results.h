@@ -429,3 +429,12 @@ namespace SOLVMOD {
 // is none). A full refresh adds the tab. Nothing outside goal seek.
 void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep);
 }  // namespace SOLVMOD
+
+// ---- cost report of the multiple-scenario output ----
+namespace SOLVMOD {
+// The Cost Report grid when the Output window shows several scenarios and the run computed
+// costs: a row per pipe, per pipe's added losses (after its pipe with "Group Pipe Costs", else
+// after the junctions) and per junction, for every scenario shown, grouped by object under
+// outline nodes and coloured by scenario. Without costs or rows the grid keeps one row.
+void WriteMSCostReport();
+}  // namespace SOLVMOD
