@@ -41,3 +41,20 @@ std::int16_t CvrkManager::NumAppliedVariables() const {
     if (variable->Apply) ++count;
   return count;
 }
+
+std::int16_t CvrkManager::AddGoal() {
+  goals_.push_back(std::make_unique<CvrkGoal>());
+  return NumGoals();
+}
+
+CvrkGoal* CvrkManager::GoalObj(std::int16_t index) const {
+  if (index < 1 || index > NumGoals()) return nullptr;
+  return goals_[static_cast<std::size_t>(index - 1)].get();
+}
+
+std::int16_t CvrkManager::NumAppliedGoals() const {
+  std::int16_t count = 0;
+  for (const auto& goal : goals_)
+    if (goal->Apply) ++count;
+  return count;
+}

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "optimization/CvrkGoal.h"
+
 class CvrkVariable {
  public:
   CvrkVariable();
@@ -33,12 +35,27 @@ class CvrkManager {
   // The variable at an index; null outside 1..count.
   CvrkVariable* VariableObj(std::int16_t index) const;
   std::int16_t NumVariables() const { return static_cast<std::int16_t>(variables_.size()); }
-  void Clear() { variables_.clear(); }
+  void Clear() {
+    variables_.clear();
+    goals_.clear();
+  }
   // The variables whose apply flag is set.
   std::int16_t NumAppliedVariables() const;
 
+
+  // ---- goals ----
+  // Appends a new goal and returns its index (from 1).
+  std::int16_t AddGoal();
+  // The goal at an index; null outside 1..NumGoals.
+  CvrkGoal* GoalObj(std::int16_t index) const;
+  std::int16_t NumGoals() const { return static_cast<std::int16_t>(goals_.size()); }
+  // The goals whose apply flag is set.
+  std::int16_t NumAppliedGoals() const;
+  void ClearGoals() { goals_.clear(); }
+
  private:
   std::vector<std::unique_ptr<CvrkVariable>> variables_;
+  std::vector<std::unique_ptr<CvrkGoal>> goals_;
 };
 
 namespace GLOBAL {

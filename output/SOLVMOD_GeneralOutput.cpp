@@ -14,7 +14,11 @@
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/VERSION.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptControl.h"
+#include "common/CommonControls.h"
 #include "output/OUTPUT.h"
+#include "output/OUTPUT_SettingsSections.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Output.h"
 #include "output/SOLVMOD_Results.h"
@@ -93,12 +97,16 @@ void GeneralWriteAll(OutputForm& form) {
   const OutputControlData& control = COMPDATA::OutputControl;
   const bool heatTransfer = OUTPUT::IsHeatTransferModel();
 
+  WarnVrkGoalsNotMet();
   WriteTitleBlock();
 
   if (control.ShowToleranceSection) {
-    // The solution control lines are written by their own section builder once it exists.
+    OUTPUT::WriteSolutionControlOutput(general, LoweredFlowRelaxation, LoweredFlowRelTolerance);
   }
-  if (control.ShowFluidSection) OUTPUT::WriteGeneralSystemOutput(general);
+  if (control.ShowFluidSection) {
+    OUTPUT::WriteFluidModelOutput(general);
+    OUTPUT::WriteGeneralSystemOutput(general);
+  }
 
   if (control.ShowOverallSection) {
     const int count = general.listCount();
@@ -109,17 +117,26 @@ void GeneralWriteAll(OutputForm& form) {
     if (heatTransfer) WriteTemperatureExtremes();
   }
 
+  const MDI_Form* main = MDI_Form::Current();
+  if (!main || main->vrkAccess != 1) {
+    const std::int16_t runKind = Optimization::OptControl.OptimizationLevel;
+    if (runKind == 2) WarnMaxInitialCostViolated(warnings);
+    if (runKind > 3) WriteValveConstraintErrors();
+  }
+  WarnSystemLifeVsRunTime();
   WritePulpStockData();
   WarnEffectiveReynolds();
   WarnRelaxationBelowTolerance();
   WriteJunctionDeltas();
   if (COMPDATA::JctTypeCounts[17] > 0 && control.ShowPumpSection) WritePumpWarnings();
   ReapplyPumpCorrections();
+  if (COMPDATA::JctTypeCounts[18] > 0) WriteJetPumpLines();
   if (COMPDATA::JctTypeCounts[21] + COMPDATA::JctTypeCounts[10] + COMPDATA::JctTypeCounts[9] > 0) WriteValveWarnings();
   WarnCavitation();
   if (COMPDATA::JctTypeCounts[9] > 0) WarnControlValveOpenRange();
   if (WORKMOD::IsSlurryModelActive()) WarnDepositionVelocity();
   WarnVaporPressure();
+  WarnChempakRange();
   WarnFluidTemperatureRange();
   WarnFlowImbalance();
   if (heatTransfer) WarnEnergyImbalance();
@@ -172,6 +189,21 @@ void GeneralWriteAll(OutputForm& form) {
     WarnTransientDataExtrapolated();
   }
   if (control.MultiScenOutput == 1) GeneralMultiScenarioNotices(form);
+
+  // The cost report of a run that computed costs; the tab goes again when the report is empty.
+  if (Optimization::Objective.CostLevel > 1) {
+    form.TBS_OutputGeneral.add("Cost Report", OutputText(kGeneralGroup, "Cost Report"));
+    if (control.MultiScenOutput == 1 && !control.ShowSubtotalsOnly) {
+      WriteMSCostReport();
+    } else {
+      form.GRD_CostReport.clear();
+      form.GRD_CostReport.setRows(1);
+    }
+    if (form.GRD_CostReport.rows() < 2 || form.GRD_CostReport.cols() < 2) {
+      CommonControls::RemoveTabByKey(form.TBS_OutputGeneral, "Cost Report");
+      form.GRD_CostReport.setVisible(false);
+    }
+  }
 }
 
 }  // namespace
@@ -245,8 +277,13 @@ void WriteTitleBlock() {
     general.addItem(GeneralStatLine("Total Number Of Optimization Calls", std::to_string(OptimizationCalls)));
     general.addItem(GeneralStatLine("Number Of Pipes", std::to_string(GLOBAL::NumPipes)));
     general.addItem(GeneralStatLine("Number Of Junctions", std::to_string(GLOBAL::NumJcts)));
-    // Runs are not optimized yet: every run is of the kind without optimization.
-    general.addItem(GeneralStatLine("Optimization Level", OutputText(kSolutionInfoGroup, "No Optimization")));
+    // A run that only computes costs has no optimization level line.
+    const std::int16_t runKind = Optimization::OptControl.OptimizationLevel;
+    const char* level = runKind == 0   ? "No Optimization"
+                        : runKind == 4 ? "Continous Optimization"
+                        : runKind == 5 ? "Full Discrete Optimization"
+                                       : nullptr;
+    if (level) general.addItem(GeneralStatLine("Optimization Level", OutputText(kSolutionInfoGroup, level)));
     general.addItem(GeneralStatLine(
         "Matrix Method",
         OutputText(kSolutionInfoGroup, GaussElimMod::GetMatrixMethodName(COMPDATA::SolutionControl.MatrixMethod))));

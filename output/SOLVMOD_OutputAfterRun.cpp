@@ -8,7 +8,9 @@
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
+#include "output/OUTPUT_WindowTextFile.h"
 #include "output/SOLVMOD_Results.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -28,16 +30,25 @@ OutputAfterRunActions& AfterRunActions() {
   return actions;
 }
 
+// An action left empty is the program's own: the Output window's report printed, written as
+// text or exported to PDF through the print layer.
 void AfterRunPrint() {
-  if (AfterRunActions().PrintOutputWindow) AfterRunActions().PrintOutputWindow();
+  if (AfterRunActions().PrintOutputWindow) {
+    AfterRunActions().PrintOutputWindow();
+    return;
+  }
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->services().print(OUTPUT::BuildOutputWindowPrintout());
 }
 
 bool AfterRunWriteText(const std::string& path) {
-  return AfterRunActions().WriteOutputText ? AfterRunActions().WriteOutputText(path) : false;
+  if (AfterRunActions().WriteOutputText) return AfterRunActions().WriteOutputText(path);
+  return OUTPUT::WriteOutputWindowTextFile(path);
 }
 
 bool AfterRunExportPdf(const std::string& path) {
-  return AfterRunActions().ExportOutputPdf ? AfterRunActions().ExportOutputPdf(path) : false;
+  if (AfterRunActions().ExportOutputPdf) return AfterRunActions().ExportOutputPdf(path);
+  ui::Backend* backend = ui::CurrentBackend();
+  return backend && backend->services().exportPdf(OUTPUT::BuildOutputWindowPrintout(), path);
 }
 
 void AfterRunDefaultPointer() {

@@ -384,7 +384,8 @@ struct OutputAfterRunActions {
   std::function<bool(const std::string&)> WriteOutputText;
   std::function<bool(const std::string&)> ExportOutputPdf;
 };
-// Installs the printing and writing of the Output window used after a run.
+// Replaces the printing and writing of the Output window used after a run; an action left empty
+// is the program's own (OUTPUT::BuildOutputWindowPrintout, OUTPUT::WriteOutputWindowTextFile).
 void SetOutputAfterRunActions(OutputAfterRunActions actions);
 // The batch window's choices for every run of a batch.
 extern bool BatchSendToPrinter, BatchSaveToFile, BatchSaveToPdf;
@@ -395,4 +396,45 @@ void SendOutputAfterRun();
 // options ask, each under the active scenario's output name in the model's folder (a new name
 // when it has none or the write fails), and adds the outcome to the batch log.
 void SendBatchOutputAfterRun();
+}  // namespace SOLVMOD
+
+// ---- jet pump lines, fluid range and run setting warnings ----
+namespace ui {
+class ListBox;
+}
+namespace SOLVMOD {
+// After a steady run: a blank line in the general output, each jet pump's added pressure or head
+// there (with "Detailed Pump Information" on) and a warning for each jet pump at its drop-off
+// flow ratio. Nothing in an extended-time run.
+void WriteJetPumpLines();
+// Pipe ends whose state lies outside the data range of their property-library fluid, under one
+// heading line.
+void WarnChempakRange();
+// With costs computed in an extended-time run: a caution when the system life of the cost
+// settings differs from the length of the run.
+void WarnSystemLifeVsRunTime();
+// In goal-seek mode: a warning for each applied goal that was not met, then the recommendation
+// to adjust the search (OutputForm::VRKWarning tells whether any goal was listed).
+void WarnVrkGoalsNotMet();
+// With a maximum initial cost set on a monetary objective: a critical warning in `list` when the
+// run's initial cost exceeds it.
+void WarnMaxInitialCostViolated(ui::ListBox& list);
+}  // namespace SOLVMOD
+
+// ---- goal-seek goals table ----
+namespace SOLVMOD {
+// The Output window's "VRK Goals" tab in goal-seek mode: one row per applied goal with its kind,
+// objects, parameter, the value asked for and the value reached (read from the current
+// scenario's time-series output at a shown step of 0 or more; timeStep comes back -1 when there
+// is none). A full refresh adds the tab. Nothing outside goal seek.
+void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep);
+}  // namespace SOLVMOD
+
+// ---- cost report of the multiple-scenario output ----
+namespace SOLVMOD {
+// The Cost Report grid when the Output window shows several scenarios and the run computed
+// costs: a row per pipe, per pipe's added losses (after its pipe with "Group Pipe Costs", else
+// after the junctions) and per junction, for every scenario shown, grouped by object under
+// outline nodes and coloured by scenario. Without costs or rows the grid keeps one row.
+void WriteMSCostReport();
 }  // namespace SOLVMOD

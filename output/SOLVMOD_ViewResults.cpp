@@ -114,6 +114,8 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   WritePipeDesignAlerts(fullRefresh, timeStep);
   FillJunctionTables(fullRefresh, timeStep);
   FillVrkVariablesTable(fullRefresh, timeStep);
+  std::int32_t goalStep = timeStep;
+  FillVrkGoalsTable(fullRefresh, goalStep);
 
   if (form != nullptr) {
     if (!steady && fullRefresh) form->SetupSlider(timeStep);

@@ -1,0 +1,45 @@
+#pragma once
+// CvrkGoal: one result that goal seek and control must reach: a value of a pipe, a junction or a
+// group (or the difference of two objects), with the value the run reached.
+#include <cstdint>
+#include <string>
+
+class CvrkGoal {
+ public:
+  std::int32_t GoalID = 0;
+  bool Differential = false;
+  std::int16_t ObjectType = 0;  // -2 group max/min, -1 group sum, 0 pipe, above 0 a junction type
+  std::string Object1Tag;       // object number as text, or the group's name
+  std::string Object2Tag = "None";
+  std::int16_t Object1Location = 0;  // 0 none, 1 inlet, 2 outlet
+  std::int16_t Object2Location = 0;
+  std::int16_t ParameterType = 0;
+  std::int16_t GoalOperator = 2;  // 1 ">=", 2 "=", 3 "<="
+  float GoalValue = 0.0f;
+  std::string GoalValueUnits = "None";
+  std::string TransientTableName = "None";
+  float GoalWeighting = 1.0f;
+  bool Apply = false;
+  std::int16_t ObjectIndex1 = 0;
+  std::int16_t ObjectIndex2 = 0;
+  std::int16_t GroupMaxMinJctType = 0;
+  float GoalValueSolver = 0.0f;
+
+  float GoalActualSolver() const { return goalActualSolver_; }
+  float GoalActualUser() const { return goalActualUser_; }
+  // The member of a group maximum or minimum goal that gave the extreme (pipe or junction index).
+  std::int16_t MaxMinObjIndex() const { return maxMinObjIndex_; }
+  void SetMaxMinObjIndex(std::int16_t index) { maxMinObjIndex_ = index; }
+  // Takes the reached value in base units and converts it into GoalValueUnits (pressures through
+  // the pressure conversion, a point temperature from deg. R, a temperature difference and every
+  // other family by its factor; unspecified units keep the base value).
+  void SetGoalActualSolver(float value);
+  // Whether the reached value meets the goal value (within 0.5 % above 0.1 in magnitude, else
+  // within 0.1 % relative, or 0.01 absolute for a goal of 0); when not, the message names both.
+  bool CheckGoalResult(std::string& errorMessage) const;
+
+ private:
+  float goalActualSolver_ = 0.0f;
+  float goalActualUser_ = 0.0f;
+  std::int16_t maxMinObjIndex_ = 0;
+};

@@ -1,0 +1,134 @@
+// The cost report of the multiple-scenario output: the column values from each object's costs by
+// kind, rows without cost left out, loss rows grouped with their pipe or placed after the
+// junctions, the outline nodes, and the header with the report unit.
+#include "tests/output/OutputValuesFixture.h"
+
+#include "common/CommonNumbers.h"
+#include "optimization/ObjectiveData.h"
+#include "output/CMSOutput.h"
+#include "output/OutputForm.h"
+#include "output/SOLVMOD_Results.h"
+#include "platform/ui/Harness.h"
+
+#include <memory>
+
+namespace {
+
+class MSCostReportTest : public OutputValuesFixture {
+ protected:
+  void SetUp() override {
+    OutputValuesFixture::SetUp();
+    decimal = GLOBAL::DecimalChar;
+    thousands = GLOBAL::ThousandsChar;
+    COMMON::SetRegionalSettings(".", ",");
+    COMPDATA::OutputControl = OutputControlData{};
+    form = std::make_unique<OutputForm>(h);
+    form->load();
+    // Pressure 1 -> pipe 1 -> valve 2 -> pipe 2 -> pressure 3, one scenario shown from the live
+    // objects.
+    Pressure(1, 30.0);
+    Jct(8, 2);
+    Pressure(3, 14.7);
+    Pipe(1, 1, 2);
+    Pipe(2, 2, 3);
+    SetPipeCosts(1, 2, {1000.0, 500.0, 100.0, 0.0});
+    SetPipeCosts(2, 2, {0.0, 0.0, 0.0, 0.0});
+    SetPipeCosts(1, 5, {40.0, 10.0, 0.0, 0.0});
+    CJctCommon& valve = JctAt(2);
+    valve.ResetCostTypeAmounts(4);
+    const std::int16_t kinds[] = {1, 2, 3, 9};
+    const double amounts[] = {200.0, 0.0, 0.0, 50.0};
+    for (std::int16_t k = 1; k <= 4; ++k) {
+      valve.SetCostType(k, kinds[k - 1]);
+      valve.SetCostTypeAmount(k, amounts[k - 1]);
+    }
+    PipeAt(1).SetPipeLossString("1,Elbow");
+    Optimization::Objective.CostLevel = 2;
+    SOLVMOD::PipeOutputRows.ClearAll();
+    SOLVMOD::JunctionOutputRows.ClearAll();
+    for (std::int16_t p = 1; p <= 2; ++p) SOLVMOD::PipeOutputRows.AddGridItem(p, p, p, 1, 1, std::to_string(p), 0);
+    SOLVMOD::JunctionOutputRows.AddGridItem(2, 2, 2, 1, 1, "2 (Valve)", 0);
+    SOLVMOD::MSOutputFileIndex.assign({0, 0});
+    SOLVMOD::MSOutputScenarioColors.assign({0, 0xC0FFC0});
+    auto& columns = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+    columns.Clear();
+    for (std::int16_t id : {1, 10, 12, 15, 17}) columns.Add(id, "");
+  }
+  void TearDown() override {
+    SOLVMOD::PipeOutputRows.ClearAll();
+    SOLVMOD::JunctionOutputRows.ClearAll();
+    Optimization::Objective = Optimization::ObjectiveData{};
+    form.reset();
+    COMPDATA::OutputControl = OutputControlData{};
+    COMMON::SetRegionalSettings(decimal, thousands);
+    OutputValuesFixture::TearDown();
+  }
+  // Material, installation, maintenance and operation costs of a pipe part (2 itself, 5 losses).
+  static void SetPipeCosts(std::int16_t pipe, std::int16_t part, const std::vector<double>& amounts) {
+    const std::int16_t kinds[] = {1, 2, 3, 9};
+    CPipe& p = PipeAt(pipe);
+    p.ResetCostTypeAmounts(4, part);
+    for (std::int16_t k = 1; k <= 4; ++k) {
+      p.SetCostType(k, kinds[k - 1], part);
+      p.SetCostTypeAmount(k, amounts[static_cast<std::size_t>(k - 1)], part);
+    }
+  }
+  std::vector<std::string> Row(int r) const {
+    std::vector<std::string> cells;
+    for (int c = 0; c < form->GRD_CostReport.cols(); ++c) cells.push_back(form->GRD_CostReport.textMatrix(r, c));
+    return cells;
+  }
+
+  std::string decimal, thousands;
+  ui::test::Harness h;
+  std::unique_ptr<OutputForm> form;
+};
+
+TEST_F(MSCostReportTest, ItemRowsWithTheirCostsAndLossesAfterTheJunctions) {
+  COMPDATA::OutputControl.DontShowZeroCost = true;  // pipe 2 costs nothing
+  SOLVMOD::WriteMSCostReport();
+  const ui::FlexGrid& grid = form->GRD_CostReport;
+  ASSERT_EQ(grid.rows(), 4);
+  ASSERT_EQ(grid.cols(), 6);
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"Table Units:\r\nU.S. Dollars", "Type", "Material",
+                                              "Non-Recurring\r\nSub Total", "Operation/\r\nEnergy", "TOTAL"}));
+  // Pipe: 1,000 + 500 non-recurring, no operation cost on a pipe row, 1,600 in all.
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"     P1", "Pipe", "1,000", "1,500", "0", "1,600"}));
+  // Valve: 200 material and 50 operation.
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"     J2 (Valve)", COMPDATA::GetJctTypeName(8), "200", "200", "50", "250"}));
+  // The pipe's losses after the junctions, in a group of their own.
+  EXPECT_EQ(Row(3), (std::vector<std::string>{"     P1 (Losses)", "Fitting", "40", "50", "0", "50"}));
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_TRUE(grid.isSubtotal(r)) << r;
+    EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, 1)), 0xC0FFC0) << r;
+  }
+}
+
+TEST_F(MSCostReportTest, GroupedLossesFollowTheirPipeAndZeroRowsStay) {
+  COMPDATA::OutputControl.GroupPipeCosts = true;
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  COMPDATA::OutputControl.UnitStyle = 3;
+  COMPDATA::OutputControl.ItemsNumDecimal = 2;
+  SOLVMOD::WriteMSCostReport();
+  const ui::FlexGrid& grid = form->GRD_CostReport;
+  ASSERT_EQ(grid.rows(), 5);
+  EXPECT_EQ(Row(1)[0], "     P1");
+  EXPECT_EQ(Row(2)[0], "     P1 (Losses)");
+  EXPECT_EQ(Row(3)[0], "     P2");
+  EXPECT_EQ(Row(4)[0], "     J2 (Valve)");
+  EXPECT_EQ(Row(1)[5], "1.60");  // thousands with two decimals
+  EXPECT_EQ(Row(3)[5], "0.00");
+  // The loss row stays in its pipe's group.
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_FALSE(grid.isSubtotal(2));
+  EXPECT_EQ(grid.rowOutlineLevel(2), 1);
+  EXPECT_TRUE(grid.isSubtotal(3));
+  EXPECT_NE(grid.textMatrix(0, 0).find(" (" + Units::GetMagnitudeName(3) + ")"), std::string::npos);
+
+  // Without costs the grid keeps a single row.
+  Optimization::Objective.CostLevel = 0;
+  SOLVMOD::WriteMSCostReport();
+  EXPECT_EQ(grid.rows(), 1);
+}
+
+}  // namespace
