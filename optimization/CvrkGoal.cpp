@@ -11,25 +11,25 @@
 
 void CvrkGoal::SetGoalActualSolver(float value) {
   goalActualSolver_ = value;
-  goalActualUser_ = value;
+  GoalActualUser = value;
   if (!CommonStrings::IsTextSpecified(GoalValueUnits)) return;
   const int family = Units::FindFamilyOfUnit(GoalValueUnits);
   if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) return;
   const std::string& base = Units::UnitFamilies[static_cast<std::size_t>(family)].BaseUnit;
   if (family == Units::kPressure || family == Units::kPressureDiff || family == Units::kPressureAbs) {
-    goalActualUser_ = Units::ConvertPressure(value, base, GoalValueUnits);
+    GoalActualUser = Units::ConvertPressure(value, base, GoalValueUnits);
   } else if (family == Units::kTemperature) {
-    goalActualUser_ = Differential ? value * Units::GetUnitConversionFactor(Units::kTempDiff, "deg. R", GoalValueUnits)
+    GoalActualUser = Differential ? value * Units::GetUnitConversionFactor(Units::kTempDiff, "deg. R", GoalValueUnits)
                                    : Units::ConvertTemperature(value, "deg. R", GoalValueUnits);
   } else {
-    goalActualUser_ = value * Units::GetUnitConversionFactor(family, base, GoalValueUnits);
+    GoalActualUser = value * Units::GetUnitConversionFactor(family, base, GoalValueUnits);
   }
 }
 
 bool CvrkGoal::CheckGoalResult(std::string& errorMessage) const {
   errorMessage.clear();
   const double goal = GoalValue;
-  const double actual = goalActualUser_;
+  const double actual = GoalActualUser;
   bool met = false;
   if (std::fabs(goal) > 0.1) {
     met = CommonNumbers::AreValuesClose(actual, goal, 0.995);
@@ -42,7 +42,7 @@ bool CvrkGoal::CheckGoalResult(std::string& errorMessage) const {
   const std::string english = "VRK Goal may not be valid. User goal = xxxx. Final goal result = yyyy.";
   std::string text = GLOBAL::Language ? GLOBAL::Language->GetLangString(8, english) : english;
   const std::string goalText = CommonNumbers::NumberToText(GoalValue) + " " + GoalValueUnits;
-  const std::string actualText = CommonStrings::FormatNumberForDisplay(goalActualUser_, true) + " " + GoalValueUnits;
+  const std::string actualText = CommonStrings::FormatNumberForDisplay(GoalActualUser, true) + " " + GoalValueUnits;
   for (const auto& [placeholder, replacement] :
        {std::pair<std::string, std::string>{"xxxx", goalText}, {"yyyy", actualText}}) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos;

@@ -7,7 +7,7 @@
 class CvrkGoal {
  public:
   std::int32_t GoalID = 0;
-  bool Differential = false;
+  std::int16_t Differential = 0;  // Boolean (-1/0): object 1 minus object 2
   std::int16_t ObjectType = 0;  // -2 group max/min, -1 group sum, 0 pipe, above 0 a junction type
   std::string Object1Tag;       // object number as text, or the group's name
   std::string Object2Tag = "None";
@@ -25,8 +25,9 @@ class CvrkGoal {
   std::int16_t GroupMaxMinJctType = 0;
   float GoalValueSolver = 0.0f;
 
+  float GoalActualUser = 0.0f;  // the result reached, in GoalValueUnits
+
   float GoalActualSolver() const { return goalActualSolver_; }
-  float GoalActualUser() const { return goalActualUser_; }
   // The member of a group maximum or minimum goal that gave the extreme (pipe or junction index).
   std::int16_t MaxMinObjIndex() const { return maxMinObjIndex_; }
   void SetMaxMinObjIndex(std::int16_t index) { maxMinObjIndex_ = index; }
@@ -40,6 +41,5 @@ class CvrkGoal {
 
  private:
   float goalActualSolver_ = 0.0f;
-  float goalActualUser_ = 0.0f;
   std::int16_t maxMinObjIndex_ = 0;
 };

@@ -3,6 +3,7 @@
 namespace Optimization {
 
 ObjectiveData Objective;
+OptimizerRunData OptimizerRun;
 
 namespace {
 double objectiveInitialCost = 0.0;

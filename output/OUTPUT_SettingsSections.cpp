@@ -11,6 +11,7 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/fluids/ASMEMod97.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"
@@ -110,7 +111,7 @@ void FluidSolidLines(ui::ListBox& list, const CFluid& fluid) {
 // The lines of one fluid; false when the section ends here (a steam fluid without a name).
 bool FluidLines(ui::ListBox& list, const std::string& prefix, std::int16_t index, bool single) {
   const SysPropsData& sys = COMPDATA::SysProps;
-  const CFluid* fluid = sys.Fluid(index);
+  CFluid* fluid = sys.Fluid(index);
   if (!fluid) return true;
   const std::string suffix = single ? std::string() : " " + std::to_string(index);
   const bool first = index == 1;
@@ -180,6 +181,16 @@ bool FluidLines(ui::ListBox& list, const std::string& prefix, std::int16_t index
     }
     case 4:
       if (!CommonStrings::IsTextSpecified(fluid->FluidName)) return false;
+      // A steam fluid without a range takes the valid range of the tables at the reference
+      // pressure and phase.
+      if (CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits) && fluid->MaxTemp == 0.0f) {
+        const double psia = Units::ConvertPressure(sys.SystemPressure, sys.SystemPressureUnits, "psia");
+        float maximum = 0.0f;
+        float minimum = 0.0f;
+        ASMEMod97::GetSteamTemperatureRange(sys.SteamPhase, psia, maximum, minimum);
+        fluid->MaxTemp = Units::ConvertTemperature(maximum, "deg. R", sys.FluidTemperatureUnits);
+        fluid->MinTemp = Units::ConvertTemperature(minimum, "deg. R", sys.FluidTemperatureUnits);
+      }
       list.addItem(database + ": ASME Steam/Water Tables");
       list.addItem(FluidNameLine("", fluid->FluidName, fluid->FluidNameAlias));
       list.addItem(temperatureLine());

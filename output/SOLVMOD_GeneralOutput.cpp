@@ -9,6 +9,7 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
@@ -16,7 +17,6 @@
 #include "files/VERSION.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
-#include "common/CommonControls.h"
 #include "output/OUTPUT.h"
 #include "output/OUTPUT_SettingsSections.h"
 #include "output/OutputForm.h"
@@ -118,11 +118,15 @@ void GeneralWriteAll(OutputForm& form) {
   }
 
   const MDI_Form* main = MDI_Form::Current();
-  if (!main || main->vrkAccess != 1) {
+  if (main && main->vrkAccess == 1) {
+    WriteOptimizationSettingsOutput(general);
+  } else {
     const std::int16_t runKind = Optimization::OptControl.OptimizationLevel;
     if (runKind == 2) WarnMaxInitialCostViolated(warnings);
+    if (runKind > 1) WriteOptimizationSettingsOutput(general);
     if (runKind > 3) WriteValveConstraintErrors();
   }
+  WriteCostSettingsOutput(general);
   WarnSystemLifeVsRunTime();
   WritePulpStockData();
   WarnEffectiveReynolds();
@@ -204,6 +208,7 @@ void GeneralWriteAll(OutputForm& form) {
       form.GRD_CostReport.setVisible(false);
     }
   }
+  if (control.ShowOptimizerSection) WriteSearchParametersOutput(general);
 }
 
 }  // namespace

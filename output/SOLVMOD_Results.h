@@ -438,3 +438,17 @@ namespace SOLVMOD {
 // outline nodes and coloured by scenario. Without costs or rows the grid keeps one row.
 void WriteMSCostReport();
 }  // namespace SOLVMOD
+
+// ---- optimization, cost and search settings of the general output ----
+namespace SOLVMOD {
+// In goal-seek mode the derivative method and the number of design variables; otherwise the
+// optimization type and, for an optimization, its method, derivative method, objective with its
+// cost kinds, system life, interest and inflation rates and the numbers of design variables and
+// constraints. After an empty line.
+void WriteOptimizationSettingsOutput(ui::ListBox& list);
+// With costs computed: the fixed energy cost and the cost databases the junctions' costs came from.
+void WriteCostSettingsOutput(ui::ListBox& list);
+// The gradient (and genetic) parameters of the optimizer or of the goal-seek search and the
+// parameter arrays the search used.
+void WriteSearchParametersOutput(ui::ListBox& list);
+}  // namespace SOLVMOD

@@ -107,7 +107,7 @@ void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep) {
     const CvrkGoal* goal = manager.GoalObj(i);
     if (!goal || !goal->Apply) continue;
     ++row;
-    anyDifferential = anyDifferential || goal->Differential;
+    anyDifferential = anyDifferential || goal->Differential != 0;
     anyGroupMaxMin = anyGroupMaxMin || goal->ObjectType == -2;
     std::array<std::string, kVrkGoalsColumns> cells;
     cells[0] = std::to_string(i);
@@ -131,7 +131,7 @@ void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep) {
     cells[7] = Optimization::GetGoalParameterName(
         goal->ObjectType == -2 ? goal->GroupMaxMinJctType : goal->ObjectType, goal->ParameterType);
     cells[8] = CommonNumbers::NumberToText(goal->GoalValue);
-    double reached = goal->GoalActualUser();
+    double reached = goal->GoalActualUser;
     if (timeStep >= 0 && series) {
       reached = series->GetSingleValue(CTransientOutput::kGoal, i, 1, 0.0f, timeStep, goal->GoalValueUnits, false);
     }

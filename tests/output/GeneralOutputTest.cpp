@@ -110,6 +110,12 @@ TEST_F(GeneralOutputTest, ViewResultsWritesTheGeneralOutputOfASolvedModel) {
   const double m = std::sqrt(10.0 / HandResistance(0.02, 1.0, 1000.0));
   EXPECT_NEAR(std::stod(general[static_cast<std::size_t>(inflow)].substr(14)), m, m * 1e-3);
   EXPECT_GT(IndexOf(general, "Maximum Static Pressure is "), inflow);
+  // The solution control and fluid model sections sit between the run statistics and the overall values.
+  const int tolerance = IndexOf(general, "Pressure/Head Tolerance= ");
+  const int fluidModel = IndexOf(general, "Constant Fluid Property Model");
+  EXPECT_GT(tolerance, IndexOf(general, "Matrix Method= "));
+  EXPECT_GT(fluidModel, tolerance);
+  EXPECT_GT(inflow, fluidModel);
 
   ui::TabStrip& tabs = form->TBS_OutputGeneral;
   ASSERT_GE(tabs.count(), 2);

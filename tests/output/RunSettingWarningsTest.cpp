@@ -230,16 +230,16 @@ TEST(VrkGoalResultTest, ReachedValueInTheGoalsUnits) {
   CvrkGoal goal;
   goal.GoalValueUnits = "meters";
   goal.SetGoalActualSolver(10.0f);  // feet
-  EXPECT_NEAR(goal.GoalActualUser(), 3.048, 1e-4);
+  EXPECT_NEAR(goal.GoalActualUser, 3.048, 1e-4);
   goal.GoalValueUnits = "deg. F";
   goal.SetGoalActualSolver(527.67f);  // deg. R
-  EXPECT_NEAR(goal.GoalActualUser(), 68.0, 1e-3);
-  goal.Differential = true;  // a difference of temperatures scales only
+  EXPECT_NEAR(goal.GoalActualUser, 68.0, 1e-3);
+  goal.Differential = -1;  // a difference of temperatures scales only
   goal.SetGoalActualSolver(9.0f);
-  EXPECT_NEAR(goal.GoalActualUser(), 9.0, 1e-4);
+  EXPECT_NEAR(goal.GoalActualUser, 9.0, 1e-4);
   goal.GoalValueUnits = "deg. C";
   goal.SetGoalActualSolver(9.0f);
-  EXPECT_NEAR(goal.GoalActualUser(), 5.0, 1e-4);
+  EXPECT_NEAR(goal.GoalActualUser, 5.0, 1e-4);
 }
 
 TEST_F(RunSettingWarningsTest, GoalsNotMetAreListedWithTheRecommendation) {

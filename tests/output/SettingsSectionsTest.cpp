@@ -152,6 +152,32 @@ TEST_F(SettingsSectionsTest, FluidLinesOfTwoFluidsWithDefaultPrefix) {
   EXPECT_EQ(lines[lines.size() - 2], "Vapor Pressure= Unspecified");
 }
 
+TEST_F(SettingsSectionsTest, SteamWithoutRangeTakesTheRangeOfTheTables) {
+  // Liquid water at one atmosphere: from 32 deg. F to the boiling point, 212 deg. F.
+  SysPropsData& sys = COMPDATA::SysProps;
+  sys.FluidTemperature = 68.0f;
+  sys.FluidTemperatureUnits = "deg. F";
+  sys.SystemPressure = 14.696f;
+  sys.SystemPressureUnits = "psia";
+  sys.SteamPhase = 0;
+  CFluid& water = AddFluid(4, "Water");
+  OUTPUT::WriteFluidModelOutput(*list);
+  EXPECT_NEAR(water.MaxTemp, 212.0, 0.1);
+  EXPECT_NEAR(water.MinTemp, 32.0, 0.01);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[2], "Fluid Database: ASME Steam/Water Tables");
+  EXPECT_EQ(lines[3], "Fluid: Water");
+  EXPECT_EQ(lines[4], "Temperature= 68 deg. F");
+  EXPECT_EQ(lines[5], "Pressure= 14.696 psia");
+  EXPECT_EQ(lines[6].rfind("Max Fluid Temperature Data= 21", 0), 0u) << lines[6];
+  // A range already set is kept.
+  water.MaxTemp = 150.0f;
+  list->clear();
+  OUTPUT::WriteFluidModelOutput(*list);
+  EXPECT_EQ(water.MaxTemp, 150.0f);
+}
+
 TEST_F(SettingsSectionsTest, UnnamedSteamEndsTheSectionAndViscosityModels) {
   AddFluid(4, "None");
   OUTPUT::WriteFluidModelOutput(*list);

@@ -95,7 +95,7 @@ TEST_F(VrkGoalsTableTest, PointGoalsOnSingleObjectsTakeNineColumns) {
 TEST_F(VrkGoalsTableTest, DifferentialAndGroupGoalsAddTheirColumns) {
   const std::string na = COMMON::GetNotApplicableText();
   CvrkGoal& difference = AddGoal(0, "4", 4, 5.0f, 5.0f, "psid");
-  difference.Differential = true;
+  difference.Differential = -1;
   difference.Object1Location = 1;
   difference.Object2Tag = "99";  // no pipe has this number: its cell stays empty
   difference.Object2Location = 2;
