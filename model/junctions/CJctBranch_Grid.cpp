@@ -100,11 +100,7 @@ bool CJctBranch::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& so
 std::vector<std::string> CJctBranch::FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) {
   const bool full = typeFlag == 2;
   std::vector<std::string> lines;
-  if (parent.SpecialCondition() == 1) {
-    lines.push_back("Special Condition: Closed");
-  } else if (parent.SpecialCondition() == 0 && full) {
-    lines.push_back("Special Condition: None");
-  }
+  JctGridRows::ClosedConditionPopUp(lines, parent.SpecialCondition(), full);
   if (CommonStrings::IsTextSpecified(BoundaryFlowUnits)) {
     lines.push_back("Imposed Flow= " + JctGridRows::ValueUnits(boundaryFlow_, BoundaryFlowUnits));
   } else if (full) {

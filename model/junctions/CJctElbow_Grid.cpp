@@ -44,6 +44,7 @@ bool CJctElbow::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon&
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {107, 110, 108, 109}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
@@ -56,12 +57,6 @@ bool CJctElbow::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon&
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
-      case 107:
-        JctGridRows::CopyBaseArea(*this, *s);
-        break;
-      case 110: CopyMultiplierTableFrom(*s); break;
-      case 108: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 109: MergeConstraintsFrom(*s, row.action); break;
       default: break;
     }
   }

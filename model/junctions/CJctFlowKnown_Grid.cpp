@@ -93,11 +93,7 @@ bool CJctFlowKnown::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon&
 std::vector<std::string> CJctFlowKnown::FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) {
   const bool full = typeFlag == 2;
   std::vector<std::string> lines;
-  if (parent.SpecialCondition() == 1) {
-    lines.push_back("Special Condition: Closed");
-  } else if (parent.SpecialCondition() == 0 && full) {
-    lines.push_back("Special Condition: None");
-  }
+  JctGridRows::ClosedConditionPopUp(lines, parent.SpecialCondition(), full);
   if (position_ == 0 || position_ == 1) lines.push_back(position_ == 0 ? "Flow Type: Inflow" : "Flow Type: Outflow");
   if (CommonStrings::IsTextSpecified(FlowUnits)) {
     std::string line = "Flow Rate: " + JctGridRows::ValueUnits(flow_, FlowUnits);

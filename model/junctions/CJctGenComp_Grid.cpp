@@ -35,6 +35,7 @@ bool CJctGenComp::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {107, 110, 108, 109}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
@@ -42,16 +43,10 @@ bool CJctGenComp::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         LossTypeValue = s->LossTypeValue;
         JctGridRows::CopyLossCurve(*this, *s, owner, source);
         break;
-      case 107:
-        JctGridRows::CopyBaseArea(*this, *s);
-        break;
       case 106:
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
-      case 110: CopyMultiplierTableFrom(*s); break;
-      case 108: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 109: MergeConstraintsFrom(*s, row.action); break;
       default: break;
     }
   }
@@ -68,11 +63,7 @@ bool CJctGenComp::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
 std::vector<std::string> CJctGenComp::FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) {
   const bool full = typeFlag == 2;
   std::vector<std::string> lines;
-  if (parent.SpecialCondition() == 1) {
-    lines.push_back("Special Condition: Closed");
-  } else if (parent.SpecialCondition() == 0 && full) {
-    lines.push_back("Special Condition: None");
-  }
+  JctGridRows::ClosedConditionPopUp(lines, parent.SpecialCondition(), full);
   if (LossTypeValue == 1) {
     if (LossValueUser() >= 0.0f) lines.push_back("K= " + JctGridRows::Num(LossValueUser()));
   } else if (LossTypeValue == 2 || LossTypeValue == 3) {

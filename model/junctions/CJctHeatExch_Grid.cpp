@@ -108,15 +108,13 @@ bool CJctHeatExch::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& 
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {115, 117, 116, -1}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
       case 105:
         LossTypeValue = s->LossTypeValue;
         JctGridRows::CopyLossCurve(*this, *s, owner, source);
-        break;
-      case 115:
-        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 106: HexType = s->HexType; break;
       case 107:
@@ -157,8 +155,6 @@ bool CJctHeatExch::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& 
         break;
       }
       case 114: DesignFactorHeatTransfer = s->DesignFactorHeatTransfer; break;
-      case 117: CopyMultiplierTableFrom(*s); break;
-      case 116: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 119:
         TubeMaterial = s->TubeMaterial;
         TubeSize = s->TubeSize;

@@ -59,6 +59,7 @@ bool CJctOrifice::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {110, 113, 111, 112}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
@@ -83,12 +84,6 @@ bool CJctOrifice::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = CommonStrings::TrimBlanks(s->RestrictedAreaUnits);
         break;
-      case 110:
-        JctGridRows::CopyBaseArea(*this, *s);
-        break;
-      case 113: CopyMultiplierTableFrom(*s); break;
-      case 111: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 112: MergeConstraintsFrom(*s, row.action); break;
       case 116:
         SetExitType(s->ExitTypeCode());
         BackPressureType = s->BackPressureType;

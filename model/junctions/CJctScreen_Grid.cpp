@@ -51,6 +51,7 @@ bool CJctScreen::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& so
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {110, 113, 111, 112}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
@@ -72,12 +73,6 @@ bool CJctScreen::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& so
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = CommonStrings::TrimBlanks(s->RestrictedAreaUnits);
         break;
-      case 110:
-        JctGridRows::CopyBaseArea(*this, *s);
-        break;
-      case 113: CopyMultiplierTableFrom(*s); break;
-      case 111: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 112: MergeConstraintsFrom(*s, row.action); break;
       default: break;
     }
   }

@@ -150,11 +150,7 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& sou
 std::vector<std::string> CJctSpray::FillJctTypePopUp(std::int16_t typeFlag, const CJctCommon& parent) {
   const bool full = typeFlag == 2;
   std::vector<std::string> lines;
-  if (parent.SpecialCondition() == 1) {
-    lines.push_back("Special Condition: Closed");
-  } else if (parent.SpecialCondition() == 0 && full) {
-    lines.push_back("Special Condition: None");
-  }
+  JctGridRows::ClosedConditionPopUp(lines, parent.SpecialCondition(), full);
   if (LossType == 0) {
     lines.push_back("Cd= " + JctGridRows::Num(LossValue));
   } else if (LossType == 1) {

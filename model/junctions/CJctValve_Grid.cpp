@@ -194,11 +194,7 @@ std::vector<std::string> CJctValve::FillJctTypePopUp(std::int16_t typeFlag, cons
   using JctGridRows::Num;
   const bool full = typeFlag == 2;
   std::vector<std::string> lines;
-  if (parent.SpecialCondition() == 1) {
-    lines.push_back("Special Condition: Closed");
-  } else if (parent.SpecialCondition() == 0 && full) {
-    lines.push_back("Special Condition: None");
-  }
+  JctGridRows::ClosedConditionPopUp(lines, parent.SpecialCondition(), full);
   if (full || ValveSource == 0) {
     if (ValveSource == 0) {
       lines.push_back("Loss Data Source: Handbook - " + ValveHandbookName(AddLossIndex));

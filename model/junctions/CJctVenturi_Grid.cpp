@@ -34,15 +34,13 @@ bool CJctVenturi::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {108, 111, 109, 110}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
       case 105:
         LossTypeValue = s->LossTypeValue;
         JctGridRows::CopyLossCurve(*this, *s, owner, source);
-        break;
-      case 108:
-        JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 106:
         FlowArea = s->FlowArea;
@@ -52,9 +50,6 @@ bool CJctVenturi::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
-      case 111: CopyMultiplierTableFrom(*s); break;
-      case 109: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 110: MergeConstraintsFrom(*s, row.action); break;
       default: break;
     }
   }

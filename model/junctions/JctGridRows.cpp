@@ -365,6 +365,14 @@ void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& tr
   }
 }
 
+void ClosedConditionPopUp(std::vector<std::string>& lines, std::int16_t specialCondition, bool full) {
+  if (specialCondition == 1) {
+    lines.push_back("Special Condition: Closed");
+  } else if (specialCondition == 0 && full) {
+    lines.push_back("Special Condition: None");
+  }
+}
+
 void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, const JctConstraintList* constraints) {
   lines.push_back("Optimization Level= " + OptimizationLevelName(level));
   if (constraints != nullptr) lines.push_back("# Constraints= " + constraints->CountText());

@@ -133,6 +133,9 @@ std::vector<TickedRow> TickedRows(const ui::FlexGrid& grid);
 // The event lines and the time-table lines of the pop-up (full: the full listing).
 void TransientPopUp(std::vector<std::string>& lines, const CJctTransientData& transient,
                     std::int16_t transientSpecialCondition, bool full);
+// "Special Condition: Closed" for a closed junction (special condition 1), "Special Condition:
+// None" in the full listing of one without (0).
+void ClosedConditionPopUp(std::vector<std::string>& lines, std::int16_t specialCondition, bool full);
 // "Optimization Level= ..." and "# Constraints= ..." lines.
 void OptimizationPopUp(std::vector<std::string>& lines, std::int32_t level, const JctConstraintList* constraints);
 
