@@ -59,11 +59,12 @@ CJctCommon::CJctCommon() {
   notes_.clear();
   JctEqnNumber = 0;
   WSLabelDefaultLocation = true;
-  WSLabelFontName = host.WorkspaceFontName();
-  WSLabelFontSize = host.WorkspaceFontSize();
-  WSLabelFontBold = host.WorkspaceFontBold();
-  WSLabelFontItalic = host.WorkspaceFontItalic();
-  WSLabelColor = host.JunctionLabelColor();
+  const WorkspacePrefsData& workspace = COMPDATA::WorkspacePrefs;
+  WSLabelFontName = workspace.LabelFontName;
+  WSLabelFontSize = workspace.LabelFontSize;
+  WSLabelFontBold = workspace.LabelFontBold != 0;
+  WSLabelFontItalic = workspace.LabelFontItalic != 0;
+  WSLabelColor = workspace.JctLabelColor;
   // Cost defaults.
   NumService = 2;
   ServiceUnits = COMPDATA::InputPrefs.PreferredUnits[Units::kTimeLong];

@@ -3,6 +3,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ float CJctCommon::JctIconSize() const {
   const CJctHost& host = JunctionModel::Host();
   const float w = std::round(host.ToolboxImageWidth());
   const auto scale = static_cast<int>(imageSize_);
-  if (imageSize_ != static_cast<float>(scale)) return w * 0.01f * host.JunctionSizePercent();
+  if (imageSize_ != static_cast<float>(scale)) return w * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
   switch (scale) {
     case 0: return w;
     case 1: return 0.75f * w;
@@ -32,7 +33,7 @@ float CJctCommon::JctIconSize() const {
     case 3: return 0.25f * w;
     case 4: return 2.0f * w;
     case 5: return 1.5f * w;
-    default: return w * 0.01f * host.JunctionSizePercent();
+    default: return w * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
   }
 }
 

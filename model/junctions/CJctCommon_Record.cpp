@@ -498,7 +498,7 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   ThisIsATempObj = savedTemp;
   IconRotation = f.iconRotation;
   IconIndex = f.iconIndex <= 1 ? static_cast<std::int16_t>(1) : f.iconIndex;
-  if (convertFromVer > 0.0f && convertFromVer <= 5.0f && recordType == 21) IconIndex = host.DefaultJctIconIndex(21);
+  if (convertFromVer > 0.0f && convertFromVer <= 5.0f && recordType == 21) IconIndex = COMPDATA::JctIconSettings[21].DefaultIcon;
 
   Defined = f.defined;
   Locked = f.locked;
@@ -537,11 +537,11 @@ bool CJctCommon::ParseData(const std::string& dataString, bool commonJctDataOnly
   if (f.haveFont) {
     WSLabelDefaultLocation = f.labelDefaultLocation;
     WSLabelFontName = CommonStrings::IsTextSpecified(f.fontName) && !IsNumberText(f.fontName) ? f.fontName
-                                                                                               : host.WorkspaceFontName();
+                                                                                               : COMPDATA::WorkspacePrefs.LabelFontName;
     WSLabelFontSize = f.fontSize;
     WSLabelFontBold = f.fontBold != 0;
     WSLabelFontItalic = f.fontItalic != 0;
-    WSLabelColor = f.labelColor < 0 ? host.JunctionLabelColor() : f.labelColor;
+    WSLabelColor = f.labelColor < 0 ? COMPDATA::WorkspacePrefs.JctLabelColor : f.labelColor;
   }
   KbaseComponentType = f.kbaseComponentType;
   if (f.haveCosts) {

@@ -35,9 +35,7 @@ bool CJctElbow::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
   JctGridRows::Section(grid, "Optional");
   parent.FillEditGridJctCommon(grid, parent, false);
   Row(grid, 106, "Restricted Area", JctGridRows::ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 108, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 109, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 108, 109, *this);
   return false;
 }
 
@@ -46,6 +44,7 @@ bool CJctElbow::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon&
   if (s == nullptr || s == this) return false;
   const bool saved = RaiseLoadingFlag();
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossCompRow(row.id, row.action, {107, 110, 108, 109}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103:
@@ -58,16 +57,6 @@ bool CJctElbow::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon&
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
-      case 107:
-        JctGridRows::CopyBaseArea(*this, *s);
-        break;
-      case 110:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
-      case 108: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 109: MergeConstraintsFrom(*s, row.action); break;
       default: break;
     }
   }

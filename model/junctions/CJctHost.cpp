@@ -62,7 +62,7 @@ std::string CJctHost::JctTypeName(std::int16_t jctType) const { return JctTypes:
 
 float CJctHost::GetJctIconSize(std::int16_t jctIndex, std::int16_t /*window*/, bool /*zoom*/) const {
   if (const CJctCommon* jct = Jct(jctIndex)) return jct->JctIconSize();
-  return ToolboxImageWidth() * 0.01f * JunctionSizePercent();
+  return ToolboxImageWidth() * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
 }
 
 float CJctHost::TextWidth(const std::string& text) const {
@@ -76,12 +76,12 @@ float CJctHost::TextWidth(const std::string& text) const {
       longest = std::max(longest, ++current);
     }
   }
-  return static_cast<float>(longest) * WorkspaceFontSize() * 10.0f;
+  return static_cast<float>(longest) * COMPDATA::WorkspacePrefs.LabelFontSize * 10.0f;
 }
 
 float CJctHost::TextHeight(const std::string& text) const {
   const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-  return static_cast<float>(lines) * WorkspaceFontSize() * 24.0f;
+  return static_cast<float>(lines) * COMPDATA::WorkspacePrefs.LabelFontSize * 24.0f;
 }
 
 namespace JunctionModel {

@@ -98,20 +98,12 @@ class CJctHost {
 
   // ---- workspace ---------------------------------------------------------------------------------
   virtual std::int16_t ShowNameNumber() const { return 1; }
-  virtual std::string WorkspaceFontName() const { return "Arial"; }
-  virtual float WorkspaceFontSize() const { return 8.0f; }
-  virtual bool WorkspaceFontBold() const { return false; }
-  virtual bool WorkspaceFontItalic() const { return false; }
-  virtual std::int32_t JunctionLabelColor() const { return 0; }
-  virtual float JunctionSizePercent() const { return 100.0f; }
   virtual bool UseFlowSymbols() const { return false; }
   virtual std::string InflowSymbol() const { return "+"; }
   virtual std::string OutflowSymbol() const { return "-"; }
   virtual bool UseClosedSymbols() const { return false; }
   virtual std::string ClosedJunctionSymbol() const { return "X"; }
   virtual std::int16_t JunctionLabelLocation() const { return 0; }
-  // The default icon index of a junction type in the workspace icon settings.
-  virtual std::int16_t DefaultJctIconIndex(std::int16_t /*jctType*/) const { return 1; }
   // Width in twips of the first toolbox image (the base icon width).
   virtual float ToolboxImageWidth() const { return 480.0f; }
   // The junction's icon size on a window (1 workspace), times the zoom when asked.

@@ -95,6 +95,20 @@ class CJctLossComp : public CJctType {
   void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   // Applies the source's constraint names by list action (0 replace, 2 add, 4 remove).
   void MergeConstraintsFrom(const CJctLossComp& source, std::int16_t listAction);
+  // The global edit's copy of the loss-multiplier table: the own table, when there is one, takes
+  // the source's points.
+  void CopyMultiplierTableFrom(const CJctLossComp& source);
+  // The rows that the loss-component types read back alike, by the ids each type gives them
+  // (-1 for a row the type does not have).
+  struct LossCompRowIds {
+    std::int16_t baseArea = -1;
+    std::int16_t multipliers = -1;
+    std::int16_t optimization = -1;
+    std::int16_t constraints = -1;
+  };
+  // Copies the ticked row (id, list action) from the source when it is one of those; false for
+  // any other row.
+  bool CopyLossCompRow(std::int16_t id, std::int16_t action, const LossCompRowIds& ids, const CJctLossComp& source);
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t index) const override;
   std::int16_t MDParamIndex(std::int16_t id) const override;

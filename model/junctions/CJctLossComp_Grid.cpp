@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/junctions/CJctLossComp.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/JctGridRows.h"
 #include "model/junctions/JctMDParams.h"
 #include "platform/ui/Controls.h"
 
@@ -29,4 +31,26 @@ void CJctLossComp::MergeConstraintsFrom(const CJctLossComp& source, std::int16_t
     if (listAction != 4 && !present) AddConstraint(name);
     if (listAction == 4 && present) RemoveConstraint(name, at);
   }
+}
+
+void CJctLossComp::CopyMultiplierTableFrom(const CJctLossComp& source) {
+  ClearAllLossMultipliers(false);
+  if (source.LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*source.LossMultipliers());
+  SetLossMultDiamUnitFactor();
+}
+
+bool CJctLossComp::CopyLossCompRow(std::int16_t id, std::int16_t action, const LossCompRowIds& ids,
+                                   const CJctLossComp& source) {
+  if (id == ids.baseArea) {
+    JctGridRows::CopyBaseArea(*this, source);
+  } else if (id == ids.multipliers) {
+    CopyMultiplierTableFrom(source);
+  } else if (id == ids.optimization) {
+    SetOptimizeFlag(static_cast<std::int16_t>(source.OptimizeFlag()));
+  } else if (id == ids.constraints) {
+    MergeConstraintsFrom(source, action);
+  } else {
+    return false;
+  }
+  return true;
 }

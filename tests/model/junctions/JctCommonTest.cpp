@@ -1,5 +1,7 @@
 // The common junction object: defaults, identity, renumbering, elevations and type binding.
 #include "tests/model/junctions/JctTestSupport.h"
+#include "files/COMPDATA.h"
+#include "workspace/CIconManager.h"
 
 #include "model/curves/CRawDataSet.h"
 
@@ -199,6 +201,47 @@ TEST_F(JctCommonTest, ReservoirElevationFollowsLiquidLevelInTimeSteps) {
   EXPECT_EQ(reservoir.JctElevation(1), 55.0f);
   EXPECT_EQ(reservoir.SpecialConditionForTimeStep, 2);
   EXPECT_EQ(TypeOf(reservoir).Calls.back(), "TransientUpdate");
+}
+
+}  // namespace
+
+namespace {
+
+// With the icon cache in use a renumbered junction stays a user of its cached picture.
+TEST_F(JctCommonTest, RenumberedJunctionKeepsItsCachedIcon) {
+  CJctCommon& jct = AddJunction(17, 5);
+  std::int16_t rotation = 0;
+  std::int32_t key = CIconManager::IconKey(17, 1, 0);
+  COMPDATA::IconManager.AddJctIcon(key, 5, 17, 1, rotation);
+  COMPDATA::WorkspacePrefs.IconSource = 2;
+  jct.SetNumber(9);
+  EXPECT_EQ(COMPDATA::IconManager.JctTags(1), std::vector<std::int16_t>{9});
+  // Another icon source does not use the cache.
+  COMPDATA::WorkspacePrefs.IconSource = 0;
+  jct.SetNumber(11);
+  EXPECT_EQ(COMPDATA::IconManager.JctTags(1), std::vector<std::int16_t>{9});
+  COMPDATA::IconManager.ClearAllImages();
+}
+
+// A new junction takes its label font and colour, and an icon of the default size its
+// percentage, from the workspace preferences.
+TEST_F(JctCommonTest, NewJunctionFollowsTheWorkspacePreferences) {
+  const WorkspacePrefsData saved = COMPDATA::WorkspacePrefs;
+  COMPDATA::WorkspacePrefs.LabelFontName = "Courier";
+  COMPDATA::WorkspacePrefs.LabelFontSize = 10.0f;
+  COMPDATA::WorkspacePrefs.LabelFontBold = -1;
+  COMPDATA::WorkspacePrefs.JctLabelColor = 255;
+  COMPDATA::WorkspacePrefs.JunctionSize = 50;
+  CJctCommon jct;
+  COMPDATA::WorkspacePrefs = saved;
+  EXPECT_EQ(jct.WSLabelFontName, "Courier");
+  EXPECT_EQ(jct.WSLabelFontSize, 10.0f);
+  EXPECT_TRUE(jct.WSLabelFontBold);
+  EXPECT_EQ(jct.WSLabelColor, 255);
+  COMPDATA::WorkspacePrefs.JunctionSize = 50;
+  EXPECT_EQ(jct.ImageSize(), -1.0f);
+  EXPECT_FLOAT_EQ(jct.JctIconSize(), 240.0f);  // half the 480-twip toolbox icon
+  COMPDATA::WorkspacePrefs = saved;
 }
 
 }  // namespace

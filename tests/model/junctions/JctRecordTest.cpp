@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 #include "model/junctions/JctTypes.h"
+#include "files/COMPDATA.h"
 #include "files/READMOD.h"
 
 namespace {
@@ -271,7 +272,8 @@ TEST_F(JctRecordTest, TypeSpecificCorrections) {
   EXPECT_EQ(hx.SpecialCondition(), 0);
 
   // A relief valve converted from file version 5 takes its type's default icon.
-  host.DefaultIcon = 9;
+  const std::int16_t savedDefaultIcon = COMPDATA::JctIconSettings[21].DefaultIcon;
+  COMPDATA::JctIconSettings[21].DefaultIcon = 9;
   CJctCommon& relief = AddJunction(21, 61);
   relief.IconIndex = 3;
   const std::string reliefLine = relief.BuildData(false);
@@ -279,6 +281,7 @@ TEST_F(JctRecordTest, TypeSpecificCorrections) {
   EXPECT_EQ(relief.IconIndex, 3);
   ASSERT_TRUE(relief.ParseData(reliefLine, false, 5.0f));
   EXPECT_EQ(relief.IconIndex, 9);
+  COMPDATA::JctIconSettings[21].DefaultIcon = savedDefaultIcon;
   relief.IconIndex = 0;
   ASSERT_TRUE(relief.ParseData(relief.BuildData(false), false, 0.0f));
   EXPECT_EQ(relief.IconIndex, 1);

@@ -136,8 +136,6 @@ class RecordingHost : public CJctHost {
   std::int16_t AnalysisType() const override { return Analysis; }
   float StartSeconds = 0.0f;
   double TransientStartTimeSeconds() const override { return StartSeconds; }
-  std::int16_t DefaultIcon = 1;
-  std::int16_t DefaultJctIconIndex(std::int16_t) const override { return DefaultIcon; }
 
   std::int16_t NumScenarios() const override { return Scenarios; }
   std::int16_t CurrentNumber() const override { return Current; }
