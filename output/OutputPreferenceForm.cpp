@@ -205,6 +205,10 @@ void OutputPreferenceForm::OnLoad() {
   loading_ = true;
   for (int i = 0; i < 4; ++i) CHK_OutputFilter[i].setValue(1);
   const bool heat = OUTPUT::IsHeatTransferModel(), slurry = WORKMOD::GetSlurryModelMode() == 2;
+  if (slurry) {
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryParams);
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryTransientParams);
+  }
   for (const OutputTableTab& t : kOutputTableTabs) {
     if (t.kind == 25 && !heat) continue;
     if ((t.kind == 27 || t.kind == 38) && !slurry) continue;
