@@ -39,19 +39,20 @@ void PopupDisplayForm::ShowLines(const std::string& title, const std::vector<std
   heading.underline = true;
   heading.size = 9.75f;
   c.font = text;
-  const double h = c.textHeight("A");
+  const double lineHeight = c.textHeight("A");
   double widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, c.textWidth(CommonStrings::TrimBlanks(line) + " "));
-  double width = 1.1 * widest;
+  double wanted = 1.1 * widest;
   c.font = heading;
   const double titleWidth = c.textWidth(CommonStrings::TrimBlanks(title) + " ");
-  if (titleWidth > widest) width = 1.1 * titleWidth;
-  const auto w = static_cast<ui::Twips>(width + 0.5);
-  const auto height = static_cast<ui::Twips>((static_cast<double>(lines.size()) + 2.5) * h + 0.5);
-  move(left(), top(), w, height);
-  PIC_Text.move(0, 0, w, height);
+  if (titleWidth > widest) wanted = 1.1 * titleWidth;
+  const auto w = static_cast<ui::Twips>(wanted + 0.5);
+  const auto textHeight = static_cast<ui::Twips>((static_cast<double>(lines.size()) + 2.5) * lineHeight + 0.5);
+  // The text fills the client area; the window adds its frame.
+  move(left(), top(), w + (width() - scaleWidth()), textHeight + (height() - scaleHeight()));
+  PIC_Text.move(0, 0, w, textHeight);
   c.currentX = 0;
-  c.currentY = h / 2;
+  c.currentY = lineHeight / 2;
   c.print(title);
   c.font = text;
   for (const std::string& line : lines) {
