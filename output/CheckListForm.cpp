@@ -1,6 +1,7 @@
 #include "output/CheckListForm.h"
 
 #include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
 #include "common/CommonControls.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -89,6 +90,8 @@ void CheckListForm::OpenItem(int index) {
   if (index < 0 || index > 4) return;
   {
     ui::HourglassGuard hourglass(backend().services());
+    // The undefined objects are listed with the object-status view on.
+    if (index == 3 && !PRIMARY::IsToolChecked(WORKMOD::kShowObjectStatusTool)) WORKMOD::ToggleShowObjectStatus();
     main_.Dispatch(kChecklistCommands[index]);
   }
   ShowChecks();

@@ -209,3 +209,11 @@ VrkAdjustmentProposal ProposeVrkAdjustment(const SolutionControlData& control, b
 bool OfferVrkParameterAdjustment(std::int32_t vrkMode, double& gradientStep);
 
 }  // namespace OUTPUT
+
+// ---- slurry wording ----
+class COutputParam;
+namespace OUTPUT {
+// Words the slurry catalogue's clear-liquid entries (7, 36, 37, 44 to 47) for the system
+// properties' slurry input type: water ("Iw") for type 2, any other fluid ("If") otherwise.
+void SetSlurryParamHeaders(std::vector<COutputParam>& catalogue);
+}  // namespace OUTPUT

@@ -214,6 +214,8 @@ class OutputForm : public ui::Form {
   void OnGridMouseUp(ui::FlexGrid& grid, ui::Twips y);
   void OnGridKeyDown(ui::FlexGrid& grid, int& key);
   void OnGridDblClick(ui::FlexGrid& grid);
+  // The pop-up display of the pipe or junction of the row under a right-click on a number cell.
+  void ShowObjectPopup(ui::FlexGrid& grid, const GridCommandSpec& commands, ui::Twips x, ui::Twips y);
   // The unit change window for a column of a table (header double-click, Change Units).
   void OpenUnitChange(ui::FlexGrid& grid, const GridCommandSpec& commands);
   QuickGraphSelection quickGraph_;

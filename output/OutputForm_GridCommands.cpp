@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "output/UnitChangeForm.h"
 #include "platform/ui/Services.h"
 
@@ -173,8 +174,7 @@ void OutputForm::OnGridMouseDown(ui::FlexGrid& grid, int button, ui::Twips x, ui
   try {
     const bool numberCell = x < grid.colWidth(0) && y > grid.rowHeight(0);
     if (commands.rightClick == 1 && numberCell) {
-      // The object's pop-up data display belongs to the workspace, which this window reaches
-      // through the object's number; without a number nothing opens.
+      ShowObjectPopup(grid, commands, x, y);
       return;
     }
     quickGraph_.grid = &grid;
@@ -191,6 +191,31 @@ void OutputForm::OnGridMouseDown(ui::FlexGrid& grid, int button, ui::Twips x, ui
     ABR_QuickGraph.popupMenu("Output", screen.x, screen.y);
   } catch (...) {
   }
+}
+
+void OutputForm::ShowObjectPopup(ui::FlexGrid& grid, const GridCommandSpec& commands, ui::Twips x, ui::Twips y) {
+  const std::int32_t object = GridRowObject(grid, grid.mouseRow);
+  const bool pipes = commands.group == 0;
+  std::int16_t number = 0;
+  if (pipes && object >= 1 && object < static_cast<std::int32_t>(GLOBAL::PipeList.size()) && GLOBAL::PipeList[object]) {
+    number = GLOBAL::PipeList[object]->Number();
+  } else if (!pipes && object >= 1 && object < static_cast<std::int32_t>(GLOBAL::JctList.size()) &&
+             GLOBAL::JctList[object]) {
+    number = GLOBAL::JctList[object]->Number();
+  }
+  if (number == 0) return;
+  PopupDisplayForm popup(backend());
+  popup.load();
+  if (!(pipes ? WORKMOD::FillPipePopup(popup, number) : WORKMOD::FillJctPopup(popup, number))) return;
+  const ui::TabStrip& strip = pipes ? TBS_OutputPipes : TBS_OutputJunctions;
+  WORKMOD::PositionFormNearObject(popup, *this, x + strip.left() + grid.left() - 100,
+                                  y + grid.top() + commands.popupOffset);
+  popupOpen_ = true;
+  popup.PopupFlag = true;
+  popup.show(ui::Modal, main_ ? static_cast<ui::Form*>(main_) : this);
+  popupOpen_ = false;
+  popup.unload();
+  popup.release();
 }
 
 void OutputForm::OnQuickGraphMenu(int toolId) {

@@ -78,7 +78,7 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
   TAB_Output.page(0).setLayout(ui::lay::Column({
       ui::Layout(TBS_OutputType).minWidth(9000),
       ui::lay::Row({
-          ui::lay::Column({LBL_Available, ui::Layout(LST_OutputTypeParameters).minWidth(3600).grow(),
+          ui::lay::Column({LBL_Available, ui::Layout(TAB_OutputTypeParameters).minWidth(3600).grow(),
                            ui::lay::Row({CHK_OutputFilter[0], CHK_OutputFilter[1], CHK_OutputFilter[2],
                                          CHK_OutputFilter[3]})})
               .grow(),
@@ -86,10 +86,13 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
           ui::lay::Column({LBL_Shown,
                            ui::lay::Row({ui::Layout(GRD_OutputTypeParamsShown).minWidth(4800).grow(), VSC_ReorderShowParams})
                                .grow(),
-                           ui::lay::Row({BTN_RemoveOutputParam, BTN_ClearAllOutputParams})})
+                           ui::lay::Row({BTN_RemoveOutputParam, BTN_ClearAllOutputParams}),
+                           ui::lay::Row({BTN_MakeSameUnits, BTN_UsePreferred}), CHK_ShowDescriptions})
               .grow(),
       }).grow(),
+      ui::Layout(PIC_OutParamDescription).minWidth(9000),
   }));
+  WireParameterExtras();
   WireGeneralTabs();
   WireDeltaTab();
   WireScenarioTab();
@@ -126,12 +129,19 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
     }
     g.comboList = Units::GetUsedUnitsText(family);
   };
+  GRD_OutputTypeParamsShown.StartEdit = [this](int row, int, bool&) {
+    MarkInsertionRow(false);
+    for (int i = 0; i < LST_OutputTypeParameters.listCount(); ++i) LST_OutputTypeParameters.setSelected(i, false);
+    ShowParamDescription(ui::ToInt(GRD_OutputTypeParamsShown.rowData(row)));
+  };
+  GRD_OutputTypeParamsShown.MouseDown = [this](int, int, ui::Twips, ui::Twips) { MarkInsertionRow(false); };
   GRD_OutputTypeParamsShown.AfterEdit = [this](int row, int col) {
     OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
     ui::FlexGrid& g = GRD_OutputTypeParamsShown;
     if (!list || col != 1 || row < 1 || row > list->Count()) return;
     const std::string units = g.textMatrix(row, 1);
     list->Units[static_cast<std::size_t>(row)] = units;
+    CHK_DB.setValue(0);
     if (kind_ != 24) return;
     // The cost report shows one unit per family: the family's other entries follow.
     const int family = ui::ToInt(g.cell(ui::CellProp::Data, row, 0));
@@ -195,6 +205,10 @@ void OutputPreferenceForm::OnLoad() {
   loading_ = true;
   for (int i = 0; i < 4; ++i) CHK_OutputFilter[i].setValue(1);
   const bool heat = OUTPUT::IsHeatTransferModel(), slurry = WORKMOD::GetSlurryModelMode() == 2;
+  if (slurry) {
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryParams);
+    OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryTransientParams);
+  }
   for (const OutputTableTab& t : kOutputTableTabs) {
     if (t.kind == 25 && !heat) continue;
     if ((t.kind == 27 || t.kind == 38) && !slurry) continue;
@@ -235,6 +249,7 @@ void OutputPreferenceForm::OnTableClick() {
   const std::string& key = TBS_OutputType.tab(selected).key;
   kind_ = std::atoi(key.c_str() + std::min<std::size_t>(2, key.size()));
   FillTableLists(kind_);
+  ShowParamDescription(0);
 }
 
 bool OutputPreferenceForm::PassesLocationFilter(const std::string& name) {
@@ -254,11 +269,16 @@ void OutputPreferenceForm::AddAvailableParameter(std::int32_t kind, const COutpu
   if ((kind == 1 || kind == 2) && !PassesLocationFilter(param.OutputCtrlName)) return;
   const int at = LST_OutputTypeParameters.addItem(param.OutputCtrlName);
   LST_OutputTypeParameters.setItemData(at, param.ID);
+  if (kind == 1 || kind == 2) {
+    const std::string category = OUTPUT::GetParamCategoryName(static_cast<std::int16_t>(param.OutputGroup));
+    if (TVW_OutputTypeParameters.node(category) != nullptr)
+      TVW_OutputTypeParameters.add(category, ui::NodeRelation::Child, "P" + std::to_string(param.ID), param.OutputCtrlName);
+  }
 }
 
-void OutputPreferenceForm::AddShownParameterRow(std::int16_t entry, const COutputParam& param) {
+int OutputPreferenceForm::AddShownParameterRow(std::int16_t entry, const COutputParam& param, int at) {
   OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
-  if (!list || entry < 1 || entry > list->Count()) return;
+  if (!list || entry < 1 || entry > list->Count()) return 0;
   std::string& units = list->Units[static_cast<std::size_t>(entry)];
   int family = param.UnitType;
   if (!param.UsesUnits) {
@@ -269,12 +289,14 @@ void OutputPreferenceForm::AddShownParameterRow(std::int16_t entry, const COutpu
     units = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
   }
   ui::FlexGrid& g = GRD_OutputTypeParamsShown;
-  g.addItem(param.OutputCtrlName + "\t" + (family == -1 ? std::string() : units));
-  const int row = g.rows() - 1;
+  const bool append = at <= 0 || at >= g.rows();
+  g.addItem(param.OutputCtrlName + "\t" + (family == -1 ? std::string() : units), append ? -1 : at);
+  const int row = append ? g.rows() - 1 : at;
   g.setRowData(row, static_cast<std::int32_t>(list->Params[static_cast<std::size_t>(entry)]));
   g.setCell(ui::CellProp::Data, row, 0, static_cast<std::int32_t>(family));
   g.setCell(ui::CellProp::Data, row, 1, static_cast<std::int32_t>(family == -1 ? 0 : 1));
   if (family != -1) g.setCell(ui::CellProp::Picture, row, 1, std::string("dropdown"));
+  return row;
 }
 
 void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
@@ -283,9 +305,24 @@ void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
   g.setRows(1);
   g.setTextMatrix(0, 0, "Parameter");
   g.setTextMatrix(0, 1, kind == 24 ? "Table Units" : "Units");
+  TVW_OutputTypeParameters.clear();
+  insertRow_ = 0;
+  const bool categorized = kind == 1 || kind == 2;
+  TAB_OutputTypeParameters.setTabVisible(1, categorized);
+  if (!categorized && TAB_OutputTypeParameters.tab() == 1) TAB_OutputTypeParameters.setTab(0);
   const std::vector<COutputParam>* catalogue = OUTPUT::OutputParamsOfKind(kind);
   OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind);
   if (!catalogue || !list) return;
+  if (categorized) {
+    // One root node per category in use, in category order.
+    for (std::int16_t category = 1; category <= 12; ++category) {
+      const bool used = std::any_of(catalogue->begin() + 1, catalogue->end(), [category](const COutputParam& p) {
+        return p.OutputGroup == category && p.DisplayStatus >= 0;
+      });
+      const std::string name = OUTPUT::GetParamCategoryName(category);
+      if (used && !name.empty()) TVW_OutputTypeParameters.add("", ui::NodeRelation::Last, name, name);
+    }
+  }
   for (std::size_t id = 1; id < catalogue->size(); ++id) AddAvailableParameter(kind, (*catalogue)[id]);
   for (std::int16_t i = 1; i <= list->Count(); ++i)
     if (const COutputParam* p = OUTPUT::FindOutputParam(kind, list->Params[static_cast<std::size_t>(i)]))
@@ -296,6 +333,7 @@ void OutputPreferenceForm::OnAdd() {
   OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
   if (!list) return;
   bool any = false;
+  int lastRow = 0, after = insertRow_;
   for (int i = 0; i < LST_OutputTypeParameters.listCount(); ++i) {
     if (!LST_OutputTypeParameters.selected(i)) continue;
     const std::int16_t id = static_cast<std::int16_t>(LST_OutputTypeParameters.itemData(i));
@@ -307,14 +345,27 @@ void OutputPreferenceForm::OnAdd() {
       COMMON::ShowMessageBox("Cost Report parameters can only be added once.", COMMON::kMsgInformation);
       continue;
     }
-    list->Add(id, "");
-    AddShownParameterRow(list->Count(), *p);
+    CHK_DB.setValue(0);
+    // After the insertion row, or at the end.
+    if (after >= 1 && after <= list->Count()) {
+      const auto at = static_cast<std::ptrdiff_t>(after + 1);
+      list->Params.insert(list->Params.begin() + at, id);
+      list->Units.insert(list->Units.begin() + at, std::string());
+      list->Columns.insert(list->Columns.begin() + at, 0);
+      lastRow = AddShownParameterRow(static_cast<std::int16_t>(after + 1), *p, after + 1);
+      after = lastRow;
+    } else {
+      list->Add(id, "");
+      lastRow = AddShownParameterRow(list->Count(), *p);
+    }
   }
   if (!any) {
     COMMON::ShowMessageBox("No parameters were selected to Add.", COMMON::kMsgInformation);
     return;
   }
-  GRD_OutputTypeParamsShown.setRow(GRD_OutputTypeParamsShown.rows() - 1);
+  MarkInsertionRow(false);
+  GRD_OutputTypeParamsShown.setRow(lastRow > 0 ? lastRow : GRD_OutputTypeParamsShown.rows() - 1);
+  SetReorderBar(GRD_OutputTypeParamsShown.row());
 }
 
 void OutputPreferenceForm::OnRemove() {
@@ -325,6 +376,7 @@ void OutputPreferenceForm::OnRemove() {
     COMMON::ShowMessageBox("No parameters are selected for removing.", COMMON::kMsgInformation);
     return;
   }
+  CHK_DB.setValue(0);
   g.removeItem(row);
   const auto at = static_cast<std::ptrdiff_t>(row);
   list->Params.erase(list->Params.begin() + at);
@@ -399,6 +451,7 @@ void OutputPreferenceForm::OnReorder() {
   if (loading_ || !reorderOn_ || g.rows() < 2) return;
   const int row = g.row();
   if (row < 1) return;
+  CHK_DB.setValue(0);
   const int target = VSC_ReorderShowParams.value() < row ? row - 1 : row + 1;
   if (target >= 1 && target < g.rows()) {
     MoveTableParameter(row, target);

@@ -9,6 +9,7 @@
 
 #include "files/COMPDATA.h"
 #include "platform/ui/BarModel.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
@@ -26,7 +27,11 @@ class OutputPreferenceForm : public ui::Form {
   // Tab 0: the table strip, the available parameters with their location filter, the shown list.
   ui::TabStrip TBS_OutputType{TAB_Output.page(0), "TBS_OutputType"};
   ui::Label LBL_Available{TAB_Output.page(0), "LBL_Available", "Available Parameters:"};
-  ui::ListBox LST_OutputTypeParameters{TAB_Output.page(0), "LST_OutputTypeParameters"};
+  // The available parameters in name order, and for pipes and junctions also by category.
+  ui::TabbedDialog TAB_OutputTypeParameters{TAB_Output.page(0), "TAB_OutputTypeParameters",
+                                            {"Alphabeti&cal", "Categori&zed"}};
+  ui::ListBox LST_OutputTypeParameters{TAB_OutputTypeParameters.page(0), "LST_OutputTypeParameters"};
+  ui::TreeView TVW_OutputTypeParameters{TAB_OutputTypeParameters.page(1), "TVW_OutputTypeParameters"};
   ui::ControlArray<ui::CheckBox> CHK_OutputFilter{TAB_Output.page(0), "CHK_OutputFilter",
                                                   {"Inlet", "Outlet", "Average", "Other"}};
   ui::CommandButton BTN_AddOutputParam{TAB_Output.page(0), "BTN_AddOutputParam", "&Add"};
@@ -36,6 +41,11 @@ class OutputPreferenceForm : public ui::Form {
   ui::ScrollBar VSC_ReorderShowParams{TAB_Output.page(0), "VSC_ReorderShowParams", true};
   ui::CommandButton BTN_RemoveOutputParam{TAB_Output.page(0), "BTN_RemoveOutputParam", "Re&move"};
   ui::CommandButton BTN_ClearAllOutputParams{TAB_Output.page(0), "BTN_ClearAllOutputParams", "Clear All"};
+  ui::CommandButton BTN_MakeSameUnits{TAB_Output.page(0), "BTN_MakeSameUnits", "Same Units..."};
+  ui::CommandButton BTN_UsePreferred{TAB_Output.page(0), "BTN_UsePreferred", "Us&e Preferred Units..."};
+  ui::CheckBox CHK_ShowDescriptions{TAB_Output.page(0), "CHK_ShowDescriptions", "Show Descriptions"};
+  // The header, visual report abbreviation and description of the parameter in hand.
+  ui::PictureBox PIC_OutParamDescription{TAB_Output.page(0), "PIC_OutParamDescription"};
   // Tab 1: the title, the sections of the general output and the reference information.
   ui::Label LBL_Title{TAB_Output.page(1), "LBL_Title", "Analysis &Title:"};
   ui::TextBox TXT_Title{TAB_Output.page(1), "TXT_Title"};
@@ -143,8 +153,15 @@ class OutputPreferenceForm : public ui::Form {
   // Offers a catalogue entry in the available list (skipped when never offered or rejected by
   // the location filter of the pipe and junction tables).
   void AddAvailableParameter(std::int32_t kind, const COutputParam& param);
-  // Adds the grid row of list entry `entry`; units not given take the family's default.
-  void AddShownParameterRow(std::int16_t entry, const COutputParam& param);
+  // Adds the grid row of list entry `entry` at grid row `row` (appended when 0 or less); units
+  // not given take the family's default. Returns the row.
+  int AddShownParameterRow(std::int16_t entry, const COutputParam& param, int row = 0);
+  // Draws (keep) or erases the mark under the insertion row; erasing forgets the row.
+  void MarkInsertionRow(bool keep);
+  int InsertionRow() const { return insertRow_; }
+  // Shows in the description box the header, abbreviation and description of a parameter of
+  // the current table (nothing for an id of 0 or less).
+  void ShowParamDescription(std::int32_t id);
   // Moves list entry `from` to place `to` (the entries between move one place towards `from`),
   // with its grid row.
   void MoveTableParameter(int from, int to);
@@ -175,6 +192,12 @@ class OutputPreferenceForm : public ui::Form {
   void WireGeneralTabs();
   void WireDeltaTab();
   void WireDefaultButtons();
+  void WireParameterExtras();
+  void OnMakeSameUnits();
+  void OnUsePreferred();
+  void OnAvailableClick();
+  void OnTreeNode(ui::TreeView::Node& node, bool add);
+  void ArrangeDescription();
   void WireScenarioTab();
   void FillScenarioGrid();
   void SizeScenarioColumns();
@@ -214,6 +237,7 @@ class OutputPreferenceForm : public ui::Form {
   // Sets the reorder bar without moving anything.
   void SetReorderBar(int value);
   bool reorderOn_ = true;
+  int insertRow_ = 0;
   OutputControlData saved_;
   std::int32_t kind_ = 2;
   bool loading_ = false;

@@ -84,6 +84,11 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
 
   if (fullRefresh) {
     OUTPUT::RemoveStaleJunctionDeltas();
+    // The slurry tables speak of water or of the clear fluid, as the system properties say.
+    if (WORKMOD::GetSlurryModelMode() == 2) {
+      OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryParams);
+      OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryTransientParams);
+    }
     SortPipesAndJunctionsByNumber();
     // The eight row maps, each built at once.
     const std::pair<CMSOutput*, std::int16_t> maps[] = {

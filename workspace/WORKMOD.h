@@ -123,3 +123,14 @@ void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool force);
 void InvalidateJctIcon(CJctCommon& jct);
 
 }  // namespace WORKMOD
+
+// ---- object-status view ----
+namespace WORKMOD {
+
+// The main toolbar's tool of the object-status view (undefined objects coloured on the workspace).
+constexpr int kShowObjectStatusTool = 1211;
+// Inverts the object-status view (the check of its tool); the workspace picture that colours
+// the objects by status follows the tool.
+void ToggleShowObjectStatus();
+
+}  // namespace WORKMOD

@@ -179,4 +179,32 @@ TEST_F(OutputCatalogueTest, ReliabilityFactorsFollowTheSettingAtBuildTime) {
   GLOBAL::EnableReliabilityFactor = false;
 }
 
+TEST_F(OutputCatalogueTest, SlurryWordingFollowsTheSlurryInputType) {
+  const std::int32_t saved = COMPDATA::SysProps.SlurryType;
+  struct Case {
+    std::int32_t type;
+    const char* name7;
+    const char* header36;
+    const char* name44;
+    const char* word;
+  };
+  for (const Case& c : {Case{2, "Iw", "(Im - Iw) / (Sm - Sw)", "Velocity Standard (at Jm = Iw)", "Iw"},
+                        Case{3, "If", "(Im - If) / (Sm - Sf)", "Velocity Standard (at Jm = If)", "If"},
+                        Case{0, "If", "(Im - If) / (Sm - Sf)", "Velocity Standard (at Jm = If)", "If"}}) {
+    COMPDATA::SysProps.SlurryType = c.type;
+    for (std::vector<COutputParam>* catalogue : {&COMPDATA::SlurryParams, &COMPDATA::SlurryTransientParams}) {
+      OUTPUT::SetSlurryParamHeaders(*catalogue);
+      const std::vector<COutputParam>& t = *catalogue;
+      EXPECT_EQ(t[7].OutputCtrlName, c.name7) << c.type;
+      EXPECT_EQ(t[7].HeaderNoUnits(), c.name7) << c.type;
+      EXPECT_EQ(t[36].HeaderNoUnits(), c.header36) << c.type;
+      EXPECT_EQ(t[44].OutputCtrlName, c.name44) << c.type;
+      EXPECT_NE(t[47].Description.find(std::string("Jm = ") + c.word), std::string::npos) << c.type;
+      EXPECT_EQ(t[8].OutputCtrlName, COMPDATA::SlurryParams[8].OutputCtrlName);  // others untouched
+    }
+  }
+  COMPDATA::SysProps.SlurryType = saved;
+  OUTPUT::InitOutputParams();
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "output/OutputPreferenceForm.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SelectScenarioForm.h"
 #include "tests/support/ProjectFixture.h"
@@ -450,6 +451,82 @@ TEST_F(OutputControlScenariosTest, ResetAllColorsAsksAndMakesEveryRowWhite) {
   h.expectMessage("Are you sure you want to reset all scenario colors?", ui::MsgYes);
   h.user().click(f.BTN_ResetColors);
   for (int row = 1; row <= 2; ++row) EXPECT_EQ(ui::ToInt(f.GRD_ScenarioColors.cell(ui::CellProp::Data, row, 1)), 0xFFFFFF);
+  h.verifyAllConsumed();
+}
+
+TEST_F(OutputControlScenariosTest, SameAsParentCopiesOneGroupOrAllAndKeepsOtherEdits) {
+  CScenarioManager& m = *COMPDATA::ScenarioManager;
+  ASSERT_EQ(m.SetScenario("Base Scenario/Winter"), "");
+  CScenario& winter = *m.Scenario(3);
+  winter.ParentOutputControl.Digits = 7;
+  winter.ParentOutputControl.WrapHeaders = 0;
+  winter.ParentOutputControl.MultiScenOutput = 1;
+  winter.ParentOutputControl.AnalysisTitle = "Parent title";
+  winter.ParentJctDeltas = {JctDeltaData{36, "feet", 4, 5}};
+  OutputControlData& oc = COMPDATA::OutputControl;
+  oc.Digits = 3;
+  OutputPreferenceForm& f = Open();
+  ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+  h.user().selectTab(f.TAB_Output, 1);
+  h.user().type(f.TXT_Title, "Typed here");
+
+  // Format and Action: the digits and wrap follow the parent; the typed title stays.
+  h.onPopup("Same As Parent").choose(12);
+  h.user().click(f.BTN_SameAsParent);
+  EXPECT_EQ(f.CMB_Digits.text(), "7");
+  EXPECT_EQ(f.CHK_WrapHeaders.value(), 0);
+  EXPECT_EQ(f.TXT_Title.text(), "Typed here");
+  EXPECT_EQ(f.DeltaCount(), 0);
+  EXPECT_TRUE(f.OPT_DisplayType[0].value());
+
+  // All Parameters: deltas, title and the display type as well.
+  h.onPopup("Same As Parent").choose(14);
+  h.user().click(f.BTN_SameAsParent);
+  EXPECT_EQ(f.TXT_Title.text(), "Parent title");
+  ASSERT_EQ(f.DeltaCount(), 1);
+  EXPECT_EQ(f.WorkingDeltas()[1].ParamId, 36);
+  EXPECT_TRUE(f.OPT_DisplayType[1].value());
+  EXPECT_EQ(COMPDATA::NumJctDeltas, 0);  // written only by OK
+  h.user().click(f.BTN_Cancel);
+  EXPECT_EQ(oc.Digits, 3);
+  h.verifyAllConsumed();
+}
+
+TEST_F(OutputControlTabsTest, SetAsDefaultAndUserDefaultGoThroughTheSettingsFile) {
+  const std::string savedPath = GLOBAL::SettingsFilePath;
+  GLOBAL::SettingsFilePath = (folder / "settings.ini").string();
+  OutputControlData& oc = COMPDATA::OutputControl;
+  COMPDATA::SetOutputPrefDefaults(oc, 0, true);
+  oc.Digits = 6;
+  oc.AnalysisTitle = "Kept";
+  {
+    OutputPreferenceForm& f = Open();
+    // Without a settings file there is nothing to recall.
+    h.expectMessage(ui::test::StartsWith("settings.ini file not found."), ui::MsgOK);
+    h.user().click(f.BTN_UserDefault[0]);
+    h.expectMessage(ui::test::StartsWith("Setting current window output selections as the default"), ui::MsgNo);
+    h.user().click(f.BTN_SaveAsDefaults[0]);
+    EXPECT_FALSE(fs::exists(GLOBAL::SettingsFilePath));
+    h.expectMessage(ui::test::StartsWith("Setting current window output selections as the default"), ui::MsgYes);
+    h.user().click(f.BTN_SaveAsDefaults[0]);
+    h.user().click(f.BTN_Cancel);
+  }
+  std::ifstream in(GLOBAL::SettingsFilePath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[OUTPUT PREFERENCES]"), std::string::npos);
+  EXPECT_NE(text.str().find("Digits= 6"), std::string::npos);
+
+  oc.Digits = 2;
+  OutputPreferenceForm& f = Open();
+  h.user().selectTab(f.TAB_Output, 1);
+  h.user().type(f.TXT_Title, "Window title");
+  h.user().click(f.BTN_UserDefault[0]);
+  EXPECT_EQ(f.CMB_Digits.text(), "6");
+  EXPECT_EQ(f.TXT_Title.text(), "Window title");
+  h.user().click(f.BTN_Cancel);
+  EXPECT_EQ(oc.Digits, 2);
+  GLOBAL::SettingsFilePath = savedPath;
   h.verifyAllConsumed();
 }
 

@@ -7,6 +7,9 @@
 
 #include "app/GLOBAL.h"
 #include "files/COMPDATA.h"
+#include "common/ApplyUnitsForm.h"
+#include "common/GeneralOptionsForm.h"
+#include "output/COutputParam.h"
 #include "output/OUTPUT.h"
 #include "output/OutputPreferenceForm.h"
 #include "platform/ui/CommonMessages.h"
@@ -145,6 +148,141 @@ TEST_F(OutputControlWindowTest, EditsGoIntoTheRecordAndCancelPutsItBack) {
   EXPECT_EQ(COMPDATA::OutputControl.AnalysisTitle, "Cooling loop");
   EXPECT_FALSE(GLOBAL::DataSaved);
   h.verifyAllConsumed();
+}
+
+TEST_F(OutputControlWindowTest, CategorizedListAndInsertionRowPlaceNewParameters) {
+  auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  OutputPreferenceForm f(h, nullptr);
+  f.load();
+  f.show();
+  ui::TreeView& tree = f.TVW_OutputTypeParameters;
+  const COutputParam& inlet = COMPDATA::PipeOutputParams[8];
+  const std::string category = OUTPUT::GetParamCategoryName(static_cast<std::int16_t>(inlet.OutputGroup));
+  ASSERT_NE(tree.node(category), nullptr);
+  ASSERT_NE(tree.node("P8"), nullptr);
+  EXPECT_EQ(tree.node("P8")->parent, tree.node(category));
+  EXPECT_TRUE(f.TAB_OutputTypeParameters.tabVisible(1));
+
+  // A parameter node selects its item; a category node none.
+  h.user().selectTab(f.TAB_OutputTypeParameters, 1);
+  h.user().clickNode(tree, "P8");
+  const int item = AvailableIndex(f, inlet.OutputCtrlName);
+  EXPECT_TRUE(f.LST_OutputTypeParameters.selected(item));
+  h.user().clickNode(tree, category);
+  EXPECT_EQ(f.LST_OutputTypeParameters.selCount(), 0);
+
+  // An available item clicked while a grid row is current makes that row the insertion row:
+  // "Add" puts the parameter after it and erases the mark.
+  h.user().selectTab(f.TAB_OutputTypeParameters, 0);
+  ui::FlexGrid& g = f.GRD_OutputTypeParamsShown;
+  h.user().clickCell(g, 1, 0);
+  h.user().select(f.LST_OutputTypeParameters, item);
+  EXPECT_EQ(f.InsertionRow(), 1);
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::Border, 1, 1)), 2);
+  EXPECT_EQ(g.row(), 0);
+  h.user().click(f.BTN_AddOutputParam);
+  ASSERT_EQ(pipes.Count(), 3);
+  EXPECT_EQ(pipes.Params[2], 8);
+  EXPECT_EQ(pipes.Params[3], 7);
+  EXPECT_EQ(ui::ToInt(g.rowData(2)), 8);
+  EXPECT_EQ(g.row(), 2);
+  EXPECT_EQ(f.InsertionRow(), 0);
+  EXPECT_EQ(ui::ToInt(g.cell(ui::CellProp::Border, 1, 1)), 0);
+
+  // The categorized list belongs to the pipe and junction tables only.
+  h.user().selectTab(f.TBS_OutputType, f.TBS_OutputType.indexOf("ot21"));
+  EXPECT_FALSE(f.TAB_OutputTypeParameters.tabVisible(1));
+  EXPECT_EQ(tree.count(), 0);
+  h.user().click(f.BTN_Cancel);
+}
+
+TEST_F(OutputControlWindowTest, SameUnitsChangesTheFamilyInOneTableOrInEvery) {
+  auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  auto& jcts = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
+  const int family = COMPDATA::PipeOutputParams[3].UnitType;
+  std::int16_t jctFlow = 0;
+  for (std::size_t id = 1; id < COMPDATA::JctOutputParams.size() && jctFlow == 0; ++id) {
+    const COutputParam& e = COMPDATA::JctOutputParams[id];
+    if (e.UsesUnits && e.UnitType == family && e.DisplayStatus >= 0) jctFlow = static_cast<std::int16_t>(id);
+  }
+  ASSERT_GT(jctFlow, 0);
+  jcts.Add(jctFlow, "ft3/sec");
+  pipes.Add(3, "ft3/sec");  // the same parameter again, in other units
+  for (const bool everyTable : {false, true}) {
+    OutputPreferenceForm f(h, nullptr);
+    f.load();
+    f.show();
+    ui::FlexGrid& g = f.GRD_OutputTypeParamsShown;
+    h.user().clickCell(g, 1, 0);
+    h.onModal<GeneralOptionsForm>([everyTable](GeneralOptionsForm& box, ui::test::User& u) {
+      EXPECT_EQ(box.caption(), "Change Units");
+      if (everyTable) u.click(box.OPT_GeneralOptions[1]);
+      u.click(box.BTN_OK);
+    });
+    h.user().click(f.BTN_MakeSameUnits);
+    EXPECT_EQ(pipes.Units[3], "gal/min");
+    EXPECT_EQ(g.textMatrix(3, 1), "gal/min");
+    EXPECT_EQ(pipes.Units[2], "meters/sec");  // another family
+    EXPECT_EQ(jcts.Units[1], everyTable ? "gal/min" : "ft3/sec") << everyTable;
+    h.user().click(f.BTN_OK);
+    pipes.Units[3] = "ft3/sec";
+  }
+  // A parameter without units, or no row, changes nothing.
+  OutputPreferenceForm f(h, nullptr);
+  f.load();
+  f.show();
+  f.GRD_OutputTypeParamsShown.setRow(0);
+  h.expectMessage("No parameters are selected.", ui::MsgOK);
+  h.user().click(f.BTN_MakeSameUnits);
+  h.user().click(f.BTN_Cancel);
+  h.verifyAllConsumed();
+}
+
+TEST_F(OutputControlWindowTest, PreferredUnitsGoToEveryTableOfTheChosenFamilies) {
+  auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  auto& reservoirSeries = COMPDATA::OutputControl.Tables[OutputControlData::ReservoirTransient];
+  const int family = COMPDATA::PipeOutputParams[3].UnitType;
+  COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)] = "barrels/day";
+  std::int16_t reservoirFlow = 0;
+  for (std::size_t id = 1; id < COMPDATA::ReservoirTransientParams.size() && reservoirFlow == 0; ++id) {
+    const COutputParam& e = COMPDATA::ReservoirTransientParams[id];
+    if (e.UsesUnits && e.UnitType == family) reservoirFlow = static_cast<std::int16_t>(id);
+  }
+  ASSERT_GT(reservoirFlow, 0);
+  reservoirSeries.Add(reservoirFlow, "gal/min");
+  OutputPreferenceForm f(h, nullptr);
+  f.load();
+  f.show();
+  h.onModal<ApplyUnitsForm>([](ApplyUnitsForm& a, ui::test::User& u) { u.click(a.BTN_Cancel); });
+  h.user().click(f.BTN_UsePreferred);
+  EXPECT_EQ(pipes.Units[1], "gal/min");
+  h.onModal<ApplyUnitsForm>([](ApplyUnitsForm& a, ui::test::User& u) { u.click(a.BTN_OK); });
+  h.user().click(f.BTN_UsePreferred);
+  EXPECT_EQ(pipes.Units[1], "barrels/day");
+  EXPECT_EQ(f.GRD_OutputTypeParamsShown.textMatrix(1, 1), "barrels/day");
+  EXPECT_EQ(reservoirSeries.Units[1], "barrels/day");
+  h.user().click(f.BTN_Cancel);
+}
+
+TEST_F(OutputControlWindowTest, DescriptionBoxShowsHeaderAbbreviationAndDescription) {
+  OutputPreferenceForm f(h, nullptr);
+  f.load();
+  f.show();
+  EXPECT_FALSE(f.PIC_OutParamDescription.visible());
+  h.user().click(f.CHK_ShowDescriptions);
+  EXPECT_TRUE(f.PIC_OutParamDescription.visible());
+  const COutputParam& p = COMPDATA::PipeOutputParams[7];
+  f.ShowParamDescription(7);
+  std::string printed;
+  for (const std::string& text : f.PIC_OutParamDescription.canvas.persistent().texts()) printed += text + "|";
+  EXPECT_NE(printed.find("Output Window Table Header: |" + p.HeaderNoUnits() + "|"), std::string::npos) << printed;
+  std::string abbreviation = p.VRText;
+  if (!abbreviation.empty() && abbreviation.back() == '=') abbreviation.pop_back();
+  EXPECT_NE(printed.find("Visual Report Abbreviation: |" + abbreviation + "|"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Description: |"), std::string::npos) << printed;
+  f.ShowParamDescription(0);
+  EXPECT_TRUE(f.PIC_OutParamDescription.canvas.persistent().texts().empty());
+  h.user().click(f.BTN_Cancel);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "output/OutputForm.h"
 #include "output/UnitChangeForm.h"
 #include "platform/ui/Harness.h"
+#include "workspace/PopupDisplayForm.h"
 #include "tests/support/ProjectFixture.h"
 
 namespace {
@@ -113,6 +114,29 @@ TEST_F(OutputGridCommandsTest, RightClickMenuOnlyOnValuesWithUnits) {
   RightClick(g, 2, 2);
   EXPECT_FALSE(out->ABR_QuickGraph.tool(1)->visible);
   EXPECT_EQ(g.col(), 2);
+  h.verifyAllConsumed();
+}
+
+TEST_F(OutputGridCommandsTest, RightClickOnANumberShowsThatObjectsPopUp) {
+  GLOBAL::PipeList.resize(1);
+  for (int i = 1; i <= 3; ++i) GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::NumPipes = 3;
+  GLOBAL::PipeList[2]->SetNumber(12);
+  GLOBAL::PipeList[2]->SetName("Supply");
+  const std::vector<std::string> expected = GLOBAL::PipeList[2]->FillPopUp(0);
+  ASSERT_GE(GLOBAL::PipeList[2]->NumPopUpLines, 1);
+  ui::FlexGrid& g = out->GRD_PipeOutput;
+  h.onModal<PopupDisplayForm>([&](PopupDisplayForm& p, ui::test::User& u) {
+    EXPECT_EQ(p.Title(), " Pipe 12");
+    ASSERT_EQ(p.Lines().size(), static_cast<std::size_t>(GLOBAL::PipeList[2]->NumPopUpLines));
+    EXPECT_EQ(p.Lines()[0], expected[1]);
+    EXPECT_TRUE(p.PopupFlag);
+    u.click(p.PIC_Text);  // a click hides it
+    EXPECT_FALSE(p.PopupFlag);
+  });
+  g.mouseRow = 2;
+  g.mouseCol = 0;
+  h.user().mouseDown(g, ui::RightButton, 100, 700);
   h.verifyAllConsumed();
 }
 

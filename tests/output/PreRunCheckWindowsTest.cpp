@@ -213,6 +213,8 @@ TEST(ReferencePressureWindow, PrintsTheListInThreeColumnsUnderARule) {
 #include "output/CheckListForm.h"
 #include "output/OutputPreferenceForm.h"
 #include "platform/ui/CommonMessages.h"
+#include "app/PRIMARY.h"
+#include "workspace/WORKMOD.h"
 
 namespace {
 
@@ -283,6 +285,28 @@ TEST_F(ChecklistTest, UndefinedObjectsCommandOpensTheListOnlyWhenSomethingIsMiss
     u.click(f.BTN_Close);
   });
   main->Dispatch(1225);
+  h.verifyAllConsumed();
+}
+
+TEST_F(ChecklistTest, DefineAllItemListsTheUndefinedObjectsWithTheStatusViewOn) {
+  COMPDATA::PipeTagRegister.reset();
+  COMPDATA::JctTagRegister.reset();
+  AddPipe(4, "Suction", false);
+  PRIMARY::SetToolCheck(WORKMOD::kShowObjectStatusTool, false);
+  h.onModal<CheckListForm>([&](CheckListForm& f, ui::test::User& u) {
+    // Off: switched on before the list opens; on: left on.
+    for (int pass = 0; pass < 2; ++pass) {
+      h.onModal<UndefinedObjectsForm>([&](UndefinedObjectsForm& w, ui::test::User& wu) {
+        EXPECT_TRUE(PRIMARY::IsToolChecked(WORKMOD::kShowObjectStatusTool)) << pass;
+        wu.click(w.BTN_Close);
+      });
+      u.click(f.BTN_Open[3]);
+      EXPECT_TRUE(PRIMARY::IsToolChecked(WORKMOD::kShowObjectStatusTool)) << pass;
+    }
+    u.click(f.BTN_Close);
+  });
+  main->Dispatch(1213);
+  PRIMARY::SetToolCheck(WORKMOD::kShowObjectStatusTool, false);
   h.verifyAllConsumed();
 }
 

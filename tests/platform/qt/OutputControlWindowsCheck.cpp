@@ -61,7 +61,23 @@ WindowState OutputControlTab(const char* name, int tab) {
           }};
 }
 
+// The pipe table's parameters by category, with the description of the chosen one.
+std::unique_ptr<ui::Form> OutputControlDescribed(ui::Backend& b) {
+  OutputControlModel();
+  auto f = std::make_unique<PicturedOutputControl>(b);
+  f->load();
+  f->TAB_OutputTypeParameters.setTab(1);
+  if (ui::TreeView::Node* node = f->TVW_OutputTypeParameters.node("P7")) {
+    if (node->parent) f->TVW_OutputTypeParameters.setExpanded(*node->parent, true);
+    f->TVW_OutputTypeParameters.select(node);
+  }
+  f->CHK_ShowDescriptions.setValue(1);
+  f->ShowParamDescription(7);
+  return f;
+}
+
 const WindowRegistration kOutputControlWindows{{
+    {"OutputPreferenceForm-Described", OutputControlDescribed},
     OutputControlTab("OutputPreferenceForm-General", 1),
     OutputControlTab("OutputPreferenceForm-Format", 2),
     OutputControlTab("OutputPreferenceForm-ShowObjects", 3),

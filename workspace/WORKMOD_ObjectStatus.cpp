@@ -1,0 +1,10 @@
+#include "app/PRIMARY.h"
+#include "workspace/WORKMOD.h"
+
+namespace WORKMOD {
+
+void ToggleShowObjectStatus() {
+  PRIMARY::SetToolCheck(kShowObjectStatusTool, !PRIMARY::IsToolChecked(kShowObjectStatusTool));
+}
+
+}  // namespace WORKMOD
