@@ -252,6 +252,23 @@ void ResetJob() { g_job = PrintJob(); }
 EngineSettings& Engine() { return g_engine; }
 const ui::PrintDocument* LastDocument() { return g_lastDocument.get(); }
 
+std::string GetExportFileName(std::int16_t kind) {
+  if (kind != 0) return {};
+  ui::Services* services = PrinterServices();
+  if (!services) return {};
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Save;
+  request.title = "Create Adobe PDF";
+  request.filter = "Adobe PDF (*.pdf)|*.pdf";
+  request.filterIndex = 1;
+  request.defaultExt = "pdf";
+  request.fileName = "*.pdf";
+  request.overwritePrompt = true;
+  const ui::FileDialogResult chosen = services->fileDialog(request);
+  if (chosen.cancelled) return {};
+  return chosen.fileName;
+}
+
 void SetPDFProperties() {
   g_job.Title = GetPrintTitle();
   g_job.Author = GLOBAL::AppTitle;
@@ -452,18 +469,18 @@ bool IsGridColumnEmpty(const ui::FlexGrid& grid, int column) {
 
 int FindTabByKey(const ui::TabStrip& strip, const std::string& key) {
   auto& tabs = const_cast<ui::TabStrip&>(strip);
-  for (int i = 0; i < tabs.count(); ++i) {
-    if (PrinterSameNoCase(tabs.tab(i).key, key)) return i + 1;
+  for (int i = 1; i <= tabs.count(); ++i) {
+    if (PrinterSameNoCase(tabs.tab(i).key, key)) return i;
   }
   return 0;
 }
 
 int FindTabByCaption(const ui::TabStrip& strip, const std::string& caption) {
   auto& tabs = const_cast<ui::TabStrip&>(strip);
-  for (int i = 0; i < tabs.count(); ++i) {
+  for (int i = 1; i <= tabs.count(); ++i) {
     std::string shown = tabs.tab(i).caption;
     shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
-    if (PrinterSameNoCase(PrinterTrim(shown), caption) || PrinterSameNoCase(tabs.tab(i).key, caption)) return i + 1;
+    if (PrinterSameNoCase(PrinterTrim(shown), caption) || PrinterSameNoCase(tabs.tab(i).key, caption)) return i;
   }
   return 0;
 }
@@ -541,7 +558,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
     ui::TabStrip* tabs = nullptr;
     bool special = false;
     GetWindowPrintControls(w, 2, -999, list, grid, tabs, special);
-    for (int t = 0; tabs && t < tabs->count(); ++t) {
+    for (int t = 1; tabs && t <= tabs->count(); ++t) {
       for (int i = 0; i < PrintFormatCount(w, 2); ++i) {
         if (!PrinterSameNoCase(PrintFormatName(w, 2, i), tabs->tab(t).key)) continue;
         if (PrintFormatUse(w, 2, i)) section(2, i);

@@ -1,0 +1,240 @@
+// Text files and printing of the Model Data and Output windows: which sections are written and
+// in what order, the combined report, the Save Output commands and File Print.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "app/InputForm.h"
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "output/OutputForm.h"
+#include "output/PrinterMod.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class WindowPrint : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    main = StartForm::Run(h, {});
+    ASSERT_TRUE(main);
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(folder);
+    FillOutput(*main->OutputWindow());
+  }
+  void TearDown() override {
+    main.reset();
+    PrinterMod::ResetJob();
+    PrinterMod::Engine() = PrinterMod::EngineSettings();
+    GLOBAL::OutputSaveFile.clear();
+    GLOBAL::OutputFileTitle.clear();
+    COMPDATA::OutputControl.AnalysisReference.clear();
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+  // General output, a "No Warnings" list, a pipe table with an empty column and two junction
+  // tables whose tabs stand in the other order than their print-format entries.
+  static void FillOutput(OutputForm& f) {
+    f.TBS_OutputGeneral.add("General", "General");
+    f.TBS_OutputGeneral.add("Warnings", "Warnings");
+    f.LST_GeneralOutput.addItem("Title: Loop");
+    f.LST_GeneralOutput.addItem("Pipes: 2");
+    f.LST_GeneralWarnings.addItem("No Warnings");
+    f.TBS_OutputPipes.add("Pipe Output Table", "Pipes");
+    ui::FlexGrid& pipes = f.GRD_PipeOutput;
+    pipes.setRows(3);
+    pipes.setCols(3);
+    const char* pipeCells[3][3] = {{"Pipe", "Flow\r\nRate\r\n(gal/min)", "Velocity"}, {"1", " 12.5 ", ""}, {"2", "7", ""}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) pipes.setTextMatrix(r, c, pipeCells[r][c]);
+    f.TBS_OutputJunctions.add("Junction Loss Table", "Loss");
+    f.TBS_OutputJunctions.add("All Junction Table", "All");
+    for (ui::FlexGrid* g : {&f.GRD_JunctionLoss, &f.GRD_JunctionOutput[0]}) {
+      g->setRows(2);
+      g->setCols(2);
+      g->setTextMatrix(0, 0, "Jct");
+      g->setTextMatrix(0, 1, g == &f.GRD_JunctionLoss ? "dP Loss" : "P Static");
+      g->setTextMatrix(1, 0, "1");
+      g->setTextMatrix(1, 1, "0.5");
+    }
+    COMPDATA::OutputControl.AnalysisReference = "Ref line 1\r\nRef line 2";
+  }
+  std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> PrintedTexts() {
+    std::vector<std::string> all;
+    const ui::PrintDocument* doc = PrinterMod::LastDocument();
+    if (!doc) return all;
+    for (int p = 1; p <= doc->pageCount(); ++p)
+      for (const std::string& t : doc->page(p).texts()) all.push_back(t);
+    return all;
+  }
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path folder;
+};
+
+TEST_F(WindowPrint, OutputTextFileWritesTheChosenSectionsInTabOrder) {
+  const fs::path path = folder / "out.dat";
+  ASSERT_TRUE(DIALOG::WriteWindowTextFile(path.string(), 3));
+  const std::string text = ReadFile(path);
+  const std::size_t reference = text.find("*** Model Reference Information *********************\r\n\r\nRef line 1\r\nRef line 2\r\n");
+  const std::size_t general = text.find("*** General *********************\r\n\r\nTitle: Loop\r\nPipes: 2\r\n\r\n\r\n\r\n");
+  const std::size_t pipes = text.find("*** Pipe Output Table ***");
+  const std::size_t loss = text.find("*** Junction Loss Table ***");
+  const std::size_t all = text.find("*** All Junction Table ***");
+  ASSERT_NE(reference, std::string::npos) << text;
+  ASSERT_NE(general, std::string::npos) << text;
+  EXPECT_LT(reference, general);
+  EXPECT_LT(general, pipes);
+  // Junction sections follow the tabs, not the entries' order.
+  EXPECT_LT(pipes, loss);
+  EXPECT_LT(loss, all);
+  EXPECT_NE(all, std::string::npos);
+  // "No Warnings" leaves the Warnings section out; a tab-less entry is not written.
+  EXPECT_EQ(text.find("Warnings"), std::string::npos);
+  EXPECT_EQ(text.find("Pipe Transient Results"), std::string::npos);
+  // The empty column takes no width and shows no header; data cells are trimmed.
+  EXPECT_EQ(text.find("Velocity"), std::string::npos);
+  EXPECT_NE(text.find("(gal/min)"), std::string::npos);
+  EXPECT_NE(text.find("   1       12.5"), std::string::npos) << text;
+  EXPECT_EQ(text.find("BEGINNING OF"), std::string::npos);
+}
+
+TEST_F(WindowPrint, OutputWithTheModelDataWritesBothUnderBannersAndTheReferenceOnce) {
+  main->OutputWindow()->PrintModelDataExtra = true;
+  const fs::path path = folder / "both.dat";
+  ASSERT_TRUE(DIALOG::WriteWindowTextFile(path.string(), 3));
+  const std::string text = ReadFile(path);
+  const std::size_t input = text.find("== BEGINNING OF INPUT DATA ==");
+  const std::size_t output = text.find("\r\n\r\n\r\n" + std::string(30, '=') + "\r\n== BEGINNING OF OUTPUT DATA ==");
+  ASSERT_EQ(input, 29u + 2u) << text;  // after the rule line
+  ASSERT_NE(output, std::string::npos) << text;
+  EXPECT_EQ(CountOf(text, "*** Model Reference Information"), 1u);
+  EXPECT_LT(text.find("*** Model Reference Information"), output);
+  EXPECT_GT(text.find("*** Pipe Output Table"), output);
+
+  // The Model Data window alone.
+  ASSERT_TRUE(DIALOG::WriteWindowTextFile(path.string(), 2));
+  const std::string modelData = ReadFile(path);
+  EXPECT_EQ(modelData.find("BEGINNING OF"), std::string::npos);
+  EXPECT_EQ(modelData.find("Pipe Output Table"), std::string::npos);
+  EXPECT_NE(modelData.find("*** Model Reference Information"), std::string::npos);
+
+  EXPECT_FALSE(DIALOG::WriteWindowTextFile((folder / "no-such-folder" / "x.dat").string(), 3));
+}
+
+TEST_F(WindowPrint, SaveOutputAsKeepsTheFileAndSaveOutputWritesItAgain) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  h.onFileDialog(ui::SaveDialog).cancel();
+  main->Dispatch(1006);  // no output file yet: Save As, cancelled quietly
+  EXPECT_TRUE(GLOBAL::OutputSaveFile.empty());
+
+  h.onFileDialog(ui::SaveDialog).returns((folder / "run1").string());
+  main->Dispatch(1007);
+  const fs::path saved = folder / "run1.dat";
+  EXPECT_EQ(fs::path(GLOBAL::OutputSaveFile), saved);
+  EXPECT_EQ(GLOBAL::OutputFileTitle, "run1.dat");
+  EXPECT_NE(ReadFile(saved).find("Pipes: 2"), std::string::npos);
+
+  main->OutputWindow()->LST_GeneralOutput.addItem("Junctions: 1");
+  main->Dispatch(1006);
+  EXPECT_NE(ReadFile(saved).find("Junctions: 1"), std::string::npos);
+  h.verifyAllConsumed();
+  bool askedSaveOutputAs = false;
+  for (const ui::test::LogEntry& e : h.log()) askedSaveOutputAs |= e.text == "Save dialog: Save Output As";
+  EXPECT_TRUE(askedSaveOutputAs);
+
+  // From the Model Data window the file is a model data file and the output file stays.
+  main->MNU_WindowPrimary(MDI_Form::kModelDataWindow);
+  h.onFileDialog(ui::SaveDialog).returns((folder / "input").string());
+  main->Dispatch(1028);
+  EXPECT_TRUE(fs::exists(folder / "input.inp"));
+  EXPECT_EQ(fs::path(GLOBAL::OutputSaveFile), saved);
+  h.verifyAllConsumed();
+}
+
+TEST_F(WindowPrint, FilePrintOfTheOutputPrintsItsSectionsWithPageNumbers) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  ASSERT_EQ(main->OutputWindow()->MarginTop, -1);
+  h.onPrinterDialog().cancel();
+  main->Dispatch(1012);
+  EXPECT_EQ(CountOf([&] {
+              std::string kinds;
+              for (const auto& e : h.log()) kinds += e.kind + ";";
+              return kinds;
+            }(), "print;"), 0u);
+
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  h.verifyAllConsumed();
+  ASSERT_FALSE(h.log().empty());
+  EXPECT_EQ(h.log().back().kind, "print");
+  // A window never printed takes the engine's settings.
+  EXPECT_EQ(main->OutputWindow()->MarginTop, 1440);
+  const std::vector<std::string> texts = PrintedTexts();
+  auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("Ref line 1"));
+  EXPECT_TRUE(has("Title: Loop"));
+  EXPECT_TRUE(has("(gal/min)"));
+  EXPECT_TRUE(has("12.5"));
+  EXPECT_FALSE(has("No Warnings"));
+  EXPECT_TRUE(has("(1 of 1)"));
+  EXPECT_EQ(PrinterMod::LastDocument()->title, GLOBAL::ModelFileName + " Output");
+
+  // Each selected section after the first starts a page, also one whose tab is not shown: 18
+  // general (Warnings left out before its break), 5 pipe and the 2 junction tables with tabs.
+  main->OutputWindow()->PrintSectionNewPage = true;
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  EXPECT_EQ(PrinterMod::LastDocument()->pageCount(), 25);
+  const std::vector<std::string> numbered = PrintedTexts();
+  EXPECT_NE(std::find(numbered.begin(), numbered.end(), "(25 of 25)"), numbered.end());
+  EXPECT_EQ(PrinterMod::LastDocument()->page(2).texts().at(1), "General");
+}
+
+TEST_F(WindowPrint, PdfOfTheOutputAsksNothingAndTheCommandAsksForItsFile) {
+  DIALOG::ExportOutputToPdf((folder / "after-run.pdf").string());
+  ASSERT_FALSE(h.log().empty());
+  EXPECT_EQ(h.log().back().kind, "pdf");
+  EXPECT_EQ(h.log().back().text.rfind((folder / "after-run.pdf").string(), 0), 0u);
+  EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kOutputWindow);
+
+  main->MNU_WindowPrimary(MDI_Form::kModelDataWindow);
+  h.onFileDialog(ui::SaveDialog).cancel();
+  main->Dispatch(1027);
+  EXPECT_EQ(h.log().back().kind, "file");
+  h.onFileDialog(ui::SaveDialog).returns((folder / "model").string());
+  h.onPageSetupDialog().accept();
+  main->Dispatch(1027);
+  h.verifyAllConsumed();
+  EXPECT_EQ(h.log().back().kind, "pdf");
+  EXPECT_EQ(h.log().back().text.rfind((folder / "model.pdf").string(), 0), 0u);
+  EXPECT_EQ(PrinterMod::LastDocument()->title, GLOBAL::ModelFileName + " Model Data");
+}
+
+}  // namespace
