@@ -153,9 +153,9 @@ void ReadGraphicsServerSettings(bool& promptState, std::string& lastFileName,
 bool UpdateIniGraphicsServerSettings(bool promptState, const std::string& lastFileName,
                                      std::int16_t actionToTake);
 
-// The application sections read at start-up: "[Highlight]", "[Last Files]", "[Language
-// Preferences]" and "[General Preferences]" (which starts or stops the autosave). Nothing is
-// read when the settings file cannot be opened.
+// The application sections read at start-up: "[Highlight]", "[Last Files]", "[Primary]",
+// "[Language Preferences]", "[General Preferences]" (which starts or stops the autosave) and
+// "[Printer Font]". Nothing is read when the settings file cannot be opened.
 void ReadApplicationInitializationFile();
 // The preference sections of the settings file, through their loaders, in this order: units,
 // toolbox, parameters, workspace, graph.
