@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::size_t CountOf(const std::string& text, const std::string& part) {
+std::size_t WindowPrintCountOf(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -134,7 +134,7 @@ TEST_F(WindowPrint, OutputWithTheModelDataWritesBothUnderBannersAndTheReferenceO
   const std::size_t output = text.find("\r\n\r\n\r\n" + std::string(30, '=') + "\r\n== BEGINNING OF OUTPUT DATA ==");
   ASSERT_EQ(input, 29u + 2u) << text;  // after the rule line
   ASSERT_NE(output, std::string::npos) << text;
-  EXPECT_EQ(CountOf(text, "*** Model Reference Information"), 1u);
+  EXPECT_EQ(WindowPrintCountOf(text, "*** Model Reference Information"), 1u);
   EXPECT_LT(text.find("*** Model Reference Information"), output);
   EXPECT_GT(text.find("*** Pipe Output Table"), output);
 
@@ -183,7 +183,7 @@ TEST_F(WindowPrint, FilePrintOfTheOutputPrintsItsSectionsWithPageNumbers) {
   ASSERT_EQ(main->OutputWindow()->MarginTop, -1);
   h.onPrinterDialog().cancel();
   main->Dispatch(1012);
-  EXPECT_EQ(CountOf([&] {
+  EXPECT_EQ(WindowPrintCountOf([&] {
               std::string kinds;
               for (const auto& e : h.log()) kinds += e.kind + ";";
               return kinds;
