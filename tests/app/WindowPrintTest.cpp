@@ -18,6 +18,8 @@
 #include "output/PrinterMod.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
 
@@ -235,6 +237,75 @@ TEST_F(WindowPrint, PdfOfTheOutputAsksNothingAndTheCommandAsksForItsFile) {
   EXPECT_EQ(h.log().back().kind, "pdf");
   EXPECT_EQ(h.log().back().text.rfind((folder / "model.pdf").string(), 0), 0u);
   EXPECT_EQ(PrinterMod::LastDocument()->title, GLOBAL::ModelFileName + " Model Data");
+}
+
+// A shipped example, opened, run and its output saved and printed: the tables the run filled
+// reach the file and the page.
+class WindowPrintAfterRun : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    main = StartForm::Run(h, {});
+    ASSERT_TRUE(main);
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / "window-print-run";
+    fs::create_directories(folder);
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    PrinterMod::ResetJob();
+    PrinterMod::Engine() = PrinterMod::EngineSettings();
+    GLOBAL::OutputSaveFile.clear();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path folder;
+};
+
+TEST_F(WindowPrintAfterRun, RunOutputReachesTheTextFileAndThePrint) {
+  const fs::path example =
+      fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl";
+  const fs::path copy = folder / "loop.qrl";
+  fs::copy_file(example, copy, fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  ASSERT_TRUE(main->ModelReady());
+  h.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+
+  h.onFileDialog(ui::SaveDialog).returns((folder / "loop").string());
+  main->Dispatch(1007);
+  std::ifstream in(folder / "loop.dat", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string file = text.str();
+  EXPECT_NE(file.find("*** General *********************"), std::string::npos) << file;
+  const std::size_t pipes = file.find("*** Pipe Output Table *********************");
+  ASSERT_NE(pipes, std::string::npos) << file;
+  // The pipe table's values follow its title.
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_PipeOutput;
+  ASSERT_GT(grid.rows(), 1);
+  EXPECT_NE(file.find(grid.textMatrix(1, 1), pipes), std::string::npos);
+
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  h.verifyAllConsumed();
+  ASSERT_NE(PrinterMod::LastDocument(), nullptr);
+  bool pipeTitle = false, firstCell = false;
+  for (int p = 1; p <= PrinterMod::LastDocument()->pageCount(); ++p) {
+    for (const std::string& t : PrinterMod::LastDocument()->page(p).texts()) {
+      pipeTitle |= t == "Pipe Output Table";
+      firstCell |= t == grid.textMatrix(1, 1);
+    }
+  }
+  EXPECT_TRUE(pipeTitle);
+  EXPECT_TRUE(firstCell);
 }
 
 }  // namespace
