@@ -135,7 +135,7 @@ class PrinterTextReport {
   // cells right-aligned under their headers, a rule under the header lines.
   void Table(ui::FlexGrid& grid) {
     const int columns = grid.cols();
-    if (columns <= 1) return;
+    if (columns <= 1 || grid.rows() < 1) return;
     const int headerLines = GetHeaderLineCount(grid);
     std::vector<double> width(static_cast<std::size_t>(columns), 0.0);
     std::vector<std::vector<std::string>> header(static_cast<std::size_t>(columns));
@@ -451,7 +451,7 @@ void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list
 
 int GetHeaderLineCount(const ui::FlexGrid& grid) {
   int most = 1;
-  for (int k = 0; k < grid.cols(); ++k) {
+  for (int k = 0; grid.rows() > 0 && k < grid.cols(); ++k) {
     const std::string& header = grid.textMatrix(0, k);
     int lines = 1;
     for (std::size_t at = header.find("\r\n"); at != std::string::npos; at = header.find("\r\n", at + 2)) ++lines;

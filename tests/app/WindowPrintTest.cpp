@@ -2,6 +2,7 @@
 // in what order, the combined report, the Save Output commands and File Print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,21 @@ TEST_F(WindowPrint, FilePrintOfTheOutputPrintsItsSectionsWithPageNumbers) {
   const std::vector<std::string> numbered = PrintedTexts();
   EXPECT_NE(std::find(numbered.begin(), numbered.end(), "(25 of 25)"), numbered.end());
   EXPECT_EQ(PrinterMod::LastDocument()->page(2).texts().at(1), "General");
+
+  // With the model data: its report first under its heading, the reference once.
+  main->OutputWindow()->PrintSectionNewPage = false;
+  main->OutputWindow()->PrintModelDataExtra = true;
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  const std::vector<std::string> combined = PrintedTexts();
+  const auto input = std::find(combined.begin(), combined.end(), "== BEGINNING OF INPUT DATA ==");
+  const auto output = std::find(combined.begin(), combined.end(), "== BEGINNING OF OUTPUT DATA ==");
+  ASSERT_NE(input, combined.end());
+  ASSERT_NE(output, combined.end());
+  EXPECT_LT(input, output);
+  EXPECT_EQ(std::count(combined.begin(), combined.end(), "Ref line 1"), 1);
+  EXPECT_LT(std::find(combined.begin(), combined.end(), "Ref line 1"), output);
+  EXPECT_GT(std::find(combined.begin(), combined.end(), "Title: Loop"), output);
 }
 
 TEST_F(WindowPrint, PdfOfTheOutputAsksNothingAndTheCommandAsksForItsFile) {
