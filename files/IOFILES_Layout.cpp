@@ -240,12 +240,13 @@ void ReadPrimarySettings() {
   for (int window = 1; window <= 5; ++window) {
     if (LayoutValue(kLayoutPrintKeys[window], value)) LayoutReadPrint(window, value);
   }
-  if (LayoutValue("PrimarySave", value)) {
-    PRIMARY::SetToolCheck(1635, CommonStrings::TrimBlanks(CommonStrings::ToUpper(value)) == "TRUE");
-  } else {
-    PRIMARY::SetToolCheck(1635, false);
+  const bool saveOnExit =
+      LayoutValue("PrimarySave", value) && CommonStrings::TrimBlanks(CommonStrings::ToUpper(value)) == "TRUE";
+  PRIMARY::SetToolCheck(1635, saveOnExit);
+  if (ui::ToolBar* bar = PRIMARY::MainBar()) {
+    if (bar->tool(1635)) bar->setChecked(1635, saveOnExit);
+    bar->recalcLayout();
   }
-  if (ui::ToolBar* bar = PRIMARY::MainBar()) bar->recalcLayout();
 }
 
 std::string PrimarySettingLines() {

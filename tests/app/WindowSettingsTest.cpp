@@ -267,6 +267,7 @@ TEST_F(WindowSettings, StartUpPlacesTheWindowsAndBandsAsTheSettingsFileSays) {
   main = StartForm::Run(h, {});
   ASSERT_TRUE(main);
   EXPECT_TRUE(PRIMARY::IsToolChecked(1635));
+  EXPECT_TRUE(main->ABR_Main.tool(1635)->checked);
   EXPECT_EQ(main->OutputWindow()->left(), 150);
   EXPECT_EQ(main->OutputWindow()->height(), 5000);
   EXPECT_EQ(main->ABR_Main.band("Common")->dockCode, 8);
