@@ -25,6 +25,7 @@
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
 #include "output/OutputPreferenceForm.h"
+#include "output/PrinterMod.h"
 #include "output/SortOutputForm.h"
 #include "platform/ui/Services.h"
 #include "output/UndefinedObjectsForm.h"
@@ -249,7 +250,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1503: case 1508: case 1510: case 1511:  // Database menu
     case 1512:  // Database menu: suggested pumps
     case 1634: case 1635:  // Arrange: window positions
-    case 1006: case 1007: case 1028: case 1012:  // File: window text files and Print
+    case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
       return true;
     default:
       return false;
@@ -315,6 +316,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1006: DIALOG::SaveWindowTextFile(); break;
     case 1007: case 1028: DIALOG::SaveWindowTextFileAs(); break;
     case 1012: MNU_FilePrint(); break;
+    case 1027: MNU_FileCreatePdf(); break;
     // Arrange: the window positions now, and whether they are saved at exit.
     case 1634:
       IOFILES::WriteLayoutPreferences();
@@ -684,4 +686,21 @@ void MDI_Form::MNU_FilePrint() {
     // is nothing of theirs to print.
     default: ShowNotBuilt(); break;
   }
+}
+
+void MDI_Form::MNU_FileCreatePdf() {
+  if (PrimaryWindowActive != kModelDataWindow && PrimaryWindowActive != kOutputWindow) {
+    ShowNotBuilt();
+    return;
+  }
+  const std::string file = PrinterMod::GetExportFileName(0);
+  if (file.empty()) return;
+  ui::HourglassGuard hourglass(backend().services());
+  PrinterMod::ResetJob();
+  PrinterMod::Job().ExportFileName = file;
+  PrinterMod::Job().SendTo = 1;
+  PrinterMod::Job().PrimaryWindow = PrimaryWindowActive;
+  DIALOG::SetPrintOptions(0);
+  PrinterMod::SetPDFProperties();
+  PrinterMod::PrintOrPreview(true);
 }

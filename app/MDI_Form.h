@@ -127,6 +127,8 @@ class MDI_Form : public ui::MdiFrame {
 
   // File Print (1012): the print of the active primary window.
   void MNU_FilePrint();
+  // Create Adobe PDF (1027): the active window printed to a PDF file the user names.
+  void MNU_FileCreatePdf();
 
   // The main window in use (the last one made and not yet destroyed); null without one. The
   // scenario code reads and sets the checklist and analysis kind through it.

@@ -271,6 +271,9 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   GLOBAL::TemplatePipe->SetMDDefaults();
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  Trace("Calling ReadApplicationInitializationFile");
+  IOFILES::ReadApplicationInitializationFile();
+  Trace("Done Calling ReadApplicationInitializationFile");
 
   if (NamesNoModel(GLOBAL::ModelFileName)) {
     Trace("Calling InitializeProjectObjects");
@@ -282,13 +285,14 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
     WORKMOD::OpenModelFromPath();
   }
   main->setCaption(WORKMOD::MainCaption());
-  if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
-  main->UpdateToolStates(main->PrimaryWindowActive);
-  main->UpdateStatusBarObjectInfo();
   // The windows where the user left them; the Workspace, which would come up otherwise, is not
   // part of this build.
-  Trace("Reading the window layout");
+  Trace("Calling Read_INI_Layout");
   IOFILES::Read_INI_Layout();
+  if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
+  main->UpdateToolStates(main->PrimaryWindowActive);
+  PRIMARY::ShowPrimaryWindowBands();
+  main->UpdateStatusBarObjectInfo();
   Trace("Unloading Start Form");
   return main;
 }

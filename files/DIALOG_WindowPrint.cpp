@@ -73,7 +73,7 @@ void WindowTextSections(std::ostream& file, int window, bool specials, bool igno
   ui::TabStrip* tabs = nullptr;
   bool special = false;
   PrinterMod::GetWindowPrintControls(window, 2, -999, noList, noGrid, tabs, special);
-  for (int t = 0; tabs && t < tabs->count(); ++t) {
+  for (int t = 1; tabs && t <= tabs->count(); ++t) {
     for (int i = 0; i < PrinterMod::PrintFormatCount(window, 2); ++i) {
       if (!WindowPrintSameNoCase(PrinterMod::PrintFormatName(window, 2, i), tabs->tab(t).key)) continue;
       if (PrinterMod::PrintFormatUse(window, 2, i)) entry(2, i);

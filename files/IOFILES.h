@@ -153,9 +153,9 @@ void ReadGraphicsServerSettings(bool& promptState, std::string& lastFileName,
 bool UpdateIniGraphicsServerSettings(bool promptState, const std::string& lastFileName,
                                      std::int16_t actionToTake);
 
-// The application sections read at start-up: "[Highlight]", "[Last Files]", "[Language
-// Preferences]" and "[General Preferences]" (which starts or stops the autosave). Nothing is
-// read when the settings file cannot be opened.
+// The application sections read at start-up: "[Highlight]", "[Last Files]", "[Primary]",
+// "[Language Preferences]", "[General Preferences]" (which starts or stops the autosave) and
+// "[Printer Font]". Nothing is read when the settings file cannot be opened.
 void ReadApplicationInitializationFile();
 // The preference sections of the settings file, through their loaders, in this order: units,
 // toolbox, parameters, workspace, graph.
@@ -372,4 +372,40 @@ bool UpdateIniPrimarySettings();
 // The lines of "[Layout]" and "[Primary]" (without the heading), CR LF ended.
 std::string LayoutPreferenceLines();
 std::string PrimarySettingLines();
+}  // namespace IOFILES
+
+// ---- output preferences of the settings file ----
+namespace IOFILES {
+// The user's output preferences: the application defaults (every table and the general fields),
+// then "[OUTPUT PREFERENCES]" of the settings file over them. No connected database supplies
+// the section here, so both sources read the settings file. A settings file that cannot be read
+// gives the defaults after a warning; a missing file or section gives them silently.
+void ReadOutputPreferences(std::int16_t source, OutputControlData& record);
+// Rewrites "[OUTPUT PREFERENCES]" of the settings file from COMPDATA::OutputControl; false after
+// a message when the settings file could not be rewritten (it is then as it was).
+bool UpdateIniOutputPreferences();
+}  // namespace IOFILES
+
+// ---- workspace toolbox layout ----
+#include <array>
+namespace IOFILES {
+// What the Workspace's toolbox shows and where, in twips, from COMPDATA::JctIconSettings.
+struct ToolboxImage {
+  bool Visible = false;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  std::int16_t Icon = 0, IconRotation = 0;
+};
+struct ToolboxLayout {
+  bool ShortcutShown = false;
+  double LeftColumn = 0, RightColumn = 0;
+  // Tops of the fixed tools: selection, pipe, zoom and annotation.
+  double SelectionTop = 0, PipeTop = 0, ZoomTop = 0, AnnotationTop = 0;
+  // By junction type code (element 0 unused); only the offered types with a place are visible.
+  std::array<ToolboxImage, 28> Junctions{};
+};
+// The toolbox layout for junction icons of size iconSize, px and py twips per pixel across and
+// down, the shortcut image's top and height and the zoom image's height. Rounding is to the
+// nearest whole twip, a half to the even neighbour.
+ToolboxLayout ArrangeWorkspaceToolbox(double iconSize, double px, double py, double shortcutTop,
+                                      double shortcutHeight, double zoomHeight);
 }  // namespace IOFILES

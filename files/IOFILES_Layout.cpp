@@ -19,11 +19,11 @@
 namespace {
 
 constexpr const char* kLayoutHeading = "[Layout]";
-constexpr const char* kPrimaryHeading = "[Primary]";
+constexpr const char* kLayoutPrimaryHeading = "[Primary]";
 // More bands than any bar holds: a larger count is not a count of this file.
 constexpr std::int32_t kLayoutMaxBands = 64;
 constexpr const char* kLayoutKeys[6] = {"MDI LAYOUT", "WS LAYOUT", "MD LAYOUT", "OP LAYOUT", "GR LAYOUT", "VR LAYOUT"};
-constexpr const char* kPrintKeys[6] = {"", "WS PRINT", "MD PRINT", "OP PRINT", "GR PRINT", "VR PRINT"};
+constexpr const char* kLayoutPrintKeys[6] = {"", "WS PRINT", "MD PRINT", "OP PRINT", "GR PRINT", "VR PRINT"};
 
 bool LayoutValue(const std::string& key, std::string& value) {
   int position = 0;
@@ -216,7 +216,7 @@ bool WriteLayoutPreferences() {
 
 void ReadPrimarySettings() {
   READMOD::KeywordFile file;
-  if (!LayoutLoad(file, kPrimaryHeading)) return;
+  if (!LayoutLoad(file, kLayoutPrimaryHeading)) return;
   std::string value;
   const bool currentFormat = LayoutValue("ABVersion", value);
   std::int32_t count = 0;
@@ -238,14 +238,15 @@ void ReadPrimarySettings() {
   PRIMARY::SetMainBarOptions(options);
 
   for (int window = 1; window <= 5; ++window) {
-    if (LayoutValue(kPrintKeys[window], value)) LayoutReadPrint(window, value);
+    if (LayoutValue(kLayoutPrintKeys[window], value)) LayoutReadPrint(window, value);
   }
-  if (LayoutValue("PrimarySave", value)) {
-    PRIMARY::SetToolCheck(1635, CommonStrings::TrimBlanks(CommonStrings::ToUpper(value)) == "TRUE");
-  } else {
-    PRIMARY::SetToolCheck(1635, false);
+  const bool saveOnExit =
+      LayoutValue("PrimarySave", value) && CommonStrings::TrimBlanks(CommonStrings::ToUpper(value)) == "TRUE";
+  PRIMARY::SetToolCheck(1635, saveOnExit);
+  if (ui::ToolBar* bar = PRIMARY::MainBar()) {
+    if (bar->tool(1635)) bar->setChecked(1635, saveOnExit);
+    bar->recalcLayout();
   }
-  if (ui::ToolBar* bar = PRIMARY::MainBar()) bar->recalcLayout();
 }
 
 std::string PrimarySettingLines() {
@@ -272,7 +273,7 @@ std::string PrimarySettingLines() {
   out << "ShowToolboxTooltips= " << LayoutBool(o.ShowToolboxTooltips) << "\r\n";
   out << "ToolbarsTextStyle= " << DIALOG::PrintFormInteger(o.ToolbarsTextStyle) << "\r\n";
   out << "DockableMainMenu= " << LayoutBool(o.DockableMainMenu) << "\r\n";
-  for (int window = 1; window <= 5; ++window) out << kPrintKeys[window] << '=' << LayoutPrintFields(window) << "\r\n";
+  for (int window = 1; window <= 5; ++window) out << kLayoutPrintKeys[window] << '=' << LayoutPrintFields(window) << "\r\n";
   out << "PrimarySave=" << LayoutBool(PRIMARY::IsToolChecked(1635)) << "\r\n";
   return out.str();
 }
@@ -291,7 +292,7 @@ bool UpdateIniPrimarySettings() {
   const std::string lines = PrimarySettingLines();
   PRIMARY::ShowPrimaryWindowBands();
   std::string errorText;
-  return RewriteIniSection(kPrimaryHeading, lines, errorText, false) == 0;
+  return RewriteIniSection(kLayoutPrimaryHeading, lines, errorText, false) == 0;
 }
 
 }  // namespace IOFILES

@@ -187,13 +187,14 @@ void ReadApplicationInitializationFile() {
     if (!probe.Open(GLOBAL::SettingsFilePath)) return;
   }
   ReadHighlightSettings();
-  ReadPrimarySettings();
   ReadLastFilesList();
+  ReadPrimarySettings();
   {
     READMOD::KeywordFile file;
     if (file.Open(GLOBAL::SettingsFilePath)) ReadLanguagePreferences(file);
   }
   ReadGeneralPreferences(0);
+  ReadPrinterFont();
 }
 
 }  // namespace IOFILES

@@ -132,8 +132,15 @@ void ExitProgram(bool& cancelled, bool keepRunning) {
       COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
     }
   }
-  // Leaving the program: the settings kept between runs.
-  if (!keepRunning) IOFILES::SaveSettingsOnExit();
+  // Leaving the program: the settings kept between runs, then the settings file and the user
+  // data file copied into the backup folders.
+  if (!keepRunning) {
+    IOFILES::SaveSettingsOnExit();
+    if (!GLOBAL::SettingsFilePath.empty()) {
+      IOFILES::CheckBackupLocations(5);
+      IOFILES::CheckBackupLocations(1);
+    }
+  }
   ClearModel();
 }
 

@@ -29,9 +29,9 @@ namespace PrinterMod {
 
 namespace {
 
-PrintJob g_job;
-EngineSettings g_engine;
-std::unique_ptr<ui::PrintDocument> g_lastDocument;
+PrintJob g_printerJob;
+EngineSettings g_printerEngine;
+std::unique_ptr<ui::PrintDocument> g_printerLastDocument;
 
 std::string PrinterTrim(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -63,13 +63,13 @@ OutputForm* PrinterOutput() {
   return main && main->OutputWindow() ? main->OutputWindow() : OutputForm::Instance();
 }
 
-std::int16_t ActiveWindow() {
+std::int16_t PrinterActiveWindow() {
   MDI_Form* main = MDI_Form::Current();
   return main ? main->PrimaryWindowActive : 0;
 }
 
 // Paper of an engine paper size code, in twips (letter for a code not listed).
-void PaperOf(std::int16_t code, ui::Twips& width, ui::Twips& height) {
+void PrinterPaperOf(std::int16_t code, ui::Twips& width, ui::Twips& height) {
   switch (code) {
     case 5: width = 12240; height = 20160; break;  // legal
     case 9: width = 11906; height = 16838; break;  // A4
@@ -77,7 +77,7 @@ void PaperOf(std::int16_t code, ui::Twips& width, ui::Twips& height) {
   }
 }
 
-std::int16_t PaperCodeOf(ui::Twips width, ui::Twips height) {
+std::int16_t PrinterPaperCodeOf(ui::Twips width, ui::Twips height) {
   const ui::Twips w = std::min(width, height), h = std::max(width, height);
   if (std::abs(w - 11906) < 60 && std::abs(h - 16838) < 60) return 9;
   if (std::abs(w - 12240) < 60 && std::abs(h - 20160) < 60) return 5;
@@ -91,9 +91,9 @@ ui::Services* PrinterServices() {
 
 // ---- the text report ----
 
-class TextReport {
+class PrinterTextReport {
  public:
-  TextReport(ui::PrintDocument& doc, bool printEmpty) : doc_(doc), printEmpty_(printEmpty) {}
+  PrinterTextReport(ui::PrintDocument& doc, bool printEmpty) : doc_(doc), printEmpty_(printEmpty) {}
 
   void Heading(const std::string& text) {
     const std::string translated = GLOBAL::Language ? GLOBAL::Language->GetLangString(2, text) : text;
@@ -135,7 +135,7 @@ class TextReport {
   // cells right-aligned under their headers, a rule under the header lines.
   void Table(ui::FlexGrid& grid) {
     const int columns = grid.cols();
-    if (columns <= 1) return;
+    if (columns <= 1 || grid.rows() < 1) return;
     const int headerLines = GetHeaderLineCount(grid);
     std::vector<double> width(static_cast<std::size_t>(columns), 0.0);
     std::vector<std::vector<std::string>> header(static_cast<std::size_t>(columns));
@@ -232,7 +232,7 @@ class TextReport {
   bool printEmpty_;
 };
 
-void AddPageNumbers(ui::PrintDocument& doc) {
+void PrinterAddPageNumbers(ui::PrintDocument& doc) {
   const bool underline = doc.font.underline;
   doc.font.underline = false;
   const int n = doc.pageCount();
@@ -247,18 +247,35 @@ void AddPageNumbers(ui::PrintDocument& doc) {
 
 }  // namespace
 
-PrintJob& Job() { return g_job; }
-void ResetJob() { g_job = PrintJob(); }
-EngineSettings& Engine() { return g_engine; }
-const ui::PrintDocument* LastDocument() { return g_lastDocument.get(); }
+PrintJob& Job() { return g_printerJob; }
+void ResetJob() { g_printerJob = PrintJob(); }
+EngineSettings& Engine() { return g_printerEngine; }
+const ui::PrintDocument* LastDocument() { return g_printerLastDocument.get(); }
 
-void SetPDFProperties() {
-  g_job.Title = GetPrintTitle();
-  g_job.Author = GLOBAL::AppTitle;
-  g_job.Subject = GLOBAL::ModelFileName;
+std::string GetExportFileName(std::int16_t kind) {
+  if (kind != 0) return {};
+  ui::Services* services = PrinterServices();
+  if (!services) return {};
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Save;
+  request.title = "Create Adobe PDF";
+  request.filter = "Adobe PDF (*.pdf)|*.pdf";
+  request.filterIndex = 1;
+  request.defaultExt = "pdf";
+  request.fileName = "*.pdf";
+  request.overwritePrompt = true;
+  const ui::FileDialogResult chosen = services->fileDialog(request);
+  if (chosen.cancelled) return {};
+  return chosen.fileName;
 }
 
-std::string GetPrintTitle() { return GLOBAL::ModelFileName + " " + PRIMARY::GetPrimaryWindowName(g_job.PrimaryWindow); }
+void SetPDFProperties() {
+  g_printerJob.Title = GetPrintTitle();
+  g_printerJob.Author = GLOBAL::AppTitle;
+  g_printerJob.Subject = GLOBAL::ModelFileName;
+}
+
+std::string GetPrintTitle() { return GLOBAL::ModelFileName + " " + PRIMARY::GetPrimaryWindowName(g_printerJob.PrimaryWindow); }
 
 std::string GetPrintErrorText(std::int16_t code) {
   switch (code) {
@@ -274,48 +291,48 @@ std::string GetPrintErrorText(std::int16_t code) {
 }
 
 void SavePrinterSettings(bool includeMargins) {
-  const int window = ActiveWindow();
+  const int window = PrinterActiveWindow();
   PRIMARY::PrintSettings s = PRIMARY::GetPrintSettings(window);
-  s.DeviceName = g_engine.DeviceName;
-  s.Orientation = g_engine.Orientation;
-  s.PaperSize = g_engine.PaperSize;
-  s.PaperBin = g_engine.PaperBin;
+  s.DeviceName = g_printerEngine.DeviceName;
+  s.Orientation = g_printerEngine.Orientation;
+  s.PaperSize = g_printerEngine.PaperSize;
+  s.PaperBin = g_printerEngine.PaperBin;
   if (includeMargins) {
-    s.MarginBottom = g_engine.MarginBottom;
-    s.MarginLeft = g_engine.MarginLeft;
-    s.MarginTop = g_engine.MarginTop;
-    s.MarginRight = g_engine.MarginRight;
+    s.MarginBottom = g_printerEngine.MarginBottom;
+    s.MarginLeft = g_printerEngine.MarginLeft;
+    s.MarginTop = g_printerEngine.MarginTop;
+    s.MarginRight = g_printerEngine.MarginRight;
   }
   PRIMARY::SetPrintSettings(window, s);
 }
 
 void ApplyPrinterSettings(bool includeMargins) {
-  const PRIMARY::PrintSettings s = PRIMARY::GetPrintSettings(ActiveWindow());
+  const PRIMARY::PrintSettings s = PRIMARY::GetPrintSettings(PrinterActiveWindow());
   // A device the engine does not know leaves the one it has.
   if (ui::Services* services = PrinterServices()) {
     const std::vector<std::string> devices = services->printers();
-    if (std::find(devices.begin(), devices.end(), s.DeviceName) != devices.end()) g_engine.DeviceName = s.DeviceName;
+    if (std::find(devices.begin(), devices.end(), s.DeviceName) != devices.end()) g_printerEngine.DeviceName = s.DeviceName;
   } else {
-    g_engine.DeviceName = s.DeviceName;
+    g_printerEngine.DeviceName = s.DeviceName;
   }
-  g_engine.Orientation = s.Orientation;
-  g_engine.PaperSize = s.PaperSize;
-  g_engine.PaperBin = s.PaperBin;
+  g_printerEngine.Orientation = s.Orientation;
+  g_printerEngine.PaperSize = s.PaperSize;
+  g_printerEngine.PaperBin = s.PaperBin;
   if (includeMargins) {
-    g_engine.MarginBottom = s.MarginBottom;
-    g_engine.MarginLeft = s.MarginLeft;
-    g_engine.MarginTop = s.MarginTop;
-    g_engine.MarginRight = s.MarginRight;
+    g_printerEngine.MarginBottom = s.MarginBottom;
+    g_printerEngine.MarginLeft = s.MarginLeft;
+    g_printerEngine.MarginTop = s.MarginTop;
+    g_printerEngine.MarginRight = s.MarginRight;
   }
 }
 
 bool PrinterSettingsDiffer(bool includeMargins) {
-  const PRIMARY::PrintSettings s = PRIMARY::GetPrintSettings(ActiveWindow());
-  if (s.Orientation != g_engine.Orientation || s.PaperSize != g_engine.PaperSize || s.PaperBin != g_engine.PaperBin ||
-      s.DeviceName != g_engine.DeviceName)
+  const PRIMARY::PrintSettings s = PRIMARY::GetPrintSettings(PrinterActiveWindow());
+  if (s.Orientation != g_printerEngine.Orientation || s.PaperSize != g_printerEngine.PaperSize || s.PaperBin != g_printerEngine.PaperBin ||
+      s.DeviceName != g_printerEngine.DeviceName)
     return true;
-  return includeMargins && (s.MarginLeft != g_engine.MarginLeft || s.MarginRight != g_engine.MarginRight ||
-                            s.MarginTop != g_engine.MarginTop || s.MarginBottom != g_engine.MarginBottom);
+  return includeMargins && (s.MarginLeft != g_printerEngine.MarginLeft || s.MarginRight != g_printerEngine.MarginRight ||
+                            s.MarginTop != g_printerEngine.MarginTop || s.MarginBottom != g_printerEngine.MarginBottom);
 }
 
 // ---- print-format tables ----
@@ -434,7 +451,7 @@ void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list
 
 int GetHeaderLineCount(const ui::FlexGrid& grid) {
   int most = 1;
-  for (int k = 0; k < grid.cols(); ++k) {
+  for (int k = 0; grid.rows() > 0 && k < grid.cols(); ++k) {
     const std::string& header = grid.textMatrix(0, k);
     int lines = 1;
     for (std::size_t at = header.find("\r\n"); at != std::string::npos; at = header.find("\r\n", at + 2)) ++lines;
@@ -452,18 +469,18 @@ bool IsGridColumnEmpty(const ui::FlexGrid& grid, int column) {
 
 int FindTabByKey(const ui::TabStrip& strip, const std::string& key) {
   auto& tabs = const_cast<ui::TabStrip&>(strip);
-  for (int i = 0; i < tabs.count(); ++i) {
-    if (PrinterSameNoCase(tabs.tab(i).key, key)) return i + 1;
+  for (int i = 1; i <= tabs.count(); ++i) {
+    if (PrinterSameNoCase(tabs.tab(i).key, key)) return i;
   }
   return 0;
 }
 
 int FindTabByCaption(const ui::TabStrip& strip, const std::string& caption) {
   auto& tabs = const_cast<ui::TabStrip&>(strip);
-  for (int i = 0; i < tabs.count(); ++i) {
+  for (int i = 1; i <= tabs.count(); ++i) {
     std::string shown = tabs.tab(i).caption;
     shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
-    if (PrinterSameNoCase(PrinterTrim(shown), caption) || PrinterSameNoCase(tabs.tab(i).key, caption)) return i + 1;
+    if (PrinterSameNoCase(PrinterTrim(shown), caption) || PrinterSameNoCase(tabs.tab(i).key, caption)) return i;
   }
   return 0;
 }
@@ -471,7 +488,7 @@ int FindTabByCaption(const ui::TabStrip& strip, const std::string& caption) {
 // ---- the report ----
 
 std::int16_t PrintTextReport(ui::PrintDocument& doc) {
-  const int active = ActiveWindow();
+  const int active = PrinterActiveWindow();
   OutputForm* output = PrinterOutput();
   const bool combined = active == 3 && output && output->PrintModelDataExtra;
   std::vector<int> passes;
@@ -480,7 +497,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
   else return 0;
   if (combined && GLOBAL::InputChanged) INPUTMOD::BuildModelDataListing();
 
-  TextReport report(doc, !PrintIgnoreEmpty(passes.front()));
+  PrinterTextReport report(doc, !PrintIgnoreEmpty(passes.front()));
   if (!GLOBAL::PrintFontName.empty()) doc.font.name = GLOBAL::PrintFontName;
   if (GLOBAL::PrintFontSize > 0) doc.font.size = GLOBAL::PrintFontSize;
   doc.font.bold = GLOBAL::PrintFontBold != 0;
@@ -541,7 +558,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
     ui::TabStrip* tabs = nullptr;
     bool special = false;
     GetWindowPrintControls(w, 2, -999, list, grid, tabs, special);
-    for (int t = 0; tabs && t < tabs->count(); ++t) {
+    for (int t = 1; tabs && t <= tabs->count(); ++t) {
       for (int i = 0; i < PrintFormatCount(w, 2); ++i) {
         if (!PrinterSameNoCase(PrintFormatName(w, 2, i), tabs->tab(t).key)) continue;
         if (PrintFormatUse(w, 2, i)) section(2, i);
@@ -562,73 +579,73 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
     }
   }
   doc.endDoc();
-  AddPageNumbers(doc);
+  PrinterAddPageNumbers(doc);
   return 0;
 }
 
 void PrintOrPreview(bool showDialog) {
   ui::Services* services = PrinterServices();
-  const int window = g_job.PrimaryWindow;
-  if (g_engine.DeviceName.empty() && services) g_engine.DeviceName = services->defaultPrinter();
+  const int window = g_printerJob.PrimaryWindow;
+  if (g_printerEngine.DeviceName.empty() && services) g_printerEngine.DeviceName = services->defaultPrinter();
   // A window printed before puts its settings back into the engine; one never printed takes
   // the engine's.
   if (PRIMARY::GetPrintSettings(window).MarginTop >= 0) ApplyPrinterSettings(true);
   else SavePrinterSettings(true);
 
   auto doc = std::make_unique<ui::PrintDocument>();
-  PaperOf(g_engine.PaperSize, doc->paperWidth, doc->paperHeight);
-  doc->landscape = g_engine.Orientation == 1;
-  doc->marginLeft = g_engine.MarginLeft;
-  doc->marginRight = g_engine.MarginRight;
-  doc->marginTop = g_engine.MarginTop;
-  doc->marginBottom = g_engine.MarginBottom;
+  PrinterPaperOf(g_printerEngine.PaperSize, doc->paperWidth, doc->paperHeight);
+  doc->landscape = g_printerEngine.Orientation == 1;
+  doc->marginLeft = g_printerEngine.MarginLeft;
+  doc->marginRight = g_printerEngine.MarginRight;
+  doc->marginTop = g_printerEngine.MarginTop;
+  doc->marginBottom = g_printerEngine.MarginBottom;
   doc->title = GetPrintTitle();
-  doc->author = g_job.Author;
-  doc->subject = g_job.Subject;
-  if (!g_job.Title.empty()) doc->title = g_job.Title;
+  doc->author = g_printerJob.Author;
+  doc->subject = g_printerJob.Subject;
+  if (!g_printerJob.Title.empty()) doc->title = g_printerJob.Title;
 
   std::int16_t result = 0;
   if (window == 2 || window == 3) result = PrintTextReport(*doc);
   else return;  // the Workspace, Graph Results and Visual Report windows are not part of this build
   if (result != 0 || !services) return;
-  g_lastDocument = std::move(doc);
-  const ui::PrintDocument& built = *g_lastDocument;
+  g_printerLastDocument = std::move(doc);
+  const ui::PrintDocument& built = *g_printerLastDocument;
 
-  if (g_job.SendTo == 1) {
+  if (g_printerJob.SendTo == 1) {
     if (showDialog) {
       ui::PrinterSettings page;
-      page.printerName = g_engine.DeviceName;
-      PaperOf(g_engine.PaperSize, page.paperWidth, page.paperHeight);
-      page.landscape = g_engine.Orientation == 1;
-      page.marginLeft = g_engine.MarginLeft;
-      page.marginRight = g_engine.MarginRight;
-      page.marginTop = g_engine.MarginTop;
-      page.marginBottom = g_engine.MarginBottom;
+      page.printerName = g_printerEngine.DeviceName;
+      PrinterPaperOf(g_printerEngine.PaperSize, page.paperWidth, page.paperHeight);
+      page.landscape = g_printerEngine.Orientation == 1;
+      page.marginLeft = g_printerEngine.MarginLeft;
+      page.marginRight = g_printerEngine.MarginRight;
+      page.marginTop = g_printerEngine.MarginTop;
+      page.marginBottom = g_printerEngine.MarginBottom;
       if (!services->pageSetup(page)) return;
-      g_engine.Orientation = page.landscape ? 1 : 0;
-      g_engine.PaperSize = PaperCodeOf(page.paperWidth, page.paperHeight);
-      g_engine.MarginLeft = static_cast<std::int32_t>(page.marginLeft);
-      g_engine.MarginRight = static_cast<std::int32_t>(page.marginRight);
-      g_engine.MarginTop = static_cast<std::int32_t>(page.marginTop);
-      g_engine.MarginBottom = static_cast<std::int32_t>(page.marginBottom);
+      g_printerEngine.Orientation = page.landscape ? 1 : 0;
+      g_printerEngine.PaperSize = PrinterPaperCodeOf(page.paperWidth, page.paperHeight);
+      g_printerEngine.MarginLeft = static_cast<std::int32_t>(page.marginLeft);
+      g_printerEngine.MarginRight = static_cast<std::int32_t>(page.marginRight);
+      g_printerEngine.MarginTop = static_cast<std::int32_t>(page.marginTop);
+      g_printerEngine.MarginBottom = static_cast<std::int32_t>(page.marginBottom);
       if (PrinterSettingsDiffer(true)) {
         SavePrinterSettings(true);
         PrintOrPreview(false);
         return;
       }
     }
-    services->exportPdf(built, g_job.ExportFileName);
+    services->exportPdf(built, g_printerJob.ExportFileName);
     return;
   }
   if (showDialog) {
     ui::PrinterSettings printer;
-    printer.printerName = g_engine.DeviceName;
-    PaperOf(g_engine.PaperSize, printer.paperWidth, printer.paperHeight);
-    printer.landscape = g_engine.Orientation == 1;
+    printer.printerName = g_printerEngine.DeviceName;
+    PrinterPaperOf(g_printerEngine.PaperSize, printer.paperWidth, printer.paperHeight);
+    printer.landscape = g_printerEngine.Orientation == 1;
     if (!services->printerSetup(printer)) return;
-    if (!printer.printerName.empty()) g_engine.DeviceName = printer.printerName;
-    g_engine.Orientation = printer.landscape ? 1 : 0;
-    g_engine.PaperSize = PaperCodeOf(printer.paperWidth, printer.paperHeight);
+    if (!printer.printerName.empty()) g_printerEngine.DeviceName = printer.printerName;
+    g_printerEngine.Orientation = printer.landscape ? 1 : 0;
+    g_printerEngine.PaperSize = PrinterPaperCodeOf(printer.paperWidth, printer.paperHeight);
     if (PrinterSettingsDiffer(false)) {
       SavePrinterSettings(false);
       PrintOrPreview(false);

@@ -59,6 +59,8 @@ std::string GetPrintErrorText(std::int16_t code);
 // setup dialog before the pages are printed or written. Windows this build does not make print
 // nothing.
 void PrintOrPreview(bool showDialog);
+// The PDF file for an export (kind 0): the save dialog "Create Adobe PDF"; "" when cancelled.
+std::string GetExportFileName(std::int16_t kind);
 // The last document built (tests and the preview read it).
 const ui::PrintDocument* LastDocument();
 

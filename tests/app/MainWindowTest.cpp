@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1026) h.onFileDialog(ui::OpenDialog).cancel();  // spreadsheet change import
     // Save Output (no output file yet), Save Output As, Save Model Data to File.
     if (id == 1006 || id == 1007 || id == 1028) h.onFileDialog(ui::SaveDialog).cancel();
-    if (id == 1012) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);  // the Workspace is active
+    if (id == 1012 || id == 1027) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);  // the Workspace is active
     if (id == 1634) h.expectMessage("Primary windows position were saved.", ui::MsgOK);
     if (id == 1213 || id == 1305) h.onModalNamed("CheckListForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });

@@ -254,4 +254,28 @@ TEST_F(WindowSettings, SavedBarLayoutFollowsACustomizedBar) {
   fs::remove(layout);
 }
 
+TEST_F(WindowSettings, StartUpPlacesTheWindowsAndBandsAsTheSettingsFileSays) {
+  // The settings file the last run left behind.
+  main->Dispatch(1635);
+  main->OutputWindow()->move(150, 300, 7000, 5000);
+  main->ABR_Main.band("Common")->dockCode = 8;
+  main->ModelDataWindow()->MarginLeft = 720;
+  IOFILES::SaveSettingsOnExit();
+  main.reset();
+  PRIMARY::SetToolCheck(1635, false);
+
+  main = StartForm::Run(h, {});
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1635));
+  EXPECT_TRUE(main->ABR_Main.tool(1635)->checked);
+  EXPECT_EQ(main->OutputWindow()->left(), 150);
+  EXPECT_EQ(main->OutputWindow()->height(), 5000);
+  EXPECT_EQ(main->ABR_Main.band("Common")->dockCode, 8);
+  EXPECT_EQ(main->ModelDataWindow()->MarginLeft, 720);
+  // The active window's band, not the others, is shown.
+  EXPECT_TRUE(main->ABR_Main.band("Workspace")->visible);
+  EXPECT_FALSE(main->ABR_Main.band("ModelData")->visible);
+  h.verifyAllConsumed();
+}
+
 }  // namespace
