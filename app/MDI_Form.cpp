@@ -108,6 +108,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
   Load = [this] { OnLoad(); };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
+  Resize = [this] { ShowScenarioInStatusBar(); };
 }
 
 MDI_Form::~MDI_Form() {
@@ -247,6 +248,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1503: case 1508: case 1510: case 1511:  // Database menu
     case 1512:  // Database menu: suggested pumps
       return true;
+    case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
+    case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu
+      return true;
     default:
       return false;
   }
@@ -306,6 +310,15 @@ void MDI_Form::RunCommand(int toolId) {
     case 1510: VERSION::ShowDatabaseReviewForm(); break;
     case 1511: CUSTOM::RebuildIndexes(); break;
     case 1512: PumpSuggestForm::ShowSuggestions(backend()); break;
+    case 1505: MNU_DatabaseMaterial(); break;
+    case 1506: MNU_DatabaseInsulation(); break;
+    case 1515: MNU_DatabaseFittings(); break;
+    // Help menu
+    case 1904: MNU_HelpSupport(); break;
+    case 1907: MNU_HelpAbout(); break;
+    case 1911: MNU_HelpHomePage(); break;
+    case 1912: MNU_HelpSupportAddress(); break;
+    case 1913: MNU_HelpLatestRelease(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -329,6 +342,7 @@ void MDI_Form::MNU_FileNew() {
 }
 
 void MDI_Form::ModelDataChanged() {
+  ShowScenarioInStatusBar();
   GLOBAL::InputChanged = true;
   if (!inputForm_ || !inputForm_->visible() || inputForm_->windowState() == ui::WindowState::Minimized) return;
   INPUTMOD::BuildModelDataListing();

@@ -137,6 +137,26 @@ class MDI_Form : public ui::MdiFrame {
   // The tag of tool 1907 of the designed bar: the version of the built-in layout.
   static constexpr std::int32_t kDesignedLayoutVersion = 701008;
 
+  // ---- Help menu and the database editors ----
+  // About (1907) and the support information window (1904), both modal.
+  void MNU_HelpAbout();
+  void MNU_HelpSupport();
+  // The maker's home page (1911), support address (1912) and latest release page (1913), opened
+  // with the desktop's opener; a support file may name its own home page and address.
+  void MNU_HelpHomePage();
+  void MNU_HelpSupportAddress();
+  void MNU_HelpLatestRelease();
+  static std::string HomePageAddress(const std::string& supportInfo);
+  static std::string SupportAddress(const std::string& supportInfo);
+  static std::string LatestReleaseAddress();
+  // The pipe material database (1505), insulation database (1506) and fittings and losses (1515)
+  // windows, modal.
+  void MNU_DatabaseMaterial();
+  void MNU_DatabaseInsulation();
+  void MNU_DatabaseFittings();
+  // Status panel 9: "Scenario: " and the current scenario's path, fitted to the panel.
+  void ShowScenarioInStatusBar();
+
  private:
   void OnInitialize();
   void OnLoad();

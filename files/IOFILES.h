@@ -343,3 +343,10 @@ namespace IOFILES {
 bool VisualReportSettingsData(int unused, VisualReportPrefsData& record, const std::string& fallbackShowOptions,
                               std::string& message);
 }  // namespace IOFILES
+
+// ---- support file ----
+namespace IOFILES {
+// The first nine lines of "support.fil" in the program's folder, each followed by CR LF; empty
+// when the file is missing or cannot be read.
+std::string ReadSupportInfo();
+}  // namespace IOFILES

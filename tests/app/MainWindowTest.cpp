@@ -11,6 +11,9 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "app/TipForm.h"
+#include "files/IOFILES.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/SolutionControlForm.h"
 #include "files/CAutoSave.h"
 #include "files/COMPDATA.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Services.h"
 #include "common/COMMON.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +96,7 @@ class MainWindowTest : public ProjectFixture {
     return path;
   }
   void Start(const std::string& commandLine = {}) {
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, commandLine);
     ASSERT_TRUE(main);
     ASSERT_TRUE(main->loaded());
@@ -220,6 +225,11 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
       h.onModalNamed(id == 1503 ? "EditComponentForm" : id == 1508 ? "DatabaseManagerForm" : "ShowDBForm",
                      [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
+                                                          {1515, "AddLossEditForm"}, {1904, "SupportForm"},
+                                                          {1907, "AboutForm"}};
+    for (const auto& [tool, form] : editorsAndHelp)
+      if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
@@ -414,6 +424,36 @@ TEST_F(MainWindowTest, AutosaveTimerSavesTheModelThroughFileSave) {
   EXPECT_TRUE(GLOBAL::DataSaved);
   EXPECT_EQ(main->caption(), GLOBAL::AppTitle + " - Auto.qrl");
   GLOBAL::AutoSave->StopAutoSave();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, StartUpOffersATipAndKeepsItsOwnLimits) {
+  IOFILES::SetupGlobalPaths();
+  StartForm::SetInitialFileNames();
+  COMPDATA::GeneralPrefs.TipAtStartUp = -1;
+  ASSERT_TRUE(IOFILES::WriteGeneralPreferences());
+  {
+    std::ofstream out(GLOBAL::SettingsFilePath, std::ios::binary | std::ios::app);
+    out << "[INI Controls]\r\nWin9xIconLimit= 50\r\n";
+  }
+  bool splashHidden = false;
+  h.onModal<TipForm>([&](TipForm& f, ui::test::User& u) {
+    EXPECT_FALSE(f.lblTipText.caption().empty());
+    splashHidden = true;
+    for (ui::Form* form : h.loadedForms())
+      if (form->name() == "StartForm") splashHidden = !form->visible();
+    u.click(f.cmdOK);
+  });
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(splashHidden);
+  for (ui::Form* form : h.loadedForms()) EXPECT_NE(form->name(), "StartForm");
+  EXPECT_EQ(GLOBAL::Win9xIconLimit, 200);
+  EXPECT_EQ(main->SBR_StatusBar.panel(9).text, "Scenario: " + COMPDATA::ScenarioManager->CurrentPathName());
 }
 
 }  // namespace

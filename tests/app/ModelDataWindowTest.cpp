@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,18 @@
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "output/INPUTMOD.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +153,7 @@ class ModelDataWindowTest : public ProjectFixture {
     fs::create_directories(folder);
     const fs::path copy = folder / example;
     fs::copy_file(ModelDataExample(example), copy, fs::copy_options::overwrite_existing);
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, "\"" + copy.string() + "\"");
     ASSERT_TRUE(main);
     ASSERT_NE(main->ModelDataWindow(), nullptr);
@@ -183,9 +194,10 @@ TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
   EXPECT_EQ(Column0(md.GRD_JctInputGrid[1]), (std::vector<std::string>{"2"}));
   EXPECT_EQ(md.GRD_JctInputGrid[1].textMatrix(1, 1), "Split");
   EXPECT_EQ(md.GRD_JctInputGrid[17].rows(), 1);
-  ASSERT_EQ(md.TBS_MDJunctions.count(), 2);
+  ASSERT_EQ(md.TBS_MDJunctions.count(), 3);
   EXPECT_EQ(md.TBS_MDJunctions.tab(1).tag, "1");
   EXPECT_EQ(md.TBS_MDJunctions.tab(2).tag, "2");
+  EXPECT_EQ(md.TBS_MDJunctions.tab(3).tag, "-1");  // the transient data tab is always there
   EXPECT_TRUE(md.GRD_JctInputGrid[1].visible());
   h.user().selectTab(md.TBS_MDJunctions, 2);
   EXPECT_TRUE(md.GRD_JctInputGrid[2].visible());
@@ -250,6 +262,111 @@ TEST_F(ModelDataWindowTest, CopyAndSortFollowTheOutputWindowsResults) {
       EXPECT_EQ(main->ABR_Main.tool(1602)->enabled, c.sortEnabled);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> ListLines(const ui::ListBox& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.listCount(); ++i) lines.push_back(list.list(i));
+  return lines;
+}
+
+CPipe& PipeNumbered(std::int16_t number) {
+  for (auto& p : GLOBAL::PipeList)
+    if (p && p->PipeIndex > 0 && p->Number() == number) return *p;
+  throw std::runtime_error("no pipe " + std::to_string(number));
+}
+
+TEST_F(ModelDataWindowTest, ListsNotesFittingsAndElevationsOfTheListedObjects) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  const std::string br(1, '\x15');
+  COMPDATA::ScenarioManager->ActiveScenario()->Notes = "Winter case";
+  PipeNumbered(1).Notes = "First line" + br + "second line";
+  PipeNumbered(3).Notes = "hidden pipe";
+  PipeNumbered(3).ShowInModelData = false;
+  for (auto& j : GLOBAL::JctList)
+    if (j && j->Number() == 2) j->SetNotes(br + "after a blank line");
+
+  // Pipe 1: two standard elbows and an additional K of 1.2. Pipe 2: two abrupt expansions to
+  // twice the area, K = (1 - 1/2)^2 = 0.25 each.
+  const std::int32_t elbow = COMPDATA::AddLossMgr->GetAddLossIndex(100001);
+  ASSERT_GT(elbow, 0);
+  CPipe& p1 = PipeNumbered(1);
+  p1.AddLossObj().AddNewLoss(1, 100001, 2, 0.0f, 0.0f, elbow);
+  p1.AddLossObj().AddNewLoss(0, 800, 1, 1.2f, -1.0f, 0);
+  PipeNumbered(2).AddLossObj().AddNewLoss(0, 2, 2, 180.0f, 2.0f, 0);
+
+  // Elevations: pipe 1 rises, pipe 2 is level.
+  p1.ClearAllLengthSegments();
+  p1.SetBeginElevation(10.0f);
+  p1.AddLengthSegment(40.0f, 15.0f);
+  p1.AddLengthSegment(60.0f, 25.0f);
+  CPipe& p2 = PipeNumbered(2);
+  p2.ClearAllLengthSegments();
+  p2.SetBeginElevation(5.0f);
+  p2.AddLengthSegment(50.0f, 5.0f);
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 2;
+
+  INPUTMOD::BuildModelDataListing();
+
+  EXPECT_EQ(ListLines(md.LST_GeneralNotes),
+            (std::vector<std::string>{"=============== SCENARIO ===============", "Winter case", "", "",
+                                      "=============== PIPES ===============", "",
+                                      ">>>>> Pipe " + p1.NumberAndName(false, 2, false) + " <<<<<", "First line",
+                                      "second line", "", "", "================ JUNCTIONS ===============", "",
+                                      ">>>>> Junction 2  (Split) <<<<<", "", "after a blank line"}));
+
+  // The fittings table keeps only the columns in use: pipe, total, additional K, area change,
+  // the elbow.
+  const ui::FlexGrid& losses = md.GRD_PipeLossInput;
+  ASSERT_EQ(losses.cols(), 5);
+  EXPECT_EQ(losses.textMatrix(0, 0), "Pipe");
+  EXPECT_EQ(losses.textMatrix(0, 1), "Total K");
+  EXPECT_EQ(losses.textMatrix(0, 2), "Additional K");
+  EXPECT_EQ(losses.textMatrix(0, 3), "Area Change");
+  EXPECT_EQ(losses.textMatrix(0, 4), "Elbow/Bend\r\nStandard Elbow");
+  ASSERT_EQ(losses.rows(), 3);
+  float elbowK = 0.0f;
+  const std::string elbowCell = INPUTMOD::GetLossCellText(p1, INPUTMOD::LossColumns[4], elbowK);
+  ASSERT_GT(elbowK, 0.0f);
+  EXPECT_EQ(elbowCell.rfind("2 (", 0), 0u);
+  EXPECT_EQ(losses.textMatrix(1, 0), "1");
+  EXPECT_EQ(losses.textMatrix(1, 2), "(1.2)");
+  EXPECT_EQ(losses.textMatrix(1, 3), "");
+  EXPECT_EQ(losses.textMatrix(1, 4), elbowCell);
+  EXPECT_NEAR(std::stod(losses.textMatrix(1, 1)), elbowK + 1.2, 0.006);
+  EXPECT_EQ(losses.textMatrix(2, 0), "2");
+  EXPECT_EQ(losses.textMatrix(2, 3), "2 (0.5)");  // the area change's K holds its quantity once
+  EXPECT_EQ(losses.textMatrix(2, 1), "0.5");
+  EXPECT_EQ(std::get<std::int32_t>(losses.rowData(2)), p2.PipeIndex);
+
+  // Style 2: the rising pipe only, its rows the running length, each segment and its end elevation.
+  const ui::FlexGrid& elev = md.GRD_PipeElevation;
+  ASSERT_EQ(elev.rows(), 5);
+  EXPECT_EQ(elev.textMatrix(1, 0), p1.NumberAndName(true, 1, true));
+  EXPECT_EQ(elev.textMatrix(2, 1), "0");
+  EXPECT_EQ(elev.textMatrix(2, 2), "n/a");
+  EXPECT_EQ(elev.textMatrix(2, 3), "10");
+  EXPECT_EQ(elev.textMatrix(4, 1), "100");
+  EXPECT_EQ(elev.textMatrix(4, 2), "60");
+  EXPECT_EQ(elev.textMatrix(4, 3), "25");
+  EXPECT_TRUE(INPUTMOD::PipeElevationListed(p2, 3));
+  EXPECT_FALSE(INPUTMOD::PipeElevationListed(p2, 2));
+  EXPECT_FALSE(INPUTMOD::PipeElevationListed(p1, 0));
+  EXPECT_GT(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+
+  // The detail list: the lines of each listed pipe, then a blank entry.
+  const std::vector<std::string> detail = ListLines(md.LST_PipeDetail);
+  ASSERT_FALSE(detail.empty());
+  EXPECT_EQ(detail.back(), " ");
+
+  // A model without time tables says so.
+  EXPECT_EQ(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 0;
 }
 
 }  // namespace
