@@ -109,6 +109,10 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
   Resize = [this] { ShowScenarioInStatusBar(); };
+  ABR_Main.MenuItemEnter = [this](ui::Tool& tool) {
+    if (tool.id == 1906 || tool.id == 1910 || (tool.id >= 1951 && tool.id <= 1954))
+      GuideMenuOwner = static_cast<std::int16_t>(tool.id);
+  };
 }
 
 MDI_Form::~MDI_Form() {
@@ -250,6 +254,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
       return true;
     case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
     case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu
+    case 1901: case 1902: case 1909: case 1960: case 1961:
+    case 1203:  // View: Model Data Control
       return true;
     default:
       return false;
@@ -319,6 +325,11 @@ void MDI_Form::RunCommand(int toolId) {
     case 1911: MNU_HelpHomePage(); break;
     case 1912: MNU_HelpSupportAddress(); break;
     case 1913: MNU_HelpLatestRelease(); break;
+    case 1901: MNU_HelpContent(); break;
+    case 1902: MNU_HelpOverview(); break;
+    case 1909: MNU_HelpKeyboard(-1, -1); break;
+    case 1960: case 1961: MNU_HelpGuide(toolId); break;
+    case 1203: MNU_ViewModelDataControl(); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -156,6 +156,18 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_DatabaseFittings();
   // Status panel 9: "Scenario: " and the current scenario's path, fitted to the panel.
   void ShowScenarioInStatusBar();
+  // Help contents (1901) and the product overview topic (1902).
+  void MNU_HelpContent();
+  void MNU_HelpOverview();
+  // The keyboard shortcuts window (1909); a left or top of 0 or more places it there.
+  void MNU_HelpKeyboard(double left, double top);
+  // The Help entry whose units sub-menu was entered last (1906, 1910, 1951 to 1954; 0 none).
+  std::int16_t GuideMenuOwner = 0;
+  // The guide or examples of GuideMenuOwner in English (1960) or SI (1961) units. Returns the
+  // file it looked for (empty for an owner without a document).
+  std::string MNU_HelpGuide(int unitsToolId);
+  // View Model Data Control (1203): the Model Data Control window, modal; OK rebuilds the listing.
+  void MNU_ViewModelDataControl();
 
  private:
   void OnInitialize();

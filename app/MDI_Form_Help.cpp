@@ -8,6 +8,12 @@
 #include "app/MDI_Form.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/InfoForm.h"
+#include "common/InputPreferenceForm.h"
+#include "output/INPUTMOD.h"
+#include "app/InputForm.h"
+#include "files/CommonFiles.h"
+#include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
 #include "model/database/windows/InsulationEditListForm.h"
@@ -98,4 +104,66 @@ void MDI_Form::MNU_DatabaseFittings() {
 void MDI_Form::ShowScenarioInStatusBar() {
   if (!COMPDATA::ScenarioManager) return;
   SBR_StatusBar.setPanelText(9, CommonStrings::FitPathToStatusBar(COMPDATA::ScenarioManager->CurrentPathName(), "Scenario: "));
+}
+
+void MDI_Form::MNU_HelpContent() { DIALOG::ShowHelpContext(0); }
+
+void MDI_Form::MNU_HelpOverview() { DIALOG::ShowHelpContext(581); }
+
+void MDI_Form::MNU_HelpKeyboard(double left, double top) {
+  InfoForm info(backend());
+  info.load();
+  if (left >= 0) info.move(left, info.top());
+  if (top >= 0) info.move(info.left(), top);
+  info.SizeInfo = 2;
+  info.setCaption("Keyboard Shortcuts");
+  info.LBL_Header.setCaption("Quick Reference of Workspace and Specifications Window Keyboard Shortcuts:");
+  info.HelpTopic = 589;
+  std::vector<std::string> lines;
+  std::int16_t count = 0;
+  VERSION::BuildKeyboardHelpLines(lines, count);
+  info.ShowDataWithArray(lines, count, true, true);
+  info.unload();
+  info.release();
+}
+
+std::string MDI_Form::MNU_HelpGuide(int unitsToolId) {
+  const bool si = unitsToolId == 1961;
+  std::string name;
+  switch (GuideMenuOwner) {
+    case 1951: name = si ? " Users Guide SI.pdf" : " Users Guide.pdf"; break;
+    case 1910: case 1952: name = si ? " Quick Start SI.pdf" : " Quick Start.pdf"; break;
+    case 1953: name = si ? " Modules Guide SI.pdf" : " Modules Guide.pdf"; break;
+    case 1954: name = si ? " Slurry Modules Guide SI.pdf" : " Slurry Modules Guide.pdf"; break;
+    case 1906: {
+      const std::string examples = si ? "RurevuvExamples(SI).chm" : "RurevuvExamples.chm";
+      std::string path = CommonFiles::BuildFilePath("Examples/" + examples, CommonFiles::kProgramFolder);
+      if (!CommonFiles::FileExists(path)) path = CommonFiles::BuildFilePath(examples, CommonFiles::kProgramFolder);
+      if (!CommonFiles::FileExists(path)) {
+        COMMON::ShowMessageBox("Could not find " + examples + " file.", COMMON::kMsgInformation);
+        return path;
+      }
+      COMMON::ShellOpenFile(path);
+      return path;
+    }
+    default: return {};
+  }
+  const std::string path = CommonFiles::BuildFilePath(GLOBAL::ProductNameVersion + name, CommonFiles::kProgramFolder);
+  COMMON::ShellOpenFile(path);
+  return path;
+}
+
+void MDI_Form::MNU_ViewModelDataControl() {
+  InputPreferenceForm window(backend());
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+  }
+  window.show(ui::Modal, this);
+  if (window.Cancelled == 0) {
+    INPUTMOD::BuildModelDataListing();
+    if (inputForm_) inputForm_->ArrangePanes();
+  }
+  window.unload();
+  window.release();
 }

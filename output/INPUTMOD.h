@@ -71,3 +71,10 @@ bool PipeElevationListed(const CPipe& pipe, std::int16_t style);
 // The elevation table of the listed pipes under the model data preferences' style.
 void FillPipeElevationGrid();
 }  // namespace INPUTMOD
+
+// ---- the curve data section of the Model Data listing ----
+namespace INPUTMOD {
+// The polynomial of curve-fit constants in x: each constant that is not 0, the first alone, the
+// second " + c * x", the others " + c * x^k".
+std::string CurvePolynomialText(const std::vector<float>& constants, const std::string& x);
+}  // namespace INPUTMOD

@@ -138,10 +138,6 @@ void ListGeneralInput() {
     list.addItem("Fluid Viscosity = " + std::to_string(sp.FluidViscosity) + " " + sp.FluidViscosityUnits);
 }
 
-void ListCurveData() {
-  if (InputForm* f = InputForm::Instance()) f->LST_JctRawData.clear();
-}
-
 void BuildModelDataListing() {
   InputForm* f = InputForm::Instance();
   if (!f) return;

@@ -227,7 +227,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1904, "SupportForm"},
-                                                          {1907, "AboutForm"}};
+                                                          {1907, "AboutForm"}, {1909, "InfoForm"},
+                                                          {1203, "InputPreferenceForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
       if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
@@ -454,6 +455,45 @@ TEST_F(MainWindowTest, StartUpOffersATipAndKeepsItsOwnLimits) {
   for (ui::Form* form : h.loadedForms()) EXPECT_NE(form->name(), "StartForm");
   EXPECT_EQ(GLOBAL::Win9xIconLimit, 200);
   EXPECT_EQ(main->SBR_StatusBar.panel(9).text, "Scenario: " + COMPDATA::ScenarioManager->CurrentPathName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, GuidesOpenTheDocumentOfTheEntryLastEnteredInItsUnits) {
+  Start();
+  struct Case {
+    int owner, units;
+    std::string file;  // empty: no document
+  };
+  const Case cases[] = {
+      {1952, 1961, GLOBAL::ProductNameVersion + " Quick Start SI.pdf"},
+      {1910, 1960, GLOBAL::ProductNameVersion + " Quick Start.pdf"},
+      {1954, 1961, GLOBAL::ProductNameVersion + " Slurry Modules Guide SI.pdf"},
+      {1951, 1960, GLOBAL::ProductNameVersion + " Users Guide.pdf"},
+      {1650, 1960, ""},  // an Align entry names no guide: the owner stays the last guide entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owner);
+    main->GuideMenuOwner = 0;
+    main->ABR_Main.MenuItemEnter(*main->ABR_Main.tool(c.owner));
+    if (c.file.empty()) {
+      EXPECT_EQ(main->GuideMenuOwner, 0);
+      EXPECT_EQ(main->MNU_HelpGuide(c.units), "");
+      continue;
+    }
+    EXPECT_EQ(main->GuideMenuOwner, c.owner);
+    // The guides are not shipped: the missing file is named.
+    h.expectMessage(ui::test::StartsWith("Could not find file: "), ui::MsgOK);
+    const std::string path = main->MNU_HelpGuide(c.units);
+    EXPECT_EQ(fs::path(path).filename().string(), c.file);
+    h.verifyAllConsumed();
+  }
+  main->ABR_Main.MenuItemEnter(*main->ABR_Main.tool(1906));
+  h.expectMessage("Could not find RurevuvExamples(SI).chm file.", ui::MsgOK);
+  main->Dispatch(1961);
+  h.verifyAllConsumed();
 }
 
 }  // namespace

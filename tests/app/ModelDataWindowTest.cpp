@@ -13,6 +13,7 @@
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/InputPreferenceForm.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -367,6 +368,121 @@ TEST_F(ModelDataWindowTest, ListsNotesFittingsAndElevationsOfTheListedObjects) {
   // A model without time tables says so.
   EXPECT_EQ(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
   COMPDATA::ModelDataPrefs.PipeElevStyle = 0;
+
+  // Curve data: no tab unless the preferences ask for it; then a model without curves says so.
+  EXPECT_EQ(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
+  COMPDATA::ModelDataPrefs.ShowJctCurveData = 1;
+  INPUTMOD::BuildModelDataListing();
+  EXPECT_GT(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
+  EXPECT_EQ(ListLines(md.LST_JctRawData), (std::vector<std::string>{"No curve data"}));
+  EXPECT_EQ(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  COMPDATA::ModelDataPrefs.ShowJctCurveData = 0;
+}
+
+TEST(ModelDataCurveFit, PolynomialLeavesOutZeroTermsAndKeepsSigns) {
+  struct Case {
+    std::vector<float> constants;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{100.0f, 0.0f, -0.002f}, "100 + -0.002 * Q^2"},
+      {{0.0f, 1.5f, 0.0f, 2.0f}, " + 1.5 * Q + 2 * Q^3"},
+      {{0.0f, 0.0f}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(INPUTMOD::CurvePolynomialText(c.constants, "Q"), c.text) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelDataWindowTest, ModelDataControlChoosesTheListedPipesAndTheDisplay) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  GLOBAL::DataSaved = true;
+  h.onModal<InputPreferenceForm>([](InputPreferenceForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Model Data Control");
+    EXPECT_EQ(f.BTN_AppDefaults.caption(), GLOBAL::ProductName + " Default");
+    EXPECT_TRUE(f.CMB_JunctionTypes.enabled());
+    EXPECT_GT(f.LST_JctInputs.listCount(), 0);
+    EXPECT_FALSE(f.CHK_DB.enabled());  // no connected database supplies the preferences
+    // The three example pipes, all listed; pipe 2 is left out.
+    ASSERT_EQ(f.LST_ShowPipes.listCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.LST_ShowPipes.selected(i));
+    u.selectTab(f.TAB_Input, 1);
+    u.click(f.BTN_SelectPipes[2]);  // invert: none listed
+    f.LST_ShowPipes.setSelected(0, true);
+    f.LST_ShowPipes.setSelected(2, true);
+    u.selectTab(f.TAB_Input, 3);
+    EXPECT_FALSE(f.OPT_ShowPipeElev[0].enabled());
+    u.click(f.CHK_ShowPipeElev);
+    EXPECT_TRUE(f.OPT_ShowPipeElev[0].value());  // ticking the box picks the first style
+    u.click(f.OPT_ShowPipeElev[2]);
+    u.click(f.CHK_ShowJctRawData);
+    u.selectTab(f.TAB_Input, 2);
+    f.CMB_DataChangeType.setListIndex(3);
+    u.click(f.BTN_OK);
+  });
+  h.user().clickTool(main->ABR_Main, 1203);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Column0(md.GRD_PipeInput), (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 3);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.ShowJctCurveData, 1);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.MDChangeType, 3);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  EXPECT_GT(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
+TEST_F(ModelDataWindowTest, ScenarioColoursAreAddedOnTopAndRelabelledFromTheBottom) {
+  StartOn("Gravity Fed Network.qrl");
+  COMPDATA::ModelDataPrefs.MDScenarioColors = {255, 16777215};
+  InputPreferenceForm f(h);
+  f.show();
+  const ui::FlexGrid& g = f.GRD_ScenarioColors;
+  ASSERT_EQ(g.rows(), 3);
+  EXPECT_EQ(g.textMatrix(1, 0), "Ancestor #1");
+  EXPECT_EQ(g.textMatrix(2, 0), "Current");
+  // The preview: bottom row in the current colour, the two above in the one before it.
+  EXPECT_EQ(ui::ToInt(f.GRD_DataChangeFormat.cell(ui::CellProp::BackColor, 3, 0)), 16777215);
+  EXPECT_EQ(ui::ToInt(f.GRD_DataChangeFormat.cell(ui::CellProp::BackColor, 1, 0)), 255);
+
+  h.user().selectTab(f.TAB_Input, 2);
+  f.AddScenarioColor(0);  // black is kept as 1
+  ASSERT_EQ(g.rows(), 4);
+  EXPECT_EQ(g.textMatrix(1, 0), "Ancestor #2");
+  EXPECT_EQ(f.ScenarioColors(), (std::vector<std::int32_t>{1, 255, 16777215}));
+
+  // Remove needs a chosen row.
+  h.expectMessage("No scenario color selected yet. Please click on a color to select it.", ui::MsgOK);
+  h.user().click(f.BTN_RemoveColor[0]);
+  h.verifyAllConsumed();
+  h.user().clickCell(f.GRD_ScenarioColors, 2, 1);
+  h.user().click(f.BTN_RemoveColor[0]);
+  EXPECT_EQ(f.ScenarioColors(), (std::vector<std::int32_t>{1, 16777215}));
+  EXPECT_EQ(g.textMatrix(1, 0), "Ancestor #1");
+  EXPECT_EQ(g.textMatrix(2, 0), "Current");
+
+  h.expectMessage("Are you sure that you want to clear all the colors?", ui::MsgNo);
+  h.user().click(f.BTN_RemoveColor[1]);
+  EXPECT_EQ(g.rows(), 3);
+  h.expectMessage("Are you sure that you want to clear all the colors?", ui::MsgYes);
+  h.user().click(f.BTN_RemoveColor[1]);
+  EXPECT_EQ(g.rows(), 1);
+  f.AddScenarioColor(65280);
+  EXPECT_EQ(g.textMatrix(1, 0), "Current");
+
+  // Cancel gives the parameter selections back.
+  const std::int16_t before = GLOBAL::TemplatePipe->NumMDParams();
+  h.user().selectTab(f.TAB_Input, 0);
+  h.user().click(f.BTN_SelectPipeParameters[1]);
+  h.user().click(f.BTN_Cancel);
+  EXPECT_NE(f.Cancelled, 0);
+  EXPECT_EQ(GLOBAL::TemplatePipe->NumMDParams(), before);
+  h.verifyAllConsumed();
+  f.unload();
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
 }
 
 }  // namespace
