@@ -494,15 +494,18 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
   switch (panel) {
     case 1:
       return;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 9:
-      // The optimization control, solution control, output control, system properties, cost
-      // settings, object status and scenario manager windows.
+    case 3: MNU_AnalysisSolution(); break;
+    case 4: MNU_AnalysisOutput(); break;
+    case 2: case 5: case 6: case 7: case 9:
+      // The optimization control, system properties, cost settings, object status and scenario
+      // manager windows.
       ShowNotBuilt();
       break;
     default:
       // 8: the transient control command has no action; 10 to 12: nothing.
       break;
   }
+  UpdateToolStates(PrimaryWindowActive);
 }
 
 // ---- tool states ----

@@ -351,6 +351,11 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
   h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
   main->OnStatusPanelDblClick(9);
+  // The solution control and output control panels open their windows.
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->OnStatusPanelDblClick(3);
+  h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
+  main->OnStatusPanelDblClick(4);
   h.verifyAllConsumed();
 }
 
