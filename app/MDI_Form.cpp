@@ -292,8 +292,9 @@ void MDI_Form::RunCommand(int toolId) {
     case 1602: MNU_ArrangeSort(); break;
     case 1302: MNU_AnalysisOutput(); break;
     case 1103:
-      // Copy: the Output window's selection; the other windows' copies are not built.
+      // Copy: the Output or Model Data window's selection; the other windows' copies are not built.
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
+      else if (PrimaryWindowActive == kModelDataWindow) INPUTMOD::CopyModelDataToClipboard();
       else ShowNotBuilt();
       break;
     case 1301: MNU_AnalysisSolution(); break;

@@ -78,3 +78,11 @@ namespace INPUTMOD {
 // second " + c * x", the others " + c * x^k".
 std::string CurvePolynomialText(const std::vector<float>& constants, const std::string& x);
 }  // namespace INPUTMOD
+
+// ---- copying the Model Data window ----
+namespace INPUTMOD {
+// Edit Copy in the Model Data window: the selected cells of the active grid (tab between cells,
+// CR after each row; a selection of all data rows or columns takes the headers along, their line
+// breaks as blanks) or the selected lines of the active list; anything else copies nothing.
+void CopyModelDataToClipboard();
+}  // namespace INPUTMOD

@@ -1,5 +1,6 @@
 // INPUTMOD: the text lists of the Model Data window: the notes of the scenario, the pipes and the
 // junctions, and the time tables of the junctions.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 
@@ -89,6 +92,40 @@ void ListJctTransientData() {
     CommonControls::FillListWithLines(list, text, true);
   }
   if (list.listCount() == 0) list.addItem("No transient data");
+}
+
+}  // namespace INPUTMOD
+
+namespace INPUTMOD {
+
+void CopyModelDataToClipboard() {
+  InputForm* f = InputForm::Instance();
+  if (!f) return;
+  std::string text;
+  ui::Control* active = f->activeControl();
+  if (auto* grid = dynamic_cast<ui::FlexGrid*>(active)) {
+    ui::HourglassGuard hourglass(f->backend().services());
+    int r1 = std::min(grid->row(), grid->rowSel()), r2 = std::max(grid->row(), grid->rowSel());
+    int c1 = std::min(grid->col(), grid->colSel()), c2 = std::max(grid->col(), grid->colSel());
+    // A selection of every data row (or column) takes the header row (or column) along.
+    if (r1 == 1 && r2 == grid->rows() - 1) r1 = 0;
+    if (c1 == 1 && c2 == grid->cols() - 1) c1 = 0;
+    for (int r = std::max(r1, 0); r <= r2 && r < grid->rows(); ++r) {
+      if (grid->rowHidden(r)) continue;
+      for (int c = std::max(c1, 0); c <= c2 && c < grid->cols(); ++c) {
+        std::string cell = grid->textMatrix(r, c);
+        if (r == 0) {
+          for (std::size_t at = cell.find("\r\n"); at != std::string::npos; at = cell.find("\r\n", at + 1))
+            cell.replace(at, 2, " ");
+        }
+        text += cell + (c == c2 ? "\r" : "\t");
+      }
+    }
+  } else if (auto* list = dynamic_cast<ui::ListBox*>(active)) {
+    for (int i = 0; i < list->listCount(); ++i)
+      if (list->selected(i)) text += list->list(i) + "\r";
+  }
+  f->backend().services().setClipboardText(text);
 }
 
 }  // namespace INPUTMOD

@@ -486,3 +486,36 @@ TEST_F(ModelDataWindowTest, ScenarioColoursAreAddedOnTopAndRelabelledFromTheBott
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelDataWindowTest, CopyTakesTheActiveGridsSelectionOrTheListsLine) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ui::FlexGrid& pipes = md.GRD_PipeInput;
+  ASSERT_EQ(pipes.rows(), 4);
+  // Every data row of the first two columns: the header row comes along.
+  h.user().clickCell(pipes, 1, 0);
+  pipes.selectRange(1, 0, 3, 1);
+  main->Dispatch(1103);
+  std::string expected;
+  for (int r = 0; r <= 3; ++r) expected += pipes.textMatrix(r, 0) + "\t" + pipes.textMatrix(r, 1) + "\r";
+  EXPECT_EQ(h.clipboardText(), expected);
+  // Part of the rows: no header.
+  pipes.selectRange(2, 0, 3, 0);
+  main->Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), pipes.textMatrix(2, 0) + "\r" + pipes.textMatrix(3, 0) + "\r");
+
+  // The general list: its current line.
+  md.LST_GeneralInput.setListIndex(1);
+  md.setActiveControl(&md.LST_GeneralInput);
+  main->Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), md.LST_GeneralInput.list(1) + "\r");
+  // Anything else copies nothing.
+  md.setActiveControl(&md.TBS_MDPipes);
+  main->Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), "");
+}
+
+}  // namespace
