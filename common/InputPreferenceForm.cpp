@@ -1,6 +1,7 @@
 #include "common/InputPreferenceForm.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "app/GLOBAL.h"
@@ -74,7 +75,8 @@ InputPreferenceForm::InputPreferenceForm(ui::Backend& backend)
   FRM_PipeElevations.setLayout(Column({OPT_ShowPipeElev[0], OPT_ShowPipeElev[1], OPT_ShowPipeElev[2]}));
   TAB_Input.page(3).setLayout(Column({CHK_ShowJctRawData, CHK_ShowPipeElev, Row({ui::lay::Space(300), FRM_PipeElevations}), Stretch()}));
   setLayout(Column({ui::Layout(TAB_Input).grow(), CHK_DB,
-                    Buttons({BTN_OK, BTN_Cancel, BTN_UserDefault[0], BTN_SaveAsDefaults[0], BTN_AppDefaults, BTN_Help})}));
+                    Buttons({BTN_OK, BTN_Cancel, BTN_Help}),
+                    Buttons({BTN_UserDefault[0], BTN_UserDefault[1], BTN_SaveAsDefaults[0], BTN_SaveAsDefaults[1], BTN_AppDefaults})}));
 
   keyPreview = true;
   Load = [this] { OnLoad(); };
@@ -148,8 +150,14 @@ InputPreferenceForm::InputPreferenceForm(ui::Backend& backend)
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_AppDefaults.Click = [this] { OnAppDefaults(); };
-  BTN_UserDefault.Click = [this](int) { OnUserDefault(); };
-  BTN_SaveAsDefaults.Click = [this](int) { OnSetAsDefault(); };
+  BTN_UserDefault.Click = [this](int i) {
+    if (i == 0) OnUserDefault();
+    else OnLoadControlFormat();
+  };
+  BTN_SaveAsDefaults.Click = [this](int i) {
+    if (i == 0) OnSetAsDefault();
+    else OnSaveControlFormat();
+  };
   BTN_Help.Click = [this] {
     DIALOG::ShowHelpContext(525);
     if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
@@ -431,10 +439,7 @@ void InputPreferenceForm::OnAppDefaults() {
     ui::HourglassGuard hourglass(backend().services());
     COMPDATA::LoadMDDefaults();
   }
-  if (GLOBAL::TemplatePipe) GLOBAL::TemplatePipe->FillMDSelection(LST_PipeInputs);
-  if (jctType_ > 0 && GLOBAL::TemplateJct) GLOBAL::TemplateJct->FillMDSelection(LST_JctInputs, jctType_, numCommon_);
-  ShowPrefs();
-  if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
+  RefreshAfterLoad();
 }
 
 void InputPreferenceForm::OnUserDefault() {
@@ -446,10 +451,7 @@ void InputPreferenceForm::OnUserDefault() {
     ui::HourglassGuard hourglass(backend().services());
     IOFILES::LoadUserModelDataPreferences(0);
   }
-  if (GLOBAL::TemplatePipe) GLOBAL::TemplatePipe->FillMDSelection(LST_PipeInputs);
-  if (jctType_ > 0 && GLOBAL::TemplateJct) GLOBAL::TemplateJct->FillMDSelection(LST_JctInputs, jctType_, numCommon_);
-  ShowPrefs();
-  if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
+  RefreshAfterLoad();
 }
 
 void InputPreferenceForm::OnSetAsDefault() {
@@ -462,5 +464,72 @@ void InputPreferenceForm::OnSetAsDefault() {
     return;
   ui::HourglassGuard hourglass(backend().services());
   IOFILES::UpdateIniModelDataPreferences();
+  if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
+}
+
+void InputPreferenceForm::RefreshAfterLoad() {
+  if (GLOBAL::TemplatePipe) GLOBAL::TemplatePipe->FillMDSelection(LST_PipeInputs);
+  if (jctType_ > 0 && GLOBAL::TemplateJct) GLOBAL::TemplateJct->FillMDSelection(LST_JctInputs, jctType_, numCommon_);
+  ShowPrefs();
+  if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
+}
+
+bool InputPreferenceForm::LoadControlFormat(const std::string& path) {
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    READMOD::KeywordFile file;
+    if (file.Open(path) && READMOD::LoadSection(file, "[MODEL DATA PREFERENCES]") > 0) {
+      std::string text;
+      IOFILES::ReadModelDataPreferences(0, text);
+      file.Close();
+      RefreshAfterLoad();
+      return true;
+    }
+  }
+  COMMON::Beep();
+  COMMON::ShowMessageBox("The specified file does not contain Model Data Preferences", COMMON::kMsgExclamation);
+  return false;
+}
+
+bool InputPreferenceForm::SaveControlFormat(const std::string& path) {
+  ui::HourglassGuard hourglass(backend().services());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out << GLOBAL::ProductKeyName << " Model Data Preferences\r\n[MODEL DATA PREFERENCES]\r\n";
+  DIALOG::WriteModelDataDisplayParams(out);
+  return static_cast<bool>(out);
+}
+
+void InputPreferenceForm::OnLoadControlFormat() {
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Open;
+  request.title = "Recall Model Data Preferences";
+  request.filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
+  request.filterIndex = 1;
+  request.defaultExt = "dat";
+  request.fileName = "*.dat";
+  request.fileMustExist = true;
+  const ui::FileDialogResult result = backend().services().fileDialog(request);
+  if (result.cancelled) return;
+  LoadControlFormat(result.fileName);
+  Untick();
+}
+
+void InputPreferenceForm::OnSaveControlFormat() {
+  StorePipeParams();
+  StoreJctParams();
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Save;
+  request.title = "Save Model Data Preferences As";
+  request.filter = "Data (*.dat)|*.dat";
+  request.defaultExt = "dat";
+  request.fileName = "*.dat";
+  const ui::FileDialogResult result = backend().services().fileDialog(request);
+  if (result.cancelled) return;
+  if (!SaveControlFormat(result.fileName)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      " + result.fileName,
+                           COMMON::kMsgExclamation);
+  }
   if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
 }

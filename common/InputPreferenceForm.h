@@ -4,6 +4,7 @@
 // scenario changed, the scenario colours, and whether pipe elevations and junction curve data are
 // listed. The caller loads it, shows it modally, rebuilds the listing unless Cancelled, unloads it.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Form.h"
@@ -60,8 +61,8 @@ class InputPreferenceForm : public ui::Form {
       {"Show Only Pipes with Intermediate Elevations", "Show Only Non-Horizontal Pipes", "Show All Pipes"}};
   // Below the tabs
   ui::CheckBox CHK_DB{*this, "CHK_DB", "&Database"};
-  ui::ControlArray<ui::CommandButton> BTN_UserDefault{*this, "BTN_UserDefault", {"&User Default"}};
-  ui::ControlArray<ui::CommandButton> BTN_SaveAsDefaults{*this, "BTN_SaveAsDefaults", {"&Set as Default"}};
+  ui::ControlArray<ui::CommandButton> BTN_UserDefault{*this, "BTN_UserDefault", {"&User Default", "Load Cont&rol Format..."}};
+  ui::ControlArray<ui::CommandButton> BTN_SaveAsDefaults{*this, "BTN_SaveAsDefaults", {"&Set as Default", "Sa&ve Control Format..."}};
   ui::CommandButton BTN_AppDefaults{*this, "BTN_AppDefaults", "Default"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
@@ -76,6 +77,10 @@ class InputPreferenceForm : public ui::Form {
   void AddScenarioColor(std::int32_t color);
   // Removes the current colour row and labels the rest again from the bottom.
   void RemoveScenarioColor();
+  // The control format files: the preferences section of a file, and a file of them.
+  // Loading a file without the section warns and changes nothing; false then.
+  bool LoadControlFormat(const std::string& path);
+  bool SaveControlFormat(const std::string& path);
 
  private:
   void OnLoad();
@@ -94,6 +99,9 @@ class InputPreferenceForm : public ui::Form {
   void OnAppDefaults();
   void OnUserDefault();
   void OnSetAsDefault();
+  void OnLoadControlFormat();
+  void OnSaveControlFormat();
+  void RefreshAfterLoad();
   void Untick();
 
   std::int16_t jctType_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -516,6 +517,48 @@ TEST_F(ModelDataWindowTest, CopyTakesTheActiveGridsSelectionOrTheListsLine) {
   md.setActiveControl(&md.TBS_MDPipes);
   main->Dispatch(1103);
   EXPECT_EQ(h.clipboardText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelDataWindowTest, ControlFormatFilesKeepTheDisplaySettings) {
+  StartOn("Gravity Fed Network.qrl");
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "ControlFormat";
+  fs::create_directories(folder);
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 2;
+  COMPDATA::ModelDataPrefs.MDChangeType = 2;
+  COMPDATA::ModelDataPrefs.MDScenarioColors = {255, 65280};
+  InputPreferenceForm f(h);
+  f.show();
+  h.onFileDialog(ui::SaveDialog).returns((folder / "format.dat").string());
+  h.user().click(f.BTN_SaveAsDefaults[1]);
+  h.verifyAllConsumed();
+  std::ifstream saved(folder / "format.dat", std::ios::binary);
+  std::string first;
+  std::getline(saved, first);
+  EXPECT_EQ(first, GLOBAL::ProductKeyName + " Model Data Preferences\r");
+
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+  h.onFileDialog(ui::OpenDialog).returns((folder / "format.dat").string());
+  h.user().click(f.BTN_UserDefault[1]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 2);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.MDChangeType, 2);
+  EXPECT_EQ(f.ScenarioColors(), (std::vector<std::int32_t>{255, 65280}));  // shown in the window
+  EXPECT_EQ(f.CHK_ShowPipeElev.value(), 1);
+  EXPECT_TRUE(f.OPT_ShowPipeElev[1].value());
+
+  // A file without the section warns and changes nothing.
+  { std::ofstream other(folder / "other.dat", std::ios::binary); other << "[SOMETHING ELSE]\r\nA= 1\r\n"; }
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 3;
+  h.expectMessage("The specified file does not contain Model Data Preferences", ui::MsgOK);
+  EXPECT_FALSE(f.LoadControlFormat((folder / "other.dat").string()));
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 3);
+  h.verifyAllConsumed();
+  f.unload();
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
 }
 
 }  // namespace
