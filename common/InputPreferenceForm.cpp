@@ -86,10 +86,16 @@ InputPreferenceForm::InputPreferenceForm(ui::Backend& backend)
     cancel = true;
     OnCancel();
   };
-  KeyDown = [](int& key, int shift) {
+  KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
       key = 0;
       WORKMOD::RunWindowsCalculator();
+    } else if ((key == ui::Key::Up || key == ui::Key::Down) && shift == (ui::CtrlMask | ui::AltMask)) {
+      key == ui::Key::Up ? MoveParameter(-1) : MoveParameter(1);
+      key = 0;
+    } else if (key == ui::Key::F1) {
+      key = 0;
+      BTN_Help.Click();
     }
   };
   CMB_JunctionTypes.Click = [this] { OnJctTypeClick(); };
@@ -532,4 +538,30 @@ void InputPreferenceForm::OnSaveControlFormat() {
                            COMMON::kMsgExclamation);
   }
   if (BTN_OK.enabled() && BTN_OK.visible()) BTN_OK.setFocus();
+}
+
+namespace {
+
+// Moves a parameter list's current item one place; it keeps its text, data and tick and stays
+// current. The top item does not move up, nor an item of the last two places down.
+void InputPrefMoveItem(ui::ListBox& list, int step) {
+  const int i = list.listIndex();
+  const int count = list.listCount();
+  if (i < 0 || i >= count) return;
+  if ((step < 0 && i == 0) || (step > 0 && i >= count - 2)) return;
+  const std::string text = list.list(i);
+  const std::int32_t data = list.itemData(i);
+  const bool ticked = list.selected(i);
+  list.removeItem(i);
+  const int at = list.addItem(text, i + step);
+  list.setItemData(at, data);
+  list.setSelected(at, ticked);
+  list.setListIndex(at);
+}
+
+}  // namespace
+
+void InputPreferenceForm::MoveParameter(int step) {
+  InputPrefMoveItem(LST_PipeInputs, step);
+  InputPrefMoveItem(LST_JctInputs, step);
 }

@@ -81,6 +81,8 @@ class InputPreferenceForm : public ui::Form {
   // Loading a file without the section warns and changes nothing; false then.
   bool LoadControlFormat(const std::string& path);
   bool SaveControlFormat(const std::string& path);
+  // Ctrl+Alt+Up and Down: the current item of each parameter list one place up (-1) or down (1).
+  void MoveParameter(int step);
 
  private:
   void OnLoad();

@@ -474,6 +474,27 @@ TEST_F(ModelDataWindowTest, ScenarioColoursAreAddedOnTopAndRelabelledFromTheBott
   f.AddScenarioColor(65280);
   EXPECT_EQ(g.textMatrix(1, 0), "Current");
 
+  // Ctrl+Alt+Up and Down move the current parameter, ticked or not, but never off the ends.
+  h.user().selectTab(f.TAB_Input, 0);
+  ui::ListBox& params = f.LST_PipeInputs;
+  ASSERT_GT(params.listCount(), 4);
+  const std::string second = params.list(1);
+  const std::int32_t secondId = params.itemData(1);
+  const bool secondTicked = params.selected(1);
+  params.setListIndex(1);
+  h.user().pressKey(f, ui::Key::Up, ui::CtrlMask | ui::AltMask);
+  EXPECT_EQ(params.list(0), second);
+  EXPECT_EQ(params.itemData(0), secondId);
+  EXPECT_EQ(params.selected(0), secondTicked);
+  EXPECT_EQ(params.listIndex(), 0);
+  h.user().pressKey(f, ui::Key::Up, ui::CtrlMask | ui::AltMask);  // already at the top
+  EXPECT_EQ(params.list(0), second);
+  const int last = params.listCount() - 2;
+  const std::string nextToLast = params.list(last);
+  params.setListIndex(last);
+  h.user().pressKey(f, ui::Key::Down, ui::CtrlMask | ui::AltMask);  // the last two places stay
+  EXPECT_EQ(params.list(last), nextToLast);
+
   // Cancel gives the parameter selections back.
   const std::int16_t before = GLOBAL::TemplatePipe->NumMDParams();
   h.user().selectTab(f.TAB_Input, 0);
