@@ -237,6 +237,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   COMMON::SetRegionalSettings();
   Trace("Calling SetupGlobalPaths");
   IOFILES::SetupGlobalPaths();
+  if (GLOBAL::DebugLevel == 4) COMMON::LogMemoryStatus(false);
   Trace("Calling SetInitialFileNames");
   SetInitialFileNames();
   Trace("Calling Read_INI_INIControls");
@@ -260,8 +261,11 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   splash.load();
   splash.SetTexts();
   Trace("Loading MDI_Form");
+  // No error number is kept here: a failing step reports itself, so the lines read 0.
+  Trace("Error = 0 ()");
   auto main = std::make_unique<MDI_Form>(backend);
   main->load();
+  Trace("MDI_Form Error = 0 ()");
   Trace("Starting to show splash and moving icon");
   splash.Animate();
   Trace("Getting 64 icon");
@@ -329,6 +333,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   main->UpdateToolStates(main->PrimaryWindowActive);
   main->UpdateStatusBarObjectInfo();
   main->ShowScenarioInStatusBar();
+  if (GLOBAL::DebugLevel == 4) COMMON::LogMemoryStatus(false);
   Trace("Unloading Start Form");
   splash.unload();
   return main;

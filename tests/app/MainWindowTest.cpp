@@ -502,3 +502,33 @@ TEST_F(MainWindowTest, GuidesOpenTheDocumentOfTheEntryLastEnteredInItsUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileIsRead) {
+  const fs::path home = std::getenv("RUREVUV_HOME");
+  {
+    std::ofstream control(home / "Control.vud", std::ios::binary);
+    control << "[CONTROL FLAGS]\r\nGeneralDebugFlag= 4\r\n";
+  }
+  fs::remove(home / "GeneralDebugFile.txt");
+  Start();
+  main.reset();
+  fs::remove(home / "Control.vud");
+  std::ifstream log(home / "GeneralDebugFile.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 8u);
+  EXPECT_NE(lines[0].find("Total physical memory:"), std::string::npos);
+  EXPECT_NE(lines[7].find(" <-> Calling SetInitialFileNames"), std::string::npos);
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  for (const char* absent : {"Calling SetVersionInfo", "Calling SetRegionalSettings", "Calling SetupGlobalPaths"})
+    EXPECT_EQ(all.find(absent), std::string::npos) << absent;
+  for (const char* present : {"Calling CheckNetworkInstallation", "Starting to show splash and moving icon",
+                              "Calling InitialInfo", "Unloading Start Form"})
+    EXPECT_NE(all.find(present), std::string::npos) << present;
+  GLOBAL::DebugLevel = 0;
+}
+
+}  // namespace
