@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AboutForm.h"
+#include "app/CancelForm.h"
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
@@ -294,6 +295,43 @@ TEST(ScenarioPathInStatusBar, KeepsThePrefixAndTheLastPartsThatFit) {
       {100.0f * 5, "Scenario: .../Pump 2 Off"},  // the last part is kept even when it does not fit
   };
   for (const Case& c : cases) EXPECT_EQ(CommonStrings::FitPathToWidth(path, "Scenario: ", c.room, m), c.shown) << c.room;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupWindowsTest, CancelWindowRecordsCancelAndTheExistingComponentChoice) {
+  CancelForm progress(h);
+  h.onModal<CancelForm>([](CancelForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.Mode(), 3);
+    f.SetLabel("Please wait. Validating Kbase scenario.");
+    u.click(f.BTN_Cancel);
+    u.click(f.BTN_Cancel);  // twice: still cancelled, and the window stays for its caller
+    EXPECT_TRUE(f.Cancelled);
+    EXPECT_TRUE(f.visible());
+    f.hide();
+  });
+  progress.ShowKbaseValidate();
+  EXPECT_EQ(progress.LBL_Info.caption(), "Please wait. Validating Kbase scenario.");
+  EXPECT_EQ(progress.Activations(), 1);
+  progress.unload();
+  h.verifyAllConsumed();
+
+  // A current choice of 2 presets "No"; OK keeps it, the title bar's close gives -1.
+  std::int16_t choice = 2;
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Kbase Component Already Exists");
+    EXPECT_TRUE(f.OPT_GeneralOptions[2].value());
+    EXPECT_EQ(f.OPT_GeneralOptions[3].caption(), "Never");
+    u.click(f.BTN_OK);
+  });
+  CancelForm::GetUserPreferenceForExistingAreas(h, "Pump P1", choice);
+  EXPECT_EQ(choice, 2);
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) { u.close(f); });
+  CancelForm::GetUserPreferenceForExistingAreas(h, "Pump P1", choice);
+  EXPECT_EQ(choice, -1);
+  h.verifyAllConsumed();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AboutForm.h"
+#include "app/CancelForm.h"
 #include "app/StartForm_Splash.h"
 #include "app/SupportForm.h"
 #include "app/TipForm.h"
@@ -37,6 +38,13 @@ const WindowRegistration kStartupWindows{{
        f->LBL_2.setVisible(true);
        f->LBL_Dist.setVisible(true);
        f->LBL_Dist.setCaption("Acme Pumps Ltd, Unit 4, Canal Street\nLeeds LS1 4AB\nTelephone +44 113 555 0100");
+       return f;
+     }},
+    {"CancelForm", [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       auto f = std::make_unique<CancelForm>(b);
+       f->load();
+       f->setCaption("Validating Kbase Scenario...");
+       f->SetLabel("Please wait. Validating Kbase scenario.");
        return f;
      }},
     {"TipForm", [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
