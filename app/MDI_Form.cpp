@@ -111,6 +111,11 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
   Load = [this] { OnLoad(); };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
+  Resize = [this] { ShowScenarioInStatusBar(); };
+  ABR_Main.MenuItemEnter = [this](ui::Tool& tool) {
+    if (tool.id == 1906 || tool.id == 1910 || (tool.id >= 1951 && tool.id <= 1954))
+      GuideMenuOwner = static_cast<std::int16_t>(tool.id);
+  };
 }
 
 MDI_Form::~MDI_Form() {
@@ -252,6 +257,11 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1634: case 1635:  // Arrange: window positions
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
       return true;
+    case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
+    case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu
+    case 1901: case 1902: case 1909: case 1960: case 1961:
+    case 1203:  // View: Model Data Control
+      return true;
     default:
       return false;
   }
@@ -287,8 +297,9 @@ void MDI_Form::RunCommand(int toolId) {
     case 1602: MNU_ArrangeSort(); break;
     case 1302: MNU_AnalysisOutput(); break;
     case 1103:
-      // Copy: the Output window's selection; the other windows' copies are not built.
+      // Copy: the Output or Model Data window's selection; the other windows' copies are not built.
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
+      else if (PrimaryWindowActive == kModelDataWindow) INPUTMOD::CopyModelDataToClipboard();
       else ShowNotBuilt();
       break;
     case 1301: MNU_AnalysisSolution(); break;
@@ -326,6 +337,20 @@ void MDI_Form::RunCommand(int toolId) {
       PRIMARY::SetToolCheck(1635, !PRIMARY::IsToolChecked(1635));
       ABR_Main.setChecked(1635, PRIMARY::IsToolChecked(1635));
       break;
+    case 1505: MNU_DatabaseMaterial(); break;
+    case 1506: MNU_DatabaseInsulation(); break;
+    case 1515: MNU_DatabaseFittings(); break;
+    // Help menu
+    case 1904: MNU_HelpSupport(); break;
+    case 1907: MNU_HelpAbout(); break;
+    case 1911: MNU_HelpHomePage(); break;
+    case 1912: MNU_HelpSupportAddress(); break;
+    case 1913: MNU_HelpLatestRelease(); break;
+    case 1901: MNU_HelpContent(); break;
+    case 1902: MNU_HelpOverview(); break;
+    case 1909: MNU_HelpKeyboard(-1, -1); break;
+    case 1960: case 1961: MNU_HelpGuide(toolId); break;
+    case 1203: MNU_ViewModelDataControl(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -349,6 +374,7 @@ void MDI_Form::MNU_FileNew() {
 }
 
 void MDI_Form::ModelDataChanged() {
+  ShowScenarioInStatusBar();
   GLOBAL::InputChanged = true;
   if (!inputForm_ || !inputForm_->visible() || inputForm_->windowState() == ui::WindowState::Minimized) return;
   INPUTMOD::BuildModelDataListing();
@@ -489,15 +515,18 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
   switch (panel) {
     case 1:
       return;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 9:
-      // The optimization control, solution control, output control, system properties, cost
-      // settings, object status and scenario manager windows.
+    case 3: MNU_AnalysisSolution(); break;
+    case 4: MNU_AnalysisOutput(); break;
+    case 2: case 5: case 6: case 7: case 9:
+      // The optimization control, system properties, cost settings, object status and scenario
+      // manager windows.
       ShowNotBuilt();
       break;
     default:
       // 8: the transient control command has no action; 10 to 12: nothing.
       break;
   }
+  UpdateToolStates(PrimaryWindowActive);
 }
 
 // ---- tool states ----

@@ -142,6 +142,38 @@ class MDI_Form : public ui::MdiFrame {
   // The tag of tool 1907 of the designed bar: the version of the built-in layout.
   static constexpr std::int32_t kDesignedLayoutVersion = 701008;
 
+  // ---- Help menu and the database editors ----
+  // About (1907) and the support information window (1904), both modal.
+  void MNU_HelpAbout();
+  void MNU_HelpSupport();
+  // The maker's home page (1911), support address (1912) and latest release page (1913), opened
+  // with the desktop's opener; a support file may name its own home page and address.
+  void MNU_HelpHomePage();
+  void MNU_HelpSupportAddress();
+  void MNU_HelpLatestRelease();
+  static std::string HomePageAddress(const std::string& supportInfo);
+  static std::string SupportAddress(const std::string& supportInfo);
+  static std::string LatestReleaseAddress();
+  // The pipe material database (1505), insulation database (1506) and fittings and losses (1515)
+  // windows, modal.
+  void MNU_DatabaseMaterial();
+  void MNU_DatabaseInsulation();
+  void MNU_DatabaseFittings();
+  // Status panel 9: "Scenario: " and the current scenario's path, fitted to the panel.
+  void ShowScenarioInStatusBar();
+  // Help contents (1901) and the product overview topic (1902).
+  void MNU_HelpContent();
+  void MNU_HelpOverview();
+  // The keyboard shortcuts window (1909); a left or top of 0 or more places it there.
+  void MNU_HelpKeyboard(double left, double top);
+  // The Help entry whose units sub-menu was entered last (1906, 1910, 1951 to 1954; 0 none).
+  std::int16_t GuideMenuOwner = 0;
+  // The guide or examples of GuideMenuOwner in English (1960) or SI (1961) units. Returns the
+  // file it looked for (empty for an owner without a document).
+  std::string MNU_HelpGuide(int unitsToolId);
+  // View Model Data Control (1203): the Model Data Control window, modal; OK rebuilds the listing.
+  void MNU_ViewModelDataControl();
+
  private:
   void OnInitialize();
   void OnLoad();

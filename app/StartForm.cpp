@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
+#include "app/StartForm_Splash.h"
+#include "app/TipForm.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
 #include "common/CommonStrings.h"
@@ -183,8 +186,12 @@ void InitialInfo(MDI_Form& main, const std::string& commandLine) {
     GLOBAL::ModelFileName = "Untitled";
   }
 
+  // The limits replace what "[INI Controls]" gave earlier in start-up.
+  GLOBAL::Win9xIconLimit = 200;
+  GLOBAL::MaxVRImages = 9999;
   std::error_code ec;
-  (void)std::filesystem::current_path(ec);
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  if (!ec) GLOBAL::StartupFolder = here.string();
   COMPDATA::JctTypeCounts.fill(0);
   GLOBAL::Backup = std::make_unique<CBackup>();
   std::srand(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -231,25 +238,52 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   COMMON::SetRegionalSettings();
   Trace("Calling SetupGlobalPaths");
   IOFILES::SetupGlobalPaths();
+  if (GLOBAL::DebugLevel == 4) COMMON::LogMemoryStatus(false);
   Trace("Calling SetInitialFileNames");
   SetInitialFileNames();
+  Trace("Calling Read_INI_INIControls");
+  IOFILES::Read_INI_INIControls();
+  Trace("Calling CheckNetworkInstallation");
+  if (!CheckNetworkInstallation()) return nullptr;
+  Trace("Calling CheckGraphicsServer");
+  if (!CheckGraphicsServer()) return nullptr;
   Trace("Setting parameters");
   GLOBAL::DataSaved = true;
+  Trace("Calling CheckVGA");
+  if (!CheckVGA()) return nullptr;
   GLOBAL::AutoSave = std::make_unique<CAutoSave>();
   Trace("Starting to read the INI file General Preferences");
   IOFILES::ReadGeneralPreferences(1);
 
+  std::optional<ui::HourglassGuard> hourglass;
+  hourglass.emplace(backend.services());
+  Trace("Setting up spash screen");
+  SplashWindow splash(backend);
+  splash.load();
+  splash.SetTexts();
   Trace("Loading MDI_Form");
+  // No error number is kept here: a failing step reports itself, so the lines read 0.
+  Trace("Error = 0 ()");
   auto main = std::make_unique<MDI_Form>(backend);
   main->load();
+  Trace("MDI_Form Error = 0 ()");
+  Trace("Starting to show splash and moving icon");
+  splash.Animate();
+  Trace("Getting 64 icon");
+  backend.services().wait(1);
   Trace("Calling InitialInfo");
   InitialInfo(*main, commandLine);
+  COMMON::InitTextStack();
   Trace("Resetting toolbars");
   main->ABR_Main.setToolVisible(1400, true);
   main->ABR_Main.setToolVisible(1304, true);
   main->ABR_Main.setToolVisible(1310, false);
   Trace("Showing MDI form");
   main->show();
+  if (splash.loaded()) splash.show();
+  Trace("Calling HideGraphicsServer");
+  HideGraphicsServer();
+  Trace("Back from HideGraphicsServer");
 
   Trace("Setting up units");
   Units::InitUnitFamilies();
@@ -281,6 +315,9 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
     Trace("Calling SetupNewProject");
     WORKMOD::SetupNewProject();
   } else {
+    Trace("Hiding splash screen");
+    splash.hide();
+    // The user database lists are read by the project's set-up inside the opening.
     Trace("Reading project file: " + GLOBAL::ModelFileName);
     WORKMOD::OpenModelFromPath();
   }
@@ -289,11 +326,22 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   // part of this build.
   Trace("Calling Read_INI_Layout");
   IOFILES::Read_INI_Layout();
+  hourglass.reset();
+  if (COMPDATA::GeneralPrefs.TipAtStartUp != 0) {
+    splash.hide();
+    TipForm tip(backend);
+    tip.load();
+    if (tip.loaded()) tip.ShowFromStartup();
+    tip.unload();
+  }
   if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
   main->UpdateToolStates(main->PrimaryWindowActive);
   PRIMARY::ShowPrimaryWindowBands();
   main->UpdateStatusBarObjectInfo();
+  main->ShowScenarioInStatusBar();
+  if (GLOBAL::DebugLevel == 4) COMMON::LogMemoryStatus(false);
   Trace("Unloading Start Form");
+  splash.unload();
   return main;
 }
 

@@ -48,3 +48,25 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
 void RouteMessagesTo(ui::Backend& backend);
 
 }  // namespace StartForm
+
+// ---- start-up environment checks ----
+namespace StartForm {
+// A network installation ("Install.dat" in the program's folder) that was never set up on this
+// computer asks whether to go on; false when the user chose to stop loading.
+bool CheckNetworkInstallation();
+// Extra copies of the graph library in the operating system's folders. Those folders do not exist
+// here, so no copy is ever found and start-up goes on: always true.
+bool CheckGraphicsServer();
+// The screen must be at least 800 pixels wide; a smaller one shows the refusal and gives false.
+// Pixels are always 15 twips here, so the large-fonts refusal at 800 pixels never applies.
+bool CheckVGA();
+// The graph library's server window: there is none to hide here; only the trace lines are
+// written.
+void HideGraphicsServer();
+}  // namespace StartForm
+
+// ---- the product picture ----
+namespace StartForm {
+// The large product picture of the start, About and tip windows: a file of the program's folder.
+std::string ProductPicture();
+}  // namespace StartForm

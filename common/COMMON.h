@@ -198,3 +198,9 @@ namespace COMMON {
 void BringMainWindowToFront();
 
 }  // namespace COMMON
+
+// ---- Message box with its own title ----
+namespace COMMON {
+// The platform's message box under a title of the caller's (the Caution and Credits boxes).
+int ShowMessageBoxTitled(const std::string& text, int buttons, const std::string& title);
+}  // namespace COMMON

@@ -40,3 +40,11 @@ void ShowMessage(const std::string& text, int buttons, int helpTopic) {
 }
 
 }  // namespace COMMON
+
+namespace COMMON {
+
+int ShowMessageBoxTitled(const std::string& text, int buttons, const std::string& title) {
+  return g_messageBox(text, buttons, title, -1);
+}
+
+}  // namespace COMMON

@@ -152,3 +152,15 @@ void MergeScenarioFieldTable(int action, int kind, bool deleteMarkers, bool hasN
                              const std::string& scenarioName, int ownPresent, int parentPresent);
 
 }  // namespace CommonStrings
+
+// ---- scenario path in the status bar ----
+namespace CommonStrings {
+// The prefix followed by the path, the path shortened (ShortenSlashPath, its last parts kept) one
+// character of allowance at a time until the whole text measures no wider than `available`.
+std::string FitPathToWidth(const std::string& path, const std::string& prefix, float available,
+                           const TextMeasure& measure);
+// The same for the scenario panel of the main window's status bar: the room is the bar's width
+// less every other visible panel and its bevel, measured in the bar's font. Without a main
+// window the text is the prefix and the whole path.
+std::string FitPathToStatusBar(const std::string& path, const std::string& prefix);
+}  // namespace CommonStrings

@@ -409,3 +409,10 @@ struct ToolboxLayout {
 ToolboxLayout ArrangeWorkspaceToolbox(double iconSize, double px, double py, double shortcutTop,
                                       double shortcutHeight, double zoomHeight);
 }  // namespace IOFILES
+
+// ---- support file ----
+namespace IOFILES {
+// The first nine lines of "support.fil" in the program's folder, each followed by CR LF; empty
+// when the file is missing or cannot be read.
+std::string ReadSupportInfo();
+}  // namespace IOFILES

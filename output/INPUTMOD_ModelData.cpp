@@ -87,6 +87,9 @@ void FillPipeInputGrids(int row) {
     ++r;
   }
   MDFinishGrid(grid, row);
+  FillPipeLossGrid();
+  ListPipeDetails();
+  FillPipeElevationGrid();
 }
 
 void FillJctTypeTables(std::int16_t jctType, int row) {
@@ -135,18 +138,6 @@ void ListGeneralInput() {
     list.addItem("Fluid Viscosity = " + std::to_string(sp.FluidViscosity) + " " + sp.FluidViscosityUnits);
 }
 
-void ListGeneralNotes() {
-  if (InputForm* f = InputForm::Instance()) f->LST_GeneralNotes.clear();
-}
-
-void ListJctTransientData() {
-  if (InputForm* f = InputForm::Instance()) f->LST_JunctionTransientInput.clear();
-}
-
-void ListCurveData() {
-  if (InputForm* f = InputForm::Instance()) f->LST_JctRawData.clear();
-}
-
 void BuildModelDataListing() {
   InputForm* f = InputForm::Instance();
   if (!f) return;
@@ -171,16 +162,24 @@ void BuildModelDataListing() {
     MDAddTab(s, "General", "General", "1");
     MDAddTab(s, "Notes", "Notes", "2");
   });
-  keepTab(f->TBS_MDPipes, [](ui::TabStrip& s) { MDAddTab(s, "Pipes", "Pipes", "0"); });
+  keepTab(f->TBS_MDPipes, [](ui::TabStrip& s) {
+    MDAddTab(s, "Pipe Input Table", "Pipes", "0");
+    MDAddTab(s, "Pipe Fittings & Losses", "Pipe Fittings && Losses", "1");
+    MDAddTab(s, "Pipe Detail Summary", "Pipe Detail Summary", "2");
+    if (COMPDATA::ModelDataPrefs.PipeElevStyle > 0 && GLOBAL::NumPipes > 0)
+      MDAddTab(s, "Pipe Elevations", "Pipe Elevations", "3");
+  });
   keepTab(f->TBS_MDJunctions, [f](ui::TabStrip& s) {
     for (std::int16_t type = 1; type <= 27; ++type) {
       if (!f->GRD_JctInputGrid.exists(type) || f->GRD_JctInputGrid[type].rows() < 2) continue;
       const std::string name = COMPDATA::GetJctTypeName(type);
       MDAddTab(s, name, name, std::to_string(type));
     }
-    if (f->LST_JunctionTransientInput.listCount() > 0)
-      MDAddTab(s, "Transient", "Transient Data", kMDTransientTabTag);
-    if (f->LST_JctRawData.listCount() > 0) MDAddTab(s, "Curve Data", "Curve Data", kMDCurveDataTabTag);
+    // The transient tab is always there; the curve data tab when the preferences show curve data
+    // and the model has junctions.
+    MDAddTab(s, "Junction Transient Data", "Transient Data", kMDTransientTabTag);
+    if (COMPDATA::ModelDataPrefs.ShowJctCurveData > 0 && GLOBAL::NumJcts > 0)
+      MDAddTab(s, "Curve Data", "Curve Data", kMDCurveDataTabTag);
   });
   for (int strip = 0; strip <= 2; ++strip) ShowModelDataTab(strip);
 }

@@ -21,6 +21,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -47,6 +48,7 @@ class ExampleModelsTest : public ProjectFixture {
     scratch = fs::path(std::getenv("RUREVUV_HOME")) / "examples";
     fs::create_directories(scratch);
     StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, "");
     ASSERT_TRUE(main);
     COMPDATA::SolutionControl = SolutionControlData{};

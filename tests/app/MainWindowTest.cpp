@@ -11,6 +11,9 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "app/TipForm.h"
+#include "files/IOFILES.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/SolutionControlForm.h"
 #include "files/CAutoSave.h"
 #include "files/COMPDATA.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/Services.h"
 #include "common/COMMON.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +96,7 @@ class MainWindowTest : public ProjectFixture {
     return path;
   }
   void Start(const std::string& commandLine = {}) {
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, commandLine);
     ASSERT_TRUE(main);
     ASSERT_TRUE(main->loaded());
@@ -224,6 +229,12 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
       h.onModalNamed(id == 1503 ? "EditComponentForm" : id == 1508 ? "DatabaseManagerForm" : "ShowDBForm",
                      [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
+                                                          {1515, "AddLossEditForm"}, {1904, "SupportForm"},
+                                                          {1907, "AboutForm"}, {1909, "InfoForm"},
+                                                          {1203, "InputPreferenceForm"}};
+    for (const auto& [tool, form] : editorsAndHelp)
+      if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
@@ -344,6 +355,11 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
   h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
   main->OnStatusPanelDblClick(9);
+  // The solution control and output control panels open their windows.
+  h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->OnStatusPanelDblClick(3);
+  h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
+  main->OnStatusPanelDblClick(4);
   h.verifyAllConsumed();
 }
 
@@ -418,6 +434,105 @@ TEST_F(MainWindowTest, AutosaveTimerSavesTheModelThroughFileSave) {
   EXPECT_TRUE(GLOBAL::DataSaved);
   EXPECT_EQ(main->caption(), GLOBAL::AppTitle + " - Auto.qrl");
   GLOBAL::AutoSave->StopAutoSave();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, StartUpOffersATipAndKeepsItsOwnLimits) {
+  IOFILES::SetupGlobalPaths();
+  StartForm::SetInitialFileNames();
+  COMPDATA::GeneralPrefs.TipAtStartUp = -1;
+  ASSERT_TRUE(IOFILES::WriteGeneralPreferences());
+  {
+    std::ofstream out(GLOBAL::SettingsFilePath, std::ios::binary | std::ios::app);
+    out << "[INI Controls]\r\nWin9xIconLimit= 50\r\n";
+  }
+  bool splashHidden = false;
+  h.onModal<TipForm>([&](TipForm& f, ui::test::User& u) {
+    EXPECT_FALSE(f.lblTipText.caption().empty());
+    splashHidden = true;
+    for (ui::Form* form : h.loadedForms())
+      if (form->name() == "StartForm") splashHidden = !form->visible();
+    u.click(f.cmdOK);
+  });
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(splashHidden);
+  for (ui::Form* form : h.loadedForms()) EXPECT_NE(form->name(), "StartForm");
+  EXPECT_EQ(GLOBAL::Win9xIconLimit, 200);
+  EXPECT_EQ(main->SBR_StatusBar.panel(9).text, "Scenario: " + COMPDATA::ScenarioManager->CurrentPathName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, GuidesOpenTheDocumentOfTheEntryLastEnteredInItsUnits) {
+  Start();
+  struct Case {
+    int owner, units;
+    std::string file;  // empty: no document
+  };
+  const Case cases[] = {
+      {1952, 1961, GLOBAL::ProductNameVersion + " Quick Start SI.pdf"},
+      {1910, 1960, GLOBAL::ProductNameVersion + " Quick Start.pdf"},
+      {1954, 1961, GLOBAL::ProductNameVersion + " Slurry Modules Guide SI.pdf"},
+      {1951, 1960, GLOBAL::ProductNameVersion + " Users Guide.pdf"},
+      {1650, 1960, ""},  // an Align entry names no guide: the owner stays the last guide entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owner);
+    main->GuideMenuOwner = 0;
+    main->ABR_Main.MenuItemEnter(*main->ABR_Main.tool(c.owner));
+    if (c.file.empty()) {
+      EXPECT_EQ(main->GuideMenuOwner, 0);
+      EXPECT_EQ(main->MNU_HelpGuide(c.units), "");
+      continue;
+    }
+    EXPECT_EQ(main->GuideMenuOwner, c.owner);
+    // The guides are not shipped: the missing file is named.
+    h.expectMessage(ui::test::StartsWith("Could not find file: "), ui::MsgOK);
+    const std::string path = main->MNU_HelpGuide(c.units);
+    EXPECT_EQ(fs::path(path).filename().string(), c.file);
+    h.verifyAllConsumed();
+  }
+  main->ABR_Main.MenuItemEnter(*main->ABR_Main.tool(1906));
+  h.expectMessage("Could not find RurevuvExamples(SI).chm file.", ui::MsgOK);
+  main->Dispatch(1961);
+  h.verifyAllConsumed();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileIsRead) {
+  const fs::path home = std::getenv("RUREVUV_HOME");
+  {
+    std::ofstream control(home / "Control.vud", std::ios::binary);
+    control << "[CONTROL FLAGS]\r\nGeneralDebugFlag= 4\r\n";
+  }
+  fs::remove(home / "GeneralDebugFile.txt");
+  Start();
+  main.reset();
+  fs::remove(home / "Control.vud");
+  std::ifstream log(home / "GeneralDebugFile.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 8u);
+  EXPECT_NE(lines[0].find("Total physical memory:"), std::string::npos);
+  EXPECT_NE(lines[7].find(" <-> Calling SetInitialFileNames"), std::string::npos);
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  for (const char* absent : {"Calling SetVersionInfo", "Calling SetRegionalSettings", "Calling SetupGlobalPaths"})
+    EXPECT_EQ(all.find(absent), std::string::npos) << absent;
+  for (const char* present : {"Calling CheckNetworkInstallation", "Starting to show splash and moving icon",
+                              "Calling InitialInfo", "Unloading Start Form"})
+    EXPECT_NE(all.find(present), std::string::npos) << present;
+  GLOBAL::DebugLevel = 0;
 }
 
 }  // namespace

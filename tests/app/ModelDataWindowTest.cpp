@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,21 @@
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/InputPreferenceForm.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "output/INPUTMOD.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +155,7 @@ class ModelDataWindowTest : public ProjectFixture {
     fs::create_directories(folder);
     const fs::path copy = folder / example;
     fs::copy_file(ModelDataExample(example), copy, fs::copy_options::overwrite_existing);
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, "\"" + copy.string() + "\"");
     ASSERT_TRUE(main);
     ASSERT_NE(main->ModelDataWindow(), nullptr);
@@ -183,9 +196,10 @@ TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
   EXPECT_EQ(Column0(md.GRD_JctInputGrid[1]), (std::vector<std::string>{"2"}));
   EXPECT_EQ(md.GRD_JctInputGrid[1].textMatrix(1, 1), "Split");
   EXPECT_EQ(md.GRD_JctInputGrid[17].rows(), 1);
-  ASSERT_EQ(md.TBS_MDJunctions.count(), 2);
+  ASSERT_EQ(md.TBS_MDJunctions.count(), 3);
   EXPECT_EQ(md.TBS_MDJunctions.tab(1).tag, "1");
   EXPECT_EQ(md.TBS_MDJunctions.tab(2).tag, "2");
+  EXPECT_EQ(md.TBS_MDJunctions.tab(3).tag, "-1");  // the transient data tab is always there
   EXPECT_TRUE(md.GRD_JctInputGrid[1].visible());
   h.user().selectTab(md.TBS_MDJunctions, 2);
   EXPECT_TRUE(md.GRD_JctInputGrid[2].visible());
@@ -250,6 +264,322 @@ TEST_F(ModelDataWindowTest, CopyAndSortFollowTheOutputWindowsResults) {
       EXPECT_EQ(main->ABR_Main.tool(1602)->enabled, c.sortEnabled);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> ListLines(const ui::ListBox& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.listCount(); ++i) lines.push_back(list.list(i));
+  return lines;
+}
+
+CPipe& PipeNumbered(std::int16_t number) {
+  for (auto& p : GLOBAL::PipeList)
+    if (p && p->PipeIndex > 0 && p->Number() == number) return *p;
+  throw std::runtime_error("no pipe " + std::to_string(number));
+}
+
+TEST_F(ModelDataWindowTest, ListsNotesFittingsAndElevationsOfTheListedObjects) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  const std::string br(1, '\x15');
+  COMPDATA::ScenarioManager->ActiveScenario()->Notes = "Winter case";
+  PipeNumbered(1).Notes = "First line" + br + "second line";
+  PipeNumbered(3).Notes = "hidden pipe";
+  PipeNumbered(3).ShowInModelData = false;
+  for (auto& j : GLOBAL::JctList)
+    if (j && j->Number() == 2) j->SetNotes(br + "after a blank line");
+
+  // Pipe 1: two standard elbows and an additional K of 1.2. Pipe 2: two abrupt expansions to
+  // twice the area, K = (1 - 1/2)^2 = 0.25 each.
+  const std::int32_t elbow = COMPDATA::AddLossMgr->GetAddLossIndex(100001);
+  ASSERT_GT(elbow, 0);
+  CPipe& p1 = PipeNumbered(1);
+  p1.AddLossObj().AddNewLoss(1, 100001, 2, 0.0f, 0.0f, elbow);
+  p1.AddLossObj().AddNewLoss(0, 800, 1, 1.2f, -1.0f, 0);
+  PipeNumbered(2).AddLossObj().AddNewLoss(0, 2, 2, 180.0f, 2.0f, 0);
+
+  // Elevations: pipe 1 rises, pipe 2 is level.
+  p1.ClearAllLengthSegments();
+  p1.SetBeginElevation(10.0f);
+  p1.AddLengthSegment(40.0f, 15.0f);
+  p1.AddLengthSegment(60.0f, 25.0f);
+  CPipe& p2 = PipeNumbered(2);
+  p2.ClearAllLengthSegments();
+  p2.SetBeginElevation(5.0f);
+  p2.AddLengthSegment(50.0f, 5.0f);
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 2;
+
+  INPUTMOD::BuildModelDataListing();
+
+  EXPECT_EQ(ListLines(md.LST_GeneralNotes),
+            (std::vector<std::string>{"=============== SCENARIO ===============", "Winter case", "", "",
+                                      "=============== PIPES ===============", "",
+                                      ">>>>> Pipe " + p1.NumberAndName(false, 2, false) + " <<<<<", "First line",
+                                      "second line", "", "", "================ JUNCTIONS ===============", "",
+                                      ">>>>> Junction 2  (Split) <<<<<", "", "after a blank line"}));
+
+  // The fittings table keeps only the columns in use: pipe, total, additional K, area change,
+  // the elbow.
+  const ui::FlexGrid& losses = md.GRD_PipeLossInput;
+  ASSERT_EQ(losses.cols(), 5);
+  EXPECT_EQ(losses.textMatrix(0, 0), "Pipe");
+  EXPECT_EQ(losses.textMatrix(0, 1), "Total K");
+  EXPECT_EQ(losses.textMatrix(0, 2), "Additional K");
+  EXPECT_EQ(losses.textMatrix(0, 3), "Area Change");
+  EXPECT_EQ(losses.textMatrix(0, 4), "Elbow/Bend\r\nStandard Elbow");
+  ASSERT_EQ(losses.rows(), 3);
+  float elbowK = 0.0f;
+  const std::string elbowCell = INPUTMOD::GetLossCellText(p1, INPUTMOD::LossColumns[4], elbowK);
+  ASSERT_GT(elbowK, 0.0f);
+  EXPECT_EQ(elbowCell.rfind("2 (", 0), 0u);
+  EXPECT_EQ(losses.textMatrix(1, 0), "1");
+  EXPECT_EQ(losses.textMatrix(1, 2), "(1.2)");
+  EXPECT_EQ(losses.textMatrix(1, 3), "");
+  EXPECT_EQ(losses.textMatrix(1, 4), elbowCell);
+  EXPECT_NEAR(std::stod(losses.textMatrix(1, 1)), elbowK + 1.2, 0.006);
+  EXPECT_EQ(losses.textMatrix(2, 0), "2");
+  EXPECT_EQ(losses.textMatrix(2, 3), "2 (0.5)");  // the area change's K holds its quantity once
+  EXPECT_EQ(losses.textMatrix(2, 1), "0.5");
+  EXPECT_EQ(std::get<std::int32_t>(losses.rowData(2)), p2.PipeIndex);
+
+  // Style 2: the rising pipe only, its rows the running length, each segment and its end elevation.
+  const ui::FlexGrid& elev = md.GRD_PipeElevation;
+  ASSERT_EQ(elev.rows(), 5);
+  EXPECT_EQ(elev.textMatrix(1, 0), p1.NumberAndName(true, 1, true));
+  EXPECT_EQ(elev.textMatrix(2, 1), "0");
+  EXPECT_EQ(elev.textMatrix(2, 2), "n/a");
+  EXPECT_EQ(elev.textMatrix(2, 3), "10");
+  EXPECT_EQ(elev.textMatrix(4, 1), "100");
+  EXPECT_EQ(elev.textMatrix(4, 2), "60");
+  EXPECT_EQ(elev.textMatrix(4, 3), "25");
+  EXPECT_TRUE(INPUTMOD::PipeElevationListed(p2, 3));
+  EXPECT_FALSE(INPUTMOD::PipeElevationListed(p2, 2));
+  EXPECT_FALSE(INPUTMOD::PipeElevationListed(p1, 0));
+  EXPECT_GT(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+
+  // The detail list: the lines of each listed pipe, then a blank entry.
+  const std::vector<std::string> detail = ListLines(md.LST_PipeDetail);
+  ASSERT_FALSE(detail.empty());
+  EXPECT_EQ(detail.back(), " ");
+
+  // A model without time tables says so.
+  EXPECT_EQ(ListLines(md.LST_JunctionTransientInput), (std::vector<std::string>{"No transient data"}));
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 0;
+
+  // Curve data: no tab unless the preferences ask for it; then a model without curves says so.
+  EXPECT_EQ(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
+  COMPDATA::ModelDataPrefs.ShowJctCurveData = 1;
+  INPUTMOD::BuildModelDataListing();
+  EXPECT_GT(md.TBS_MDJunctions.indexOf("Curve Data"), 0);
+  EXPECT_EQ(ListLines(md.LST_JctRawData), (std::vector<std::string>{"No curve data"}));
+  EXPECT_EQ(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  COMPDATA::ModelDataPrefs.ShowJctCurveData = 0;
+}
+
+TEST(ModelDataCurveFit, PolynomialLeavesOutZeroTermsAndKeepsSigns) {
+  struct Case {
+    std::vector<float> constants;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{100.0f, 0.0f, -0.002f}, "100 + -0.002 * Q^2"},
+      {{0.0f, 1.5f, 0.0f, 2.0f}, " + 1.5 * Q + 2 * Q^3"},
+      {{0.0f, 0.0f}, ""},
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(INPUTMOD::CurvePolynomialText(c.constants, "Q"), c.text) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelDataWindowTest, ModelDataControlChoosesTheListedPipesAndTheDisplay) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  GLOBAL::DataSaved = true;
+  h.onModal<InputPreferenceForm>([](InputPreferenceForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Model Data Control");
+    EXPECT_EQ(f.BTN_AppDefaults.caption(), GLOBAL::ProductName + " Default");
+    EXPECT_TRUE(f.CMB_JunctionTypes.enabled());
+    EXPECT_GT(f.LST_JctInputs.listCount(), 0);
+    EXPECT_FALSE(f.CHK_DB.enabled());  // no connected database supplies the preferences
+    // The three example pipes, all listed; pipe 2 is left out.
+    ASSERT_EQ(f.LST_ShowPipes.listCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.LST_ShowPipes.selected(i));
+    u.selectTab(f.TAB_Input, 1);
+    u.click(f.BTN_SelectPipes[2]);  // invert: none listed
+    f.LST_ShowPipes.setSelected(0, true);
+    f.LST_ShowPipes.setSelected(2, true);
+    u.selectTab(f.TAB_Input, 3);
+    EXPECT_FALSE(f.OPT_ShowPipeElev[0].enabled());
+    u.click(f.CHK_ShowPipeElev);
+    EXPECT_TRUE(f.OPT_ShowPipeElev[0].value());  // ticking the box picks the first style
+    u.click(f.OPT_ShowPipeElev[2]);
+    u.click(f.CHK_ShowJctRawData);
+    u.selectTab(f.TAB_Input, 2);
+    f.CMB_DataChangeType.setListIndex(3);
+    u.click(f.BTN_OK);
+  });
+  h.user().clickTool(main->ABR_Main, 1203);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Column0(md.GRD_PipeInput), (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 3);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.ShowJctCurveData, 1);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.MDChangeType, 3);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  EXPECT_GT(md.TBS_MDPipes.indexOf("Pipe Elevations"), 0);
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
+TEST_F(ModelDataWindowTest, ScenarioColoursAreAddedOnTopAndRelabelledFromTheBottom) {
+  StartOn("Gravity Fed Network.qrl");
+  COMPDATA::ModelDataPrefs.MDScenarioColors = {255, 16777215};
+  InputPreferenceForm f(h);
+  f.show();
+  const ui::FlexGrid& g = f.GRD_ScenarioColors;
+  ASSERT_EQ(g.rows(), 3);
+  EXPECT_EQ(g.textMatrix(1, 0), "Ancestor #1");
+  EXPECT_EQ(g.textMatrix(2, 0), "Current");
+  // The preview: bottom row in the current colour, the two above in the one before it.
+  EXPECT_EQ(ui::ToInt(f.GRD_DataChangeFormat.cell(ui::CellProp::BackColor, 3, 0)), 16777215);
+  EXPECT_EQ(ui::ToInt(f.GRD_DataChangeFormat.cell(ui::CellProp::BackColor, 1, 0)), 255);
+
+  h.user().selectTab(f.TAB_Input, 2);
+  f.AddScenarioColor(0);  // black is kept as 1
+  ASSERT_EQ(g.rows(), 4);
+  EXPECT_EQ(g.textMatrix(1, 0), "Ancestor #2");
+  EXPECT_EQ(f.ScenarioColors(), (std::vector<std::int32_t>{1, 255, 16777215}));
+
+  // Remove needs a chosen row.
+  h.expectMessage("No scenario color selected yet. Please click on a color to select it.", ui::MsgOK);
+  h.user().click(f.BTN_RemoveColor[0]);
+  h.verifyAllConsumed();
+  h.user().clickCell(f.GRD_ScenarioColors, 2, 1);
+  h.user().click(f.BTN_RemoveColor[0]);
+  EXPECT_EQ(f.ScenarioColors(), (std::vector<std::int32_t>{1, 16777215}));
+  EXPECT_EQ(g.textMatrix(1, 0), "Ancestor #1");
+  EXPECT_EQ(g.textMatrix(2, 0), "Current");
+
+  h.expectMessage("Are you sure that you want to clear all the colors?", ui::MsgNo);
+  h.user().click(f.BTN_RemoveColor[1]);
+  EXPECT_EQ(g.rows(), 3);
+  h.expectMessage("Are you sure that you want to clear all the colors?", ui::MsgYes);
+  h.user().click(f.BTN_RemoveColor[1]);
+  EXPECT_EQ(g.rows(), 1);
+  f.AddScenarioColor(65280);
+  EXPECT_EQ(g.textMatrix(1, 0), "Current");
+
+  // Ctrl+Alt+Up and Down move the current parameter, ticked or not, but never off the ends.
+  h.user().selectTab(f.TAB_Input, 0);
+  ui::ListBox& params = f.LST_PipeInputs;
+  ASSERT_GT(params.listCount(), 4);
+  const std::string second = params.list(1);
+  const std::int32_t secondId = params.itemData(1);
+  const bool secondTicked = params.selected(1);
+  params.setListIndex(1);
+  h.user().pressKey(f, ui::Key::Up, ui::CtrlMask | ui::AltMask);
+  EXPECT_EQ(params.list(0), second);
+  EXPECT_EQ(params.itemData(0), secondId);
+  EXPECT_EQ(params.selected(0), secondTicked);
+  EXPECT_EQ(params.listIndex(), 0);
+  h.user().pressKey(f, ui::Key::Up, ui::CtrlMask | ui::AltMask);  // already at the top
+  EXPECT_EQ(params.list(0), second);
+  const int last = params.listCount() - 2;
+  const std::string nextToLast = params.list(last);
+  params.setListIndex(last);
+  h.user().pressKey(f, ui::Key::Down, ui::CtrlMask | ui::AltMask);  // the last two places stay
+  EXPECT_EQ(params.list(last), nextToLast);
+
+  // Cancel gives the parameter selections back.
+  const std::int16_t before = GLOBAL::TemplatePipe->NumMDParams();
+  h.user().selectTab(f.TAB_Input, 0);
+  h.user().click(f.BTN_SelectPipeParameters[1]);
+  h.user().click(f.BTN_Cancel);
+  EXPECT_NE(f.Cancelled, 0);
+  EXPECT_EQ(GLOBAL::TemplatePipe->NumMDParams(), before);
+  h.verifyAllConsumed();
+  f.unload();
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelDataWindowTest, CopyTakesTheActiveGridsSelectionOrTheListsLine) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ui::FlexGrid& pipes = md.GRD_PipeInput;
+  ASSERT_EQ(pipes.rows(), 4);
+  // Every data row of the first two columns: the header row comes along.
+  h.user().clickCell(pipes, 1, 0);
+  pipes.selectRange(1, 0, 3, 1);
+  main->Dispatch(1103);
+  std::string expected;
+  for (int r = 0; r <= 3; ++r) expected += pipes.textMatrix(r, 0) + "\t" + pipes.textMatrix(r, 1) + "\r";
+  EXPECT_EQ(h.clipboardText(), expected);
+  // Part of the rows: no header.
+  pipes.selectRange(2, 0, 3, 0);
+  main->Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), pipes.textMatrix(2, 0) + "\r" + pipes.textMatrix(3, 0) + "\r");
+
+  // The general list: its current line.
+  md.LST_GeneralInput.setListIndex(1);
+  md.setActiveControl(&md.LST_GeneralInput);
+  main->Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), md.LST_GeneralInput.list(1) + "\r");
+  // Anything else copies nothing.
+  md.setActiveControl(&md.TBS_MDPipes);
+  main->Dispatch(1103);
+  EXPECT_EQ(h.clipboardText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelDataWindowTest, ControlFormatFilesKeepTheDisplaySettings) {
+  StartOn("Gravity Fed Network.qrl");
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "ControlFormat";
+  fs::create_directories(folder);
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 2;
+  COMPDATA::ModelDataPrefs.MDChangeType = 2;
+  COMPDATA::ModelDataPrefs.MDScenarioColors = {255, 65280};
+  InputPreferenceForm f(h);
+  f.show();
+  h.onFileDialog(ui::SaveDialog).returns((folder / "format.dat").string());
+  h.user().click(f.BTN_SaveAsDefaults[1]);
+  h.verifyAllConsumed();
+  std::ifstream saved(folder / "format.dat", std::ios::binary);
+  std::string first;
+  std::getline(saved, first);
+  EXPECT_EQ(first, GLOBAL::ProductKeyName + " Model Data Preferences\r");
+
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+  h.onFileDialog(ui::OpenDialog).returns((folder / "format.dat").string());
+  h.user().click(f.BTN_UserDefault[1]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 2);
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.MDChangeType, 2);
+  EXPECT_EQ(f.ScenarioColors(), (std::vector<std::int32_t>{255, 65280}));  // shown in the window
+  EXPECT_EQ(f.CHK_ShowPipeElev.value(), 1);
+  EXPECT_TRUE(f.OPT_ShowPipeElev[1].value());
+
+  // A file without the section warns and changes nothing.
+  { std::ofstream other(folder / "other.dat", std::ios::binary); other << "[SOMETHING ELSE]\r\nA= 1\r\n"; }
+  COMPDATA::ModelDataPrefs.PipeElevStyle = 3;
+  h.expectMessage("The specified file does not contain Model Data Preferences", ui::MsgOK);
+  EXPECT_FALSE(f.LoadControlFormat((folder / "other.dat").string()));
+  EXPECT_EQ(COMPDATA::ModelDataPrefs.PipeElevStyle, 3);
+  h.verifyAllConsumed();
+  f.unload();
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,7 @@ class RunModelTest : public ProjectFixture {
       if (text.rfind("An error occurred reading file", 0) == 0) return 1;
       return ui::CommonMessageBoxHandler(text, buttons, title, help);
     });
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, "");
     ASSERT_TRUE(main);
     COMPDATA::SolutionControl = SolutionControlData{};

@@ -16,6 +16,7 @@
 #include "files/VERSION.h"
 #include "platform/qt/QtBackend.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(MainWindowUnderQt, StartsWithTheModelOfTheCommandLineAndCloses) {
   WORKMOD::ClearModel();
 
   ui::qt::QtBackend q;
+  test_support::WriteSettingsWithoutStartupTip();
   std::unique_ptr<MDI_Form> main = StartForm::Run(q, "\"" + (folder / "Pump Station.qrl").string() + "\"");
   ASSERT_TRUE(main);
   EXPECT_EQ(GLOBAL::ModelFileName, "Pump Station.qrl");

@@ -1,0 +1,222 @@
+// INPUTMOD: the pipe side of the Model Data listing besides the pipe table: the fittings and
+// losses table, the pipe detail list and the pipe elevation table.
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/InputForm.h"
+#include "common/CommonNumbers.h"
+#include "files/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PIPEMod.h"
+#include "output/INPUTMOD.h"
+
+namespace INPUTMOD {
+
+std::vector<LossColumn> LossColumns;
+
+namespace {
+
+bool MDPipeSameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// A number as the default single-precision text conversion writes it.
+std::string MDPipeNumber(float value) { return CommonNumbers::NumberToText(value); }
+
+}  // namespace
+
+void BuildLossColumnList() {
+  LossColumns.assign(1, LossColumn{});  // slot 0 unused: grid column c shows entry c
+  LossColumns.push_back({-1, "Total K"});
+  LossColumns.push_back({0, "Additional K"});
+  LossColumns.push_back({0, "Area Change"});
+  if (!COMPDATA::AddLossMgr) return;
+  for (std::int32_t k = 1; k <= 7; ++k) {
+    CAddLossCategory* category = COMPDATA::AddLossMgr->AddLossCategory(k);
+    if (!category) continue;
+    if (category->NumTypes() == 0) category->SetTypeInfo();
+    for (std::int32_t t = 1; t <= category->NumTypes(); ++t) LossColumns.push_back({k, category->TypeName(t)});
+  }
+}
+
+std::string GetLossCellText(const CPipe& pipe, const LossColumn& column, float& k) {
+  k = 0.0f;
+  const CPipeAddLoss& losses = pipe.AddLossObj();
+  int count = 0;
+  bool dynamic = false;
+  double sum = 0.0;
+  for (std::int16_t n = 1; n <= losses.NumAddLosses(); ++n) {
+    const std::int32_t category = losses.LossCategory(n);
+    if (category != column.Category) continue;
+    const CAddLoss* item = category > 0 && losses.LossIndex(n) > 0 && COMPDATA::AddLossMgr
+                               ? COMPDATA::AddLossMgr->AddLossItem(losses.LossIndex(n))
+                               : nullptr;
+    if (item) {
+      if (!MDPipeSameText(item->AddLossType, column.Name)) continue;
+    } else if (!MDPipeSameText(CAddLossMgr::GetAddLossCatText(0, losses.LossID(n)), column.Name)) {
+      continue;
+    }
+    const std::int16_t quantity = losses.Quantity(n);
+    count += quantity;
+    if (item && item->IsDynamicK) {
+      dynamic = true;
+    } else if (item) {
+      sum += quantity * static_cast<double>(item->CalcLossForItem(pipe.PipeIndex, 0.0, 0.0));
+    } else {
+      // A special loss's K already counts its quantity (as the pipe's total K takes it).
+      sum += losses.CalcSpecialAddLoss(n);
+    }
+  }
+  if (count == 0) return {};
+  if (dynamic) {
+    k = -1.0f;
+    return std::to_string(count) + " (variable)";
+  }
+  if (sum == 0.0) return {};
+  k = static_cast<float>(sum);
+  const std::string value = CommonNumbers::FormatPattern(sum, "###0.0#");
+  if (column.Category == 0 && column.Name == "Additional K") return "(" + value + ")";
+  return std::to_string(count) + " (" + value + ")";
+}
+
+void FillPipeLossGrid() {
+  InputForm* f = InputForm::Instance();
+  if (!f) return;
+  ui::FlexGrid& grid = f->GRD_PipeLossInput;
+  grid.setVisible(false);
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(1);
+  BuildLossColumnList();
+  const std::size_t columns = LossColumns.size();
+  // Every pipe's cells over every column first; only the columns some row uses are kept.
+  std::vector<bool> used(columns, false);
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::int32_t> pipeIndexes;
+  for (const CPipe* p : SortedModelDataPipes()) {
+    std::vector<std::string> cells(columns);
+    bool variable = false, hasLosses = false;
+    double total = 0.0;
+    for (std::size_t c = 2; c < columns; ++c) {
+      float k = 0.0f;
+      cells[c] = GetLossCellText(*p, LossColumns[c], k);
+      if (k == -1.0f) {
+        variable = hasLosses = true;
+        used[c] = true;
+      } else if (k > 0.0f) {
+        total += k;
+        hasLosses = true;
+        used[c] = true;
+      }
+    }
+    if (!hasLosses) continue;
+    cells[0] = CommonNumbers::FormatPattern(static_cast<double>(p->Number()), "###0");
+    cells[1] = variable ? "Variable" : CommonNumbers::FormatPattern(total, "###0.0#");
+    rows.push_back(std::move(cells));
+    pipeIndexes.push_back(p->PipeIndex);
+  }
+  if (rows.empty()) return;
+  used[0] = used[1] = true;
+  std::vector<std::size_t> kept;
+  for (std::size_t c = 0; c < columns; ++c)
+    if (used[c]) kept.push_back(c);
+  // The loss column lists now describe the grid's columns.
+  std::vector<LossColumn> keptColumns(1);
+  for (std::size_t i = 1; i < kept.size(); ++i) keptColumns.push_back(LossColumns[kept[i]]);
+  LossColumns = keptColumns;
+
+  grid.setCols(static_cast<int>(kept.size()));
+  grid.setRows(static_cast<int>(rows.size()) + 1);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const int c = static_cast<int>(i);
+    std::string heading;
+    if (i == 0) heading = "Pipe";
+    else if (LossColumns[i].Category > 0) heading = CAddLossMgr::GetAddLossCatText(LossColumns[i].Category, 0) + "\r\n" + LossColumns[i].Name;
+    else heading = LossColumns[i].Name;
+    grid.setTextMatrix(0, c, heading);
+    grid.setColAlignment(c, ui::AlignCenterCenter);
+    for (std::size_t r = 0; r < rows.size(); ++r) grid.setTextMatrix(static_cast<int>(r) + 1, c, rows[r][kept[i]]);
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) grid.setRowData(static_cast<int>(r) + 1, pipeIndexes[r]);
+  for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
+  grid.setRowHeight(0, 425);
+  grid.autoSize(0, grid.cols() - 1);
+  grid.select(0, 0);
+  grid.setVisible(true);
+}
+
+void ListPipeDetails() {
+  InputForm* f = InputForm::Instance();
+  if (!f) return;
+  ui::ListBox& list = f->LST_PipeDetail;
+  list.setVisible(false);
+  list.clear();
+  for (const CPipe* p : SortedModelDataPipes()) {
+    std::vector<std::string> lines;
+    std::int16_t count = 0;
+    PIPEMod::GetPipeInputDetailsText(p->PipeIndex, lines, count);
+    for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < lines.size(); ++i)
+      list.addItem(lines[static_cast<std::size_t>(i)]);
+    list.addItem(" ");
+  }
+}
+
+bool PipeElevationListed(const CPipe& pipe, std::int16_t style) {
+  switch (style) {
+    case 1: return pipe.NumLengthSegments() > 1;
+    case 2:
+      return pipe.NumLengthSegments() > 1 ||
+             (pipe.NumLengthSegments() >= 1 && pipe.BeginElevation() != pipe.LengthSegmentEndElev(pipe.NumLengthSegments()));
+    case 3: return true;
+    default: return false;
+  }
+}
+
+void FillPipeElevationGrid() {
+  InputForm* f = InputForm::Instance();
+  if (!f) return;
+  ui::FlexGrid& grid = f->GRD_PipeElevation;
+  grid.setVisible(false);
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(4);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  const std::int16_t style = COMPDATA::ModelDataPrefs.PipeElevStyle;
+  if (style < 1 || style > 3) return;
+  bool listed = false;
+  for (const CPipe* p : SortedModelDataPipes()) {
+    if (!PipeElevationListed(*p, style)) continue;
+    if (!listed) {
+      grid.setTextMatrix(0, 1, "Length\r\nAlong Pipe");
+      grid.setTextMatrix(0, 2, "Length\r\nof Segement");
+      grid.setTextMatrix(0, 3, "Elevation\r\n");
+      grid.setRowHeight(0, 425);
+      listed = true;
+    }
+    grid.addItem(p->NumberAndName(true, 1, true) + "\t(" + p->LengthUnits() + ")\t(" + p->LengthUnits() + ")\t(" +
+                 p->ElevationUnits() + ")");
+    grid.setRowData(grid.rows() - 1, static_cast<std::int32_t>(p->PipeIndex));
+    grid.addItem("\t0\tn/a\t" + MDPipeNumber(p->BeginElevation()));
+    float along = 0.0f;
+    for (std::int16_t i = 1; i <= p->NumLengthSegments(); ++i) {
+      along += p->LengthSegmentLength(i);
+      grid.addItem("\t" + MDPipeNumber(along) + "\t" + MDPipeNumber(p->LengthSegmentLength(i)) + "\t" +
+                   MDPipeNumber(p->LengthSegmentEndElev(i)));
+    }
+  }
+  if (!listed) return;
+  grid.autoSize(0, 3);
+  for (int c = 1; c <= 3; ++c) grid.setColAlignment(c, ui::AlignRightCenter);
+}
+
+}  // namespace INPUTMOD

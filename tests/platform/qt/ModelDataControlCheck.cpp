@@ -1,0 +1,42 @@
+// The Model Data Control window on each of its tabs, for the check every window passes
+// (WindowCheck.h).
+#include <memory>
+
+#include "app/GLOBAL.h"
+#include "common/InputPreferenceForm.h"
+#include "files/COMPDATA.h"
+#include "files/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "tests/platform/qt/WindowCheck.h"
+
+namespace {
+
+std::unique_ptr<ui::Form> ModelDataControl(ui::Backend& b, int tab) {
+  if (!GLOBAL::TemplatePipe) {
+    GLOBAL::TemplatePipe = std::make_unique<CPipe>();
+    GLOBAL::TemplatePipe->ThisIsATempObj = true;
+    GLOBAL::TemplatePipe->SetMDDefaults();
+  }
+  if (!GLOBAL::TemplateJct) {
+    JunctionTypes::RegisterBuiltInTypes();
+    GLOBAL::TemplateJct = std::make_unique<CJctCommon>();
+    GLOBAL::TemplateJct->SetObjWithAllJctTypes();
+    GLOBAL::TemplateJct->ThisIsATempObj = true;
+    GLOBAL::TemplateJct->SetMDDefaults();
+  }
+  COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+  auto f = std::make_unique<InputPreferenceForm>(b);
+  f->load();
+  f->TAB_Input.setTab(tab);
+  return f;
+}
+
+const WindowRegistration kModelDataControlWindows{{
+    {"InputPreferenceForm", [](ui::Backend& b) { return ModelDataControl(b, 0); }},
+    {"InputPreferenceForm-Objects", [](ui::Backend& b) { return ModelDataControl(b, 1); }},
+    {"InputPreferenceForm-ScenarioFormat", [](ui::Backend& b) { return ModelDataControl(b, 2); }},
+    {"InputPreferenceForm-Other", [](ui::Backend& b) { return ModelDataControl(b, 3); }},
+}};
+
+}  // namespace
