@@ -678,6 +678,9 @@ float GetControlValveRise(std::int16_t jctIndex, std::int16_t legIndex);
 // The pressure rise a pressure-controlled pump must give so that its leg meets the control
 // pressure (at the dynamic pressure of the flow in its pipe 2); 0 for a junction that is no pump.
 double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex);
+// The elevation pressure changes of a leg's pipes from one signed pipe through another (the last
+// pipe when one is not in the leg), with a tank's head where the last pipe ends below its surface.
+float SumPipeElevationPressures(std::int16_t legIndex, std::int16_t fromPipe, std::int16_t toPipe);
 // The pressure difference the network imposes across a pump or flow control valve (psi).
 float GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
 
