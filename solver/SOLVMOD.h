@@ -504,8 +504,16 @@ void SetLinkedHeatExchangerData();
 
 // Fluid power a pump adds, Btu/s.
 double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures);
-// Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration).
+// Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration); a
+// controlling pump runs at the speed its control demands.
 float GetPumpSpeedRatio(std::int16_t jctIndex);
+// The speed ratio at which a controlling pump gives the rise its control demands, found on the
+// affinity law from the pump's present flow.
+float SolveControlledPumpSpeed(std::int16_t jctIndex);
+// The stagnation pressure (psia) on a pump's suction side (its junction's) and on its discharge
+// side (the discharge pipe's inlet), after the walk along that side's leg; 0 for a non-pump.
+double GetPumpSuctionPressure(std::int16_t jctIndex);
+double GetPumpDischargePressure(std::int16_t jctIndex);
 // A fixed-flow pump heats the fluid (thermal percentage above 0).
 bool HasHeatingFixedFlowPump();
 // Mode 3: the first fluid of the list that is a Chempak fluid or mixture, else 0; other modes: 1

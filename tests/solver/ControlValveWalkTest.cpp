@@ -169,4 +169,55 @@ TEST_F(PumpWalkTest, StoppedPumpPassesTheFarEndPressureToItsDischarge) {
   EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 14.7, 1e-3);
 }
 
+// A pump that controls its flow or its discharge pressure runs at the speed at which its curve,
+// scaled by the affinity law (rise = 100 S^2 - 0.01 m^2 for the curve 100 - 0.01 m^2), gives the
+// rise its control demands; the rise it reports is what the set point demands.
+TEST_F(PumpWalkTest, ControllingPumpRunsAtTheSpeedItsControlDemands) {
+  const double r1 = HandResistance(0.5, 100.0), r2 = HandResistance(0.5, 900.0);
+  struct Case {
+    const char* name;
+    std::int16_t controlType;
+    float setPoint;
+    double flow, rise;
+  };
+  // Flow control, 20 lbm/s: the rise lifts 20 psi and overcomes both pipes' friction.
+  // Discharge pressure control, 64.7 psia: the flow the set pressure drives through pipe 2, the
+  // rise from the suction pressure to the set pressure.
+  const double fPressure = std::sqrt(30.0 / r2);
+  const Case cases[] = {
+      {"flow", 2, 20.0f, 20.0, 20.0 + (r1 + r2) * 400.0},
+      {"discharge pressure", 4, 64.7f, fPressure, 64.7 - (14.7 - r1 * fPressure * fPressure)},
+  };
+  for (const Case& k : cases) {
+    TearDown();
+    SetUp();
+    Pressure(1, 14.7);
+    CJctCommon& jct = Jct(kPump, 2);
+    Pressure(3, 34.7);
+    Line(1, 1, 2, 0.5, 100.0);
+    Line(2, 2, 3, 0.5, 900.0);
+    CJctPump& pump = CurvePump(jct, 100.0f);
+    pump.SetControlType(k.controlType);
+    pump.SetControlIfExceeded(0);
+    pump.ControlPressureStagnation = 0;
+    pump.ControlValue = k.setPoint;
+    pump.ControlUnits = k.controlType == 2 ? "lbm/sec" : "psia";
+    pump.SlurryFlowMultiplier = 1.0f;  // no solids
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetJctSpecificData(true);
+    ASSERT_EQ(k.controlType == 2 ? jct.FlowJct : pump.ControlPressureSetPoint, k.setPoint) << k.name;
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << k.name;
+    ASSERT_TRUE(pump.IsPumpControlling()) << k.name;
+    EXPECT_NEAR(PipeFlow(1), k.flow, 1e-4 * k.flow) << k.name;
+    if (k.controlType == 4) {
+      EXPECT_NEAR(SOLVMOD::GetPumpHeadRise(2, k.flow, false, false, 0.0f, false), k.rise, 0.01) << k.name;
+      EXPECT_NEAR(SOLVMOD::GetPumpSuctionPressure(2), 14.7 - r1 * k.flow * k.flow, 0.01) << k.name;
+      EXPECT_NEAR(SOLVMOD::GetPumpDischargePressure(2), 64.7, 0.01) << k.name;
+    }
+    const double speed = std::sqrt((k.rise + 0.01 * k.flow * k.flow) / 100.0);
+    EXPECT_NEAR(SOLVMOD::GetPumpSpeedRatio(2), speed, 1e-4) << k.name;
+  }
+}
+
 }  // namespace
