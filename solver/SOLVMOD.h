@@ -451,6 +451,9 @@ namespace SOLVMOD {
 
 // True when vapor pressure data exist for a fluid of the model's fluid list (by its index).
 bool IsVaporPressureAvailable(std::int16_t fluidIndex);
+// Heat-transfer models: the vapor pressure at both ends of every pipe from the temperatures
+// there, by the source of the pipe's fluid.
+void UpdatePipeVaporPressures();
 
 }  // namespace SOLVMOD
 
@@ -504,8 +507,16 @@ void SetLinkedHeatExchangerData();
 
 // Fluid power a pump adds, Btu/s.
 double GetPumpFluidPower(std::int16_t jctIndex, bool refreshPressures);
-// Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration).
+// Speed ratio of a pump in the solution (0 when it is off, 1 without a configuration); a
+// controlling pump runs at the speed its control demands.
 float GetPumpSpeedRatio(std::int16_t jctIndex);
+// The speed ratio at which a controlling pump gives the rise its control demands, found on the
+// affinity law from the pump's present flow.
+float SolveControlledPumpSpeed(std::int16_t jctIndex);
+// The stagnation pressure (psia) on a pump's suction side (its junction's) and on its discharge
+// side (the discharge pipe's inlet), after the walk along that side's leg; 0 for a non-pump.
+double GetPumpSuctionPressure(std::int16_t jctIndex);
+double GetPumpDischargePressure(std::int16_t jctIndex);
 // A fixed-flow pump heats the fluid (thermal percentage above 0).
 bool HasHeatingFixedFlowPump();
 // Mode 3: the first fluid of the list that is a Chempak fluid or mixture, else 0; other modes: 1
@@ -678,6 +689,9 @@ float GetControlValveRise(std::int16_t jctIndex, std::int16_t legIndex);
 // The pressure rise a pressure-controlled pump must give so that its leg meets the control
 // pressure (at the dynamic pressure of the flow in its pipe 2); 0 for a junction that is no pump.
 double GetPumpControlRise(std::int16_t jctIndex, std::int16_t legIndex);
+// The elevation pressure changes of a leg's pipes from one signed pipe through another (the last
+// pipe when one is not in the leg), with a tank's head where the last pipe ends below its surface.
+float SumPipeElevationPressures(std::int16_t legIndex, std::int16_t fromPipe, std::int16_t toPipe);
 // The pressure difference the network imposes across a pump or flow control valve (psi).
 float GetRequiredPressureChange(std::int16_t jctIndex, bool withElevation);
 

@@ -12,6 +12,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctJetPump.h"
@@ -277,6 +278,15 @@ void SetJctSpecificData(bool forceUpdate) {
       case 4:
       case 16: SetJctPipeLossFactors(j); break;
       case 9:
+        HasSpecialStateJcts = true;
+        // The set pressure of a reducing or sustaining valve, the set flow of a flow control
+        // valve; nothing without a unit, and no set flow once the valve has failed open.
+        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) {
+          const bool given = CommonStrings::IsTextSpecified(valve->ControlUnits);
+          if (valve->ValveType == 0 || valve->ValveType == 1) valve->PrSet = given ? valve->PressureControlSolver : 0.0f;
+          if (valve->ValveType == 2 && given && valve->ValveState != 2) jct.FlowJct = valve->FlowControlSolver;
+        }
+        break;
       case 21: HasSpecialStateJcts = true; break;
       case 10:
         if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;

@@ -4,7 +4,10 @@
 #include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
+#include "common/Units.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
@@ -18,9 +21,6 @@
 namespace SOLVMOD {
 
 namespace {
-
-
-
 
 double JctPressure(std::int16_t index) {
   const CJctCommon* jct = JctAt(index);
@@ -198,6 +198,10 @@ bool IsPressureKnownAtLegEnd(std::int16_t legIndex, std::int16_t jctIndex) {
       return false;
     case kSpray: return IsJctFreeForSolver(jctIndex) && jct->ModelStatus == 0;
     case kPump:
+      // A submerged pump stands in its surroundings' pressure.
+      if (const CJctPump* pump = jct->TypedSlot<CJctPump>(kPump); pump && pump->SubmergedPump != 0) {
+        return jct->SpecialConditionSolver == 0;
+      }
       if (legIndex <= 0) return false;
       if (IsDischargePressureControlPump(jctIndex)) return pipeInLeg(jct->PipeIndex(2));
       if (IsSuctionPressureControlPump(jctIndex)) return pipeInLeg(jct->PipeIndex(1));
@@ -234,6 +238,67 @@ void ClearLegPumpPressures(std::int16_t legIndex) {
   }
 }
 
+float SumPipeElevationPressures(std::int16_t legIndex, std::int16_t fromPipe, std::int16_t toPipe) {
+  const CLegObject* leg = Leg(legIndex);
+  if (!leg || fromPipe == toPipe || leg->NumPipes() < 1) return 0.0f;
+  const std::int16_t n = leg->NumPipes();
+  std::int16_t from = n;
+  std::int16_t to = n;
+  for (std::int16_t i = 1; i <= n; ++i) {
+    if (leg->PipeIndexSigned(i) == fromPipe) from = i;
+    if (leg->PipeIndexSigned(i) == toPipe) to = i;
+  }
+  double sum = 0.0;
+  std::int16_t lastAdded = 0;
+  for (std::int16_t i = from; i <= to; ++i) {
+    sum += GetPipeElevationPressureChange(leg->PipeIndex(i));
+    lastAdded = leg->PipeIndex(i);
+  }
+  // A pipe that ends in a tank below its surface also carries the tank's head at its connection.
+  if (const CPipe* pipe = PipeAt(lastAdded)) {
+    if (const CJctReservoir* reservoir = OpenReservoir(pipe->DownstreamJctIndex)) {
+      sum += reservoir->HydroPressAtPipe(JctAt(pipe->DownstreamJctIndex)->PipeConnectedAt(pipe->Number()));
+    }
+  }
+  return static_cast<float>(sum);
+}
+
+namespace {
+
+// The pressure a submerged pump's surroundings give its junction: a pressure, or a head of
+// liquid above the junction over the atmosphere.
+double WalkSubmergedPumpPressure(const CJctCommon& jct, const CJctPump& pump, std::int16_t pipeIndex) {
+  if (pump.SubmergedPumpPressureType != 0) {
+    return Units::ConvertPressure(pump.SubmergedPumpPressure, pump.SubmergedPumpPressureUnits, "psia");
+  }
+  (void)jct;
+  const double head = static_cast<double>(pump.SubmergedPumpPressure) * Units::LengthToFeetFactor(pump.SubmergedPumpPressureUnits);
+  return head * HeadToPressureFactor(pipeIndex, Gravity, true) + AtmPressure;
+}
+
+// The pressure-sustaining valve, flow control valve or set-flow pump whose pipe 2 opens or
+// closes the leg: the pressure on that side is not the leg's to give.
+bool WalkTargetHoldsItsOutlet(const CLegObject& leg, std::int16_t jctIndex) {
+  const bool holds = IsActiveControlValveType1(jctIndex) || IsActiveControlValveType2(jctIndex) || IsFlowSetPump(jctIndex);
+  return holds && WalkPipeEndsLeg(leg, jctIndex, 2);
+}
+
+bool WalkRegulatesDownstream(std::int16_t jctIndex) {
+  return IsActiveControlValveType0(jctIndex) || IsDischargePressureControlPump(jctIndex);
+}
+
+bool WalkRegulatesUpstream(std::int16_t jctIndex) {
+  return IsActiveControlValveType1(jctIndex) || GetReliefValveType(jctIndex) == 1 || IsSuctionPressureControlPump(jctIndex);
+}
+
+float WalkPrSet(std::int16_t jctIndex) {
+  const CJctCommon* jct = JctAt(jctIndex);
+  const auto* valve = jct ? jct->TypedSlot<CJctControlValve>(kControlValve) : nullptr;
+  return valve ? valve->PrSet : 0.0f;
+}
+
+}  // namespace
+
 void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bool keepStatuses,
                               bool stopBeforeEndJct, float& endDrop) {
   endDrop = 0.0f;
@@ -267,13 +332,16 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         std::int16_t target = o == 0 ? leg.FirstJctIndex() : leg.LastJctIndex();
         std::int16_t source = o == 0 ? leg.LastJctIndex() : leg.FirstJctIndex();
         if (leg.LegType == 3 && IsFlowSetJct(source)) std::swap(target, source);
-        if (leg.LegType == 1 && IsControlledPump(source, true)) std::swap(target, source);
+        if (leg.LegType == 1 && (IsControlledPump(source, true) || IsActiveControlValveType0(source) ||
+                                 IsActiveControlValveType1(source))) {
+          std::swap(target, source);
+        }
         if (!JctAt(target) || !JctAt(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, source) && !otherLegDone(source, l)) continue;
-        // A pump's set pressure or set flow holds on its own side only.
-        if (IsFlowSetPump(target) && WalkPipeEndsLeg(leg, target, 2)) continue;
-        if (source == leg.LastJctIndex() && IsDischargePressureControlPump(source)) continue;
-        if (source == leg.FirstJctIndex() && IsSuctionPressureControlPump(source)) continue;
+        // A valve or pump that holds a pressure or a flow does so on its own side only.
+        if (WalkTargetHoldsItsOutlet(leg, target)) continue;
+        if (source == leg.LastJctIndex() && WalkRegulatesDownstream(source)) continue;
+        if (source == leg.FirstJctIndex() && WalkRegulatesUpstream(source)) continue;
         if (!IsPressureKnownAtLegEnd(l, target)) {
           const double flow = leg.FlowLeg;
           const double s = target == leg.LastJctIndex() ? 1.0 : -1.0;
@@ -281,6 +349,8 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
           double p = JctPressure(source);
           if (flow == 0.0) {
             p += s * leg.dPAddLeg();
+          } else if (IsActiveControlValveType0(source) && JctAt(source)->GetJctState() == 0) {
+            p = WalkPrSet(source) + leg.dPAddLeg() - leg.RLeg * flow * flow;
           } else if (IsDischargePressureControlPump(source)) {
             p = WalkControlPressure(source, 2) - leg.RLeg * flow * flow + leg.dPAddLeg();
           } else if (IsSuctionPressureControlPump(target)) {
@@ -316,10 +386,12 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
     const bool forward = leg.FlowLeg >= 0.0;
     std::int16_t cj = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
     const std::int16_t walkStart = cj;
-    const double pStart = JctPressure(walkStart);
+    double pStart = JctPressure(walkStart);
     const double pEnd = JctPressure(leg.LastJctIndex());
     const double pLegEnd = JctPressure(forward ? leg.LastJctIndex() : leg.FirstJctIndex());
     const double legFlow = leg.FlowLeg;
+    const double legR = leg.RLeg;
+    const double legAdded = leg.dPAddLeg();
     const std::int16_t n = leg.NumPipes();
     for (std::int16_t step = 1; step <= n; ++step) {
       const std::int16_t pos = forward ? step : static_cast<std::int16_t>(n - step + 1);
@@ -329,7 +401,7 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const std::int16_t oj = pipe->UpstreamJctIndex == cj ? pipe->DownstreamJctIndex : pipe->UpstreamJctIndex;
       const std::int16_t eC = GetPipeEndAtJunction(p, cj) == 2 ? 2 : 1;
       const std::int16_t eO = static_cast<std::int16_t>(3 - eC);
-      const CJctCommon* cJct = JctAt(cj);
+      CJctCommon* cJct = JctAt(cj);
       const CJctCommon* oJct = JctAt(oj);
       const double zpC = cJct ? cJct->PipeElevationFeet(pipe->Number()) : 0.0;
       const double zpO = oJct ? oJct->PipeElevationFeet(pipe->Number()) : zpC;
@@ -337,53 +409,84 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
       const double fp = pipe->OutputFlowPipe;
       const bool lastPipe = step == n;
       float k = 0.0f;
-      // The loss across the junction the walk stands on and its elevation term.
-      double drop = 0.0;
-      double dropElevation = 0.0;
-      if (cJct) {
-        if (cJct->JctType == kAssignedPressure || cJct->JctType == 1 || cJct->JctType == kSpray) {
-          drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
-          dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
-        } else if (cJct->JctType == kReservoir) {
-          drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
-        } else if (cJct->JctType == kPump && IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
-          // The pump gives what the leg beyond it needs.
-          drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : JctPressure(cj) - pEnd;
-          dropElevation = GetJctElevationChangePressure(cj);
-        } else if (cJct->JctType == kPump) {
-          // The pump's rise lifts the pressure into the pipe it discharges to.
-          const CJctPump* pump = WalkPumpOf(cj);
-          double rise = 0.0;
-          if (pump && pump->IsControlDischargePressurePump() && pump->IsPumpControlling()) {
-            rise = WalkControlPressure(cj, 2) - JctPressure(cj);
-          } else if (pump && pump->IsControlSuctionPressurePump() && pump->IsPumpControlling()) {
-            const CPipe* discharge = PipeAt(cJct->PipeIndex(2));
-            rise = (discharge ? discharge->OutputPressureStag(1) : 0.0) - WalkControlPressure(cj, 1);
-          } else if (IsFlowSetPump(cj)) {
-            rise = -(pStart - pLegEnd + leg.dPAddLeg() - leg.RLeg * legFlow * legFlow -
-                     GetJctElevationChangePressure(walkStart));
-          } else {
-            rise = GetPumpHeadRise(cj, fp, false, false, 0.0f, false);
+
+      // The rise of a pump the walk stands on.
+      double rise = 0.0;
+      if (const CJctPump* pump = WalkPumpOf(cj)) {
+        if (pump->IsControlDischargePressurePump() && pump->IsPumpControlling()) {
+          if (pump->SubmergedPump != 0) {
+            if (CJctCommon* start = JctAt(walkStart)) start->OutputPressureStag = WalkSubmergedPumpPressure(*start, *pump, p);
+            pStart = JctPressure(walkStart);
           }
-          const double loss = legFlow != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;
-          drop = loss - rise;
-          dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
-        } else if (cJct->JctType != kControlValve) {
-          drop = leg.FlowLeg != 0.0 && !stopBeforeEndJct ? GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp : 0.0;
-          dropElevation = eC == 1 ? GetJctElevationChangePressure(cj) : 0.0;
+          rise = WalkControlPressure(cj, pump->SubmergedPump != 0 ? 1 : 2) - JctPressure(cj);
+        } else if (pump->IsControlSuctionPressurePump() && pump->IsPumpControlling()) {
+          const CPipe* discharge = PipeAt(cJct->PipeIndex(2));
+          rise = (discharge ? discharge->OutputPressureStag(1) : 0.0) - WalkControlPressure(cj, 1);
+        } else if (!pump->IsFixedFlowPump() && !pump->IsControlFlowPump()) {
+          rise = GetPumpHeadRise(cj, fp, false, false, -1.0f, false);
+        } else {
+          rise = -(pStart - pLegEnd + legAdded - legR * legFlow * legFlow - GetJctElevationChangePressure(walkStart));
         }
+      }
+
+      // The drop across the junction the walk stands on, and its elevation term.
+      const double pC = JctPressure(cj);
+      const double eCj = cJct ? GetJctElevationChangePressure(cj) : 0.0;
+      double drop = 0.0;
+      double dropElevation = eCj;
+      if (!cJct) {
+        dropElevation = 0.0;
+      } else if (IsActiveControlValveType2(cj)) {
+        drop = pC - pEnd + legAdded - legR * legFlow * legFlow;
+      } else if (IsActiveControlValveType0(cj) && legFlow >= 0.0) {
+        drop = legFlow > 0.0 ? pC - WalkPrSet(cj) - eCj : pC - pEnd;
+      } else if (IsActiveControlValveType1(cj) && legFlow >= 0.0) {
+        drop = legFlow > 0.0 ? GetControlValveRise(cj, l) : pC - pEnd;
+      } else if (IsSuctionPressureControlPump(cj) && legFlow >= 0.0) {
+        drop = legFlow > 0.0 ? GetPumpControlRise(cj, l) : pC - pEnd;
+      } else if (cJct->JctType == kPump && cJct->GetJctState() == 1) {
+        // A stopped pump passes the leg's pressure on to its discharge side by statics alone.
+        const CPipe* discharge = PipeAt(cJct->PipeIndex(2));
+        drop = discharge && discharge->DownstreamJctIndex == oj
+                   ? pC - pEnd - SumPipeElevationPressures(l, cJct->PipeIndexSigned(2), leg.PipeIndexSigned(n))
+                   : 0.0;
+      } else if (cJct->JctType == kReservoir) {
+        drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        const CJctReservoir* reservoir = cJct->TypedSlot<CJctReservoir>(kReservoir);
+        dropElevation = reservoir ? -reservoir->HydroPressAtPipe(cJct->PipeConnectedAt(pipe->Number())) : 0.0;
+      } else if (cJct->JctType == kAssignedPressure || cJct->JctType == kBranch || cJct->JctType == kSpray) {
+        drop = GetJctLossFactor(cj, p, fp, 0.0, -1, k) * fp * fp;
+        dropElevation = h * (zpC - cJct->JctElevation(GetPipeSlotAtJct(cj, p) == 2 ? 2 : 1));
+      } else if (cJct->JctType == kJetPump) {
+        drop = -CalcJetPumpPressureRise(cj);
+      } else if (legFlow == 0.0) {
+        drop = -rise;
+        dropElevation = eC == 1 ? eCj : -eCj;
+      } else {
+        const double reliefDrop = GetReliefValveType(cj) >= 1 ? GetReliefValveDeltaP(cj, 0.0, false) : 0.0;
+        drop = (stopBeforeEndJct ? 0.0 : GetJctLossFactor(cj, p, fp, reliefDrop, -1, k) * fp * fp) - rise;
+        dropElevation = eC == 1 ? eCj : 0.0;
       }
       const double inlet = JctPressure(cj) - drop - dropElevation;
       pipe->SetOutputPressureStag(eC, inlet);
+
       // The loss at the junction the pipe leads to and its elevation term.
       double gain = 0.0;
       double gainElevation = 0.0;
       if (oJct) {
-        gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
-        if (oJct->JctType == kAssignedPressure || oJct->JctType == 1 || oJct->JctType == kSpray) {
+        if (oJct->JctType == kAssignedPressure || oJct->JctType == kBranch || oJct->JctType == kSpray) {
+          gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
           gainElevation = h * (oJct->JctElevation(GetPipeSlotAtJct(oj, p) == 2 ? 2 : 1) - zpO);
-        } else if (oJct->JctType != kReservoir && eO == 1 && fp < 0.0) {
-          gainElevation = -GetJctElevationChangePressure(oj);
+        } else if (oJct->JctType == kReservoir) {
+          gain = GetJctLossFactor(oj, p, fp, 0.0, -1, k) * fp * fp;
+          const CJctReservoir* reservoir = oJct->TypedSlot<CJctReservoir>(kReservoir);
+          gainElevation = reservoir ? reservoir->HydroPressAtPipe(oJct->PipeConnectedAt(pipe->Number())) : 0.0;
+        } else {
+          const double reliefDrop = GetReliefValveType(oj) >= 1 && !IsOpenVariableCvReliefValve(oj)
+                                        ? GetReliefValveDeltaP(oj, 0.0, true)
+                                        : 0.0;
+          gain = GetJctLossFactor(oj, p, fp, reliefDrop, -1, k) * fp * fp;
+          gainElevation = eO == 1 && fp < 0.0 ? -GetJctElevationChangePressure(oj) : 0.0;
         }
       }
       if (!lastPipe || stopBeforeEndJct) {
@@ -392,14 +495,28 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
         if (!lastPipe && oJct) GLOBAL::JctList[static_cast<std::size_t>(oj)]->OutputPressureStag = outlet - gain - gainElevation;
         if (lastPipe && legIndex != 0) endDrop = static_cast<float>(std::max(0.0, outlet - JctPressure(oj)));
       } else {
-        pipe->SetOutputPressureStag(eO, JctPressure(oj) + gain + gainElevation);
-        if (setPipeResistances && leg.FlowLeg != 0.0 && fp != 0.0) {
+        // The last pipe closes on the end junction's pressure; a control valve met against the
+        // flow is reached from the walk's start.
+        const bool intoValve = oJct && oJct->JctType == kControlValve && legFlow < 0.0;
+        pipe->SetOutputPressureStag(eO, intoValve ? pStart - legR * legFlow * legFlow - legAdded
+                                                  : JctPressure(oj) + gain + gainElevation);
+        if (setPipeResistances && legFlow != 0.0 && fp != 0.0) {
           pipe->OutputRPipe = std::fabs((pipe->OutputPressureStag(eC) - pipe->OutputPressureStag(eO) + h * (zpC - zpO)) /
                                         (fp * fp));
         }
       }
       cj = oj;
     }
+  }
+
+  // An outflow junction at a leg's end leaves at the temperature the leg brings it.
+  for (std::int16_t l = first; l <= last; ++l) {
+    const CLegObject& leg = *Leg(l);
+    CJctCommon* end = JctAt(leg.LastJctIndex());
+    if (!end || end->JctType != kAssignedFlow || leg.NumPipes() < 1) continue;
+    const auto* known = end->TypedSlot<CJctFlowKnown>(kAssignedFlow);
+    const CPipe* lastPipe = PipeAt(leg.PipeIndex(leg.NumPipes()));
+    if (known && known->Position() == 1 && lastPipe) end->OutputTemperatureStag = lastPipe->OutputPipeTemperature(2);
   }
 
   CalcClosedLegPressures();

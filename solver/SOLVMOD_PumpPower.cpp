@@ -70,8 +70,8 @@ float GetPumpSpeedRatio(std::int16_t jctIndex) {
     const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
     if (!config || !CommonStrings::IsTextSpecified(config->RunoutFlowUnits)) return 1.0f;
   }
-  const float speed = pump->SpeedSolver;
-  return speed < 0.0f ? 1.0f : speed;
+  const float speed = pump->IsPumpControlling() ? SolveControlledPumpSpeed(jctIndex) : pump->SpeedSolver;
+  return speed < 0.0f || !std::isfinite(speed) ? 1.0f : speed;
 }
 
 bool HasHeatingFixedFlowPump() {

@@ -5,6 +5,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
+#include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
 #include "solver/SOLVMOD_Access.h"
@@ -23,8 +24,17 @@ float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bo
   const double flow = massFlow > 0.0 ? massFlow : 0.0;
   if (jct.SpecialConditionSolver > 0) return 0.0f;
   if (pump->IsPumpControlling() && !curveOnly) {
-    // The rise a controlling pump gives follows from its set point, found with the leg pressures.
-    return 0.0f;
+    // The rise a controlling pump gives is what its set pressure demands of the other side.
+    const bool discharge = pump->IsControlDischargePressurePump();
+    if (!discharge && !pump->IsControlSuctionPressurePump()) return 0.0f;
+    const std::int16_t slot = discharge && jct.NumberOfPipes() >= 2 ? 2 : 1;
+    const std::int16_t controlled = jct.PipeIndex(slot);
+    const CPipe* pipe = PipeAt(controlled);
+    const double parallel = pump->NumberParallelPumps();
+    const double dynamic = pipe ? GetDynamicPressure(pipe->OutputFlowPipe / parallel, controlled) : 0.0;
+    const double setPressure = pump->PumpControlPressure(dynamic);
+    return static_cast<float>(discharge ? setPressure - GetPumpSuctionPressure(jctIndex)
+                                        : GetPumpDischargePressure(jctIndex) - setPressure);
   }
   if (pump->IsFixedFlowPump()) return 0.0f;
   const bool corrected = pump->ViscosityCorrection || (WORKMOD::GetSlurryModelMode() == 2 && pump->SlurryDerateMethod != 0);

@@ -378,7 +378,15 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
   if (ProgressForm && ProgressForm->BTN_ViewOutput.enabled() && ProgressForm->BTN_ViewOutput.visible()) {
     ProgressForm->BTN_ViewOutput.setFocus();
   }
-  if (RunStatus != -3 && ProgressForm && GLOBAL::BatchMode) ProgressForm->StartTimer(1.0f);
+  // The window presses View Output by itself: at once in a batch, and after a pause when the
+  // output goes to the printer or a file.
+  if (RunStatus != -3 && ProgressForm) {
+    if (GLOBAL::BatchMode) {
+      ProgressForm->StartTimer(1.0f);
+    } else if (COMPDATA::OutputControl.OutputToPrinter == 1 || COMPDATA::OutputControl.OutputToFile == 1) {
+      ProgressForm->StartTimer(5.0f);
+    }
+  }
   Trace("RunSolver: Exiting");
 }
 

@@ -269,6 +269,7 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   if (method == 0 && MatrixSize > 0) patternReady = AnalyseJacobianPattern(MatrixLib);
   }
 
+  if (!graphPoint) UpdatePipeVaporPressures();
   if (j >= MaxIterations) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
   }

@@ -469,3 +469,24 @@ TEST_F(RunModelTest, PausedRunWaitsAndItsPauseIsNotRunTime) {
 }
 
 }  // namespace
+
+// Output asked for when done: the progress window moves on to View Output by itself after five
+// seconds (without such a request it waits for the user, as the other runs here show).
+TEST_F(RunModelTest, OutputWhenDoneStartsTheProgressWindowsOwnTimer) {
+  OpenTwoPressureModel();
+  COMPDATA::OutputControl.OutputToPrinter = 1;
+  COMPDATA::OutputControl.OutputToFile = 0;
+  bool timed = false;
+  int interval = 0;
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    timed = f.TIM_Auto.enabled();
+    interval = f.TIM_Auto.interval();
+    u.click(f.BTN_ViewOutput);
+  });
+  h.expectMessage("Output sent to printer.", ui::MsgOK);
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  COMPDATA::OutputControl.OutputToPrinter = 0;
+  EXPECT_TRUE(timed);
+  EXPECT_EQ(interval, 5000);
+}

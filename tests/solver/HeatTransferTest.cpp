@@ -625,3 +625,39 @@ TEST_F(HeatTransferTest, PauseIsNotCountedInTheRunTimeAndCancelEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a heat-transfer solution each pipe end takes the vapor pressure of its fluid at the
+// temperature there: from the fluid's curve (1 + 0.01 T psia, T in deg. F), or for water and
+// steam the saturation pressure (0.101418 MPa at 373.15 K).
+TEST_F(HeatTransferTest, PipeEndsTakeTheVaporPressureOfTheirTemperature) {
+  AddFluid(1.0f);
+  CFluid& fluid = *COMPDATA::SysProps.Fluid(1);
+  fluid.VaporPressureUnits = "psia";
+  fluid.SetCurveFitType(CFluid::kVaporPressure, 0);
+  fluid.SetVaporPressureConstant(0, 1.0f);
+  fluid.SetVaporPressureConstant(1, 0.01f);
+  Pressure(1, 50.0, 100.0);
+  Pressure(2, 14.7, 100.0);
+  CPipe& pipe = Line(1, 1, 2, 0.5, 100.0);
+  const std::vector<std::int16_t> heldCodes = SOLVMOD::FluidTempUnitCodes;
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);  // deg. F
+  pipe.SetOutputPipeTemperature(1, 100.0 + 459.67);
+  pipe.SetOutputPipeTemperature(2, 300.0 + 459.67);
+  SOLVMOD::UpdatePipeVaporPressures();
+  EXPECT_NEAR(pipe.vp(1), 2.0, 1e-4);
+  EXPECT_NEAR(pipe.vp(2), 4.0, 1e-4);
+  fluid.FluidType = 4;
+  pipe.SetOutputPipeTemperature(1, 212.0 + 459.67);
+  SOLVMOD::UpdatePipeVaporPressures();
+  EXPECT_NEAR(pipe.vp(1), 0.101418 * 145.0377, 0.002);  // IF97 saturation pressure at 373.15 K
+  // A model that holds its temperatures keeps the vapor pressures it was given.
+  COMPDATA::SysProps.PropertyVariation = 1;
+  pipe.Setvp(1, 7.0f);
+  SOLVMOD::UpdatePipeVaporPressures();
+  EXPECT_EQ(pipe.vp(1), 7.0f);
+  SOLVMOD::FluidTempUnitCodes = heldCodes;
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// Control valves and pumps in the walk along the legs after a steady solution: the pressures on
+// both sides of a valve that holds a pressure or a flow, of a submerged pump and of a stopped
+// pump, against hand calculations.
+#include "tests/solver/SteadyNetworkFixture.h"
+
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctPump.h"
+
+#include <cmath>
+
+namespace {
+
+class ControlValveWalkTest : public SteadyNetworkFixture {
+ protected:
+  // Tank 1 (50 psia) -> pipe 1 (200 ft) -> control valve 2 -> pipe 2 (300 ft) -> tank 3
+  // (14.7 psia), both pipes 0.5 ft across, the valve without a fully open loss. A set pressure
+  // is static: the valve holds it plus the dynamic pressure of its controlled pipe.
+  void Network(std::int16_t valveType, float setting) {
+    Pressure(1, 50.0);
+    CJctCommon& jct = Jct(kControlValve, 2);
+    Pressure(3, 14.7);
+    Line(1, 1, 2, 0.5, 200.0);
+    Line(2, 2, 3, 0.5, 300.0);
+    CJctControlValve& valve = *jct.TypedSlot<CJctControlValve>(kControlValve);
+    valve.ValveType = valveType;
+    valve.LossType = -1;
+    valve.ControlUnits = valveType == 2 ? "lbm/sec" : "psia";
+    if (valveType == 2) valve.FlowControlSolver = setting;
+    else valve.PressureControlSolver = setting;
+    SOLVMOD::SetJctSpecificData(false);
+  }
+  // Dynamic pressure per (lbm/s)^2 of water in a 0.5 ft pipe.
+  static double DynamicFactor() {
+    const double area = kPi * 0.25 / 4.0;
+    return 1.0 / (2.0 * kGc * kRho * area * area * 144.0);
+  }
+};
+
+TEST_F(ControlValveWalkTest, ValveHoldsItsSetPointOnItsOwnSideOnly) {
+  const double r1 = HandResistance(0.5, 200.0), r2 = HandResistance(0.5, 300.0), c = DynamicFactor();
+  struct Case {
+    const char* name;
+    std::int16_t valveType;
+    float setting;
+    double flow, valve, pipe1Outlet, pipe2Inlet;
+  };
+  // Reducing, 30 psia: pipe 2 runs from the set pressure to the tank; the valve junction
+  // stands at its inlet pressure.
+  const double fReducing = std::sqrt(15.3 / (r2 - c));
+  // Sustaining, 40 psia: pipe 1 runs from the tank down to the set pressure; pipe 2 starts at
+  // what the downstream tank needs.
+  const double fSustaining = std::sqrt(10.0 / (r1 + c));
+  const Case cases[] = {
+      {"reducing", 0, 30.0f, fReducing, 50.0 - r1 * fReducing * fReducing, 50.0 - r1 * fReducing * fReducing,
+       30.0 + c * fReducing * fReducing},
+      {"sustaining", 1, 40.0f, fSustaining, 40.0 + c * fSustaining * fSustaining,
+       40.0 + c * fSustaining * fSustaining, 14.7 + r2 * fSustaining * fSustaining},
+      {"flow control", 2, 10.0f, 10.0, 50.0 - r1 * 100.0, 50.0 - r1 * 100.0, 14.7 + r2 * 100.0},
+  };
+  for (const Case& k : cases) {
+    TearDown();
+    SetUp();
+    Network(k.valveType, k.setting);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << k.name;
+    EXPECT_NEAR(PipeFlow(1), k.flow, 1e-4 * k.flow) << k.name;
+    EXPECT_NEAR(PipeFlow(2), k.flow, 1e-4 * k.flow) << k.name;
+    EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, k.valve, 0.01) << k.name;
+    EXPECT_NEAR(PipeAt(1).OutputPressureStag(2), k.pipe1Outlet, 0.01) << k.name;
+    EXPECT_NEAR(PipeAt(2).OutputPressureStag(1), k.pipe2Inlet, 0.01) << k.name;
+    EXPECT_NEAR(PipeAt(2).OutputPressureStag(2), 14.7, 0.01) << k.name;
+  }
+}
+
+// A flow control valve without a unit for its set flow fixes no flow.
+TEST_F(ControlValveWalkTest, FlowControlValveWithoutUnitSetsNoFlow) {
+  Network(2, 10.0f);
+  JctByNumber(2)->TypedSlot<CJctControlValve>(kControlValve)->ControlUnits = "None";
+  SOLVMOD::SetJctSpecificData(false);
+  EXPECT_EQ(JctByNumber(2)->FlowJct, 0.0);
+}
+
+class PumpWalkTest : public SteadyNetworkFixture {
+ protected:
+  CJctPump& CurvePump(CJctCommon& jct, float shutoff) {
+    CJctPump& pump = *jct.TypedSlot<CJctPump>(kPump);
+    pump.FlowType = 1;
+    pump.FlowUnits = "lbm/sec";
+    pump.PressureType = 1;
+    pump.PressureUnits = "psid";
+    pump.AddPumpConfig();
+    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+    config.RPM = 1750.0f;
+    config.ImpellerDia = 10.0f;
+    config.ImpellerDiaUnits = "inches";
+    config.NumCurveFitConsts = 3;
+    config.SetCurveFitConstant(0, shutoff);
+    config.SetCurveFitConstant(1, 0.0f);
+    config.SetCurveFitConstant(2, -0.01f);
+    config.UpdateCheckForDataExist();
+    pump.CurrentConfig = 1;
+    pump.SpeedSolver = 1.0f;
+    pump.SetupSolverCurves();
+    return pump;
+  }
+};
+
+// A submerged pump holding 60 psia on its one pipe to a 14.7 psia tank: the pipe runs from the
+// set pressure, and the pump junction stands at the pressure of its surroundings.
+TEST_F(PumpWalkTest, SubmergedPumpStandsAtItsSurroundingsPressure) {
+  struct Case {
+    const char* name;
+    std::int16_t type;
+    float value;
+    const char* units;
+    double surroundings;
+  };
+  const Case cases[] = {
+      {"pressure", 1, 20.0f, "psia", 20.0},
+      {"head of liquid", 0, 10.0f, "feet", 10.0 * kRho / 144.0 + SOLVMOD::AtmPressure},
+  };
+  for (const Case& k : cases) {
+    TearDown();
+    SetUp();
+    CJctCommon& jct = Jct(kPump, 1);
+    Pressure(2, 14.7);
+    Line(1, 1, 2, 0.5, 300.0);
+    CJctPump& pump = *jct.TypedSlot<CJctPump>(kPump);
+    pump.SetControlType(4);
+    pump.SetControlIfExceeded(0);
+    pump.ControlPressureStagnation = 0;
+    pump.ControlPressureSetPoint = 60.0f;
+    pump.SubmergedPump = 1;
+    pump.SubmergedPumpPressureType = k.type;
+    pump.SubmergedPumpPressure = k.value;
+    pump.SubmergedPumpPressureUnits = k.units;
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << k.name;
+    const double flow = std::sqrt(45.3 / HandResistance(0.5, 300.0));
+    EXPECT_NEAR(PipeFlow(1), flow, 1e-4 * flow) << k.name;
+    EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 60.0, 0.01) << k.name;
+    EXPECT_NEAR(JctByNumber(1)->OutputPressureStag, k.surroundings, 0.01) << k.name;
+  }
+}
+
+// A stopped pump inside a leg that carries no flow: its discharge pipe takes the pressure of the
+// leg's far end, not the suction pressure plus the pump's shut-off rise.
+TEST_F(PumpWalkTest, StoppedPumpPassesTheFarEndPressureToItsDischarge) {
+  Pressure(1, 14.7);
+  CJctCommon& jct = Jct(kPump, 2);
+  Pressure(3, 60.0);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  CurvePump(jct, 80.0f);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_GT(PipeFlow(1), 0.0);
+  // The pump stops with its leg still open: the walk along it sees no flow.
+  jct.PutJctState(1);
+  CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(2).PipeInWhichLeg)));
+  leg.FlowLeg = 0.0;
+  PipeAt(1).OutputFlowPipe = 0.0;
+  PipeAt(2).OutputFlowPipe = 0.0;
+  float endDrop = 0.0f;
+  SOLVMOD::CalcPressuresThroughLegs(0, false, true, false, endDrop);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(1), 60.0, 1e-3);
+  EXPECT_NEAR(PipeAt(2).OutputPressureStag(2), 60.0, 1e-3);
+  EXPECT_NEAR(PipeAt(1).OutputPressureStag(1), 14.7, 1e-3);
+}
+
+// A pump that controls its flow or its discharge pressure runs at the speed at which its curve,
+// scaled by the affinity law (rise = 100 S^2 - 0.01 m^2 for the curve 100 - 0.01 m^2), gives the
+// rise its control demands; the rise it reports is what the set point demands.
+TEST_F(PumpWalkTest, ControllingPumpRunsAtTheSpeedItsControlDemands) {
+  const double r1 = HandResistance(0.5, 100.0), r2 = HandResistance(0.5, 900.0);
+  struct Case {
+    const char* name;
+    std::int16_t controlType;
+    float setPoint;
+    double flow, rise;
+  };
+  // Flow control, 20 lbm/s: the rise lifts 20 psi and overcomes both pipes' friction.
+  // Discharge pressure control, 64.7 psia: the flow the set pressure drives through pipe 2, the
+  // rise from the suction pressure to the set pressure.
+  const double fPressure = std::sqrt(30.0 / r2);
+  const Case cases[] = {
+      {"flow", 2, 20.0f, 20.0, 20.0 + (r1 + r2) * 400.0},
+      {"discharge pressure", 4, 64.7f, fPressure, 64.7 - (14.7 - r1 * fPressure * fPressure)},
+  };
+  for (const Case& k : cases) {
+    TearDown();
+    SetUp();
+    Pressure(1, 14.7);
+    CJctCommon& jct = Jct(kPump, 2);
+    Pressure(3, 34.7);
+    Line(1, 1, 2, 0.5, 100.0);
+    Line(2, 2, 3, 0.5, 900.0);
+    CJctPump& pump = CurvePump(jct, 100.0f);
+    pump.SetControlType(k.controlType);
+    pump.SetControlIfExceeded(0);
+    pump.ControlPressureStagnation = 0;
+    pump.ControlValue = k.setPoint;
+    pump.ControlUnits = k.controlType == 2 ? "lbm/sec" : "psia";
+    pump.SlurryFlowMultiplier = 1.0f;  // no solids
+    SOLVMOD::SetConnectionIndexes(0, 0);
+    SOLVMOD::SetJctSpecificData(true);
+    ASSERT_EQ(k.controlType == 2 ? jct.FlowJct : pump.ControlPressureSetPoint, k.setPoint) << k.name;
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << k.name;
+    ASSERT_TRUE(pump.IsPumpControlling()) << k.name;
+    EXPECT_NEAR(PipeFlow(1), k.flow, 1e-4 * k.flow) << k.name;
+    if (k.controlType == 4) {
+      EXPECT_NEAR(SOLVMOD::GetPumpHeadRise(2, k.flow, false, false, 0.0f, false), k.rise, 0.01) << k.name;
+      EXPECT_NEAR(SOLVMOD::GetPumpSuctionPressure(2), 14.7 - r1 * k.flow * k.flow, 0.01) << k.name;
+      EXPECT_NEAR(SOLVMOD::GetPumpDischargePressure(2), 64.7, 0.01) << k.name;
+    }
+    const double speed = std::sqrt((k.rise + 0.01 * k.flow * k.flow) / 100.0);
+    EXPECT_NEAR(SOLVMOD::GetPumpSpeedRatio(2), speed, 1e-4) << k.name;
+  }
+}
+
+}  // namespace
