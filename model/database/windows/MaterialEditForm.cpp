@@ -1,5 +1,6 @@
 #include "model/database/windows/MaterialEditForm.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -9,12 +10,18 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/database/windows/DatabaseIcons.h"
+#include "output/GRAPHICS.h"
+#include "output/QuickGraphForm.h"
+#include "windows/JunctionWindows.h"
 #include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/PropertiesFromCurveFit.h"
 #include "model/database/windows/MatNameForm.h"
@@ -64,6 +71,15 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
   BTN_CollapseTree.toolTip = "Collapse Tree and All Branches";
   BTN_ExpandTree.toolTip = "Expand Entire Tree";
   Arrange();
+  // The legend: the material icon of each database level and its caption in the level's colour.
+  const std::pair<ui::Image*, ui::Label*> legend[] = {{&IMG_DBLocalUserColor, &LBL_DBLocalUserColor},
+                                                      {&IMG_DBExternalColor, &LBL_DBExternalColor},
+                                                      {&IMG_DBInternalColor, &LBL_DBInternalColor}};
+  const std::int16_t legendPosition[] = {2, 3, 1};
+  for (int i = 0; i < 3; ++i) {
+    legend[i].first->picture = DatabaseIcons::MaterialLevelIcon(0, legendPosition[i]);
+    legend[i].second->setForeColor(DatabaseIcons::LevelColor(legendPosition[i]));
+  }
 
   Load = [this] {
     CommonControls::CenterFormInMainWindow(*this);
@@ -121,6 +137,7 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
     }
     window.unload();
   };
+  BTN_Graph.Click = [this] { OnShowGraph(); };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] {
     if (ConfirmCancel()) unload();
@@ -168,9 +185,9 @@ void MaterialEditForm::Arrange() {
               LBL_MSTHeader,
               ui::Layout(TVW_Materials).minWidth(4200).grow(),
               ui::lay::Row({BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode}),
-              LBL_DBLocalUserColor,
-              LBL_DBExternalColor,
-              LBL_DBInternalColor,
+              ui::lay::Row({IMG_DBLocalUserColor, LBL_DBLocalUserColor}),
+              ui::lay::Row({IMG_DBExternalColor, LBL_DBExternalColor}),
+              ui::lay::Row({IMG_DBInternalColor, LBL_DBInternalColor}),
           }),
           ui::lay::Column({
               ui::lay::Row({
@@ -186,21 +203,23 @@ void MaterialEditForm::Arrange() {
 
 void MaterialEditForm::FillMaterialTree() {
   TVW_Materials.clear();
-  TVW_Materials.add("", ui::NodeRelation::Last, "PipeMaster", "Pipe Materials");
+  TVW_Materials.add("", ui::NodeRelation::Last, "PipeMaster", "Pipe Materials", DatabaseIcons::MaterialListIcon(10));
   for (std::int16_t m = 1; m <= COMPDATA::NumPipeMaterials; ++m) {
     const CPipeMaterial* material = LibraryMaterial(m);
     if (material == nullptr) continue;
     const std::string mKey = "m" + std::to_string(m);
-    TVW_Materials.add("PipeMaster", ui::NodeRelation::Child, mKey, material->Name());
+    TVW_Materials.add("PipeMaster", ui::NodeRelation::Child, mKey, material->Name(),
+                      DatabaseIcons::MaterialLevelIcon(0, material->MSTSourceDBIndex));
     for (std::int16_t s = 1; s <= material->NumSizes(); ++s) {
       const CPipeSize* size = material->PipeSize(s);
       if (size == nullptr) continue;
       const std::string sKey = "s" + std::to_string(s) + " " + mKey;
-      TVW_Materials.add(mKey, ui::NodeRelation::Child, sKey, size->Name);
+      TVW_Materials.add(mKey, ui::NodeRelation::Child, sKey, size->Name, DatabaseIcons::MaterialLevelIcon(1, size->MSTSourceDBIndex));
       for (std::int16_t t = 1; t <= size->NumTypes(); ++t) {
         const CPipeType* type = size->PipeType(t);
         if (type != nullptr) {
-          TVW_Materials.add(sKey, ui::NodeRelation::Child, "t" + std::to_string(t) + " " + sKey, type->Name);
+          TVW_Materials.add(sKey, ui::NodeRelation::Child, "t" + std::to_string(t) + " " + sKey, type->Name,
+                            DatabaseIcons::MaterialLevelIcon(2, type->MSTSourceDBIndex));
         }
       }
     }
@@ -366,6 +385,7 @@ void MaterialEditForm::FillFrictionList(const CPipeMSTLevel& holder) {
     item.subItems = {PIPEMod::GetFrictionModelName(holder.FrictionModel(i)),
                      ValueWithUnits(holder.FrictionValue(i), holder.FrictionValueUnits(i)),
                      holder.FrictionDescription(i) == holder.FrictionDataSetDefault() ? "Yes" : ""};
+    item.smallIcon = DatabaseIcons::MaterialLevelIcon(holder.FrictionDataStructureOrigin(i), holder.FrictionSourceDBIndex(i));
   }
 }
 
@@ -377,6 +397,8 @@ void MaterialEditForm::FillInsulationList(const CPipeMSTLevel& holder) {
     item.subItems = {holder.InsulationDatabase(i),
                      ValueWithUnits(holder.InsulationThickness(i), holder.InsulationThicknessUnits(i)),
                      holder.InsulationDescription(i) == holder.InsulationDataSetDefault() ? "Yes" : ""};
+    item.smallIcon =
+        DatabaseIcons::MaterialLevelIcon(holder.InsulationDataStructureOrigin(i), holder.InsulationSourceDBIndex(i));
   }
 }
 
@@ -808,4 +830,76 @@ bool MaterialEditForm::ConfirmCancel() {
   CUSTOM::ReadMaterialList();
   dataChanged_ = false;
   return true;
+}
+
+// ---- property graph ----
+
+void MaterialEditForm::OnShowGraph() {
+  const int entry = CMB_GraphPropertyTypes.listIndex();
+  if (entry < 0) return;
+  const int property = CMB_GraphPropertyTypes.itemData(entry);
+  const CPipeMaterial* material = LibraryMaterial(SelectedPosition().material);
+  if (material == nullptr || property < 0 || property >= material->Properties.NumProperties()) return;
+  const CPhysicalProperties& props = material->Properties;
+  const std::string units = props.PropertyUnits(property);
+  if (!CommonStrings::IsTextSpecified(units) || props.NumCurveFitConsts(property) < 1) {
+    COMMON::ShowMessage(CMB_GraphPropertyTypes.list(entry) + " not specified. Cannot show graph.", COMMON::kMsgInformation);
+    return;
+  }
+  QuickGraphForm graph(backend());
+  graph.load();
+  graph.LBL_Text[0].setCaption(material->Name());
+  ui::Graph& g = graph.GRA_Curve;
+  Junction::SetupCurveGraph(g);
+  const std::string symbol = PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(property), -1);
+  const std::string versus = " (" + units + ") vs. Temperature (" + props.TemperatureUnits + ")";
+  const std::int16_t fitType = props.CurveFitType(property);
+  if (fitType == 1) {
+    graph.LBL_Text[1].setCaption("Polynomial, " + symbol + versus);
+    graph.LBL_Text[2].setCaption(symbol + "(T) = a + bT + cT^2 + dT^3 + eT^4");
+    for (int k = 0; k < props.NumCurveFitConsts(property) && 3 + k < graph.LBL_Text.count(); ++k)
+      graph.LBL_Text[3 + k].setCaption(std::string(1, static_cast<char>('a' + k)) + ": " +
+                                       CommonNumbers::NumberToText(props.CurveFitConstant(property, k)));
+  } else if (fitType == 2) {
+    graph.LBL_Text[1].setCaption("X-Y Interpolated Data, " + symbol + versus);
+  }
+  g.model.bottomTitle = "Temperature (" + props.TemperatureUnits + ")";
+
+  // N + 1 points from the least to the greatest temperature, N the table size of the preferences.
+  const int n = std::max<int>(1, COMPDATA::GeneralPrefs.MaxDataPointsInTables);
+  const float step = (props.MaxTemp - props.MinTemp - 0.000001f) / static_cast<float>(n);
+  ui::GraphSeries& series = GRAPHICS::GraphSet(g, 0, false);
+  series.points.assign(static_cast<std::size_t>(n) + 1, ui::GraphPoint{});
+  CRawDataSet* table = props.RawDataSet();
+  float t = props.MinTemp;
+  float value = 0.0f;
+  int set = 0;
+  auto passed = [&] { return step >= 0 ? t > props.MaxTemp : t < props.MaxTemp; };
+  while (set <= n && !passed()) {
+    if (fitType == 1) {
+      value = 0.0f;
+      float power = 1.0f;
+      for (int k = 0; k < CPhysicalProperties::kMaxConstants; ++k) {
+        value += props.CurveFitConstant(property, k) * power;
+        power *= t;
+      }
+    } else if (table != nullptr) {
+      value = table->GetInterpolatedValue(t, static_cast<std::int16_t>(property), true);
+    } else {
+      value = -99999.0f;
+    }
+    if (value < -9999.0f) break;
+    series.points[static_cast<std::size_t>(set)] = ui::GraphPoint{t, value, false};
+    ++set;
+    if (step == 0.0f) break;
+    t += step;
+  }
+  // Points not reached repeat the last one.
+  for (int i = set; i <= n && set > 0; ++i) series.points[static_cast<std::size_t>(i)] = series.points[static_cast<std::size_t>(set - 1)];
+  Junction::ApplyGraphLineFormats(g, 1);
+  if (value > -9999.0f && set > 0) {
+    g.drawGraph();
+    graph.show(ui::Modal, this);
+  }
+  graph.unload();
 }

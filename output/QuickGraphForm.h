@@ -1,0 +1,27 @@
+#pragma once
+// QuickGraphForm ("Graph Parameter"): one curve shown directly, with up to eight lines of text
+// above it. A caller loads the window, writes LBL_Text and the graph's data, and shows it modally
+// (or unloads it without showing).
+#include <string>
+
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Form.h"
+
+class QuickGraphForm : public ui::Form {
+ public:
+  explicit QuickGraphForm(ui::Backend& backend);
+
+  ui::ControlArray<ui::Label> LBL_Text{*this, "LBL_Text", 8};
+  ui::Graph GRA_Curve{*this, "GRA_Curve"};
+  ui::CommandButton BTN_CopyData{*this, "BTN_CopyData", "Copy Data"};
+  ui::CommandButton BTN_Copy{*this, "BTN_Copy", "Copy Image"};
+  ui::CommandButton BTN_CustomGraph{*this, "BTN_CustomGraph", "Customize Graph..."};
+  ui::CommandButton BTN_Print{*this, "BTN_Print", "&Print Graph"};
+  ui::CommandButton BTN_Close{*this, "BTN_Close", "&Close", ui::IsCancel};
+
+  // The printed page of the graph with the lines of text above it.
+  ui::PrintDocument BuildPrintout() const;
+
+ private:
+  void ArrangeGraph();
+};
