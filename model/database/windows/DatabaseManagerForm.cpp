@@ -98,8 +98,9 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
       Row({Column({LBL_AvailableDB, ui::Layout(TVW_AvailableDB).minWidth(4200).grow(),
                    Row({BTN_ExpandTree[0], BTN_ExpandNode[0], BTN_CollapseTree[0]}), LBL_FileName})
                .grow(),
-           Column({Row({IMG_LegendInternal, LBL_LegendInternal}), Row({IMG_LegendExternal, LBL_LegendExternal}),
-                   Row({IMG_LegendLocal, LBL_LegendLocal}), Stretch(), BTN_AddRemove})})
+           Column({Row({IMG_LegendInternal, LBL_LegendInternal, Stretch()}),
+                   Row({IMG_LegendExternal, LBL_LegendExternal, Stretch()}),
+                   Row({IMG_LegendLocal, LBL_LegendLocal, Stretch()}), Stretch(), BTN_AddRemove})})
           .grow(),
       Row({BTN_AddConnection, Stretch()}),
       Row({Column({LBL_ConnectedDB, ui::Layout(TVW_ConnectedDB).minWidth(4200).grow(),

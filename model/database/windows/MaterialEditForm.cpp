@@ -185,9 +185,9 @@ void MaterialEditForm::Arrange() {
               LBL_MSTHeader,
               ui::Layout(TVW_Materials).minWidth(4200).grow(),
               ui::lay::Row({BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode}),
-              ui::lay::Row({IMG_DBLocalUserColor, LBL_DBLocalUserColor}),
-              ui::lay::Row({IMG_DBExternalColor, LBL_DBExternalColor}),
-              ui::lay::Row({IMG_DBInternalColor, LBL_DBInternalColor}),
+              ui::lay::Row({IMG_DBLocalUserColor, LBL_DBLocalUserColor, ui::lay::Stretch()}),
+              ui::lay::Row({IMG_DBExternalColor, LBL_DBExternalColor, ui::lay::Stretch()}),
+              ui::lay::Row({IMG_DBInternalColor, LBL_DBInternalColor, ui::lay::Stretch()}),
           }),
           ui::lay::Column({
               ui::lay::Row({
