@@ -5,6 +5,11 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
+#include "output/OUTPUT.h"
+#include "platform/ui/Grid.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
@@ -101,4 +106,39 @@ ui::PrintDocument QuickGraphForm::BuildPrintout() const {
   doc.drawList(picture);
   doc.endDoc();
   return doc;
+}
+
+std::string QuickGraphForm::GraphTimeUnits() {
+  const OutputControlData& out = COMPDATA::OutputControl;
+  if (out.TimeFormatCode < 1 || out.TimeFormatCode > 3) return out.TimeUnits;
+  const TransientControlData& run = COMPDATA::TransientControl;
+  if (run.TimeUnits == run.TimeStepUnits) return run.TimeUnits;
+  if (run.StopTime - run.StartTime <= 2.0f && run.TimeStep < 100.0f) return run.TimeStepUnits;
+  return run.TimeUnits;
+}
+
+void QuickGraphForm::ShowGridData(const ui::FlexGrid& grid, std::int32_t firstRow, std::int32_t lastRow,
+                                  std::int32_t timeColumn, std::int32_t valueColumn, const std::string& title) {
+  if (lastRow < firstRow || firstRow < 1 || lastRow >= grid.rows()) return;
+  if (timeColumn < 0 || valueColumn < 0 || timeColumn >= grid.cols() || valueColumn >= grid.cols()) return;
+  setCaption("Quick Graph");
+  const std::string units = GraphTimeUnits();
+  const std::int16_t format = COMPDATA::OutputControl.TimeFormatCode;
+  const bool special = format >= 1 && format <= 3;
+  ui::GraphModel& g = GRA_Curve.model;
+  g.style = 0;
+  g.series.assign(1, ui::GraphSeries{});
+  g.series[0].thickness = 2;
+  for (std::int32_t r = firstRow; r <= lastRow; ++r) {
+    const std::string time = CommonStrings::GetParenthesisText(grid.textMatrix(static_cast<int>(r), static_cast<int>(timeColumn)));
+    const float x = special ? OUTPUT::ParseTimeText(format, time, units) : CommonNumbers::ParseSingleValue(time);
+    const float y = CommonNumbers::ParseSingleValue(grid.textMatrix(static_cast<int>(r), static_cast<int>(valueColumn)));
+    g.series[0].points.push_back(ui::GraphPoint{x, y, false});
+  }
+  g.bottomTitle = "Time (" + units + ")";
+  g.leftTitle = CommonStrings::JoinLinesWithSpaces(
+      CommonStrings::EncodeCommas(grid.textMatrix(0, static_cast<int>(valueColumn)), "", true));
+  if (!title.empty()) g.title = title;
+  GRA_Curve.drawGraph();
+  show(ui::Modal);
 }
