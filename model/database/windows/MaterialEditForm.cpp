@@ -16,10 +16,9 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
-#include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/windows/DatabaseIcons.h"
-#include "output/GRAPHICS.h"
+#include "model/database/windows/PropertyGraph.h"
 #include "output/QuickGraphForm.h"
 #include "windows/JunctionWindows.h"
 #include "model/database/windows/ImportMaterialForm.h"
@@ -848,57 +847,12 @@ void MaterialEditForm::OnShowGraph() {
   }
   QuickGraphForm graph(backend());
   graph.load();
-  graph.LBL_Text[0].setCaption(material->Name());
-  ui::Graph& g = graph.GRA_Curve;
-  Junction::SetupCurveGraph(g);
-  const std::string symbol = PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(property), -1);
-  const std::string versus = " (" + units + ") vs. Temperature (" + props.TemperatureUnits + ")";
-  const std::int16_t fitType = props.CurveFitType(property);
-  if (fitType == 1) {
-    graph.LBL_Text[1].setCaption("Polynomial, " + symbol + versus);
-    graph.LBL_Text[2].setCaption(symbol + "(T) = a + bT + cT^2 + dT^3 + eT^4");
-    for (int k = 0; k < props.NumCurveFitConsts(property) && 3 + k < graph.LBL_Text.count(); ++k)
-      graph.LBL_Text[3 + k].setCaption(std::string(1, static_cast<char>('a' + k)) + ": " +
-                                       CommonNumbers::NumberToText(props.CurveFitConstant(property, k)));
-  } else if (fitType == 2) {
-    graph.LBL_Text[1].setCaption("X-Y Interpolated Data, " + symbol + versus);
-  }
-  g.model.bottomTitle = "Temperature (" + props.TemperatureUnits + ")";
-
-  // N + 1 points from the least to the greatest temperature, N the table size of the preferences.
-  const int n = std::max<int>(1, COMPDATA::GeneralPrefs.MaxDataPointsInTables);
-  const float step = (props.MaxTemp - props.MinTemp - 0.000001f) / static_cast<float>(n);
-  ui::GraphSeries& series = GRAPHICS::GraphSet(g, 0, false);
-  series.points.assign(static_cast<std::size_t>(n) + 1, ui::GraphPoint{});
-  CRawDataSet* table = props.RawDataSet();
-  float t = props.MinTemp;
-  float value = 0.0f;
-  int set = 0;
-  auto passed = [&] { return step >= 0 ? t > props.MaxTemp : t < props.MaxTemp; };
-  while (set <= n && !passed()) {
-    if (fitType == 1) {
-      value = 0.0f;
-      float power = 1.0f;
-      for (int k = 0; k < CPhysicalProperties::kMaxConstants; ++k) {
-        value += props.CurveFitConstant(property, k) * power;
-        power *= t;
-      }
-    } else if (table != nullptr) {
-      value = table->GetInterpolatedValue(t, static_cast<std::int16_t>(property), true);
-    } else {
-      value = -99999.0f;
-    }
-    if (value < -9999.0f) break;
-    series.points[static_cast<std::size_t>(set)] = ui::GraphPoint{t, value, false};
-    ++set;
-    if (step == 0.0f) break;
-    t += step;
-  }
-  // Points not reached repeat the last one.
-  for (int i = set; i <= n && set > 0; ++i) series.points[static_cast<std::size_t>(i)] = series.points[static_cast<std::size_t>(set - 1)];
-  Junction::ApplyGraphLineFormats(g, 1);
-  if (value > -9999.0f && set > 0) {
-    g.drawGraph();
+  Junction::SetupCurveGraph(graph.GRA_Curve);
+  const bool drawn = PropertyGraph::Fill(graph, material->Name(), props, property,
+                                         PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(property), -1));
+  Junction::ApplyGraphLineFormats(graph.GRA_Curve, 1);
+  if (drawn) {
+    graph.GRA_Curve.drawGraph();
     graph.show(ui::Modal, this);
   }
   graph.unload();
