@@ -68,4 +68,11 @@ void SetGraphPointMarks(ui::Graph& graph, std::int16_t n, const std::vector<floa
 // The label text of each curve of the Graph Results graph, 1-based (slot 0 unused).
 extern std::vector<std::string> GraphSeriesList;
 
+// The numbers behind a graph as text, one row per point: X and Y of the first curve, then the Y
+// of each further curve (with its own X before it unless every curve shares the first one's X).
+// The overlay counts as a further curve when any of its X values is not zero.
+std::string GraphDataText(const ui::Graph& graph);
+// GraphDataText on the clipboard.
+void CopyGraphDataToClipboard(ui::Graph& graph);
+
 }  // namespace GRAPHICS

@@ -8,6 +8,7 @@
 namespace ui {
 class FlexGrid;
 class Graph;
+class Image;
 class ListControl;
 }  // namespace ui
 
@@ -41,6 +42,18 @@ bool HasNonZeroEntry(std::int16_t count, const float* values);
 // Returns the number of rows filled.
 int ReadXYImportFile(ui::FlexGrid& grid, const std::string& path, std::int16_t separator, bool ignoreFirstLine,
                      bool& failed, int numColumns, int& lastRow, int firstRow);
+
+// The number of the equation picture for a curve kind (1 polynomial, 2 X-Y data, -1 the NPSHR
+// speed exponent, -2 variable K, -3 the flow-dependent form) and its two selectors: for loss and
+// pump curves the flow kind and the pressure kind (2 efficiency, 3 power, 6 heat rate), for a Cv
+// curve the pressure kind and 4. 0 when the combination has no picture.
+int EquationPictureNumber(std::int16_t first, std::int16_t second, std::int16_t curveKind);
+// The registered name of equation picture `number` (drawn on first use); "" outside 1 to 51.
+std::string EquationPictureName(int number);
+// Shows the equation picture of the combination in the image (made visible); a combination
+// without a picture leaves the image as it was. The order and flag are not used.
+void ShowCurveFitEquation(std::int16_t first, std::int16_t second, std::int16_t curveKind, std::int16_t order,
+                          bool flag, ui::Image& image);
 
 // The standard style of curve graphs (palette and background of the graph preferences).
 void SetupCurveGraph(ui::Graph& graph);

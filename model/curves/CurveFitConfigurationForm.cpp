@@ -14,9 +14,11 @@
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "platform/ui/BarModel.h"
+#include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "windows/JunctionWindows.h"
+#include "windows/WeightDensityConversionForm.h"
 #include "workspace/WORKMOD.h"
 
 CurveFitConfigurationForm::GraphTab::GraphTab(ui::Container& page, int index)
@@ -44,7 +46,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
     FRM_CurveFitTo.setLayout(Column({ui::Layout(LST_CurveFitType).minWidth(2400),
                                      Row({LBL_CurveOrder, ui::Layout(CMB_CurveOrder).minWidth(700)}),
                                      LST_CurveFitComponents, Row({BTN_Select[0], BTN_Select[1], BTN_Select[2]}),
-                                     BTN_PerformCurveFit, ui::Layout(GRD_Constants).grow(), LBL_Equation}));
+                                     BTN_PerformCurveFit, ui::Layout(GRD_Constants).grow(), IMG_Equation}));
     TAB_Data.page(0).setLayout(
         Column({Row({LBL_Name, ui::Layout(TXT_Name).minWidth(3000), FRM_Independent, Stretch()}),
                 Row({Column({Row({LBL_RawData, Stretch(), BTN_EditGrid}), ui::Layout(GRD_Data).minWidth(4800).grow(),
@@ -57,7 +59,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
                 BTN_DensityConversion}));
     FRM_Runout.setLayout(Row({ui::Layout(TXT_RunoutFlowRate).minWidth(1500), LBL_RunOutUnits, Stretch()}));
     FRM_BEP.setLayout(Column({OPT_BEP[0], Row({OPT_BEP[1], ui::Layout(TXT_BEP).minWidth(1500), LBL_BEPUnits})}));
-    FRM_NPSH.setLayout(Column({Row({LBL_NPSHk, ui::Layout(TXT_NPSHVarSpeed).minWidth(900), Stretch()}),
+    FRM_NPSH.setLayout(Column({Row({LBL_NPSHk, ui::Layout(TXT_NPSHVarSpeed).minWidth(900), Stretch(), IMG_NPSH_Speed}),
                                ui::Layout(LBL_NPSH).minWidth(6000)}));
     TAB_Data.page(1).setLayout(
         Column({Row({FRM_PipeDensity, Stretch()}), Row({FRM_Runout, FRM_BEP}), FRM_NPSH, Stretch()}));
@@ -162,12 +164,26 @@ CurveFitConfigurationForm::CurveFitConfigurationForm(ui::Backend& backend)
     GraphTab& g = *Graphs[static_cast<std::size_t>(i)];
     g.BTN_Graph.Click = [this, i] { OnGraphButton(i); };
     g.BTN_PrintGraph.Click = [this, i] { BTN_PrintGraph_Click(i); };
-    g.BTN_CustomGraph.Click = [this] { graphCustomized_ = true; };
+    g.BTN_CustomGraph.Click = [this, &g] {
+      graphCustomized_ = true;
+      ui::CustomizeGraph(this->backend(), g.GRA_Curve, this);
+    };
     g.GRA_Curve.DblClick = [this, i] {
       if (Graphs[static_cast<std::size_t>(i)]->BTN_Graph.enabled()) OnGraphButton(i);
     };
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
   }
+  BTN_DensityConversion.Click = [this] {
+    WeightDensityConversionForm conversion(this->backend());
+    conversion.load();
+    conversion.show(ui::Modal, this);
+    if (!conversion.Cancelled) {
+      TXT_MaterialDensity.setText(conversion.TXT_MaterialDensity.text());
+      const int unit = CommonControls::FindComboItem(CMB_MaterialDensityUnits, conversion.CMB_DensityUnits.text());
+      if (unit >= 0) CMB_MaterialDensityUnits.setListIndex(unit);
+    }
+    conversion.unload();
+  };
   TAB_Data.Click = [](int) {};
   OPT_ConfigurationMethod.Click = [this](int index) { OnConfigurationMethod(index); };
   TVW_PumpConfigs.NodeClick = [this](ui::TreeView::Node&) { OnConfigNodeClick(); };

@@ -114,7 +114,7 @@ class CurveFitConfigurationForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_Select{FRM_CurveFitTo, "BTN_Select", {"All", "None", "Invert"}};
   ui::CommandButton BTN_PerformCurveFit{FRM_CurveFitTo, "BTN_PerformCurveFit", "         Generate Curve &Fit Now"};
   ui::FlexGrid GRD_Constants{FRM_CurveFitTo, "GRD_Constants"};
-  ui::Label LBL_Equation{FRM_CurveFitTo, "LBL_Equation", ""};
+  ui::Image IMG_Equation{FRM_CurveFitTo, "IMG_Equation"};
   // Tab 1: the constant density of the property modes.
   ui::Frame FRM_PipeDensity{TAB_Data.page(1), "FRM_PipeDensity", "Material Density"};
   ui::TextBox TXT_MaterialDensity{FRM_PipeDensity, "TXT_MaterialDensity"};
@@ -132,6 +132,7 @@ class CurveFitConfigurationForm : public ui::Form {
   ui::Frame FRM_NPSH{TAB_Data.page(1), "FRM_NPSH", "NPSHR Affinity Exponent At Operating Speed"};
   ui::Label LBL_NPSHk{FRM_NPSH, "LBL_NPSHk", "&k ="};
   ui::TextBox TXT_NPSHVarSpeed{FRM_NPSH, "TXT_NPSHVarSpeed"};
+  ui::Image IMG_NPSH_Speed{FRM_NPSH, "IMG_NPSH_Speed"};
   ui::Label LBL_NPSH{FRM_NPSH, "LBL_NPSH",
                      "This parameter adjusts the NPSHR specified below for cases where the pump operates at a "
                      "different speed. According to the affinity laws, the head ratio and speed ratio are related "

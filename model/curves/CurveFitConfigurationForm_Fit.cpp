@@ -114,7 +114,7 @@ void CurveFitConfigurationForm::OnCurveFitTypeClick() {
     LBL_CurveOrder.setVisible(true);
     BTN_PerformCurveFit.setCaption("         Generate Curve &Fit Now");
     GRD_Constants.setVisible(true);
-    LBL_Equation.setVisible(true);
+    IMG_Equation.setVisible(true);
     if (!formLoading_ || code == -2) setTypes(code);
     fillOrders(code == 1 ? 4 : 2);
     LBL_CurveOrder.setCaption(code == 1 ? "Curve Fit Order" : "# of Constants");
@@ -122,7 +122,7 @@ void CurveFitConfigurationForm::OnCurveFitTypeClick() {
     CMB_CurveOrder.setVisible(false);
     LBL_CurveOrder.setVisible(false);
     GRD_Constants.setVisible(false);
-    LBL_Equation.setVisible(false);
+    IMG_Equation.setVisible(false);
     BTN_PerformCurveFit.setCaption("Graph Data Now");
     setTypes(2);
   }
@@ -348,10 +348,23 @@ std::string CurveFitConfigurationForm::EquationString() const {
 
 void CurveFitConfigurationForm::ShowEquationPicture() {
   if (formLoading_) return;
-  // The equation is shown as text in place of a picture.
-  const bool shown = dataMode_ != 4 && dataMode_ != 5 && SelectedCurveFitType() != 2;
-  LBL_Equation.setVisible(shown);
-  if (shown) LBL_Equation.setCaption(EquationString());
+  const std::int16_t order = static_cast<std::int16_t>(CommonNumbers::ParseIntegerValue(CMB_CurveOrder.text()));
+  const std::int16_t fit = SelectedCurveFitType();
+  switch (dataMode_) {
+    case 1:
+      Junction::ShowCurveFitEquation(formFlowType_, formPressureType_, fit, order, false, IMG_Equation);
+      Junction::ShowCurveFitEquation(formFlowType_, formPressureType_, -1, order, false, IMG_NPSH_Speed);
+      break;
+    case 2:
+      Junction::ShowCurveFitEquation(formFlowType_, formPressureType_, variableKMode_ ? -2 : fit, order, false,
+                                     IMG_Equation);
+      break;
+    case 7: Junction::ShowCurveFitEquation(formFlowType_, 6, fit, order, false, IMG_Equation); break;
+    case 8: Junction::ShowCurveFitEquation(formPressureType_, 4, fit, order, false, IMG_Equation); break;
+    case 4:
+    case 5: IMG_Equation.setVisible(false); break;
+    default: break;
+  }
 }
 
 void CurveFitConfigurationForm::SetParameterSelected(std::int16_t parameter, bool selected) {

@@ -14,6 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "output/GRAPHICS.h"
+#include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
 #include "windows/JunctionWindows.h"
 #include "workspace/WORKMOD.h"
@@ -43,7 +44,7 @@ PumpGraphForm::PumpGraphForm(ui::Backend& backend) : Form(backend, "PumpGraphFor
     picture.description = "Pump Curve";
     this->backend().services().setClipboardPicture(picture);
   };
-  BTN_CustomGraph.Click = [] {};
+  BTN_CustomGraph.Click = [this] { ui::CustomizeGraph(this->backend(), GRA_Curve, this); };
   Unload = [this](bool&) {
     FormJctObj = nullptr;
     LocalCustomJctObj = nullptr;

@@ -164,4 +164,7 @@ namespace PIPEMod {
 // unused): identity, geometry, material, diameter and dimensions, length, friction model and every
 // fitting with its K at the pipe's diameter. One line for a pipe without a diameter unit.
 void GetPipeInputDetailsText(std::int16_t pipeIndex, std::vector<std::string>& lines, std::int16_t& count);
+// The pipe's cost settings for the pipe window's cost summary: the cost databases it uses, its
+// multipliers and its service duration; one line when the objective is not monetary cost.
+void ListPipeCostDatabases(ui::ListControl& list, const CPipe& pipe);
 }  // namespace PIPEMod

@@ -5,11 +5,17 @@
 #include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
+#include "optimization/CostKinds.h"
+#include "optimization/OptControl.h"
+#include "platform/ui/Controls.h"
 
 namespace {
 
@@ -124,6 +130,55 @@ void GetPipeInputDetailsText(std::int16_t pipeIndex, std::vector<std::string>& l
   }
   lines[totalLine] += variable ? std::string("Variable") : DetailNumber(total);
   count = static_cast<std::int16_t>(lines.size() - 1);
+}
+
+}  // namespace PIPEMod
+
+// ---- cost settings ----
+namespace PIPEMod {
+
+void ListPipeCostDatabases(ui::ListControl& list, const CPipe& pipe) {
+  list.clear();
+  if (Optimization::OptControl.ObjectiveCategory != 10) {
+    list.addItem("***** Engineering Parameters Calculated Internally *****");
+    return;
+  }
+  list.addItem("=== COST DATABASES USED ===");
+  if (pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 3 || pipe.OptimizeFlag == 4 || pipe.OptimizeFlag == 5) {
+    list.addItem("Databases defined by Pipe Size Range Set");
+  } else if (pipe.IsAllCostDBsSelected()) {
+    list.addItem("All connected cost databases");
+  } else {
+    for (std::int16_t i = 1; i <= pipe.NumCostDBsUsed(); ++i) {
+      const std::string description = pipe.CostDBDesc(i);
+      std::string line = "#" + std::to_string(i) + " - " + description;
+      const std::int16_t connection = CUSTOM::FindCostDBIndex(description);
+      const CDatabaseObject* db = COMPDATA::Connection(connection);
+      if (connection <= 0 || db == nullptr) {
+        line += " (disconnected)";
+      } else if (!db->IsDBFieldConnected(12)) {
+        line += " (field disconnected)";
+      }
+      list.addItem(line);
+    }
+  }
+  list.addItem("");
+  list.addItem("=== COST MULTIPLIERS APPLIED ===");
+  const bool percent = DBText::EqualNoCase(pipe.CostMultUnits(), "Percent");
+  for (std::int32_t kind : {1, 2, 3, 0}) {
+    const std::string name = kind == 0 ? std::string("Fittings/Losses") : CostKinds::GetCostKindName(kind);
+    const float multiplier = pipe.GetCostMult(kind);
+    list.addItem(name + "\t" +
+                 (percent ? CommonNumbers::FormatPattern(multiplier, "###.#") + " %"
+                          : CommonNumbers::FormatPattern(multiplier, "0.###")));
+  }
+  list.addItem("");
+  list.addItem("=== SERVICE DURATION ===");
+  auto serviceText = [&pipe](float value) {
+    return value == -9999.0f ? std::string("None") : CommonNumbers::NumberToText(value) + " " + pipe.ServiceUnits;
+  };
+  list.addItem("Start\t" + serviceText(pipe.ServiceStart));
+  list.addItem("End\t" + serviceText(pipe.ServiceEnd));
 }
 
 }  // namespace PIPEMod

@@ -111,6 +111,13 @@ void PaintOp(QPainter& p, const DrawOp& op) {
     case DrawOp::Picture: {
       if (pts.size() < 2) break;
       const PictureInfo* info = PictureRegistry::instance().find(op.text);
+      if (info && info->drawing && info->width > 0 && info->height > 0) {
+        const QRectF r = RectOf(pts);
+        p.translate(r.left(), r.top());
+        p.scale(r.width() / info->width, r.height() / info->height);
+        PaintDisplayList(p, *info->drawing);
+        break;
+      }
       QImage img(FromCp1252(info ? info->file : op.text));
       if (!img.isNull()) p.drawImage(RectOf(pts), img);
       break;
@@ -123,6 +130,19 @@ void PaintOp(QPainter& p, const DrawOp& op) {
 
 void PaintDisplayList(QPainter& p, const DisplayList& list) {
   for (const DrawOp& op : list.ops()) PaintOp(p, op);
+}
+
+QImage RenderPicture(const PictureInfo& info) {
+  const int w = std::max(1, ToPixels(info.width)), h = std::max(1, ToPixels(info.height));
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  if (!info.drawing) return img;
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+  PaintDisplayList(p, *info.drawing);
+  return img;
 }
 
 QImage RenderImage(const DisplayList& list, const Rect& area, Color background) {

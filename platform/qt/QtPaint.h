@@ -21,6 +21,9 @@ void PaintOp(QPainter& p, const DrawOp& op);
 // A display list rendered into an image of `area` (twips; 15 twips a pixel) on `background`.
 QImage RenderImage(const DisplayList& list, const Rect& area, Color background = kWhite);
 
+// A drawn picture of the registry on a transparent image of its own size.
+QImage RenderPicture(const PictureInfo& info);
+
 // Pages fromPage..toPage (1-based; 0, 0: all) of a document to a PDF file at 1440 dpi, so twips
 // map one to one. False with a message in `error` when nothing could be written.
 bool WritePdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage,

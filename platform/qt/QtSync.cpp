@@ -30,6 +30,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
+#include "platform/qt/QtPaint.h"
 #include "platform/qt/QtViews.h"
 #include "platform/ui/Form.h"
 
@@ -63,6 +64,7 @@ QPixmap StandardPicture(const std::string& name) {
 QPixmap PictureOf(const std::string& name) {
   if (name.empty()) return {};
   const PictureInfo* info = PictureRegistry::instance().find(name);
+  if (info && info->drawing) return QPixmap::fromImage(RenderPicture(*info));
   if (!info) {
     QPixmap standard = StandardPicture(name);
     if (!standard.isNull()) return standard;
@@ -340,6 +342,7 @@ void QtBackend::Impl::sync(Control& c) {
         auto& item = m.item(i);
         auto* it = new QTreeWidgetItem(q);
         it->setText(0, FromCp1252(item.text));
+        if (!item.smallIcon.empty()) it->setIcon(0, PictureOf(item.smallIcon));
         for (std::size_t s = 0; s < item.subItems.size(); ++s) it->setText(static_cast<int>(s) + 1, FromCp1252(item.subItems[s]));
         it->setSelected(item.selected);
       }

@@ -32,7 +32,7 @@ void CanvasView::paintEvent(QPaintEvent*) {
     QPainter p(&img);
     if (!model_.picture.empty()) {
       const PictureInfo* info = PictureRegistry::instance().find(model_.picture);
-      QImage back(FromCp1252(info ? info->file : model_.picture));
+      QImage back = info && info->drawing ? RenderPicture(*info) : QImage(FromCp1252(info ? info->file : model_.picture));
       if (!back.isNull()) p.drawImage(0, 0, back);
     }
     p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);

@@ -641,7 +641,7 @@ void TreeView::reindex() {
 // ---- List view ---------------------------------------------------------------------------------
 
 int ListView::addItem(const std::string& key, const std::string& text) {
-  items_.push_back(Item{key, text, {}, {}, false});
+  items_.push_back(Item{key, text, {}, {}, false, {}});
   changed(Prop::Items);
   return count();
 }

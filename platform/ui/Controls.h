@@ -348,6 +348,11 @@ class Image : public Control {
   ControlKind kind() const override { return ControlKind::Image; }
   std::string picture;  // a name in the picture registry or a file path
   bool stretch = false;
+  // Changes the picture of a shown image.
+  void setPicture(const std::string& p) {
+    picture = p;
+    changed(Prop::Picture);
+  }
 };
 
 class Timer : public Control {
@@ -574,6 +579,7 @@ class ListView : public Control {
     std::string key, text, tag;
     std::vector<std::string> subItems;
     bool selected = false;
+    std::string smallIcon;  // a name in the picture registry
   };
   std::vector<Column> columns;
   int addItem(const std::string& key, const std::string& text);  // 1-based index

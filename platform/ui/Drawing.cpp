@@ -119,6 +119,17 @@ std::string ToSvg(const DisplayList& list, const Rect& area) {
       case DrawOp::Picture: {
         if (p.size() < 2) break;
         const PictureInfo* info = PictureRegistry::instance().find(op.text);
+        if (info && info->drawing && info->width > 0 && info->height > 0) {
+          // A drawn picture nests as its own scaled picture.
+          std::string inner = ToSvg(*info->drawing, Rect{0, 0, info->width, info->height});
+          const std::size_t open = inner.find('>', inner.find("<svg "));
+          if (open != std::string::npos) inner.erase(0, open + 1);
+          out += "<svg x=\"" + px(p[0].x, area.left) + "\" y=\"" + px(p[0].y, area.top) + "\" width=\"" +
+                 Num((p[1].x - p[0].x) / kTwipsPerPixel) + "\" height=\"" + Num((p[1].y - p[0].y) / kTwipsPerPixel) +
+                 "\" viewBox=\"0 0 " + Num(info->width / kTwipsPerPixel) + " " + Num(info->height / kTwipsPerPixel) +
+                 "\" preserveAspectRatio=\"none\">" + inner;
+          break;
+        }
         out += "<image x=\"" + px(p[0].x, area.left) + "\" y=\"" + px(p[0].y, area.top) + "\" width=\"" +
                Num((p[1].x - p[0].x) / kTwipsPerPixel) + "\" height=\"" + Num((p[1].y - p[0].y) / kTwipsPerPixel) +
                "\" href=\"" + SvgEscape(info ? info->file : op.text) + "\"/>\n";
@@ -147,6 +158,13 @@ bool WriteSvg(const DisplayList& list, const Rect& area, const std::string& path
 PictureRegistry& PictureRegistry::instance() {
   static PictureRegistry r;
   return r;
+}
+void PictureRegistry::addDrawing(const std::string& name, DisplayList drawing, Twips width, Twips height) {
+  PictureInfo info;
+  info.width = width;
+  info.height = height;
+  info.drawing = std::make_shared<const DisplayList>(std::move(drawing));
+  pictures_[name] = std::move(info);
 }
 const PictureInfo* PictureRegistry::find(const std::string& name) const {
   auto it = pictures_.find(name);

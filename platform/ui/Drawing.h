@@ -2,6 +2,7 @@
 // Display lists of the draw surface, the graph and the print engine. Every drawing operation is
 // recorded in twips at the moment it is drawn; a backend paints the lists, tests inspect them.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,15 +59,19 @@ class DisplayList {
 std::string ToSvg(const DisplayList& list, const Rect& area);
 bool WriteSvg(const DisplayList& list, const Rect& area, const std::string& path, std::string* error = nullptr);
 
-// Pictures known by name (what the image lists held): a file and its size.
+// Pictures known by name (what the image lists held): a file and its size, or a picture the
+// program draws itself (a display list in twips from (0, 0) to (width, height)).
 struct PictureInfo {
   std::string file;
   Twips width = 240, height = 240;
+  std::shared_ptr<const DisplayList> drawing;
 };
 class PictureRegistry {
  public:
   static PictureRegistry& instance();
   void add(const std::string& name, const PictureInfo& info) { pictures_[name] = info; }
+  // Registers a drawn picture of the given size.
+  void addDrawing(const std::string& name, DisplayList drawing, Twips width, Twips height);
   const PictureInfo* find(const std::string& name) const;
   void clear() { pictures_.clear(); }
 

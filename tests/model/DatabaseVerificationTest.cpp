@@ -180,6 +180,11 @@ TEST_F(DatabaseVerificationTest, ComponentWindowRenamesAndDeletes) {
     u.click(f.BTN_ChangeName);
     EXPECT_TRUE(lineStarting("Wide Bend,"));
     EXPECT_FALSE(lineStarting("Long Bend,"));
+    // Editing the data needs the junction windows: the command says it is not built and changes
+    // nothing.
+    h.expectMessage("This command is not built yet.", ui::MsgOK);
+    u.click(f.BTN_EditData);
+    EXPECT_TRUE(lineStarting("Wide Bend,"));
     h.expectMessage(ui::test::StartsWith("Do you want to permanently delete"), ui::MsgNo);
     u.click(f.BTN_DeleteSelected);
     EXPECT_TRUE(lineStarting("Wide Bend,"));

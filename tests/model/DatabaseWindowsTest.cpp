@@ -1,4 +1,5 @@
 // The database manager, selection and browse windows driven as a user drives them.
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
@@ -8,6 +9,7 @@
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "platform/ui/CommonMessages.h"
+#include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
 
@@ -138,6 +140,44 @@ TEST_F(DatabaseWindowsTest, ConnectTabConnectsChoosesSectionsAndCommitsOnClose) 
   EXPECT_EQ(COMPDATA::InputPrefs.UnitSystem, 1);
   // The databases were read again: the new database's fluid is listed.
   EXPECT_GT(CUSTOM::FindFluidIndex("Glycol"), 0);
+  h.verifyAllConsumed();
+}
+
+// Each database shows the icon of its kind in the colour of its level, and the legend beside the
+// trees pairs each level's icon with its caption in that colour.
+TEST_F(DatabaseWindowsTest, TreeIconsFollowKindAndLevelAndTheLegendShowsThem) {
+  h.onModal<DatabaseManagerForm>([&](DatabaseManagerForm& f, User& u) {
+    const auto roots = f.TVW_AvailableDB.roots();
+    ASSERT_EQ(roots.size(), 4u);
+    EXPECT_EQ(roots[0]->image, "db-eng-internal");
+    EXPECT_EQ(roots[1]->image, "db-eng-local");
+    EXPECT_EQ(roots[2]->image, "db-eng-external");
+    EXPECT_EQ(roots[3]->image, "db-kbase");
+    for (const auto* node : roots) {
+      const ui::PictureInfo* picture = ui::PictureRegistry::instance().find(node->image);
+      ASSERT_NE(picture, nullptr) << node->image;
+      ASSERT_NE(picture->drawing, nullptr);
+      EXPECT_FALSE(picture->drawing->empty());
+    }
+    // Cost and energy cost databases get icons of their own.
+    EXPECT_EQ(DatabaseIcons::DatabaseIcon(2, 4), "db-cost-external");
+    EXPECT_EQ(DatabaseIcons::DatabaseIcon(3, 2), "db-cost-local");
+    EXPECT_EQ(DatabaseIcons::DatabaseIcon(5, 1), "db-energy-internal");
+    // The connected tree uses the same icons.
+    ASSERT_FALSE(f.TVW_ConnectedDB.roots().empty());
+    EXPECT_EQ(f.TVW_ConnectedDB.roots()[0]->image, "db-eng-internal");
+    EXPECT_EQ(f.IMG_LegendInternal.picture, "db-eng-internal");
+    EXPECT_EQ(f.IMG_LegendExternal.picture, "db-eng-external");
+    EXPECT_EQ(f.IMG_LegendLocal.picture, "db-eng-local");
+    EXPECT_EQ(f.LBL_LegendInternal.foreColor(), DatabaseIcons::InternalColor());
+    EXPECT_EQ(f.LBL_LegendExternal.foreColor(), DatabaseIcons::ExternalColor());
+    EXPECT_EQ(f.LBL_LegendLocal.foreColor(), DatabaseIcons::LocalUserColor());
+    EXPECT_NE(DatabaseIcons::InternalColor(), DatabaseIcons::ExternalColor());
+    EXPECT_NE(DatabaseIcons::ExternalColor(), DatabaseIcons::LocalUserColor());
+    u.close(f);
+  });
+  DatabaseManagerForm f(h);
+  f.show(ui::Modal);
   h.verifyAllConsumed();
 }
 

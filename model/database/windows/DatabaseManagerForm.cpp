@@ -15,6 +15,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/DatabaseWindowKeys.h"
 #include "model/database/windows/ShowDBForm.h"
@@ -60,6 +61,14 @@ bool ManagerIsPreferenceSection(std::int16_t section) {
 DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
     : ui::Form(backend, "DatabaseManagerForm", "Database Manager") {
   using namespace ui::lay;  // NOLINT: layout vocabulary inside the constructor only
+  // The legend: each level's icon, and its caption in the level's colour.
+  const std::pair<ui::Image*, ui::Label*> legend[] = {
+      {&IMG_LegendInternal, &LBL_LegendInternal}, {&IMG_LegendExternal, &LBL_LegendExternal}, {&IMG_LegendLocal, &LBL_LegendLocal}};
+  const std::int16_t legendLevel[] = {1, 4, 2};
+  for (int i = 0; i < 3; ++i) {
+    legend[i].first->picture = DatabaseIcons::DatabaseIcon(1, legendLevel[i]);
+    legend[i].second->setForeColor(DatabaseIcons::LevelColor(legendLevel[i]));
+  }
   CHK_ScaleTableFlags.load(1).setCaption("Pump Power Scale Tables");
   CHK_ScaleTableFlags.load(2).setCaption("Control Valve CV Scale Tables");
   CHK_ScaleTableFlags[1].setVisible(true);
@@ -89,7 +98,9 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
       Row({Column({LBL_AvailableDB, ui::Layout(TVW_AvailableDB).minWidth(4200).grow(),
                    Row({BTN_ExpandTree[0], BTN_ExpandNode[0], BTN_CollapseTree[0]}), LBL_FileName})
                .grow(),
-           Column({LBL_LegendInternal, LBL_LegendExternal, LBL_LegendLocal, Stretch(), BTN_AddRemove})})
+           Column({Row({IMG_LegendInternal, LBL_LegendInternal, Stretch()}),
+                   Row({IMG_LegendExternal, LBL_LegendExternal, Stretch()}),
+                   Row({IMG_LegendLocal, LBL_LegendLocal, Stretch()}), Stretch(), BTN_AddRemove})})
           .grow(),
       Row({BTN_AddConnection, Stretch()}),
       Row({Column({LBL_ConnectedDB, ui::Layout(TVW_ConnectedDB).minWidth(4200).grow(),
@@ -293,9 +304,7 @@ void DatabaseManagerForm::LoadAvailableLists() {
 }
 
 std::string DatabaseManagerForm::IconFor(std::int16_t category, std::int16_t level) const {
-  const std::string kind = category == 1 ? "eng" : category == 5 ? "energy" : category == 4 ? "kbase" : "cost";
-  if (category == 4) return "db-kbase";
-  return "db-" + kind + (level == 1 ? "-internal" : level == 2 ? "-local" : "-external");
+  return DatabaseIcons::DatabaseIcon(category, level);
 }
 
 void DatabaseManagerForm::FillAvailableTrees() {

@@ -48,6 +48,9 @@ class DatabaseManagerForm : public ui::Form {
   ui::Label LBL_LegendInternal{FRM_Connect, "LBL_LegendInternal", "VUD Internal Database (Read-Only)"};
   ui::Label LBL_LegendExternal{FRM_Connect, "LBL_LegendExternal", "External Database"};
   ui::Label LBL_LegendLocal{FRM_Connect, "LBL_LegendLocal", "Local User Database"};
+  ui::Image IMG_LegendInternal{FRM_Connect, "IMG_LegendInternal"};
+  ui::Image IMG_LegendExternal{FRM_Connect, "IMG_LegendExternal"};
+  ui::Image IMG_LegendLocal{FRM_Connect, "IMG_LegendLocal"};
   ui::ToolBar ABR_AddDB{FRM_Connect, "ABR_AddDB"};
   ui::ToolBar ABR_Local{FRM_Connect, "ABR_Local"};
 

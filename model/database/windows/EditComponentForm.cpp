@@ -61,8 +61,10 @@ EditComponentForm::EditComponentForm(ui::Backend& backend)
   BTN_DeleteSelected.Click = [this] { OnDelete(); };
   BTN_ChangeName.Click = [this] { OnChangeName(); };
   // Editing a component's data needs the junction property windows, which open it on a scratch
-  // junction; without them the command ends here.
-  BTN_EditData.Click = [] {};
+  // junction; they are not built, so the command says so for a chosen component and ends.
+  BTN_EditData.Click = [this] {
+    if (SelectedComponent() > 0) COMMON::ShowMessageBox("This command is not built yet.", COMMON::kMsgInformation);
+  };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kComponentHelp); };
   BTN_Close.Click = [this] { unload(); };
 }

@@ -1,5 +1,6 @@
 #include "model/database/windows/InsulationEditListForm.h"
 
+#include <memory>
 #include <string>
 
 #include "app/NameForm.h"
@@ -9,12 +10,14 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/windows/PropertiesFromCurveFit.h"
+#include "model/database/windows/PropertyGraph.h"
 #include "common/CommonStrings.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/pipes/PIPEMod.h"
 #include "files/DIALOG.h"
+#include "output/QuickGraphForm.h"
 #include "platform/ui/Layout.h"
 #include "workspace/WORKMOD.h"
 
@@ -42,6 +45,7 @@ InsulationEditListForm::InsulationEditListForm(ui::Backend& backend)
     FillInsulationList();
   };
   LST_Insulation.Click = [this] { ShowSelectedInsulation(); };
+  BTN_Graph.Click = [this] { OnShowGraph(); };
   BTN_AddInsulation.Click = [this] { OnAdd(); };
   BTN_DeleteInsulation.Click = [this] { OnDelete(); };
   BTN_ChangeInsulationName.Click = [this] { OnRename(); };
@@ -242,4 +246,28 @@ void InsulationEditListForm::OnRename() {
   }
   f.unload();
   f.release();
+}
+
+void InsulationEditListForm::OnShowGraph() {
+  if (LST_Insulation.listIndex() < 0) {
+    COMMON::ShowMessage("No Insulation is currently selected.", COMMON::kMsgInformation);
+    return;
+  }
+  const int entry = CMB_GraphPropertyTypes.listIndex();
+  if (entry < 0) return;
+  const int property = CMB_GraphPropertyTypes.itemData(entry);
+  // The insulation as its file holds it now.
+  auto insulation = std::make_unique<CInsulation>();
+  std::int16_t err = 0;
+  CUSTOM::LoadCustomInsulation(SelectedName(), *insulation, 0, err);
+  if (err != 0 || property < 0 || property >= insulation->Properties.NumProperties()) return;
+  QuickGraphForm graph(backend());
+  graph.load();
+  const bool drawn = PropertyGraph::Fill(graph, insulation->Name, insulation->Properties, property,
+                                         PIPEMod::GetThermalPropertyName(static_cast<std::int16_t>(property), -1));
+  if (drawn) {
+    graph.GRA_Curve.drawGraph();
+    graph.show(ui::Modal, this);
+  }
+  graph.unload();
 }

@@ -41,6 +41,7 @@ class InsulationEditListForm : public ui::Form {
   void OnRename();
   void OnChangeData();
   void OnAdd();
+  void OnShowGraph();
 
   std::unique_ptr<CInsulation> current_;
 };

@@ -1,5 +1,6 @@
 #include "model/database/windows/MaterialEditForm.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -9,12 +10,17 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/database/windows/DatabaseIcons.h"
+#include "model/database/windows/PropertyGraph.h"
+#include "output/QuickGraphForm.h"
+#include "windows/JunctionWindows.h"
 #include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/PropertiesFromCurveFit.h"
 #include "model/database/windows/MatNameForm.h"
@@ -64,6 +70,15 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
   BTN_CollapseTree.toolTip = "Collapse Tree and All Branches";
   BTN_ExpandTree.toolTip = "Expand Entire Tree";
   Arrange();
+  // The legend: the material icon of each database level and its caption in the level's colour.
+  const std::pair<ui::Image*, ui::Label*> legend[] = {{&IMG_DBLocalUserColor, &LBL_DBLocalUserColor},
+                                                      {&IMG_DBExternalColor, &LBL_DBExternalColor},
+                                                      {&IMG_DBInternalColor, &LBL_DBInternalColor}};
+  const std::int16_t legendPosition[] = {2, 3, 1};
+  for (int i = 0; i < 3; ++i) {
+    legend[i].first->picture = DatabaseIcons::MaterialLevelIcon(0, legendPosition[i]);
+    legend[i].second->setForeColor(DatabaseIcons::LevelColor(legendPosition[i]));
+  }
 
   Load = [this] {
     CommonControls::CenterFormInMainWindow(*this);
@@ -121,6 +136,7 @@ MaterialEditForm::MaterialEditForm(ui::Backend& backend)
     }
     window.unload();
   };
+  BTN_Graph.Click = [this] { OnShowGraph(); };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] {
     if (ConfirmCancel()) unload();
@@ -168,9 +184,9 @@ void MaterialEditForm::Arrange() {
               LBL_MSTHeader,
               ui::Layout(TVW_Materials).minWidth(4200).grow(),
               ui::lay::Row({BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode}),
-              LBL_DBLocalUserColor,
-              LBL_DBExternalColor,
-              LBL_DBInternalColor,
+              ui::lay::Row({IMG_DBLocalUserColor, LBL_DBLocalUserColor, ui::lay::Stretch()}),
+              ui::lay::Row({IMG_DBExternalColor, LBL_DBExternalColor, ui::lay::Stretch()}),
+              ui::lay::Row({IMG_DBInternalColor, LBL_DBInternalColor, ui::lay::Stretch()}),
           }),
           ui::lay::Column({
               ui::lay::Row({
@@ -186,21 +202,23 @@ void MaterialEditForm::Arrange() {
 
 void MaterialEditForm::FillMaterialTree() {
   TVW_Materials.clear();
-  TVW_Materials.add("", ui::NodeRelation::Last, "PipeMaster", "Pipe Materials");
+  TVW_Materials.add("", ui::NodeRelation::Last, "PipeMaster", "Pipe Materials", DatabaseIcons::MaterialListIcon(10));
   for (std::int16_t m = 1; m <= COMPDATA::NumPipeMaterials; ++m) {
     const CPipeMaterial* material = LibraryMaterial(m);
     if (material == nullptr) continue;
     const std::string mKey = "m" + std::to_string(m);
-    TVW_Materials.add("PipeMaster", ui::NodeRelation::Child, mKey, material->Name());
+    TVW_Materials.add("PipeMaster", ui::NodeRelation::Child, mKey, material->Name(),
+                      DatabaseIcons::MaterialLevelIcon(0, material->MSTSourceDBIndex));
     for (std::int16_t s = 1; s <= material->NumSizes(); ++s) {
       const CPipeSize* size = material->PipeSize(s);
       if (size == nullptr) continue;
       const std::string sKey = "s" + std::to_string(s) + " " + mKey;
-      TVW_Materials.add(mKey, ui::NodeRelation::Child, sKey, size->Name);
+      TVW_Materials.add(mKey, ui::NodeRelation::Child, sKey, size->Name, DatabaseIcons::MaterialLevelIcon(1, size->MSTSourceDBIndex));
       for (std::int16_t t = 1; t <= size->NumTypes(); ++t) {
         const CPipeType* type = size->PipeType(t);
         if (type != nullptr) {
-          TVW_Materials.add(sKey, ui::NodeRelation::Child, "t" + std::to_string(t) + " " + sKey, type->Name);
+          TVW_Materials.add(sKey, ui::NodeRelation::Child, "t" + std::to_string(t) + " " + sKey, type->Name,
+                            DatabaseIcons::MaterialLevelIcon(2, type->MSTSourceDBIndex));
         }
       }
     }
@@ -366,6 +384,7 @@ void MaterialEditForm::FillFrictionList(const CPipeMSTLevel& holder) {
     item.subItems = {PIPEMod::GetFrictionModelName(holder.FrictionModel(i)),
                      ValueWithUnits(holder.FrictionValue(i), holder.FrictionValueUnits(i)),
                      holder.FrictionDescription(i) == holder.FrictionDataSetDefault() ? "Yes" : ""};
+    item.smallIcon = DatabaseIcons::MaterialLevelIcon(holder.FrictionDataStructureOrigin(i), holder.FrictionSourceDBIndex(i));
   }
 }
 
@@ -377,6 +396,8 @@ void MaterialEditForm::FillInsulationList(const CPipeMSTLevel& holder) {
     item.subItems = {holder.InsulationDatabase(i),
                      ValueWithUnits(holder.InsulationThickness(i), holder.InsulationThicknessUnits(i)),
                      holder.InsulationDescription(i) == holder.InsulationDataSetDefault() ? "Yes" : ""};
+    item.smallIcon =
+        DatabaseIcons::MaterialLevelIcon(holder.InsulationDataStructureOrigin(i), holder.InsulationSourceDBIndex(i));
   }
 }
 
@@ -808,4 +829,31 @@ bool MaterialEditForm::ConfirmCancel() {
   CUSTOM::ReadMaterialList();
   dataChanged_ = false;
   return true;
+}
+
+// ---- property graph ----
+
+void MaterialEditForm::OnShowGraph() {
+  const int entry = CMB_GraphPropertyTypes.listIndex();
+  if (entry < 0) return;
+  const int property = CMB_GraphPropertyTypes.itemData(entry);
+  const CPipeMaterial* material = LibraryMaterial(SelectedPosition().material);
+  if (material == nullptr || property < 0 || property >= material->Properties.NumProperties()) return;
+  const CPhysicalProperties& props = material->Properties;
+  const std::string units = props.PropertyUnits(property);
+  if (!CommonStrings::IsTextSpecified(units) || props.NumCurveFitConsts(property) < 1) {
+    COMMON::ShowMessage(CMB_GraphPropertyTypes.list(entry) + " not specified. Cannot show graph.", COMMON::kMsgInformation);
+    return;
+  }
+  QuickGraphForm graph(backend());
+  graph.load();
+  Junction::SetupCurveGraph(graph.GRA_Curve);
+  const bool drawn = PropertyGraph::Fill(graph, material->Name(), props, property,
+                                         PIPEMod::GetMaterialPropertyName(static_cast<std::int16_t>(property), -1));
+  Junction::ApplyGraphLineFormats(graph.GRA_Curve, 1);
+  if (drawn) {
+    graph.GRA_Curve.drawGraph();
+    graph.show(ui::Modal, this);
+  }
+  graph.unload();
 }

@@ -61,6 +61,9 @@ class MaterialEditForm : public ui::Form {
   ui::Label LBL_DBLocalUserColor{*this, "LBL_DBLocalUserColor", "Local User Database"};
   ui::Label LBL_DBExternalColor{*this, "LBL_DBExternalColor", "External Database"};
   ui::Label LBL_DBInternalColor{*this, "LBL_DBInternalColor", "VUD Internal Database (Read-Only)"};
+  ui::Image IMG_DBLocalUserColor{*this, "IMG_DBLocalUserColor"};
+  ui::Image IMG_DBExternalColor{*this, "IMG_DBExternalColor"};
+  ui::Image IMG_DBInternalColor{*this, "IMG_DBInternalColor"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
@@ -97,6 +100,7 @@ class MaterialEditForm : public ui::Form {
   void OnSetDefault(bool friction, bool forAll);
   void OnOK();
   bool ConfirmCancel();
+  void OnShowGraph();
   void PrepareNameForm(MatNameForm& f, const Position& at) const;
 
   bool dataChanged_ = false;

@@ -13,6 +13,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/windows/AddLossEditForm.h"
+#include "model/pipes/windows/FittingPictures.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -153,7 +154,9 @@ AddLossPipeForm::AddLossPipeForm(ui::Backend& backend) : Form(backend, "AddLossP
       tab->picture = std::make_unique<ui::Image>(*tab->infoFrame, "IMG_Component", c);
       tab->itemLoss->setVisible(false);
       tab->lossK->setVisible(false);
+      tab->picture->picture = FittingPictures::PictureName(c, 1);
       tab->picture->setVisible(false);
+      tab->picture->DblClick = [this, c] { OnPictureDblClick(c); };
     }
     ui::FlexGrid* grid = tab->grid.get();
     grid->BeforeEdit = [this, c](int r, int col, bool& cancel) { OnBeforeEdit(c, r, col, cancel); };
@@ -204,6 +207,8 @@ AddLossPipeForm::AddLossPipeForm(ui::Backend& backend) : Form(backend, "AddLossP
   CMB_AreaChangeAngle.Click = [this] { UpdateAreaChangeK(); };
   BTN_AddLoss.Click = [this] { OnAddAreaChange(); };
   LST_PipeLosses.Click = [this] { OnPipeLossSelected(); };
+  IMG_AreaChange.picture = FittingPictures::AreaChangePictureName(1);
+  IMG_AreaChange.DblClick = [this] { OnPictureDblClick(0); };
   LST_PipeLosses.DblClick = [this] {
     const int q = static_cast<int>(CommonNumbers::ParseSingleValue(TXT_EditQuant.text()));
     TXT_EditQuant.setText(std::to_string(q + 1));
@@ -236,6 +241,7 @@ AddLossPipeForm::AddLossPipeForm(ui::Backend& backend) : Form(backend, "AddLossP
 AddLossPipeForm::~AddLossPipeForm() = default;
 
 ui::FlexGrid& AddLossPipeForm::GRD_AddLoss(int category) { return *tabs_.at(static_cast<std::size_t>(category - 1))->grid; }
+ui::Image& AddLossPipeForm::IMG_Component(int category) { return *tabs_.at(static_cast<std::size_t>(category - 1))->picture; }
 ui::Label& AddLossPipeForm::LBL_TotalK(int category) {
   return category == 0 ? LBL_TotalK0 : *tabs_.at(static_cast<std::size_t>(category - 1))->total;
 }
@@ -284,6 +290,7 @@ void AddLossPipeForm::Arrange() {
               LBL_AreaChangeSource,
               ui::lay::Row({LBL_AreaChangeKHeader, LBL_LossK0}),
           }),
+          IMG_AreaChange,
       }),
       BTN_AddLoss,
       LBL_PipeLosses,
@@ -471,7 +478,12 @@ void AddLossPipeForm::OnBeforeEdit(int category, int row, int col, bool& cancel)
     const CAddLoss* item = category != 7 ? PipeLossItem(listIndex) : nullptr;
     tab.itemLoss->setVisible(item != nullptr);
     tab.lossK->setVisible(item != nullptr);
-    tab.picture->setVisible(item != nullptr && item->Source >= 1 && item->Source <= 3);
+    const bool pictured = item != nullptr && item->Source >= 1 && item->Source <= 3;
+    if (pictured) {
+      const std::string name = FittingPictures::PictureName(category, FittingPictures::PictureNumber(category, item->ID));
+      if (!name.empty()) tab.picture->setPicture(name);
+    }
+    tab.picture->setVisible(pictured && TAB_Losses.tab() != 0);
     if (item != nullptr) {
       const std::int32_t model = item->LossModelType;
       tab.itemLoss->setCaption(model == 1                  ? "K:"
@@ -579,6 +591,7 @@ int AddLossPipeForm::ChosenAreaChangeKind() const {
 
 void AddLossPipeForm::OnAreaChangeKind() {
   const int kind = ChosenAreaChangeKind();
+  IMG_AreaChange.setPicture(FittingPictures::AreaChangePictureName(kind));
   const std::string previous = CMB_AreaChangeAreaRatio.text();
   CMB_AreaChangeAreaRatio.clear();
   auto add = [this](int hundredths) {
@@ -595,6 +608,25 @@ void AddLossPipeForm::OnAreaChangeKind() {
     CMB_AreaChangeAreaRatio.setListIndex(at >= 0 ? at : 0);
   }
   UpdateAreaChangeK();
+}
+
+void AddLossPipeForm::OnPictureDblClick(int category) {
+  std::string text;
+  if (category == 0) {
+    // The area change tab: the reference of the chosen change.
+    const int kind = ChosenAreaChangeKind();
+    if (OPT_Shape1.value()) {
+      text = FittingPictures::ReferenceText(1, "A-26");
+    } else {
+      text = FittingPictures::ReferenceText(2, kind == 1 || kind == 3 ? "198" : "208");
+    }
+  } else {
+    ui::FlexGrid& g = GRD_AddLoss(category);
+    const CAddLoss* item = PipeLossItem(PipeLossRowItem(g, g.row()));
+    if (item == nullptr) return;
+    text = FittingPictures::ReferenceText(item->Source, item->Reference);
+  }
+  if (!text.empty()) COMMON::ShowMessage(text, COMMON::kMsgInformation);
 }
 
 void AddLossPipeForm::OnShapeChosen() {

@@ -75,6 +75,7 @@ class AddLossPipeForm : public ui::Form {
   ui::TextBox TXT_EditQuant{FRM_AreaChanges, "TXT_EditQuant"};
   ui::Label LBL_AreaTotalKHeader{FRM_AreaChanges, "LBL_AreaTotalKHeader", "Total K for Area Changes:"};
   ui::Label LBL_TotalK0{FRM_AreaChanges, "LBL_TotalK", "0.0", 0};
+  ui::Image IMG_AreaChange{FRM_AreaChanges, "IMG_AreaChange"};
 
   // ---- outside the tabs ----
   ui::Label LBL_Abbreviations{*this, "LBL_Abbreviations", "Abbreviations:"};
@@ -91,6 +92,8 @@ class AddLossPipeForm : public ui::Form {
   // ---- the category tabs (category 1..7) ----
   struct CategoryTab;
   ui::FlexGrid& GRD_AddLoss(int category);
+  // The item picture of a category tab (categories 1 to 6).
+  ui::Image& IMG_Component(int category);
   ui::Label& LBL_TotalK(int category);
   ui::CheckBox& SourceCheck(int category, int source);  // nullptr-safe only for offered sources
   ui::OptionButton& OPT_GridCollapseToUsed(int category);
@@ -121,6 +124,7 @@ class AddLossPipeForm : public ui::Form {
   void ShowUsedOnly(int category);
   void OnTypeChosen(int category, ui::ComboBox& combo);
   void OnAreaChangeKind();
+  void OnPictureDblClick(int category);
   void OnShapeChosen();
   void UpdateAreaChangeK();
   float ChosenAreaChangeK() const;

@@ -175,6 +175,9 @@ TEST_F(CurveFitWindow, ExactQuadraticIsRecoveredAndDrawnWithItsPoints) {
     EXPECT_FLOAT_EQ(static_cast<float>(g.model.series[0].points.back().x), 36.0f);
     EXPECT_NEAR(g.model.series[0].points.back().y, 2 + 18 + 12.96, 1e-3);
     EXPECT_EQ(w.EquationString(), "dH = a + bQ + cQ^2 + dQ^3 + eQ^4");
+    // The equation picture of head loss against volumetric flow.
+    EXPECT_TRUE(w.IMG_Equation.visible());
+    EXPECT_EQ(w.IMG_Equation.picture, "equation-1");
     const ui::PrintDocument page = w.BuildGraphPrintout(1);
     ASSERT_EQ(page.pageCount(), 1);
     const std::vector<std::string> texts = page.page(1).texts();
@@ -290,6 +293,7 @@ TEST_F(CurveFitWindow, VariableLossFactorModeAndQuadraticFill) {
     u.click(w.BTN_CreateQuadratic);
     u.click(w.BTN_PerformCurveFit);
     EXPECT_EQ(w.EquationString(), "K = a + bm' + cm'^2 + dm'^e");
+    EXPECT_EQ(w.IMG_Equation.picture, "equation-10");  // variable K against mass flow
     u.click(w.BTN_OK);
   });
   f.ShowJctData(owner);
@@ -462,6 +466,7 @@ TEST_F(CurveFitWindow, PipeMaterialLoadsItsConductivityAndNonNewtonianRequestIsE
   f.load();
   h.onModal<Form>([&](Form& w, User& u) {
     EXPECT_FALSE(w.BTN_DensityConversion.enabled());
+    EXPECT_FALSE(w.IMG_Equation.visible());
     EXPECT_EQ(w.TXT_MaxTemp.text(), "300");
     EXPECT_FLOAT_EQ(w.Constants(1, 1), -0.02f);
     // With no points the graph reaches the maximum allowable temperature.
@@ -496,6 +501,8 @@ TEST_F(CurveFitWindow, PumpCurvesFitTogetherAndGoBackToThePump) {
   f.load();
   h.onModal<Form>([&](Form& w, User& u) {
     EXPECT_EQ(w.caption(), "Pump Configuration");
+    EXPECT_EQ(w.IMG_Equation.picture, "equation-1");
+    EXPECT_EQ(w.IMG_NPSH_Speed.picture, "equation-23");
     EXPECT_EQ(w.GRD_Data.cols(), 5);
     EXPECT_EQ(w.GRD_Constants.textMatrix(0, 1), "PUMP CURVE");
     // A largest efficiency of 120 % is questioned; Cancel stops the fit.

@@ -4,6 +4,7 @@
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CInsulation.h"
 #include "model/database/windows/InsulationEditListForm.h"
+#include "output/QuickGraphForm.h"
 #include "tests/model/LibraryWindowFixture.h"
 
 namespace {
@@ -108,6 +109,34 @@ TEST_F(InsulationEditListFormTest, ChangedDataIsWrittenToTheLocalDatabase) {
   EXPECT_FLOAT_EQ(reread.Properties.MaxTemp, 350.0f);
   EXPECT_FLOAT_EQ(reread.Properties.CurveFitConstant(1, 0), 0.02f);
   EXPECT_FLOAT_EQ(reread.Properties.CurveFitConstant(0, 0), 2.0f);
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+// Show Graph needs a chosen insulation and draws its conductivity over its temperature range with
+// one point more than the table size.
+TEST_F(InsulationEditListFormTest, ShowGraphDrawsTheConductivityOfTheChosenInsulation) {
+  COMPDATA::GeneralPrefs.MaxDataPointsInTables = 50;
+  InsulationEditListForm f(h);
+  f.show();
+  User& u = h.user();
+  h.expectMessage("No Insulation is currently selected.", ui::MsgOK);
+  u.click(f.BTN_Graph);
+  u.select(f.LST_Insulation, "Foam");
+  h.onModal<QuickGraphForm>([](QuickGraphForm& g, User& gu) {
+    EXPECT_EQ(g.LBL_Text[0].caption(), "Foam");
+    EXPECT_EQ(g.LBL_Text[1].caption(), "Polynomial, k (Btu/hr-ft-R) vs. Temperature (deg. F)");
+    EXPECT_EQ(g.LBL_Text[3].caption(), "a: 0.02");
+    ASSERT_EQ(g.GRA_Curve.model.series.size(), 1u);
+    const auto& points = g.GRA_Curve.model.series[0].points;
+    ASSERT_EQ(points.size(), 51u);
+    EXPECT_EQ(points.front().x, 0.0);
+    EXPECT_NEAR(points[25].x, 150.0, 1e-3);  // steps of 6 degrees
+    EXPECT_NEAR(points.back().x, 300.0, 1e-3);
+    for (const auto& p : points) EXPECT_NEAR(p.y, 0.02, 1e-7);
+    gu.click(g.BTN_Close);
+  });
+  u.click(f.BTN_Graph);
   h.verifyAllConsumed();
   f.unload();
 }

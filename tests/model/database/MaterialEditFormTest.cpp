@@ -4,7 +4,9 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/MatNameForm.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/MaterialEditForm.h"
+#include "output/QuickGraphForm.h"
 #include "tests/model/LibraryWindowFixture.h"
 
 namespace {
@@ -217,6 +219,80 @@ TEST_F(MaterialEditFormTest, HydraulicDiameterOfDuctAndAnnulus) {
     EXPECT_EQ(n.TXT_InnerDiameter.text(), c.expected);
     n.unload();
   }
+}
+
+// The tree and the data-set lists show each item's level in the colour of its database, with the
+// legend of those colours under the tree.
+TEST_F(MaterialEditFormTest, IconsShowLevelAndDatabase) {
+  // Images 1 to 9 of the material list: per level internal, external, local user; 10 the root.
+  EXPECT_EQ(DatabaseIcons::MaterialListIcon(1), "mst-material-internal");
+  EXPECT_EQ(DatabaseIcons::MaterialListIcon(2), "mst-material-external");
+  EXPECT_EQ(DatabaseIcons::MaterialListIcon(6), "mst-size-local");
+  EXPECT_EQ(DatabaseIcons::MaterialListIcon(7), "mst-type-internal");
+  EXPECT_EQ(DatabaseIcons::MaterialListIcon(10), "mst-root");
+  EXPECT_EQ(DatabaseIcons::MaterialListIcon(11), "");
+  MaterialEditForm f(h);
+  f.show();
+  EXPECT_EQ(f.TVW_Materials.node(1)->image, "mst-root");
+  h.user().clickNode(f.TVW_Materials, "m1");
+  EXPECT_EQ(f.TVW_Materials.selected()->image, "mst-material-internal");
+  ASSERT_FALSE(f.TVW_Materials.selected()->children.empty());
+  EXPECT_EQ(f.TVW_Materials.selected()->children[0]->image, "mst-size-internal");
+  ASSERT_GT(f.LVW_FrictionDataSets.count(), 0);
+  EXPECT_EQ(f.LVW_FrictionDataSets.item(1).smallIcon.rfind("mst-", 0), 0u);
+  EXPECT_EQ(f.IMG_DBLocalUserColor.picture, "mst-material-local");
+  EXPECT_EQ(f.LBL_DBLocalUserColor.foreColor(), DatabaseIcons::LocalUserColor());
+  EXPECT_EQ(f.LBL_DBInternalColor.foreColor(), DatabaseIcons::InternalColor());
+  f.unload(ui::FromCode);
+}
+
+// Show Graph draws the thermal conductivity polynomial over the temperature range with one point
+// more than the table size, and refuses a property without units.
+TEST_F(MaterialEditFormTest, ShowGraphDrawsThePropertyOverTheTemperatureRange) {
+  CPipeMaterial& material = *COMPDATA::PipeMaterials[1];
+  CPhysicalProperties& props = material.Properties;
+  props.TemperatureUnits = "deg. C";
+  props.MinTemp = 0.0f;
+  props.MaxTemp = 100.0f;
+  props.SetPropertyUnits(1, "W/m-K");
+  props.SetCurveFitType(1, 1);
+  props.SetNumCurveFitConsts(1, 3);
+  props.SetCurveFitConstant(1, 0, 10.0f);
+  props.SetCurveFitConstant(1, 1, 0.5f);
+  props.SetCurveFitConstant(1, 2, 0.01f);
+  const auto savedPoints = COMPDATA::GeneralPrefs.MaxDataPointsInTables;
+  COMPDATA::GeneralPrefs.MaxDataPointsInTables = 10;
+
+  MaterialEditForm f(h);
+  f.show();
+  h.user().clickNode(f.TVW_Materials, "m1");
+  h.user().selectTab(f.TAB_Specs, 2);
+  h.onModal<QuickGraphForm>([&](QuickGraphForm& g, User& u) {
+    EXPECT_EQ(g.LBL_Text[0].caption(), material.Name());
+    EXPECT_EQ(g.LBL_Text[1].caption().rfind("Polynomial, ", 0), 0u);
+    EXPECT_NE(g.LBL_Text[1].caption().find(" (W/m-K) vs. Temperature (deg. C)"), std::string::npos);
+    EXPECT_NE(g.LBL_Text[2].caption().find("(T) = a + bT + cT^2 + dT^3 + eT^4"), std::string::npos);
+    EXPECT_EQ(g.LBL_Text[3].caption(), "a: 10");
+    EXPECT_EQ(g.LBL_Text[5].caption(), "c: 0.01");
+    EXPECT_EQ(g.GRA_Curve.model.bottomTitle, "Temperature (deg. C)");
+    ASSERT_EQ(g.GRA_Curve.model.series.size(), 1u);
+    const auto& points = g.GRA_Curve.model.series[0].points;
+    ASSERT_EQ(points.size(), 11u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const double t = 10.0 * static_cast<double>(i);
+      EXPECT_NEAR(points[i].x, t, 1e-4);
+      EXPECT_NEAR(points[i].y, 10.0 + 0.5 * t + 0.01 * t * t, 1e-3);  // by hand
+    }
+    u.click(g.BTN_Close);
+  });
+  h.user().click(f.BTN_Graph);
+
+  props.SetPropertyUnits(1, "None");
+  h.expectMessage("Thermal Conductivity not specified. Cannot show graph.", ui::MsgOK);
+  h.user().click(f.BTN_Graph);
+  h.verifyAllConsumed();
+  f.unload(ui::FromCode);
+  COMPDATA::GeneralPrefs.MaxDataPointsInTables = savedPoints;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/windows/AddLossPipeForm.h"
+#include "model/pipes/windows/FittingPictures.h"
+#include "platform/ui/Drawing.h"
 #include "tests/model/LibraryWindowFixture.h"
 
 namespace {
@@ -118,6 +120,57 @@ TEST_F(AddLossPipeFormTest, AreaChangesAddedTwiceAndOKHandsBackTheString) {
   h.onModal<AddLossPipeForm>([](AddLossPipeForm& f, User& u) { u.close(f); });
   f.show(ui::Modal);
   EXPECT_TRUE(f.Cancelled);
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+// Choosing an item shows the picture of its kind; a double click on the picture gives the item's
+// literature reference. Area changes show the picture of the chosen kind and its own reference.
+TEST_F(AddLossPipeFormTest, ItemPicturesAndTheirReferences) {
+  // The third digit of the ID picks the picture; other components go by ID range.
+  struct Case {
+    int category;
+    std::int32_t id;
+    int picture;
+  };
+  const Case cases[] = {{FittingPictures::kBends, 100001, 1}, {FittingPictures::kBends, 101001, 2},
+                        {FittingPictures::kBends, 109001, 3}, {FittingPictures::kValves, 207001, 8},
+                        {FittingPictures::kEntrances, 5, 1},  {FittingPictures::kOthers, 600006, 1},
+                        {FittingPictures::kOthers, 600007, 2}, {FittingPictures::kOthers, 600024, 4},
+                        {FittingPictures::kOthers, 601050, 5}, {FittingPictures::kOthers, 603002, 8},
+                        {FittingPictures::kOthers, 604000, 4}, {7, 700001, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FittingPictures::PictureNumber(c.category, c.id), c.picture) << c.category << " " << c.id;
+  EXPECT_EQ(FittingPictures::PictureName(FittingPictures::kBends, 4), "");
+  EXPECT_EQ(FittingPictures::ReferenceText(4, "x"), "");
+
+  AddLossPipeForm f(h);
+  Open(f, "100001:1");
+  User& u = h.user();
+  u.selectTab(f.TAB_Losses, 1);
+  ui::FlexGrid& bends = f.GRD_AddLoss(1);
+  const int row = RowOf(bends, elbow_);
+  ASSERT_GT(row, 0);
+  EXPECT_FALSE(f.IMG_Component(1).visible());
+  u.clickCell(bends, row, 1);
+  ASSERT_TRUE(f.IMG_Component(1).visible());
+  EXPECT_EQ(f.IMG_Component(1).picture, "fitting-1-1");
+  ASSERT_NE(ui::PictureRegistry::instance().find("fitting-1-1"), nullptr);
+  const CAddLoss* elbow = COMPDATA::AddLossMgr->AddLossItem(elbow_);
+  ASSERT_NE(elbow, nullptr);
+  h.expectMessage(StartsWith("Crane Technical Paper No. 410, Page "), ui::MsgOK);
+  u.dblClick(f.IMG_Component(1));
+
+  u.selectTab(f.TAB_Losses, 5);
+  EXPECT_EQ(f.IMG_AreaChange.picture, "fitting-area-1");
+  u.click(f.OPT_AreaChangeType2);
+  EXPECT_EQ(f.IMG_AreaChange.picture, "fitting-area-2");
+  h.expectMessage("I.E. Idelchik, Handbook of Hydraulic Resistance, 3rd Ed., Page 208, CRC Press, Boca Raton, FL, USA, 1994",
+                  ui::MsgOK);
+  u.dblClick(f.IMG_AreaChange);
+  u.click(f.OPT_Shape1);
+  h.expectMessage("Crane Technical Paper No. 410, Page A-26, Crane Co., Joliet, IL, USA, 1991", ui::MsgOK);
+  u.dblClick(f.IMG_AreaChange);
   h.verifyAllConsumed();
   f.unload();
 }

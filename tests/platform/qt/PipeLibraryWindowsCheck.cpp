@@ -86,6 +86,18 @@ const WindowRegistration kPipeLibraryWindows{{
     {"AddLossPipeForm-Bends", [](ui::Backend& b) { return PipeFittings(b, 1); }},
     {"AddLossPipeForm-Valves", [](ui::Backend& b) { return PipeFittings(b, 2); }},
     {"AddLossPipeForm-AreaChanges", [](ui::Backend& b) { return PipeFittings(b, 5); }},
+    {"AddLossPipeForm-BendPicture", [](ui::Backend& b) {
+       auto f = PipeFittings(b, 1);
+       // The first item row chosen, as a click on its quantity chooses it.
+       ui::FlexGrid& g = static_cast<AddLossPipeForm&>(*f).GRD_AddLoss(1);
+       for (int r = 1; r < g.rows(); ++r) {
+         if (ui::ToText(g.rowData(r)).rfind('i', 0) != 0) continue;
+         bool cancel = false;
+         g.BeforeEdit(r, 1, cancel);
+         break;
+       }
+       return f;
+     }},
     {"MaterialEditForm", [](ui::Backend& b) { return MaterialEditor(b, -1); }},
     {"MaterialEditForm-Friction", [](ui::Backend& b) { return MaterialEditor(b, 0); }},
     {"MaterialEditForm-Properties", [](ui::Backend& b) { return MaterialEditor(b, 2); }},

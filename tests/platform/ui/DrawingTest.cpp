@@ -80,7 +80,7 @@ TEST(Canvas, PenStateTextAndPictures) {
   c.print("Pump 2");
   EXPECT_EQ(c.persistent().texts(), (std::vector<std::string>{"Pump 1", "Pump 2"}));
   EXPECT_EQ(c.persistent()[3].points[0], (ui::Point{100, 200 + 1.15 * 8 * 20}));
-  ui::PictureRegistry::instance().add("pump", {"pump.png", 480, 360});
+  ui::PictureRegistry::instance().add("pump", {"pump.png", 480, 360, nullptr});
   c.paintPicture("pump", 10, 20);
   EXPECT_EQ(c.persistent()[4].points[1], (ui::Point{490, 380}));
   c.polygon({{0, 0}, {10, 0}, {5, 5}}, ui::kBlue);
