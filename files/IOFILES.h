@@ -317,7 +317,8 @@ void OutputPreferencesData(bool defaults, OutputControlData& record, std::string
 std::vector<bool*> OutputGeneralSwitches(OutputControlData& record);
 // The user's default output control: the application defaults, then the "[OUTPUT PREFERENCES]"
 // section of the settings file (source 0) or, with source 1, of the connected database that
-// supplies output preferences when it holds one; a missing section leaves the defaults.
+// supplies output preferences when it holds one; a missing section leaves the defaults, and a
+// settings file that cannot be read gives them after a warning.
 void ReadOutputPreferences(int source, OutputControlData& record);
 // Replaces the settings file's output preferences with the lines of the working record; false
 // (reported) when the rewrite failed.
@@ -372,18 +373,6 @@ bool UpdateIniPrimarySettings();
 // The lines of "[Layout]" and "[Primary]" (without the heading), CR LF ended.
 std::string LayoutPreferenceLines();
 std::string PrimarySettingLines();
-}  // namespace IOFILES
-
-// ---- output preferences of the settings file ----
-namespace IOFILES {
-// The user's output preferences: the application defaults (every table and the general fields),
-// then "[OUTPUT PREFERENCES]" of the settings file over them. No connected database supplies
-// the section here, so both sources read the settings file. A settings file that cannot be read
-// gives the defaults after a warning; a missing file or section gives them silently.
-void ReadOutputPreferences(std::int16_t source, OutputControlData& record);
-// Rewrites "[OUTPUT PREFERENCES]" of the settings file from COMPDATA::OutputControl; false after
-// a message when the settings file could not be rewritten (it is then as it was).
-bool UpdateIniOutputPreferences();
 }  // namespace IOFILES
 
 // ---- workspace toolbox layout ----

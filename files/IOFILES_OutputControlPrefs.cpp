@@ -8,6 +8,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
+#include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
@@ -40,8 +41,23 @@ void ReadOutputPreferences(int source, OutputControlData& record) {
     CDatabaseObject* db = link == 1 ? COMPDATA::Connection(connection) : nullptr;
     if (db != nullptr) found = OutputPrefsLoadFrom(db->CheckDBFileName(), file);
   }
-  if (!found) found = OutputPrefsLoadFrom(GLOBAL::SettingsFilePath, file);
   COMPDATA::SetOutputPrefDefaults(record, 0, true);
+  if (!found) {
+    // A settings file that exists but cannot be read is reported; a missing one is not.
+    const std::string& path = GLOBAL::SettingsFilePath;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return;
+    READMOD::KeywordFile probe;
+    if (std::filesystem::is_directory(path, ec) || !probe.Open(path)) {
+      COMMON::Beep();
+      COMMON::ShowMessage("Error reading " + path + " custom output preferences. " + GLOBAL::ProductName +
+                              " default output preferences were used.",
+                          COMMON::kMsgExclamation);
+      return;
+    }
+    probe.Close();
+    found = OutputPrefsLoadFrom(path, file);
+  }
   if (!found) return;
   std::string message;
   OutputPreferencesData(true, record, message);
@@ -54,6 +70,10 @@ bool UpdateIniOutputPreferences() {
   std::string errorText;
   const int error = RewriteIniSection(kOutputPrefsHeading, lines.str(), errorText);
   if (error == 0) return true;
+  if (GLOBAL::DebugLevel == 5) {
+    CommonFiles::WriteDebugLog("INI File error: " + std::to_string(error) + ", " + errorText);
+    CommonFiles::WriteDebugLog("INI File path: " + GLOBAL::SettingsFilePath);
+  }
   COMMON::ShowMessage("Error updating initialization file output preferences. User updates not made. Error #" +
                           std::to_string(error) + ": " + errorText,
                       COMMON::kMsgInformation);
