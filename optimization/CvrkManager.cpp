@@ -10,7 +10,9 @@ CvrkManager VrkManager;
 
 CvrkVariable::CvrkVariable() {
   const float undefined = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing));
-  BoundLower = BoundUpper = BoundLowerSolver = BoundUpperSolver = undefined;
+  BoundLowerSolver = BoundUpperSolver = undefined;
+  // A bound the user did not give is "not applicable".
+  BoundLower = BoundUpper = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
 }
 
 std::int16_t CvrkManager::AddVariable(std::int16_t jctNumber, std::int16_t parameter) {
