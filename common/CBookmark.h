@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class ListControl;
+}  // namespace ui
+
 class CBookmark {
  public:
   static constexpr std::int16_t kJunction = 1;
@@ -31,6 +35,14 @@ class CBookmark {
   std::int16_t NextBookmarkPosition();
   std::int16_t PreviousBookmarkPosition();
   std::int16_t CyclePosition() const { return cycle_; }
+  // Steps to the next (direction above 0) or previous bookmark whose object is in the active
+  // scenario, passing over the others around the end of the list, each at most once. Returns the
+  // index of the bookmark to show; 0 when none can be shown (or a bookmark of another kind ends
+  // the walk).
+  std::int16_t CycleBookmark(std::int16_t direction);
+  // Lists the bookmarks of objects in the active scenario: "J" or "P", the number, a tab and the
+  // object's name, with the bookmark's index as the item's data.
+  void FillBookmarkList(ui::ListControl& list) const;
 
   // Appends the section (nothing when there are no bookmarks).
   void SaveAllBookmarks(std::string& out) const;

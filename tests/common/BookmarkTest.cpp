@@ -2,7 +2,12 @@
 // object, and stepped through in a circle.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/GLOBAL.h"
 #include "common/CBookmark.h"
+#include "model/pipes/CPipe.h"
+#include "tests/support/ProjectFixture.h"
 
 namespace {
 
@@ -45,6 +50,32 @@ TEST(Bookmarks, StepsWrapAroundBothWays) {
   marks.ClearAllBookmarks();
   EXPECT_EQ(marks.CyclePosition(), 3);  // clearing keeps the position
   EXPECT_EQ(marks.NextBookmarkPosition(), 0);
+}
+
+class BookmarkWalk : public ProjectFixture {};
+
+// Bookmarks whose objects are not in the active scenario are passed over, each at most once.
+TEST_F(BookmarkWalk, StepsOnlyToObjectsOfTheActiveScenario) {
+  GLOBAL::PipeList.resize(1);
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::PipeList.back()->UpdateTagOnly(3);
+  GLOBAL::NumPipes = 1;
+  CBookmark marks;
+  marks.AddBookmark(5, CBookmark::kJunction);  // no junction 5 in the scenario
+  marks.AddBookmark(3, CBookmark::kPipe);
+  EXPECT_EQ(marks.CycleBookmark(1), 2);
+  EXPECT_EQ(marks.CycleBookmark(1), 2);
+  EXPECT_EQ(marks.CycleBookmark(-1), 2);
+
+  CBookmark absent;
+  absent.AddBookmark(5, CBookmark::kJunction);
+  absent.AddBookmark(4, CBookmark::kPipe);
+  EXPECT_EQ(absent.CycleBookmark(1), 0);
+
+  CBookmark otherKind;
+  otherKind.AddBookmark(7, 9);
+  otherKind.AddBookmark(3, CBookmark::kPipe);
+  EXPECT_EQ(otherKind.CycleBookmark(1), 0);  // a bookmark of another kind ends the walk
 }
 
 }  // namespace
