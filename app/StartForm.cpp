@@ -26,6 +26,7 @@
 #include "model/pipes/CPipe.h"
 #include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
+#include "optimization/CConstraintManager.h"
 #include "platform/matrix/MatrixLib.h"
 #include "platform/ui/CommonMessages.h"
 #include "solver/SOLVMOD.h"
@@ -256,6 +257,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   OUTPUT::InitOutputParams();
   COMPDATA::SetOutputPrefDefaults(COMPDATA::OutputControl, 0, true);
   Trace("Setting up constraints");
+  Optimization::InitializeConstraintManagers();
   GLOBAL::StringHelper = std::make_unique<clsString>();
   Trace("Setting up global objects");
   JunctionTypes::RegisterBuiltInTypes();

@@ -19,6 +19,7 @@
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/CConstraintManager.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/CAnnotateMgr.h"
@@ -89,6 +90,7 @@ void ClearModel() {
   COMPDATA::ResetRawDataManager();
   COMPDATA::GroupManager.Clear();
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
+  Optimization::ClearConstraintManagers();
   COMPDATA::Bookmarks.ClearAllBookmarks();
   GLOBAL::GraphSet.Reset();
   GLOBAL::VrkManager.ClearAllData();

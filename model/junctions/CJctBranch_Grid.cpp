@@ -69,19 +69,8 @@ bool CJctBranch::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& so
         BoundaryTemperature = s->BoundaryTemperature;
         BoundaryTemperatureUnits = s->BoundaryTemperatureUnits;
         break;
-      case 104:
-        for (std::int16_t i = 1; i <= NumJctTypePipes; ++i) {
-          const std::int16_t from = JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i);
-          SetK_In(i, s->K_In(from));
-          SetK_Out(i, s->K_Out(from));
-        }
-        break;
-      case 106:
-        for (std::int16_t i = 1; i <= NumJctTypePipes; ++i) {
-          SetElevationDelta(i, s->ElevationDelta(JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i)));
-        }
-        SetElevationDeltaUnits(s->ElevationDeltaUnits());
-        break;
+      case 104: JctGridRows::CopyPipeLossFactors(*this, *s, source); break;
+      case 106: JctGridRows::CopyElevationDeltas(*this, *s, source); break;
       case 107: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 109:
       case 110: {
@@ -138,35 +127,26 @@ std::vector<std::string> CJctBranch::FillJctTypePopUp(std::int16_t typeFlag, con
 }
 
 std::vector<CJctType::MDColumn> CJctBranch::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 109); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   switch (param) {
     case 102: return {{"Boundary Flow", "(+ = in/- = out)", right}, {"Boundary Flow", "Units", left}};
     case 103: return {{"Boundary Temperature", "(+ = in/- = out)", right}, {"Boundary Temperature", "Units", left}};
-    case 104:
-    case 106: {
-      std::vector<MDColumn> columns;
-      for (int i = 1; i <= kMaxPipes; ++i) {
-        columns.push_back({"(Pipe #" + std::to_string(i) + ")", param == 104 ? "K In, K Out" : "Elev. Delta", left});
-      }
-      if (param == 106) columns.push_back({"Elev. Delta", "Units", left});
-      return columns;
-    }
+    case 104: return JctGridRows::PerPipeColumns(kMaxPipes, "K In, K Out", left, "");
+    case 106: return JctGridRows::PerPipeColumns(kMaxPipes, "Elev. Delta", left, "Elev. Delta");
     case 107: return {{"Optimization", "Level", ui::AlignCenterBottom}};
     case 108: return {{"Jct. Cost", "Database", left}};
-    case 109: return {{"First Transient", "Data Exists", right}};
-    case 110: return {{"Second Transient", "Data Exists", right}};
-    case 111: return {{"Absolute", "Transient Data", right}};
-    case 112: return {{"Transient", "Special Condition", right}};
-    case 113: return {{"Repeat", "Transient", right}};
-    case 114: return {{"Transient", "Start", right}};
-    case 115: return {{"First", "Event", right}};
-    case 116: return {{"Second", "Event", right}};
     default: return {};
   }
 }
 
 std::vector<std::string> CJctBranch::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 109); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   using JctGridRows::Num;
   switch (param) {
     case 102: return JctGridRows::ValueUnitsCells(boundaryFlow_, BoundaryFlowUnits);
@@ -183,14 +163,6 @@ std::vector<std::string> CJctBranch::JctTypeMDCells(const CJctCommon& parent, st
     }
     case 107: return {JctGridRows::OptimizationLevelName(optimizeFlag_)};
     case 108: return {JctGridRows::CostDatabaseCell(parent)};
-    case 109: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 110: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 111: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 112: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 113: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 114: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 115: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 116: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     default: return {};
   }
 }

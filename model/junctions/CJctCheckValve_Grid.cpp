@@ -38,6 +38,7 @@ bool CJctCheckValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon
   const bool savedLoad = loadFlag_;
   loadFlag_ = true;
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossValveRow(row, {107, 109, 106, 108, 110}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103: CopyLossModelFromGrid(owner, source, *s); break;
@@ -46,14 +47,6 @@ bool CJctCheckValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon
         DeltaPressure = s->DeltaPressure;
         DeltaPressureUnits = s->DeltaPressureUnits;
         break;
-      case 107: CopyBaseAreaFrom(*s); break;
-      case 109: CopyMultiplierTableFrom(*s); break;
-      case 106:
-        RestrictedArea = s->RestrictedArea;
-        RestrictedAreaUnits = CommonStrings::TrimBlanks(s->RestrictedAreaUnits);
-        break;
-      case 108: OptimizeLevel = s->OptimizeLevel; break;
-      case 110: Constraints.MergeFrom(s->Constraints, row.action); break;
       default: break;
     }
   }

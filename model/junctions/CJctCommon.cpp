@@ -7,6 +7,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctHost.h"
 #include "optimization/CCostItem.h"
+#include "workspace/CIconManager.h"
 
 #include <cstdlib>
 
@@ -114,7 +115,7 @@ void CJctCommon::SetNumber(std::int16_t newTag) {
     }
   }
   host.SetWorkspaceLabelTag(WSLabelIndex, std::to_string(newTag));
-  if (host.IconSource() == 2) host.IconManagerChangeJctTag(oldTag, newTag);
+  if (COMPDATA::WorkspacePrefs.IconSource == 2) COMPDATA::IconManager.ChangeJctTag(oldTag, newTag);
   if (!ThisIsATempObj) GLOBAL::LabelsChanged = true;
   const std::int16_t last = JctType == 7 || JctType == 27 ? 3 : numberOfPipes_;
   for (std::int16_t i = 1; i <= last && static_cast<std::size_t>(i) < pipeNumbers_.size(); ++i) {

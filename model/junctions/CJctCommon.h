@@ -118,6 +118,8 @@ class CJctCommon {
   float SPImageCenterX = 0.0f;
   float SPImageCenterY = 0.0f;
   std::int16_t NumPopUpLines = 0;
+  // Element of the workspace's junction image array that shows the junction; 0 none.
+  std::int16_t ImageIndex = 0;
 
   float ImageLeft() const { return imageLeft_ + iconOffset_; }
   void SetImageLeft(float value) { imageLeft_ = value - iconOffset_; }

@@ -17,6 +17,8 @@
 #include "optimization/CostKinds.h"
 #include "platform/ui/Grid.h"
 #include "workspace/CGroupManager.h"
+#include "workspace/CIconManager.h"
+#include "workspace/WORKMOD.h"
 
 namespace {
 
@@ -235,8 +237,21 @@ bool CJctCommon::CopyDataFromGrid(const CJctCommon& source, const ui::FlexGrid& 
           }
         }
         break;
-      case 15: IconIndex = source.IconIndex; break;
-      case 18: SetImageSize(source.ImageSize()); break;
+      case 15: {
+        const std::int16_t oldIcon = IconIndex;
+        IconIndex = source.IconIndex;
+        if (ImageIndex > 0) {
+          if (COMPDATA::WorkspacePrefs.IconSource == 2 && oldIcon != IconIndex) {
+            COMPDATA::IconManager.RemoveJctIcon(number_, JctType, oldIcon, IconRotation, false);
+          }
+          WORKMOD::RotateJctIcon(*this, 0, false);
+        }
+        break;
+      }
+      case 18:
+        SetImageSize(source.ImageSize());
+        WORKMOD::InvalidateJctIcon(*this);
+        break;
       case 8:
         if (t.action == 0) {
           notes_ = source.notes_;

@@ -7,6 +7,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctTypes.h"
+#include "optimization/CConstraintManager.h"
 
 namespace {
 
@@ -311,6 +312,7 @@ void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
     WSLabelColor = other.WSLabelColor;
   }
   CopyCostDataFrom(other);
+  if (copyLevel < 5) ImageIndex = other.ImageIndex;
   CJctType* mine = specificJunctionType_;
   const CJctType* theirs = other.specificJunctionType_;
   if (typeChange && mine && theirs) {
@@ -324,10 +326,9 @@ void CJctCommon::CopyMeFrom(const CJctCommon& other, std::int16_t copyLevel) {
       mine->SetOptimizeFlag(static_cast<std::int16_t>(theirs->OptimizeFlag()));
     }
     if (mine->JctHasConstraints && theirs->JctHasConstraints) {
-      const CJctHost& host = JunctionModel::Host();
       for (std::int16_t i = 1; i <= theirs->NumConstraints(); ++i) {
         const std::string name = theirs->ConstraintName(i);
-        if (host.IsRelevantConstraintSet(JctType, name)) mine->AddConstraint(name);
+        if (Optimization::IsRelevantJctConstraintSet(JctType, name)) mine->AddConstraint(name);
       }
     }
   }

@@ -201,6 +201,9 @@ void CJctControlValve::TransferMDSettings() {
 }
 
 std::vector<CJctType::MDColumn> CJctControlValve::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 119); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   const int centre = ui::AlignCenterBottom;
@@ -213,20 +216,15 @@ std::vector<CJctType::MDColumn> CJctControlValve::JctTypeMDColumns(std::int16_t 
     case 108: return {{"Optimization", "Level", centre}};
     case 109: return {{"Control Valve", "List", left}};
     case 110: return {{"Constraints", "", left}};
-    case 119: return {{"First Transient", "Data Exists", right}};
-    case 120: return {{"Second Transient", "Data Exists", right}};
-    case 121: return {{"Absolute", "Transient Data", right}};
-    case 122: return {{"Transient", "Special Condition", right}};
-    case 123: return {{"Repeat", "Transient", right}};
-    case 124: return {{"Transient", "Start", right}};
-    case 125: return {{"First", "Event", right}};
-    case 126: return {{"Second", "Event", right}};
     case 127: return {{"Always", "Control", left}};
     default: return {};
   }
 }
 
 std::vector<std::string> CJctControlValve::JctTypeMDCells(const CJctCommon& /*parent*/, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 119); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   const bool pdcv = ValveType == 3;
   auto action = [](std::int16_t value) { return std::string(value != 0 ? "Close" : "Fully Open"); };
   switch (param) {
@@ -260,14 +258,6 @@ std::vector<std::string> CJctControlValve::JctTypeMDCells(const CJctCommon& /*pa
     case 108: return {JctGridRows::OptimizationLevelName(OptimizeLevel)};
     case 109: return {OptimizeLevel == 5 ? CVListName : std::string("N/A")};
     case 110: return {JctGridRows::ConstraintNamesText(Constraints)};
-    case 119: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 120: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 121: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 122: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 123: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 124: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 125: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 126: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     case 127: return {pdcv ? std::string("N/A") : std::string(AlwaysControl ? "Yes" : "No")};
     default: return {};
   }

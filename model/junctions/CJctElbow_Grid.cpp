@@ -35,9 +35,7 @@ bool CJctElbow::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
   JctGridRows::Section(grid, "Optional");
   parent.FillEditGridJctCommon(grid, parent, false);
   Row(grid, 106, "Restricted Area", JctGridRows::ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 108, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 109, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 108, 109, *this);
   return false;
 }
 
@@ -61,11 +59,7 @@ bool CJctElbow::CopyJctTypeDataFromGrid(CJctCommon& /*owner*/, const CJctCommon&
       case 107:
         JctGridRows::CopyBaseArea(*this, *s);
         break;
-      case 110:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
+      case 110: CopyMultiplierTableFrom(*s); break;
       case 108: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 109: MergeConstraintsFrom(*s, row.action); break;
       default: break;

@@ -132,6 +132,9 @@ const CJctBasicType::MDItems& CJctFlowKnown::MDSelectionItems() const {
 }
 
 std::vector<CJctType::MDColumn> CJctFlowKnown::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 109); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   switch (param) {
@@ -145,19 +148,14 @@ std::vector<CJctType::MDColumn> CJctFlowKnown::JctTypeMDColumns(std::int16_t par
     case 105: return {{"Loss", "Factor", right}};
     case 107: return {{"Optimization", "Level", ui::AlignCenterBottom}};
     case 108: return {{"Jct. Cost", "Database", left}};
-    case 109: return {{"First Transient", "Data", right}};
-    case 110: return {{"Second Transient", "Data", right}};
-    case 111: return {{"Absolute", "Transient Data", right}};
-    case 112: return {{"Transient", "Special Condition", right}};
-    case 113: return {{"Repeat", "Transient", right}};
-    case 114: return {{"Transient", "Start", right}};
-    case 115: return {{"First", "Event", right}};
-    case 116: return {{"Second", "Event", right}};
     default: return {};
   }
 }
 
 std::vector<std::string> CJctFlowKnown::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 109); kind > 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   switch (param) {
     case 102: return {position_ == 0 ? "Inflow" : position_ == 1 ? "Outflow" : ""};
     case 103: {
@@ -175,13 +173,6 @@ std::vector<std::string> CJctFlowKnown::JctTypeMDCells(const CJctCommon& parent,
       const CRawDataSet* table = static_cast<const CJctTransientData&>(*this).TransientData(0);
       return {table != nullptr && table->NumDataPoints() > 0 ? "Yes" : "No"};
     }
-    case 110: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 111: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 112: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 113: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 114: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 115: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 116: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     default: return {};
   }
 }

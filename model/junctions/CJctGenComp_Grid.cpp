@@ -26,9 +26,7 @@ bool CJctGenComp::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) 
   if (parent.SpecialCondition() == 0 || parent.SpecialCondition() == 1) {
     Row(grid, 101, "Special Condition", parent.SpecialCondition() == 1 ? "Closed" : "None");
   }
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 108, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 109, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 108, 109, *this);
   return false;
 }
 
@@ -51,11 +49,7 @@ bool CJctGenComp::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
-      case 110:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
+      case 110: CopyMultiplierTableFrom(*s); break;
       case 108: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 109: MergeConstraintsFrom(*s, row.action); break;
       default: break;
@@ -110,14 +104,8 @@ std::vector<CJctType::MDColumn> CJctGenComp::JctTypeMDColumns(std::int16_t param
   switch (param) {
     case 102: return {{"Loss", "Model", left}};
     case 103: return {{"Loss", "Value", right}};
-    case 104:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 105: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({"Loss", std::string("Constant ") + letter, right});
-      return columns;
-    }
+    case 104: return JctGridRows::CurveVariableColumns();
+    case 105: return JctGridRows::ConstantColumns("Loss");
     case 106: return {{"Restricted", "Area", right}, {"Restricted", "Area Units", left}};
     case 107: return {{"Base Area", "", right}, {"Base Area", "Units", left}};
     case 108: return {{"Optimization", "Level", ui::AlignCenterBottom}};

@@ -157,11 +157,7 @@ bool CJctHeatExch::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& 
         break;
       }
       case 114: DesignFactorHeatTransfer = s->DesignFactorHeatTransfer; break;
-      case 117:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
+      case 117: CopyMultiplierTableFrom(*s); break;
       case 116: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 119:
         TubeMaterial = s->TubeMaterial;
@@ -316,14 +312,8 @@ std::vector<CJctType::MDColumn> CJctHeatExch::JctTypeMDColumns(std::int16_t para
   switch (param) {
     case 102: return {{"Loss", "Model", left}};
     case 103: return {{"Loss", "Value", right}};
-    case 104:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 105: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({"Loss", std::string("Constant ") + letter, right});
-      return columns;
-    }
+    case 104: return JctGridRows::CurveVariableColumns();
+    case 105: return JctGridRows::ConstantColumns("Loss");
     case 106: return {{"Type", "", left}};
     case 107: return valueUnits("Heat Rate", "Units");
     case 108: return valueUnits("Discharge Temperature", "Units");

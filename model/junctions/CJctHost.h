@@ -56,10 +56,6 @@ class CJctHost {
                                  std::int16_t /*newNumber*/) {}
   virtual void ChangeGoalSeekObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
                                     std::int16_t /*newNumber*/) {}
-  // True when a constraint set of that name exists and suits junctions of the type.
-  virtual bool IsRelevantConstraintSet(std::int16_t /*jctType*/, const std::string& /*name*/) const {
-    return false;
-  }
   // Whether goal seek and control is available for the model (the main window's setting).
   virtual bool GoalSeekAvailable() const { return false; }
   // True when an applied goal-seek variable refers to the junction number with that parameter
@@ -114,7 +110,6 @@ class CJctHost {
   virtual bool UseClosedSymbols() const { return false; }
   virtual std::string ClosedJunctionSymbol() const { return "X"; }
   virtual std::int16_t JunctionLabelLocation() const { return 0; }
-  virtual std::int16_t IconSource() const { return 0; }
   // The default icon index of a junction type in the workspace icon settings.
   virtual std::int16_t DefaultJctIconIndex(std::int16_t /*jctType*/) const { return 1; }
   // Width in twips of the first toolbox image (the base icon width).
@@ -126,7 +121,6 @@ class CJctHost {
   virtual float TextHeight(const std::string& text) const;
   virtual float PixelTwips() const { return 15.0f; }
   virtual void SetWorkspaceLabelTag(std::int16_t /*labelIndex*/, const std::string& /*tag*/) {}
-  virtual void IconManagerChangeJctTag(std::int16_t /*oldNumber*/, std::int16_t /*newNumber*/) {}
   virtual void RefreshModelStatus(std::int16_t /*kind*/, bool /*defined*/) {}
   virtual bool IsObjectStatusViewOn() const { return false; }
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}

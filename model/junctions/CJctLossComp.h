@@ -95,6 +95,9 @@ class CJctLossComp : public CJctType {
   void FillJctTypeMDSelection(ui::ListBox& list, int& line) const override;
   // Applies the source's constraint names by list action (0 replace, 2 add, 4 remove).
   void MergeConstraintsFrom(const CJctLossComp& source, std::int16_t listAction);
+  // The global edit's copy of the loss-multiplier table: the own table, when there is one, takes
+  // the source's points.
+  void CopyMultiplierTableFrom(const CJctLossComp& source);
   std::int16_t NumMDParams() const override { return static_cast<std::int16_t>(mdParams_.size() - 1); }
   std::int16_t MDParam(std::int16_t index) const override;
   std::int16_t MDParamIndex(std::int16_t id) const override;

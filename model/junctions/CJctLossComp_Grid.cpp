@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/junctions/CJctLossComp.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/JctMDParams.h"
 #include "platform/ui/Controls.h"
 
@@ -29,4 +30,10 @@ void CJctLossComp::MergeConstraintsFrom(const CJctLossComp& source, std::int16_t
     if (listAction != 4 && !present) AddConstraint(name);
     if (listAction == 4 && present) RemoveConstraint(name, at);
   }
+}
+
+void CJctLossComp::CopyMultiplierTableFrom(const CJctLossComp& source) {
+  ClearAllLossMultipliers(false);
+  if (source.LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*source.LossMultipliers());
+  SetLossMultDiamUnitFactor();
 }

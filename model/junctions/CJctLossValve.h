@@ -162,6 +162,16 @@ class CJctLossValve : public CJctType {
   void CopyLossModelFromGrid(CJctCommon& owner, const CJctCommon& source, const CJctLossValve& other);
   void CopyBaseAreaFrom(const CJctLossValve& other);
   void CopyMultiplierTableFrom(const CJctLossValve& other);
+  // The rows that the three types read back alike, by the ids each type gives them.
+  struct LossValveRowIds {
+    std::int16_t baseArea = 0;
+    std::int16_t multipliers = 0;
+    std::int16_t restrictedArea = 0;
+    std::int16_t optimization = 0;
+    std::int16_t constraints = 0;
+  };
+  // Copies one of those rows from the other type; false for any other row.
+  bool CopyLossValveRow(const JctGridRows::TickedRow& row, const LossValveRowIds& ids, const CJctLossValve& other);
   // Listing columns and cells of the loss model (102), loss value (103), curve variables (104),
   // constants (105), base area and restricted area parameters.
   static std::vector<MDColumn> LossMDColumns(std::int16_t which);

@@ -97,24 +97,33 @@ void CJctLossValve::CopyMultiplierTableFrom(const CJctLossValve& other) {
   SetLossMultDiamUnitFactor();
 }
 
+bool CJctLossValve::CopyLossValveRow(const JctGridRows::TickedRow& row, const LossValveRowIds& ids,
+                                     const CJctLossValve& other) {
+  if (row.id == ids.baseArea) {
+    CopyBaseAreaFrom(other);
+  } else if (row.id == ids.multipliers) {
+    CopyMultiplierTableFrom(other);
+  } else if (row.id == ids.restrictedArea) {
+    RestrictedArea = other.RestrictedArea;
+    RestrictedAreaUnits = CommonStrings::TrimBlanks(other.RestrictedAreaUnits);
+  } else if (row.id == ids.optimization) {
+    OptimizeLevel = other.OptimizeLevel;
+  } else if (row.id == ids.constraints) {
+    Constraints.MergeFrom(other.Constraints, row.action);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // ---- listing --------------------------------------------------------------------------------------------------------
 
 std::vector<CJctType::MDColumn> CJctLossValve::LossMDColumns(std::int16_t which) {
   switch (which) {
     case 102: return {{"Loss", "Model", ui::AlignRightBottom}};
     case 103: return {{"Loss", "Value", ui::AlignRightBottom}};
-    case 104:
-      return {{"Independent", "Variable", ui::AlignRightBottom},
-              {"Ind. Variable", "Units", ui::AlignRightBottom},
-              {"Dependent", "Variable", ui::AlignRightBottom},
-              {"Dep. Variable", "Units", ui::AlignRightBottom}};
-    case 105: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) {
-        columns.push_back({"Loss", std::string("Constant ") + letter, ui::AlignRightBottom});
-      }
-      return columns;
-    }
+    case 104: return JctGridRows::CurveVariableColumns();
+    case 105: return JctGridRows::ConstantColumns("Loss");
     default: return {};
   }
 }

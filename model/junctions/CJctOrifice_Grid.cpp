@@ -50,9 +50,7 @@ bool CJctOrifice::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) 
   JctGridRows::Section(grid, "Optional");
   parent.FillEditGridJctCommon(grid, parent, false);
   Row(grid, 109, "Restricted Area", ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 111, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 112, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 111, 112, *this);
   return false;
 }
 
@@ -88,11 +86,7 @@ bool CJctOrifice::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
       case 110:
         JctGridRows::CopyBaseArea(*this, *s);
         break;
-      case 113:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
+      case 113: CopyMultiplierTableFrom(*s); break;
       case 111: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 112: MergeConstraintsFrom(*s, row.action); break;
       case 116:
@@ -166,14 +160,8 @@ std::vector<CJctType::MDColumn> CJctOrifice::JctTypeMDColumns(std::int16_t param
   switch (param) {
     case 102: return {{"Loss", "Model", left}};
     case 103: return {{"Loss", "Value", right}};
-    case 104:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 105: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({"Loss", std::string("Constant ") + letter, right});
-      return columns;
-    }
+    case 104: return JctGridRows::CurveVariableColumns();
+    case 105: return JctGridRows::ConstantColumns("Loss");
     case 106: return {{"Orifice", "Type", left}};
     case 107: return {{"R/D", "", right}};
     case 108: return {{"Flow Area", "Type", left}, {"Dimension", "", right}, {"Dimension", "Units", left}};

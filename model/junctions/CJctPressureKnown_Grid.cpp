@@ -71,19 +71,8 @@ bool CJctPressureKnown::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCom
         JctGridRows::CopyBaseArea(*this, *s);
         break;
       case 111: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
-      case 106:
-        for (std::int16_t i = 1; i <= NumJctTypePipes; ++i) {
-          const std::int16_t from = JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i);
-          SetK_In(i, s->K_In(from));
-          SetK_Out(i, s->K_Out(from));
-        }
-        break;
-      case 110:
-        for (std::int16_t i = 1; i <= NumJctTypePipes; ++i) {
-          SetElevationDelta(i, s->ElevationDelta(JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i)));
-        }
-        SetElevationDeltaUnits(s->ElevationDeltaUnits());
-        break;
+      case 106: JctGridRows::CopyPipeLossFactors(*this, *s, source); break;
+      case 110: JctGridRows::CopyElevationDeltas(*this, *s, source); break;
       case 113:
       case 114: {
         const std::int16_t k = row.id == 113 ? 0 : 1;
@@ -139,6 +128,9 @@ const CJctBasicType::MDItems& CJctPressureKnown::MDSelectionItems() const {
 }
 
 std::vector<CJctType::MDColumn> CJctPressureKnown::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 113); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   const int centre = ui::AlignCenterBottom;
@@ -147,32 +139,20 @@ std::vector<CJctType::MDColumn> CJctPressureKnown::JctTypeMDColumns(std::int16_t
     case 103: return {{"Temperature", "", right}, {"Temperature", "Units", left}};
     case 104: return {{"Balance", "Energy", centre}};
     case 105: return {{"Balance", "Concentration", centre}};
-    case 106:
-    case 110: {
-      std::vector<MDColumn> columns;
-      for (int i = 1; i <= kMaxPipes; ++i) {
-        columns.push_back({"(Pipe #" + std::to_string(i) + ")", param == 106 ? "K In, K Out" : "Elev. Delta", left});
-      }
-      if (param == 110) columns.push_back({"Elev. Delta", "Units", left});
-      return columns;
-    }
+    case 106: return JctGridRows::PerPipeColumns(kMaxPipes, "K In, K Out", left, "");
+    case 110: return JctGridRows::PerPipeColumns(kMaxPipes, "Elev. Delta", left, "Elev. Delta");
     case 108: return {{"Restricted", "Area", right}, {"Restricted", "Area Units", left}};
     case 109: return {{"Base", "Area", right}, {"Base Area", "Units", left}};
     case 111: return {{"Optimization", "Level", centre}};
     case 112: return {{"Jct. Cost", "Database", left}};
-    case 113: return {{"First Transient", "Data Exists", right}};
-    case 114: return {{"Second Transient", "Data Exists", right}};
-    case 115: return {{"Absolute", "Transient Data", right}};
-    case 116: return {{"Transient", "Special Condition", right}};
-    case 117: return {{"Repeat", "Transient", right}};
-    case 118: return {{"Transient", "Start", right}};
-    case 119: return {{"First", "Event", right}};
-    case 120: return {{"Second", "Event", right}};
     default: return {};
   }
 }
 
 std::vector<std::string> CJctPressureKnown::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 113); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   using JctGridRows::Num;
   switch (param) {
     case 102:
@@ -202,14 +182,6 @@ std::vector<std::string> CJctPressureKnown::JctTypeMDCells(const CJctCommon& par
       }
     case 111: return {JctGridRows::OptimizationLevelName(optimizeFlag_)};
     case 112: return {JctGridRows::CostDatabaseCell(parent)};
-    case 113: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 114: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 115: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 116: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 117: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 118: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 119: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 120: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     default: return {};
   }
 }

@@ -151,9 +151,7 @@ bool CJctPump::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
     Row(grid, 140, "Number of Series Pumps", std::to_string(NumberSeriesPumps()));
   }
   Row(grid, 139, "Motor and VFD Efficiencies", "Apply New Efficiencies");
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 115, "Optimization Level", JctGridRows::OptimizationLevelName(optimizeFlag_));
-  Row(grid, 117, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 115, 117, *this);
   return false;
 }
 
@@ -458,15 +456,13 @@ std::vector<std::string> CJctPump::FillJctTypePopUp(std::int16_t typeFlag, const
 // ---- listing columns ------------------------------------------------------------------------------------
 
 std::vector<CJctType::MDColumn> CJctPump::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 142); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   const int centre = ui::AlignCenterBottom;
   const bool slurry2 = PumpSlurryMode2();
-  auto constants = [&](const char* line1) {
-    std::vector<MDColumn> columns;
-    for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({line1, std::string("Constant ") + letter, right});
-    return columns;
-  };
   switch (param) {
     case 102: return {{"Pump", "Type", left}};
     case 105: {
@@ -475,12 +471,10 @@ std::vector<CJctType::MDColumn> CJctPump::JctTypeMDColumns(std::int16_t param) c
       return columns;
     }
     case 103: return {{"Current", "Configuration", left}};
-    case 118:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 119: return constants("Pump Curve");
-    case 120: return constants("NPSH Curve");
-    case 121: return constants("Efficiency Curve");
+    case 118: return JctGridRows::CurveVariableColumns();
+    case 119: return JctGridRows::ConstantColumns("Pump Curve");
+    case 120: return JctGridRows::ConstantColumns("NPSH Curve");
+    case 121: return JctGridRows::ConstantColumns("Efficiency Curve");
     case 122: return {{"NPSH Speed", "Affinity Exponent", right}};
     case 123: return {{"Runout Flow", "Rate", right}, {"Runout Flow", "Rate Units", left}};
     case 106: return {{"Speed", "", right}};
@@ -506,14 +500,6 @@ std::vector<CJctType::MDColumn> CJctPump::JctTypeMDColumns(std::int16_t param) c
     case 113:
       return {{"Max Impeller", "Diameter", right}, {"Min Impeller", "Diameter", right},
               {"Max/Min Impeller", "Diameter Units", left}};
-    case 142: return {{"First Transient", "Data Exists", right}};
-    case 143: return {{"Second Transient", "Data Exists", right}};
-    case 144: return {{"Absolute", "Transient Data", right}};
-    case 145: return {{"Transient", "Special Condition", right}};
-    case 146: return {{"Repeat", "Transient", right}};
-    case 147: return {{"Transient", "Start", right}};
-    case 148: return {{"First", "Event", right}};
-    case 149: return {{"Second", "Event", right}};
     case 154:
       return {{"De-Rate", "Method", right}, {"Impeller", "Size", right}, {"Impeller", "Size Units", right},
               {"Percent", "Fines", right}};
@@ -523,6 +509,9 @@ std::vector<CJctType::MDColumn> CJctPump::JctTypeMDColumns(std::int16_t param) c
 }
 
 std::vector<std::string> CJctPump::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 142); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   using JctGridRows::Num;
   using JctGridRows::ValueUnitsCells;
   const CPumpConfiguration* current = PumpConfig(CurrentConfig);
@@ -605,14 +594,6 @@ std::vector<std::string> CJctPump::JctTypeMDCells(const CJctCommon& parent, std:
     case 113:
       if (!PumpSpecified(MaxMinImpellerDiaUnits)) return {};
       return {Num(MaxImpellerDia), Num(MinImpellerDia), MaxMinImpellerDiaUnits};
-    case 142: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 143: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 144: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 145: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 146: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 147: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 148: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 149: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     case 154: {
       // The method's name belongs to the slurry module, which is not part of the program yet.
       std::vector<std::string> cells = {std::string()};

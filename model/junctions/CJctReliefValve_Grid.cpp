@@ -58,6 +58,7 @@ bool CJctReliefValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommo
   const bool savedLoad = loadFlag_;
   loadFlag_ = true;
   for (const JctGridRows::TickedRow& row : JctGridRows::TickedRows(grid)) {
+    if (CopyLossValveRow(row, {110, 112, 109, 111, 113}, *s)) continue;
     switch (row.id) {
       case 102:
       case 103: CopyLossModelFromGrid(owner, source, *s); break;
@@ -71,14 +72,6 @@ bool CJctReliefValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommo
         BackPressure = s->BackPressure;
         BackPressureUnits = s->BackPressureUnits;
         break;
-      case 110: CopyBaseAreaFrom(*s); break;
-      case 112: CopyMultiplierTableFrom(*s); break;
-      case 109:
-        RestrictedArea = s->RestrictedArea;
-        RestrictedAreaUnits = CommonStrings::TrimBlanks(s->RestrictedAreaUnits);
-        break;
-      case 111: OptimizeLevel = s->OptimizeLevel; break;
-      case 113: Constraints.MergeFrom(s->Constraints, row.action); break;
       default: break;
     }
   }

@@ -295,6 +295,9 @@ const CJctBasicType::MDItems& CJctReservoir::MDSelectionItems() const {
 }
 
 std::vector<CJctType::MDColumn> CJctReservoir::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 122); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   const int centre = ui::AlignCenterBottom;
@@ -307,16 +310,8 @@ std::vector<CJctType::MDColumn> CJctReservoir::JctTypeMDColumns(std::int16_t par
     case 105: return valueUnits("Temperature", "", "Units");
     case 106: return {{"Balance", "Energy", centre}};
     case 107: return {{"Balance", "Concentration", centre}};
-    case 108:
-    case 109: {
-      std::vector<MDColumn> columns;
-      for (int i = 1; i <= kMaxPipes; ++i) {
-        columns.push_back({"(Pipe #" + std::to_string(i) + ")", param == 108 ? "K In, K Out" : "Depth",
-                           param == 108 ? left : right});
-      }
-      if (param == 109) columns.push_back({"Pipe Depth", "Units", left});
-      return columns;
-    }
+    case 108: return JctGridRows::PerPipeColumns(kMaxPipes, "K In, K Out", left, "");
+    case 109: return JctGridRows::PerPipeColumns(kMaxPipes, "Depth", right, "Pipe Depth");
     case 111: return {{"Depth As", "Elevation", centre}};
     case 112: return {{"Optimization", "Level", centre}};
     case 113: return {{"Jct. Cost", "Database", left}};
@@ -328,14 +323,6 @@ std::vector<CJctType::MDColumn> CJctReservoir::JctTypeMDColumns(std::int16_t par
     case 119: return valueUnits("Tank Area", "", "Units");
     case 120: return {{"Polytropic", "Constant", right}};
     case 121: return {{"Transient", "Model", right}};
-    case 122: return {{"First Transient", "Data Exists", right}};
-    case 123: return {{"Second Transient", "Data Exists", right}};
-    case 124: return {{"Absolute", "Transient Data", right}};
-    case 125: return {{"Transient", "Special Condition", right}};
-    case 126: return {{"Repeat", "Transient", right}};
-    case 127: return {{"Transient", "Start", right}};
-    case 128: return {{"First", "Event", right}};
-    case 129: return {{"Second", "Event", right}};
     case 130: return valueUnits("Max Pressure", "", "Units");
     case 131: return valueUnits("Min Pressure", "", "Units");
     default: return {};
@@ -343,6 +330,9 @@ std::vector<CJctType::MDColumn> CJctReservoir::JctTypeMDColumns(std::int16_t par
 }
 
 std::vector<std::string> CJctReservoir::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 122); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   using JctGridRows::ValueUnitsCells;
   auto perPipe = [&](const std::function<std::string(std::int16_t)>& cellOf) {
     return JctGridRows::PerPipeCells(parent, kMaxPipes, cellOf);
@@ -384,14 +374,6 @@ std::vector<std::string> CJctReservoir::JctTypeMDCells(const CJctCommon& parent,
       static const char* const models[] = {"None", "Liq. Elev.", "Surf. Pressure", "Relief Pressure"};
       return {TransientModel >= 0 && TransientModel <= 3 ? models[TransientModel] : ""};
     }
-    case 122: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 123: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 124: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 125: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 126: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 127: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 128: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 129: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     case 130: return ValueUnitsCells(PressureMax, PressureMaxUnits);
     case 131: return ValueUnitsCells(PressureMin, PressureMinUnits);
     default: return {};

@@ -42,9 +42,7 @@ bool CJctScreen::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) {
   JctGridRows::Section(grid, "Optional");
   parent.FillEditGridJctCommon(grid, parent, false);
   Row(grid, 109, "Restricted Area", JctGridRows::ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 111, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 112, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 111, 112, *this);
   return false;
 }
 
@@ -77,11 +75,7 @@ bool CJctScreen::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& so
       case 110:
         JctGridRows::CopyBaseArea(*this, *s);
         break;
-      case 113:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
+      case 113: CopyMultiplierTableFrom(*s); break;
       case 111: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 112: MergeConstraintsFrom(*s, row.action); break;
       default: break;
@@ -138,14 +132,8 @@ std::vector<CJctType::MDColumn> CJctScreen::JctTypeMDColumns(std::int16_t param)
   switch (param) {
     case 102: return {{"Loss", "Model", left}};
     case 103: return {{"Loss", "Value", right}};
-    case 104:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 105: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({"Loss", std::string("Constant ") + letter, right});
-      return columns;
-    }
+    case 104: return JctGridRows::CurveVariableColumns();
+    case 105: return JctGridRows::ConstantColumns("Loss");
     case 106: return {{"Screen", "Type", left}};
     case 107: return {{"R/D", "", right}};
     case 108: return {{"Flow", "Area", right}, {"Flow Area", "Units", left}};

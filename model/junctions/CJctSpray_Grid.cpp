@@ -125,19 +125,8 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& sou
         FlowAreaUnits = s->FlowAreaUnits;
         SpargerHoles = s->SpargerHoles;
         break;
-      case 110:
-        for (std::int16_t i = 1; i <= NumJctTypePipes; ++i) {
-          const std::int16_t from = JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i);
-          SetK_In(i, s->K_In(from));
-          SetK_Out(i, s->K_Out(from));
-        }
-        break;
-      case 114:
-        for (std::int16_t i = 1; i <= NumJctTypePipes; ++i) {
-          SetElevationDelta(i, s->ElevationDelta(JctGridRows::SourcePipeSlot(source, NumJctTypePipes, i)));
-        }
-        SetElevationDeltaUnits(s->ElevationDeltaUnits());
-        break;
+      case 110: JctGridRows::CopyPipeLossFactors(*this, *s, source); break;
+      case 114: JctGridRows::CopyElevationDeltas(*this, *s, source); break;
       case 115: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 116: constraints_.MergeFrom(s->constraints_, row.action); break;
       case 118: {
@@ -213,49 +202,34 @@ std::vector<std::string> CJctSpray::FillJctTypePopUp(std::int16_t typeFlag, cons
 }
 
 std::vector<CJctType::MDColumn> CJctSpray::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 118); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   switch (param) {
     case 102: return {{"Spray", "Type", left}};
     case 103: return {{"Loss", "Model", left}};
     case 104: return {{"Loss", "Value", right}};
-    case 105:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 106: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({"Loss", std::string("Constant ") + letter, right});
-      return columns;
-    }
+    case 105: return JctGridRows::CurveVariableColumns();
+    case 106: return JctGridRows::ConstantColumns("Loss");
     case 107: return {{"Exit Pressure", "", right}, {"Exit Pressure", "Units", left}};
     case 108: return {{"Exit Temperature", "", right}, {"Exit Temperature", "Units", left}};
     case 109: return {{"Flow Area", "", right}, {"Flow Area", "Units", left}};
     case 112: return {{"Number", "of Holes", right}};
-    case 113:
-    case 114: {
-      std::vector<MDColumn> columns;
-      for (int i = 1; i <= kMaxPipes; ++i) {
-        columns.push_back({"(Pipe #" + std::to_string(i) + ")", param == 113 ? "K In, K Out" : "Elev. Delta", left});
-      }
-      if (param == 114) columns.push_back({"Elev. Delta", "Units", left});
-      return columns;
-    }
+    case 113: return JctGridRows::PerPipeColumns(kMaxPipes, "K In, K Out", left, "");
+    case 114: return JctGridRows::PerPipeColumns(kMaxPipes, "Elev. Delta", left, "Elev. Delta");
     case 115: return {{"Optimization", "Level", ui::AlignCenterBottom}};
     case 116: return {{"Constraints", "", left}};
     case 117: return {{"Jct. Cost", "Database", left}};
-    case 118: return {{"First Transient", "Data", right}};
-    case 119: return {{"Second Transient", "Data", right}};
-    case 120: return {{"Absolute", "Transient Data", right}};
-    case 121: return {{"Transient", "Special Condition", right}};
-    case 122: return {{"Repeat", "Transient", right}};
-    case 123: return {{"Transient", "Start", right}};
-    case 124: return {{"First", "Event", right}};
-    case 125: return {{"Second", "Event", right}};
     default: return {};
   }
 }
 
 std::vector<std::string> CJctSpray::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 118); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   using JctGridRows::Num;
   switch (param) {
     case 102: return {SprayType != 0 ? "Sparger" : "Nozzle"};
@@ -290,14 +264,6 @@ std::vector<std::string> CJctSpray::JctTypeMDCells(const CJctCommon& parent, std
     case 115: return {JctGridRows::OptimizationLevelName(OptimizeFlag())};
     case 116: return {JctGridRows::ConstraintNamesText(constraints_)};
     case 117: return {JctGridRows::CostDatabaseCell(parent)};
-    case 118: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 119: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 120: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 121: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 122: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 123: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 124: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 125: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     default: return {};
   }
 }

@@ -118,6 +118,9 @@ void CJctThreeWayValve::TransferMDSettings() {
 }
 
 std::vector<CJctType::MDColumn> CJctThreeWayValve::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 110); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   switch (param) {
     case 102: return {{"Percent", "Open", right}};
@@ -126,19 +129,14 @@ std::vector<CJctType::MDColumn> CJctThreeWayValve::JctTypeMDColumns(std::int16_t
     case 106: return {{"Optimization", "Level", ui::AlignCenterBottom}};
     case 107: return {{"Constraints", "", ui::AlignLeftBottom}};
     case 109: return {{"Jct. Cost", "Database", ui::AlignLeftBottom}};
-    case 110: return {{"First Transient", "Data Exists", right}};
-    case 111: return {{"Second Transient", "Data Exists", right}};
-    case 112: return {{"Absolute", "Transient Data", right}};
-    case 113: return {{"Transient", "Special Condition", right}};
-    case 114: return {{"Repeat", "Transient", right}};
-    case 115: return {{"Transient", "Start", right}};
-    case 116: return {{"First", "Event", right}};
-    case 117: return {{"Second", "Event", right}};
     default: return {};
   }
 }
 
 std::vector<std::string> CJctThreeWayValve::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 110); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   auto nonNegative = [](float value) { return value >= 0.0f ? JctGridRows::Num(value) : std::string(); };
   switch (param) {
     case 102: return {nonNegative(PctOpen)};
@@ -147,14 +145,6 @@ std::vector<std::string> CJctThreeWayValve::JctTypeMDCells(const CJctCommon& par
     case 106: return {JctGridRows::OptimizationLevelName(OptimizeLevel)};
     case 107: return {JctGridRows::ConstraintNamesText(Constraints)};
     case 109: return {JctGridRows::CostDatabaseCell(parent)};
-    case 110: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 111: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 112: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 113: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 114: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 115: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 116: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 117: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     default: return {};
   }
 }

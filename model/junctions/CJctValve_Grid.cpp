@@ -86,6 +86,7 @@ bool CJctValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& sou
                                       t->TransientSpecialCondition)) {
       continue;
     }
+    if (CopyLossValveRow(row, {110, 114, 109, 112, 113}, *t)) continue;
     switch (row.id) {
       case 102:
       case 103:
@@ -101,7 +102,6 @@ bool CJctValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& sou
         ClearAllOpenPctData(false);
         if (t->OpenPctInfo() != nullptr && OpenPctInfo() != nullptr) OpenPctInfo()->CopyMeFrom(*t->OpenPctInfo());
         break;
-      case 110: CopyBaseAreaFrom(*t); break;
       case 107:
         ExitType = t->ExitType;
         BackPressureType = t->BackPressureType;
@@ -113,13 +113,6 @@ bool CJctValve::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& sou
         BackTemperature = t->BackTemperature;
         BackTemperatureUnits = CommonStrings::TrimBlanks(t->BackTemperatureUnits);
         break;
-      case 109:
-        RestrictedArea = t->RestrictedArea;
-        RestrictedAreaUnits = CommonStrings::TrimBlanks(t->RestrictedAreaUnits);
-        break;
-      case 114: CopyMultiplierTableFrom(*t); break;
-      case 112: OptimizeLevel = t->OptimizeLevel; break;
-      case 113: Constraints.MergeFrom(t->Constraints, row.action); break;
       case 111:
         ValveSource = t->ValveSource;
         if (ValveSource != 0) {
@@ -259,6 +252,9 @@ const JctMDParams::JctMDChoice::Items& CJctValve::MDSelectionItems() const {
 }
 
 std::vector<CJctType::MDColumn> CJctValve::JctTypeMDColumns(std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 116); kind >= 0) {
+    return JctGridRows::TransientColumns(kind, "Data Exists");
+  }
   const int right = ui::AlignRightBottom;
   const int left = ui::AlignLeftBottom;
   switch (param) {
@@ -275,14 +271,6 @@ std::vector<CJctType::MDColumn> CJctValve::JctTypeMDColumns(std::int16_t param) 
     case 112: return {{"Optimization", "Level", ui::AlignCenterBottom}};
     case 113: return {{"Constraints", "", left}};
     case 115: return {{"Jct. Cost", "Database", left}};
-    case 116: return {{"First Transient", "Data Exists", right}};
-    case 117: return {{"Second Transient", "Data Exists", right}};
-    case 118: return {{"Absolute", "Transient Data", right}};
-    case 119: return {{"Transient", "Special Condition", right}};
-    case 120: return {{"Repeat", "Transient", right}};
-    case 121: return {{"Transient", "Start", right}};
-    case 122: return {{"First", "Event", right}};
-    case 123: return {{"Second", "Event", right}};
     case 124: return {{"Cv", "Type", right}};
     case 125: return {{"Open Pct.", "Data Exists", right}};
     case 126: return {{"Percent", "Open", right}};
@@ -291,6 +279,9 @@ std::vector<CJctType::MDColumn> CJctValve::JctTypeMDColumns(std::int16_t param) 
 }
 
 std::vector<std::string> CJctValve::JctTypeMDCells(const CJctCommon& parent, std::int16_t param) const {
+  if (const int kind = JctGridRows::TransientKind(param, 116); kind >= 0) {
+    return {JctGridRows::TransientCell(*this, TransientSpecialCondition, kind)};
+  }
   switch (param) {
     case 102:
     case 103:
@@ -305,14 +296,6 @@ std::vector<std::string> CJctValve::JctTypeMDCells(const CJctCommon& parent, std
     case 112: return {JctGridRows::OptimizationLevelName(OptimizeLevel)};
     case 113: return {JctGridRows::ConstraintNamesText(Constraints)};
     case 115: return {JctGridRows::CostDatabaseCell(parent)};
-    case 116: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 0)};
-    case 117: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 1)};
-    case 118: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 2)};
-    case 119: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 3)};
-    case 120: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 4)};
-    case 121: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 5)};
-    case 122: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 6)};
-    case 123: return {JctGridRows::TransientCell(*this, TransientSpecialCondition, 7)};
     case 124: return {CvType != 0 ? "Cv From Table" : "User Specified"};
     case 125: return {OpenPctInfo() != nullptr && OpenPctInfo()->NumDataPoints() > 0 ? "Yes" : "No"};
     case 126: return {PctOpen > 0.0f ? JctGridRows::Num(PctOpen) : std::string()};

@@ -25,9 +25,7 @@ bool CJctVenturi::FillJctTypeGrid(ui::FlexGrid& grid, const CJctCommon& parent) 
   JctGridRows::Section(grid, "Optional");
   parent.FillEditGridJctCommon(grid, parent, false);
   Row(grid, 107, "Restricted Area", JctGridRows::ValueUnitsOrUnspecified(RestrictedArea, RestrictedAreaUnits));
-  JctGridRows::Section(grid, "Optimization");
-  Row(grid, 109, "Optimization Level", JctGridRows::OptimizationLevelName(OptimizeFlag()));
-  Row(grid, 110, "# Constraints", JctGridRows::ConstraintCountText(*this), 3, CommonStrings::GetListActionName(0));
+  JctGridRows::OptimizationRows(grid, 109, 110, *this);
   return false;
 }
 
@@ -54,11 +52,7 @@ bool CJctVenturi::CopyJctTypeDataFromGrid(CJctCommon& owner, const CJctCommon& s
         RestrictedArea = s->RestrictedArea;
         RestrictedAreaUnits = s->RestrictedAreaUnits;
         break;
-      case 111:
-        ClearAllLossMultipliers(false);
-        if (s->LossMultipliers() != nullptr && LossMultipliers() != nullptr) LossMultipliers()->CopyMeFrom(*s->LossMultipliers());
-        SetLossMultDiamUnitFactor();
-        break;
+      case 111: CopyMultiplierTableFrom(*s); break;
       case 109: SetOptimizeFlag(static_cast<std::int16_t>(s->OptimizeFlag())); break;
       case 110: MergeConstraintsFrom(*s, row.action); break;
       default: break;
@@ -107,14 +101,8 @@ std::vector<CJctType::MDColumn> CJctVenturi::JctTypeMDColumns(std::int16_t param
   switch (param) {
     case 102: return {{"Loss", "Model", left}};
     case 103: return {{"Loss", "Value", right}};
-    case 104:
-      return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
-              {"Dep. Variable", "Units", right}};
-    case 105: {
-      std::vector<MDColumn> columns;
-      for (const char* letter : {"a", "b", "c", "d", "e"}) columns.push_back({"Loss", std::string("Constant ") + letter, right});
-      return columns;
-    }
+    case 104: return JctGridRows::CurveVariableColumns();
+    case 105: return JctGridRows::ConstantColumns("Loss");
     case 106: return {{"Flow Area", "", right}, {"Flow Area", "Units", left}};
     case 107: return {{"Restricted", "Area", right}, {"Restricted", "Area Units", left}};
     case 108: return {{"Base Area", "", right}, {"Base Area", "Units", left}};

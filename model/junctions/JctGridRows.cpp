@@ -90,6 +90,12 @@ void ConstraintsRow(ui::FlexGrid& grid, std::int16_t id, const JctConstraintList
   Row(grid, id, "# Constraints", constraints.CountText(), 3, CommonStrings::GetListActionName(0));
 }
 
+void OptimizationRows(ui::FlexGrid& grid, std::int16_t levelId, std::int16_t constraintsId, const CJctType& type) {
+  Section(grid, "Optimization");
+  Row(grid, levelId, "Optimization Level", OptimizationLevelName(type.OptimizeFlag()));
+  Row(grid, constraintsId, "# Constraints", ConstraintCountText(type), 3, CommonStrings::GetListActionName(0));
+}
+
 int FindLabelRow(const ui::FlexGrid& grid, const std::string& label) {
   if (grid.cols() < 4) return -1;
   for (int r = 0; r < grid.rows(); ++r) {
@@ -450,6 +456,48 @@ std::string TransientCell(const CJctTransientData& transient, std::int16_t trans
     case 7: return transient.EventParameter[1] >= 0 ? "Exists" : "Does Not Exist";
     default: return std::string();
   }
+}
+
+int TransientKind(std::int16_t param, std::int16_t first) {
+  const int kind = param - first;
+  return kind >= 0 && kind <= 7 ? kind : -1;
+}
+
+std::vector<CJctType::MDColumn> TransientColumns(int kind, const std::string& dataWord) {
+  const int right = ui::AlignRightBottom;
+  switch (kind) {
+    case 0: return {{"First Transient", dataWord, right}};
+    case 1: return {{"Second Transient", dataWord, right}};
+    case 2: return {{"Absolute", "Transient Data", right}};
+    case 3: return {{"Transient", "Special Condition", right}};
+    case 4: return {{"Repeat", "Transient", right}};
+    case 5: return {{"Transient", "Start", right}};
+    case 6: return {{"First", "Event", right}};
+    case 7: return {{"Second", "Event", right}};
+    default: return {};
+  }
+}
+
+std::vector<CJctType::MDColumn> CurveVariableColumns() {
+  const int right = ui::AlignRightBottom;
+  return {{"Independent", "Variable", right}, {"Ind. Variable", "Units", right}, {"Dependent", "Variable", right},
+          {"Dep. Variable", "Units", right}};
+}
+
+std::vector<CJctType::MDColumn> ConstantColumns(const std::string& title) {
+  std::vector<CJctType::MDColumn> columns;
+  for (const char* letter : {"a", "b", "c", "d", "e"}) {
+    columns.push_back({title, std::string("Constant ") + letter, ui::AlignRightBottom});
+  }
+  return columns;
+}
+
+std::vector<CJctType::MDColumn> PerPipeColumns(int connections, const std::string& caption, int alignment,
+                                               const std::string& unitsTitle) {
+  std::vector<CJctType::MDColumn> columns;
+  for (int i = 1; i <= connections; ++i) columns.push_back({"(Pipe #" + std::to_string(i) + ")", caption, alignment});
+  if (!unitsTitle.empty()) columns.push_back({unitsTitle, "Units", ui::AlignLeftBottom});
+  return columns;
 }
 
 }  // namespace JctGridRows

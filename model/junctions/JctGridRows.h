@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/junctions/CJctType.h"
+
 class CJctCommon;
 class CRawDataSet;
 class CJctTransientData;
@@ -48,6 +50,9 @@ void Row(ui::FlexGrid& grid, std::int16_t id, const std::string& label, const st
 // "# Constraints" with the count (and the name when there is one), data kind 3 and the list
 // action "Replace With".
 void ConstraintsRow(ui::FlexGrid& grid, std::int16_t id, const JctConstraintList& constraints);
+// The section "Optimization" with the rows "Optimization Level" and "# Constraints" (data kind 3,
+// "Replace With") of a type that keeps its own list of names.
+void OptimizationRows(ui::FlexGrid& grid, std::int16_t levelId, std::int16_t constraintsId, const CJctType& type);
 // The first row whose label (column 3) reads label, -1 when none.
 int FindLabelRow(const ui::FlexGrid& grid, const std::string& label);
 // The common rows of a junction with one elevation: "Inlet Elevation" becomes "Elevation" and
@@ -153,6 +158,22 @@ std::string ConstraintCountText(const CJctType& type);
 // values, 3 special condition, 4 repeat, 5 start, 6 first event, 7 second event).
 std::string TransientCell(const CJctTransientData& transient, std::int16_t transientSpecialCondition, int kind);
 
+// ---- listing columns that many types share ---------------------------------------------------------------
+// A type lists its eight time-table and event parameters under consecutive numbers from first
+// on, in TransientCell's order: the kind of param, -1 when it is none of them.
+int TransientKind(std::int16_t param, std::int16_t first);
+// The column of a time-table or event kind; the two tables show dataWord ("Data Exists" or
+// "Data") under their title.
+std::vector<CJctType::MDColumn> TransientColumns(int kind, const std::string& dataWord);
+// The four columns of a curve's variables and their units, and the five of its constants a to e
+// under title.
+std::vector<CJctType::MDColumn> CurveVariableColumns();
+std::vector<CJctType::MDColumn> ConstantColumns(const std::string& title);
+// One column per connection, "(Pipe #i)" over caption, then a units column titled unitsTitle
+// over "Units" when unitsTitle is not empty.
+std::vector<CJctType::MDColumn> PerPipeColumns(int connections, const std::string& caption, int alignment,
+                                               const std::string& unitsTitle);
+
 // ---- the loss-curve fields that the loss-model types name alike -----------------------------------------
 // What a type's rows, lines and cells show of its loss curve.
 template <class T>
@@ -184,5 +205,25 @@ void CopyLossCurve(T& own, const T& source, CJctCommon& owner, const CJctCommon&
 }
 // Base area kind, value and units.
 void CopyBaseArea(CJctType& own, const CJctType& source);
+
+// ---- per-pipe values of the boundary and branching types ----------------------------------------------
+// Each connection takes the loss factors (K In and K Out) of the source's connection that
+// SourcePipeSlot names.
+template <class T>
+void CopyPipeLossFactors(T& own, const T& source, const CJctCommon& sourceJct) {
+  for (std::int16_t i = 1; i <= own.NumJctTypePipes; ++i) {
+    const std::int16_t from = SourcePipeSlot(sourceJct, own.NumJctTypePipes, i);
+    own.SetK_In(i, source.K_In(from));
+    own.SetK_Out(i, source.K_Out(from));
+  }
+}
+// The same for the connection elevation deltas, which then take the source's units.
+template <class T>
+void CopyElevationDeltas(T& own, const T& source, const CJctCommon& sourceJct) {
+  for (std::int16_t i = 1; i <= own.NumJctTypePipes; ++i) {
+    own.SetElevationDelta(i, source.ElevationDelta(SourcePipeSlot(sourceJct, own.NumJctTypePipes, i)));
+  }
+  own.SetElevationDeltaUnits(source.ElevationDeltaUnits());
+}
 
 }  // namespace JctGridRows

@@ -3,6 +3,7 @@
 #include "tests/model/junctions/JctTestSupport.h"
 
 #include "model/junctions/CCustomJct.h"
+#include "optimization/CConstraintManager.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ class CCopyType : public CTestJctType {
 
 class JctCopyTest : public JunctionFixture {
  protected:
+  void TearDown() override {
+    Optimization::ClearConstraintManagers();
+    JunctionFixture::TearDown();
+  }
   CJctCommon& Make(std::int16_t type, std::int16_t number) {
     CJctCommon& jct = AddJunction(type, number);
     JunctionTypes::Register(type, [type] { return std::make_unique<CCopyType>(type); });
@@ -127,7 +132,7 @@ TEST_F(JctCopyTest, ChangeOfTypeKeepsWhatBothTypesShare) {
   Of(source).Area = 3.5f;
   Of(source).AreaUnits = "feet2";
   Of(source).JctHasConstraints = true;
-  Of(source).Names = {"Max Flow", "Gone"};
+  Of(source).Names = {"Max Flow", "Gone", "Spray Only", "Pump Set"};
   Of(source).OptFlag = 3;
   source.RawDataFileName = "Curve 2";
   source.SecondElevationUsed = true;
@@ -139,7 +144,14 @@ TEST_F(JctCopyTest, ChangeOfTypeKeepsWhatBothTypesShare) {
   Of(orifice).JctHasConstraints = true;
   orifice.SetSpecialCondition(0);
   orifice.Defined = false;
-  host.RelevantSets = {"Max Flow"};
+  // "Max Flow" holds a head loss limit that an orifice may carry; "Spray Only" exists but holds
+  // only an outflow limit of spray discharges; "Pump Set" lives with the pump sets; "Gone" does
+  // not exist.
+  CConstraintManager& general = Optimization::GeneralJctConstraints;
+  general.ConstraintSet(general.CreateConstraintSet("Max Flow"))->AddConstraintParam(310, "", 2.0f, "feet");
+  general.ConstraintSet(general.CreateConstraintSet("Spray Only"))->AddConstraintParam(304, "", 5.0f, "gal/min");
+  Optimization::PumpConstraints.ConstraintSet(Optimization::PumpConstraints.CreateConstraintSet("Pump Set"))
+      ->AddConstraintParam(201, "", 50.0f, "feet");
   orifice.CopyMeFrom(source, 4);
   EXPECT_EQ(orifice.JctType, 12);
   EXPECT_EQ(orifice.Number(), 30);

@@ -3,6 +3,8 @@
 #include "files/COMPDATA.h"
 #include "tests/model/junctions/GridTestSupport.h"
 #include "workspace/CGroupManager.h"
+#include "workspace/CIconManager.h"
+#include "workspace/WORKMOD.h"
 
 namespace {
 
@@ -316,6 +318,46 @@ TEST_F(JctEditGridTest, CostLinesFollowTheOptimizationLevelAndMultiplierValues) 
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Cost Database= None"), lines.end());
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "Material Cost Multiplier= 100%"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Installation Cost Multiplier= 120%"), lines.end());
+}
+
+}  // namespace
+
+namespace {
+
+// A new icon from the global edit: with the icon cache in use the junction's old picture is
+// released, the new one cached, and the image redrawn; a junction without an image is only
+// given the index.
+TEST_F(JctEditGridTest, NewIconIsRedrawnThroughTheIconCache) {
+  COMPDATA::WorkspacePrefs.IconSource = 2;
+  COMPDATA::IconManager.ClearAllImages();
+  std::vector<std::int16_t> drawn;
+  WORKMOD::SetJctImageView({[&drawn](CJctCommon& jct, std::int16_t, std::int16_t, std::int16_t&) {
+                              drawn.push_back(jct.Number());
+                            },
+                            nullptr});
+  CJctCommon& source = AddJunction(8, 1);
+  CJctCommon& shown = AddJunction(8, 2);
+  CJctCommon& hidden = AddJunction(8, 3);
+  source.IconIndex = 3;
+  shown.ImageIndex = 1;
+  shown.IconRotation = 1;
+  WORKMOD::RotateJctIcon(shown, 0, false);
+  ASSERT_EQ(COMPDATA::IconManager.FindIconKey(8011), 1);
+
+  TickedOnly({15});
+  shown.CopyDataFromGrid(source, grid);
+  hidden.CopyDataFromGrid(source, grid);
+  EXPECT_EQ(shown.IconIndex, 3);
+  EXPECT_EQ(hidden.IconIndex, 3);
+  EXPECT_EQ(COMPDATA::IconManager.FindIconKey(8011), 0);  // no junction uses the old picture
+  ASSERT_EQ(COMPDATA::IconManager.NumIcons(), 1);
+  EXPECT_EQ(COMPDATA::IconManager.IconKeyname(1), 8031);
+  EXPECT_EQ(COMPDATA::IconManager.JctTags(1), (std::vector<std::int16_t>{2}));
+  EXPECT_EQ(drawn, (std::vector<std::int16_t>{2, 2}));
+
+  WORKMOD::SetJctImageView({});
+  COMPDATA::IconManager.ClearAllImages();
+  COMPDATA::WorkspacePrefs.IconSource = 0;
 }
 
 }  // namespace

@@ -132,10 +132,6 @@ class RecordingHost : public CJctHost {
   std::int16_t Location = 0;
   bool FlowSymbols = false;
   bool ObjectStatusView = false;
-  std::vector<std::string> RelevantSets;  // constraint sets that exist and suit every type
-  bool IsRelevantConstraintSet(std::int16_t, const std::string& name) const override {
-    return std::find(RelevantSets.begin(), RelevantSets.end(), name) != RelevantSets.end();
-  }
   std::int16_t Analysis = 1;  // 0 extended time, 1 steady state
   std::int16_t AnalysisType() const override { return Analysis; }
   float StartSeconds = 0.0f;

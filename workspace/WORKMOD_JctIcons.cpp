@@ -1,0 +1,45 @@
+// Junction icon images on the workspace: turning an icon and reloading its picture.
+#include "workspace/WORKMOD.h"
+
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "workspace/CIconManager.h"
+
+namespace WORKMOD {
+
+namespace {
+
+JctImageView& IconImageView() {
+  static JctImageView view;
+  return view;
+}
+
+}  // namespace
+
+void SetJctImageView(JctImageView view) { IconImageView() = std::move(view); }
+
+void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool /*force*/) {
+  if (jct.ShowOnWorkspace != 5 || jct.ImageIndex < 1) return;
+  std::int16_t rotation = static_cast<std::int16_t>(jct.IconRotation + turns);
+  if (rotation >= 4) rotation = static_cast<std::int16_t>(rotation - 4);
+  if (rotation < 0) rotation = static_cast<std::int16_t>(rotation + 4);
+  jct.IconRotation = rotation;
+  const std::int16_t source = COMPDATA::WorkspacePrefs.IconSource;
+  std::int16_t element = 0;
+  if (source == 2) {
+    std::int32_t key = CIconManager::IconKey(jct.JctType, jct.IconIndex, rotation);
+    const std::int16_t slot = COMPDATA::IconManager.AddJctIcon(key, jct.Number(), jct.JctType, jct.IconIndex, rotation);
+    element = COMPDATA::IconManager.ImageIndex(slot);
+  }
+  const JctImageView& view = IconImageView();
+  if (view.LoadPicture) view.LoadPicture(jct, source, element, rotation);
+  jct.IconRotation = rotation;
+}
+
+void InvalidateJctIcon(CJctCommon& jct) {
+  if (jct.ImageIndex < 1) return;
+  const JctImageView& view = IconImageView();
+  if (view.Place) view.Place(jct);
+}
+
+}  // namespace WORKMOD
