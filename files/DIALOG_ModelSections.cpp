@@ -4,6 +4,7 @@
 #include "common/CBookmark.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
+#include "optimization/CConstraintManager.h"
 #include "optimization/CvrkManager.h"
 #include "optimization/OptimizationLists.h"
 #include "optimization/PipeSizeRanges.h"
@@ -37,6 +38,15 @@ void SectionsReport(const std::string& message) {
   if (!message.empty()) ReportFileReadError(message);
 }
 
+// The constraint sets that follow a list section; a failing read reports the step.
+void SectionsReadConstraints(READMOD::KeywordFile& file, const std::string& heading, CConstraintManager& manager) {
+  if (!SectionsFind(file, heading)) return;
+  manager.ClearAllSets();
+  int status = 0;
+  manager.ReadConstraintSetsFromFile(file, status);
+  if (status != 0) SectionsReport(ReadStepText);
+}
+
 }  // namespace
 
 void WriteGraphAndGoalSeekSections(std::string& out) {
@@ -45,7 +55,8 @@ void WriteGraphAndGoalSeekSections(std::string& out) {
 }
 
 void WriteOptimizationListSections(std::string& out) {
-  Optimization::WritePipeSizeRangesAndConstraintSets(out, 1, Optimization::NumPipeSizeSets, 1, 0);
+  Optimization::WritePipeSizeRangesAndConstraintSets(out, 1, Optimization::NumPipeSizeSets, 1,
+                                                     Optimization::PipeConstraints.NumConstraintSets());
   Optimization::WriteControlValveListsAndConstraintSets(out);
   Optimization::WritePumpListsAndConstraintSets(out);
   Optimization::WriteJunctionListsAndConstraintSets(out);
@@ -95,23 +106,27 @@ void ReadOptimizationListSections(READMOD::KeywordFile& file, bool withPumpLists
     Optimization::ClearPipeSizeSets();
     Optimization::ReadPipeSizeRanges(file);
   }
+  SectionsReadConstraints(file, "[PIPE CONSTRAINT SETS]", Optimization::PipeConstraints);
   ReadStepText = "Reading Control Valve Optimization Parameters";
   if (SectionsFind(file, "[CONTROL VALVE LISTS]")) {
     Optimization::ControlValveLists.assign(1, Optimization::OptListData{});
     Optimization::ReadControlValveLists(file);
   }
+  SectionsReadConstraints(file, "[CONTROL VALVE CONSTRAINT SETS]", Optimization::ControlValveConstraints);
   if (withPumpLists) {
     ReadStepText = "Reading Pump Optimization Parameters";
     if (SectionsFind(file, "[PUMP LISTS]")) {
       Optimization::PumpLists.assign(1, Optimization::PumpListData{});
       Optimization::ReadPumpLists(file);
     }
+    SectionsReadConstraints(file, "[PUMP CONSTRAINT SETS]", Optimization::PumpConstraints);
   }
   ReadStepText = "Reading Junction Optimization Parameters";
   if (SectionsFind(file, "[JUNCTION LISTS]")) {
     Optimization::JctLists.assign(1, Optimization::OptListData{});
     Optimization::ReadJunctionLists(file);
   }
+  SectionsReadConstraints(file, "[JUNCTION CONSTRAINT SETS]", Optimization::GeneralJctConstraints);
 }
 
 }  // namespace DIALOG

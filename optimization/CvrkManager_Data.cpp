@@ -258,6 +258,15 @@ void CvrkManager::ReadAllData(std::string& errLocation) {
     std::int32_t position = 1;
     if (!table.ParseDataSetData(value, position, true)) errLocation = "Can't read " + key + ": " + table.ReadError();
   }
+  // An id given by the file below one already in use would hand out that id again.
+  for (const auto& variable : variables_) {
+    if (variable->VariableID >= nextVariableId_ && variable->VariableID < std::numeric_limits<std::int32_t>::max())
+      nextVariableId_ = variable->VariableID + 1;
+  }
+  for (const auto& goal : goals_) {
+    if (goal->GoalID >= nextGoalId_ && goal->GoalID < std::numeric_limits<std::int32_t>::max())
+      nextGoalId_ = goal->GoalID + 1;
+  }
   if (numVariables > lines || numGoals > lines || numTables > lines) {
     errLocation = "The goal seek and control data announce more entries than the file holds";
   }

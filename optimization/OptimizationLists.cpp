@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -9,6 +10,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
+#include "optimization/CConstraintManager.h"
 #include "optimization/PipeSizeRanges.h"
 
 namespace Optimization {
@@ -26,17 +28,18 @@ struct OptListFamily {
   const char* prefix;
   const char* warningName;
   const char* constraintHeading;
-  const char* constraintCountLine;
-  bool values;  // pump lists carry a value text per member
+  CConstraintManager* constraints;
+  bool blankAfterEquals;  // the count line of the constraint sets
+  bool values;            // pump lists carry a value text per member
 };
 
 const OptListFamily kOptCvFamily{&ControlValveLists, "[CONTROL VALVE LISTS]", "Number Control Valve Lists", "CV List ",
                                  "Control Valve List: ", "[CONTROL VALVE CONSTRAINT SETS]",
-                                 "Number Constraint Sets =0", false};
+                                 &ControlValveConstraints, false, false};
 const OptListFamily kOptPumpFamily{&PumpLists, "[PUMP LISTS]", "Number Pump Lists", "Pump List ", "Pump List: ",
-                                   "[PUMP CONSTRAINT SETS]", "Number Constraint Sets = 0", true};
+                                   "[PUMP CONSTRAINT SETS]", &PumpConstraints, true, true};
 const OptListFamily kOptJctFamily{&JctLists, "[JUNCTION LISTS]", "Number Junction Lists", "Jct List ", "Junction List: ",
-                                  "[JUNCTION CONSTRAINT SETS]", "Number Constraint Sets = 0", false};
+                                  "[JUNCTION CONSTRAINT SETS]", &GeneralJctConstraints, true, false};
 
 std::int32_t OptCount(const std::vector<OptListData>& lists) {
   return lists.empty() ? 0 : static_cast<std::int32_t>(lists.size()) - 1;
@@ -121,7 +124,9 @@ void OptWriteFamily(std::string& out, const OptListFamily& family) {
       out += "\r\n";
     }
   }
-  out += std::string(" \r\n") + family.constraintHeading + "\r\n" + family.constraintCountLine + "\r\n";
+  std::ostringstream sets;
+  family.constraints->WriteConstraintSets(sets, family.blankAfterEquals);
+  out += std::string(" \r\n") + family.constraintHeading + "\r\n" + sets.str();
 }
 
 void OptReadFamily(READMOD::KeywordFile& file, const OptListFamily& family) {
@@ -219,9 +224,17 @@ void WritePipeSizeRangesAndConstraintSets(std::string& out, std::int32_t firstSe
       }
     }
   }
-  // The pipe constraint sets belong to the constraint manager; none are kept yet.
-  (void)firstConstraintSet;
-  (void)lastConstraintSet;
+  lastConstraintSet = std::min<std::int32_t>(lastConstraintSet, PipeConstraints.NumConstraintSets());
+  if (firstConstraintSet > 0 && lastConstraintSet > 0 && firstConstraintSet <= lastConstraintSet) {
+    std::ostringstream sets;
+    sets << " \r\n[PIPE CONSTRAINT SETS]\r\nNumber Constraint Sets =" << (lastConstraintSet - firstConstraintSet + 1)
+         << "\r\n";
+    std::int16_t number = 0;
+    for (std::int32_t i = firstConstraintSet; i <= lastConstraintSet; ++i) {
+      PipeConstraints.WriteConstraintSet(static_cast<std::int16_t>(i), sets, ++number);
+    }
+    out += sets.str();
+  }
 }
 
 void WriteControlValveListsAndConstraintSets(std::string& out) { OptWriteFamily(out, kOptCvFamily); }

@@ -16,6 +16,7 @@
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
+#include "optimization/CConstraintManager.h"
 #include "optimization/CvrkManager.h"
 #include "optimization/OptimizationLists.h"
 #include "optimization/PipeSizeRanges.h"
@@ -57,6 +58,7 @@ class ModelListSections : public ProjectFixture {
     COMPDATA::GeneralPrefs = GeneralPrefsData{};
     COMPDATA::PipeTagRegister = std::make_unique<CTagRegister>();
     COMPDATA::PipeTagRegister->RegisterType = 2;
+    Optimization::InitializeConstraintManagers();
     WORKMOD::ClearModel();
     WORKMOD::InitializeProjectObjects();
     WORKMOD::SetupNewProject();
@@ -176,8 +178,19 @@ TEST_F(ModelListSections, EverySectionTravelsWithTheModelAndSavesTheSameBytes) {
   Optimization::OptListData valves;
   valves.ListName = "Valves";
   Optimization::ControlValveLists.push_back(valves);
+  CConstraintManager& pipeSets = Optimization::PipeConstraints;
+  pipeSets.ConstraintSet(pipeSets.CreateConstraintSet("Fast, lines"))->AddConstraintParam(1, "", 10.0f, "feet/sec");
+  CConstraintManager& pumpSets = Optimization::PumpConstraints;
+  pumpSets.ConstraintSet(pumpSets.CreateConstraintSet("Power"))->AddConstraintParam(212, "", 50.0f, "hp");
 
   const std::string text = Save("Lists.qrl");
+  EXPECT_NE(text.find(" \r\n[PIPE CONSTRAINT SETS]\r\nNumber Constraint Sets =1\r\n"
+                      "Constraint Set 1= Fast\x15 lines,1\r\n     1,Velocity Maximum,10,feet/sec\r\n"
+                      " \r\n[CONTROL VALVE LISTS]"),
+            std::string::npos);
+  EXPECT_NE(text.find("[PUMP CONSTRAINT SETS]\r\nNumber Constraint Sets = 1\r\nConstraint Set 1= Power,1\r\n"
+                      "     212,Power Maximum,50,hp\r\n"),
+            std::string::npos);
   EXPECT_NE(text.find(" \r\n[BOOKMARKS]\r\nNumberOfBookmarks =2\r\nBookmark 1 =5,1\r\nBookmark 2 =12,2\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("Graph Set #1 Data = Main loop,1,0,1,5,0,500,20,0,gal/min,psia,-1,0,0\r\n"), std::string::npos);
@@ -220,6 +233,11 @@ TEST_F(ModelListSections, EverySectionTravelsWithTheModelAndSavesTheSameBytes) {
   ASSERT_EQ(vrk.NumGoals(), 1);
   EXPECT_EQ(vrk.GoalObj(1)->TransientTableName, "Ramp, slow");
   EXPECT_EQ(vrk.GoalObj(1)->GoalValue, 55.25f);
+  // A next id below one in use is raised past it, so no id is handed out twice.
+  const std::string lowId = Replaced(text, "Next Goal ID=3", "Next Goal ID=1");
+  ASSERT_EQ(Open("LowId.qrl", &lowId), 0);
+  EXPECT_EQ(vrk.GetNextGoalIDToUse(), 3);
+  ASSERT_EQ(Open("Lists.qrl"), 0);
 
   ASSERT_EQ(Optimization::NumPipeSizeSets, 1);
   EXPECT_EQ(Optimization::PipeSizeSets[1].Name, "Steel, small");
@@ -232,6 +250,11 @@ TEST_F(ModelListSections, EverySectionTravelsWithTheModelAndSavesTheSameBytes) {
   EXPECT_EQ(Optimization::PumpLists[1].ListItemSources[0], 0);
   ASSERT_EQ(Optimization::NumControlValveLists(), 1);
   EXPECT_EQ(Optimization::ControlValveLists[1].NumListItems(), 0);
+  ASSERT_EQ(pipeSets.NumConstraintSets(), 1);
+  EXPECT_EQ(pipeSets.ConstraintSet(1)->SetName, "Fast, lines");
+  EXPECT_EQ(pipeSets.ConstraintSet(1)->ConstraintValue(1), 10.0f);
+  ASSERT_EQ(pumpSets.NumConstraintSets(), 1);
+  EXPECT_EQ(pumpSets.ConstraintSet(1)->ConstraintUnits(1), "hp");
 
   const std::string again = Save("Again.qrl");
   // The pump member's source number is not kept for a component no database holds.
