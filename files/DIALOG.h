@@ -173,3 +173,21 @@ void SetPrintOptions(std::int16_t kind);
 // Prints the Output window to a PDF file without questions.
 void ExportOutputToPdf(const std::string& fileName);
 }  // namespace DIALOG
+
+// ---- model-wide sections of the model file ----------------------------------------------------
+namespace DIALOG {
+
+// Appends the bookmarks, graph sets, goal-seek data and optimization lists (in that file order,
+// the groups written between the bookmarks and the graph sets by the caller).
+void WriteGraphAndGoalSeekSections(std::string& out);
+void WriteOptimizationListSections(std::string& out);
+// Reads the bookmarks (each only when its section holds an entry, a problem reported), and the
+// graph sets and goal-seek data of this program's own files.
+void ReadBookmarkSection(READMOD::KeywordFile& file);
+void ReadGraphAndGoalSeekSections(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion);
+// Reads the optimization list sections present; other products' files carry no pump lists.
+void ReadOptimizationListSections(READMOD::KeywordFile& file, bool withPumpLists);
+// Reads the annotations and groups sections when they hold an entry.
+void ReadAnnotationAndGroupSections(READMOD::KeywordFile& file, bool withBookmarks);
+
+}  // namespace DIALOG

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/GLOBAL.h"
+#include "common/CBookmark.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
@@ -130,14 +131,10 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
     out += font.str();
   }
   COMPDATA::AnnotateMgr.SaveAllAnnotations(out);
-  out += std::string("[BOOKMARKS]") + kCrLf;
+  COMPDATA::Bookmarks.SaveAllBookmarks(out);
   COMPDATA::GroupManager.SaveAllGroups(out);
-  for (const char* heading : {"[GRAPH SETS]", "[VRK DATA]",
-                              "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]", "[CONTROL VALVE LISTS]",
-                              "[CONTROL VALVE CONSTRAINT SETS]", "[PUMP LISTS]", "[PUMP CONSTRAINT SETS]",
-                              "[JUNCTION LISTS]", "[JUNCTION CONSTRAINT SETS]"}) {
-    out += std::string(heading) + kCrLf;
-  }
+  WriteGraphAndGoalSeekSections(out);
+  WriteOptimizationListSections(out);
   out += std::string(" \r\n[SCENARIO MANAGER]") + kCrLf;
   if (COMPDATA::ScenarioManager) {
     COMPDATA::ScenarioManager->UpdateCurrentScenario();

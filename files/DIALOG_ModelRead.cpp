@@ -248,26 +248,9 @@ void ReadModelFile(std::int16_t& result) {
     ReportFileReadError(message);
   }
 
-  ReadStepText = "Reading Annotations";
-  {
-    const std::size_t start = file.NextLine();
-    if (READMOD::LoadSection(file, "[ANNOTATIONS]") >= 1) {
-      COMPDATA::AnnotateMgr.ReadAllAnnotations(message);
-      if (!message.empty()) ReportFileReadError(message);
-    } else {
-      file.SetNextLine(start);
-    }
-  }
-  ReadStepText = "Reading Groups";
-  {
-    const std::size_t start = file.NextLine();
-    if (READMOD::LoadSection(file, "[GROUPS]") >= 1) {
-      COMPDATA::GroupManager.ReadAllGroups(message);
-      if (!message.empty()) ReportFileReadError(message);
-    } else {
-      file.SetNextLine(start);
-    }
-  }
+  ReadAnnotationAndGroupSections(file, true);
+  ReadGraphAndGoalSeekSections(file, productCode, fileVersion);
+  ReadOptimizationListSections(file, true);
 
   ReadStepText = "Reading Scenario Manager Parameters";
   if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") >= 1) {

@@ -64,6 +64,8 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
   if (!LoadPreferenceSection(file, "[Font Preferences]", message) || !IOFILES::ReadFontPreferences(0, message)) {
     ReportFileReadError(message);
   }
+  ReadAnnotationAndGroupSections(file, true);
+  ReadOptimizationListSections(file, false);
 
   ReadStepText = "Reading Scenario Manager Parameters";
   if (READMOD::LoadSection(file, "[SCENARIO MANAGER]") >= 1) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/GLOBAL.h"
+#include "common/CBookmark.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
@@ -10,7 +11,10 @@
 #include "files/COMPDATA_JctTypes.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "optimization/CvrkManager.h"
 #include "optimization/OptControl.h"
+#include "optimization/OptimizationLists.h"
+#include "output/CGraphSet.h"
 #include "workspace/VisualReportSettings.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctCommon.h"
@@ -87,6 +91,10 @@ void ClearModel() {
   COMPDATA::GroupManager.Clear();
   COMPDATA::AnnotateMgr.ClearAllAnnotations();
   Optimization::ClearConstraintManagers();
+  COMPDATA::Bookmarks.ClearAllBookmarks();
+  GLOBAL::GraphSet.Reset();
+  GLOBAL::VrkManager.ClearAllData();
+  Optimization::ClearOptimizationLists();
 }
 
 void OpenModelFromPath() {

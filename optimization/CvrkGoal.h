@@ -38,6 +38,11 @@ class CvrkGoal {
   // Whether the reached value meets the goal value (within 0.5 % above 0.1 in magnitude, else
   // within 0.1 % relative, or 0.01 absolute for a goal of 0); when not, the message names both.
   bool CheckGoalResult(std::string& errorMessage) const;
+  // True when the goal has no table over time.
+  bool GoalSteady() const;
+  // The model file's record of the goal, and its reading (an empty field keeps the member).
+  std::string BuildData() const;
+  void ParseData(const std::string& data);
 
  private:
   float goalActualSolver_ = 0.0f;

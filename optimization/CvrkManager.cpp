@@ -10,7 +10,9 @@ CvrkManager VrkManager;
 
 CvrkVariable::CvrkVariable() {
   const float undefined = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialMissing));
-  BoundLower = BoundUpper = BoundLowerSolver = BoundUpperSolver = undefined;
+  BoundLowerSolver = BoundUpperSolver = undefined;
+  // A bound the user did not give is "not applicable".
+  BoundLower = BoundUpper = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
 }
 
 std::int16_t CvrkManager::AddVariable(std::int16_t jctNumber, std::int16_t parameter) {
@@ -40,16 +42,6 @@ std::int16_t CvrkManager::NumAppliedVariables() const {
   for (const auto& variable : variables_)
     if (variable->Apply) ++count;
   return count;
-}
-
-std::int16_t CvrkManager::AddGoal() {
-  goals_.push_back(std::make_unique<CvrkGoal>());
-  return NumGoals();
-}
-
-CvrkGoal* CvrkManager::GoalObj(std::int16_t index) const {
-  if (index < 1 || index > NumGoals()) return nullptr;
-  return goals_[static_cast<std::size_t>(index - 1)].get();
 }
 
 std::int16_t CvrkManager::NumAppliedGoals() const {

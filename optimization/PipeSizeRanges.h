@@ -10,6 +10,9 @@ namespace Optimization {
 struct PipeSizeEntry {
   std::string SizeName;
   std::string TypeName;
+  float IDFeet = 0.0f;      // inner diameter; in a duct's width and height tables the value itself
+  float WidthFeet = 0.0f;   // ducts only
+  float HeightFeet = 0.0f;  // ducts only
 };
 
 struct PipeSizeRangeSet {
@@ -17,6 +20,10 @@ struct PipeSizeRangeSet {
   std::int16_t Kind = 0;  // 0 discrete, 1 continuous
   std::string MaterialName;
   std::vector<PipeSizeEntry> Sizes;  // in the set's order
+  std::vector<std::string> CostDBs;  // cost databases pricing the sizes; "%ALL%" for every one
+  std::int16_t Geometry = 0;         // 0 pipe, 3 helical tube, 4 rectangular duct
+  std::vector<PipeSizeEntry> Widths;   // rectangular ducts: distinct widths, ascending
+  std::vector<PipeSizeEntry> Heights;  // rectangular ducts: distinct heights, ascending
 };
 
 // The range sets, 1-based (slot 0 unused), with their count.

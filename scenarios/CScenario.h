@@ -155,6 +155,10 @@ class CScenario {
   // rebuilt.
   std::string LoadScenarioRecords();
   void UpdateScenarioRecords();
+  // Compares the working system properties' database fluids with the user's fluid database and
+  // lets the user update them: -1 cancel the loading, 0 nothing changed, 1 fluids updated (the
+  // scenario's stored results are then cleared).
+  std::int16_t CheckScenarioFluids();
 
   // ---- archived results: one set of pipe and junction result lines ----
   std::int16_t NumArchiveSets = 0;  // 0: no stored results

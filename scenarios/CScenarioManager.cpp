@@ -154,6 +154,8 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
       return "Junction line " + std::to_string(i) + (reason.empty() ? std::string() : ": " + reason);
     }
   }
+  // The last of the load checks: database fluids that changed in the user's database.
+  if (scenario.CheckScenarioFluids() == -1) return "User cancelled scenario loading.";
   ShowStoredResults();
   return std::string();
 }

@@ -134,6 +134,22 @@ void GrpReadSection(READMOD::KeywordFile& file, const std::string& plain, const 
   READMOD::CopySectionEntries(lines.Names, lines.Values);
   lines.Names.resize(static_cast<std::size_t>(count) + 1);
   lines.Values.resize(static_cast<std::size_t>(count) + 1);
+  // The table holds the keys upper-cased; the lines keep them as the file wrote them, so a
+  // re-saved model writes the same key texts. The loaded pairs are the last lines holding "="
+  // after their first character before where the section ended.
+  const auto& fileLines = file.Lines();
+  std::int32_t k = count;
+  for (std::size_t i = file.NextLine(); i > 0 && k >= 1; --i) {
+    const std::string& line = fileLines[i - 1];
+    const std::size_t eq = line.find('=');
+    if (!line.empty() && line[0] == '[') break;
+    if (eq == std::string::npos || eq == 0) continue;
+    const std::string key = CommonStrings::TrimBlanks(line.substr(0, eq));
+    if (CommonStrings::ToUpper(key) == lines.Names[static_cast<std::size_t>(k)]) {
+      lines.Names[static_cast<std::size_t>(k)] = key;
+    }
+    --k;
+  }
 }
 
 void GrpSendLines(const CScenarioLineSet& lines) {
@@ -735,7 +751,7 @@ void CScenario::ReadScenarioFluids(READMOD::KeywordFile& file, std::int16_t scen
   // Files of version 5.0 kept fluid kind 4 for what is now kind 5 in their first fluid.
   if ((productCode == 1 || productCode == 11) && fileVersion == 5.0f) {
     for (std::int32_t i = 1; i <= FluidLines.Count(); ++i) {
-      if (FluidLines.Names[static_cast<std::size_t>(i)] != "FLUID 1") continue;
+      if (CommonStrings::ToUpper(FluidLines.Names[static_cast<std::size_t>(i)]) != "FLUID 1") continue;
       std::string& line = FluidLines.Values[static_cast<std::size_t>(i)];
       const std::size_t first = line.find(',');
       if (first == std::string::npos) break;
@@ -758,7 +774,7 @@ void CScenario::ReadScenarioOutput(READMOD::KeywordFile& file, std::int16_t scen
   // Files of version 6.0 and older numbered the cost report's parameters differently.
   if ((productCode == 1 || productCode == 11) && fileVersion <= 6.0f) {
     for (std::int32_t i = 1; i <= OutputLines.Count(); ++i) {
-      if (OutputLines.Names[static_cast<std::size_t>(i)] != "COST REPORT ORDER") continue;
+      if (CommonStrings::ToUpper(OutputLines.Names[static_cast<std::size_t>(i)]) != "COST REPORT ORDER") continue;
       std::string renumbered;
       for (const std::string& field : GrpFields(OutputLines.Values[static_cast<std::size_t>(i)])) {
         std::int16_t id = 0;

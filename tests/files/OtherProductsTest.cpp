@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/GLOBAL.h"
+#include "common/CBookmark.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
@@ -15,6 +16,10 @@
 #include "files/VERSION.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/OptimizationLists.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/CAnnotation.h"
+#include "workspace/CGroupManager.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
@@ -77,9 +82,11 @@ class OtherProducts : public ProjectFixture {
 
   // A sibling product's file: the shared preference sections, two scenarios (the second saved
   // as the starting one) of full record lines, and the reference heading.
-  fs::path WriteSample(const std::string& name, const std::string& firstLine, bool withPipes = true) {
+  // Extra sections go between the preferences and the scenario manager.
+  fs::path WriteSample(const std::string& name, const std::string& firstLine, bool withPipes = true,
+                       const std::string& extra = std::string()) {
     std::string text = firstLine + "\r\n\r\n[WORKSPACE PREFERENCES]\r\n\r\n[PARAMETER PREFERENCES]\r\n\r\n"
-                       "[UNIT PREFERENCES]\r\n\r\n[Font Preferences]\r\n\r\n[SCENARIO MANAGER]\r\n"
+                       "[UNIT PREFERENCES]\r\n\r\n[Font Preferences]\r\n" + extra + "\r\n[SCENARIO MANAGER]\r\n"
                        "Number of Scenarios= 2\r\nScenario #1= Base Scenario,,0,,0,0\r\n"
                        "Scenario #2= Wet,Base Scenario,0,,0,0\r\nStarting Scenario = 2\r\n";
     for (int i = 1; i <= 2; ++i) {
@@ -158,6 +165,31 @@ TEST_F(OtherProducts, DeclinedOrDamagedFilesLeaveNoModel) {
   EXPECT_EQ(GLOBAL::NumPipes, 0);
   ASSERT_EQ(OtherShown().size(), 2u);
   EXPECT_EQ(OtherShown()[1], "An error occurred reading file into VUD Rurevuv.\nReading Scenario Parameters");
+}
+
+// The sections the products share with this program's files come along; pump lists do not.
+TEST_F(OtherProducts, SharedModelWideSectionsAreReadButNotPumpLists) {
+  CAnnotation note;
+  note.Text = "Tank farm";
+  const std::string extra =
+      " \r\n[BOOKMARKS]\r\nNumberOfBookmarks =1\r\nBookmark 1 =7,2\r\n"
+      " \r\n[GROUPS]\r\nNumberOfGroups =1\r\nGroup 1 =Suction side,1,7,0,0,0,0,0\r\n"
+      " \r\n[ANNOTATIONS]\r\nNumberOfAnnotations =1\r\nAnnotation 1 =1.0,1,0,0,-1,0,0,0,0,10,10,10,10,0,\r\n"
+      " \r\n[CONTROL VALVE LISTS]\r\nNumber Control Valve Lists =1\r\nCV List 1= Trim,1\r\n   1,CV 2, 0\r\n"
+      " \r\n[PUMP LISTS]\r\nNumber Pump Lists =1\r\nPump List 1= Boost,0\r\n"
+      " \r\n[JUNCTION LISTS]\r\nNumber Junction Lists =1\r\nJct List 1= Misc,0\r\n";
+  OtherAnswers() = {{"Do you want to continue?", 6}, {"rename the file with .QRL", 7}};
+  ASSERT_EQ(Read(WriteSample("Plant.rvt", "VUD RAVOT VERSION 2.0 INPUT FILE", true, extra)), 0);
+  EXPECT_EQ(OtherShown().size(), 2u) << OtherShown().back();
+  ASSERT_EQ(COMPDATA::Bookmarks.NumBookmarks(), 1);
+  EXPECT_EQ(COMPDATA::Bookmarks.BookmarkTag(1), 7);
+  ASSERT_EQ(COMPDATA::GroupManager.NumGroups(), 1);
+  EXPECT_EQ(COMPDATA::GroupManager.Group(1)->GroupName, "Suction side");
+  EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  ASSERT_EQ(Optimization::NumControlValveLists(), 1);
+  EXPECT_EQ(Optimization::ControlValveLists[1].ListItemNames, (std::vector<std::string>{"CV 2"}));
+  EXPECT_EQ(Optimization::NumJctLists(), 1);
+  EXPECT_EQ(Optimization::NumPumpLists(), 0);
 }
 
 }  // namespace

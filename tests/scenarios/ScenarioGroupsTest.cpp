@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/COMPDATA.h"
+#include "files/READMOD.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 
@@ -221,6 +222,30 @@ TEST_F(ScenarioGroupsTest, SameAsParentTakesOnlyTheChosenPart) {
   EXPECT_EQ(COMPDATA::OutputControl.Digits, 4);
   child->SetOutputDataSameAsParent(12);
   EXPECT_EQ(COMPDATA::OutputControl.Digits, 2);
+}
+
+// Read back from a file, a scenario's own lines keep their key texts, so a re-saved model
+// writes them as they were.
+TEST_F(ScenarioGroupsTest, LinesReadFromAFileWriteTheSameKeys) {
+  child->ScenarioSysProps.FluidTemperature = 90.0f;
+  child->ScenarioSolutionControl.MaxIterations = 800;
+  child->UpdateCurrentScenarioSettings(false);
+  child->UpdateCurrentScenarioSysProps(false);
+  std::string written;
+  child->WriteScenarioSettings(written, 2);
+  child->WriteScenarioFluids(written, 2);
+  ASSERT_NE(written.find("FluidGroupsApplied= "), std::string::npos);
+
+  READMOD::KeywordFile file;
+  file.LoadText(written);
+  std::string errLocation;
+  child->ReadScenarioSettings(file, 2, errLocation);
+  child->ReadScenarioFluids(file, 2, 11, 7.0f, errLocation);
+  EXPECT_EQ(Names(child->FluidLines), (std::vector<std::string>{"Temperature", "FluidGroupsApplied"}));
+  std::string again;
+  child->WriteScenarioSettings(again, 2);
+  child->WriteScenarioFluids(again, 2);
+  EXPECT_EQ(again, written);
 }
 
 }  // namespace
