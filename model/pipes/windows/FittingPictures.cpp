@@ -141,11 +141,9 @@ void DrawAreaChange(ui::Sketch& s, int kind) {
 }  // namespace
 
 int PictureNumber(int category, std::int32_t id) {
+  // An ID of fewer than three digits has no third digit and takes the first picture.
   int d = 0;
-  if (id >= 10) {
-    const std::string digits = std::to_string(id);
-    d = digits[2] - '0';
-  }
+  if (id >= 100) d = std::to_string(id)[2] - '0';
   switch (category) {
     case kBends: return std::min(d, 2) + 1;
     case kValves:

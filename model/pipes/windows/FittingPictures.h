@@ -11,8 +11,9 @@ namespace FittingPictures {
 enum Category { kBends = 1, kValves = 2, kCheckValves = 3, kOrifices = 4, kEntrances = 5, kOthers = 6 };
 
 // The picture number (from 1) of an item of a category by its ID; 0 for a category without
-// pictures. For IDs of 10 or more the third digit of the ID chooses among bends (1 to 3) and the
-// valves, check valves, orifices and entrances (1 to 10); other components go by ID range (1 to 8).
+// pictures. The third digit of the ID chooses among bends (1 to 3) and the valves, check valves,
+// orifices and entrances (1 to 10), an ID of fewer than three digits taking the first; other
+// components go by ID range (1 to 8).
 int PictureNumber(int category, std::int32_t id);
 // The registered name of picture `number` of a category (drawn on first use); "" when none.
 std::string PictureName(int category, int number);

@@ -135,7 +135,8 @@ TEST_F(AddLossPipeFormTest, ItemPicturesAndTheirReferences) {
   };
   const Case cases[] = {{FittingPictures::kBends, 100001, 1}, {FittingPictures::kBends, 101001, 2},
                         {FittingPictures::kBends, 109001, 3}, {FittingPictures::kValves, 207001, 8},
-                        {FittingPictures::kEntrances, 5, 1},  {FittingPictures::kOthers, 600006, 1},
+                        {FittingPictures::kEntrances, 5, 1},  {FittingPictures::kValves, 42, 1},
+                        {FittingPictures::kOthers, 600006, 1},
                         {FittingPictures::kOthers, 600007, 2}, {FittingPictures::kOthers, 600024, 4},
                         {FittingPictures::kOthers, 601050, 5}, {FittingPictures::kOthers, 603002, 8},
                         {FittingPictures::kOthers, 604000, 4}, {7, 700001, 0}};
