@@ -10,6 +10,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "files/CommonFiles.h"
 #include "output/COutputParam.h"
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
@@ -156,11 +157,24 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
   GRD_OutputTypeParamsShown.RowColChange = [this] { SetReorderBar(GRD_OutputTypeParamsShown.row()); };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
-  BTN_Help.Click = [this] { this->backend().services().showHelp(kOutputControlHelp); };
+  BTN_Help.Click = [this] {
+    this->backend().services().showHelp(kOutputControlHelp);
+    if (BTN_OK.effectivelyVisible() && BTN_OK.effectivelyEnabled()) BTN_OK.setFocus();
+  };
   QueryUnload = [this](int mode, bool& cancel) {
-    if (mode != ui::FromControlMenu) return;
-    cancel = true;
-    OnCancel();
+    const bool trace = GLOBAL::DebugLevel == 2;
+    if (trace) CommonFiles::WriteDebugLog("  Beginning OutputPref QueryUnload, mode =" + std::to_string(mode));
+    if (mode == ui::FromControlMenu) {
+      cancel = true;
+      OnCancel();
+    }
+    if (trace) CommonFiles::WriteDebugLog("  Leaving OutputPref QueryUnload");
+  };
+  Unload = [this](bool&) {
+    const bool trace = GLOBAL::DebugLevel == 2;
+    if (trace) CommonFiles::WriteDebugLog("  Beginning OutputPref Form_Unload");
+    if (main_) this->backend().services().bringToFront(*main_);
+    if (trace) CommonFiles::WriteDebugLog("  Leaving OutputPref Form_Unload");
   };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && (shift & ui::CtrlMask)) {
