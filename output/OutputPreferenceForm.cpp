@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
@@ -338,6 +340,15 @@ void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
     }
   }
   for (std::size_t id = 1; id < catalogue->size(); ++id) AddAvailableParameter(kind, (*catalogue)[id]);
+  // The parameters under each category in name order.
+  for (ui::TreeView::Node* root : std::vector<ui::TreeView::Node*>(TVW_OutputTypeParameters.roots())) {
+    std::vector<std::pair<std::string, std::string>> children;  // text, key
+    for (const ui::TreeView::Node* child : root->children) children.emplace_back(child->text, child->key);
+    std::stable_sort(children.begin(), children.end());
+    const std::string category = root->key;
+    for (const auto& [text, key] : children) TVW_OutputTypeParameters.remove(key);
+    for (const auto& [text, key] : children) TVW_OutputTypeParameters.add(category, ui::NodeRelation::Child, key, text);
+  }
   for (std::int16_t i = 1; i <= list->Count(); ++i)
     if (const COutputParam* p = OUTPUT::FindOutputParam(kind, list->Params[static_cast<std::size_t>(i)]))
       AddShownParameterRow(i, *p);
