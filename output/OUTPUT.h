@@ -217,3 +217,15 @@ namespace OUTPUT {
 // properties' slurry input type: water ("Iw") for type 2, any other fluid ("If") otherwise.
 void SetSlurryParamHeaders(std::vector<COutputParam>& catalogue);
 }  // namespace OUTPUT
+
+// ---- visual report selection ----
+namespace OUTPUT {
+// The position (1-based) of the first entry of the visual report's parameter set (0 input, 1
+// output) for pipes (objectKind 2) or junctions (any other kind) that matches item; 0 when none.
+// In set 1 without anyUnits, item is a position in the output control's pipe (junction) list and
+// an entry matches its parameter id and, for a parameter with units, its units (letter case
+// ignored); otherwise item is a parameter id and the id alone matches.
+std::int16_t IsVisualReportParamSelected(std::int16_t objectKind, std::int16_t set, bool anyUnits, std::int32_t item);
+// The entries of the set whose parameter (inside the catalogue) uses units.
+std::int16_t CountVisualReportParamsWithUnits(std::int16_t objectKind, std::int16_t set);
+}  // namespace OUTPUT

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
@@ -10,6 +12,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "files/CommonFiles.h"
 #include "output/COutputParam.h"
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
@@ -156,11 +159,24 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
   GRD_OutputTypeParamsShown.RowColChange = [this] { SetReorderBar(GRD_OutputTypeParamsShown.row()); };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
-  BTN_Help.Click = [this] { this->backend().services().showHelp(kOutputControlHelp); };
+  BTN_Help.Click = [this] {
+    this->backend().services().showHelp(kOutputControlHelp);
+    if (BTN_OK.effectivelyVisible() && BTN_OK.effectivelyEnabled()) BTN_OK.setFocus();
+  };
   QueryUnload = [this](int mode, bool& cancel) {
-    if (mode != ui::FromControlMenu) return;
-    cancel = true;
-    OnCancel();
+    const bool trace = GLOBAL::DebugLevel == 2;
+    if (trace) CommonFiles::WriteDebugLog("  Beginning OutputPref QueryUnload, mode =" + std::to_string(mode));
+    if (mode == ui::FromControlMenu) {
+      cancel = true;
+      OnCancel();
+    }
+    if (trace) CommonFiles::WriteDebugLog("  Leaving OutputPref QueryUnload");
+  };
+  Unload = [this](bool&) {
+    const bool trace = GLOBAL::DebugLevel == 2;
+    if (trace) CommonFiles::WriteDebugLog("  Beginning OutputPref Form_Unload");
+    if (main_) this->backend().services().bringToFront(*main_);
+    if (trace) CommonFiles::WriteDebugLog("  Leaving OutputPref Form_Unload");
   };
   KeyDown = [this](int& key, int shift) {
     if (key == ui::Key::Letter('K') && (shift & ui::CtrlMask)) {
@@ -324,6 +340,15 @@ void OutputPreferenceForm::FillTableLists(std::int32_t kind) {
     }
   }
   for (std::size_t id = 1; id < catalogue->size(); ++id) AddAvailableParameter(kind, (*catalogue)[id]);
+  // The parameters under each category in name order.
+  for (ui::TreeView::Node* root : std::vector<ui::TreeView::Node*>(TVW_OutputTypeParameters.roots())) {
+    std::vector<std::pair<std::string, std::string>> children;  // text, key
+    for (const ui::TreeView::Node* child : root->children) children.emplace_back(child->text, child->key);
+    std::stable_sort(children.begin(), children.end());
+    const std::string category = root->key;
+    for (const auto& [text, key] : children) TVW_OutputTypeParameters.remove(key);
+    for (const auto& [text, key] : children) TVW_OutputTypeParameters.add(category, ui::NodeRelation::Child, key, text);
+  }
   for (std::int16_t i = 1; i <= list->Count(); ++i)
     if (const COutputParam* p = OUTPUT::FindOutputParam(kind, list->Params[static_cast<std::size_t>(i)]))
       AddShownParameterRow(i, *p);

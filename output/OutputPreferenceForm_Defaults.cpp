@@ -21,11 +21,11 @@
 
 namespace {
 
-struct ParentTool {
+struct DefaultsParentTool {
   int id;
   const char* caption;
 };
-constexpr ParentTool kParentTools[] = {
+constexpr DefaultsParentTool kDefaultsParentTools[] = {
     {1, "Pipe Parameters"},
     {2, "Junction Parameters"},
     {3, "Pipe Transient Parameters"},
@@ -51,7 +51,7 @@ void DefaultsFileError(const std::string& lead, const std::string& path) {
 
 void OutputPreferenceForm::WireDefaultButtons() {
   ui::Band& band = ABR_Local.addBand("Same As Parent", ui::BandType::Popup);
-  for (const ParentTool& t : kParentTools) {
+  for (const DefaultsParentTool& t : kDefaultsParentTools) {
     ABR_Local.addTool(t.id, t.caption);
     band.tools.push_back(t.id);
   }

@@ -52,10 +52,10 @@ constexpr GeneralSectionRow kGeneralSectionRows[15] = {
 constexpr int kGeneralValveRow = 5;
 bool GeneralIsValveKindRow(int row) { return row > kGeneralValveRow && row <= kGeneralValveRow + 5; }
 
-constexpr const char* kAlignmentOptions[4] = {
+constexpr const char* kGeneralAlignmentOptions[4] = {
     "Always Align Decimal Points On Output", "Show Only Number Of Digits (not aligned)",
     "Align Only When Max/Min < Limit", "Use Exponential When Max/Min > Limit"};
-constexpr int kUnitStyles[6] = {0, 2, 3, 6, 9, 12};
+constexpr int kGeneralUnitStyles[6] = {0, 2, 3, 6, 9, 12};
 
 bool GeneralRowChecked(const ui::FlexGrid& g, int row) { return g.cellChecked(row, 0) == ui::CheckChecked; }
 void GeneralSetRowChecked(ui::FlexGrid& g, int row, bool on) {
@@ -94,10 +94,10 @@ void OutputPreferenceForm::WireGeneralTabs() {
   // Format & Action.
   for (int d = 1; d <= 8; ++d) CMB_Digits.addItem(std::to_string(d));
   for (int l = 4; l <= 11; ++l) CMB_Limit.addItem(std::to_string(l));
-  for (const char* option : kAlignmentOptions) CMB_AlignmentOptions.addItem(option);
+  for (const char* option : kGeneralAlignmentOptions) CMB_AlignmentOptions.addItem(option);
   for (int i = 0; i < 2; ++i)
     for (int d = 0; d <= 9; ++d) CMB_NumDecPlaces[i].addItem(std::to_string(d));
-  for (const int power : kUnitStyles) {
+  for (const int power : kGeneralUnitStyles) {
     const int at = CMB_UnitStyle.addItem(Units::GetMagnitudeName(power));
     CMB_UnitStyle.setItemData(at, power);
   }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kInsertionBorder = 2;
+constexpr int kParamsInsertionBorder = 2;
 
 bool ParamsUnitsSpecified(const std::string& units) {
   const std::string t = CommonStrings::TrimBlanks(units);
@@ -81,7 +81,7 @@ void OutputPreferenceForm::ArrangeDescription() {
 void OutputPreferenceForm::MarkInsertionRow(bool keep) {
   ui::FlexGrid& g = GRD_OutputTypeParamsShown;
   if (insertRow_ >= 1 && insertRow_ < g.rows())
-    g.setCell(ui::CellProp::Border, insertRow_, 0, insertRow_, g.cols() - 1, keep ? kInsertionBorder : 0);
+    g.setCell(ui::CellProp::Border, insertRow_, 0, insertRow_, g.cols() - 1, keep ? kParamsInsertionBorder : 0);
   if (!keep) insertRow_ = 0;
 }
 

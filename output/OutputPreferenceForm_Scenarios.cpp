@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::int32_t kScenarioWhite = 0xFFFFFF;
+constexpr std::int32_t kScenarioGridWhite = 0xFFFFFF;
 
 // Adds a scenario's row: its ancestral name, its number as row data and its colour (0: none).
 void ScenarioGridAddRow(ui::FlexGrid& g, std::int16_t number, std::int32_t colour) {
@@ -178,5 +178,5 @@ void OutputPreferenceForm::OnResetColors() {
   if (COMMON::ShowMessageBox("Are you sure you want to reset all scenario colors?", COMMON::kMsgQuestion | 4) != 6)
     return;
   ui::FlexGrid& g = GRD_ScenarioColors;
-  for (int row = 1; row < g.rows(); ++row) ScenarioGridSetColour(g, row, kScenarioWhite);
+  for (int row = 1; row < g.rows(); ++row) ScenarioGridSetColour(g, row, kScenarioGridWhite);
 }

@@ -401,12 +401,19 @@ TEST_F(OutputControlScenariosTest, SelectedScenariosKeepTheirRowsAndColoursAndNe
   // The chooser is seeded with the rows; Peak added and base dropped.
   h.onModal<SelectScenarioForm>([](SelectScenarioForm& s, ui::test::User& u) {
     ui::FlexGrid& sg = s.GRD_SelectScenarios;
-    ASSERT_EQ(sg.rows(), 4);  // depth first: base, Summer, Peak, Winter
-    EXPECT_EQ(sg.textMatrix(2, 1), "Peak");
-    EXPECT_EQ(sg.cellChecked(0, 0), ui::CheckChecked);
-    EXPECT_EQ(sg.cellChecked(3, 0), ui::CheckChecked);
-    EXPECT_TRUE(u.toggleCell(sg, 0, 0));
-    EXPECT_TRUE(u.toggleCell(sg, 2, 0));
+    ASSERT_EQ(sg.rows(), 5);  // depth first: base, Summer, Peak, Winter
+    EXPECT_EQ(sg.textMatrix(3, 1), "Peak");
+    EXPECT_EQ(sg.rowOutlineLevel(3), 3);
+    EXPECT_EQ(sg.cellChecked(1, 0), ui::CheckChecked);
+    EXPECT_EQ(sg.cellChecked(4, 0), ui::CheckChecked);
+    // Showing the checked scenarios only hides Summer's branch, which has none.
+    u.click(s.OPT_GridShowSelected);
+    EXPECT_FALSE(sg.rowShown(3));
+    EXPECT_FALSE(s.BTN_ExpandTree.enabled());
+    u.click(s.OPT_GridShowAll);
+    EXPECT_TRUE(sg.rowShown(3));
+    EXPECT_TRUE(u.toggleCell(sg, 1, 0));
+    EXPECT_TRUE(u.toggleCell(sg, 3, 0));
     u.click(s.BTN_OK);
   });
   h.user().click(f.BTN_SelectScenarios);

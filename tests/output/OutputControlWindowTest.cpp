@@ -161,6 +161,9 @@ TEST_F(OutputControlWindowTest, CategorizedListAndInsertionRowPlaceNewParameters
   ASSERT_NE(tree.node(category), nullptr);
   ASSERT_NE(tree.node("P8"), nullptr);
   EXPECT_EQ(tree.node("P8")->parent, tree.node(category));
+  const std::vector<ui::TreeView::Node*>& children = tree.node(category)->children;
+  ASSERT_GE(children.size(), 2u);
+  for (std::size_t i = 1; i < children.size(); ++i) EXPECT_LE(children[i - 1]->text, children[i]->text);
   EXPECT_TRUE(f.TAB_OutputTypeParameters.tabVisible(1));
 
   // A parameter node selects its item; a category node none.

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/VisualReportSettings.h"
 
 namespace {
 
@@ -289,6 +290,52 @@ TEST(CMSOutputTest, RowsByIndexTagAndOrder) {
   map.ClearAll();
   EXPECT_EQ(map.NumItems(), 0);
   EXPECT_EQ(map.ObjTag(1), 0);
+}
+
+TEST_F(OutputListsTest, VisualReportSelectionMatchesByEntryWithUnitsOrById) {
+  VisualReportPrefsData& vr = GRAPHICS::VisualReportPrefs;
+  const VisualReportPrefsData saved = vr;
+  ASSERT_TRUE(COMPDATA::PipeOutputParams[7].UsesUnits);
+  const std::int16_t textId = [] {
+    for (std::size_t id = 1; id < COMPDATA::PipeOutputParams.size(); ++id)
+      if (!COMPDATA::PipeOutputParams[id].UsesUnits && COMPDATA::PipeOutputParams[id].DisplayStatus >= 0)
+        return static_cast<std::int16_t>(id);
+    return std::int16_t{0};
+  }();
+  ASSERT_GT(textId, 0);
+  auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  pipes.Add(7, "feet/sec");
+  pipes.Add(7, "meters/sec");
+  pipes.Add(textId, "None");
+  vr.NumPipeParams = {1, 3};
+  vr.PipeParams[0][1] = 7;
+  vr.PipeParams[1][1] = textId;
+  vr.PipeParamUnits[1][1] = "";
+  vr.PipeParams[1][2] = 7;
+  vr.PipeParamUnits[1][2] = "METERS/SEC";
+  vr.PipeParams[1][3] = 7;
+  vr.PipeParamUnits[1][3] = "feet/sec";
+  struct Case {
+    std::int16_t set;
+    bool anyUnits;
+    std::int32_t item;
+    std::int16_t position;
+  };
+  for (const Case& c : {Case{1, false, 1, 3},   // entry 1: velocity in feet/sec
+                        Case{1, false, 2, 2},   // entry 2: units compared without case
+                        Case{1, false, 3, 1},   // a parameter without units: the id alone
+                        Case{1, false, 4, 0},   // no such entry
+                        Case{1, true, 7, 2},    // by id: the first velocity
+                        Case{0, false, 7, 1},   // the input set, by id
+                        Case{0, false, 3, 0}}) {
+    EXPECT_EQ(OUTPUT::IsVisualReportParamSelected(2, c.set, c.anyUnits, c.item), c.position)
+        << c.set << " " << c.anyUnits << " " << c.item;
+  }
+  EXPECT_EQ(OUTPUT::CountVisualReportParamsWithUnits(2, 1), 2);
+  vr.NumPipeParams[1] = 30000;  // a count beyond the list is held to it
+  EXPECT_EQ(OUTPUT::CountVisualReportParamsWithUnits(2, 1), 2);
+  EXPECT_EQ(OUTPUT::IsVisualReportParamSelected(1, 1, true, 7), 0);  // junction sets are empty
+  vr = saved;
 }
 
 }  // namespace
