@@ -849,6 +849,9 @@ void AddJetPumpRisesToLegs();
 // The stagnation pressure of every controlling pressure-control valve and pressure-controlling
 // pump is its set point.
 void SetControlSetPointOutputs();
+// Every control valve notes whether it failed or had to add pressure in the present solution,
+// with the time (-1 for a steady solution).
+void ReviewControlValveConditions(float currentTime);
 
 }  // namespace SOLVMOD
 

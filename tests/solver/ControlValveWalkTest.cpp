@@ -81,6 +81,36 @@ TEST_F(ControlValveWalkTest, FlowControlValveWithoutUnitSetsNoFlow) {
   EXPECT_EQ(JctByNumber(2)->FlowJct, 0.0);
 }
 
+// A reducing valve set above its supply cannot control and fails open; the run notes the
+// failure on the valve, at time -1 for a steady run, before its output is stored.
+TEST_F(ControlValveWalkTest, RunNotesAValveThatFailedInItsSolution) {
+  COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.0f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  for (const auto& [number, psia] : {std::pair<std::int16_t, float>{1, 50.0f}, {3, 14.7f}}) {
+    auto& known = *Pressure(number, psia).TypedSlot<CJctPressureKnown>(kAssignedPressure);
+    known.Pressure = psia;
+    known.PressureUnits = "psia";
+  }
+  CJctControlValve& valve = *Jct(kControlValve, 2).TypedSlot<CJctControlValve>(kControlValve);
+  Line(1, 1, 2, 0.5, 200.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  valve.ValveType = 0;
+  valve.ControlType = 1;
+  valve.ControlValue = 60.0f;
+  valve.ControlUnits = "psia";
+  valve.AlwaysControl = false;
+  valve.UseDefaultFailureAction = false;
+  valve.FailureActionInlet = 0;
+  valve.FailureActionOutlet = 0;
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_EQ(JctByNumber(2)->GetJctState(), 2);
+  EXPECT_TRUE(valve.ValveFailed());
+  EXPECT_EQ(valve.ValveFailureTime(), -1.0f);
+}
+
 class PumpWalkTest : public SteadyNetworkFixture {
  protected:
   CJctPump& CurvePump(CJctCommon& jct, float shutoff) {
