@@ -451,6 +451,9 @@ namespace SOLVMOD {
 
 // True when vapor pressure data exist for a fluid of the model's fluid list (by its index).
 bool IsVaporPressureAvailable(std::int16_t fluidIndex);
+// Heat-transfer models: the density of every tank that balances its energy, from its fluid at
+// the tank's temperature (the system density when density is held constant).
+void SetReservoirDensities(std::int16_t unused);
 // Heat-transfer models: the vapor pressure at both ends of every pipe from the temperatures
 // there, by the source of the pipe's fluid.
 void UpdatePipeVaporPressures();
