@@ -527,6 +527,9 @@ bool HasHeatingFixedFlowPump();
 std::int16_t FindFirstFluidOfType2or3();
 // An assigned flow, reservoir, assigned pressure, spray or exit junction.
 bool IsBoundaryJct(std::int16_t jctIndex);
+// The flow (lbm/s) at which a pump's polynomial head curve first reaches zero head; 0 for a
+// junction that is no curve pump or whose curve has no such flow.
+double GetPumpCurveRunoutFlow(std::int16_t jctIndex);
 
 // Head, flow and efficiency factors of every pump (jct 0) or one pump for viscosity or slurry:
 // flowSetOnly treats only fixed-flow and flow-controlled pumps; a negative flow means the flow of

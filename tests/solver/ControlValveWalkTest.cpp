@@ -250,4 +250,28 @@ TEST_F(PumpWalkTest, ControllingPumpRunsAtTheSpeedItsControlDemands) {
   }
 }
 
+// A first flow guess beyond the run-out of the pump's curve (100 - 0.01 m^2 runs out at
+// 100 lbm/s) starts the pump's leg at half the run-out flow, where the pump gives a rise.
+TEST_F(PumpWalkTest, FirstFlowBeyondTheCurvesRunOutStartsAtHalfOfIt) {
+  Pressure(1, 14.7);
+  CJctCommon& jct = Jct(kPump, 2);
+  Pressure(3, 34.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  CPipe& discharge = Line(2, 2, 3, 0.5, 900.0);
+  CurvePump(jct, 100.0f);
+  EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0, 1e-3);
+  EXPECT_EQ(SOLVMOD::GetPumpCurveRunoutFlow(1), 0.0);
+  discharge.InitialFlowType = 1;
+  discharge.InitialFlow = 500.0;
+  discharge.InitialFlowUnits = "lbm/sec";
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  SOLVMOD::InitializeModel(false);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const CLegObject& leg = *SOLVMOD::Leg(jct.JctInWhichLeg);
+  EXPECT_NEAR(leg.FlowLeg, 50.0, 1e-3);
+  EXPECT_NEAR(leg.PumpDPArray, 100.0 - 0.01 * 2500.0, 1e-3);
+}
+
 }  // namespace
