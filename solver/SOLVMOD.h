@@ -451,6 +451,9 @@ namespace SOLVMOD {
 
 // True when vapor pressure data exist for a fluid of the model's fluid list (by its index).
 bool IsVaporPressureAvailable(std::int16_t fluidIndex);
+// Heat-transfer models: the density of every tank that balances its energy, from its fluid at
+// the tank's temperature (the system density when density is held constant).
+void SetReservoirDensities(std::int16_t unused);
 // Heat-transfer models: the vapor pressure at both ends of every pipe from the temperatures
 // there, by the source of the pipe's fluid.
 void UpdatePipeVaporPressures();
@@ -524,6 +527,9 @@ bool HasHeatingFixedFlowPump();
 std::int16_t FindFirstFluidOfType2or3();
 // An assigned flow, reservoir, assigned pressure, spray or exit junction.
 bool IsBoundaryJct(std::int16_t jctIndex);
+// The flow (lbm/s) at which a pump's polynomial head curve first reaches zero head; 0 for a
+// junction that is no curve pump or whose curve has no such flow.
+double GetPumpCurveRunoutFlow(std::int16_t jctIndex);
 
 // Head, flow and efficiency factors of every pump (jct 0) or one pump for viscosity or slurry:
 // flowSetOnly treats only fixed-flow and flow-controlled pumps; a negative flow means the flow of
@@ -849,6 +855,9 @@ void AddJetPumpRisesToLegs();
 // The stagnation pressure of every controlling pressure-control valve and pressure-controlling
 // pump is its set point.
 void SetControlSetPointOutputs();
+// Every control valve notes whether it failed or had to add pressure in the present solution,
+// with the time (-1 for a steady solution).
+void ReviewControlValveConditions(float currentTime);
 
 }  // namespace SOLVMOD
 

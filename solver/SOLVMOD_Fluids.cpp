@@ -15,6 +15,7 @@
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "solver/CLegObject.h"
@@ -386,7 +387,51 @@ void SetPipeFluidProperties() {
       }
     }
   }
+  if (sys.PropertyVariation >= 2) SetReservoirDensities(0);
   FLUID::SetSolidInformationAllPipes();
+}
+
+void SetReservoirDensities(std::int16_t /*unused*/) {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if (sys.PropertyVariation != 2 && sys.PropertyVariation != 3) return;
+  const float sysDensity = SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    CJctReservoir* tank = jct.JctType == 2 ? jct.TypedSlot<CJctReservoir>(2) : nullptr;
+    if (!tank || tank->BalanceEnergy == 0) continue;
+    const std::int16_t fluidIndex = jct.FluidIndex >= 1 ? jct.FluidIndex : std::int16_t{1};
+    CFluid* fluid = sys.Fluid(fluidIndex);
+    if (!fluid) continue;
+    const float t = ConvertRankineTo(tank->TemperatureSolver,
+                                     FluidTempUnitCodes.size() > static_cast<std::size_t>(fluidIndex)
+                                         ? FluidTempUnitCodes[static_cast<std::size_t>(fluidIndex)]
+                                         : std::int16_t{4});
+    // Pressure-dependent sources take the mean of the tank surface and its first pipe's end.
+    double pressure = tank->SurfacePressureSolver;
+    if (const CPipe* pipe = PipeAt(jct.PipeIndex(1))) {
+      pressure = 0.5 * (pipe->OutputPressureStag(GetPipeEndAtJunction(jct.PipeIndex(1), j) == 2 ? 2 : 1) +
+                        tank->SurfacePressureSolver);
+    }
+    float rho = tank->DensityReservoir;
+    if (sys.AlwaysUseConstantDensity) {
+      rho = sysDensity;
+    } else {
+      switch (fluid->FluidType) {
+        case 1:
+        case 5: rho = fluid->GetDensityValue(t, true) * Units::DensityToLbmPerFt3Factor(fluid->DensityUnits); break;
+        case 2:
+        case 3: {
+          std::int16_t error = 0;
+          rho = static_cast<float>(Chempak::GetChempakProperty(2, pressure, t, 0, error, 0, 0, fluidIndex));
+          break;
+        }
+        case 4: rho = static_cast<float>(FLUID::GetSteamProperty(1, 2, 4, pressure, t, -1, false, fluidIndex)); break;
+        default: break;
+      }
+    }
+    tank->DensityReservoir = rho > 0.0f ? rho : 100.0f;
+    tank->UpdatePipeDepthData(false);
+  }
 }
 
 }  // namespace SOLVMOD

@@ -4,9 +4,11 @@
 #include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -137,12 +139,40 @@ void AddInitialPumpRises() {
     if (JctRef(j).JctType != kPump || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
     CLegObject* leg = Leg(JctRef(j).JctInWhichLeg);
     if (!leg) continue;
+    // A first flow beyond the end of the pump's curve would give it no rise: start at half the
+    // run-out flow instead.
+    const double runout = GetPumpCurveRunoutFlow(j);
+    if (runout > 0.0 && leg->FlowLeg > runout && (leg->LegType == 0 || leg->LegType == 1)) leg->FlowLeg = runout / 2.0;
     leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
   }
   AddJetPumpRisesToLegs();
 }
 
 }  // namespace
+
+double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
+  const CJctCommon* jct = jctIndex >= 1 && jctIndex <= GLOBAL::NumJcts ? &JctRef(jctIndex) : nullptr;
+  const CJctPump* pump = jct && jct->JctType == kPump ? jct->TypedSlot<CJctPump>(kPump) : nullptr;
+  if (!pump || pump->PumpType() != 0) return 0.0;
+  const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
+  if (!config || config->CurveFitType != 1) return 0.0;
+  bool anyUser = false;
+  for (std::int16_t i = 0; i < 5; ++i) anyUser = anyUser || config->CurveFitConstant(i) != 0.0f;
+  if (!anyUser) return 0.0;
+  // The curve in solver units (psi against lbm/s) for the pump's fluid.
+  CPumpConfiguration solverCurve(*config);
+  solverCurve.SetupSolverConstants(*pump);
+  std::vector<float> c;
+  std::int16_t last = -1;
+  for (std::int16_t i = 0; i < config->NumCurveFitConsts; ++i) {
+    c.push_back(solverCurve.CurveFitConstantSolver(i));
+    if (c.back() != 0.0f) last = i;
+  }
+  // A curve without rise at zero flow has no run-out; the root finder's codes are no flows.
+  if (last < 0 || c[0] <= 0.0f) return 0.0;
+  const float root = CommonNumbers::FindPolynomialRoot(c, last + 1, COMPDATA::SolutionControl.FlowTolType);
+  return root > 0.0f ? root : 0.0;
+}
 
 bool IsBoundaryJct(std::int16_t jctIndex) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return false;

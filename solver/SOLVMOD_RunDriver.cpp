@@ -331,8 +331,12 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         }
       } else {
         SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
-        // A steady run stores its one solution as output step 0.
-        if (!graphPoint && RunStatus == 0) GLOBAL::TransientOutput->WriteCurrentOutput();
+        // A steady run stores its one solution as output step 0, with the control valves that
+        // failed or added pressure in it.
+        if (!graphPoint && RunStatus == 0) {
+          ReviewControlValveConditions(-1.0f);
+          GLOBAL::TransientOutput->WriteCurrentOutput();
+        }
       }
       if (graphPoint) errorFlag = solveFlag;
       // The costs close the file; a failed run leaves no file behind.

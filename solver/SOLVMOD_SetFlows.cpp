@@ -104,4 +104,12 @@ void SetControlSetPointOutputs() {
   }
 }
 
+void ReviewControlValveConditions(float currentTime) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = JctRef(j);
+    if (jct.JctType != kControlValve) continue;
+    if (auto* valve = jct.TypedSlot<CJctControlValve>(kControlValve)) valve->ReviewValveCondition(currentTime);
+  }
+}
+
 }  // namespace SOLVMOD

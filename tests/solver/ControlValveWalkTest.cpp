@@ -81,6 +81,36 @@ TEST_F(ControlValveWalkTest, FlowControlValveWithoutUnitSetsNoFlow) {
   EXPECT_EQ(JctByNumber(2)->FlowJct, 0.0);
 }
 
+// A reducing valve set above its supply cannot control and fails open; the run notes the
+// failure on the valve, at time -1 for a steady run, before its output is stored.
+TEST_F(ControlValveWalkTest, RunNotesAValveThatFailedInItsSolution) {
+  COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.0f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  for (const auto& [number, psia] : {std::pair<std::int16_t, float>{1, 50.0f}, {3, 14.7f}}) {
+    auto& known = *Pressure(number, psia).TypedSlot<CJctPressureKnown>(kAssignedPressure);
+    known.Pressure = psia;
+    known.PressureUnits = "psia";
+  }
+  CJctControlValve& valve = *Jct(kControlValve, 2).TypedSlot<CJctControlValve>(kControlValve);
+  Line(1, 1, 2, 0.5, 200.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  valve.ValveType = 0;
+  valve.ControlType = 1;
+  valve.ControlValue = 60.0f;
+  valve.ControlUnits = "psia";
+  valve.AlwaysControl = false;
+  valve.UseDefaultFailureAction = false;
+  valve.FailureActionInlet = 0;
+  valve.FailureActionOutlet = 0;
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  EXPECT_EQ(JctByNumber(2)->GetJctState(), 2);
+  EXPECT_TRUE(valve.ValveFailed());
+  EXPECT_EQ(valve.ValveFailureTime(), -1.0f);
+}
+
 class PumpWalkTest : public SteadyNetworkFixture {
  protected:
   CJctPump& CurvePump(CJctCommon& jct, float shutoff) {
@@ -218,6 +248,30 @@ TEST_F(PumpWalkTest, ControllingPumpRunsAtTheSpeedItsControlDemands) {
     const double speed = std::sqrt((k.rise + 0.01 * k.flow * k.flow) / 100.0);
     EXPECT_NEAR(SOLVMOD::GetPumpSpeedRatio(2), speed, 1e-4) << k.name;
   }
+}
+
+// A first flow guess beyond the run-out of the pump's curve (100 - 0.01 m^2 runs out at
+// 100 lbm/s) starts the pump's leg at half the run-out flow, where the pump gives a rise.
+TEST_F(PumpWalkTest, FirstFlowBeyondTheCurvesRunOutStartsAtHalfOfIt) {
+  Pressure(1, 14.7);
+  CJctCommon& jct = Jct(kPump, 2);
+  Pressure(3, 34.7);
+  Line(1, 1, 2, 0.5, 100.0);
+  CPipe& discharge = Line(2, 2, 3, 0.5, 900.0);
+  CurvePump(jct, 100.0f);
+  EXPECT_NEAR(SOLVMOD::GetPumpCurveRunoutFlow(2), 100.0, 1e-3);
+  EXPECT_EQ(SOLVMOD::GetPumpCurveRunoutFlow(1), 0.0);
+  discharge.InitialFlowType = 1;
+  discharge.InitialFlow = 500.0;
+  discharge.InitialFlowUnits = "lbm/sec";
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  SOLVMOD::InitializeModel(false);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const CLegObject& leg = *SOLVMOD::Leg(jct.JctInWhichLeg);
+  EXPECT_NEAR(leg.FlowLeg, 50.0, 1e-3);
+  EXPECT_NEAR(leg.PumpDPArray, 100.0 - 0.01 * 2500.0, 1e-3);
 }
 
 }  // namespace

@@ -661,3 +661,37 @@ TEST_F(HeatTransferTest, PipeEndsTakeTheVaporPressureOfTheirTemperature) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tank that balances its energy takes the density of its fluid at its own temperature
+// (62.4 - 0.01 T lbm/ft3, T in deg. F: 61.4 at 100 deg. F); one that does not keeps its density,
+// and a model that holds density constant gives every tank the system density.
+TEST_F(HeatTransferTest, TankThatBalancesItsEnergyTakesTheDensityOfItsTemperature) {
+  AddFluid(1.0f);
+  COMPDATA::SysProps.Fluid(1)->SetDensityConstant(1, -0.01f);
+  COMPDATA::SysProps.FluidDensity = 50.0f;
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  CJctCommon& balanced = Jct(kReservoir, 1);
+  CJctCommon& plain = Jct(kReservoir, 2);
+  Line(1, 1, 2, 0.5, 100.0);
+  const std::vector<std::int16_t> heldCodes = SOLVMOD::FluidTempUnitCodes;
+  SOLVMOD::FluidTempUnitCodes.assign(2, 2);  // deg. F
+  for (CJctCommon* jct : {&balanced, &plain}) {
+    jct->FluidIndex = 1;
+    CJctReservoir& tank = *jct->TypedSlot<CJctReservoir>(kReservoir);
+    tank.TemperatureSolver = 100.0f + 459.67f;
+    tank.DensityReservoir = 62.4f;
+  }
+  balanced.TypedSlot<CJctReservoir>(kReservoir)->BalanceEnergy = 1;
+  SOLVMOD::SetReservoirDensities(0);
+  EXPECT_NEAR(balanced.TypedSlot<CJctReservoir>(kReservoir)->DensityReservoir, 61.4, 1e-3);
+  EXPECT_EQ(plain.TypedSlot<CJctReservoir>(kReservoir)->DensityReservoir, 62.4f);
+  COMPDATA::SysProps.AlwaysUseConstantDensity = true;
+  SOLVMOD::SetReservoirDensities(0);
+  EXPECT_EQ(balanced.TypedSlot<CJctReservoir>(kReservoir)->DensityReservoir, 50.0f);
+  COMPDATA::SysProps.AlwaysUseConstantDensity = false;
+  SOLVMOD::FluidTempUnitCodes = heldCodes;
+}
+
+}  // namespace
