@@ -22,6 +22,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ class WindowPrint : public ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, {});
     ASSERT_TRUE(main);
     folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -262,6 +264,7 @@ class WindowPrintAfterRun : public ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, {});
     ASSERT_TRUE(main);
     folder = fs::path(std::getenv("RUREVUV_HOME")) / "window-print-run";

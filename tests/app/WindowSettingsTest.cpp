@@ -16,6 +16,7 @@
 #include "output/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ class WindowSettings : public ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, {});
     ASSERT_TRUE(main);
   }
