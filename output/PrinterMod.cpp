@@ -488,7 +488,8 @@ int FindTabByCaption(const ui::TabStrip& strip, const std::string& caption) {
 // ---- the report ----
 
 std::int16_t PrintTextReport(ui::PrintDocument& doc) {
-  const int active = PrinterActiveWindow();
+  // The job's window is printed; without one the main window's active window.
+  const int active = g_printerJob.PrimaryWindow != 0 ? g_printerJob.PrimaryWindow : PrinterActiveWindow();
   OutputForm* output = PrinterOutput();
   const bool combined = active == 3 && output && output->PrintModelDataExtra;
   std::vector<int> passes;

@@ -1,6 +1,8 @@
 // Output sent on after a run: printed, written to a text file beside the model and, in batch
 // runs, exported to PDF, as the output control or the batch options ask.
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "app/GLOBAL.h"
@@ -8,7 +10,8 @@
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
 #include "output/OUTPUT.h"
-#include "output/OUTPUT_WindowTextFile.h"
+#include "output/PrinterMod.h"
+#include "files/DIALOG.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
@@ -30,25 +33,30 @@ OutputAfterRunActions& AfterRunActions() {
   return actions;
 }
 
-// An action left empty is the program's own: the Output window's report printed, written as
-// text or exported to PDF through the print layer.
+// An action left empty is the program's own: the Output window printed with the print options of
+// job kind 0, written as its text file, or exported to PDF.
 void AfterRunPrint() {
   if (AfterRunActions().PrintOutputWindow) {
     AfterRunActions().PrintOutputWindow();
     return;
   }
-  if (ui::Backend* backend = ui::CurrentBackend()) backend->services().print(OUTPUT::BuildOutputWindowPrintout());
+  PrinterMod::ResetJob();
+  DIALOG::SetPrintOptions(0);
+  PrinterMod::Job().PrimaryWindow = 3;
+  PrinterMod::PrintOrPreview(false);
+  PrinterMod::ResetJob();
 }
 
 bool AfterRunWriteText(const std::string& path) {
   if (AfterRunActions().WriteOutputText) return AfterRunActions().WriteOutputText(path);
-  return OUTPUT::WriteOutputWindowTextFile(path);
+  return DIALOG::WriteWindowTextFile(path, 3);
 }
 
 bool AfterRunExportPdf(const std::string& path) {
   if (AfterRunActions().ExportOutputPdf) return AfterRunActions().ExportOutputPdf(path);
-  ui::Backend* backend = ui::CurrentBackend();
-  return backend && backend->services().exportPdf(OUTPUT::BuildOutputWindowPrintout(), path);
+  DIALOG::ExportOutputToPdf(path);
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
 }
 
 void AfterRunDefaultPointer() {

@@ -385,7 +385,7 @@ struct OutputAfterRunActions {
   std::function<bool(const std::string&)> ExportOutputPdf;
 };
 // Replaces the printing and writing of the Output window used after a run; an action left empty
-// is the program's own (OUTPUT::BuildOutputWindowPrintout, OUTPUT::WriteOutputWindowTextFile).
+// is the program's own (DIALOG::WriteWindowTextFile, DIALOG::ExportOutputToPdf and the print job).
 void SetOutputAfterRunActions(OutputAfterRunActions actions);
 // The batch window's choices for every run of a batch.
 extern bool BatchSendToPrinter, BatchSaveToFile, BatchSaveToPdf;

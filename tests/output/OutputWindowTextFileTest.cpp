@@ -1,6 +1,7 @@
 // The Output window's report as written and printed after a run: the sections that have tabs, in
 // the order of the print format, the warnings left out while they read "No Warnings", grids as
-// column tables, and the file and PDF made through the print layer when no other action is set.
+// column tables, and the file and PDF made by the windows' own text file and print commands when no other action
+// is set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA.h"
-#include "output/OUTPUT_WindowTextFile.h"
+#include "files/DIALOG.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Drawing.h"
@@ -55,8 +56,15 @@ class OutputWindowTextFileTest : public ProjectFixture {
     ProjectFixture::TearDown();
   }
   std::string Report() const {
-    std::ostringstream text;
-    OUTPUT::WriteOutputWindowText(text);
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-report.dat");
+    EXPECT_TRUE(DIALOG::WriteWindowTextFile(file.string(), 3));
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::filesystem::remove(file);
     return text.str();
   }
 
@@ -92,18 +100,13 @@ TEST_F(OutputWindowTextFileTest, AfterRunWritesTheReportAndExportsItThroughThePr
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "after-run-report";
   std::filesystem::create_directories(folder);
   const std::string textFile = (folder / "Plant.dat").string();
-  ASSERT_TRUE(OUTPUT::WriteOutputWindowTextFile(textFile));
+  ASSERT_TRUE(DIALOG::WriteWindowTextFile(textFile, 3));
   std::ifstream in(textFile, std::ios::binary);
   std::stringstream written;
   written << in.rdbuf();
   EXPECT_EQ(written.str(), Report());
   // A folder that does not exist cannot take the file.
-  EXPECT_FALSE(OUTPUT::WriteOutputWindowTextFile((folder / "missing" / "Plant.dat").string()));
-
-  // The printout carries every line of the report.
-  const ui::PrintDocument doc = OUTPUT::BuildOutputWindowPrintout();
-  EXPECT_TRUE(doc.finished());
-  EXPECT_GE(doc.pageCount(), 1);
+  EXPECT_FALSE(DIALOG::WriteWindowTextFile((folder / "missing" / "Plant.dat").string(), 3));
 
   // Interactive run with "Output To File": the report goes to the chosen file.
   COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 1; });
@@ -129,7 +132,7 @@ TEST_F(OutputWindowTextFileTest, AfterRunWritesTheReportAndExportsItThroughThePr
   int prints = 0;
   std::string pdf;
   for (const ui::test::LogEntry& entry : h.log()) {
-    if (entry.kind == "print" && entry.answer == doc.pageCount()) ++prints;
+    if (entry.kind == "print" && entry.answer >= 1) ++prints;
     if (entry.kind == "pdf") pdf = entry.text;
   }
   EXPECT_EQ(prints, 1);
