@@ -83,8 +83,34 @@ class CScenarioManager {
   // reported and the stored results cleared.
   void ShowStoredResults();
 
+  // How the multiple-scenario output names a scenario: 0 its name only, 1 its full path.
+  std::int16_t MSOutputNameFormat = 0;
+  // The name of a scenario as the multiple-scenario output shows it; "" for no such scenario.
+  std::string MSOutputDisplayName(std::int16_t index) const;
+  // The scenarios chosen for the multiple-scenario output, entries 1..NumMSOutputScenarios in
+  // display order, with per entry why its results could not be shown (0 shown, 1 the time-series
+  // file did not open, 2 to 5 the file's steps, output frequency, start time or time step differ
+  // from the current run, any other code an incompatible file). Out of range: index 0, error 0.
+  std::int16_t NumMSOutputScenarios() const { return static_cast<std::int16_t>(msOutputOrder_.size() - 1); }
+  std::int16_t MSOutputScenarioIndex(std::int16_t order) const;
+  std::int32_t MSOutputScenarioError(std::int16_t order) const;
+  void SetMSOutputScenarioError(std::int16_t order, std::int32_t code);
+  // The entry's row colour (white outside the list) and the first entry of a scenario (0 when
+  // it is not listed).
+  std::int32_t MSOutputScenarioColor(std::int16_t order) const;
+  std::int16_t GetMSOutputScenarioOrderNumber(std::int16_t scenarioIndex) const;
+  // Appends a scenario with its colour to the list (after emptying it with clearFirst); an index
+  // that names no scenario adds nothing.
+  void AddOutputScenario(std::int16_t scenarioIndex, std::int32_t colour, bool clearFirst);
+  // Where the current scenario's results stand among those shown: 0 first, 1 in the order
+  // listed, 2 both.
+  std::int16_t MSOutputDispCurrent = 1;
+
  private:
   std::vector<std::unique_ptr<CScenario>> scenarios_;  // slot 0 unused
+  std::vector<std::int16_t> msOutputOrder_{0};           // slot 0 unused
+  std::vector<std::int32_t> msOutputErrors_{0};
+  std::vector<std::int32_t> msOutputColors_{0};
   std::int16_t current_ = 1;
 };
 

@@ -5,10 +5,12 @@
 
 #include "common/CommonNumbers.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptControl.h"
 #include "output/CMSOutput.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 
 #include <memory>
 
@@ -128,6 +130,63 @@ TEST_F(MSCostReportTest, GroupedLossesFollowTheirPipeAndZeroRowsStay) {
   // Without costs the grid keeps a single row.
   Optimization::Objective.CostLevel = 0;
   SOLVMOD::WriteMSCostReport();
+  EXPECT_EQ(grid.rows(), 1);
+}
+
+// The subtotal report: one block of rows per total ("Total", "Pipes", "Losses", each junction
+// type), a row per scenario shown in each; a scenario without an open time-series file adds
+// nothing, so only its "Total" row remains.
+class MSCostSubtotalsTest : public MSCostReportTest {
+ protected:
+  void SetUp() override {
+    MSCostReportTest::SetUp();
+    manager = std::make_unique<CScenarioManager>();
+    std::swap(manager, COMPDATA::ScenarioManager);
+    ASSERT_TRUE(COMPDATA::ScenarioManager->AddScenario("Winter", "Base Scenario", "", 0, 0));
+    SOLVMOD::NumMSTransientOutputs = 2;
+    SOLVMOD::MSOutputScenarioNumbers.assign({0, 1, 2});
+    SOLVMOD::MSOutputFileIndex.assign({0, 0, 0});
+    SOLVMOD::MSOutputScenarioColors.assign({0, 0xC0FFC0, 0xFFC0C0});
+    auto& columns = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+    columns.Clear();
+    for (std::int16_t id : {1, 10, 99, 17}) columns.Add(id, "");
+  }
+  void TearDown() override {
+    SOLVMOD::NumMSTransientOutputs = 0;
+    SOLVMOD::MSOutputScenarioNumbers.clear();
+    std::swap(manager, COMPDATA::ScenarioManager);
+    Optimization::OptControl = Optimization::OptControlData{};
+    MSCostReportTest::TearDown();
+  }
+  std::unique_ptr<CScenarioManager> manager;
+};
+
+TEST_F(MSCostSubtotalsTest, ScenariosWithoutFilesKeepOnlyTheirTotalRows) {
+  COMPDATA::ScenarioManager->MSOutputNameFormat = 1;
+  COMPDATA::OutputControl.SubtotalNumDecimal = 1;
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  const ui::FlexGrid& grid = form->GRD_CostReport;
+  ASSERT_EQ(grid.rows(), 3);
+  ASSERT_EQ(grid.cols(), 5);
+  // An unknown id keeps its empty cell, so the total stays under its own header.
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"Table Units:\r\nU.S. Dollars", "Type", "Material", "", "TOTAL"}));
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"     Base Scenario - Total", "", "0.0", "", "0.0"}));
+  EXPECT_EQ(Row(2)[0], "     Base Scenario/Winter - Total");
+  // One block: the first row opens the group, the second sits under it in its scenario's colour.
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_FALSE(grid.isSubtotal(2));
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, 2, 1)), 0xFFC0C0);
+
+  // Zero rows go with "Don't Show Zero Cost", whatever the objective computes.
+  COMPDATA::OutputControl.DontShowZeroCost = true;
+  Optimization::OptControl.ObjectiveCategory = 12;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  EXPECT_EQ(grid.rows(), 1);
+  // Without scenarios shown the grid keeps a single row.
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  SOLVMOD::NumMSTransientOutputs = 0;
+  SOLVMOD::WriteMSCostReportSubtotals();
   EXPECT_EQ(grid.rows(), 1);
 }
 
