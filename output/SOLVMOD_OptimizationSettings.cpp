@@ -11,6 +11,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
 #include "optimization/CCostItem.h"
+#include "optimization/CCostManager.h"
 #include "optimization/CostKinds.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
@@ -140,6 +141,12 @@ void WriteCostSettingsOutput(ui::ListBox& list) {
     const CDatabaseObject* database = COMPDATA::Connection(item->CostDBIndex);
     if (!database || database->DBCategory == 5) continue;
     const std::string indent(15, ' ');
+    for (std::int16_t m = 1; m <= CDatabaseObject::NumUserCostMultipliers; ++m) {
+      const float multiplier = database->UserCostMultiplier(m);
+      if (multiplier == 1.0f) continue;
+      list.addItem(indent + CCostManager::GetGlobalMultiplierHeader(m, true) + " = " +
+                   CommonNumbers::NumberToText(multiplier));
+    }
     if (database->ScaleTableFlag(3) == 1) {
       list.addItem(indent + "Pump power scale tables set to use the next higher cost (discrete costs).");
     }

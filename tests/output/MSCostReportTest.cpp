@@ -10,7 +10,11 @@
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
+#include "output/CTransientOutput.h"
 #include "scenarios/CScenarioManager.h"
+#include "tests/output/TsoHandFile.h"
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -188,6 +192,63 @@ TEST_F(MSCostSubtotalsTest, ScenariosWithoutFilesKeepOnlyTheirTotalRows) {
   SOLVMOD::NumMSTransientOutputs = 0;
   SOLVMOD::WriteMSCostReportSubtotals();
   EXPECT_EQ(grid.rows(), 1);
+}
+
+// Sums from a time-series file laid out by hand (pipes 10 and 20 with material costs 97.25 and
+// 98.25 and fitting costs 100.25 and 101.25, junction 5 with operation cost 99.25); a pipe of the
+// scenario that the file does not hold adds nothing, and a junction type without junctions has
+// no rows.
+TEST_F(MSCostSubtotalsTest, SumsByBlockFromTheScenarioFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rurevuv-costsub-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string savedPath = GLOBAL::ModelFilePath;
+  GLOBAL::ModelFilePath = (dir / "Plant.qrl").string();
+  TsoReferenceFile().Save(dir / "Plant_1.out");
+  CScenario& base = *COMPDATA::ScenarioManager->Scenario(1);
+  base.TransientOutputFileName = "Plant_1.out";
+  base.SetPipeLines({"10,A,feet", "20,B,feet", "30,C,feet"});
+  base.SetJctLines({"1,5,11,0,Tee"});
+  SOLVMOD::MSTransientOutputs.clear();
+  SOLVMOD::MSTransientOutputs.resize(2);
+  SOLVMOD::MSTransientOutputs[1] = std::make_unique<CTransientOutput>();
+  SOLVMOD::MSTransientOutputs[1]->OpenFile(1, 1, true);
+  ASSERT_TRUE(SOLVMOD::MSTransientOutputs[1]->FileIsOpen) << SOLVMOD::MSTransientOutputs[1]->ReadError();
+  SOLVMOD::NumMSTransientOutputs = 1;
+  SOLVMOD::MSOutputScenarioNumbers.assign({0, 1});
+  SOLVMOD::MSOutputFileIndex.assign({0, 1});
+  auto& columns = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+  columns.Clear();
+  for (std::int16_t id : {10, 15, 17}) columns.Add(id, "");
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  COMPDATA::OutputControl.SubtotalNumDecimal = 2;
+  Optimization::OptControl.ObjectiveCategory = 10;
+
+  SOLVMOD::WriteMSCostReportSubtotals();
+  const ui::FlexGrid& grid = form->GRD_CostReport;
+  const std::vector<std::vector<std::string>> expected = {
+      {"     Base Scenario - Total", "397.00", "99.25", "496.25"},
+      {"     Base Scenario - Pipes", "195.50", "0.00", "195.50"},
+      {"     Base Scenario - Losses", "201.50", "0.00", "201.50"},
+      {"     Base Scenario - " + COMPDATA::GetJctTypeName(1), "0.00", "99.25", "99.25"},
+  };
+  ASSERT_EQ(grid.rows(), static_cast<int>(expected.size()) + 1);
+  for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(Row(static_cast<int>(r) + 1), expected[r]) << r;
+  for (int r = 1; r < grid.rows(); ++r) EXPECT_TRUE(grid.isSubtotal(r)) << r;  // one scenario: each block one row
+
+  // An engineering objective computes only the kind of its first item: no money sums remain.
+  Optimization::OptControl.ObjectiveCategory = 11;
+  Optimization::OptControl.ObjectiveCostTypes[1] = 12;
+  COMPDATA::OutputControl.DontShowZeroCost = true;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  EXPECT_EQ(grid.rows(), 1);
+
+  SOLVMOD::ClearMSOutputs();
+  SOLVMOD::MSTransientOutputs.clear();
+  SOLVMOD::MSTransientOutputs.resize(1);
+  GLOBAL::ModelFilePath = savedPath;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
   auto database = std::make_unique<CDatabaseObject>();
   database->DBCategory = 2;
   database->SetScaleTableFlag(3, 1);
+  database->SetUserCostMultiplier(5, 1.25f);
+  database->SetUserCostMultiplier(9, 0.5f);
   const std::int16_t connections = COMPDATA::NumDatabaseConnections;
   const std::int16_t index = COMPDATA::AddDatabaseConnection(std::move(database));
   Jct(8, 1);
@@ -159,6 +161,8 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{
                          "", "Fixed Energy Cost = 0.12 U.S. Dollars per kW-hr", "",
                          "The following cost databases were used:", "          Plant Costs    (plant.cdb)",
+                         "               Jct Installation Multiplier = 1.25",
+                         "               Fitting Loss Installation Multiplier = 0.5",
                          "               Pump power scale tables set to use the next higher cost (discrete costs).",
                          "          Quoted"}));
   COMPDATA::DatabaseConnections.resize(static_cast<std::size_t>(connections) + 1);

@@ -2,6 +2,8 @@
 // Junctions table and the type tables with their tabs, and the closing state of the window.
 #include "tests/output/OutputValuesFixture.h"
 
+#include <algorithm>
+
 #include "common/CommonControls.h"
 #include "model/junctions/CJctReservoir.h"
 #include "output/CMSOutput.h"
@@ -10,6 +12,7 @@
 #include "output/SOLVMOD_Output.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 
 namespace {
 
@@ -221,6 +224,44 @@ TEST_F(ViewResultsTest, ReservoirSummaryFollowsItsSection) {
   EXPECT_EQ(grid.textMatrix(1, 0), "1");
   EXPECT_NEAR(std::stod(grid.textMatrix(1, 1)), 24.7 * 6.894757, 1e-2);
   COMPDATA::JctTypeCounts[2] = 0;
+}
+
+// Several scenarios shown: each chosen scenario without a time-series file is left out and keeps
+// its reason, which the general output lists; a time-step change leaves the reasons alone.
+TEST_F(ViewResultsTest, ChosenScenariosWithoutFilesAreLeftOutWithTheirReason) {
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  Solve();
+  if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base", "", "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Summer", "Base", "", 0, 0));
+  manager.AddOutputScenario(2, 0xC0FFC0, true);
+  manager.AddOutputScenario(1, 0xFFC0C0, false);
+  manager.MSOutputDispCurrent = 2;
+  COMPDATA::OutputControl.MultiScenOutput = 1;
+
+  bool scenarioSwitch = false, newRun = false, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(SOLVMOD::NumMSTransientOutputs, 0);
+  EXPECT_EQ(manager.MSOutputScenarioError(1), 1);
+  EXPECT_EQ(manager.MSOutputScenarioError(2), 1);
+  std::vector<std::string> general;
+  for (int i = 0; i < form->LST_GeneralOutput.listCount(); ++i) general.push_back(form->LST_GeneralOutput.list(i));
+  const auto heading = std::find(general.begin(), general.end(),
+                                 "===== The Following Scenarios Could Not Be Shown In The Output =====");
+  ASSERT_NE(heading, general.end());
+  ASSERT_GE(general.end() - heading, 3);
+  EXPECT_EQ(*(heading + 1), "   Base/Summer -- The output file could not be opened");
+  EXPECT_EQ(*(heading + 2), "   Base -- The output file could not be opened");
+
+  manager.AddOutputScenario(0, 0, true);
+  manager.MSOutputDispCurrent = 1;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
 }
 
 }  // namespace
