@@ -13,6 +13,9 @@
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
+#include "tests/output/TsoHandFile.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -262,6 +265,57 @@ TEST_F(ViewResultsTest, ChosenScenariosWithoutFilesAreLeftOutWithTheirReason) {
   manager.MSOutputDispCurrent = 1;
   manager.ClearAllScenarios();
   ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
+}
+
+// Two chosen scenarios with time-series files (pipes 10 and 20, junction 5): both are shown, in
+// the chosen order, and each row names its scenario as the name format asks.
+TEST_F(ViewResultsTest, ChosenScenariosWithFilesAreShownInTheirOrder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rurevuv-msview-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string savedPath = GLOBAL::ModelFilePath;
+  GLOBAL::ModelFilePath = (dir / "Plant.qrl").string();
+  TsoReferenceFile().Save(dir / "Plant_1.out");
+  TsoReferenceFile().Save(dir / "Plant_2.out");
+  Pressure(5, 24.7);
+  Pressure(6, 14.7);
+  Line(10, 5, 6, 1.0, 500.0);
+  Solve();
+  if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Summer", "Base Scenario", "", 0, 0));
+  manager.Scenario(1)->TransientOutputFileName = "Plant_1.out";
+  manager.Scenario(2)->TransientOutputFileName = "Plant_2.out";
+  manager.AddOutputScenario(2, 0xC0FFC0, true);
+  manager.AddOutputScenario(1, 0xFFC0C0, false);
+  COMPDATA::OutputControl.MultiScenOutput = 1;
+
+  for (const std::int16_t format : {0, 1}) {
+    manager.MSOutputNameFormat = format;
+    bool scenarioSwitch = false, newRun = false, full = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ASSERT_EQ(SOLVMOD::NumMSTransientOutputs, 2);
+    EXPECT_EQ(SOLVMOD::MSOutputScenarioNumbers, (std::vector<std::int16_t>{0, 2, 1}));
+    EXPECT_EQ(SOLVMOD::MSOutputScenarioColors[1], 0xC0FFC0);
+    EXPECT_EQ(manager.MSOutputScenarioError(1), 0);
+    EXPECT_EQ(manager.MSOutputScenarioError(2), 0);
+    ASSERT_EQ(SOLVMOD::PipeOutputRows.NumItems(), 2);
+    EXPECT_EQ(SOLVMOD::PipeOutputRows.DispText(1), format == 0 ? "10 - Summer" : "10 - Base Scenario/Summer");
+    EXPECT_EQ(SOLVMOD::PipeOutputRows.DispText(2), "10 - Base Scenario");
+  }
+
+  SOLVMOD::ClearMSOutputs();
+  SOLVMOD::MSTransientOutputs.clear();
+  SOLVMOD::MSTransientOutputs.resize(1);
+  manager.AddOutputScenario(0, 0, true);
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
+  GLOBAL::ModelFilePath = savedPath;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 }  // namespace
