@@ -6,6 +6,7 @@
 #include "app/MDI_Form.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CUniquePipe.h"
 #include "optimization/CCostItem.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
@@ -157,14 +158,21 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
   JctAt(1).AddCost(item("E", "Fixed Energy Cost", 0), true);
   JctAt(2).AddCost(item("B", "PLANT COSTS", index), true);
   JctAt(2).AddCost(item("C", "Quoted", 0), true);
+  // The unique pipes' databases come before the junctions'.
+  COMPDATA::UniquePipeManager = std::make_unique<CUniquePipeManager>();
+  CUniquePipe& steel = *COMPDATA::UniquePipeManager->UniquePipe(
+      COMPDATA::UniquePipeManager->AddPipe("Steel", "2 inch", "STD", 1, 0));
+  steel.AddCost(item("P", "Pipe Catalogue", 0), true);
+  steel.AddCost(item("Q", "quoted", 0), true);
   SOLVMOD::WriteCostSettingsOutput(*list);
+  COMPDATA::UniquePipeManager.reset();
   EXPECT_EQ(Lines(), (std::vector<std::string>{
                          "", "Fixed Energy Cost = 0.12 U.S. Dollars per kW-hr", "",
-                         "The following cost databases were used:", "          Plant Costs    (plant.cdb)",
+                         "The following cost databases were used:", "          Pipe Catalogue", "          quoted",
+                         "          Plant Costs    (plant.cdb)",
                          "               Jct Installation Multiplier = 1.25",
                          "               Fitting Loss Installation Multiplier = 0.5",
-                         "               Pump power scale tables set to use the next higher cost (discrete costs).",
-                         "          Quoted"}));
+                         "               Pump power scale tables set to use the next higher cost (discrete costs)."}));
   COMPDATA::DatabaseConnections.resize(static_cast<std::size_t>(connections) + 1);
   COMPDATA::NumDatabaseConnections = connections;
 }
