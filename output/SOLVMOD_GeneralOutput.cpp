@@ -67,8 +67,36 @@ bool GeneralVariableDensityShown() {
   return false;
 }
 
-// The notices of the multiple-scenario output: the order of the scenarios shown, or the note that
-// none is chosen.
+// The chosen scenarios whose results could not be shown, with the reason of each.
+void GeneralScenariosNotShown(ui::ListBox& general) {
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (manager == nullptr) return;
+  bool first = true;
+  for (std::int16_t i = 1; i <= manager->NumMSOutputScenarios(); ++i) {
+    const std::int32_t code = manager->MSOutputScenarioError(i);
+    if (code == 0) continue;
+    const char* message = "Incompatible output file";
+    switch (code) {
+      case 1: message = "The output file could not be opened"; break;
+      case 2: message = "The number of calculation time steps does not match current scenario"; break;
+      case 3: message = "The output data frequency does not match current scenario"; break;
+      case 4: message = "The calculation starting time does not match current scenario"; break;
+      case 5: message = "The calculation time step length does not match current scenario"; break;
+      default: break;
+    }
+    if (first) {
+      general.addItem(" ");
+      general.addItem("===== " + OutputText(kGeneralGroup, "The Following Scenarios Could Not Be Shown In The Output") +
+                      " =====");
+      first = false;
+    }
+    general.addItem("   " + GeneralScenarioPath(manager->MSOutputScenarioIndex(i)) + " -- " +
+                    OutputText(kGeneralGroup, message));
+  }
+}
+
+// The notices of the multiple-scenario output: the order of the scenarios shown, the chosen
+// scenarios that could not be shown, or the note that none is chosen.
 void GeneralMultiScenarioNotices(OutputForm& form) {
   ui::ListBox& general = form.LST_GeneralOutput;
   const std::int16_t count = NumMSTransientOutputs;
@@ -81,8 +109,9 @@ void GeneralMultiScenarioNotices(OutputForm& form) {
       const std::int16_t scenario = at < MSOutputScenarioNumbers.size() ? MSOutputScenarioNumbers[at] : 0;
       general.addItem("  #" + CommonStrings::PadIntegerLeft(i, width, count) + " -- " + GeneralScenarioPath(scenario));
     }
-    return;
   }
+  GeneralScenariosNotShown(general);
+  if (count > 0) return;
   const std::string note = OutputText(kGeneralGroup, "Note: No scenarios have been set in the Multi-Scenario Output display.");
   general.addItem(" ");
   general.addItem(note);
@@ -199,6 +228,8 @@ void GeneralWriteAll(OutputForm& form) {
     form.TBS_OutputGeneral.add("Cost Report", OutputText(kGeneralGroup, "Cost Report"));
     if (control.MultiScenOutput == 1 && !control.ShowSubtotalsOnly) {
       WriteMSCostReport();
+    } else if (control.MultiScenOutput == 1) {
+      WriteMSCostReportSubtotals();
     } else {
       form.GRD_CostReport.clear();
       form.GRD_CostReport.setRows(1);

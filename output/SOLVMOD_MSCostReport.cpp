@@ -13,12 +13,16 @@
 #include "model/pipes/PIPEMod.h"
 #include "optimization/CostKinds.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptControl.h"
 #include "output/CMSOutput.h"
+#include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
 #include "output/ResultsAccess.h"
 #include "scenarios/CScenarioManager.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -260,6 +264,167 @@ void WriteMSCostReport() {
     grid.setRowOutlineLevel(r, node ? 0 : 1);
     if (node) grid.setCell(ui::CellProp::Border, r, 0, r, last, std::int32_t{1});
     lastGroup = row.Group;
+  }
+  CostReportHeader(grid, columns);
+}
+
+namespace {
+
+// The cost kinds the objective computes: every money kind for a cost objective, the kind of its
+// first item for an engineering objective, none otherwise.
+std::vector<std::int32_t> CostSubtotalKinds() {
+  const Optimization::OptControlData& control = Optimization::OptControl;
+  if (control.ObjectiveCategory == 10) return {1, 2, 3, 9};
+  if (control.ObjectiveCategory == 11) return {control.ObjectiveCostTypes[1]};
+  return {};
+}
+
+struct CostSubtotalType {
+  std::int16_t Code = 0;
+  std::string Name;
+};
+
+// The junction types of the program by translated name.
+std::vector<CostSubtotalType> CostSubtotalJctTypes() {
+  std::vector<CostSubtotalType> types;
+  for (std::int16_t code = 1; code <= 27; ++code) {
+    const std::string name = COMPDATA::GetJctTypeName(code);
+    if (!name.empty()) types.push_back({code, OutputText(7, name)});
+  }
+  std::stable_sort(types.begin(), types.end(),
+                   [](const CostSubtotalType& a, const CostSubtotalType& b) { return a.Name < b.Name; });
+  return types;
+}
+
+// The sums of one row of the subtotal report by cost kind, and the objects it holds.
+struct CostSubtotalRow {
+  std::array<double, 15> Sums{};
+  std::int32_t Objects = 0;
+  void Add(std::int32_t kind, double value) {
+    if (kind >= 0 && kind < static_cast<std::int32_t>(Sums.size())) Sums[static_cast<std::size_t>(kind)] += value;
+  }
+};
+
+std::int16_t CostSubtotalNumber(const std::string& text) {
+  std::int32_t value = 0;
+  try {
+    value = text.empty() ? 0 : std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  return value < INT16_MIN || value > INT16_MAX ? std::int16_t{0} : static_cast<std::int16_t>(value);
+}
+
+}  // namespace
+
+void WriteMSCostReportSubtotals() {
+  OutputForm* form = OutputForm::Instance();
+  if (!form) return;
+  ui::FlexGrid& grid = form->GRD_CostReport;
+  const OutputControlData& control = COMPDATA::OutputControl;
+  const std::int16_t count = NumMSTransientOutputs;
+  if (Optimization::Objective.CostLevel != 2 || count < 1) {
+    grid.clear();
+    grid.setRows(1);
+    return;
+  }
+  const std::vector<std::int32_t> kinds = CostSubtotalKinds();
+  const std::vector<CostSubtotalType> types = CostSubtotalJctTypes();
+  const std::size_t entries = static_cast<std::size_t>(count);
+  const std::size_t blocks = types.size() + 3;  // "Total", "Pipes", "Losses", then each junction type
+  std::vector<CostSubtotalRow> rows(blocks * entries);
+  auto rowAt = [&](std::size_t block, std::size_t entry) -> CostSubtotalRow& { return rows[block * entries + entry]; };
+  for (std::size_t j = 0; j < entries; ++j) rowAt(0, j).Objects = 1;
+
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  for (std::size_t j = 0; j < entries; ++j) {
+    const std::size_t entry = j + 1;
+    const std::int16_t file = entry < MSOutputFileIndex.size() ? MSOutputFileIndex[entry] : std::int16_t{0};
+    if (file < 1 || static_cast<std::size_t>(file) >= MSTransientOutputs.size()) continue;
+    const CTransientOutput* reader = MSTransientOutputs[static_cast<std::size_t>(file)].get();
+    const std::int16_t number = entry < MSOutputScenarioNumbers.size() ? MSOutputScenarioNumbers[entry] : std::int16_t{0};
+    const CScenario* scenario = manager ? manager->Scenario(number) : nullptr;
+    if (reader == nullptr || scenario == nullptr) continue;
+    for (std::int32_t i = 1; i <= scenario->NumScenarioPipesTotal(); ++i) {
+      const std::int16_t tag = CostSubtotalNumber(scenario->GetPipeTagAndName(static_cast<std::int16_t>(i), 1));
+      const std::int16_t at = reader->GetObjIndexFromTag(0, tag);
+      if (at < 1) continue;
+      ++rowAt(1, j).Objects;
+      ++rowAt(2, j).Objects;
+      for (const std::int32_t kind : kinds) {
+        const double pipe = GetObjectCost(file, 2, at, static_cast<std::int16_t>(kind), 2);
+        const double losses = GetObjectCost(file, 2, at, static_cast<std::int16_t>(kind), 5);
+        rowAt(1, j).Add(kind, pipe);
+        rowAt(2, j).Add(kind, losses);
+        rowAt(0, j).Add(kind, pipe + losses);
+      }
+    }
+    for (std::int32_t i = 1; i <= scenario->NumScenarioJctsTotal(); ++i) {
+      const auto index = static_cast<std::int16_t>(i);
+      const std::int16_t tag = CostSubtotalNumber(scenario->GetJctTagAndName(index, 1));
+      const std::int16_t type = CostSubtotalNumber(scenario->GetJctTagAndName(index, 3));
+      const std::int16_t at = reader->GetObjIndexFromTag(1, tag);
+      if (at < 1) continue;
+      const auto found = std::find_if(types.begin(), types.end(),
+                                      [type](const CostSubtotalType& t) { return t.Code == type; });
+      if (found == types.end()) continue;
+      CostSubtotalRow& row = rowAt(3 + static_cast<std::size_t>(found - types.begin()), j);
+      ++row.Objects;
+      for (const std::int32_t kind : kinds) {
+        const double cost = GetObjectCost(file, 1, at, static_cast<std::int16_t>(kind), 2);
+        row.Add(kind, cost);
+        rowAt(0, j).Add(kind, cost);
+      }
+    }
+  }
+
+  const OutputControlData::ChosenParams& columns = control.Tables[OutputControlData::CostReport];
+  grid.setVisible(false);
+  grid.clear();
+  grid.setRows(1);
+  grid.setFixedRows(1);
+  grid.setCols(columns.Count() + 1);
+  std::size_t lastBlock = blocks;
+  for (std::size_t block = 0; block < blocks; ++block) {
+    std::string word;
+    if (block == 0) word = OutputText(kCostInfoGroup, "Total");
+    else if (block == 1) word = OutputText(kCostGeneralGroup, "Pipes");
+    else if (block == 2) word = OutputText(kCostInfoGroup, "Losses");
+    else word = types[block - 3].Name;
+    for (std::size_t j = 0; j < entries; ++j) {
+      const CostSubtotalRow& row = rowAt(block, j);
+      if (row.Objects < 1) continue;
+      const std::size_t entry = j + 1;
+      const std::int16_t number = entry < MSOutputScenarioNumbers.size() ? MSOutputScenarioNumbers[entry] : std::int16_t{0};
+      std::string line = "     " + (manager ? manager->MSOutputDisplayName(number) : std::string()) + " - " + word;
+      auto cost = [&](std::int32_t kind) {
+        return kind >= 0 && kind < static_cast<std::int32_t>(row.Sums.size()) ? row.Sums[static_cast<std::size_t>(kind)]
+                                                                            : 0.0;
+      };
+      double sum = 0.0;
+      for (std::int16_t c = 1; c <= columns.Count(); ++c) {
+        const std::int16_t id = columns.Params[static_cast<std::size_t>(c)];
+        double value = 0.0;
+        std::string cell;
+        // Ids without a value keep their (empty) cell so that the later columns stay in place.
+        if (id != 1 && id != 2 && CostReportColumnValue(id, true, cost, value)) {
+          cell = CostReportNumber(value, control.SubtotalNumDecimal);
+          sum += value;
+        }
+        line += "\t" + cell;
+      }
+      if (control.DontShowZeroCost && !(sum > 0.0)) continue;
+      grid.addItem(line);
+      const int r = grid.rows() - 1;
+      const int last = grid.cols() - 1;
+      const std::int32_t colour = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
+      if (last >= 1) grid.setCell(ui::CellProp::BackColor, r, 1, r, last, colour);
+      const bool node = block != lastBlock;
+      grid.setIsSubtotal(r, node);
+      grid.setRowOutlineLevel(r, node ? 0 : 1);
+      if (node) grid.setCell(ui::CellProp::Border, r, 0, r, last, std::int32_t{1});
+      lastBlock = block;
+    }
   }
   CostReportHeader(grid, columns);
 }

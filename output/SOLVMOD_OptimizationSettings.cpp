@@ -10,7 +10,9 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/pipes/CUniquePipe.h"
 #include "optimization/CCostItem.h"
+#include "optimization/CCostManager.h"
 #include "optimization/CostKinds.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
@@ -115,18 +117,31 @@ void WriteCostSettingsOutput(ui::ListBox& list) {
                  " " + objective.FixedEnergyCostUnits + " " + OptSettingsText("per") + " " +
                  objective.FixedEnergyCostEnergyUnits);
   }
-  // The databases of the junctions' cost items, each description once.
+  // The databases of the unique pipes' and the junctions' cost items, each description once.
   std::vector<const CCostItem*> used;
+  auto note = [&used](const CCostItem& item) {
+    const bool known = std::any_of(used.begin(), used.end(), [&](const CCostItem* other) {
+      return OptSettingsSameNoCase(other->CostDBDesc, item.CostDBDesc);
+    });
+    if (!known) used.push_back(&item);
+  };
+  if (COMPDATA::UniquePipeManager) {
+    CUniquePipeManager& pipes = *COMPDATA::UniquePipeManager;
+    for (std::int16_t u = 1; u <= pipes.NumUniquePipes(); ++u) {
+      const CUniquePipe* pipe = pipes.UniquePipe(u);
+      if (!pipe) continue;
+      for (std::int16_t i = 1; i <= pipe->NumCostItems(); ++i) {
+        if (const std::shared_ptr<CCostItem> item = pipe->CostItem(i)) note(*item);
+      }
+    }
+  }
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon* jct = ResultsAccess::JctOf(j);
     if (!jct) continue;
     for (std::int16_t i = 1; i <= jct->NumCostItems(); ++i) {
       const std::shared_ptr<CCostItem> item = jct->CostItem(i);
       if (!item || OptSettingsSameNoCase(item->CostDBDesc, "Fixed Energy Cost")) continue;
-      const bool known = std::any_of(used.begin(), used.end(), [&](const CCostItem* other) {
-        return OptSettingsSameNoCase(other->CostDBDesc, item->CostDBDesc);
-      });
-      if (!known) used.push_back(item.get());
+      note(*item);
     }
   }
   list.addItem("");
@@ -140,6 +155,12 @@ void WriteCostSettingsOutput(ui::ListBox& list) {
     const CDatabaseObject* database = COMPDATA::Connection(item->CostDBIndex);
     if (!database || database->DBCategory == 5) continue;
     const std::string indent(15, ' ');
+    for (std::int16_t m = 1; m <= CDatabaseObject::NumUserCostMultipliers; ++m) {
+      const float multiplier = database->UserCostMultiplier(m);
+      if (multiplier == 1.0f) continue;
+      list.addItem(indent + CCostManager::GetGlobalMultiplierHeader(m, true) + " = " +
+                   CommonNumbers::NumberToText(multiplier));
+    }
     if (database->ScaleTableFlag(3) == 1) {
       list.addItem(indent + "Pump power scale tables set to use the next higher cost (discrete costs).");
     }

@@ -437,6 +437,10 @@ namespace SOLVMOD {
 // after the junctions) and per junction, for every scenario shown, grouped by object under
 // outline nodes and coloured by scenario. Without costs or rows the grid keeps one row.
 void WriteMSCostReport();
+// The subtotals of the Cost Report grid instead ("Show Subtotals Only"): for every scenario
+// shown its whole system, its pipes, its pipes' added losses and each junction type, a block of
+// rows per total. Without costs or scenarios the grid keeps one row.
+void WriteMSCostReportSubtotals();
 }  // namespace SOLVMOD
 
 // ---- optimization, cost and search settings of the general output ----

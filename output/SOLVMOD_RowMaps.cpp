@@ -127,9 +127,9 @@ CTransientOutput* RowMapReader(std::int16_t entry) {
   return MSTransientOutputs[static_cast<std::size_t>(file)].get();
 }
 
+// The scenario's name, or its full path when the manager asks for it.
 std::string RowMapScenarioText(std::int16_t scenario) {
-  const CScenario* s = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->Scenario(scenario) : nullptr;
-  return s != nullptr ? s->FullPath() : std::string();
+  return COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->MSOutputDisplayName(scenario) : std::string();
 }
 
 std::int16_t RowMapCurrentScenario() {

@@ -47,6 +47,71 @@ void ViewResultsOpenCurrentReader(bool steady, bool fullRefresh) {
   }
   if (NumMSTransientOutputs < 1 || MSTransientOutputs.size() < 2 || !MSTransientOutputs[1]) return;
   MSTransientOutputs[1]->OpenFile(steady ? 1 : 0, current, true);
+  if (fullRefresh && COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->SetMSOutputScenarioError(1, 0);
+}
+
+// The readers of the scenarios chosen for the multiple-scenario output. A scenario whose file
+// does not open, or in an extended-time run was made with other run control, is left out and
+// keeps its reason in the scenario manager. On a time-step change each reader is reopened.
+void ViewResultsOpenScenarioReaders(bool steady, bool fullRefresh) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (!fullRefresh) {
+    for (std::int16_t i = 1; i <= NumMSTransientOutputs; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (at >= MSOutputFileIndex.size() || at >= MSOutputScenarioNumbers.size()) break;
+      const auto file = static_cast<std::size_t>(MSOutputFileIndex[at]);
+      // An entry sharing reader 1 is reopened with it.
+      if (i > 1 && file == 1) continue;
+      if (file >= 1 && file < MSTransientOutputs.size() && MSTransientOutputs[file]) {
+        MSTransientOutputs[file]->OpenFile(0, MSOutputScenarioNumbers[at], true);
+      }
+    }
+    return;
+  }
+  if (GLOBAL::TransientOutput) GLOBAL::TransientOutput->CloseFile(false);
+  ClearMSOutputs();
+  MSTransientOutputs.clear();
+  MSTransientOutputs.resize(1);
+  if (manager == nullptr) return;
+  const std::int16_t current = manager->CurrentNumber();
+  const TransientControlData& run = COMPDATA::TransientControl;
+  auto accept = [](std::int16_t scenario, std::int32_t colour, std::int16_t file) {
+    ++NumMSTransientOutputs;
+    MSOutputScenarioNumbers.push_back(scenario);
+    MSOutputScenarioColors.push_back(colour);
+    MSOutputFileIndex.push_back(file);
+  };
+  // 0 when the scenario's reader was opened and accepted, else the reason it was not.
+  auto open = [&](std::int16_t scenario, std::int32_t colour) -> std::int32_t {
+    auto reader = std::make_unique<CTransientOutput>();
+    reader->OpenFile(steady ? 1 : 0, scenario, true);
+    if (!reader->FileIsOpen) return 1;
+    if (!steady) {
+      const std::int32_t check = reader->CheckMultiScenFile(run.TotalSteps, run.Frequency, run.StartTimeSec, run.TimeStepSec);
+      if (check != 0) {
+        reader->CloseFile(false);
+        return check;
+      }
+    }
+    MSTransientOutputs.push_back(std::move(reader));
+    accept(scenario, colour, static_cast<std::int16_t>(MSTransientOutputs.size() - 1));
+    return 0;
+  };
+  const std::int16_t where = manager->MSOutputDispCurrent;
+  if (where == 0 || where == 2) {
+    const std::int16_t order = manager->GetMSOutputScenarioOrderNumber(current);
+    const std::int32_t result = open(current, manager->MSOutputScenarioColor(order));
+    if (order > 0) manager->SetMSOutputScenarioError(order, result);
+  }
+  for (std::int16_t i = 1; i <= manager->NumMSOutputScenarios(); ++i) {
+    const std::int16_t scenario = manager->MSOutputScenarioIndex(i);
+    if (scenario == current && where == 0) continue;
+    if (scenario == current && where == 2 && NumMSTransientOutputs > 0 && MSOutputScenarioNumbers[1] == current) {
+      accept(current, manager->MSOutputScenarioColor(i), 1);
+      continue;
+    }
+    manager->SetMSOutputScenarioError(i, open(scenario, manager->MSOutputScenarioColor(i)));
+  }
 }
 
 // The closing lines of the warnings list and the tab that shows them.
@@ -80,7 +145,11 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   } else if (timeStep == -1 && form != nullptr) {
     timeStep = form->CurrentStep;
   }
-  ViewResultsOpenCurrentReader(steady, fullRefresh);
+  if (COMPDATA::OutputControl.MultiScenOutput == 1) {
+    ViewResultsOpenScenarioReaders(steady, fullRefresh);
+  } else {
+    ViewResultsOpenCurrentReader(steady, fullRefresh);
+  }
 
   if (fullRefresh) {
     OUTPUT::RemoveStaleJunctionDeltas();

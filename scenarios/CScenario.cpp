@@ -36,22 +36,89 @@ std::string CScenario::KBaseOutputFileNameFullPath() const {
 std::string CScenario::ScenarioPipeData(std::int16_t index) const { return LineAt(ScenarioPipeLines, index); }
 std::string CScenario::ScenarioJctData(std::int16_t index) const { return LineAt(ScenarioJctLines, index); }
 
+namespace {
+
+bool ScenarioLineIsDeletion(const std::string& line) {
+  return line.size() >= 7 && CommonStrings::ToUpper(line.substr(0, 7)) == "DELETED";
+}
+
+}  // namespace
+
 void CScenario::SetJctLines(const std::vector<std::string>& lines) {
   ScenarioJctLines.assign(1, std::string());
   ScenarioJctTags.assign(1, 0);
+  ListJctTags.assign(1, 0);
+  ListJctNames.assign(1, std::string());
+  ListJctTypes.assign(1, 0);
   for (const std::string& line : lines) {
+    const std::int16_t tag = COMPDATA::FindScenarioLineField(1, line);
     ScenarioJctLines.push_back(line);
-    ScenarioJctTags.push_back(COMPDATA::FindScenarioLineField(1, line));
+    ScenarioJctTags.push_back(tag);
+    if (tag != 0 && !ScenarioLineIsDeletion(line)) {
+      AddTagNameToList(1, tag, COMPDATA::GetScenarioLineItem(1, line), COMPDATA::FindScenarioLineItem(line));
+    }
   }
 }
 
 void CScenario::SetPipeLines(const std::vector<std::string>& lines) {
   ScenarioPipeLines.assign(1, std::string());
   ScenarioPipeTags.assign(1, 0);
+  ListPipeTags.assign(1, 0);
+  ListPipeNames.assign(1, std::string());
   for (const std::string& line : lines) {
+    const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
     ScenarioPipeLines.push_back(line);
-    ScenarioPipeTags.push_back(COMPDATA::FindScenarioLineField(2, line));
+    ScenarioPipeTags.push_back(tag);
+    if (tag != 0 && !ScenarioLineIsDeletion(line)) AddTagNameToList(2, tag, COMPDATA::GetScenarioLineItem(2, line), 0);
   }
+}
+
+void CScenario::AddTagNameToList(std::int16_t objType, std::int16_t tag, const std::string& name,
+                                 std::int16_t jctType) {
+  if (objType != 1 && objType != 2) return;
+  std::vector<std::int16_t>& tags = objType == 1 ? ListJctTags : ListPipeTags;
+  std::vector<std::string>& names = objType == 1 ? ListJctNames : ListPipeNames;
+  // The lists stay sorted: find the first entry above the number, from the end.
+  std::size_t at = tags.size();
+  while (at > 1 && tags[at - 1] > tag) --at;
+  if (at > 1 && tags[at - 1] == tag) {
+    names[at - 1] = name;
+    return;
+  }
+  const auto offset = static_cast<std::ptrdiff_t>(at);
+  tags.insert(tags.begin() + offset, tag);
+  names.insert(names.begin() + offset, name);
+  if (objType == 1) ListJctTypes.insert(ListJctTypes.begin() + offset, jctType);
+}
+
+namespace {
+
+std::string ScenarioListText(const std::vector<std::int16_t>& tags, const std::vector<std::string>& names,
+                             std::int16_t index, std::int16_t part) {
+  if (index < 1 || static_cast<std::size_t>(index) >= tags.size()) return std::string();
+  const auto i = static_cast<std::size_t>(index);
+  const std::string number = std::to_string(tags[i]);
+  switch (part) {
+    case 0: {
+      const std::string name = CommonStrings::TrimBlanks(names[i]);
+      return name.empty() ? number : number + "  (" + name + ")";
+    }
+    case 1: return number;
+    case 2: return names[i];
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+std::string CScenario::GetPipeTagAndName(std::int16_t index, std::int16_t part) const {
+  return part == 3 ? std::string() : ScenarioListText(ListPipeTags, ListPipeNames, index, part);
+}
+
+std::string CScenario::GetJctTagAndName(std::int16_t index, std::int16_t part) const {
+  if (part != 3) return ScenarioListText(ListJctTags, ListJctNames, index, part);
+  if (index < 1 || static_cast<std::size_t>(index) >= ListJctTypes.size()) return std::string();
+  return std::to_string(ListJctTypes[static_cast<std::size_t>(index)]);
 }
 
 void CScenario::WriteScenarioJctData(std::string& out) const {

@@ -59,14 +59,31 @@ class CScenario {
 
   std::int16_t NumScenarioJcts() const { return static_cast<std::int16_t>(ScenarioJctLines.size() - 1); }
   std::int16_t NumScenarioPipes() const { return static_cast<std::int16_t>(ScenarioPipeLines.size() - 1); }
-  // Pipes present in the scenario (own and inherited; the base scenario has only its own).
-  std::int16_t NumScenarioPipesTotal() const { return NumScenarioPipes(); }
-  std::int16_t NumScenarioJctsTotal() const { return NumScenarioJcts(); }
+  // Pipes and junctions of the scenario's object list (own and inherited).
+  std::int16_t NumScenarioPipesTotal() const { return static_cast<std::int16_t>(ListPipeTags.size() - 1); }
+  std::int16_t NumScenarioJctsTotal() const { return static_cast<std::int16_t>(ListJctTags.size() - 1); }
   // Own pipe line i; "" outside 1..count.
   std::string ScenarioPipeData(std::int16_t index) const;
   std::string ScenarioJctData(std::int16_t index) const;
 
-  // Replaces the own lines (the number of each is read from the line).
+  // The object list: number and name of every pipe and junction present in the scenario (with
+  // each junction's type code), 1-based and in ascending order of number.
+  std::vector<std::int16_t> ListPipeTags{0};
+  std::vector<std::string> ListPipeNames{std::string()};
+  std::vector<std::int16_t> ListJctTags{0};
+  std::vector<std::string> ListJctNames{std::string()};
+  std::vector<std::int16_t> ListJctTypes{0};
+  // Puts a number into the list of object type 1 (junctions) or 2 (pipes), or renames it when it
+  // is there already (a junction keeps its type); any other type does nothing.
+  void AddTagNameToList(std::int16_t objType, std::int16_t tag, const std::string& name, std::int16_t jctType);
+  // A part of list entry i: 0 the number, followed by two blanks and the name in brackets when it
+  // has one; 1 the number; 2 the name; 3 (junctions) the type code. "" outside the list or for
+  // any other part.
+  std::string GetPipeTagAndName(std::int16_t index, std::int16_t part) const;
+  std::string GetJctTagAndName(std::int16_t index, std::int16_t part) const;
+
+  // Replaces the own lines (the number of each is read from the line) and rebuilds the object
+  // list from them: every line but a deletion mark names an object present in the scenario.
   void SetJctLines(const std::vector<std::string>& lines);
   void SetPipeLines(const std::vector<std::string>& lines);
 

@@ -78,6 +78,9 @@ void CScenarioManager::ClearAllScenarios() {
   scenarios_.resize(1);
   current_ = 1;
   InitialScenarioNum = 1;
+  msOutputOrder_.assign(1, 0);
+  msOutputErrors_.assign(1, 0);
+  msOutputColors_.assign(1, 0);
 }
 
 bool CScenarioManager::AddScenario(const std::string& name, const std::string& parent,
@@ -479,4 +482,49 @@ std::string CScenarioManager::BuildRawDataScenarioData(int actionType, std::int3
   }
   if (origin == 1) dataSource = 1;
   return merged;
+}
+
+std::string CScenarioManager::MSOutputDisplayName(std::int16_t index) const {
+  const CScenario* scenario = Scenario(index);
+  if (scenario == nullptr) return std::string();
+  return MSOutputNameFormat == 1 ? scenario->FullPath() : scenario->Name;
+}
+
+std::int16_t CScenarioManager::MSOutputScenarioIndex(std::int16_t order) const {
+  if (order < 1 || order > NumMSOutputScenarios()) return 0;
+  return msOutputOrder_[static_cast<std::size_t>(order)];
+}
+
+std::int32_t CScenarioManager::MSOutputScenarioError(std::int16_t order) const {
+  if (order < 1 || order > NumMSOutputScenarios()) return 0;
+  return msOutputErrors_[static_cast<std::size_t>(order)];
+}
+
+void CScenarioManager::SetMSOutputScenarioError(std::int16_t order, std::int32_t code) {
+  if (order < 1 || order > NumMSOutputScenarios()) return;
+  msOutputErrors_[static_cast<std::size_t>(order)] = code;
+}
+
+std::int32_t CScenarioManager::MSOutputScenarioColor(std::int16_t order) const {
+  if (order < 1 || order > NumMSOutputScenarios()) return 16777215;
+  return msOutputColors_[static_cast<std::size_t>(order)];
+}
+
+std::int16_t CScenarioManager::GetMSOutputScenarioOrderNumber(std::int16_t scenarioIndex) const {
+  for (std::int16_t i = 1; i <= NumMSOutputScenarios(); ++i) {
+    if (msOutputOrder_[static_cast<std::size_t>(i)] == scenarioIndex) return i;
+  }
+  return 0;
+}
+
+void CScenarioManager::AddOutputScenario(std::int16_t scenarioIndex, std::int32_t colour, bool clearFirst) {
+  if (clearFirst) {
+    msOutputOrder_.assign(1, 0);
+    msOutputErrors_.assign(1, 0);
+    msOutputColors_.assign(1, 0);
+  }
+  if (scenarioIndex < 1 || scenarioIndex > NumScenarios() || NumMSOutputScenarios() >= 32000) return;
+  msOutputOrder_.push_back(scenarioIndex);
+  msOutputErrors_.push_back(0);
+  msOutputColors_.push_back(colour);
 }

@@ -84,20 +84,30 @@ class CScenarioManager {
   // reported and the stored results cleared.
   void ShowStoredResults();
 
-  // ---- multiple-scenario output: the scenarios it shows, in order, with their row colours; and
-  // the selection list that the scenario chooser is seeded with and returns ----
-  std::int16_t MSOutputNameFormat = 0;   // 0 the scenario's name only, 1 its ancestral name
-  std::int16_t MSOutputDispCurrent = 0;  // 0 first in the list, 1 in the order listed, 2 both
-  std::int16_t NumMSOutputScenarios() const { return static_cast<std::int16_t>(msOutput_.size()); }
-  // Scenario number and colour of position i (1-based); 0 outside.
-  std::int16_t MSOutputScenarioIndex(std::int16_t i) const {
-    return i >= 1 && i <= NumMSOutputScenarios() ? msOutput_[static_cast<std::size_t>(i - 1)].first : 0;
-  }
-  std::int32_t MSOutputScenarioColor(std::int16_t i) const {
-    return i >= 1 && i <= NumMSOutputScenarios() ? msOutput_[static_cast<std::size_t>(i - 1)].second : 0;
-  }
-  void ClearOutputScenarios() { msOutput_.clear(); }
-  void AddOutputScenario(std::int16_t number, std::int32_t colour) { msOutput_.emplace_back(number, colour); }
+  // How the multiple-scenario output names a scenario: 0 its name only, 1 its full path.
+  std::int16_t MSOutputNameFormat = 0;
+  // The name of a scenario as the multiple-scenario output shows it; "" for no such scenario.
+  std::string MSOutputDisplayName(std::int16_t index) const;
+  // The scenarios chosen for the multiple-scenario output, entries 1..NumMSOutputScenarios in
+  // display order, with per entry why its results could not be shown (0 shown, 1 the time-series
+  // file did not open, 2 to 5 the file's steps, output frequency, start time or time step differ
+  // from the current run, any other code an incompatible file). Out of range: index 0, error 0.
+  std::int16_t NumMSOutputScenarios() const { return static_cast<std::int16_t>(msOutputOrder_.size() - 1); }
+  std::int16_t MSOutputScenarioIndex(std::int16_t order) const;
+  std::int32_t MSOutputScenarioError(std::int16_t order) const;
+  void SetMSOutputScenarioError(std::int16_t order, std::int32_t code);
+  // The entry's row colour (white outside the list) and the first entry of a scenario (0 when
+  // it is not listed).
+  std::int32_t MSOutputScenarioColor(std::int16_t order) const;
+  std::int16_t GetMSOutputScenarioOrderNumber(std::int16_t scenarioIndex) const;
+  // Appends a scenario with its colour to the list (after emptying it with clearFirst); an index
+  // that names no scenario adds nothing.
+  void AddOutputScenario(std::int16_t scenarioIndex, std::int32_t colour, bool clearFirst = false);
+  void ClearOutputScenarios() { AddOutputScenario(0, 0, true); }
+  // Where the current scenario's results stand among those shown: 0 first, 1 in the order
+  // listed, 2 both.
+  std::int16_t MSOutputDispCurrent = 1;
+  // The selection list that the scenario chooser is seeded with and returns.
   void ClearSelectedScenarios() { selected_.clear(); }
   void AddToSelectedScenarios(std::int16_t number) { selected_.push_back(number); }
   std::int16_t NumberOfSelectedScenarios() const { return static_cast<std::int16_t>(selected_.size()); }
@@ -106,11 +116,11 @@ class CScenarioManager {
   }
 
  private:
-  std::vector<std::pair<std::int16_t, std::int32_t>> msOutput_;
-  std::vector<std::int16_t> selected_;
-
- private:
   std::vector<std::unique_ptr<CScenario>> scenarios_;  // slot 0 unused
+  std::vector<std::int16_t> selected_;
+  std::vector<std::int16_t> msOutputOrder_{0};           // slot 0 unused
+  std::vector<std::int32_t> msOutputErrors_{0};
+  std::vector<std::int32_t> msOutputColors_{0};
   std::int16_t current_ = 1;
 };
 

@@ -1,6 +1,8 @@
 // Distinct pipe kinds for costing.
 #include "model/pipes/CUniquePipe.h"
 
+#include "optimization/CCostItem.h"
+
 #include <algorithm>
 
 #include "app/GLOBAL.h"
@@ -122,3 +124,29 @@ std::int16_t CUniquePipeManager::GetUniquePipeIndex(const std::string& key,
 CUniquePipe* CUniquePipeManager::UniquePipe(std::int16_t index) {
   return index >= 1 && index <= NumUniquePipes() ? entries_[static_cast<std::size_t>(index - 1)].get() : nullptr;
 }
+
+void CUniquePipe::AddCost(const std::shared_ptr<CCostItem>& item, bool onlyUnique) {
+  if (onlyUnique && item) {
+    for (std::shared_ptr<CCostItem>& listed : costItems_) {
+      if (listed && listed->CostID == item->CostID) {
+        listed = item;
+        return;
+      }
+    }
+  }
+  costItems_.push_back(item);
+}
+
+std::shared_ptr<CCostItem> CUniquePipe::CostItem(std::int16_t index) const {
+  if (index < 1 || index > NumCostItems()) return nullptr;
+  return costItems_[static_cast<std::size_t>(index - 1)];
+}
+
+void CUniquePipe::SetCostItem(std::int16_t index, const std::shared_ptr<CCostItem>& item) {
+  if (index < 1 || index > NumCostItems()) return;
+  costItems_[static_cast<std::size_t>(index - 1)] = item;
+}
+
+namespace COMPDATA {
+std::unique_ptr<CUniquePipeManager> UniquePipeManager;
+}  // namespace COMPDATA

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CCostItem;
+
 class CUniquePipe {
  public:
   std::string MSTString;
@@ -35,6 +37,13 @@ class CUniquePipe {
   std::int32_t AddLossID(std::int16_t index) const;
   std::int16_t NumAddLossIDs() const { return static_cast<std::int16_t>(lossIDs_.size()); }
 
+  // The cost items found for this kind, 1..NumCostItems. With onlyUnique an item replaces the
+  // listed item of the same identifier; otherwise, or when there is none, it is appended.
+  void AddCost(const std::shared_ptr<CCostItem>& item, bool onlyUnique);
+  std::shared_ptr<CCostItem> CostItem(std::int16_t index) const;  // null outside the range
+  void SetCostItem(std::int16_t index, const std::shared_ptr<CCostItem>& item);  // ignored outside
+  std::int16_t NumCostItems() const { return static_cast<std::int16_t>(costItems_.size()); }
+
   // Piece 1 of MSTString: the material index, 2 the size index, 3 the type index; 0 otherwise.
   std::int16_t GetMSTPartIndex(std::int16_t part) const;
   // Wall mass per foot of the library type (0 when the combination is not in the library).
@@ -44,6 +53,7 @@ class CUniquePipe {
   std::vector<std::int16_t> pipes_;
   std::vector<std::string> costDBs_;
   std::vector<std::int32_t> lossIDs_;
+  std::vector<std::shared_ptr<CCostItem>> costItems_;  // position i-1 holds item i
 };
 
 class CUniquePipeManager {
@@ -59,3 +69,8 @@ class CUniquePipeManager {
  private:
   std::vector<std::unique_ptr<CUniquePipe>> entries_;  // position i-1 holds entry i
 };
+
+namespace COMPDATA {
+// The unique pipes of the run, made by the optimization set-up; null before the first.
+extern std::unique_ptr<CUniquePipeManager> UniquePipeManager;
+}  // namespace COMPDATA

@@ -334,4 +334,38 @@ TEST_F(GeneralOutputTest, PulpStockDataOfTheModelsInUse) {
   COMPDATA::SysProps.ViscosityModel->SetViscosityModel(0);
 }
 
+// Chosen scenarios whose results could not be shown are listed with their reasons under one
+// heading; a scenario shown (code 0) is not listed.
+TEST_F(GeneralOutputTest, ScenariosThatCouldNotBeShownWithTheirReasons) {
+  SolveOnePipe();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base", "", "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Summer", "Base", "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Winter", "Base", "", 0, 0));
+  manager.AddOutputScenario(3, 0xFFC0C0, true);
+  manager.AddOutputScenario(9, 0, false);  // no such scenario: not added
+  manager.AddOutputScenario(1, 0, false);
+  manager.AddOutputScenario(2, 0, false);
+  ASSERT_EQ(manager.NumMSOutputScenarios(), 3);
+  manager.SetMSOutputScenarioError(1, 1);
+  manager.SetMSOutputScenarioError(3, 77);
+  manager.SetMSOutputScenarioError(4, 2);  // outside the list: ignored
+  COMPDATA::OutputControl.MultiScenOutput = 1;
+  SOLVMOD::ClearMSOutputs();
+  SOLVMOD::NumMSTransientOutputs = 0;
+  SOLVMOD::WriteGeneralOutput();
+  const std::vector<std::string> general = General();
+  const int heading = IndexOf(general, "===== The Following Scenarios Could Not Be Shown In The Output =====");
+  ASSERT_GT(heading, 0);
+  EXPECT_EQ(general[static_cast<std::size_t>(heading - 1)], " ");
+  ASSERT_GE(general.size(), static_cast<std::size_t>(heading) + 3);
+  EXPECT_EQ(general[static_cast<std::size_t>(heading + 1)], "   Base/Winter -- The output file could not be opened");
+  EXPECT_EQ(general[static_cast<std::size_t>(heading + 2)], "   Base/Summer -- Incompatible output file");
+  EXPECT_EQ(IndexOf(general, "   Base -- "), -1);
+  manager.AddOutputScenario(0, 0, true);
+  EXPECT_EQ(manager.NumMSOutputScenarios(), 0);
+  EXPECT_EQ(manager.MSOutputScenarioError(1), 0);
+}
+
 }  // namespace

@@ -5,10 +5,16 @@
 
 #include "common/CommonNumbers.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptControl.h"
 #include "output/CMSOutput.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
+#include "output/CTransientOutput.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/output/TsoHandFile.h"
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -129,6 +135,120 @@ TEST_F(MSCostReportTest, GroupedLossesFollowTheirPipeAndZeroRowsStay) {
   Optimization::Objective.CostLevel = 0;
   SOLVMOD::WriteMSCostReport();
   EXPECT_EQ(grid.rows(), 1);
+}
+
+// The subtotal report: one block of rows per total ("Total", "Pipes", "Losses", each junction
+// type), a row per scenario shown in each; a scenario without an open time-series file adds
+// nothing, so only its "Total" row remains.
+class MSCostSubtotalsTest : public MSCostReportTest {
+ protected:
+  void SetUp() override {
+    MSCostReportTest::SetUp();
+    manager = std::make_unique<CScenarioManager>();
+    std::swap(manager, COMPDATA::ScenarioManager);
+    ASSERT_TRUE(COMPDATA::ScenarioManager->AddScenario("Winter", "Base Scenario", "", 0, 0));
+    SOLVMOD::NumMSTransientOutputs = 2;
+    SOLVMOD::MSOutputScenarioNumbers.assign({0, 1, 2});
+    SOLVMOD::MSOutputFileIndex.assign({0, 0, 0});
+    SOLVMOD::MSOutputScenarioColors.assign({0, 0xC0FFC0, 0xFFC0C0});
+    auto& columns = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+    columns.Clear();
+    for (std::int16_t id : {1, 10, 99, 17}) columns.Add(id, "");
+  }
+  void TearDown() override {
+    SOLVMOD::NumMSTransientOutputs = 0;
+    SOLVMOD::MSOutputScenarioNumbers.clear();
+    std::swap(manager, COMPDATA::ScenarioManager);
+    Optimization::OptControl = Optimization::OptControlData{};
+    MSCostReportTest::TearDown();
+  }
+  std::unique_ptr<CScenarioManager> manager;
+};
+
+TEST_F(MSCostSubtotalsTest, ScenariosWithoutFilesKeepOnlyTheirTotalRows) {
+  COMPDATA::ScenarioManager->MSOutputNameFormat = 1;
+  COMPDATA::OutputControl.SubtotalNumDecimal = 1;
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  const ui::FlexGrid& grid = form->GRD_CostReport;
+  ASSERT_EQ(grid.rows(), 3);
+  ASSERT_EQ(grid.cols(), 5);
+  // An unknown id keeps its empty cell, so the total stays under its own header.
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"Table Units:\r\nU.S. Dollars", "Type", "Material", "", "TOTAL"}));
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"     Base Scenario - Total", "", "0.0", "", "0.0"}));
+  EXPECT_EQ(Row(2)[0], "     Base Scenario/Winter - Total");
+  // One block: the first row opens the group, the second sits under it in its scenario's colour.
+  EXPECT_TRUE(grid.isSubtotal(1));
+  EXPECT_FALSE(grid.isSubtotal(2));
+  EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, 2, 1)), 0xFFC0C0);
+
+  // Zero rows go with "Don't Show Zero Cost", whatever the objective computes.
+  COMPDATA::OutputControl.DontShowZeroCost = true;
+  Optimization::OptControl.ObjectiveCategory = 12;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  EXPECT_EQ(grid.rows(), 1);
+  // Without scenarios shown the grid keeps a single row.
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  SOLVMOD::NumMSTransientOutputs = 0;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  EXPECT_EQ(grid.rows(), 1);
+}
+
+// Sums from a time-series file laid out by hand (pipes 10 and 20 with material costs 97.25 and
+// 98.25 and fitting costs 100.25 and 101.25, junction 5 with operation cost 99.25); a pipe of the
+// scenario that the file does not hold adds nothing, and a junction type without junctions has
+// no rows.
+TEST_F(MSCostSubtotalsTest, SumsByBlockFromTheScenarioFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rurevuv-costsub-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string savedPath = GLOBAL::ModelFilePath;
+  GLOBAL::ModelFilePath = (dir / "Plant.qrl").string();
+  TsoReferenceFile().Save(dir / "Plant_1.out");
+  CScenario& base = *COMPDATA::ScenarioManager->Scenario(1);
+  base.TransientOutputFileName = "Plant_1.out";
+  base.SetPipeLines({"10,A,feet", "20,B,feet", "30,C,feet"});
+  base.SetJctLines({"1,5,11,0,Tee"});
+  SOLVMOD::MSTransientOutputs.clear();
+  SOLVMOD::MSTransientOutputs.resize(2);
+  SOLVMOD::MSTransientOutputs[1] = std::make_unique<CTransientOutput>();
+  SOLVMOD::MSTransientOutputs[1]->OpenFile(1, 1, true);
+  ASSERT_TRUE(SOLVMOD::MSTransientOutputs[1]->FileIsOpen) << SOLVMOD::MSTransientOutputs[1]->ReadError();
+  SOLVMOD::NumMSTransientOutputs = 1;
+  SOLVMOD::MSOutputScenarioNumbers.assign({0, 1});
+  SOLVMOD::MSOutputFileIndex.assign({0, 1});
+  auto& columns = COMPDATA::OutputControl.Tables[OutputControlData::CostReport];
+  columns.Clear();
+  for (std::int16_t id : {10, 15, 17}) columns.Add(id, "");
+  COMPDATA::OutputControl.DontShowZeroCost = false;
+  COMPDATA::OutputControl.SubtotalNumDecimal = 2;
+  Optimization::OptControl.ObjectiveCategory = 10;
+
+  SOLVMOD::WriteMSCostReportSubtotals();
+  const ui::FlexGrid& grid = form->GRD_CostReport;
+  const std::vector<std::vector<std::string>> expected = {
+      {"     Base Scenario - Total", "397.00", "99.25", "496.25"},
+      {"     Base Scenario - Pipes", "195.50", "0.00", "195.50"},
+      {"     Base Scenario - Losses", "201.50", "0.00", "201.50"},
+      {"     Base Scenario - " + COMPDATA::GetJctTypeName(1), "0.00", "99.25", "99.25"},
+  };
+  ASSERT_EQ(grid.rows(), static_cast<int>(expected.size()) + 1);
+  for (std::size_t r = 0; r < expected.size(); ++r) EXPECT_EQ(Row(static_cast<int>(r) + 1), expected[r]) << r;
+  for (int r = 1; r < grid.rows(); ++r) EXPECT_TRUE(grid.isSubtotal(r)) << r;  // one scenario: each block one row
+
+  // An engineering objective computes only the kind of its first item: no money sums remain.
+  Optimization::OptControl.ObjectiveCategory = 11;
+  Optimization::OptControl.ObjectiveCostTypes[1] = 12;
+  COMPDATA::OutputControl.DontShowZeroCost = true;
+  SOLVMOD::WriteMSCostReportSubtotals();
+  EXPECT_EQ(grid.rows(), 1);
+
+  SOLVMOD::ClearMSOutputs();
+  SOLVMOD::MSTransientOutputs.clear();
+  SOLVMOD::MSTransientOutputs.resize(1);
+  GLOBAL::ModelFilePath = savedPath;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 }  // namespace

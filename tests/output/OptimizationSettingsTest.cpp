@@ -6,6 +6,7 @@
 #include "app/MDI_Form.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/pipes/CUniquePipe.h"
 #include "optimization/CCostItem.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
@@ -139,6 +140,8 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
   auto database = std::make_unique<CDatabaseObject>();
   database->DBCategory = 2;
   database->SetScaleTableFlag(3, 1);
+  database->SetUserCostMultiplier(5, 1.25f);
+  database->SetUserCostMultiplier(9, 0.5f);
   const std::int16_t connections = COMPDATA::NumDatabaseConnections;
   const std::int16_t index = COMPDATA::AddDatabaseConnection(std::move(database));
   Jct(8, 1);
@@ -155,12 +158,21 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
   JctAt(1).AddCost(item("E", "Fixed Energy Cost", 0), true);
   JctAt(2).AddCost(item("B", "PLANT COSTS", index), true);
   JctAt(2).AddCost(item("C", "Quoted", 0), true);
+  // The unique pipes' databases come before the junctions'.
+  COMPDATA::UniquePipeManager = std::make_unique<CUniquePipeManager>();
+  CUniquePipe& steel = *COMPDATA::UniquePipeManager->UniquePipe(
+      COMPDATA::UniquePipeManager->AddPipe("Steel", "2 inch", "STD", 1, 0));
+  steel.AddCost(item("P", "Pipe Catalogue", 0), true);
+  steel.AddCost(item("Q", "quoted", 0), true);
   SOLVMOD::WriteCostSettingsOutput(*list);
+  COMPDATA::UniquePipeManager.reset();
   EXPECT_EQ(Lines(), (std::vector<std::string>{
                          "", "Fixed Energy Cost = 0.12 U.S. Dollars per kW-hr", "",
-                         "The following cost databases were used:", "          Plant Costs    (plant.cdb)",
-                         "               Pump power scale tables set to use the next higher cost (discrete costs).",
-                         "          Quoted"}));
+                         "The following cost databases were used:", "          Pipe Catalogue", "          quoted",
+                         "          Plant Costs    (plant.cdb)",
+                         "               Jct Installation Multiplier = 1.25",
+                         "               Fitting Loss Installation Multiplier = 0.5",
+                         "               Pump power scale tables set to use the next higher cost (discrete costs)."}));
   COMPDATA::DatabaseConnections.resize(static_cast<std::size_t>(connections) + 1);
   COMPDATA::NumDatabaseConnections = connections;
 }

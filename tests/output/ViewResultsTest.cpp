@@ -2,6 +2,8 @@
 // Junctions table and the type tables with their tabs, and the closing state of the window.
 #include "tests/output/OutputValuesFixture.h"
 
+#include <algorithm>
+
 #include "common/CommonControls.h"
 #include "model/junctions/CJctReservoir.h"
 #include "output/CMSOutput.h"
@@ -10,6 +12,10 @@
 #include "output/SOLVMOD_Output.h"
 #include "output/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/output/TsoHandFile.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -221,6 +227,95 @@ TEST_F(ViewResultsTest, ReservoirSummaryFollowsItsSection) {
   EXPECT_EQ(grid.textMatrix(1, 0), "1");
   EXPECT_NEAR(std::stod(grid.textMatrix(1, 1)), 24.7 * 6.894757, 1e-2);
   COMPDATA::JctTypeCounts[2] = 0;
+}
+
+// Several scenarios shown: each chosen scenario without a time-series file is left out and keeps
+// its reason, which the general output lists; a time-step change leaves the reasons alone.
+TEST_F(ViewResultsTest, ChosenScenariosWithoutFilesAreLeftOutWithTheirReason) {
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  Solve();
+  if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base", "", "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Summer", "Base", "", 0, 0));
+  manager.AddOutputScenario(2, 0xC0FFC0, true);
+  manager.AddOutputScenario(1, 0xFFC0C0, false);
+  manager.MSOutputDispCurrent = 2;
+  COMPDATA::OutputControl.MultiScenOutput = 1;
+
+  bool scenarioSwitch = false, newRun = false, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(SOLVMOD::NumMSTransientOutputs, 0);
+  EXPECT_EQ(manager.MSOutputScenarioError(1), 1);
+  EXPECT_EQ(manager.MSOutputScenarioError(2), 1);
+  std::vector<std::string> general;
+  for (int i = 0; i < form->LST_GeneralOutput.listCount(); ++i) general.push_back(form->LST_GeneralOutput.list(i));
+  const auto heading = std::find(general.begin(), general.end(),
+                                 "===== The Following Scenarios Could Not Be Shown In The Output =====");
+  ASSERT_NE(heading, general.end());
+  ASSERT_GE(general.end() - heading, 3);
+  EXPECT_EQ(*(heading + 1), "   Base/Summer -- The output file could not be opened");
+  EXPECT_EQ(*(heading + 2), "   Base -- The output file could not be opened");
+
+  manager.AddOutputScenario(0, 0, true);
+  manager.MSOutputDispCurrent = 1;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
+}
+
+// Two chosen scenarios with time-series files (pipes 10 and 20, junction 5): both are shown, in
+// the chosen order, and each row names its scenario as the name format asks.
+TEST_F(ViewResultsTest, ChosenScenariosWithFilesAreShownInTheirOrder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rurevuv-msview-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string savedPath = GLOBAL::ModelFilePath;
+  GLOBAL::ModelFilePath = (dir / "Plant.qrl").string();
+  TsoReferenceFile().Save(dir / "Plant_1.out");
+  TsoReferenceFile().Save(dir / "Plant_2.out");
+  Pressure(5, 24.7);
+  Pressure(6, 14.7);
+  Line(10, 5, 6, 1.0, 500.0);
+  Solve();
+  if (!COMPDATA::ScenarioManager) COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Summer", "Base Scenario", "", 0, 0));
+  manager.Scenario(1)->TransientOutputFileName = "Plant_1.out";
+  manager.Scenario(2)->TransientOutputFileName = "Plant_2.out";
+  manager.AddOutputScenario(2, 0xC0FFC0, true);
+  manager.AddOutputScenario(1, 0xFFC0C0, false);
+  COMPDATA::OutputControl.MultiScenOutput = 1;
+
+  for (const std::int16_t format : {0, 1}) {
+    manager.MSOutputNameFormat = format;
+    bool scenarioSwitch = false, newRun = false, full = true;
+    std::int32_t step = -1;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ASSERT_EQ(SOLVMOD::NumMSTransientOutputs, 2);
+    EXPECT_EQ(SOLVMOD::MSOutputScenarioNumbers, (std::vector<std::int16_t>{0, 2, 1}));
+    EXPECT_EQ(SOLVMOD::MSOutputScenarioColors[1], 0xC0FFC0);
+    EXPECT_EQ(manager.MSOutputScenarioError(1), 0);
+    EXPECT_EQ(manager.MSOutputScenarioError(2), 0);
+    ASSERT_EQ(SOLVMOD::PipeOutputRows.NumItems(), 2);
+    EXPECT_EQ(SOLVMOD::PipeOutputRows.DispText(1), format == 0 ? "10 - Summer" : "10 - Base Scenario/Summer");
+    EXPECT_EQ(SOLVMOD::PipeOutputRows.DispText(2), "10 - Base Scenario");
+  }
+
+  SOLVMOD::ClearMSOutputs();
+  SOLVMOD::MSTransientOutputs.clear();
+  SOLVMOD::MSTransientOutputs.resize(1);
+  manager.AddOutputScenario(0, 0, true);
+  manager.ClearAllScenarios();
+  ASSERT_TRUE(manager.AddScenario("Base Scenario", "", "", 0, 0));
+  GLOBAL::ModelFilePath = savedPath;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 }  // namespace

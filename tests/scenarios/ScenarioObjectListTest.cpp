@@ -1,0 +1,72 @@
+// The scenario's object list: built from its pipe and junction lines in ascending order of
+// number, deletion marks left out, and the parts of an entry as the output reports read them.
+#include <gtest/gtest.h>
+
+#include "scenarios/CScenarioManager.h"
+
+namespace {
+
+TEST(ScenarioObjectList, LinesGiveASortedListWithoutDeletionMarks) {
+  CScenario s;
+  s.SetPipeLines({"12,Feed line,feet", "3,,feet", "DELETED,7,Old line"});
+  s.SetJctLines({"8,20,11,0,Gate valve", "deleted,8,12,Gate valve", "1,4,11,0,"});
+  // The own lines stay as read; the list holds the objects present.
+  EXPECT_EQ(s.NumScenarioPipes(), 3);
+  ASSERT_EQ(s.NumScenarioPipesTotal(), 2);
+  ASSERT_EQ(s.NumScenarioJctsTotal(), 2);
+  struct Case {
+    bool pipe;
+    std::int16_t index, part;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, 1, 0, "3"},                    // no name: the number alone
+      {true, 2, 0, "12  (Feed line)"},
+      {true, 2, 1, "12"},
+      {true, 2, 2, "Feed line"},
+      {true, 2, 3, ""},                     // pipes have no type
+      {true, 3, 1, ""},                     // outside the list
+      {true, 0, 1, ""},
+      {false, 1, 1, "4"},
+      {false, 1, 3, "1"},
+      {false, 2, 0, "20  (Gate valve)"},
+      {false, 2, 3, "8"},
+      {false, 2, 9, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.pipe ? s.GetPipeTagAndName(c.index, c.part) : s.GetJctTagAndName(c.index, c.part);
+    EXPECT_EQ(text, c.text) << (c.pipe ? "pipe " : "junction ") << c.index << " part " << c.part;
+  }
+}
+
+TEST(ScenarioObjectList, AddingKeepsTheOrderAndRenamesAKnownNumber) {
+  CScenario s;
+  s.AddTagNameToList(2, 30, "C", 0);
+  s.AddTagNameToList(2, 10, "A", 0);
+  s.AddTagNameToList(2, 20, "B", 0);
+  s.AddTagNameToList(2, 10, "A2", 0);
+  s.AddTagNameToList(1, 5, "Tank", 2);
+  s.AddTagNameToList(1, 5, "Tank 2", 8);  // a rename keeps the type
+  s.AddTagNameToList(3, 1, "nothing", 0);
+  EXPECT_EQ(s.ListPipeTags, (std::vector<std::int16_t>{0, 10, 20, 30}));
+  EXPECT_EQ(s.GetPipeTagAndName(1, 2), "A2");
+  EXPECT_EQ(s.GetJctTagAndName(1, 2), "Tank 2");
+  EXPECT_EQ(s.GetJctTagAndName(1, 3), "2");
+  // Rebuilding from lines starts the list afresh.
+  s.SetPipeLines({"4,D,feet"});
+  EXPECT_EQ(s.NumScenarioPipesTotal(), 1);
+  EXPECT_EQ(s.GetPipeTagAndName(1, 0), "4  (D)");
+}
+
+TEST(ScenarioObjectList, OutputNameIsTheNameOrTheFullPath) {
+  CScenarioManager manager;
+  ASSERT_TRUE(manager.AddScenario("Winter", "Base Scenario", "", 0, 0));
+  const std::int16_t winter = manager.GetScenarioIndex("Base Scenario/Winter");
+  ASSERT_GT(winter, 1);
+  EXPECT_EQ(manager.MSOutputDisplayName(winter), "Winter");
+  manager.MSOutputNameFormat = 1;
+  EXPECT_EQ(manager.MSOutputDisplayName(winter), "Base Scenario/Winter");
+  EXPECT_EQ(manager.MSOutputDisplayName(99), "");
+}
+
+}  // namespace
