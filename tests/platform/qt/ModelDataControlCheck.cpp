@@ -26,6 +26,11 @@ std::unique_ptr<ui::Form> ModelDataControl(ui::Backend& b, int tab) {
     GLOBAL::TemplateJct->SetMDDefaults();
   }
   COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+  // A model with reservoirs, valves and pumps: the junction list offers those types.
+  COMPDATA::JctTypeCounts.fill(0);
+  COMPDATA::JctTypeCounts[2] = 2;
+  COMPDATA::JctTypeCounts[8] = 3;
+  COMPDATA::JctTypeCounts[17] = 1;
   auto f = std::make_unique<InputPreferenceForm>(b);
   f->load();
   f->TAB_Input.setTab(tab);
