@@ -13,6 +13,7 @@ std::string VersionCode = "11070008";
 
 bool BatchMode = false;
 bool ExeMode = true;
+bool SuspendToolUpdates = false;
 int DebugLevel = 0;
 
 }  // namespace GLOBAL

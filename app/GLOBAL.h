@@ -13,6 +13,8 @@ extern std::string VersionCode;         // product code, major and minor version
 // ---- run modes ----
 extern bool BatchMode;  // true during batch runs: messages go to the batch log, not to boxes
 extern bool ExeMode;    // program-wide error-trapping switch
+// Set while a run or another long command must not have the tool states and bands recomputed.
+extern bool SuspendToolUpdates;
 extern int DebugLevel;  // trace level selected by the control file (0 none)
 
 }  // namespace GLOBAL

@@ -4,6 +4,7 @@
 
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/CommonFiles.h"
@@ -203,27 +204,106 @@ void InputForm::OnResize() {
   InputStep([this] { ArrangePanes(); });
 }
 
+int InputForm::SelectedView() const {
+  bool ok = false;
+  const int view = PRIMARY::GetBandToolState(kModelDataViewTool, MDI_Form::kModelDataWindow, &ok);
+  if (ok) return view;
+  // A window opened without a main window shows every area; with a main window whose selector
+  // cannot be read nothing is laid out.
+  return main_ ? -2 : 0;
+}
+
 void InputForm::ArrangePanes() {
+  const int view = SelectedView();
+  if (view != -2) LayoutView(view);
+}
+
+void InputForm::LayoutView(int view) {
+  if (view < 0 || view > 4) view = 0;
+  if (main_ && main_->windowState() == ui::WindowState::Minimized) return;
   if (windowState() == ui::WindowState::Minimized) return;
   const ui::Twips gap = 2 * kInputPixel, left = 3 * kInputPixel;
   const ui::Twips width = std::max<ui::Twips>(0, scaleWidth() - 6 * kInputPixel);
-  const ui::Twips pane = std::max<ui::Twips>(0, (scaleHeight() - 4 * gap) / 3);
-  GeneralPane = {left, gap, width, pane};
-  PipePane = {left, 2 * gap + pane, width, pane};
-  JunctionPane = {left, 3 * gap + 2 * pane, width, pane};
+  const ui::Twips height = std::max<ui::Twips>(0, scaleHeight() - gap);
+  const bool general = view == 0 || view == 4, pipes = view <= 2, jcts = view <= 1 || view == 3;
+  GeneralPane = PipePane = JunctionPane = {};
+  switch (view) {
+    case 0: {
+      const ui::Twips third = height / 3;
+      GeneralPane = {left, 0, width, third};
+      PipePane = {left, third + gap, width, third};
+      const ui::Twips top = 2 * (third + gap);
+      JunctionPane = {left, top, width, std::max<ui::Twips>(0, scaleHeight() - top - 2 * gap)};
+      break;
+    }
+    case 1: {
+      const ui::Twips half = height / 2;
+      PipePane = {left, 0, width, half};
+      JunctionPane = {left, half + gap, width, std::max<ui::Twips>(0, scaleHeight() - half - 2 * gap)};
+      break;
+    }
+    case 2: PipePane = {left, 0, width, height}; break;
+    case 3: JunctionPane = {left, 0, width, height}; break;
+    default: GeneralPane = {left, 0, width, height}; break;
+  }
   auto place = [](ui::Control& c, const ui::Rect& r) { c.move(r.left, r.top, r.width, r.height); };
-  const ui::Rect general = InputPlaceStrip(TBS_MDGeneral, GeneralPane);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK})
-    place(*c, general);
-  const ui::Rect pipes = InputPlaceStrip(TBS_MDPipes, PipePane);
-  for (ui::Control* c :
-       std::initializer_list<ui::Control*>{&GRD_PipeInput, &GRD_PipeLossInput, &LST_PipeDetail, &GRD_PipeElevation})
-    place(*c, pipes);
-  const ui::Rect jcts = InputPlaceStrip(TBS_MDJunctions, JunctionPane);
-  place(LST_JunctionTransientInput, jcts);
-  place(LST_JctRawData, jcts);
-  for (int i : GRD_JctInputGrid.indices()) place(GRD_JctInputGrid[i], jcts);
-  for (int strip = 0; strip <= 2; ++strip) ShowSelectedTab(strip);
+  const std::vector<ui::Control*> generalControls = {&LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK};
+  const std::vector<ui::Control*> pipeControls = {&GRD_PipeInput, &GRD_PipeLossInput, &LST_PipeDetail,
+                                                  &GRD_PipeElevation};
+  std::vector<ui::Control*> jctGrids;
+  for (int i : GRD_JctInputGrid.indices()) jctGrids.push_back(&GRD_JctInputGrid[i]);
+  auto showAll = [](ui::TabStrip& strip, const std::vector<ui::Control*>& controls, bool shown) {
+    strip.setVisible(shown);
+    for (ui::Control* c : controls) c->setVisible(shown);
+  };
+  if (general) {
+    const ui::Rect r = InputPlaceStrip(TBS_MDGeneral, GeneralPane);
+    for (ui::Control* c : generalControls) place(*c, r);
+  }
+  showAll(TBS_MDGeneral, generalControls, general);
+  if (pipes) {
+    const ui::Rect r = InputPlaceStrip(TBS_MDPipes, PipePane);
+    for (ui::Control* c : pipeControls) place(*c, r);
+  }
+  showAll(TBS_MDPipes, pipeControls, pipes);
+  // The elevation table comes up through its own tab only.
+  GRD_PipeElevation.setVisible(false);
+  if (jcts) {
+    const ui::Rect r = InputPlaceStrip(TBS_MDJunctions, JunctionPane);
+    place(LST_JunctionTransientInput, r);
+    place(LST_JctRawData, r);
+    for (ui::Control* c : jctGrids) place(*c, r);
+  }
+  TBS_MDJunctions.setVisible(jcts);
+  LST_JunctionTransientInput.setVisible(jcts);
+  LST_JctRawData.setVisible(jcts);
+  // Among the type tables only those whose type has a tab come up.
+  for (int i : GRD_JctInputGrid.indices()) {
+    bool hasTab = false;
+    for (int t = 1; jcts && t <= TBS_MDJunctions.count(); ++t) {
+      bool ok = false;
+      hasTab = hasTab || (InputTabCode(TBS_MDJunctions.tab(t).tag, ok) == i && ok && i > 0);
+    }
+    GRD_JctInputGrid[i].setVisible(hasTab);
+  }
+
+  if (general) ShowSelectedTab(0);
+  if (pipes) {
+    if (GLOBAL::NumPipes > 0) ShowSelectedTab(1);
+    else showAll(TBS_MDPipes, pipeControls, false);
+  }
+  if (jcts) {
+    if (GLOBAL::NumJcts > 0) {
+      ShowSelectedTab(2);
+    } else {
+      TBS_MDJunctions.setVisible(false);
+      for (ui::Control* c : jctGrids) c->setVisible(false);
+    }
+  }
+  ui::Control* focus = view == 0 || view == 4 ? static_cast<ui::Control*>(&LST_GeneralInput)
+                       : view == 1 || view == 2 ? static_cast<ui::Control*>(&GRD_PipeInput)
+                                                : nullptr;
+  if (focus && focus->enabled() && focus->visible() && visible()) focus->setFocus();
 }
 
 void InputForm::ShowSelectedTab(int strip) {
@@ -235,8 +315,9 @@ void InputForm::ShowSelectedTab(int strip) {
     case 0: {
       tabs = &TBS_MDGeneral;
       pane = {&LST_GeneralInput, &LST_GeneralNotes, &LST_GeneralVRK};
-      const int code = tabs->selectedIndex() > 0 ? InputTabCode(tabs->tab(tabs->selectedIndex()).tag, ok) : 0;
-      if (ok && code >= 1 && code <= 3) shown = pane[static_cast<std::size_t>(code - 1)];
+      // The general tabs are fixed: the selected position (none counts as the first) names the list.
+      const int at = std::max(1, tabs->selectedIndex());
+      if (tabs->count() > 0 && at <= 3) shown = pane[static_cast<std::size_t>(at - 1)];
       break;
     }
     case 1: {
@@ -259,7 +340,8 @@ void InputForm::ShowSelectedTab(int strip) {
     default:
       return;
   }
-  tabs->setVisible(tabs->count() > 0);
+  // A strip that its view hides, or that has no tabs, keeps its controls as they are.
+  if (!tabs->visible() || tabs->count() == 0) return;
   for (ui::Control* c : pane)
     if (c != shown) c->setVisible(false);
   if (shown) shown->setVisible(true);

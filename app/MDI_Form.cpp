@@ -204,16 +204,7 @@ std::string SearchPathFile(std::size_t entry, const std::string& fallbackName, i
 }  // namespace
 
 std::int32_t MDI_Form::GetBandToolTag(int toolId, const std::string& bandName) {
-  const ui::Band* band = ABR_Main.band(bandName);
-  if (!band) return 0;
-  bool inBand = false;
-  for (int id : band->tools) inBand = inBand || id == toolId;
-  const ui::Tool* tool = ABR_Main.tool(toolId);
-  if (!inBand || !tool) return 0;
-  char* end = nullptr;
-  const long value = std::strtol(tool->tag.c_str(), &end, 10);
-  if (end == tool->tag.c_str() || value > INT32_MAX || value < INT32_MIN) return 0;
-  return static_cast<std::int32_t>(value);
+  return PRIMARY::GetBandToolTag(ABR_Main, toolId, bandName);
 }
 
 void MDI_Form::LoadBarLayout() {

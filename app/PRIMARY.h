@@ -1,24 +1,79 @@
 #pragma once
-// PRIMARY: state of the tools of the main window's menu and tool bars, by tool id.
-// The window layer shows what is kept here.
+// PRIMARY: the tools of the main window's menu and tool bars by id, and its bands by name. With
+// a main window the states are those of the bar's master entry of the tool; setters write only a
+// value that differs. Without a main window, or for a tool the bar does not hold, the last value
+// set is read back (enabled and visible true, checked false for a tool never set).
+#include <cstdint>
 #include <string>
+
+namespace ui {
+class ToolBar;
+}  // namespace ui
 
 namespace PRIMARY {
 
 void SetToolEnabled(int toolId, bool enabled);
 void SetToolCheck(int toolId, bool checked);
+// The caption of the tool; with a band name only when that band holds the tool.
 void SetToolCaption(int toolId, const std::string& caption);
+void SetToolCaption(int toolId, const std::string& caption, const std::string& bandName);
 
-bool IsToolEnabled(int toolId);   // true for a tool never set
-bool IsToolChecked(int toolId);   // false for a tool never set
+bool IsToolEnabled(int toolId);
+bool IsToolChecked(int toolId);
 std::string GetToolCaption(int toolId);
+// Inverts the check mark.
+void ToggleToolChecked(int toolId);
+// The numeric tag and the second text of a tool of the main bar.
+void SetToolTag(int toolId, std::int32_t tag);
+void SetToolText(int toolId, const std::string& text);
+// Selects an entry of a list tool (the view lists 416 and 417); a change raises the bar's
+// ComboSelChange.
+void SetToolValue(int toolId, int index);
+// The same for the bar of another window.
+void SetLocalToolVisible(ui::ToolBar& bar, int toolId, bool visible);
+void SetLocalToolEnabled(ui::ToolBar& bar, int toolId, bool enabled);
 
 }  // namespace PRIMARY
 
 // ---- tool visibility ----
 namespace PRIMARY {
 void SetToolVisible(int toolId, bool visible);
-bool IsToolVisible(int toolId);  // true for a tool never set
+bool IsToolVisible(int toolId);
+}  // namespace PRIMARY
+
+// ---- bands ----
+namespace PRIMARY {
+// True for the names of the main menu (980) and of the drop-down menus (1000 to 2000).
+bool IsMenuBandName(const std::string& name);
+// The position (from 0) of the band with that name among the bar's bands, compared with case;
+// -1 when there is none.
+int FindBandIndex(const std::string& name);
+// The selected entry of a list tool inside the band of that index (GetBandName); 0, with ok
+// false, when the band, the tool or the tool in the band is missing.
+int GetBandToolState(int toolId, int bandIndex, bool* ok = nullptr);
+// The numeric tag of the tool in the named band, or of the master entry for an empty name; 0
+// when missing or not a number.
+std::int32_t GetBandToolTag(int toolId, const std::string& bandName);
+std::int32_t GetBandToolTag(ui::ToolBar& bar, int toolId, const std::string& bandName);
+// A separator in front of the tool inside the named band (nothing for an empty name).
+void SetBandToolSeparator(const std::string& bandName, int toolId, bool separator);
+// Replaces the last entry of a list tool by the text.
+void ReplaceLastListItem(int toolId, const std::string& text);
+// In the global junction edit sub-menu the first visible entry (1149 and 1150 apart) carries the
+// separator, every other entry none.
+void UpdateGlobalJctMenuSeparators();
+// Hides the active window's band when shown and returns that window's code, else 0.
+std::int16_t HideActiveWindowBand();
+// Shows the band of the window again when it is the active window.
+void RestoreWindowBand(int window);
+// Enables or disables every tool outside the Help, main and developer menus; disabling keeps
+// the File menu's Save, Save As and Exit, the zoom and the bookmark tools usable.
+void SetToolbarToolsEnabled(bool enabled);
+// Development use (error trapping off): shows and enables every tool of the bands 0 to 6.
+void ShowAllWindowTools();
+// Makes a window (1 to 5) the active primary window: the tool states and the bands follow it.
+// Nothing when it is active already; the window is not brought to the front.
+void ActivatePrimaryWindow(std::int16_t window);
 }  // namespace PRIMARY
 
 // ---- primary windows: bands, placement and print settings ----
@@ -36,7 +91,7 @@ std::string GetBandName(int index);
 ui::ToolBar* MainBar();
 // Hides the bands of the windows other than the active one (flag bits 0x20 and 0x40 cleared,
 // setting 1), then shows the active window's band, "Common" and "Optimization" (bits set,
-// setting 0) and recalculates the bar.
+// setting 0) and recalculates the bar. Nothing while tool updates are suspended.
 void ShowPrimaryWindowBands();
 // The form of a window code: 0 the main window, 1 to 5 the primary windows; null for a window
 // this build does not make.

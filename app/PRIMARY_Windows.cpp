@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
@@ -104,7 +105,7 @@ ui::ToolBar* MainBar() {
 
 void ShowPrimaryWindowBands() {
   MDI_Form* main = MDI_Form::Current();
-  if (!main) return;
+  if (!main || GLOBAL::SuspendToolUpdates) return;
   ui::ToolBar& bar = main->ABR_Main;
   const int active = main->PrimaryWindowActive;
   for (int w = 1; w <= 5; ++w) {

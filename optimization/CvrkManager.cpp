@@ -44,6 +44,13 @@ std::int16_t CvrkManager::NumAppliedVariables() const {
   return count;
 }
 
+std::int16_t CvrkManager::NumAppliedUniqueVariables() const {
+  std::int16_t count = 0;
+  for (const auto& variable : variables_)
+    if (variable->Apply && variable->LinkTag == 0) ++count;
+  return count;
+}
+
 std::int16_t CvrkManager::NumAppliedGoals() const {
   std::int16_t count = 0;
   for (const auto& goal : goals_)

@@ -51,6 +51,9 @@ class CvrkManager {
   std::int16_t NumAppliedVariables() const;
   // The goals whose apply flag is set.
   std::int16_t NumAppliedGoals() const;
+  // The applied variables that follow no other junction's variable (link tag 0): the search
+  // variables of a run.
+  std::int16_t NumAppliedUniqueVariables() const;
 
   // ---- goals, tables, ids and the model file ----
   CvrkManager();

@@ -37,12 +37,32 @@ void FillPipeInputGrids(int row);
 // The junction-type tables: jctType 0 rebuilds every type's table, another code only that one;
 // row 0 starts at the top, another row is kept current.
 void FillJctTypeTables(std::int16_t jctType, int row);
-void ListGeneralInput();
+// The general section: title, model file, scenario, object counts, the output file of a time
+// simulation, the solution control, fluid model and system lines and the tee settings.
+void ListGeneralSection();
 void ListGeneralNotes();
+// The goal-seek-and-control list: the counts, then every variable and every goal.
+void ListVRKData();
 void ListJctTransientData();
 void ListCurveData();
 // The Model Data window's side of the tab-strip switchers (window code 2).
 void ShowModelDataTab(int strip);
+
+// ---- the scenario-generation display (model data display type 1) ----
+// The generation of the current scenario: the number of "/" in its path.
+std::int16_t CurrentGeneration();
+// The row colour of a scenario path when the current scenario has the given generation: the
+// last scenario colour for the current generation, the one before it for the parent and so on,
+// the ancestor colours repeating; -1 for none.
+std::int32_t GetScenarioHighlightColor(const std::string& path, std::int16_t currentGeneration);
+// One row of an object's generation block: the scenario's name and path and the record the
+// object has there (the latest own record of the scenarios from the base down to that one).
+struct GenerationRow {
+  std::string ScenarioName, Path, Record;
+};
+// The rows of a pipe (kind 2) or junction (kind 1) with that number, from the first scenario of
+// the current scenario's path that holds a record of it down to the current scenario.
+std::vector<GenerationRow> ObjectGenerationRows(std::int16_t recordKind, std::int32_t number);
 
 }  // namespace INPUTMOD
 
@@ -61,8 +81,20 @@ extern std::vector<LossColumn> LossColumns;
 void BuildLossColumnList();
 // A pipe's cell of a loss column and its K (-1 for a flow-dependent K, 0 for none).
 std::string GetLossCellText(const CPipe& pipe, const LossColumn& column, float& k);
-// The fittings and losses table: one row per listed pipe with fittings, only the used columns.
-void FillPipeLossGrid();
+// One row of the fittings and losses table as the pipe gives it, over every loss column; row
+// data, colour (-1 none) and the bottom border of a block are set by the caller.
+// The cell border that closes an object's block of generation rows: a thick bottom edge.
+inline constexpr int kMDBlockBorder = 3;
+struct LossRow {
+  std::vector<std::string> Cells;
+  bool HasLosses = false;
+  std::int32_t RowData = 0;
+  std::int32_t Colour = -1;
+  bool BlockEnd = false;
+};
+LossRow MakeLossRow(const CPipe& pipe, const std::string& scenarioName);
+// The fittings and losses table from its rows: only the columns some row uses are kept.
+void FillPipeLossGrid(const std::vector<LossRow>& rows);
 // The detailed input lines of every listed pipe.
 void ListPipeDetails();
 // Whether the elevation table lists the pipe under the style (1 pipes with intermediate

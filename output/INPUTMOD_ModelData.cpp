@@ -2,11 +2,22 @@
 // rows (CPipe::FillMDGrid, CJctCommon::FillMDGrid) with the columns chosen on the template
 // objects; this file orders the objects, sizes the tables and adds the tabs.
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "app/GLOBAL.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "output/OUTPUT.h"
+#include "output/OUTPUT_SettingsSections.h"
+#include "platform/ui/Services.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/VERSION.h"
@@ -67,6 +78,12 @@ void FillPipeInputGrids(int row) {
   InputForm* f = InputForm::Instance();
   if (!f) return;
   ui::FlexGrid& grid = f->GRD_PipeInput;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&grid, &f->GRD_PipeLossInput, &f->LST_PipeDetail,
+                                                            &f->GRD_PipeElevation})
+    c->setVisible(false);
+  const bool generations = COMPDATA::ModelDataPrefs.MDDisplayType == 1;
+  // The ancestor rows read the scenarios' records: the current scenario's must be up to date.
+  if (generations && COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UpdateCurrentScenario();
   grid.clear();
   grid.setRows(1);
   grid.setCols(1);
@@ -78,19 +95,149 @@ void FillPipeInputGrids(int row) {
   } else {
     grid.setTextMatrix(0, 0, "Pipe");
   }
+  BuildLossColumnList();
+  const std::int16_t generation = CurrentGeneration();
   const std::vector<CPipe*> pipes = SortedModelDataPipes();
-  grid.setRows(static_cast<int>(pipes.size()) + 1);
-  std::int16_t r = 1;
-  for (CPipe* p : pipes) {
-    p->FillMDGrid(r, grid, "");
-    grid.setRowData(r, static_cast<std::int32_t>(p->PipeIndex));
-    ++r;
+  std::vector<LossRow> lossRows;
+  for (std::size_t k = 0; k < pipes.size(); ++k) {
+    CPipe* p = pipes[k];
+    const bool lastPipe = k + 1 == pipes.size();
+    std::vector<GenerationRow> blocks;
+    if (generations) blocks = ObjectGenerationRows(2, p->Number());
+    if (blocks.empty()) {
+      const int r = grid.rows();
+      grid.setRows(r + 1);
+      p->FillMDGrid(static_cast<std::int16_t>(r), grid, "");
+      grid.setRowData(r, static_cast<std::int32_t>(p->PipeIndex));
+      LossRow loss = MakeLossRow(*p, "");
+      if (loss.HasLosses) {
+        loss.RowData = p->PipeIndex;
+        lossRows.push_back(std::move(loss));
+      }
+      continue;
+    }
+    // One row per generation, written by a scratch pipe in slot 0 that reads each record.
+    if (GLOBAL::PipeList.empty()) GLOBAL::PipeList.resize(1);
+    std::vector<LossRow> blockLosses;
+    bool anyLosses = false;
+    for (const GenerationRow& g : blocks) {
+      auto scratch = std::make_unique<CPipe>();
+      scratch->ThisIsATempObj = true;
+      scratch->ParseData(g.Record);
+      GLOBAL::PipeList[0] = std::move(scratch);
+      CPipe& t = *GLOBAL::PipeList[0];
+      const int r = grid.rows();
+      grid.setRows(r + 1);
+      t.FillMDGrid(static_cast<std::int16_t>(r), grid, g.ScenarioName);
+      grid.setRowData(r, std::int32_t{0});
+      const std::int32_t colour = GetScenarioHighlightColor(g.Path, generation);
+      if (!COMPDATA::ModelDataPrefs.MDScenarioColors.empty() && grid.cols() > 1)
+        grid.setCell(ui::CellProp::BackColor, r, 1, r, grid.cols() - 1,
+                     static_cast<std::int32_t>(colour >= 0 ? colour : static_cast<std::int32_t>(grid.backColor())));
+      LossRow loss = MakeLossRow(t, g.ScenarioName);
+      loss.Colour = COMPDATA::ModelDataPrefs.MDScenarioColors.empty() ? -1 : colour;
+      anyLosses = anyLosses || loss.HasLosses;
+      blockLosses.push_back(std::move(loss));
+    }
+    const int last = grid.rows() - 1;
+    grid.setRowData(last, static_cast<std::int32_t>(p->PipeIndex));
+    if (!lastPipe) grid.setCell(ui::CellProp::Border, last, 0, last, grid.cols() - 1, kMDBlockBorder);
+    if (anyLosses) {
+      blockLosses.back().RowData = p->PipeIndex;
+      blockLosses.back().BlockEnd = !lastPipe;
+      for (LossRow& loss : blockLosses) lossRows.push_back(std::move(loss));
+    }
   }
+  if (grid.rows() < 2) {
+    // No listed pipe: the four pipe controls stay hidden and empty.
+    FillPipeLossGrid({});
+    f->LST_PipeDetail.clear();
+    f->GRD_PipeElevation.clear();
+    f->GRD_PipeElevation.setRows(1);
+    return;
+  }
+  for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
   MDFinishGrid(grid, row);
-  FillPipeLossGrid();
+  grid.setRowHeight(0, 425);
+  grid.setCell(ui::CellProp::Alignment, 1, 0, grid.rows() - 1, 0,
+               generations ? ui::AlignLeftBottom : ui::AlignCenterBottom);
+  FillPipeLossGrid(lossRows);
+  if (generations && COMPDATA::ModelDataPrefs.MDChangeType > 0) {
+    CommonControls::HighlightChangedGridCells(grid, 0, grid.backColor());
+    CommonControls::HighlightChangedGridCells(f->GRD_PipeLossInput, 0, f->GRD_PipeLossInput.backColor());
+  }
+  if (row > 0 && row < grid.rows()) grid.setRow(row);
   ListPipeDetails();
   FillPipeElevationGrid();
+  grid.setVisible(true);
+  if (f->GRD_PipeLossInput.rows() > 1) f->GRD_PipeLossInput.setVisible(true);
+  ShowModelDataTab(1);
 }
+
+namespace {
+
+// One type's table; false when it has nothing to show.
+bool MDFillJctTypeTable(std::int16_t type, ui::FlexGrid& grid, int row) {
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(1);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  const std::vector<CJctCommon*> jcts = INPUTMOD::SortedModelDataJcts(type);
+  if (jcts.empty()) return false;
+  // A template that never had its columns chosen takes the program's defaults.
+  const CJctType* slot = GLOBAL::TemplateJct->TypeSlot(type);
+  if (slot && slot->NumMDParams() == 0) GLOBAL::TemplateJct->SetMDDefaults();
+  GLOBAL::TemplateJct->LoadMDHeader(type, grid);
+  if (grid.cols() < 2) return false;
+  const bool generations = COMPDATA::ModelDataPrefs.MDDisplayType == 1;
+  const std::int16_t generation = INPUTMOD::CurrentGeneration();
+  for (CJctCommon* j : jcts) {
+    std::vector<INPUTMOD::GenerationRow> blocks;
+    if (generations) blocks = INPUTMOD::ObjectGenerationRows(1, j->Number());
+    if (blocks.empty()) {
+      const int r = grid.rows();
+      grid.setRows(r + 1);
+      j->FillMDGrid(type, r, grid, "");
+      grid.setRowData(r, static_cast<std::int32_t>(j->JctIndex()));
+      continue;
+    }
+    // One row per generation, written by a scratch junction of the type in slot 0.
+    if (GLOBAL::JctList.empty()) GLOBAL::JctList.resize(1);
+    for (const INPUTMOD::GenerationRow& g : blocks) {
+      auto scratch = std::make_unique<CJctCommon>();
+      scratch->ThisIsATempObj = true;
+      scratch->InitializeJctType(type);
+      scratch->ParseData(g.Record, false, 0.0f);
+      GLOBAL::JctList[0] = std::move(scratch);
+      const int r = grid.rows();
+      grid.setRows(r + 1);
+      GLOBAL::JctList[0]->FillMDGrid(type, r, grid, g.ScenarioName);
+      grid.setRowData(r, std::int32_t{0});
+      if (!COMPDATA::ModelDataPrefs.MDScenarioColors.empty()) {
+        const std::int32_t colour = INPUTMOD::GetScenarioHighlightColor(g.Path, generation);
+        grid.setCell(ui::CellProp::BackColor, r, 1, r, grid.cols() - 1,
+                     static_cast<std::int32_t>(colour >= 0 ? colour : static_cast<std::int32_t>(grid.backColor())));
+      }
+    }
+    // Every block ends with a thick line, the last one too.
+    const int last = grid.rows() - 1;
+    grid.setRowData(last, static_cast<std::int32_t>(j->JctIndex()));
+    grid.setCell(ui::CellProp::Border, last, 0, last, grid.cols() - 1, INPUTMOD::kMDBlockBorder);
+  }
+  if (grid.rows() < 2) return false;
+  for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
+  MDFinishGrid(grid, row);
+  grid.setRowHeight(0, 425);
+  grid.setCell(ui::CellProp::Alignment, 1, 0, grid.rows() - 1, 0,
+               generations ? ui::AlignLeftBottom : ui::AlignCenterBottom);
+  if (generations && COMPDATA::ModelDataPrefs.MDChangeType > 0)
+    CommonControls::HighlightChangedGridCells(grid, 0, grid.backColor());
+  if (row > 0 && row < grid.rows()) grid.setRow(row);
+  return true;
+}
+
+}  // namespace
 
 void FillJctTypeTables(std::int16_t jctType, int row) {
   InputForm* f = InputForm::Instance();
@@ -98,56 +245,71 @@ void FillJctTypeTables(std::int16_t jctType, int row) {
   for (std::int16_t type = 1; type <= 27; ++type) {
     if ((jctType != 0 && type != jctType) || !f->GRD_JctInputGrid.exists(type)) continue;
     ui::FlexGrid& grid = f->GRD_JctInputGrid[type];
-    grid.clear();
-    grid.setRows(1);
-    grid.setCols(1);
-    grid.setFixedRows(1);
-    grid.setFixedCols(1);
-    const std::vector<CJctCommon*> jcts = SortedModelDataJcts(type);
-    if (jcts.empty()) continue;
-    // A template that never had its columns chosen takes the program's defaults.
-    const CJctType* slot = GLOBAL::TemplateJct->TypeSlot(type);
-    if (slot && slot->NumMDParams() == 0) GLOBAL::TemplateJct->SetMDDefaults();
-    GLOBAL::TemplateJct->LoadMDHeader(type, grid);
-    grid.setRows(static_cast<int>(jcts.size()) + 1);
-    int r = 1;
-    for (CJctCommon* j : jcts) {
-      j->FillMDGrid(type, r, grid, "");
-      ++r;
+    if (!MDFillJctTypeTable(type, grid, type == jctType ? row : 0)) {
+      grid.clear();
+      grid.setRows(1);
+      grid.setCols(1);
+      grid.setVisible(false);
     }
-    MDFinishGrid(grid, type == jctType ? row : 0);
   }
 }
 
-void ListGeneralInput() {
+void ListGeneralSection() {
   InputForm* f = InputForm::Instance();
   if (!f) return;
   ui::ListBox& list = f->LST_GeneralInput;
   list.clear();
-  list.addItem("Model File: " + GLOBAL::ModelFilePath);
-  list.addItem("Number Of Pipes = " + std::to_string(GLOBAL::NumPipes));
-  list.addItem("Number Of Junctions = " + std::to_string(GLOBAL::NumJcts));
-  for (std::int16_t type = 1; type <= 27; ++type) {
-    const std::int16_t count = COMPDATA::JctTypeCounts[static_cast<std::size_t>(type)];
-    if (count > 0) list.addItem("   " + COMPDATA::GetJctTypeName(type) + " = " + std::to_string(count));
+  list.addItem("Title: " + CommonStrings::TrimBlanks(COMPDATA::OutputControl.AnalysisTitle));
+  list.addItem("Input File: " + GLOBAL::ModelFilePath);
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (manager && manager->NumScenarios() > 1) {
+    if (const CScenario* scenario = manager->Scenario(manager->CurrentNumber()))
+      list.addItem("Scenario: " + scenario->FullPath());
   }
-  const SysPropsData& sp = COMPDATA::SysProps;
-  if (sp.FluidDensityUnits != "None")
-    list.addItem("Fluid Density = " + std::to_string(sp.FluidDensity) + " " + sp.FluidDensityUnits);
-  if (sp.FluidViscosityUnits != "None")
-    list.addItem("Fluid Viscosity = " + std::to_string(sp.FluidViscosity) + " " + sp.FluidViscosityUnits);
+  list.addItem(" ");
+  list.addItem("Number Of Pipes= " + std::to_string(GLOBAL::NumPipes));
+  list.addItem("Number Of Junctions= " + std::to_string(GLOBAL::NumJcts));
+  list.addItem(" ");
+  const MDI_Form* main = f->MainWindow() ? f->MainWindow() : MDI_Form::Current();
+  if (main && main->AnalysisType() == 0) {
+    const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+    list.addItem("Output File: " + (scenario ? scenario->TransientOutputFileNameFullPath() : std::string()));
+  }
+  auto step = [](auto&& write) {
+    try {
+      write();
+    } catch (...) {
+    }
+  };
+  step([&] { OUTPUT::WriteSolutionControlOutput(list, -1.0f, -1.0f); });
+  step([&] { OUTPUT::WriteFluidModelOutput(list); });
+  step([&] { OUTPUT::WriteGeneralSystemOutput(list); });
+  auto blankBefore = [&list] {
+    if (list.listCount() == 0 || !CommonStrings::TrimBlanks(list.list(list.listCount() - 1)).empty())
+      list.addItem(" ");
+  };
+  const float split = static_cast<float>(GLOBAL::UserMinFlowSplitTee);
+  if (split >= 0.0f && split <= 0.1f) {
+    blankBefore();
+    list.addItem("User minimum tee flow split = " + CommonNumbers::NumberToText(split));
+  }
+  if (GLOBAL::UseStaticPressureAtDeadTee != 0) {
+    blankBefore();
+    list.addItem("Use static pressure at detailed tees with dead branches");
+  }
 }
 
 void BuildModelDataListing() {
   InputForm* f = InputForm::Instance();
   if (!f) return;
-  ListGeneralInput();
-  ListGeneralNotes();
-  f->LST_GeneralVRK.clear();
+  ui::HourglassGuard hourglass(f->backend().services());
   FillPipeInputGrids(0);
   FillJctTypeTables(0, 0);
   ListJctTransientData();
   ListCurveData();
+  ListGeneralSection();
+  ListGeneralNotes();
+  ListVRKData();
 
   // The tabs: what the listing holds, keeping the chosen tab where it still exists.
   auto keepTab = [](ui::TabStrip& strip, auto addTabs) {
@@ -161,6 +323,7 @@ void BuildModelDataListing() {
   keepTab(f->TBS_MDGeneral, [](ui::TabStrip& s) {
     MDAddTab(s, "General", "General", "1");
     MDAddTab(s, "Notes", "Notes", "2");
+    MDAddTab(s, "Goal Seek and Control", "Goal Seek and Control", "3");
   });
   keepTab(f->TBS_MDPipes, [](ui::TabStrip& s) {
     MDAddTab(s, "Pipe Input Table", "Pipes", "0");
@@ -187,12 +350,11 @@ void BuildModelDataListing() {
 void RefreshModelDataWindow() {
   InputForm* f = InputForm::Instance();
   if (!f) return;
-  BuildModelDataListing();
-  f->ArrangePanes();
-  if (MDI_Form* main = f->MainWindow(); main && main->PrimaryWindowActive != MDI_Form::kModelDataWindow) {
-    main->PrimaryWindowActive = MDI_Form::kModelDataWindow;
-    main->UpdateToolStates(MDI_Form::kModelDataWindow);
+  {
+    ui::HourglassGuard hourglass(f->backend().services());
+    f->ArrangePanes();
   }
+  PRIMARY::ActivatePrimaryWindow(MDI_Form::kModelDataWindow);
 }
 
 void ShowModelDataTab(int strip) {

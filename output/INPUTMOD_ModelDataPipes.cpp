@@ -86,7 +86,31 @@ std::string GetLossCellText(const CPipe& pipe, const LossColumn& column, float& 
   return std::to_string(count) + " (" + value + ")";
 }
 
-void FillPipeLossGrid() {
+LossRow MakeLossRow(const CPipe& pipe, const std::string& scenarioName) {
+  LossRow row;
+  const std::size_t columns = LossColumns.size();
+  row.Cells.assign(columns, std::string());
+  bool variable = false;
+  double total = 0.0;
+  for (std::size_t c = 2; c < columns; ++c) {
+    float k = 0.0f;
+    row.Cells[c] = GetLossCellText(pipe, LossColumns[c], k);
+    if (k == -1.0f) {
+      variable = row.HasLosses = true;
+    } else if (k > 0.0f) {
+      total += k;
+      row.HasLosses = true;
+    }
+  }
+  if (columns > 0) {
+    row.Cells[0] = CommonNumbers::FormatPattern(static_cast<double>(pipe.Number()), "###0");
+    if (!scenarioName.empty()) row.Cells[0] += " - " + scenarioName;
+  }
+  if (columns > 1) row.Cells[1] = variable ? "Variable" : CommonNumbers::FormatPattern(total, "###0.0#");
+  return row;
+}
+
+void FillPipeLossGrid(const std::vector<LossRow>& rows) {
   InputForm* f = InputForm::Instance();
   if (!f) return;
   ui::FlexGrid& grid = f->GRD_PipeLossInput;
@@ -94,36 +118,16 @@ void FillPipeLossGrid() {
   grid.clear();
   grid.setRows(1);
   grid.setCols(1);
-  BuildLossColumnList();
-  const std::size_t columns = LossColumns.size();
-  // Every pipe's cells over every column first; only the columns some row uses are kept.
-  std::vector<bool> used(columns, false);
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::int32_t> pipeIndexes;
-  for (const CPipe* p : SortedModelDataPipes()) {
-    std::vector<std::string> cells(columns);
-    bool variable = false, hasLosses = false;
-    double total = 0.0;
-    for (std::size_t c = 2; c < columns; ++c) {
-      float k = 0.0f;
-      cells[c] = GetLossCellText(*p, LossColumns[c], k);
-      if (k == -1.0f) {
-        variable = hasLosses = true;
-        used[c] = true;
-      } else if (k > 0.0f) {
-        total += k;
-        hasLosses = true;
-        used[c] = true;
-      }
-    }
-    if (!hasLosses) continue;
-    cells[0] = CommonNumbers::FormatPattern(static_cast<double>(p->Number()), "###0");
-    cells[1] = variable ? "Variable" : CommonNumbers::FormatPattern(total, "###0.0#");
-    rows.push_back(std::move(cells));
-    pipeIndexes.push_back(p->PipeIndex);
-  }
   if (rows.empty()) return;
-  used[0] = used[1] = true;
+  const std::size_t columns = LossColumns.size();
+  // A column is kept when some row has a loss (or a variable K) in it.
+  std::vector<bool> used(columns, false);
+  for (const LossRow& row : rows) {
+    for (std::size_t c = 2; c < columns && c < row.Cells.size(); ++c)
+      if (!row.Cells[c].empty()) used[c] = true;
+  }
+  used[0] = true;
+  if (columns > 1) used[1] = true;
   std::vector<std::size_t> kept;
   for (std::size_t c = 0; c < columns; ++c)
     if (used[c]) kept.push_back(c);
@@ -144,9 +148,19 @@ void FillPipeLossGrid() {
     else heading = LossColumns[i].Name;
     grid.setTextMatrix(0, c, heading);
     grid.setColAlignment(c, ui::AlignCenterCenter);
-    for (std::size_t r = 0; r < rows.size(); ++r) grid.setTextMatrix(static_cast<int>(r) + 1, c, rows[r][kept[i]]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::vector<std::string>& cells = rows[r].Cells;
+      grid.setTextMatrix(static_cast<int>(r) + 1, c, kept[i] < cells.size() ? cells[kept[i]] : std::string());
+    }
   }
-  for (std::size_t r = 0; r < rows.size(); ++r) grid.setRowData(static_cast<int>(r) + 1, pipeIndexes[r]);
+  const int last = grid.cols() - 1;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int gr = static_cast<int>(r) + 1;
+    grid.setRowData(gr, rows[r].RowData);
+    if (rows[r].Colour > 0 && last >= 1)
+      grid.setCell(ui::CellProp::BackColor, gr, 1, gr, last, rows[r].Colour);
+    if (rows[r].BlockEnd) grid.setCell(ui::CellProp::Border, gr, 0, gr, last, kMDBlockBorder);
+  }
   for (int r = 1; r < grid.rows(); ++r) grid.setRowHeight(r, 225);
   grid.setRowHeight(0, 425);
   grid.autoSize(0, grid.cols() - 1);
