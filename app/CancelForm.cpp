@@ -11,7 +11,9 @@ CancelForm::CancelForm(ui::Backend& backend) : ui::Form(backend, "CancelForm", "
   BTN_Cancel.Click = [this] { Cancelled = true; };
   Activate = [this] {
     // Only the first activation counts; later ones do nothing.
-    if (activations_ == 0) activations_ = 1;
+    if (activations_ != 0) return;
+    activations_ = 1;
+    if (Work) Work(*this);
   };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
 }

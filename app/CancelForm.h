@@ -3,6 +3,7 @@
 // they work, looking at Cancelled between their steps. It also asks what to do with a component
 // that already exists in the cost-estimating program.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -18,6 +19,9 @@ class CancelForm : public ui::Form {
   bool Cancelled = false;
   // A text the caller may keep here, usually its first message.
   std::string PrimeLabel;
+  // The work the window is shown for (the cost-estimating link's build, read or validation):
+  // it runs once, on the window's first activation, and closes the window when it ends.
+  std::function<void(CancelForm&)> Work;
   // 0 none, 1 build a project, 2 read a project, 3 validate the project.
   std::int16_t Mode() const { return mode_; }
   // How many activations counted (only the first does).

@@ -112,7 +112,11 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
   Resize = [this] { ShowScenarioInStatusBar(); };
+  ABR_Main.ComboSelChange = [this](ui::Tool& tool) {
+    if (tool.id == InputForm::kModelDataViewTool) OnModelDataViewChosen();
+  };
   ABR_Main.MenuItemEnter = [this](ui::Tool& tool) {
+    if (tool.id >= 1650 && tool.id <= 1652) AlignTarget = static_cast<std::int16_t>(tool.id);
     if (tool.id == 1906 || tool.id == 1910 || (tool.id >= 1951 && tool.id <= 1954))
       GuideMenuOwner = static_cast<std::int16_t>(tool.id);
   };
@@ -156,6 +160,7 @@ void MDI_Form::SetDockableMainMenu(bool dockable) {
 
 void MDI_Form::OnLoad() {
   LoadBarLayout();
+  SetupModelDataViewList();
   if (!GLOBAL::ExeMode) ABR_Main.setToolVisible(2000, true);  // the developer menu
   if (GLOBAL::AutoSave) {
     // The autosave runs this window's File Save (Save As for an untitled model).
@@ -239,6 +244,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
+    case 1211:
     case 1301: case 1305:
     case 1130: case 1131: case 1132: case 1133:
       return true;
@@ -252,6 +258,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu
     case 1901: case 1902: case 1909: case 1960: case 1961:
     case 1203:  // View: Model Data Control
+    case 1630: case 1631: case 1632: case 1633: case 1603: case 1604: case 1613: case 1614:  // Arrange
+    case 200: case 600:  // the align target
+    case 1553:  // the cost-estimating link's validation
       return true;
     default:
       return false;
@@ -284,6 +293,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1802: MNU_WindowPrimary(kModelDataWindow); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
     case 1213: ShowCheckList(false); break;
+    case 1211: MNU_ViewShowDefine(); break;
     case 1225: MNU_ViewUndefined(); break;
     case 1602: MNU_ArrangeSort(); break;
     case 1302: MNU_AnalysisOutput(); break;
@@ -342,6 +352,15 @@ void MDI_Form::RunCommand(int toolId) {
     case 1909: MNU_HelpKeyboard(-1, -1); break;
     case 1960: case 1961: MNU_HelpGuide(toolId); break;
     case 1203: MNU_ViewModelDataControl(); break;
+    // Arrange
+    case 1630: case 1631: case 1632: case 1633: MNU_ArrangePrimary(toolId - 1630); break;
+    case 1603: MNU_ArrangeRotateRight(); break;
+    case 1604: MNU_ArrangeRotateLeft(); break;
+    case 1613: MNU_ArrangeRotateSelection(1); break;
+    case 1614: MNU_ArrangeRotateSelection(-1); break;
+    case 200: AlignTarget = 1650; break;
+    case 600: AlignTarget = 1612; break;
+    case 1553: MNU_DatabaseKbaseValidate(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -503,22 +522,28 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
 }
 
 void MDI_Form::OnStatusPanelDblClick(int panel) {
-  switch (panel) {
-    case 1:
-      return;
-    case 3: MNU_AnalysisSolution(); break;
-    case 4: MNU_AnalysisOutput(); break;
-    case 2: case 5: case 6: case 7: case 9:
-      // The optimization control, system properties, cost settings, object status and scenario
-      // manager windows.
-      ShowNotBuilt();
-      break;
-    default:
-      // 8: the transient control command has no action; 10 to 12: nothing.
-      break;
+  if (panel == 1) return;
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    switch (panel) {
+      case 3: MNU_AnalysisSolution(); break;
+      case 4: MNU_AnalysisOutput(); break;
+      case 7: MNU_ViewShowDefine(); break;
+      case 2: case 5: case 6: case 9:
+        // The optimization control (its cost settings page for panel 6), system properties and
+        // scenario manager windows.
+        ShowNotBuilt();
+        break;
+      default:
+        // 8: the transient control command has no action; 10 to 12: nothing.
+        break;
+    }
   }
+  // The Workspace's undo and redo are not kept yet, so there is nothing to clear there.
   UpdateToolStates(PrimaryWindowActive);
 }
+
+void MDI_Form::MNU_ViewShowDefine() { WORKMOD::ToggleShowObjectStatus(); }
 
 // ---- tool states ----
 
@@ -674,6 +699,12 @@ void MDI_Form::MNU_ArrangeSort() {
 // ---- Analysis menu: running the model ----
 
 void MDI_Form::MNU_AnalysisRun() {
+  // When only undefined pipes or junctions hold the run back, the object-status display ends on
+  // and freshly computed.
+  if (OnlyObjectsIncomplete()) {
+    if (PRIMARY::IsToolChecked(WORKMOD::kShowObjectStatusTool)) MNU_ViewShowDefine();
+    WORKMOD::ToggleShowObjectStatus();
+  }
   // A model that is not ready shows the checklist in its taller form, with the note.
   if (!ModelReady()) {
     COMMON::Beep();
@@ -681,8 +712,16 @@ void MDI_Form::MNU_AnalysisRun() {
     return;
   }
   if (GLOBAL::DebugLevel == 7) CommonFiles::WriteDebugLog("Starting to run model");
-  SOLVMOD::StartSolver();
+  {
+    // No tool-state update while the run goes on.
+    struct Suspend {
+      Suspend() { GLOBAL::SuspendToolUpdates = true; }
+      ~Suspend() { GLOBAL::SuspendToolUpdates = false; }
+    } suspend;
+    SOLVMOD::StartSolver();
+  }
   UpdateToolStates(PrimaryWindowActive);
+  PRIMARY::ShowPrimaryWindowBands();
 }
 
 void MDI_Form::MNU_AnalysisOutput() {

@@ -114,6 +114,8 @@ class MDI_Form : public ui::MdiFrame {
   // The checklist, modal; notReady shows it in its taller form with the note (Run on a model that
   // is not ready).
   void ShowCheckList(bool notReady);
+  // Show Object Status (1211): the object-status display of the Workspace on or off.
+  void MNU_ViewShowDefine();
   // The list of undefined objects: a message when the model has no objects or all are defined
   // (check-list item 3 is then set), else the Undefined Objects window, modal.
   void MNU_ViewUndefined();
@@ -171,6 +173,35 @@ class MDI_Form : public ui::MdiFrame {
   // The guide or examples of GuideMenuOwner in English (1960) or SI (1961) units. Returns the
   // file it looked for (empty for an owner without a document).
   std::string MNU_HelpGuide(int unitsToolId);
+  // ---- Arrange ----
+  // The primary windows inside the main window: 0 cascade, 1 tile horizontally, 2 tile
+  // vertically, 3 minimize all five and line their icons up (1630 to 1633).
+  void MNU_ArrangePrimary(int index);
+  // Rotate Icons Right and Left (1603, 1604): every selected junction's icon one quarter turn.
+  void MNU_ArrangeRotateRight();
+  void MNU_ArrangeRotateLeft();
+  // Rotate Selection Right (1) and Left (-1) (1613, 1614), after the question before results are
+  // cleared.
+  void MNU_ArrangeRotateSelection(std::int16_t direction);
+  // What the Align commands move: 1650 pipes and junctions, 1651 junctions, 1652 pipes (1612 for
+  // nothing).
+  std::int16_t AlignTarget = 1650;
+
+  // ---- the cost-estimating link ----
+  // True when some pipe or junction has cost reporting or optimization on; otherwise says that
+  // the word's action ("validate") cannot be done.
+  bool CheckKbaseCostData(const std::string& word);
+  // Kbase validation (1553): only in the link mode; the progress window in its validate mode.
+  void MNU_DatabaseKbaseValidate();
+
+  // ---- the Model Data window's view list (tool 416 of its band) ----
+  // Fills the list with the five views, keeping the chosen one (the first for an empty list),
+  // without a change event.
+  void SetupModelDataViewList();
+  // A view chosen in the list: the Model Data window is laid out for it and the View menu's Show
+  // Data entries follow.
+  void OnModelDataViewChosen();
+
   // View Model Data Control (1203): the Model Data Control window, modal; OK rebuilds the listing.
   void MNU_ViewModelDataControl();
 

@@ -62,3 +62,9 @@ void SetupCurveGraph(ui::Graph& graph);
 void ApplyGraphLineFormats(ui::Graph& graph, int firstSet);
 
 }  // namespace Junction
+
+namespace Junction {
+// The number of junctions of the model whose cost is in the cost report or in the objective
+// (the type object's optimization level 2 or more); 0 when none.
+std::int16_t AnyJctOptimized();
+}  // namespace Junction

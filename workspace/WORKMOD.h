@@ -121,6 +121,19 @@ void SetJctImageView(JctImageView view);
 void RotateJctIcon(CJctCommon& jct, std::int16_t turns, bool force);
 // Moves and sizes a junction's icon image to its icon position and size.
 void InvalidateJctIcon(CJctCommon& jct);
+// The Arrange menu's Rotate Icons: every selected junction's icon turns one quarter turn right
+// (+1) or left (-1), a cached picture being dropped first; the model is then unsaved.
+void RotateSelectedJctIcons(std::int16_t turns);
+
+// The workspace picture's extent in twips (scroll range included), set by the Workspace window;
+// 0 while none is known, and then only the left and top edges hold a rotated selection back.
+extern float WorkspaceWidth, WorkspaceHeight;
+// Turns the selected pipes, junctions and unanchored annotations a quarter turn about the centre
+// of their bounding rectangle: direction 1 clockwise on the screen, -1 counter-clockwise, any
+// other value nothing. A single junction or annotation alone is not turned. What crosses the
+// left or top edge (or the right or bottom edge of a known extent) is moved back inside by its
+// largest overflow plus one twip; the junction icons turn with the selection.
+void RotateSelection(std::int16_t direction);
 
 }  // namespace WORKMOD
 

@@ -208,7 +208,7 @@ TEST_F(ModelDataWindowTest, ListsTheOpenedModelsPipesAndJunctionsByType) {
   // The general list names the model's size.
   bool counted = false;
   for (int i = 0; i < md.LST_GeneralInput.listCount(); ++i)
-    counted = counted || md.LST_GeneralInput.list(i) == "Number Of Pipes = 3";
+    counted = counted || md.LST_GeneralInput.list(i) == "Number Of Pipes= 3";
   EXPECT_TRUE(counted);
 
   // The three areas stand one above the other inside the window.

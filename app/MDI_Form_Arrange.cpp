@@ -1,0 +1,97 @@
+// The main window's Arrange commands that this build carries out, the validation of the
+// cost-estimating link's scenario, and the view list of the Model Data window's toolbar band.
+#include <array>
+
+#include "app/CancelForm.h"
+#include "app/GLOBAL.h"
+#include "app/InputForm.h"
+#include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "links/Kbase.h"
+#include "model/pipes/PIPEMod.h"
+#include "output/GRAPHICS.h"
+#include "output/INPUTMOD.h"
+#include "platform/ui/Services.h"
+#include "windows/JunctionWindows.h"
+#include "workspace/WORKMOD.h"
+
+// ---- Arrange ----
+
+void MDI_Form::MNU_ArrangePrimary(int index) {
+  switch (index) {
+    case 0: arrange(Cascade); break;
+    case 1: arrange(TileHorizontal); break;
+    case 2: arrange(TileVertical); break;
+    case 3:
+      for (int window = kWorkspaceWindow; window <= kVisualReportWindow; ++window)
+        if (ui::Form* form = PRIMARY::GetPrimaryForm(window)) form->setWindowState(ui::WindowState::Minimized);
+      arrange(ArrangeIcons);
+      break;
+    default: break;
+  }
+}
+
+void MDI_Form::MNU_ArrangeRotateRight() { WORKMOD::RotateSelectedJctIcons(1); }
+void MDI_Form::MNU_ArrangeRotateLeft() { WORKMOD::RotateSelectedJctIcons(-1); }
+
+void MDI_Form::MNU_ArrangeRotateSelection(std::int16_t direction) {
+  if (GRAPHICS::ConfirmClearResults(false)) return;
+  WORKMOD::RotateSelection(direction);
+}
+
+// ---- Database: the cost-estimating link ----
+
+bool MDI_Form::CheckKbaseCostData(const std::string& word) {
+  if (Junction::AnyJctOptimized() > 0 || PIPEMod::CountOptimizedPipes() > 0) return true;
+  COMMON::ShowMessageBox("Cannot " + word +
+                             " Kbase cost data because no pipes or junctions have cost reporting or optimization "
+                             "enabled. This can be enabled on each Pipe and Junction Specifications window.",
+                         COMMON::kMsgInformation);
+  return false;
+}
+
+void MDI_Form::MNU_DatabaseKbaseValidate() {
+  if (!StartForm::CommandLineTwoFiles) return;
+  if (!CheckKbaseCostData("validate")) return;
+  CancelForm progress(backend());
+  progress.load();
+  progress.setCaption("Validating Kbase Scenario...");
+  progress.PrimeLabel = "Please wait. Validating Kbase scenario.\r\n\r\n";
+  progress.SetLabel(progress.PrimeLabel);
+  progress.Work = [](CancelForm& f) { Kbase::ValidateKbase(f); };
+  progress.ShowKbaseValidate();
+  progress.unload();
+  progress.release();
+}
+
+// ---- the Model Data window's view list ----
+
+namespace {
+constexpr std::array<const char*, 5> kModelDataViews = {"General, Pipes and Junctions", "Pipes and Junctions Only",
+                                                        "Pipes Only", "Junctions Only", "General Only"};
+}  // namespace
+
+void MDI_Form::SetupModelDataViewList() {
+  ui::Tool* tool = ABR_Main.tool(InputForm::kModelDataViewTool);
+  if (!tool) return;
+  const int kept = tool->list.empty() ? 0 : std::max(0, tool->listIndex);
+  tool->list.assign(kModelDataViews.begin(), kModelDataViews.end());
+  tool->listIndex = -1;
+  const bool suppress = SuppressToolbarComboEvent;
+  SuppressToolbarComboEvent = true;
+  ABR_Main.setListIndex(tool->id, kept < static_cast<int>(tool->list.size()) ? kept : 0);
+  SuppressToolbarComboEvent = suppress;
+  ABR_Main.recalcLayout();
+}
+
+void MDI_Form::OnModelDataViewChosen() {
+  if (FormLoading || SuppressToolbarComboEvent) return;
+  const ui::Tool* tool = ABR_Main.tool(InputForm::kModelDataViewTool);
+  if (!tool) return;
+  INPUTMOD::RefreshModelDataWindow();
+  // The View menu's Show Data entries mirror the list.
+  for (int id = 1240; id <= 1244; ++id) PRIMARY::SetToolCheck(id, id == 1240 + tool->listIndex);
+  if (inputForm_ && inputForm_->enabled() && inputForm_->visible()) inputForm_->setFocus();
+}

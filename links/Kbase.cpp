@@ -1,0 +1,17 @@
+#include "links/Kbase.h"
+
+#include "app/CancelForm.h"
+#include "common/COMMON.h"
+
+namespace Kbase {
+
+bool InitKbaseProject() { return false; }
+
+void ValidateKbase(CancelForm& progress) {
+  // Without a project there is nothing to compare: the failure is reported and the progress
+  // window closes.
+  if (!InitKbaseProject()) COMMON::ShowMessageBox("Error initializing Aspen Kbase project.", COMMON::kMsgCritical);
+  progress.hide();
+}
+
+}  // namespace Kbase
