@@ -241,8 +241,9 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     h.verifyAllConsumed();
     ASSERT_TRUE(main->loaded());
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
-    // Closing the database manager marks the model unsaved, whether or not anything changed.
-    EXPECT_EQ(GLOBAL::DataSaved, id != 1508);
+    // Closing the database manager marks the model unsaved, whether or not anything changed; so
+    // does turning the icons of the (empty) selection.
+    EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604);
     GLOBAL::DataSaved = true;
   }
 }
