@@ -2,14 +2,19 @@
 // toolbar layout files and the dispatch of every tool id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GLOBAL.h"
+#include "app/CancelForm.h"
+#include "app/InputForm.h"
 #include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "app/TipForm.h"
 #include "files/IOFILES.h"
@@ -24,6 +29,8 @@
 #include "common/COMMON.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -354,8 +361,20 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
 
   // A double-click opens the panel's window; panels 1, 8 and 10 to 12 do nothing.
   for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
-  h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
-  main->OnStatusPanelDblClick(9);
+  h.verifyAllConsumed();
+  // The optimization control, system properties, cost settings and scenario manager windows.
+  for (int panel : {2, 5, 6, 9}) {
+    SCOPED_TRACE(panel);
+    h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+    main->OnStatusPanelDblClick(panel);
+    h.verifyAllConsumed();
+  }
+  // The object status panel switches the object-status display on and off.
+  const bool shown = main->ABR_Main.tool(WORKMOD::kShowObjectStatusTool)->checked;
+  main->OnStatusPanelDblClick(7);
+  EXPECT_NE(main->ABR_Main.tool(WORKMOD::kShowObjectStatusTool)->checked, shown);
+  main->OnStatusPanelDblClick(7);
+  EXPECT_EQ(main->ABR_Main.tool(WORKMOD::kShowObjectStatusTool)->checked, shown);
   // The solution control and output control panels open their windows.
   h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
   main->OnStatusPanelDblClick(3);
@@ -534,6 +553,169 @@ TEST_F(MainWindowTest, StartUpTraceBeginsWithTheMemoryStatusAfterTheControlFileI
                               "Calling InitialInfo", "Unloading Start Form"})
     EXPECT_NE(all.find(present), std::string::npos) << present;
   GLOBAL::DebugLevel = 0;
+}
+
+TEST_F(MainWindowTest, BarToolsAndBandsAreReadAndSetThroughTheMainBar) {
+  Start();
+  ui::ToolBar& bar = main->ABR_Main;
+  EXPECT_EQ(PRIMARY::GetBandName(7), "");
+  EXPECT_EQ(PRIMARY::GetBandName(1050), "");
+  EXPECT_TRUE(PRIMARY::IsMenuBandName("MenuArrange"));
+  EXPECT_FALSE(PRIMARY::IsMenuBandName("SMEditGlobalJct"));
+  EXPECT_GE(PRIMARY::FindBandIndex("SMEditGlobalJct"), 0);
+  EXPECT_EQ(PRIMARY::FindBandIndex("smeditglobaljct"), -1);  // compared with case
+
+  // Tools: the master entry of the bar.
+  PRIMARY::SetToolEnabled(1401, false);
+  EXPECT_FALSE(bar.tool(1401)->enabled);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1401));
+  PRIMARY::ToggleToolChecked(1407);
+  EXPECT_TRUE(bar.tool(1407)->checked);
+  PRIMARY::SetToolCaption(1401, "&Pipes", "MenuFile");  // a band without the tool: nothing
+  EXPECT_NE(bar.tool(1401)->caption, "&Pipes");
+  PRIMARY::SetToolCaption(1401, "&Pipes", "");
+  EXPECT_EQ(bar.tool(1401)->caption, "&Pipes");
+  PRIMARY::SetToolTag(1401, 12);
+  EXPECT_EQ(PRIMARY::GetBandToolTag(1401, ""), 12);
+  EXPECT_EQ(PRIMARY::GetBandToolTag(1401, "MenuOptimization"), 12);
+  EXPECT_EQ(PRIMARY::GetBandToolTag(1401, "MenuFile"), 0);
+
+  // Separators belong to one band; an empty band name does nothing.
+  const std::vector<int> fileTools = bar.band("MenuFile")->tools;
+  PRIMARY::SetBandToolSeparator("", 1004, true);
+  EXPECT_EQ(bar.band("MenuFile")->tools, fileTools);
+  PRIMARY::SetBandToolSeparator("MenuFile", 1004, true);
+  PRIMARY::SetBandToolSeparator("MenuFile", 1004, true);
+  const std::vector<int>& withSeparator = bar.band("MenuFile")->tools;
+  ASSERT_EQ(withSeparator.size(), fileTools.size() + 1);
+  const auto at = std::find(withSeparator.begin(), withSeparator.end(), 1004);
+  ASSERT_NE(at, withSeparator.begin());
+  EXPECT_EQ(*(at - 1), 0);
+  PRIMARY::SetBandToolSeparator("MenuFile", 1004, false);
+  EXPECT_EQ(bar.band("MenuFile")->tools, fileTools);
+
+  // The global junction edit menu: the first visible entry carries the separator.
+  PRIMARY::SetToolVisible(1155, false);
+  PRIMARY::UpdateGlobalJctMenuSeparators();
+  const std::vector<int>& jctMenu = bar.band("SMEditGlobalJct")->tools;
+  EXPECT_EQ(std::count(jctMenu.begin(), jctMenu.end(), 0), 1);
+  const auto sep = std::find(jctMenu.begin(), jctMenu.end(), 0);
+  ASSERT_NE(sep + 1, jctMenu.end());
+  EXPECT_EQ(*(sep + 1), 1153);
+
+  // The view list of the Model Data band: its selected entry, read through the band.
+  bool ok = false;
+  EXPECT_EQ(bar.tool(416)->list.size(), 5u);
+  EXPECT_EQ(PRIMARY::GetBandToolState(416, 2, &ok), 0);
+  EXPECT_TRUE(ok);
+  PRIMARY::GetBandToolState(416, 3, &ok);  // not in the Output band
+  EXPECT_FALSE(ok);
+
+  // Disabling the bar keeps saving, exit and Help usable.
+  PRIMARY::SetToolbarToolsEnabled(false);
+  EXPECT_FALSE(bar.tool(1001)->enabled);
+  EXPECT_FALSE(bar.tool(1603)->enabled);
+  for (int id : {1004, 1005, 1025, 1901, 1907}) EXPECT_TRUE(bar.tool(id)->enabled) << id;
+  PRIMARY::SetToolbarToolsEnabled(true);
+  EXPECT_TRUE(bar.tool(1001)->enabled);
+
+  // Activating a window shows its band and hides the band of the window before.
+  main->PrimaryWindowActive = MDI_Form::kOutputWindow;
+  PRIMARY::ShowPrimaryWindowBands();
+  EXPECT_TRUE(bar.band("Output")->visible);
+  PRIMARY::ActivatePrimaryWindow(MDI_Form::kModelDataWindow);
+  EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
+  EXPECT_EQ(main->MenuIndex, MDI_Form::kModelDataWindow);
+  EXPECT_FALSE(bar.band("Output")->visible);
+  EXPECT_EQ(bar.band("Output")->setting, 1);
+  EXPECT_EQ(bar.band("Output")->flags & 0x60, 0);
+  EXPECT_TRUE(bar.band("ModelData")->visible);
+  EXPECT_TRUE(bar.band("Common")->visible);
+  main->MenuIndex = 0;
+  PRIMARY::ActivatePrimaryWindow(MDI_Form::kModelDataWindow);  // already active: no tool update
+  EXPECT_EQ(main->MenuIndex, 0);
+  EXPECT_EQ(PRIMARY::HideActiveWindowBand(), MDI_Form::kModelDataWindow);
+  EXPECT_FALSE(bar.band("ModelData")->visible);
+  EXPECT_EQ(PRIMARY::HideActiveWindowBand(), 0);
+  PRIMARY::RestoreWindowBand(MDI_Form::kOutputWindow);  // not the active window
+  EXPECT_FALSE(bar.band("ModelData")->visible);
+  PRIMARY::RestoreWindowBand(MDI_Form::kModelDataWindow);
+  EXPECT_TRUE(bar.band("ModelData")->visible);
+  GLOBAL::SuspendToolUpdates = true;
+  main->PrimaryWindowActive = MDI_Form::kOutputWindow;
+  PRIMARY::ShowPrimaryWindowBands();  // suspended: nothing
+  EXPECT_FALSE(bar.band("Output")->visible);
+  GLOBAL::SuspendToolUpdates = false;
+}
+
+TEST_F(MainWindowTest, ArrangeMinimizesThePrimaryWindowsAndTurnsTheSelectedIcons) {
+  Start();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_TRUE(main->ModelDataWindow()->visible());
+  main->Dispatch(1633);
+  EXPECT_EQ(main->ModelDataWindow()->windowState(), ui::WindowState::Minimized);
+  EXPECT_EQ(main->OutputWindow()->windowState(), ui::WindowState::Minimized);
+
+  // Three selected junctions shown as icons turn one step each; the model is unsaved.
+  for (int i = 1; i <= 3; ++i) {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->JctType = 8;
+    jct->ImageIndex = 1;
+    jct->IconRotation = static_cast<std::int16_t>(i);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::SelectedJcts.push_back(static_cast<std::int16_t>(GLOBAL::JctList.size() - 1));
+  }
+  GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+  GLOBAL::NumSelectedJcts = 3;
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1603);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(GLOBAL::NumJcts)]->IconRotation, 0);  // 3 + 1 wraps
+  main->Dispatch(1604);
+  main->Dispatch(1604);
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(GLOBAL::NumJcts)]->IconRotation, 2);
+  // Rotate Selection turns the junctions about their common centre, icons included.
+  main->Dispatch(1613);
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(GLOBAL::NumJcts)]->IconRotation, 3);
+  GLOBAL::NumSelectedJcts = 0;
+  GLOBAL::SelectedJcts.assign(1, 0);
+  GLOBAL::DataSaved = true;
+
+  // Hovering an Align entry, or the toolbar's Align button, picks what the alignment moves.
+  main->ABR_Main.enterMenuItem(1651);
+  EXPECT_EQ(main->AlignTarget, 1651);
+  main->Dispatch(200);
+  EXPECT_EQ(main->AlignTarget, 1650);
+}
+
+TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) {
+  Start();
+  main->Dispatch(1553);  // not in the link mode: nothing
+  h.verifyAllConsumed();
+  StartForm::CommandLineTwoFiles = true;
+  h.expectMessage("Cannot validate Kbase cost data because no pipes or junctions have cost reporting or "
+                  "optimization enabled. This can be enabled on each Pipe and Junction Specifications window.",
+                  ui::MsgOK);
+  main->Dispatch(1553);
+  h.verifyAllConsumed();
+  // A pipe in the cost report: the progress window opens in its validate mode; without a
+  // cost-estimating program the link cannot be opened, which is said, and the window closes.
+  auto pipe = std::make_unique<CPipe>();
+  pipe->OptimizeFlag = 2;
+  GLOBAL::PipeList.resize(1);
+  GLOBAL::PipeList.push_back(std::move(pipe));
+  GLOBAL::NumPipes = 1;
+  h.expectMessage("Error initializing Aspen Kbase project.", ui::MsgOK);
+  h.onModalNamed("CancelForm", [](ui::Form& f, ui::test::User&) {
+    auto& progress = static_cast<CancelForm&>(f);
+    EXPECT_EQ(progress.caption(), "Validating Kbase Scenario...");
+    EXPECT_EQ(progress.Mode(), 3);
+    EXPECT_EQ(progress.LBL_Info.caption(), "Please wait. Validating Kbase scenario.\r\n\r\n");
+    EXPECT_FALSE(progress.visible());
+  });
+  main->Dispatch(1553);
+  h.verifyAllConsumed();
+  StartForm::CommandLineTwoFiles = false;
 }
 
 }  // namespace
