@@ -60,6 +60,9 @@ InputForm::InputForm(ui::Backend& backend, MDI_Form* main)
   keyPreview = true;
   g_inputForm = this;
   SetupPrintFormats();
+  // The general strip's three tabs are fixed.
+  for (const char* name : {"General", "Notes", "Goal Seek and Control"}) TBS_MDGeneral.add(name, name);
+  TBS_MDGeneral.select(1);
   // One table per offered junction type, there before the window is first shown.
   for (std::int16_t type = 1; type <= 27; ++type)
     if (VERSION::IsJctTypeAvailable(type)) GRD_JctInputGrid.load(type);

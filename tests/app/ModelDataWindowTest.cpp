@@ -22,6 +22,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -580,6 +581,245 @@ TEST_F(ModelDataWindowTest, ControlFormatFilesKeepTheDisplaySettings) {
   h.verifyAllConsumed();
   f.unload();
   COMPDATA::ModelDataPrefs = ModelDataPrefsData();
+}
+
+TEST_F(ModelDataWindowTest, GeneralSectionNamesTheModelAndItsTeeSettings) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  COMPDATA::OutputControl.AnalysisTitle = "  Gravity feed  ";
+  main->SetAnalysisType(1);
+  GLOBAL::UserMinFlowSplitTee = -1.0;
+  GLOBAL::UseStaticPressureAtDeadTee = 0;
+  INPUTMOD::ListGeneralSection();
+  std::vector<std::string> lines = ListLines(md.LST_GeneralInput);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+            (std::vector<std::string>{"Title: Gravity feed", "Input File: " + GLOBAL::ModelFilePath, " ",
+                                      "Number Of Pipes= 3", "Number Of Junctions= 4", " "}));
+  for (const std::string& line : lines) {
+    EXPECT_NE(line.rfind("Output File: ", 0), 0u);  // steady state: no time-series file
+    EXPECT_NE(line.rfind("User minimum tee flow split", 0), 0u);
+  }
+  // A time simulation names its output file; a tee split of 0.1 and the dead-tee switch close
+  // the list.
+  main->SetAnalysisType(0);
+  GLOBAL::UserMinFlowSplitTee = 0.1;
+  GLOBAL::UseStaticPressureAtDeadTee = 1;
+  INPUTMOD::ListGeneralSection();
+  lines = ListLines(md.LST_GeneralInput);
+  EXPECT_EQ(lines[6].rfind("Output File: ", 0), 0u);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3].rfind("User minimum tee flow split = 0", 0), 0u);
+  EXPECT_EQ(lines[lines.size() - 2], " ");
+  EXPECT_EQ(lines.back(), "Use static pressure at detailed tees with dead branches");
+  GLOBAL::UserMinFlowSplitTee = -1.0;
+  GLOBAL::UseStaticPressureAtDeadTee = 0;
+}
+
+TEST_F(ModelDataWindowTest, GoalSeekListNamesEveryVariableAndGoal) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  CvrkManager& vrk = GLOBAL::VrkManager;
+  vrk.ClearAllData();
+  INPUTMOD::ListVRKData();
+  EXPECT_EQ(ListLines(md.LST_GeneralVRK),
+            (std::vector<std::string>{"Total Number of Variables = 0",
+                                      "Total Number of Applied, Unlinked Variables In This Scenario = 0",
+                                      "Total Number of Goals = 0", "Total Number of Applied Goals In This Scenario = 0",
+                                      ""}));
+  EXPECT_GE(md.TBS_MDGeneral.indexOf("Goal Seek and Control"), 1);
+
+  const CJctCommon* j1 = nullptr;
+  const CJctCommon* j2 = nullptr;
+  for (auto& j : GLOBAL::JctList) {
+    if (j && j->Number() == 1) j1 = j.get();
+    if (j && j->Number() == 2) j2 = j.get();
+  }
+  ASSERT_TRUE(j1 && j2);
+  CvrkVariable* level = vrk.VariableObj(vrk.AddVariable(1, 1));
+  level->ObjectType = 2;
+  level->Apply = true;
+  CvrkVariable* linked = vrk.VariableObj(vrk.AddVariable(7, 0));
+  linked->ObjectType = 2;
+  linked->Apply = true;
+  linked->LinkTag = 1;
+  CvrkGoal* pipeGoal = vrk.GoalObj(vrk.AddGoal());
+  pipeGoal->ObjectType = 0;
+  pipeGoal->Object1Tag = "3";
+  pipeGoal->Object1Location = 2;
+  pipeGoal->ParameterType = 4;
+  pipeGoal->GoalOperator = 1;
+  pipeGoal->GoalValue = 50.0f;
+  pipeGoal->GoalValueUnits = "psia";
+  pipeGoal->Apply = true;
+  CvrkGoal* diff = vrk.GoalObj(vrk.AddGoal());
+  diff->ObjectType = 1;
+  diff->Differential = -1;
+  diff->Object1Tag = "9";
+  diff->Object2Tag = "2";
+  diff->Object2Location = 1;
+  diff->ParameterType = 0;
+  diff->GoalOperator = 3;
+  diff->GoalValue = 2.5f;
+  CvrkGoal* sum = vrk.GoalObj(vrk.AddGoal());
+  sum->ObjectType = -1;
+  sum->Object1Tag = "Loop";
+  sum->ParameterType = 0;
+  sum->GoalValue = 10.0f;
+  INPUTMOD::ListVRKData();
+  EXPECT_EQ(ListLines(md.LST_GeneralVRK),
+            (std::vector<std::string>{
+                "Total Number of Variables = 2",
+                "Total Number of Applied, Unlinked Variables In This Scenario = 1",
+                "Total Number of Goals = 3",
+                "Total Number of Applied Goals In This Scenario = 1",
+                "",
+                "=============== VARIABLES ===============",
+                "",
+                "Variable #1",
+                "Applied: Yes",
+                "Junction: " + j1->NumberAndName(true, 1, false),
+                "Parameter: Surface Pressure",
+                "",
+                "Variable #2",
+                "Applied: Yes",
+                "Junction: 7 (not in this scenario)",
+                "Parameter: Liquid Level",
+                "Linked: to Junction " + j1->NumberAndName(true, 1, false),
+                "",
+                "",
+                "================ GOALS ===============",
+                "",
+                "Goal #1",
+                "Applied: Yes",
+                "Goal Type: Point",
+                "Object Type and ID: Pipe, " + PipeNumbered(3).NumberAndName(true, 1, false) + ", Outlet",
+                "Parameter: Pressure Static >= 50 psia",
+                "",
+                "Goal #2",
+                "Applied: No",
+                "Goal Type: Differential",
+                "Object Type and ID: Branch9 (not in this scenario)",
+                "Second Object ID: Branch" + j2->NumberAndName(true, 1, false) + ", Inlet",
+                "Parameter: Volumetric Flow Rate <= 2.5",
+                "",
+                "Goal #3",
+                "Applied: No",
+                "Goal Type: Point",
+                "Object Type and ID: Group Sum, Loop",
+                "Parameter: Volumetric Flow Rate = 10",
+            }));
+  vrk.ClearAllData();
+}
+
+TEST(ModelDataScenarioColours, GenerationsTakeTheirColourAndAncestorsRepeat) {
+  const std::vector<std::int32_t> saved = COMPDATA::ModelDataPrefs.MDScenarioColors;
+  COMPDATA::ModelDataPrefs.MDScenarioColors = {16710616, 12123134, 16777215};
+  struct Case {
+    const char* path;
+    std::int16_t generation;
+    std::int32_t colour;
+  };
+  const Case cases[] = {
+      {"Base Scenario/A/B/C", 3, 16777215},  // the current scenario
+      {"Base Scenario/A/B", 3, 12123134},    // its parent
+      {"Base Scenario/A", 3, 16710616},      // the grandparent
+      {"Base Scenario", 3, 12123134},        // further back the ancestor colours repeat
+      {"Base Scenario", 0, 16777215},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(INPUTMOD::GetScenarioHighlightColor(c.path, c.generation), c.colour);
+  }
+  COMPDATA::ModelDataPrefs.MDScenarioColors = {255};
+  EXPECT_EQ(INPUTMOD::GetScenarioHighlightColor("Base Scenario/A", 1), 255);
+  EXPECT_EQ(INPUTMOD::GetScenarioHighlightColor("Base Scenario", 1), -1);
+  COMPDATA::ModelDataPrefs.MDScenarioColors.clear();
+  EXPECT_EQ(INPUTMOD::GetScenarioHighlightColor("Base Scenario", 0), -1);
+  COMPDATA::ModelDataPrefs.MDScenarioColors = saved;
+}
+
+TEST_F(ModelDataWindowTest, AncestorRowsListEachGenerationAndMarkWhatChanged) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  CScenarioManager& sm = *COMPDATA::ScenarioManager;
+  sm.UpdateCurrentScenario();
+  const CScenario& base = *sm.ActiveScenario();
+  const std::string basePath = base.FullPath();
+  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
+  CScenario& child = *sm.Scenario(sm.GetScenarioIndex(basePath + "/Winter"));
+  child.SetPipeLines(std::vector<std::string>(base.ScenarioPipeLines.begin() + 1, base.ScenarioPipeLines.end()));
+  child.SetJctLines(std::vector<std::string>(base.ScenarioJctLines.begin() + 1, base.ScenarioJctLines.end()));
+  ASSERT_EQ(sm.SetScenario(basePath + "/Winter"), "");
+  PipeNumbered(1).SetName("Feed line");
+  COMPDATA::ModelDataPrefs.MDDisplayType = 1;
+  COMPDATA::ModelDataPrefs.MDChangeType = 1;
+  INPUTMOD::BuildModelDataListing();
+
+  const ui::FlexGrid& pipes = md.GRD_PipeInput;
+  ASSERT_EQ(pipes.rows(), 7);  // two generations of three pipes
+  EXPECT_EQ(pipes.textMatrix(1, 0), basePath + " - 1");
+  EXPECT_EQ(pipes.textMatrix(2, 0), "Winter - 1");
+  EXPECT_EQ(pipes.textMatrix(6, 0), "Winter - 3");
+  // Only the current scenario's row of a block names its pipe.
+  EXPECT_EQ(ui::ToDouble(pipes.rowData(1)), 0);
+  EXPECT_EQ(ui::ToDouble(pipes.rowData(2)), PipeNumbered(1).PipeIndex);
+  // Parent rows light yellow, current rows white; the renamed pipe's name cell is marked.
+  int nameCol = -1;
+  for (int c = 1; c < pipes.cols(); ++c)
+    if (pipes.textMatrix(2, c) == "Feed line") nameCol = c;
+  ASSERT_GT(nameCol, 0);
+  const int last = pipes.cols() - 1;
+  EXPECT_EQ(ui::ToInt(pipes.cell(ui::CellProp::BackColor, 1, last)), 12123134);
+  EXPECT_EQ(ui::ToInt(pipes.cell(ui::CellProp::BackColor, 2, nameCol)), COMPDATA::ModelDataPrefs.MDChangeColor);
+  EXPECT_EQ(ui::ToInt(pipes.cell(ui::CellProp::BackColor, 4, nameCol)), 16777215);  // pipe 2 unchanged
+  // A thick line closes every pipe's block but the last.
+  EXPECT_EQ(ui::ToInt(pipes.cell(ui::CellProp::Border, 2, 0)), INPUTMOD::kMDBlockBorder);
+  EXPECT_EQ(ui::ToInt(pipes.cell(ui::CellProp::Border, 6, 0)), 0);
+  // Junction tables: the last block is closed too.
+  const ui::FlexGrid& reservoirs = md.GRD_JctInputGrid[2];
+  ASSERT_EQ(reservoirs.rows(), 7);
+  EXPECT_EQ(reservoirs.textMatrix(1, 0), "1 - " + basePath);
+  EXPECT_EQ(ui::ToInt(reservoirs.cell(ui::CellProp::Border, 6, 0)), INPUTMOD::kMDBlockBorder);
+  // A double-click on an ancestor row does nothing.
+  md.GRD_PipeInput.select(1, 1);
+  md.OnTableDblClick(0, 0);
+  h.verifyAllConsumed();
+  COMPDATA::ModelDataPrefs.MDDisplayType = 0;
+}
+
+TEST_F(ModelDataWindowTest, ViewListLaysOutTheChosenAreas) {
+  StartOn("Gravity Fed Network.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  h.user().clickTool(main->ABR_Main, 1802);
+  ASSERT_TRUE(md.TBS_MDGeneral.visible());
+  struct Case {
+    int view;
+    bool general, pipes, jcts;
+  };
+  const Case cases[] = {{2, false, true, false}, {3, false, false, true}, {4, true, false, false},
+                        {1, false, true, true}, {0, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    main->PrimaryWindowActive = MDI_Form::kOutputWindow;
+    main->ABR_Main.setListIndex(InputForm::kModelDataViewTool, c.view);
+    EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
+    EXPECT_EQ(md.TBS_MDGeneral.visible(), c.general);
+    EXPECT_EQ(md.LST_GeneralInput.visible(), c.general);
+    EXPECT_EQ(md.TBS_MDPipes.visible(), c.pipes);
+    EXPECT_EQ(md.GRD_PipeInput.visible(), c.pipes);
+    EXPECT_EQ(md.TBS_MDJunctions.visible(), c.jcts);
+    for (int id = 1240; id <= 1244; ++id) EXPECT_EQ(main->ABR_Main.tool(id)->checked, id == 1240 + c.view) << id;
+  }
+  // A view of one area gives it the whole window.
+  main->ABR_Main.setListIndex(InputForm::kModelDataViewTool, 2);
+  EXPECT_EQ(md.PipePane.top, 0);
+  EXPECT_GT(md.PipePane.height, md.scaleHeight() * 0.9);
+  // The list's own fill raises no view change.
+  main->PrimaryWindowActive = MDI_Form::kOutputWindow;
+  main->SetupModelDataViewList();
+  EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kOutputWindow);
+  EXPECT_EQ(main->ABR_Main.tool(InputForm::kModelDataViewTool)->listIndex, 2);
 }
 
 }  // namespace
