@@ -49,7 +49,7 @@ const std::set<int>& NoCommandIds() {
       // menu headers
       1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000,
       // sub-menu parents
-      1050, 1109, 1112, 1114, 1207, 1208, 1217, 1307, 1309, 1311, 1513, 1601, 1605, 1609, 1612,
+      1050, 1109, 1112, 1114, 1207, 1208, 1217, 1513, 1601, 1605, 1609, 1612,
       1650, 1651, 1652, 1713, 1950, 1951, 1952, 1953, 1954, 1910, 1906, 400,
       // labels
       410, 411, 414, 415,
@@ -261,6 +261,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1630: case 1631: case 1632: case 1633: case 1603: case 1604: case 1613: case 1614:  // Arrange
     case 200: case 600:  // the align target
     case 1553:  // the cost-estimating link's validation
+    case 1307: case 1340: case 1341: case 1309: case 1350: case 1351: case 1311: case 1360: case 1361: case 1362:
+    case 1216:  // the calculator
       return true;
     default:
       return false;
@@ -361,6 +363,14 @@ void MDI_Form::RunCommand(int toolId) {
     case 200: AlignTarget = 1650; break;
     case 600: AlignTarget = 1612; break;
     case 1553: MNU_DatabaseKbaseValidate(); break;
+    // Analysis: the model switches
+    case 1307: MNU_AnalysisKindMenu(); break;
+    case 1340: case 1341: MNU_AnalysisKind(toolId - 1340); break;
+    case 1309: MNU_GoalSeekMenu(); break;
+    case 1350: case 1351: MNU_GoalSeekSetting(toolId - 1349); break;
+    case 1311: MNU_SlurryMenu(); break;
+    case 1360: case 1361: case 1362: MNU_SlurrySetting(static_cast<std::int16_t>(toolId - 1359)); break;
+    case 1216: WORKMOD::RunWindowsCalculator(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -591,6 +601,7 @@ std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
 }
 
 void MDI_Form::UpdateToolStates(int window) {
+  if (GLOBAL::SuspendToolUpdates) return;
   for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
   for (int id = 1230; id <= 1235; ++id) ABR_Main.setChecked(id, false);
   static constexpr int kToolbarIds[] = {200, 301, 400, 410, 411, 412, 413, 414, 415, 416, 417, 471, 472, 473, 474, 600, 700};
@@ -614,6 +625,12 @@ void MDI_Form::UpdateToolStates(int window) {
          if (t && v && t->enabled != *v) ABR_Main.setEnabled(id, *v);
        });
   if (window >= kWorkspaceWindow && window <= kVisualReportWindow) ABR_Main.setChecked(1800 + window, true);
+  if (window == kModelDataWindow) {
+    // The View menu's Show Data entry of the view chosen in the window's list.
+    bool ok = false;
+    const int view = PRIMARY::GetBandToolState(InputForm::kModelDataViewTool, kModelDataWindow, &ok);
+    if (ok && view >= 0 && view <= 4) ABR_Main.setChecked(1240 + view, true);
+  }
   if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
   if (window == kVisualReportWindow) ABR_Main.setCaption(1105, "&Delete Annotation");
   MenuIndex = static_cast<std::int16_t>(window);

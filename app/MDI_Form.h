@@ -124,6 +124,18 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_ArrangeSort();
   // Analysis menu: runs the model when it is ready (Run Model, 1305).
   void MNU_AnalysisRun();
+  // The analysis kind (1340 extended time 0, 1341 steady state 1): a change clears the results
+  // (asking); extended time in a heat-transfer model asks first and switches heat transfer off.
+  void MNU_AnalysisKind(std::int32_t kind);
+  // The analysis kind sub-menu (1307): the check mark of the present kind when neither has one.
+  void MNU_AnalysisKindMenu();
+  // Goal seek and control: 1350 use (1), 1351 ignore (2); its sub-menu (1309).
+  void MNU_GoalSeekSetting(std::int32_t setting);
+  void MNU_GoalSeekMenu();
+  // Slurry calculations: 1360 off (1), 1361 settling (2), 1362 non-settling (3); a change resets
+  // the system properties' check-list item; its sub-menu (1311).
+  void MNU_SlurrySetting(std::int16_t setting);
+  void MNU_SlurryMenu();
   // Analysis Output Control: the Output Control window, modal.
   void MNU_AnalysisOutput();
 

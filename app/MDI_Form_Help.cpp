@@ -162,7 +162,7 @@ void MDI_Form::MNU_ViewModelDataControl() {
   window.show(ui::Modal, this);
   if (window.Cancelled == 0) {
     INPUTMOD::BuildModelDataListing();
-    if (inputForm_) inputForm_->ArrangePanes();
+    INPUTMOD::RefreshModelDataWindow();
   }
   window.unload();
   window.release();

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GLOBAL.h"
 #include "common/CommonControls.h"
@@ -333,11 +335,14 @@ void BuildModelDataListing() {
       MDAddTab(s, "Pipe Elevations", "Pipe Elevations", "3");
   });
   keepTab(f->TBS_MDJunctions, [f](ui::TabStrip& s) {
+    // One tab per listed type, in the order of the type names.
+    std::vector<std::pair<std::string, std::int16_t>> types;
     for (std::int16_t type = 1; type <= 27; ++type) {
       if (!f->GRD_JctInputGrid.exists(type) || f->GRD_JctInputGrid[type].rows() < 2) continue;
-      const std::string name = COMPDATA::GetJctTypeName(type);
-      MDAddTab(s, name, name, std::to_string(type));
+      types.emplace_back(COMPDATA::GetJctTypeName(type), type);
     }
+    std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, type] : types) MDAddTab(s, name, name, std::to_string(type));
     // The transient tab is always there; the curve data tab when the preferences show curve data
     // and the model has junctions.
     MDAddTab(s, "Junction Transient Data", "Transient Data", kMDTransientTabTag);

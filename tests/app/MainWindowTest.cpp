@@ -29,6 +29,7 @@
 #include "common/COMMON.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
@@ -716,6 +717,56 @@ TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) 
   main->Dispatch(1553);
   h.verifyAllConsumed();
   StartForm::CommandLineTwoFiles = false;
+}
+
+TEST_F(MainWindowTest, AnalysisSwitchesAskBeforeTheyLoseHeatTransferOrSlurryData) {
+  Start();
+  const std::int16_t slurry = WORKMOD::SlurryModulesAccess;
+  main->Dispatch(1341);
+  EXPECT_EQ(main->AnalysisType(), 1);
+  // Extended time in a heat-transfer model: Cancel keeps both the kind and heat transfer.
+  COMPDATA::SysProps.PropertyVariation = 2;
+  const std::string question =
+      "Heat transfer cannot be modeled during transient simulation. If you proceed heat transfer will be disabled. "
+      "Do you want to proceed modeling a transient?";
+  h.expectMessage(question, ui::MsgCancel);
+  main->Dispatch(1340);
+  EXPECT_EQ(main->AnalysisType(), 1);
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  h.expectMessage(question, ui::MsgOK);
+  main->Dispatch(1340);
+  EXPECT_EQ(main->AnalysisType(), 0);
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
+  EXPECT_TRUE(main->ABR_Main.tool(1340)->checked);
+  h.verifyAllConsumed();
+
+  // Goal seek and control: the sub-menu checks the present setting when nothing is checked.
+  main->Dispatch(1350);
+  EXPECT_EQ(main->vrkAccess, 1);
+  main->ABR_Main.setChecked(1350, false);
+  main->ABR_Main.setChecked(1351, false);
+  main->Dispatch(1309);
+  EXPECT_TRUE(main->ABR_Main.tool(1350)->checked);
+
+  // Switching the slurry calculations off with a slurry defined asks; No keeps them.
+  main->Dispatch(1361);
+  EXPECT_EQ(WORKMOD::SlurryModulesAccess, 2);
+  main->SetCheckList_Status(2, true);
+  if (!COMPDATA::SysProps.Fluid(1)) COMPDATA::SysProps.AddFluid(std::make_unique<CFluid>());
+  CFluid* fluid = COMPDATA::SysProps.Fluid(1);
+  ASSERT_NE(fluid, nullptr);
+  fluid->NumSolidsAdded = 1;
+  h.expectMessage(ui::test::StartsWith("You have a slurry defined"), ui::MsgNo);
+  main->Dispatch(1360);
+  EXPECT_EQ(WORKMOD::SlurryModulesAccess, 2);
+  EXPECT_TRUE(main->CheckList_Status(2));
+  h.expectMessage(ui::test::StartsWith("You have a slurry defined"), ui::MsgYes);
+  main->Dispatch(1360);
+  EXPECT_EQ(WORKMOD::SlurryModulesAccess, 1);
+  EXPECT_FALSE(main->CheckList_Status(2));  // the system properties are to be defined again
+  h.verifyAllConsumed();
+  fluid->NumSolidsAdded = 0;
+  WORKMOD::SlurryModulesAccess = slurry;
 }
 
 }  // namespace

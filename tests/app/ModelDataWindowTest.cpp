@@ -3,6 +3,7 @@
 // main window gives the Model Data and Output windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -820,6 +821,17 @@ TEST_F(ModelDataWindowTest, ViewListLaysOutTheChosenAreas) {
   main->SetupModelDataViewList();
   EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kOutputWindow);
   EXPECT_EQ(main->ABR_Main.tool(InputForm::kModelDataViewTool)->listIndex, 2);
+}
+
+TEST_F(ModelDataWindowTest, JunctionTabsFollowTheTypeNames) {
+  StartOn("Pumped Loop With Valves.qrl");
+  InputForm& md = *main->ModelDataWindow();
+  INPUTMOD::BuildModelDataListing();
+  std::vector<std::string> captions;
+  for (int t = 1; t <= md.TBS_MDJunctions.count(); ++t) captions.push_back(md.TBS_MDJunctions.tab(t).caption);
+  ASSERT_GE(captions.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(captions.begin(), captions.end() - 1)) << captions[0] << ", " << captions[1];
+  EXPECT_EQ(captions.back(), "Transient Data");
 }
 
 }  // namespace

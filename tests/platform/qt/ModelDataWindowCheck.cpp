@@ -5,6 +5,7 @@
 #include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
+#include "optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -41,12 +42,37 @@ std::unique_ptr<ui::Form> ModelDataWithModel(ui::Backend& b) {
   f->load();
   f->move(0, 0, 13000, 10500);
   INPUTMOD::BuildModelDataListing();
-  f->ArrangePanes();
+  GLOBAL::InputChanged = false;  // as the window's activation leaves it
+  f->LayoutView(0);
+  return f;
+}
+
+// The general area alone, on its goal seek and control list.
+std::unique_ptr<ui::Form> ModelDataGoalSeek(ui::Backend& b) {
+  auto f = ModelDataWithModel(b);
+  CvrkManager& vrk = GLOBAL::VrkManager;
+  CvrkVariable* v = vrk.VariableObj(vrk.AddVariable(1, 1));
+  v->ObjectType = 2;
+  v->Apply = true;
+  CvrkGoal* g = vrk.GoalObj(vrk.AddGoal());
+  g->ObjectType = 0;
+  g->Object1Tag = "1";
+  g->Object1Location = 2;
+  g->ParameterType = 4;
+  g->GoalValue = 50.0f;
+  g->GoalValueUnits = "psia";
+  g->Apply = true;
+  INPUTMOD::ListVRKData();
+  vrk.ClearAllData();
+  auto& md = static_cast<InputForm&>(*f);
+  md.TBS_MDGeneral.select(3);
+  md.LayoutView(4);
   return f;
 }
 
 const WindowRegistration kModelDataWindows{{
     {"InputForm", ModelDataWithModel},
+    {"InputForm-GoalSeek", ModelDataGoalSeek},
 }};
 
 }  // namespace
