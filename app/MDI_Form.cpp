@@ -263,6 +263,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1553:  // the cost-estimating link's validation
     case 1307: case 1340: case 1341: case 1309: case 1350: case 1351: case 1311: case 1360: case 1361: case 1362:
     case 1216:  // the calculator
+    case 1250: case 1251: case 1252:  // bookmarks
       return true;
     default:
       return false;
@@ -371,6 +372,13 @@ void MDI_Form::RunCommand(int toolId) {
     case 1311: MNU_SlurryMenu(); break;
     case 1360: case 1361: case 1362: MNU_SlurrySetting(static_cast<std::int16_t>(toolId - 1359)); break;
     case 1216: WORKMOD::RunWindowsCalculator(); break;
+    // View
+    case 1250: MNU_ViewSetBookmark(); break;
+    case 1251: MNU_ViewDeleteBookmark(); break;
+    case 1252: MNU_ViewDeleteAllBookmarks(); break;
+    case 1202: MNU_ViewVisualReport(); break;
+    case 1224: MNU_ViewAnnotationManager(); break;
+    case 1226: MNU_ViewGoalSeekManager(); break;
     default: ShowNotBuilt(); break;
   }
 }

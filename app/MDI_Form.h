@@ -114,6 +114,16 @@ class MDI_Form : public ui::MdiFrame {
   // The checklist, modal; notReady shows it in its taller form with the note (Run on a model that
   // is not ready).
   void ShowCheckList(bool notReady);
+  // Bookmarks of the selected junctions and pipes: set (1250), delete (1251), delete all after
+  // asking (1252).
+  void MNU_ViewSetBookmark();
+  void MNU_ViewDeleteBookmark();
+  void MNU_ViewDeleteAllBookmarks();
+  // Visual Report (1202), the annotation manager (1224) and the goal seek and control manager
+  // (1226) say when the model has nothing for them; their windows are not part of this build.
+  void MNU_ViewVisualReport();
+  void MNU_ViewAnnotationManager();
+  void MNU_ViewGoalSeekManager();
   // Show Object Status (1211): the object-status display of the Workspace on or off.
   void MNU_ViewShowDefine();
   // The list of undefined objects: a message when the model has no objects or all are defined

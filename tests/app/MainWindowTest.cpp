@@ -26,6 +26,7 @@
 #include "files/DIALOG.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "common/CBookmark.h"
 #include "common/COMMON.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
@@ -243,7 +244,13 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1203, "InputPreferenceForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
       if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
-    const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
+    // Windows not built yet whose commands first say when the model has nothing for them.
+    if (id == 1202) h.expectMessage("There are no pipes or junctions to show.", ui::MsgOK);
+    if (id == 1224) h.expectMessage("There are no annotations defined.", ui::MsgOK);
+    if (id == 1226)
+      h.expectMessage("Must have at least one pipe and one junction to open Goal Seek & Control Manager ", ui::MsgOK);
+    if (id == 1252) h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
+    const bool built = MDI_Form::IsCommandBuilt(id) || id == 481 || id == 1202 || id == 1224 || id == 1226;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
     h.verifyAllConsumed();
@@ -767,6 +774,43 @@ TEST_F(MainWindowTest, AnalysisSwitchesAskBeforeTheyLoseHeatTransferOrSlurryData
   h.verifyAllConsumed();
   fluid->NumSolidsAdded = 0;
   WORKMOD::SlurryModulesAccess = slurry;
+}
+
+TEST_F(MainWindowTest, BookmarksFollowTheSelection) {
+  Start();
+  COMPDATA::Bookmarks.ClearAllBookmarks();
+  auto jct = std::make_unique<CJctCommon>();
+  jct->SetNumber(4);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::JctList.push_back(std::move(jct));
+  auto pipe = std::make_unique<CPipe>();
+  pipe->SetNumber(7);
+  GLOBAL::PipeList.resize(1);
+  GLOBAL::PipeList.push_back(std::move(pipe));
+  GLOBAL::SelectedJcts = {0, 1};
+  GLOBAL::NumSelectedJcts = 1;
+  GLOBAL::SelectedPipes = {0, 1};
+  GLOBAL::NumSelectedPipes = 1;
+  main->Dispatch(1250);
+  ASSERT_EQ(COMPDATA::Bookmarks.NumBookmarks(), 2);
+  EXPECT_EQ(COMPDATA::Bookmarks.BookmarkTag(1), 4);
+  EXPECT_EQ(COMPDATA::Bookmarks.BookmarkObjType(1), CBookmark::kJunction);
+  EXPECT_EQ(COMPDATA::Bookmarks.BookmarkTag(2), 7);
+  EXPECT_EQ(COMPDATA::Bookmarks.BookmarkObjType(2), CBookmark::kPipe);
+  GLOBAL::NumSelectedJcts = 0;
+  main->Dispatch(1251);  // only the pipe is selected now
+  ASSERT_EQ(COMPDATA::Bookmarks.NumBookmarks(), 1);
+  EXPECT_EQ(COMPDATA::Bookmarks.BookmarkTag(1), 4);
+  h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
+  main->Dispatch(1252);
+  EXPECT_EQ(COMPDATA::Bookmarks.NumBookmarks(), 1);
+  h.expectMessage("Delete all bookmarks?", ui::MsgOK);
+  main->Dispatch(1252);
+  EXPECT_EQ(COMPDATA::Bookmarks.NumBookmarks(), 0);
+  h.verifyAllConsumed();
+  GLOBAL::NumSelectedPipes = 0;
+  GLOBAL::SelectedJcts.assign(1, 0);
+  GLOBAL::SelectedPipes.assign(1, 0);
 }
 
 }  // namespace
