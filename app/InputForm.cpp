@@ -196,8 +196,10 @@ void InputForm::OnActivate() {
       GLOBAL::InputChanged = false;
     }
   }
-  if (main_ && main_->PrimaryWindowActive == MDI_Form::kModelDataWindow)
+  if (main_ && main_->PrimaryWindowActive == MDI_Form::kModelDataWindow) {
     main_->UpdateToolStates(MDI_Form::kModelDataWindow);
+    PRIMARY::ShowPrimaryWindowBands();
+  }
 }
 
 void InputForm::OnResize() {
@@ -369,6 +371,7 @@ void InputForm::OnKeyDown(int& key, int shift) {
     if (!CommonFiles::FileExists(path)) return;
     main_->ABR_Main.setToolVisible(2000, true);
     main_->ABR_Main.loadLayout(path);
+    main_->SetupModelDataViewList();
   }
 }
 

@@ -264,6 +264,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1307: case 1340: case 1341: case 1309: case 1350: case 1351: case 1311: case 1360: case 1361: case 1362:
     case 1216:  // the calculator
     case 1250: case 1251: case 1252:  // bookmarks
+    case 1214:  // flow total
       return true;
     default:
       return false;
@@ -376,6 +377,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1250: MNU_ViewSetBookmark(); break;
     case 1251: MNU_ViewDeleteBookmark(); break;
     case 1252: MNU_ViewDeleteAllBookmarks(); break;
+    case 1214: MNU_ViewFlowTotal(); break;
     case 1202: MNU_ViewVisualReport(); break;
     case 1224: MNU_ViewAnnotationManager(); break;
     case 1226: MNU_ViewGoalSeekManager(); break;

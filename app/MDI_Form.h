@@ -124,6 +124,9 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_ViewVisualReport();
   void MNU_ViewAnnotationManager();
   void MNU_ViewGoalSeekManager();
+  // Flow total (1214): the total inflow of the selected branches with a flow source or sink and
+  // assigned flows, in the preferred flow unit.
+  void MNU_ViewFlowTotal();
   // Show Object Status (1211): the object-status display of the Workspace on or off.
   void MNU_ViewShowDefine();
   // The list of undefined objects: a message when the model has no objects or all are defined

@@ -1,6 +1,12 @@
 // The View menu's commands on bookmarks and the guards of the windows that need pipes,
 // junctions or annotations to show.
 #include "app/GLOBAL.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/Units.h"
+#include "files/COMPDATA.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "app/MDI_Form.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
@@ -68,4 +74,67 @@ void MDI_Form::MNU_ViewGoalSeekManager() {
     return;
   }
   ShowNotBuilt();  // the goal seek and control manager window
+}
+
+void MDI_Form::MNU_ViewFlowTotal() {
+  const SysPropsData& sys = COMPDATA::SysProps;
+  // The system density in lbm/ft3, when the system properties give one.
+  double density = 0.0;
+  if (CommonStrings::IsTextSpecified(sys.FluidDensityUnits))
+    density = static_cast<double>(sys.FluidDensity) * Units::DensityToLbmPerFt3Factor(sys.FluidDensityUnits);
+  double total = 0.0;  // lbm/s
+  bool volumetric = false;
+  int counted = 0;
+  for (std::int32_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i) {
+    const std::int16_t index = GLOBAL::SelectedJcts[static_cast<std::size_t>(i)];
+    if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) continue;
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+    if (!jct || !CommonStrings::TrimBlanks(jct->JctClosedBy).empty()) continue;
+    if (const auto* branch = dynamic_cast<const CJctBranch*>(jct->SpecificJunctionType())) {
+      if (jct->JctType != 1 || branch->BoundaryFlow() == 0.0f || !CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits))
+        continue;
+      const double flow = branch->BoundaryFlow();
+      if (branch->BoundaryFlowType == 1) {
+        total += flow * Units::MassFlowToLbmPerSecFactor(branch->BoundaryFlowUnits);
+      } else {
+        total += flow * density * Units::VolFlowToCfsFactor(branch->BoundaryFlowUnits);
+        volumetric = true;
+      }
+      ++counted;
+    } else if (const auto* assigned = dynamic_cast<const CJctFlowKnown*>(jct->SpecificJunctionType())) {
+      if (jct->JctType != 3 || !CommonStrings::IsTextSpecified(assigned->FlowUnits)) continue;
+      const double sign = assigned->Position() == 0 ? 1.0 : -1.0;
+      if (assigned->FlowType == 1) {
+        total += sign * assigned->Flow() * Units::MassFlowToLbmPerSecFactor(assigned->FlowUnits);
+      } else {
+        volumetric = true;
+        total += sign * assigned->Flow() * density * Units::VolFlowToCfsFactor(assigned->FlowUnits);
+      }
+      ++counted;
+    }
+  }
+  if (counted == 0) {
+    COMMON::ShowMessageBox("No flow junctions are currently selected. A flow junction is either an Assigned Flow "
+                           "or a Branch with a flow source or sink specified.",
+                           COMMON::kMsgInformation);
+    return;
+  }
+  const bool mass = COMPDATA::InputPrefs.FlowRateType == 1;
+  const std::string units = COMPDATA::GetDefaultFlowUnits(mass ? 1 : 0);
+  double shown = 0.0;
+  if (mass) {
+    shown = total * Units::LbmPerSecToMassFlowFactor(units);
+  } else {
+    // A volumetric total needs the density; without one there is nothing sound to show.
+    if (density <= 0.0) return;
+    shown = total / density * Units::CfsToVolFlowFactor(units);
+  }
+  std::string text = "Total inflow for " + std::to_string(counted) +
+                     (counted == 1 ? " currently selected flow junction is:" : " currently selected flow junctions is:") +
+                     "\r\n\r\n" + CommonNumbers::NumberToText(static_cast<float>(shown)) + " " + units;
+  if (volumetric && sys.PropertyVariation > 0 && !sys.AlwaysUseConstantDensity) {
+    text += "\r\n\r\nWARNING! This model assumes variable fluid density exists. Some of the selected flow junctions "
+            "have volumetric flow rate input. The total flow shown above may be in error.";
+  }
+  COMMON::ShowMessageBox(text, COMMON::kMsgInformation);
 }

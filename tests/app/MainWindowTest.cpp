@@ -31,7 +31,10 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "model/fluids/CFluid.h"
+#include "common/Units.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
 
@@ -250,6 +253,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1226)
       h.expectMessage("Must have at least one pipe and one junction to open Goal Seek & Control Manager ", ui::MsgOK);
     if (id == 1252) h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
+    if (id == 1214) h.expectMessage(ui::test::StartsWith("No flow junctions are currently selected."), ui::MsgOK);
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481 || id == 1202 || id == 1224 || id == 1226;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->Dispatch(id);
@@ -811,6 +815,46 @@ TEST_F(MainWindowTest, BookmarksFollowTheSelection) {
   GLOBAL::NumSelectedPipes = 0;
   GLOBAL::SelectedJcts.assign(1, 0);
   GLOBAL::SelectedPipes.assign(1, 0);
+}
+
+TEST_F(MainWindowTest, FlowTotalAddsInflowsAndTakesOutflowsOfTheSelectedFlowJunctions) {
+  Start();
+  const InputPrefsData savedPrefs = COMPDATA::InputPrefs;
+  COMPDATA::InputPrefs.FlowRateType = 1;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kMassFlow] = "lbm/sec";
+  GLOBAL::JctList.resize(1);
+  auto add = [](std::int16_t type) -> CJctCommon& {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->InitializeJctType(type);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::SelectedJcts.push_back(static_cast<std::int16_t>(GLOBAL::JctList.size() - 1));
+    return *GLOBAL::JctList.back();
+  };
+  GLOBAL::SelectedJcts.assign(1, 0);
+  auto* assigned = dynamic_cast<CJctFlowKnown*>(add(3).SpecificJunctionType());
+  ASSERT_NE(assigned, nullptr);
+  assigned->FlowType = 1;
+  assigned->SetFlow(2.0f);
+  assigned->FlowUnits = "lbm/sec";
+  assigned->SetPosition(1);  // an outflow
+  auto* branch = dynamic_cast<CJctBranch*>(add(1).SpecificJunctionType());
+  ASSERT_NE(branch, nullptr);
+  branch->BoundaryFlowType = 1;
+  branch->SetBoundaryFlow(5.0f);
+  branch->BoundaryFlowUnits = "lbm/sec";
+  add(1);  // a branch without a flow source counts for nothing
+  GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+  GLOBAL::NumSelectedJcts = 3;
+  h.expectMessage("Total inflow for 2 currently selected flow junctions is:\r\n\r\n3 lbm/sec", ui::MsgOK);
+  main->Dispatch(1214);
+  // A closed flow junction is passed over.
+  GLOBAL::JctList[1]->JctClosedBy = "3J";
+  h.expectMessage("Total inflow for 1 currently selected flow junction is:\r\n\r\n5 lbm/sec", ui::MsgOK);
+  main->Dispatch(1214);
+  h.verifyAllConsumed();
+  GLOBAL::NumSelectedJcts = 0;
+  GLOBAL::SelectedJcts.assign(1, 0);
+  COMPDATA::InputPrefs = savedPrefs;
 }
 
 }  // namespace
