@@ -378,6 +378,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1251: MNU_ViewDeleteBookmark(); break;
     case 1252: MNU_ViewDeleteAllBookmarks(); break;
     case 1214: MNU_ViewFlowTotal(); break;
+    case 1406: MNU_OptimizationLinkPipes(); break;
     case 1202: MNU_ViewVisualReport(); break;
     case 1224: MNU_ViewAnnotationManager(); break;
     case 1226: MNU_ViewGoalSeekManager(); break;

@@ -124,6 +124,9 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_ViewVisualReport();
   void MNU_ViewAnnotationManager();
   void MNU_ViewGoalSeekManager();
+  // Link Selected Pipes (1406): the selected pipes that are not optimized are listed, as they
+  // cannot be linked; the pipe link window is not part of this build.
+  void MNU_OptimizationLinkPipes();
   // Flow total (1214): the total inflow of the selected branches with a flow source or sink and
   // assigned flows, in the preferred flow unit.
   void MNU_ViewFlowTotal();

@@ -1,5 +1,9 @@
 // The View menu's commands on bookmarks and the guards of the windows that need pipes,
 // junctions or annotations to show.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -10,6 +14,7 @@
 #include "app/MDI_Form.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
+#include "common/InfoForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CAnnotateMgr.h"
@@ -137,4 +142,34 @@ void MDI_Form::MNU_ViewFlowTotal() {
             "have volumetric flow rate input. The total flow shown above may be in error.";
   }
   COMMON::ShowMessageBox(text, COMMON::kMsgInformation);
+}
+
+void MDI_Form::MNU_OptimizationLinkPipes() {
+  // The selected pipes in number order; those not optimized cannot be linked.
+  std::vector<const CPipe*> selected;
+  for (std::int32_t i = 1; i <= GLOBAL::NumSelectedPipes && static_cast<std::size_t>(i) < GLOBAL::SelectedPipes.size();
+       ++i) {
+    const std::int16_t index = GLOBAL::SelectedPipes[static_cast<std::size_t>(i)];
+    if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) continue;
+    if (const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(index)].get()) selected.push_back(pipe);
+  }
+  std::stable_sort(selected.begin(), selected.end(),
+                   [](const CPipe* a, const CPipe* b) { return a->Number() < b->Number(); });
+  std::vector<std::string> lines(1);  // entry 0 unused
+  for (const CPipe* pipe : selected)
+    if (pipe->OptimizeFlag == 0) lines.push_back(pipe->NumberAndName(false, 3, false));
+  if (lines.size() == 1) {
+    ShowNotBuilt();  // the pipe link window
+    return;
+  }
+  lines.push_back(" ");
+  lines.push_back("Global Pipe Edit can be used to change these pipes to be optimized then they can be linked.");
+  InfoForm info(backend());
+  info.load();
+  info.setCaption("Non-Optimized Pipes Selected");
+  info.HelpTopic = 2516;
+  info.LBL_Header.setCaption("The following pipes are not currently being optimized and cannot be linked:");
+  info.ShowDataWithArray(lines, static_cast<std::int16_t>(lines.size() - 1), true, true);
+  info.unload();
+  info.release();
 }

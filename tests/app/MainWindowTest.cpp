@@ -28,6 +28,7 @@
 #include "platform/ui/Services.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
+#include "common/InfoForm.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "model/fluids/CFluid.h"
@@ -855,6 +856,36 @@ TEST_F(MainWindowTest, FlowTotalAddsInflowsAndTakesOutflowsOfTheSelectedFlowJunc
   GLOBAL::NumSelectedJcts = 0;
   GLOBAL::SelectedJcts.assign(1, 0);
   COMPDATA::InputPrefs = savedPrefs;
+}
+
+TEST_F(MainWindowTest, LinkingSelectedPipesListsThoseNotOptimized) {
+  Start();
+  GLOBAL::PipeList.resize(1);
+  GLOBAL::SelectedPipes.assign(1, 0);
+  for (std::int16_t number : {9, 4}) {
+    auto pipe = std::make_unique<CPipe>();
+    pipe->SetNumber(number);
+    pipe->OptimizeFlag = number == 9 ? 5 : 0;
+    GLOBAL::PipeList.push_back(std::move(pipe));
+    GLOBAL::SelectedPipes.push_back(static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1));
+  }
+  GLOBAL::NumPipes = 2;
+  GLOBAL::NumSelectedPipes = 2;
+  std::vector<std::string> listed;
+  h.onModalNamed("InfoForm", [&](ui::Form& f, ui::test::User& u) {
+    auto& info = static_cast<InfoForm&>(f);
+    EXPECT_EQ(info.caption(), "Non-Optimized Pipes Selected");
+    EXPECT_EQ(info.LBL_Header.caption(), "The following pipes are not currently being optimized and cannot be linked:");
+    for (int i = 0; i < info.LST_Info.listCount(); ++i) listed.push_back(info.LST_Info.list(i));
+    u.click(info.BTN_Close);
+  });
+  main->Dispatch(1406);
+  h.verifyAllConsumed();
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0], GLOBAL::PipeList[2]->NumberAndName(false, 3, false));
+  EXPECT_EQ(listed[2], "Global Pipe Edit can be used to change these pipes to be optimized then they can be linked.");
+  GLOBAL::NumSelectedPipes = 0;
+  GLOBAL::SelectedPipes.assign(1, 0);
 }
 
 }  // namespace
