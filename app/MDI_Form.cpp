@@ -112,6 +112,8 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
   Resize = [this] { ShowScenarioInStatusBar(); };
+  ABR_Main.BandOpen = [this](ui::Band& band) { OnBandOpen(band); };
+  ABR_Main.Reset = [this](const std::string& band) { OnBandReset(band); };
   ABR_Main.ComboSelChange = [this](ui::Tool& tool) {
     if (tool.id == InputForm::kModelDataViewTool) OnModelDataViewChosen();
   };
@@ -212,10 +214,14 @@ std::int32_t MDI_Form::GetBandToolTag(int toolId, const std::string& bandName) {
   return PRIMARY::GetBandToolTag(ABR_Main, toolId, bandName);
 }
 
+std::string MDI_Form::BuiltInBarLayoutFile() {
+  return SearchPathFile(12, "Rurevuv7.tb", CommonFiles::kProgramFolder);
+}
+
 void MDI_Form::LoadBarLayout() {
   BuildDesignedBar(ABR_Main);
   const std::int32_t builtInVersion = GetBandToolTag(kToolAbout, "MenuHelp");
-  const std::string builtIn = SearchPathFile(12, "Rurevuv7.tb", CommonFiles::kProgramFolder);
+  const std::string builtIn = BuiltInBarLayoutFile();
   const std::string user = SearchPathFile(6, "QrlUser7.tb", 8);
   if (CommonFiles::FileExists(user) && ABR_Main.loadLayout(user)) {
     const std::int32_t loaded = GetBandToolTag(kToolAbout, "MenuHelp");

@@ -226,6 +226,17 @@ class MDI_Form : public ui::MdiFrame {
   // Fills the list with the five views, keeping the chosen one (the first for an empty list),
   // without a change event.
   void SetupModelDataViewList();
+  // Selects an entry of a list tool without a change event.
+  void SetToolComboIndex(int toolId, int index);
+  // A band of the bar drops down: a menu recomputes the tool states when they were last made for
+  // another window; the "Primary", "Nudge" and "Align" bands take their shown setting, and the
+  // Align band makes pipes and junctions the align target.
+  void OnBandOpen(ui::Band& band);
+  // The user's reset of a band: the band is read again from the built-in layout file ("Could not
+  // reset. ..." when that fails) and a window's list tool on it is filled again.
+  void OnBandReset(const std::string& bandName);
+  // The built-in toolbar layout file (search path 12).
+  static std::string BuiltInBarLayoutFile();
   // A view chosen in the list: the Model Data window is laid out for it and the View menu's Show
   // Data entries follow.
   void OnModelDataViewChosen();

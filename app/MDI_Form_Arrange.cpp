@@ -9,6 +9,7 @@
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "links/Kbase.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
@@ -79,10 +80,7 @@ void MDI_Form::SetupModelDataViewList() {
   const int kept = tool->list.empty() ? 0 : std::max(0, tool->listIndex);
   tool->list.assign(kModelDataViews.begin(), kModelDataViews.end());
   tool->listIndex = -1;
-  const bool suppress = SuppressToolbarComboEvent;
-  SuppressToolbarComboEvent = true;
-  ABR_Main.setListIndex(tool->id, kept < static_cast<int>(tool->list.size()) ? kept : 0);
-  SuppressToolbarComboEvent = suppress;
+  SetToolComboIndex(tool->id, kept < static_cast<int>(tool->list.size()) ? kept : 0);
   ABR_Main.recalcLayout();
 }
 
@@ -94,4 +92,35 @@ void MDI_Form::OnModelDataViewChosen() {
   // The View menu's Show Data entries mirror the list.
   for (int id = 1240; id <= 1244; ++id) PRIMARY::SetToolCheck(id, id == 1240 + tool->listIndex);
   if (inputForm_ && inputForm_->enabled() && inputForm_->visible()) inputForm_->setFocus();
+}
+
+void MDI_Form::SetToolComboIndex(int toolId, int index) {
+  const bool suppress = SuppressToolbarComboEvent;
+  SuppressToolbarComboEvent = true;
+  ABR_Main.setListIndex(toolId, index);
+  SuppressToolbarComboEvent = suppress;
+}
+
+// ---- bands ----
+
+void MDI_Form::OnBandOpen(ui::Band& band) {
+  const std::string name = CommonStrings::ToUpper(band.name);
+  if (PRIMARY::IsMenuBandName(band.name) && name != "MAINMENU" && name != "MENUDEVELOPER") {
+    // As the menu's header: the tool states of the active window before the menu drops down.
+    if (MenuIndex != PrimaryWindowActive) UpdateToolStates(PrimaryWindowActive);
+  } else if (name == "PRIMARY" || name == "NUDGE" || name == "ALIGN") {
+    band.setting = 0;
+    if (name == "ALIGN") AlignTarget = 1650;
+  }
+}
+
+void MDI_Form::OnBandReset(const std::string& bandName) {
+  const std::string path = BuiltInBarLayoutFile();
+  if (!ABR_Main.loadBand(path, bandName)) {
+    COMMON::ShowMessageBox("Could not reset. Default toolbar file '" + path + "' was not found.",
+                           COMMON::kMsgExclamation);
+    return;
+  }
+  if (CommonStrings::ToUpper(bandName) == CommonStrings::ToUpper(PRIMARY::GetBandName(kModelDataWindow)))
+    SetupModelDataViewList();
 }

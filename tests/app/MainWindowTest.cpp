@@ -699,6 +699,20 @@ TEST_F(MainWindowTest, ArrangeMinimizesThePrimaryWindowsAndTurnsTheSelectedIcons
   EXPECT_EQ(main->AlignTarget, 1651);
   main->Dispatch(200);
   EXPECT_EQ(main->AlignTarget, 1650);
+  main->AlignTarget = 1652;
+  ui::Band& align = main->ABR_Main.addBand("Align", ui::BandType::Popup);
+  align.setting = 2;
+  main->ABR_Main.BandOpen(align);
+  EXPECT_EQ(main->AlignTarget, 1650);
+  EXPECT_EQ(align.setting, 0);
+
+  // Resetting the Model Data band reads it again and fills its view list again.
+  main->ABR_Main.tool(InputForm::kModelDataViewTool)->list.clear();
+  main->ABR_Main.Reset("ModelData");
+  EXPECT_EQ(main->ABR_Main.tool(InputForm::kModelDataViewTool)->list.size(), 5u);
+  h.expectMessage(ui::test::StartsWith("Could not reset. Default toolbar file '"), ui::MsgOK);
+  main->ABR_Main.Reset("NoSuchBand");
+  h.verifyAllConsumed();
 }
 
 TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) {
