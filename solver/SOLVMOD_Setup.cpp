@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
@@ -73,7 +74,8 @@ void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
 }
 
 double ClampTemperature(double t) {
-  if (t < TempLowerLimit) return TempLowerLimit;
+  // Limits that cross leave the lower one in force.
+  if (t < TempLowerLimit || TempLowerLimit > TempUpperLimit) return TempLowerLimit;
   if (t > TempUpperLimit) return TempUpperLimit;
   return t;
 }
@@ -200,15 +202,35 @@ void ResetPressureControlledPumps() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
-    if (pump && pump->ControlIfExceeded() > 0 &&
-        (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+    if (!pump) continue;
+    try {
+      if (pump->ControlIfExceeded() > 0 &&
+          (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+        pump->SetIsPumpControlling(false);
+      }
+    } catch (const std::exception&) {
       pump->SetIsPumpControlling(false);
     }
   }
 }
 
+void InitializePumpSolverVariables(bool forceUpdate) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr) {
+      pump->InitializeSolverVariables(forceUpdate);
+    }
+  }
+}
+
 void SetPipeOrientations() {
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    // A pipe whose orientation cannot be worked out keeps the one it had.
+    try {
+      GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
@@ -230,13 +252,32 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     if (RunStatus != 0) return;
     // A tolerance that cannot be used is reported by its status; the set-up still completes.
     SetupTolerances();
-    if (show) ShowConvergenceCriteria();
     SetJctSpecificData(true);
+    InitializePumpSolverVariables(true);
     SetLegTypesAndStatus(show);
     UpdateJctSolverData();
+    if (show) ShowConvergenceCriteria();
     SetPipeOrientations();
   } catch (const std::exception&) {
     RunStatus = -5;
+  }
+}
+
+void SetupModelForPrinting() {
+  const MDI_Form* main = MDI_Form::Current();
+  try {
+    if (main && main->ModelReady()) {
+      SetupInitialSolverData(1, true);
+      SetupModelForRun(true, false, true);
+      CheckFlowPaths(false);
+      InitializeModel(false);
+      ResolveKnownFlowLegs();
+    } else {
+      SetConnectionIndexes(0, 0);
+      SetModelStatus(true, false, false);
+    }
+  } catch (const std::exception&) {
+    // The listing prints what could be set up.
   }
 }
 
