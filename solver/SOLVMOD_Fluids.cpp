@@ -119,6 +119,14 @@ void SetComponentMolWeights() {
   LoadMixtureFractions(n);
 }
 
+// The solids of a fluid for a pipe: at the pipe's mean pressure for the sources whose
+// properties depend on it, else at the atmosphere; t in the fluid's own temperature unit.
+void SetPipeSolids(CFluid& fluid, const CPipe& pipe, float t) {
+  const bool pressureSource = fluid.FluidType >= 2 && fluid.FluidType <= 4;
+  const double pressure = pressureSource ? pipe.OutputPipePressureAverage(-1) : COMPDATA::SysProps.AtmPressurePsia;
+  fluid.SetSolidFractions(static_cast<float>(pressure), t);
+}
+
 }  // namespace
 
 bool BuildModelFluidList(std::int16_t first, std::int16_t last) {
@@ -472,6 +480,7 @@ void SetPipeFluidProperties() {
   const float sysDensity = SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
   const float sysViscosity = SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
+  const bool slurry = WORKMOD::IsSlurryModelActive();
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     switch (sys.PropertyVariation) {
@@ -484,6 +493,16 @@ void SetPipeFluidProperties() {
         }
         break;
       case 1: {
+        if (slurry) {
+          // The solids of the pipe's fluid at its temperature, in the fluid's own unit.
+          if (CFluid* fluid = sys.Fluid(pipe.FluidIndex)) {
+            float t = kDefaultTemperatureR;
+            if (fluid->IndependentVariableType == 0 && CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
+              t = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
+            }
+            SetPipeSolids(*fluid, pipe, ConvertRankineTo(t, GetTemperatureUnitCode(fluid->TemperatureUnits)));
+          }
+        }
         const bool ownDensity =
             !sys.AlwaysUseConstantDensity && CommonStrings::IsTextSpecified(pipe.FluidDensityUnits);
         pipe.Setrho(ownDensity ? pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits)
@@ -511,6 +530,7 @@ void SetPipeFluidProperties() {
                                                     ? FluidTempUnitCodes[static_cast<std::size_t>(pipe.FluidIndex)]
                                                     : std::int16_t{4});
         const double pressure = pipe.OutputPipePressureAverage(-1);
+        if (slurry) SetPipeSolids(*fluid, pipe, t);
         float rho = pipe.rho(), mu = pipe.mu, cp = pipe.cp, kt = pipe.kt;
         switch (fluid->FluidType) {
           case 1:
@@ -576,6 +596,10 @@ void SetReservoirDensities(std::int16_t /*unused*/) {
     if (const CPipe* pipe = PipeAt(jct.PipeIndex(1))) {
       pressure = 0.5 * (pipe->OutputPressureStag(GetPipeEndAtJunction(jct.PipeIndex(1), j) == 2 ? 2 : 1) +
                         tank->SurfacePressureSolver);
+    }
+    if (WORKMOD::GetSlurryModelMode() == 2) {
+      const bool pressureSource = fluid->FluidType >= 2 && fluid->FluidType <= 4;
+      fluid->SetSolidFractions(static_cast<float>(pressureSource ? pressure : sys.AtmPressurePsia), t);
     }
     float rho = tank->DensityReservoir;
     if (sys.AlwaysUseConstantDensity) {
