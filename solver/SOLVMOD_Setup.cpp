@@ -59,16 +59,10 @@ float SystemDensity() {
 
 void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   if (runKind == 0) SetupExtendedTimeRun(clearMessages);
+  // Each junction's solver condition, density, vapor pressure and elevation, then its type's
+  // values; an extended-time run also prepares its tables, events and messages.
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    jct.SpecialConditionSolver = jct.SpecialCondition();
-    jct.SpecialConditionForTimeStep = jct.SpecialConditionSolver;
-    if (SystemDensity() > 0.0f) jct.SetFluidDensity(SystemDensity());
-    if (runKind == 0) {
-      jct.SetupInitialSolverData(0, clearMessages);  // the run's tables, events and messages too
-    } else if (CJctType* type = jct.SpecificJunctionType()) {
-      type->SetupInitialSolverData(runKind);
-    }
+    GLOBAL::JctList[static_cast<std::size_t>(j)]->SetupInitialSolverData(runKind, clearMessages);
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
 }
