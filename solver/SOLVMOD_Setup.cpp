@@ -11,6 +11,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "solver/PUMPMod.h"
 
 #include <exception>
@@ -41,6 +42,15 @@ void SetupExtendedTimeRun(bool clearMessages) {
   TransientTimeStep = control.TimeStepSec;
   ExtrapolateTransientData = COMPDATA::GeneralPrefs.Extrapolate != 0;
   if (clearMessages) ClearTransientMessageList();
+  // Times are shown in the step's unit, else in the start and stop unit, unless a unit was chosen.
+  OutputControlData& output = COMPDATA::OutputControl;
+  if (CommonStrings::IsTextUnspecified(output.TimeUnits)) {
+    output.TimeUnits = CommonStrings::IsTextSpecified(control.TimeStepUnits) ? control.TimeStepUnits : control.TimeUnits;
+  }
+  OUTPUT::SetTimeDisplayFormat();
+  OUTPUT::SetTimeStepToolTip(3);
+  OUTPUT::SetTimeFormatString();
+  OUTPUT::ShowCurrentTimeLabel(3);
   NumVariableReservoirs = 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];

@@ -320,4 +320,26 @@ TEST_F(JctLossDataTest, SetUpForPrintingWithoutSolving) {
   EXPECT_EQ(first.rho(), static_cast<float>(kRho));
 }
 
+// A nozzle of Cd 0.8 on 0.01 ft2 discharges with dP = m^2 / (2 (Cd A)^2 rho gc) in psi x 144; a
+// nozzle that another object closes has no resistance to offer.
+TEST_F(JctLossDataTest, SprayResistanceFromItsDischargeArea) {
+  Pressure(1, 50.0);
+  CJctCommon& sprayJct = Jct(kSpray, 2);
+  Line(1, 1, 2, 0.25, 10.0);
+  CJctSpray& spray = *sprayJct.TypedSlot<CJctSpray>(kSpray);
+  spray.LossType = 0;
+  spray.SprayType = 0;
+  spray.LossValue = 0.8f;
+  spray.FlowArea = 0.01f;
+  spray.FlowAreaUnits = "feet2";
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SizeJctSolverArrays();
+  SOLVMOD::SetJctLossData(0, true);
+  const double cda = 0.8 * 0.01;
+  EXPECT_NEAR(spray.RSpray, 1.0 / (2.0 * cda * cda * kRho * kGc * 144.0), 1e-6);
+  sprayJct.JctClosedBy = "Pipe 1";
+  SOLVMOD::SetJctLossData(0, true);
+  EXPECT_EQ(spray.RSpray, -1.0f);
+}
+
 }  // namespace
