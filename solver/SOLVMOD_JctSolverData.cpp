@@ -279,8 +279,6 @@ void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
   SetExitPressure(j, spray.ExitPressureSolver);
 }
 
-void RefreshCurveConstants(std::int16_t j, const CJctCommon& /*jct*/) { RefreshJctPressureCurve(j); }
-
 }  // namespace
 
 void SizeJctSolverArrays() {
@@ -502,7 +500,7 @@ void UpdateJctSolverData() {
             SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
           }
         }
-        RefreshCurveConstants(j, jct);
+        RefreshJctPressureCurve(j);
         break;
       case 8:
       case 10:
@@ -510,7 +508,7 @@ void UpdateJctSolverData() {
       case 13:
       case 14:
       case 15:
-      case 20: RefreshCurveConstants(j, jct); break;
+      case 20: RefreshJctPressureCurve(j); break;
       default: break;
     }
     if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
