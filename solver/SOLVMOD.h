@@ -301,8 +301,6 @@ void SetPipeFluidProperties();
 // Which junctions bring fluid of known temperature into the network (1-based).
 extern std::vector<bool> IsEnergyBoundaryJct;
 void SetEnergyBoundaryJcts();
-// The steps of the input set-up; SetupSolverInput runs them and reports a failure.
-void SetupSolverInputSteps(bool show);
 
 // The Chempak components of the model (1-based): names, component numbers and aliases, their
 // count, the fractions of the model's Chempak fluid by component and column (1 and 2), and each

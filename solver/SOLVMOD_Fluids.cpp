@@ -377,6 +377,11 @@ void SetEnergyBoundaryJcts() {
   }
 }
 
+namespace {
+// The steps of the input set-up; SetupSolverInput runs them and reports a failure.
+void SetupSolverInputSteps(bool show);
+}  // namespace
+
 void SetupSolverInput(bool show) {
   try {
     SetupSolverInputSteps(show);
@@ -392,6 +397,8 @@ void SetupSolverInput(bool show) {
                            COMMON::kMsgInformation);
   }
 }
+
+namespace {
 
 void SetupSolverInputSteps(bool show) {
   if (show) AddProgressMessage("Setting up input...");
@@ -474,6 +481,8 @@ void SetupSolverInputSteps(bool show) {
   }
   if (IsHeatTransferMode()) SetComponentMolWeights();
 }
+
+}  // namespace
 
 void SetPipeFluidProperties() {
   const SysPropsData& sys = COMPDATA::SysProps;
