@@ -8,6 +8,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "scenarios/CScenario.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
@@ -30,6 +31,10 @@ std::string CScenario::LoadScenarioRecords() {
   COMPDATA::TransientControl = ScenarioTransientControl;
   step = "Setting Fluid Data";
   COMPDATA::CopySysProps(ScenarioSysProps, COMPDATA::SysProps);
+  // A Chempak fluid or mixture: its components are loaded for the property calls.
+  if (const CFluid* fluid = COMPDATA::SysProps.Fluid(1); fluid && (fluid->FluidType == 2 || fluid->FluidType == 3)) {
+    SOLVMOD::BuildModelFluidList(1, 1);
+  }
   if (main) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
   // The groups whose own fluid the scenario applies.
   CGroupManager& groups = COMPDATA::GroupManager;

@@ -277,7 +277,13 @@ void SetupRelaxation(bool show);
 void SetupTemperatureLimits();
 double ClampTemperature(double t);
 void ResetPressureControlledPumps();
+// The solver values of every pump (speed, impeller, known flow and rise) from its input; with
+// forceUpdate also those goal seek and control varies.
+void InitializePumpSolverVariables(bool forceUpdate);
 void SetPipeOrientations();
+// Sets up the solver's values without solving, so that the input listing can print them (legs,
+// leg types, solver values); without a ready model only the connections and closed status.
+void SetupModelForPrinting();
 
 }  // namespace SOLVMOD
 
@@ -295,6 +301,25 @@ void SetPipeFluidProperties();
 // Which junctions bring fluid of known temperature into the network (1-based).
 extern std::vector<bool> IsEnergyBoundaryJct;
 void SetEnergyBoundaryJcts();
+
+// The Chempak components of the model (1-based): names, component numbers and aliases, their
+// count, the fractions of the model's Chempak fluid by component and column (1 and 2), and each
+// component's molecular weight.
+extern std::vector<std::string> FluidComponentNames, FluidComponentAliases;
+extern std::vector<std::int16_t> FluidComponentIds;
+extern std::int16_t NumFluidComponents;
+extern std::vector<std::array<double, 3>> MixtureFractions;
+extern std::vector<float> ComponentMolWeights;
+// Collects the Chempak components of the fluids first..last of the fluid list (mixture
+// components with a fraction of 0 or more, else the fluid itself), each name once, and loads
+// them from the fluid property data folder; false when they could not be loaded.
+bool BuildModelFluidList(std::int16_t first, std::int16_t last);
+// Column `column` of MixtureFractions: 1 for the component, 0 for the others.
+void SetPureComponentFraction(std::int16_t column, std::int16_t component);
+// The message for a Chempak property outside its data range (kind 1 temperature below, 2 above,
+// 3 pressure below, 4 above) with the limit in the preferred unit; shown when show. Another kind
+// leaves text as it is.
+void GetPropertyRangeMessage(std::int16_t kind, std::string& text, bool show);
 
 }  // namespace SOLVMOD
 
@@ -336,6 +361,13 @@ extern bool HasSpecialStateJcts;
 // Sizes the junction and pipe-end arrays to the model, cleared.
 void SizeJctSolverArrays();
 void SetJctSpecificData(bool forceUpdate);
+// Loss factors, set pressure drops, loss curves and discharge resistances of one junction, or of
+// every junction for an index below 1. full False recomputes only what depends on the pipe areas
+// (after a change of pipe sizes or junction design values).
+void SetJctLossData(std::int16_t jctIndex, bool full);
+// Converts a junction's pressure-drop curve (loss type 3) again, for the pipe densities of the
+// moment; false when the junction has no such curve.
+bool RefreshJctPressureCurve(std::int16_t jctIndex);
 void UpdateJctSolverData();
 void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
                                    const std::string& flowUnits, std::int16_t pressureType,

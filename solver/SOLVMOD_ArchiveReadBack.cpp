@@ -40,6 +40,8 @@ bool ReadBackHeatTransfer() {
 
 void RefreshPipeLossData() {
   UpdateCurveResistances();
+  // Junction losses for the present pipe sizes and design values.
+  SetJctLossData(0, false);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeRef(p).AddLossK(false);
 }
 

@@ -328,6 +328,7 @@ TEST_F(HeatTransferTest, BranchMixesItsBoundaryInflowWithTheEnteringLegs) {
   Line(2, 2, 3, 0.25, 300.0);
   CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
   branch.SetBoundaryFlow(4.0f);
+  branch.BoundaryFlowType = 1;
   branch.BoundaryFlowUnits = "lbm/sec";
   branch.BoundaryFlowSolver = 4.0;
   branch.BoundaryTemperature = 200.0f;
@@ -409,7 +410,8 @@ TEST_F(HeatTransferTest, PumpHeatsTheFluidByItsLosses) {
     Line(2, 2, 3, 0.25, 300.0);
     CJctPump& pump = *jct.TypedSlot<CJctPump>(kPump);
     pump.SetPumpType(4);
-    pump.PressureRiseSolver = 50.0;
+    pump.DesignFlowHead = 50.0f;
+    pump.DesignFlowHeadUnits = "psid";
     pump.ThermalEffType = c.effType;
     pump.ThermalPercentage = c.percentage;
     pump.ThermalPercentageUnits = c.effType == 2 ? "Btu/s" : "Percent";
