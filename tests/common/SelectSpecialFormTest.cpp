@@ -16,8 +16,11 @@
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/CConstraintManager.h"
 #include "optimization/LinkedPipeGroups.h"
+#include "optimization/PipeSizeRanges.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
@@ -31,6 +34,7 @@ class SelectSpecialTest : public ProjectFixture {
   void SetUp() override {
     ProjectFixture::SetUp();
     ui::RouteCommonMessageBoxes();
+    JunctionTypes::RegisterBuiltInTypes();
     COMPDATA::Bookmarks.ClearAllBookmarks();
     COMPDATA::PipeTagRegister.reset();
     COMPDATA::JctTagRegister.reset();
@@ -324,6 +328,55 @@ TEST_F(SelectSpecialTest, LinkBasisListSaysNoneDefinedAndDisablesThePipeButtons)
   GLOBAL::PipeList[1]->SetLinkData(-1);
   Optimization::GetLinkedPipeGroups(count, bases);
   EXPECT_EQ(count, 2);
+}
+
+TEST_F(SelectSpecialTest, OptimizationSetsAndLevelsSelectTheirObjects) {
+  CPipe& p1 = AddPipe(1);
+  CPipe& p2 = AddPipe(2);
+  p1.AddConstraint("Velocity Limit");
+  p2.OptimizeFlag = 2;
+  p2.SetPipeSizeRangeName("Schedule 40");
+  CJctCommon& pump = AddJct(5, 17);
+  CJctCommon& other = AddJct(6, 17);
+  ASSERT_NE(pump.SpecificJunctionType(), nullptr);
+  pump.SpecificJunctionType()->AddConstraint("Pump Power");
+  other.SpecificJunctionType()->SetOptimizeFlag(2);
+  Optimization::PipeConstraints.CreateConstraintSet("Velocity Limit");
+  Optimization::PumpConstraints.CreateConstraintSet("Pump Power");
+  Optimization::PipeSizeRangeSet range;
+  range.Name = "Schedule 40";
+  Optimization::AddPipeSizeSet(range);
+
+  SelectSpecialForm& f = Open();
+  // Sets are offered only where some exist; the list is alphabetical.
+  Choose(SelectSpecialForm::kOptimization);
+  EXPECT_EQ(Offered(f.CMB_SubSelectionType),
+            (std::vector<std::string>{"Optimize Level", "Pipe Constraint Sets", "Pipe Link Groups",
+                                      "Pipe Link Groups (no Dependent Design Case)", "Pipe Range Sets",
+                                      "Pump Constraint Sets"}));
+  struct Case {
+    std::int32_t property, value;
+    Numbers pipes, jcts;
+  };
+  using S = SelectSpecialForm;
+  const Case cases[] = {{S::kPipeConstraintSets, 1, {1}, {}},
+                        {S::kPumpConstraintSets, 1, {}, {5}},
+                        {S::kPipeRangeSets, 1, {2}, {}},
+                        {S::kOptimizeLevel, 120102, {2}, {6}},
+                        {S::kOptimizeLevel, 120101, {1}, {5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property * 1000000 + c.value);
+    h.user().click(f.BTN_SelectPipes[1]);
+    h.user().click(f.BTN_SelectJcts[1]);
+    Choose(S::kOptimization, c.property, c.value);
+    if (f.BTN_Select[2].enabled()) h.user().click(f.BTN_Select[2]);
+    if (f.BTN_Select[1].enabled()) h.user().click(f.BTN_Select[1]);
+    EXPECT_EQ(Chosen(f.LST_ShowPipes), c.pipes);
+    EXPECT_EQ(Chosen(f.LST_ShowJcts), c.jcts);
+  }
+  Optimization::PipeConstraints.ClearAllSets();
+  Optimization::PumpConstraints.ClearAllSets();
+  Optimization::ClearPipeSizeSets();
 }
 
 class SelectSpecialCallerTest : public SelectSpecialTest {};
