@@ -282,6 +282,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1901: case 1902: case 1909: case 1960: case 1961:
     case 1203:  // View: Model Data Control
       return true;
+    case 1108:  // Edit: Select Special
+    case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
+      return true;
     default:
       return false;
   }
