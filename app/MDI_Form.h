@@ -29,6 +29,8 @@ class MDI_Form : public ui::MdiFrame {
   static constexpr std::int16_t kOutputWindow = 3;
   static constexpr std::int16_t kGraphWindow = 4;
   static constexpr std::int16_t kVisualReportWindow = 5;
+  // The Model Data toolbar's view-choice list (the Output toolbar's is OUTPUT::kOutputViewChoiceTool).
+  static constexpr int kModelDataViewChoiceTool = 416;
 
   std::int16_t PrimaryWindowActive = kWorkspaceWindow;
   std::int16_t MenuIndex = 0;
@@ -173,6 +175,8 @@ class MDI_Form : public ui::MdiFrame {
   std::string MNU_HelpGuide(int unitsToolId);
   // View Model Data Control (1203): the Model Data Control window, modal; OK rebuilds the listing.
   void MNU_ViewModelDataControl();
+  // Edit, Select Special: the workspace selection chosen through the Select Special window.
+  void MNU_EditSelectSpecial();
 
  private:
   void OnInitialize();

@@ -146,6 +146,12 @@ namespace OUTPUT {
 // ones to the window, with the time-step bar along the bottom for an extended-time analysis.
 // Nothing changes while the main window is minimized.
 void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions);
+// The Output toolbar's view-choice list: 0 all panes, 1 pipes and junctions, 2 pipes, 3
+// junctions, 4 the general pane.
+inline constexpr int kOutputViewChoiceTool = 417;
+// Lays the Output window's panes out for the view choice of the Output toolbar's list (nothing
+// while the window is minimized); an empty pipe table or main junction table stays hidden.
+void ArrangeOutputWindow();
 
 }  // namespace OUTPUT
 

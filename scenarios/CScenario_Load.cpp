@@ -1,4 +1,6 @@
 // Moving a scenario's settings groups into the working records and the main window, and back.
+#include <cstdlib>
+
 #include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
@@ -77,6 +79,16 @@ void CScenario::UpdateScenarioRecords() {
     ScenarioJctDeltas.push_back(COMPDATA::JctDeltas[static_cast<std::size_t>(i)]);
   }
   UpdateCurrentScenarioOutputData(false);
+}
+
+void CScenario::ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {
+  for (JctDeltaData& d : ScenarioJctDeltas) {
+    if (std::abs(static_cast<int>(d.Jct1)) == oldNumber) {
+      d.Jct1 = static_cast<std::int16_t>(d.Jct1 > 0 ? newNumber : -newNumber);
+    } else if (std::abs(static_cast<int>(d.Jct2)) == oldNumber) {
+      d.Jct2 = static_cast<std::int16_t>(d.Jct2 > 0 ? newNumber : -newNumber);
+    }
+  }
 }
 
 // ---- same as parent ----

@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1904, "SupportForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
-                                                          {1203, "InputPreferenceForm"}};
+                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
       if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481;
