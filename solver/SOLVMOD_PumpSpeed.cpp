@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
+#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
@@ -98,6 +99,14 @@ float SolveControlledPumpSpeed(std::int16_t jctIndex) {
     s = next;
   }
   return s;
+}
+
+void InitializePumpSolverVariables(bool forceUpdate) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != 17) continue;
+    if (CJctPump* pump = jct.TypedSlot<CJctPump>(17)) pump->InitializeSolverVariables(forceUpdate);
+  }
 }
 
 }  // namespace SOLVMOD
