@@ -97,7 +97,7 @@ TEST_F(BatchRunTest, EmptyBatchEndsWithoutErrors) {
   EXPECT_EQ(RunScenarios({}), (std::vector<std::string>{" ", "All batch runs completed without errors!"}));
 }
 
-// A file batch whose models cannot run: the "EXPORT" entry is logged without a run, each model
+// A file batch whose model cannot be opened: the "EXPORT" entry is logged without a run, the model
 // fails, and the program ends with a new untitled model, the export mode off and the normal
 // pointer.
 TEST_F(BatchRunTest, FileBatchEndsWithANewUntitledModel) {
@@ -119,7 +119,8 @@ TEST_F(BatchRunTest, FileBatchEndsWithANewUntitledModel) {
   EXPECT_EQ(log[0], " export ");
   EXPECT_EQ(log[1], missing);
   EXPECT_EQ(log.back(), "Errors encountered during batch runs...");
-  EXPECT_NE(std::find(log.begin(), log.end(), "  - Model could not be run because it is not defined."), log.end());
+  // The file cannot be opened: the program is left with an untitled model, which cannot run.
+  EXPECT_EQ(log[2], "  - Model must be saved before running in Batch Mode - unable to run model.");
   EXPECT_FALSE(SOLVMOD::BatchExportMode);
   EXPECT_FALSE(GLOBAL::BatchMode);
   EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
