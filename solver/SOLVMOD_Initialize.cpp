@@ -11,10 +11,15 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
@@ -42,6 +47,12 @@ double HeadToPressure(const CJctCommon& jct, double head) {
 
 double PressureToHead(const CJctCommon& jct, double pressure) {
   return GradeElevation(jct) + (pressure - AtmPressure) * PressureToHeadFactor(jct.PipeIndex(1), Gravity);
+}
+
+// The back pressure of an exit: a level of the grade line (type 0) or a pressure, psia.
+double InitialBackPressure(const CJctCommon& jct, std::int16_t type, float value, const std::string& units) {
+  if (type == 0) return HeadToPressure(jct, value * Units::LengthToFeetFactor(units));
+  return Units::ConvertPressure(value, units, "psia");
 }
 
 // Five feet per second in the leg's first pipe.
@@ -286,6 +297,35 @@ void InitializeModel(bool display) {
     } else if (jct.JctType == kAssignedPressure) {
       if (const CJctPressureKnown* known = jct.TypedSlot<CJctPressureKnown>(kAssignedPressure)) {
         jct.OutputPressureStag = known->PressureSolver;
+        boundary = true;
+      }
+    } else if ((jct.JctType == kValve || jct.JctType == kOrifice) && IsExitJunction(j)) {
+      if (const CJctValve* valve = jct.JctType == kValve ? jct.TypedSlot<CJctValve>(kValve) : nullptr) {
+        jct.OutputPressureStag = InitialBackPressure(jct, valve->BackPressureType, valve->BackPressure, valve->BackPressureUnits);
+        boundary = true;
+      } else if (const CJctOrifice* orifice = jct.TypedSlot<CJctOrifice>(kOrifice)) {
+        jct.OutputPressureStag =
+            InitialBackPressure(jct, orifice->BackPressureType, orifice->BackPressure, orifice->BackPressureUnits);
+        boundary = true;
+      }
+    } else if (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) {
+      if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(kControlValve)) {
+        jct.OutputPressureStag = valve->PressureControlSolver;
+        valve->PrSet = valve->PressureControlSolver;
+        boundary = true;
+      }
+    } else if (jct.JctType == kSpray) {
+      if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(kSpray)) {
+        jct.OutputPressureStag = spray->ExitPressureSolver;
+        boundary = true;
+      }
+    } else if (jct.JctType == kReliefValve && IsExitJunction(j) &&
+               (GetReliefValveType(j) == 2 || GetReliefValveType(j) == 3)) {
+      if (const CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve)) {
+        if (relief->CrackPressureType == 0 || relief->CrackPressureType == 1) {
+          jct.OutputPressureStag =
+              InitialBackPressure(jct, relief->CrackPressureType, relief->BackPressure, relief->BackPressureUnits);
+        }
         boundary = true;
       }
     } else if (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j))) {

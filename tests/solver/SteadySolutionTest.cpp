@@ -11,6 +11,7 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctValve.h"
 
 #include <cmath>
 #include <functional>
@@ -349,6 +350,35 @@ TEST_F(SteadySolutionTest, FlowRetriesScaleTheVariableLegs) {
   EXPECT_EQ(SOLVMOD::FlowRetryCount, 2);
   EXPECT_NEAR(PipeFlow(1), 4.0 * solved, solved * 1e-12);
   SOLVMOD::FlowRetryCount = 0;
+}
+
+// An exit valve holds its back pressure from the start, given as a pressure or as a level of the
+// grade line (20 ft of water at an elevation of 0 over a 14.7 psia atmosphere).
+TEST_F(SteadySolutionTest, ExitValveDischargesAgainstItsBackPressure) {
+  struct Case {
+    std::int16_t type;
+    float value;
+    const char* units;
+    double backPsia;
+  } cases[] = {{1, 20.0f, "psia", 20.0}, {0, 20.0f, "feet", 14.7 + 20.0 * kRho / 144.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    NetworkFixture::TearDown();
+    SetUp();
+    SOLVMOD::AtmPressure = 14.7f;
+    Pressure(1, 40.0);
+    CJctValve& valve = *Jct(kValve, 2).TypedSlot<CJctValve>(kValve);
+    valve.ExitType = -1;
+    valve.BackPressureType = c.type;
+    valve.BackPressure = c.value;
+    valve.BackPressureUnits = c.units;
+    Line(1, 1, 2, 1.0, 1000.0);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, c.backPsia, 1e-4);
+    const double expected = std::sqrt((40.0 - c.backPsia) / HandResistance(0.02, 1.0, 1000.0));
+    EXPECT_NEAR(PipeFlow(1), expected, expected * 1e-5);
+  }
 }
 
 TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {
