@@ -437,6 +437,11 @@ void InitializeModel(bool display);
 void ResolveKnownFlowLegs();
 void SetInitialLegFlowsAndPumpRises();
 bool AnyPumpFixedFlowOrControlling();
+// True for an end junction of a static chain hanging from an isolated pressure boundary.
+bool IsIsolatedPressureEndJct(std::int16_t jctIndex);
+// Deposition velocity (ft/s) of a settling slurry in the pipe: the fluid's own value when given,
+// else from the pipe's slurry results; 0 for a fluid without solids.
+float GetSlurryDepositionVelocity(std::int16_t pipeIndex);
 // True when a variable leg has no resistance (its flow cannot be found); the user is told which.
 bool CheckZeroFrictionLegs();
 // The same test without telling anyone.
