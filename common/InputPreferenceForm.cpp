@@ -23,6 +23,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
+#include "common/FileDialogRequests.h"
 
 namespace {
 
@@ -507,14 +508,8 @@ bool InputPreferenceForm::SaveControlFormat(const std::string& path) {
 }
 
 void InputPreferenceForm::OnLoadControlFormat() {
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Open;
-  request.title = "Recall Model Data Preferences";
-  request.filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
-  request.filterIndex = 1;
-  request.defaultExt = "dat";
-  request.fileName = "*.dat";
-  request.fileMustExist = true;
+  const ui::FileDialogRequest request =
+      FileDialogRequests::Open("Recall Model Data Preferences", "Data (*.dat)|*.dat|All (*.*)|*.*", "dat");
   const ui::FileDialogResult result = backend().services().fileDialog(request);
   if (result.cancelled) return;
   LoadControlFormat(result.fileName);
