@@ -1,6 +1,6 @@
 // The text report of the Model Data or Output window: the sections chosen in the window's print
-// format, lists line by line and tables row by row with a delimiter and a text qualifier. It
-// serves Export Output As / Export Model Data As and the export of each model of a batch run.
+// format, lists line by line and tables row by row with a delimiter and a text qualifier, as the
+// export of each model of a batch run writes it.
 #include <fstream>
 #include <string>
 
