@@ -343,6 +343,16 @@ void SaveRecentOutput();
 void RestoreRecentOutput();
 // The steady solution of the model set up for the run; its status in RunStatus.
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
+// Elapsed run seconds when the last solution failed or stopped with a message.
+extern float ElapsedAtFailure;
+// Retries of the present optimization iteration (set to 0 by the run driver before each).
+extern std::int32_t FlowRetryCount;
+// A retry from larger flows: raises FlowRetryCount, multiplies every Var leg's flow by its square
+// and brings the pipe flows, temperatures, pump rises and volume-balance flows along.
+void ScaleVarLegFlows();
+// The share of an extended-time run done at a step (0 to 100 % of the time simulation's steps)
+// on the progress bar and label of the Solution Progress window. Nothing for a negative step.
+void ShowTimeStepProgress(std::int32_t step);
 
 }  // namespace SOLVMOD
 
@@ -444,6 +454,10 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
 double CalcLegFlowFromPressures(std::int16_t legIndex);
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay);
 void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display);
+// The Solution Progress window's flow criteria with a lowered relative tolerance, and its
+// relaxation shown as "Automatic: " and the lowering message.
+void ShowFlowCriteria(float relativeTolerance);
+void ShowLoweredRelaxation(const std::string& message);
 void SetDependentLegFlows();
 void UpdateVolumeBalanceFlows();
 
@@ -452,6 +466,11 @@ void InitializeModel(bool display);
 void ResolveKnownFlowLegs();
 void SetInitialLegFlowsAndPumpRises();
 bool AnyPumpFixedFlowOrControlling();
+// True for an end junction of a static chain hanging from an isolated pressure boundary.
+bool IsIsolatedPressureEndJct(std::int16_t jctIndex);
+// Deposition velocity (ft/s) of a settling slurry in the pipe: the fluid's own value when given,
+// else from the pipe's slurry results; 0 for a fluid without solids.
+float GetSlurryDepositionVelocity(std::int16_t pipeIndex);
 // True when a variable leg has no resistance (its flow cannot be found); the user is told which.
 bool CheckZeroFrictionLegs();
 // The same test without telling anyone.
@@ -964,5 +983,11 @@ namespace SOLVMOD {
 // paths or model files by GLOBAL::BatchKind) without questions, and shows the status log. A
 // failing entry never stops the batch; only a cancel does.
 void RunBatch();
+// True in a batch after its "EXPORT" entry: each model that runs is also written as a text report.
+extern bool BatchExportMode;
+// After a successful run of a batch in export mode: the Output window's text report, comma
+// separated with quoted texts and without the junction loss table, beside the model with the last
+// three characters of its path replaced by "TXT". A report that cannot be written is logged.
+void WriteBatchExportReport();
 
 }  // namespace SOLVMOD

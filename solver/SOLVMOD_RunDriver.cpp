@@ -211,7 +211,7 @@ void StartSolver() {
   }
   // With results, the output is printed or written to a file when done.
   if (!RunCancelled && COMPDATA::OutputControl.ResultsLoaded) {
-    if (GLOBAL::BatchMode) SendBatchOutputAfterRun();
+    if (GLOBAL::BatchMode) { WriteBatchExportReport(); SendBatchOutputAfterRun(); }
     else SendOutputAfterRun();
   }
   IterationHistory.clear();

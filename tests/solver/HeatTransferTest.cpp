@@ -410,8 +410,10 @@ TEST_F(HeatTransferTest, PumpHeatsTheFluidByItsLosses) {
     Line(2, 2, 3, 0.25, 300.0);
     CJctPump& pump = *jct.TypedSlot<CJctPump>(kPump);
     pump.SetPumpType(4);
+    // The rise as entered: each energy iteration takes the pump's solver values from its input.
     pump.DesignFlowHead = 50.0f;
     pump.DesignFlowHeadUnits = "psid";
+    pump.PressureRiseSolver = 50.0;
     pump.ThermalEffType = c.effType;
     pump.ThermalPercentage = c.percentage;
     pump.ThermalPercentageUnits = c.effType == 2 ? "Btu/s" : "Percent";
