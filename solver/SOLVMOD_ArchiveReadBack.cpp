@@ -13,6 +13,7 @@
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "output/SOLVMOD_Output.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/CLegObject.h"
@@ -145,6 +146,8 @@ void DisplayArchiveData() {
   bool scenarioSwitch = true, newRunResults = false, fullRefresh = true;
   std::int32_t timeStep = 0;
   ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  ReadBackTrace("Calling ArrangeOutputForm");
+  OUTPUT::ArrangeOutputWindow();
 }
 
 }  // namespace SOLVMOD
