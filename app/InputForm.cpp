@@ -211,7 +211,7 @@ void InputForm::OnResize() {
 
 int InputForm::SelectedView() const {
   bool ok = false;
-  const int view = PRIMARY::GetBandToolState(kModelDataViewTool, MDI_Form::kModelDataWindow, &ok);
+  const int view = PRIMARY::GetBandToolState(MDI_Form::kModelDataViewChoiceTool, MDI_Form::kModelDataWindow, &ok);
   if (ok) return view;
   // A window opened without a main window shows every area; with a main window whose selector
   // cannot be read nothing is laid out.
@@ -371,7 +371,7 @@ void InputForm::OnKeyDown(int& key, int shift) {
     if (!CommonFiles::FileExists(path)) return;
     main_->ABR_Main.setToolVisible(2000, true);
     main_->ABR_Main.loadLayout(path);
-    main_->SetupModelDataViewList();
+    main_->SetupAllToolbarCombos();
   }
 }
 

@@ -86,11 +86,9 @@ class InputForm : public ui::Form {
   // the strip's other controls. A pipe tab's tag is its section (0, 1, 3 grids, 2 the detail
   // list); a junction tab's tag is -1 (transient list), 0 (curve data) or a junction type code.
   void ShowSelectedTab(int strip);
-  // The view list of the window's toolbar band: 0 general, pipes and junctions, 1 pipes and
-  // junctions, 2 pipes, 3 junctions, 4 general.
-  static constexpr int kModelDataViewTool = 416;
-  // Lays the window out for the view chosen on its toolbar band (nothing when the list cannot
-  // be read).
+  // Lays the window out for the view chosen in the list of its toolbar band (0 general, pipes
+  // and junctions, 1 pipes and junctions, 2 pipes, 3 junctions, 4 general; nothing when the list
+  // cannot be read).
   void ArrangePanes();
   // Lays the areas of a view (0 to 4, another value as 0) into the window's inner area, shows
   // them with the control of their selected tab and hides the areas the view leaves out.

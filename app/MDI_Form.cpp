@@ -10,6 +10,9 @@
 #include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "common/COMMON.h"
+#include "common/SelectSpecialForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "files/CAutoSave.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "common/CPathObj.h"
@@ -111,12 +114,26 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
   Load = [this] { OnLoad(); };
   QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
   ABR_Main.Click = [this](ui::Tool& tool) { Dispatch(tool.id); };
+  // A new view choice in the Output or Model Data toolbar's list lays that window out for it and
+  // checks the View menu's matching Show entry.
+  ABR_Main.ComboSelChange = [this](ui::Tool& tool) {
+    if (FormLoading || SuppressToolbarComboEvent) return;
+    ui::Form* window = nullptr;
+    if (tool.id == OUTPUT::kOutputViewChoiceTool) {
+      OUTPUT::ArrangeOutputWindow();
+      window = outputForm_.get();
+    } else if (tool.id == kModelDataViewChoiceTool) {
+      INPUTMOD::RefreshModelDataWindow();
+      window = inputForm_.get();
+    } else {
+      return;
+    }
+    for (int id = 1240; id <= 1244; ++id) ABR_Main.setChecked(id, id == 1240 + tool.listIndex);
+    if (window && window->enabled() && window->visible()) window->setFocus();
+  };
   Resize = [this] { ShowScenarioInStatusBar(); };
   ABR_Main.BandOpen = [this](ui::Band& band) { OnBandOpen(band); };
   ABR_Main.Reset = [this](const std::string& band) { OnBandReset(band); };
-  ABR_Main.ComboSelChange = [this](ui::Tool& tool) {
-    if (tool.id == InputForm::kModelDataViewTool) OnModelDataViewChosen();
-  };
   ABR_Main.MenuItemEnter = [this](ui::Tool& tool) {
     if (tool.id >= 1650 && tool.id <= 1652) AlignTarget = static_cast<std::int16_t>(tool.id);
     if (tool.id == 1906 || tool.id == 1910 || (tool.id >= 1951 && tool.id <= 1954))
@@ -162,7 +179,7 @@ void MDI_Form::SetDockableMainMenu(bool dockable) {
 
 void MDI_Form::OnLoad() {
   LoadBarLayout();
-  SetupModelDataViewList();
+  SetupAllToolbarCombos();
   if (!GLOBAL::ExeMode) ABR_Main.setToolVisible(2000, true);  // the developer menu
   if (GLOBAL::AutoSave) {
     // The autosave runs this window's File Save (Save As for an untitled model).
@@ -271,6 +288,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1216:  // the calculator
     case 1250: case 1251: case 1252:  // bookmarks
     case 1214:  // flow total
+      return true;
+    case 1108:  // Edit: Select Special
+    case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
       return true;
     default:
       return false;
@@ -388,6 +408,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1202: MNU_ViewVisualReport(); break;
     case 1224: MNU_ViewAnnotationManager(); break;
     case 1226: MNU_ViewGoalSeekManager(); break;
+    // View, Show ...: the view choice of the active window's list; its change lays the window out.
+    case 1240: case 1241: case 1242: case 1243: case 1244:
+      if (PrimaryWindowActive == kOutputWindow) ABR_Main.setListIndex(OUTPUT::kOutputViewChoiceTool, toolId - 1240);
+      else if (PrimaryWindowActive == kModelDataWindow) ABR_Main.setListIndex(kModelDataViewChoiceTool, toolId - 1240);
+      break;
+    case 1108: MNU_EditSelectSpecial(); break;
     default: ShowNotBuilt(); break;
   }
 }
@@ -645,7 +671,7 @@ void MDI_Form::UpdateToolStates(int window) {
   if (window == kModelDataWindow) {
     // The View menu's Show Data entry of the view chosen in the window's list.
     bool ok = false;
-    const int view = PRIMARY::GetBandToolState(InputForm::kModelDataViewTool, kModelDataWindow, &ok);
+    const int view = PRIMARY::GetBandToolState(MDI_Form::kModelDataViewChoiceTool, kModelDataWindow, &ok);
     if (ok && view >= 0 && view <= 4) ABR_Main.setChecked(1240 + view, true);
   }
   if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
@@ -713,6 +739,43 @@ void MDI_Form::MNU_ViewUndefined() {
   UndefinedObjectsForm window(backend());
   window.load();
   window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_EditSelectSpecial() {
+  SelectSpecialForm window(backend());
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+    window.SetAllowOnlyObjType(0);
+    // The lists start with the workspace selection.
+    for (int i = 0; i < window.LST_ShowJcts.listCount(); ++i) {
+      const std::int32_t j = window.LST_ShowJcts.itemData(i);
+      if (j >= 1 && static_cast<std::size_t>(j) < GLOBAL::JctList.size() && GLOBAL::JctList[static_cast<std::size_t>(j)])
+        window.LST_ShowJcts.setSelected(i, GLOBAL::JctList[static_cast<std::size_t>(j)]->Selected);
+    }
+    for (int i = 0; i < window.LST_ShowPipes.listCount(); ++i) {
+      const std::int32_t p = window.LST_ShowPipes.itemData(i);
+      if (p >= 1 && static_cast<std::size_t>(p) < GLOBAL::PipeList.size() && GLOBAL::PipeList[static_cast<std::size_t>(p)])
+        window.LST_ShowPipes.setSelected(i, GLOBAL::PipeList[static_cast<std::size_t>(p)]->Selected);
+    }
+  }
+  window.show(ui::Modal, this);
+  if (!window.Cancelled) {
+    for (int i = 0; i < window.LST_ShowJcts.listCount(); ++i) {
+      const std::int32_t j = window.LST_ShowJcts.itemData(i);
+      if (j >= 1 && static_cast<std::size_t>(j) < GLOBAL::JctList.size() && GLOBAL::JctList[static_cast<std::size_t>(j)])
+        GLOBAL::JctList[static_cast<std::size_t>(j)]->Selected = window.LST_ShowJcts.selected(i);
+    }
+    for (int i = 0; i < window.LST_ShowPipes.listCount(); ++i) {
+      const std::int32_t p = window.LST_ShowPipes.itemData(i);
+      if (p >= 1 && static_cast<std::size_t>(p) < GLOBAL::PipeList.size() && GLOBAL::PipeList[static_cast<std::size_t>(p)])
+        GLOBAL::PipeList[static_cast<std::size_t>(p)]->Selected = window.LST_ShowPipes.selected(i);
+    }
+    // The selection lists follow the marks; there is no Workspace drawing to redraw.
+    WORKMOD::SelectAllShownObjects();
+  }
   window.unload();
   window.release();
 }

@@ -29,6 +29,8 @@ class MDI_Form : public ui::MdiFrame {
   static constexpr std::int16_t kOutputWindow = 3;
   static constexpr std::int16_t kGraphWindow = 4;
   static constexpr std::int16_t kVisualReportWindow = 5;
+  // The Model Data toolbar's view-choice list (the Output toolbar's is OUTPUT::kOutputViewChoiceTool).
+  static constexpr int kModelDataViewChoiceTool = 416;
 
   std::int16_t PrimaryWindowActive = kWorkspaceWindow;
   std::int16_t MenuIndex = 0;
@@ -222,10 +224,15 @@ class MDI_Form : public ui::MdiFrame {
   // Kbase validation (1553): only in the link mode; the progress window in its validate mode.
   void MNU_DatabaseKbaseValidate();
 
-  // ---- the Model Data window's view list (tool 416 of its band) ----
-  // Fills the list with the five views, keeping the chosen one (the first for an empty list),
-  // without a change event.
-  void SetupModelDataViewList();
+  // ---- the list tools of the primary windows' bands ----
+  // The list tool of a window: 412 the Workspace's and 413 the Visual Report's zoom list, 416 the
+  // Model Data's and 417 the Output's view list; 0 for another code.
+  static int ToolbarComboOf(int window);
+  // Fills the window's list with its entries, keeping the chosen one (the first for an empty
+  // list), without a change event.
+  void SetupToolbarCombo(int window);
+  // The lists of the windows 1, 2, 3 and 5.
+  void SetupAllToolbarCombos();
   // Selects an entry of a list tool without a change event.
   void SetToolComboIndex(int toolId, int index);
   // A band of the bar drops down: a menu recomputes the tool states when they were last made for
@@ -237,12 +244,11 @@ class MDI_Form : public ui::MdiFrame {
   void OnBandReset(const std::string& bandName);
   // The built-in toolbar layout file (search path 12).
   static std::string BuiltInBarLayoutFile();
-  // A view chosen in the list: the Model Data window is laid out for it and the View menu's Show
-  // Data entries follow.
-  void OnModelDataViewChosen();
 
   // View Model Data Control (1203): the Model Data Control window, modal; OK rebuilds the listing.
   void MNU_ViewModelDataControl();
+  // Edit, Select Special: the workspace selection chosen through the Select Special window.
+  void MNU_EditSelectSpecial();
 
  private:
   void OnInitialize();

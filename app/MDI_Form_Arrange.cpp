@@ -67,31 +67,38 @@ void MDI_Form::MNU_DatabaseKbaseValidate() {
   progress.release();
 }
 
-// ---- the Model Data window's view list ----
+// ---- the list tools of the primary windows' bands ----
 
 namespace {
-constexpr std::array<const char*, 5> kModelDataViews = {"General, Pipes and Junctions", "Pipes and Junctions Only",
-                                                        "Pipes Only", "Junctions Only", "General Only"};
+constexpr std::array<const char*, 6> kZoomChoices = {"100%", "75%", "50%", "25%", "Fit", "Custom..."};
+constexpr std::array<const char*, 5> kViewChoices = {"General, Pipes and Junctions", "Pipes and Junctions Only",
+                                                     "Pipes Only", "Junctions Only", "General Only"};
 }  // namespace
 
-void MDI_Form::SetupModelDataViewList() {
-  ui::Tool* tool = ABR_Main.tool(InputForm::kModelDataViewTool);
+int MDI_Form::ToolbarComboOf(int window) {
+  switch (window) {
+    case kWorkspaceWindow: return 412;
+    case kVisualReportWindow: return 413;
+    case kModelDataWindow: return kModelDataViewChoiceTool;
+    case kOutputWindow: return 417;
+    default: return 0;
+  }
+}
+
+void MDI_Form::SetupToolbarCombo(int window) {
+  const int id = ToolbarComboOf(window);
+  ui::Tool* tool = id ? ABR_Main.tool(id) : nullptr;
   if (!tool) return;
   const int kept = tool->list.empty() ? 0 : std::max(0, tool->listIndex);
-  tool->list.assign(kModelDataViews.begin(), kModelDataViews.end());
+  if (window == kModelDataWindow || window == kOutputWindow) tool->list.assign(kViewChoices.begin(), kViewChoices.end());
+  else tool->list.assign(kZoomChoices.begin(), kZoomChoices.end());
   tool->listIndex = -1;
   SetToolComboIndex(tool->id, kept < static_cast<int>(tool->list.size()) ? kept : 0);
   ABR_Main.recalcLayout();
 }
 
-void MDI_Form::OnModelDataViewChosen() {
-  if (FormLoading || SuppressToolbarComboEvent) return;
-  const ui::Tool* tool = ABR_Main.tool(InputForm::kModelDataViewTool);
-  if (!tool) return;
-  INPUTMOD::RefreshModelDataWindow();
-  // The View menu's Show Data entries mirror the list.
-  for (int id = 1240; id <= 1244; ++id) PRIMARY::SetToolCheck(id, id == 1240 + tool->listIndex);
-  if (inputForm_ && inputForm_->enabled() && inputForm_->visible()) inputForm_->setFocus();
+void MDI_Form::SetupAllToolbarCombos() {
+  for (int window : {kWorkspaceWindow, kModelDataWindow, kOutputWindow, kVisualReportWindow}) SetupToolbarCombo(window);
 }
 
 void MDI_Form::SetToolComboIndex(int toolId, int index) {
@@ -121,6 +128,6 @@ void MDI_Form::OnBandReset(const std::string& bandName) {
                            COMMON::kMsgExclamation);
     return;
   }
-  if (CommonStrings::ToUpper(bandName) == CommonStrings::ToUpper(PRIMARY::GetBandName(kModelDataWindow)))
-    SetupModelDataViewList();
+  for (int window = kWorkspaceWindow; window <= kVisualReportWindow; ++window)
+    if (CommonStrings::ToUpper(bandName) == CommonStrings::ToUpper(PRIMARY::GetBandName(window))) SetupToolbarCombo(window);
 }

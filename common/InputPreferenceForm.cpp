@@ -8,6 +8,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
+#include "common/SelectSpecialForm.h"
 #include "files/COMPDATA.h"
 #include "files/COMPDATA_JctTypes.h"
 #include "files/CommonFiles.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
+#include "common/FileDialogRequests.h"
 
 namespace {
 
@@ -59,9 +61,9 @@ InputPreferenceForm::InputPreferenceForm(ui::Backend& backend)
               Row({BTN_SelectJctParameters[0], BTN_SelectJctParameters[1], BTN_SelectJctParameters[2], BTN_SetCommon})})
           .grow()}));
   FRA_ShowPipes.setLayout(Column({ui::Layout(LST_ShowPipes).grow(),
-                                  Row({BTN_SelectPipes[0], BTN_SelectPipes[1], BTN_SelectPipes[2], BTN_SelectPipes[3]})}));
+                                  Row({BTN_SelectPipes[0], BTN_SelectPipes[1], BTN_SelectPipes[2], BTN_SelectPipes[3], BTN_SelectSpecialPipes})}));
   FRA_ShowJcts.setLayout(Column({ui::Layout(LST_ShowJcts).grow(),
-                                 Row({BTN_SelectJcts[0], BTN_SelectJcts[1], BTN_SelectJcts[2], BTN_SelectJcts[3]})}));
+                                 Row({BTN_SelectJcts[0], BTN_SelectJcts[1], BTN_SelectJcts[2], BTN_SelectJcts[3], BTN_SelectSpecialJcts})}));
   TAB_Input.page(1).setLayout(Row({ui::Layout(FRA_ShowPipes).grow(), ui::Layout(FRA_ShowJcts).grow()}));
   FRM_DisplayType.setLayout(Column({OPT_DisplayType[0], OPT_DisplayType[1]}));
   FRM_DataChange.setLayout(Column({Row({LBL_DataChangeType, CMB_DataChangeType, Stretch()}), BTN_SelectHighlightColor,
@@ -124,6 +126,9 @@ InputPreferenceForm::InputPreferenceForm(ui::Backend& backend)
   BTN_SelectPipes.Click = [this, objects](int i) { objects(LST_ShowPipes, i, 2); };
   BTN_SelectJcts.Click = [this, objects](int i) { objects(LST_ShowJcts, i, 3); };
   BTN_SelectPipes[3].toolTip = BTN_SelectJcts[3].toolTip = "Selects In List Only What Is Selected On the Workspace";
+  BTN_SelectSpecialPipes.toolTip = BTN_SelectSpecialJcts.toolTip = "Opens Select Special Window";
+  BTN_SelectSpecialPipes.Click = [this] { SelectSpecialForm::ChooseInList(*this, 2, LST_ShowPipes); };
+  BTN_SelectSpecialJcts.Click = [this] { SelectSpecialForm::ChooseInList(*this, 1, LST_ShowJcts); };
   BTN_AddColor.Click = [this] {
     ui::Color color = 0;
     if (!this->backend().services().chooseColor(color)) return;
@@ -507,14 +512,8 @@ bool InputPreferenceForm::SaveControlFormat(const std::string& path) {
 }
 
 void InputPreferenceForm::OnLoadControlFormat() {
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Open;
-  request.title = "Recall Model Data Preferences";
-  request.filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
-  request.filterIndex = 1;
-  request.defaultExt = "dat";
-  request.fileName = "*.dat";
-  request.fileMustExist = true;
+  const ui::FileDialogRequest request =
+      FileDialogRequests::Open("Recall Model Data Preferences", "Data (*.dat)|*.dat|All (*.*)|*.*", "dat");
   const ui::FileDialogResult result = backend().services().fileDialog(request);
   if (result.cancelled) return;
   LoadControlFormat(result.fileName);

@@ -34,10 +34,12 @@ class InputPreferenceForm : public ui::Form {
   ui::ListBox LST_ShowPipes{FRA_ShowPipes, "LST_ShowPipes"};
   ui::ControlArray<ui::CommandButton> BTN_SelectPipes{FRA_ShowPipes, "BTN_SelectPipes",
                                                      {"All", "N&one", "Invert", "Workspace"}};
+  ui::CommandButton BTN_SelectSpecialPipes{FRA_ShowPipes, "BTN_SelectSpecialPipes", "Spe&cial..."};
   ui::Frame FRA_ShowJcts{TAB_Input.page(1), "FRA_ShowJcts", "&Junction Selections"};
   ui::ListBox LST_ShowJcts{FRA_ShowJcts, "LST_ShowJcts"};
   ui::ControlArray<ui::CommandButton> BTN_SelectJcts{FRA_ShowJcts, "BTN_SelectJcts",
                                                     {"All", "N&one", "Invert", "Workspace"}};
+  ui::CommandButton BTN_SelectSpecialJcts{FRA_ShowJcts, "BTN_SelectSpecialJcts", "Spe&cial..."};
   // Scenario format
   ui::Frame FRM_DisplayType{TAB_Input.page(2), "FRM_DisplayType", "Display Type"};
   ui::ControlArray<ui::OptionButton> OPT_DisplayType{

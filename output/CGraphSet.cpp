@@ -231,8 +231,15 @@ void CGraphSet::ParseParameterData(const std::string& data, bool& converted) {
     }
     converted = true;
   };
-  float start = 0.0f;
-  float end = 0.0f;
+  // The flow range of the pump and pump-system curves, kept as text in the flow format.
+  auto readFlowRange = [&] {
+    float start = CommonNumbers::ParseSingleValue(StartCurve);
+    float end = CommonNumbers::ParseSingleValue(EndCurve);
+    read.Real(start);
+    read.Real(end);
+    StartCurve = GsFlowText(start);
+    EndCurve = GsFlowText(end);
+  };
   switch (GraphType) {
     case 0:
       read.Int(FlowType);
@@ -240,12 +247,7 @@ void CGraphSet::ParseParameterData(const std::string& data, bool& converted) {
       read.Int(PumpCurveType);
       read.IntList(SelectedPumps);
       read.IntList(SelectedControlValves);
-      start = CommonNumbers::ParseSingleValue(StartCurve);
-      end = CommonNumbers::ParseSingleValue(EndCurve);
-      read.Real(start);
-      read.Real(end);
-      StartCurve = GsFlowText(start);
-      EndCurve = GsFlowText(end);
+      readFlowRange();
       read.Int(DataPoints);
       read.Int(FlowSplitMethod);
       read.Int(ShowIndividualPumpCurves);
@@ -294,12 +296,7 @@ void CGraphSet::ParseParameterData(const std::string& data, bool& converted) {
     case 6:
       read.Int(FlowType);
       read.Int(PressureType);
-      start = CommonNumbers::ParseSingleValue(StartCurve);
-      end = CommonNumbers::ParseSingleValue(EndCurve);
-      read.Real(start);
-      read.Real(end);
-      StartCurve = GsFlowText(start);
-      EndCurve = GsFlowText(end);
+      readFlowRange();
       read.Int(DataPoints);
       read.Int(ShowCompositePumpCurves);
       read.Int(WaterCurve);

@@ -146,6 +146,12 @@ namespace OUTPUT {
 // ones to the window, with the time-step bar along the bottom for an extended-time analysis.
 // Nothing changes while the main window is minimized.
 void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions);
+// The Output toolbar's view-choice list: 0 all panes, 1 pipes and junctions, 2 pipes, 3
+// junctions, 4 the general pane.
+inline constexpr int kOutputViewChoiceTool = 417;
+// Lays the Output window's panes out for the view choice of the Output toolbar's list (nothing
+// while the window is minimized); an empty pipe table or main junction table stays hidden.
+void ArrangeOutputWindow();
 
 }  // namespace OUTPUT
 
@@ -180,6 +186,13 @@ void WriteGridAsText(std::ostream& file, const ui::FlexGrid& grid, const std::st
                      const std::string& quote);
 // True when the text holds a character other than 0-9 . - + e E (the empty text is numeric).
 bool IsNonNumericText(const std::string& text);
+// The text report of the active primary window (the Model Data window when it is active, else the
+// Output window, with the model data first when its print format asks): the chosen sections,
+// lists as quoted lines and tables as delimited rows. In a batch run the pipe, junction and
+// special sections go without headings or spacing; `skipJunctionLossTable` leaves out the
+// junction loss table. False when the file could not be written.
+bool WriteTextReport(const std::string& path, const std::string& delimiter, const std::string& qualifier,
+                     bool skipJunctionLossTable);
 // Copy of the Output window: the selected lines of the active list (CR after each), or the
 // selected cells of the active grid as tab-separated rows (CR after each), the header row and
 // the row label column included when the selection runs over every row or every data column.

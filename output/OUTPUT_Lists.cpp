@@ -15,6 +15,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Controls.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace OUTPUT {
@@ -381,6 +382,7 @@ void ChangeJunctionDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {
       d.Jct2 = renumbered(d.Jct2);
     }
   }
+  if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->ChangeJctDeltaTags(oldNumber, newNumber);
 }
 
 void RemoveStaleJunctionDeltas() {

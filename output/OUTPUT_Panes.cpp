@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
 #include "files/VERSION.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
@@ -145,6 +146,26 @@ void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions) {
     f->RefreshTimeStepLabel();
     f->OnTimeStepBarResize();
   }
+}
+
+void ArrangeOutputWindow() {
+  OutputForm* f = OutputForm::Instance();
+  if (!f || f->windowState() == ui::WindowState::Minimized) return;
+  // The view choice of the Output toolbar's list: 1 pipes and junctions, 2 pipes, 3 junctions,
+  // 4 the general pane; anything else all three panes.
+  int choice = 0;
+  if (ui::ToolBar* bar = PRIMARY::MainBar())
+    if (const ui::Tool* list = bar->tool(kOutputViewChoiceTool)) choice = list->listIndex;
+  switch (choice) {
+    case 1: LayoutOutputPanes(false, true, true); break;
+    case 2: LayoutOutputPanes(false, true, false); break;
+    case 3: LayoutOutputPanes(false, false, true); break;
+    case 4: LayoutOutputPanes(true, false, false); break;
+    default: LayoutOutputPanes(true, true, true); break;
+  }
+  if (f->GRD_PipeOutput.rows() <= 1 || f->GRD_PipeOutput.cols() <= 1) f->GRD_PipeOutput.setVisible(false);
+  if (f->GRD_JunctionOutput.exists(0) && (f->GRD_JunctionOutput[0].rows() <= 1 || f->GRD_JunctionOutput[0].cols() <= 1))
+    f->GRD_JunctionOutput[0].setVisible(false);
 }
 
 }  // namespace OUTPUT

@@ -252,12 +252,7 @@ void OutputForm::OnResize() {
     ArrangePanes();
 }
 
-void OutputForm::ArrangePanes() {
-  if (windowState() == ui::WindowState::Minimized) return;
-  OUTPUT::LayoutOutputPanes(true, true, true);
-  if (GRD_PipeOutput.rows() <= 1 || GRD_PipeOutput.cols() <= 1) GRD_PipeOutput.setVisible(false);
-  if (GRD_JunctionOutput[0].rows() <= 1 || GRD_JunctionOutput[0].cols() <= 1) GRD_JunctionOutput[0].setVisible(false);
-}
+void OutputForm::ArrangePanes() { OUTPUT::ArrangeOutputWindow(); }
 
 void OutputForm::OnQueryUnload(int mode, bool& cancel) {
   if (mode == ui::FromControlMenu) {

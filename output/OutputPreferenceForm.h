@@ -88,6 +88,7 @@ class OutputPreferenceForm : public ui::Form {
   ui::Label LBL_PipeCount{FRA_ShowPipes, "LBL_PipeCount"};
   ui::ControlArray<ui::CommandButton> BTN_SelectPipes{FRA_ShowPipes, "BTN_SelectPipes",
                                                       {"&All", "&None", "Invert", "Workspace"}};
+  ui::CommandButton BTN_SelectSpecialPipes{FRA_ShowPipes, "BTN_SelectSpecialPipes", "Special..."};
   ui::ControlArray<ui::OptionButton> OPT_DisplayPipes{
       FRA_ShowPipes, "OPT_DisplayPipes", {"Show All Pipes", "Only Show Pipes Currently Selected"}};
   ui::Frame FRA_ShowJcts{TAB_Output.page(3), "FRA_ShowJcts", "Junctions"};
@@ -95,6 +96,7 @@ class OutputPreferenceForm : public ui::Form {
   ui::Label LBL_JctCount{FRA_ShowJcts, "LBL_JctCount"};
   ui::ControlArray<ui::CommandButton> BTN_SelectJcts{FRA_ShowJcts, "BTN_SelectJcts",
                                                      {"A&ll", "N&one", "Invert", "Workspace"}};
+  ui::CommandButton BTN_SelectSpecialJcts{FRA_ShowJcts, "BTN_SelectSpecialJcts", "Special..."};
   ui::ControlArray<ui::OptionButton> OPT_DisplayJcts{
       FRA_ShowJcts, "OPT_DisplayJcts", {"Show All Junctions", "Only Show Junctions Currently Selected"}};
   // Tab 4: junction deltas.

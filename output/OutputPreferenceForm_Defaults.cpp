@@ -18,6 +18,7 @@
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
+#include "common/FileDialogRequests.h"
 
 namespace {
 
@@ -146,14 +147,8 @@ void OutputPreferenceForm::OnUserDefault(bool fromFile) {
     AfterRecordReload(title, reference);
     return;
   }
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Open;
-  request.title = "Recall Output Preferences";
-  request.filter = "Data (*.dat)|*.dat|All (*.*)|*.*";
-  request.filterIndex = 1;
-  request.defaultExt = "dat";
-  request.fileName = "*.dat";
-  request.fileMustExist = true;
+  const ui::FileDialogRequest request =
+      FileDialogRequests::Open("Recall Output Preferences", "Data (*.dat)|*.dat|All (*.*)|*.*", "dat");
   const ui::FileDialogResult chosen = backend().services().fileDialog(request);
   if (chosen.cancelled || chosen.fileName.empty()) return;
   ui::HourglassGuard hourglass(backend().services());

@@ -8,6 +8,7 @@
 #include "app/GLOBAL.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
+#include "common/SelectSpecialForm.h"
 #include "common/Units.h"
 #include "files/CommonFiles.h"
 #include "files/IOFILES.h"
@@ -128,15 +129,23 @@ void OutputPreferenceForm::WireGeneralTabs() {
   LST_ShowJcts.Click = [this] { ShowListCount(false); };
   BTN_SelectPipes.Click = [this](int i) { OnSelectShown(true, i); };
   BTN_SelectJcts.Click = [this](int i) { OnSelectShown(false, i); };
+  BTN_SelectSpecialPipes.Click = [this] {
+    SelectSpecialForm::ChooseInList(*this, 2, LST_ShowPipes);
+    ShowListCount(true);
+  };
+  BTN_SelectSpecialJcts.Click = [this] {
+    SelectSpecialForm::ChooseInList(*this, 1, LST_ShowJcts);
+    ShowListCount(false);
+  };
   OPT_DisplayPipes.Click = [this](int i) { OnDisplayShown(true, i); };
   OPT_DisplayJcts.Click = [this](int i) { OnDisplayShown(false, i); };
   FRA_ShowPipes.setLayout(ui::lay::Column({
       ui::Layout(LST_ShowPipes).minWidth(3600).grow(), LBL_PipeCount,
-      ui::lay::Row({BTN_SelectPipes[0], BTN_SelectPipes[1], BTN_SelectPipes[2], BTN_SelectPipes[3]}),
+      ui::lay::Row({BTN_SelectPipes[0], BTN_SelectPipes[1], BTN_SelectPipes[2], BTN_SelectPipes[3], BTN_SelectSpecialPipes}),
       OPT_DisplayPipes[0], OPT_DisplayPipes[1]}));
   FRA_ShowJcts.setLayout(ui::lay::Column({
       ui::Layout(LST_ShowJcts).minWidth(3600).grow(), LBL_JctCount,
-      ui::lay::Row({BTN_SelectJcts[0], BTN_SelectJcts[1], BTN_SelectJcts[2], BTN_SelectJcts[3]}),
+      ui::lay::Row({BTN_SelectJcts[0], BTN_SelectJcts[1], BTN_SelectJcts[2], BTN_SelectJcts[3], BTN_SelectSpecialJcts}),
       OPT_DisplayJcts[0], OPT_DisplayJcts[1]}));
   TAB_Output.page(3).setLayout(
       ui::lay::Row({ui::Layout(FRA_ShowPipes).grow(), ui::Layout(FRA_ShowJcts).grow()}));

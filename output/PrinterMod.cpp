@@ -348,9 +348,21 @@ int PrintFormatCount(int window, int group) {
   return 0;
 }
 
+namespace {
+
+// Calls get(form) on the Model Data window (window 2) or the Output window (window 3); the
+// fallback when neither is meant or loaded. Both windows name their print-format members alike.
+template <class R, class Get>
+R OnPrintFormWindow(int window, R fallback, Get get) {
+  if (window == 2 && PrinterModelData()) return get(*PrinterModelData());
+  if (window == 3 && PrinterOutput()) return get(*PrinterOutput());
+  return fallback;
+}
+
+}  // namespace
+
 std::string PrintFormatName(int window, int group, int index) {
-  if (window == 2 && PrinterModelData()) {
-    const InputForm& f = *PrinterModelData();
+  return OnPrintFormWindow(window, std::string{}, [&](const auto& f) -> std::string {
     switch (group) {
       case 0: return f.PrintFormatGeneralName(index);
       case 1: return f.PrintFormatPipeName(index);
@@ -358,23 +370,11 @@ std::string PrintFormatName(int window, int group, int index) {
       case 3: return f.PrintFormatSpecialName(index);
       default: return {};
     }
-  }
-  if (window == 3 && PrinterOutput()) {
-    const OutputForm& f = *PrinterOutput();
-    switch (group) {
-      case 0: return f.PrintFormatGeneralName(index);
-      case 1: return f.PrintFormatPipeName(index);
-      case 2: return f.PrintFormatJunctionName(index);
-      case 3: return f.PrintFormatSpecialName(index);
-      default: return {};
-    }
-  }
-  return {};
+  });
 }
 
 bool PrintFormatUse(int window, int group, int index) {
-  if (window == 2 && PrinterModelData()) {
-    const InputForm& f = *PrinterModelData();
+  return OnPrintFormWindow(window, false, [&](const auto& f) -> bool {
     switch (group) {
       case 0: return f.PrintFormatGeneralUse(index);
       case 1: return f.PrintFormatPipeUse(index);
@@ -382,23 +382,11 @@ bool PrintFormatUse(int window, int group, int index) {
       case 3: return f.PrintFormatSpecialUse(index);
       default: return false;
     }
-  }
-  if (window == 3 && PrinterOutput()) {
-    const OutputForm& f = *PrinterOutput();
-    switch (group) {
-      case 0: return f.PrintFormatGeneralUse(index);
-      case 1: return f.PrintFormatPipeUse(index);
-      case 2: return f.PrintFormatJunctionUse(index);
-      case 3: return f.PrintFormatSpecialUse(index);
-      default: return false;
-    }
-  }
-  return false;
+  });
 }
 
 std::int32_t PrintFormatControlType(int window, int group, int index) {
-  if (window == 2 && PrinterModelData()) {
-    const InputForm& f = *PrinterModelData();
+  return OnPrintFormWindow(window, std::int32_t{0}, [&](const auto& f) -> std::int32_t {
     switch (group) {
       case 0: return f.PrintFormatGeneralControlType(index);
       case 1: return f.PrintFormatPipeControlType(index);
@@ -406,30 +394,15 @@ std::int32_t PrintFormatControlType(int window, int group, int index) {
       case 3: return f.PrintFormatSpecialControlType(index);
       default: return 0;
     }
-  }
-  if (window == 3 && PrinterOutput()) {
-    const OutputForm& f = *PrinterOutput();
-    switch (group) {
-      case 0: return f.PrintFormatGeneralControlType(index);
-      case 1: return f.PrintFormatPipeControlType(index);
-      case 2: return f.PrintFormatJunctionControlType(index);
-      case 3: return f.PrintFormatSpecialControlType(index);
-      default: return 0;
-    }
-  }
-  return 0;
+  });
 }
 
 bool PrintSectionNewPage(int window) {
-  if (window == 2 && PrinterModelData()) return PrinterModelData()->PrintSectionNewPage;
-  if (window == 3 && PrinterOutput()) return PrinterOutput()->PrintSectionNewPage;
-  return false;
+  return OnPrintFormWindow(window, false, [](const auto& f) { return f.PrintSectionNewPage; });
 }
 
 bool PrintIgnoreEmpty(int window) {
-  if (window == 2 && PrinterModelData()) return PrinterModelData()->PrintIgnoreEmpty;
-  if (window == 3 && PrinterOutput()) return PrinterOutput()->PrintIgnoreEmpty;
-  return false;
+  return OnPrintFormWindow(window, false, [](const auto& f) { return f.PrintIgnoreEmpty; });
 }
 
 bool PrintModelDataExtra() { return PrinterOutput() && PrinterOutput()->PrintModelDataExtra; }

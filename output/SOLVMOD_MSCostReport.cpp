@@ -148,6 +148,17 @@ std::string CostReportLossLabel(const std::string& display) {
   return display.substr(0, blank + 1) + "(" + losses + ") " + display.substr(blank + 1);
 }
 
+// Adds a row in its scenario's colour; the first row of a group is its outline node, framed.
+void AddCostReportRow(ui::FlexGrid& grid, const std::string& line, std::int32_t colour, bool node) {
+  grid.addItem(line);
+  const int r = grid.rows() - 1;
+  const int last = grid.cols() - 1;
+  if (last >= 1) grid.setCell(ui::CellProp::BackColor, r, 1, r, last, colour);
+  grid.setIsSubtotal(r, node);
+  grid.setRowOutlineLevel(r, node ? 0 : 1);
+  if (node) grid.setCell(ui::CellProp::Border, r, 0, r, last, std::int32_t{1});
+}
+
 }  // namespace
 
 void WriteMSCostReport() {
@@ -255,14 +266,7 @@ void WriteMSCostReport() {
       line += "\t" + cell;
     }
     if (control.DontShowZeroCost && !(sum > 0.0)) continue;
-    grid.addItem(line);
-    const int r = grid.rows() - 1;
-    const int last = grid.cols() - 1;
-    if (last >= 1) grid.setCell(ui::CellProp::BackColor, r, 1, r, last, colour);
-    const bool node = row.Group != lastGroup;
-    grid.setIsSubtotal(r, node);
-    grid.setRowOutlineLevel(r, node ? 0 : 1);
-    if (node) grid.setCell(ui::CellProp::Border, r, 0, r, last, std::int32_t{1});
+    AddCostReportRow(grid, line, colour, row.Group != lastGroup);
     lastGroup = row.Group;
   }
   CostReportHeader(grid, columns);
@@ -414,15 +418,8 @@ void WriteMSCostReportSubtotals() {
         line += "\t" + cell;
       }
       if (control.DontShowZeroCost && !(sum > 0.0)) continue;
-      grid.addItem(line);
-      const int r = grid.rows() - 1;
-      const int last = grid.cols() - 1;
       const std::int32_t colour = entry < MSOutputScenarioColors.size() ? MSOutputScenarioColors[entry] : 0;
-      if (last >= 1) grid.setCell(ui::CellProp::BackColor, r, 1, r, last, colour);
-      const bool node = block != lastBlock;
-      grid.setIsSubtotal(r, node);
-      grid.setRowOutlineLevel(r, node ? 0 : 1);
-      if (node) grid.setCell(ui::CellProp::Border, r, 0, r, last, std::int32_t{1});
+      AddCostReportRow(grid, line, colour, block != lastBlock);
       lastBlock = block;
     }
   }

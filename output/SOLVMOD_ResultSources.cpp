@@ -28,6 +28,19 @@ std::vector<std::int16_t> MSOutputScenarioNumbers(1, 0);
 std::vector<std::int32_t> MSOutputScenarioColors(1, 0);
 std::vector<std::int16_t> MSOutputFileIndex(1, 0);
 
+CTransientOutput* CurrentScenarioSeriesOutput() {
+  const std::int16_t current = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 1;
+  for (std::int16_t i = 1; i <= NumMSTransientOutputs; ++i) {
+    const auto entry = static_cast<std::size_t>(i);
+    if (entry >= MSOutputScenarioNumbers.size() || MSOutputScenarioNumbers[entry] != current) continue;
+    if (entry >= MSOutputFileIndex.size()) return nullptr;
+    const std::int16_t file = MSOutputFileIndex[entry];
+    if (file < 1 || static_cast<std::size_t>(file) >= MSTransientOutputs.size()) return nullptr;
+    return MSTransientOutputs[static_cast<std::size_t>(file)].get();
+  }
+  return nullptr;
+}
+
 namespace {
 
 double SourcesNotApplicable() { return COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable); }

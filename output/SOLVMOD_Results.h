@@ -220,6 +220,8 @@ extern std::int16_t NumMSTransientOutputs;
 extern std::vector<std::int16_t> MSOutputScenarioNumbers;
 extern std::vector<std::int32_t> MSOutputScenarioColors;
 extern std::vector<std::int16_t> MSOutputFileIndex;
+// The current scenario's time-series output among the scenarios shown; null when it is not shown.
+CTransientOutput* CurrentScenarioSeriesOutput();
 
 // The row map of a table kind, or null.
 CMSOutput* OutputRowsOfKind(std::int16_t tableKind);

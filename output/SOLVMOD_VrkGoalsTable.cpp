@@ -29,20 +29,6 @@ namespace {
 constexpr const char* kVrkGoalsKey = "VRK Goals";
 constexpr int kVrkGoalsColumns = 12;
 
-// The current scenario's time-series output among the shown scenarios; null when none.
-CTransientOutput* VrkGoalsSeriesOutput() {
-  const std::int16_t current = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 1;
-  for (std::int16_t i = 1; i <= NumMSTransientOutputs; ++i) {
-    const auto entry = static_cast<std::size_t>(i);
-    if (entry >= MSOutputScenarioNumbers.size() || MSOutputScenarioNumbers[entry] != current) continue;
-    if (entry >= MSOutputFileIndex.size()) return nullptr;
-    const std::int16_t file = MSOutputFileIndex[entry];
-    if (file < 1 || static_cast<std::size_t>(file) >= MSTransientOutputs.size()) return nullptr;
-    return MSTransientOutputs[static_cast<std::size_t>(file)].get();
-  }
-  return nullptr;
-}
-
 std::string VrkGoalsNotApplicable() {
   return COMMON::SpecialValueText(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
 }
@@ -75,7 +61,7 @@ void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep) {
   if (JunctionModel::Host().AnalysisType() == 1) timeStep = -1;
   CTransientOutput* series = nullptr;
   if (timeStep >= 0) {
-    series = VrkGoalsSeriesOutput();
+    series = CurrentScenarioSeriesOutput();
     if (!series) timeStep = -1;
   }
 

@@ -22,20 +22,6 @@ namespace {
 
 constexpr const char* kVrkVariablesKey = "VRK Variables";
 
-// The current scenario's time-series output among the shown scenarios; null when none.
-CTransientOutput* VrkVariablesSeriesOutput() {
-  const std::int16_t current = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 1;
-  for (std::int16_t i = 1; i <= NumMSTransientOutputs; ++i) {
-    const auto entry = static_cast<std::size_t>(i);
-    if (entry >= MSOutputScenarioNumbers.size() || MSOutputScenarioNumbers[entry] != current) continue;
-    if (entry >= MSOutputFileIndex.size()) return nullptr;
-    const std::int16_t file = MSOutputFileIndex[entry];
-    if (file < 1 || static_cast<std::size_t>(file) >= MSTransientOutputs.size()) return nullptr;
-    return MSTransientOutputs[static_cast<std::size_t>(file)].get();
-  }
-  return nullptr;
-}
-
 std::string VrkVariablesJctText(const CvrkVariable& variable) {
   const CJctCommon* jct = ResultsAccess::JctOf(variable.ObjectIndex);
   return jct ? jct->NumberAndName(true, 2, false) : std::to_string(variable.JctNumber);
@@ -48,7 +34,7 @@ void FillVrkVariablesTable(bool firstFill, std::int32_t timeStep) {
   OutputForm* form = OutputForm::Instance();
   if (!main || main->vrkAccess != 1 || !form) return;
   if (JunctionModel::Host().AnalysisType() == 1) timeStep = -1;
-  CTransientOutput* series = timeStep >= 0 ? VrkVariablesSeriesOutput() : nullptr;
+  CTransientOutput* series = timeStep >= 0 ? CurrentScenarioSeriesOutput() : nullptr;
 
   const CvrkManager& manager = GLOBAL::VrkManager;
   const std::int16_t applied = manager.NumAppliedVariables();

@@ -172,6 +172,9 @@ class CScenario {
   // rebuilt.
   std::string LoadScenarioRecords();
   void UpdateScenarioRecords();
+  // A junction renumbered from oldNumber to newNumber: the scenario's own junction deltas follow
+  // it (the first end that names it, sign kept); the inherited deltas stay.
+  void ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber);
   // Compares the working system properties' database fluids with the user's fluid database and
   // lets the user update them: -1 cancel the loading, 0 nothing changed, 1 fluids updated (the
   // scenario's stored results are then cleared).

@@ -528,3 +528,8 @@ void CScenarioManager::AddOutputScenario(std::int16_t scenarioIndex, std::int32_
   msOutputErrors_.push_back(0);
   msOutputColors_.push_back(colour);
 }
+
+void CScenarioManager::ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i)
+    if (CScenario* s = Scenario(i)) s->ChangeJctDeltaTags(oldNumber, newNumber);
+}

@@ -104,6 +104,8 @@ class CScenarioManager {
   // that names no scenario adds nothing.
   void AddOutputScenario(std::int16_t scenarioIndex, std::int32_t colour, bool clearFirst = false);
   void ClearOutputScenarios() { AddOutputScenario(0, 0, true); }
+  // Every scenario's own junction deltas follow a renumbered junction.
+  void ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber);
   // Where the current scenario's results stand among those shown: 0 first, 1 in the order
   // listed, 2 both.
   std::int16_t MSOutputDispCurrent = 1;

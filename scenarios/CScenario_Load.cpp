@@ -1,4 +1,6 @@
 // Moving a scenario's settings groups into the working records and the main window, and back.
+#include <cstdlib>
+
 #include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
@@ -8,6 +10,7 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "scenarios/CScenario.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
@@ -30,6 +33,10 @@ std::string CScenario::LoadScenarioRecords() {
   COMPDATA::TransientControl = ScenarioTransientControl;
   step = "Setting Fluid Data";
   COMPDATA::CopySysProps(ScenarioSysProps, COMPDATA::SysProps);
+  // A Chempak fluid or mixture: its components are loaded for the property calls.
+  if (const CFluid* fluid = COMPDATA::SysProps.Fluid(1); fluid && (fluid->FluidType == 2 || fluid->FluidType == 3)) {
+    SOLVMOD::BuildModelFluidList(1, 1);
+  }
   if (main) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
   // The groups whose own fluid the scenario applies.
   CGroupManager& groups = COMPDATA::GroupManager;
@@ -72,6 +79,16 @@ void CScenario::UpdateScenarioRecords() {
     ScenarioJctDeltas.push_back(COMPDATA::JctDeltas[static_cast<std::size_t>(i)]);
   }
   UpdateCurrentScenarioOutputData(false);
+}
+
+void CScenario::ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {
+  for (JctDeltaData& d : ScenarioJctDeltas) {
+    if (std::abs(static_cast<int>(d.Jct1)) == oldNumber) {
+      d.Jct1 = static_cast<std::int16_t>(d.Jct1 > 0 ? newNumber : -newNumber);
+    } else if (std::abs(static_cast<int>(d.Jct2)) == oldNumber) {
+      d.Jct2 = static_cast<std::int16_t>(d.Jct2 > 0 ? newNumber : -newNumber);
+    }
+  }
 }
 
 // ---- same as parent ----

@@ -72,7 +72,7 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
   TXT_Cost.move(col[1], 2550, kBoxWidth, kBoxHeight);
   TXT_BestCost.move(col[2], 2550, kBoxWidth, kBoxHeight);
   LBL_RelaxationHeader.move(120, 3000, 1800, 250);
-  LBL_Relaxation.move(1980, 3000, 4200, 250);
+  LBL_Relaxation.move(1980, 3000, 4350, 250);
   LBL_TimeHeader.move(col[1], 3000, kBoxWidth, 250);
   LBL_TimeHeader.alignment = 1;
   TXT_Time.move(col[2], 2970, kBoxWidth, kBoxHeight);

@@ -277,7 +277,13 @@ void SetupRelaxation(bool show);
 void SetupTemperatureLimits();
 double ClampTemperature(double t);
 void ResetPressureControlledPumps();
+// The solver values of every pump (speed, impeller, known flow and rise) from its input; with
+// forceUpdate also those goal seek and control varies.
+void InitializePumpSolverVariables(bool forceUpdate);
 void SetPipeOrientations();
+// Sets up the solver's values without solving, so that the input listing can print them (legs,
+// leg types, solver values); without a ready model only the connections and closed status.
+void SetupModelForPrinting();
 
 }  // namespace SOLVMOD
 
@@ -295,6 +301,25 @@ void SetPipeFluidProperties();
 // Which junctions bring fluid of known temperature into the network (1-based).
 extern std::vector<bool> IsEnergyBoundaryJct;
 void SetEnergyBoundaryJcts();
+
+// The Chempak components of the model (1-based): names, component numbers and aliases, their
+// count, the fractions of the model's Chempak fluid by component and column (1 and 2), and each
+// component's molecular weight.
+extern std::vector<std::string> FluidComponentNames, FluidComponentAliases;
+extern std::vector<std::int16_t> FluidComponentIds;
+extern std::int16_t NumFluidComponents;
+extern std::vector<std::array<double, 3>> MixtureFractions;
+extern std::vector<float> ComponentMolWeights;
+// Collects the Chempak components of the fluids first..last of the fluid list (mixture
+// components with a fraction of 0 or more, else the fluid itself), each name once, and loads
+// them from the fluid property data folder; false when they could not be loaded.
+bool BuildModelFluidList(std::int16_t first, std::int16_t last);
+// Column `column` of MixtureFractions: 1 for the component, 0 for the others.
+void SetPureComponentFraction(std::int16_t column, std::int16_t component);
+// The message for a Chempak property outside its data range (kind 1 temperature below, 2 above,
+// 3 pressure below, 4 above) with the limit in the preferred unit; shown when show. Another kind
+// leaves text as it is.
+void GetPropertyRangeMessage(std::int16_t kind, std::string& text, bool show);
 
 }  // namespace SOLVMOD
 
@@ -318,6 +343,16 @@ void SaveRecentOutput();
 void RestoreRecentOutput();
 // The steady solution of the model set up for the run; its status in RunStatus.
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t step);
+// Elapsed run seconds when the last solution failed or stopped with a message.
+extern float ElapsedAtFailure;
+// Retries of the present optimization iteration (set to 0 by the run driver before each).
+extern std::int32_t FlowRetryCount;
+// A retry from larger flows: raises FlowRetryCount, multiplies every Var leg's flow by its square
+// and brings the pipe flows, temperatures, pump rises and volume-balance flows along.
+void ScaleVarLegFlows();
+// The share of an extended-time run done at a step (0 to 100 % of the time simulation's steps)
+// on the progress bar and label of the Solution Progress window. Nothing for a negative step.
+void ShowTimeStepProgress(std::int32_t step);
 
 }  // namespace SOLVMOD
 
@@ -336,6 +371,13 @@ extern bool HasSpecialStateJcts;
 // Sizes the junction and pipe-end arrays to the model, cleared.
 void SizeJctSolverArrays();
 void SetJctSpecificData(bool forceUpdate);
+// Loss factors, set pressure drops, loss curves and discharge resistances of one junction, or of
+// every junction for an index below 1. full False recomputes only what depends on the pipe areas
+// (after a change of pipe sizes or junction design values).
+void SetJctLossData(std::int16_t jctIndex, bool full);
+// Converts a junction's pressure-drop curve (loss type 3) again, for the pipe densities of the
+// moment; false when the junction has no such curve.
+bool RefreshJctPressureCurve(std::int16_t jctIndex);
 void UpdateJctSolverData();
 void SetJctCurveFitSolverConstants(std::int16_t jctIndex, std::int16_t lossType, std::int16_t flowType,
                                    const std::string& flowUnits, std::int16_t pressureType,
@@ -412,6 +454,10 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
 double CalcLegFlowFromPressures(std::int16_t legIndex);
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay);
 void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display);
+// The Solution Progress window's flow criteria with a lowered relative tolerance, and its
+// relaxation shown as "Automatic: " and the lowering message.
+void ShowFlowCriteria(float relativeTolerance);
+void ShowLoweredRelaxation(const std::string& message);
 void SetDependentLegFlows();
 void UpdateVolumeBalanceFlows();
 
@@ -420,6 +466,11 @@ void InitializeModel(bool display);
 void ResolveKnownFlowLegs();
 void SetInitialLegFlowsAndPumpRises();
 bool AnyPumpFixedFlowOrControlling();
+// True for an end junction of a static chain hanging from an isolated pressure boundary.
+bool IsIsolatedPressureEndJct(std::int16_t jctIndex);
+// Deposition velocity (ft/s) of a settling slurry in the pipe: the fluid's own value when given,
+// else from the pipe's slurry results; 0 for a fluid without solids.
+float GetSlurryDepositionVelocity(std::int16_t pipeIndex);
 // True when a variable leg has no resistance (its flow cannot be found); the user is told which.
 bool CheckZeroFrictionLegs();
 // The same test without telling anyone.
@@ -932,5 +983,11 @@ namespace SOLVMOD {
 // paths or model files by GLOBAL::BatchKind) without questions, and shows the status log. A
 // failing entry never stops the batch; only a cancel does.
 void RunBatch();
+// True in a batch after its "EXPORT" entry: each model that runs is also written as a text report.
+extern bool BatchExportMode;
+// After a successful run of a batch in export mode: the Output window's text report, comma
+// separated with quoted texts and without the junction loss table, beside the model with the last
+// three characters of its path replaced by "TXT". A report that cannot be written is logged.
+void WriteBatchExportReport();
 
 }  // namespace SOLVMOD

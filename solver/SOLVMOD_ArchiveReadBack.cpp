@@ -13,6 +13,7 @@
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "output/SOLVMOD_Output.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/CLegObject.h"
@@ -40,6 +41,8 @@ bool ReadBackHeatTransfer() {
 
 void RefreshPipeLossData() {
   UpdateCurveResistances();
+  // Junction losses for the present pipe sizes and design values.
+  SetJctLossData(0, false);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) PipeRef(p).AddLossK(false);
 }
 
@@ -143,6 +146,8 @@ void DisplayArchiveData() {
   bool scenarioSwitch = true, newRunResults = false, fullRefresh = true;
   std::int32_t timeStep = 0;
   ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  ReadBackTrace("Calling ArrangeOutputForm");
+  OUTPUT::ArrangeOutputWindow();
 }
 
 }  // namespace SOLVMOD

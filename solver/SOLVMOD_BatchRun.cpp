@@ -6,14 +6,17 @@
 #include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
 #include "common/InfoForm.h"
+#include "output/GRAPHICS.h"
+#include "output/OUTPUT.h"
 #include "output/OutputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 
-#include <exception>
 
 namespace SOLVMOD {
+
+bool BatchExportMode = false;
 
 namespace {
 
@@ -37,13 +40,25 @@ void ShowBatchLog() {
   if (form.loaded()) form.unload();
 }
 
+void BatchDefaultPointer() {
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
+}
+
 }  // namespace
+
+void WriteBatchExportReport() {
+  if (!GLOBAL::BatchMode || !BatchExportMode) return;
+  const std::string& model = GLOBAL::ModelFilePath;
+  if (model.size() < 3) return;
+  const std::string path = model.substr(0, model.size() - 3) + "TXT";
+  if (!OUTPUT::WriteTextReport(path, ",", "\"", true)) AddMessageLine("  - Unable to write the text report " + path);
+}
 
 void RunBatch() {
   GLOBAL::BatchMode = true;
   ClearMessageLines();
   const bool fileBatch = GLOBAL::BatchKind == 1;
-  bool exportMode = false;
+  BatchExportMode = false;
   bool errors = false;
   bool failedRun = false;
   // Each model may set its own printer font; every run of the batch prints with the one at the start.
@@ -57,7 +72,7 @@ void RunBatch() {
       if (fileBatch) GLOBAL::ModelFileName = CommonStrings::TrimBlanks(entry);
       AddMessageLine(entry);
       if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "EXPORT") {
-        exportMode = true;
+        BatchExportMode = true;
         continue;
       }
       GLOBAL::BatchMode = true;
@@ -68,7 +83,7 @@ void RunBatch() {
         if (CScenario* scenario = COMPDATA::ScenarioManager->ActiveScenario()) scenario->IncludeInBatchFile = -1;
       }
       // An exported model is written as text, not printed or filed by its output control.
-      if (exportMode) {
+      if (BatchExportMode) {
         COMPDATA::OutputControl.OutputToPrinter = 0;
         COMPDATA::OutputControl.OutputToFile = 0;
       }
@@ -101,17 +116,25 @@ void RunBatch() {
       AddMessageLine(" ");
       if (failed) errors = true;
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     failedRun = true;
   }
+  BatchExportMode = false;
   if (fileBatch) {
-    WORKMOD::ClearModel();
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    try {
+      WORKMOD::ClearModel();
+      bool cancelled = false;
+      GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+      WORKMOD::InitializeProjectObjects();
+      WORKMOD::SetupNewProject();
+    } catch (...) {
+      failedRun = true;
+    }
   }
   AddMessageLine(" ");
   AddMessageLine(failedRun || errors ? "Errors encountered during batch runs..."
                                      : "All batch runs completed without errors!");
+  BatchDefaultPointer();
   // The log shows in its window, not in itself.
   GLOBAL::BatchMode = false;
   ShowBatchLog();

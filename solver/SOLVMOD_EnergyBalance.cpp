@@ -478,6 +478,8 @@ void DoEnergyIteration(bool& converged, bool /*notRead*/, std::int32_t energyIte
   }
   SetPipeFluidProperties();
   UpdateVolumeBalanceFlows();
+  // Fixed volumetric flows and rises of pumps follow the new densities.
+  InitializePumpSolverVariables(false);
   MixJunctionTemperatures();
 
   bool absPassed = true, relPassed = true;

@@ -1,5 +1,7 @@
 // Leg flows from the junction pressures, their relaxation and the flow convergence test.
 #include "solver/SOLVMOD.h"
+
+#include "common/CommonNumbers.h"
 #include "solver/SOLVMOD_Access.h"
 
 #include "app/GLOBAL.h"
@@ -126,10 +128,16 @@ void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange
       break;
     }
   }
-  if (!message.empty() && display) AddProgressMessage(message);
+  if (!message.empty() && display) ShowLoweredRelaxation(message);
   if (control.FlowTolType != 0 && FlowRelTolerance > FlowRelaxation / 100.0f) {
     FlowRelTolerance = FlowRelaxation / 100.0f;
-    if (display) LoweredFlowRelTolerance = FlowRelTolerance;
+    if (display) {
+      AddProgressMessage("Relative flow tolerance lowered to " +
+                         CommonNumbers::FormatPattern(FlowRelTolerance, "0.0#####E+00") +
+                         " because relaxation was reduced automatically.");
+      LoweredFlowRelTolerance = FlowRelTolerance;
+    }
+    ShowFlowCriteria(FlowRelTolerance);
   }
 }
 

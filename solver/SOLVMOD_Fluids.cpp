@@ -6,7 +6,10 @@
 
 #include "app/GLOBAL.h"
 #include "common/CLanguage.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/CPathObj.h"
 #include "common/InfoForm.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
@@ -23,10 +26,17 @@
 #include "workspace/WORKMOD.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 
 namespace SOLVMOD {
 
 std::vector<bool> IsEnergyBoundaryJct(1, false);
+std::vector<std::string> FluidComponentNames{std::string()}, FluidComponentAliases{std::string()};
+std::vector<std::int16_t> FluidComponentIds{0};
+std::int16_t NumFluidComponents = 0;
+std::vector<std::array<double, 3>> MixtureFractions(1, std::array<double, 3>{});
+std::vector<float> ComponentMolWeights{0.0f};
 
 namespace {
 
@@ -60,7 +70,138 @@ float SystemValue(float value, const std::string& units, float (*factor)(const s
   return CommonStrings::IsTextSpecified(units) ? value * factor(units) : 1.0f;
 }
 
+bool IsChempakFluid(const CFluid* fluid) { return fluid && (fluid->FluidType == 2 || fluid->FluidType == 3); }
+
+std::string ChempakDataFolder() {
+  if (GLOBAL::SearchPaths.size() > 9 && GLOBAL::SearchPaths[9]) return GLOBAL::SearchPaths[9]->CurrentPath();
+  return std::string();
+}
+
+void LoadMixtureFractions(std::int16_t fluidIndex) {
+  Chempak::SetChempakMixtureFractions(MixtureFractions, NumFluidComponents, 1, true, fluidIndex);
+}
+
+// The Chempak state of a heat-transfer model: the components of its Chempak fluid, their
+// fractions and molecular weights. False when the components cannot be loaded.
+bool SetupChempakFluid() {
+  const std::int16_t n = FindFirstFluidOfType2or3();
+  if (n < 1) {
+    NumFluidComponents = 1;
+    return true;
+  }
+  if (!BuildModelFluidList(n, n)) return false;
+  const CFluid* fluid = COMPDATA::SysProps.Fluid(n);
+  const std::int16_t count = fluid->FluidType == 2 ? std::int16_t{1} : fluid->CPNumFluidsInMixture();
+  NumFluidComponents = count;
+  MixtureFractions.assign(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1, std::array<double, 3>{});
+  for (std::int16_t i = 1; i <= count; ++i) {
+    const CCPMixture* component = fluid->FluidType == 2 ? nullptr : fluid->CPMixture(i);
+    MixtureFractions[static_cast<std::size_t>(i)][1] = component ? component->MixtureFraction : 1.0;
+  }
+  LoadMixtureFractions(n);
+  return true;
+}
+
+// Molecular weight of each component of the Chempak fluid of a heat-transfer model, each read
+// with that component alone; the model's fractions are loaded again afterwards.
+void SetComponentMolWeights() {
+  const std::int16_t n = FindFirstFluidOfType2or3();
+  if (n < 1) return;
+  const auto saved = MixtureFractions;
+  ComponentMolWeights.assign(static_cast<std::size_t>(std::max<std::int16_t>(NumFluidComponents, 0)) + 1, 0.0f);
+  for (std::int16_t l = 1; l <= NumFluidComponents; ++l) {
+    SetPureComponentFraction(1, l);
+    LoadMixtureFractions(n);
+    ComponentMolWeights[static_cast<std::size_t>(l)] = static_cast<float>(Chempak::GetChempakComponentMolWeight(8, l));
+  }
+  if (static_cast<std::size_t>(n) < FluidTempUnitCodes.size()) FluidTempUnitCodes[static_cast<std::size_t>(n)] = 4;
+  MixtureFractions = saved;
+  LoadMixtureFractions(n);
+}
+
+// The solids of a fluid for a pipe: at the pipe's mean pressure for the sources whose
+// properties depend on it, else at the atmosphere; t in the fluid's own temperature unit.
+void SetPipeSolids(CFluid& fluid, const CPipe& pipe, float t) {
+  const bool pressureSource = fluid.FluidType >= 2 && fluid.FluidType <= 4;
+  const double pressure = pressureSource ? pipe.OutputPipePressureAverage(-1) : COMPDATA::SysProps.AtmPressurePsia;
+  fluid.SetSolidFractions(static_cast<float>(pressure), t);
+}
+
 }  // namespace
+
+bool BuildModelFluidList(std::int16_t first, std::int16_t last) {
+  std::vector<std::string> names{std::string()};
+  std::vector<std::int16_t> ids{0};
+  const SysPropsData& sys = COMPDATA::SysProps;
+  for (std::int32_t f = first; f <= last; ++f) {
+    const CFluid* fluid = sys.Fluid(static_cast<std::int16_t>(f));
+    if (!fluid) continue;
+    if (fluid->CPNumFluidsInMixture() != 0) {
+      for (std::int16_t i = 1; i <= fluid->CPNumFluidsInMixture(); ++i) {
+        const CCPMixture* component = fluid->CPMixture(i);
+        if (!component || component->MixtureFraction < 0.0f) continue;
+        names.push_back(component->FluidName);
+        ids.push_back(component->Fluid_IR);
+      }
+    } else {
+      names.push_back(fluid->FluidName);
+      ids.push_back(fluid->CPFluid_IR);
+    }
+  }
+  // A component named twice is loaded once: a repeat is overwritten by the last entry.
+  std::size_t count = names.size() - 1;
+  for (std::size_t i = count; i >= 2; --i) {
+    const std::string name = CommonStrings::ToUpper(names[i]);
+    for (std::size_t j = 1; j < i; ++j) {
+      if (CommonStrings::ToUpper(names[j]) != name) continue;
+      names[j] = names[count];
+      ids[j] = ids[count];
+      --count;
+      break;
+    }
+  }
+  names.resize(count + 1);
+  ids.resize(count + 1);
+  NumFluidComponents = static_cast<std::int16_t>(count);
+  FluidComponentNames = names;
+  FluidComponentIds = ids;
+  FluidComponentAliases.assign(count + 1, std::string());
+  for (std::size_t i = 1; i <= count; ++i) FluidComponentAliases[i] = FLUID::GetFluidAlias(names[i]);
+  return Chempak::LoadChempakModelFluids(ChempakDataFolder(), FluidComponentIds, NumFluidComponents);
+}
+
+void SetPureComponentFraction(std::int16_t column, std::int16_t component) {
+  if (column < 1 || column > 2) return;
+  const auto size = static_cast<std::size_t>(std::max<std::int16_t>(NumFluidComponents, 0)) + 1;
+  if (MixtureFractions.size() < size) MixtureFractions.resize(size, std::array<double, 3>{});
+  for (std::size_t i = 1; i < size; ++i) {
+    MixtureFractions[i][static_cast<std::size_t>(column)] = static_cast<std::int32_t>(i) == component ? 1.0 : 0.0;
+  }
+}
+
+void GetPropertyRangeMessage(std::int16_t kind, std::string& text, bool show) {
+  const std::string tUnit = CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[7]);
+  const std::string pUnit = CommonStrings::TrimBlanks(COMPDATA::InputPrefs.PreferredUnits[6]);
+  auto temperature = [&](const char* lead, float limitR) {
+    return std::string(lead) + CommonNumbers::NumberToText(Units::ConvertTemperature(limitR, "Deg. R", tUnit)) + " " +
+           tUnit;
+  };
+  auto pressure = [&](const char* lead, float limitPsia) {
+    return std::string(lead) + CommonNumbers::NumberToText(Units::ConvertPressure(limitPsia, "psia", pUnit)) + " " +
+           pUnit;
+  };
+  switch (kind) {
+    case 1: text = temperature("Temperature is below lower range of ", RangeLimitMinTemperature); break;
+    case 2: text = temperature("Temperature is above upper range of ", RangeLimitMaxTemperature); break;
+    case 3: text = pressure("Pressure is below lower range of ", RangeLimitMinPressure); break;
+    case 4: text = pressure("Pressure is above upper range of ", RangeLimitMaxPressure); break;
+    default: return;
+  }
+  if (show) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled(text, COMMON::kMsgCritical, GLOBAL::AppTitle);
+  }
+}
 
 bool SetupFluidGroups(bool show) {
   const std::int16_t mode = COMPDATA::SysProps.PropertyVariation;
@@ -236,11 +377,41 @@ void SetEnergyBoundaryJcts() {
   }
 }
 
+namespace {
+// The steps of the input set-up; SetupSolverInput runs them and reports a failure.
+void SetupSolverInputSteps(bool show);
+}  // namespace
+
 void SetupSolverInput(bool show) {
+  try {
+    SetupSolverInputSteps(show);
+  } catch (const std::exception& error) {
+    RunStatus = -5;
+    // An index out of range on the first attempt is left to the run driver to try again.
+    if (dynamic_cast<const std::out_of_range*>(&error) && AttemptCount <= 1) {
+      RunStatus = 9;
+      return;
+    }
+    COMMON::Beep();
+    COMMON::ShowMessageBox(std::string("The following error occurred during model setup:\r\n\r\n      ") + error.what(),
+                           COMMON::kMsgInformation);
+  }
+}
+
+namespace {
+
+void SetupSolverInputSteps(bool show) {
   if (show) AddProgressMessage("Setting up input...");
   SizeJctSolverArrays();
   const SysPropsData& sys = COMPDATA::SysProps;
   const std::int16_t mode = sys.PropertyVariation;
+  // The Chempak components of the model's fluid.
+  if (IsHeatTransferMode()) {
+    if (!SetupChempakFluid()) RunStatus = -5;
+  } else if (IsChempakFluid(sys.Fluid(1)) && !BuildModelFluidList(1, 1)) {
+    RunStatus = -5;
+  }
+  if (RunStatus != 0) return;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     if (pipe.UpstreamJctIndex > 0 && pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();
@@ -308,20 +479,39 @@ void SetupSolverInput(bool show) {
       FluidTempUnitCodes[static_cast<std::size_t>(f)] = 4;
     }
   }
+  if (IsHeatTransferMode()) SetComponentMolWeights();
 }
+
+}  // namespace
 
 void SetPipeFluidProperties() {
   const SysPropsData& sys = COMPDATA::SysProps;
   const float sysDensity = SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
   const float sysViscosity = SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
+  const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
+  const bool slurry = WORKMOD::IsSlurryModelActive();
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     switch (sys.PropertyVariation) {
       case 0:
         pipe.mu = sysViscosity;
         pipe.Setrho(sysDensity);
+        if (systemVp) {
+          pipe.Setvp(1, Units::ConvertPressure(sys.FluidVaporPressure, sys.FluidVaporPressureUnits, "psia"));
+          pipe.Setvp(2, pipe.vp(1));
+        }
         break;
       case 1: {
+        if (slurry) {
+          // The solids of the pipe's fluid at its temperature, in the fluid's own unit.
+          if (CFluid* fluid = sys.Fluid(pipe.FluidIndex)) {
+            float t = kDefaultTemperatureR;
+            if (fluid->IndependentVariableType == 0 && CommonStrings::IsTextSpecified(pipe.FluidTemperatureUnits)) {
+              t = Units::ConvertTemperature(pipe.FluidTemperature, pipe.FluidTemperatureUnits, "");
+            }
+            SetPipeSolids(*fluid, pipe, ConvertRankineTo(t, GetTemperatureUnitCode(fluid->TemperatureUnits)));
+          }
+        }
         const bool ownDensity =
             !sys.AlwaysUseConstantDensity && CommonStrings::IsTextSpecified(pipe.FluidDensityUnits);
         pipe.Setrho(ownDensity ? pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits)
@@ -329,10 +519,13 @@ void SetPipeFluidProperties() {
         pipe.mu = CommonStrings::IsTextSpecified(pipe.FluidViscosityUnits)
                       ? pipe.FluidViscosity * Units::ViscosityToBaseFactor(pipe.FluidViscosityUnits)
                       : sysViscosity;
+        // The pipe's own vapor pressure, else the system's, else the one it has.
         if (CommonStrings::IsTextSpecified(pipe.FluidVaporPressureUnits)) {
           pipe.Setvp(1, Units::ConvertPressure(pipe.FluidVaporPressure, pipe.FluidVaporPressureUnits, "psia"));
-          pipe.Setvp(2, pipe.vp(1));
+        } else if (systemVp) {
+          pipe.Setvp(1, Units::ConvertPressure(sys.FluidVaporPressure, sys.FluidVaporPressureUnits, "psia"));
         }
+        pipe.Setvp(2, pipe.vp(1));
         break;
       }
       default: {
@@ -346,6 +539,7 @@ void SetPipeFluidProperties() {
                                                     ? FluidTempUnitCodes[static_cast<std::size_t>(pipe.FluidIndex)]
                                                     : std::int16_t{4});
         const double pressure = pipe.OutputPipePressureAverage(-1);
+        if (slurry) SetPipeSolids(*fluid, pipe, t);
         float rho = pipe.rho(), mu = pipe.mu, cp = pipe.cp, kt = pipe.kt;
         switch (fluid->FluidType) {
           case 1:
@@ -411,6 +605,10 @@ void SetReservoirDensities(std::int16_t /*unused*/) {
     if (const CPipe* pipe = PipeAt(jct.PipeIndex(1))) {
       pressure = 0.5 * (pipe->OutputPressureStag(GetPipeEndAtJunction(jct.PipeIndex(1), j) == 2 ? 2 : 1) +
                         tank->SurfacePressureSolver);
+    }
+    if (WORKMOD::GetSlurryModelMode() == 2) {
+      const bool pressureSource = fluid->FluidType >= 2 && fluid->FluidType <= 4;
+      fluid->SetSolidFractions(static_cast<float>(pressureSource ? pressure : sys.AtmPressurePsia), t);
     }
     float rho = tank->DensityReservoir;
     if (sys.AlwaysUseConstantDensity) {

@@ -11,13 +11,20 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctOrifice.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
+#include "workspace/WORKMOD.h"
+#include "model/fluids/CFluid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +51,12 @@ double PressureToHead(const CJctCommon& jct, double pressure) {
   return GradeElevation(jct) + (pressure - AtmPressure) * PressureToHeadFactor(jct.PipeIndex(1), Gravity);
 }
 
+// The back pressure of an exit: a level of the grade line (type 0) or a pressure, psia.
+double InitialBackPressure(const CJctCommon& jct, std::int16_t type, float value, const std::string& units) {
+  if (type == 0) return HeadToPressure(jct, value * Units::LengthToFeetFactor(units));
+  return Units::ConvertPressure(value, units, "psia");
+}
+
 // Five feet per second in the leg's first pipe.
 double DefaultLegFlow(const CLegObject& leg) {
   const CPipe* pipe = PipeAt(leg.PipeIndex(1));
@@ -51,10 +64,21 @@ double DefaultLegFlow(const CLegObject& leg) {
 }
 
 double GuessedLegFlow(const CLegObject& leg) {
+  const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
   double value = 0.0;
   for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
-    const CPipe* pipe = PipeAt(leg.PipeIndex(i));
-    if (!pipe || !CommonStrings::IsTextSpecified(pipe->InitialFlowUnits)) continue;
+    const std::int16_t pipeIndex = leg.PipeIndex(i);
+    const CPipe* pipe = PipeAt(pipeIndex);
+    if (!pipe) continue;
+    if (!CommonStrings::IsTextSpecified(pipe->InitialFlowUnits)) {
+      // A settling slurry without a guess starts at a multiple of its deposition velocity.
+      if (!settlingSlurry) continue;
+      const double vsm = GetSlurryDepositionVelocity(pipeIndex);
+      if (vsm <= 0.0) continue;
+      const double guess = pipe->rho() * vsm * COMPDATA::SolutionControl.VsmMultiplier * pipe->Area(3);
+      if (guess > value) value = guess;
+      continue;
+    }
     double guess = 0.0;
     switch (pipe->InitialFlowType) {
       case 1: guess = pipe->InitialFlow * Units::MassFlowToLbmPerSecFactor(pipe->InitialFlowUnits); break;
@@ -174,6 +198,38 @@ double GetPumpCurveRunoutFlow(std::int16_t jctIndex) {
   return root > 0.0f ? root : 0.0;
 }
 
+bool IsIsolatedPressureEndJct(std::int16_t jctIndex) { return FindIsolatedPressureJct(jctIndex, 2) > 0; }
+
+float GetSlurryDepositionVelocity(std::int16_t pipeIndex) {
+  CPipe* pipe = PipeAt(pipeIndex);
+  if (!pipe) return 0.0f;
+  const CFluid* fluid = COMPDATA::SysProps.Fluid(pipe->FluidIndex);
+  if (!fluid || fluid->SolidVolFraction <= 0.0f || fluid->NumSolidsAdded == 0) return 0.0f;
+  if (fluid->VsmValue > 0.0f && CommonStrings::IsTextSpecified(fluid->VsmUnits)) {
+    return static_cast<float>(fluid->VsmValue * Units::VelocityToFpsFactor(fluid->VsmUnits));
+  }
+  double f = 0.0;
+  if (pipe->RoughnessTypeSelect(1) == 4) {
+    f = pipe->DesignFactor * pipe->RoughnessSelect(1);
+  } else if (WORKMOD::GetSlurryModelMode() == 2) {
+    // The friction factor at 10 ft/s with the fluid taken as Newtonian.
+    f = GetPipeFrictionFactor(pipeIndex, pipe->rho() * 10.0 * pipe->Area(3), -1, -1.0f);
+  }
+  const double c = fluid->SolidVolFraction;
+  const double d = pipe->IDMeters;
+  const double r = CommonNumbers::SafeSqrt(19.62 * d * (pipe->SLROutput_Sm - pipe->SLROutput_Sf) / c);
+  const double d50 = pipe->SLROutput_d50;
+  double v = 0.0;
+  if (d50 > 0.0 && d50 < 0.15) {
+    const double ratio = d * 1000.0 * pipe->SLROutput_Cd50;
+    v = ratio > 0.0 ? (2.0 + 0.3 * std::log10(d50 / ratio)) * r : 0.0;
+  } else if (f > 0.0) {
+    v = std::pow(0.018 / f, 0.13) * r;
+  }
+  if (v < 0.0) v = 0.0;
+  return static_cast<float>(v * 3.28084);
+}
+
 bool IsBoundaryJct(std::int16_t jctIndex) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts) return false;
   const std::int16_t type = JctRef(jctIndex).JctType;
@@ -288,6 +344,35 @@ void InitializeModel(bool display) {
         jct.OutputPressureStag = known->PressureSolver;
         boundary = true;
       }
+    } else if ((jct.JctType == kValve || jct.JctType == kOrifice) && IsExitJunction(j)) {
+      if (const CJctValve* valve = jct.JctType == kValve ? jct.TypedSlot<CJctValve>(kValve) : nullptr) {
+        jct.OutputPressureStag = InitialBackPressure(jct, valve->BackPressureType, valve->BackPressure, valve->BackPressureUnits);
+        boundary = true;
+      } else if (const CJctOrifice* orifice = jct.TypedSlot<CJctOrifice>(kOrifice)) {
+        jct.OutputPressureStag =
+            InitialBackPressure(jct, orifice->BackPressureType, orifice->BackPressure, orifice->BackPressureUnits);
+        boundary = true;
+      }
+    } else if (jct.JctType == kControlValve && (IsActiveControlValveType0(j) || IsActiveControlValveType1(j))) {
+      if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(kControlValve)) {
+        jct.OutputPressureStag = valve->PressureControlSolver;
+        valve->PrSet = valve->PressureControlSolver;
+        boundary = true;
+      }
+    } else if (jct.JctType == kSpray) {
+      if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(kSpray)) {
+        jct.OutputPressureStag = spray->ExitPressureSolver;
+        boundary = true;
+      }
+    } else if (jct.JctType == kReliefValve && IsExitJunction(j) &&
+               (GetReliefValveType(j) == 2 || GetReliefValveType(j) == 3)) {
+      if (const CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve)) {
+        if (relief->CrackPressureType == 0 || relief->CrackPressureType == 1) {
+          jct.OutputPressureStag =
+              InitialBackPressure(jct, relief->CrackPressureType, relief->BackPressure, relief->BackPressureUnits);
+        }
+        boundary = true;
+      }
     } else if (jct.JctType == kPump && (IsDischargePressureControlPump(j) || IsSuctionPressureControlPump(j))) {
       if (const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump)) {
         jct.OutputPressureStag = pump->PumpControlPressure(0.0);
@@ -314,7 +399,7 @@ void InitializeModel(bool display) {
   double s = 1.0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = JctRef(j);
-    if (jct.NumLegsAtJct() < 1 || IsPressureSetJct(j)) continue;
+    if (jct.NumLegsAtJct() < 1 || IsPressureSetJct(j) || IsIsolatedPressureEndJct(j)) continue;
     if (jct.JctType == kSpray && jct.JctEqnNumber == 0) continue;
     if (CommonStrings::IsTextSpecified(jct.InitialPressureUnits)) {
       if (jct.InitialPressureType != 0) {
@@ -330,6 +415,12 @@ void InitializeModel(bool display) {
     if (std::fabs(head) < 0.01) head = 0.1 * j;
     jct.OutputPressureStag = HeadToPressure(jct, head);
   }
+  // Property-library and water-and-steam fluids need the pressures along the legs at once.
+  const CFluid* firstFluid = COMPDATA::SysProps.Fluid(1);
+  if (FindFirstFluidOfType2or3() > 0 || (firstFluid && firstFluid->FluidType == 4)) {
+    float endDrop = 0.0f;
+    CalcPressuresThroughLegs(0, false, true, false, endDrop);
+  }
   if (IsHeatTransferRun()) GuessJunctionTemperatures();
 
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -341,7 +432,8 @@ void InitializeModel(bool display) {
       case 3: leg.FlowLeg = GetLegSetFlow(l); break;
       default: {
         const double guess = GuessedLegFlow(leg);
-        leg.FlowLeg = guess != 0.0 ? guess : DefaultLegFlow(leg);
+        const double slurryFactor = WORKMOD::GetSlurryModelMode() == 2 ? 2.0 : 1.0;
+        leg.FlowLeg = guess != 0.0 ? guess : slurryFactor * DefaultLegFlow(leg);
         break;
       }
     }

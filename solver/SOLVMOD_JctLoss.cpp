@@ -8,7 +8,12 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctLossComp.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctScreen.h"
+#include "model/junctions/CJctVenturi.h"
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctSpray.h"
@@ -54,6 +59,18 @@ LossModel LossModelOf(const CJctCommon& jct) {
     model.flowType = valve->FlowType;
   } else if (const auto* component = dynamic_cast<const CJctLossComp*>(jct.SpecificJunctionType())) {
     model.lossType = component->LossType();
+    // The flow a loss curve is drawn against, by the component's own setting.
+    auto flowTypeOf = [&](const auto* type) {
+      if (type) model.flowType = type->FlowType;
+    };
+    switch (jct.JctType) {
+      case kOrifice: flowTypeOf(jct.TypedSlot<CJctOrifice>(kOrifice)); break;
+      case kVenturi: flowTypeOf(jct.TypedSlot<CJctVenturi>(kVenturi)); break;
+      case kScreen: flowTypeOf(jct.TypedSlot<CJctScreen>(kScreen)); break;
+      case kHeatExchanger: flowTypeOf(jct.TypedSlot<CJctHeatExch>(kHeatExchanger)); break;
+      case kGeneralComponent: flowTypeOf(jct.TypedSlot<CJctGenComp>(kGeneralComponent)); break;
+      default: break;
+    }
   }
   return model;
 }

@@ -16,6 +16,11 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctJetPump.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctValve.h"
+#include "solver/CLegObject.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctPump.h"
@@ -170,6 +175,23 @@ void SetJctHeatTransferData(std::int16_t j, CJctCommon& jct) {
         }
       }
       break;
+    case 8:
+    case 12:
+      // A valve or orifice discharging out of the system: the fluid beyond it.
+      if (IsExitJunction(j)) {
+        const CJctValve* valve = jct.JctType == 8 ? jct.TypedSlot<CJctValve>(8) : nullptr;
+        const CJctOrifice* orifice = jct.JctType == 12 ? jct.TypedSlot<CJctOrifice>(12) : nullptr;
+        const float t = valve ? valve->BackTemperature : (orifice ? orifice->BackTemperature : 0.0f);
+        const std::string units = valve ? valve->BackTemperatureUnits : (orifice ? orifice->BackTemperatureUnits : "");
+        if (CommonStrings::IsTextSpecified(units)) jct.OutputTemperatureStag = ClampTemperature(degR(t, units));
+      }
+      break;
+    case 16:
+      if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16);
+          spray && CommonStrings::IsTextSpecified(spray->ExitTemperatureUnits)) {
+        jct.OutputTemperatureStag = ClampTemperature(degR(spray->ExitTemperature, spray->ExitTemperatureUnits));
+      }
+      break;
     case 18:
       if (const CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18);
           jet && CommonStrings::IsTextSpecified(jet->SupplyTemperatureUnits)) {
@@ -178,6 +200,83 @@ void SetJctHeatTransferData(std::int16_t j, CJctCommon& jct) {
       break;
     default: break;
   }
+}
+
+void SetExitPressure(std::int16_t j, double value) {
+  if (static_cast<std::size_t>(j) < JctExitPressure.size()) JctExitPressure[static_cast<std::size_t>(j)] = static_cast<float>(value);
+}
+
+// A head given as a length, as a pressure difference (psi) at the junction's first pipe.
+double HeadDifference(const CJctCommon& jct, float value, const std::string& units, double gravity) {
+  return HeadToPressureFactor(jct.PipeIndex(1), gravity, true) * value * Units::LengthToFeetFactor(units);
+}
+
+// A pressure (psia), or a grade line given as a length: its head above the junction plus the
+// atmosphere, at the model's gravity.
+double PressureOrHeadLevel(const CJctCommon& jct, float value, const std::string& units, bool isPressure) {
+  if (isPressure) return Units::ConvertPressure(value, units, "psia");
+  return HeadToPressureFactor(jct.PipeIndex(1), Gravity, true) *
+             (value * Units::LengthToFeetFactor(units) - jct.JctElevation(1)) +
+         AtmPressure;
+}
+
+// The set pressure of a reducing or sustaining valve, the set flow of a flow control valve;
+// nothing without a unit, and no set flow once the valve has failed open.
+void SetControlValveSetPoint(std::int16_t j, CJctCommon& jct, CJctControlValve& valve) {
+  const bool given = CommonStrings::IsTextSpecified(valve.ControlUnits);
+  if (valve.ValveType == 0 || valve.ValveType == 1) {
+    valve.PrSet = given ? static_cast<float>(PressureOrHeadLevel(jct, valve.ControlValue, valve.ControlUnits,
+                                                                 valve.ControlType != 0))
+                        : 0.0f;
+  } else if (valve.ValveType == 2 && given && valve.ValveState != 2) {
+    jct.FlowJct = valve.ControlType != 0
+                      ? static_cast<double>(valve.ControlValue) * Units::MassFlowToLbmPerSecFactor(valve.ControlUnits)
+                      : static_cast<double>(valve.ControlValue) * Units::VolFlowToCfsFactor(valve.ControlUnits) *
+                            GetJctMeanDensity(j);
+  }
+}
+
+// Cracking pressure difference and back pressure of a relief valve.
+void SetReliefValvePressures(std::int16_t j, CJctCommon& jct, CJctReliefValve& valve) {
+  const bool asHead = valve.CrackPressureType == 0;
+  if (CommonStrings::IsTextSpecified(valve.CrackPressureUnits)) {
+    valve.PrCrack = 0.0f;
+    valve.PrCrackDiff = static_cast<float>(
+        asHead ? HeadDifference(jct, valve.CrackPressure, valve.CrackPressureUnits, Gravity)
+               : Units::ConvertPressure(valve.CrackPressure, valve.CrackPressureUnits, "psid"));
+  }
+  if (CommonStrings::IsTextSpecified(valve.BackPressureUnits)) {
+    const double back = PressureOrHeadLevel(jct, valve.BackPressure, valve.BackPressureUnits, !asHead);
+    SetExitPressure(j, back);
+    if (valve.ValveType == 2 && (jct.SpecialConditionSolver == 2 || valve.ValveState == 0)) {
+      jct.OutputPressureStag = back;
+    }
+  }
+}
+
+// The discharge resistance of a spray at the present densities, and its exit pressure.
+void UpdateSprayResistance(std::int16_t j, CJctCommon& jct, CJctSpray& spray) {
+  if (spray.LossType == 1 || (spray.LossType == 0 && CommonStrings::IsTextSpecified(spray.FlowAreaUnits))) {
+    double cda = spray.LossType == 0 ? spray.CdASolver
+                                     : spray.KFireSolver * std::sqrt(0.006731509123029702) * spray.KFireFactor;
+    cda *= spray.SpargerHolesSolver;
+    const double rho = GetJctMeanDensity(j);
+    if (jct.JctClosedBy.empty() && jct.SpecialConditionSolver == 0 && cda > 0.0 && rho > 0.0) {
+      double r = 1.0 / (2.0 * cda * cda * rho * kGravityConstant / (kFeetPerInch * kFeetPerInch));
+      if (jct.NumberOfPipes() > 1) r *= jct.DesignFactor;
+      spray.RSpray = static_cast<float>(r);
+    } else {
+      spray.RSpray = -1.0f;
+    }
+  } else if (spray.LossType == 3 && spray.CurveFitType != 2 && CommonStrings::IsTextSpecified(spray.FlowUnits)) {
+    if (jct.SpecialConditionSolver != 0) {
+      spray.RSpray = -1.0f;
+    } else {
+      RefreshJctPressureCurve(j);
+      if (spray.RSpray == 0.0f) spray.RSpray = 1.0f;
+    }
+  }
+  SetExitPressure(j, spray.ExitPressureSolver);
 }
 
 }  // namespace
@@ -259,13 +358,27 @@ void SetJctSpecificData(bool forceUpdate) {
   if (JctLossData[0].size() != static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)) + 1) {
     SizeJctSolverArrays();
   }
+  SetJctLossData(0, true);
+  const SysPropsData& sys = COMPDATA::SysProps;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *JctAt(j);
     jct.FlowJct = 0.0;
     switch (jct.JctType) {
       case 1:
-        SetJctPipeLossFactors(j);
         if (const CJctBranch* branch = jct.TypedSlot<CJctBranch>(1)) jct.FlowJct = branch->BoundaryFlowSolver;
+        break;
+      case 2:
+        // The tank's own density where the fluid properties may vary, else that of its first pipe.
+        if (CJctReservoir* tank = jct.TypedSlot<CJctReservoir>(2)) {
+          if (sys.PropertyVariation != 0 && !sys.AlwaysUseConstantDensity) {
+            tank->DensityReservoir = CommonStrings::IsTextSpecified(tank->DensityUnits)
+                                         ? tank->Density * Units::DensityToLbmPerFt3Factor(tank->DensityUnits)
+                                         : 1.0f;
+          } else {
+            tank->DensityReservoir = FirstPipeDensity(jct);
+          }
+          tank->UpdatePipeDepthData(false);
+        }
         break;
       case 3:
         // The known flow into the network; a flow leaving it counts negative.
@@ -274,28 +387,30 @@ void SetJctSpecificData(bool forceUpdate) {
           jct.FlowJct = flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver;
         }
         break;
-      case 2:
-      case 4:
-      case 16: SetJctPipeLossFactors(j); break;
       case 9:
         HasSpecialStateJcts = true;
-        // The set pressure of a reducing or sustaining valve, the set flow of a flow control
-        // valve; nothing without a unit, and no set flow once the valve has failed open.
-        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) {
-          const bool given = CommonStrings::IsTextSpecified(valve->ControlUnits);
-          if (valve->ValveType == 0 || valve->ValveType == 1) valve->PrSet = given ? valve->PressureControlSolver : 0.0f;
-          if (valve->ValveType == 2 && given && valve->ValveState != 2) jct.FlowJct = valve->FlowControlSolver;
-        }
+        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9)) SetControlValveSetPoint(j, jct, *valve);
         break;
-      case 21: HasSpecialStateJcts = true; break;
       case 10:
         if (jct.SpecialCondition() == 0) HasSpecialStateJcts = true;
+        break;
+      case 16:
+        if (const CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) {
+          SetExitPressure(j, CommonStrings::IsTextSpecified(spray->ExitPressureUnits)
+                                 ? PressureOrHeadLevel(jct, spray->ExitPressure, spray->ExitPressureUnits,
+                                                       spray->ExitPressureType != 0)
+                                 : 0.0);
+        }
         break;
       case 17:
         if (CJctPump* pump = PumpOf(jct)) SetPumpData(j, jct, *pump, forceUpdate);
         break;
       case 18:
         if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) SetJetPumpSupply(jct, *jet);
+        break;
+      case 21:
+        HasSpecialStateJcts = true;
+        if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) SetReliefValvePressures(j, jct, *valve);
         break;
       default: break;
     }
@@ -305,16 +420,106 @@ void SetJctSpecificData(bool forceUpdate) {
 }
 
 void UpdateJctSolverData() {
+  bool flowsChanged = false;
+  auto knownFlow = [&](CJctCommon& jct, double flow) {
+    if (jct.FlowJct != flow) flowsChanged = true;
+    jct.FlowJct = flow;
+  };
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *JctAt(j);
-    CJctPump* pump = PumpOf(jct);
-    if (!pump) continue;
-    if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
-      jct.FlowJct = pump->PumpControlFlow();
-    } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
-      jct.FlowJct = pump->PumpFlowSolver;
+    switch (jct.JctType) {
+      case 1:
+        if (CJctBranch* branch = jct.TypedSlot<CJctBranch>(1);
+            branch && branch->BoundaryFlowType == 0 && CommonStrings::IsTextSpecified(branch->BoundaryFlowUnits) &&
+            !jct.IsVRKVariableTypeUsed(0)) {
+          branch->BoundaryFlowSolver = static_cast<double>(branch->BoundaryFlow()) *
+                                       Units::VolFlowToCfsFactor(branch->BoundaryFlowUnits) * GetJctMeanDensity(j);
+          knownFlow(jct, branch->BoundaryFlowSolver);
+        }
+        break;
+      case 3:
+        if (CJctFlowKnown* flow = jct.TypedSlot<CJctFlowKnown>(3);
+            flow && flow->FlowType == 0 && CommonStrings::IsTextSpecified(flow->FlowUnits) &&
+            !jct.IsVRKVariableTypeUsed(0)) {
+          flow->FlowSolver = static_cast<double>(flow->Flow()) * Units::VolFlowToCfsFactor(flow->FlowUnits) *
+                             FirstPipeDensity(jct) * flow->SlurryFlowMultiplier;
+          knownFlow(jct, flow->Position() == 1 ? -flow->FlowSolver : flow->FlowSolver);
+        }
+        break;
+      case 9:
+        if (CJctControlValve* valve = jct.TypedSlot<CJctControlValve>(9);
+            valve && valve->ControlType == 0 && !jct.IsVRKVariableTypeUsed(0) &&
+            CommonStrings::IsTextSpecified(valve->ControlUnits)) {
+          if (valve->ValveType == 0 || valve->ValveType == 1) {
+            valve->PressureControlSolver =
+                static_cast<float>(PressureOrHeadLevel(jct, valve->ControlValue, valve->ControlUnits, false));
+            jct.OutputPressureStag = valve->PressureControlSolver;
+            valve->PrSet = valve->PressureControlSolver;
+          } else if (valve->ValveType == 3) {
+            JctLossData[0][static_cast<std::size_t>(j)] =
+                static_cast<float>(HeadDifference(jct, valve->ControlValue, valve->ControlUnits, Gravity));
+          } else if (valve->ValveType == 2) {
+            valve->FlowControlSolver = static_cast<float>(
+                valve->ControlValue * Units::VolFlowToCfsFactor(valve->ControlUnits) * GetJctMeanDensity(j));
+            knownFlow(jct, valve->FlowControlSolver);
+          }
+        }
+        break;
+      case 16:
+        if (CJctSpray* spray = jct.TypedSlot<CJctSpray>(16)) UpdateSprayResistance(j, jct, *spray);
+        break;
+      case 17:
+        if (CJctPump* pump = PumpOf(jct)) {
+          if (pump->PumpType() == 0 && pump->IsControlFlowPump()) {
+            knownFlow(jct, pump->PumpControlFlow());
+          } else if (pump->PumpType() == 1 && !jct.IsVRKVariableTypeUsed(1)) {
+            knownFlow(jct, pump->PumpFlowSolver);
+          }
+        }
+        break;
+      case 18:
+        if (CJctJetPump* jet = jct.TypedSlot<CJctJetPump>(18)) {
+          if (jet->SupplyPressureType == 0 && CommonStrings::IsTextSpecified(jet->SupplyPressureUnits)) {
+            jet->JetPumpSupplyPressure =
+                static_cast<float>(HeadDifference(jct, jet->SupplyPressure, jet->SupplyPressureUnits, Gravity));
+          }
+          if (jet->SupplyFlowType == 0 && CommonStrings::IsTextSpecified(jet->SupplyFlowUnits)) {
+            knownFlow(jct, static_cast<double>(jet->SupplyFlow) * FirstPipeDensity(jct) *
+                               Units::VolFlowToCfsFactor(jet->SupplyFlowUnits));
+          }
+        }
+        break;
+      case 21:
+        if (CJctReliefValve* valve = jct.TypedSlot<CJctReliefValve>(21)) {
+          if (valve->CrackPressureType == 0 && CommonStrings::IsTextSpecified(valve->CrackPressureUnits)) {
+            valve->PrCrack =
+                static_cast<float>(PressureOrHeadLevel(jct, valve->CrackPressure, valve->CrackPressureUnits, false));
+          }
+          if (valve->ValveType == 2 && valve->CrackPressureType == 0 &&
+              CommonStrings::IsTextSpecified(valve->BackPressureUnits)) {
+            SetExitPressure(j, PressureOrHeadLevel(jct, valve->BackPressure, valve->BackPressureUnits, false));
+          }
+        }
+        RefreshJctPressureCurve(j);
+        break;
+      case 8:
+      case 10:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 20: RefreshJctPressureCurve(j); break;
+      default: break;
     }
+    if (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4) jct.FlowJct = 0.0;
   }
+  if (!flowsChanged) return;
+  // New known flows: the set legs take them, summed legs are solved for again.
+  SetSetLegFlows();
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    if (CLegObject* leg = Leg(l); leg && leg->LegType == 2) leg->LegType = 0;
+  }
+  ResolveKnownFlowLegs();
 }
 
 }  // namespace SOLVMOD

@@ -127,6 +127,23 @@ std::string RelaxationText() {
          ", Pressure = " + CommonStrings::VariantToText(PressureRelaxation);
 }
 
+void ShowFlowCriteria(float relativeTolerance) {
+  IterateForm* form = ProgressForm;
+  if (!form) return;
+  const SolutionControlData& control = COMPDATA::SolutionControl;
+  const bool massFlow = COMPDATA::InputPrefs.FlowRateType != 0;
+  SetCriteriaLabel(form->LBL_Flow, massFlow ? "Mass Flow Rate: " : "Vol. Flow Rate: ", control.FlowTolType,
+                   control.FlowAbsTol, control.FlowAbsTolUnits, relativeTolerance,
+                   COMPDATA::GetDefaultFlowUnits(massFlow ? 1 : 0));
+}
+
+void ShowLoweredRelaxation(const std::string& message) {
+  IterateForm* form = ProgressForm;
+  if (!form) return;
+  form->LBL_Relaxation.setCaption("Automatic: " + message);
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->doEvents();
+}
+
 void ShowConvergenceCriteria() {
   IterateForm* form = ProgressForm;
   if (!form) return;

@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
+#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"

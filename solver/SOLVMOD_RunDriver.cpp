@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "app/GLOBAL.h"
+#include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
@@ -10,6 +11,7 @@
 #include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "output/GRAPHICS.h"
+#include "output/OUTPUT.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
@@ -179,6 +181,7 @@ void StartSolver() {
   ProgressCaption.clear();
   RunCancelled = false;
 
+  std::int16_t viewWindow = 0;
   ui::Backend* backend = ui::CurrentBackend();
   if (!backend) {
     // No window system (a program without windows): the run happens without its window.
@@ -200,6 +203,7 @@ void StartSolver() {
       while (form.loaded() && form.UseTimer && form.TIM_Auto.enabled()) backend->services().wait(0.1);
     }
     RunCancelled = form.Cancelled;
+    viewWindow = form.ViewWindow;
     Trace("Unloading the Solutions Progress form");
     ProgressForm = nullptr;
     form.unload();
@@ -208,10 +212,14 @@ void StartSolver() {
   if (RunCancelled || !COMPDATA::OutputControl.ResultsLoaded) {
     COMPDATA::OutputControl.ResultsLoaded = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+  } else if (viewWindow == 1) {
+    // View Output chose the Output window: laid out for its view choice and made the active one.
+    OUTPUT::ArrangeOutputWindow();
+    PRIMARY::SetActivePrimaryWindow(3);
   }
   // With results, the output is printed or written to a file when done.
   if (!RunCancelled && COMPDATA::OutputControl.ResultsLoaded) {
-    if (GLOBAL::BatchMode) SendBatchOutputAfterRun();
+    if (GLOBAL::BatchMode) { WriteBatchExportReport(); SendBatchOutputAfterRun(); }
     else SendOutputAfterRun();
   }
   IterationHistory.clear();

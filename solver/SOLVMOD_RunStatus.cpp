@@ -59,6 +59,7 @@ const std::map<std::int16_t, const char*>& StatusTexts() {
              "assistance."},
       {-204, "Error running the discrete optimization problem in constraint gradient matrix size. Contact VUD for "
              "assistance."},
+      {-205, "No feasible design found for the discrete optimization problem."},
   };
   return texts;
 }

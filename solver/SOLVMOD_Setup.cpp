@@ -3,6 +3,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "app/GLOBAL.h"
+#include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
 #include "files/COMPDATA.h"
@@ -10,6 +11,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "solver/PUMPMod.h"
 
 #include <exception>
@@ -40,6 +42,15 @@ void SetupExtendedTimeRun(bool clearMessages) {
   TransientTimeStep = control.TimeStepSec;
   ExtrapolateTransientData = COMPDATA::GeneralPrefs.Extrapolate != 0;
   if (clearMessages) ClearTransientMessageList();
+  // Times are shown in the step's unit, else in the start and stop unit, unless a unit was chosen.
+  OutputControlData& output = COMPDATA::OutputControl;
+  if (CommonStrings::IsTextUnspecified(output.TimeUnits)) {
+    output.TimeUnits = CommonStrings::IsTextSpecified(control.TimeStepUnits) ? control.TimeStepUnits : control.TimeUnits;
+  }
+  OUTPUT::SetTimeDisplayFormat();
+  OUTPUT::SetTimeStepToolTip(3);
+  OUTPUT::SetTimeFormatString();
+  OUTPUT::ShowCurrentTimeLabel(3);
   NumVariableReservoirs = 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
@@ -58,22 +69,17 @@ float SystemDensity() {
 
 void SetupInitialSolverData(std::int32_t runKind, bool clearMessages) {
   if (runKind == 0) SetupExtendedTimeRun(clearMessages);
+  // Each junction's solver condition, density, vapor pressure and elevation, then its type's
+  // values; an extended-time run also prepares its tables, events and messages.
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-    jct.SpecialConditionSolver = jct.SpecialCondition();
-    jct.SpecialConditionForTimeStep = jct.SpecialConditionSolver;
-    if (SystemDensity() > 0.0f) jct.SetFluidDensity(SystemDensity());
-    if (runKind == 0) {
-      jct.SetupInitialSolverData(0, clearMessages);  // the run's tables, events and messages too
-    } else if (CJctType* type = jct.SpecificJunctionType()) {
-      type->SetupInitialSolverData(runKind);
-    }
+    GLOBAL::JctList[static_cast<std::size_t>(j)]->SetupInitialSolverData(runKind, clearMessages);
   }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetupInitialSolverData();
 }
 
 double ClampTemperature(double t) {
-  if (t < TempLowerLimit) return TempLowerLimit;
+  // Limits that cross leave the lower one in force.
+  if (t < TempLowerLimit || TempLowerLimit > TempUpperLimit) return TempLowerLimit;
   if (t > TempUpperLimit) return TempUpperLimit;
   return t;
 }
@@ -200,15 +206,35 @@ void ResetPressureControlledPumps() {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
     CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
-    if (pump && pump->ControlIfExceeded() > 0 &&
-        (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+    if (!pump) continue;
+    try {
+      if (pump->ControlIfExceeded() > 0 &&
+          (pump->IsControlDischargePressurePump() || pump->IsControlSuctionPressurePump())) {
+        pump->SetIsPumpControlling(false);
+      }
+    } catch (const std::exception&) {
       pump->SetIsPumpControlling(false);
     }
   }
 }
 
+void InitializePumpSolverVariables(bool forceUpdate) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr) {
+      pump->InitializeSolverVariables(forceUpdate);
+    }
+  }
+}
+
 void SetPipeOrientations() {
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    // A pipe whose orientation cannot be worked out keeps the one it had.
+    try {
+      GLOBAL::PipeList[static_cast<std::size_t>(p)]->SetPipeOrientation();
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
@@ -230,13 +256,32 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
     if (RunStatus != 0) return;
     // A tolerance that cannot be used is reported by its status; the set-up still completes.
     SetupTolerances();
-    if (show) ShowConvergenceCriteria();
     SetJctSpecificData(true);
+    InitializePumpSolverVariables(true);
     SetLegTypesAndStatus(show);
     UpdateJctSolverData();
+    if (show) ShowConvergenceCriteria();
     SetPipeOrientations();
   } catch (const std::exception&) {
     RunStatus = -5;
+  }
+}
+
+void SetupModelForPrinting() {
+  const MDI_Form* main = MDI_Form::Current();
+  try {
+    if (main && main->ModelReady()) {
+      SetupInitialSolverData(1, true);
+      SetupModelForRun(true, false, true);
+      CheckFlowPaths(false);
+      InitializeModel(false);
+      ResolveKnownFlowLegs();
+    } else {
+      SetConnectionIndexes(0, 0);
+      SetModelStatus(true, false, false);
+    }
+  } catch (const std::exception&) {
+    // The listing prints what could be set up.
   }
 }
 

@@ -11,6 +11,8 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/GaussElimMod.h"
+#include "solver/IterateForm.h"
+#include "platform/ui/Services.h"
 
 #include <cstdio>
 #include <exception>
@@ -88,6 +90,7 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
   if (HasHeatingFixedFlowPump() || FindFirstFluidOfType2or3() > 0 || (firstFluid && firstFluid->FluidType == 4)) {
     float endDrop = 0.0f;
     CalcPressuresThroughLegs(0, true, true, false, endDrop);
+    SetControlSetPointOutputs();
   }
   bool converged = false;
   passes = 0;
@@ -102,6 +105,7 @@ bool SolveEnergyLoop(std::int32_t flowPass, bool display, std::int32_t& passes) 
   if (!COMPDATA::SysProps.AlwaysUseConstantDensity) {
     CalcLegHydrostaticPressures();
     UpdateJctSolverData();
+    UpdateCurveResistances();
   }
   TotalEnergyIterations += passes;
   if (passes > MaxIterations) {
@@ -127,6 +131,7 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
   SetModelStatus(true, !quiet, true);
   SetLegTypesAndStatus(!quiet);
   bool shown = false;
+  CheckFlowPaths(false);
   if (!EveryOpenPartHasAReferencePressure() || !CheckPressuresDefined(true, shown, false, true)) {
     RunStatus = -56;
     return false;
@@ -146,6 +151,34 @@ bool PrepareAfterStateChange(std::int16_t runMode, bool hasPumps) {
 
 }  // namespace
 
+std::int32_t FlowRetryCount = 0;
+float ElapsedAtFailure = 0.0f;
+
+void ScaleVarLegFlows() {
+  ++FlowRetryCount;
+  const double scale = static_cast<double>(FlowRetryCount) * FlowRetryCount;
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    if (leg.LegType != 0) continue;
+    leg.FlowLeg *= scale;
+    SetPipeFlowsFromLegs(l);
+  }
+  CalcLegTemperatures(true);
+  AddPumpRisesToLegs();
+  UpdateVolumeBalanceFlows();
+}
+
+void ShowTimeStepProgress(std::int32_t step) {
+  IterateForm* form = ProgressForm;
+  if (step < 0 || !form) return;
+  const std::int32_t steps = COMPDATA::TransientControl.TotalSteps;
+  double percent = steps > 0 ? static_cast<double>(step) / steps * 100.0 : 100.0;
+  if (percent > 100.0) percent = 100.0;
+  form->PRG_Transient.setValue(percent);
+  form->LBL_PercentComplete.setCaption(std::to_string(static_cast<int>(percent)) + "%");
+  if (ui::Backend* backend = ui::CurrentBackend()) backend->doEvents();
+}
+
 void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string& errorText, std::int32_t /*step*/) {
   RunStatus = 0;
   if (!EveryOpenPartHasAReferencePressure()) {
@@ -161,12 +194,29 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
       errorFlag = 1;
       return;
     }
+    ElapsedAtFailure = COMMON::GetElapsedSeconds(RunStartTime);
     if (!message.empty()) {
       COMMON::Beep();
+      if (ui::Backend* backend = ui::CurrentBackend()) backend->services().setMousePointer(ui::MousePointer::Default);
       COMMON::ShowMessage(message + errorText, 64);
     }
   };
-  const std::int32_t savedTotals[3] = {TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations};
+  // A status set by a step (a cancel in the progress poll) ends the solution without a message.
+  auto stopped = [&] {
+    if (RunStage > 0 || graphPoint) errorFlag = 1;
+    else ElapsedAtFailure = COMMON::GetElapsedSeconds(RunStartTime);
+  };
+  // A graph point leaves the run's iteration totals as they were, however it ends.
+  struct TotalsGuard {
+    bool active;
+    std::int32_t saved[3] = {TotalPressureIterations, TotalEnergyIterations, TotalFlowIterations};
+    ~TotalsGuard() {
+      if (!active) return;
+      TotalPressureIterations = saved[0];
+      TotalEnergyIterations = saved[1];
+      TotalFlowIterations = saved[2];
+    }
+  } totalsGuard{graphPoint};
   const SolutionControlData& control = COMPDATA::SolutionControl;
   const int method = control.MatrixMethod;
   float endDrop = 0.0f;
@@ -210,14 +260,11 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
           if (!PressureIteration(method, patternReady, a, b, pressureConverged, k, j, display)) {
             TotalPressureIterations += k;
             fail(-20, GetRunStatusText());
-            if (graphPoint) {
-              TotalPressureIterations = savedTotals[0];
-              TotalFlowIterations = savedTotals[2];
-            }
             return;
           }
-          if (RunStatus == -3) {
+          if (RunStatus != 0) {
             TotalPressureIterations += k;
+            stopped();
             return;
           }
         }
@@ -225,10 +272,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
         if (k > MaxIterations) {
           fail(-2, "Did not converge on pressure solution in " + LimitText(MaxIterations) + " iterations.");
           CalcPressuresThroughLegs(0, true, false, false, endDrop);
-          if (graphPoint) {
-            TotalPressureIterations = savedTotals[0];
-            TotalFlowIterations = savedTotals[2];
-          }
+          SetControlSetPointOutputs();
+          RunStatus = -2;
           return;
         }
       }
@@ -236,7 +281,10 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
         CheckFlowConvergence(flowConverged, j, display, display);
         UpdateVolumeBalanceFlows();
         UpdateCurveResistances();
-        if (RunStatus != 0) return;
+        if (RunStatus != 0) {
+          stopped();
+          return;
+        }
       } else {
         flowConverged = true;
       }
@@ -272,11 +320,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   if (!graphPoint) UpdatePipeVaporPressures();
   if (j >= MaxIterations) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");
-  }
-  if (graphPoint) {
-    TotalPressureIterations = savedTotals[0];
-    TotalEnergyIterations = savedTotals[1];
-    TotalFlowIterations = savedTotals[2];
+    RunStatus = -1;
+    CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
   }
 }
 

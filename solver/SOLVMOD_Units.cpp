@@ -6,6 +6,9 @@
 #include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
 #include "files/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
@@ -19,6 +22,12 @@ float AtmPressure = 14.69598f;
 void SetupSystemConstants() {
   Gravity = static_cast<float>(kGravityConstant * COMPDATA::SysProps.Gravity);
   AtmPressure = COMPDATA::SysProps.AtmPressurePsia;
+  // The scale-up data of a fluid with the scale-up viscosity model, in solver units.
+  const SysPropsData& sys = COMPDATA::SysProps;
+  if ((sys.PropertyVariation == 0 || sys.PropertyVariation == 2) && sys.ViscosityModel &&
+      sys.ViscosityModel->ViscosityModel() == 6) {
+    if (CFluid* fluid = sys.Fluid(1)) fluid->RJBScaleData().SetupArraysInSolverUnits();
+  }
 }
 
 float HeadToPressureFactor(std::int16_t pipeIndex, double gravity, bool gravityGiven) {

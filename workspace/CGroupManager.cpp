@@ -3,6 +3,9 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
+#include "platform/ui/Controls.h"
+
+#include <algorithm>
 
 CGroup* CGroupManager::Group(int index) {
   if (index < 1 || index > static_cast<int>(groups_.size())) return nullptr;
@@ -21,6 +24,47 @@ std::int16_t CGroupManager::GetGroupNameIndex(const std::string& name) const {
     if (groups_[i]->GroupName == wanted) return static_cast<std::int16_t>(i + 1);
   }
   return 0;
+}
+
+std::int16_t CGroupManager::GetObjIndexInGroup(std::int16_t group, std::int16_t objType, std::int16_t number,
+                                               bool searchSubGroups) const {
+  std::vector<std::int16_t> searching;
+  return FindInGroup(group, objType, number, searchSubGroups, searching);
+}
+
+std::int16_t CGroupManager::FindInGroup(std::int16_t group, std::int16_t objType, std::int16_t number,
+                                        bool searchSubGroups, std::vector<std::int16_t>& searching) const {
+  if (group < 1 || group > static_cast<int>(groups_.size()) || (objType != 1 && objType != 2)) return 0;
+  if (searchSubGroups) {
+    if (std::find(searching.begin(), searching.end(), group) != searching.end()) return 0;
+    searching.push_back(group);
+  }
+  const CGroup& g = *groups_[static_cast<std::size_t>(group) - 1];
+  const std::vector<std::int16_t>& own = objType == 2 ? g.PipeTags : g.JctTags;
+  for (std::size_t i = 1; i < own.size(); ++i)
+    if (own[i] == number) return static_cast<std::int16_t>(i);
+  if (!searchSubGroups) return 0;
+  for (std::int16_t s = 1; s <= g.NumSubGroups(); ++s)
+    if (FindInGroup(g.SubGroupNumbers[static_cast<std::size_t>(s)], objType, number, true, searching) != 0) return -1;
+  return 0;
+}
+
+void CGroupManager::FillGroupNameList(ui::ListControl& list, std::int16_t workingGroup) {
+  list.clear();
+  const CGroup* working = workingGroup > 0 ? Group(workingGroup) : nullptr;
+  const std::string workingName = working ? working->GroupName : std::string();
+  auto* box = dynamic_cast<ui::ListBox*>(&list);
+  for (std::size_t i = 0; i < groups_.size(); ++i) {
+    const auto number = static_cast<std::int16_t>(i + 1);
+    if (working && groups_[i]->GroupName == workingName) continue;
+    const int at = list.addItem(groups_[i]->GroupName);
+    list.setItemData(at, number);
+    if (working && box) {
+      const auto& subs = working->SubGroupNumbers;
+      if (std::find(subs.begin() + 1, subs.end(), number) != subs.end()) box->setSelected(at, true);
+    }
+  }
+  list.setListIndex(-1);
 }
 
 void CGroupManager::SaveAllGroups(std::string& out) const {

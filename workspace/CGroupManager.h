@@ -7,6 +7,10 @@
 
 #include "workspace/CGroup.h"
 
+namespace ui {
+class ListControl;
+}
+
 class CGroupManager {
  public:
   std::int16_t NumGroups() const { return static_cast<std::int16_t>(groups_.size()); }
@@ -17,6 +21,16 @@ class CGroupManager {
   void Clear() { groups_.clear(); }
   // The number of the first group of exactly that (trimmed) name; 0 when none.
   std::int16_t GetGroupNameIndex(const std::string& name) const;
+  // Where an object (type 1 junction, 2 pipe; by number) stands in a group: its position in the
+  // group's own list (1...), -1 when only a sub-group holds it (at any depth, when searchSubGroups),
+  // 0 when no list holds it, for group 0 and for another object type. A sub-group already being
+  // searched is not searched again, so groups that name each other end the search.
+  std::int16_t GetObjIndexInGroup(std::int16_t group, std::int16_t objType, std::int16_t number,
+                                  bool searchSubGroups) const;
+  // Empties the list and adds every group's name (item data the group number) except the working
+  // group's own; the groups that the working group holds as sub-groups are selected (list boxes).
+  // No item is current afterwards.
+  void FillGroupNameList(ui::ListControl& list, std::int16_t workingGroup);
 
   // The model file's "[GROUPS]" section (nothing when there are no groups).
   void SaveAllGroups(std::string& out) const;
@@ -25,5 +39,7 @@ class CGroupManager {
   void ReadAllGroups(std::string& message);
 
  private:
+  std::int16_t FindInGroup(std::int16_t group, std::int16_t objType, std::int16_t number, bool searchSubGroups,
+                           std::vector<std::int16_t>& searching) const;
   std::vector<std::unique_ptr<CGroup>> groups_;
 };

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "app/GLOBAL.h"
+#include "common/CTagRegister.h"
+#include "files/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 
@@ -28,7 +30,17 @@ std::int16_t FindByNumber(const std::vector<std::unique_ptr<T>>& list, std::int1
 
 std::int16_t GetJctIndex(std::int32_t number) {
   if (number == 0) return 0;
-  return FindByNumber(GLOBAL::JctList, GLOBAL::NumJcts, number);
+  // The register's number map answers at once; a stale or missing entry falls back to the list.
+  if (COMPDATA::JctTagRegister) {
+    const std::int16_t slot = COMPDATA::JctTagRegister->GetObjIndexFromTag(number);
+    if (slot >= 1 && slot <= GLOBAL::NumJcts && slot < static_cast<std::int32_t>(GLOBAL::JctList.size()) &&
+        GLOBAL::JctList[static_cast<std::size_t>(slot)] &&
+        GLOBAL::JctList[static_cast<std::size_t>(slot)]->Number() == number)
+      return slot;
+  }
+  const std::int16_t found = FindByNumber(GLOBAL::JctList, GLOBAL::NumJcts, number);
+  if (found != 0 && COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->UpdateTagIndexMap(number, found);
+  return found;
 }
 
 }  // namespace WORKMOD

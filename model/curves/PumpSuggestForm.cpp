@@ -28,6 +28,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
+#include "common/FileDialogRequests.h"
 
 namespace {
 
@@ -369,14 +370,8 @@ void PumpSuggestForm::OnSelectSourceDB() {
       }
     MakeSourceDatabase(sourceDBNum_);
   } else if (sourceOption_ == 3) {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogKind::Open;
-    request.title = "Select External Database";
-    request.filter = "Database (*.dat)|*.dat|All (*.*)|*.*";
-    request.filterIndex = 1;
-    request.defaultExt = "dat";
-    request.fileName = "*.dat";
-    request.fileMustExist = true;
+    const ui::FileDialogRequest request =
+        FileDialogRequests::Open("Select External Database", "Database (*.dat)|*.dat|All (*.*)|*.*", "dat");
     const ui::FileDialogResult chosen = backend().services().fileDialog(request);
     if (chosen.cancelled || chosen.fileName.empty()) return;
     file = chosen.fileName;

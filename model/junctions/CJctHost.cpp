@@ -11,14 +11,7 @@
 
 #include <algorithm>
 
-std::int16_t CJctHost::GetJctIndex(std::int16_t number) const {
-  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumJcts, 0)),
-                                           GLOBAL::JctList.empty() ? 0 : GLOBAL::JctList.size() - 1);
-  for (std::size_t i = 1; i <= count; ++i) {
-    if (GLOBAL::JctList[i] && GLOBAL::JctList[i]->Number() == number) return static_cast<std::int16_t>(i);
-  }
-  return 0;
-}
+std::int16_t CJctHost::GetJctIndex(std::int16_t number) const { return WORKMOD::GetJctIndex(number); }
 
 CJctCommon* CJctHost::Jct(std::int16_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
@@ -42,15 +35,7 @@ float CJctHost::PipeIDFeet(std::int16_t pipeIndex, std::int16_t kind) const {
   return pipe ? static_cast<float>(pipe->IDFeet(kind)) : 0.0f;
 }
 
-std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const {
-  const std::int32_t wanted = pipeNumber < 0 ? -pipeNumber : pipeNumber;
-  if (wanted == 0) return 0;
-  for (std::int16_t i = 1; i <= NumPipes(); ++i) {
-    const auto& pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)];
-    if (pipe && pipe->Number() == wanted) return i;
-  }
-  return 0;
-}
+std::int16_t CJctHost::GetPipeIndex(std::int16_t pipeNumber) const { return WORKMOD::GetPipeIndex(pipeNumber); }
 
 std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
   if (pipeIndex < 1 || pipeIndex > NumPipes()) return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GLOBAL.h"
+#include "files/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "platform/ui/Controls.h"
 
@@ -25,6 +26,17 @@ void FillJctListBox(ui::ListControl& list, std::int16_t jctType) {
     list.setItemData(at, index);
   }
   list.setListIndex(-1);
+}
+
+void FillJctTypeCombo(ui::ComboBox& combo, bool includeAll) {
+  combo.clear();
+  if (includeAll) combo.setItemData(combo.addItem("All Junctions"), 0);
+  for (std::int16_t type = 1; type <= 27; ++type) {
+    if (type > 21 && type != 27) continue;
+    if (COMPDATA::JctTypeCounts[static_cast<std::size_t>(type)] <= 0) continue;
+    combo.setItemData(combo.addItem(COMPDATA::GetJctTypeName(type)), type);
+  }
+  if (combo.listCount() > 0) combo.setListIndex(0);
 }
 
 }  // namespace Junction

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 namespace ui {
+class ComboBox;
 class ListControl;
 }
 
@@ -12,5 +13,9 @@ namespace Junction {
 // tab and the name, item data the junction index; jctType 0 lists every junction, another value
 // only the junctions of that type. The list is cleared first and left without a current item.
 void FillJctListBox(ui::ListControl& list, std::int16_t jctType);
+// Fills a combo with "All Junctions" (item data 0) when includeAll, then the name of every
+// junction type (1 to 21 and 27) that the model holds, item data the type code; the first entry
+// is selected.
+void FillJctTypeCombo(ui::ComboBox& combo, bool includeAll);
 
 }  // namespace Junction

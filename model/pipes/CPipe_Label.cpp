@@ -39,7 +39,9 @@ void CPipe::SetNumber(std::int16_t newNumber) {
 }
 
 void CPipe::RenumberSideEffects(std::int16_t oldNumber, std::int16_t newNumber) {
-  // Pipes linked to the old number follow the new one.
+  // Pipes linked to the old number follow the new one. A pipe getting its first number had
+  // none to be linked to: link data 0 means "not linked", and those pipes stay unlinked.
+  if (oldNumber <= 0) return;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes && i < static_cast<std::int16_t>(GLOBAL::PipeList.size()); ++i) {
     CPipe* other = GLOBAL::PipeList[i].get();
     if (other && other != this && other->linkData_ == oldNumber) other->linkData_ = newNumber;

@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1904, "SupportForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
-                                                          {1203, "InputPreferenceForm"}};
+                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
       if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     // Windows not built yet whose commands first say when the model has nothing for them.
@@ -619,6 +619,9 @@ TEST_F(MainWindowTest, BarToolsAndBandsAreReadAndSetThroughTheMainBar) {
   // The view list of the Model Data band: its selected entry, read through the band.
   bool ok = false;
   EXPECT_EQ(bar.tool(416)->list.size(), 5u);
+  EXPECT_EQ(bar.tool(417)->list.size(), 5u);
+  ASSERT_EQ(bar.tool(412)->list.size(), 6u);
+  EXPECT_EQ(bar.tool(412)->list.back(), "Custom...");
   EXPECT_EQ(PRIMARY::GetBandToolState(416, 2, &ok), 0);
   EXPECT_TRUE(ok);
   PRIMARY::GetBandToolState(416, 3, &ok);  // not in the Output band
@@ -707,9 +710,9 @@ TEST_F(MainWindowTest, ArrangeMinimizesThePrimaryWindowsAndTurnsTheSelectedIcons
   EXPECT_EQ(align.setting, 0);
 
   // Resetting the Model Data band reads it again and fills its view list again.
-  main->ABR_Main.tool(InputForm::kModelDataViewTool)->list.clear();
+  main->ABR_Main.tool(MDI_Form::kModelDataViewChoiceTool)->list.clear();
   main->ABR_Main.Reset("ModelData");
-  EXPECT_EQ(main->ABR_Main.tool(InputForm::kModelDataViewTool)->list.size(), 5u);
+  EXPECT_EQ(main->ABR_Main.tool(MDI_Form::kModelDataViewChoiceTool)->list.size(), 5u);
   h.expectMessage(ui::test::StartsWith("Could not reset. Default toolbar file '"), ui::MsgOK);
   main->ABR_Main.Reset("NoSuchBand");
   h.verifyAllConsumed();
@@ -876,10 +879,10 @@ TEST_F(MainWindowTest, LinkingSelectedPipesListsThoseNotOptimized) {
   Start();
   GLOBAL::PipeList.resize(1);
   GLOBAL::SelectedPipes.assign(1, 0);
-  for (std::int16_t number : {9, 4}) {
+  for (std::int16_t number : {909, 904}) {
     auto pipe = std::make_unique<CPipe>();
     pipe->SetNumber(number);
-    pipe->OptimizeFlag = number == 9 ? 5 : 0;
+    pipe->OptimizeFlag = number == 909 ? 5 : 0;
     GLOBAL::PipeList.push_back(std::move(pipe));
     GLOBAL::SelectedPipes.push_back(static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1));
   }

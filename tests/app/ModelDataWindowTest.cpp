@@ -803,7 +803,7 @@ TEST_F(ModelDataWindowTest, ViewListLaysOutTheChosenAreas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     main->PrimaryWindowActive = MDI_Form::kOutputWindow;
-    main->ABR_Main.setListIndex(InputForm::kModelDataViewTool, c.view);
+    main->ABR_Main.setListIndex(MDI_Form::kModelDataViewChoiceTool, c.view);
     EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kModelDataWindow);
     EXPECT_EQ(md.TBS_MDGeneral.visible(), c.general);
     EXPECT_EQ(md.LST_GeneralInput.visible(), c.general);
@@ -813,14 +813,14 @@ TEST_F(ModelDataWindowTest, ViewListLaysOutTheChosenAreas) {
     for (int id = 1240; id <= 1244; ++id) EXPECT_EQ(main->ABR_Main.tool(id)->checked, id == 1240 + c.view) << id;
   }
   // A view of one area gives it the whole window.
-  main->ABR_Main.setListIndex(InputForm::kModelDataViewTool, 2);
+  main->ABR_Main.setListIndex(MDI_Form::kModelDataViewChoiceTool, 2);
   EXPECT_EQ(md.PipePane.top, 0);
   EXPECT_GT(md.PipePane.height, md.scaleHeight() * 0.9);
   // The list's own fill raises no view change.
   main->PrimaryWindowActive = MDI_Form::kOutputWindow;
-  main->SetupModelDataViewList();
+  main->SetupToolbarCombo(MDI_Form::kModelDataWindow);
   EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kOutputWindow);
-  EXPECT_EQ(main->ABR_Main.tool(InputForm::kModelDataViewTool)->listIndex, 2);
+  EXPECT_EQ(main->ABR_Main.tool(MDI_Form::kModelDataViewChoiceTool)->listIndex, 2);
 }
 
 TEST_F(ModelDataWindowTest, JunctionTabsFollowTheTypeNames) {

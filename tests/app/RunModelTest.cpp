@@ -309,9 +309,11 @@ TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
     EXPECT_EQ(f.caption(), "Converged");
     u.click(f.BTN_ViewOutput);
   });
+  main->PrimaryWindowActive = 0;
   main->Dispatch(1305);
   h.verifyAllConsumed();
   ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_EQ(main->PrimaryWindowActive, 3);  // View Output leaves the Output window the active one
   main->Dispatch(1803);
   ASSERT_NE(main->OutputWindow(), nullptr);
   EXPECT_TRUE(main->OutputWindow()->visible());

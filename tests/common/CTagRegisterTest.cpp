@@ -125,6 +125,14 @@ TEST_F(TagRegisterTest, RemovingANodeMovesTheLastSlotIntoItsPlace) {
   reg.DeleteTag(30, kBase, false);  // not registered: nothing happens
   EXPECT_EQ(reg.AddTag(4, kBase, 0), 1);
   EXPECT_EQ(ListedNumbers(), (std::vector<std::int16_t>{4}));
+
+  // After the highest number goes, a new highest joins behind the one that is now last.
+  reg.AddTag(6, kBase, 0);
+  reg.DeleteTag(6, kBase, false);
+  reg.AddTag(5, kBase, 0);
+  reg.AddTag(3, kBase, 0);
+  reg.AddTag(8, kBase, 0);
+  EXPECT_EQ(ListedNumbers(), (std::vector<std::int16_t>{3, 4, 5, 8}));
 }
 
 TEST_F(TagRegisterTest, ProposesFreeNumbers) {

@@ -175,6 +175,16 @@ TEST_F(PipeTest, RenumberingThroughTheRegister) {
   EXPECT_TRUE(GLOBAL::LabelsChanged);
   a.SetNumber(32767);  // always passes the check
   EXPECT_EQ(a.Number(), 32767);
+
+  // A new pipe taking its first number links no unlinked pipe to itself.
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+  CPipe& fresh = *GLOBAL::PipeList.back();
+  fresh.PipeIndex = GLOBAL::NumPipes;
+  fresh.SetNumber(20);
+  EXPECT_EQ(fresh.Number(), 20);
+  EXPECT_EQ(b.LinkData(), 0);
+  EXPECT_EQ(linked.LinkData(), 32767);
 }
 
 TEST_F(PipeTest, LinksToOtherPipes) {

@@ -2,6 +2,7 @@
 // catalogue's marks, time texts, junction deltas, and the row map of an output table.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/VisualReportSettings.h"
 
@@ -167,6 +170,22 @@ TEST_F(OutputListsTest, JunctionDeltaTextsAndNumbers) {
   EXPECT_EQ(COMPDATA::JctDeltas[2].Jct2, -7);
   EXPECT_EQ(OUTPUT::GetJunctionDeltaText(2), "dT (deg. F) J3(in)->J7(out)");
   EXPECT_EQ(OUTPUT::GetJunctionDeltaText(3), "");
+
+  // The scenarios' own deltas follow the new number too; their inherited ones stay.
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  CScenarioManager& m = *COMPDATA::ScenarioManager;
+  m.ClearAllScenarios();
+  m.AddScenario("Base Scenario", "", "", 0, 0);
+  m.AddScenario("Winter", "Base Scenario", "", 0, 0);
+  CScenario& winter = *m.Scenario(2);
+  winter.ScenarioJctDeltas = {{1, "psid", 4, -9}, {7, "feet", -9, 4}};
+  winter.ParentJctDeltas = {{1, "psid", 4, -9}};
+  OUTPUT::ChangeJunctionDeltaTags(4, 12);
+  EXPECT_EQ(winter.ScenarioJctDeltas[0].Jct1, 12);
+  EXPECT_EQ(winter.ScenarioJctDeltas[0].Jct2, -9);
+  EXPECT_EQ(winter.ScenarioJctDeltas[1].Jct2, 12);
+  EXPECT_EQ(winter.ParentJctDeltas[0].Jct1, 4);
+  COMPDATA::ScenarioManager.reset();
 }
 
 TEST_F(OutputListsTest, SystemLinesOfTheGeneralOutput) {

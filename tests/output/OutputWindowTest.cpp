@@ -385,3 +385,35 @@ TEST_F(OutputPanesTest, EachPaneShowsTheTableOfItsSelectedTab) {
 }
 
 }  // namespace
+
+TEST_F(OutputPanesTest, ViewChoiceOfTheToolbarListAndTheShowEntriesChooseThePanes) {
+  main->SetAnalysisType(1);
+  ui::Tool* list = main->ABR_Main.tool(OUTPUT::kOutputViewChoiceTool);
+  ASSERT_NE(list, nullptr);
+  list->list = {"General, Pipes and Junctions", "Pipes and Junctions Only", "Pipes Only", "Junctions Only",
+                "General Only"};
+  struct Case {
+    int choice;
+    bool general, pipes, junctions;
+  };
+  const Case cases[] = {{2, false, true, false}, {1, false, true, true}, {3, false, false, true},
+                        {4, true, false, false}, {0, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    main->ABR_Main.setListIndex(OUTPUT::kOutputViewChoiceTool, c.choice);
+    EXPECT_EQ(out->TBS_OutputGeneral.visible(), c.general);
+    EXPECT_EQ(out->TBS_OutputPipes.visible(), c.pipes);
+    EXPECT_EQ(out->TBS_OutputJunctions.visible(), c.junctions);
+    for (int id = 1240; id <= 1244; ++id) EXPECT_EQ(main->ABR_Main.tool(id)->checked, id == 1240 + c.choice) << id;
+  }
+  // The View menu's Show entries pick the list's entry for the Output window only.
+  main->PrimaryWindowActive = MDI_Form::kOutputWindow;
+  main->Dispatch(1243);
+  EXPECT_EQ(list->listIndex, 3);
+  EXPECT_FALSE(out->TBS_OutputPipes.visible());
+  EXPECT_TRUE(out->TBS_OutputJunctions.visible());
+  // A minimized Output window is left alone.
+  out->setWindowState(ui::WindowState::Minimized);
+  main->ABR_Main.setListIndex(OUTPUT::kOutputViewChoiceTool, 0);
+  EXPECT_FALSE(out->TBS_OutputPipes.visible());
+}

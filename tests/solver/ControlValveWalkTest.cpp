@@ -26,6 +26,8 @@ class ControlValveWalkTest : public SteadyNetworkFixture {
     valve.ValveType = valveType;
     valve.LossType = -1;
     valve.ControlUnits = valveType == 2 ? "lbm/sec" : "psia";
+    valve.ControlType = 1;
+    valve.ControlValue = setting;
     if (valveType == 2) valve.FlowControlSolver = setting;
     else valve.PressureControlSolver = setting;
     SOLVMOD::SetJctSpecificData(false);

@@ -328,6 +328,7 @@ TEST_F(HeatTransferTest, BranchMixesItsBoundaryInflowWithTheEnteringLegs) {
   Line(2, 2, 3, 0.25, 300.0);
   CJctBranch& branch = *jct.TypedSlot<CJctBranch>(kBranch);
   branch.SetBoundaryFlow(4.0f);
+  branch.BoundaryFlowType = 1;
   branch.BoundaryFlowUnits = "lbm/sec";
   branch.BoundaryFlowSolver = 4.0;
   branch.BoundaryTemperature = 200.0f;
@@ -409,6 +410,9 @@ TEST_F(HeatTransferTest, PumpHeatsTheFluidByItsLosses) {
     Line(2, 2, 3, 0.25, 300.0);
     CJctPump& pump = *jct.TypedSlot<CJctPump>(kPump);
     pump.SetPumpType(4);
+    // The rise as entered: each energy iteration takes the pump's solver values from its input.
+    pump.DesignFlowHead = 50.0f;
+    pump.DesignFlowHeadUnits = "psid";
     pump.PressureRiseSolver = 50.0;
     pump.ThermalEffType = c.effType;
     pump.ThermalPercentage = c.percentage;

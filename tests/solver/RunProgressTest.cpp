@@ -11,6 +11,7 @@
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/HistoryForm.h"
+#include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 
@@ -117,6 +118,55 @@ TEST_F(RunProgressTest, HistoryWindowShowsTheRecordsAndCopiesAndWritesThem) {
   form.show(ui::Modal);
   fs::current_path(before);
   h.verifyAllConsumed();
+}
+
+// A stalled flow iteration lowers the relaxation one step at a time down to 0.001, tightens the
+// relative flow tolerance to a hundredth of it and shows both in the Solution Progress window.
+TEST_F(RunProgressTest, StalledFlowLowersTheRelaxationAndTheRelativeTolerance) {
+  ui::test::Harness h;
+  IterateForm form(h);
+  form.load();
+  SOLVMOD::ProgressForm = &form;
+  SOLVMOD::ProgressMessages.assign(1, std::string());
+  SolutionControlData& control = COMPDATA::SolutionControl;
+  control.AutoDetect = 0;
+  control.FlowTolType = 1;
+  control.RelaxationType = 0;
+  COMPDATA::InputPrefs.FlowRateType = 1;
+  SOLVMOD::FlowRelaxation = 1.0f;
+  SOLVMOD::FlowRelTolerance = 0.0003f;
+  SOLVMOD::LoweredFlowRelTolerance = -1.0f;
+  SOLVMOD::BestFlowAbsChange = SOLVMOD::BestFlowRelChange = 1e30f;
+  SOLVMOD::IterationsWithoutImprovement = 0;
+
+  // The first pass improves on the best so far: nothing is lowered.
+  SOLVMOD::LowerRelaxationAutomatically(2.0f, 0.5f, true);
+  EXPECT_EQ(SOLVMOD::FlowRelaxation, 1.0f);
+  struct Step {
+    float relaxation;
+    float tolerance;
+  } steps[] = {{0.1f, 0.0003f}, {0.05f, 0.0003f}, {0.01f, 0.0001f}, {0.005f, 0.00005f}, {0.001f, 0.00001f},
+               {0.001f, 0.00001f}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.relaxation);
+    SOLVMOD::LowerRelaxationAutomatically(2.0f, 0.5f, true);  // no improvement: one step down
+    EXPECT_EQ(SOLVMOD::FlowRelaxation, step.relaxation);
+    EXPECT_FLOAT_EQ(SOLVMOD::FlowRelTolerance, step.tolerance);
+  }
+  EXPECT_EQ(form.LBL_Relaxation.caption(), "Automatic: Flow rate relaxation lowered to 0.001");
+  EXPECT_FLOAT_EQ(SOLVMOD::LoweredFlowRelTolerance, 0.00001f);
+  EXPECT_EQ(SOLVMOD::ProgressMessages,
+            (std::vector<std::string>{
+                "", "Relative flow tolerance lowered to 1.0E-04 because relaxation was reduced automatically.",
+                "Relative flow tolerance lowered to 5.0E-05 because relaxation was reduced automatically.",
+                "Relative flow tolerance lowered to 1.0E-05 because relaxation was reduced automatically."}));
+  const std::string flow = form.LBL_Flow.caption();
+  EXPECT_EQ(flow.rfind("Mass Flow Rate: 1.0E-05 Relative Change\n               Not used (Absolute Change ", 0), 0u)
+      << flow;
+  SOLVMOD::ProgressForm = nullptr;
+  SOLVMOD::FlowRelaxation = 1.0f;
+  SOLVMOD::LoweredFlowRelTolerance = -1.0f;
+  COMPDATA::InputPrefs = InputPrefsData{};
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ TEST_F(RunSetupTest, StatusTexts) {
       {-58, "Could not converge on friction factor."},
       {-204, "Error running the discrete optimization problem in constraint gradient matrix size. Contact VUD for "
              "assistance."},
+      {-205, "No feasible design found for the discrete optimization problem."},
       {-11, "Unknown error."},
       {9, "Subscript out of range"},
   };

@@ -282,4 +282,30 @@ TEST_F(SettlingSlurryTest, SolidsDataCheckNamesWhatIsMissing) {
   EXPECT_TRUE(SOLVMOD::CheckSlurryData());
 }
 
+// The deposition velocity that starts the flow guesses: the fluid's own value, else
+// R = sqrt(19.62 D (Sm - Sf) / C) = 2.22118 m/s times 2 + 0.3 log10(d50 / (1000 D Cd50)) for
+// fine solids (d50 = 0.1, Cd50 = 0.5: 1.135415) or (0.018 / f)^0.13 (f = 0.015: 1.02398) for
+// coarse ones.
+TEST_F(SettlingSlurryTest, DepositionVelocityStartsTheFlowGuess) {
+  CFluid& fluid = Slurry();
+  CPipe& pipe = SlurryPipe();
+  struct Case {
+    const char* name;
+    float d50, cd50, vsm;
+    double expectedFtPerSec;
+  } cases[] = {{"fine solids", 0.1f, 0.5f, -1.0f, 8.27414},
+               {"coarse solids", 0.3f, 1.0f, -1.0f, 7.46213},
+               {"given by the fluid", 0.3f, 1.0f, 2.0f, 2.0 * 3.28084}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pipe.SLROutput_d50 = c.d50;
+    pipe.SLROutput_Cd50 = c.cd50;
+    fluid.VsmValue = c.vsm;
+    fluid.VsmUnits = "meters/sec";
+    EXPECT_NEAR(SOLVMOD::GetSlurryDepositionVelocity(1), c.expectedFtPerSec, 1e-4);
+  }
+  fluid.NumSolidsAdded = 0;
+  EXPECT_EQ(SOLVMOD::GetSlurryDepositionVelocity(1), 0.0f);
+}
+
 }  // namespace

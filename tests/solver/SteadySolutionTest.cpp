@@ -11,6 +11,7 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctValve.h"
 
 #include <cmath>
 #include <functional>
@@ -67,7 +68,8 @@ class SteadySolutionTest : public NetworkFixture {
   }
 
   // Builds the legs and solves as a run does after its set-up.
-  void Solve(std::int16_t method = 0, std::int32_t maxIterations = 500) {
+  // Returns the quiet-failure flag; mode 3 solves as a graph point does.
+  std::int16_t Solve(std::int16_t method = 0, std::int32_t maxIterations = 500, std::int16_t mode = 1) {
     COMPDATA::SolutionControl.MatrixMethod = method;
     SOLVMOD::SetConnectionIndexes(0, 0);
     SOLVMOD::SetModelStatus(true, false, true);
@@ -77,10 +79,11 @@ class SteadySolutionTest : public NetworkFixture {
     SOLVMOD::MaxIterations = maxIterations;
     SOLVMOD::RunStatus = 0;
     SOLVMOD::InitializeModel(false);
-    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
     std::int16_t flag = 0;
     std::string text;
-    SOLVMOD::SolveSteadyState(1, flag, text, 0);
+    SOLVMOD::SolveSteadyState(mode, flag, text, 0);
+    return flag;
   }
 
   static double PipeFlow(std::int16_t number) {
@@ -296,6 +299,86 @@ TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   ASSERT_EQ(testsupport::g_messages.size(), 1u);
   EXPECT_EQ(testsupport::g_messages[0], "Did not converge on Flow solution in 1 iterations.");
   EXPECT_GT(PipeFlow(1), 0.0);
+}
+
+// A graph point that fails says nothing, raises its caller's error flag and leaves the run's
+// iteration totals as they were.
+TEST_F(GridNetworkTest, GraphPointFailsQuietlyAndKeepsTheRunTotals) {
+  BuildGrid(3, 3);
+  SOLVMOD::TotalPressureIterations = 7;
+  SOLVMOD::TotalEnergyIterations = 8;
+  SOLVMOD::TotalFlowIterations = 9;
+  SOLVMOD::RunStatus = 0;
+  // InitializeModel resets the totals; they are set again between it and the solution.
+  COMPDATA::SolutionControl.MatrixMethod = 1;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  SOLVMOD::SetupTolerances();
+  SOLVMOD::SetupRelaxation(false);
+  SOLVMOD::MaxIterations = 2;
+  SOLVMOD::InitializeModel(false);
+  SOLVMOD::TotalPressureIterations = 7;
+  SOLVMOD::TotalEnergyIterations = 8;
+  SOLVMOD::TotalFlowIterations = 9;
+  std::int16_t flag = 0;
+  std::string text = "Point 3: ";
+  SOLVMOD::SolveSteadyState(3, flag, text, -1);
+  EXPECT_EQ(SOLVMOD::RunStatus, -2);
+  EXPECT_EQ(flag, 1);
+  EXPECT_TRUE(testsupport::g_messages.empty());
+  EXPECT_EQ(SOLVMOD::TotalPressureIterations, 7);
+  EXPECT_EQ(SOLVMOD::TotalEnergyIterations, 8);
+  EXPECT_EQ(SOLVMOD::TotalFlowIterations, 9);
+}
+
+// A retry from larger flows: the n-th retry multiplies every Var leg's flow by n squared and the
+// pipes of the leg follow.
+TEST_F(SteadySolutionTest, FlowRetriesScaleTheVariableLegs) {
+  Pressure(1, 20.0);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  const double solved = PipeFlow(1);
+  ASSERT_GT(solved, 0.0);
+  SOLVMOD::FlowRetryCount = 0;
+  SOLVMOD::ScaleVarLegFlows();
+  EXPECT_EQ(SOLVMOD::FlowRetryCount, 1);
+  EXPECT_NEAR(PipeFlow(1), solved, solved * 1e-12);
+  SOLVMOD::ScaleVarLegFlows();
+  EXPECT_EQ(SOLVMOD::FlowRetryCount, 2);
+  EXPECT_NEAR(PipeFlow(1), 4.0 * solved, solved * 1e-12);
+  SOLVMOD::FlowRetryCount = 0;
+}
+
+// An exit valve holds its back pressure from the start, given as a pressure or as a level of the
+// grade line (20 ft of water at an elevation of 0 over a 14.7 psia atmosphere).
+TEST_F(SteadySolutionTest, ExitValveDischargesAgainstItsBackPressure) {
+  struct Case {
+    std::int16_t type;
+    float value;
+    const char* units;
+    double backPsia;
+  } cases[] = {{1, 20.0f, "psia", 20.0}, {0, 20.0f, "feet", 14.7 + 20.0 * kRho / 144.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    NetworkFixture::TearDown();
+    SetUp();
+    SOLVMOD::AtmPressure = 14.7f;
+    Pressure(1, 40.0);
+    CJctValve& valve = *Jct(kValve, 2).TypedSlot<CJctValve>(kValve);
+    valve.ExitType = -1;
+    valve.BackPressureType = c.type;
+    valve.BackPressure = c.value;
+    valve.BackPressureUnits = c.units;
+    Line(1, 1, 2, 1.0, 1000.0);
+    Solve();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_NEAR(JctByNumber(2)->OutputPressureStag, c.backPsia, 1e-4);
+    const double expected = std::sqrt((40.0 - c.backPsia) / HandResistance(0.02, 1.0, 1000.0));
+    EXPECT_NEAR(PipeFlow(1), expected, expected * 1e-5);
+  }
 }
 
 TEST_F(SteadySolutionTest, LegWithoutFrictionEndsTheRunWithItsMessage) {

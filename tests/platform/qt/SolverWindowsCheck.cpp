@@ -15,7 +15,8 @@ std::unique_ptr<ui::Form> Progress(ui::Backend& b, bool finished) {
   f->load();
   f->LBL_Flow.setCaption("Vol. Flow Rate: 1.0E-04 Relative Change\n               Not used (Absolute Change gal/min)");
   f->LBL_Pressure.setCaption("Head: 1.0E-04 Relative Change\n               Not used (Absolute Change feet)");
-  f->LBL_Relaxation.setCaption("Automatic");
+  // While running, the longest relaxation text: the automatic lowering.
+  f->LBL_Relaxation.setCaption(finished ? "Automatic" : "Automatic: Flow rate relaxation lowered to 0.005");
   f->LBL_MaxIter.setCaption("1000000");
   for (const char* line : {"Setting up input...", "Initializing model...", "Running Solver..."}) f->LST_Message.addItem(line);
   f->TXT_P_Iter.setText("12");

@@ -1,0 +1,149 @@
+// The text report of the Model Data or Output window: the sections chosen in the window's print
+// format, lists line by line and tables row by row with a delimiter and a text qualifier, as the
+// export of each model of a batch run writes it.
+#include <fstream>
+#include <string>
+
+#include "app/GLOBAL.h"
+#include "app/PRIMARY.h"
+#include "common/CommonStrings.h"
+#include "files/COMPDATA.h"
+#include "files/DIALOG.h"
+#include "output/INPUTMOD.h"
+#include "output/OUTPUT.h"
+#include "output/PrinterMod.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+
+namespace {
+
+bool TextReportSameNoCase(const std::string& a, const std::string& b) {
+  return CommonStrings::ToUpper(a) == CommonStrings::ToUpper(b);
+}
+
+struct TextReportStyle {
+  std::string delimiter;
+  std::string qualifier;
+  bool skipJunctionLossTable = false;
+  bool batch = false;  // pipe, junction and special sections without headings or spacing
+};
+
+void TextReportContents(std::ostream& file, const TextReportStyle& style, std::int32_t type, ui::ListBox* list,
+                        ui::FlexGrid* grid) {
+  if (type == 1 && list) OUTPUT::WriteListToFile(file, *list, style.delimiter, style.qualifier);
+  else if (type == 2 && grid) OUTPUT::WriteGridAsText(file, *grid, style.delimiter, style.qualifier);
+}
+
+void TextReportHeading(std::ostream& file, const std::string& name) { file << name << "\r\n\r\n"; }
+
+// The general, pipe and junction sections of one window and, with `specials`, its special ones.
+void TextReportSections(std::ostream& file, int window, bool specials, const TextReportStyle& style,
+                        bool& referenceDone) {
+  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 0); ++i) {
+    if (!PrinterMod::PrintFormatUse(window, 0, i)) continue;
+    ui::ListBox* list = nullptr;
+    ui::FlexGrid* grid = nullptr;
+    ui::TabStrip* strip = nullptr;
+    bool special = false;
+    PrinterMod::GetWindowPrintControls(window, 0, i, list, grid, strip, special);
+    const std::string name = PrinterMod::PrintFormatName(window, 0, i);
+    if (list && TextReportSameNoCase(name, "Warnings") && list->listCount() > 0 &&
+        TextReportSameNoCase(list->list(0), "No Warnings"))
+      continue;
+    if (special) {
+      // The reference information is written once, however often the print format lists it.
+      if (!referenceDone) {
+        referenceDone = true;
+        TextReportHeading(file, name);
+        file << COMPDATA::OutputControl.AnalysisReference << "\r\n";
+      }
+    } else if (strip && PrinterMod::FindTabByCaption(*strip, name) != 0) {
+      TextReportHeading(file, name);
+      TextReportContents(file, style, PrinterMod::PrintFormatControlType(window, 0, i), list, grid);
+    }
+    file << "\r\n\r\n";
+  }
+
+  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 1); ++i) {
+    if (!PrinterMod::PrintFormatUse(window, 1, i)) continue;
+    ui::ListBox* list = nullptr;
+    ui::FlexGrid* grid = nullptr;
+    ui::TabStrip* strip = nullptr;
+    bool special = false;
+    PrinterMod::GetWindowPrintControls(window, 1, i, list, grid, strip, special);
+    const std::string name = PrinterMod::PrintFormatName(window, 1, i);
+    if (strip && PrinterMod::FindTabByCaption(*strip, name) != 0) {
+      if (!style.batch) TextReportHeading(file, name);
+      TextReportContents(file, style, PrinterMod::PrintFormatControlType(window, 1, i), list, grid);
+    }
+    if (!style.batch) file << "\r\n\r\n";
+  }
+
+  // Junction sections follow the order of the junction tabs.
+  ui::ListBox* noList = nullptr;
+  ui::FlexGrid* noGrid = nullptr;
+  ui::TabStrip* tabs = nullptr;
+  bool noSpecial = false;
+  PrinterMod::GetWindowPrintControls(window, 2, -999, noList, noGrid, tabs, noSpecial);
+  for (int t = 1; tabs && t <= tabs->count(); ++t) {
+    const std::string key = tabs->tab(t).key;
+    int index = -1;
+    for (int i = 0; i < PrinterMod::PrintFormatCount(window, 2) && index < 0; ++i)
+      if (TextReportSameNoCase(PrinterMod::PrintFormatName(window, 2, i), key)) index = i;
+    if (index < 0 || !PrinterMod::PrintFormatUse(window, 2, index)) continue;
+    if (style.skipJunctionLossTable && TextReportSameNoCase(key, "Junction Loss Table")) continue;
+    ui::ListBox* list = nullptr;
+    ui::FlexGrid* grid = nullptr;
+    ui::TabStrip* strip = nullptr;
+    bool special = false;
+    PrinterMod::GetWindowPrintControls(window, 2, index, list, grid, strip, special);
+    const std::string name = PrinterMod::PrintFormatName(window, 2, index);
+    if (!strip || PrinterMod::FindTabByCaption(*strip, name) == 0) continue;
+    if (!style.batch) TextReportHeading(file, name);
+    TextReportContents(file, style, PrinterMod::PrintFormatControlType(window, 2, index), list, grid);
+    if (!style.batch) file << "\r\n\r\n";
+  }
+
+  if (!specials) return;
+  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 3); ++i) {
+    if (!PrinterMod::PrintFormatUse(window, 3, i)) continue;
+    ui::ListBox* list = nullptr;
+    ui::FlexGrid* grid = nullptr;
+    ui::TabStrip* strip = nullptr;
+    bool special = false;
+    PrinterMod::GetWindowPrintControls(window, 3, i, list, grid, strip, special);
+    if (!style.batch) TextReportHeading(file, PrinterMod::PrintFormatName(window, 3, i));
+    if (PrinterMod::PrintFormatControlType(window, 3, i) == 1 && list)
+      OUTPUT::WriteListToFile(file, *list, style.delimiter, style.qualifier);
+    if (!style.batch) file << "\r\n\r\n";
+  }
+}
+
+}  // namespace
+
+namespace OUTPUT {
+
+bool WriteTextReport(const std::string& path, const std::string& delimiter, const std::string& qualifier,
+                     bool skipJunctionLossTable) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  TextReportStyle style{delimiter, qualifier, skipJunctionLossTable, GLOBAL::BatchMode};
+  bool referenceDone = false;
+  if (PRIMARY::ActivePrimaryWindow() == 2) {
+    TextReportSections(file, 2, true, style, referenceDone);
+  } else if (PrinterMod::PrintModelDataExtra()) {
+    // The model data first, then the output without its special sections.
+    if (GLOBAL::InputChanged) INPUTMOD::BuildModelDataListing();
+    DIALOG::WriteWindowTextBanner(file, "BEGINNING OF INPUT DATA");
+    TextReportSections(file, 2, true, style, referenceDone);
+    file << "\r\n\r\n";
+    DIALOG::WriteWindowTextBanner(file, "BEGINNING OF OUTPUT DATA");
+    TextReportSections(file, 3, false, style, referenceDone);
+  } else {
+    TextReportSections(file, 3, true, style, referenceDone);
+  }
+  file.close();
+  return static_cast<bool>(file);
+}
+
+}  // namespace OUTPUT
