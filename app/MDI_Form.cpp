@@ -523,6 +523,11 @@ bool MDI_Form::OnlyObjectsIncomplete() const {
   return true;
 }
 
+bool MDI_Form::TransientControlValid() {
+  const TransientControlData& t = COMPDATA::TransientControl;
+  return t.TimeStep > 0.0f && t.StartTime < t.StopTime;
+}
+
 void MDI_Form::SetAnalysisType(std::int32_t type) {
   analysisType_ = type;
   if (type == 0) {
@@ -530,6 +535,9 @@ void MDI_Form::SetAnalysisType(std::int32_t type) {
     ABR_Main.setChecked(1340, true);
     ABR_Main.setChecked(1341, false);
     SBR_StatusBar.panel(8).visible = true;
+    // The transient control is complete when its time steps make a run.
+    checkList_[5] = TransientControlValid();
+    SBR_StatusBar.panel(ChecklistPanel(5)).picture = StatusPicture(checkList_[5] ? 12 : 11);
   } else if (type == 1) {
     SBR_StatusBar.panel(8).visible = false;
   }

@@ -56,7 +56,10 @@ class MDI_Form : public ui::MdiFrame {
   bool ModelReady() const { return modelReady_; }
   // 0 extended-time analysis, 1 steady-state analysis.
   std::int32_t AnalysisType() const { return analysisType_; }
+  // Extended time (0) also sets the transient control's check-list item to TransientControlValid.
   void SetAnalysisType(std::int32_t type);
+  // The transient control has a time step above 0 and a start time below its stop time.
+  static bool TransientControlValid();
   // Every item needed by the analysis kind is complete (the transient control only for an
   // extended-time analysis).
   void UpdateModelReady();

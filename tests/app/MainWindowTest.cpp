@@ -905,4 +905,24 @@ TEST_F(MainWindowTest, LinkingSelectedPipesListsThoseNotOptimized) {
   GLOBAL::SelectedPipes.assign(1, 0);
 }
 
+TEST_F(MainWindowTest, ExtendedTimeTakesTheTransientControlItemFromItsTimeSteps) {
+  Start();
+  const TransientControlData saved = COMPDATA::TransientControl;
+  struct Case {
+    float start, stop, step;
+    bool valid;
+  };
+  const Case cases[] = {{0, 10, 1, true}, {0, 10, 0, false}, {10, 10, 1, false}, {0, -1, 1, false}};
+  for (const Case& c : cases) {
+    COMPDATA::TransientControl.StartTime = c.start;
+    COMPDATA::TransientControl.StopTime = c.stop;
+    COMPDATA::TransientControl.TimeStep = c.step;
+    main->SetAnalysisType(1);
+    main->SetAnalysisType(0);
+    EXPECT_EQ(main->CheckList_Status(5), c.valid) << c.start << " " << c.stop << " " << c.step;
+    EXPECT_EQ(main->SBR_StatusBar.panel(8).picture, c.valid ? "status-12" : "status-11");
+  }
+  COMPDATA::TransientControl = saved;
+}
+
 }  // namespace
