@@ -288,6 +288,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1216:  // the calculator
     case 1250: case 1251: case 1252:  // bookmarks
     case 1214:  // flow total
+    case 1701: case 1704: case 1709: case 1711:  // Options
+    case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
     case 1108:  // Edit: Select Special
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
@@ -405,6 +407,14 @@ void MDI_Form::RunCommand(int toolId) {
     case 1252: MNU_ViewDeleteAllBookmarks(); break;
     case 1214: MNU_ViewFlowTotal(); break;
     case 1406: MNU_OptimizationLinkPipes(); break;
+    // Options
+    case 1701: MNU_OptionsParameters(); break;
+    case 1704: MNU_OptionsGeneral(); break;
+    case 1709: MNU_OptionsCustomizeToolbars(); break;
+    case 1711: MNU_OptionsHighlight(); break;
+    case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:
+      MNU_OptionsOutputLanguage(toolId);
+      break;
     case 1202: MNU_ViewVisualReport(); break;
     case 1224: MNU_ViewAnnotationManager(); break;
     case 1226: MNU_ViewGoalSeekManager(); break;
@@ -719,6 +729,7 @@ void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
   if (showData) ABR_Main.setEnabled(1208, false);
   for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
   UpdateToolStates(window);
+  PRIMARY::ShowPrimaryWindowBands();
   if (form->windowState() == ui::WindowState::Minimized) form->setWindowState(ui::WindowState::Normal);
   if (form->enabled()) form->show();
   if (ABR_Main.tool(1208)) ABR_Main.setEnabled(1208, showDataEnabled);

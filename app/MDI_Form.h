@@ -129,6 +129,18 @@ class MDI_Form : public ui::MdiFrame {
   void MNU_ViewVisualReport();
   void MNU_ViewAnnotationManager();
   void MNU_ViewGoalSeekManager();
+  // ---- Options ----
+  // Parameter and unit preferences (1701) and general preferences (1704), modal.
+  void MNU_OptionsParameters();
+  void MNU_OptionsGeneral();
+  // Highlight (1711): the input preferences' highlight switch inverted, with its check mark.
+  void MNU_OptionsHighlight();
+  // Customize Toolbars (1709): the "Primary", "Nudge" and "Align" bands set for customizing and
+  // the layout marked changed (saved at exit).
+  void MNU_OptionsCustomizeToolbars();
+  // Output language (1730 to 1736 the languages 0 to 6, 1749 the user's language file, 99): kept
+  // in "[Language Preferences]" and applied.
+  void MNU_OptionsOutputLanguage(int toolId);
   // Link Selected Pipes (1406): the selected pipes that are not optimized are listed, as they
   // cannot be linked; the pipe link window is not part of this build.
   void MNU_OptimizationLinkPipes();

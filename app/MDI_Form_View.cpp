@@ -8,13 +8,19 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/Units.h"
+#include "app/PRIMARY.h"
 #include "files/COMPDATA.h"
+#include "files/IOFILES.h"
+#include "platform/ui/Services.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "app/MDI_Form.h"
 #include "common/CBookmark.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
+#include "common/GeneralPreferenceForm.h"
 #include "common/InfoForm.h"
+#include "common/ParameterPreferenceForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CAnnotateMgr.h"
@@ -172,4 +178,49 @@ void MDI_Form::MNU_OptimizationLinkPipes() {
   info.ShowDataWithArray(lines, static_cast<std::int16_t>(lines.size() - 1), true, true);
   info.unload();
   info.release();
+}
+
+// ---- Options ----
+
+void MDI_Form::MNU_OptionsParameters() {
+  ParameterPreferenceForm window(backend());
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    window.load();
+  }
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_OptionsGeneral() {
+  GeneralPreferenceForm window(backend());
+  window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
+}
+
+void MDI_Form::MNU_OptionsHighlight() {
+  InputPrefsData& prefs = COMPDATA::InputPrefs;
+  prefs.Highlight = prefs.Highlight != 0 ? 0 : -1;
+  PRIMARY::SetToolCheck(1711, prefs.Highlight != 0);
+}
+
+void MDI_Form::MNU_OptionsCustomizeToolbars() {
+  // The bar's own customization dialog is not part of the window layer; the bands are made
+  // ready for it and the changed layout is saved at exit.
+  for (const char* name : {"Primary", "Nudge", "Align"})
+    if (ui::Band* band = ABR_Main.band(name)) band->setting = 2;
+  PRIMARY::ToolbarLayoutChanged = true;
+}
+
+void MDI_Form::MNU_OptionsOutputLanguage(int toolId) {
+  if (!GLOBAL::Language) return;
+  CLanguage& language = *GLOBAL::Language;
+  language.OutputLanguage = static_cast<std::int16_t>(toolId - 1730);
+  if (language.OutputLanguage > 6) language.OutputLanguage = 99;
+  std::string errorText;
+  IOFILES::RewriteIniSection("[Language Preferences]", IOFILES::WriteLanguagePreferences(), errorText, false);
+  language.UpdateLanguage();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "common/CBookmark.h"
+#include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/InfoForm.h"
 #include "tests/support/ProjectFixture.h"
@@ -245,7 +247,9 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1904, "SupportForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
-                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}};
+                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
+                                                          {1701, "ParameterPreferenceForm"},
+                                                          {1704, "GeneralPreferenceForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
       if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     // Windows not built yet whose commands first say when the model has nothing for them.
@@ -254,6 +258,9 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1226)
       h.expectMessage("Must have at least one pipe and one junction to open Goal Seek & Control Manager ", ui::MsgOK);
     if (id == 1252) h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
+    // No language file but English is shipped: the other output languages say so.
+    if (id >= 1731 && id <= 1736)
+      h.expectMessage(ui::test::StartsWith("The following error occurred reading the file"), ui::MsgOK);
     if (id == 1214) h.expectMessage(ui::test::StartsWith("No flow junctions are currently selected."), ui::MsgOK);
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481 || id == 1202 || id == 1224 || id == 1226;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
@@ -266,6 +273,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     EXPECT_EQ(GLOBAL::DataSaved, id != 1508 && id != 1603 && id != 1604);
     GLOBAL::DataSaved = true;
   }
+  if (GLOBAL::Language) GLOBAL::Language->OutputLanguage = 0;  // the language entries leave English
 }
 
 TEST_F(MainWindowTest, OlderUserToolbarLayoutIsReplacedByTheBuiltInOne) {
@@ -923,6 +931,33 @@ TEST_F(MainWindowTest, ExtendedTimeTakesTheTransientControlItemFromItsTimeSteps)
     EXPECT_EQ(main->SBR_StatusBar.panel(8).picture, c.valid ? "status-12" : "status-11");
   }
   COMPDATA::TransientControl = saved;
+}
+
+TEST_F(MainWindowTest, OptionsSwitchTheHighlightAndKeepTheOutputLanguage) {
+  Start();
+  const std::int16_t highlight = COMPDATA::InputPrefs.Highlight;
+  main->Dispatch(1711);
+  EXPECT_NE(COMPDATA::InputPrefs.Highlight != 0, highlight != 0);
+  EXPECT_EQ(main->ABR_Main.tool(1711)->checked, COMPDATA::InputPrefs.Highlight != 0);
+  main->Dispatch(1711);
+  EXPECT_EQ(COMPDATA::InputPrefs.Highlight != 0, highlight != 0);
+
+  // The user's language file is kept as language 99 in the settings file; without such a file
+  // the language in use stays English.
+  auto settings = [] {
+    std::ifstream in(GLOBAL::SettingsFilePath, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  ASSERT_TRUE(GLOBAL::Language);
+  main->Dispatch(1749);
+  EXPECT_NE(settings().find("[Language Preferences]\r\nOutput Language= 99"), std::string::npos);
+  main->Dispatch(1730);
+  EXPECT_EQ(GLOBAL::Language->OutputLanguage, 0);
+  EXPECT_NE(settings().find("[Language Preferences]\r\nOutput Language= 0"), std::string::npos);
+
+  main->Dispatch(1709);
+  EXPECT_TRUE(PRIMARY::ToolbarLayoutChanged);
+  PRIMARY::ToolbarLayoutChanged = false;
 }
 
 }  // namespace
