@@ -38,6 +38,7 @@
 #include "platform/ui/Services.h"
 #include "files/VERSION.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/DataAddForm.h"
 #include "model/database/windows/EditComponentForm.h"
 #include "model/curves/PumpSuggestForm.h"
 
@@ -288,6 +289,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1216:  // the calculator
     case 1250: case 1251: case 1252:  // bookmarks
     case 1214:  // flow total
+    case 1501:  // add a component to the database
     case 1701: case 1704: case 1709: case 1711:  // Options
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
@@ -407,6 +409,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1252: MNU_ViewDeleteAllBookmarks(); break;
     case 1214: MNU_ViewFlowTotal(); break;
     case 1406: MNU_OptimizationLinkPipes(); break;
+    case 1501: {
+      // Add to Database: the first selected junction is the reference of the new component.
+      const std::int16_t jct = GLOBAL::NumSelectedJcts > 0 && GLOBAL::SelectedJcts.size() > 1 ? GLOBAL::SelectedJcts[1] : 0;
+      DataAddForm::ShowForJunction(backend(), this, jct);
+      break;
+    }
     // Options
     case 1701: MNU_OptionsParameters(); break;
     case 1704: MNU_OptionsGeneral(); break;

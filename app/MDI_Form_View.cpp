@@ -1,5 +1,6 @@
-// The View menu's commands on bookmarks and the guards of the windows that need pipes,
-// junctions or annotations to show.
+// Commands of the View, Optimization and Options menus: bookmarks of the selection, the flow total
+// of the selected flow junctions, the guards of the windows that need pipes, junctions or
+// annotations to show, the linking of selected pipes, and the preference switches.
 #include <algorithm>
 #include <string>
 #include <vector>

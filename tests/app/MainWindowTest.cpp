@@ -960,4 +960,22 @@ TEST_F(MainWindowTest, OptionsSwitchTheHighlightAndKeepTheOutputLanguage) {
   PRIMARY::ToolbarLayoutChanged = false;
 }
 
+TEST_F(MainWindowTest, AddToDatabaseRefusesAnUndefinedReferenceJunction) {
+  Start();
+  auto jct = std::make_unique<CJctCommon>();
+  jct->InitializeJctType(8);
+  jct->Defined = false;
+  GLOBAL::JctList.resize(1);
+  GLOBAL::JctList.push_back(std::move(jct));
+  GLOBAL::NumJcts = 1;
+  GLOBAL::SelectedJcts = {0, 1};
+  GLOBAL::NumSelectedJcts = 1;
+  h.expectMessage("This junction cannot be the reference for a database component because it is lacking required data.",
+                  ui::MsgOK);
+  main->Dispatch(1501);
+  h.verifyAllConsumed();
+  GLOBAL::NumSelectedJcts = 0;
+  GLOBAL::SelectedJcts.assign(1, 0);
+}
+
 }  // namespace
