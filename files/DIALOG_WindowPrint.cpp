@@ -62,34 +62,19 @@ void WindowTextSections(std::ostream& file, int window, bool specials, bool igno
     if (!strip || PrinterMod::FindTabByCaption(*strip, name) == 0) return;
     written(name, list, grid, PrinterMod::PrintFormatControlType(window, group, index));
   };
-  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 0); ++i) {
-    if (PrinterMod::PrintFormatUse(window, 0, i)) entry(0, i);
-  }
-  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 1); ++i) {
-    if (PrinterMod::PrintFormatUse(window, 1, i)) entry(1, i);
-  }
-  ui::ListBox* noList = nullptr;
-  ui::FlexGrid* noGrid = nullptr;
-  ui::TabStrip* tabs = nullptr;
-  bool special = false;
-  PrinterMod::GetWindowPrintControls(window, 2, -999, noList, noGrid, tabs, special);
-  for (int t = 1; tabs && t <= tabs->count(); ++t) {
-    for (int i = 0; i < PrinterMod::PrintFormatCount(window, 2); ++i) {
-      if (!WindowPrintSameNoCase(PrinterMod::PrintFormatName(window, 2, i), tabs->tab(t).key)) continue;
-      if (PrinterMod::PrintFormatUse(window, 2, i)) entry(2, i);
-      break;
+  PrinterMod::ForEachPrintSection(window, specials, [&](int group, int index) {
+    if (group != 3) {
+      entry(group, index);
+      return;
     }
-  }
-  if (!specials) return;
-  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 3); ++i) {
-    if (!PrinterMod::PrintFormatUse(window, 3, i)) continue;
     ui::ListBox* list = nullptr;
     ui::FlexGrid* grid = nullptr;
     ui::TabStrip* strip = nullptr;
-    PrinterMod::GetWindowPrintControls(window, 3, i, list, grid, strip, special);
+    bool special = false;
+    PrinterMod::GetWindowPrintControls(window, 3, index, list, grid, strip, special);
     // The optimization summary fills these lists; a section without its list is passed over.
-    if (list) written(PrinterMod::PrintFormatName(window, 3, i), list, nullptr, 1);
-  }
+    if (list) written(PrinterMod::PrintFormatName(window, 3, index), list, nullptr, 1);
+  });
 }
 
 void WindowPrintRun(std::int16_t window, std::int16_t kind) {

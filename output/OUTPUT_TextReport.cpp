@@ -39,84 +39,51 @@ void TextReportHeading(std::ostream& file, const std::string& name) { file << na
 // The general, pipe and junction sections of one window and, with `specials`, its special ones.
 void TextReportSections(std::ostream& file, int window, bool specials, const TextReportStyle& style,
                         bool& referenceDone) {
-  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 0); ++i) {
-    if (!PrinterMod::PrintFormatUse(window, 0, i)) continue;
+  PrinterMod::ForEachPrintSection(window, specials, [&](int group, int index) {
     ui::ListBox* list = nullptr;
     ui::FlexGrid* grid = nullptr;
     ui::TabStrip* strip = nullptr;
     bool special = false;
-    PrinterMod::GetWindowPrintControls(window, 0, i, list, grid, strip, special);
-    const std::string name = PrinterMod::PrintFormatName(window, 0, i);
-    if (list && TextReportSameNoCase(name, "Warnings") && list->listCount() > 0 &&
-        TextReportSameNoCase(list->list(0), "No Warnings"))
-      continue;
-    if (special) {
-      // The reference information is written once, however often the print format lists it.
-      if (!referenceDone) {
-        referenceDone = true;
-        TextReportHeading(file, name);
-        file << COMPDATA::OutputControl.AnalysisReference << "\r\n";
-      }
-    } else if (strip && PrinterMod::FindTabByCaption(*strip, name) != 0) {
-      TextReportHeading(file, name);
-      TextReportContents(file, style, PrinterMod::PrintFormatControlType(window, 0, i), list, grid);
+    PrinterMod::GetWindowPrintControls(window, group, index, list, grid, strip, special);
+    const std::string name = PrinterMod::PrintFormatName(window, group, index);
+    const std::int32_t type = PrinterMod::PrintFormatControlType(window, group, index);
+    const bool shown = strip && PrinterMod::FindTabByCaption(*strip, name) != 0;
+    switch (group) {
+      case 0:
+        if (list && TextReportSameNoCase(name, "Warnings") && list->listCount() > 0 &&
+            TextReportSameNoCase(list->list(0), "No Warnings"))
+          return;
+        if (special) {
+          // The reference information is written once, however often the print format lists it.
+          if (!referenceDone) {
+            referenceDone = true;
+            TextReportHeading(file, name);
+            file << COMPDATA::OutputControl.AnalysisReference << "\r\n";
+          }
+        } else if (shown) {
+          TextReportHeading(file, name);
+          TextReportContents(file, style, type, list, grid);
+        }
+        file << "\r\n\r\n";
+        return;
+      case 1:
+      case 2:
+        // Junction sections follow the order of the junction tabs.
+        if (group == 2 && (!shown || (style.skipJunctionLossTable && TextReportSameNoCase(name, "Junction Loss Table"))))
+          return;
+        if (shown) {
+          if (!style.batch) TextReportHeading(file, name);
+          TextReportContents(file, style, type, list, grid);
+        }
+        if (!style.batch) file << "\r\n\r\n";
+        return;
+      default:
+        if (!style.batch) TextReportHeading(file, name);
+        if (type == 1 && list) OUTPUT::WriteListToFile(file, *list, style.delimiter, style.qualifier);
+        if (!style.batch) file << "\r\n\r\n";
+        return;
     }
-    file << "\r\n\r\n";
-  }
-
-  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 1); ++i) {
-    if (!PrinterMod::PrintFormatUse(window, 1, i)) continue;
-    ui::ListBox* list = nullptr;
-    ui::FlexGrid* grid = nullptr;
-    ui::TabStrip* strip = nullptr;
-    bool special = false;
-    PrinterMod::GetWindowPrintControls(window, 1, i, list, grid, strip, special);
-    const std::string name = PrinterMod::PrintFormatName(window, 1, i);
-    if (strip && PrinterMod::FindTabByCaption(*strip, name) != 0) {
-      if (!style.batch) TextReportHeading(file, name);
-      TextReportContents(file, style, PrinterMod::PrintFormatControlType(window, 1, i), list, grid);
-    }
-    if (!style.batch) file << "\r\n\r\n";
-  }
-
-  // Junction sections follow the order of the junction tabs.
-  ui::ListBox* noList = nullptr;
-  ui::FlexGrid* noGrid = nullptr;
-  ui::TabStrip* tabs = nullptr;
-  bool noSpecial = false;
-  PrinterMod::GetWindowPrintControls(window, 2, -999, noList, noGrid, tabs, noSpecial);
-  for (int t = 1; tabs && t <= tabs->count(); ++t) {
-    const std::string key = tabs->tab(t).key;
-    int index = -1;
-    for (int i = 0; i < PrinterMod::PrintFormatCount(window, 2) && index < 0; ++i)
-      if (TextReportSameNoCase(PrinterMod::PrintFormatName(window, 2, i), key)) index = i;
-    if (index < 0 || !PrinterMod::PrintFormatUse(window, 2, index)) continue;
-    if (style.skipJunctionLossTable && TextReportSameNoCase(key, "Junction Loss Table")) continue;
-    ui::ListBox* list = nullptr;
-    ui::FlexGrid* grid = nullptr;
-    ui::TabStrip* strip = nullptr;
-    bool special = false;
-    PrinterMod::GetWindowPrintControls(window, 2, index, list, grid, strip, special);
-    const std::string name = PrinterMod::PrintFormatName(window, 2, index);
-    if (!strip || PrinterMod::FindTabByCaption(*strip, name) == 0) continue;
-    if (!style.batch) TextReportHeading(file, name);
-    TextReportContents(file, style, PrinterMod::PrintFormatControlType(window, 2, index), list, grid);
-    if (!style.batch) file << "\r\n\r\n";
-  }
-
-  if (!specials) return;
-  for (int i = 0; i < PrinterMod::PrintFormatCount(window, 3); ++i) {
-    if (!PrinterMod::PrintFormatUse(window, 3, i)) continue;
-    ui::ListBox* list = nullptr;
-    ui::FlexGrid* grid = nullptr;
-    ui::TabStrip* strip = nullptr;
-    bool special = false;
-    PrinterMod::GetWindowPrintControls(window, 3, i, list, grid, strip, special);
-    if (!style.batch) TextReportHeading(file, PrinterMod::PrintFormatName(window, 3, i));
-    if (PrinterMod::PrintFormatControlType(window, 3, i) == 1 && list)
-      OUTPUT::WriteListToFile(file, *list, style.delimiter, style.qualifier);
-    if (!style.batch) file << "\r\n\r\n";
-  }
+  });
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
     }
   };
   VSC_ReorderShowParams.Change = [this] { OnReorder(); };
+  GRD_OutputTypeParamsShown.dragRows = true;
+  GRD_OutputTypeParamsShown.AfterMoveRow = [this](int from, int to) { OnParameterRowDragged(from, to); };
   GRD_OutputTypeParamsShown.RowColChange = [this] { SetReorderBar(GRD_OutputTypeParamsShown.row()); };
   BTN_OK.Click = [this] { OnOK(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
@@ -456,9 +458,9 @@ void OutputPreferenceForm::SetReorderBar(int value) {
   reorderOn_ = true;
 }
 
-void OutputPreferenceForm::MoveTableParameter(int from, int to) {
+bool OutputPreferenceForm::MoveListEntry(int from, int to) {
   OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
-  if (!list || from == to || from < 1 || to < 1 || from > list->Count() || to > list->Count()) return;
+  if (!list || from == to || from < 1 || to < 1 || from > list->Count() || to > list->Count()) return false;
   auto move = [from, to](auto& v) {
     auto item = v[static_cast<std::size_t>(from)];
     v.erase(v.begin() + from);
@@ -467,8 +469,28 @@ void OutputPreferenceForm::MoveTableParameter(int from, int to) {
   move(list->Params);
   move(list->Units);
   move(list->Columns);
-  if (from < GRD_OutputTypeParamsShown.rows() && to < GRD_OutputTypeParamsShown.rows())
+  return true;
+}
+
+void OutputPreferenceForm::MoveTableParameter(int from, int to) {
+  if (MoveListEntry(from, to) && from < GRD_OutputTypeParamsShown.rows() && to < GRD_OutputTypeParamsShown.rows())
     GRD_OutputTypeParamsShown.moveRow(from, to);
+}
+
+void OutputPreferenceForm::OnParameterRowDragged(int from, int to) {
+  ui::FlexGrid& g = GRD_OutputTypeParamsShown;
+  const bool wasEditing = g.editing();
+  const int editedRow = g.row();
+  if (!MoveListEntry(from, to)) return;
+  if (wasEditing) {
+    // A units edit under way is dropped: the edited row shows the units of the entry now there.
+    g.cancelEdit();
+    const OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind_);
+    if (list && editedRow >= 1 && editedRow <= list->Count() && editedRow < g.rows())
+      g.setTextMatrix(editedRow, 1, list->Units[static_cast<std::size_t>(editedRow)]);
+  }
+  g.select(to, 0);
+  SetReorderBar(g.row());
 }
 
 void OutputPreferenceForm::OnReorder() {

@@ -167,6 +167,10 @@ class OutputPreferenceForm : public ui::Form {
   // Moves list entry `from` to place `to` (the entries between move one place towards `from`),
   // with its grid row.
   void MoveTableParameter(int from, int to);
+  // The current table's list entry "from" goes to place "to"; the grid is left as it is.
+  bool MoveListEntry(int from, int to);
+  // A parameter row the user dragged to another place (the grid row has moved already).
+  void OnParameterRowDragged(int from, int to);
   // Whether the location filter lets a pipe or junction parameter's name through.
   bool PassesLocationFilter(const std::string& name);
 

@@ -422,6 +422,30 @@ void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list
   }
 }
 
+void ForEachPrintSection(int window, bool specials, const std::function<void(int, int)>& visit) {
+  for (int group = 0; group <= 1; ++group) {
+    for (int i = 0; i < PrintFormatCount(window, group); ++i) {
+      if (PrintFormatUse(window, group, i)) visit(group, i);
+    }
+  }
+  ui::ListBox* list = nullptr;
+  ui::FlexGrid* grid = nullptr;
+  ui::TabStrip* tabs = nullptr;
+  bool special = false;
+  GetWindowPrintControls(window, 2, -999, list, grid, tabs, special);
+  for (int t = 1; tabs && t <= tabs->count(); ++t) {
+    for (int i = 0; i < PrintFormatCount(window, 2); ++i) {
+      if (!PrinterSameNoCase(PrintFormatName(window, 2, i), tabs->tab(t).key)) continue;
+      if (PrintFormatUse(window, 2, i)) visit(2, i);
+      break;
+    }
+  }
+  if (!specials) return;
+  for (int i = 0; i < PrintFormatCount(window, 3); ++i) {
+    if (PrintFormatUse(window, 3, i)) visit(3, i);
+  }
+}
+
 int GetHeaderLineCount(const ui::FlexGrid& grid) {
   int most = 1;
   for (int k = 0; grid.rows() > 0 && k < grid.cols(); ++k) {
@@ -521,29 +545,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
         report.Table(*grid);
       }
     };
-    for (int i = 0; i < PrintFormatCount(w, 0); ++i) {
-      if (PrintFormatUse(w, 0, i)) section(0, i);
-    }
-    for (int i = 0; i < PrintFormatCount(w, 1); ++i) {
-      if (PrintFormatUse(w, 1, i)) section(1, i);
-    }
-    ui::ListBox* list = nullptr;
-    ui::FlexGrid* grid = nullptr;
-    ui::TabStrip* tabs = nullptr;
-    bool special = false;
-    GetWindowPrintControls(w, 2, -999, list, grid, tabs, special);
-    for (int t = 1; tabs && t <= tabs->count(); ++t) {
-      for (int i = 0; i < PrintFormatCount(w, 2); ++i) {
-        if (!PrinterSameNoCase(PrintFormatName(w, 2, i), tabs->tab(t).key)) continue;
-        if (PrintFormatUse(w, 2, i)) section(2, i);
-        break;
-      }
-    }
-    if (!combined || w == 2) {
-      for (int i = 0; i < PrintFormatCount(w, 3); ++i) {
-        if (PrintFormatUse(w, 3, i)) section(3, i);
-      }
-    }
+    ForEachPrintSection(w, !combined || w == 2, section);
     if (combined && w == 2) {
       if (report.NearPageBottom(3)) doc.newPage();
       doc.font.underline = false;

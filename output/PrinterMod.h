@@ -5,6 +5,7 @@
 // The Model Data and Output windows print as a text report of the sections chosen in their
 // print-format tables.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -74,6 +75,10 @@ bool PrintSectionNewPage(int window);
 bool PrintIgnoreEmpty(int window);
 // The Output window prints the Model Data listing before its own sections.
 bool PrintModelDataExtra();
+// Calls visit(group, index) for every section the window's print format uses, in print order:
+// the general and pipe sections in list order, the junction sections in the order of the
+// window's junction tabs, then, with `specials`, the special sections.
+void ForEachPrintSection(int window, bool specials, const std::function<void(int, int)>& visit);
 // The controls of one entry (index -999: the tab strip alone); null where there is none.
 void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list, ui::FlexGrid*& grid,
                             ui::TabStrip*& strip, bool& special);

@@ -366,6 +366,15 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
         return done();
       }
       int row = idx.row(), col = idx.column();
+      // A left press and release on different rows of a grid that lets rows be dragged moves the
+      // pressed row there.
+      if (press && left) w->setProperty("rurevuvPressRow", row);
+      if (release && left && g.dragRows) {
+        const QVariant pressed = w->property("rurevuvPressRow");
+        w->setProperty("rurevuvPressRow", QVariant());
+        if (pressed.isValid() && pressed.toInt() != row) router.dragRow(g, pressed.toInt(), row);
+        return done();
+      }
       if (press && left) {
         if (g.cellChecked(row, col) != CheckNone) router.toggleCell(g, row, col);
         else router.clickCell(g, row, col);

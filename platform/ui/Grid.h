@@ -121,6 +121,8 @@ class FlexGrid : public Control {
   // How the grid shows its selection and focus: 0 normally, 4 in the muted look of an inactive
   // grid.
   int selectionLook = 0;
+  // The user may drag a scrolling row to another place: the row moves, then AfterMoveRow.
+  bool dragRows = false;
 
   // Clip: tab between cells, CR LF between rows, over the selection. Setting fills from Row, Col.
   std::string clip() const;
@@ -163,6 +165,8 @@ class FlexGrid : public Control {
   Event<int, int, bool&> ComboCloseUp;
   Event<int, int /*state*/, bool&> BeforeCollapse;
   Event<int, int> AfterCollapse;
+  // A row dragged by the user from one place to another (already moved).
+  Event<int /*from*/, int /*to*/> AfterMoveRow;
 
  private:
   struct Style {

@@ -180,6 +180,12 @@ bool User::toggleCell(FlexGrid& g, int r, int c) {
   if (!usable(g, "click a cell of")) return false;
   return h_.router().toggleCell(g, r, c);
 }
+bool User::dragRow(FlexGrid& g, int from, int to) {
+  if (!usable(g, "drag a row of")) return false;
+  // The press that starts the drag is a click on the row's first cell.
+  if (from >= 0 && from < g.rows() && g.cols() > 0) h_.router().clickCell(g, from, 0);
+  return h_.router().dragRow(g, from, to);
+}
 void User::drag(Control& source, Control& target, Twips x, Twips y) {
   if (usable(source, "drag") && usable(target, "drop on")) h_.router().dragDrop(source, target, x, y);
 }

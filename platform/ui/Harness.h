@@ -104,6 +104,9 @@ class User {
   bool editCell(FlexGrid& g, int r, int c, const std::string& text, int key = Key::Return);
   bool pickCell(FlexGrid& g, int r, int c, const std::string& item);
   bool toggleCell(FlexGrid& g, int r, int c);
+  // Presses on a grid row's first cell and drags the row to the place of another (false when
+  // the grid refuses the move).
+  bool dragRow(FlexGrid& g, int from, int to);
   // Drags a control and drops it on another at a point.
   void drag(Control& source, Control& target, Twips x, Twips y);
   // The close box of the title bar.

@@ -381,6 +381,16 @@ bool InputRouter::toggleCell(FlexGrid& g, int r, int c) {
   return toggled;
 }
 
+bool InputRouter::dragRow(FlexGrid& g, int from, int to) {
+  if (!Usable(g) || !g.dragRows || from == to) return false;
+  const int first = g.fixedRows();
+  if (from < first || to < first || from >= g.rows() || to >= g.rows()) return false;
+  if (!focus(g)) return false;
+  g.moveRow(from, to);
+  g.AfterMoveRow(from, to);
+  return true;
+}
+
 bool InputRouter::dragDrop(Control& source, Control& target, Twips x, Twips y) {
   if (!Usable(source) || !Usable(target)) return false;
   target.DragDrop(source, x, y);

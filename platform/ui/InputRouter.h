@@ -74,6 +74,9 @@ class InputRouter {
   // Picks item `index` of the cell's drop-down list: ComboCloseUp, then ValidateEdit / AfterEdit.
   bool pickCell(FlexGrid& g, int r, int c, int index);
   bool toggleCell(FlexGrid& g, int r, int c);
+  // Drags row `from` to the place of row `to` (scrolling rows of a grid that allows it): the row
+  // moves, then AfterMoveRow. False when the grid does not let the row go there.
+  bool dragRow(FlexGrid& g, int from, int to);
 
   // Manual drag and drop: the target's DragDrop receives the source and the drop point (in the
   // target's container units).

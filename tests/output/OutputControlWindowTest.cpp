@@ -124,6 +124,30 @@ TEST_F(OutputControlWindowTest, EditsGoIntoTheRecordAndCancelPutsItBack) {
     h.user().slide(f.VSC_ReorderShowParams, 1);  // the first row stays
     EXPECT_EQ(pipes.Params[1], 3);
 
+    // A row dragged more than one place takes its entry along; the rest keep their order.
+    const std::vector<std::int16_t> order = {pipes.Params[1], pipes.Params[2], pipes.Params[3]};
+    EXPECT_FALSE(h.user().dragRow(g, 0, 2));  // the header row stays
+    EXPECT_TRUE(h.user().dragRow(g, 3, 1));
+    EXPECT_EQ(pipes.Params[1], order[2]);
+    EXPECT_EQ(pipes.Params[2], order[0]);
+    EXPECT_EQ(pipes.Params[3], order[1]);
+    EXPECT_EQ(g.textMatrix(2, 1), "ft3/sec");
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 0);
+    // A row that moves while a units cell is edited drops the edit: every entry keeps its units.
+    const std::vector<std::string> units = {pipes.Units[1], pipes.Units[2], pipes.Units[3]};
+    h.user().clickCell(g, 2, 1);
+    g.editCell();
+    ASSERT_TRUE(g.editing());
+    g.setEditText("m3/s");
+    g.moveRow(2, 3);
+    g.AfterMoveRow(2, 3);
+    EXPECT_FALSE(g.editing());
+    EXPECT_EQ(pipes.Units[1], units[0]);
+    EXPECT_EQ(pipes.Units[2], units[2]);
+    EXPECT_EQ(pipes.Units[3], units[1]);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.textMatrix(r, 1), pipes.Units[static_cast<std::size_t>(r)]) << r;
+
     h.expectMessage("Are you sure you want to remove all output parameters?", ui::MsgNo);
     h.user().click(f.BTN_ClearAllOutputParams);
     EXPECT_EQ(pipes.Count(), 3);

@@ -82,6 +82,11 @@ class ProbeForm : public ui::Form {
     };
     GRD.AfterEdit = [this](int r, int c) { ev.push_back("GRD.AfterEdit \"" + GRD.textMatrix(r, c) + "\""); };
     GRD.KeyDownEdit = [this](int, int, int& k, int) { ev.push_back("GRD.KeyDownEdit " + std::to_string(k)); };
+    GRD.dragRows = true;
+    GRD.AfterMoveRow = [this](int from, int to) {
+      ev.push_back("GRD.AfterMoveRow " + std::to_string(from) + "," + std::to_string(to) + " \"" +
+                   GRD.textMatrix(to, 1) + "\"");
+    };
     BTN_OK.Click = [this] { ev.push_back("BTN_OK.Click"); };
     BTN_Cancel.Click = [this] { ev.push_back("BTN_Cancel.Click"); };
   }
@@ -100,6 +105,7 @@ class Driver {
   virtual void selectItem(ui::ListBox& l, int i) = 0;
   virtual void clickCell(ui::FlexGrid& g, int r, int c) = 0;
   virtual void editCell(ui::FlexGrid& g, int r, int c, const std::string& text) = 0;
+  virtual void dragRow(ui::FlexGrid& g, int from, int to) = 0;
   virtual void menu(ui::ToolBar& bar, int id) = 0;
 };
 
@@ -118,6 +124,7 @@ class HeadlessDriver : public Driver {
   void selectItem(ui::ListBox& l, int i) override { u.select(l, i); }
   void clickCell(ui::FlexGrid& g, int r, int c) override { u.clickCell(g, r, c); }
   void editCell(ui::FlexGrid& g, int r, int c, const std::string& text) override { u.editCell(g, r, c, text); }
+  void dragRow(ui::FlexGrid& g, int from, int to) override { u.dragRow(g, from, to); }
   void menu(ui::ToolBar& bar, int id) override { u.clickTool(bar, id); }
 };
 
@@ -169,6 +176,11 @@ class QtDriver : public Driver {
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, QString::fromLatin1(text.substr(1).c_str()));
     QTest::keyClick(editor, Qt::Key_Return);
+  }
+  void dragRow(ui::FlexGrid& g, int from, int to) override {
+    auto* t = static_cast<QTableWidget*>(w(g));
+    QTest::mousePress(t->viewport(), Qt::LeftButton, {}, cellPoint(g, from, 0));
+    QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, cellPoint(g, to, 0));
   }
   void menu(ui::ToolBar& bar, int id) override {
     for (QAction* a : w(bar)->findChildren<QAction*>())
@@ -247,6 +259,12 @@ TEST(QtEventOrder, SameEventsAsTheHarness) {
        [](Driver& d, ProbeForm& f) {
          d.clickCell(f.GRD, 1, 1);
          d.editCell(f.GRD, 2, 1, "12");
+       }},
+      {"row drag",
+       [](Driver& d, ProbeForm& f) {
+         f.GRD.setTextMatrix(2, 1, "moved");
+         d.dragRow(f.GRD, 2, 1);
+         EXPECT_EQ(f.GRD.textMatrix(1, 1), "moved");
        }},
       {"menu command", [](Driver& d, ProbeForm& f) { d.menu(f.BAR, 102); }},
   };
