@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GLOBAL.h"
+#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
@@ -54,6 +55,8 @@ class ToolStatesTest : public ProjectFixture {
       main = StartForm::Run(h, "\"" + copy.string() + "\"");
     }
     ASSERT_TRUE(main);
+    // Window positions saved by an earlier test may have left the Model Data window minimized.
+    if (main->ModelDataWindow()) main->ModelDataWindow()->setWindowState(ui::WindowState::Normal);
   }
   // Selects the first pipes and junctions of the model (by slot) and nothing else.
   static void Select(int pipes, int jcts) {
@@ -174,6 +177,10 @@ TEST_F(ToolStatesTest, ModelDataAndOutputRulesFollowTheResults) {
            {416, 1, kLeave},   // the window's view list
            {417, 0, kLeave},
            {400, 1, 1}});
+    // Copy of a minimized Model Data window is disabled.
+    main->ModelDataWindow()->setWindowState(ui::WindowState::Minimized);
+    Check(MDI_Form::kModelDataWindow, {{1103, 1, 0}});
+    main->ModelDataWindow()->setWindowState(ui::WindowState::Normal);
     Check(MDI_Form::kOutputWindow,
           {{1103, 1, r}, {1006, 1, r}, {1010, 1, r}, {1012, kLeave, r}, {1208, 1, r}, {1210, 1, r},
            {1222, 1, r}, {1602, 1, r}, {1204, 0, r}, {1113, 0, 0}, {416, 0, kLeave}, {417, 1, kLeave},
