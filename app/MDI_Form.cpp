@@ -9,6 +9,10 @@
 
 #include "app/GLOBAL.h"
 #include "app/InputForm.h"
+#include "app/StartForm.h"
+#include "common/CBookmark.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/CGroupManager.h"
 #include "common/COMMON.h"
 #include "common/SelectSpecialForm.h"
 #include "model/junctions/CJctCommon.h"
@@ -305,6 +309,7 @@ void MDI_Form::ShowNotBuilt() { COMMON::ShowMessageBox(kNotBuiltText, COMMON::kM
 
 void MDI_Form::Dispatch(int toolId) {
   RunCommand(toolId);
+  PRIMARY::UpdateLockToolState(WORKMOD::IsAnySelectedLocked());
   // Run Model shows the tool states of the window it ends in; the renumber wizard and the
   // showing of all window tools keep the states they set.
   if (toolId == 1305 || toolId == 1191 || toolId == 2021) return;
@@ -626,83 +631,421 @@ void MDI_Form::MNU_ViewShowDefine() { WORKMOD::ToggleShowObjectStatus(); }
 
 // ---- tool states ----
 
+namespace {
+
+// The model's state as the tool rules read it at the time of an update.
+struct ToolConditions {
+  bool objects = false;      // at least one pipe or junction
+  bool selection = false;    // at least one pipe or junction selected
+  bool oneSelected = false;  // exactly one pipe or junction selected
+  bool results = false;      // the Output window holds results
+  bool content = false;      // the Visual Report window has content
+  bool graph = false;        // the Graph Results window holds a drawn graph
+  int selectedPipes = 0, selectedJcts = 0;
+  bool orthogonalOnly = false;
+};
+
+ToolConditions CurrentToolConditions() {
+  ToolConditions c;
+  c.objects = GLOBAL::NumPipes + GLOBAL::NumJcts > 0;
+  c.selectedPipes = std::max<int>(GLOBAL::NumSelectedPipes, 0);
+  c.selectedJcts = std::max<int>(GLOBAL::NumSelectedJcts, 0);
+  c.selection = c.selectedPipes + c.selectedJcts > 0;
+  c.oneSelected = c.selectedPipes + c.selectedJcts == 1;
+  c.results = COMPDATA::OutputControl.ResultsShown;
+  // The Graph Results and Visual Report windows are not made by this build: no graph is drawn
+  // and no report has content.
+  c.content = false;
+  c.graph = false;
+  c.orthogonalOnly = COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0;
+  return c;
+}
+
+// Global junction edit entries 1151 to 1177: the junction type is offered and present.
+bool JctTypeEditShown(int toolId) {
+  const int type = toolId - 1150;
+  if (type < 1 || type >= static_cast<int>(COMPDATA::JctTypeCounts.size())) return false;
+  return VERSION::IsJctTypeAvailable(static_cast<std::int16_t>(type)) &&
+         COMPDATA::JctTypeCounts[static_cast<std::size_t>(type)] > 0;
+}
+
+// Exactly one junction and no pipe is selected, and it is not a volume balance.
+bool OneComponentJctSelected(const ToolConditions& c) {
+  if (c.selectedJcts != 1 || c.selectedPipes != 0 || GLOBAL::SelectedJcts.size() < 2) return false;
+  const std::int16_t slot = GLOBAL::SelectedJcts[1];
+  if (slot < 1 || static_cast<std::size_t>(slot) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(slot)])
+    return false;
+  return GLOBAL::JctList[static_cast<std::size_t>(slot)]->JctType != 19;
+}
+
+}  // namespace
+
 std::optional<bool> MDI_Form::ToolVisibleRule(int window, int toolId) const {
   const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
              gr = window == kGraphWindow, vr = window == kVisualReportWindow;
+  constexpr std::optional<bool> leave = std::nullopt;
   switch (toolId) {
-    case 1001: case 1004: case 1005: case 1015: case 1020: return true;
-    case 1003: case 1008: case 1009: return gr;
-    case 1006: case 1007: case 1010: return o;
-    case 1011: case 1018: return w;
-    case 1017: return w || vr;
-    case 1026: return w || md;
-    case 1028: case 1029: return md;
+    // ---- File ----
+    case 1001: return true;                                    // New
+    case 1002: return leave;                                   // Open
+    case 1003: return gr;                                      // Import Graph Data
+    case 1004: case 1005: return true;                         // Save, Save As
+    case 1006: case 1007: return o;                            // Save Output, Save Output As
+    case 1008: return gr;                                      // Save Graph As
+    case 1009: return gr;                                      // Save Graph Data As
+    case 1010: return o;                                       // Export Output
+    case 1011: return w;                                       // Merge
+    case 1012: case 1013: return leave;                        // Print, Print Preview/Special
+    case 1014: return leave;                                   // Print Setup
+    case 1015: return true;                                    // Start Batch Run
+    case 1016: return leave;                                   // Bill of Materials
+    case 1017: return w || vr;                                 // Export As Picture
+    case 1018: return w;                                       // Load Background Picture
+    case 1020: return true;                                    // superfile
+    case 1021: case 1022: case 1023: case 1024: case 1025: return leave;  // recent files, Exit
+    case 1026: return w || md;                                 // Import Excel Change Data
+    case 1027: return leave;                                   // Create Adobe PDF
+    case 1028: case 1029: return md;                           // Save Model Data to File, Export Model Data
     case 1030: case 1050: case 1060: case 1061: return false;
-    case 1103: return !vr;
-    case 1208: return md || o;
-    case 1602: return o;
-    default: return std::nullopt;
+    case 1051: case 1052: return leave;
+
+    // ---- Edit ----
+    case 1101: case 1102: return w;                            // Undo, Cut
+    case 1103: return w || md || o || gr;                      // Copy
+    case 1104: return w;                                       // Paste
+    case 1105: return w || vr;                                 // Delete
+    case 1106: return w;                                       // Duplicate
+    case 1107: case 1108: return w;                            // Select All, Select Special
+    case 1109: return w;                                       // Select Flow Path
+    case 1110: return w;                                       // Special Conditions
+    case 1111: case 1112: return w;                            // Groups, Renumber
+    case 1113: return w || md;                                 // Global Pipe Edit
+    case 1114: return w || md;                                 // Global Junction Edit
+    case 1115: return o;                                       // Transfer Results to Initial Guesses
+    case 1116: return true;                                    // Clear Initial Guesses
+    case 1117: return w || vr;                                 // Copy Graphics
+    case 1118: return w;                                       // Duplicate Special
+    case 1119: return vr;                                      // Create Annotation
+    case 1120: return w;                                       // Select Linked Pipes
+    case 1121: return leave;
+    case 1122: return gr;                                      // Copy X-Y Data
+    case 1123: return w;                                       // Select Last Selection
+    case 1130: case 1131: case 1132: case 1133: return w;      // Select Pipes Only ... Including Endpoints
+    case 1140: return w;                                       // Groups: Select
+    case 1141: return w;                                       // Groups: Create
+    case 1142: return w;                                       // Groups: Manager
+    case 1143: return w && COMPDATA::SysProps.PropertyVariation == 3;  // Fluids
+    case 1149: return w;                                       // Currently Selected
+    case 1150: return w || md;
+    case 1190: case 1191: case 1192: return w;                 // renumbering: Automatic, Wizard, Increment
+
+    // ---- View ----
+    case 1201: return leave;                                   // Scenario Manager
+    case 1202: return vr;                                      // Visual Report Control
+    case 1203: return md;                                      // Model Data Control
+    case 1204: return gr;                                      // Select Graph Data
+    case 1205: return w;                                       // Workspace Size
+    case 1206: return w;                                       // Display Pipes and Junctions
+    case 1207: return w || vr;                                 // Zoom
+    case 1208: return md || o;                                 // Show Data
+    case 1209: return md;                                      // Model Data Print Content
+    case 1210: return o;                                       // Output Print Content
+    case 1211: return w || md;                                 // Show Object Status
+    case 1212: return true;                                    // Extended Model Check
+    case 1213: return leave;                                   // Checklist
+    case 1214: return w;                                       // Flow Total
+    case 1215: return w;                                       // Find
+    case 1216: return true;                                    // Calculator
+    case 1217: return w;                                       // Bookmarks
+    case 1218: return w;                                       // Last View
+    case 1219: case 1220: return w || vr;                      // Zoom In, Zoom Out
+    case 1221: return leave;                                   // Last Scenario
+    case 1222: return o;                                       // Generate Disconnected Scenario
+    case 1224: return w || vr;                                 // Annotation Manager
+    case 1225: return w || md;                                 // List Undefined Objects
+    case 1226: return true;                                    // Goal Seek & Control Manager
+    case 1227: return leave;                                   // Cost Application Manager
+    case 1228: return false;                                   // Cost Summary
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235: return w || vr;  // zoom entries
+    case 1240: case 1241: case 1242: case 1243: case 1244: return md || o;              // view choices
+    case 1250: return w;                                       // Set Bookmark
+    case 1251: case 1252: case 1253: case 1254: return w;      // Delete, Delete All, Next, Previous Bookmark
+
+    // ---- Analysis, optimization set-up, Database ----
+    case 1301: case 1302: case 1303: case 1304: case 1305: case 1306: return leave;
+    case 1307: case 1308: case 1309: case 1310: case 1311:
+    case 1340: case 1341: case 1350: case 1351: case 1360: case 1361: case 1362: return false;
+    case 1401: case 1402: case 1403: case 1404: case 1405: case 1407: return leave;
+    case 1406: return leave;                                   // Link Selected Pipes
+    case 1501: return w;                                       // Add Component to Database
+    case 1502: return leave;
+    case 1503: return true;                                    // Component Database
+    case 1504: case 1505: case 1506: case 1507: case 1508:
+    case 1510: case 1511: case 1514: case 1515: return leave;
+    case 1509: return true;                                    // Cost Database
+    case 1512: return o;                                       // Suggest Pump
+    case 1513: case 1550: case 1551: case 1552: case 1553: case 1554:
+      return StartForm::CommandLineTwoFiles;                   // the cost-estimating link
+    case 1516: return false;
+
+    // ---- Arrange ----
+    case 1601: return leave;                                   // Primary Windows
+    case 1602: return o;                                       // Sort Table By
+    case 1603: case 1604: return w;                            // Rotate Icons Right, Left
+    case 1605: return w;                                       // Align
+    case 1606: case 1607: return w;                            // Scale/Flip Workspace, Reset Label Locations
+    case 1608: case 1609: case 1610: return w;                 // Lock Object, Pipe Segments, Reverse Pipe Direction
+    case 1611: return w;                                       // Set Pipe and Junction Locations to Parent
+    case 1612: case 1613: case 1614:
+    case 1660: case 1661: case 1662: case 1663: return w;      // Nudge, Rotate Selection, nudge directions
+    case 1615: return w;                                       // Snap to Grid
+    case 1616: return w;                                       // Orthogonal
+    case 1617: return w;                                       // Make Selected Pipes and Jcts Orthogonal
+    case 1618: return w;                                       // Flip Vertex
+    case 1619: return w;                                       // Show Grid
+    case 1630: case 1631: case 1632: case 1633: case 1634: case 1635: return leave;  // window arrangement
+    case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:
+    case 1650: case 1651: case 1652: return w;                 // the align entries
+    case 1670: case 1671: return w;                            // pipe segments: Add, Remove All
+    case 1672: return w;                                       // pipe segments: Manager
+    case 1673: return w;                                       // Add/Remove Segment
+
+    // ---- Options, Window, Help ----
+    case 1702: return w;                                       // Workspace Preferences
+    case 1703: return w;                                       // Toolbox Preferences
+    case 1704: return true;                                    // General Preferences
+    case 1705: return gr;                                      // Customize Graph
+    case 1709: case 1710: return true;                         // Customize Toolbars, Toolbar Styles
+    case 1711: return w || md;                                 // Highlight in Pipe and Jct Windows
+    case 1714: return gr;                                      // Hot Spot on Graph
+    case 1715: return gr;                                      // Auxiliary Graph Formatting
+    case 1716: return false;
+    case 1906: case 1912: case 1913: return true;              // Show Examples, Internet Support, Latest Release
+    case 1908: return leave;                                   // Optimization Assistant
+    case 1950: case 1951: case 1952: return true;              // User Guides
+    case 1910: return false;                                   // Quick Start Guide
+    case 1953: case 1954: return false;
+
+    // ---- toolbar-only tools ----
+    case 200: return w;                                        // Align
+    case 301: return w;                                        // Open Pipe/Jct Window
+    case 400: return w || md;                                  // Global Edit
+    case 410: return w;                                        // "Zoom:" of the Workspace
+    case 411: return vr;                                       // "Zoom:" of the Visual Report
+    case 412: return w;                                        // zoom list of the Workspace
+    case 413: return vr;                                       // zoom list of the Visual Report
+    case 414: return md;                                       // "Show:" of the Model Data window
+    case 415: return o;                                        // "Show:" of the Output window
+    case 416: return md;                                       // view list of the Model Data window
+    case 417: return o;                                        // view list of the Output window
+    case 471: case 472: case 473: case 474: return vr;         // Legend, Fonts, Font Big, Font Small
+    case 600: return w;
+    case 700: return w || vr;                                  // Zoom 100
+    default: break;
   }
+  // Global junction edit of one junction type.
+  if (toolId >= 1151 && toolId <= 1177) return (w || md) && JctTypeEditShown(toolId);
+  return leave;
 }
 
 std::optional<bool> MDI_Form::ToolEnabledRule(int window, int toolId) const {
-  // Results are those the Output window holds; no graph or Visual Report content exist before
-  // their windows do.
-  const bool results = COMPDATA::OutputControl.ResultsShown, graph = false, content = false;
   const bool w = window == kWorkspaceWindow, md = window == kModelDataWindow, o = window == kOutputWindow,
              gr = window == kGraphWindow, vr = window == kVisualReportWindow;
+  constexpr std::optional<bool> leave = std::nullopt;
+  const ToolConditions c = CurrentToolConditions();
+  const bool print = w || md || ((o || gr) && c.results) || (vr && c.content);
   switch (toolId) {
-    case 1003: case 1008: case 1009: return gr && graph;
-    case 1006: case 1007: case 1010: return o && results;
-    case 1012: case 1013: case 1027: return w || md || ((o || gr) && results) || (vr && content);
-    case 1016: return modelReady_;
-    case 1017: return w || (vr && content);
-    case 1103:
-      if (o) return results;
-      if (gr) return graph;
-      if (vr) return content;
-      return std::nullopt;
-    case 1208: return md || (o && results);
-    case 1602: return o && results;
+    // ---- File ----
+    case 1003: return gr && c.graph;                           // Import Graph Data
+    case 1006: case 1007: return o && c.results;               // Save Output, Save Output As
+    case 1008: return gr && c.graph;                           // Save Graph As
+    case 1009: return gr && c.graph;                           // Save Graph Data As
+    case 1010: return o && c.results;                          // Export Output
+    case 1012: case 1013: return print;                        // Print, Print Preview/Special
+    case 1016: return modelReady_;                             // Bill of Materials
+    case 1017: return w || (vr && c.content);                  // Export As Picture
+    case 1027: return print;                                   // Create Adobe PDF
     case 1030: case 1060: case 1061: return false;
-    default: return std::nullopt;
+
+    // ---- Edit ----
+    case 1103:                                                 // Copy
+      if (o) return c.results;
+      if (gr) return c.graph;
+      if (vr) return c.content;
+      return leave;
+    case 1105:                                                 // Delete
+      if (w) return leave;
+      return vr && c.content;
+    case 1107: case 1108: return c.objects;                    // Select All, Select Special
+    case 1109: return c.selection;                             // Select Flow Path
+    case 1111: case 1112: return w && c.objects;               // Groups, Renumber
+    case 1113: return (w || md) && GLOBAL::NumPipes > 0;       // Global Pipe Edit
+    case 1114: return (w || md) && GLOBAL::NumJcts > 0;        // Global Junction Edit
+    case 1115: return c.results;                               // Transfer Results to Initial Guesses
+    case 1116: return c.objects;                               // Clear Initial Guesses
+    case 1117:                                                 // Copy Graphics
+      return (w && (c.objects || COMPDATA::AnnotateMgr.NumAnnotations() > 0)) || (vr && c.content);
+    case 1119: return w || (vr && c.content);                  // Create Annotation
+    case 1120: return w && c.selectedPipes > 0;                // Select Linked Pipes
+    case 1122: return gr && c.graph;                           // Copy X-Y Data
+    case 1123: return w && WORKMOD::HasSavedSelection();       // Select Last Selection
+    case 1130: case 1131: case 1132: case 1133: return w && c.selection;
+    case 1140: return COMPDATA::GroupManager.NumGroups() > 0;  // Groups: Select
+    case 1141: return c.objects;                               // Groups: Create
+    case 1143: return w && COMPDATA::SysProps.PropertyVariation == 3;  // Fluids
+    case 1149: return w && GLOBAL::NumJcts > 0;                // Currently Selected
+    case 1150: return (w || md) && GLOBAL::NumJcts > 0;
+    case 1190: case 1191: case 1192: return w && c.objects;    // renumbering
+
+    // ---- View ----
+    case 1204: return c.results;                               // Select Graph Data
+    case 1206: return c.objects;                               // Display Pipes and Junctions
+    case 1207: return w || (vr && c.content);                  // Zoom
+    case 1208: return md || (o && c.results);                  // Show Data
+    case 1209: return true;                                    // Model Data Print Content
+    case 1210: return c.results;                               // Output Print Content
+    case 1212: return c.objects;                               // Extended Model Check
+    case 1214: return c.objects;                               // Flow Total
+    case 1215: return c.objects;                               // Find
+    case 1217: return c.objects;                               // Bookmarks
+    case 1219:                                                 // Zoom In
+      return (w && WorkspaceZoom < 2.0f) || (vr && VisualReportZoom < 2.0f && c.content);
+    case 1220:                                                 // Zoom Out
+      return (w && WorkspaceZoom > 0.02f) || (vr && VisualReportZoom > 0.02f && c.content);
+    case 1222: return c.results;                               // Generate Disconnected Scenario
+    case 1224: return COMPDATA::AnnotateMgr.NumAnnotations() > 0;  // Annotation Manager
+    case 1225: return c.objects;                               // List Undefined Objects
+    case 1226: return true;                                    // Goal Seek & Control Manager
+    case 1227: return c.objects;                               // Cost Application Manager
+    case 1228: return false;                                   // Cost Summary
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235: return w || (vr && c.content);
+    case 1240: case 1241: case 1242: case 1243: case 1244: return md || o;
+    case 1250: return c.oneSelected;                           // Set Bookmark
+    case 1251: case 1252: case 1253: case 1254: return COMPDATA::Bookmarks.NumBookmarks() > 0;
+
+    // ---- Analysis, optimization set-up, Database ----
+    case 1307: case 1308: case 1309: case 1310: case 1311:
+    case 1340: case 1341: case 1350: case 1351: case 1360: case 1361: case 1362: return false;
+    case 1406: return c.selectedPipes >= 2;                    // Link Selected Pipes
+    case 1501: return OneComponentJctSelected(c);              // Add Component to Database
+    case 1512: return c.results && COMPDATA::JctTypeCounts[17] > 0;  // Suggest Pump
+    case 1516: return false;
+
+    // ---- Arrange ----
+    case 1602: return o && c.results;                          // Sort Table By
+    case 1603: case 1604: return w && c.selectedJcts > 0 && c.selectedPipes == 0;  // Rotate Icons
+    case 1605: return w && c.selection;                        // Align
+    case 1606: case 1607: return c.objects;                    // Scale/Flip Workspace, Reset Label Locations
+    case 1611: return c.objects;                               // Set Pipe and Junction Locations to Parent
+    case 1612: case 1613: case 1614:
+    case 1660: case 1661: case 1662: case 1663: return w && c.selection;
+    case 1617: return w && c.selection;                        // Make Selected Pipes and Jcts Orthogonal
+    case 1618: return w && c.selectedPipes > 0 && c.orthogonalOnly;  // Flip Vertex
+    case 1619: return w;                                       // Show Grid
+    case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:
+    case 1650: case 1651: case 1652: return w && c.selection;  // the align entries
+    case 1670: case 1671: return w && c.selectedPipes == 1 && !c.orthogonalOnly;  // segments: Add, Remove All
+    case 1672: return w && c.selectedPipes == 1;               // segments: Manager
+    case 1673: return w && c.selectedPipes > 0;                // Add/Remove Segment
+
+    // ---- Options, Window, Help ----
+    case 1705: return gr && c.graph;                           // Customize Graph
+    case 1715: return gr && c.graph;                           // Auxiliary Graph Formatting
+    case 1716: return false;
+    case 1908: return false;                                   // Optimization Assistant
+    case 1953: case 1954: return false;
+
+    // ---- toolbar-only tools ----
+    case 200: return w && c.selection;                         // Align
+    case 301: return c.oneSelected;                            // Open Pipe/Jct Window
+    case 400: return (w || md) && c.objects;                   // Global Edit
+    case 600: return w && c.selection;
+    case 700: return (w && WorkspaceZoom != 1.0f) || (vr && VisualReportZoom != 1.0f);  // Zoom 100
+    default: break;
   }
+  // Global junction edit of one junction type.
+  if (toolId >= 1151 && toolId <= 1177) return (w || md) && JctTypeEditShown(toolId) && GLOBAL::NumJcts > 0;
+  return leave;
 }
 
 void MDI_Form::UpdateToolStates(int window) {
   if (GLOBAL::SuspendToolUpdates) return;
   for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
   for (int id = 1230; id <= 1235; ++id) ABR_Main.setChecked(id, false);
+  // The menu ids, then the tools that only the toolbars carry; ids the bar lacks are skipped.
   static constexpr int kToolbarIds[] = {200, 301, 400, 410, 411, 412, 413, 414, 415, 416, 417, 471, 472, 473, 474, 600, 700};
-  // The ids 1000 to 2000 and the toolbar-only ids that the bar holds; the others are ignored.
   std::vector<int> ids;
-  for (const ui::Tool& t : ABR_Main.tools()) {
-    const bool toolbarOnly = std::find(std::begin(kToolbarIds), std::end(kToolbarIds), t.id) != std::end(kToolbarIds);
-    if ((t.id >= 1000 && t.id <= 2000) || toolbarOnly) ids.push_back(t.id);
+  for (int id = 1000; id <= 2000; ++id)
+    if (ABR_Main.tool(id)) ids.push_back(id);
+  for (int id : kToolbarIds)
+    if (ABR_Main.tool(id)) ids.push_back(id);
+  for (int id : ids) {
+    const std::optional<bool> visible = ToolVisibleRule(window, id);
+    if (visible && ABR_Main.tool(id)->visible != *visible) ABR_Main.setToolVisible(id, *visible);
   }
-  auto pass = [&](auto rule, auto apply) {
-    for (int id : ids) apply(id, rule(id));
-  };
-  pass([&](int id) { return ToolVisibleRule(window, id); },
-       [&](int id, std::optional<bool> v) {
-         const ui::Tool* t = ABR_Main.tool(id);
-         if (t && v && t->visible != *v) ABR_Main.setToolVisible(id, *v);
-       });
-  pass([&](int id) { return ToolEnabledRule(window, id); },
-       [&](int id, std::optional<bool> v) {
-         const ui::Tool* t = ABR_Main.tool(id);
-         if (t && v && t->enabled != *v) ABR_Main.setEnabled(id, *v);
-       });
-  if (window >= kWorkspaceWindow && window <= kVisualReportWindow) ABR_Main.setChecked(1800 + window, true);
-  if (window == kModelDataWindow) {
-    // The View menu's Show Data entry of the view chosen in the window's list.
-    bool ok = false;
-    const int view = PRIMARY::GetBandToolState(MDI_Form::kModelDataViewChoiceTool, kModelDataWindow, &ok);
-    if (ok && view >= 0 && view <= 4) ABR_Main.setChecked(1240 + view, true);
+  for (int id : ids) {
+    const std::optional<bool> enabled = ToolEnabledRule(window, id);
+    if (enabled && ABR_Main.tool(id)->enabled != *enabled) ABR_Main.setEnabled(id, *enabled);
   }
-  if (window == kWorkspaceWindow) ABR_Main.setCaption(1105, "&Delete");
-  if (window == kVisualReportWindow) ABR_Main.setCaption(1105, "&Delete Annotation");
+  ApplyWindowToolSettings(window);
   MenuIndex = static_cast<std::int16_t>(window);
+}
+
+void MDI_Form::ApplyWindowToolSettings(int window) {
+  if (window < kWorkspaceWindow || window > kVisualReportWindow) return;
+  ABR_Main.setChecked(1800 + window, true);
+  // The View menu's entry of the view chosen in the window's list (416 or 417).
+  auto checkViewChoice = [&](int listTool) {
+    bool ok = false;
+    const int view = PRIMARY::GetBandToolState(listTool, window, &ok);
+    if (ok && view >= 0 && view <= 4) ABR_Main.setChecked(1240 + view, true);
+  };
+  auto separator = [](const char* band, int id, bool on) { PRIMARY::SetBandToolSeparator(band, id, on); };
+  switch (window) {
+    case kWorkspaceWindow:
+      separator("MenuFile", 1026, true);
+      separator("MenuView", 1216, false);
+      separator("MenuView", 1212, false);
+      separator("MenuEdit", 1116, true);
+      separator("MenuEdit", 1113, true);
+      separator("MenuView", 1207, true);
+      ABR_Main.setCaption(1105, "&Delete");
+      PRIMARY::UpdateGlobalJctMenuSeparators();
+      WORKMOD::UpdateWindowToolStates(window);
+      break;
+    case kModelDataWindow:
+      checkViewChoice(kModelDataViewChoiceTool);
+      separator("MenuFile", 1026, true);
+      separator("MenuView", 1208, true);
+      separator("MenuView", 1216, true);
+      separator("MenuView", 1212, false);
+      separator("MenuEdit", 1116, true);
+      separator("MenuEdit", 1113, true);
+      for (int id = 1151; id <= 1177; ++id)
+        if (VERSION::IsJctTypeAvailable(static_cast<std::int16_t>(id - 1150))) separator("MenuEdit", id, false);
+      WORKMOD::UpdateWindowToolStates(window);
+      break;
+    case kOutputWindow:
+      checkViewChoice(OUTPUT::kOutputViewChoiceTool);
+      for (int id : {1208, 1210, 1216, 1212}) separator("MenuView", id, true);
+      separator("MenuEdit", 1116, true);
+      break;
+    case kGraphWindow:
+      separator("MenuView", 1216, true);
+      separator("MenuView", 1212, true);
+      separator("MenuEdit", 1116, true);
+      separator("MenuView", 1204, true);
+      separator("MenuOptions", 1705, true);
+      break;
+    case kVisualReportWindow:
+      separator("MenuView", 1216, true);
+      separator("MenuView", 1212, true);
+      separator("MenuEdit", 1116, true);
+      ABR_Main.setCaption(1105, "&Delete Annotation");
+      break;
+    default:
+      break;
+  }
 }
 
 void MDI_Form::MNU_AnalysisSolution() {

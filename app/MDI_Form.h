@@ -93,6 +93,10 @@ class MDI_Form : public ui::MdiFrame {
   std::optional<bool> ToolEnabledRule(int window, int toolId) const;
   // Recomputes the tool states for a primary window (1 to 5) and records it in MenuIndex.
   void UpdateToolStates(int window);
+  // The zoom factors (1.0 is 100 percent) of the Workspace and the Visual Report windows, as
+  // those windows report them; the zoom tools' states follow them.
+  float WorkspaceZoom = 1.0f;
+  float VisualReportZoom = 1.0f;
 
   // File menu.
   void MNU_FileNew();
@@ -271,6 +275,9 @@ class MDI_Form : public ui::MdiFrame {
   void OnQueryUnload(int mode, bool& cancel);
   void ShowNotBuilt();
   void RunCommand(int toolId);
+  // The window's own settings after the rule passes: its Window-menu check, the view-choice
+  // check, menu separators, the Delete caption and the selection refinement.
+  void ApplyWindowToolSettings(int window);
   void SetModelReady(bool ready);
   bool exiting_ = false;
   std::array<bool, 7> checkList_{};

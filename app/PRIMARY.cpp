@@ -10,6 +10,7 @@
 #include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "platform/ui/BarModel.h"
+#include "workspace/WORKMOD.h"
 
 namespace PRIMARY {
 
@@ -194,6 +195,17 @@ void ReplaceLastListItem(int toolId, const std::string& text) {
   if (t->listIndex >= static_cast<int>(t->list.size())) t->listIndex = static_cast<int>(t->list.size()) - 1;
   MainBar()->recalcLayout();
 }
+
+namespace {
+std::int16_t g_arrangeLockState = 0;
+}  // namespace
+
+void UpdateLockToolState(bool anySelectedLocked) {
+  g_arrangeLockState = WORKMOD::IsAnythingSelected() && anySelectedLocked ? 1 : 0;
+  SetToolCheck(1608, g_arrangeLockState == 1);
+}
+
+std::int16_t GetArrangeLockState() { return g_arrangeLockState; }
 
 void UpdateGlobalJctMenuSeparators() {
   const std::string name = GetBandName(1114);

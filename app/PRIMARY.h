@@ -71,6 +71,11 @@ void RestoreWindowBand(int window);
 void SetToolbarToolsEnabled(bool enabled);
 // Development use (error trapping off): shows and enables every tool of the bands 0 to 6.
 void ShowAllWindowTools();
+// The Arrange Lock tool (1608): the state is the flag (any selected object locked) while
+// anything is selected, else 0; state 1 checks the tool, 0 clears its check. The Arrange Lock
+// command reads the state to lock or unlock the selection.
+void UpdateLockToolState(bool anySelectedLocked);
+std::int16_t GetArrangeLockState();
 // Makes a window (1 to 5) the active primary window: the tool states and the bands follow it.
 // Nothing when it is active already; the window is not brought to the front.
 void ActivatePrimaryWindow(std::int16_t window);

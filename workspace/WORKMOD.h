@@ -147,3 +147,19 @@ constexpr int kShowObjectStatusTool = 1211;
 void ToggleShowObjectStatus();
 
 }  // namespace WORKMOD
+
+// ---- tool states that follow the selection and the clipboard ----
+namespace WORKMOD {
+
+// For the Workspace (1): Paste from network pieces on the clipboard; Cut, Copy, Delete,
+// Duplicate, Duplicate Special, Lock Object and Special Conditions from any selected pipe,
+// junction or annotation; Reverse Pipe Direction from selected pipes; Pipe Segments from pipes
+// selected alone; all but Pipe Segments only while the Workspace is not minimized. For the Model
+// Data window (2): Copy unless the window is minimized. Other windows: nothing.
+void UpdateWindowToolStates(int window);
+// True when a selected pipe, junction or annotation is locked.
+bool IsAnySelectedLocked();
+// True when a pipe, junction or annotation is selected.
+bool IsAnythingSelected();
+
+}  // namespace WORKMOD

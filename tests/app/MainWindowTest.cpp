@@ -615,7 +615,9 @@ TEST_F(MainWindowTest, BarToolsAndBandsAreReadAndSetThroughTheMainBar) {
   PRIMARY::SetBandToolSeparator("MenuFile", 1004, false);
   EXPECT_EQ(bar.band("MenuFile")->tools, fileTools);
 
-  // The global junction edit menu: the first visible entry carries the separator.
+  // The global junction edit menu: the first visible entry carries the separator. The entries
+  // of types absent from the (empty) model are hidden; show some.
+  for (int id = 1151; id <= 1177; ++id) PRIMARY::SetToolVisible(id, id >= 1153);
   PRIMARY::SetToolVisible(1155, false);
   PRIMARY::UpdateGlobalJctMenuSeparators();
   const std::vector<int>& jctMenu = bar.band("SMEditGlobalJct")->tools;

@@ -161,6 +161,8 @@ class ModelDataWindowTest : public ProjectFixture {
     main = StartForm::Run(h, "\"" + copy.string() + "\"");
     ASSERT_TRUE(main);
     ASSERT_NE(main->ModelDataWindow(), nullptr);
+    // Window positions saved by an earlier test may have left the window minimized.
+    main->ModelDataWindow()->setWindowState(ui::WindowState::Normal);
   }
   static std::vector<std::string> Column0(const ui::FlexGrid& g) {
     std::vector<std::string> r;
@@ -427,6 +429,8 @@ TEST_F(ModelDataWindowTest, ModelDataControlChoosesTheListedPipesAndTheDisplay) 
     f.CMB_DataChangeType.setListIndex(3);
     u.click(f.BTN_OK);
   });
+  // The command is on the View menu of the Model Data window.
+  h.user().clickTool(main->ABR_Main, 1802);
   h.user().clickTool(main->ABR_Main, 1203);
   h.verifyAllConsumed();
   EXPECT_EQ(Column0(md.GRD_PipeInput), (std::vector<std::string>{"1", "3"}));
