@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -322,8 +323,18 @@ void QtBackend::Impl::sync(Control& c) {
       for (int i = 1; i <= m.panelCount(); ++i) {
         QLabel* l = labels[i - 1];
         const auto& p = m.panel(i);
-        l->setText(FromCp1252(p.text));
-        l->setMinimumWidth(ToPixels(p.width));
+        const QString text = FromCp1252(p.text);
+        l->setText(text);
+        // A panel narrower than its text breaks it over two lines instead of cutting it: it is at
+        // least as wide as its longest word and as half its text.
+        const QFontMetrics fm(l->font());
+        int longestWord = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+          longestWord = std::max(longestWord, fm.horizontalAdvance(word));
+        const int margin = 2 * l->frameWidth() + 2 * l->margin() + 6;
+        const int wrapped = (fm.horizontalAdvance(text) * 6) / 10;
+        l->setWordWrap(true);
+        l->setMinimumWidth(std::max({ToPixels(p.width), longestWord + margin, wrapped + margin}));
         l->setVisible(p.visible);
       }
       break;
