@@ -18,25 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One component: M 100, data from 200 K to 400 K (360 to 720 deg. R), Tc 500 K, Pc 5 MPa, pressures
+// One component: the fixture's test liquid, data from 200 K to 400 K (360 to 720 deg. R), pressures
 // up to 100 MPa (14503.77 psia).
-chempak_fixture::Component ChempakRangeComponent() {
-  chempak_fixture::Component c;
-  c.Number = 1;
-  c.Header = {0, 100, 200, 400, 7, 350, 500, 5e6f, 0.004f, 0.5f, 0.005f, 0, 0, 0};
-  c.Zero = {0, 298.15f, 101325, 1000, 100, 500, 50};
-  c.Density = [](float T) { return 1000.0f - (T - 200.0f); };
-  c.SpecHeat = [](float) { return 1500.0f; };
-  c.Conductivity = [](float) { return 0.15f; };
-  c.Viscosity = [](float T) { return 1e-4f * std::exp(600.0f / T); };
-  c.LnReducedPv = [](float T) { return -3.0f + 0.01f * (T - 350.0f); };
-  c.GasViscosity = [](float T) { return 1e-5f + 2e-8f * (T - 50.0f); };
-  c.GasConductivity = [](float) { return 0.02f; };
-  c.IdealCp = [](float) { return 2000.0f; };
-  c.IdealH = [](float T) { return 1000.0f * T; };
-  c.IdealS = [](float T) { return 3000.0f + 2.0f * T; };
-  return c;
-}
+chempak_fixture::Component ChempakRangeComponent() { return chempak_fixture::TestLiquid(); }
 
 class ChempakRangeWarningsTest : public ResultsFixture {
  protected:

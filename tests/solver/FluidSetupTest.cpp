@@ -24,32 +24,14 @@ void WriteChempakData(const fs::path& folder) {
   chempak_fixture::Writer w(folder);
   w.WriteCorrelations({1, 0, 1, 1, 1, 0.5f, 0, 1, 0, 1, 0.1f}, std::vector<float>(28, 0.0f), {0, 1},
                       [](int table, int, float, float pr) { return table == 1 ? 0.05f + 0.01f * pr * pr : 0.5f; });
-  Component first;
-  first.Number = 1;
-  first.Header = {0, 100, 200, 400, 7, 350, 500, 5e6f, 0.004f, 0.5f, 0.005f, 0, 0, 0};
-  first.Zero = {0, 298.15f, 101325, 1000, 100, 500, 50};
-  first.Density = [](float T) { return 1000.0f - (T - 200.0f); };
-  first.SpecHeat = [](float) { return 1500.0f; };
-  first.Conductivity = [](float) { return 0.15f; };
-  first.Viscosity = [](float T) { return 1e-4f * std::exp(600.0f / T); };
-  first.LnReducedPv = [](float T) { return -3.0f + 0.01f * (T - 350.0f); };
+  const Component first = chempak_fixture::TestLiquid();
   w.WriteComponent(first);
   Component second = first;
   second.Number = 2;
   second.Texts = {"C2X", "Testene", "Syn", "", ""};
   second.Header = {0, 50, 180, 380, 7, 300, 450, 4e6f, 0.005f, 0.5f, 0.5f, 0, 0, 0};
   w.WriteComponent(second);
-  Component user;
-  user.Number = 601;
-  user.Texts = {"", "User liquid", "", "", ""};
-  user.Header = {0, 0, 250, 350, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0};
-  user.Density = [](float) { return 950.0f; };
-  user.SpecHeat = [](float) { return 800.0f; };
-  user.Conductivity = [](float) { return 0.2f; };
-  user.Viscosity = [](float T) { return 1e-3f * std::exp(300.0f / T); };
-  user.Enthalpy = [](float T) { return 2000.0f * (T - 250.0f) + 500.0f; };
-  user.Entropy = [](float T) { return 5.0f * (T - 250.0f) + 7.0f; };
-  w.WriteComponent(user);
+  w.WriteComponent(chempak_fixture::TestUserLiquid());
 }
 
 class FluidSetupTest : public NetworkFixture {

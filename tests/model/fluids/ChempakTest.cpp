@@ -24,25 +24,8 @@ using chempak_fixture::Component;
 
 namespace {
 
-// Component 1: M 100, 200..400 K, Tc 500 K, Pc 5 MPa; ln(Pv/Pc) = -3 + 0.01 (T - 350), so
-// omega = 0.434294 * 3 - 1 = 0.302882; density 1000 - (T - 200).
-Component First() {
-  Component c;
-  c.Number = 1;
-  c.Header = {0, 100, 200, 400, 7, 350, 500, 5e6f, 0.004f, 0.5f, 0.005f, 0, 0, 0};
-  c.Zero = {0, 298.15f, 101325, 1000, 100, 500, 50};
-  c.Density = [](float T) { return 1000.0f - (T - 200.0f); };
-  c.SpecHeat = [](float) { return 1500.0f; };
-  c.Conductivity = [](float) { return 0.15f; };
-  c.Viscosity = [](float T) { return 1e-4f * std::exp(600.0f / T); };
-  c.LnReducedPv = [](float T) { return -3.0f + 0.01f * (T - 350.0f); };
-  c.GasViscosity = [](float T) { return 1e-5f + 2e-8f * (T - 50.0f); };
-  c.GasConductivity = [](float) { return 0.02f; };
-  c.IdealCp = [](float) { return 2000.0f; };
-  c.IdealH = [](float T) { return 1000.0f * T; };
-  c.IdealS = [](float T) { return 3000.0f + 2.0f * T; };
-  return c;
-}
+// Component 1: the fixture's test liquid.
+Component First() { return chempak_fixture::TestLiquid(); }
 
 // Component 2: M 50, 180..380 K, Tc 450 K, Pc 4 MPa; omega = 0.434294 * 3.5 - 1.
 Component Second() {
@@ -104,16 +87,7 @@ class ChempakData : public ProjectFixture {
     hot.Number = 5;
     hot.Header[6] = 190.0f;
     w.WriteComponent(hot);
-    Component user;
-    user.Number = 601;
-    user.Texts = {"", "User liquid", "", "", ""};
-    user.Header = {0, 0, 250, 350, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0};
-    user.Density = [](float) { return 950.0f; };
-    user.SpecHeat = [](float) { return 800.0f; };
-    user.Conductivity = [](float) { return 0.2f; };
-    user.Viscosity = [](float T) { return 1e-3f * std::exp(300.0f / T); };
-    user.Enthalpy = [](float T) { return 2000.0f * (T - 250.0f) + 500.0f; };
-    user.Entropy = [](float T) { return 5.0f * (T - 250.0f) + 7.0f; };
+    Component user = chempak_fixture::TestUserLiquid();
     user.OverrideFirstPoints = true;
     user.FirstEnthalpyPoint = 777.0f;
     user.FirstEntropyPoint = 9.0f;
