@@ -32,8 +32,15 @@ struct GridShape {
   int cols;
 };
 
-// Grid shapes giving about the pipe counts asked for (grid pipes plus four in the feed and drain).
-GridShape ShapeFor(int pipes) {
+// Grid shapes giving about the pipe counts asked for (grid pipes plus four in the feed and drain):
+// square grids (a meshed distribution network), or long grids four pipes deep (long mains tied
+// together at every node, as plant piping runs).
+GridShape ShapeFor(int pipes, bool longGrid) {
+  if (longGrid) {
+    if (pipes <= 100) return {4, 14};
+    if (pipes <= 1000) return {4, 142};
+    return {4, 1428};
+  }
   if (pipes <= 100) return {7, 8};
   if (pipes <= 1000) return {22, 23};
   return {71, 71};
@@ -101,7 +108,7 @@ void SetPumpCurve(std::int16_t j) {
 }
 
 // The grid network in the model lists, with its solver arrays sized.
-void BuildGridNetwork(int pipes) {
+void BuildGridNetwork(int pipes, bool longGrid) {
   static bool ready = false;
   if (!ready) {
     Units::InitUnitFamilies();
@@ -120,7 +127,7 @@ void BuildGridNetwork(int pipes) {
   GLOBAL::NumPipes = 0;
   GLOBAL::NumJcts = 0;
 
-  const GridShape g = ShapeFor(pipes);
+  const GridShape g = ShapeFor(pipes, longGrid);
   std::vector<std::int16_t> node(static_cast<std::size_t>(g.rows * g.cols));
   std::int16_t number = 1;
   for (int i = 0; i < g.rows * g.cols; ++i) {
@@ -172,7 +179,7 @@ bool SolveGrid() {
 }
 
 void BM_SteadySolve(benchmark::State& state) {
-  BuildGridNetwork(static_cast<int>(state.range(0)));
+  BuildGridNetwork(static_cast<int>(state.range(0)), state.range(1) != 0);
   double flowPasses = 0.0, pressureIterations = 0.0;
   for (auto _ : state) {
     if (!SolveGrid()) {
@@ -187,14 +194,25 @@ void BM_SteadySolve(benchmark::State& state) {
   state.counters["flow_passes"] = flowPasses;
   state.counters["pressure_iterations"] = pressureIterations;
 }
-BENCHMARK(BM_SteadySolve)->Arg(100)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadySolve)
+    ->ArgNames({"pipes", "long"})
+    ->ArgsProduct({{100, 1000, 9999}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
+// One pressure iteration at the solution, timed in the parts the steady loop runs: the assembly
+// of the imbalance and the matrix, the factorisation and solve, and the leg updates. The leg
+// updates are the iteration's pressure corrections plus its share of the flow pass's leg work (the
+// leg resistances and the flows and convergence test from the new pressures), shared over the
+// pressure iterations of a pass as the whole solve shares them.
 void BM_PressureIteration(benchmark::State& state) {
-  BuildGridNetwork(static_cast<int>(state.range(0)));
+  BuildGridNetwork(static_cast<int>(state.range(0)), state.range(1) != 0);
   if (!SolveGrid()) {
     state.SkipWithError("the grid did not solve");
     return;
   }
+  const double passShare = SOLVMOD::TotalPressureIterations > 0
+                               ? static_cast<double>(SOLVMOD::TotalFlowIterations) / SOLVMOD::TotalPressureIterations
+                               : 1.0;
   using Clock = std::chrono::steady_clock;
   auto micro = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
   if (!SOLVMOD::AnalyseJacobianPattern(SOLVMOD::MatrixLib)) {
@@ -202,12 +220,11 @@ void BM_PressureIteration(benchmark::State& state) {
     return;
   }
   std::vector<double> b;
-  double assembly = 0.0, factorisation = 0.0, legs = 0.0;
+  double assembly = 0.0, factorisation = 0.0, pressures = 0.0, legWork = 0.0;
   std::int64_t n = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    SOLVMOD::BuildFlowImbalance(b);
-    const bool assembled = SOLVMOD::AssembleJacobian(SOLVMOD::MatrixLib);
+    const bool assembled = SOLVMOD::AssemblePressureEquations(SOLVMOD::MatrixLib, b);
     const auto t1 = Clock::now();
     const bool solved = assembled && SOLVMOD::MatrixLib.Solve(b);
     const auto t2 = Clock::now();
@@ -217,19 +234,28 @@ void BM_PressureIteration(benchmark::State& state) {
     }
     bool converged = false;
     SOLVMOD::UpdateJunctionPressures(b, converged, 1, 1, false);
-    SOLVMOD::CalcLegResistances(false);
     const auto t3 = Clock::now();
+    SOLVMOD::CalcLegResistances(false);
+    bool flowConverged = false;
+    SOLVMOD::CheckFlowConvergence(flowConverged, 2, false, false);
+    const auto t4 = Clock::now();
     assembly += micro(t1 - t0);
     factorisation += micro(t2 - t1);
-    legs += micro(t3 - t2);
+    pressures += micro(t3 - t2);
+    legWork += micro(t4 - t3);
     ++n;
   }
   if (n == 0) return;
+  const double count = static_cast<double>(n);
   state.counters["pipes"] = GLOBAL::NumPipes;
-  state.counters["assembly_us"] = assembly / static_cast<double>(n);
-  state.counters["factor_solve_us"] = factorisation / static_cast<double>(n);
-  state.counters["leg_updates_us"] = legs / static_cast<double>(n);
+  state.counters["assembly_us"] = assembly / count;
+  state.counters["factor_solve_us"] = factorisation / count;
+  state.counters["leg_updates_us"] = (pressures + legWork * passShare) / count;
+  state.counters["flow_pass_legs_us"] = legWork / count;
 }
-BENCHMARK(BM_PressureIteration)->Arg(100)->Arg(1000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressureIteration)
+    ->ArgNames({"pipes", "long"})
+    ->ArgsProduct({{100, 1000, 9999}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

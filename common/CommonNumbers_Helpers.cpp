@@ -163,9 +163,8 @@ float RoundUpToNiceValue(float value) {
 
 std::int16_t GetBitFlag(int n, std::int16_t flags) {
   if (n < 1 || n > 15) return 0;
-  double f = flags;
-  double bit = std::floor(f / std::pow(2.0, n - 1)) - 2.0 * std::floor(f / std::pow(2.0, n));
-  return static_cast<std::int16_t>(bit);
+  // Bits of the two's-complement pattern, so a negative word gives the bits it is stored with.
+  return static_cast<std::int16_t>((static_cast<int>(flags) >> (n - 1)) & 1);
 }
 
 void SetBitFlag(int value, int n, std::int16_t& flags) {

@@ -446,6 +446,8 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a);
 // on every pressure iteration. False when the library refuses the pattern or a value.
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib);
 bool AssembleJacobian(matrixlib::MatrixLib& lib);
+// The flow imbalance and the matrix together, reading each leg once (false as AssembleJacobian).
+bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b);
 // Applies the relaxed corrections x (1-based) and tests pressure convergence.
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display);

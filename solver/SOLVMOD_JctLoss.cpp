@@ -221,8 +221,9 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
     const bool leaving = c == 'A' || c == 'D';
     const double m = Multiplier(ref, 1, timeStep);
     const double j0 = Row(0, jctIndex);
-    const LossModel model = LossModelOf(jct);
+    // Only the valve and component types have a loss model; the look-up is left to them.
     auto loss = [&] {
+      const LossModel model = LossModelOf(jct);
       return GetJctLossModelK(jctIndex, model.lossType, model.flowType, massFlow, ref, jct.PipeAreaForLossSqFt);
     };
     switch (type) {
@@ -288,6 +289,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
         const std::int16_t valveType = GetReliefValveType(jctIndex);
         // A variable-Cv valve takes its K from its Cv table at the present flow.
         auto relief = [&]() -> double {
+          const LossModel model = LossModelOf(jct);
           if (model.lossType <= 3) return loss();
           return GetReliefValveVariableCvK(jctIndex, model.lossType, massFlow, ref, jct.PipeAreaForLossSqFt);
         };

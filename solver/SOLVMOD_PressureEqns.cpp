@@ -24,17 +24,31 @@ namespace {
 
 
 
-double PressureOf(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts) return 0.0;
-  return JctRef(index).OutputPressureStag;
-}
+// The junctions' pressures and equation numbers, read once per assembly so the rows can look up
+// the far ends of their legs without going back to the junction objects.
+struct JunctionSnapshot {
+  std::vector<double> pressure;
+  std::vector<std::int16_t> equation;
 
-// The pressure that drives a variable leg into the junction: for a leg starting at the junction
-// its last end minus the junction, less the added pressure; for a leg ending there its first end
-// minus the junction, plus the added pressure.
-double InflowDrive(const CLegObject& leg, std::int16_t signedAtJct, double pJct) {
-  if (signedAtJct < 0) return PressureOf(leg.LastJctIndex()) - pJct - leg.dPAddLeg();
-  return PressureOf(leg.FirstJctIndex()) - pJct + leg.dPAddLeg();
+  void Take() {
+    const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
+    pressure.assign(n, 0.0);
+    equation.assign(n, 0);
+    for (std::size_t j = 1; j < n; ++j) {
+      const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
+      pressure[j] = jct.OutputPressureStag;
+      equation[j] = jct.JctEqnNumber;
+    }
+  }
+  bool Valid(std::int16_t index) const {
+    return index >= 1 && static_cast<std::size_t>(index) < pressure.size();
+  }
+  double PressureOf(std::int16_t index) const { return Valid(index) ? pressure[static_cast<std::size_t>(index)] : 0.0; }
+};
+
+JunctionSnapshot& Snapshot() {
+  static JunctionSnapshot snapshot;
+  return snapshot;
 }
 
 // The exit resistance of a spray or open relief valve discharging to its exit pressure (0 when
@@ -56,42 +70,78 @@ double ExitPressure(std::int16_t jctIndex) {
   return static_cast<std::size_t>(jctIndex) < JctExitPressure.size() ? JctExitPressure[static_cast<std::size_t>(jctIndex)] : 0.0;
 }
 
-double DiagonalOf(std::int16_t jctIndex) {
-  const CJctCommon& jct = JctRef(jctIndex);
-  const double p = jct.OutputPressureStag;
-  double diagonal = 0.0;
+// One equation row at the snapshot's pressures, reading each of its legs once: the net mass
+// inflow into *imbalance (when asked for), the derivative by the row's own pressure into
+// diagonal, and coupling(column, value) for every variable leg to a higher row. A variable leg
+// drives flow into the junction by its far end's pressure minus the junction's, less the added
+// pressure for a leg starting there and plus it for a leg ending there; its derivative has the
+// same size, negative on the diagonal and positive in the coupling.
+template <class Coupling>
+void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalance, double& diagonal,
+                 Coupling&& coupling) {
+  const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
+  CJctCommon& jct = JctRef(j);
+  const double p = snap.PressureOf(j);
+  double sum = 0.0;
+  double diag = 0.0;
   for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
     const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
     const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(signedLeg)));
-    if (!leg || leg->LegType != 0) continue;
-    const double g = InflowDrive(*leg, signedLeg, p);
-    if (std::fabs(g) > 0.0 && std::fabs(leg->RLeg) > 0.0) diagonal -= 0.5 / std::sqrt(std::fabs(g * leg->RLeg));
+    if (!leg) continue;
+    if (leg->LegType != 0) {
+      sum += Sign(signedLeg) * leg->FlowLeg;
+      continue;
+    }
+    const bool starts = signedLeg < 0;
+    const std::int16_t k = starts ? leg->LastJctIndex() : leg->FirstJctIndex();
+    const double added = leg->dPAddLeg();
+    const double g = starts ? snap.PressureOf(k) - p - added : snap.PressureOf(k) - p + added;
+    const double r = leg->RLeg;
+    if (r != 0.0) sum += Sign(g) * std::sqrt(std::fabs(g) / r);
+    if (std::fabs(g) > 0.0 && std::fabs(r) > 0.0) {
+      const double t = 0.5 / std::sqrt(std::fabs(g * r));
+      diag -= t;
+      if (snap.Valid(k)) {
+        const std::int16_t c = snap.equation[static_cast<std::size_t>(k)];
+        if (c > row) coupling(c, t);
+      }
+    }
   }
-  const double r = ExitResistance(jctIndex);
-  const double d = ExitPressure(jctIndex) - p;
-  if (r != 0.0 && std::fabs(d) > 0.0) diagonal -= 0.5 / std::sqrt(std::fabs(d * r));
-  return diagonal == 0.0 ? 1.0 : diagonal;
+  const double r = jct.JctType == kSpray || jct.JctType == kReliefValve ? ExitResistance(j) : 0.0;
+  const double d = ExitPressure(j) - p;
+  if (r != 0.0 && std::fabs(d) > 0.0) diag -= 0.5 / std::sqrt(std::fabs(d * r));
+  diagonal = diag == 0.0 ? 1.0 : diag;
+  if (!imbalance) return;
+  if (jct.JctType == kSpray) {
+    if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
+  } else if (jct.JctType == kReliefValve) {
+    if (r != 0.0) {
+      CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve);
+      const double discharge = -Sign(d) * std::sqrt(std::fabs(d) / r);
+      if (relief) relief->MDotSpray = static_cast<float>(discharge);
+      sum -= discharge;
+    }
+  } else {
+    sum += jct.FlowJct;
+  }
+  *imbalance = sum;
 }
 
-// Calls visit(row, column, value) for every coupling of a lower row to a higher one.
+// Every coupling of a lower row to a higher one through a variable leg, whatever its value: the
+// pattern of the matrix.
 template <class Visit>
-void ForEachCoupling(Visit visit) {
+void ForEachCouplingPosition(Visit visit) {
+  const JunctionSnapshot& snap = Snapshot();
   for (std::int16_t i = 1; i < MatrixSize; ++i) {
-    const std::int16_t j = EqnJct[static_cast<std::size_t>(i)];
-    const CJctCommon& jct = JctRef(j);
+    const CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(i)]);
     for (std::int16_t n = 1; n <= jct.NumLegsAtJct(); ++n) {
       const std::int16_t signedLeg = jct.LegsAtJctSigned(n);
       const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(signedLeg)));
       if (!leg || leg->LegType != 0) continue;
-      const bool starts = signedLeg < 0;
-      const std::int16_t k = starts ? leg->LastJctIndex() : leg->FirstJctIndex();
-      if (k < 1 || k > GLOBAL::NumJcts) continue;
-      const std::int16_t c = JctRef(k).JctEqnNumber;
-      if (c <= i) continue;
-      const double h = starts ? PressureOf(j) - PressureOf(k) + leg->dPAddLeg()
-                              : PressureOf(j) - PressureOf(k) - leg->dPAddLeg();
-      const double value = std::fabs(h) > 0.0 && std::fabs(leg->RLeg) > 0.0 ? 0.5 / std::sqrt(std::fabs(h * leg->RLeg)) : 0.0;
-      visit(i, c, value);
+      const std::int16_t k = signedLeg < 0 ? leg->LastJctIndex() : leg->FirstJctIndex();
+      if (!snap.Valid(k)) continue;
+      const std::int16_t c = snap.equation[static_cast<std::size_t>(k)];
+      if (c > i) visit(i, c);
     }
   }
 }
@@ -121,74 +171,69 @@ void AssignJunctionEquations() {
 }
 
 void BuildFlowImbalance(std::vector<double>& b) {
+  JunctionSnapshot& snap = Snapshot();
+  snap.Take();
   b.assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
+  double diagonal = 0.0;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
-    CJctCommon& jct = JctRef(j);
-    const double p = jct.OutputPressureStag;
-    double sum = 0.0;
-    for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
-      const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
-      const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(signedLeg)));
-      if (!leg) continue;
-      if (leg->LegType != 0) {
-        sum += Sign(signedLeg) * leg->FlowLeg;
-        continue;
-      }
-      const double g = InflowDrive(*leg, signedLeg, p);
-      if (leg->RLeg != 0.0) sum += Sign(g) * std::sqrt(std::fabs(g) / leg->RLeg);
-    }
-    const double d = ExitPressure(j) - p;
-    if (jct.JctType == kSpray) {
-      const double r = ExitResistance(j);
-      if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
-    } else if (jct.JctType == kReliefValve) {
-      const double r = ExitResistance(j);
-      if (r != 0.0) {
-        CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve);
-        const double discharge = -Sign(d) * std::sqrt(std::fabs(d) / r);
-        if (relief) relief->MDotSpray = static_cast<float>(discharge);
-        sum -= discharge;
-      }
-    } else {
-      sum += jct.FlowJct;
-    }
-    b[static_cast<std::size_t>(row)] = sum;
+    EvaluateRow(snap, row, &b[static_cast<std::size_t>(row)], diagonal, [](std::int16_t, double) {});
   }
 }
 
 void BuildJacobianDiagonal(GaussElimMod::DenseMatrix& a) {
+  JunctionSnapshot& snap = Snapshot();
+  snap.Take();
   a.Resize(MatrixSize);
-  for (std::int16_t row = 1; row <= MatrixSize; ++row) a.At(row, row) = DiagonalOf(EqnJct[static_cast<std::size_t>(row)]);
+  for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+    EvaluateRow(snap, row, nullptr, a.At(row, row), [](std::int16_t, double) {});
+  }
 }
 
 void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
-  ForEachCoupling([&](int i, int c, double value) {
-    a.At(i, c) += value;
-    a.At(c, i) = a.At(i, c);
-  });
+  JunctionSnapshot& snap = Snapshot();
+  snap.Take();
+  double diagonal = 0.0;
+  for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+    EvaluateRow(snap, row, nullptr, diagonal, [&](std::int16_t c, double value) {
+      a.At(row, c) += value;
+      a.At(c, row) = a.At(row, c);
+    });
+  }
 }
 
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
+  Snapshot().Take();
   lib.BeginPattern(MatrixSize);
   bool ok = true;
-  ForEachCoupling([&](int i, int c, double) { ok = lib.AddCoupling(i, c) && ok; });
+  ForEachCouplingPosition([&](int i, int c) { ok = lib.AddCoupling(i, c) && ok; });
   return ok && lib.AnalysePattern();
 }
 
-bool AssembleJacobian(matrixlib::MatrixLib& lib) {
+namespace {
+
+// The matrix (and, when b is given, the flow imbalance) in one pass over the rows.
+bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b) {
   if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
+  JunctionSnapshot& snap = Snapshot();
+  snap.Take();
+  if (b) b->assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
   lib.ClearValues();
   bool ok = true;
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
-    ok = lib.AddToDiagonal(row, DiagonalOf(EqnJct[static_cast<std::size_t>(row)])) && ok;
+    double diagonal = 0.0;
+    EvaluateRow(snap, row, b ? &(*b)[static_cast<std::size_t>(row)] : nullptr, diagonal,
+                [&](std::int16_t c, double value) { ok = lib.AddToCoupling(row, c, value) && ok; });
+    ok = lib.AddToDiagonal(row, diagonal) && ok;
   }
-  ForEachCoupling([&](int i, int c, double value) {
-    if (value != 0.0) ok = lib.AddToCoupling(i, c, value) && ok;
-  });
   return ok;
 }
+
+}  // namespace
+
+bool AssembleJacobian(matrixlib::MatrixLib& lib) { return AssembleRows(lib, nullptr); }
+
+bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b) { return AssembleRows(lib, &b); }
 
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display) {

@@ -67,11 +67,15 @@ std::string LimitText(std::int32_t limit) {
 // the correction. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
                        bool& pressureConverged, std::int32_t k, std::int32_t j, bool display) {
-  BuildFlowImbalance(b);
   bool solved = false;
   if (method == 0) {
-    solved = patternReady && AssembleJacobian(MatrixLib) && MatrixLib.Solve(b);
+    if (patternReady) {
+      solved = AssemblePressureEquations(MatrixLib, b) && MatrixLib.Solve(b);
+    } else {
+      BuildFlowImbalance(b);
+    }
   } else {
+    BuildFlowImbalance(b);
     BuildJacobianDiagonal(a);
     AddJacobianCouplings(a);
     solved = GaussElimMod::SolveByMatrixMethod(method, a, b, MatrixSize);

@@ -80,6 +80,10 @@ TEST(NumericHelpers, BitFlagsAndEditChanges) {
   EXPECT_EQ(GetBitFlag(3, 5), 1);
   EXPECT_EQ(GetBitFlag(2, 5), 0);
   EXPECT_EQ(GetBitFlag(0, 5), 0);
+  // A negative word reads as its two's-complement bits.
+  EXPECT_EQ(GetBitFlag(1, -2), 0);
+  EXPECT_EQ(GetBitFlag(2, -2), 1);
+  EXPECT_EQ(GetBitFlag(15, -1), 1);
   std::int16_t flags = 5;
   SetBitFlag(1, 2, flags);
   EXPECT_EQ(flags, 7);
