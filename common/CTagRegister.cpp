@@ -129,10 +129,16 @@ std::int16_t CTagRegister::AddTag(std::int16_t addTagNumber, const std::string& 
   std::int16_t slot = numTagsUsed_ > 0 ? firstTagIndex_ : 0;
   // Numbers mostly arrive in rising order (a model file, a new object): one above the highest
   // goes straight to the end instead of walking the whole list.
-  if (lastTagIndex_ >= 1 && lastTagIndex_ <= numTagsUsed_ &&
-      tagNodes_[static_cast<std::size_t>(lastTagIndex_)]->TagNumber < addTagNumber) {
-    predecessor = lastTagIndex_;
-    slot = 0;
+  if (lastTagIndex_ >= 1 && lastTagIndex_ <= numTagsUsed_) {
+    CTagNode& last = *tagNodes_[static_cast<std::size_t>(lastTagIndex_)];
+    if (last.TagNumber == addTagNumber) {
+      last.AddScenario(scenarioPath);
+      return lastTagIndex_;
+    }
+    if (last.TagNumber < addTagNumber) {
+      predecessor = lastTagIndex_;
+      slot = 0;
+    }
   }
   for (int steps = 0; slot >= 1 && slot <= numTagsUsed_ && steps < numTagsUsed_; ++steps) {
     CTagNode& node = *tagNodes_[static_cast<std::size_t>(slot)];

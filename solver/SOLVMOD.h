@@ -145,6 +145,9 @@ namespace SOLVMOD {
 // The legs of the model, 1..NumLegs (slot 0 empty).
 extern std::vector<std::unique_ptr<CLegObject>> Legs;
 extern std::int16_t NumLegs;
+// Counts the changes to the legs' make-up (their pipes and ends, the legs at each junction) and to
+// the numbering of the junction equations; what is gathered from them is kept while it stands.
+extern std::uint32_t LegStructureGeneration;
 
 // The leg at an index, null outside 1..NumLegs.
 CLegObject* Leg(std::int16_t legIndex);
@@ -447,7 +450,9 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a);
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib);
 bool AssembleJacobian(matrixlib::MatrixLib& lib);
 // The flow imbalance and the matrix together, reading each leg once (false as AssembleJacobian).
-bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b);
+// sameFlowPass: a later pressure iteration of one flow pass, in which only the unknown pressures
+// have changed since the last assembly.
+bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b, bool sameFlowPass = false);
 // Applies the relaxed corrections x (1-based) and tests pressure convergence.
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display);

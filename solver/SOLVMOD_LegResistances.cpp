@@ -89,38 +89,83 @@ double CalcPipeResistance(std::int16_t pipeIndex, double massFlow) {
          (kGravityConstant * rho * area * area);
 }
 
+namespace {
+
+// A pipe's part of its leg's resistance: its own resistance plus the losses of its end junctions,
+// with what a junction that gains pressure (negative loss) adds along the leg kept apart, in the
+// order of the pipe's first and second end.
+struct PipeLegPart {
+  double r = 0.0;
+  double addedA = 0.0;
+  double addedB = 0.0;
+};
+
+PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances) {
+  PipeLegPart part;
+  std::int16_t a = 0;
+  std::int16_t b = 0;
+  GetPipeEndJcts(p, a, b);
+  float k = 0.0f;
+  // A relief valve at the pipe's first end keeps its acting pressure difference; an open
+  // internal valve with a variable Cv takes its loss from elsewhere.
+  double reliefDrop = 0.0;
+  if (a > 0 && GetReliefValveType(a) >= 1) {
+    reliefDrop = GetReliefValveDeltaP(a, 0.0, true);
+    if (auto* relief = JctAt(a)->TypedSlot<CJctReliefValve>(kReliefValve)) relief->DPValve = static_cast<float>(reliefDrop);
+  }
+  const double reliefDropB = b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
+  double ra = a > 0 ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
+  double rb = b > 0 && !IsOpenVariableCvReliefValve(b) ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k) : 0.0;
+  // A junction that gains pressure (negative loss) adds it along the leg instead.
+  const double direction = fp < 0.0 ? -1.0 : 1.0;
+  if (ra < 0.0) {
+    part.addedA = direction * std::fabs(ra) * fp * fp;
+    ra = 0.0;
+  }
+  if (rb < 0.0) {
+    part.addedB = direction * std::fabs(rb) * fp * fp;
+    rb = 0.0;
+  }
+  part.r = ra + rb + (useStoredPipeResistances ? pipe.OutputRPipe : CalcPipeResistance(p, fp));
+  return part;
+}
+
+}  // namespace
+
 void CalcLegResistances(bool useStoredPipeResistances) {
+  // The pipes are visited in list order, the order their objects lie in memory, and their parts
+  // summed leg by leg in the legs' own pipe order afterwards.
+  const std::size_t pipeCount = static_cast<std::size_t>(GLOBAL::NumPipes > 0 ? GLOBAL::NumPipes : 0) + 1;
+  std::vector<double> flowInPipe(pipeCount, 0.0);
+  std::vector<char> inLeg(pipeCount, 0);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    const CLegObject& leg = *Leg(l);
+    for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
+      const std::int16_t p = leg.PipeIndex(i);
+      if (p < 1 || static_cast<std::size_t>(p) >= pipeCount) continue;
+      flowInPipe[static_cast<std::size_t>(p)] = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
+      inLeg[static_cast<std::size_t>(p)] = 1;
+    }
+  }
+  std::vector<PipeLegPart> parts(pipeCount);
+  for (std::size_t p = 1; p < pipeCount; ++p) {
+    if (!inLeg[p]) continue;
+    const std::int16_t index = static_cast<std::int16_t>(p);
+    if (const CPipe* pipe = PipeAt(index)) {
+      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances);
+    }
+  }
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     CLegObject& leg = *Leg(l);
     leg.RLeg = 0.0;
     leg.AddedTYPressureInLeg = 0.0;
     for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
       const std::int16_t p = leg.PipeIndex(i);
-      const CPipe* pipe = PipeAt(p);
-      if (!pipe) continue;
-      const double fp = (leg.PipeIndexSigned(i) < 0 ? -1.0 : 1.0) * leg.FlowLeg;
-      std::int16_t a = 0;
-      std::int16_t b = 0;
-      GetPipeEndJcts(p, a, b);
-      float k = 0.0f;
-      // A relief valve at the pipe's first end keeps its acting pressure difference; an open
-      // internal valve with a variable Cv takes its loss from elsewhere.
-      double reliefDrop = 0.0;
-      if (a > 0 && GetReliefValveType(a) >= 1) {
-        reliefDrop = GetReliefValveDeltaP(a, 0.0, true);
-        if (auto* relief = JctAt(a)->TypedSlot<CJctReliefValve>(kReliefValve)) relief->DPValve = static_cast<float>(reliefDrop);
-      }
-      const double reliefDropB = b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
-      double ra = a > 0 ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
-      double rb = b > 0 && !IsOpenVariableCvReliefValve(b) ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k) : 0.0;
-      // A junction that gains pressure (negative loss) adds it along the leg instead.
-      for (double* r : {&ra, &rb}) {
-        if (*r < 0.0) {
-          leg.AddedTYPressureInLeg += (fp < 0.0 ? -1.0 : 1.0) * std::fabs(*r) * fp * fp;
-          *r = 0.0;
-        }
-      }
-      leg.RLeg += ra + rb + (useStoredPipeResistances ? pipe->OutputRPipe : CalcPipeResistance(p, fp));
+      if (p < 1 || static_cast<std::size_t>(p) >= pipeCount || !PipeAt(p)) continue;
+      const PipeLegPart& part = parts[static_cast<std::size_t>(p)];
+      leg.AddedTYPressureInLeg += part.addedA;
+      leg.AddedTYPressureInLeg += part.addedB;
+      leg.RLeg += part.r;
     }
   }
 }

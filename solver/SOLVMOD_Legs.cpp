@@ -21,6 +21,7 @@ namespace SOLVMOD {
 
 std::vector<std::unique_ptr<CLegObject>> Legs(1);
 std::int16_t NumLegs = 0;
+std::uint32_t LegStructureGeneration = 0;
 
 namespace {
 
@@ -94,6 +95,7 @@ void ClearLegObjects() {
   Legs.clear();
   Legs.resize(1);
   NumLegs = 0;
+  ++LegStructureGeneration;
 }
 
 std::string GetLegTypeName(std::int16_t legIndex) {
@@ -448,6 +450,7 @@ void SetupSolverLegObjects(bool includeClosed) {
     }
   }
   for (std::int16_t i = 1; i <= NumLegs; ++i) Legs[static_cast<std::size_t>(i)]->CheckBackFlowAllowed();
+  ++LegStructureGeneration;
   Trace("SetupSolverLegObjects: Number of Pipes =", GLOBAL::NumPipes);
   Trace("SetupSolverLegObjects: Number of Junctions =", GLOBAL::NumJcts);
   Trace("SetupSolverLegObjects: Number of Legs =", NumLegs);

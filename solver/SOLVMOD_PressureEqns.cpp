@@ -24,21 +24,88 @@ namespace {
 
 
 
-// The junctions' pressures and equation numbers, read once per assembly so the rows can look up
-// the far ends of their legs without going back to the junction objects.
+// One leg at an equation's junction: the leg, whether it starts there, and its far end.
+struct RowLeg {
+  std::int16_t leg;
+  bool starts;
+  std::int16_t far;
+};
+
+// The legs at every equation's junction, gathered once per leg build and equation numbering.
+struct RowTopology {
+  std::uint32_t generation = 0;
+  bool built = false;
+  std::vector<std::size_t> first;  // rows 1..MatrixSize: their legs are [first[row], first[row + 1])
+  std::vector<RowLeg> legs;
+
+  bool Current() const {
+    return built && generation == LegStructureGeneration && first.size() == static_cast<std::size_t>(MatrixSize) + 2;
+  }
+  void Build() {
+    first.assign(static_cast<std::size_t>(MatrixSize) + 2, 0);
+    legs.clear();
+    for (std::int16_t row = 1; row <= MatrixSize; ++row) {
+      first[static_cast<std::size_t>(row)] = legs.size();
+      const CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(row)]);
+      for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
+        const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
+        const std::int16_t l = static_cast<std::int16_t>(std::abs(signedLeg));
+        const CLegObject* leg = Leg(l);
+        if (!leg) continue;
+        const bool starts = signedLeg < 0;
+        legs.push_back({l, starts, starts ? leg->LastJctIndex() : leg->FirstJctIndex()});
+      }
+    }
+    first[static_cast<std::size_t>(MatrixSize) + 1] = legs.size();
+    generation = LegStructureGeneration;
+    built = true;
+  }
+};
+
+// What a leg's flow equation needs, copied from the leg.
+struct LegState {
+  std::int16_t type;
+  double flow;
+  double r;
+  double added;
+};
+
+// The junctions' pressures and equation numbers and the legs' states, read once per assembly so
+// the rows work on flat arrays and never go back to the junction and leg objects.
 struct JunctionSnapshot {
   std::vector<double> pressure;
   std::vector<std::int16_t> equation;
+  std::vector<std::int16_t> type;
+  std::vector<double> demand;  // FlowJct
+  std::vector<LegState> legs;
+  RowTopology topology;
 
   void Take() {
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
     pressure.assign(n, 0.0);
     equation.assign(n, 0);
+    type.assign(n, 0);
+    demand.assign(n, 0.0);
     for (std::size_t j = 1; j < n; ++j) {
       const CJctCommon& jct = JctRef(static_cast<std::int16_t>(j));
       pressure[j] = jct.OutputPressureStag;
       equation[j] = jct.JctEqnNumber;
+      type[j] = jct.JctType;
+      demand[j] = jct.FlowJct;
     }
+    const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+    legs.assign(m, LegState{});
+    for (std::size_t l = 1; l < m; ++l) {
+      if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
+        legs[l] = {leg->LegType, leg->FlowLeg, leg->RLeg, leg->dPAddLeg()};
+      }
+    }
+    if (!topology.Current()) topology.Build();
+  }
+  // True when the snapshot still describes the model's lists (sizes and leg structure).
+  bool Fits() const {
+    return pressure.size() == static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1 &&
+           legs.size() == static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1 && topology.Current();
   }
   bool Valid(std::int16_t index) const {
     return index >= 1 && static_cast<std::size_t>(index) < pressure.size();
@@ -80,49 +147,50 @@ template <class Coupling>
 void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalance, double& diagonal,
                  Coupling&& coupling) {
   const std::int16_t j = EqnJct[static_cast<std::size_t>(row)];
-  CJctCommon& jct = JctRef(j);
   const double p = snap.PressureOf(j);
   double sum = 0.0;
   double diag = 0.0;
-  for (std::int16_t i = 1; i <= jct.NumLegsAtJct(); ++i) {
-    const std::int16_t signedLeg = jct.LegsAtJctSigned(i);
-    const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(signedLeg)));
-    if (!leg) continue;
-    if (leg->LegType != 0) {
-      sum += Sign(signedLeg) * leg->FlowLeg;
+  const RowTopology& topology = snap.topology;
+  const std::size_t end = topology.first[static_cast<std::size_t>(row) + 1];
+  for (std::size_t e = topology.first[static_cast<std::size_t>(row)]; e < end; ++e) {
+    const RowLeg& at = topology.legs[e];
+    const LegState& leg = snap.legs[static_cast<std::size_t>(at.leg)];
+    if (leg.type != 0) {
+      sum += at.starts ? -leg.flow : leg.flow;
       continue;
     }
-    const bool starts = signedLeg < 0;
-    const std::int16_t k = starts ? leg->LastJctIndex() : leg->FirstJctIndex();
-    const double added = leg->dPAddLeg();
-    const double g = starts ? snap.PressureOf(k) - p - added : snap.PressureOf(k) - p + added;
-    const double r = leg->RLeg;
-    if (r != 0.0) sum += Sign(g) * std::sqrt(std::fabs(g) / r);
-    if (std::fabs(g) > 0.0 && std::fabs(r) > 0.0) {
-      const double t = 0.5 / std::sqrt(std::fabs(g * r));
+    const double g = at.starts ? snap.PressureOf(at.far) - p - leg.added : snap.PressureOf(at.far) - p + leg.added;
+    if (leg.r == 0.0) continue;
+    // The flow sqrt(|g| / R) and its derivative 1 / (2 sqrt(|g| R)), which is half the flow over |g|.
+    const double ag = std::fabs(g);
+    const double q = std::sqrt(ag / std::fabs(leg.r));
+    sum += Sign(g) * (leg.r > 0.0 ? q : std::sqrt(ag / leg.r));
+    if (ag > 0.0) {
+      const double t = 0.5 * q / ag;
       diag -= t;
-      if (snap.Valid(k)) {
-        const std::int16_t c = snap.equation[static_cast<std::size_t>(k)];
+      if (snap.Valid(at.far)) {
+        const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
         if (c > row) coupling(c, t);
       }
     }
   }
-  const double r = jct.JctType == kSpray || jct.JctType == kReliefValve ? ExitResistance(j) : 0.0;
+  const std::int16_t type = snap.type[static_cast<std::size_t>(j)];
+  const double r = type == kSpray || type == kReliefValve ? ExitResistance(j) : 0.0;
   const double d = ExitPressure(j) - p;
   if (r != 0.0 && std::fabs(d) > 0.0) diag -= 0.5 / std::sqrt(std::fabs(d * r));
   diagonal = diag == 0.0 ? 1.0 : diag;
   if (!imbalance) return;
-  if (jct.JctType == kSpray) {
+  if (type == kSpray) {
     if (r != 0.0) sum += Sign(d) * std::sqrt(std::fabs(d) / r);
-  } else if (jct.JctType == kReliefValve) {
+  } else if (type == kReliefValve) {
     if (r != 0.0) {
-      CJctReliefValve* relief = jct.TypedSlot<CJctReliefValve>(kReliefValve);
+      CJctReliefValve* relief = JctRef(j).TypedSlot<CJctReliefValve>(kReliefValve);
       const double discharge = -Sign(d) * std::sqrt(std::fabs(d) / r);
       if (relief) relief->MDotSpray = static_cast<float>(discharge);
       sum -= discharge;
     }
   } else {
-    sum += jct.FlowJct;
+    sum += snap.demand[static_cast<std::size_t>(j)];
   }
   *imbalance = sum;
 }
@@ -130,17 +198,14 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
 // Every coupling of a lower row to a higher one through a variable leg, whatever its value: the
 // pattern of the matrix.
 template <class Visit>
-void ForEachCouplingPosition(Visit visit) {
-  const JunctionSnapshot& snap = Snapshot();
+void ForEachCouplingPosition(const JunctionSnapshot& snap, Visit visit) {
+  const RowTopology& topology = snap.topology;
   for (std::int16_t i = 1; i < MatrixSize; ++i) {
-    const CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(i)]);
-    for (std::int16_t n = 1; n <= jct.NumLegsAtJct(); ++n) {
-      const std::int16_t signedLeg = jct.LegsAtJctSigned(n);
-      const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(signedLeg)));
-      if (!leg || leg->LegType != 0) continue;
-      const std::int16_t k = signedLeg < 0 ? leg->LastJctIndex() : leg->FirstJctIndex();
-      if (!snap.Valid(k)) continue;
-      const std::int16_t c = snap.equation[static_cast<std::size_t>(k)];
+    const std::size_t end = topology.first[static_cast<std::size_t>(i) + 1];
+    for (std::size_t e = topology.first[static_cast<std::size_t>(i)]; e < end; ++e) {
+      const RowLeg& at = topology.legs[e];
+      if (snap.legs[static_cast<std::size_t>(at.leg)].type != 0 || !snap.Valid(at.far)) continue;
+      const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
       if (c > i) visit(i, c);
     }
   }
@@ -168,6 +233,7 @@ void AssignJunctionEquations() {
     EqnJct.push_back(j);
   }
   MatrixSize = n;
+  ++LegStructureGeneration;
 }
 
 void BuildFlowImbalance(std::vector<double>& b) {
@@ -203,20 +269,22 @@ void AddJacobianCouplings(GaussElimMod::DenseMatrix& a) {
 
 bool AnalyseJacobianPattern(matrixlib::MatrixLib& lib) {
   if (MatrixSize < 1) return false;
-  Snapshot().Take();
+  JunctionSnapshot& snap = Snapshot();
+  snap.Take();
   lib.BeginPattern(MatrixSize);
   bool ok = true;
-  ForEachCouplingPosition([&](int i, int c) { ok = lib.AddCoupling(i, c) && ok; });
+  ForEachCouplingPosition(snap, [&](int i, int c) { ok = lib.AddCoupling(i, c) && ok; });
   return ok && lib.AnalysePattern();
 }
 
 namespace {
 
-// The matrix (and, when b is given, the flow imbalance) in one pass over the rows.
-bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b) {
+// The matrix (and, when b is given, the flow imbalance) in one pass over the rows; sameFlowPass
+// keeps the leg states and boundary pressures read at the pass's first pressure iteration.
+bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b, bool sameFlowPass) {
   if (!lib.HasPattern() || lib.Size() != MatrixSize) return false;
   JunctionSnapshot& snap = Snapshot();
-  snap.Take();
+  if (!sameFlowPass || !snap.Fits()) snap.Take();
   if (b) b->assign(static_cast<std::size_t>(MatrixSize) + 1, 0.0);
   lib.ClearValues();
   bool ok = true;
@@ -231,9 +299,11 @@ bool AssembleRows(matrixlib::MatrixLib& lib, std::vector<double>* b) {
 
 }  // namespace
 
-bool AssembleJacobian(matrixlib::MatrixLib& lib) { return AssembleRows(lib, nullptr); }
+bool AssembleJacobian(matrixlib::MatrixLib& lib) { return AssembleRows(lib, nullptr, false); }
 
-bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b) { return AssembleRows(lib, &b); }
+bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b, bool sameFlowPass) {
+  return AssembleRows(lib, &b, sameFlowPass);
+}
 
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display) {
@@ -242,10 +312,15 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   float largestAbs = 0.0f, largestRel = 0.0f;
   std::int16_t absJct = 0, relJct = 0;
   const float w = PressureRelaxation;
+  // The snapshot of the pressure equations follows, for the next iteration of the same flow pass.
+  JunctionSnapshot& snap = Snapshot();
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
     CJctCommon& jct = JctRef(EqnJct[static_cast<std::size_t>(row)]);
     const double correction = static_cast<double>(w) * x[static_cast<std::size_t>(row)];
     jct.OutputPressureStag -= correction;
+    if (snap.Valid(EqnJct[static_cast<std::size_t>(row)])) {
+      snap.pressure[static_cast<std::size_t>(EqnJct[static_cast<std::size_t>(row)])] = jct.OutputPressureStag;
+    }
     const float change = std::fabs(static_cast<float>(correction));
     const float newP = static_cast<float>(jct.OutputPressureStag);
     if (change > PressureAbsTolerance) absPassed = false;

@@ -70,7 +70,7 @@ bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix&
   bool solved = false;
   if (method == 0) {
     if (patternReady) {
-      solved = AssemblePressureEquations(MatrixLib, b) && MatrixLib.Solve(b);
+      solved = AssemblePressureEquations(MatrixLib, b, k > 1) && MatrixLib.Solve(b);
     } else {
       BuildFlowImbalance(b);
     }
