@@ -1,9 +1,10 @@
-// Steady solutions of grid networks of about 100, 1,000 and 9,999 pipes: a tank feeds the grid
-// through a pump, the far corner drains through a valve to a second tank, and every seventh
-// branch draws a demand. BM_SteadySolve times whole solves from the set-up of the legs and
-// reports the flow passes and pressure iterations; BM_PressureIteration splits one pressure
-// iteration at the solution into the assembly of the equations, the factorisation and solve,
-// and the leg updates (microseconds per iteration).
+// Steady solutions of grid networks of about 100, 1,000 and 9,999 pipes, square grids and long
+// grids four pipes deep: a tank feeds the grid through a pump, the far corner drains through a
+// valve to a second tank, and every seventh node draws a demand; the solution control is the
+// default one (automatic relaxation). BM_SteadySolve times whole solves from the set-up of the
+// legs and reports the flow passes and pressure iterations; BM_PressureIteration splits one
+// pressure iteration at the solution into the assembly of the equations, the factorisation and
+// solve, and the leg updates (microseconds per iteration).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
