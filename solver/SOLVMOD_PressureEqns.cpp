@@ -174,7 +174,8 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       }
     }
   }
-  const std::int16_t type = snap.type[static_cast<std::size_t>(j)];
+  const std::size_t slot = snap.Valid(j) ? static_cast<std::size_t>(j) : 0;  // slot 0 holds no junction
+  const std::int16_t type = snap.type[slot];
   const double r = type == kSpray || type == kReliefValve ? ExitResistance(j) : 0.0;
   const double d = ExitPressure(j) - p;
   if (r != 0.0 && std::fabs(d) > 0.0) diag -= 0.5 / std::sqrt(std::fabs(d * r));
@@ -190,7 +191,7 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
       sum -= discharge;
     }
   } else {
-    sum += snap.demand[static_cast<std::size_t>(j)];
+    sum += snap.demand[slot];
   }
   *imbalance = sum;
 }

@@ -281,6 +281,21 @@ TEST_F(GridNetworkTest, EveryMatrixMethodGivesTheSameBalancedSolution) {
   }
 }
 
+// A second network with as many unknown pressures but other connections is solved on its own
+// legs, not on what was gathered from the first.
+TEST_F(GridNetworkTest, ASecondNetworkOfTheSameSizeIsSolvedOnItsOwnLegs) {
+  BuildGrid(5, 10);
+  Solve(0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  NetworkFixture::TearDown();
+  SetUp();
+  BuildGrid(10, 5);
+  Solve(0);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_EQ(SOLVMOD::MatrixSize, 48);
+  ExpectBalancedSolution();
+}
+
 TEST_F(GridNetworkTest, IterationLimitEndsWithItsStatus) {
   BuildGrid(3, 3);
   Solve(0, 2);
