@@ -2,6 +2,7 @@
 // bookmarks, groups, graph sets, goal-seek data and the optimization lists.
 #include "app/GLOBAL.h"
 #include "common/CBookmark.h"
+#include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
 #include "optimization/CConstraintManager.h"

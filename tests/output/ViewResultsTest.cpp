@@ -7,6 +7,7 @@
 #include "common/CommonControls.h"
 #include "model/junctions/CJctReservoir.h"
 #include "output/CMSOutput.h"
+#include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
 #include "output/OutputForm.h"
 #include "output/SOLVMOD_Output.h"
