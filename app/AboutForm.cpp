@@ -1,9 +1,9 @@
 #include "app/AboutForm.h"
 
-#include "app/GLOBAL.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/GLOBAL.h"
 #include "files/VERSION.h"
 #include "platform/ui/Layout.h"
 

@@ -1,7 +1,7 @@
 #include "app/CancelForm.h"
 
 #include "common/COMMON.h"
-#include "common/GeneralOptionsForm.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "platform/ui/Layout.h"
 
 CancelForm::CancelForm(ui::Backend& backend) : ui::Form(backend, "CancelForm", "Sorting...") {

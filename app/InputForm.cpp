@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"

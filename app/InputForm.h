@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 

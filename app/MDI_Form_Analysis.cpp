@@ -1,11 +1,11 @@
 // The Analysis menu's model switches: the analysis kind, the use of goal seek and control and the
 // slurry calculations. Each one that changes first clears the current scenario's results, asking.
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/fluids/CFluid.h"
 #include "model/pipes/CPipe.h"
 #include "output/GRAPHICS.h"

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "app/CancelForm.h"
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "links/Kbase.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "app/AboutForm.h"
-#include "app/GLOBAL.h"
+#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/InfoForm.h"
-#include "common/InputPreferenceForm.h"
-#include "output/INPUTMOD.h"
-#include "app/InputForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
+#include "common/windows/InputPreferenceForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
@@ -19,6 +18,7 @@
 #include "model/database/windows/InsulationEditListForm.h"
 #include "model/database/windows/MaterialEditForm.h"
 #include "model/pipes/windows/AddLossEditForm.h"
+#include "output/INPUTMOD.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
 #include "platform/ui/BarModel.h"
 #include "workspace/WORKMOD.h"
 

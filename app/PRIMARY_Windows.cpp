@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
-#include "output/OutputForm.h"
+#include "common/GLOBAL.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 

@@ -2,10 +2,10 @@
 #include <cctype>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
-#include "common/GeneralOptionsForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
 #include "platform/ui/Form.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "app/StartForm.h"
+#include "common/GLOBAL.h"
 #include "files/VERSION.h"
 
 namespace StartForm {

@@ -6,9 +6,9 @@
 
 #include "app/StartForm.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
 #include "files/CommonFiles.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Layout.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/GLOBAL.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"

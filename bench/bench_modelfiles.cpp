@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
-#include "model/junctions/CJctCommon.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"

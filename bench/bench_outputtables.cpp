@@ -4,17 +4,17 @@
 
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Output.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/CMSOutput.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "solver/SOLVMOD.h"
 

@@ -3,8 +3,8 @@
 // one spot or all distinct, is repaired in well under a second.
 #include <benchmark/benchmark.h>
 
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 
 namespace {

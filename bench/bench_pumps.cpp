@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/GLOBAL.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
-#include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
+#include "output/values/CTransientOutput.h"
 #include "scenarios/CScenarioManager.h"
 
 namespace {

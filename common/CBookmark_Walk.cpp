@@ -1,8 +1,8 @@
 // Stepping through the bookmarks and listing them: only objects of the active scenario are shown.
-#include "app/GLOBAL.h"
 #include "common/CBookmark.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Controls.h"

@@ -8,8 +8,8 @@
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "files/CommonFiles.h"
-#include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Common services: groups as objects of goal seek and control.
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"

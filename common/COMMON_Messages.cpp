@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"

@@ -1,7 +1,7 @@
 #include "common/COMMON.h"
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
+#include "common/GLOBAL.h"
 
 namespace COMMON {
 

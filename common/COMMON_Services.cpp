@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"

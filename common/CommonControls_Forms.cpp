@@ -1,9 +1,9 @@
 // CommonControls: window placement, unloading, control look, check boxes and option buttons.
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/BarModel.h"

@@ -1,10 +1,10 @@
 // CommonControls: list boxes, combo boxes, tree views and tabs.
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 
 namespace CommonNumbers {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"

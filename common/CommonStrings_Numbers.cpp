@@ -1,10 +1,10 @@
 // Number texts for display: clean-up before parsing, display patterns, lengths with unit marks.
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 namespace CommonStrings {
 

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/curves/CPumpConfiguration.h"
 
 namespace CommonStrings {

@@ -1,7 +1,8 @@
 #include "files/CAutoSave.h"
 
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 
 void CAutoSave::AttachTimer(ui::Timer* timer) {
@@ -49,3 +50,8 @@ void CAutoSave::SetNumMinuesToAutoSave(std::int16_t minutes) {
     COMPDATA::GeneralPrefs.AutoSaveTime = 10;
   }
 }
+
+// The program's autosave counter (program-wide state, declared in common/GLOBAL.h).
+namespace GLOBAL {
+std::unique_ptr<CAutoSave> AutoSave = std::make_unique<CAutoSave>();
+}  // namespace GLOBAL

@@ -1,6 +1,6 @@
 #include "files/CBackup.h"
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 

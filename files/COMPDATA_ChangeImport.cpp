@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
-#include "common/InfoForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "files/COMPDATA_ChangeImport.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"

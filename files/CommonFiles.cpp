@@ -6,10 +6,10 @@
 #include <vector>
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 namespace CommonFiles {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG_FontPrint.h"
 #include "files/IOFILES.h"
 #include "platform/ui/Form.h"

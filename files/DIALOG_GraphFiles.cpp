@@ -8,10 +8,10 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG_GraphFiles.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Drawing.h"

@@ -1,10 +1,10 @@
 // The model-wide sections of the model file that live with their owners: annotations,
 // bookmarks, groups, graph sets, goal-seek data and the optimization lists.
-#include "app/GLOBAL.h"
 #include "common/CBookmark.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "optimization/CConstraintManager.h"
 #include "optimization/CvrkManager.h"
 #include "optimization/OptimizationLists.h"

@@ -1,15 +1,15 @@
 // Model files of the sibling products: the sections they share with this program's files are
 // read, their scenarios taken over, and the model opens on its base scenario.
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/DIALOG_OtherProducts.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"

@@ -2,9 +2,9 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 
 namespace DIALOG {
 

@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "app/Browser.h"
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
-#include "common/GeneralOptionsForm.h"
-#include "common/InfoForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/DIALOG_SuperFile.h"

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
 #include "output/PrinterMod.h"
 #include "platform/ui/Controls.h"

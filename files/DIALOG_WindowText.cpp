@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/IOFILES.h"
 

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/InfoForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
-#include "model/database/COMPDATA_Databases.h"
+#include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenario.h"

@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
+#include "model/COMPDATA.h"
 #include "output/GRAPHICS.h"
 
 namespace COMPDATA {

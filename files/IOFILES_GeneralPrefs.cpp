@@ -3,16 +3,16 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/CAutoSave.h"
-#include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 
 namespace IOFILES {
 

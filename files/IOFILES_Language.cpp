@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 

@@ -3,14 +3,14 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 
 namespace COMPDATA {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 
 namespace IOFILES {

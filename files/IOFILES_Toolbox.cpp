@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 
 namespace COMPDATA {
 

@@ -1,9 +1,9 @@
 // Where the Workspace's toolbox puts its fixed tools and the junction tools the user keeps in it.
 #include <cmath>
 
-#include "files/COMPDATA.h"
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 
 namespace IOFILES {
 

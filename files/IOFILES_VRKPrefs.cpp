@@ -7,9 +7,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"

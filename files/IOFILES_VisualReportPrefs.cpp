@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
-#include "output/COutputParam.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
 #include "workspace/VisualReportSettings.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
+#include "model/COMPDATA.h"
 
 namespace COMPDATA {
 

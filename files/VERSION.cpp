@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 namespace VERSION {
 

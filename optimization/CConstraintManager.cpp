@@ -1,9 +1,9 @@
 #include "optimization/CConstraintManager.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/junctions/JctTypes.h"
 #include "platform/ui/Controls.h"

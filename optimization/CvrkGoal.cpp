@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
-#include "common/CUnitFamily.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/CUnitFamily.h"
+#include "common/units/Units.h"
 
 void CvrkGoal::SetGoalActualSolver(float value) {
   goalActualSolver_ = value;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 
 namespace Optimization {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"

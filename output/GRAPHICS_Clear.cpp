@@ -1,12 +1,12 @@
 // Clearing the results of the current scenario when the model changes.
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "common/GeneralOptionsForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/GRAPHICS.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Form.h"
 
 namespace GRAPHICS {

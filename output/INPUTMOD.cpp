@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 
 namespace {
 

@@ -8,24 +8,24 @@
 #include <utility>
 #include <vector>
 
-#include "app/GLOBAL.h"
+#include "app/InputForm.h"
+#include "app/MDI_Form.h"
+#include "app/PRIMARY.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "files/VERSION.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/OUTPUT_SettingsSections.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
-#include "app/InputForm.h"
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
-#include "files/VERSION.h"
-#include "model/junctions/CJctCommon.h"
-#include "model/pipes/CPipe.h"
-#include "output/INPUTMOD.h"
 
 namespace {
 

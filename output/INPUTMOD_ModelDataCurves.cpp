@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"

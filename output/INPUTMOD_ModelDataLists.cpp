@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctThreeWayValve.h"

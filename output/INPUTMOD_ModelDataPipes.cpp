@@ -6,7 +6,7 @@
 
 #include "app/InputForm.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"

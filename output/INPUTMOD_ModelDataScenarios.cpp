@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"

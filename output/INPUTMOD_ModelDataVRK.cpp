@@ -3,11 +3,11 @@
 // with the object it names.
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/CvrkManager.h"

@@ -1,6 +1,6 @@
 #include "output/OUTPUT.h"
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 

@@ -17,8 +17,8 @@ void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t&
 #include <string>
 #include <vector>
 
-#include "files/COMPDATA.h"
-#include "output/COutputParam.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
 
 namespace ui {
 class ComboBox;

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Controls.h"

@@ -8,7 +8,7 @@
 #include "files/VERSION.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "files/COMPDATA.h"
-#include "output/COutputParam.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
 #include "output/OUTPUT.h"
 
 namespace OUTPUT {

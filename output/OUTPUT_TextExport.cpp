@@ -4,10 +4,10 @@
 #include <cctype>
 #include <ostream>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/PRIMARY.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/PrinterMod.h"

@@ -6,10 +6,10 @@
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
 
 namespace OUTPUT {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "scenarios/CScenarioManager.h"
 

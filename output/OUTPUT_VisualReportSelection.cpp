@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
-#include "output/COutputParam.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
 #include "output/OUTPUT.h"
 #include "workspace/VisualReportSettings.h"
 

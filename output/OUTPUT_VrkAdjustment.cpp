@@ -2,8 +2,8 @@
 // seek and control run whose goals were not met.
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "common/GeneralOptionsForm.h"
-#include "files/COMPDATA.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Form.h"

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"

@@ -1,8 +1,8 @@
 #include "scenarios/CScenario.h"
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA_JctTypes.h"
 #include "files/CommonFiles.h"
+#include "model/COMPDATA_JctTypes.h"
 
 namespace {
 

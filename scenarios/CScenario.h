@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 
 namespace READMOD {
 class KeywordFile;

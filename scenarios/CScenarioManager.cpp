@@ -4,19 +4,19 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/GLOBAL.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
-#include "model/pipes/CPipe.h"
-#include "workspace/WORKMOD.h"
-#include "common/COMMON.h"
 #include "model/junctions/CJctHost.h"
+#include "model/pipes/CPipe.h"
 #include "output/GRAPHICS.h"
 #include "solver/SOLVMOD.h"
-#include "common/CommonNumbers.h"
+#include "workspace/WORKMOD.h"
 
 namespace COMPDATA {
 std::unique_ptr<CScenarioManager> ScenarioManager;

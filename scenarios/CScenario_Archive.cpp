@@ -3,14 +3,14 @@
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/clsString.h"
 #include "files/READMOD.h"
-#include "model/junctions/CJctHost.h"
-#include "output/SOLVMOD_Results.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 

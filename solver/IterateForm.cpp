@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
+#include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Services.h"
-#include "output/SOLVMOD_Output.h"
 #include "solver/HistoryForm.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"

@@ -1,6 +1,6 @@
 #include "solver/PUMPMod.h"
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 

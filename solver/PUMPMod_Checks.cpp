@@ -3,11 +3,11 @@
 // nearness to the best-efficiency point and impeller diameter, and the junction label.
 #include "solver/PUMPMod.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"

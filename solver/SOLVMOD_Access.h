@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 

@@ -2,13 +2,13 @@
 // without questions; a status log is shown at the end.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
-#include "common/InfoForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"

@@ -5,7 +5,7 @@
 #include "solver/SOLVMOD_Access.h"
 
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCheckValve.h"
 #include "model/junctions/CJctCommon.h"

@@ -3,7 +3,7 @@
 // of the starting junction carried along.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReservoir.h"

@@ -4,8 +4,8 @@
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"

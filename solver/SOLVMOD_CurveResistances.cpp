@@ -2,9 +2,9 @@
 // turned into the stagnation pressures the solution works with.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CViscosityModel.h"

@@ -4,8 +4,8 @@
 #include "common/CommonNumbers.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"

@@ -6,7 +6,7 @@
 #include "solver/SOLVMOD_Access.h"
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"

@@ -3,10 +3,10 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"

@@ -3,12 +3,13 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
@@ -24,7 +25,6 @@
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
 #include "workspace/WORKMOD.h"
-#include "model/fluids/CFluid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
@@ -17,14 +17,14 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctValve.h"
-#include "solver/CLegObject.h"
-#include "model/junctions/CJctPressureKnown.h"
-#include "model/junctions/CJctReservoir.h"
-#include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
+#include "solver/CLegObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "app/GLOBAL.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"

@@ -3,9 +3,9 @@
 // thermal configuration and through pumps by the part of their losses that heats the fluid.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"

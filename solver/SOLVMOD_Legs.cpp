@@ -5,8 +5,8 @@
 #include "solver/SOLVMOD_Access.h"
 #include "solver/SOLVMOD_JctTypeValues.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

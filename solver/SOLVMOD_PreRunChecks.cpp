@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
-#include "common/InfoForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/FLUID.h"
-#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"

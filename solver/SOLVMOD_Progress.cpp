@@ -2,13 +2,13 @@
 // convergence criteria shown during a run and the iteration history.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "platform/ui/Form.h"

@@ -1,9 +1,9 @@
 // The head, flow and efficiency factors of pumps that handle viscous fluids or settling slurries.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"

@@ -1,7 +1,7 @@
 // Pumps in the solution: the pressure rise of a pump on its working curve, added to its leg.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"

@@ -3,8 +3,8 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"

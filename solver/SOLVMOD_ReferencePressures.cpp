@@ -7,7 +7,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
-#include "output/UndefinedObjectsForm.h"
+#include "output/windows/UndefinedObjectsForm.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
 #include "solver/IterateForm.h"

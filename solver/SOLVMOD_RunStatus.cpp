@@ -1,8 +1,8 @@
 // Run status texts and the status display at the end of a run.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
+#include "common/GLOBAL.h"
 
 #include <map>
 

@@ -3,10 +3,10 @@
 // into an equivalent Darcy friction factor; and the check of the solids data before a run.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"

@@ -2,11 +2,11 @@
 // tolerances, relaxation and temperature limits from the solution control settings.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"

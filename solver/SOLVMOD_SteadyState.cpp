@@ -2,17 +2,17 @@
 // pressures, then the pressures along every leg.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
 #include "solver/GaussElimMod.h"
 #include "solver/IterateForm.h"
-#include "platform/ui/Services.h"
 
 #include <cstdio>
 #include <exception>

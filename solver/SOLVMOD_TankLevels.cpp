@@ -2,9 +2,9 @@
 // the level and pressure changes of finite tanks over a time step from the net flow of their pipes.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

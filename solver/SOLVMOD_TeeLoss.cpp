@@ -2,7 +2,7 @@
 // one pipe by the correlations of the tee or wye geometry and its loss type.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTeeWye.h"
 #include "model/pipes/CPipe.h"

@@ -2,10 +2,10 @@
 // the solver structures those changes need, and one step of the run.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"

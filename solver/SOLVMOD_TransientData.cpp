@@ -3,10 +3,10 @@
 // junction's present value.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "common/InfoForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCheckValve.h"

@@ -1,9 +1,9 @@
 // The run's event messages: the model-wide list in recording order and the message line format.
 #include "solver/SOLVMOD.h"
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTypes.h"
 

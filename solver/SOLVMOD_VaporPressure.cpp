@@ -1,7 +1,7 @@
 // Whether the model's fluids carry vapor pressure data.
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"

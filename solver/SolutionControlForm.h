@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 

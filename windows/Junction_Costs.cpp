@@ -1,5 +1,5 @@
 // Junction: the model-wide count of junctions that carry costs.
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "windows/JunctionWindows.h"
 

@@ -1,12 +1,12 @@
 #include <fstream>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Grid.h"
 #include "windows/JunctionWindows.h"
 

@@ -5,7 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "platform/ui/Layout.h"
 
 WeightDensityConversionForm::WeightDensityConversionForm(ui::Backend& backend)

@@ -4,8 +4,8 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 
 CAnnotation::CAnnotation() {
   FontName = COMPDATA::WorkspacePrefs.LabelFontName;

@@ -3,6 +3,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
@@ -115,3 +116,8 @@ void CGroupManager::ReadAllGroups(std::string& message) {
     }
   }
 }
+
+// The model's groups (declared with the model's working records).
+namespace COMPDATA {
+CGroupManager GroupManager;
+}  // namespace COMPDATA

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 
 void VisualReportPrefsData::SizeColorMaps() {
   const std::size_t rows =

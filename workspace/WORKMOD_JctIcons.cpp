@@ -1,7 +1,7 @@
 // Junction icon images on the workspace: turning an icon and reloading its picture.
 #include "workspace/WORKMOD.h"
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "workspace/CIconManager.h"
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
 

@@ -1,7 +1,7 @@
 // The workspace's selection lists, rebuilt from the selected marks of the pipes and junctions.
 #include "workspace/WORKMOD.h"
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 

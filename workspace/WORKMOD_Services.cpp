@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Services.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/GLOBAL.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/curves/PumpSuggestion.h"

@@ -4,15 +4,15 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JctRecordText.h"
-#include "app/GLOBAL.h"
 
 namespace {
 

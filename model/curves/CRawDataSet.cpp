@@ -3,7 +3,7 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CPhysicalProperties.h"
-#include "common/CommonStrings.h"
-#include "common/Units.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Layout.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "platform/shell/Shell.h"
 
 namespace PumpCatalogue {

@@ -4,16 +4,16 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "output/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "solver/PUMPMod.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CCustomJct.h"

@@ -5,14 +5,15 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/FileDialogRequests.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/CommonFiles.h"
+#include "model/COMPDATA.h"
 #include "model/curves/ApplySuggestedPumpDataForm.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/PumpCatalogueSearchForm.h"
@@ -24,11 +25,10 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
-#include "common/FileDialogRequests.h"
 
 namespace {
 

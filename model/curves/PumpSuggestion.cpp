@@ -5,19 +5,19 @@
 #include <cmath>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
-#include "output/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Output.h"
 
 namespace PumpSuggestion {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/CommonNumbers.h"
-#include "common/CommonStrings.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/DBText.h"
 #include "model/pipes/PIPEMod.h"

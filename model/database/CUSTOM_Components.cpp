@@ -1,6 +1,6 @@
 // Library components and the junctions of the model tied to them.
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

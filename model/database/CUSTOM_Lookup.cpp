@@ -3,9 +3,9 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"

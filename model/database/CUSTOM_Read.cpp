@@ -3,13 +3,13 @@
 
 #include <map>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"

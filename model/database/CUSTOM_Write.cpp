@@ -7,10 +7,10 @@
 #include <functional>
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"

@@ -7,9 +7,9 @@
 #include "files/READMOD.h"
 #include <system_error>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 

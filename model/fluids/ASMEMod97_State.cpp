@@ -5,7 +5,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/FLUID.h"
 #include "platform/steam/IF97.h"

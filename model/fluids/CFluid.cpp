@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CSolids.h"
 #include "platform/expr/ExpressionControl.h"

@@ -2,9 +2,9 @@
 // from the built-in correlations when the setting "UseOldZavuzProps" is on.
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "model/fluids/CFluid.h"
 #include "platform/bayer/BayerProps.h"

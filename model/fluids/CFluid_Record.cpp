@@ -1,7 +1,7 @@
 // The record line of a fluid: writing, reading, copies, and filling from a database.
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"

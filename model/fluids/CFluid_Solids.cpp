@@ -4,7 +4,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/FluidRecordFields.h"
 

@@ -1,7 +1,7 @@
 #include "model/fluids/CViscosityModel.h"
 
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/FluidRecordFields.h"
 
@@ -199,8 +199,8 @@ void CViscosityModel::CopyMeFrom(const CViscosityModel& other) {
 }
 
 // ---- scenario records ----
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/pipes/CPipe.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
 #include "solver/SOLVMOD.h"

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/CFluid.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
-#include "model/junctions/JctMDParams.h"
-#include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/JctEventChecks.h"
+#include "model/junctions/JctMDParams.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "platform/ui/Controls.h"
 
 void CJctBasicType::GetPropertyDefinedString(std::int16_t& line, std::int16_t status, bool definitionOnly,

@@ -2,14 +2,14 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
-#include "model/junctions/JctScenarioMerge.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "model/junctions/JctScenarioMerge.h"
 #include "output/OUTPUT.h"
 
 CJctBranch::CJctBranch() {

@@ -1,9 +1,9 @@
 #include "model/junctions/CJctCommon.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctHost.h"
 #include "optimization/CCostItem.h"

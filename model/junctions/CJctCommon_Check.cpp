@@ -2,10 +2,10 @@
 // loss base area.
 #include "model/junctions/CJctCommon.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/junctions/CJctHost.h"
 
 #include <cstdio>

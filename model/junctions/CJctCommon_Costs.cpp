@@ -4,7 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"

@@ -4,7 +4,7 @@
 #include "model/junctions/CJctCommon.h"
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/JctRecordText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"

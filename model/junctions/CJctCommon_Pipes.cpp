@@ -3,8 +3,8 @@
 #include "model/junctions/CJctCommon.h"
 
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 

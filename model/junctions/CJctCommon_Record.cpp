@@ -8,7 +8,7 @@
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JctRecordText.h"

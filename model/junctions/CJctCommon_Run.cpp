@@ -2,9 +2,9 @@
 // the clearing of results and the optimization status members.
 #include "model/junctions/CJctCommon.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctHost.h"

@@ -1,10 +1,10 @@
 // CJctCommon: the part of the run set-up that is the same for every junction type.
 #include "model/junctions/CJctCommon.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctHost.h"

@@ -3,7 +3,7 @@
 #include "model/junctions/CJctCommon.h"
 
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctTypes.h"

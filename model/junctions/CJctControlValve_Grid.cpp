@@ -1,7 +1,7 @@
 // CJctControlValve: its rows of the global junction edit grid with their copy, its pop-up lines
 // and its listing columns.
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"

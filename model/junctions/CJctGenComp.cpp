@@ -1,6 +1,6 @@
 #include "model/junctions/CJctGenComp.h"
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/LossCompRecord.h"
 

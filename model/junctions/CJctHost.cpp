@@ -1,13 +1,13 @@
 #include "model/junctions/CJctHost.h"
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
-#include "workspace/WORKMOD.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTypes.h"
 #include "model/pipes/CPipe.h"
+#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 

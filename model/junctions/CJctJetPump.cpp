@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
-#include "platform/ui/Controls.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/JctRecordText.h"
+#include "platform/ui/Controls.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
-#include "model/junctions/JunctionLosses.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctMDParams.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/junctions/LossCompRecord.h"
-#include "files/READMOD.h"
 #include "scenarios/CScenarioManager.h"
-#include "common/CommonNumbers.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <cstddef>
 
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/JctGridRows.h"
-#include "app/GLOBAL.h"
 #include "platform/ui/Grid.h"
 #include "windows/JctWindowNames.h"
 

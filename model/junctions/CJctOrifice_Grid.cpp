@@ -1,9 +1,9 @@
 // CJctOrifice: its rows of the global junction edit grid with their copy, its pop-up lines and
 // its listing columns.
 #include "common/CommonStrings.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
-#include "files/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctOrifice.h"

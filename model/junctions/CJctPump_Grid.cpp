@@ -2,9 +2,9 @@
 // listing columns.
 #include <cstdlib>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
-#include "platform/ui/Controls.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JctMDParams.h"
+#include "platform/ui/Controls.h"
 
 // ---- model data selection -------------------------------------------------------------------------
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"

@@ -1,10 +1,10 @@
 #include "model/junctions/CJctTeeWye.h"
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
 #include "files/READMOD.h"
-#include "model/junctions/JctScenarioMerge.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctScenarioMerge.h"
 
 CJctTeeWye::CJctTeeWye() {
   JctTypeName = "Tee or Wye";

@@ -1,6 +1,6 @@
 // CJctThreeWayValve: its rows of the global junction edit grid with their copy, its pop-up lines
 // and its listing columns.
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctThreeWayValve.h"

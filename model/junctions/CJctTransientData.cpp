@@ -2,9 +2,9 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

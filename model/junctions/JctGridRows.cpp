@@ -4,20 +4,20 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
-#include "output/OUTPUT.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
+#include "output/OUTPUT.h"
 #include "platform/ui/Grid.h"
 #include "windows/JctWindowNames.h"
 

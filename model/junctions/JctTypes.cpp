@@ -1,6 +1,6 @@
 #include "model/junctions/JctTypes.h"
 
-#include "files/COMPDATA_JctTypes.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctType.h"
 
 namespace JctTypes {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "platform/ui/Controls.h"
 

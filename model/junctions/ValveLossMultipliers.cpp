@@ -2,7 +2,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctLossValve.h"
 

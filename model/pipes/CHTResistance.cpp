@@ -2,9 +2,9 @@
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "common/CommonStrings.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/pipes/PIPEMod.h"
 
@@ -216,8 +216,8 @@ void CPipeWallHT::UnarchiveOutput(const std::string& text, std::int32_t& positio
 // ---- scenario data ----
 #include <cstdlib>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/pipes/CPipe.h"
 

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
-#include "model/fluids/CViscosityModel.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeText.h"

@@ -2,10 +2,10 @@
 // from outside, the scenario origin of data items and the dependents of the global pipe edit.
 #include <cmath>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"

@@ -2,10 +2,10 @@
 // optimization and cost archive lines of a pipe.
 #include <algorithm>
 
-#include "app/GLOBAL.h"
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"

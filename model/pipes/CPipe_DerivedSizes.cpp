@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"

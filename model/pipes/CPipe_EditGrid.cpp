@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CHTResistance.h"

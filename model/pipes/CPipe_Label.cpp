@@ -1,10 +1,10 @@
 // The pipe's number, name and label texts.
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"

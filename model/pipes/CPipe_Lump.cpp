@@ -1,6 +1,6 @@
 // Lumping a pipe into another of the same diameter: design factors, length segments, fittings
 // and the drawn path are combined into the source pipe.
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeText.h"

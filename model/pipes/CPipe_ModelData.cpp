@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Controls.h"

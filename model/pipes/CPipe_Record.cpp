@@ -3,12 +3,12 @@
 // and by missing trailing fields.
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"

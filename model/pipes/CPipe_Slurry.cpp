@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "model/pipes/CPipe.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 #include "platform/ui/Controls.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 

@@ -1,10 +1,10 @@
 // Library dimensions of a pipe's material, size and type.
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "common/Units.h"
 #include "model/pipes/PipeText.h"
 
 namespace PIPEMod {

@@ -1,5 +1,5 @@
 // The friction model and material lists of the windows.
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
-#include "files/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"

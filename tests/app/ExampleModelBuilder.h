@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHeatExch.h"

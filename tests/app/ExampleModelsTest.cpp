@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"

@@ -9,14 +9,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
-#include "output/OutputForm.h"
+#include "model/COMPDATA.h"
 #include "output/PrinterMod.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"

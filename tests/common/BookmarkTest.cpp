@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/CBookmark.h"
+#include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 #include "tests/support/ProjectFixture.h"
 

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CChainedArray.h"
-#include "common/COMMON.h"
 #include "common/CDynArray.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "common/clsString.h"
 
 namespace {

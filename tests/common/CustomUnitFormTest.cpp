@@ -1,10 +1,10 @@
 // The custom unit window and the apply-units window.
 #include <gtest/gtest.h>
 
-#include "common/ApplyUnitsForm.h"
-#include "common/CustomUnitForm.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "common/windows/ApplyUnitsForm.h"
+#include "common/windows/CustomUnitForm.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/DataFormatForm.h"
-#include "files/COMPDATA.h"
+#include "common/windows/DataFormatForm.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
 
 namespace {

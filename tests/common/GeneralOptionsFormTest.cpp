@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "common/GeneralOptionsForm.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "platform/ui/Harness.h"
 
 namespace {

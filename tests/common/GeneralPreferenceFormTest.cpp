@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
-#include "common/GeneralPreferenceForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralPreferenceForm.h"
 #include "files/CAutoSave.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 

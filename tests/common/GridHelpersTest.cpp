@@ -4,7 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
-#include "common/InfoForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/SOLVMOD.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "app/PRIMARY.h"
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 
 namespace fs = std::filesystem;
 

@@ -2,10 +2,10 @@
 // the workspace selection of pipes and junctions.
 #include <gtest/gtest.h>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"

@@ -5,7 +5,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 
 using namespace CommonNumbers;

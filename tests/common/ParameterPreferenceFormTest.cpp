@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
-#include "common/ApplyUnitsForm.h"
-#include "common/CustomUnitForm.h"
-#include "common/ParameterPreferenceForm.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "common/windows/ApplyUnitsForm.h"
+#include "common/windows/CustomUnitForm.h"
+#include "common/windows/ParameterPreferenceForm.h"
+#include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "platform/ui/CommonMessages.h"

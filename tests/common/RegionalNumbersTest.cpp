@@ -7,10 +7,10 @@
 #include <locale.h>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 
 using namespace CommonNumbers;
 

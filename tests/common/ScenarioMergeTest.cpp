@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "common/CBookmark.h"
 #include "common/CTagRegister.h"
 #include "common/CommonControls.h"
-#include "common/InputPreferenceForm.h"
-#include "common/SelectSpecialForm.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InputPreferenceForm.h"
+#include "common/windows/SelectSpecialForm.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "solver/SOLVMOD.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "solver/SOLVMOD.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "common/CUnitFamily.h"
-#include "common/Units.h"
+#include "common/units/CUnitFamily.h"
+#include "common/units/Units.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "common/CommonControls.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
+#include "windows/COMPDATA_Windows.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 
 namespace {
 

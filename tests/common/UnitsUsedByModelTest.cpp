@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "common/ParameterPreferenceForm.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "common/windows/ParameterPreferenceForm.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
 
 namespace {

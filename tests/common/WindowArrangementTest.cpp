@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "common/CustomUnitForm.h"
-#include "common/GeneralPreferenceForm.h"
-#include "common/ParameterPreferenceForm.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "common/windows/CustomUnitForm.h"
+#include "common/windows/GeneralPreferenceForm.h"
+#include "common/windows/ParameterPreferenceForm.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Layout.h"

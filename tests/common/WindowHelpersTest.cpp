@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
+#include "common/GLOBAL.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "files/CAutoSave.h"
-#include "files/COMPDATA.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"

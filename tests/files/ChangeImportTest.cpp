@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/COMPDATA_ChangeImport.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "tests/support/ProjectFixture.h"

@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
-#include "model/database/COMPDATA_Databases.h"
 #include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "tests/model/DatabaseFixture.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA_JctTypes.h"
-#include "files/CommonFiles.h"
-#include "files/IOFILES.h"
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
+#include "common/GLOBAL.h"
+#include "files/CommonFiles.h"
+#include "files/IOFILES.h"
+#include "model/COMPDATA_JctTypes.h"
 #include <cstdio>
 #include "files/READMOD.h"
 #include "files/VERSION.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG_FontPrint.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "files/CAutoSave.h"
-#include "files/COMPDATA.h"
 #include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 

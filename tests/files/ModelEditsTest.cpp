@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/GLOBAL.h"
-#include "common/GeneralOptionsForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "files/CBackup.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
 #include "files/DIALOG.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"

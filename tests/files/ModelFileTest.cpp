@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"

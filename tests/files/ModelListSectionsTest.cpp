@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 #include "optimization/CConstraintManager.h"
 #include "optimization/CvrkManager.h"
 #include "optimization/OptimizationLists.h"

@@ -6,22 +6,22 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/GLOBAL.h"
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/DIALOG_OtherProducts.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/OptimizationLists.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/support/ProjectFixture.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/CAnnotation.h"
 #include "workspace/CGroupManager.h"
-#include "scenarios/CScenarioManager.h"
-#include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "files/COMPDATA.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"

@@ -7,14 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "output/GRAPHICS.h"
 #include "tests/support/MessageCapture.h"
 

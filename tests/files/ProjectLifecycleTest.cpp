@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/OptControl.h"
 #include "platform/ui/Harness.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <sstream>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/OptControl.h"
 #include "tests/support/MessageCapture.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <utility>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "common/GeneralOptionsForm.h"
-#include "common/InfoForm.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/DIALOG_SuperFile.h"

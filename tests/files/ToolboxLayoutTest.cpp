@@ -1,8 +1,8 @@
 // The Workspace toolbox layout against hand-computed places.
 #include <gtest/gtest.h>
 
-#include "files/COMPDATA.h"
 #include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "tests/support/ProjectFixture.h"
 
 namespace {

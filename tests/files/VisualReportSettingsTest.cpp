@@ -6,12 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
-#include "output/COutputParam.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
 #include "output/OUTPUT.h"
 #include "workspace/VisualReportSettings.h"
 

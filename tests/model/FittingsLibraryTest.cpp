@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 
 class PipeTest : public ::testing::Test {

@@ -7,7 +7,7 @@
 
 #include "common/AppFolders.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/PipeSizeRanges.h"
 #include "platform/ui/Form.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/AppFolders.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CUniquePipe.h"

@@ -2,8 +2,8 @@
 // list, the text form read back, and the copies the set-up windows keep for Cancel.
 #include "optimization/CConstraintManager.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

@@ -5,8 +5,8 @@
 
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/fluids/ChempakFixture.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/COMMON.h"
 #include "common/clsString.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <memory>

@@ -3,15 +3,15 @@
 // scenario note and the warning level the lines leave behind.
 #include "tests/output/OutputValuesFixture.h"
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA_JctTypes.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctPump.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Output.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/pipes/CPipe.h"
 #include "output/CGraphSet.h"

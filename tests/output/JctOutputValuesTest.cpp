@@ -3,7 +3,7 @@
 #include "tests/output/OutputValuesFixture.h"
 
 #include "model/junctions/CJctReliefValve.h"
-#include "output/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Output.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "tests/output/ResultsFixture.h"
 
 #include "model/junctions/CJctLossValve.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <memory>

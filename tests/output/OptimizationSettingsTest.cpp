@@ -10,7 +10,7 @@
 #include "optimization/CCostItem.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Harness.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
-#include "output/SOLVMOD_Results.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"

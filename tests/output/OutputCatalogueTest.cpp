@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 
 namespace {

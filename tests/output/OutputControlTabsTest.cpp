@@ -9,14 +9,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
-#include "output/OutputPreferenceForm.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"

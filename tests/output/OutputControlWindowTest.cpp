@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
-#include "common/ApplyUnitsForm.h"
-#include "common/GeneralOptionsForm.h"
-#include "output/COutputParam.h"
+#include "common/GLOBAL.h"
+#include "common/windows/ApplyUnitsForm.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
 #include "output/OUTPUT.h"
-#include "output/OutputPreferenceForm.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"

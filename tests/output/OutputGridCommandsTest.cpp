@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
-#include "output/UnitChangeForm.h"
+#include "output/windows/OutputForm.h"
+#include "output/windows/UnitChangeForm.h"
 #include "platform/ui/Harness.h"
-#include "workspace/PopupDisplayForm.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/PopupDisplayForm.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
-#include "output/CMSOutput.h"
-#include "output/OUTPUT.h"
-#include "output/OutputForm.h"
 #include "common/CDynArray.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "output/OUTPUT.h"
+#include "output/values/CMSOutput.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"

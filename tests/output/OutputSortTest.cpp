@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
-#include "output/SortOutputForm.h"
+#include "output/windows/OutputForm.h"
+#include "output/windows/SortOutputForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 

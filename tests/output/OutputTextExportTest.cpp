@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/MDI_Form.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "model/COMPDATA.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "solver/SOLVMOD.h"

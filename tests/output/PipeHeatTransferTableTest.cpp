@@ -5,8 +5,8 @@
 #include "common/CommonControls.h"
 #include "model/pipes/CHTResistance.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 // call writes; unsolved ends, zero flow and the thermal values.
 #include "tests/output/OutputValuesFixture.h"
 
-#include "files/COMPDATA.h"
-#include "output/SOLVMOD_Output.h"
+#include "model/COMPDATA.h"
+#include "output/values/SOLVMOD_Output.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <regex>
 
-#include "output/CMSOutput.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Output.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/CMSOutput.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 namespace {

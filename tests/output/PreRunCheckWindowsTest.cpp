@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "output/UndefinedObjectsForm.h"
+#include "output/windows/UndefinedObjectsForm.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
@@ -210,10 +210,10 @@ TEST(ReferencePressureWindow, PrintsTheListInThreeColumnsUnderARule) {
 
 // The checklist and the list of undefined objects as the main window opens them.
 #include "app/MDI_Form.h"
-#include "output/CheckListForm.h"
-#include "output/OutputPreferenceForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "app/PRIMARY.h"
+#include "output/windows/CheckListForm.h"
+#include "output/windows/OutputPreferenceForm.h"
+#include "platform/ui/CommonMessages.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the textbook dynamic pressure, Darcy resistance and loss-factor drops worked out by hand.
 #include "tests/output/ResultsFixture.h"
 
-#include "model/junctions/CJctLossValve.h"
 #include "model/fluids/CFluid.h"
-#include "output/SOLVMOD_Results.h"
+#include "model/junctions/CJctLossValve.h"
+#include "output/values/SOLVMOD_Results.h"
 
 #include <memory>
 

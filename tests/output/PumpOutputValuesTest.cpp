@@ -2,7 +2,7 @@
 // solution of its curve and the system curve; turned-off and closed pumps.
 #include "tests/output/OutputValuesFixture.h"
 
-#include "output/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Output.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // runout flow in mass and volumetric units, and the searches over the model's pumps.
 #include "tests/output/ResultsFixture.h"
 
-#include "files/COMPDATA_JctTypes.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctPump.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

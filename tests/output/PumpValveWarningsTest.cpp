@@ -3,11 +3,11 @@
 // and failure state, each with the warning level it leaves.
 #include "tests/output/OutputValuesFixture.h"
 
-#include "files/COMPDATA_JctTypes.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctControlValve.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Output.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <memory>

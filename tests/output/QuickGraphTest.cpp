@@ -1,9 +1,9 @@
 // The quick graph window fed from an output table, and the numbers behind a graph copied as text.
 #include <gtest/gtest.h>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "output/GRAPHICS.h"
-#include "output/QuickGraphForm.h"
+#include "output/windows/QuickGraphForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 

@@ -2,8 +2,8 @@
 // at which each occurs.
 #include "tests/output/ResultsFixture.h"
 
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <memory>

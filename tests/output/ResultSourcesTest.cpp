@@ -3,11 +3,11 @@
 // with the lookups on the list of time-series outputs and the copy of a scenario's file.
 #include "tests/output/ResultsFixture.h"
 
-#include "output/CMSOutput.h"
-#include "output/COutputParam.h"
-#include "output/CTransientOutput.h"
+#include "model/COutputParam.h"
 #include "output/OUTPUT.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/CMSOutput.h"
+#include "output/values/CTransientOutput.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "scenarios/CScenarioManager.h"
 
 #include <filesystem>

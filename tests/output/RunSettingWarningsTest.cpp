@@ -10,8 +10,8 @@
 #include "optimization/CvrkManager.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptControl.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/CommonStrings.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"

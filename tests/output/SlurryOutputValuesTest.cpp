@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/fluids/CFluid.h"
-#include "output/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Output.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "tests/output/ResultsFixture.h"
 
 #include "model/fluids/CFluid.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
 
 #include <memory>
 

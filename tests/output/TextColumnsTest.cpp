@@ -2,10 +2,10 @@
 // arrangements, impellers and models; and the short form of a closed-by list.
 #include "tests/output/ResultsFixture.h"
 
-#include "files/COMPDATA_JctTypes.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctPump.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/junctions/CJctHeatExch.h"
 #include "model/pipes/CHTResistance.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPressureKnown.h"
-#include "output/CTransientOutput.h"
 #include "output/OUTPUT.h"
+#include "output/values/CTransientOutput.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "tests/output/TsoHandFile.h"

@@ -3,8 +3,8 @@
 // and the valve type and state texts.
 #include "tests/output/OutputValuesFixture.h"
 
-#include "output/SOLVMOD_Output.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
 
 namespace {
 

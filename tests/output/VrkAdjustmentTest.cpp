@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/GeneralOptionsForm.h"
-#include "files/COMPDATA.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 

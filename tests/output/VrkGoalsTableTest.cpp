@@ -5,8 +5,8 @@
 
 #include "app/MDI_Form.h"
 #include "optimization/CvrkManager.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "workspace/WORKMOD.h"
 

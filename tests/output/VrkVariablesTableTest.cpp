@@ -7,8 +7,8 @@
 #include "model/junctions/CJctHost.h"
 #include "optimization/CvrkManager.h"
 #include "optimization/VrkParameterNames.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "workspace/WORKMOD.h"
 

@@ -7,8 +7,8 @@
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
-#include "output/OutputForm.h"
-#include "output/SOLVMOD_Results.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 
 #include <functional>

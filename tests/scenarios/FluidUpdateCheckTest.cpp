@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
-#include "common/GeneralOptionsForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CFluid.h"
 #include "platform/ui/Harness.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "files/COMPDATA.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 

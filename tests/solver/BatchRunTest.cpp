@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/InfoForm.h"
+#include "common/windows/InfoForm.h"
 #include "output/OUTPUT.h"
-#include "output/OutputForm.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/CTagRegister.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"

@@ -2,7 +2,7 @@
 // out by hand from the report's layout, and the file it writes beside the model.
 #include <gtest/gtest.h>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "solver/SOLVMOD_OptIterationReport.h"
 
 #include <filesystem>

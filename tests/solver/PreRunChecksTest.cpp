@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "common/InfoForm.h"
+#include "common/windows/InfoForm.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctValve.h"

@@ -60,7 +60,7 @@ TEST_F(ReferencePressureTest, AnyKnownPressureDefinesTheLegsItReaches) {
 
 }  // namespace
 
-#include "output/UndefinedObjectsForm.h"
+#include "output/windows/UndefinedObjectsForm.h"
 #include "platform/ui/Harness.h"
 
 namespace {

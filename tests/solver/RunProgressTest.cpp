@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/HistoryForm.h"

@@ -4,7 +4,7 @@
 #include "tests/support/MessageCapture.h"
 
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/fluids/CFluid.h"
 #include "workspace/CGroupManager.h"
 

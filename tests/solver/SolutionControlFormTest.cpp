@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/SolutionControlForm.h"

@@ -6,17 +6,17 @@
 // same process.
 #include <gtest/gtest.h>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/FLUID.h"
-#include "workspace/CGroupManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace test_support {

@@ -4,8 +4,8 @@
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPipeMaterial.h"
 #include "platform/ui/CommonMessages.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "common/COMMON.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"

@@ -1,7 +1,7 @@
 // The junction icon cache and the turning of icon images on the workspace.
 #include "workspace/CIconManager.h"
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "workspace/WORKMOD.h"
 

@@ -1,10 +1,10 @@
 #include "model/database/windows/DataAddForm.h"
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/database/windows/DatabaseWindowKeys.h"

@@ -4,11 +4,11 @@
 #include <map>
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

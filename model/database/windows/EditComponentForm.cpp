@@ -5,7 +5,7 @@
 #include "app/NameForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/windows/DatabaseWindowKeys.h"

@@ -7,7 +7,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/CommonNumbers.h"
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CPhysicalProperties.h"
 #include "output/GRAPHICS.h"
-#include "output/QuickGraphForm.h"
+#include "output/windows/QuickGraphForm.h"
 
 namespace PropertyGraph {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/curves/PumpCatalogue.h"
 
 namespace {

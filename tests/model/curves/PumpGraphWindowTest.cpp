@@ -1,9 +1,9 @@
 // The pump graph window: the candidate's curves with the operating point and the title lines.
 #include <gtest/gtest.h>
 
-#include "app/GLOBAL.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/PumpGraphForm.h"
 #include "model/junctions/CCustomJct.h"

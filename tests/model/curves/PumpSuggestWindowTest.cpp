@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/ApplySuggestedPumpDataForm.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"

@@ -1,9 +1,9 @@
 #include "model/curves/CRawDataSet.h"
 
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"

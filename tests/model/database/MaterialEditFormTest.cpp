@@ -2,11 +2,11 @@
 // material and a new size entered through the name window and saved by OK, the discard question of
 // Cancel, and the refusals of the name window.
 #include "model/database/CPipeMaterial.h"
+#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/MatNameForm.h"
-#include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/MaterialEditForm.h"
-#include "output/QuickGraphForm.h"
+#include "output/windows/QuickGraphForm.h"
 #include "tests/model/LibraryWindowFixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "solver/SOLVMOD.h"

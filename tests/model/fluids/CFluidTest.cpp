@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
-#include "tests/model/fluids/DataSetPoints.h"
 #include "model/fluids/CFluid.h"
+#include "tests/model/fluids/DataSetPoints.h"
 
 #include "tests/support/MessageCapture.h"
 

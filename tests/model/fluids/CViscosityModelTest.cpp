@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "app/GLOBAL.h"
-#include "common/Units.h"
-#include "model/pipes/CPipe.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
-#include "tests/model/fluids/DataSetPoints.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/pipes/CPipe.h"
+#include "tests/model/fluids/DataSetPoints.h"
 
 namespace {
 

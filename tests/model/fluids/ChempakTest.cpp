@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"

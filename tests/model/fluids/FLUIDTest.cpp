@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/CGroupManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

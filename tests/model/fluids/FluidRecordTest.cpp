@@ -8,15 +8,15 @@
 
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
-#include "tests/model/fluids/DataSetPoints.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
+#include "tests/model/fluids/DataSetPoints.h"
 #include "tests/support/ProjectFixture.h"
 
 #include "tests/support/MessageCapture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"

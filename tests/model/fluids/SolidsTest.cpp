@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
+#include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"

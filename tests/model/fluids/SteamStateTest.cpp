@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/FLUID.h"
 #include "solver/SOLVMOD.h"

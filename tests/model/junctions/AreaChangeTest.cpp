@@ -2,7 +2,7 @@
 // changes and the type part of the record.
 #include <cmath>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "tests/model/junctions/LossCompTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctDeadEnd.h"

@@ -1,6 +1,6 @@
 // The common junction object: defaults, identity, renumbering, elevations and type binding.
+#include "model/COMPDATA.h"
 #include "tests/model/junctions/JctTestSupport.h"
-#include "files/COMPDATA.h"
 #include "workspace/CIconManager.h"
 
 #include "model/curves/CRawDataSet.h"

@@ -1,10 +1,10 @@
 // The junction tables of the Model Data window: selection list, header row and junction rows.
 #include "tests/model/junctions/JctTestSupport.h"
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 
 namespace {

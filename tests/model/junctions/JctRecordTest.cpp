@@ -3,10 +3,10 @@
 #include "tests/model/junctions/JctTestSupport.h"
 
 #include "common/COMMON.h"
+#include "files/READMOD.h"
+#include "model/COMPDATA.h"
 #include "model/junctions/CJctTypeNotBuilt.h"
 #include "model/junctions/JctTypes.h"
-#include "files/COMPDATA.h"
-#include "files/READMOD.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A junction type made for the tests, and a host that records what junctions ask of the rest
 // of the model.
-#include "app/GLOBAL.h"
 #include "common/COMMON.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

@@ -2,15 +2,15 @@
 // passes (WindowCheck.h).
 #include <memory>
 
-#include "common/ApplyUnitsForm.h"
-#include "common/CustomUnitForm.h"
-#include "common/DataFormatForm.h"
-#include "common/GeneralOptionsForm.h"
-#include "common/GeneralPreferenceForm.h"
-#include "common/InfoForm.h"
-#include "common/ParameterPreferenceForm.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "common/windows/ApplyUnitsForm.h"
+#include "common/windows/CustomUnitForm.h"
+#include "common/windows/DataFormatForm.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/GeneralPreferenceForm.h"
+#include "common/windows/InfoForm.h"
+#include "common/windows/ParameterPreferenceForm.h"
+#include "model/COMPDATA.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {

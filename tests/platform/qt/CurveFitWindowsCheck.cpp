@@ -9,19 +9,19 @@
 #include <sstream>
 
 #include "WindowCheck.h"
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/curves/PumpGraphForm.h"
-#include "model/junctions/CCustomJct.h"
 #include "model/database/CInsulation.h"
 #include "model/database/CPipeMaterial.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/CJctPump.h"
-#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctType.h"
 #include "platform/qt/QtBackend.h"
 

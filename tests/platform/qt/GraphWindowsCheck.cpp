@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "WindowCheck.h"
-#include "common/Units.h"
-#include "output/QuickGraphForm.h"
+#include "common/units/Units.h"
+#include "output/windows/QuickGraphForm.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "windows/WeightDensityConversionForm.h"
 

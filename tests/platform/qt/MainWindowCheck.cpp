@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
 #include "platform/qt/QtBackend.h"

@@ -2,10 +2,10 @@
 // (WindowCheck.h).
 #include <memory>
 
-#include "app/GLOBAL.h"
-#include "common/InputPreferenceForm.h"
-#include "files/COMPDATA.h"
-#include "files/COMPDATA_JctTypes.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InputPreferenceForm.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "tests/platform/qt/WindowCheck.h"

@@ -2,9 +2,9 @@
 // (WindowCheck.h).
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
 #include "optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
 #include "tests/app/ExampleModelBuilder.h"

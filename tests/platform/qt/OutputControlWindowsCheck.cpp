@@ -2,10 +2,10 @@
 // chooser of its multiple-scenario tab, for the check every window passes (WindowCheck.h).
 #include <memory>
 
-#include "app/GLOBAL.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
-#include "output/OutputPreferenceForm.h"
+#include "output/windows/OutputPreferenceForm.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SelectScenarioForm.h"
 #include "tests/app/ExampleModelBuilder.h"

@@ -2,15 +2,15 @@
 // (WindowCheck.h).
 #include <memory>
 
-#include "files/COMPDATA.h"
-#include "output/OUTPUT.h"
 #include "app/MDI_Form.h"
-#include "output/CheckListForm.h"
-#include "output/OutputForm.h"
-#include "output/OutputPreferenceForm.h"
-#include "output/SortOutputForm.h"
-#include "output/UnitChangeForm.h"
-#include "output/UndefinedObjectsForm.h"
+#include "model/COMPDATA.h"
+#include "output/OUTPUT.h"
+#include "output/windows/CheckListForm.h"
+#include "output/windows/OutputForm.h"
+#include "output/windows/OutputPreferenceForm.h"
+#include "output/windows/SortOutputForm.h"
+#include "output/windows/UndefinedObjectsForm.h"
+#include "output/windows/UnitChangeForm.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {

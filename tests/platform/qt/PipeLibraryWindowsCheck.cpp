@@ -2,16 +2,16 @@
 // check every window passes (WindowCheck.h).
 #include <memory>
 
-#include "common/Units.h"
-#include "files/COMPDATA.h"
+#include "common/units/Units.h"
 #include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
-#include "model/pipes/CAddLoss.h"
 #include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/InsulationEditListForm.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/MaterialEditForm.h"
+#include "model/pipes/CAddLoss.h"
 #include "model/pipes/windows/AddLossEditForm.h"
 #include "model/pipes/windows/AddLossPipeForm.h"
 #include "tests/platform/qt/WindowCheck.h"

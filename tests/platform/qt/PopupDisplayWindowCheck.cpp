@@ -2,7 +2,7 @@
 // the check every window passes (WindowCheck.h).
 #include <memory>
 
-#include "app/GLOBAL.h"
+#include "common/GLOBAL.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "workspace/PopupDisplayForm.h"

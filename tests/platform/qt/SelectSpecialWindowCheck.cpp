@@ -2,10 +2,10 @@
 // and limited to pipes, for the check every window passes (WindowCheck.h).
 #include <memory>
 
-#include "app/GLOBAL.h"
 #include "common/CommonControls.h"
-#include "common/SelectSpecialForm.h"
-#include "files/COMPDATA.h"
+#include "common/GLOBAL.h"
+#include "common/windows/SelectSpecialForm.h"
+#include "model/COMPDATA.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "workspace/WORKMOD.h"

@@ -2,7 +2,7 @@
 // the Iteration History window with records, and the Solution Control window's tabs.
 #include "tests/platform/qt/WindowCheck.h"
 
-#include "files/COMPDATA.h"
+#include "model/COMPDATA.h"
 #include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"

@@ -1,0 +1,158 @@
+#include "common/units/CUnitFamily.h"
+
+#include <cstdlib>
+
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+
+namespace {
+
+// Unit order: names compared after conversion to upper case, byte by byte.
+int CompareUpper(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char ca = static_cast<unsigned char>(a[i]);
+    unsigned char cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 'a' + 'A');
+    if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 'a' + 'A');
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace
+
+CUnitFamily::CUnitFamily() { units_.resize(1); }
+CUnitFamily::~CUnitFamily() = default;
+CUnitFamily::CUnitFamily(CUnitFamily&&) noexcept = default;
+CUnitFamily& CUnitFamily::operator=(CUnitFamily&&) noexcept = default;
+
+void CUnitFamily::MakePreferredUnitAvailable(const std::string& preferredUnit) {
+  const std::int16_t i = GetCustomIndex(preferredUnit);
+  if (i > 0) units_[i]->Status = 1;
+}
+
+void CUnitFamily::AddUnitType(const std::string& unitName, std::int16_t unitSystem,
+                              std::int16_t unitStatus, const std::string& unitDescription,
+                              std::int16_t unitSource) {
+  if (GetCustomIndex(unitName) > 0) return;
+  units_.emplace_back();
+  ++numUnits_;
+  int place = numUnits_;
+  while (place > 1 && CompareUpper(units_[place - 1]->Name, unitName) > 0) {
+    units_[place] = std::move(units_[place - 1]);
+    --place;
+  }
+  auto unit = std::make_unique<CUnitType>();
+  unit->Name = unitName;
+  unit->System = unitSystem;
+  unit->Status = unitStatus;
+  unit->Description = unitDescription;
+  unit->Source = unitSource;
+  units_[place] = std::move(unit);
+  newUnitTypeIndex_ = static_cast<std::int16_t>(place);
+  for (auto& entry : defaultIndex_) {
+    if (entry >= place) ++entry;
+  }
+}
+
+void CUnitFamily::CopyMeFrom(const CUnitFamily& other) {
+  units_.clear();
+  units_.resize(1);
+  numUnits_ = 0;
+  FamilyName = other.FamilyName;
+  FamilyStatus = other.FamilyStatus;
+  for (int i = 1; i <= other.numUnits_; ++i) {
+    const CUnitType& u = *other.units_[i];
+    AddUnitType(u.Name, u.System, u.Status, u.Description, u.Source);
+    CUnitType& added = *units_[GetCustomIndex(u.Name)];
+    added.ConvertAdd = u.ConvertAdd;
+    added.ConvertMultiply = u.ConvertMultiply;
+    added.UsesOffset = u.UsesOffset;
+    added.IsAbsloute = u.IsAbsloute;
+    added.AlternateUnit = u.AlternateUnit;
+  }
+  BaseUnit = other.BaseUnit;
+  for (int s = 0; s < 3; ++s) {
+    defaultIndex_[s] = GetCustomIndex(other.DefaultUnits(static_cast<std::int16_t>(s)));
+  }
+}
+
+std::string CUnitFamily::DefaultUnits(std::int16_t unitSystem) const {
+  if (unitSystem < 0 || unitSystem > 2) return numUnits_ > 0 ? units_[1]->Name : "None";
+  const std::int16_t i = defaultIndex_[unitSystem];
+  if (i > 0 && i <= numUnits_) return units_[i]->Name;
+  return numUnits_ > 0 ? units_[1]->Name : "None";
+}
+
+void CUnitFamily::DeleteUnitType(const std::string& unitName) {
+  const std::int16_t place = GetCustomIndex(unitName);
+  if (place == 0) return;
+  units_.erase(units_.begin() + place);
+  --numUnits_;
+  for (auto& entry : defaultIndex_) {
+    if (entry > place) --entry;
+  }
+}
+
+std::int16_t CUnitFamily::GetCustomIndex(const std::string& unitName) const {
+  for (int i = 1; i <= numUnits_; ++i) {
+    if (units_[i]->Name == unitName) return static_cast<std::int16_t>(i);
+  }
+  return 0;
+}
+
+void CUnitFamily::RemoveCustomUnits() {
+  if (FamilyStatus != 1) return;
+  std::array<std::string, 3> remembered;
+  for (int s = 0; s < 3; ++s) {
+    if (defaultIndex_[s] > 0 && defaultIndex_[s] <= numUnits_) remembered[s] = units_[defaultIndex_[s]]->Name;
+  }
+  std::vector<std::unique_ptr<CUnitType>> kept(1);
+  for (int i = 1; i <= numUnits_; ++i) {
+    if (units_[i]->Source != 1) kept.push_back(std::move(units_[i]));
+  }
+  const bool removed = static_cast<int>(kept.size()) - 1 != numUnits_;
+  units_ = std::move(kept);
+  numUnits_ = static_cast<std::int16_t>(units_.size() - 1);
+  if (!removed) return;
+
+  // A name still names a unit that can be offered when it has status 1 or 2.
+  auto offeredPosition = [this](const std::string& name) -> std::int16_t {
+    const std::int16_t i = GetCustomIndex(name);
+    return (i > 0 && (units_[i]->Status == 1 || units_[i]->Status == 2)) ? i : 0;
+  };
+  for (int s = 0; s < 3; ++s) {
+    const std::int16_t i = remembered[s].empty() ? 0 : offeredPosition(remembered[s]);
+    defaultIndex_[s] = i > 0 ? i : 1;
+  }
+  const int family = Units::FindFamilyByName(FamilyName);
+  if (family >= 0 && family < 40) {
+    std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[family];
+    if (offeredPosition(preferred) == 0) preferred = DefaultUnits(COMPDATA::InputPrefs.UnitSystem);
+  }
+}
+
+void CUnitFamily::SetDefaultUnitType(const std::string& defaultUnit, std::int16_t unitSystem) {
+  const std::int16_t i = GetCustomIndex(defaultUnit);
+  if (i == 0) return;
+  const int s = std::abs(static_cast<int>(unitSystem));
+  if (s > 2) return;
+  defaultIndex_[s] = i;
+  if (unitSystem < 0) defaultIndex_[0] = i;
+}
+
+CUnitType* CUnitFamily::UnitType(int index) const {
+  if (index <= 0 || index > numUnits_) return nullptr;
+  return units_[index].get();
+}
+
+void CUnitFamily::SetUnitType(int index, std::unique_ptr<CUnitType> unit) {
+  if (index <= 0 || index > numUnits_ || !unit) return;
+  units_[index] = std::move(unit);
+}
+
+std::int16_t CUnitFamily::DefaultIndex(int unitSystem) const {
+  return (unitSystem >= 0 && unitSystem <= 2) ? defaultIndex_[unitSystem] : 0;
+}

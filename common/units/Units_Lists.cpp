@@ -1,0 +1,276 @@
+#include <ostream>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+
+#include "common/units/Units.h"
+#include "common/units/Units_Detail.h"
+#include "files/READMOD.h"
+#include "model/COMPDATA.h"
+
+namespace Units {
+
+namespace {
+
+using detail::EqualsNoCase;
+using detail::FamilyAt;
+
+void SetStatusIf(int family, int position, std::int16_t from, std::int16_t to) {
+  if (CUnitFamily* f = FamilyAt(family)) {
+    if (CUnitType* u = f->UnitType(position)) {
+      if (u->Status == from) u->Status = to;
+    }
+  }
+}
+
+int NumUnitsOf(int family) {
+  const CUnitFamily* f = FamilyAt(family);
+  return f ? f->NumUnits() : 0;
+}
+
+// The standard text of a single-precision number with "." as decimal character (file form).
+std::string SingleText(float value) {
+  return CommonNumbers::NormalizeDecimalPoint(CommonNumbers::NumberToText(value));
+}
+
+}  // namespace
+
+void HideUnit(int family, int position) { SetStatusIf(family, position, 1, 2); }
+
+void ShowUnit(int family, int position) { SetStatusIf(family, position, 2, 1); }
+
+void HideAllUnits(int family) {
+  for (int i = 1; i <= NumUnitsOf(family); ++i) HideUnit(family, i);
+}
+
+void ShowAllUnits(int family) {
+  for (int i = 1; i <= NumUnitsOf(family); ++i) ShowUnit(family, i);
+}
+
+void ShowEnglishUnits(int family) {
+  for (int i = 1; i <= NumUnitsOf(family); ++i) {
+    const std::int16_t system = FamilyAt(family)->UnitType(i)->System;
+    if (system == 1 || system == 0) ShowUnit(family, i);
+  }
+}
+
+void ShowSIUnits(int family) {
+  for (int i = 1; i <= NumUnitsOf(family); ++i) {
+    const std::int16_t system = FamilyAt(family)->UnitType(i)->System;
+    if (system == 2 || system == 0) ShowUnit(family, i);
+  }
+}
+
+int FindFamilyWithoutUsedUnits(int family) {
+  const int first = family == -1 ? 0 : family;
+  const int last = family == -1 ? kNumFamilies - 1 : family;
+  for (int f = first; f <= last; ++f) {
+    const CUnitFamily* uf = FamilyAt(f);
+    if (!uf || uf->FamilyStatus != 1) continue;
+    bool used = false;
+    for (int i = 1; i <= uf->NumUnits() && !used; ++i) used = uf->UnitType(i)->Status == 1;
+    if (!used) return f;
+  }
+  return -1;
+}
+
+void MakePreferredUnitsAvailable() {
+  for (int f = 0; f < kNumFamilies; ++f) {
+    CUnitFamily* uf = FamilyAt(f);
+    if (uf && uf->FamilyStatus == 1) {
+      uf->MakePreferredUnitAvailable(COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(f)]);
+    }
+  }
+}
+
+std::string GetUsedUnitsText(int family) {
+  if (family == -1) return "None";
+  const CUnitFamily* uf = FamilyAt(family);
+  if (!uf) return std::string();
+  std::string text;
+  bool first = true;
+  for (int i = 1; i <= uf->NumUnits(); ++i) {
+    const CUnitType* u = uf->UnitType(i);
+    if (u->Status != 1) continue;
+    if (!first) text += '|';
+    text += u->Name;
+    first = false;
+  }
+  return text;
+}
+
+std::string GetMagnitudeName(std::int32_t powerOfTen) {
+  switch (powerOfTen) {
+    case 0: return "Whole Units";
+    case 2: return "Hundreds";
+    case 3: return "Thousands";
+    case 6: return "Millions";
+    case 9: return "Billions (10^9)";
+    case 12: return "Trillions (10^12)";
+    default: return std::string();
+  }
+}
+
+void GetAreaUnitForDimension(const std::string& dimensionUnit, float& value, std::string& areaUnit) {
+  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[kArea];
+  if (dimensionUnit == "inches" && preferred == "inches2") {
+    areaUnit = preferred;
+    return;
+  }
+  if (dimensionUnit == "None") {
+    value = 0.0f;
+    areaUnit.clear();
+    return;
+  }
+  const CUnitFamily* area = FamilyAt(kArea);
+  std::string found;
+  for (int i = 1; area && i <= area->NumUnits() && found.empty(); ++i) {
+    const std::string& name = area->UnitType(i)->Name;
+    for (std::size_t at = 0; at + dimensionUnit.size() <= name.size(); ++at) {
+      if (EqualsNoCase(std::string_view(name).substr(at, dimensionUnit.size()), dimensionUnit)) {
+        found = name;
+        break;
+      }
+    }
+  }
+  if (found.empty()) {
+    areaUnit = "Sq. " + dimensionUnit;
+    return;
+  }
+  value = static_cast<float>(static_cast<double>(value) * static_cast<double>(AreaToSqFeetFactor(found)) *
+                             static_cast<double>(SqFeetToAreaFactor(preferred)));
+  areaUnit = preferred;
+}
+
+void RemoveAllCustomUnits() {
+  for (int f = 0; f < kNumFamilies; ++f) {
+    if (CUnitFamily* uf = FamilyAt(f)) uf->RemoveCustomUnits();
+  }
+}
+
+void WriteUnitsUsed(std::ostream& file) {
+  for (int f = 0; f < kNumFamilies; ++f) {
+    const CUnitFamily* uf = FamilyAt(f);
+    if (!uf) continue;
+    std::string line = uf->FamilyName + "=";
+    bool first = true;
+    for (int i = 1; i <= uf->NumUnits(); ++i) {
+      const CUnitType* u = uf->UnitType(i);
+      if (u->Status != 1 && u->Status != 2) continue;
+      if (!first) line += ',';
+      if (u->Status == 2) line += '*';
+      line += u->Name;
+      first = false;
+    }
+    file << line << " \r\n";
+  }
+}
+
+void WriteCustomUnits(std::ostream& file) {
+  int count = 0;
+  for (int f = 0; f < kNumFamilies; ++f) {
+    const CUnitFamily* uf = FamilyAt(f);
+    for (int i = 1; uf && i <= uf->NumUnits(); ++i) {
+      if (uf->UnitType(i)->Source == 1) ++count;
+    }
+  }
+  file << "NumberCustomUnits=" << count << "\r\n";
+  int k = 0;
+  for (int f = 0; f < kNumFamilies; ++f) {
+    const CUnitFamily* uf = FamilyAt(f);
+    for (int i = 1; uf && i <= uf->NumUnits(); ++i) {
+      const CUnitType* u = uf->UnitType(i);
+      if (u->Source != 1) continue;
+      ++k;
+      file << "CustomUnit" << k << " = " << f << ',' << u->Name << ','
+           << CommonStrings::EncodeCommas(u->Description, "", true) << ',' << u->System << ','
+           << SingleText(u->ConvertMultiply) << ',' << SingleText(u->ConvertAdd) << "\r\n";
+    }
+  }
+}
+
+void ReadUnitsUsed(std::string& message) {
+  for (int f = 0; f < kNumFamilies; ++f) {
+    CUnitFamily* uf = FamilyAt(f);
+    if (!uf) continue;
+    int position = 0;
+    std::string value;
+    std::string lookupMessage;
+    READMOD::GetSectionValue(uf->FamilyName, position, value, lookupMessage);
+    if (position == 0) continue;
+
+    constexpr int kMaxNames = 46;
+    std::vector<std::string> names(kMaxNames + 1);
+    int count = -1;
+    int status = 0;
+    message = uf->FamilyName;
+    READMOD::ParseFieldArray(value, 1, count, names, status, message);
+    if (status != 0) continue;
+
+    int next = 1;  // the lines follow the family order, so the next unit is tried first
+    for (int n = 1; n <= count; ++n) {
+      std::string name = detail::Trim(names[static_cast<std::size_t>(n)]);
+      std::int16_t wanted = 1;
+      if (!name.empty() && name[0] == '*') {
+        name = detail::Trim(name.substr(1));
+        wanted = 2;
+      }
+      int i = 0;
+      const CUnitType* candidate = uf->UnitType(next);
+      if (candidate && EqualsNoCase(candidate->Name, name)) {
+        i = next;
+      } else {
+        i = GetUnitIndex(f, name);
+      }
+      if (i <= 0 || uf->UnitType(i)->Status == 0) continue;
+      if (wanted == 2) HideUnit(f, i);
+      else ShowUnit(f, i);
+      next = i + 1;
+    }
+  }
+}
+
+void ReadCustomUnits(std::string& message) {
+  int position = 0;
+  std::string value;
+  READMOD::GetSectionValue("NumberCustomUnits", position, value, message);
+  const std::int16_t number = position == 0 ? 0 : CommonNumbers::ParseIntegerValue(value);
+  if (number <= 0) {
+    message.clear();
+    return;
+  }
+  for (int k = 1; k <= number; ++k) {
+    std::string line;
+    position = 0;
+    READMOD::GetSectionValue("CustomUnit" + std::to_string(k), position, line, message);
+    if (position == 0) continue;
+
+    std::int32_t at = 1;
+    int status = 0;
+    std::int16_t family = -1;
+    std::string name;
+    std::string description;
+    std::int16_t system = 0;
+    float multiply = 1.0f;
+    float add = 0.0f;
+    READMOD::ReadNextIntegerField(line, at, 0, family, status);
+    READMOD::ReadNextTextField(line, at, 0, name, status, true);
+    READMOD::ReadNextTextField(line, at, 0, description, status, true);
+    description = CommonStrings::DecodeCommas(description, true);
+    READMOD::ReadNextIntegerField(line, at, 0, system, status);
+    READMOD::ReadNextSingleField(line, at, 0, multiply, status);
+    READMOD::ReadNextSingleField(line, at, 0, add, status);
+    if (status != 0) continue;  // the additive term is missing, empty or unreadable
+
+    // A damaged line naming no family or no unit adds nothing.
+    CUnitFamily* uf = FamilyAt(family);
+    if (!uf || name.empty() || uf->GetCustomIndex(name) > 0) continue;
+    uf->AddUnitType(name, system, 1, description, 1);
+    CUnitType* unit = uf->UnitType(uf->NewUnitTypeIndex());
+    unit->ConvertMultiply = multiply;
+    unit->ConvertAdd = add;
+    unit->UsesOffset = false;
+  }
+}
+
+}  // namespace Units

@@ -1,0 +1,275 @@
+// The output control record's application defaults and its stored form (keyword lines of model,
+// settings and output control format files).
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "files/DIALOG.h"
+#include "files/IOFILES.h"
+#include "files/READMOD.h"
+#include "model/COMPDATA.h"
+#include "output/OUTPUT.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+// The seventeen lists in record order: table kind, stem of the keys, read back or not.
+struct OutprefList {
+  std::int32_t kind;
+  const char* stem;
+  bool read;
+};
+const OutprefList kOutprefLists[] = {
+    {2, "Pipe Data", true},           {1, "Junction Data", true},        {31, "Pipe Transient Data", false},
+    {32, "Jct Transient Data", false}, {21, "Pump Summary", true},        {23, "Valve Summary", true},
+    {22, "Hex Summary", true},        {26, "Reservoir Summary", true},   {33, "Pump Transient", false},
+    {35, "Valve Transient", false},   {34, "Hex Transient", false},      {36, "Reservoir Transient", false},
+    {12, "Pipe Optimization", true},  {24, "Cost Report", true},         {25, "Pipe HT Data", true},
+    {27, "Slurry Output", true},      {38, "Slurry Transient", false},
+};
+
+// The fifteen general-output switches in the order of "General Section Options".
+std::vector<bool*> OutprefSwitches(OutputControlData& r) {
+  return {&r.ShowTitleSection,      &r.ShowToleranceSection,    &r.ShowFluidSection,       &r.ShowOverallSection,
+          &r.ShowPumpSection,       &r.ShowValveSection,        &r.ShowHeatExchangerSection, &r.ShowBalanceSection,
+          &r.ShowControlValveDetail, &r.ShowReliefValveDetail,  &r.ShowCheckValveDetail,   &r.ShowPlainValveDetail,
+          &r.ShowOptimizerSection,  &r.ShowReservoirSection,    &r.ShowThreeWayValveDetail};
+}
+
+// The comma-separated fields of a value, trimmed.
+std::vector<std::string> OutprefFields(const std::string& text) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    fields.push_back(CommonStrings::TrimBlanks(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+    if (comma == std::string::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+// A field that is a number: its value.
+bool OutprefNumber(const std::string& field, double& value) {
+  if (field.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(field.c_str(), &end);
+  return end != nullptr && *end == '\0' && std::isfinite(value);
+}
+
+OutputControlData::ChosenParams& OutprefListOf(OutputControlData& r, std::int32_t kind) {
+  // The record's lists stand at the same places as in the live record.
+  OutputControlData::ChosenParams* live = OUTPUT::OutputListOfKind(kind);
+  const auto index = static_cast<std::size_t>(live - COMPDATA::OutputControl.Tables.data());
+  return r.Tables[index];
+}
+
+}  // namespace
+
+namespace COMPDATA {
+
+void SetOutputPrefDefaults(OutputControlData& record, std::int32_t kind, bool allFields) {
+  for (const std::int32_t k : {2, 1, 21, 23, 22, 26, 12, 25, 27}) {
+    if (kind != 0 && kind != k) continue;
+    std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(k);
+    std::map<int, std::int16_t> byPlace;  // a later id takes a shared place
+    for (std::size_t id = 1; id < catalogue.size(); ++id) {
+      const COutputParam& e = catalogue[id];
+      if (e.AppDefault > 0 && e.DisplayStatus >= 0) byPlace[e.AppDefault] = static_cast<std::int16_t>(id);
+    }
+    OutputControlData::ChosenParams& list = OutprefListOf(record, k);
+    list.Clear();
+    for (const auto& [place, id] : byPlace) {
+      const COutputParam& e = catalogue[static_cast<std::size_t>(id)];
+      std::string units = "None";
+      if (e.UsesUnits && e.UnitType >= 0 && e.UnitType < Units::kNumFamilies) {
+        units = Units::GetDefaultUnit(e.UnitType, InputPrefs.UnitSystem);
+      }
+      list.Add(id, units);
+    }
+    OUTPUT::HideAllOutputParams(catalogue, static_cast<std::int16_t>(catalogue.size() - 1), list, list.Count());
+  }
+  if (kind != 0 || !allFields) return;
+  record.Digits = 4;
+  record.ColumnAlignment = 0;
+  record.MagnitudeLimit = 6;
+  record.UseExponential = 0;
+  record.OutputToPrinter = 0;
+  record.OutputToFile = 0;
+  record.AutoTransferResults = 0;
+  record.TransferValveState = 0;
+  record.SaveModelAfterTransfer = 0;
+  record.WrapHeaders = 1;
+  record.TimeUnits = CommonStrings::IsTextSpecified(TransientControl.TimeUnits)
+                         ? TransientControl.TimeUnits
+                         : InputPrefs.PreferredUnits[Units::kTime];
+  // At start-up the defaults come before the preferences are read: the preferred time unit is
+  // still empty then, and the time display takes the unit system's default.
+  if (!CommonStrings::IsTextSpecified(record.TimeUnits)) {
+    record.TimeUnits = Units::GetDefaultUnit(Units::kTime, InputPrefs.UnitSystem);
+  }
+  record.AnalysisTitle = OUTPUT::GetModelTitleText();
+  record.AnalysisReference.clear();
+  for (bool* s : OutprefSwitches(record)) *s = true;
+  record.ShowBalanceSection = false;
+  record.ShowOptimizerSection = false;
+  record.MultiScenOutput = 0;
+}
+
+}  // namespace COMPDATA
+
+namespace DIALOG {
+
+void WriteOutputPreferences(std::ostream& file) {
+  OutputControlData& r = COMPDATA::OutputControl;
+  const bool slurry = WORKMOD::GetSlurryModelMode() == 2;
+  const auto listLines = [&](const OutprefList& l) {
+    const OutputControlData::ChosenParams& list = OutprefListOf(r, l.kind);
+    std::string order;
+    std::string units;
+    for (std::int16_t i = 1; i <= list.Count(); ++i) {
+      if (i > 1) {
+        order += ",";
+        units += ",";
+      }
+      order += std::to_string(list.Params[static_cast<std::size_t>(i)]);
+      units += list.Units[static_cast<std::size_t>(i)];
+    }
+    file << l.stem << " Order= " << order << "\r\n" << l.stem << " Units= " << units << "\r\n";
+  };
+  const auto boolean = [](bool b) { return b ? "-1" : "0"; };
+  for (const OutprefList& l : kOutprefLists) {
+    if (l.kind == 25 || l.kind == 27 || l.kind == 38) continue;
+    listLines(l);
+    if (l.kind == 24) {
+      file << "Show Optimized Only= " << boolean(r.ShowOptimizedOnly) << "\r\n";
+      file << "Highlight Optimized= " << boolean(r.HighlightOptimized) << "\r\n";
+      file << "Dont Show Zero Cost= " << boolean(r.DontShowZeroCost) << "\r\n";
+      file << "Group Pipe Costs= " << boolean(r.GroupPipeCosts) << "\r\n";
+      file << "Show Subtotals Only= " << boolean(r.ShowSubtotalsOnly) << "\r\n";
+      file << "Unit Style= " << r.UnitStyle << "\r\n";
+      file << "SubtotalNumDecimal= " << r.SubtotalNumDecimal << "\r\n";
+      file << "ItemsNumDecimal= " << r.ItemsNumDecimal << "\r\n";
+    }
+  }
+  for (const OutprefList& l : kOutprefLists) {
+    if (l.kind == 25 || (slurry && (l.kind == 27 || l.kind == 38))) listLines(l);
+  }
+  std::string switches;
+  for (bool* s : OutprefSwitches(r)) switches += std::string(switches.empty() ? "" : ",") + boolean(*s);
+  file << "General Section Options= " << switches << "\r\n";
+  file << "Wrap Headers= " << r.WrapHeaders << "\r\n";
+  file << "Digits= " << r.Digits << "\r\n";
+  file << "Use Exponential= " << r.UseExponential << "\r\n";
+  file << "Column Alignment= " << r.ColumnAlignment << "\r\n";
+  file << "Magnitude Limit= " << r.MagnitudeLimit << "\r\n";
+  file << "Output To Printer= " << r.OutputToPrinter << "\r\n";
+  file << "Output To File= " << r.OutputToFile << "\r\n";
+  file << "Auto Transfer Results= " << r.AutoTransferResults << "\r\n";
+  file << "Transfer Valve State= " << r.TransferValveState << "\r\n";
+  file << "Save Model After Transfer= " << r.SaveModelAfterTransfer << "\r\n";
+  file << "Analysis Title= " << r.AnalysisTitle << "\r\n";
+  file << "TimeFormat= " << r.TimeUnits << "\r\n";
+  file << "MultiScenOutput= " << r.MultiScenOutput << "\r\n";
+}
+
+}  // namespace DIALOG
+
+namespace IOFILES {
+
+std::vector<bool*> OutputGeneralSwitches(OutputControlData& record) { return OutprefSwitches(record); }
+
+void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message) {
+  message.clear();
+  const auto lookup = [](const std::string& key, std::string& value) {
+    int position = 0;
+    std::string text;
+    READMOD::GetSectionValue(CommonStrings::ToUpper(key), position, value, text);
+    return position > 0;
+  };
+  const bool slurry = WORKMOD::GetSlurryModelMode() == 2;
+  for (const OutprefList& l : kOutprefLists) {
+    // The time-series lists are written but never read back; the slurry list only with slurry.
+    if (!l.read || (l.kind == 27 && !slurry)) continue;
+    std::string order;
+    std::string units;
+    std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(l.kind);
+    OutputControlData::ChosenParams& list = OutprefListOf(record, l.kind);
+    if (!lookup(std::string(l.stem) + " Order", order) || !lookup(std::string(l.stem) + " Units", units)) {
+      if (defaults && l.kind != 24) COMPDATA::SetOutputPrefDefaults(record, l.kind, false);
+      continue;
+    }
+    list.Clear();
+    const std::int64_t size = static_cast<std::int64_t>(catalogue.size()) - 1;
+    const std::vector<std::string> ids = OutprefFields(order);
+    const std::vector<std::string> unitFields = OutprefFields(units);
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+      double id = 0.0;
+      if (!OutprefNumber(ids[n], id)) break;
+      // A list can never hold more entries than its count keeps.
+      if (list.Count() >= 32767) break;
+      if (n >= unitFields.size() || unitFields[n].empty()) continue;
+      if (id < 1 || id > static_cast<double>(size) || id != std::floor(id)) continue;
+      const auto param = static_cast<std::int16_t>(id);
+      if (catalogue[static_cast<std::size_t>(param)].DisplayStatus == -1) continue;
+      bool listed = false;
+      for (std::int16_t i = 1; i <= list.Count() && l.kind == 24 && !listed; ++i) {
+        listed = list.Params[static_cast<std::size_t>(i)] == param;
+      }
+      if (!listed) list.Add(param, unitFields[n]);
+    }
+    OUTPUT::HideAllOutputParams(catalogue, static_cast<std::int16_t>(size), list, list.Count());
+  }
+  const auto boolean = [&](const char* key, bool& field) {
+    std::string value;
+    if (lookup(key, value)) field = CommonNumbers::ParseIntegerValue(CommonStrings::TrimBlanks(value)) != 0;
+  };
+  const auto integer = [&](const char* key, std::int16_t& field) {
+    std::string value;
+    if (lookup(key, value)) field = CommonNumbers::ParseIntegerValue(CommonStrings::TrimBlanks(value));
+  };
+  boolean("Show Optimized Only", record.ShowOptimizedOnly);
+  boolean("Highlight Optimized", record.HighlightOptimized);
+  boolean("Dont Show Zero Cost", record.DontShowZeroCost);
+  boolean("Group Pipe Costs", record.GroupPipeCosts);
+  boolean("Show Subtotals Only", record.ShowSubtotalsOnly);
+  integer("Unit Style", record.UnitStyle);
+  integer("SubtotalNumDecimal", record.SubtotalNumDecimal);
+  integer("ItemsNumDecimal", record.ItemsNumDecimal);
+  integer("Wrap Headers", record.WrapHeaders);
+  integer("Digits", record.Digits);
+  integer("Use Exponential", record.UseExponential);
+  integer("Column Alignment", record.ColumnAlignment);
+  integer("Magnitude Limit", record.MagnitudeLimit);
+  integer("Output To Printer", record.OutputToPrinter);
+  integer("Output To File", record.OutputToFile);
+  integer("Auto Transfer Results", record.AutoTransferResults);
+  integer("Transfer Valve State", record.TransferValveState);
+  integer("Save Model After Transfer", record.SaveModelAfterTransfer);
+  integer("MultiScenOutput", record.MultiScenOutput);
+  std::string value;
+  if (lookup("Analysis Title", value)) record.AnalysisTitle = value;
+  if (lookup("TimeFormat", value)) record.TimeUnits = value;
+  if (lookup("Analysis Reference", value)) {
+    for (char& c : value) {
+      if (c == '\x15') c = '\n';
+    }
+    std::string reference;
+    for (const char c : value) reference += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    record.AnalysisReference = reference;
+  }
+  if (lookup("General Section Options", value)) {
+    const std::vector<bool*> switches = OutprefSwitches(record);
+    const std::vector<std::string> fields = OutprefFields(value);
+    for (std::size_t i = 0; i < switches.size() && i < fields.size(); ++i) {
+      if (fields[i].empty()) continue;
+      *switches[i] = CommonNumbers::ParseIntegerValue(fields[i]) != 0;
+    }
+  }
+}
+
+}  // namespace IOFILES

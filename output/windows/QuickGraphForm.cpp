@@ -1,0 +1,144 @@
+#include "output/windows/QuickGraphForm.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "model/COMPDATA.h"
+#include "output/GRAPHICS.h"
+#include "output/OUTPUT.h"
+#include "platform/ui/GraphCustomizeForm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Services.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+constexpr ui::Twips kQuickGraphMinWidth = 8055, kQuickGraphMinHeight = 5000;
+constexpr ui::Twips kQuickGraphLineHeight = 255;
+
+}  // namespace
+
+QuickGraphForm::QuickGraphForm(ui::Backend& backend) : Form(backend, "QuickGraphForm", "Graph Parameter") {
+  keyPreview = true;
+  // The buttons in a row at the top, the lines of text below them and the graph filling the rest.
+  layoutPolicy = ui::LayoutPolicy::Absolute;
+  move(0, 0, 10200, 8400);
+  ui::CommandButton* buttons[] = {&BTN_CopyData, &BTN_Copy, &BTN_CustomGraph, &BTN_Print, &BTN_Close};
+  ui::Twips left = 120;
+  for (ui::CommandButton* b : buttons) {
+    b->move(left, 120, 1860, 375);
+    left += 1980;
+  }
+  for (int i = 0; i < 8; ++i) LBL_Text[i].move(120, 615 + i * kQuickGraphLineHeight, 9700, kQuickGraphLineHeight);
+  GRA_Curve.move(120, 615 + 8 * kQuickGraphLineHeight + 60, 9700, 5000);
+  GRA_Curve.model.style = 0;
+
+  Load = [this] {
+    // The appearance of the program's graphs and a line graph.
+    GRA_Curve.model.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor);
+    GRA_Curve.model.style = 0;
+    CommonControls::CenterFormInMainWindow(*this);
+    ArrangeGraph();
+  };
+  Activate = [this] {
+    if (BTN_Close.enabled() && BTN_Close.visible()) BTN_Close.setFocus();
+  };
+  Resize = [this] { ArrangeGraph(); };
+  KeyDown = [](int& key, int shift) {
+    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+      WORKMOD::RunWindowsCalculator();
+      key = 0;
+    }
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  BTN_Close.Click = [this] { unload(); };
+  BTN_Copy.Click = [this] {
+    ui::ClipboardPicture picture;
+    auto list = std::make_shared<ui::DisplayList>();
+    const ui::Rect area{0, 0, GRA_Curve.width(), GRA_Curve.height()};
+    ui::RenderGraph(GRA_Curve.model, area, *list);
+    picture.drawing = list;
+    picture.bounds = area;
+    picture.description = caption();
+    this->backend().services().setClipboardPicture(picture);
+  };
+  BTN_CopyData.Click = [this] { GRAPHICS::CopyGraphDataToClipboard(GRA_Curve); };
+  BTN_CustomGraph.Click = [this] { ui::CustomizeGraph(this->backend(), GRA_Curve, this); };
+  BTN_Print.Click = [this] {
+    ui::Services& s = this->backend().services();
+    {
+      ui::HourglassGuard hourglass(s);
+      s.print(BuildPrintout());
+    }
+    s.setMousePointer(ui::MousePointer::Default);
+  };
+}
+
+void QuickGraphForm::ArrangeGraph() {
+  // The window keeps a least size; the graph fills the room below the text.
+  if (width() < kQuickGraphMinWidth || height() < kQuickGraphMinHeight) {
+    move(left(), top(), std::max(width(), kQuickGraphMinWidth), std::max(height(), kQuickGraphMinHeight));
+    return;  // the move raised Resize again with the new size
+  }
+  const ui::Twips graphWidth = scaleWidth() - GRA_Curve.left() / 2 - 200;
+  const ui::Twips graphHeight = scaleHeight() - GRA_Curve.top() - 200;
+  if (graphWidth > 0 && graphHeight > 0) GRA_Curve.move(GRA_Curve.left(), GRA_Curve.top(), graphWidth, graphHeight);
+  GRA_Curve.drawGraph();
+}
+
+ui::PrintDocument QuickGraphForm::BuildPrintout() const {
+  ui::PrintDocument doc;
+  doc.title = caption();
+  doc.startDoc();
+  auto& self = const_cast<QuickGraphForm&>(*this);
+  for (int i = 0; i < 8; ++i) {
+    const std::string& text = self.LBL_Text[i].caption();
+    if (!text.empty()) doc.paragraph(text);
+  }
+  const ui::Twips width = doc.pageWidth() - doc.marginLeft - doc.marginRight;
+  const ui::Twips height = GRA_Curve.width() > 0 ? width * GRA_Curve.height() / GRA_Curve.width() : width * 0.75;
+  ui::DisplayList picture;
+  ui::RenderGraph(GRA_Curve.model, ui::Rect{doc.marginLeft, doc.currentY + 240, width, height}, picture);
+  doc.drawList(picture);
+  doc.endDoc();
+  return doc;
+}
+
+std::string QuickGraphForm::GraphTimeUnits() {
+  const OutputControlData& out = COMPDATA::OutputControl;
+  if (out.TimeFormatCode < 1 || out.TimeFormatCode > 3) return out.TimeUnits;
+  const TransientControlData& run = COMPDATA::TransientControl;
+  if (run.TimeUnits == run.TimeStepUnits) return run.TimeUnits;
+  if (run.StopTime - run.StartTime <= 2.0f && run.TimeStep < 100.0f) return run.TimeStepUnits;
+  return run.TimeUnits;
+}
+
+void QuickGraphForm::ShowGridData(const ui::FlexGrid& grid, std::int32_t firstRow, std::int32_t lastRow,
+                                  std::int32_t timeColumn, std::int32_t valueColumn, const std::string& title) {
+  if (lastRow < firstRow || firstRow < 1 || lastRow >= grid.rows()) return;
+  if (timeColumn < 0 || valueColumn < 0 || timeColumn >= grid.cols() || valueColumn >= grid.cols()) return;
+  setCaption("Quick Graph");
+  const std::string units = GraphTimeUnits();
+  const std::int16_t format = COMPDATA::OutputControl.TimeFormatCode;
+  const bool special = format >= 1 && format <= 3;
+  ui::GraphModel& g = GRA_Curve.model;
+  g.style = 0;
+  g.series.assign(1, ui::GraphSeries{});
+  g.series[0].thickness = 2;
+  for (std::int32_t r = firstRow; r <= lastRow; ++r) {
+    const std::string time = CommonStrings::GetParenthesisText(grid.textMatrix(static_cast<int>(r), static_cast<int>(timeColumn)));
+    const float x = special ? OUTPUT::ParseTimeText(format, time, units) : CommonNumbers::ParseSingleValue(time);
+    const float y = CommonNumbers::ParseSingleValue(grid.textMatrix(static_cast<int>(r), static_cast<int>(valueColumn)));
+    g.series[0].points.push_back(ui::GraphPoint{x, y, false});
+  }
+  g.bottomTitle = "Time (" + units + ")";
+  g.leftTitle = CommonStrings::JoinLinesWithSpaces(
+      CommonStrings::EncodeCommas(grid.textMatrix(0, static_cast<int>(valueColumn)), "", true));
+  if (!title.empty()) g.title = title;
+  GRA_Curve.drawGraph();
+  show(ui::Modal);
+}
