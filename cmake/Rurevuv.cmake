@@ -50,6 +50,7 @@ function(rurevuv_test name folder)
   target_link_libraries(${name} PRIVATE ${ARGN} rurevuv_test_main GTest::gtest GTest::gmock)
   rurevuv_speed_up(${name} RUREVUV_PCH_STD RUREVUV_PCH_TEST)
   target_compile_definitions(${name} PRIVATE
+    RUREVUV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     RUREVUV_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     RUREVUV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
   add_dependencies(${name} share_data)

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program (release configuration) and starts it, passing on a model file if given.
+# Builds the program (the optimized tree) and starts it, passing on a model file if given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -G Ninja -B build-release -DCMAKE_BUILD_TYPE=Release
-cmake --build build-release --target rurevuv
+bash scripts/release-tree.sh rurevuv
 exec build-release/bin/rurevuv "$@"

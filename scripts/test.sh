@@ -36,4 +36,6 @@ fi
 
 cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=Test -DRUREVUV_WERROR=ON
 cmake --build build
+# Every header compiles on its own (outside the batches).
+cmake --build build --target header_check
 ctest --test-dir build --output-on-failure -j"$(nproc)"
