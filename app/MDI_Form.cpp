@@ -22,6 +22,8 @@
 #include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/PumpSuggestForm.h"
@@ -42,8 +44,6 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -18,13 +18,13 @@
 #include "common/windows/InfoForm.h"
 #include "common/windows/ParameterPreferenceForm.h"
 #include "files/IOFILES.h"
+#include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
-#include "workspace/CAnnotateMgr.h"
 
 namespace {
 

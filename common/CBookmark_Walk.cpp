@@ -3,10 +3,10 @@
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Controls.h"
-#include "workspace/WORKMOD.h"
 
 std::int16_t CBookmark::CycleBookmark(std::int16_t direction) {
   const std::int16_t count = NumBookmarks();

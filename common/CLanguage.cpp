@@ -7,10 +7,10 @@
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Common services: groups as objects of goal seek and control.
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/WORKMOD.h"
 
 namespace COMMON {
 

@@ -5,9 +5,9 @@
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/WORKMOD.h"
 
 namespace CommonControls {
 

@@ -12,12 +12,12 @@
 #include "common/windows/InfoForm.h"
 #include "files/COMPDATA_ChangeImport.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "platform/workbook/Workbook.h"
-#include "workspace/WORKMOD.h"
 
 namespace COMPDATA {
 

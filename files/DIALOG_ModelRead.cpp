@@ -8,6 +8,7 @@
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "files/CommonFiles.h"
@@ -16,6 +17,9 @@
 #include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "files/WORKMOD_ProjectHost.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -23,9 +27,6 @@
 #include "output/GRAPHICS.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/WORKMOD.h"
 
 namespace DIALOG {
 
@@ -171,7 +172,7 @@ void ReadModelFile(std::int16_t& result) {
     COMMON::Beep();
     COMMON::ShowMessageBox("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
                            COMMON::kMsgExclamation);
-    WORKMOD::ClearModel();
+    WORKMOD::GetProjectHost().ClearModel();
     file.Close();
     result = -1;
   };
@@ -394,10 +395,10 @@ void OpenModelDialog() {
       COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
     }
   }
-  WORKMOD::ClearModel();
+  WORKMOD::GetProjectHost().ClearModel();
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
-  WORKMOD::InitializeProjectObjects();
+  WORKMOD::GetProjectHost().InitializeProjectObjects();
   GLOBAL::ModelFilePath = chosen.fileName;
   GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
   // A superfile is unpacked first; it then opens the model it carries. When it is refused or the
@@ -405,9 +406,9 @@ void OpenModelDialog() {
   // path a later Save writes the model to.
   if (CommonStrings::ToUpper(GLOBAL::ModelFileName).find(".QSF") != std::string::npos) {
     if (!OpenSuperfile()) {
-      WORKMOD::ClearModel();
-      WORKMOD::InitializeProjectObjects();
-      WORKMOD::SetupNewProject();
+      WORKMOD::GetProjectHost().ClearModel();
+      WORKMOD::GetProjectHost().InitializeProjectObjects();
+      WORKMOD::GetProjectHost().SetupNewProject();
     }
     return;
   }
@@ -421,9 +422,9 @@ void OpenModelFile() {
   if (result == 0) {
     WORKMOD::UpdateMainCaption();
   } else if (result == -1) {
-    WORKMOD::ClearModel();
-    WORKMOD::InitializeProjectObjects();
-    WORKMOD::SetupNewProject();
+    WORKMOD::GetProjectHost().ClearModel();
+    WORKMOD::GetProjectHost().InitializeProjectObjects();
+    WORKMOD::GetProjectHost().SetupNewProject();
   }
   GLOBAL::InputChanged = true;
 }

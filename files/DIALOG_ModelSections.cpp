@@ -4,14 +4,14 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "optimization/CConstraintManager.h"
 #include "optimization/CvrkManager.h"
 #include "optimization/OptimizationLists.h"
 #include "optimization/PipeSizeRanges.h"
 #include "output/CGraphSet.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CGroupManager.h"
 
 namespace DIALOG {
 

@@ -9,10 +9,10 @@
 #include "files/DIALOG_OtherProducts.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "files/WORKMOD_ProjectHost.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "scenarios/CScenarioManager.h"
-#include "workspace/WORKMOD.h"
 
 namespace DIALOG {
 
@@ -35,7 +35,7 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
     COMMON::Beep();
     COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
                         COMMON::kMsgExclamation);
-    WORKMOD::ClearModel();
+    WORKMOD::GetProjectHost().ClearModel();
     file.Close();
     result = -1;
   };

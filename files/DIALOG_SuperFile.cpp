@@ -23,7 +23,6 @@
 #include "model/junctions/JctTypes.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace DIALOG {
 

@@ -19,7 +19,6 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
-#include "workspace/WORKMOD.h"
 
 namespace IOFILES {
 

@@ -14,7 +14,7 @@
 #include "files/READMOD_SectionKeys.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
-#include "workspace/VisualReportSettings.h"
+#include "model/VisualReportSettings.h"
 
 namespace {
 

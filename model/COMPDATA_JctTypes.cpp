@@ -229,7 +229,7 @@ bool AllObjectsDefined() {
 }  // namespace COMPDATA
 
 // ---- connections and pipe series ----
-#include "workspace/WORKMOD.h"
+#include "model/WORKMOD_Model.h"
 
 namespace COMPDATA {
 

@@ -8,13 +8,13 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

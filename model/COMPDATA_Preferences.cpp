@@ -1,7 +1,7 @@
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "files/CAutoSave.h"
 #include "model/COMPDATA.h"
-#include "workspace/WORKMOD.h"
 
 namespace COMPDATA {
 

@@ -5,8 +5,8 @@
 #include "common/CommonStrings.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
+#include "model/VisualReportSettings.h"
 #include "output/OUTPUT.h"
-#include "workspace/VisualReportSettings.h"
 
 namespace OUTPUT {
 

@@ -5,13 +5,13 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "files/IOFILES.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "scenarios/CScenario.h"
 #include "solver/SOLVMOD.h"
-#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 std::string CScenario::LoadScenarioRecords() {

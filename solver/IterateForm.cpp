@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
@@ -14,7 +15,6 @@
 #include "solver/HistoryForm.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

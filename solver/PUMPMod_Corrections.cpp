@@ -2,7 +2,7 @@
 // deratings and the slurry efficiency factor, and the viscosity units they work in.
 #include "solver/PUMPMod.h"
 
-#include "workspace/WORKMOD.h"
+#include "common/WORKMOD_Common.h"
 
 #include <cmath>
 

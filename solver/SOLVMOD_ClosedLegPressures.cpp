@@ -4,6 +4,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReservoir.h"
@@ -11,7 +12,6 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
-#include "workspace/WORKMOD.h"
 
 #include <cstdlib>
 

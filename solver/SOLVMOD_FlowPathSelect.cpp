@@ -7,11 +7,11 @@
 
 #include "common/CommonStrings.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
-#include "workspace/WORKMOD.h"
 
 #include <vector>
 

@@ -10,8 +10,10 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/InfoForm.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
@@ -22,8 +24,6 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "solver/CLegObject.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 #include <exception>

@@ -5,6 +5,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
@@ -14,7 +15,6 @@
 #include "model/pipes/PIPEMod.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
-#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 #include <cmath>

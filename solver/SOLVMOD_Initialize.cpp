@@ -6,6 +6,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -24,7 +25,6 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
-#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 #include <cmath>

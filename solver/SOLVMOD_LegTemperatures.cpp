@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -13,7 +14,6 @@
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
-#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 #include <array>

@@ -10,6 +10,8 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/fluids/CFluid.h"
@@ -22,8 +24,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/PUMPMod.h"
-#include "workspace/CGroup.h"
-#include "workspace/CGroupManager.h"
 
 namespace SOLVMOD {
 

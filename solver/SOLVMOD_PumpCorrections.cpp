@@ -3,6 +3,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/fluids/CFluid.h"
@@ -12,7 +13,6 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
-#include "workspace/WORKMOD.h"
 
 #include <cmath>
 

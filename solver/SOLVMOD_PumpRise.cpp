@@ -2,6 +2,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPump.h"
@@ -9,7 +10,6 @@
 #include "solver/CLegObject.h"
 #include "solver/PUMPMod.h"
 #include "solver/SOLVMOD_Access.h"
-#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 

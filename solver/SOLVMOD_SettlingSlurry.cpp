@@ -6,6 +6,7 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
@@ -14,7 +15,6 @@
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "workspace/WORKMOD.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "solver/SOLVMOD.h"
 
 #include "common/COMMON.h"
+#include "common/WORKMOD_Common.h"
 #include "solver/CLegObject.h"
-#include "workspace/WORKMOD.h"
 
 namespace SOLVMOD {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CAnnotation.h"
-#include "workspace/CIconManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace WORKMOD {

@@ -6,13 +6,13 @@
 
 #include "app/PRIMARY.h"
 #include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Values.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CAnnotation.h"
 #include "workspace/WORKMOD.h"
 
 namespace WORKMOD {

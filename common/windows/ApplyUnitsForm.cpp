@@ -6,10 +6,10 @@
 #include "common/CommonControls.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Layout.h"
-#include "workspace/WORKMOD.h"
 
 ApplyUnitsForm::ApplyUnitsForm(ui::Backend& backend)
     : Form(backend, "ApplyUnitsForm", "Use Preferred Units") {

@@ -6,10 +6,10 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Layout.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 constexpr int kHelpTopic = 2513;

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "common/COMMON.h"
+#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 DataFormatForm::DataFormatForm(ui::Backend& backend) : Form(backend, "DataFormatForm", "Data Format") {
   keyPreview = true;

@@ -4,9 +4,9 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/WORKMOD_Common.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 constexpr ui::Twips kClientWidth = 6045, kClientHeight = 3930;

@@ -11,12 +11,12 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "files/CAutoSave.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/windows/SelectSpecialForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
@@ -24,7 +25,6 @@
 #include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/CustomUnitForm.h"
@@ -22,7 +23,6 @@
 #include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
 #include "model/junctions/CJctCommon.h"
@@ -24,8 +26,6 @@
 #include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Services.h"
 #include "windows/JunctionWindows.h"
 #include "windows/WeightDensityConversionForm.h"
-#include "workspace/WORKMOD.h"
 
 CurveFitConfigurationForm::GraphTab::GraphTab(ui::Container& page, int index)
     : GRA_Curve(page, "GRA_Curve" + std::to_string(index)),

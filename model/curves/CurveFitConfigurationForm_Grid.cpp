@@ -14,7 +14,6 @@
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Services.h"
 #include "windows/JunctionWindows.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
 #include "windows/JunctionWindows.h"
-#include "workspace/WORKMOD.h"
 
 PumpGraphForm::PumpGraphForm(ui::Backend& backend) : Form(backend, "PumpGraphForm", "Pump Curve") {
   keyPreview = true;

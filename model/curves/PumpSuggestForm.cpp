@@ -14,6 +14,7 @@
 #include "common/units/Units.h"
 #include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/curves/ApplySuggestedPumpDataForm.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/PumpCatalogueSearchForm.h"
@@ -28,7 +29,6 @@
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

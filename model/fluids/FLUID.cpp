@@ -11,8 +11,11 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/ASMEMod97.h"
 #include "model/fluids/CFluid.h"
@@ -20,8 +23,6 @@
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "solver/SOLVMOD.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/WORKMOD.h"
 
 namespace FLUID {
 

@@ -3,11 +3,11 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctHost.h"
 #include "optimization/CCostItem.h"
-#include "workspace/CIconManager.h"
 
 #include <cstdlib>
 

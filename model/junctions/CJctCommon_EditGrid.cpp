@@ -6,7 +6,10 @@
 
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
+#include "model/CGroupManager.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
@@ -16,9 +19,6 @@
 #include "model/junctions/JctGridRows.h"
 #include "optimization/CostKinds.h"
 #include "platform/ui/Grid.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/CIconManager.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
@@ -12,7 +13,6 @@
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "output/OUTPUT.h"
-#include "workspace/WORKMOD.h"
 
 using CommonStrings::IsTextSpecified;
 

@@ -2,12 +2,13 @@
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTypes.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/WORKMOD.h"
 
 #include <algorithm>
 

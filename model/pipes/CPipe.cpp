@@ -8,13 +8,13 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeText.h"
-#include "workspace/WORKMOD.h"
 
 using PipeText::IsSpecified;
 

@@ -8,10 +8,10 @@
 
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 constexpr std::int16_t kMaxVertices = CPipe::kMaxVertices;

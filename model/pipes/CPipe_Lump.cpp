@@ -4,7 +4,6 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeText.h"
-#include "workspace/WORKMOD.h"
 
 void CPipe::LumpData(const CPipe& other, std::string& errorMessage) {
   using PipeText::AreValuesClose;

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "common/COMMON.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CSolids.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 // kg/m3 to lbm/ft3, then specific gravity against water at 62.375 lbm/ft3.

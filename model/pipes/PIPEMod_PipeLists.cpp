@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeText.h"
 #include "platform/ui/Controls.h"
-#include "workspace/WORKMOD.h"
 
 namespace PIPEMod {
 

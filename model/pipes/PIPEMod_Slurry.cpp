@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "common/CommonNumbers.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "workspace/WORKMOD.h"
 
 namespace PIPEMod {
 

@@ -5,11 +5,11 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
-#include "workspace/CGroupManager.h"
 
 namespace {
 

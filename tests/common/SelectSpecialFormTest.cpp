@@ -13,6 +13,7 @@
 #include "common/GLOBAL.h"
 #include "common/windows/InputPreferenceForm.h"
 #include "common/windows/SelectSpecialForm.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
-#include "workspace/CGroupManager.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
 #include "files/VERSION.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataManager.h"
@@ -27,8 +29,6 @@
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

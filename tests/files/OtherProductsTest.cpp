@@ -12,6 +12,9 @@
 #include "files/DIALOG.h"
 #include "files/DIALOG_OtherProducts.h"
 #include "files/VERSION.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
@@ -19,9 +22,6 @@
 #include "optimization/OptimizationLists.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CAnnotation.h"
-#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

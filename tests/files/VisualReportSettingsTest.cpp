@@ -12,8 +12,8 @@
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
+#include "model/VisualReportSettings.h"
 #include "output/OUTPUT.h"
-#include "workspace/VisualReportSettings.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "common/CDynArray.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/windows/OutputForm.h"
@@ -19,7 +20,6 @@
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
-#include "workspace/VisualReportSettings.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "common/COMMON.h"
 #include "common/units/Units.h"
+#include "model/CGroupManager.h"
 #include "model/fluids/CFluid.h"
-#include "workspace/CGroupManager.h"
 
 #include <cmath>
 

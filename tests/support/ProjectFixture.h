@@ -10,13 +10,13 @@
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace test_support {

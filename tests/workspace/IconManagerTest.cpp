@@ -1,5 +1,5 @@
 // The junction icon cache and the turning of icon images on the workspace.
-#include "workspace/CIconManager.h"
+#include "model/CIconManager.h"
 
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/CAnnotateMgr.h"
-#include "workspace/CAnnotation.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/junctions/JctTypes.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // Close command.
 #include <functional>
 
+#include "common/WORKMOD_Common.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace DatabaseWindowKeys {
 

@@ -8,6 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "files/DIALOG.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
@@ -19,7 +20,6 @@
 #include "model/pipes/PIPEMod.h"
 #include "output/windows/QuickGraphForm.h"
 #include "platform/ui/Layout.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

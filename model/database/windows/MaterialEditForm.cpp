@@ -10,6 +10,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
@@ -26,7 +27,6 @@
 #include "output/windows/QuickGraphForm.h"
 #include "platform/ui/Layout.h"
 #include "windows/JunctionWindows.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "files/DIALOG.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Layout.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
 #include "files/DIALOG.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
@@ -16,7 +17,6 @@
 #include "model/pipes/windows/FittingPictures.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
 #include "model/pipes/CPipe.h"
 #include "tests/support/ProjectFixture.h"
-#include "workspace/CGroupManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The common junction object: defaults, identity, renumbering, elevations and type binding.
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "tests/model/junctions/JctTestSupport.h"
-#include "workspace/CIconManager.h"
 
 #include "model/curves/CRawDataSet.h"
 

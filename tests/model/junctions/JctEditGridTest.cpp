@@ -1,9 +1,9 @@
 // The common rows of the global junction edit grid, their copy into a junction and the common
 // pop-up lines, on junctions of a test type so that only the common part is seen.
+#include "model/CGroupManager.h"
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "tests/model/junctions/GridTestSupport.h"
-#include "workspace/CGroupManager.h"
-#include "workspace/CIconManager.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

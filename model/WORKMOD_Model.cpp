@@ -1,6 +1,9 @@
-#include "workspace/WORKMOD.h"
+// Junctions found by number.
+#include "model/WORKMOD_Model.h"
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
@@ -9,12 +12,6 @@
 #include "model/pipes/CPipe.h"
 
 namespace WORKMOD {
-
-std::int16_t SlurryModulesAccess = 0;
-
-std::int16_t GetSlurryModelMode() {
-  return (SlurryModulesAccess == 2 || SlurryModulesAccess == 3) ? SlurryModulesAccess : 0;
-}
 
 namespace {
 
@@ -42,14 +39,5 @@ std::int16_t GetJctIndex(std::int32_t number) {
   if (found != 0 && COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->UpdateTagIndexMap(number, found);
   return found;
 }
-
-}  // namespace WORKMOD
-
-// ---- slurry model ----
-namespace WORKMOD {
-
-bool EnableZavuzFeatures = false;
-
-bool IsSlurryModelActive() { return EnableZavuzFeatures || GetSlurryModelMode() == 2; }
 
 }  // namespace WORKMOD

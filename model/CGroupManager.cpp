@@ -1,4 +1,4 @@
-#include "workspace/CGroupManager.h"
+#include "model/CGroupManager.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"

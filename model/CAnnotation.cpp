@@ -1,4 +1,4 @@
-#include "workspace/CAnnotation.h"
+#include "model/CAnnotation.h"
 
 #include <cmath>
 

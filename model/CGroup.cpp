@@ -1,4 +1,4 @@
-#include "workspace/CGroup.h"
+#include "model/CGroup.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"

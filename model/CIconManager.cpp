@@ -1,4 +1,4 @@
-#include "workspace/CIconManager.h"
+#include "model/CIconManager.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/pipes/CPipe.h"
-#include "workspace/WORKMOD.h"
 
 namespace WORKMOD {
 

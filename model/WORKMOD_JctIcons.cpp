@@ -1,9 +1,9 @@
 // Junction icon images on the workspace: turning an icon and reloading its picture.
-#include "workspace/WORKMOD.h"
+#include "model/WORKMOD_Model.h"
 
+#include "model/CIconManager.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
-#include "workspace/CIconManager.h"
 
 namespace WORKMOD {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/CGroup.h"
+#include "model/CGroup.h"
 
 namespace ui {
 class ListControl;

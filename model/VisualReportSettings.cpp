@@ -1,4 +1,4 @@
-#include "workspace/VisualReportSettings.h"
+#include "model/VisualReportSettings.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,10 +7,10 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace WORKMOD {
 

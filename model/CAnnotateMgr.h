@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/CAnnotation.h"
+#include "model/CAnnotation.h"
 
 class CAnnotateMgr {
  public:

@@ -1,4 +1,4 @@
-#include "workspace/CAnnotateMgr.h"
+#include "model/CAnnotateMgr.h"
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"

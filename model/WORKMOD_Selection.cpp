@@ -1,5 +1,5 @@
 // The workspace's selection lists, rebuilt from the selected marks of the pipes and junctions.
-#include "workspace/WORKMOD.h"
+#include "model/WORKMOD_Model.h"
 
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
