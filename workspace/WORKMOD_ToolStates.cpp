@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "app/PRIMARY.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <system_error>
 
-#include "app/Browser.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/Browser.h"
 #include "files/CAutoSave.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"

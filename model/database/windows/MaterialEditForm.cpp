@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/NameForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/windows/NameForm.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
@@ -22,10 +22,10 @@
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/PropertiesFromCurveFit.h"
 #include "model/database/windows/PropertyGraph.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/windows/QuickGraphForm.h"
 #include "platform/ui/Layout.h"
-#include "windows/JunctionWindows.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
