@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <set>
 
-#include "app/InputForm.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "common/CBookmark.h"
@@ -36,11 +35,11 @@
 #include "output/OUTPUT.h"
 #include "output/PrinterMod.h"
 #include "output/windows/CheckListForm.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
 #include "output/windows/SortOutputForm.h"
 #include "output/windows/UndefinedObjectsForm.h"
-#include "platform/ui/Services.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
@@ -84,14 +83,68 @@ std::string StatusPicture(int index) { return "status-" + std::to_string(index);
 
 }  // namespace
 
+// The main window is the only CMainWindow the program makes.
+MDI_Form* MDI_Form::Current() { return static_cast<MDI_Form*>(CMainWindow::Current()); }
+
+ui::Form* MDI_Form::PrimaryForm(int window) {
+  switch (window) {
+    case 0: return this;
+    case kModelDataWindow: return ModelDataWindow();
+    case kOutputWindow: return OutputWindow();
+    default: return nullptr;
+  }
+}
+
 namespace {
-MDI_Form* g_mdiCurrent = nullptr;
+
+template <class FormT>
+PRIMARY::PrintSettings PrimaryPrinterOf(const FormT& form) {
+  PRIMARY::PrintSettings s;
+  s.MarginLeft = form.MarginLeft;
+  s.MarginRight = form.MarginRight;
+  s.MarginTop = form.MarginTop;
+  s.MarginBottom = form.MarginBottom;
+  s.Orientation = form.Orientation;
+  s.PaperSize = form.PaperSize;
+  s.PaperBin = form.PaperBin;
+  s.DeviceName = form.DeviceName;
+  return s;
+}
+
+template <class FormT>
+void PrimaryPrinterInto(FormT& form, const PRIMARY::PrintSettings& s) {
+  form.MarginLeft = s.MarginLeft;
+  form.MarginRight = s.MarginRight;
+  form.MarginTop = s.MarginTop;
+  form.MarginBottom = s.MarginBottom;
+  form.Orientation = s.Orientation;
+  form.PaperSize = s.PaperSize;
+  form.PaperBin = s.PaperBin;
+  form.DeviceName = s.DeviceName;
+}
+
 }  // namespace
 
-MDI_Form* MDI_Form::Current() { return g_mdiCurrent; }
+std::optional<PRIMARY::PrintSettings> MDI_Form::PrimaryPrintSettings(int window) const {
+  if (window == kModelDataWindow && ModelDataWindow()) return PrimaryPrinterOf(*ModelDataWindow());
+  if (window == kOutputWindow && OutputWindow()) return PrimaryPrinterOf(*OutputWindow());
+  return std::nullopt;
+}
 
-MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Rurevuv") {
-  g_mdiCurrent = this;
+bool MDI_Form::SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings& settings) {
+  if (window == kModelDataWindow && ModelDataWindow()) {
+    PrimaryPrinterInto(*ModelDataWindow(), settings);
+    return true;
+  }
+  if (window == kOutputWindow && OutputWindow()) {
+    PrimaryPrinterInto(*OutputWindow(), settings);
+    return true;
+  }
+  return false;
+}
+
+MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rurevuv") {
+  MakeCurrent();
   // Readiness, the check-list items, the scenario and the object counts.
   const std::pair<const char*, const char*> panels[] = {
       {"Model Status", "Model Status"},
@@ -147,7 +200,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : ui::MdiFrame(backend, "MDI_Form", "Ru
 }
 
 MDI_Form::~MDI_Form() {
-  if (g_mdiCurrent == this) g_mdiCurrent = nullptr;
+  ReleaseCurrent();
   if (outputForm_) {
     outputForm_->unload(ui::FromMdiParent);
     outputForm_->release();

@@ -8,56 +8,41 @@
 #include <optional>
 #include <string>
 
+#include "common/CMainWindow.h"
+#include "common/PRIMARY.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 
 class InputForm;
 class OutputForm;
 
-class MDI_Form : public ui::MdiFrame {
+class MDI_Form : public CMainWindow {
  public:
   explicit MDI_Form(ui::Backend& backend);
   ~MDI_Form() override;
 
-  ui::ToolBar ABR_Main{*this, "ABR_Main"};
-  ui::StatusBar SBR_StatusBar{*this, "SBR_StatusBar"};
-  ui::Timer TIM_AutoSave{*this, "TIM_AutoSave"};
-
-  // Window codes of the primary windows.
-  static constexpr std::int16_t kWorkspaceWindow = 1;
-  static constexpr std::int16_t kModelDataWindow = 2;
-  static constexpr std::int16_t kOutputWindow = 3;
-  static constexpr std::int16_t kGraphWindow = 4;
-  static constexpr std::int16_t kVisualReportWindow = 5;
-  // The Model Data toolbar's view-choice list (the Output toolbar's is OUTPUT::kOutputViewChoiceTool).
-  static constexpr int kModelDataViewChoiceTool = 416;
-
-  std::int16_t PrimaryWindowActive = kWorkspaceWindow;
+  // The bar, status bar and autosave timer, the window codes, the active primary window, the
+  // toolbar text style, the tooltip switches and the cost-link access are CMainWindow's.
   std::int16_t MenuIndex = 0;
   bool QuitFlag = false;
   bool FormLoading = true;
   bool SuppressToolbarComboEvent = false;
-  std::int16_t ToolbarsTextStyle = 0;
-  bool ShowTooltipsOnToolbars = true;
-  bool ShowTooltipsOnToolbox = true;
-  bool ShowTooltipsOnJunctions = true;
   // Whether the user may move and dock the main menu band; after loading, a write sets (fixed)
   // or clears (movable) bit 0x100 of the band "MainMenu".
-  bool DockableMainMenu() const { return dockableMainMenu_; }
-  void SetDockableMainMenu(bool dockable);
-  std::int32_t vrkAccess = 0;
+  bool DockableMainMenu() const override { return dockableMainMenu_; }
+  void SetDockableMainMenu(bool dockable) override;
 
   // ---- the model check list and the status bar ----
   // Items: 0 solution control, 1 output control, 2 system properties, 3 pipes and junctions
   // defined, 4 optimization control, 5 transient control, 6 cost settings. An index outside 0 to
   // 6 reads False and is not stored.
-  bool CheckList_Status(int index) const;
-  void SetCheckList_Status(int index, bool value);
-  bool ModelReady() const { return modelReady_; }
+  bool CheckList_Status(int index) const override;
+  void SetCheckList_Status(int index, bool value) override;
+  bool ModelReady() const override { return modelReady_; }
   // 0 extended-time analysis, 1 steady-state analysis.
-  std::int32_t AnalysisType() const { return analysisType_; }
+  std::int32_t AnalysisType() const override { return analysisType_; }
   // Extended time (0) also sets the transient control's check-list item to TransientControlValid.
-  void SetAnalysisType(std::int32_t type);
+  void SetAnalysisType(std::int32_t type) override;
   // The transient control has a time step above 0 and a start time below its stop time.
   static bool TransientControlValid();
   // Every item needed by the analysis kind is complete (the transient control only for an
@@ -75,12 +60,9 @@ class MDI_Form : public ui::MdiFrame {
   // The status bar's double-click.
   void OnStatusPanelDblClick(int panel);
 
-  // The message of a command whose window is not part of this build.
-  static constexpr const char* kNotBuiltText = "This command is not built yet.";
-
   // The dispatcher of the bar's Click: runs the command of a tool id. Ids no table lists run
   // nothing.
-  void Dispatch(int toolId);
+  void Dispatch(int toolId) override;
   // True when the id runs one of the commands this build carries out (menu headers, sub-menu
   // parents, labels and the commands that do nothing count as carried out).
   static bool IsCommandBuilt(int toolId);
@@ -92,7 +74,7 @@ class MDI_Form : public ui::MdiFrame {
   std::optional<bool> ToolVisibleRule(int window, int toolId) const;
   std::optional<bool> ToolEnabledRule(int window, int toolId) const;
   // Recomputes the tool states for a primary window (1 to 5) and records it in MenuIndex.
-  void UpdateToolStates(int window);
+  void UpdateToolStates(int window) override;
   // The zoom factors (1.0 is 100 percent) of the Workspace and the Visual Report windows, as
   // those windows report them; the zoom tools' states follow them.
   float WorkspaceZoom = 1.0f;
@@ -114,6 +96,11 @@ class MDI_Form : public ui::MdiFrame {
   OutputForm* OutputWindow() const { return outputForm_.get(); }
   // The Model Data window (primary window 2), made when the main window loads; null before.
   InputForm* ModelDataWindow() const { return inputForm_.get(); }
+  // 0 the main window, 2 the Model Data and 3 the Output window; null for another code.
+  ui::Form* PrimaryForm(int window) override;
+  // The printer settings of the Model Data and the Output window.
+  std::optional<PRIMARY::PrintSettings> PrimaryPrintSettings(int window) const override;
+  bool SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings& settings) override;
   // The model changed as a whole (new or opened): the Model Data listing is rebuilt now when the
   // window is up, else when it is next activated.
   void ModelDataChanged();
@@ -251,7 +238,7 @@ class MDI_Form : public ui::MdiFrame {
   // list), without a change event.
   void SetupToolbarCombo(int window);
   // The lists of the windows 1, 2, 3 and 5.
-  void SetupAllToolbarCombos();
+  void SetupAllToolbarCombos() override;
   // Selects an entry of a list tool without a change event.
   void SetToolComboIndex(int toolId, int index);
   // A band of the bar drops down: a menu recomputes the tool states when they were last made for

@@ -2,20 +2,20 @@
 // cost-estimating link's scenario, and the view list of the Model Data window's toolbar band.
 #include <array>
 
-#include "app/CancelForm.h"
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/CancelForm.h"
 #include "links/Kbase.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Services.h"
-#include "windows/JunctionWindows.h"
 #include "workspace/WORKMOD.h"
 
 // ---- Arrange ----

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/AboutForm.h"
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
+#include "app/SupportForm.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -19,6 +19,7 @@
 #include "model/database/windows/MaterialEditForm.h"
 #include "model/pipes/windows/AddLossEditForm.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 

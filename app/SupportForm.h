@@ -25,3 +25,8 @@ class SupportForm : public ui::Form {
  private:
   void OnLoad();
 };
+
+namespace VERSION {
+// The support information window ("Contact Information"), modal over the main window.
+void ShowSupportForm();
+}  // namespace VERSION

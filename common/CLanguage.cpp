@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <utility>
 
-#include "app/PRIMARY.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/PRIMARY.h"
 #include "common/WORKMOD_Common.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Browser.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/windows/Browser.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"

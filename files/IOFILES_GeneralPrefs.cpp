@@ -215,7 +215,7 @@ void CheckBackupLocations(int searchPathEntry) {
 
 }  // namespace IOFILES
 
-#include "app/PRIMARY.h"
+#include "common/PRIMARY.h"
 
 namespace IOFILES {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
-#include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/CommonFiles.h"
 #include "files/IOFILES.h"
 

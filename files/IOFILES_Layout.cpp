@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/PRIMARY.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"

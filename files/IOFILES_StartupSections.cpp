@@ -4,11 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/WORKMOD_Common.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"

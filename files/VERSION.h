@@ -42,9 +42,3 @@ void ShowDatabaseManagerForm();
 void ShowDatabaseReviewForm();
 
 }  // namespace VERSION
-
-// ---- support information window ----
-namespace VERSION {
-// The support information window ("Contact Information"), modal over the main window.
-void ShowSupportForm();
-}  // namespace VERSION

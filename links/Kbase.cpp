@@ -1,7 +1,7 @@
 #include "links/Kbase.h"
 
-#include "app/CancelForm.h"
 #include "common/COMMON.h"
+#include "common/windows/CancelForm.h"
 
 namespace Kbase {
 

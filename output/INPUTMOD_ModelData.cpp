@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/InputForm.h"
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
+#include "common/CMainWindow.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -23,6 +22,7 @@
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/OUTPUT_SettingsSections.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -272,7 +272,7 @@ void ListGeneralSection() {
   list.addItem("Number Of Pipes= " + std::to_string(GLOBAL::NumPipes));
   list.addItem("Number Of Junctions= " + std::to_string(GLOBAL::NumJcts));
   list.addItem(" ");
-  const MDI_Form* main = f->MainWindow() ? f->MainWindow() : MDI_Form::Current();
+  const CMainWindow* main = f->MainWindow() ? f->MainWindow() : CMainWindow::Current();
   if (main && main->AnalysisType() == 0) {
     const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
     list.addItem("Output File: " + (scenario ? scenario->TransientOutputFileNameFullPath() : std::string()));
@@ -359,7 +359,7 @@ void RefreshModelDataWindow() {
     ui::HourglassGuard hourglass(f->backend().services());
     f->ArrangePanes();
   }
-  PRIMARY::ActivatePrimaryWindow(MDI_Form::kModelDataWindow);
+  PRIMARY::ActivatePrimaryWindow(CMainWindow::kModelDataWindow);
 }
 
 void ShowModelDataTab(int strip) {

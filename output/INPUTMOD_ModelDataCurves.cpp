@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/InputForm.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
@@ -22,6 +21,7 @@
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctVenturi.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/InputForm.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -15,6 +14,7 @@
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/InputForm.h"
 #include "common/CommonNumbers.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -13,6 +12,7 @@
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 
 namespace INPUTMOD {
 

@@ -3,7 +3,6 @@
 // with the object it names.
 #include <string>
 
-#include "app/InputForm.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -14,6 +13,7 @@
 #include "optimization/VrkGoalParameterNames.h"
 #include "optimization/VrkParameterNames.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
+#include "common/CMainWindow.h"
+#include "common/PRIMARY.h"
 #include "files/VERSION.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
@@ -46,7 +46,7 @@ namespace OUTPUT {
 void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions) {
   OutputForm* f = OutputForm::Instance();
   if (!f) return;
-  MDI_Form* main = f->MainWindow();
+  CMainWindow* main = f->MainWindow();
   if (main && main->windowState() == ui::WindowState::Minimized) return;
 
   const bool timeBar = main && main->AnalysisType() == 0;
@@ -94,7 +94,7 @@ void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions) {
     const ui::Rect area = PlacePaneStrip(f->TBS_OutputGeneral, f->GeneralPane);
     for (ui::Control* c : general)
       if (c != &f->TBS_OutputGeneral) PlaceOnPane(*c, area);
-    INPUTMOD::ShowSelectedGeneralTab(MDI_Form::kOutputWindow);
+    INPUTMOD::ShowSelectedGeneralTab(CMainWindow::kOutputWindow);
   }
   if (showPipes) {
     const ui::Twips top = showGeneral ? f->GeneralPane.top + f->GeneralPane.height + 2 * kPanePixel : gap;
@@ -104,7 +104,7 @@ void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions) {
                             &f->GRD_PipeHeatTransfer, &f->GRD_PipeOptOutput, &f->GRD_PipeDBSource,
                             &f->GRD_PipeSlurry, &f->GRD_PipeSlurryTransient})
       PlaceOnPane(*g, area);
-    INPUTMOD::ShowSelectedPipeTab(MDI_Form::kOutputWindow);
+    INPUTMOD::ShowSelectedPipeTab(CMainWindow::kOutputWindow);
   }
   if (showJunctions) {
     ui::Rect& pane = f->JunctionPane;
@@ -134,7 +134,7 @@ void LayoutOutputPanes(bool showGeneral, bool showPipes, bool showJunctions) {
     for (int t = 0; t <= 27; ++t)
       if ((t == 0 || VERSION::IsJctTypeAvailable(static_cast<std::int16_t>(t))) && f->GRD_JunctionOutput.exists(t))
         PlaceOnPane(f->GRD_JunctionOutput[t], area);
-    INPUTMOD::ShowSelectedJctTab(MDI_Form::kOutputWindow);
+    INPUTMOD::ShowSelectedJctTab(CMainWindow::kOutputWindow);
   }
   if (timeBar) {
     f->TimeStepBar = {left, inner - h, width, h};

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/PRIMARY.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/InputForm.h"
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
 #include "common/CLanguage.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
@@ -54,17 +54,17 @@ bool PrinterContainsNoCase(const std::string& text, const std::string& part) {
 }
 
 InputForm* PrinterModelData() {
-  MDI_Form* main = MDI_Form::Current();
-  return main && main->ModelDataWindow() ? main->ModelDataWindow() : InputForm::Instance();
+  auto* form = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryForm(CMainWindow::kModelDataWindow));
+  return form ? form : InputForm::Instance();
 }
 
 OutputForm* PrinterOutput() {
-  MDI_Form* main = MDI_Form::Current();
-  return main && main->OutputWindow() ? main->OutputWindow() : OutputForm::Instance();
+  auto* form = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryForm(CMainWindow::kOutputWindow));
+  return form ? form : OutputForm::Instance();
 }
 
 std::int16_t PrinterActiveWindow() {
-  MDI_Form* main = MDI_Form::Current();
+  CMainWindow* main = CMainWindow::Current();
   return main ? main->PrimaryWindowActive : 0;
 }
 

@@ -1,7 +1,7 @@
 // Moving a scenario's settings groups into the working records and the main window, and back.
 #include <cstdlib>
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "files/IOFILES.h"
@@ -17,7 +17,7 @@
 std::string CScenario::LoadScenarioRecords() {
   std::string step;
   WORKMOD::SlurryModulesAccess = SLRModel;
-  MDI_Form* main = MDI_Form::Current();
+  CMainWindow* main = CMainWindow::Current();
   if (main) {
     main->SetAnalysisType(AnalysisType);
     main->vrkAccess = VRKAccess;
@@ -53,7 +53,7 @@ std::string CScenario::LoadScenarioRecords() {
 }
 
 void CScenario::UpdateScenarioRecords() {
-  if (const MDI_Form* main = MDI_Form::Current()) {
+  if (const CMainWindow* main = CMainWindow::Current()) {
     for (int i = 0; i < static_cast<int>(ChecklistFlags.size()); ++i) {
       ChecklistFlags[static_cast<std::size_t>(i)] = main->CheckList_Status(i);
     }

@@ -2,7 +2,7 @@
 // without questions; a status log is shown at the end.
 #include "solver/SOLVMOD.h"
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
@@ -24,7 +24,7 @@ namespace {
 // ready.
 bool BatchModelReady() {
   const OutputForm* output = OutputForm::Instance();
-  const MDI_Form* main = output ? output->MainWindow() : nullptr;
+  const CMainWindow* main = output ? output->MainWindow() : nullptr;
   return main && main->ModelReady();
 }
 

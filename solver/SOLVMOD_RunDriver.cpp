@@ -2,12 +2,12 @@
 // display, with one retry of an attempt that failed on a list index.
 #include "solver/SOLVMOD.h"
 
-#include "app/PRIMARY.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"

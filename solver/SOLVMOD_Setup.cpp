@@ -2,7 +2,7 @@
 // tolerances, relaxation and temperature limits from the solution control settings.
 #include "solver/SOLVMOD.h"
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
@@ -268,7 +268,7 @@ void SetupModelForRun(bool splitAtClosures, bool show, bool rebuildLegs) {
 }
 
 void SetupModelForPrinting() {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   try {
     if (main && main->ModelReady()) {
       SetupInitialSolverData(1, true);

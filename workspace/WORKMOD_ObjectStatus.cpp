@@ -1,4 +1,4 @@
-#include "app/PRIMARY.h"
+#include "common/PRIMARY.h"
 #include "workspace/WORKMOD.h"
 
 namespace WORKMOD {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "app/PRIMARY.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
 #include "model/junctions/CJctCommon.h"

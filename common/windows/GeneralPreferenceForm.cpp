@@ -4,7 +4,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/Browser.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
 #include "common/CommonControls.h"
@@ -12,6 +11,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/Browser.h"
 #include "files/CAutoSave.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"

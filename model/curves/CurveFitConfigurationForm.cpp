@@ -9,17 +9,17 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "common/windows/WeightDensityConversionForm.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CPhysicalProperties.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "windows/JunctionWindows.h"
-#include "windows/WeightDensityConversionForm.h"
 
 CurveFitConfigurationForm::GraphTab::GraphTab(ui::Container& page, int index)
     : GRA_Curve(page, "GRA_Curve" + std::to_string(index)),

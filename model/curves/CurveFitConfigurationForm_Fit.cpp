@@ -8,9 +8,9 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPhysicalProperties.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Services.h"
 #include "solver/PUMPMod.h"
-#include "windows/JunctionWindows.h"
 
 // ---- parameters and their places -----------------------------------------------------------------
 

@@ -9,9 +9,9 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPhysicalProperties.h"
+#include "model/junctions/JunctionWindows.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Services.h"
-#include "windows/JunctionWindows.h"
 
 void CurveFitConfigurationForm::UpdateCurveGraphs(std::int16_t& parameter) {
   if (dataMode_ == 2 || dataMode_ == 7 || dataMode_ == 8) parameter = 1;

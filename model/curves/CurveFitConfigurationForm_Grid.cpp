@@ -11,9 +11,9 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPhysicalProperties.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Services.h"
-#include "windows/JunctionWindows.h"
 
 namespace {
 

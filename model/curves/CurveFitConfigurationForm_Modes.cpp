@@ -17,9 +17,9 @@
 #include "model/junctions/CJctScreen.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctVenturi.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
-#include "windows/JunctionWindows.h"
 
 namespace {
 

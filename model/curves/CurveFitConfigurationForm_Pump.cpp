@@ -12,10 +12,10 @@
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JunctionWindows.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
-#include "windows/JunctionWindows.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/JunctionWindows.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
-#include "windows/JunctionWindows.h"
 
 PumpGraphForm::PumpGraphForm(ui::Backend& backend) : Form(backend, "PumpGraphForm", "Pump Curve") {
   keyPreview = true;

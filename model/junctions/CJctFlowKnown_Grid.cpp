@@ -6,8 +6,8 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctGridRows.h"
+#include "model/junctions/JctWindowNames.h"
 #include "platform/ui/Grid.h"
-#include "windows/JctWindowNames.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctLossValve.h"
 #include "model/junctions/JctGridRows.h"
+#include "model/junctions/JctWindowNames.h"
 #include "platform/ui/Grid.h"
-#include "windows/JctWindowNames.h"
 
 
 // ---- listing choice ----------------------------------------------------------------------------------

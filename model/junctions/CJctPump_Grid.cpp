@@ -12,9 +12,9 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JctGridRows.h"
+#include "model/junctions/JctWindowNames.h"
 #include "platform/ui/Grid.h"
 #include "solver/PUMPMod.h"
-#include "windows/JctWindowNames.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/JctGridRows.h"
+#include "model/junctions/JctWindowNames.h"
 #include "platform/ui/Grid.h"
-#include "windows/JctWindowNames.h"
 
 namespace {
 

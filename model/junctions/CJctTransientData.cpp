@@ -9,8 +9,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
+#include "model/junctions/JctWindowNames.h"
 #include "model/pipes/PIPEMod.h"
-#include "windows/JctWindowNames.h"
 
 namespace {
 

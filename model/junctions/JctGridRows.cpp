@@ -17,9 +17,9 @@
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JctWindowNames.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Grid.h"
-#include "windows/JctWindowNames.h"
 
 namespace JctGridRows {
 

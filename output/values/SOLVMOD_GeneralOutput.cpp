@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -146,7 +146,7 @@ void GeneralWriteAll(OutputForm& form) {
     if (heatTransfer) WriteTemperatureExtremes();
   }
 
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   if (main && main->vrkAccess == 1) {
     WriteOptimizationSettingsOutput(general);
   } else {

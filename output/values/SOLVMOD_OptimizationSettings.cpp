@@ -3,7 +3,7 @@
 // parameters of the search.
 #include "output/values/SOLVMOD_Results.h"
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -34,7 +34,7 @@ constexpr int kOptSettingsGroup = 8;
 std::string OptSettingsText(const std::string& english) { return OutputText(kOptSettingsGroup, english); }
 
 bool OptSettingsGoalSeek() {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   return main && main->vrkAccess == 1;
 }
 

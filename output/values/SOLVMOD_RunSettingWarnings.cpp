@@ -3,7 +3,7 @@
 // met, and an initial cost above the maximum the objective allows.
 #include "output/values/SOLVMOD_Results.h"
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
@@ -40,7 +40,7 @@ void WarnSystemLifeVsRunTime() {
 }
 
 void WarnVrkGoalsNotMet() {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   if (!main || main->vrkAccess != 1) return;
   OutputForm* form = OutputForm::Instance();
   if (form) form->VRKWarning = false;

@@ -1,6 +1,6 @@
 // The goal-seek goals table of the Output window: each applied goal with its kind, the objects it
 // is placed on, the parameter, the value asked for and the value the run reached.
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -55,7 +55,7 @@ std::int16_t VrkGoalsIndexOfTag(bool pipe, const std::string& tag) {
 }  // namespace
 
 void FillVrkGoalsTable(bool fullRefresh, std::int32_t& timeStep) {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   OutputForm* form = OutputForm::Instance();
   if (!main || main->vrkAccess != 1 || !form) return;
   if (JunctionModel::Host().AnalysisType() == 1) timeStep = -1;

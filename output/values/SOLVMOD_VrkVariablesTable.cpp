@@ -1,6 +1,6 @@
 // The goal-seek variables table of the Output window: each applied variable with its junction,
 // parameter and the value the search reached.
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "model/COMPDATA.h"
@@ -30,7 +30,7 @@ std::string VrkVariablesJctText(const CvrkVariable& variable) {
 }  // namespace
 
 void FillVrkVariablesTable(bool firstFill, std::int32_t timeStep) {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   OutputForm* form = OutputForm::Instance();
   if (!main || main->vrkAccess != 1 || !form) return;
   if (JunctionModel::Host().AnalysisType() == 1) timeStep = -1;

@@ -1,8 +1,8 @@
 #include "output/windows/CheckListForm.h"
 
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
+#include "common/CMainWindow.h"
 #include "common/CommonControls.h"
+#include "common/PRIMARY.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -16,7 +16,7 @@ constexpr int kChecklistCommands[] = {1301, 1302, 1303, 1225, 1304};
 
 }  // namespace
 
-CheckListForm::CheckListForm(ui::Backend& backend, MDI_Form& main)
+CheckListForm::CheckListForm(ui::Backend& backend, CMainWindow& main)
     : ui::Form(backend, "CheckListForm", "Checklist"), main_(main) {
   const char* const tips[] = {"Open Solution Control Window", "Open Output Control Window",
                               "Open System Properties Window", "Open List Undefined Objects Window",

@@ -5,11 +5,11 @@
 // optimization control (5 transient control and 6 cost settings are never shown).
 #include "platform/ui/Form.h"
 
-class MDI_Form;
+class CMainWindow;
 
 class CheckListForm : public ui::Form {
  public:
-  CheckListForm(ui::Backend& backend, MDI_Form& main);
+  CheckListForm(ui::Backend& backend, CMainWindow& main);
 
   ui::ControlArray<ui::Label> IMG_Check{*this, "IMG_Check", 7};
   ui::ControlArray<ui::Label> LBL_Check{*this, "LBL_Check",
@@ -33,5 +33,5 @@ class CheckListForm : public ui::Form {
   void OpenItem(int index);
 
  private:
-  MDI_Form& main_;
+  CMainWindow& main_;
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/MDI_Form.h"
 #include "common/CLanguage.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
@@ -50,7 +50,7 @@ std::string OutputLang(int group, const std::string& english) {
 
 OutputForm* OutputForm::Instance() { return g_outputForm; }
 
-OutputForm::OutputForm(ui::Backend& backend, MDI_Form* main)
+OutputForm::OutputForm(ui::Backend& backend, CMainWindow* main)
     : ui::Form(backend, "OutputForm", "Output"), main_(main) {
   layoutPolicy = ui::LayoutPolicy::Absolute;
   PIC_TimeStep.layoutPolicy = ui::LayoutPolicy::Absolute;
@@ -74,9 +74,9 @@ OutputForm::OutputForm(ui::Backend& backend, MDI_Form* main)
   SLD_TimeStep.Change = [this] { OnSliderChange(); };
   SLD_TimeStep.Scroll = [this] { OnSliderScroll(); };
   BTN_TimeStep.Click = [this](int index) { OnTimeStepButton(index); };
-  TBS_OutputPipes.Click = [] { OutputStep([] { INPUTMOD::ShowSelectedPipeTab(MDI_Form::kOutputWindow); }); };
-  TBS_OutputJunctions.Click = [] { OutputStep([] { INPUTMOD::ShowSelectedJctTab(MDI_Form::kOutputWindow); }); };
-  TBS_OutputGeneral.Click = [] { OutputStep([] { INPUTMOD::ShowSelectedGeneralTab(MDI_Form::kOutputWindow); }); };
+  TBS_OutputPipes.Click = [] { OutputStep([] { INPUTMOD::ShowSelectedPipeTab(CMainWindow::kOutputWindow); }); };
+  TBS_OutputJunctions.Click = [] { OutputStep([] { INPUTMOD::ShowSelectedJctTab(CMainWindow::kOutputWindow); }); };
+  TBS_OutputGeneral.Click = [] { OutputStep([] { INPUTMOD::ShowSelectedGeneralTab(CMainWindow::kOutputWindow); }); };
   // A list that loses the focus gives up its current item and selection.
   for (ui::ListBox* list : {&LST_GeneralOutput, &LST_EventMessagesByJct, &LST_EventMessagesByTime}) {
     list->LostFocus = [list] {
@@ -198,7 +198,7 @@ void OutputForm::OnInitialize() {
 }
 
 void OutputForm::OnLoad() {
-  tag = std::to_string(MDI_Form::kOutputWindow);
+  tag = std::to_string(CMainWindow::kOutputWindow);
   if (main_) move(120, 120, main_->scaleWidth() - 240, main_->scaleHeight() - 1200);
   std::vector<int> stops;
   for (int i = 0; i < 10; ++i) stops.push_back(10 + 55 * i);
@@ -227,7 +227,7 @@ void OutputForm::HideAllControls() {
 
 void OutputForm::OnActivate() {
   OutputStep([this] {
-    if (main_) main_->PrimaryWindowActive = MDI_Form::kOutputWindow;
+    if (main_) main_->PrimaryWindowActive = CMainWindow::kOutputWindow;
   });
   OutputStep([this] {
     if (COMPDATA::OutputControl.ResultsShown) {
@@ -239,7 +239,8 @@ void OutputForm::OnActivate() {
     }
   });
   OutputStep([this] {
-    if (main_ && main_->PrimaryWindowActive == MDI_Form::kOutputWindow) main_->UpdateToolStates(MDI_Form::kOutputWindow);
+    if (main_ && main_->PrimaryWindowActive == CMainWindow::kOutputWindow)
+      main_->UpdateToolStates(CMainWindow::kOutputWindow);
   });
 }
 

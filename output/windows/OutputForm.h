@@ -17,7 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
-class MDI_Form;
+class CMainWindow;
 
 // One section of a print-format list: what printing offers and whether the user wants it.
 // ControlType: 0 no control of its own, 1 a text list, 2 a grid.
@@ -31,7 +31,7 @@ class OutputForm : public ui::Form {
  public:
   // `main` is the main window the Output window is a child of (may be null in tests that open
   // the window alone: then the main window's parts of the behaviour are left out).
-  explicit OutputForm(ui::Backend& backend, MDI_Form* main = nullptr);
+  explicit OutputForm(ui::Backend& backend, CMainWindow* main = nullptr);
   ~OutputForm() override;
 
   // The Output window of the program, or nullptr before the main window made it.
@@ -162,7 +162,7 @@ class OutputForm : public ui::Form {
   // Writes the time of the slider's step into the bar's label and lines the bar's controls up.
   void RefreshTimeStepLabel() { OnSliderScroll(); }
 
-  MDI_Form* MainWindow() const { return main_; }
+  CMainWindow* MainWindow() const { return main_; }
   // Lays the panes out again for the user's choice of panes.
   void ArrangePanes();
 
@@ -237,7 +237,7 @@ class OutputForm : public ui::Form {
   void HideAllControls();
   bool MainMinimized() const;
 
-  MDI_Form* main_;
+  CMainWindow* main_;
   std::array<std::vector<PrintFormatEntry>, 4> printFormat_;
   std::int16_t warningLevel_ = 0;
   bool settingUpSlider_ = false;

@@ -3,7 +3,7 @@
 // outline clicks and Enter as a move to the next row.
 #include <cstdlib>
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"

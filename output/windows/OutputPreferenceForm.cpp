@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/MDI_Form.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
@@ -67,7 +67,7 @@ bool PrefUnitsSpecified(const std::string& units) {
 
 }  // namespace
 
-OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, MDI_Form* main)
+OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, CMainWindow* main)
     : ui::Form(backend, "OutputPreferenceForm", "Output Control"), main_(main) {
   LST_OutputTypeParameters.multiSelect = ui::MultiSelect::Extended;
   LST_OutputTypeParameters.horizontalExtent = 300;

@@ -14,12 +14,12 @@
 #include "platform/ui/Grid.h"
 
 class COutputParam;
-class MDI_Form;
+class CMainWindow;
 
 class OutputPreferenceForm : public ui::Form {
  public:
   // main: the main window whose check list item 1 OK sets (may be null).
-  OutputPreferenceForm(ui::Backend& backend, MDI_Form* main);
+  OutputPreferenceForm(ui::Backend& backend, CMainWindow* main);
 
   ui::TabbedDialog TAB_Output{*this, "TAB_Output",
                               {"Display &Parameters", "&General", "&Format && Action", "&Show Pipes/Jcts",
@@ -247,7 +247,7 @@ class OutputPreferenceForm : public ui::Form {
   OutputControlData saved_;
   std::int32_t kind_ = 2;
   bool loading_ = false;
-  MDI_Form* main_;
+  CMainWindow* main_;
   std::vector<JctDeltaData> deltas_{JctDeltaData{}};
   bool deltaReorderOn_ = true;
   // The database link of the output preferences at opening: 0 none, 1 in use, 2 available.

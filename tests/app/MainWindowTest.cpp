@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/CancelForm.h"
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
@@ -22,6 +20,7 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "common/windows/CancelForm.h"
 #include "common/windows/InfoForm.h"
 #include "files/CAutoSave.h"
 #include "files/CommonFiles.h"
@@ -33,6 +32,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
@@ -25,6 +24,7 @@
 #include "model/pipes/CPipeAddLoss.h"
 #include "optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"

@@ -1,7 +1,7 @@
 // The name entry window: the checks OK makes before it lets the user leave.
 #include <gtest/gtest.h>
 
-#include "app/NameForm.h"
+#include "common/windows/NameForm.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/AboutForm.h"
-#include "app/CancelForm.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "app/StartForm_Splash.h"
@@ -19,6 +18,7 @@
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/CancelForm.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "files/IOFILES.h"
 #include "files/VERSION.h"

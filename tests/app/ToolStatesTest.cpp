@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
@@ -17,6 +16,7 @@
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"

@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "output/PrinterMod.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"

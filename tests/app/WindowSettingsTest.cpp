@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
+#include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"

@@ -1,6 +1,6 @@
 // The check of junctions tied to library components, and the verification window's actions.
-#include "app/NameForm.h"
 #include "common/CTagRegister.h"
+#include "common/windows/NameForm.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/windows/DataAddForm.h"

@@ -1,6 +1,6 @@
 // The database manager, selection and browse windows driven as a user drives them.
-#include "app/NameForm.h"
 #include "common/windows/InfoForm.h"
+#include "common/windows/NameForm.h"
 #include "files/CommonFiles.h"
 #include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseManagerForm.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Harness.h"
-#include "windows/JunctionWindows.h"
 
 namespace {
 

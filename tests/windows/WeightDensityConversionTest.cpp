@@ -5,12 +5,12 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
+#include "common/windows/WeightDensityConversionForm.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPipeMaterial.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
-#include "windows/WeightDensityConversionForm.h"
 
 namespace {
 

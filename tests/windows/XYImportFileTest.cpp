@@ -6,11 +6,11 @@
 
 #include "common/COMMON.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
-#include "windows/JunctionWindows.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // sections of database files, and creating and deleting database files.
 #include <filesystem>
 
-#include "app/NameForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
+#include "common/windows/NameForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "model/database/CDatabaseObject.h"

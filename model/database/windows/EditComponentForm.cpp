@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/NameForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/windows/NameForm.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"

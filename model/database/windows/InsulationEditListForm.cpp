@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "app/NameForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/NameForm.h"
 #include "files/DIALOG.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/NameForm.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/NameForm.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
@@ -23,10 +23,10 @@
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/PropertiesFromCurveFit.h"
 #include "model/database/windows/PropertyGraph.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/windows/QuickGraphForm.h"
 #include "platform/ui/Layout.h"
-#include "windows/JunctionWindows.h"
 
 namespace {
 

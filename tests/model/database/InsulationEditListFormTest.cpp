@@ -1,6 +1,6 @@
 // The insulation list editor over the shipped database and a local insulation: the property
 // lines, read-only insulations, renaming with its name-in-use refusal, and deletion.
-#include "app/NameForm.h"
+#include "common/windows/NameForm.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CInsulation.h"
 #include "model/database/windows/InsulationEditListForm.h"

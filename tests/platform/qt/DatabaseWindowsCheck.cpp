@@ -1,8 +1,8 @@
 // The database windows in their main states, for the check every window passes (WindowCheck.h).
 #include <memory>
 
-#include "app/NameForm.h"
 #include "common/GLOBAL.h"
+#include "common/windows/NameForm.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"

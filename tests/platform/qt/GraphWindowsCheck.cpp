@@ -4,9 +4,9 @@
 
 #include "WindowCheck.h"
 #include "common/units/Units.h"
+#include "common/windows/WeightDensityConversionForm.h"
 #include "output/windows/QuickGraphForm.h"
 #include "platform/ui/GraphCustomizeForm.h"
-#include "windows/WeightDensityConversionForm.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // (WindowCheck.h).
 #include <memory>
 
-#include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
 #include "optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
+#include "output/windows/InputForm.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/AboutForm.h"
-#include "app/CancelForm.h"
 #include "app/StartForm_Splash.h"
 #include "app/SupportForm.h"
 #include "app/TipForm.h"
+#include "common/windows/CancelForm.h"
 #include "files/VERSION.h"
 #include "tests/platform/qt/WindowCheck.h"
 

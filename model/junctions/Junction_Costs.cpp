@@ -1,7 +1,7 @@
 // Junction: the model-wide count of junctions that carry costs.
 #include "common/GLOBAL.h"
 #include "model/junctions/CJctCommon.h"
-#include "windows/JunctionWindows.h"
+#include "model/junctions/JunctionWindows.h"
 
 namespace Junction {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Sketch.h"
-#include "windows/JunctionWindows.h"
 
 namespace Junction {
 

@@ -1,4 +1,4 @@
-#include "app/Browser.h"
+#include "common/windows/Browser.h"
 
 #include "common/AppFolders.h"
 #include "common/CommonStrings.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "common/CommonStrings.h"
+#include "model/junctions/JunctionWindows.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
-#include "windows/JunctionWindows.h"
 
 namespace Junction {
 

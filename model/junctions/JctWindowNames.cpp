@@ -1,4 +1,4 @@
-#include "windows/JctWindowNames.h"
+#include "model/junctions/JctWindowNames.h"
 
 namespace JctWindowNames {
 

@@ -1,11 +1,11 @@
-#include "app/InputForm.h"
+#include "output/windows/InputForm.h"
 
 #include <algorithm>
 
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "files/CommonFiles.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -54,7 +54,7 @@ ui::Rect InputPlaceStrip(ui::TabStrip& strip, const ui::Rect& pane) {
 
 InputForm* InputForm::Instance() { return g_inputForm; }
 
-InputForm::InputForm(ui::Backend& backend, MDI_Form* main)
+InputForm::InputForm(ui::Backend& backend, CMainWindow* main)
     : ui::Form(backend, "InputForm", "Model Data"), main_(main) {
   layoutPolicy = ui::LayoutPolicy::Absolute;
   keyPreview = true;
@@ -81,7 +81,7 @@ InputForm::InputForm(ui::Backend& backend, MDI_Form* main)
   GRD_JctInputGrid.DblClick = [this](int type) { OnTableDblClick(2, type); };
   // The general input list gives up its current entry and selection when it loses the focus.
   LST_GeneralInput.LostFocus = [this] {
-    if (main_ && main_->PrimaryWindowActive != MDI_Form::kModelDataWindow) return;
+    if (main_ && main_->PrimaryWindowActive != CMainWindow::kModelDataWindow) return;
     for (int i = 0; i < LST_GeneralInput.listCount(); ++i)
       if (LST_GeneralInput.selected(i)) LST_GeneralInput.setSelected(i, false);
     LST_GeneralInput.setListIndex(-1);
@@ -187,7 +187,7 @@ void InputForm::OnLoad() {
 }
 
 void InputForm::OnActivate() {
-  if (main_) main_->PrimaryWindowActive = MDI_Form::kModelDataWindow;
+  if (main_) main_->PrimaryWindowActive = CMainWindow::kModelDataWindow;
   {
     ui::HourglassGuard hourglass(backend().services());
     if (GLOBAL::InputChanged) {
@@ -196,8 +196,8 @@ void InputForm::OnActivate() {
       GLOBAL::InputChanged = false;
     }
   }
-  if (main_ && main_->PrimaryWindowActive == MDI_Form::kModelDataWindow) {
-    main_->UpdateToolStates(MDI_Form::kModelDataWindow);
+  if (main_ && main_->PrimaryWindowActive == CMainWindow::kModelDataWindow) {
+    main_->UpdateToolStates(CMainWindow::kModelDataWindow);
     PRIMARY::ShowPrimaryWindowBands();
   }
 }
@@ -211,7 +211,8 @@ void InputForm::OnResize() {
 
 int InputForm::SelectedView() const {
   bool ok = false;
-  const int view = PRIMARY::GetBandToolState(MDI_Form::kModelDataViewChoiceTool, MDI_Form::kModelDataWindow, &ok);
+  const int view =
+      PRIMARY::GetBandToolState(CMainWindow::kModelDataViewChoiceTool, CMainWindow::kModelDataWindow, &ok);
   if (ok) return view;
   // A window opened without a main window shows every area; with a main window whose selector
   // cannot be read nothing is laid out.
@@ -356,8 +357,8 @@ void InputForm::OnQueryUnload(int mode, bool& cancel) {
   if (mode == ui::FromControlMenu) {
     setWindowState(ui::WindowState::Minimized);
     cancel = true;
-    if (main_ && main_->PrimaryWindowActive == MDI_Form::kModelDataWindow)
-      main_->UpdateToolStates(MDI_Form::kModelDataWindow);
+    if (main_ && main_->PrimaryWindowActive == CMainWindow::kModelDataWindow)
+      main_->UpdateToolStates(CMainWindow::kModelDataWindow);
   }
 }
 
@@ -397,5 +398,5 @@ void InputForm::OnTableDblClick(int source, int jctType) {
   JumpToJctIndex = 0;
   // The pipe and junction property windows are not part of this build: say so and change
   // nothing.
-  COMMON::ShowMessageBox(MDI_Form::kNotBuiltText, COMMON::kMsgInformation);
+  COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
 }

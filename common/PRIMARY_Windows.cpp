@@ -1,13 +1,12 @@
 // The primary windows as the settings file and printing see them: their forms by window code,
 // the bands of their toolbars, their placement and their printer settings.
 #include <array>
+#include <optional>
 #include <string>
 
-#include "app/InputForm.h"
-#include "app/MDI_Form.h"
-#include "app/PRIMARY.h"
+#include "common/CMainWindow.h"
 #include "common/GLOBAL.h"
-#include "output/windows/OutputForm.h"
+#include "common/PRIMARY.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 
@@ -20,32 +19,6 @@ std::array<WindowPlacement, 6> g_heldPlacement{};
 std::array<PrintSettings, 6> g_heldPrint{};
 
 bool PrimaryWindowCode(int window) { return window >= 1 && window <= 5; }
-
-template <class FormT>
-PrintSettings PrimaryPrinterOf(const FormT& form) {
-  PrintSettings s;
-  s.MarginLeft = form.MarginLeft;
-  s.MarginRight = form.MarginRight;
-  s.MarginTop = form.MarginTop;
-  s.MarginBottom = form.MarginBottom;
-  s.Orientation = form.Orientation;
-  s.PaperSize = form.PaperSize;
-  s.PaperBin = form.PaperBin;
-  s.DeviceName = form.DeviceName;
-  return s;
-}
-
-template <class FormT>
-void PrimaryPrinterInto(FormT& form, const PrintSettings& s) {
-  form.MarginLeft = s.MarginLeft;
-  form.MarginRight = s.MarginRight;
-  form.MarginTop = s.MarginTop;
-  form.MarginBottom = s.MarginBottom;
-  form.Orientation = s.Orientation;
-  form.PaperSize = s.PaperSize;
-  form.PaperBin = s.PaperBin;
-  form.DeviceName = s.DeviceName;
-}
 
 void PrimaryBandShown(ui::Band& band, bool shown) {
   band.visible = shown;
@@ -99,12 +72,12 @@ std::string GetPrimaryWindowName(int window) {
 }
 
 ui::ToolBar* MainBar() {
-  MDI_Form* main = MDI_Form::Current();
+  CMainWindow* main = CMainWindow::Current();
   return main ? &main->ABR_Main : nullptr;
 }
 
 void ShowPrimaryWindowBands() {
-  MDI_Form* main = MDI_Form::Current();
+  CMainWindow* main = CMainWindow::Current();
   if (!main || GLOBAL::SuspendToolUpdates) return;
   ui::ToolBar& bar = main->ABR_Main;
   const int active = main->PrimaryWindowActive;
@@ -119,14 +92,8 @@ void ShowPrimaryWindowBands() {
 }
 
 ui::Form* GetPrimaryForm(int window) {
-  MDI_Form* main = MDI_Form::Current();
-  if (!main) return nullptr;
-  switch (window) {
-    case 0: return main;
-    case MDI_Form::kModelDataWindow: return main->ModelDataWindow();
-    case MDI_Form::kOutputWindow: return main->OutputWindow();
-    default: return nullptr;
-  }
+  CMainWindow* main = CMainWindow::Current();
+  return main ? main->PrimaryForm(window) : nullptr;
 }
 
 WindowPlacement GetWindowPlacement(int window) {
@@ -157,39 +124,28 @@ void SetWindowPlacement(int window, const WindowPlacement& placement) {
 
 PrintSettings GetPrintSettings(int window) {
   if (!PrimaryWindowCode(window)) return {};
-  MDI_Form* main = MDI_Form::Current();
-  if (main && window == MDI_Form::kModelDataWindow && main->ModelDataWindow()) {
-    return PrimaryPrinterOf(*main->ModelDataWindow());
-  }
-  if (main && window == MDI_Form::kOutputWindow && main->OutputWindow()) {
-    return PrimaryPrinterOf(*main->OutputWindow());
+  if (const CMainWindow* main = CMainWindow::Current()) {
+    if (std::optional<PrintSettings> settings = main->PrimaryPrintSettings(window)) return *settings;
   }
   return g_heldPrint[static_cast<std::size_t>(window)];
 }
 
 void SetPrintSettings(int window, const PrintSettings& settings) {
   if (!PrimaryWindowCode(window)) return;
-  MDI_Form* main = MDI_Form::Current();
-  if (main && window == MDI_Form::kModelDataWindow && main->ModelDataWindow()) {
-    PrimaryPrinterInto(*main->ModelDataWindow(), settings);
-    return;
-  }
-  if (main && window == MDI_Form::kOutputWindow && main->OutputWindow()) {
-    PrimaryPrinterInto(*main->OutputWindow(), settings);
-    return;
-  }
+  CMainWindow* main = CMainWindow::Current();
+  if (main && main->SetPrimaryPrintSettings(window, settings)) return;
   g_heldPrint[static_cast<std::size_t>(window)] = settings;
 }
 
 bool ToolbarLayoutChanged = false;
 
 std::int16_t ActivePrimaryWindow() {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   return main ? main->PrimaryWindowActive : 0;
 }
 
 void SetActivePrimaryWindow(std::int16_t window) {
-  if (MDI_Form* main = MDI_Form::Current()) main->PrimaryWindowActive = window;
+  if (CMainWindow* main = CMainWindow::Current()) main->PrimaryWindowActive = window;
 }
 
 namespace {
@@ -197,7 +153,7 @@ MainBarOptions g_heldBarOptions;
 }  // namespace
 
 MainBarOptions GetMainBarOptions() {
-  const MDI_Form* main = MDI_Form::Current();
+  const CMainWindow* main = CMainWindow::Current();
   if (!main) return g_heldBarOptions;
   MainBarOptions o;
   o.ShowJctTooltips = main->ShowTooltipsOnJunctions;
@@ -209,7 +165,7 @@ MainBarOptions GetMainBarOptions() {
 }
 
 void SetMainBarOptions(const MainBarOptions& options) {
-  MDI_Form* main = MDI_Form::Current();
+  CMainWindow* main = CMainWindow::Current();
   if (!main) {
     g_heldBarOptions = options;
     return;

@@ -7,8 +7,8 @@
 #include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Grid.h"
-#include "windows/JunctionWindows.h"
 
 namespace Junction {
 

@@ -1,6 +1,5 @@
 // VERSION: the support information window.
 #include "app/SupportForm.h"
-#include "files/VERSION.h"
 #include "platform/ui/Form.h"
 
 namespace VERSION {

@@ -1,4 +1,4 @@
-#include "app/NameForm.h"
+#include "common/windows/NameForm.h"
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"

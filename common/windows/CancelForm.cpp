@@ -1,4 +1,4 @@
-#include "app/CancelForm.h"
+#include "common/windows/CancelForm.h"
 
 #include "common/COMMON.h"
 #include "common/windows/GeneralOptionsForm.h"

@@ -13,12 +13,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
-class MDI_Form;
+class CMainWindow;
 
 class InputForm : public ui::Form {
  public:
   // `main` is the main window the window is a child of (null when a test opens it alone).
-  explicit InputForm(ui::Backend& backend, MDI_Form* main = nullptr);
+  explicit InputForm(ui::Backend& backend, CMainWindow* main = nullptr);
   ~InputForm() override;
 
   // The Model Data window of the program, or nullptr before the main window made it.
@@ -102,7 +102,7 @@ class InputForm : public ui::Form {
   // source: 0 pipe grid, 1 pipe loss grid, 2 junction grid (element jctType).
   void OnTableDblClick(int source, int jctType);
 
-  MDI_Form* MainWindow() const { return main_; }
+  CMainWindow* MainWindow() const { return main_; }
 
  private:
   void OnLoad();
@@ -115,7 +115,7 @@ class InputForm : public ui::Form {
   const PrintFormatEntry& Entry(int group, int i) const;
   void SetUse(int group, int i, bool use);
 
-  MDI_Form* main_ = nullptr;
+  CMainWindow* main_ = nullptr;
   bool loading_ = false;
   std::array<std::vector<PrintFormatEntry>, 4> printFormat_{};
 };

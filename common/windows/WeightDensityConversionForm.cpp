@@ -1,4 +1,4 @@
-#include "windows/WeightDensityConversionForm.h"
+#include "common/windows/WeightDensityConversionForm.h"
 
 #include <initializer_list>
 
