@@ -6,9 +6,9 @@
 #include "common/CommonControls.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/SOLVMOD_Messages.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Services.h"
-#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "model/PUMPMod_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPhysicalProperties.h"
 #include "platform/ui/Services.h"
-#include "solver/PUMPMod.h"
 #include "windows/JunctionWindows.h"
 
 // ---- parameters and their places -----------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctHost.h"
-#include "optimization/CCostItem.h"
+#include "model/optimization/CCostItem.h"
 #include "workspace/CIconManager.h"
 
 #include <cstdlib>

@@ -5,6 +5,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/PUMPMod_Model.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
@@ -13,7 +14,6 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JctGridRows.h"
 #include "platform/ui/Grid.h"
-#include "solver/PUMPMod.h"
 #include "windows/JctWindowNames.h"
 
 namespace {

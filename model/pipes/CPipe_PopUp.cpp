@@ -8,10 +8,10 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "optimization/CostKinds.h"
-#include "optimization/PipeSizeRanges.h"
 #include "output/OUTPUT.h"
 #include "workspace/WORKMOD.h"
 

@@ -5,7 +5,7 @@
 #include "app/InputForm.h"
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
