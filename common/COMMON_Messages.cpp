@@ -2,9 +2,9 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/SOLVMOD_Messages.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
-#include "solver/SOLVMOD.h"
 
 namespace COMMON {
 

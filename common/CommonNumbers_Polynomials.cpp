@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "solver/GaussElimMod.h"
+#include "common/GaussElimMod_Dense.h"
 
 namespace CommonNumbers {
 

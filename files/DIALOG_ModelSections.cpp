@@ -7,10 +7,10 @@
 #include "model/CAnnotateMgr.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
-#include "optimization/CConstraintManager.h"
-#include "optimization/CvrkManager.h"
-#include "optimization/OptimizationLists.h"
-#include "optimization/PipeSizeRanges.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptimizationLists.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "output/CGraphSet.h"
 
 namespace DIALOG {

@@ -18,7 +18,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Services.h"
-#include "solver/SOLVMOD.h"
 
 namespace {
 

@@ -17,12 +17,11 @@
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "platform/ui/Form.h"
-#include "scenarios/CScenario.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace IOFILES {
 
@@ -52,9 +51,10 @@ std::string FileNamePart(const std::string& path) {
 // The current scenario's cost output file in the model's folder ("" when there is none).
 std::string ScenarioOutputPath(std::string& fileName) {
   fileName.clear();
-  const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
-  if (!scenario || CommonStrings::IsTextUnspecified(scenario->KBaseOutputFileName)) return {};
-  fileName = scenario->KBaseOutputFileName;
+  const CScenarioHost& scenarios = COMPDATA::ScenarioHost();
+  const std::string name = scenarios.HasScenarioManager() ? scenarios.CurrentKBaseOutputFileName() : std::string();
+  if (name.empty() || CommonStrings::IsTextUnspecified(name)) return {};
+  fileName = name;
   return CommonFiles::BuildFilePath(fileName, CommonFiles::kModelFolder);
 }
 

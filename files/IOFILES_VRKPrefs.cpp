@@ -14,7 +14,7 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
-#include "optimization/OptControl.h"
+#include "model/optimization/OptControl.h"
 
 namespace IOFILES {
 

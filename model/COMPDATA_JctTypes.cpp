@@ -36,10 +36,10 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 #include "common/GLOBAL.h"
 #include "files/READMOD.h"
 #include "files/VERSION.h"
+#include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace GLOBAL {
 std::array<std::vector<CJctCommon*>, 28> JctTypeLists;
@@ -166,7 +166,7 @@ void CreateJctFromDataString(const std::string& line, std::int16_t index, std::i
   jct.SetJctIndex(index);
   jct.JctTypeIndex = typeIndex;
   GiveToolboxIcon(jct);
-  if (ScenarioManager) jct.ScenarioName = ScenarioManager->CurrentPathName();
+  if (ScenarioHost().HasScenarioManager()) jct.ScenarioName = ScenarioHost().CurrentPathName();
 }
 
 std::int16_t GetFileVersionValue(std::int32_t /*productCode*/, float /*fileVersion*/, std::int16_t typeCode) {

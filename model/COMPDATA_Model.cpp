@@ -7,11 +7,11 @@
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Form.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace COMPDATA {
 
@@ -35,7 +35,7 @@ void AskRawDataChangeScope(const CRawDataSet& working, const std::string& object
     mode = 2;
     return;
   }
-  const std::int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : 1;
+  const std::int16_t current = ScenarioHost().HasScenarioManager() ? ScenarioHost().CurrentNumber() : 1;
   if (referenced && set->NumRefObjsFromScenario(current) == 1) {
     mode = 1;
     return;
@@ -53,7 +53,7 @@ void AskRawDataChangeScope(const CRawDataSet& working, const std::string& object
   box.load();
   box.setCaption("Raw Data Change Options");
   std::string text = "More than one object is using this " + objectText + ".";
-  if (ScenarioManager && ScenarioManager->NumScenarios() > 1) {
+  if (ScenarioHost().HasScenarioManager() && ScenarioHost().NumScenarios() > 1) {
     text += " Any changes made will affect the current scenario and any children but not ancestors.";
   }
   box.LBL_GeneralOptions.setCaption(text);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/PUMPMod_Model.h"
+
 namespace PUMPMod {
 
 // 0 not a pump, 1 no control, 2 control switched off by the special condition, 3 pressure
@@ -15,8 +17,6 @@ std::int16_t GetPumpControlState(std::int16_t jctIndex);
 float ConvertViscosityToSSU(float viscosity, float density);
 
 // ---- viscosity correction and slurry derating ----
-// Kinematic viscosity in centistokes of a dynamic viscosity (lbm/(ft s)) and density (lbm/ft3).
-float GetViscosityCorrectionViscosity(float viscosity, float density);
 // One pass of the B-parameter viscosity correction: flow and best-efficiency flow in gal/min, head
 // in feet, speed in rev/min, efficiency as a decimal. Head, flow and efficiency factors never fall
 // to 0 or below (0.001); B is left as it was when flow or head is not positive.
@@ -33,14 +33,8 @@ float GetSlurryPumpDerateFactor(double solidsSG, double volumeFraction, double i
                                 double finesFraction, double d50Microns);
 // Efficiency factor of a slurry pump from its head factor and the solids volume in percent.
 float GetSlurryPumpEfficiencyFactor(float headFactor, float volumePercent);
-// "None", "ANSI/HI 12.1-12.6-2005" or "Warman" in the settling-slurry mode, else "".
-std::string GetSlurryDerateMethodName(std::int16_t method);
 
 // ---- curve checks and reliability factors ----
-// True when the fitted head curve falls to zero head at a positive flow: the junction's current
-// configuration for jct 1 or more, else the constants 0..order. A failing curve is reported when
-// showMessage is set.
-bool CheckPumpCurveFit(std::int16_t jctIndex, const std::vector<float>& constants, std::int16_t order, bool showMessage);
 // Whether two pumps give the same head rise (efficiency) within 0.1 % at count flows up to 1.2
 // times the flow.
 bool PumpsShareHeadCurve(std::int16_t jctA, std::int16_t jctB, double flow, std::int16_t count);

@@ -1,17 +1,11 @@
 // Pump curve corrections: the viscosity correction of the B-parameter method, the two slurry head
-// deratings and the slurry efficiency factor, and the viscosity units they work in.
+// deratings and the slurry efficiency factor.
 #include "solver/PUMPMod.h"
 
 #include "common/WORKMOD_Common.h"
-
 #include <cmath>
 
 namespace PUMPMod {
-
-float GetViscosityCorrectionViscosity(float viscosity, float density) {
-  if (density == 0.0f) return 0.0f;
-  return static_cast<float>(static_cast<double>(viscosity) / density / (3.28084 * 3.28084) * 1.0e6);
-}
 
 void CalcViscosityCorrectionFactors(double flow, double bepFlow, double head, float viscosity, float density,
                                     double rpm, double efficiency, float& headFactor, float& flowFactor,
@@ -73,16 +67,6 @@ float GetSlurryPumpEfficiencyFactor(float headFactor, float volumePercent) {
   const int band = cv <= 30.0 ? 0 : (cv <= 40.0 ? 1 : 2);
   const double w = 1.0 - (cv - (20.0 + 10.0 * band)) / 10.0;
   return static_cast<float>(w * lines[band] + (1.0 - w) * lines[band + 1]);
-}
-
-std::string GetSlurryDerateMethodName(std::int16_t method) {
-  if (WORKMOD::GetSlurryModelMode() != 2) return std::string();
-  switch (method) {
-    case 0: return "None";
-    case 1: return "ANSI/HI 12.1-12.6-2005";
-    case 2: return "Warman";
-    default: return std::string();
-  }
 }
 
 }  // namespace PUMPMod

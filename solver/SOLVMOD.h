@@ -1,76 +1,12 @@
 #pragma once
 // SOLVMOD: run driver of the network solver.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace SOLVMOD {
-
-// Messages collected during a batch run, 1-based (slot 0 unused). The batch run empties the
-// list when it starts and shows it when it ends.
-extern std::vector<std::string> BatchMessages;
-
-// Appends the text as the new last entry of the batch run's message list.
-void AddMessageLine(const std::string& text);
-
-// Empties the batch message list.
-void ClearMessageLines();
-
-}  // namespace SOLVMOD
-
-// ---- run messages of junctions ----
-#include <cstdint>
-
-namespace SOLVMOD {
-
-// The run's message list: three parallel 1-based lists (slot 0 unused) with one count.
-struct TransientMessageList {
-  std::int32_t Count = 0;
-  std::vector<std::string> Text{std::string()};
-  std::vector<std::int32_t> JctNumber{0};
-  std::vector<float> Time{0.0f};
-};
-extern TransientMessageList TransientMessages;
-
-// Appends one message with its junction number and run time.
-void AddTransientMessage(const std::string& text, std::int32_t jctNumber, float time);
-// Empties the run's message list.
-void ClearTransientMessageList();
-
-}  // namespace SOLVMOD
-
-// ---- valve loss factor and Cv ----
-namespace SOLVMOD {
-
-// The valve Cv equivalent to a loss factor K on the flow area of a pipe (area kind as for the
-// pipe's Area): the special value of kind 3 for K = 0, 0 for a negative K.
-float ConvertKToCv(std::int16_t pipeIndex, float k, std::int16_t areaKind);
-// The loss factor K equivalent to a valve Cv on the pipe's flow area (area kind 3); -1 for a Cv
-// of 0 or less.
-float ConvertCvToK(std::int16_t pipeIndex, float cv);
-
-}  // namespace SOLVMOD
-
-// ---- run status (fluid property failures) ----
-namespace SOLVMOD {
-
-// Run status of the solver: 0 success, negative codes for failures (-50: a water or steam
-// property could not be computed).
-extern std::int16_t RunStatus;
-
-}  // namespace SOLVMOD
-
-// ---- fluid property range limits ----
-namespace SOLVMOD {
-
-// The limit of the last failed fluid-property range check, read by the property-range message:
-// temperatures in degrees Rankine, pressures in psia.
-extern float RangeLimitMaxTemperature;
-extern float RangeLimitMinTemperature;
-extern float RangeLimitMaxPressure;
-extern float RangeLimitMinPressure;
-
-}  // namespace SOLVMOD
+#include "common/SOLVMOD_Messages.h"
+#include "model/SOLVMOD_Model.h"
 
 // ---- run status texts and messages of a run ----
 namespace SOLVMOD {
@@ -951,8 +887,6 @@ namespace SOLVMOD {
 // scenario has no stored results or every step succeeded, "- Model is not all defined", or the
 // text of the step that failed.
 std::string SetupSolverForUnarchive();
-// Restores the active scenario's stored results, reads them into the solver and shows them.
-void DisplayArchiveData();
 // Leg flows from the stored pipe flows, then the leg resistances, hydrostatic terms, pump rises,
 // set pressures, heat exchangers and control valve states that follow from them.
 void ReadArchiveDataIntoSolver();
@@ -986,10 +920,6 @@ void SetInitialGuessesFromResults(bool force);
 // ---- batch runs ----
 namespace SOLVMOD {
 
-// Runs the entries of the batch list one after another (GLOBAL::BatchScenarioList, scenario
-// paths or model files by GLOBAL::BatchKind) without questions, and shows the status log. A
-// failing entry never stops the batch; only a cancel does.
-void RunBatch();
 // True in a batch after its "EXPORT" entry: each model that runs is also written as a text report.
 extern bool BatchExportMode;
 // After a successful run of a batch in export mode: the Output window's text report, comma

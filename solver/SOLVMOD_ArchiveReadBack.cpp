@@ -1,4 +1,4 @@
-// Stored results of a scenario shown without a run: the solver data are set up as a run sets
+// Stored results of a scenario read back without a run: the solver data are set up as a run sets
 // them up, without iterating, and the stored pipe and junction results are read back into the
 // legs, leg resistances, pump rises, set pressures and valve states.
 #include "solver/SOLVMOD.h"
@@ -8,14 +8,13 @@
 #include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/CScenarioHost.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
-#include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
-#include "scenarios/CScenarioManager.h"
 #include "solver/CLegObject.h"
 
 #include <exception>
@@ -29,7 +28,8 @@ void ReadBackTrace(const std::string& text) {
 }
 
 bool ReadBackDataAvailable() {
-  return COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->DoesCurrentHaveDataAvailable();
+  const CScenarioHost& scenarios = COMPDATA::ScenarioHost();
+  return scenarios.HasScenarioManager() && scenarios.CurrentHasDataAvailable();
 }
 
 bool ReadBackHeatTransfer() {
@@ -117,37 +117,6 @@ void ReadArchiveDataIntoSolver() {
     double excess = 0.0;
     valve->SolverFailureState = CheckControlValveLostControl(j, side, code, excess) ? code : std::int16_t{0};
   }
-}
-
-void DisplayArchiveData() {
-  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
-  if (!manager) return;
-  const bool available = manager->DoesCurrentHaveDataAvailable();
-  ReadBackTrace("Current Scenario = " + manager->CurrentPathName());
-  ReadBackTrace("Current Scenario = " + std::to_string(manager->CurrentNumber()));
-  ReadBackTrace(std::string("Current Scenario data exists ") + (available ? "True" : "False"));
-  if (!available) return;
-  ReadBackTrace("Unarchiving Output");
-  manager->UnarchiveOutput(1);
-  if (ReadBackHeatTransfer()) {
-    ReadBackTrace("Calling SetJctSpecificData");
-    SetJctSpecificData(false);
-  }
-  if (RunStatus == -34) {
-    COMPDATA::OutputControl.ResultsLoaded = false;
-    return;
-  }
-  ReadBackTrace("Calling ReadArchiveDataIntoSolver");
-  ReadArchiveDataIntoSolver();
-  COMPDATA::OutputControl.ResultsLoaded = true;
-  RunStatus = 0;
-  ResultsFromArchive = true;
-  ReadBackTrace("Calling ViewResults");
-  bool scenarioSwitch = true, newRunResults = false, fullRefresh = true;
-  std::int32_t timeStep = 0;
-  ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
-  ReadBackTrace("Calling ArrangeOutputForm");
-  OUTPUT::ArrangeOutputWindow();
 }
 
 }  // namespace SOLVMOD

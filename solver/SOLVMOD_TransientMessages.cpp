@@ -11,19 +11,6 @@
 
 namespace SOLVMOD {
 
-TransientMessageList TransientMessages;
-
-void AddTransientMessage(const std::string& text, std::int32_t jctNumber, float time) {
-  TransientMessages.Text.push_back(text);
-  TransientMessages.JctNumber.push_back(jctNumber);
-  TransientMessages.Time.push_back(time);
-  ++TransientMessages.Count;
-}
-
-void ClearTransientMessageList() { TransientMessages = TransientMessageList{}; }
-
-
-
 std::string FormatTransientMessage(std::int16_t jctIndex, float time, const std::string& text) {
   const std::string english = "xxxx Junction yyyy " + text + " at Time: zzzz seconds";
   std::string typeName;

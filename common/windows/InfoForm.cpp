@@ -6,10 +6,10 @@
 #include "common/CommonControls.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
+#include "common/SOLVMOD_Messages.h"
 #include "common/WORKMOD_Common.h"
 #include "files/DIALOG.h"
 #include "platform/ui/Services.h"
-#include "solver/SOLVMOD.h"
 
 namespace {
 

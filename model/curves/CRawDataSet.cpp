@@ -5,10 +5,10 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 #include "platform/ui/Grid.h"
-#include "solver/SOLVMOD.h"
 
 #include <cmath>
 

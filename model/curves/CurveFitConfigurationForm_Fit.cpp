@@ -5,12 +5,12 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "model/PUMPMod_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPhysicalProperties.h"
 #include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Services.h"
-#include "solver/PUMPMod.h"
 
 // ---- parameters and their places -----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
@@ -19,7 +20,6 @@
 #include "model/junctions/CJctVenturi.h"
 #include "model/junctions/JunctionWindows.h"
 #include "platform/ui/Services.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void CurveFitPrepareOwnerSet(std::shared_ptr<CRawDataSet>& ownerSet, const std::
   if (index <= 0 || manager.RawDataSet(index) == nullptr) return;
   ownerSet->CopyMeFrom(*manager.RawDataSet(index));
   ownerSet->TempObjIndex = index;
-  const std::int16_t scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 0;
+  const std::int16_t scenario = COMPDATA::ScenarioHost().HasScenarioManager() ? COMPDATA::ScenarioHost().CurrentNumber() : 0;
   ownerSet->AddRefObj(jct.Number(), scenario, 1);
 }
 

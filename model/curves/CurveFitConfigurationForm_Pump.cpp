@@ -7,6 +7,7 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
@@ -15,7 +16,6 @@
 #include "model/junctions/JunctionWindows.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Services.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void CurveFitConfigurationForm::ShowPumpData(CurveFitOwner& owner) {
         (*owner.ConfigDataSets)[static_cast<std::size_t>(i)]) {
       set->CopyMeFrom(*(*owner.ConfigDataSets)[static_cast<std::size_t>(i)]);
       if (set->NumYGroups() != 3) set->ResetNumYGroups(3);
-      const std::int16_t scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentNumber() : 0;
+      const std::int16_t scenario = COMPDATA::ScenarioHost().HasScenarioManager() ? COMPDATA::ScenarioHost().CurrentNumber() : 0;
       if (jct) set->AddRefObj(jct->JctIndex(), scenario, 1);
     }
     formConfigRawData_.push_back(set);

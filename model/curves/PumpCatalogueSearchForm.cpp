@@ -10,13 +10,13 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/PUMPMod_Model.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
-#include "solver/PUMPMod.h"
 
 namespace {
 

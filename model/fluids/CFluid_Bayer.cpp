@@ -6,9 +6,9 @@
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/fluids/CFluid.h"
 #include "platform/bayer/BayerProps.h"
-#include "solver/SOLVMOD.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "model/COMPDATA.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
-#include "solver/SOLVMOD.h"
 
 namespace Chempak {
 

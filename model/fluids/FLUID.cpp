@@ -15,6 +15,7 @@
 #include "common/units/Units.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/ASMEMod97.h"
@@ -22,7 +23,6 @@
 #include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
-#include "solver/SOLVMOD.h"
 
 namespace FLUID {
 

@@ -7,7 +7,7 @@
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctHost.h"
-#include "optimization/CCostItem.h"
+#include "model/optimization/CCostItem.h"
 
 #include <cstdlib>
 

@@ -8,7 +8,7 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
-#include "optimization/CCostItem.h"
+#include "model/optimization/CCostItem.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctValve.h"
 #include "model/junctions/JctGridRows.h"
-#include "optimization/CostKinds.h"
+#include "model/optimization/CostKinds.h"
 #include "platform/ui/Grid.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "files/READMOD.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
-#include "optimization/CvrkManager.h"
-#include "solver/SOLVMOD.h"
+#include "model/optimization/CvrkManager.h"
 
 // ---- events and time steps ----------------------------------------------------------------------
 

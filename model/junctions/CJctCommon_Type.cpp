@@ -7,7 +7,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctTypes.h"
-#include "optimization/CConstraintManager.h"
+#include "model/optimization/CConstraintManager.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -18,8 +19,7 @@
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/ValveOpenPct.h"
-#include "optimization/CvrkManager.h"
-#include "solver/SOLVMOD.h"
+#include "model/optimization/CvrkManager.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "common/units/Units.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/ScenarioRawData.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -17,7 +18,6 @@
 #include "model/junctions/JctMDParams.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/LossCompRecord.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace {
 
@@ -593,8 +593,8 @@ void CJctLossComp::MergeCountedSlot(ScenarioMerge& m, std::int16_t countSlot, st
 void CJctLossComp::MergeDataSetSlot(ScenarioMerge& m, std::int16_t slot) {
   int origin = 2;
   std::int32_t source = 0;
-  m.output += CScenarioManager::BuildRawDataScenarioData(m.action, m.ownPosition, m.ownLine, m.parentPosition,
-                                                         m.parentLine, m.separatorCode, origin, source, m.scenarioName);
+  m.output += ScenarioRawData::BuildRawDataScenarioData(m.action, m.ownPosition, m.ownLine, m.parentPosition,
+                                                        m.parentLine, m.separatorCode, origin, source, m.scenarioName);
   if (origin == 1) {
     m.fromOwn = true;
     if (m.action == 4) SetDataOrigin(slot, m.scenarioName);

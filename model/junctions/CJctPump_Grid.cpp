@@ -5,6 +5,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/PUMPMod_Model.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
@@ -14,7 +15,6 @@
 #include "model/junctions/JctGridRows.h"
 #include "model/junctions/JctWindowNames.h"
 #include "platform/ui/Grid.h"
-#include "solver/PUMPMod.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/pipes/PIPEMod.h"
-#include "optimization/CvrkManager.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -15,8 +16,7 @@
 #include "model/junctions/JctEventChecks.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
-#include "optimization/CvrkManager.h"
-#include "solver/SOLVMOD.h"
+#include "model/optimization/CvrkManager.h"
 
 CJctThreeWayValve::CJctThreeWayValve() : openPct_(NewValveDataSet(4)) {
   JctTypeName = JunctionModel::Host().JctTypeName(27);

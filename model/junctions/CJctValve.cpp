@@ -7,6 +7,7 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/SOLVMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
@@ -15,7 +16,6 @@
 #include "model/junctions/JunctionFittings.h"
 #include "model/junctions/ValveOpenPct.h"
 #include "model/pipes/CAddLoss.h"
-#include "solver/SOLVMOD.h"
 
 CJctValve::CJctValve() : openPct_(NewValveDataSet(2)) {
   JctTypeName = JunctionModel::Host().JctTypeName(8);

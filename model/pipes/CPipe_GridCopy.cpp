@@ -12,10 +12,10 @@
 #include "model/COMPDATA.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "optimization/PipeSizeRanges.h"
 #include "platform/ui/Grid.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "optimization/CostKinds.h"
-#include "optimization/PipeSizeRanges.h"
 #include "output/OUTPUT.h"
 
 namespace {

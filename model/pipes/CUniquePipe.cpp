@@ -1,7 +1,7 @@
 // Distinct pipe kinds for costing.
 #include "model/pipes/CUniquePipe.h"
 
-#include "optimization/CCostItem.h"
+#include "model/optimization/CCostItem.h"
 
 #include <algorithm>
 

@@ -9,12 +9,12 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
-#include "optimization/CostKinds.h"
-#include "optimization/OptControl.h"
 #include "platform/ui/Controls.h"
 
 namespace {

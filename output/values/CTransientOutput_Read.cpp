@@ -9,7 +9,7 @@
 #include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
 #include "scenarios/CScenarioManager.h"

@@ -8,9 +8,9 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
-#include "optimization/OptControl.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Controls.h"
 

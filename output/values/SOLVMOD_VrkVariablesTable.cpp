@@ -7,7 +7,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 #include "optimization/VrkParameterNames.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"

@@ -14,7 +14,7 @@
 #include "files/VERSION.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
-#include "optimization/OptControl.h"
+#include "model/optimization/OptControl.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"

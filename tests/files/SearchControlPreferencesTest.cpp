@@ -14,8 +14,8 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
-#include "optimization/OptControl.h"
 #include "tests/support/MessageCapture.h"
 
 namespace {

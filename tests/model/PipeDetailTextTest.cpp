@@ -1,10 +1,10 @@
 // The detail block of a pipe's input, against lines written out by hand.
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PIPEMod.h"
-#include "optimization/OptControl.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/PipeFixture.h"
 

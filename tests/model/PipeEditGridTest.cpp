@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/CommonStrings.h"
-#include "optimization/PipeSizeRanges.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"

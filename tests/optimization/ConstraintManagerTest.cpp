@@ -1,6 +1,6 @@
 // Constraint sets and their four managers: the type tables, which objects a set suits, the set
 // list, the text form read back, and the copies the set-up windows keep for Cancel.
-#include "optimization/CConstraintManager.h"
+#include "model/optimization/CConstraintManager.h"
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"

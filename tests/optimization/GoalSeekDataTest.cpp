@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 
 namespace {
 

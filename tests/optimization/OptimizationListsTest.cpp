@@ -7,8 +7,8 @@
 
 #include "common/COMMON.h"
 #include "files/READMOD.h"
-#include "optimization/OptimizationLists.h"
-#include "optimization/PipeSizeRanges.h"
+#include "model/optimization/OptimizationLists.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "tests/support/ProjectFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "tests/output/OutputValuesFixture.h"
 
 #include "common/CommonNumbers.h"
+#include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
-#include "optimization/OptControl.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"

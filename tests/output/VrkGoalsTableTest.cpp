@@ -4,7 +4,7 @@
 #include "tests/output/OutputValuesFixture.h"
 
 #include "app/MDI_Form.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"

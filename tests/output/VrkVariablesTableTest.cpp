@@ -5,7 +5,7 @@
 
 #include "app/MDI_Form.h"
 #include "model/junctions/CJctHost.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 #include "optimization/VrkParameterNames.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"

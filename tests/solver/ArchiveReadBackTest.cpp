@@ -5,6 +5,7 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "scenarios/CScenarioManager.h"
+#include "scenarios/SOLVMOD_ArchiveDisplay.h"
 #include "solver/SOLVMOD.h"
 
 #include <string>

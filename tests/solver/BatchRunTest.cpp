@@ -12,6 +12,7 @@
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
+#include "scenarios/SOLVMOD_BatchRun.h"
 
 namespace {
 

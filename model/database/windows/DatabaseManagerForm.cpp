@@ -11,6 +11,7 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -19,12 +20,10 @@
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/DatabaseWindowKeys.h"
 #include "model/database/windows/ShowDBForm.h"
-#include "optimization/CostKinds.h"
+#include "model/optimization/CostKinds.h"
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
-#include "scenarios/CScenario.h"
-#include "scenarios/CScenarioManager.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ std::string ManagerConnectionString(const std::string& description, std::int16_t
 
 // The current scenario's cost-link output file with its full path, "None" when it names none.
 std::string KBaseFile() {
-  const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
-  const std::string file = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
+  const std::string file = COMPDATA::ScenarioHost().CurrentKBaseOutputFileNameFullPath();
   return file.empty() ? "None" : file;
 }
 
@@ -158,7 +156,9 @@ DatabaseManagerForm::DatabaseManagerForm(ui::Backend& backend)
     ClearSourceDB();
     ClearTargetDB();
     // In the base scenario there is no parent to take connections from.
-    if (!COMPDATA::ScenarioManager || COMPDATA::ScenarioManager->CurrentNumber() <= 1) BTN_SameAsParent.setEnabled(false);
+    if (!COMPDATA::ScenarioHost().HasScenarioManager() || COMPDATA::ScenarioHost().CurrentNumber() <= 1) {
+      BTN_SameAsParent.setEnabled(false);
+    }
     modelChanged_ = false;
     if (COMPDATA::OutputControl.ResultsLoaded && COMPDATA::GeneralPrefs.ConfirmClear != 0)
       COMMON::ShowMessageBox("If you make any changes to the Database Manager then the Output window results will be cleared.",

@@ -3,10 +3,9 @@
 #include "common/CommonControls.h"
 #include "common/COMMON.h"
 #include "files/CommonFiles.h"
+#include "model/CScenarioHost.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
-#include "scenarios/CScenario.h"
-#include "scenarios/CScenarioManager.h"
 #include "model/database/windows/DatabaseWindowKeys.h"
 #include "platform/ui/Layout.h"
 
@@ -64,8 +63,7 @@ void DatabaseSelectionForm::LoadDBList() {
     CUSTOM::ListCostDatabases(count, paths, kinds, titles, parentPaths, parentDescriptions, levels);
     LBL_Heading.setCaption("Available Cost Databases");
     // Level 6 adds the current scenario's cost-link output file when it exists.
-    const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
-    const std::string kbase = scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
+    const std::string kbase = COMPDATA::ScenarioHost().CurrentKBaseOutputFileNameFullPath();
     if (ShowStaticDBLevel == 6 && !kbase.empty() && DBText::FileExists(kbase)) {
       paths.push_back(kbase);
       titles.push_back(CUSTOM::GetDatabaseTitle(kbase, false));

@@ -328,7 +328,7 @@ TEST_F(ControlValveTest, ScenarioMergeKeepsTheChildsSetPoint) {
 
 }  // namespace
 
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 
 namespace {
 

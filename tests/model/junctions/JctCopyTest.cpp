@@ -3,7 +3,7 @@
 #include "tests/model/junctions/JctTestSupport.h"
 
 #include "model/junctions/CCustomJct.h"
-#include "optimization/CConstraintManager.h"
+#include "model/optimization/CConstraintManager.h"
 
 namespace {
 

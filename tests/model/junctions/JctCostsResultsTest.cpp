@@ -2,7 +2,7 @@
 #include "tests/model/junctions/JctTestSupport.h"
 
 #include "model/curves/CRawDataSet.h"
-#include "optimization/CCostItem.h"
+#include "model/optimization/CCostItem.h"
 #include "solver/SOLVMOD.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 
 namespace {
 

@@ -227,7 +227,7 @@ TEST_F(ThreeWayValveTest, ScenarioMergeAndCopying) {
 
 }  // namespace
 
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 #include "output/INPUTMOD.h"
 #include "output/windows/InputForm.h"
 #include "tests/app/ExampleModelBuilder.h"

@@ -1,4 +1,4 @@
-#include "optimization/LinkedPipeGroups.h"
+#include "model/optimization/LinkedPipeGroups.h"
 
 #include <algorithm>
 #include <utility>

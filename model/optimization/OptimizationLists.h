@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "files/READMOD.h"
+namespace READMOD {
+class KeywordFile;
+}
 
 namespace Optimization {
 

@@ -1,4 +1,4 @@
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 
 #include "common/COMMON.h"
 

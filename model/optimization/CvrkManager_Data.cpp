@@ -9,7 +9,7 @@
 #include "common/CommonStrings.h"
 #include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
-#include "optimization/CvrkManager.h"
+#include "model/optimization/CvrkManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "optimization/CConstraintManager.h"
+#include "model/optimization/CConstraintManager.h"
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"

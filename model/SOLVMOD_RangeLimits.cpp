@@ -1,5 +1,5 @@
 // Limits of the last failed fluid-property range check.
-#include "solver/SOLVMOD.h"
+#include "model/SOLVMOD_Model.h"
 
 namespace SOLVMOD {
 

@@ -1,4 +1,4 @@
-#include "optimization/OptimizationLists.h"
+#include "model/optimization/OptimizationLists.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,11 +7,12 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "files/READMOD.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
-#include "optimization/CConstraintManager.h"
-#include "optimization/PipeSizeRanges.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/PipeSizeRanges.h"
 
 namespace Optimization {
 

@@ -1,4 +1,4 @@
-#include "optimization/PipeSizeRanges.h"
+#include "model/optimization/PipeSizeRanges.h"
 
 #include <algorithm>
 #include <utility>

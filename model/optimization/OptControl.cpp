@@ -1,4 +1,4 @@
-#include "optimization/OptControl.h"
+#include "model/optimization/OptControl.h"
 
 #include <cstddef>
 

@@ -1,22 +1,19 @@
 // Batch runs: the scenarios of the model, or models in other files, run one after another
 // without questions; a status log is shown at the end.
-#include "solver/SOLVMOD.h"
+#include "scenarios/SOLVMOD_BatchRun.h"
 
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
 #include "output/GRAPHICS.h"
-#include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 
-
 namespace SOLVMOD {
-
-bool BatchExportMode = false;
 
 namespace {
 
@@ -45,14 +42,6 @@ void BatchDefaultPointer() {
 }
 
 }  // namespace
-
-void WriteBatchExportReport() {
-  if (!GLOBAL::BatchMode || !BatchExportMode) return;
-  const std::string& model = GLOBAL::ModelFilePath;
-  if (model.size() < 3) return;
-  const std::string path = model.substr(0, model.size() - 3) + "TXT";
-  if (!OUTPUT::WriteTextReport(path, ",", "\"", true)) AddMessageLine("  - Unable to write the text report " + path);
-}
 
 void RunBatch() {
   GLOBAL::BatchMode = true;

@@ -1,4 +1,4 @@
-#include "optimization/CostKinds.h"
+#include "model/optimization/CostKinds.h"
 
 namespace CostKinds {
 

@@ -1,4 +1,4 @@
-#include "solver/SOLVMOD.h"
+#include "model/SOLVMOD_Model.h"
 
 #include "common/COMMON.h"
 #include "model/junctions/CJctHost.h"

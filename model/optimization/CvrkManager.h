@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "optimization/CvrkGoal.h"
+#include "model/optimization/CvrkGoal.h"
 
 class CRawDataSet;
 

@@ -1,4 +1,4 @@
-#include "optimization/OptimizationNames.h"
+#include "model/optimization/OptimizationNames.h"
 
 namespace Optimization {
 

@@ -1,4 +1,4 @@
-#include "optimization/CvrkGoal.h"
+#include "model/optimization/CvrkGoal.h"
 
 #include <cmath>
 
