@@ -7,8 +7,8 @@
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_KeywordFile.h"
 #include "files/CommonFiles.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 

@@ -34,7 +34,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 // ---- per-type junction lists, junction creation and scenario record lines ----
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "files/VERSION.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"

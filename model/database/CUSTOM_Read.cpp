@@ -1,5 +1,4 @@
 // Reading the connected engineering databases into the item lists.
-#include "files/READMOD.h"
 
 #include <map>
 
@@ -7,8 +6,9 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "files/CommonFiles.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
