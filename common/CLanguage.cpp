@@ -6,9 +6,9 @@
 #include "app/PRIMARY.h"
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/READMOD_KeywordFile.h"
-#include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"

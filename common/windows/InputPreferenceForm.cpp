@@ -6,12 +6,12 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
 #include "common/windows/SelectSpecialForm.h"
-#include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"

@@ -3,12 +3,12 @@
 #include <map>
 
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
-#include "files/CommonFiles.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"

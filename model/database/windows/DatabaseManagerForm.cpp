@@ -4,11 +4,11 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
-#include "files/CommonFiles.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"

@@ -4,7 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/CommonFiles.h"
+#include "common/CommonFiles_Paths.h"
 #include "files/IOFILES.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
