@@ -35,7 +35,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
-#include "files/VERSION.h"
+#include "common/VERSION_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"

@@ -6,8 +6,8 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
 #include "common/units/Units.h"
-#include "files/DIALOG.h"
 #include "platform/ui/Layout.h"
 #include "workspace/WORKMOD.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/DIALOG.h"
+#include "common/DIALOG_Help.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 

@@ -4,9 +4,9 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/DIALOG_Help.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
-#include "files/DIALOG.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"

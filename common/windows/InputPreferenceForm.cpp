@@ -8,6 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"

@@ -9,8 +9,8 @@
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
+#include "common/IOFILES_SearchPaths.h"
 #include "common/READMOD_KeywordFile.h"
-#include "files/IOFILES.h"
 
 namespace DBText {
 

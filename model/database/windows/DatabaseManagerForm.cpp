@@ -11,6 +11,7 @@
 #include "common/READMOD_KeywordFile.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_OutputPrefs.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"

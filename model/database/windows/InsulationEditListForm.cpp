@@ -8,7 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/DIALOG.h"
+#include "common/DIALOG_Help.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CInsulation.h"

@@ -10,7 +10,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/DIALOG.h"
+#include "common/DIALOG_Help.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CDatabaseObject.h"

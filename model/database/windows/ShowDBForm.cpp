@@ -5,7 +5,6 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonFiles_Paths.h"
-#include "files/IOFILES.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

@@ -8,7 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/DIALOG.h"
+#include "common/DIALOG_Help.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/PIPEMod.h"
