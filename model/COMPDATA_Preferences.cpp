@@ -1,5 +1,5 @@
 #include "common/GLOBAL.h"
-#include "files/CAutoSave.h"
+#include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "workspace/WORKMOD.h"
 

@@ -9,7 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
-#include "files/DIALOG.h"
+#include "model/CModelFileHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
@@ -113,7 +113,7 @@ void DatabaseManagerForm::OnSourceKind(int kind) {
                                  "can be added. Do you want to save your model now?",
                                  COMMON::kMsgQuestion + 4) == ui::MsgYes) {
         std::int16_t result = 0;
-        DIALOG::SaveModel(result);
+        ModelFile::Host().SaveModel(result);
         saved = true;
       }
       if (!saved || GLOBAL::ModelFilePath.empty() || GLOBAL::ModelFilePath == "Untitled") {
