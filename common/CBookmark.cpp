@@ -1,7 +1,8 @@
 #include "common/CBookmark.h"
 
 #include "common/CommonNumbers.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 
 namespace COMPDATA {
 

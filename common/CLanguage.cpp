@@ -5,11 +5,11 @@
 
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/PRIMARY.h"
+#include "common/READMOD_KeywordFile.h"
 #include "common/WORKMOD_Common.h"
-#include "files/CommonFiles.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 
 namespace {

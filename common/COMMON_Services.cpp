@@ -10,9 +10,9 @@
 
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "common/AppFolders.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
-#include "files/CommonFiles.h"
 
 namespace {
 

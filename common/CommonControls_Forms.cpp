@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"

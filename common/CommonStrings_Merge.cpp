@@ -6,7 +6,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // CommonFiles: file helpers shared by the whole program: full paths by folder code, existence
-// checks and the trace log.
+// checks and the trace log (common/CommonFiles_Paths.h), and small file operations.
 #include <string>
+
+#include "common/CommonFiles_Paths.h"
 
 namespace READMOD {
 class KeywordFile;
@@ -9,53 +11,8 @@ class KeywordFile;
 
 namespace CommonFiles {
 
-// Folder codes of BuildFilePath.
-constexpr int kProgramFolder = 1;
-constexpr int kModelFolder = 7;
-
-// The full path of a file name (trimmed) in the folder of the code: 1 the program's folder,
-// 2 the current folder, 6 the folder "Logs" under the fluid-property data folder, 7 the folder
-// of the current model (GLOBAL::ModelFilePath), 8 to 10 the program's user data folder, 99 the
-// current folder of the search path given by pathIndex. Any other code gives the trimmed name
-// alone.
-std::string BuildFilePath(const std::string& fileName, int folderCode, int pathIndex = 0);
-
-// True when the trimmed path names a file that can be opened for reading (a relative name is
-// taken against the current folder). Never fails.
-bool FileExists(const std::string& path);
-
-// Appends one line to a log file: the date and time, " <-> " and the text. The file is the name
-// given, or "GeneralDebugFile.txt" when the name is empty, in the folder of the code. The program
-// folder is read-only once installed, so logs meant for it go to the user data folder instead.
-// Errors are swallowed: tracing never stops the program.
-void WriteDebugLog(const std::string& text, int fileNumber = 0, const std::string& fileName = {},
-                   int folderCode = kProgramFolder);
-
-}  // namespace CommonFiles
-
-// ---- path texts and small file operations ----
-// Paths are split at "/" and at "\"; a drive root is "X:", a network root "\\server\share".
-namespace CommonFiles {
-
 // Deletes the file when the path is not empty and the file exists; errors are ignored.
 void DeleteFileIfExists(const std::string& path);
-// The last component of a path: everything after the last separator or ":" found scanning back
-// from the next-to-last character (so a trailing separator stays: "C:\Models\" gives
-// "Models\"); a text of one character or less whole.
-std::string GetFileNameOfPath(const std::string& path);
-// The path without its last component and without a trailing separator.
-std::string GetParentFolder(const std::string& path);
-// The folder part of a path, optionally without its drive or network root; a bare file name
-// gives the separator alone.
-std::string MakeRelativePath(const std::string& path, bool stripRoot);
-// The drive ("C:") of a drive path, "\\server\share" of a network path, "" otherwise.
-std::string GetPathRoot(const std::string& path);
-// The path relative to a base folder ("." for the base itself; the path, upper-cased, when the
-// roots differ); compared without regard to case.
-std::string RelativePathFrom(const std::string& path, const std::string& baseFolder);
-// A long drive or network path shortened for display to about maxLength characters by
-// replacing leading folders with "...".
-std::string ShortenPathForDisplay(const std::string& path, int maxLength);
 // Writes the text as one line (CR LF) to the file, replacing or appending; errors are ignored.
 void WriteTextToFile(const std::string& text, const std::string& path, bool replace);
 // Shows a text file in the desktop's text viewer; a missing file is reported (" does not exist.").

@@ -29,12 +29,7 @@ void WriteModelDataDisplayParams(std::ostream& file);
 }  // namespace DIALOG
 
 // ---- help ----
-namespace DIALOG {
-
-// Opens the program's help at a context id (0 or less: the help's first page).
-void ShowHelpContext(std::int32_t contextId);
-
-}  // namespace DIALOG
+#include "common/DIALOG_Help.h"
 
 // ---- model files ----
 #include <vector>
@@ -103,11 +98,7 @@ std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenar
 }  // namespace DIALOG
 
 // ---- output control record ----
-namespace DIALOG {
-// The stored form of COMPDATA::OutputControl: its key lines (the slurry lists only when the
-// model's slurry mode is 2), CR LF ended.
-void WriteOutputPreferences(std::ostream& file);
-}  // namespace DIALOG
+#include "model/COMPDATA_OutputPrefs.h"
 
 // ---- optimization preferences line ----
 namespace DIALOG {

@@ -24,6 +24,7 @@
 #include "files/VERSION.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CGroupManager.h"
+#include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -319,3 +320,17 @@ void BackupModelFile() {
 }
 
 }  // namespace IOFILES
+
+namespace {
+
+// File Save and File Save As for the model's windows, the autosave and the solver.
+class DialogModelFileHost : public CModelFileHost {
+ public:
+  void SaveModel(std::int16_t& result) override { DIALOG::SaveModel(result); }
+  void SaveModelAs(std::int16_t& result) override { DIALOG::SaveModelAs(result); }
+};
+
+DialogModelFileHost modelFileHost;
+[[maybe_unused]] const bool modelFileHostInstalled = (ModelFile::SetHost(&modelFileHost), true);
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/IOFILES_SearchPaths.h"
+
 struct InputPrefsData;
 
 namespace READMOD {
@@ -12,13 +14,6 @@ class KeywordFile;
 }
 
 namespace IOFILES {
-
-// Builds GLOBAL::SearchPaths (entries 0 to 15; entries 1 to 6, 9, 11 and 12 hold path objects
-// with their control-file key, file name and default folder), then reads the control file
-// "Control.vud" (in the user data folder, else in the program folder): "GeneralDebugFlag" of
-// "[CONTROL FLAGS]" sets GLOBAL::DebugLevel, and each key of "[SEARCH PATHS]" gives its entry's
-// folder list, from which the entry's current folder is chosen.
-void SetupGlobalPaths();
 
 // The "[Language Preferences]" step of reading the settings file: creates GLOBAL::Language (in
 // English), then takes its output language from "Output Language" and the user language file
@@ -306,15 +301,10 @@ void Read_INI_Database();
 }  // namespace IOFILES
 
 // ---- output control record ----
+#include "model/COMPDATA_OutputPrefs.h"
+
 struct OutputControlData;
 namespace IOFILES {
-// Reads the output control keys of the section last loaded (READMOD::LoadSection) into record:
-// a list only when both its keys are present, ids outside its catalogue or of parameters never
-// offered dropped; with defaults a table whose keys are missing gets its default list. The
-// time-series lists are never read; a missing scalar key leaves its field unchanged.
-void OutputPreferencesData(bool defaults, OutputControlData& record, std::string& message);
-// The fifteen general-output switches of a record in the field order of "General Section Options".
-std::vector<bool*> OutputGeneralSwitches(OutputControlData& record);
 // The user's default output control: the application defaults, then the "[OUTPUT PREFERENCES]"
 // section of the settings file (source 0) or, with source 1, of the connected database that
 // supplies output preferences when it holds one; a missing section leaves the defaults, and a

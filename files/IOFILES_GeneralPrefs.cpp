@@ -8,10 +8,10 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/CAutoSave.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 
 namespace IOFILES {

@@ -56,10 +56,6 @@ std::string GetCopyrightText() {
          "All rights reserved.";
 }
 
-bool IsJctTypeAvailable(std::int16_t typeCode) {
-  return (typeCode >= 1 && typeCode <= 21) || typeCode == 27;
-}
-
 std::int32_t GetHelpContextForIndex(std::int32_t index) {
   return (index >= 0 && index <= 3) ? 111 + index : 0;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/VERSION_JctTypes.h"
+
 namespace VERSION {
 
 // The program's own version as its matrix library must report it.
@@ -23,9 +25,6 @@ std::string GetVersionText(std::int16_t code);
 
 // The copyright and credits lines of the start and About windows, one a line.
 std::string GetCopyrightText();
-
-// True for the junction type codes the program offers: 1 to 21 and 27.
-bool IsJctTypeAvailable(std::int16_t typeCode);
 
 // Resource icon number 111 to 114 for the index 0 to 3; 0 otherwise.
 std::int32_t GetHelpContextForIndex(std::int32_t index);

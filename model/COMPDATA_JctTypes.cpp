@@ -34,8 +34,8 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 // ---- per-type junction lists, junction creation and scenario record lines ----
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
-#include "files/VERSION.h"
+#include "common/READMOD_Fields.h"
+#include "common/VERSION_JctTypes.h"
 #include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"

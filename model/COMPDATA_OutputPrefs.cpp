@@ -1,5 +1,7 @@
 // The output control record's application defaults and its stored form (keyword lines of model,
 // settings and output control format files).
+#include "model/COMPDATA_OutputPrefs.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -8,11 +10,9 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/READMOD_KeywordFile.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
-#include "files/DIALOG.h"
-#include "files/IOFILES.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 

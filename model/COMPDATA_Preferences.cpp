@@ -1,6 +1,6 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
-#include "files/CAutoSave.h"
+#include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 
 namespace COMPDATA {

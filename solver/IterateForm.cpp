@@ -4,10 +4,10 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
+#include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
-#include "files/CommonFiles.h"
-#include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "output/values/SOLVMOD_Output.h"

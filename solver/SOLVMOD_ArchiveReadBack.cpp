@@ -4,8 +4,8 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_Access.h"
 
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/CScenarioHost.h"

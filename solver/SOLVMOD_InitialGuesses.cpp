@@ -5,7 +5,7 @@
 
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "files/DIALOG.h"
+#include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
@@ -53,7 +53,7 @@ void SetInitialGuessesFromResults(bool force) {
   if (force) return;
   if (COMPDATA::OutputControl.SaveModelAfterTransfer != 0) {
     std::int16_t result = 0;
-    DIALOG::SaveModel(result);
+    ModelFile::Host().SaveModel(result);
   } else {
     GLOBAL::DataSaved = false;
   }

@@ -6,8 +6,8 @@
 #include "solver/SOLVMOD_JctTypeValues.h"
 
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"

@@ -1,9 +1,9 @@
 // The iteration report of an optimization or goal-seek run.
 #include "solver/SOLVMOD_OptIterationReport.h"
 
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/CommonFiles.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,12 +4,12 @@
 
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
-#include "files/CommonFiles.h"
-#include "files/DIALOG.h"
+#include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -162,7 +162,7 @@ void StartSolver() {
   // An untitled model is named first; cancelling the Save As starts no run.
   if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") {
     std::int16_t result = 0;
-    DIALOG::SaveModelAs(result);
+    ModelFile::Host().SaveModelAs(result);
     if (result == -1 || CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") return;
   }
   // No time-series output file is kept yet: the run's results change the model.

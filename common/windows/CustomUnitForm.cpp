@@ -6,9 +6,9 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
-#include "files/DIALOG.h"
 #include "platform/ui/Layout.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/DIALOG_Help.h"
 #include "common/WORKMOD_Common.h"
-#include "files/DIALOG.h"
 #include "platform/ui/Services.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/DIALOG_Help.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/SOLVMOD_Messages.h"
 #include "common/WORKMOD_Common.h"
-#include "files/DIALOG.h"
 #include "platform/ui/Services.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/curves/CRawDataManager.h"
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

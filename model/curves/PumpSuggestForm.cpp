@@ -7,12 +7,12 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/ApplySuggestedPumpDataForm.h"

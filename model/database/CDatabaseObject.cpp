@@ -1,11 +1,10 @@
 #include "model/database/CDatabaseObject.h"
 
-#include "files/READMOD.h"
-
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/CommonNumbers.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/junctions/JctTypes.h"

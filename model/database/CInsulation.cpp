@@ -1,13 +1,13 @@
 #include "model/database/CInsulation.h"
 
 #include <cmath>
-#include "files/READMOD.h"
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"

@@ -4,7 +4,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/CommonNumbers.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/curves/CRawDataSet.h"
 
 CPhysicalProperties::CPhysicalProperties(int numProperties)

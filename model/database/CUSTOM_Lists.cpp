@@ -1,12 +1,12 @@
 // Lists of available databases, database titles and property equations.
 #include <cmath>
-#include "files/READMOD.h"
 #include "platform/expr/ExpressionControl.h"
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/AppFolders.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"

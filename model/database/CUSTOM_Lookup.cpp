@@ -1,10 +1,9 @@
 // Look-ups in the database item lists and the fillers of lists.
-#include "files/READMOD.h"
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_KeywordFile.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"

@@ -1,14 +1,14 @@
 // Reading the connected engineering databases into the item lists.
-#include "files/READMOD.h"
 
 #include <map>
 
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"

@@ -11,7 +11,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"

@@ -4,14 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/READMOD.h"
 #include <system_error>
 
 #include "common/AppFolders.h"
 #include "common/CPathObj.h"
 #include "common/GLOBAL.h"
-#include "files/IOFILES.h"
-#include "files/READMOD.h"
+#include "common/IOFILES_SearchPaths.h"
+#include "common/READMOD_KeywordFile.h"
 
 namespace DBText {
 

@@ -2,7 +2,8 @@
 #include "model/fluids/CCustomFluid.h"
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/FluidRecordFields.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
-#include "files/CommonFiles.h"
 #include "model/SOLVMOD_Model.h"
 #include "model/fluids/CFluid.h"
 #include "platform/bayer/BayerProps.h"

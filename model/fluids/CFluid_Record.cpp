@@ -1,6 +1,7 @@
 // The record line of a fluid: writing, reading, copies, and filling from a database.
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"

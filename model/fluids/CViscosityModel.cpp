@@ -201,7 +201,7 @@ void CViscosityModel::CopyMeFrom(const CViscosityModel& other) {
 // ---- scenario records ----
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/pipes/CPipe.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 
 namespace FluidRecord {
 

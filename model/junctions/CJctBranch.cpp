@@ -2,8 +2,8 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"

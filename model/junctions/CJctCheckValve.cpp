@@ -2,8 +2,8 @@
 #include "model/junctions/CJctCheckValve.h"
 
 #include "common/CommonStrings.h"
+#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

@@ -4,8 +4,8 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/optimization/CCostItem.h"

@@ -5,7 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/SOLVMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctHost.h"

@@ -1,7 +1,7 @@
 #include "model/junctions/CJctDeadEnd.h"
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/junctions/JctScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctGridRows.h"

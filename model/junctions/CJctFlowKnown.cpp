@@ -3,9 +3,9 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_Fields.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"

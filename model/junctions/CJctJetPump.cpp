@@ -5,7 +5,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

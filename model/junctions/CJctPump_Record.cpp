@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"

@@ -5,8 +5,8 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"

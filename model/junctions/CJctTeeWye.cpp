@@ -1,7 +1,7 @@
 #include "model/junctions/CJctTeeWye.h"
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctScenarioMerge.h"

@@ -7,7 +7,7 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/SOLVMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"

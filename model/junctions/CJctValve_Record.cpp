@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"

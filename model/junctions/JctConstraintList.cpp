@@ -2,7 +2,7 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 
 void JctConstraintList::AddConstraint(const std::string& name) {
   if (name.empty()) return;

@@ -1,7 +1,7 @@
 #include "model/junctions/JctRecordFields.h"
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 
 namespace JctRecordFields {
 

@@ -1,7 +1,7 @@
 #include "model/junctions/LossCompRecord.h"
 
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/junctions/JctRecordText.h"
 
 namespace LossCompRecord {

@@ -4,8 +4,8 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/pipes/PIPEMod.h"
 
 namespace {
@@ -218,7 +218,7 @@ void CPipeWallHT::UnarchiveOutput(const std::string& text, std::int32_t& positio
 
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/pipes/CPipe.h"
 
 

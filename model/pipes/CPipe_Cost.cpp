@@ -5,8 +5,8 @@
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
-#include "files/READMOD.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 

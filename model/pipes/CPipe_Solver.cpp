@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"

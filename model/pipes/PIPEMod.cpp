@@ -7,7 +7,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/CommonNumbers.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"

@@ -9,7 +9,7 @@
 
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralPreferenceForm.h"
-#include "files/CAutoSave.h"
+#include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"

@@ -8,8 +8,8 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
-#include "files/CAutoSave.h"
 #include "files/VERSION.h"
+#include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Harness.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "common/GLOBAL.h"
-#include "files/CAutoSave.h"
 #include "files/IOFILES.h"
+#include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"

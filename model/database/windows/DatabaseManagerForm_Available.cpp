@@ -1,7 +1,7 @@
 // The database manager's Edit Available List commands: adding engineering, cost and energy cost
 // databases to the user's list of available databases, and removing them.
 #include "common/COMMON.h"
-#include "files/READMOD.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"

@@ -4,12 +4,12 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
+#include "common/CommonFiles_Paths.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
-#include "files/CommonFiles.h"
-#include "files/DIALOG.h"
+#include "model/CModelFileHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
@@ -112,7 +112,7 @@ void DatabaseManagerForm::OnSourceKind(int kind) {
                                  "can be added. Do you want to save your model now?",
                                  COMMON::kMsgQuestion + 4) == ui::MsgYes) {
         std::int16_t result = 0;
-        DIALOG::SaveModel(result);
+        ModelFile::Host().SaveModel(result);
         saved = true;
       }
       if (!saved || GLOBAL::ModelFilePath.empty() || GLOBAL::ModelFilePath == "Untitled") {

@@ -2,7 +2,7 @@
 
 #include "common/CommonControls.h"
 #include "common/COMMON.h"
-#include "files/CommonFiles.h"
+#include "common/CommonFiles_Paths.h"
 #include "model/CScenarioHost.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

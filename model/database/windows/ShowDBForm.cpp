@@ -4,8 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "files/CommonFiles.h"
-#include "files/IOFILES.h"
+#include "common/CommonFiles_Paths.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

@@ -1,4 +1,5 @@
-#include "files/DIALOG.h"
+#include "common/DIALOG_Help.h"
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 

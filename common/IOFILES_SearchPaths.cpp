@@ -1,3 +1,5 @@
+#include "common/IOFILES_SearchPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,8 +9,7 @@
 #include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
-#include "files/IOFILES.h"
-#include "files/READMOD.h"
+#include "common/READMOD_KeywordFile.h"
 
 namespace IOFILES {
 

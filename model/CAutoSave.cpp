@@ -1,7 +1,7 @@
-#include "files/CAutoSave.h"
+#include "model/CAutoSave.h"
 
 #include "common/GLOBAL.h"
-#include "files/DIALOG.h"
+#include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 
@@ -37,7 +37,7 @@ void CAutoSave::Increment() {
       SaveModel();
     } else {
       std::int16_t result = 0;
-      DIALOG::SaveModel(result);
+      ModelFile::Host().SaveModel(result);
     }
   }
 }

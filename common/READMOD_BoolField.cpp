@@ -1,5 +1,5 @@
 // The flag field reader for flags held as bool.
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
 
 namespace READMOD {
 

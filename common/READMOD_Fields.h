@@ -1,0 +1,52 @@
+#pragma once
+// READMOD: the delimited fields of data and record lines (model, database and preference files).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace READMOD {
+
+// Reads comma-separated fields of data into array (its last index the upper bound) from
+// firstIndex on. count <= 0 reads up to the upper bound; a negative count stops without error
+// at the first missing or empty field and returns the number read. A positive count that runs
+// out of fields sets status 1 and the message "Not enough data for " + its former text.
+void ParseFieldArray(const std::string& data, int firstIndex, int& count,
+                     std::vector<std::string>& array, int& status, std::string& message);
+
+// Reads the field that starts at the 1-based position (0 counts as 1) of a delimited line
+// (delimiter by code as in CommonStrings::GetDelimiterText, 0 the comma) and moves position past its delimiter
+// (length + 1 after the last field). Status 0 read, -1 empty field, 1 position outside the line
+// (nothing changed), 2 a number field that does not hold a number (value unchanged).
+void ReadNextTextField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::string& field, int& status, bool trim);
+void ReadNextIntegerField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          std::int16_t& value, int& status);
+void ReadNextSingleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         float& value, int& status);
+
+// Field 1 of a comma-delimited record as a single (a file number) and field 2 as trimmed text.
+// Both read: label becomes empty. Otherwise value and units keep what could not be read and
+// label becomes "Can't determine value and units for " followed by its former text.
+void ReadValueAndUnits(const std::string& record, float& value, std::string& units,
+                       std::string& label);
+
+void ReadNextDoubleField(const std::string& line, std::int32_t& position, int delimiterCode,
+                         double& value, int& status);
+// A flag field: -1 for a number other than 0 or a text that is no piece of "FALSE", else 0.
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          std::int16_t& value, int& status);
+// A flag field held as bool (see above).
+void ReadNextBooleanField(const std::string& line, std::int32_t& position, int delimiterCode,
+                          bool& value, int& status);
+
+// The field protocol of ReadNextTextField for a 32-bit integer (a field that is no whole
+// number: status 2, position unchanged).
+void ReadNextLongField(const std::string& line, std::int32_t& position, int delimiterCode,
+                       std::int32_t& value, int& status);
+
+// Reads n - 1 fields from position and returns the new position (also left in position), so
+// that the next read returns field n counted from where it started.
+std::int32_t SkipFields(const std::string& line, int delimiterCode, std::int32_t n, int& status,
+                        std::int32_t& position);
+
+}  // namespace READMOD

@@ -1,0 +1,174 @@
+#include "common/READMOD_KeywordFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <istream>
+#include <iterator>
+
+#include "common/CommonStrings.h"
+
+namespace READMOD {
+
+std::vector<std::string> SectionNames(1);
+std::vector<std::string> SectionValues(1);
+
+namespace {
+
+std::string Key(const std::string& text) {
+  return CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
+}
+
+}  // namespace
+
+// ---- KeywordFile ----------------------------------------------------------------------------------
+
+void KeywordFile::SplitLines(const std::string& content) {
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines_.push_back(std::move(line));
+    offsets_.push_back(start);
+    start = end + 1;
+  }
+  offsets_.push_back(content.size());
+}
+
+bool KeywordFile::Open(const std::string& path) {
+  Close();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  if (!Load(in)) return false;
+  path_ = path;
+  return true;
+}
+
+bool KeywordFile::Load(std::istream& in) {
+  Close();
+  std::string content;
+  try {
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;  // a read error (a folder, a device) is an unreadable file, not a crash
+  }
+  if (in.bad()) return false;
+  SplitLines(content);
+  open_ = true;
+  return true;
+}
+
+void KeywordFile::LoadText(const std::string& content) {
+  Close();
+  SplitLines(content);
+  open_ = true;
+}
+
+void KeywordFile::Close() {
+  lines_.clear();
+  offsets_.clear();
+  next_ = 0;
+  open_ = false;
+  path_.clear();
+}
+
+bool KeywordFile::ReadLine(std::string& line) {
+  if (!open_ || next_ >= lines_.size()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+std::size_t KeywordFile::LineOffset(std::size_t index) const {
+  if (offsets_.empty()) return 0;
+  return offsets_[std::min(index, offsets_.size() - 1)];
+}
+
+// ---- sections -----------------------------------------------------------------------------------
+
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
+                        bool contains) {
+  const std::string wanted = contains ? CommonStrings::ToUpper(heading) : Key(heading);
+  if (CommonStrings::TrimBlanks(heading).empty()) {
+    status = 3;
+    return;
+  }
+  if (!file.IsOpen()) {
+    status = 2;
+    return;
+  }
+  const auto& lines = file.Lines();
+  auto search = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const bool match = contains ? CommonStrings::ToUpper(lines[i]).find(wanted) != std::string::npos
+                                  : Key(lines[i]) == wanted;
+      if (match) {
+        file.SetNextLine(i + 1);
+        return true;
+      }
+    }
+    return false;
+  };
+  const std::size_t current = std::min(file.NextLine(), lines.size());
+  status = (search(current, lines.size()) || search(0, current)) ? 0 : 1;
+}
+
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains) {
+  SectionNames.assign(1, std::string());
+  SectionValues.assign(1, std::string());
+  int status = 0;
+  FindSectionHeading(file, heading, status, contains);
+  if (status != 0) return 0;
+  const auto& lines = file.Lines();
+  std::size_t i = file.NextLine();
+  for (; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!line.empty() && line[0] == '[') break;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || eq == 0) continue;
+    SectionNames.push_back(Key(line.substr(0, eq)));
+    SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
+  }
+  file.SetNextLine(i);
+  SectionNames[0] = std::to_string(SectionNames.size() - 1);
+  return static_cast<int>(SectionNames.size()) - 1;
+}
+
+void GetSectionValue(const std::string& name, int& position, std::string& value,
+                     std::string& message) {
+  const std::string wanted = CommonStrings::ToUpper(name);
+  const int count = static_cast<int>(SectionNames.size()) - 1;
+  const int start = (position >= 0 && position < count) ? position : 0;
+  for (int k = 0; k < count; ++k) {
+    const int i = (start + k) % count + 1;
+    if (SectionNames[static_cast<std::size_t>(i)] == wanted) {
+      position = i;
+      value = SectionValues[static_cast<std::size_t>(i)];
+      return;
+    }
+  }
+  position = 0;
+  message = "Can't find variable name " + name;
+}
+
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status) {
+  status = 1;
+  std::string line;
+  if (!file.ReadLine(line)) return;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string::npos) return;
+  if (CommonStrings::TrimBlanks(line.substr(0, equals)) != name) return;
+  const std::string text = CommonStrings::TrimBlanks(line.substr(equals + 1));
+  int number = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+      number < -32768 || number > 32767) {
+    return;
+  }
+  value = static_cast<std::int16_t>(number);
+  status = 0;
+}
+
+}  // namespace READMOD

@@ -1,0 +1,66 @@
+#pragma once
+// READMOD: keyword files (settings, language, preference, model and database files) held as
+// their lines: sections of "name = value" lines under "[HEADING]" lines.
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace READMOD {
+
+// A keyword file held as its lines (without line ends; CR LF and LF both accepted), with the
+// index of the next line to read.
+class KeywordFile {
+ public:
+  bool Open(const std::string& path);  // false when the file cannot be read
+  bool Load(std::istream& in);         // reads the rest of the stream
+  void LoadText(const std::string& content);  // the file's content given as text
+  void Close();
+  bool IsOpen() const { return open_; }
+  const std::string& Path() const { return path_; }
+  bool ReadLine(std::string& line);
+  std::size_t NextLine() const { return next_; }
+  void SetNextLine(std::size_t index) { next_ = index; }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Byte offset in the source of the start of line index (the size of the source past the end).
+  std::size_t LineOffset(std::size_t index) const;
+
+ private:
+  void SplitLines(const std::string& content);
+  std::vector<std::string> lines_;
+  std::vector<std::size_t> offsets_;
+  std::size_t next_ = 0;
+  bool open_ = false;
+  std::string path_;
+};
+
+// The name and value pairs of the section loaded last, 1-based (slot 0 unused): names trimmed
+// and upper-cased, values trimmed.
+extern std::vector<std::string> SectionNames;
+extern std::vector<std::string> SectionValues;
+
+// Positions the file after the line holding the heading (trimmed, compared without regard to
+// case; with contains, any line whose upper-cased text holds the heading), searching from the
+// current line and then once from the start.
+// Status: 0 found, 1 not found, 2 error (file not open or unreadable), 3 empty heading.
+void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
+                        bool contains = false);
+
+// Finds the heading and loads the following lines holding "=" after their first character, up
+// to the next line beginning with "[" or the end of the file; the file is left at the line that
+// ended the section. Returns the number of pairs loaded, 0 when the heading is missing.
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains = false);
+
+// Looks a name up (upper-cased, exact) among the loaded pairs, starting after position and
+// continuing once from the first pair. Found: position is the pair's 1-based index and value
+// its text. Not found: position 0 and message "Can't find variable name " + name.
+void GetSectionValue(const std::string& name, int& position, std::string& value,
+                     std::string& message);
+
+// Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
+// counts), value is the trimmed text right of it as an integer and status 0; any other line, a
+// failed conversion or the end of the file gives status 1.
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status);
+
+}  // namespace READMOD
