@@ -2,7 +2,8 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 
 std::string CGroup::BuildData(const std::vector<std::string>& subGroupNames) const {
   std::string line = CommonStrings::EncodeCommas(GroupName, "\x15", true);

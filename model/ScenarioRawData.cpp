@@ -4,7 +4,8 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 
 namespace ScenarioRawData {
 

@@ -4,7 +4,8 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/junctions/JctTypes.h"
 #include "platform/ui/Controls.h"
 

@@ -7,7 +7,8 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/optimization/CvrkManager.h"
 

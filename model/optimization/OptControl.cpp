@@ -3,7 +3,8 @@
 #include <cstddef>
 
 #include "common/CommonNumbers.h"
-#include "files/READMOD.h"
+#include "common/READMOD_Fields.h"
+#include "common/READMOD_KeywordFile.h"
 
 namespace Optimization {
 
