@@ -3,10 +3,10 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 
+#include "common/COMPDATA_Prefs.h"
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
 #include "files/READMOD.h"
-#include "model/COMPDATA.h"
 
 namespace Units {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "common/COMMON.h"
-#include "model/COMPDATA.h"
+#include "common/COMPDATA_Prefs.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"

@@ -8,6 +8,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "files/READMOD.h"
+#include "model/COMMON_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"

@@ -1,6 +1,7 @@
 // The check of junctions tied to library components, and the verification window's actions.
 #include "app/NameForm.h"
 #include "common/CTagRegister.h"
+#include "common/CommonMessages.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/windows/DataAddForm.h"
@@ -8,7 +9,6 @@
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
 

@@ -1,12 +1,12 @@
 // The database manager, selection and browse windows driven as a user drives them.
 #include "app/NameForm.h"
+#include "common/CommonMessages.h"
 #include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "model/database/windows/DatabaseIcons.h"
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPipeMaterial.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "windows/WeightDensityConversionForm.h"
 

@@ -10,6 +10,7 @@
 #include "files/CommonFiles.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"

@@ -6,6 +6,7 @@
 #include "common/CommonControls.h"
 #include "files/CommonFiles.h"
 #include "files/IOFILES.h"
+#include "model/COMMON_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

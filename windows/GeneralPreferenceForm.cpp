@@ -1,4 +1,4 @@
-#include "common/windows/GeneralPreferenceForm.h"
+#include "windows/GeneralPreferenceForm.h"
 
 #include <filesystem>
 #include <string>
@@ -14,6 +14,7 @@
 #include "files/CAutoSave.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"

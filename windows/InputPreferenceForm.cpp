@@ -1,4 +1,4 @@
-#include "common/windows/InputPreferenceForm.h"
+#include "windows/InputPreferenceForm.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,11 +9,11 @@
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
-#include "common/windows/SelectSpecialForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
@@ -22,6 +22,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/OUTPUT.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
