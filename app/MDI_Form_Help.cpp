@@ -10,7 +10,6 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
-#include "common/windows/InputPreferenceForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
@@ -22,6 +21,7 @@
 #include "output/windows/InputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
+#include "windows/InputPreferenceForm.h"
 
 namespace {
 

@@ -14,9 +14,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "common/windows/GeneralPreferenceForm.h"
 #include "common/windows/InfoForm.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "files/IOFILES.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
@@ -25,6 +23,8 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
+#include "windows/GeneralPreferenceForm.h"
+#include "windows/ParameterPreferenceForm.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "app/TipForm.h"
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
+#include "common/CommonMessages.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/clsString.h"
@@ -31,7 +32,6 @@
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "platform/matrix/MatrixLib.h"
-#include "platform/ui/CommonMessages.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 

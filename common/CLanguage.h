@@ -7,6 +7,7 @@
 // in force after a warning.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,27 @@ namespace READMOD {
 class KeywordFile;
 }
 
+class CLanguage;
+
+// The output parameter catalogues, whose texts come from the language file as well: the model
+// installs them (CLanguage::SetCatalogues). Without them only the word tables follow the language.
+struct CLanguageCatalogues {
+  // Puts the English texts back into every catalogue.
+  std::function<void()> ResetToEnglish;
+  // Whether the model uses the slurry texts: the "[Slurry Info]" word table and the
+  // "[Slurry Output]" catalogue section are read only then.
+  std::function<bool()> UsesSlurryTexts;
+  // Reads the catalogue sections of the open file into the catalogues, translating with the
+  // language's word tables; false when a section heading is missing, which is then named.
+  std::function<bool(READMOD::KeywordFile& file, const CLanguage& language, bool slurry,
+                     std::string& missingHeading)>
+      LoadTranslations;
+};
+
 class CLanguage {
  public:
+  static void SetCatalogues(CLanguageCatalogues catalogues);
+
   // Language codes.
   static constexpr std::int16_t kEnglish = 0;
   static constexpr std::int16_t kUserLanguage = 99;

@@ -107,7 +107,7 @@ bool IsPointNearLine(float px, float py, float x1, float y1, float x2, float y2,
 }  // namespace COMMON
 
 // ---- Common services: product identity, documents and programs, text stack, time, shift state,
-// ---- grid and group helpers --------------------------------------------------------------------
+// ---- grid helpers -------------------------------------------------------------------------------
 namespace ui {
 class Control;
 class FlexGrid;
@@ -170,7 +170,7 @@ bool IsCtrlDown(int shift);
 bool IsAltDown(int shift);
 bool ApplyShiftToggle(int shift, bool setting);
 
-// Window, grid and model helpers.
+// Window and grid helpers.
 void MoveCursorToControl(ui::Control& control, bool centreX, bool centreY, double x, double y);
 void SetGridRowCount(ui::FlexGrid& grid, int fixedRows);
 void EnsureGridRowHeightForCombo(ui::FlexGrid& grid, int row);
@@ -182,11 +182,6 @@ void CopyColumnsToClipboard(int columns, int n, const std::vector<std::string>& 
                             const std::vector<std::string>& second = {},
                             const std::vector<std::string>& third = {},
                             const std::vector<std::string>& fourth = {});
-// Whether group groupIndex of the model can be the object of a goal or variable of goal seek
-// and control: -5 it has subgroups, -4 no pipes or junctions (or no such group), -3 (with
-// checkScenario) a member missing from the active scenario, -2 pipes and junctions, 0 pipes only,
-// the junction type code for junctions all of one type, -1 other junctions.
-std::int16_t ValidateGroupForGoal(std::int16_t groupIndex, bool checkScenario);
 
 }  // namespace COMMON
 

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "model/COMPDATA.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"

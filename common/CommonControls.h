@@ -184,10 +184,6 @@ void SelectAllListItems(ui::ListBox& list, bool selected);
 // values[1..count] (1-based).
 void SelectListItemsByItemData(ui::ListBox& list, const std::vector<std::int32_t>& values, int count,
                                bool includeAll);
-// Modes: 0 none selected, -1 all, 1 invert, 2 the pipes selected on the workspace, 3 the
-// junctions selected there (item values are list indices, or numbers when valuesAreIndices is
-// false); other modes change nothing.
-void SetListSelection(int mode, ui::ListBox& list, bool valuesAreIndices);
 void RemoveUnselectedListItems(ui::ListBox& list);
 void SelectTreeNodeByKey(ui::TreeView& tree, const std::string& key);
 void RemoveTabByKey(ui::TabStrip& strip, const std::string& key);

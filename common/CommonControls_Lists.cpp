@@ -6,8 +6,6 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/WORKMOD_Model.h"
-#include "model/junctions/CJctCommon.h"
-#include "model/pipes/CPipe.h"
 
 namespace CommonControls {
 
@@ -172,43 +170,6 @@ void SelectListItemsByItemData(ui::ListBox& list, const std::vector<std::int32_t
     int i = FindByItemData(list, value);
     if (i >= 0) list.setSelected(i, true);
   }
-}
-
-namespace {
-
-// Whether the pipe (kind 2) or junction (kind 3) of an item value is selected on the workspace.
-template <class T>
-bool IsObjectSelected(const std::vector<std::unique_ptr<T>>& list, std::int16_t count, std::int32_t value,
-                      bool valueIsIndex, std::int16_t (*indexOfNumber)(std::int32_t)) {
-  std::int32_t index = valueIsIndex ? value : indexOfNumber(value);
-  if (index < 1 || index > count || index >= static_cast<std::int32_t>(list.size())) return false;
-  const auto& object = list[static_cast<std::size_t>(index)];
-  return object && object->Selected;
-}
-
-}  // namespace
-
-void SetListSelection(int mode, ui::ListBox& list, bool valuesAreIndices) {
-  bool wasVisible = list.visible();
-  list.setVisible(false);
-  for (int i = 0; i < list.listCount(); ++i) {
-    switch (mode) {
-      case 0: list.setSelected(i, false); break;
-      case -1: list.setSelected(i, true); break;
-      case 1: list.setSelected(i, !list.selected(i)); break;
-      case 2:
-        list.setSelected(i, IsObjectSelected(GLOBAL::PipeList, GLOBAL::NumPipes, list.itemData(i),
-                                              valuesAreIndices, &WORKMOD::GetPipeIndex));
-        break;
-      case 3:
-        list.setSelected(i, IsObjectSelected(GLOBAL::JctList, GLOBAL::NumJcts, list.itemData(i),
-                                              valuesAreIndices, &WORKMOD::GetJctIndex));
-        break;
-      default: break;
-    }
-  }
-  list.setVisible(wasVisible);
-  if (list.style == ui::ListStyle::CheckBoxes) list.setListIndex(-1);
 }
 
 void RemoveUnselectedListItems(ui::ListBox& list) {

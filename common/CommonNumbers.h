@@ -121,12 +121,6 @@ void GetArrayRangeIgnoringSpecial(const std::vector<double>& array, int n,
 // ---- plane geometry ----
 bool IsPointInRect(float x, float y, float left, float right, float top, float bottom,
                    bool inclusive);
-// True when the pipe of that index in GLOBAL::PipeList crosses the rectangle. segment is the
-// first segment that does (1 when none); endCode -1 when that segment's start vertex lies inside
-// the rectangle, 1 when its end vertex does, else 0. With skipEnds, the end segments do not
-// count when the pipe's end vertex lies inside (those ends belong to the junctions).
-bool PipeIntersectsRect(float xa, float xb, float ya, float yb, int pipeIndex, bool skipEnds,
-                        int& segment, int& endCode);
 
 }  // namespace CommonNumbers
 

@@ -11,7 +11,6 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "model/pipes/CPipe.h"
 
 namespace CommonNumbers {
 
@@ -269,54 +268,6 @@ void GetArrayRangeIgnoringSpecial(const std::vector<double>& array, int n,
 bool IsPointInRect(float x, float y, float left, float right, float top, float bottom, bool inclusive) {
   if (inclusive) return left <= x && x <= right && top <= y && y <= bottom;
   return left < x && x < right && top < y && y < bottom;
-}
-
-bool PipeIntersectsRect(float xa, float xb, float ya, float yb, int pipeIndex, bool skipEnds,
-                        int& segment, int& endCode) {
-  if (xa > xb) std::swap(xa, xb);
-  if (ya > yb) std::swap(ya, yb);
-  segment = 1;
-  if (pipeIndex < 0 || pipeIndex >= static_cast<int>(GLOBAL::PipeList.size())) return false;
-  const CPipe* pipe = GLOBAL::PipeList[static_cast<size_t>(pipeIndex)].get();
-  if (pipe == nullptr || pipe->ShowOnWorkspace == 0) return false;
-  const int count = pipe->NumVerticies();
-  auto inside = [&](int v) {
-    return IsPointInRect(pipe->Xwksp(static_cast<std::int16_t>(v)), pipe->Ywksp(static_cast<std::int16_t>(v)), xa, xb,
-                         ya, yb, true);
-  };
-  for (int i = 1; i < count; ++i) {
-    float x1 = pipe->Xwksp(static_cast<std::int16_t>(i));
-    float y1 = pipe->Ywksp(static_cast<std::int16_t>(i));
-    float x2 = pipe->Xwksp(static_cast<std::int16_t>(i + 1));
-    float y2 = pipe->Ywksp(static_cast<std::int16_t>(i + 1));
-    if ((x1 < xa && x2 < xa) || (x1 > xb && x2 > xb) || (y1 < ya && y2 < ya) || (y1 > yb && y2 > yb)) continue;
-    bool hit;
-    if (y1 == y2) {
-      hit = ya <= y1 && y1 <= yb;
-    } else if (x1 == x2) {
-      hit = xa <= x1 && x1 <= xb;
-    } else if (inside(i) || inside(i + 1)) {
-      hit = true;
-    } else {
-      float yAtXa = LinearInterpolate(xa, x1, x2, y1, y2);
-      float yAtXb = LinearInterpolate(xb, x1, x2, y1, y2);
-      float xAtYa = LinearInterpolate(ya, y1, y2, x1, x2);
-      float xAtYb = LinearInterpolate(yb, y1, y2, x1, x2);
-      hit = (ya <= yAtXa && yAtXa <= yb) || (ya <= yAtXb && yAtXb <= yb) || (xa <= xAtYa && xAtYa <= xb) ||
-            (xa <= xAtYb && xAtYb <= xb);
-    }
-    if (hit && skipEnds) {
-      if (i == 1 && inside(1)) hit = false;
-      if (i == count - 1 && inside(count)) hit = false;
-    }
-    if (hit) {
-      segment = i;
-      endCode = inside(i) ? -1 : (inside(i + 1) ? 1 : 0);
-      return true;
-    }
-  }
-  segment = 1;
-  return false;
 }
 
 }  // namespace CommonNumbers

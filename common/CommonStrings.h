@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-class CPumpConfiguration;
-
 namespace CommonStrings {
 
 // A control or form whose texts can be measured in its own units (the window layer adapts its
@@ -99,7 +97,6 @@ std::string BracketText(const std::string& text, bool pad);
 std::string InsertText(const std::string& text, const std::string& insert, int position);
 std::string DropLeftChars(const std::string& text, int n);
 std::string PadIntegerLeft(std::int32_t value, int width, std::int32_t reference);
-std::string GetPumpConfigDescription(const CPumpConfiguration& configuration);
 std::string VariantToText(double value);
 std::string VariantToText(float value);
 std::string VariantToText(std::int32_t value);
@@ -123,33 +120,6 @@ std::string GetPipeEditActionName(int code);
 int GetPipeEditActionCode(const std::string& name);
 std::string GetEditActionComboList(int fieldKind, int mode);
 std::string GetPipeEditActionComboList(int fieldKind, int mode);
-
-// ---- scenario data-line field merging ----
-// Actions: 1 merge, 4 merge and record data origins, 2 difference, 3 difference with an
-// unchanged group's count written empty. Field result 1 own value used, 2 parent's value.
-void MergeScenarioFieldValue(int action, std::string& output, const std::string& ownValue,
-                             const std::string& parentValue, int& fieldResult, int& changed,
-                             int ownStatus, int parentStatus, int mode);
-void MergeScenarioField(int action, int fieldsPerItem, int& ownCount, std::int32_t ownPosition,
-                        const std::string& ownLine, int& parentCount, std::int32_t parentPosition,
-                        const std::string& parentLine, int delimiterCode,
-                        const std::string& ownField, const std::string& parentField,
-                        int ownFieldStatus, int& mode, int countOffset);
-bool AreFieldRunsDifferent(int fieldsPerItem, int ownCount, std::int32_t ownPosition,
-                           const std::string& ownLine, int parentCount,
-                           std::int32_t parentPosition, const std::string& parentLine,
-                           int delimiterCode);
-void MergeScenarioFieldArray(int action, int objectKind, int slotNumber, int fieldsPerItem,
-                             std::string& output, int ownCount, std::int32_t& ownPosition,
-                             const std::string& ownLine, int parentCount,
-                             std::int32_t& parentPosition, const std::string& parentLine,
-                             int delimiterCode, int& changed, const std::string& scenarioName,
-                             int mode, int suppressOutput, int fieldsToRead);
-void MergeScenarioFieldTable(int action, int kind, bool deleteMarkers, bool hasName, int columns,
-                             std::string& output, std::int32_t& ownPosition,
-                             const std::string& ownLine, std::int32_t& parentPosition,
-                             const std::string& parentLine, int delimiterCode, int& changed,
-                             const std::string& scenarioName, int ownPresent, int parentPresent);
 
 }  // namespace CommonStrings
 

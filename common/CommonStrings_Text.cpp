@@ -7,7 +7,6 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "model/curves/CPumpConfiguration.h"
 
 namespace CommonStrings {
 
@@ -422,14 +421,6 @@ std::string PadIntegerLeft(std::int32_t value, int width, std::int32_t reference
                                  : static_cast<size_t>(std::max(width, 0));
   if (number.size() < wanted) number.insert(0, wanted - number.size(), ' ');
   return number;
-}
-
-std::string GetPumpConfigDescription(const CPumpConfiguration& configuration) {
-  std::string text = "RPM= " + CommonNumbers::NumberToText(configuration.RPM) + " - Impeller= " +
-                     CommonNumbers::NumberToText(configuration.ImpellerDia) + " " +
-                     configuration.ImpellerDiaUnits;
-  if (!TrimBlanks(configuration.ConfigName).empty()) text += " (" + configuration.ConfigName + ")";
-  return text;
 }
 
 std::string VariantToText(double value) { return CommonNumbers::NumberToText(value); }

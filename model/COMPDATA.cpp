@@ -7,8 +7,18 @@
 
 namespace COMPDATA {
 
-InputPrefsData InputPrefs;
 SysPropsData SysProps;
+
+namespace {
+// Gauge pressures everywhere refer to the model's atmospheric pressure, and the output language
+// puts its texts into the model's output parameter catalogues.
+[[maybe_unused]] const bool kModelSourcesInstalled = [] {
+  Units::SetAtmPressureSource([] { return SysProps.AtmPressurePsia; });
+  InstallLanguageCatalogues();
+  return true;
+}();
+}  // namespace
+
 std::int16_t TeeLossType = 2;
 SolutionControlData SolutionControl;
 
@@ -131,15 +141,5 @@ std::unique_ptr<CTagRegister> JctTagRegister = [] {
   reg->RegisterType = 1;
   return reg;
 }();
-
-}  // namespace COMPDATA
-
-
-// ---- general and model-data preferences read by the common window helpers ----
-
-namespace COMPDATA {
-
-GeneralPrefsData GeneralPrefs;
-ModelDataPrefsData ModelDataPrefs;
 
 }  // namespace COMPDATA

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/COMPDATA_Prefs.h"
 #include "common/units/Units.h"
-#include "model/COMPDATA.h"
 
 namespace {
 

@@ -137,6 +137,10 @@ float PerSecToInverseTimeFactor(const std::string& units);
 // Any pressure unit to any other through psia; gauge units refer to the model's atmospheric
 // pressure (COMPDATA::SysProps). An empty name means "psia".
 float ConvertPressure(float value, const std::string& fromUnit, const std::string& toUnit);
+// Where ConvertPressure reads the atmospheric pressure in psia: the model's system properties
+// install their own source; without one it is the standard 14.69598.
+using AtmPressureSource = float (*)();
+void SetAtmPressureSource(AtmPressureSource source);
 // Any temperature scale to any other through degrees Rankine. An empty name means "deg. R".
 float ConvertTemperature(float value, const std::string& fromUnit, const std::string& toUnit);
 // The factor by which a value in unitA is multiplied to give it in unitB (1 for families

@@ -6,7 +6,6 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
-#include "model/COMPDATA.h"
 
 namespace Units {
 
@@ -69,7 +68,11 @@ std::string TextBeforeGaugeMark(const std::string& unit, std::size_t mark) {
   return mark >= 1 ? unit.substr(0, mark - 1) : std::string();
 }
 
+AtmPressureSource atmPressureSource = nullptr;
+
 }  // namespace
+
+void SetAtmPressureSource(AtmPressureSource source) { atmPressureSource = source; }
 
 bool IsAbsOrDiffPressureUnit(const std::string& unitName) {
   static const char* const kNames[] = {
@@ -88,7 +91,7 @@ float ConvertPressure(float value, const std::string& fromUnit, const std::strin
   std::string to = Trim(toUnit);
   if (from.empty()) from = "psia";
   if (to.empty()) to = "psia";
-  const double atm = static_cast<double>(COMPDATA::SysProps.AtmPressurePsia);
+  const double atm = static_cast<double>(atmPressureSource ? atmPressureSource() : 14.69598f);
 
   float psia = value;
   if (!EqualsNoCase(from, "psia")) {

@@ -1,9 +1,9 @@
 // Unit lists in the window layer's list and combo boxes.
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
-#include "model/COMPDATA.h"
 #include "platform/ui/Controls.h"
 
 namespace Units {

@@ -3,11 +3,11 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 
+#include "common/COMPDATA_Prefs.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
 #include "common/units/Units.h"
 #include "common/units/Units_Detail.h"
-#include "model/COMPDATA.h"
 
 namespace Units {
 

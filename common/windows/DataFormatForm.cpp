@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/WORKMOD_Common.h"
-#include "model/COMPDATA.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

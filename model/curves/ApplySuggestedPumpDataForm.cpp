@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "model/COMMON_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/curves/PumpSuggestion.h"

@@ -2,6 +2,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
+#include "model/COMMON_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/fluids/FluidRecordFields.h"
 

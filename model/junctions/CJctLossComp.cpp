@@ -9,6 +9,7 @@
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/ScenarioRawData.h"
 #include "model/curves/CRawDataManager.h"

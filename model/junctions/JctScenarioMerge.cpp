@@ -3,6 +3,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "model/COMMON_Model.h"
 
 namespace {
 

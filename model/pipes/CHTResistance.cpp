@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
+#include "model/COMMON_Model.h"
 #include "model/pipes/PIPEMod.h"
 
 namespace {

@@ -169,7 +169,7 @@ void SetApplicationTitle(const std::string& title);
 const std::string& ApplicationTitle();
 
 // The message routine's handler: shows the box through the current backend's services (answers
-// OK when there is no backend). Install it with RouteCommonMessageBoxes() (CommonMessages.h).
+// OK when there is no backend). Install it with RouteCommonMessageBoxes() (common/CommonMessages.h).
 int CommonMessageBoxHandler(const std::string& text, int buttons, const std::string& title, int helpTopic);
 
 }  // namespace ui

@@ -15,7 +15,6 @@
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
-#include "common/windows/InputPreferenceForm.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
@@ -31,6 +30,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/InputPreferenceForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 // The name entry window: the checks OK makes before it lets the user leave.
 #include <gtest/gtest.h>
 
+#include "common/CommonMessages.h"
 #include "common/windows/NameForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The custom unit window and the apply-units window.
 #include <gtest/gtest.h>
 
+#include "common/CommonMessages.h"
 #include "common/units/Units.h"
-#include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/CustomUnitForm.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
+#include "model/windows/ApplyUnitsForm.h"
 #include "platform/ui/Harness.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
-#include "common/windows/GeneralPreferenceForm.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
+#include "windows/GeneralPreferenceForm.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/CommonControls.h"
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/SOLVMOD.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/CommonControls.h"
+#include "model/COMMON_Model.h"
 #include "platform/ui/Harness.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "model/CGroupManager.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"

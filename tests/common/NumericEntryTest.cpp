@@ -4,7 +4,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
-#include "platform/ui/CommonMessages.h"
+#include "common/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "model/COMMON_Model.h"
 #include "model/pipes/CPipe.h"
 
 using namespace CommonNumbers;

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/CustomUnitForm.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
-#include "platform/ui/CommonMessages.h"
+#include "model/windows/ApplyUnitsForm.h"
 #include "platform/ui/Harness.h"
+#include "windows/ParameterPreferenceForm.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "files/READMOD.h"
+#include "model/COMMON_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 

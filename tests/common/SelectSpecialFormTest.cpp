@@ -10,9 +10,8 @@
 #include "common/CBookmark.h"
 #include "common/CTagRegister.h"
 #include "common/CommonControls.h"
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
-#include "common/windows/InputPreferenceForm.h"
-#include "common/windows/SelectSpecialForm.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -23,9 +22,10 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
-#include "platform/ui/CommonMessages.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
+#include "windows/InputPreferenceForm.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "model/COMMON_Model.h"
 #include "model/curves/CPumpConfiguration.h"
 
 using namespace CommonStrings;

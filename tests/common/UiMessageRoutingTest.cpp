@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/COMMON.h"
-#include "platform/ui/CommonMessages.h"
+#include "common/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 TEST(UiMessageRouting, CommonMessagesReachTheScriptedAnswers) {

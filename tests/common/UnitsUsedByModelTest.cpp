@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/units/Units.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
+#include "windows/ParameterPreferenceForm.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <vector>
 
+#include "common/CommonMessages.h"
 #include "common/units/Units.h"
 #include "common/windows/CustomUnitForm.h"
-#include "common/windows/GeneralPreferenceForm.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Layout.h"
+#include "windows/GeneralPreferenceForm.h"
+#include "windows/ParameterPreferenceForm.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

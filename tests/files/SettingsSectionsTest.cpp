@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "app/PRIMARY.h"
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 
 namespace {
 

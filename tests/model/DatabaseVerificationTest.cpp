@@ -1,5 +1,6 @@
 // The check of junctions tied to library components, and the verification window's actions.
 #include "common/CTagRegister.h"
+#include "common/CommonMessages.h"
 #include "common/windows/NameForm.h"
 #include "files/VERSION.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -8,7 +9,6 @@
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
 

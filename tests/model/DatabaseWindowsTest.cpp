@@ -1,4 +1,5 @@
 // The database manager, selection and browse windows driven as a user drives them.
+#include "common/CommonMessages.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "files/CommonFiles.h"
@@ -6,7 +7,6 @@
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/database/windows/ShowDBForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"

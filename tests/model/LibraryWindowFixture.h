@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "common/AppFolders.h"
-#include "platform/ui/CommonMessages.h"
+#include "common/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/CTagRegister.h"
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -17,7 +18,6 @@
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputPreferenceForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "common/CommonMessages.h"
 #include "common/GLOBAL.h"
-#include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
+#include "model/windows/ApplyUnitsForm.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputPreferenceForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
 

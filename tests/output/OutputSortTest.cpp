@@ -151,7 +151,7 @@ TEST_F(OutputSortTest, WindowSortsThePipeTableAndTheShownJunctionTable) {
 
 // The main window's Arrange Sort command and the Copy command of the Output window.
 #include "app/MDI_Form.h"
-#include "platform/ui/CommonMessages.h"
+#include "common/CommonMessages.h"
 
 namespace {
 

@@ -211,9 +211,9 @@ TEST(ReferencePressureWindow, PrintsTheListInThreeColumnsUnderARule) {
 // The checklist and the list of undefined objects as the main window opens them.
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
+#include "common/CommonMessages.h"
 #include "output/windows/CheckListForm.h"
 #include "output/windows/OutputPreferenceForm.h"
-#include "platform/ui/CommonMessages.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

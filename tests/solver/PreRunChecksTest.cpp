@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "common/CommonMessages.h"
 #include "common/windows/InfoForm.h"
 #include "model/CGroupManager.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctValve.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

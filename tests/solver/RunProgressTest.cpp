@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/CommonMessages.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"

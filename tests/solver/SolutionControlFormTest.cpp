@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "model/COMPDATA.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "solver/SolutionControlForm.h"
 #include "tests/support/ProjectFixture.h"

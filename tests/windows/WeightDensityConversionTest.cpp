@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
 #include "common/windows/WeightDensityConversionForm.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CPipeMaterial.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/JunctionWindows.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"

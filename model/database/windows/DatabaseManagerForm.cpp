@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
 #include "files/IOFILES.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_OutputPrefs.h"
 #include "model/CScenarioHost.h"

@@ -5,6 +5,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonFiles_Paths.h"
+#include "model/COMMON_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
 #include "common/windows/DataFormatForm.h"
@@ -23,7 +24,6 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReliefValve.h"
 #include "model/junctions/CJctValve.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 
 namespace {

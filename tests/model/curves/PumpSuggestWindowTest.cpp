@@ -8,6 +8,7 @@
 
 #include "common/AppFolders.h"
 #include "common/COMMON.h"
+#include "common/CommonMessages.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
@@ -21,7 +22,6 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
-#include "platform/ui/CommonMessages.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/junctions/PumpTestSupport.h"
 

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "common/units/Units.h"
-#include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/CustomUnitForm.h"
 #include "common/windows/DataFormatForm.h"
 #include "common/windows/GeneralOptionsForm.h"
-#include "common/windows/GeneralPreferenceForm.h"
 #include "common/windows/InfoForm.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "model/COMPDATA.h"
+#include "model/windows/ApplyUnitsForm.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "windows/GeneralPreferenceForm.h"
+#include "windows/ParameterPreferenceForm.h"
 
 namespace {
 

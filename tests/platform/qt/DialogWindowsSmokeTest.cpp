@@ -9,15 +9,15 @@
 #include <functional>
 
 #include "common/units/Units.h"
-#include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/CustomUnitForm.h"
 #include "common/windows/DataFormatForm.h"
 #include "common/windows/GeneralOptionsForm.h"
-#include "common/windows/GeneralPreferenceForm.h"
 #include "common/windows/InfoForm.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "model/COMPDATA.h"
+#include "model/windows/ApplyUnitsForm.h"
 #include "platform/qt/QtBackend.h"
+#include "windows/GeneralPreferenceForm.h"
+#include "windows/ParameterPreferenceForm.h"
 
 namespace {
 

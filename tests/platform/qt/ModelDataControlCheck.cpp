@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "common/GLOBAL.h"
-#include "common/windows/InputPreferenceForm.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "windows/InputPreferenceForm.h"
 
 namespace {
 

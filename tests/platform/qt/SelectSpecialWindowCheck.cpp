@@ -4,8 +4,8 @@
 
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
-#include "common/windows/SelectSpecialForm.h"
 #include "model/COMPDATA.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "workspace/WORKMOD.h"

@@ -1,5 +1,5 @@
 // Common services: groups as objects of goal seek and control.
-#include "common/COMMON.h"
+#include "model/COMMON_Model.h"
 #include "common/GLOBAL.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"

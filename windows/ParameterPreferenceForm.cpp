@@ -1,6 +1,6 @@
 // The parameter and unit preferences window: loading, the two tabs, storing, OK, Cancel, the
 // default buttons and the preference files.
-#include "common/windows/ParameterPreferenceForm.h"
+#include "windows/ParameterPreferenceForm.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,12 +14,12 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
-#include "common/windows/ApplyUnitsForm.h"
 #include "common/windows/CustomUnitForm.h"
 #include "files/IOFILES.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/windows/ApplyUnitsForm.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"

@@ -1,4 +1,4 @@
-#include "common/windows/SelectSpecialForm.h"
+#include "output/windows/SelectSpecialForm.h"
 
 #include <algorithm>
 

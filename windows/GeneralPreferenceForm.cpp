@@ -1,4 +1,4 @@
-#include "common/windows/GeneralPreferenceForm.h"
+#include "windows/GeneralPreferenceForm.h"
 
 #include <filesystem>
 #include <string>
@@ -15,6 +15,7 @@
 #include "common/windows/Browser.h"
 #include "files/IOFILES.h"
 #include "model/CAutoSave.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

@@ -1,8 +1,8 @@
 // The check, on OK of the preferences window, that no unit the model uses stays hidden.
 #include "common/CommonNumbers.h"
 #include "common/units/Units.h"
-#include "common/windows/ParameterPreferenceForm.h"
 #include "model/COMPDATA.h"
+#include "windows/ParameterPreferenceForm.h"
 
 std::int16_t ParameterPreferenceForm::CheckUnitInUse(const std::string& unit, int family,
                                                      std::string& lastUnit) {

@@ -1,14 +1,15 @@
-#include "common/windows/ApplyUnitsForm.h"
+#include "model/windows/ApplyUnitsForm.h"
 
 #include <string>
 
 #include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
-#include "model/COMPDATA.h"
+#include "model/COMMON_Model.h"
 #include "platform/ui/Layout.h"
 
 ApplyUnitsForm::ApplyUnitsForm(ui::Backend& backend)

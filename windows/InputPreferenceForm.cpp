@@ -1,4 +1,4 @@
-#include "common/windows/InputPreferenceForm.h"
+#include "windows/InputPreferenceForm.h"
 
 #include <algorithm>
 #include <fstream>
@@ -13,9 +13,9 @@
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
 #include "common/WORKMOD_Common.h"
-#include "common/windows/SelectSpecialForm.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
+#include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
@@ -24,6 +24,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "output/OUTPUT.h"
+#include "output/windows/SelectSpecialForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

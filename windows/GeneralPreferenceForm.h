@@ -5,7 +5,7 @@
 // OK stores the controls; Cancel (or a close from the title bar) puts the record back.
 #include <cstdint>
 
-#include "model/COMPDATA.h"
+#include "common/COMPDATA_Prefs.h"
 #include "platform/ui/Form.h"
 
 class GeneralPreferenceForm : public ui::Form {
