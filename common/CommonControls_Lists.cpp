@@ -5,7 +5,6 @@
 #include "common/CommonSort.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
-#include "model/WORKMOD_Model.h"
 
 namespace CommonControls {
 

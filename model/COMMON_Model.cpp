@@ -12,7 +12,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Controls.h"
-#include "workspace/WORKMOD.h"
+#include "model/WORKMOD_Model.h"
 
 namespace CommonControls {
 

@@ -6,10 +6,10 @@
 
 #include "common/CLanguage.h"
 #include "common/CommonStrings.h"
-#include "files/READMOD.h"
+#include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
-#include "workspace/WORKMOD.h"
+#include "common/WORKMOD_Common.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // names of the slurry derating methods.
 #include "model/PUMPMod_Model.h"
 
-#include "workspace/WORKMOD.h"
+#include "common/WORKMOD_Common.h"
 
 namespace PUMPMod {
 

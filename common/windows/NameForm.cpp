@@ -4,7 +4,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "platform/ui/Layout.h"
-#include "workspace/WORKMOD.h"
+#include "common/WORKMOD_Common.h"
 
 NameForm::NameForm(ui::Backend& backend) : ui::Form(backend, "NameForm", "New Fluid Name") {
   setLayout(ui::lay::Column({ui::lay::Row({LBL_Header, ui::Layout(TXT_Name).minWidth(4200).grow()}),
