@@ -29,16 +29,7 @@ void CJctAreaChange::InitializeJctType(std::string& name, std::int16_t& maxNumPi
   ResetBaseAreaFields();
   SetOptimizeFlag(0);
   JctCostDBDesc = "NA";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = false;
-  JctSupportsSpecialCondition = false;
-  JctHasEvents = false;
-  JctSupportsTransientData = false;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  TransientSpecialCondition = -1;
+  SetLossCompTypeFlags(false);
 }
 
 void CJctAreaChange::UpdateLossFactor(std::int16_t diaChangeType) {
@@ -125,15 +116,9 @@ std::string CJctAreaChange::BuildJctTypeData(bool customJctDataOnly) const {
   w.Int(Transition);
   w.Single(Angle);
   w.Single(LossValueUser());
-  w.Single(RestrictedArea);
-  w.Text(RestrictedAreaUnits);
-  w.Int(BaseAreaType());
-  w.Single(BaseAreaValue());
-  w.Text(BaseAreaUnits());
-  if (!customJctDataOnly) {
-    w.Int(optimizeFlag_);
-    w.Encoded(JctCostDBDesc);
-  }
+  WriteRestrictedArea(w);
+  WriteBaseArea(w);
+  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
   return w.Result();
 }
 
@@ -148,24 +133,10 @@ void CJctAreaChange::ParseJctTypeData(const std::string& line, std::int32_t& pos
   float loss = LossValueUser();
   r.Single(loss);
   SetLossValueUser(loss);
-  r.Single(RestrictedArea);
-  r.Text(RestrictedAreaUnits);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  r.Int(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  r.Single(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  r.Text(baseUnits);
-  SetBaseAreaUnits(baseUnits);
-  if (!customJctDataOnly) {
-    r.Int(optimizeFlag_);
-    r.Decoded(JctCostDBDesc);
-  }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  ReadRestrictedArea(r);
+  ReadBaseArea(r);
+  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
+  EndLoading(saved);
 }
 
 void CJctAreaChange::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyLevel*/) {
@@ -178,25 +149,15 @@ void CJctAreaChange::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*co
     SetLossValueUser(other->LossValueUser());
     RestrictedArea = other->RestrictedArea;
     RestrictedAreaUnits = other->RestrictedAreaUnits;
-    SetBaseAreaType(other->BaseAreaType());
-    SetBaseAreaValue(other->BaseAreaValue());
-    SetBaseAreaUnits(other->BaseAreaUnits());
+    CopyBaseAreaFrom(*other);
     CopyOptimizationData(*other);
   }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
-void CJctAreaChange::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+std::span<const std::int16_t> CJctAreaChange::DataOriginGroups() const {
   static constexpr std::int16_t kGroups[] = {0, 2, 2, 3, 4, 6, 6, 7, 7, 7, 8, 9};
-  if (slot < 1 || slot > 11) return;
-  dataOrigin_[static_cast<std::size_t>(kGroups[slot])] = scenarioName;
-}
-
-std::string CJctAreaChange::DataOrigin(std::int16_t group) const {
-  if (group < 1 || group > 9) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return kGroups;
 }
 
 std::string CJctAreaChange::RemoveNonCustomData(const std::string& text) const {
@@ -207,5 +168,5 @@ std::string CJctAreaChange::RemoveNonCustomData(const std::string& text) const {
 
 void CJctAreaChange::MergeTypeSlots(ScenarioMerge& m) {
   MergeSlots(m, 1, 9);
-  if (m.action != 3) MergeSlots(m, 10, 11);
+  MergeOptimizationSlots(m, 10, 0);
 }

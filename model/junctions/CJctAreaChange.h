@@ -3,7 +3,6 @@
 // of different flow areas. A conical or abrupt change computes its loss factor from the pipe
 // areas, deciding whether the flow expands or contracts; a user-specified change keeps the
 // user's K. It has no loss multipliers, no constraint list and no goal-seek variable.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,17 +20,6 @@ class CJctAreaChange : public CJctLossComp {
   std::int16_t ACType = 0;       // 0 conical, 1 abrupt, 2 user specified
   std::int16_t Transition = 1;   // 1 expansion, 2 contraction; follows the pipe areas
   float Angle = -1.0f;           // total included cone angle; -1 not given
-  float RestrictedArea = 0.0f;
-  std::string RestrictedAreaUnits = "None";
-  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
-    area = RestrictedArea;
-    units = RestrictedAreaUnits;
-    return true;
-  }
-  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
-    RestrictedArea = area;
-    RestrictedAreaUnits = units;
-  }
 
   void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
   void UpdateLossFactor(std::int16_t diaChangeType) override;
@@ -50,8 +38,6 @@ class CJctAreaChange : public CJctLossComp {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   // Copies all type data; the copy level does not apply to an area change.
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
-  std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
 
   // ---- global edit grid, pop-up and listing --------------------------------------------------------
@@ -65,9 +51,9 @@ class CJctAreaChange : public CJctLossComp {
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;
+  // Data groups 1..9.
+  std::span<const std::int16_t> DataOriginGroups() const override;
   bool HasConstraintList() const override { return false; }
   bool ParentByMagnitude() const override { return true; }
 
- private:
-  std::array<std::string, 10> dataOrigin_{};  // [group 1..9]
 };

@@ -232,8 +232,7 @@ std::string CJctBranch::BuildJctTypeData(bool customJctDataOnly) const {
   add(CommonStrings::EncodeCommas(FluidName, "", true));
   add(TrimBlanks(elevationDeltaUnits_));
   if (!customJctDataOnly) {
-    add(std::to_string(optimizeFlag_));
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += OptimizationText();
     t += BuildTransientBlock(TransientSpecialCondition);
   }
   return t;
@@ -242,22 +241,16 @@ std::string CJctBranch::BuildJctTypeData(bool customJctDataOnly) const {
 void CJctBranch::ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode,
                                   bool customJctDataOnly, std::int16_t /*dataVersion*/, int& errFlag,
                                   std::int16_t /*fromVersion*/) {
-  int status = 0;
-  auto note = [&errFlag, &status] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
   if (!customJctDataOnly) {
     // The pipe count comes from the common part: a count beyond the pipe limit is an error,
     // its extra values are read past so that the fields after them stay in place.
     if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
-      readSingle(kIn);
-      readSingle(kOut);
-      readSingle(delta);
+      r.Single(kIn);
+      r.Single(kOut);
+      r.Single(delta);
       if (i > kMaxPipes) continue;
       const auto slot = static_cast<std::int16_t>(i);
       SetK_In(slot, kIn);
@@ -265,22 +258,17 @@ void CJctBranch::ParseJctTypeData(const std::string& line, std::int32_t& positio
       SetElevationDelta(slot, delta);
     }
   }
-  readInt(BoundaryFlowType);
-  readSingle(boundaryFlow_);
-  readText(BoundaryFlowUnits);
-  readInt(BoundaryTempEnthFlag);
-  readSingle(BoundaryTemperature);
-  readText(BoundaryTemperatureUnits);
-  readText(FluidName);
-  FluidName = CommonStrings::DecodeCommas(FluidName, true);
-  readText(elevationDeltaUnits_);
+  r.Int(BoundaryFlowType);
+  r.Single(boundaryFlow_);
+  r.Text(BoundaryFlowUnits);
+  r.Int(BoundaryTempEnthFlag);
+  r.Single(BoundaryTemperature);
+  r.Text(BoundaryTemperatureUnits);
+  r.Decoded(FluidName);
+  r.Text(elevationDeltaUnits_);
   if (customJctDataOnly) return;
-  readInt(optimizeFlag_);
-  readText(JctCostDBDesc);
-  JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
-  int transientStatus = 0;
-  ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
-  if (transientStatus == 2) errFlag = 1;
+  ReadOptimization(r);
+  r.TransientBlock(*this, TransientSpecialCondition);
 }
 
 // ---- copying and custom components ----------------------------------------------------------------

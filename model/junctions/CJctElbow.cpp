@@ -23,23 +23,8 @@ void CJctElbow::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, 
   R_D = -1.0f;
   Angle = 90.0f;
   StoreLossValueUserOnly(-1.0f);
-  RestrictedArea = 0.0f;
-  RestrictedAreaUnits = "None";
-  ResetBaseAreaFields();
-  ClearAllLossMultipliers(false);
-  SetOptimizeFlag(0);
-  ClearConstraints();
-  JctCostDBDesc = "NA";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = false;
-  JctHasEvents = false;
-  JctSupportsTransientData = false;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  TransientSpecialCondition = -1;
+  ResetLossCompFields();
+  SetLossCompTypeFlags(false);
 }
 
 void CJctElbow::UpdateLossFactor(std::int16_t diaChangeType) {
@@ -116,11 +101,8 @@ std::string CJctElbow::BuildJctTypeData(bool customJctDataOnly) const {
   w.Single(Angle);
   w.Single(R_D);
   w.Single(LossValueUser());
-  w.Single(RestrictedArea);
-  w.Text(RestrictedAreaUnits);
-  w.Int(BaseAreaType());
-  w.Single(BaseAreaValue());
-  w.Text(BaseAreaUnits());
+  WriteRestrictedArea(w);
+  WriteBaseArea(w);
   w.Raw(LossMultipliersText());
   if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
   return w.Result();
@@ -137,22 +119,11 @@ void CJctElbow::ParseJctTypeData(const std::string& line, std::int32_t& position
   float loss = LossValueUser();
   r.Single(loss);
   StoreLossValueUserOnly(loss);
-  r.Single(RestrictedArea);
-  r.Text(RestrictedAreaUnits);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  r.Int(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  r.Single(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  r.Text(baseUnits);
-  SetBaseAreaUnits(baseUnits);
+  ReadRestrictedArea(r);
+  ReadBaseArea(r);
   ParseLossMultipliers(line, position);
   if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
 void CJctElbow::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyLevel*/) {
@@ -165,26 +136,16 @@ void CJctElbow::CopyJctTypeFrom(const CJctCommon& source, std::int16_t /*copyLev
     StoreLossValueUserOnly(other->LossValue(0));
     RestrictedArea = other->RestrictedArea;
     RestrictedAreaUnits = other->RestrictedAreaUnits;
-    SetBaseAreaType(other->BaseAreaType());
-    SetBaseAreaValue(other->BaseAreaValue());
-    SetBaseAreaUnits(other->BaseAreaUnits());
+    CopyBaseAreaFrom(*other);
     CopyLossMultipliersFrom(*other);
     CopyOptimizationData(*other);
   }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
-void CJctElbow::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+std::span<const std::int16_t> CJctElbow::DataOriginGroups() const {
   static constexpr std::int16_t kGroups[] = {0, 2, 4, 3, 5, 6, 6, 7, 7, 7, 10, 8, 9, 9, 11};
-  if (slot < 1 || slot > 14) return;
-  dataOrigin_[static_cast<std::size_t>(kGroups[slot])] = scenarioName;
-}
-
-std::string CJctElbow::DataOrigin(std::int16_t group) const {
-  if (group < 1 || group > 11) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return kGroups;
 }
 
 std::string CJctElbow::RemoveNonCustomData(const std::string& text) const {
@@ -195,9 +156,5 @@ std::string CJctElbow::RemoveNonCustomData(const std::string& text) const {
 void CJctElbow::MergeTypeSlots(ScenarioMerge& m) {
   MergeSlots(m, 1, 9);
   MergeDataSetSlot(m, 10);
-  if (m.action != 3) {
-    MergeSlot(m, 11);
-    MergeCountedSlot(m, 12, 613);
-    MergeSlot(m, 14);
-  }
+  MergeOptimizationSlots(m, 11, 613);
 }

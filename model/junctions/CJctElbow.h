@@ -3,7 +3,6 @@
 // bend, standard elbow or mitre bend computes its loss factor from the handbook correlations
 // by angle, r/D and pipe size; a user-specified bend keeps the user's K, scaled by the loss
 // multipliers by diameter. A bend has no loss curve and no goal-seek variable.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,17 +19,6 @@ class CJctElbow : public CJctLossComp {
   std::int16_t ElbowType = 0;   // 0 smooth bend, 1 standard elbow, 2 mitre bend, 3 user specified
   float Angle = 90.0f;
   float R_D = -1.0f;
-  float RestrictedArea = 0.0f;
-  std::string RestrictedAreaUnits = "None";
-  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
-    area = RestrictedArea;
-    units = RestrictedAreaUnits;
-    return true;
-  }
-  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
-    RestrictedArea = area;
-    RestrictedAreaUnits = units;
-  }
 
   void SetLoadFlagForObj(bool value) override { SetLoadingFlag(value); }
   void UpdateLossFactor(std::int16_t diaChangeType) override;
@@ -49,8 +37,6 @@ class CJctElbow : public CJctLossComp {
                         std::int16_t dataVersion, int& errFlag, std::int16_t fromVersion = 0) override;
   // Copies all type data; the copy level does not apply to a bend.
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
-  std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
 
   // ---- global edit grid, pop-up and listing --------------------------------------------------------
@@ -64,9 +50,9 @@ class CJctElbow : public CJctLossComp {
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;
+  // Data groups 1..11.
+  std::span<const std::int16_t> DataOriginGroups() const override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
   bool BaseAreaWritesCompare() const override { return true; }
 
- private:
-  std::array<std::string, 12> dataOrigin_{};  // [group 1..11]
 };

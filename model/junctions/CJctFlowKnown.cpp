@@ -276,8 +276,7 @@ std::string CJctFlowKnown::BuildJctTypeData(bool customJctDataOnly) const {
   add(Number(LossValue));
   add(CommonStrings::EncodeCommas(FluidName, "", true));
   if (!customJctDataOnly) {
-    add(std::to_string(optimizeFlag_));
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += OptimizationText();
     t += BuildTransientBlock(TransientSpecialCondition);
   }
   add(std::to_string(SlurryFlowType));
@@ -287,36 +286,23 @@ std::string CJctFlowKnown::BuildJctTypeData(bool customJctDataOnly) const {
 void CJctFlowKnown::ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode,
                                      bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                      std::int16_t /*fromVersion*/) {
-  int status = 0;
-  auto note = [&errFlag, &status] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
-  readInt(FlowType);
-  readSingle(flow_);
-  readText(FlowUnits);
-  readInt(position_);
-  readSingle(Temperature);
-  readText(TemperatureUnits);
-  readSingle(LossValue);
-  readText(FluidName);
-  FluidName = CommonStrings::DecodeCommas(FluidName, true);
+  FieldReader r(line, position, separatorCode, errFlag);
+  r.Int(FlowType);
+  r.Single(flow_);
+  r.Text(FlowUnits);
+  r.Int(position_);
+  r.Single(Temperature);
+  r.Text(TemperatureUnits);
+  r.Single(LossValue);
+  r.Decoded(FluidName);
   if (!customJctDataOnly) {
-    readInt(optimizeFlag_);
-    readText(JctCostDBDesc);
-    JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
+    ReadOptimization(r);
     if (dataVersion == 0) {
-      std::int16_t kind = 0;
-      READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-      TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
+      TakeKbaseComponentType(r.KbaseKind());
     }
-    int transientStatus = 0;
-    ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
-    if (transientStatus == 2) errFlag = 1;
+    r.TransientBlock(*this, TransientSpecialCondition);
   }
-  readInt(SlurryFlowType);
+  r.Int(SlurryFlowType);
   if (WORKMOD::GetSlurryModelMode() != 2) SlurryFlowType = 0;
 }
 

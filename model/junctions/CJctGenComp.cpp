@@ -1,6 +1,5 @@
 #include "model/junctions/CJctGenComp.h"
 
-#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/LossCompRecord.h"
 
@@ -18,31 +17,10 @@ void CJctGenComp::InitializeJctType(std::string& name, std::int16_t& maxNumPipes
   specialCondition = 0;
   GenCompType = 0;
   LossTypeValue = 1;
-  PressureType = COMPDATA::InputPrefs.HGLPressure;
-  PressureUnits = "None";
-  FlowType = COMPDATA::InputPrefs.FlowRateType;
-  FlowUnits = "None";
-  MaxGraphX = -1.0f;
-  CurveFitType = 1;
-  ResetCurveFitConstants();
-  RestrictedArea = 0.0f;
-  RestrictedAreaUnits = "None";
+  ResetLossCurve();
   SetLossValueUser(0.0f);
-  ResetBaseAreaFields();
-  ClearAllLossMultipliers(false);
-  SetOptimizeFlag(0);
-  ClearConstraints();
-  JctCostDBDesc = "NA";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = true;
-  JctHasEvents = false;
-  JctSupportsTransientData = false;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  TransientSpecialCondition = -1;
+  ResetLossCompFields();
+  SetLossCompTypeFlags(true);
 }
 
 void CJctGenComp::UpdateLossFactor(std::int16_t /*diaChangeType*/) {
@@ -114,18 +92,9 @@ std::string CJctGenComp::BuildJctTypeData(bool customJctDataOnly) const {
   LossCompRecord::Writer w;
   w.Int(GenCompType);
   w.Int(LossTypeValue);
-  w.Int(PressureType);
-  w.Text(PressureUnits);
-  w.Int(FlowType);
-  w.Text(FlowUnits);
-  w.Single(MaxGraphX);
-  w.Int(CurveFitType);
-  WriteConstants(w);
-  w.Single(RestrictedArea);
-  w.Text(RestrictedAreaUnits);
-  WriteLossAndBaseArea(w);
-  w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
+  WriteLossCurve(w);
+  WriteRestrictedArea(w);
+  WriteLossTail(w, customJctDataOnly);
   return w.Result();
 }
 
@@ -136,69 +105,36 @@ void CJctGenComp::ParseJctTypeData(const std::string& line, std::int32_t& positi
   LossCompRecord::Reader r(line, position, separatorCode, errFlag);
   r.Int(GenCompType);
   r.Int(LossTypeValue);
-  r.Int(PressureType);
-  r.Text(PressureUnits);
-  r.Int(FlowType);
-  r.Text(FlowUnits);
-  r.Single(MaxGraphX);
-  r.Int(CurveFitType);
-  ReadConstants(r);
-  r.Single(RestrictedArea);
-  r.Text(RestrictedAreaUnits);
-  ReadLossAndBaseArea(r, true);
-  ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  ReadLossCurve(r);
+  ReadRestrictedArea(r);
+  ReadLossTail(r, customJctDataOnly);
+  EndLoading(saved);
 }
 
 void CJctGenComp::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
   const bool saved = RaiseLoadingFlag();
   const auto* other = source.JctType == 20 ? source.TypedSlot<CJctGenComp>(20) : nullptr;
   if (other != nullptr && other != this) {
-    PressureType = other->PressureType;
-    PressureUnits = other->PressureUnits;
-    FlowType = other->FlowType;
-    FlowUnits = other->FlowUnits;
-    MaxGraphX = other->MaxGraphX;
-    CurveFitType = other->CurveFitType;
-    NumCurveFitConsts = other->NumCurveFitConsts;
-    for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) SetCurveFitConstant(i, other->CurveFitConstant(i));
+    CopyLossCurveFrom(*other);
     if (copyLevel == 6) {
       SetLoadingFlag(saved);
       return;
     }
     GenCompType = other->GenCompType;
     LossTypeValue = other->LossTypeValue;
-    RestrictedArea = other->RestrictedArea;
-    RestrictedAreaUnits = other->RestrictedAreaUnits;
-    SetLossValueUser(other->LossValueUser());
-    SetBaseAreaType(other->BaseAreaType());
-    SetBaseAreaValue(other->BaseAreaValue());
-    SetBaseAreaUnits(other->BaseAreaUnits());
-    CopyLossMultipliersFrom(*other);
-    CopyOptimizationData(*other);
+    CopyLossCompDataFrom(*other);
   }
   if (LossTypeValue == 0) {
     // The older loss model is no longer offered: a constant K still to be given.
     LossTypeValue = 1;
     SetLossValueUser(-1.0f);
   }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
-void CJctGenComp::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+std::span<const std::int16_t> CJctGenComp::DataOriginGroups() const {
   static constexpr std::int16_t kGroups[] = {0, 0, 2, 4, 4, 4, 4, 0, 5, 5, 5, 6, 6, 2, 7, 7, 7, 10, 8, 9, 9, 11};
-  if (slot < 1 || slot > 21 || kGroups[slot] == 0) return;
-  dataOrigin_[static_cast<std::size_t>(kGroups[slot])] = scenarioName;
-}
-
-std::string CJctGenComp::DataOrigin(std::int16_t group) const {
-  if (group < 1 || group > 12) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return kGroups;
 }
 
 void CJctGenComp::MergeTypeSlots(ScenarioMerge& m) {
@@ -206,11 +142,7 @@ void CJctGenComp::MergeTypeSlots(ScenarioMerge& m) {
   MergeCountedSlot(m, 9, 2010);
   MergeSlots(m, 11, 16);
   MergeDataSetSlot(m, 17);
-  if (m.action != 3) {
-    MergeSlot(m, 18);
-    MergeCountedSlot(m, 19, 2020);
-    MergeSlot(m, 21);
-  }
+  MergeOptimizationSlots(m, 18, 2020);
 }
 
 // ---- loss data carried over on a change of junction type ---------------------------------------------
@@ -218,25 +150,11 @@ void CJctGenComp::MergeTypeSlots(ScenarioMerge& m) {
 bool CJctGenComp::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
                                  JctLossData& data) const {
   if (!(true)) return false;
-  FillLossDataForCopy(data);
-  data.lossType = LossTypeValue;
-  data.pressureType = PressureType;
-  data.pressureUnits = PressureUnits;
-  data.flowType = FlowType;
-  data.flowUnits = FlowUnits;
-  data.maxGraphX = MaxGraphX;
-  data.curveFitType = CurveFitType;
-  if (CurveFitType != 1) data.curveFitConsts.clear();
+  FillLossCurveForCopy(data, LossTypeValue);
   return true;
 }
 
 void CJctGenComp::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
   LossTypeValue = data.lossType;
-  PressureType = data.pressureType;
-  PressureUnits = data.pressureUnits;
-  FlowType = data.flowType;
-  FlowUnits = data.flowUnits;
-  MaxGraphX = data.maxGraphX;
-  CurveFitType = data.curveFitType;
-  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+  TakeLossCurveFromCopy(data, rawDataKey, jctNumber);
 }

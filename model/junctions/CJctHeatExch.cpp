@@ -31,13 +31,7 @@ void CJctHeatExch::InitializeJctType(std::string& name, std::int16_t& maxNumPipe
   maxNumPipes = 2;
   specialCondition = 0;
   LossTypeValue = 1;
-  PressureType = COMPDATA::InputPrefs.HGLPressure;
-  PressureUnits = "None";
-  FlowType = COMPDATA::InputPrefs.FlowRateType;
-  FlowUnits = "None";
-  MaxGraphX = -1.0f;
-  CurveFitType = 1;
-  ResetCurveFitConstants();
+  ResetLossCurve();
   HeatRate = 0.0f;
   HeatRateUnits = "None";
   SecondFlowRate = SecondSpecificHeat = SecondInletTemp = SecondArea = SecondConvCoefficient = 0.0f;
@@ -45,10 +39,7 @@ void CJctHeatExch::InitializeJctType(std::string& name, std::int16_t& maxNumPipe
   SecondAreaUnits = SecondConvCoefficientUnits = "None";
   DesignFactorHeatTransfer = COMPDATA::InputPrefs.PipeDesignHeatTransfer;
   SetLossValueUser(-1.0f);
-  ResetBaseAreaFields();
-  ClearAllLossMultipliers(false);
-  SetOptimizeFlag(0);
-  JctCostDBDesc = "NA";
+  ResetLossCompFields();
   TubeInfoVersion = 2;
   TubeMaterial = TubeSize = TubeType = "None";
   TubeID = 0.0f;
@@ -77,16 +68,7 @@ void CJctHeatExch::InitializeJctType(std::string& name, std::int16_t& maxNumPipe
   linkNumber_ = -1;
   linkIndex_ = -1;
   PrimaryLink = false;
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = false;
-  JctHasConstraints = false;
-  JctSupportsTransientData = false;
-  JctHasEvents = false;
-  JctSupportsReferencePressure = false;
-  JctHasCostData = true;
-  JctSupportsSpecialCondition = true;
-  JctDirectionalType = true;
-  TransientSpecialCondition = -1;
+  SetLossCompTypeFlags(true);
 }
 
 // ---- heat-rate curve constants ------------------------------------------------------------------------
@@ -418,17 +400,11 @@ std::int32_t CJctHeatExch::ChangeJctSpecificParams(std::int16_t parameter, std::
   }
 }
 
-void CJctHeatExch::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+std::span<const std::int16_t> CJctHeatExch::DataOriginGroups() const {
   static constexpr std::int16_t kEntries[] = {
       0,  6,  2,  4,  4,  4,  4,  0,  5,  5,  5,  7,  7,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 2,  15, 15, 15,
       17, 16, 18, 0,  19, 19, 19, 19, 19, 20, 20, 20, 20, 21, 22, 23, 24, 25, 25, 26, 29, 29, 29, 29, 29, 29, 29, 29, 30};
-  if (slot < 1 || slot > 56 || kEntries[slot] == 0) return;
-  dataOrigin_[static_cast<std::size_t>(kEntries[slot])] = scenarioName;
-}
-
-std::string CJctHeatExch::DataOrigin(std::int16_t entry) const {
-  if (entry < 1 || entry > 30) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(entry)];
+  return kEntries;
 }
 
 // ---- record and copy --------------------------------------------------------------------------------------
@@ -437,13 +413,7 @@ std::string CJctHeatExch::BuildJctTypeData(bool customJctDataOnly) const {
   LossCompRecord::Writer w;
   w.Int(HexType);
   w.Int(LossTypeValue);
-  w.Int(PressureType);
-  w.Text(PressureUnits);
-  w.Int(FlowType);
-  w.Text(FlowUnits);
-  w.Single(MaxGraphX);
-  w.Int(CurveFitType);
-  WriteConstants(w);
+  WriteLossCurve(w);
   w.Single(HeatRate);
   w.Text(HeatRateUnits);
   w.Single(SecondFlowRate);
@@ -457,12 +427,7 @@ std::string CJctHeatExch::BuildJctTypeData(bool customJctDataOnly) const {
   w.Single(SecondConvCoefficient);
   w.Text(SecondConvCoefficientUnits);
   w.Single(DesignFactorHeatTransfer);
-  WriteLossAndBaseArea(w);
-  w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) {
-    w.Int(optimizeFlag_);
-    w.Encoded(JctCostDBDesc);
-  }
+  WriteLossTail(w, customJctDataOnly);
   if (LossTypeValue == 4) {
     w.Int(TubeInfoVersion);
     w.Text(TubeMaterial);
@@ -501,13 +466,7 @@ void CJctHeatExch::ParseJctTypeData(const std::string& line, std::int32_t& posit
   LossCompRecord::Reader r(line, position, separatorCode, errFlag);
   r.Int(HexType);
   r.Int(LossTypeValue);
-  r.Int(PressureType);
-  r.Text(PressureUnits);
-  r.Int(FlowType);
-  r.Text(FlowUnits);
-  r.Single(MaxGraphX);
-  r.Int(CurveFitType);
-  ReadConstants(r);
+  ReadLossCurve(r);
   r.Single(HeatRate);
   r.Text(HeatRateUnits);
   r.Single(SecondFlowRate);
@@ -521,12 +480,7 @@ void CJctHeatExch::ParseJctTypeData(const std::string& line, std::int32_t& posit
   r.Single(SecondConvCoefficient);
   r.Text(SecondConvCoefficientUnits);
   r.Single(DesignFactorHeatTransfer);
-  ReadLossAndBaseArea(r, true);
-  ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) {
-    r.Int(optimizeFlag_);
-    r.Decoded(JctCostDBDesc);
-  }
+  ReadLossTail(r, customJctDataOnly);
   if (LossTypeValue == 4) {
     std::int16_t layout = 0;
     r.Int(layout);
@@ -586,33 +540,20 @@ void CJctHeatExch::ParseJctTypeData(const std::string& line, std::int32_t& posit
   }
   if (!customJctDataOnly) r.Int(linkNumber_);
   SetupHexTubeObj();
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
 void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
   const bool saved = RaiseLoadingFlag();
   const auto* other = source.JctType == 15 ? source.TypedSlot<CJctHeatExch>(15) : nullptr;
   if (other != nullptr && other != this) {
-    auto copyCurve = [this, other] {
-      PressureType = other->PressureType;
-      PressureUnits = other->PressureUnits;
-      FlowType = other->FlowType;
-      FlowUnits = other->FlowUnits;
-      MaxGraphX = other->MaxGraphX;
-      CurveFitType = other->CurveFitType;
-      NumCurveFitConsts = other->NumCurveFitConsts;
-      for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) SetCurveFitConstant(i, other->CurveFitConstant(i));
-    };
+    CopyLossCurveFrom(*other);
     if (copyLevel == 6) {
-      copyCurve();
       SetLoadingFlag(saved);
       return;
     }
     HexType = other->HexType;
     LossTypeValue = other->LossTypeValue;
-    copyCurve();
     HeatRate = other->HeatRate;
     HeatRateUnits = other->HeatRateUnits;
     SecondFlowRate = other->SecondFlowRate;
@@ -635,12 +576,7 @@ void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLe
     NumHeatRateCurveFitConsts = other->NumHeatRateCurveFitConsts;
     heatRateConstants_ = other->heatRateConstants_;
     DesignFactorHeatTransfer = other->DesignFactorHeatTransfer;
-    SetLossValueUser(other->LossValueUser());
-    SetBaseAreaType(other->BaseAreaType());
-    SetBaseAreaValue(other->BaseAreaValue());
-    SetBaseAreaUnits(other->BaseAreaUnits());
-    CopyLossMultipliersFrom(*other);
-    CopyOptimizationData(*other);
+    CopyLossCompDataFrom(*other);
     TubeInfoVersion = other->TubeInfoVersion;
     TubeMaterial = other->TubeMaterial;
     TubeSize = other->TubeSize;
@@ -664,9 +600,7 @@ void CJctHeatExch::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLe
     SetLossValueUser(-1.0f);
   }
   SetupHexTubeObj();
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
 void CJctHeatExch::MergeTypeSlots(ScenarioMerge& m) {
@@ -676,7 +610,7 @@ void CJctHeatExch::MergeTypeSlots(ScenarioMerge& m) {
   MergeCountedSlot(m, 9, 1510);
   MergeSlots(m, 11, 27);
   MergeDataSetSlot(m, 28);
-  if (m.action != 3) MergeSlots(m, 29, 30);
+  MergeOptimizationSlots(m, 29, 0);
   // The tube fields are there only for the tube-bundle loss.
   if (CommonStrings::TrimBlanks(lossType) == "4") MergeSlots(m, 31, 47);
   MergeSlots(m, 48, 53);
@@ -689,25 +623,11 @@ void CJctHeatExch::MergeTypeSlots(ScenarioMerge& m) {
 bool CJctHeatExch::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
                                  JctLossData& data) const {
   if (!(true)) return false;
-  FillLossDataForCopy(data);
-  data.lossType = LossTypeValue;
-  data.pressureType = PressureType;
-  data.pressureUnits = PressureUnits;
-  data.flowType = FlowType;
-  data.flowUnits = FlowUnits;
-  data.maxGraphX = MaxGraphX;
-  data.curveFitType = CurveFitType;
-  if (CurveFitType != 1) data.curveFitConsts.clear();
+  FillLossCurveForCopy(data, LossTypeValue);
   return true;
 }
 
 void CJctHeatExch::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
   LossTypeValue = data.lossType;
-  PressureType = data.pressureType;
-  PressureUnits = data.pressureUnits;
-  FlowType = data.flowType;
-  FlowUnits = data.flowUnits;
-  MaxGraphX = data.maxGraphX;
-  CurveFitType = data.curveFitType;
-  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+  TakeLossCurveFromCopy(data, rawDataKey, jctNumber);
 }

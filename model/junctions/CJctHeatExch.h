@@ -26,12 +26,6 @@ class CJctHeatExch : public CJctLossComp {
 
   // ---- loss model -------------------------------------------------------------------------------
   std::int16_t LossTypeValue = 1;  // 1 constant K, 2 K curve, 3 resistance curve, 4 tube bundle
-  std::int16_t PressureType = 0;
-  std::string PressureUnits = "None";
-  std::int16_t FlowType = 0;
-  std::string FlowUnits = "None";
-  float MaxGraphX = -1.0f;
-  std::int16_t CurveFitType = 1;
   std::int16_t LossType() const override { return LossTypeValue; }
 
   // ---- thermal model ------------------------------------------------------------------------------
@@ -137,9 +131,6 @@ class CJctHeatExch : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
   void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
-  // The scenario recorded for the property whose item id is 100 + entry (1..30).
-  std::string DataOrigin(std::int16_t entry) const;
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
   // ---- global edit grid, pop-up and listing --------------------------------------------------------
@@ -156,6 +147,9 @@ class CJctHeatExch : public CJctLossComp {
   void MergeTypeSlots(ScenarioMerge& m) override;
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }
   bool HasConstraintList() const override { return false; }
+  bool HasRestrictedArea() const override { return false; }
+  // Data entries 1..30: the property whose item id is 100 + entry.
+  std::span<const std::int16_t> DataOriginGroups() const override;
 
  private:
   // The partner exchanger of a link, null when the number names none.
@@ -172,5 +166,4 @@ class CJctHeatExch : public CJctLossComp {
   float savedSecondConvCoefficient_ = 0.0f;
   float savedSecondFlowRate_ = 0.0f;
   float savedSecondInletTemp_ = 0.0f;
-  std::array<std::string, 31> dataOrigin_{};  // [entry 1..30]
 };

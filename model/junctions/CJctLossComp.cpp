@@ -484,9 +484,7 @@ void CJctLossComp::ReadConstants(LossCompRecord::Reader& r) {
 
 void CJctLossComp::WriteLossAndBaseArea(LossCompRecord::Writer& w) const {
   w.Single(lossValueUser_);
-  w.Int(baseAreaType_);
-  w.Single(baseAreaValue_);
-  w.Text(baseAreaUnits_);
+  WriteBaseArea(w);
 }
 
 void CJctLossComp::ReadLossAndBaseArea(LossCompRecord::Reader& r, bool lossThroughProperty) {
@@ -494,6 +492,16 @@ void CJctLossComp::ReadLossAndBaseArea(LossCompRecord::Reader& r, bool lossThrou
   r.Single(loss);
   if (lossThroughProperty) SetLossValueUser(loss);
   else lossValueUser_ = loss;
+  ReadBaseArea(r);
+}
+
+void CJctLossComp::WriteBaseArea(LossCompRecord::Writer& w) const {
+  w.Int(baseAreaType_);
+  w.Single(baseAreaValue_);
+  w.Text(baseAreaUnits_);
+}
+
+void CJctLossComp::ReadBaseArea(LossCompRecord::Reader& r) {
   std::int16_t type = static_cast<std::int16_t>(baseAreaType_);
   r.Int(type);
   SetBaseAreaType(type);
@@ -507,6 +515,10 @@ void CJctLossComp::ReadLossAndBaseArea(LossCompRecord::Reader& r, bool lossThrou
 
 void CJctLossComp::WriteOptimization(LossCompRecord::Writer& w, const std::string& costDBDesc) const {
   w.Int(optimizeFlag_);
+  if (!HasConstraintList()) {
+    w.Encoded(costDBDesc);
+    return;
+  }
   w.Int(NumConstraints());
   for (std::int16_t i = 1; i <= NumConstraints(); ++i) w.Encoded(ConstraintName(i));
   w.Encoded(costDBDesc);
@@ -514,6 +526,10 @@ void CJctLossComp::WriteOptimization(LossCompRecord::Writer& w, const std::strin
 
 void CJctLossComp::ReadOptimization(LossCompRecord::Reader& r, std::string& costDBDesc) {
   r.Int(optimizeFlag_);
+  if (!HasConstraintList()) {
+    r.Decoded(costDBDesc);
+    return;
+  }
   std::int16_t names = 0;
   r.Count(names, 32767);
   ClearConstraints();
@@ -523,6 +539,165 @@ void CJctLossComp::ReadOptimization(LossCompRecord::Reader& r, std::string& cost
     AddConstraint(name);
   }
   r.Decoded(costDBDesc);
+}
+
+void CJctLossComp::WriteRestrictedArea(LossCompRecord::Writer& w) const {
+  w.Single(RestrictedArea);
+  w.Text(RestrictedAreaUnits);
+}
+
+void CJctLossComp::ReadRestrictedArea(LossCompRecord::Reader& r) {
+  r.Single(RestrictedArea);
+  r.Text(RestrictedAreaUnits);
+}
+
+void CJctLossComp::WriteLossCurve(LossCompRecord::Writer& w) const {
+  w.Int(PressureType);
+  w.Text(PressureUnits);
+  w.Int(FlowType);
+  w.Text(FlowUnits);
+  w.Single(MaxGraphX);
+  w.Int(CurveFitType);
+  WriteConstants(w);
+}
+
+void CJctLossComp::ReadLossCurve(LossCompRecord::Reader& r) {
+  r.Int(PressureType);
+  r.Text(PressureUnits);
+  r.Int(FlowType);
+  r.Text(FlowUnits);
+  r.Single(MaxGraphX);
+  r.Int(CurveFitType);
+  ReadConstants(r);
+}
+
+void CJctLossComp::WriteLossTail(LossCompRecord::Writer& w, bool customJctDataOnly) const {
+  WriteLossAndBaseArea(w);
+  w.Raw(LossMultipliersText());
+  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
+}
+
+void CJctLossComp::ReadLossTail(LossCompRecord::Reader& r, bool customJctDataOnly) {
+  ReadLossAndBaseArea(r, true);
+  ParseLossMultipliers(r.Line(), r.Position());
+  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
+}
+
+void CJctLossComp::EndLoading(bool saved) {
+  SetLoadingFlag(false);
+  UpdateBaseArea();
+  SetLoadingFlag(saved);
+}
+
+// ---- set-up and copies the types share -----------------------------------------------------------------
+
+void CJctLossComp::ResetLossCurve() {
+  PressureType = COMPDATA::InputPrefs.HGLPressure;
+  PressureUnits = "None";
+  FlowType = COMPDATA::InputPrefs.FlowRateType;
+  FlowUnits = "None";
+  MaxGraphX = -1.0f;
+  CurveFitType = 1;
+  ResetCurveFitConstants();
+}
+
+void CJctLossComp::ResetLossCompFields() {
+  RestrictedArea = 0.0f;
+  RestrictedAreaUnits = "None";
+  ResetBaseAreaFields();
+  ClearAllLossMultipliers(false);
+  SetOptimizeFlag(0);
+  if (HasConstraintList()) ClearConstraints();
+  JctCostDBDesc = "NA";
+}
+
+void CJctLossComp::SetLossCompTypeFlags(bool supportsSpecialCondition) {
+  JctHasPipeValues = false;
+  JctHasRestrictedArea = HasRestrictedArea();
+  JctHasCostData = true;
+  JctHasConstraints = HasConstraintList();
+  JctSupportsSpecialCondition = supportsSpecialCondition;
+  JctHasEvents = false;
+  JctSupportsTransientData = false;
+  JctDirectionalType = true;
+  JctSupportsReferencePressure = false;
+  TransientSpecialCondition = -1;
+}
+
+void CJctLossComp::CopyLossCurveFrom(const CJctLossComp& other) {
+  PressureType = other.PressureType;
+  PressureUnits = other.PressureUnits;
+  FlowType = other.FlowType;
+  FlowUnits = other.FlowUnits;
+  MaxGraphX = other.MaxGraphX;
+  CurveFitType = other.CurveFitType;
+  NumCurveFitConsts = other.NumCurveFitConsts;
+  for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) SetCurveFitConstant(i, other.CurveFitConstant(i));
+}
+
+void CJctLossComp::CopyBaseAreaFrom(const CJctLossComp& other) {
+  SetBaseAreaType(other.BaseAreaType());
+  SetBaseAreaValue(other.BaseAreaValue());
+  SetBaseAreaUnits(other.BaseAreaUnits());
+}
+
+void CJctLossComp::CopyLossCompDataFrom(const CJctLossComp& other) {
+  RestrictedArea = other.RestrictedArea;
+  RestrictedAreaUnits = other.RestrictedAreaUnits;
+  SetLossValueUser(other.LossValueUser());
+  CopyBaseAreaFrom(other);
+  CopyLossMultipliersFrom(other);
+  CopyOptimizationData(other);
+}
+
+void CJctLossComp::FillLossCurveForCopy(JctLossData& data, std::int16_t lossType) const {
+  FillLossDataForCopy(data);
+  data.lossType = lossType;
+  data.pressureType = PressureType;
+  data.pressureUnits = PressureUnits;
+  data.flowType = FlowType;
+  data.flowUnits = FlowUnits;
+  data.maxGraphX = MaxGraphX;
+  data.curveFitType = CurveFitType;
+  if (CurveFitType != 1) data.curveFitConsts.clear();
+}
+
+void CJctLossComp::TakeLossCurveFromCopy(const JctLossData& data, const std::string& rawDataKey,
+                                         std::int16_t jctNumber) {
+  PressureType = data.pressureType;
+  PressureUnits = data.pressureUnits;
+  FlowType = data.flowType;
+  FlowUnits = data.flowUnits;
+  MaxGraphX = data.maxGraphX;
+  CurveFitType = data.curveFitType;
+  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+}
+
+bool CJctLossComp::GetRestrictedAreaForCopy(float& area, std::string& units) const {
+  if (!HasRestrictedArea()) return false;
+  area = RestrictedArea;
+  units = RestrictedAreaUnits;
+  return true;
+}
+
+void CJctLossComp::SetRestrictedAreaFromCopy(float area, const std::string& units) {
+  if (!HasRestrictedArea()) return;
+  RestrictedArea = area;
+  RestrictedAreaUnits = units;
+}
+
+void CJctLossComp::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+  const std::span<const std::int16_t> groups = DataOriginGroups();
+  if (slot < 1 || static_cast<std::size_t>(slot) >= groups.size()) return;
+  const std::int16_t group = groups[static_cast<std::size_t>(slot)];
+  if (group == 0) return;
+  if (dataOrigin_.size() <= static_cast<std::size_t>(group)) dataOrigin_.resize(static_cast<std::size_t>(group) + 1);
+  dataOrigin_[static_cast<std::size_t>(group)] = scenarioName;
+}
+
+std::string CJctLossComp::DataOrigin(std::int16_t group) const {
+  if (group < 1 || static_cast<std::size_t>(group) >= dataOrigin_.size()) return std::string();
+  return dataOrigin_[static_cast<std::size_t>(group)];
 }
 
 // ---- scenario merge ------------------------------------------------------------------------------------
@@ -600,4 +775,15 @@ void CJctLossComp::MergeDataSetSlot(ScenarioMerge& m, std::int16_t slot) {
     m.fromOwn = true;
     if (m.action == 4) SetDataOrigin(slot, m.scenarioName);
   }
+}
+
+void CJctLossComp::MergeOptimizationSlots(ScenarioMerge& m, std::int16_t first, std::int16_t constraintArraySlot) {
+  if (m.action == 3) return;
+  if (!HasConstraintList()) {
+    MergeSlots(m, first, first + 1);
+    return;
+  }
+  MergeSlot(m, first);
+  MergeCountedSlot(m, first + 1, constraintArraySlot);
+  MergeSlot(m, first + 3);
 }

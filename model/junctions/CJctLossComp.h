@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,24 @@ class CJctLossComp : public CJctType {
   ~CJctLossComp() override;
   CJctLossComp(const CJctLossComp&) = delete;
   CJctLossComp& operator=(const CJctLossComp&) = delete;
+
+  // ---- user loss curve (the types with a K or resistance curve) ------------------------------
+  std::int16_t PressureType = 0;         // curve dependent: 0 head loss, 1 pressure loss
+  std::string PressureUnits = "None";
+  std::int16_t FlowType = 0;             // curve independent: 0 volumetric, 1 mass, 2 velocity, 3 Re
+  std::string FlowUnits = "None";
+  float MaxGraphX = -1.0f;
+  std::int16_t CurveFitType = 1;         // 1 (or -2) polynomial, 2 X-Y data
+
+  // ---- restricted flow area (the types with JctHasRestrictedArea) ----------------------------
+  float RestrictedArea = 0.0f;
+  std::string RestrictedAreaUnits = "None";
+  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override;
+  void SetRestrictedAreaFromCopy(float area, const std::string& units) override;
+
+  // ---- data origin: the scenario name recorded for a data group, "" when none ---------------
+  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
+  std::string DataOrigin(std::int16_t group) const;
 
   // ---- base area: 0 upstream pipe, 1 downstream pipe, 2 user area, 3 user diameter,
   // ---- 4 and 5 the pipe kinds with the pipe's scaling reduction; -1 when undetermined -------
@@ -150,6 +169,10 @@ class CJctLossComp : public CJctType {
   CJctCommon* ParentJct() const;
 
  protected:
+  // The data group of each record slot (index the slot, 0 for a slot without a group).
+  virtual std::span<const std::int16_t> DataOriginGroups() const = 0;
+  // Types with a restricted flow area.
+  virtual bool HasRestrictedArea() const { return true; }
   // The pipe-area selector of a pipe kind of base area (kinds 0, 1 and 4, 5).
   virtual std::int16_t BasePipeAreaKind(std::int32_t baseKind) const { return baseKind >= 4 ? 3 : 1; }
   // The bend recomputes its base area only when a written value differs.
@@ -192,6 +215,27 @@ class CJctLossComp : public CJctType {
   // registers the junction as its user.
   void TakeLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber);
 
+  // ---- set-up the types share -------------------------------------------------------------------
+  // The user loss curve at its defaults: the preferred pressure and flow kinds, no units, no
+  // graph limit, a polynomial of five zero constants.
+  void ResetLossCurve();
+  // The restricted area, base area, multiplier table, optimization level, constraint list and
+  // cost database at their defaults (the loss value is set by each type).
+  void ResetLossCompFields();
+  // The type flags of a two-pipe loss component.
+  void SetLossCompTypeFlags(bool supportsSpecialCondition);
+  // Copies the user loss curve with its constants.
+  void CopyLossCurveFrom(const CJctLossComp& other);
+  void CopyBaseAreaFrom(const CJctLossComp& other);
+  // Copies the restricted area, the user's loss value, base area, multipliers and optimization.
+  void CopyLossCompDataFrom(const CJctLossComp& other);
+  // The loss data of a change of junction type with the user loss curve.
+  void FillLossCurveForCopy(JctLossData& data, std::int16_t lossType) const;
+  void TakeLossCurveFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber);
+  // Ends a read or copy: the loading flag drops, the base area is recomputed once, and the flag
+  // returns to its saved value.
+  void EndLoading(bool saved);
+
   // ---- steps the types share --------------------------------------------------------------------
   // "Pipe Connections": exactly two pipes, one in and one out, pipe 1 not 0.
   bool CheckTwoOpposedPipes(CJctCommon& jct);
@@ -204,11 +248,21 @@ class CJctLossComp : public CJctType {
   // The loss value change of the Cd and K models: a Cd above 0, a K of 0 or more.
   std::int32_t ChangeLossValue(std::int16_t lossType, std::int16_t changeCode, float newSingle);
   // Record fields: the constant count and constants; the loss value and the base area; the
-  // optimization level, constraint names and cost database.
+  // optimization level, constraint names (types with a constraint list) and cost database.
   void WriteConstants(LossCompRecord::Writer& w) const;
   void ReadConstants(LossCompRecord::Reader& r);
   void WriteLossAndBaseArea(LossCompRecord::Writer& w) const;
   void ReadLossAndBaseArea(LossCompRecord::Reader& r, bool lossThroughProperty);
+  void WriteBaseArea(LossCompRecord::Writer& w) const;
+  void ReadBaseArea(LossCompRecord::Reader& r);
+  void WriteRestrictedArea(LossCompRecord::Writer& w) const;
+  void ReadRestrictedArea(LossCompRecord::Reader& r);
+  // The user loss curve: pressure and flow kinds with units, graph limit, fit type, constants.
+  void WriteLossCurve(LossCompRecord::Writer& w) const;
+  void ReadLossCurve(LossCompRecord::Reader& r);
+  // The loss value, base area, multiplier table and (for the whole record) the optimization.
+  void WriteLossTail(LossCompRecord::Writer& w, bool customJctDataOnly) const;
+  void ReadLossTail(LossCompRecord::Reader& r, bool customJctDataOnly);
   void WriteOptimization(LossCompRecord::Writer& w, const std::string& costDBDesc) const;
   void ReadOptimization(LossCompRecord::Reader& r, std::string& costDBDesc);
 
@@ -236,6 +290,9 @@ class CJctLossComp : public CJctType {
   void MergeCountedSlot(ScenarioMerge& m, std::int16_t countSlot, std::int16_t arraySlot);
   // The loss-multiplier table.
   void MergeDataSetSlot(ScenarioMerge& m, std::int16_t slot);
+  // The optimization fields from slot first on (none under action 3): the level, the
+  // constraint names of a type with a list (their count slot first + 1) and the cost database.
+  void MergeOptimizationSlots(ScenarioMerge& m, std::int16_t first, std::int16_t constraintArraySlot);
 
   std::array<float, 5> curveFitConstants_{};
   std::int16_t optimizeFlag_ = 0;
@@ -255,4 +312,5 @@ class CJctLossComp : public CJctType {
   float lossMultDiamUnitFactor_ = 0.0f;
   float lossMultiplierValue_ = 1.0f;
   bool loadingFlag_ = false;
+  std::vector<std::string> dataOrigin_;  // [group]
 };

@@ -31,41 +31,20 @@ void CJctOrifice::InitializeJctType(std::string& name, std::int16_t& maxNumPipes
   specialCondition = -1;
   OrificeType = 0;
   SetLossType(1);
-  PressureType = COMPDATA::InputPrefs.HGLPressure;
-  PressureUnits = "None";
-  FlowType = COMPDATA::InputPrefs.FlowRateType;
-  FlowUnits = "None";
-  MaxGraphX = -1.0f;
-  CurveFitType = 1;
-  ResetCurveFitConstants();
-  RestrictedArea = 0.0f;
-  RestrictedAreaUnits = "None";
+  ResetLossCurve();
   flowAreaType_ = 0;
   flowArea_ = 0.0f;
   flowAreaUnits_ = "None";
   R_D = -1.0f;
   SetLossValueUser(0.0f);
-  ResetBaseAreaFields();
-  ClearAllLossMultipliers(false);
-  SetOptimizeFlag(0);
-  ClearConstraints();
-  JctCostDBDesc = "NA";
+  ResetLossCompFields();
   SetExitType(0);
   BackPressureType = COMPDATA::InputPrefs.HGLPressure;
   BackPressure = 0.0f;
   BackPressureUnits = "None";
   BackTemperature = 0.0f;
   BackTemperatureUnits = "None";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = false;
-  JctHasEvents = false;
-  JctSupportsTransientData = false;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  TransientSpecialCondition = -1;
+  SetLossCompTypeFlags(false);
 }
 
 void CJctOrifice::SetLossType(std::int16_t value) {
@@ -345,22 +324,13 @@ std::string CJctOrifice::BuildJctTypeData(bool customJctDataOnly) const {
   LossCompRecord::Writer w;
   w.Int(OrificeType);
   w.Int(lossType_);
-  w.Int(PressureType);
-  w.Text(PressureUnits);
-  w.Int(FlowType);
-  w.Text(FlowUnits);
-  w.Single(MaxGraphX);
-  w.Int(CurveFitType);
-  WriteConstants(w);
-  w.Single(RestrictedArea);
-  w.Text(RestrictedAreaUnits);
+  WriteLossCurve(w);
+  WriteRestrictedArea(w);
   w.Int(flowAreaType_);
   w.Single(flowArea_);
   w.Text(flowAreaUnits_);
   w.Single(R_D);
-  WriteLossAndBaseArea(w);
-  w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
+  WriteLossTail(w, customJctDataOnly);
   w.Int(exitType_);
   w.Int(BackPressureType);
   w.Single(BackPressure);
@@ -379,15 +349,8 @@ void CJctOrifice::ParseJctTypeData(const std::string& line, std::int32_t& positi
   std::int16_t loss = lossType_;
   r.Int(loss);
   SetLossType(loss);
-  r.Int(PressureType);
-  r.Text(PressureUnits);
-  r.Int(FlowType);
-  r.Text(FlowUnits);
-  r.Single(MaxGraphX);
-  r.Int(CurveFitType);
-  ReadConstants(r);
-  r.Single(RestrictedArea);
-  r.Text(RestrictedAreaUnits);
+  ReadLossCurve(r);
+  ReadRestrictedArea(r);
   std::int16_t areaType = flowAreaType_;
   r.Int(areaType);
   SetFlowAreaType(areaType);
@@ -398,9 +361,7 @@ void CJctOrifice::ParseJctTypeData(const std::string& line, std::int32_t& positi
   r.Text(units);
   SetFlowAreaUnits(units);
   r.Single(R_D);
-  ReadLossAndBaseArea(r, true);
-  ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
+  ReadLossTail(r, customJctDataOnly);
   if (dataVersion > 0) {
     r.Int(exitType_);
     r.Int(BackPressureType);
@@ -409,45 +370,25 @@ void CJctOrifice::ParseJctTypeData(const std::string& line, std::int32_t& positi
     r.Single(BackTemperature);
     r.Text(BackTemperatureUnits);
   }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
 void CJctOrifice::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
   const bool saved = RaiseLoadingFlag();
   const auto* other = source.JctType == 12 ? source.TypedSlot<CJctOrifice>(12) : nullptr;
   if (other != nullptr && other != this) {
-    auto copyCurve = [this, other] {
-      PressureType = other->PressureType;
-      PressureUnits = other->PressureUnits;
-      FlowType = other->FlowType;
-      FlowUnits = other->FlowUnits;
-      MaxGraphX = other->MaxGraphX;
-      CurveFitType = other->CurveFitType;
-      NumCurveFitConsts = other->NumCurveFitConsts;
-      for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) SetCurveFitConstant(i, other->CurveFitConstant(i));
-    };
+    CopyLossCurveFrom(*other);
     if (copyLevel == 6) {
-      copyCurve();
       SetLoadingFlag(saved);
       return;
     }
     OrificeType = other->OrificeType;
     SetLossType(other->lossType_);
-    copyCurve();
-    RestrictedArea = other->RestrictedArea;
-    RestrictedAreaUnits = other->RestrictedAreaUnits;
     SetFlowAreaType(other->flowAreaType_);
     SetFlowArea(other->flowArea_);
     SetFlowAreaUnits(other->flowAreaUnits_);
     R_D = other->R_D;
-    SetLossValueUser(other->LossValueUser());
-    SetBaseAreaType(other->BaseAreaType());
-    SetBaseAreaValue(other->BaseAreaValue());
-    SetBaseAreaUnits(other->BaseAreaUnits());
-    CopyLossMultipliersFrom(*other);
-    CopyOptimizationData(*other);
+    CopyLossCompDataFrom(*other);
     exitType_ = other->exitType_;
     BackPressureType = other->BackPressureType;
     BackPressure = other->BackPressure;
@@ -455,37 +396,13 @@ void CJctOrifice::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLev
     BackTemperature = other->BackTemperature;
     BackTemperatureUnits = other->BackTemperatureUnits;
   }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
-void CJctOrifice::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
-  std::int16_t group = 0;
-  switch (slot) {
-    case 1: group = 6; break;
-    case 2: case 17: group = 2; break;
-    case 3: case 4: case 5: case 6: group = 4; break;
-    case 8: case 9: case 10: group = 5; break;
-    case 11: case 12: group = 9; break;
-    case 13: case 14: case 15: group = 8; break;
-    case 16: group = 7; break;
-    case 18: case 19: case 20: group = 10; break;
-    case 21: group = 13; break;
-    case 22: group = 11; break;
-    case 23: case 24: group = 12; break;
-    case 25: group = 14; break;
-    case 26: group = 15; break;
-    case 27: case 28: case 29: group = 16; break;
-    case 30: case 31: group = 17; break;
-    default: return;
-  }
-  dataOrigin_[static_cast<std::size_t>(group)] = scenarioName;
-}
-
-std::string CJctOrifice::DataOrigin(std::int16_t group) const {
-  if (group < 1 || group > 17) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+std::span<const std::int16_t> CJctOrifice::DataOriginGroups() const {
+  static constexpr std::int16_t kGroups[] = {0, 6, 2,  4,  4,  4,  4,  0,  5,  5,  5,  9,  9,  8,  8,  8,
+                                             7, 2, 10, 10, 10, 13, 11, 12, 12, 14, 15, 16, 16, 16, 17, 17};
+  return kGroups;
 }
 
 std::string CJctOrifice::RemoveNonCustomData(const std::string& text) const {
@@ -498,11 +415,7 @@ void CJctOrifice::MergeTypeSlots(ScenarioMerge& m) {
   MergeCountedSlot(m, 9, 1210);
   MergeSlots(m, 11, 20);
   MergeDataSetSlot(m, 21);
-  if (m.action != 3) {
-    MergeSlot(m, 22);
-    MergeCountedSlot(m, 23, 1224);
-    MergeSlot(m, 25);
-  }
+  MergeOptimizationSlots(m, 22, 1224);
   MergeSlots(m, 26, 31);
 }
 
@@ -511,26 +424,12 @@ void CJctOrifice::MergeTypeSlots(ScenarioMerge& m) {
 bool CJctOrifice::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
                                  JctLossData& data) const {
   if (!(lossType_ > 0 || OrificeType == 2)) return false;
-  FillLossDataForCopy(data);
-  data.lossType = lossType_;
-  data.pressureType = PressureType;
-  data.pressureUnits = PressureUnits;
-  data.flowType = FlowType;
-  data.flowUnits = FlowUnits;
-  data.maxGraphX = MaxGraphX;
-  data.curveFitType = CurveFitType;
-  if (CurveFitType != 1) data.curveFitConsts.clear();
+  FillLossCurveForCopy(data, lossType_);
   return true;
 }
 
 void CJctOrifice::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
   OrificeType = 2;
   SetLossType(data.lossType);
-  PressureType = data.pressureType;
-  PressureUnits = data.pressureUnits;
-  FlowType = data.flowType;
-  FlowUnits = data.flowUnits;
-  MaxGraphX = data.maxGraphX;
-  CurveFitType = data.curveFitType;
-  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+  TakeLossCurveFromCopy(data, rawDataKey, jctNumber);
 }

@@ -4,7 +4,6 @@
 // the handbook correlations; a user-specified orifice takes a discharge coefficient, a constant
 // K, a K curve or a resistance curve, scaled by the loss multipliers by diameter. An exit
 // orifice ends one pipe and discharges into a back pressure.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,23 +20,6 @@ class CJctOrifice : public CJctLossComp {
 
   // ---- input data -------------------------------------------------------------------------------
   std::int16_t OrificeType = 0;          // 0 sharp-edged, 1 round-edged, 2 user specified
-  std::int16_t PressureType = 0;         // curve dependent: 0 head loss, 1 pressure loss
-  std::string PressureUnits = "None";
-  std::int16_t FlowType = 0;             // curve independent: 0 volumetric, 1 mass, 2 velocity, 3 Re
-  std::string FlowUnits = "None";
-  float MaxGraphX = -1.0f;
-  std::int16_t CurveFitType = 1;         // 1 (or -2) polynomial, 2 X-Y data
-  float RestrictedArea = 0.0f;
-  std::string RestrictedAreaUnits = "None";
-  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
-    area = RestrictedArea;
-    units = RestrictedAreaUnits;
-    return true;
-  }
-  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
-    RestrictedArea = area;
-    RestrictedAreaUnits = units;
-  }
   float R_D = -1.0f;                     // edge radius over diameter; -1 or 0 not given
   std::int16_t BackPressureType = 0;
   float BackPressure = 0.0f;
@@ -86,9 +68,6 @@ class CJctOrifice : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
   void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
-  // The scenario name recorded for a data group (1..17), "" when none.
-  std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
 
   // ---- global edit grid, pop-up and listing --------------------------------------------------------
@@ -103,6 +82,8 @@ class CJctOrifice : public CJctLossComp {
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;
+  // Data groups 1..17.
+  std::span<const std::int16_t> DataOriginGroups() const override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
   bool SolverLossValueApplies() const override { return OrificeType == 2; }
 
@@ -119,5 +100,4 @@ class CJctOrifice : public CJctLossComp {
   float savedElevation_ = 0.0f;
   float flowAreaSolver_ = 0.0f;
   float flowAreaSqFt_ = 0.0f;
-  std::array<std::string, 18> dataOrigin_{};  // [group 1..17]
 };

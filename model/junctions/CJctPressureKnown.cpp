@@ -248,8 +248,7 @@ std::string CJctPressureKnown::BuildJctTypeData(bool customJctDataOnly) const {
   add(TrimBlanks(baseAreaUnits_));
   add(TrimBlanks(elevationDeltaUnits_));
   if (!customJctDataOnly) {
-    add(std::to_string(optimizeFlag_));
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += OptimizationText();
     t += BuildTransientBlock(TransientSpecialCondition);
   }
   return t;
@@ -258,20 +257,14 @@ std::string CJctPressureKnown::BuildJctTypeData(bool customJctDataOnly) const {
 void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& position, int separatorCode,
                                          bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                          std::int16_t /*fromVersion*/) {
-  int status = 0;
-  auto note = [&errFlag, &status] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
   if (!customJctDataOnly) {
     if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
-      readSingle(kIn);
-      readSingle(kOut);
-      readSingle(delta);
+      r.Single(kIn);
+      r.Single(kOut);
+      r.Single(delta);
       if (i > kMaxPipes) continue;
       const auto slot = static_cast<std::int16_t>(i);
       SetK_In(slot, kIn);
@@ -279,33 +272,26 @@ void CJctPressureKnown::ParseJctTypeData(const std::string& line, std::int32_t& 
       SetElevationDelta(slot, delta);
     }
   }
-  readInt(Stagnation);
-  readSingle(Pressure);
-  readText(PressureUnits);
-  readSingle(Temperature);
-  readText(TemperatureUnits);
-  readInt(BalanceEnergy);
-  readInt(BalanceConcentration);
-  readSingle(RestrictedArea);
-  readText(RestrictedAreaUnits);
-  readText(FluidName);
-  FluidName = CommonStrings::DecodeCommas(FluidName, true);
-  readInt(baseAreaType_);
-  readSingle(baseAreaValue_);
-  readText(baseAreaUnits_);
-  readText(elevationDeltaUnits_);
+  r.Int(Stagnation);
+  r.Single(Pressure);
+  r.Text(PressureUnits);
+  r.Single(Temperature);
+  r.Text(TemperatureUnits);
+  r.Int(BalanceEnergy);
+  r.Int(BalanceConcentration);
+  r.Single(RestrictedArea);
+  r.Text(RestrictedAreaUnits);
+  r.Decoded(FluidName);
+  r.Int(baseAreaType_);
+  r.Single(baseAreaValue_);
+  r.Text(baseAreaUnits_);
+  r.Text(elevationDeltaUnits_);
   if (customJctDataOnly) return;
-  readInt(optimizeFlag_);
-  readText(JctCostDBDesc);
-  JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
+  ReadOptimization(r);
   if (dataVersion == 0) {
-    std::int16_t kind = 0;
-    READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
+    TakeKbaseComponentType(r.KbaseKind());
   }
-  int transientStatus = 0;
-  ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
-  if (transientStatus == 2) errFlag = 1;
+  r.TransientBlock(*this, TransientSpecialCondition);
   if (PctDependentValues == 0) {
     for (std::int16_t j = 0; j <= 1; ++j) {
       CRawDataSet* table = CJctTransientData::TransientData(j);

@@ -592,10 +592,7 @@ std::string CJctReservoir::BuildJctTypeData(bool customJctDataOnly) const {
   addInt(BalanceEnergy);
   addInt(BalanceConcentration);
   addInt(UsePipeElevation);
-  if (full) {
-    addInt(optimizeFlag_);
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
-  }
+  if (full) t += OptimizationText();
   add(CommonStrings::EncodeCommas(SpareText, "", true));
   addInt(ReservoirType);
   addInt(LiquidSurfaceType);
@@ -631,13 +628,7 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
                                      bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                      std::int16_t /*fromVersion*/) {
   const bool full = !customJctDataOnly;
-  int status = 0;
-  auto note = [&errFlag, &status] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
   if (full) {
     // The pipe count comes from the common part: beyond the pipe limit it is an error and the
     // extra values are read past so that the later fields stay in place.
@@ -645,11 +636,11 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, rd = 0.0f, depth = 0.0f;
       std::int16_t lossType = 0;
-      readSingle(kIn);
-      readSingle(kOut);
-      readInt(lossType);
-      readSingle(rd);
-      readSingle(depth);
+      r.Single(kIn);
+      r.Single(kOut);
+      r.Int(lossType);
+      r.Single(rd);
+      r.Single(depth);
       if (i > kMaxPipes) continue;
       const auto slot = static_cast<std::int16_t>(i);
       SetK_In(slot, kIn);
@@ -660,54 +651,45 @@ void CJctReservoir::ParseJctTypeData(const std::string& line, std::int32_t& posi
     }
   }
   float reserved = 0.0f;
-  readSingle(reserved);
-  readText(DepthUnits);
-  readSingle(SurfacePressure);
-  readText(SurfacePressureUnits);
-  readSingle(Density);
-  readText(DensityUnits);
-  readSingle(Temperature);
-  readText(TemperatureUnits);
-  readInt(BalanceEnergy);
-  readInt(BalanceConcentration);
-  readInt(UsePipeElevation);
-  if (full) {
-    readInt(optimizeFlag_);
-    readText(JctCostDBDesc);
-    JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
-  }
-  readText(SpareText);
-  SpareText = CommonStrings::DecodeCommas(SpareText, true);
+  r.Single(reserved);
+  r.Text(DepthUnits);
+  r.Single(SurfacePressure);
+  r.Text(SurfacePressureUnits);
+  r.Single(Density);
+  r.Text(DensityUnits);
+  r.Single(Temperature);
+  r.Text(TemperatureUnits);
+  r.Int(BalanceEnergy);
+  r.Int(BalanceConcentration);
+  r.Int(UsePipeElevation);
+  if (full) ReadOptimization(r);
+  r.Decoded(SpareText);
   if (dataVersion == 0 && full) {
-    std::int16_t kind = 0;
-    READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
+    TakeKbaseComponentType(r.KbaseKind());
   }
-  readInt(ReservoirType);
-  readInt(LiquidSurfaceType);
-  readSingle(LiquidElevation);
-  readText(LiquidElevationUnits);
-  readInt(knownParameters_);
-  readSingle(TankElevationBottom);
-  readText(TankElevationBottomUnits);
-  readSingle(TankHeight);
-  readText(TankHeightUnits);
-  readInt(UseTankVolumeData);
-  readSingle(TankArea);
-  readText(TankAreaUnits);
-  readSingle(PolytropicConstant);
+  r.Int(ReservoirType);
+  r.Int(LiquidSurfaceType);
+  r.Single(LiquidElevation);
+  r.Text(LiquidElevationUnits);
+  r.Int(knownParameters_);
+  r.Single(TankElevationBottom);
+  r.Text(TankElevationBottomUnits);
+  r.Single(TankHeight);
+  r.Text(TankHeightUnits);
+  r.Int(UseTankVolumeData);
+  r.Single(TankArea);
+  r.Text(TankAreaUnits);
+  r.Single(PolytropicConstant);
   ClearAllTankVolumeData(false);
   tankVolume_->ParseDataSetData(line, position, true);
   if (full) {
-    readInt(TransientModel);
-    int transientStatus = 0;
-    ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
-    if (transientStatus == 2) errFlag = 1;
+    r.Int(TransientModel);
+    r.TransientBlock(*this, TransientSpecialCondition);
     SetTransientSpecialCondition(TransientSpecialCondition);
-    readSingle(PressureMax);
-    readText(PressureMaxUnits);
-    readSingle(PressureMin);
-    readText(PressureMinUnits);
+    r.Single(PressureMax);
+    r.Text(PressureMaxUnits);
+    r.Single(PressureMin);
+    r.Text(PressureMinUnits);
     if (PctDependentValues == 0) {
       std::string units;
       bool set = true;

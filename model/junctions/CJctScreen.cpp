@@ -6,7 +6,6 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
-#include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -37,34 +36,13 @@ void CJctScreen::InitializeJctType(std::string& name, std::int16_t& maxNumPipes,
   specialCondition = -1;
   ScreenType = 0;
   SetLossType(1);
-  PressureType = COMPDATA::InputPrefs.HGLPressure;
-  PressureUnits = "None";
-  FlowType = COMPDATA::InputPrefs.FlowRateType;
-  FlowUnits = "None";
-  MaxGraphX = -1.0f;
-  CurveFitType = 1;
-  ResetCurveFitConstants();
-  RestrictedArea = 0.0f;
-  RestrictedAreaUnits = "None";
+  ResetLossCurve();
   flowArea_ = 0.0f;
   flowAreaUnits_ = "None";
   R_D = -1.0f;
   SetLossValueUser(0.0f);
-  ResetBaseAreaFields();
-  ClearAllLossMultipliers(false);
-  SetOptimizeFlag(0);
-  ClearConstraints();
-  JctCostDBDesc = "NA";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = false;
-  JctHasEvents = false;
-  JctSupportsTransientData = false;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  TransientSpecialCondition = -1;
+  ResetLossCompFields();
+  SetLossCompTypeFlags(false);
 }
 
 void CJctScreen::SetLossType(std::int16_t value) {
@@ -237,21 +215,12 @@ std::string CJctScreen::BuildJctTypeData(bool customJctDataOnly) const {
   LossCompRecord::Writer w;
   w.Int(ScreenType);
   w.Int(lossType_);
-  w.Int(PressureType);
-  w.Text(PressureUnits);
-  w.Int(FlowType);
-  w.Text(FlowUnits);
-  w.Single(MaxGraphX);
-  w.Int(CurveFitType);
-  WriteConstants(w);
-  w.Single(RestrictedArea);
-  w.Text(RestrictedAreaUnits);
+  WriteLossCurve(w);
+  WriteRestrictedArea(w);
   w.Single(flowArea_);
   w.Text(flowAreaUnits_);
   w.Single(R_D);
-  WriteLossAndBaseArea(w);
-  w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
+  WriteLossTail(w, customJctDataOnly);
   return w.Result();
 }
 
@@ -264,15 +233,8 @@ void CJctScreen::ParseJctTypeData(const std::string& line, std::int32_t& positio
   std::int16_t loss = lossType_;
   r.Int(loss);
   SetLossType(loss);
-  r.Int(PressureType);
-  r.Text(PressureUnits);
-  r.Int(FlowType);
-  r.Text(FlowUnits);
-  r.Single(MaxGraphX);
-  r.Int(CurveFitType);
-  ReadConstants(r);
-  r.Single(RestrictedArea);
-  r.Text(RestrictedAreaUnits);
+  ReadLossCurve(r);
+  ReadRestrictedArea(r);
   float area = flowArea_;
   r.Single(area);
   SetFlowArea(area);
@@ -280,63 +242,37 @@ void CJctScreen::ParseJctTypeData(const std::string& line, std::int32_t& positio
   r.Text(units);
   SetFlowAreaUnits(units);
   r.Single(R_D);
-  ReadLossAndBaseArea(r, true);
-  ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  ReadLossTail(r, customJctDataOnly);
+  EndLoading(saved);
 }
 
 void CJctScreen::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
   const bool saved = RaiseLoadingFlag();
   const auto* other = source.JctType == 14 ? source.TypedSlot<CJctScreen>(14) : nullptr;
   if (other != nullptr && other != this) {
-    PressureType = other->PressureType;
-    PressureUnits = other->PressureUnits;
-    FlowType = other->FlowType;
-    FlowUnits = other->FlowUnits;
-    MaxGraphX = other->MaxGraphX;
-    CurveFitType = other->CurveFitType;
-    NumCurveFitConsts = other->NumCurveFitConsts;
-    for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) SetCurveFitConstant(i, other->CurveFitConstant(i));
+    CopyLossCurveFrom(*other);
     if (copyLevel == 6) {
       SetLoadingFlag(saved);
       return;
     }
     ScreenType = other->ScreenType;
     SetLossType(other->lossType_);
-    RestrictedArea = other->RestrictedArea;
-    RestrictedAreaUnits = other->RestrictedAreaUnits;
     SetFlowArea(other->flowArea_);
     SetFlowAreaUnits(other->flowAreaUnits_);
     R_D = other->R_D;
-    SetLossValueUser(other->LossValueUser());
-    SetBaseAreaType(other->BaseAreaType());
-    SetBaseAreaValue(other->BaseAreaValue());
-    SetBaseAreaUnits(other->BaseAreaUnits());
-    CopyLossMultipliersFrom(*other);
-    CopyOptimizationData(*other);
+    CopyLossCompDataFrom(*other);
   }
   if (lossType_ == 0) {
     // The older loss model is no screen model any more: a constant K still to be given.
     SetLossType(1);
     SetLossValueUser(-1.0f);
   }
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  EndLoading(saved);
 }
 
-void CJctScreen::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+std::span<const std::int16_t> CJctScreen::DataOriginGroups() const {
   static constexpr std::int16_t kGroups[] = {0, 6, 2, 4, 4, 4, 4, 0, 5, 5, 5, 9, 9, 8, 8, 7, 2, 10, 10, 10, 13, 11, 12, 12, 14};
-  if (slot < 1 || slot > 24 || kGroups[slot] == 0) return;
-  dataOrigin_[static_cast<std::size_t>(kGroups[slot])] = scenarioName;
-}
-
-std::string CJctScreen::DataOrigin(std::int16_t group) const {
-  if (group < 1 || group > 14) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return kGroups;
 }
 
 std::string CJctScreen::RemoveNonCustomData(const std::string& text) const {
@@ -349,11 +285,7 @@ void CJctScreen::MergeTypeSlots(ScenarioMerge& m) {
   MergeCountedSlot(m, 9, 1410);
   MergeSlots(m, 11, 19);
   MergeDataSetSlot(m, 20);
-  if (m.action != 3) {
-    MergeSlot(m, 21);
-    MergeCountedSlot(m, 22, 1423);
-    MergeSlot(m, 24);
-  }
+  MergeOptimizationSlots(m, 21, 1423);
 }
 
 // ---- loss data carried over on a change of junction type ---------------------------------------------
@@ -361,26 +293,12 @@ void CJctScreen::MergeTypeSlots(ScenarioMerge& m) {
 bool CJctScreen::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
                                  JctLossData& data) const {
   if (!(lossType_ > 0 || ScreenType == 4)) return false;
-  FillLossDataForCopy(data);
-  data.lossType = lossType_;
-  data.pressureType = PressureType;
-  data.pressureUnits = PressureUnits;
-  data.flowType = FlowType;
-  data.flowUnits = FlowUnits;
-  data.maxGraphX = MaxGraphX;
-  data.curveFitType = CurveFitType;
-  if (CurveFitType != 1) data.curveFitConsts.clear();
+  FillLossCurveForCopy(data, lossType_);
   return true;
 }
 
 void CJctScreen::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
   ScreenType = 4;
   SetLossType(data.lossType);
-  PressureType = data.pressureType;
-  PressureUnits = data.pressureUnits;
-  FlowType = data.flowType;
-  FlowUnits = data.flowUnits;
-  MaxGraphX = data.maxGraphX;
-  CurveFitType = data.curveFitType;
-  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+  TakeLossCurveFromCopy(data, rawDataKey, jctNumber);
 }

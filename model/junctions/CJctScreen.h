@@ -3,7 +3,6 @@
 // standard screen (sharp- or round-edged perforated plate, circular wire or silk thread
 // screen) computes its loss factor from its open area and the pipe areas; a user-specified
 // screen takes a constant K, a K curve or a resistance curve, scaled by the loss multipliers.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,23 +20,6 @@ class CJctScreen : public CJctLossComp {
   static std::string ScreenTypeName(std::int16_t type);
 
   std::int16_t ScreenType = 0;   // 0 sharp plate, 1 round plate, 2 wire, 3 silk thread, 4 user
-  std::int16_t PressureType = 0;
-  std::string PressureUnits = "None";
-  std::int16_t FlowType = 0;
-  std::string FlowUnits = "None";
-  float MaxGraphX = -1.0f;
-  std::int16_t CurveFitType = 1;
-  float RestrictedArea = 0.0f;
-  std::string RestrictedAreaUnits = "None";
-  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
-    area = RestrictedArea;
-    units = RestrictedAreaUnits;
-    return true;
-  }
-  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
-    RestrictedArea = area;
-    RestrictedAreaUnits = units;
-  }
   float R_D = -1.0f;
 
   // 1 constant K, 2 K curve, 3 resistance curve (0 an older model); above 1 makes the screen
@@ -70,8 +52,6 @@ class CJctScreen : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
   void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
-  std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override;
 
   // ---- global edit grid, pop-up and listing --------------------------------------------------------
@@ -86,6 +66,8 @@ class CJctScreen : public CJctLossComp {
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;
+  // Data groups 1..14.
+  std::span<const std::int16_t> DataOriginGroups() const override;
   std::int16_t BasePipeAreaKind(std::int32_t) const override { return 3; }
   bool SolverLossValueApplies() const override { return ScreenType == 4; }
 
@@ -99,5 +81,4 @@ class CJctScreen : public CJctLossComp {
   float savedFlowArea_ = 0.0f;
   float flowAreaSolver_ = 0.0f;
   float flowAreaSqFt_ = 0.0f;
-  std::array<std::string, 15> dataOrigin_{};  // [group 1..14]
 };

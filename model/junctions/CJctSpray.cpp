@@ -481,20 +481,14 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
                                  bool customJctDataOnly, std::int16_t dataVersion, int& errFlag,
                                  std::int16_t /*fromVersion*/) {
   const bool full = !customJctDataOnly;
-  int status = 0;
-  auto note = [&errFlag, &status] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) { READMOD::ReadNextIntegerField(line, position, separatorCode, v, status); note(); };
-  auto readSingle = [&](float& v) { READMOD::ReadNextSingleField(line, position, separatorCode, v, status); note(); };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
   if (full) {
     if (NumJctTypePipes < 0 || NumJctTypePipes > kMaxPipes) errFlag = 1;
     for (std::int32_t i = 1; i <= NumJctTypePipes; ++i) {
       float kIn = 0.0f, kOut = 0.0f, delta = 0.0f;
-      readSingle(kIn);
-      readSingle(kOut);
-      readSingle(delta);
+      r.Single(kIn);
+      r.Single(kOut);
+      r.Single(delta);
       if (i > kMaxPipes) continue;
       const auto slot = static_cast<std::int16_t>(i);
       SetK_In(slot, kIn);
@@ -502,16 +496,16 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
       SetElevationDelta(slot, delta);
     }
   }
-  readInt(SprayType);
-  readInt(LossType);
-  readInt(PressureType);
-  readText(PressureUnits);
-  readInt(FlowType);
-  readText(FlowUnits);
-  readSingle(MaxGraphX);
-  readInt(CurveFitType);
+  r.Int(SprayType);
+  r.Int(LossType);
+  r.Int(PressureType);
+  r.Text(PressureUnits);
+  r.Int(FlowType);
+  r.Text(FlowUnits);
+  r.Single(MaxGraphX);
+  r.Int(CurveFitType);
   std::int16_t count = NumCurveFitConsts;
-  readInt(count);
+  r.Int(count);
   // At most five constants are kept: a count beyond that is an error, and its extra fields are
   // read past so that the fields after them stay in place.
   if (count < 0 || count > kMaxCurveFitConsts) errFlag = 1;
@@ -519,47 +513,42 @@ void CJctSpray::ParseJctTypeData(const std::string& line, std::int32_t& position
   curveFitConstants_.assign(kMaxCurveFitConsts, 0.0f);
   for (std::int32_t i = 0; i < count; ++i) {
     float value = 0.0f;
-    readSingle(value);
-    if (status == 1) break;
+    r.Single(value);
+    if (r.status == 1) break;
     if (i < kMaxCurveFitConsts) curveFitConstants_[static_cast<std::size_t>(i)] = value;
   }
-  readSingle(FlowArea);
-  readText(FlowAreaUnits);
-  readInt(SpargerHoles);
-  readSingle(LossValue);
-  readInt(ExitPressureType);
-  readSingle(ExitPressure);
-  readText(ExitPressureUnits);
-  readSingle(ExitTemperature);
-  readText(ExitTemperatureUnits);
-  readText(elevationDeltaUnits_);
+  r.Single(FlowArea);
+  r.Text(FlowAreaUnits);
+  r.Int(SpargerHoles);
+  r.Single(LossValue);
+  r.Int(ExitPressureType);
+  r.Single(ExitPressure);
+  r.Text(ExitPressureUnits);
+  r.Single(ExitTemperature);
+  r.Text(ExitTemperatureUnits);
+  r.Text(elevationDeltaUnits_);
   if (full) {
-    readInt(optimizeFlag_);
+    r.Int(optimizeFlag_);
     std::int16_t names = 0;
-    readInt(names);
+    r.Int(names);
     if (names < 0) errFlag = 1;
     ClearConstraints();
     for (std::int32_t i = 1; i <= names; ++i) {
       std::string name;
-      readText(name);
-      if (status == 1) break;
+      r.Text(name);
+      if (r.status == 1) break;
       AddConstraint(CommonStrings::DecodeCommas(name, true));
     }
-    readText(JctCostDBDesc);
-    JctCostDBDesc = CommonStrings::DecodeCommas(JctCostDBDesc, true);
+    r.Decoded(JctCostDBDesc);
   }
   std::string reserved;
-  readText(reserved);
-  readText(reserved);
+  r.Text(reserved);
+  r.Text(reserved);
   if (dataVersion == 0 && full) {
-    std::int16_t kind = 0;
-    READMOD::ReadNextIntegerField(line, position, separatorCode, kind, status);
-    TakeKbaseComponentType(status == 0 ? kind : std::int16_t{-1});
+    TakeKbaseComponentType(r.KbaseKind());
   }
   if (!full) return;
-  int transientStatus = 0;
-  ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, transientStatus);
-  if (transientStatus == 2) errFlag = 1;
+  r.TransientBlock(*this, TransientSpecialCondition);
 }
 
 std::string CJctSpray::BuildJctTypeScenarioData(std::int16_t action, std::int32_t& position, const std::string& scenarioLine,

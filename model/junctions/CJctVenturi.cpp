@@ -5,7 +5,6 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
-#include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/LossCompRecord.h"
@@ -21,33 +20,12 @@ void CJctVenturi::InitializeJctType(std::string& name, std::int16_t& maxNumPipes
   maxNumPipes = 2;
   specialCondition = -1;
   LossTypeValue = 0;
-  PressureType = COMPDATA::InputPrefs.HGLPressure;
-  PressureUnits = "None";
-  FlowType = COMPDATA::InputPrefs.FlowRateType;
-  FlowUnits = "None";
-  MaxGraphX = -1.0f;
-  CurveFitType = 1;
-  ResetCurveFitConstants();
-  RestrictedArea = 0.0f;
-  RestrictedAreaUnits = "None";
+  ResetLossCurve();
   FlowArea = 0.0f;
   FlowAreaUnits = "None";
   SetLossValueUser(0.0f);
-  ResetBaseAreaFields();
-  ClearAllLossMultipliers(false);
-  SetOptimizeFlag(0);
-  ClearConstraints();
-  JctCostDBDesc = "NA";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = false;
-  JctHasEvents = false;
-  JctSupportsTransientData = false;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  TransientSpecialCondition = -1;
+  ResetLossCompFields();
+  SetLossCompTypeFlags(false);
 }
 
 float CJctVenturi::CdAreaRatio() const {
@@ -122,20 +100,11 @@ std::int32_t CJctVenturi::ChangeJctSpecificParams(std::int16_t parameter, std::i
 std::string CJctVenturi::BuildJctTypeData(bool customJctDataOnly) const {
   LossCompRecord::Writer w;
   w.Int(LossTypeValue);
-  w.Int(PressureType);
-  w.Text(PressureUnits);
-  w.Int(FlowType);
-  w.Text(FlowUnits);
-  w.Single(MaxGraphX);
-  w.Int(CurveFitType);
-  WriteConstants(w);
-  w.Single(RestrictedArea);
-  w.Text(RestrictedAreaUnits);
+  WriteLossCurve(w);
+  WriteRestrictedArea(w);
   w.Single(FlowArea);
   w.Text(FlowAreaUnits);
-  WriteLossAndBaseArea(w);
-  w.Raw(LossMultipliersText());
-  if (!customJctDataOnly) WriteOptimization(w, JctCostDBDesc);
+  WriteLossTail(w, customJctDataOnly);
   return w.Result();
 }
 
@@ -145,59 +114,28 @@ void CJctVenturi::ParseJctTypeData(const std::string& line, std::int32_t& positi
   const bool saved = RaiseLoadingFlag();
   LossCompRecord::Reader r(line, position, separatorCode, errFlag);
   r.Int(LossTypeValue);
-  r.Int(PressureType);
-  r.Text(PressureUnits);
-  r.Int(FlowType);
-  r.Text(FlowUnits);
-  r.Single(MaxGraphX);
-  r.Int(CurveFitType);
-  ReadConstants(r);
-  r.Single(RestrictedArea);
-  r.Text(RestrictedAreaUnits);
+  ReadLossCurve(r);
+  ReadRestrictedArea(r);
   r.Single(FlowArea);
   r.Text(FlowAreaUnits);
-  ReadLossAndBaseArea(r, true);
-  ParseLossMultipliers(line, position);
-  if (!customJctDataOnly) ReadOptimization(r, JctCostDBDesc);
-  SetLoadingFlag(false);
-  UpdateBaseArea();
-  SetLoadingFlag(saved);
+  ReadLossTail(r, customJctDataOnly);
+  EndLoading(saved);
 }
 
 void CJctVenturi::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
   const auto* other = source.JctType == 13 ? source.TypedSlot<CJctVenturi>(13) : nullptr;
   if (other == nullptr || other == this) return;
-  PressureType = other->PressureType;
-  PressureUnits = other->PressureUnits;
-  FlowType = other->FlowType;
-  FlowUnits = other->FlowUnits;
-  MaxGraphX = other->MaxGraphX;
-  CurveFitType = other->CurveFitType;
-  NumCurveFitConsts = other->NumCurveFitConsts;
-  for (std::int16_t i = 0; i < NumCurveFitConsts; ++i) SetCurveFitConstant(i, other->CurveFitConstant(i));
+  CopyLossCurveFrom(*other);
   if (copyLevel == 6) return;
   LossTypeValue = other->LossTypeValue;
-  RestrictedArea = other->RestrictedArea;
-  RestrictedAreaUnits = other->RestrictedAreaUnits;
   FlowArea = other->FlowArea;
   FlowAreaUnits = other->FlowAreaUnits;
-  SetLossValueUser(other->LossValueUser());
-  SetBaseAreaType(other->BaseAreaType());
-  SetBaseAreaValue(other->BaseAreaValue());
-  SetBaseAreaUnits(other->BaseAreaUnits());
-  CopyLossMultipliersFrom(*other);
-  CopyOptimizationData(*other);
+  CopyLossCompDataFrom(*other);
 }
 
-void CJctVenturi::SetDataOrigin(std::int16_t slot, const std::string& scenarioName) {
+std::span<const std::int16_t> CJctVenturi::DataOriginGroups() const {
   static constexpr std::int16_t kGroups[] = {0, 2, 4, 4, 4, 4, 0, 5, 5, 5, 7, 7, 6, 6, 2, 8, 8, 8, 11, 9, 10, 10, 12};
-  if (slot < 1 || slot > 22 || kGroups[slot] == 0) return;
-  dataOrigin_[static_cast<std::size_t>(kGroups[slot])] = scenarioName;
-}
-
-std::string CJctVenturi::DataOrigin(std::int16_t group) const {
-  if (group < 1 || group > 12) return std::string();
-  return dataOrigin_[static_cast<std::size_t>(group)];
+  return kGroups;
 }
 
 void CJctVenturi::MergeTypeSlots(ScenarioMerge& m) {
@@ -205,11 +143,7 @@ void CJctVenturi::MergeTypeSlots(ScenarioMerge& m) {
   MergeCountedSlot(m, 8, 1309);
   MergeSlots(m, 10, 17);
   MergeDataSetSlot(m, 18);
-  if (m.action != 3) {
-    MergeSlot(m, 19);
-    MergeCountedSlot(m, 20, 1321);
-    MergeSlot(m, 22);
-  }
+  MergeOptimizationSlots(m, 19, 1321);
 }
 
 // ---- loss data carried over on a change of junction type ---------------------------------------------
@@ -217,25 +151,11 @@ void CJctVenturi::MergeTypeSlots(ScenarioMerge& m) {
 bool CJctVenturi::GetLossDataForCopy(std::int16_t /*targetType*/, const std::string& /*rawDataKey*/,
                                  JctLossData& data) const {
   if (!(LossTypeValue >= 1)) return false;
-  FillLossDataForCopy(data);
-  data.lossType = LossTypeValue;
-  data.pressureType = PressureType;
-  data.pressureUnits = PressureUnits;
-  data.flowType = FlowType;
-  data.flowUnits = FlowUnits;
-  data.maxGraphX = MaxGraphX;
-  data.curveFitType = CurveFitType;
-  if (CurveFitType != 1) data.curveFitConsts.clear();
+  FillLossCurveForCopy(data, LossTypeValue);
   return true;
 }
 
 void CJctVenturi::SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) {
   LossTypeValue = data.lossType;
-  PressureType = data.pressureType;
-  PressureUnits = data.pressureUnits;
-  FlowType = data.flowType;
-  FlowUnits = data.flowUnits;
-  MaxGraphX = data.maxGraphX;
-  CurveFitType = data.curveFitType;
-  TakeLossDataFromCopy(data, rawDataKey, jctNumber);
+  TakeLossCurveFromCopy(data, rawDataKey, jctNumber);
 }

@@ -2,7 +2,6 @@
 // CJctVenturi: the junction type object of a venturi (type code 13) between two pipes. Its loss
 // is a discharge coefficient with the venturi's flow area, a constant K, a K curve or a
 // resistance curve, scaled by the loss multipliers by diameter; the solver evaluates it.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,23 +17,6 @@ class CJctVenturi : public CJctLossComp {
   std::string GetCustomHeader() const override { return "[Venturi List]"; }
 
   std::int16_t LossTypeValue = 0;  // 0 Cd, 1 constant K, 2 K curve, 3 resistance curve
-  std::int16_t PressureType = 0;
-  std::string PressureUnits = "None";
-  std::int16_t FlowType = 0;
-  std::string FlowUnits = "None";
-  float MaxGraphX = -1.0f;
-  std::int16_t CurveFitType = 1;
-  float RestrictedArea = 0.0f;
-  std::string RestrictedAreaUnits = "None";
-  bool GetRestrictedAreaForCopy(float& area, std::string& units) const override {
-    area = RestrictedArea;
-    units = RestrictedAreaUnits;
-    return true;
-  }
-  void SetRestrictedAreaFromCopy(float area, const std::string& units) override {
-    RestrictedArea = area;
-    RestrictedAreaUnits = units;
-  }
   float FlowArea = 0.0f;
   std::string FlowAreaUnits = "None";
 
@@ -61,8 +43,6 @@ class CJctVenturi : public CJctLossComp {
   void CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) override;
   bool GetLossDataForCopy(std::int16_t targetType, const std::string& rawDataKey, JctLossData& data) const override;
   void SetLossDataFromCopy(const JctLossData& data, const std::string& rawDataKey, std::int16_t jctNumber) override;
-  void SetDataOrigin(std::int16_t slot, const std::string& scenarioName) override;
-  std::string DataOrigin(std::int16_t group) const;
   std::string RemoveNonCustomData(const std::string& text) const override { return text; }
 
   // ---- global edit grid, pop-up and listing --------------------------------------------------------
@@ -77,9 +57,10 @@ class CJctVenturi : public CJctLossComp {
 
  protected:
   void MergeTypeSlots(ScenarioMerge& m) override;
+  // Data groups 1..12.
+  std::span<const std::int16_t> DataOriginGroups() const override;
   bool SolverLossValueApplies() const override { return LossTypeValue == 1; }
 
  private:
   float savedLossValueUser_ = 0.0f;
-  std::array<std::string, 13> dataOrigin_{};  // [group 1..12]
 };
