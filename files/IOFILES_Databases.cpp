@@ -17,7 +17,9 @@
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_OutputPrefs.h"
 #include "model/CScenarioHost.h"
+#include "model/CSettingsFileHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -226,3 +228,42 @@ void Read_INI_Database() {
 }
 
 }  // namespace IOFILES
+
+// The settings file as the windows below the file layer reach it.
+namespace {
+
+class SettingsFileHost : public CSettingsFileHost {
+ public:
+  void ReadSolutionPreferences(SolutionControlData& record) override { IOFILES::ReadSolutionPreferences(record); }
+  bool UpdateIniSolutionPreferences() override { return IOFILES::UpdateIniSolutionPreferences(); }
+  bool WriteDatabaseConnections() override { return IOFILES::WriteDatabaseConnections(); }
+  void Read_INI_Database() override { IOFILES::Read_INI_Database(); }
+  void ReadDatabasePreferenceSection(std::int16_t section) override {
+    std::string text;
+    switch (section) {
+      case 4:
+        IOFILES::OutputPreferencesData(false, COMPDATA::OutputControl, text);
+        break;
+      case 5:
+        IOFILES::ReadWorkspacePreferences(0, text);
+        IOFILES::ReadSymbolPreferences(0, text);
+        break;
+      case 6:
+        IOFILES::ReadToolboxPreferences(0, text);
+        break;
+      case 7:
+        IOFILES::ReadParameterPreferences(0, text);
+        break;
+      case 8:
+        IOFILES::ReadUnitPreferences(0, text);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+SettingsFileHost settingsFileHost;
+[[maybe_unused]] const bool settingsFileHostInstalled = (SettingsFile::SetHost(&settingsFileHost), true);
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
-#include "files/IOFILES.h"
+#include "model/CSettingsFileHost.h"
 #include "output/GRAPHICS.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -510,7 +510,7 @@ void SolutionControlForm::OnAppDefaults() {
 
 void SolutionControlForm::OnUserDefault() {
   const SolutionControlData saved = COMPDATA::SolutionControl;
-  IOFILES::ReadSolutionPreferences(COMPDATA::SolutionControl);
+  SettingsFile::Host().ReadSolutionPreferences(COMPDATA::SolutionControl);
   ShowSettings();
   COMPDATA::SolutionControl = saved;
 }
@@ -524,7 +524,7 @@ void SolutionControlForm::OnSetAsDefault() {
   if (answer != ui::MsgYes) return;
   const SolutionControlData saved = COMPDATA::SolutionControl;
   StoreSettings();
-  IOFILES::UpdateIniSolutionPreferences();
+  SettingsFile::Host().UpdateIniSolutionPreferences();
   COMPDATA::SolutionControl = saved;
 }
 

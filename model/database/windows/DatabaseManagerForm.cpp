@@ -9,11 +9,11 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
-#include "files/IOFILES.h"
 #include "model/COMMON_Model.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_OutputPrefs.h"
 #include "model/CScenarioHost.h"
+#include "model/CSettingsFileHost.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -623,11 +623,11 @@ void DatabaseManagerForm::OnSetDefaults() {
     return;
   for (std::int16_t i = 1; i <= COMPDATA::NumDatabaseConnections; ++i)
     if (CDatabaseObject* c = COMPDATA::Connection(i)) c->TransferTempFields();
-  IOFILES::WriteDatabaseConnections();
+  SettingsFile::Host().WriteDatabaseConnections();
 }
 
 void DatabaseManagerForm::OnUserDefaults() {
-  IOFILES::Read_INI_Database();
+  SettingsFile::Host().Read_INI_Database();
   FillConnectedTree();
 }
 
@@ -771,26 +771,6 @@ void DatabaseManagerForm::TransferDB() {
     file.Open(c->FileName);
     if (!file.IsOpen()) continue;
     if (READMOD::LoadSection(file, CDatabaseObject::GetDBSectionHeader(section)) <= 0) continue;
-    std::string text;
-    switch (section) {
-      case 4:
-        IOFILES::OutputPreferencesData(false, COMPDATA::OutputControl, text);
-        break;
-      case 5:
-        IOFILES::ReadWorkspacePreferences(0, text);
-        IOFILES::ReadSymbolPreferences(0, text);
-        break;
-      case 6:
-        IOFILES::ReadToolboxPreferences(0, text);
-        break;
-      case 7:
-        IOFILES::ReadParameterPreferences(0, text);
-        break;
-      case 8:
-        IOFILES::ReadUnitPreferences(0, text);
-        break;
-      default:
-        break;
-    }
+    SettingsFile::Host().ReadDatabasePreferenceSection(section);
   }
 }

@@ -1,0 +1,33 @@
+#pragma once
+// CSettingsFileHost: what windows below the file layer ask of the settings file: the user's
+// default solution control and database connections, and the preference sections a connected
+// database supplies. The file layer installs the host that reads and rewrites the settings file;
+// the default host leaves every record as it is and writes nothing.
+#include <cstdint>
+
+struct SolutionControlData;
+
+class CSettingsFileHost {
+ public:
+  virtual ~CSettingsFileHost() = default;
+  // The user's default solution control into the record (unchanged without a settings file).
+  virtual void ReadSolutionPreferences(SolutionControlData& /*record*/) {}
+  // Rewrites the settings file's solution preferences from the working record; false after a
+  // message.
+  virtual bool UpdateIniSolutionPreferences() { return false; }
+  // Rewrites the settings file's database connections from the model's connections.
+  virtual bool WriteDatabaseConnections() { return false; }
+  // The user's default database connections from the settings file.
+  virtual void Read_INI_Database() {}
+  // Takes the preference section of a connected database loaded last into the section table:
+  // 4 output control, 5 workspace and symbols, 6 toolbox, 7 parameters, 8 units; other sections
+  // nothing.
+  virtual void ReadDatabasePreferenceSection(std::int16_t /*section*/) {}
+};
+
+namespace SettingsFile {
+
+CSettingsFileHost& Host();
+void SetHost(CSettingsFileHost* host);
+
+}  // namespace SettingsFile
