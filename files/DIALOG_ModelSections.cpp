@@ -2,6 +2,7 @@
 // bookmarks, groups, graph sets, goal-seek data and the optimization lists.
 #include "common/CBookmark.h"
 #include "common/GLOBAL.h"
+#include "files/CGraphSet.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
@@ -9,7 +10,6 @@
 #include "optimization/CvrkManager.h"
 #include "optimization/OptimizationLists.h"
 #include "optimization/PipeSizeRanges.h"
-#include "output/CGraphSet.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/CGroupManager.h"
 

@@ -7,9 +7,9 @@
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
 

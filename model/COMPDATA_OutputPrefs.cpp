@@ -13,7 +13,7 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
-#include "output/OUTPUT.h"
+#include "model/OUTPUT_Catalogue.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

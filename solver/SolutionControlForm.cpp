@@ -10,7 +10,7 @@
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
-#include "output/GRAPHICS.h"
+#include "model/GRAPHICS_Clear.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"

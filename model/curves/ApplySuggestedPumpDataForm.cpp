@@ -7,6 +7,7 @@
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/curves/PumpSuggestion.h"
@@ -14,7 +15,6 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

@@ -8,8 +8,8 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "model/database/CPhysicalProperties.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Services.h"
 #include "windows/JunctionWindows.h"
 

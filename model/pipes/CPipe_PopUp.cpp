@@ -7,12 +7,12 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "optimization/CostKinds.h"
 #include "optimization/PipeSizeRanges.h"
-#include "output/OUTPUT.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
