@@ -5,7 +5,7 @@
 #include "common/CommonFiles_Paths.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
-#include "output/GRAPHICS.h"
+#include "common/GRAPHICS_Format.h"
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"

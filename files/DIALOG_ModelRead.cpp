@@ -21,10 +21,10 @@
 #include "model/CAnnotateMgr.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/CAddLoss.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
 

@@ -2,6 +2,7 @@
 // bookmarks, groups, graph sets, goal-seek data and the optimization lists.
 #include "common/CBookmark.h"
 #include "common/GLOBAL.h"
+#include "files/CGraphSet.h"
 #include "files/DIALOG.h"
 #include "files/READMOD.h"
 #include "model/CAnnotateMgr.h"
@@ -11,7 +12,6 @@
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptimizationLists.h"
 #include "model/optimization/PipeSizeRanges.h"
-#include "output/CGraphSet.h"
 
 namespace DIALOG {
 

@@ -9,12 +9,12 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/GRAPHICS_Format.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/READMOD_SectionKeys.h"
 #include "model/COMPDATA.h"
-#include "output/GRAPHICS.h"
 
 namespace COMPDATA {
 

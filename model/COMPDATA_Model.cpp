@@ -8,9 +8,9 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/CScenarioHost.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Form.h"
 
 namespace COMPDATA {

@@ -14,7 +14,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
-#include "output/OUTPUT.h"
+#include "model/OUTPUT_Catalogue.h"
 
 namespace {
 

@@ -2,16 +2,7 @@
 // OUTPUT: helpers of the output window and its control record.
 #include <cstdint>
 
-namespace OUTPUT {
-
-// True when the model's system properties use a heat-transfer model.
-bool IsHeatTransferModel();
-
-// The status of a section (DBField) in the first connected database, in connection order, whose
-// status for it is above 0, and that database's connection number; value 0 (index 0) when none.
-void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t& databaseIndex);
-
-}  // namespace OUTPUT
+#include "model/OUTPUT_Model.h"
 
 // ---- output parameter catalogue and the lists of the output control record ----
 #include <string>
@@ -19,6 +10,7 @@ void FindDatabaseForField(std::int16_t field, std::int16_t& value, std::int16_t&
 
 #include "model/COMPDATA.h"
 #include "model/COutputParam.h"
+#include "model/OUTPUT_Catalogue.h"
 
 namespace ui {
 class ComboBox;
@@ -29,25 +21,6 @@ class TabStrip;
 class CDynArray;
 
 namespace OUTPUT {
-
-// Output table kinds (catalogues, lists of the output control record, row maps, grids).
-enum OutputKind : std::int32_t {
-  kJunctionTable = 1, kPipeTable = 2, kOptPipeTable = 12, kPumpTable = 21, kHexTable = 22,
-  kValveTable = 23, kCostReportTable = 24, kPipeHeatTransferTable = 25, kReservoirTable = 26,
-  kSlurryTable = 27, kPipeTransientTable = 31, kJctTransientTable = 32, kPumpTransientTable = 33,
-  kHexTransientTable = 34, kValveTransientTable = 35, kReservoirTransientTable = 36,
-  kSlurryTransientTable = 38
-};
-
-// Builds the whole catalogue: the ten result tables and the seven time-series tables, every
-// entry anew (reads GLOBAL::EnableReliabilityFactor).
-void InitOutputParams();
-// The catalogue of an output table kind (1-based by id, slot 0 unused); null for other kinds.
-std::vector<COutputParam>* OutputParamsOfKind(std::int32_t kind);
-// The entry of an id in a kind's catalogue; null for another kind or an id outside it.
-COutputParam* FindOutputParam(std::int32_t kind, std::int32_t id);
-// The output control record's list of an output table kind; null for other kinds.
-OutputControlData::ChosenParams* OutputListOfKind(std::int32_t kind);
 
 // Position of the id in the kind's list (kinds 1, 2, 12, 21 to 26, 31 to 36); 0 when absent.
 std::int16_t FindOutputParamIndex(std::int32_t kind, std::int16_t id);
@@ -65,19 +38,6 @@ std::string GetPipeParamName(std::int32_t id);
 std::string GetJctParamName(std::int32_t id);
 // "Pressure" ... "Other" for 1 to 12; empty otherwise.
 std::string GetParamCategoryName(std::int16_t category);
-// DisplayStatus from a list: listed entries 1 (2 when listed more than once), others 0; entries
-// at -1 stay.
-void MarkSelectedParams(std::vector<COutputParam>& catalogue, std::int16_t size,
-                        const OutputControlData::ChosenParams& list, std::int16_t count);
-// The same marks, as the lists' editors call them after changing a list.
-inline void HideAllOutputParams(std::vector<COutputParam>& catalogue, std::int16_t size,
-                                const OutputControlData::ChosenParams& list, std::int16_t count) {
-  MarkSelectedParams(catalogue, size, list, count);
-}
-// Selected False on every entry of the kind's catalogue.
-void ClearSelectedParams(std::int32_t kind);
-// Closes gaps in the default places: 1, 3, 7 become 1, 2, 3.
-void CompactAppDefaultOrder(std::int16_t size, std::vector<COutputParam>& catalogue);
 // Units texts that are missing or not of the parameter's family become the family's preferred
 // unit.
 void ValidateParamUnits(const std::vector<COutputParam>& catalogue, OutputControlData::ChosenParams& list,
@@ -115,7 +75,6 @@ void ChangeJunctionDeltaTags(std::int16_t oldNumber, std::int16_t newNumber);
 void RemoveStaleJunctionDeltas();
 
 // ---- texts ----
-std::string GetModelTitleText();
 // Back colours of the cells of a grid's data rows (list j for row j: column, colour), and their
 // return to a row after a sort has moved it.
 void RecordCellColours(const ui::FlexGrid& grid, std::vector<CDynArray>& rowColours);

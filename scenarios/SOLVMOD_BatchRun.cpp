@@ -6,7 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
-#include "output/GRAPHICS.h"
+#include "model/GRAPHICS_Clear.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"

@@ -11,7 +11,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/CSettingsFileHost.h"
-#include "output/GRAPHICS.h"
+#include "model/GRAPHICS_Clear.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

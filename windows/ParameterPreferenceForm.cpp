@@ -16,11 +16,11 @@
 #include "common/units/Units.h"
 #include "common/windows/CustomUnitForm.h"
 #include "files/IOFILES.h"
+#include "model/OUTPUT_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/windows/ApplyUnitsForm.h"
-#include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

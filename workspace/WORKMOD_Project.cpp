@@ -7,6 +7,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "files/CGraphSet.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
 #include "files/WORKMOD_ProjectHost.h"
@@ -22,7 +23,6 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationLists.h"
 #include "model/pipes/CPipe.h"
-#include "output/CGraphSet.h"
 #include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 

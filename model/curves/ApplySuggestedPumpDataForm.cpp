@@ -8,6 +8,7 @@
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "model/COMMON_Model.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/PumpSuggestForm.h"
 #include "model/curves/PumpSuggestion.h"
@@ -15,7 +16,6 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

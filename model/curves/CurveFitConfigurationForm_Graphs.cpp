@@ -8,9 +8,9 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "model/database/CPhysicalProperties.h"
 #include "model/junctions/JunctionWindows.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Services.h"
 
 void CurveFitConfigurationForm::UpdateCurveGraphs(std::int16_t& parameter) {

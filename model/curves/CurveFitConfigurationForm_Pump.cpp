@@ -11,10 +11,10 @@
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JunctionWindows.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Services.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JunctionWindows.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Services.h"
 

@@ -5,12 +5,12 @@
 #include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JctRecordText.h"
 #include "model/junctions/JctScenarioMerge.h"
-#include "output/OUTPUT.h"
 
 CJctBranch::CJctBranch() {
   JctTypeName = "Branch";

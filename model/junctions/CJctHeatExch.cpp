@@ -7,12 +7,12 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/LossCompRecord.h"
 #include "model/pipes/CPipe.h"
-#include "output/OUTPUT.h"
 
 namespace {
 bool SecondaryFluidConfig(std::int16_t hexType) { return (hexType >= 1 && hexType <= 6) || hexType == 9; }

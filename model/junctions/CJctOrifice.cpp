@@ -7,13 +7,13 @@
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/JunctionLosses.h"
 #include "model/junctions/LossCompRecord.h"
-#include "output/OUTPUT.h"
 
 namespace {
 using Junction::kPi;

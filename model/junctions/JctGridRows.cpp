@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -18,7 +19,6 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JctWindowNames.h"
-#include "output/OUTPUT.h"
 #include "platform/ui/Grid.h"
 
 namespace JctGridRows {

@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/optimization/CostKinds.h"
@@ -16,7 +17,6 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "output/OUTPUT.h"
 #include "platform/ui/Grid.h"
 
 namespace {

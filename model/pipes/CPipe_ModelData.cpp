@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/GLOBAL.h"
+#include "model/OUTPUT_Model.h"
 #include "model/pipes/CPipe.h"
-#include "output/OUTPUT.h"
 #include "platform/ui/Controls.h"
 
 namespace {

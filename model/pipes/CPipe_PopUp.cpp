@@ -7,13 +7,13 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "output/OUTPUT.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "files/VERSION.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/optimization/OptControl.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
@@ -23,6 +24,21 @@
 namespace {
 
 OutputForm* g_outputForm = nullptr;
+
+// Clearing the results shows the directions of the loaded Output window; when results were
+// cleared its tables go too.
+[[maybe_unused]] const bool g_clearerInstalled = [] {
+  GRAPHICS::SetOutputWindowClearer([](bool tables) {
+    OutputForm* window = OutputForm::Instance();
+    if (window == nullptr || !window->loaded()) return;
+    if (tables) {
+      window->ClearOutputFormCtrls(0);
+    } else {
+      window->ShowLabelDirections(true);
+    }
+  });
+  return true;
+}();
 
 constexpr ui::Twips kPixel = ui::kTwipsPerPixel;
 

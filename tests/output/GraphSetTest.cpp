@@ -8,9 +8,9 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "files/CGraphSet.h"
 #include "files/READMOD.h"
 #include "model/pipes/CPipe.h"
-#include "output/CGraphSet.h"
 #include "platform/ui/Drawing.h"
 #include "tests/support/ProjectFixture.h"
 

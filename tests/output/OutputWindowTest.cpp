@@ -7,6 +7,7 @@
 
 #include "app/MDI_Form.h"
 #include "model/COMPDATA.h"
+#include "model/GRAPHICS_Clear.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
@@ -257,6 +258,26 @@ TEST_F(OutputWindowTest, ClearingAnAreaLeavesTheOthers) {
   EXPECT_EQ(out->LST_GeneralOutput.listCount(), 0);
   EXPECT_EQ(out->GRD_JunctionOutput[0].rows(), 1);
   EXPECT_TRUE(out->LBL_Directions.visible());
+}
+
+// Clearing the results reaches the loaded Output window: with results its tables go, without
+// results only the directions show again.
+TEST_F(OutputWindowTest, ClearingResultsReachesTheWindow) {
+  for (const bool results : {true, false}) {
+    SCOPED_TRACE(results ? "results" : "no results");
+    COMPDATA::OutputControl.ResultsLoaded = results;
+    out->LST_GeneralOutput.clear();
+    out->LST_GeneralOutput.addItem("General line");
+    out->GRD_JunctionOutput[0].setRows(5);
+    out->ShowLabelDirections(false);
+    bool cancelled = true;
+    GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+    EXPECT_FALSE(cancelled);
+    EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+    EXPECT_TRUE(out->LBL_Directions.visible());
+    EXPECT_EQ(out->LST_GeneralOutput.listCount(), results ? 0 : 1);
+    EXPECT_EQ(out->GRD_JunctionOutput[0].rows(), results ? 1 : 5);
+  }
 }
 
 // Output as the filling leaves it: a general, a pipe and a junction strip with tabs.

@@ -14,6 +14,8 @@
 #include "model/COMPDATA_OutputPrefs.h"
 #include "model/CScenarioHost.h"
 #include "model/CSettingsFileHost.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/OUTPUT_Model.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -23,8 +25,6 @@
 #include "model/database/windows/DatabaseWindowKeys.h"
 #include "model/database/windows/ShowDBForm.h"
 #include "model/optimization/CostKinds.h"
-#include "output/GRAPHICS.h"
-#include "output/OUTPUT.h"
 #include "platform/ui/Layout.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
@@ -16,7 +17,6 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctValve.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Layout.h"
 
 namespace {

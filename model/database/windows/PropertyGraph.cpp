@@ -5,8 +5,8 @@
 #include "common/CommonNumbers.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "model/database/CPhysicalProperties.h"
-#include "output/GRAPHICS.h"
 #include "output/windows/QuickGraphForm.h"
 
 namespace PropertyGraph {

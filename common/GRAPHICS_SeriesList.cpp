@@ -1,4 +1,4 @@
-#include "output/GRAPHICS.h"
+#include "common/GRAPHICS_Format.h"
 
 namespace GRAPHICS {
 

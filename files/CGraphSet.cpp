@@ -1,4 +1,4 @@
-#include "output/CGraphSet.h"
+#include "files/CGraphSet.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,12 +1,13 @@
 // The output parameter catalogue: every quantity an output table can show, one table per output
 // table kind, built once at start-up.
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
 #include <utility>
 
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
-#include "output/OUTPUT.h"
+#include "model/OUTPUT_Catalogue.h"
 
 namespace {
 
@@ -783,5 +784,102 @@ void InitOutputParams() {
   COMPDATA::SlurryParams = CatBuildSlurry();
   COMPDATA::SlurryTransientParams = CatBuildTransient(COMPDATA::SlurryParams, {1}, "N/A");
 }
+
+// ---- the catalogue and the record's lists by table kind ----
+
+std::vector<COutputParam>* OutputParamsOfKind(std::int32_t kind) {
+  switch (kind) {
+    case kJunctionTable: return &COMPDATA::JctOutputParams;
+    case kPipeTable: return &COMPDATA::PipeOutputParams;
+    case kOptPipeTable: return &COMPDATA::OptPipeOutputParams;
+    case kPumpTable: return &COMPDATA::PumpSummaryParams;
+    case kHexTable: return &COMPDATA::HeatExchangerSummaryParams;
+    case kValveTable: return &COMPDATA::ValveSummaryParams;
+    case kCostReportTable: return &COMPDATA::CostReportParams;
+    case kPipeHeatTransferTable: return &COMPDATA::PipeHeatTransferParams;
+    case kReservoirTable: return &COMPDATA::ReservoirSummaryParams;
+    case kSlurryTable: return &COMPDATA::SlurryParams;
+    case kPipeTransientTable: return &COMPDATA::PipeTransientParams;
+    case kJctTransientTable: return &COMPDATA::JctTransientParams;
+    case kPumpTransientTable: return &COMPDATA::PumpTransientParams;
+    case kHexTransientTable: return &COMPDATA::HeatExchangerTransientParams;
+    case kValveTransientTable: return &COMPDATA::ValveTransientParams;
+    case kReservoirTransientTable: return &COMPDATA::ReservoirTransientParams;
+    case kSlurryTransientTable: return &COMPDATA::SlurryTransientParams;
+    default: return nullptr;
+  }
+}
+
+COutputParam* FindOutputParam(std::int32_t kind, std::int32_t id) {
+  std::vector<COutputParam>* catalogue = OutputParamsOfKind(kind);
+  if (catalogue == nullptr || id < 1 || static_cast<std::size_t>(id) >= catalogue->size()) return nullptr;
+  return &(*catalogue)[static_cast<std::size_t>(id)];
+}
+
+OutputControlData::ChosenParams* OutputListOfKind(std::int32_t kind) {
+  OutputControlData& oc = COMPDATA::OutputControl;
+  const auto list = [&oc](OutputControlData::Table t) { return &oc.Tables[static_cast<std::size_t>(t)]; };
+  switch (kind) {
+    case kPipeTable: return list(OutputControlData::Pipes);
+    case kJunctionTable: return list(OutputControlData::Junctions);
+    case kPumpTable: return list(OutputControlData::PumpSummary);
+    case kValveTable: return list(OutputControlData::ValveSummary);
+    case kHexTable: return list(OutputControlData::HeatExchangerSummary);
+    case kReservoirTable: return list(OutputControlData::ReservoirSummary);
+    case kOptPipeTable: return list(OutputControlData::OptimizedPipes);
+    case kCostReportTable: return list(OutputControlData::CostReport);
+    case kPipeHeatTransferTable: return list(OutputControlData::PipeHeatTransfer);
+    case kSlurryTable: return list(OutputControlData::SlurryPipes);
+    case kPipeTransientTable: return list(OutputControlData::PipeTransient);
+    case kJctTransientTable: return list(OutputControlData::JctTransient);
+    case kPumpTransientTable: return list(OutputControlData::PumpTransient);
+    case kValveTransientTable: return list(OutputControlData::ValveTransient);
+    case kHexTransientTable: return list(OutputControlData::HexTransient);
+    case kReservoirTransientTable: return list(OutputControlData::ReservoirTransient);
+    case kSlurryTransientTable: return list(OutputControlData::SlurryTransient);
+    default: return nullptr;
+  }
+}
+
+void MarkSelectedParams(std::vector<COutputParam>& catalogue, std::int16_t size,
+                        const OutputControlData::ChosenParams& list, std::int16_t count) {
+  const std::int64_t last = std::min<std::int64_t>(size, static_cast<std::int64_t>(catalogue.size()) - 1);
+  for (std::int64_t i = 1; i <= last; ++i) {
+    COutputParam& e = catalogue[static_cast<std::size_t>(i)];
+    if (e.DisplayStatus > 0) e.DisplayStatus = 0;
+  }
+  const std::int16_t entries = std::min<std::int16_t>(count, list.Count());
+  for (std::int16_t i = 1; i <= entries; ++i) {
+    const std::int16_t id = list.Params[static_cast<std::size_t>(i)];
+    if (id < 1 || id > last) continue;
+    COutputParam& e = catalogue[static_cast<std::size_t>(id)];
+    if (e.DisplayStatus == 0) e.DisplayStatus = 1;
+    else if (e.DisplayStatus == 1) e.DisplayStatus = 2;
+  }
+}
+
+void ClearSelectedParams(std::int32_t kind) {
+  if (kind == kCostReportTable) return;  // the cost report keeps its marks
+  std::vector<COutputParam>* catalogue = OutputParamsOfKind(kind);
+  if (catalogue == nullptr) return;
+  for (std::size_t i = 1; i < catalogue->size(); ++i) (*catalogue)[i].Selected = false;
+}
+
+void CompactAppDefaultOrder(std::int16_t size, std::vector<COutputParam>& catalogue) {
+  const std::int64_t last = std::min<std::int64_t>(size, static_cast<std::int64_t>(catalogue.size()) - 1);
+  std::int16_t largest = 0;
+  for (std::int64_t i = 1; i <= last; ++i) largest = std::max(largest, catalogue[static_cast<std::size_t>(i)].AppDefault);
+  for (std::int16_t place = largest; place >= 1; --place) {
+    bool held = false;
+    for (std::int64_t i = 1; i <= last && !held; ++i) held = catalogue[static_cast<std::size_t>(i)].AppDefault == place;
+    if (held) continue;
+    for (std::int64_t i = 1; i <= last; ++i) {
+      COutputParam& e = catalogue[static_cast<std::size_t>(i)];
+      if (e.AppDefault > place) --e.AppDefault;
+    }
+  }
+}
+
+std::string GetModelTitleText() { return GLOBAL::AppTitle + " Model"; }
 
 }  // namespace OUTPUT

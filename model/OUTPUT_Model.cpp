@@ -1,4 +1,4 @@
-#include "output/OUTPUT.h"
+#include "model/OUTPUT_Model.h"
 
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"

@@ -3,7 +3,7 @@
 
 #include "common/COMMON.h"
 #include "model/curves/CRawDataSet.h"
-#include "output/GRAPHICS.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "platform/ui/Drawing.h"
 
 namespace GRAPHICS {

@@ -1,15 +1,32 @@
 // Clearing the results of the current scenario when the model changes.
+#include "model/GRAPHICS_Clear.h"
+
+#include <utility>
+
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "output/GRAPHICS.h"
-#include "output/windows/OutputForm.h"
 #include "platform/ui/Form.h"
 
 namespace GRAPHICS {
+
+namespace {
+
+std::function<void(bool)>& OutputWindowClearer() {
+  static std::function<void(bool)> clearer;
+  return clearer;
+}
+
+void ClearOutputWindow(bool tables) {
+  if (const std::function<void(bool)>& clearer = OutputWindowClearer()) clearer(tables);
+}
+
+}  // namespace
+
+void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWindowClearer() = std::move(clearer); }
 
 bool ConfirmClearResults(bool force) {
   if ((!COMPDATA::OutputControl.ResultsLoaded && !force) || COMPDATA::GeneralPrefs.ConfirmClear == 0) return false;
@@ -43,7 +60,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
     if (output.ArchiveLoaded && clearArchive) output.ArchiveLoaded = false;
-    if (OutputForm* window = OutputForm::Instance(); window && window->loaded()) window->ShowLabelDirections(true);
+    ClearOutputWindow(false);
     return;
   }
   if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
@@ -65,7 +82,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     if (CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jct->ResetCostTypeAmounts(0);
   }
   // The Output window no longer matches the model: its tables go and the directions show.
-  if (OutputForm* window = OutputForm::Instance(); window && window->loaded()) window->ClearOutputFormCtrls(0);
+  ClearOutputWindow(true);
   ResetOutputDisplays();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// GRAPHICS: clearing the results of the current scenario when the model changes.
+#include <cstdint>
+#include <functional>
+
+namespace GRAPHICS {
+
+// Asks before results are cleared (when results are shown or force is set, and the general
+// preference "ConfirmClear" is on). True when the user cancelled: the action must not go on.
+bool ConfirmClearResults(bool force);
+// Clears the current scenario's results: mode 0 ordinary, -1 at the start of a run (a positive
+// mode keeps the junction states); the archive too with clearArchive; asks first with ask.
+void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool redraw);
+// Empties the result windows.
+void ResetOutputDisplays();
+
+// What clearing does to the Output window, installed by the window: with tables false it only
+// shows the window's directions (nothing was shown), with tables true its tables go too. Without
+// an installed routine there is no Output window to change.
+void SetOutputWindowClearer(std::function<void(bool tables)> clearer);
+
+}  // namespace GRAPHICS
