@@ -16,7 +16,6 @@
 #include "files/COMPDATA_ChangeImport.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
-#include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
 #include "model/CAnnotateMgr.h"
@@ -30,6 +29,7 @@
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "output/DIALOG_WindowPrint.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/PrinterMod.h"
@@ -43,6 +43,8 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "files/CGraphSet.h"
 #include "files/DIALOG.h"
 #include "files/IOFILES.h"
-#include "files/WORKMOD_ProjectHost.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
@@ -24,6 +23,7 @@
 #include "model/optimization/OptimizationLists.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace WORKMOD {
@@ -158,15 +158,5 @@ void ClearSavedSelection() {
 bool HasSavedSelection() { return SavedSelectionPipes + SavedSelectionJcts + SavedSelectionAnnotations > 0; }
 
 bool CheckJctImageLimit(std::int32_t /*total*/) { return true; }
-
-namespace {
-
-// The model file readers empty the model and start a new one through these routines.
-const bool projectHostInstalled = [] {
-  SetProjectHost({&ClearModel, &InitializeProjectObjects, &SetupNewProject});
-  return true;
-}();
-
-}  // namespace
 
 }  // namespace WORKMOD

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/CommonStrings.h"
+#include "common/GRAPHICS_Format.h"
 #include "model/junctions/JunctionWindows.h"
-#include "output/GRAPHICS.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
 

@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
+#include "output/DIALOG_WindowPrint.h"
 #include "output/OUTPUT.h"
 #include "output/PrinterMod.h"
 #include "output/values/SOLVMOD_Results.h"

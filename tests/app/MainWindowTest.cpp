@@ -39,6 +39,7 @@
 #include "solver/SolutionControlForm.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

@@ -33,6 +33,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

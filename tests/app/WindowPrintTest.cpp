@@ -14,6 +14,7 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
+#include "output/DIALOG_WindowPrint.h"
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"

@@ -18,6 +18,7 @@
 #include "output/GRAPHICS.h"
 #include "platform/ui/Harness.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
 
 class ModelEditsTest : public ProjectFixture {
  protected:

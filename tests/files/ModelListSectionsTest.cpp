@@ -23,6 +23,7 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "platform/ui/Drawing.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,6 @@
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
-#include "files/DIALOG_OtherProducts.h"
 #include "files/VERSION.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CAnnotation.h"
@@ -22,6 +21,8 @@
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DIALOG_OtherProducts.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

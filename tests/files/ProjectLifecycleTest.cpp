@@ -18,6 +18,7 @@
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;

@@ -13,12 +13,13 @@
 #include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
-#include "files/DIALOG_SuperFile.h"
 #include "files/READMOD.h"
 #include "files/VERSION.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DIALOG_SuperFile.h"
 
 namespace fs = std::filesystem;
 

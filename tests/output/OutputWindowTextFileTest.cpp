@@ -14,6 +14,7 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
+#include "output/DIALOG_WindowPrint.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Drawing.h"

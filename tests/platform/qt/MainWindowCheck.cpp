@@ -17,6 +17,7 @@
 #include "platform/qt/QtBackend.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/StartupSettings.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace {

@@ -31,10 +31,9 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/DIALOG_ModelFile.h"
 
 namespace DIALOG {
-
-std::string ReadStepText;
 
 namespace {
 

@@ -13,11 +13,8 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
-#include "files/DIALOG_OtherProducts.h"
-#include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
-#include "files/WORKMOD_ProjectHost.h"
 #include "model/CAnnotateMgr.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
@@ -27,6 +24,10 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DIALOG_OtherProducts.h"
+#include "workspace/DIALOG_SuperFile.h"
+#include "workspace/WORKMOD.h"
 
 namespace DIALOG {
 
@@ -80,13 +81,6 @@ bool LoadPreferenceSection(READMOD::KeywordFile& file, const std::string& headin
   file.SetNextLine(start);
   message = "Can't find " + heading + " heading";
   return false;
-}
-
-void ReportFileReadError(const std::string& stepText) {
-  COMMON::Beep();
-  COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + stepText + ".\nUsing " +
-                          GLOBAL::ProductName + " defaults.",
-                      COMMON::kMsgExclamation);
 }
 
 bool IdentifyModelFile(READMOD::KeywordFile& file, bool& foreign, std::int32_t& productCode, float& fileVersion,
@@ -172,7 +166,7 @@ void ReadModelFile(std::int16_t& result) {
     COMMON::Beep();
     COMMON::ShowMessageBox("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
                            COMMON::kMsgExclamation);
-    WORKMOD::GetProjectHost().ClearModel();
+    WORKMOD::ClearModel();
     file.Close();
     result = -1;
   };
@@ -395,10 +389,10 @@ void OpenModelDialog() {
       COMPDATA::ScenarioManager->DeleteAllUnSavedOutFiles();
     }
   }
-  WORKMOD::GetProjectHost().ClearModel();
+  WORKMOD::ClearModel();
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
-  WORKMOD::GetProjectHost().InitializeProjectObjects();
+  WORKMOD::InitializeProjectObjects();
   GLOBAL::ModelFilePath = chosen.fileName;
   GLOBAL::ModelFileName = chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
   // A superfile is unpacked first; it then opens the model it carries. When it is refused or the
@@ -406,9 +400,9 @@ void OpenModelDialog() {
   // path a later Save writes the model to.
   if (CommonStrings::ToUpper(GLOBAL::ModelFileName).find(".QSF") != std::string::npos) {
     if (!OpenSuperfile()) {
-      WORKMOD::GetProjectHost().ClearModel();
-      WORKMOD::GetProjectHost().InitializeProjectObjects();
-      WORKMOD::GetProjectHost().SetupNewProject();
+      WORKMOD::ClearModel();
+      WORKMOD::InitializeProjectObjects();
+      WORKMOD::SetupNewProject();
     }
     return;
   }
@@ -422,9 +416,9 @@ void OpenModelFile() {
   if (result == 0) {
     WORKMOD::UpdateMainCaption();
   } else if (result == -1) {
-    WORKMOD::GetProjectHost().ClearModel();
-    WORKMOD::GetProjectHost().InitializeProjectObjects();
-    WORKMOD::GetProjectHost().SetupNewProject();
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    WORKMOD::SetupNewProject();
   }
   GLOBAL::InputChanged = true;
 }

@@ -6,13 +6,14 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
-#include "files/DIALOG_OtherProducts.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
-#include "files/WORKMOD_ProjectHost.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "scenarios/CScenarioManager.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DIALOG_OtherProducts.h"
+#include "workspace/WORKMOD.h"
 
 namespace DIALOG {
 
@@ -35,7 +36,7 @@ void ReadOtherProductModelFile(READMOD::KeywordFile& file, std::int32_t productC
     COMMON::Beep();
     COMMON::ShowMessage("An error occurred reading file into " + GLOBAL::AppTitle + ".\n" + step,
                         COMMON::kMsgExclamation);
-    WORKMOD::GetProjectHost().ClearModel();
+    WORKMOD::ClearModel();
     file.Close();
     result = -1;
   };

@@ -1,5 +1,7 @@
 // The text files of the Model Data and Output windows (Save Model Data As, Save Output, Save
 // Output As, the output file after a run) and File Print of the five primary windows.
+#include "output/DIALOG_WindowPrint.h"
+
 #include <fstream>
 #include <memory>
 #include <string>

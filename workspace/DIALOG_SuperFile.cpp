@@ -13,7 +13,6 @@
 #include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
-#include "files/DIALOG_SuperFile.h"
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "files/VERSION.h"
@@ -23,6 +22,8 @@
 #include "model/junctions/JctTypes.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DIALOG_SuperFile.h"
 
 namespace DIALOG {
 
