@@ -14,8 +14,6 @@
 
 namespace PUMPMod {
 
-namespace {
-
 CJctPump* CheckedPump(std::int16_t jctIndex) {
   if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || static_cast<std::size_t>(jctIndex) >= GLOBAL::JctList.size()) {
     return nullptr;
@@ -23,8 +21,6 @@ CJctPump* CheckedPump(std::int16_t jctIndex) {
   CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   return jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
 }
-
-}  // namespace
 
 bool CheckPumpCurveFit(std::int16_t jctIndex, const std::vector<float>& constants, std::int16_t order, bool showMessage) {
   std::vector<float> c;

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+class CJctPump;
+
 namespace PUMPMod {
+
+// The pump at a junction index; null for an index outside the list or a junction of another type.
+CJctPump* CheckedPump(std::int16_t jctIndex);
 
 // True when the fitted head curve falls to zero head at a positive flow: the junction's current
 // configuration for jct 1 or more, else the constants 0..order. A failing curve is reported when

@@ -11,6 +11,7 @@
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/PUMPMod_Model.h"
 #include "model/junctions/CJctPump.h"
 #include "solver/SOLVMOD.h"
 
@@ -22,14 +23,6 @@
 namespace PUMPMod {
 
 namespace {
-
-CJctPump* CheckedPump(std::int16_t jctIndex) {
-  if (jctIndex < 1 || jctIndex > GLOBAL::NumJcts || static_cast<std::size_t>(jctIndex) >= GLOBAL::JctList.size()) {
-    return nullptr;
-  }
-  CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
-  return jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
-}
 
 // The polynomial of the given order through the points of one chart curve, at x.
 double ChartCurveValue(const std::vector<float>& xs, const std::vector<float>& ys, std::int16_t order, double x) {
