@@ -2,6 +2,7 @@
 // OUTPUT: helpers of the output window and its control record.
 #include <cstdint>
 
+#include "common/OUTPUT_Time.h"
 #include "model/OUTPUT_Model.h"
 
 // ---- output parameter catalogue and the lists of the output control record ----
@@ -62,8 +63,6 @@ void SetTimeDisplayFormat();
 // TransientControl.TimeNumberFormat, the number format of displayed times, from the decimals
 // of the run control's time step.
 void SetTimeFormatString();
-// A time text in an elapsed-time format (code 1 to 3) or a plain number, in timeUnits.
-float ParseTimeText(std::int16_t formatCode, const std::string& timeText, const std::string& timeUnits);
 // The stored output step of a time (seconds) under the current run control; exact asks for the
 // calculation step itself.
 std::int32_t TimeToOutputStep(float time, bool exact);

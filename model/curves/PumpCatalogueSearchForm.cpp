@@ -12,9 +12,9 @@
 #include "model/COMPDATA.h"
 #include "model/PUMPMod_Model.h"
 #include "model/curves/PumpSuggestForm.h"
+#include "model/curves/PumpSuggestion.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
-#include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -232,9 +232,7 @@ PumpCatalogue::Request PumpCatalogueSearchForm::BuildRequest() const {
   r.HasTemperature = props.FluidTemperature > 0.0f && CommonStrings::IsTextSpecified(props.FluidTemperatureUnits);
   r.TemperatureCode = code(CMB_Temperature);
   if (r.HasTemperature && jct > 0) {
-    std::vector<double> values(slot + 1, 0.0);
-    SOLVMOD::GetJunctionOutputValues(values, 14, unit(CMB_Temperature), jct, true, -1, false, SOLVMOD::kRequesterOutput);
-    r.Temperature = static_cast<float>(values[slot]);
+    r.Temperature = static_cast<float>(PumpSuggestion::JunctionResult(14, unit(CMB_Temperature), jct));
   }
   const std::string viscosityUnit = unit(CMB_Viscosity);
   r.ViscosityCode = code(CMB_Viscosity);
@@ -244,16 +242,12 @@ PumpCatalogue::Request PumpCatalogueSearchForm::BuildRequest() const {
     if (viscosityUnit == "centistokes") {
       r.Viscosity = PUMPMod::GetViscosityCorrectionViscosity(p.mu, p.rho());
     } else {
-      std::vector<double> values(static_cast<std::size_t>(pipe) + 1, 0.0);
-      SOLVMOD::GetPipeOutputValues(values, 61, viscosityUnit, pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
-      r.Viscosity = static_cast<float>(values[static_cast<std::size_t>(pipe)]);
+      r.Viscosity = static_cast<float>(PumpSuggestion::PipeResult(61, viscosityUnit, pipe));
     }
   }
   r.PressureCode = code(CMB_Pressure);
   if (jct > 0) {
-    std::vector<double> values(slot + 1, 0.0);
-    SOLVMOD::GetJunctionOutputValues(values, 1, unit(CMB_Pressure), jct, true, -1, false, SOLVMOD::kRequesterOutput);
-    r.SuctionPressure = static_cast<float>(values[slot]);
+    r.SuctionPressure = static_cast<float>(PumpSuggestion::JunctionResult(1, unit(CMB_Pressure), jct));
   }
   return r;
 }

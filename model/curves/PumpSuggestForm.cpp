@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "common/COMMON.h"
@@ -26,7 +27,6 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
-#include "output/windows/OutputForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -173,17 +173,13 @@ void PumpSuggestForm::PreselectBasisPump() {
   if (count == 0) return;
   int choice = 0;
   if (count > 1) {
-    OutputForm* output = OutputForm::Instance();
-    if (output != nullptr && output->GRD_Summary.exists(1)) {
-      ui::FlexGrid& summary = output->GRD_Summary[1];
-      if (summary.row() > 0 && summary.row() < summary.rows()) {
-        const std::string numberText = summary.textMatrix(summary.row(), 0);
-        const float number = CommonNumbers::ParseSingleValue(numberText);
-        if (number >= 1.0f && number <= 32767.0f) {
-          const std::int16_t jct = WORKMOD::GetJctIndex(static_cast<std::int32_t>(number));
-          for (int i = 0; i < count; ++i)
-            if (jct > 0 && CMB_BasisPump.itemData(i) == jct) choice = i;
-        }
+    const std::optional<std::string> numberText = PumpSuggestion::SelectedSummaryPumpText();
+    if (numberText) {
+      const float number = CommonNumbers::ParseSingleValue(*numberText);
+      if (number >= 1.0f && number <= 32767.0f) {
+        const std::int16_t jct = WORKMOD::GetJctIndex(static_cast<std::int32_t>(number));
+        for (int i = 0; i < count; ++i)
+          if (jct > 0 && CMB_BasisPump.itemData(i) == jct) choice = i;
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -17,7 +18,6 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
-#include "output/values/SOLVMOD_Output.h"
 
 namespace PumpSuggestion {
 
@@ -37,7 +37,66 @@ float SuggestToFeet(const CJctPump& pump, float value) {
   return value * Units::GetUnitConversionFactor(Units::kLength, pump.PressureUnits, "feet");
 }
 
+using ResultReader = std::function<double(std::int16_t, const std::string&, std::int16_t)>;
+using PumpResultReader = std::function<double(std::int32_t, const std::string&, std::int16_t)>;
+
+ResultReader& JunctionResultReader() {
+  static ResultReader reader;
+  return reader;
+}
+
+ResultReader& PipeResultReader() {
+  static ResultReader reader;
+  return reader;
+}
+
+PumpResultReader& InstalledPumpResultReader() {
+  static PumpResultReader reader;
+  return reader;
+}
+
+std::function<std::optional<std::string>()>& SummaryPumpSelectionReader() {
+  static std::function<std::optional<std::string>()> reader;
+  return reader;
+}
+
 }  // namespace
+
+double JunctionResult(std::int16_t paramId, const std::string& units, std::int16_t jctIndex) {
+  const ResultReader& reader = JunctionResultReader();
+  return reader ? reader(paramId, units, jctIndex) : 0.0;
+}
+
+double PipeResult(std::int16_t paramId, const std::string& units, std::int16_t pipeIndex) {
+  const ResultReader& reader = PipeResultReader();
+  return reader ? reader(paramId, units, pipeIndex) : 0.0;
+}
+
+double PumpResult(std::int32_t paramId, const std::string& units, std::int16_t jctIndex) {
+  const PumpResultReader& reader = InstalledPumpResultReader();
+  return reader ? reader(paramId, units, jctIndex) : 0.0;
+}
+
+void SetJunctionResultReader(std::function<double(std::int16_t, const std::string&, std::int16_t)> reader) {
+  JunctionResultReader() = std::move(reader);
+}
+
+void SetPipeResultReader(std::function<double(std::int16_t, const std::string&, std::int16_t)> reader) {
+  PipeResultReader() = std::move(reader);
+}
+
+void SetPumpResultReader(std::function<double(std::int32_t, const std::string&, std::int16_t)> reader) {
+  InstalledPumpResultReader() = std::move(reader);
+}
+
+std::optional<std::string> SelectedSummaryPumpText() {
+  const std::function<std::optional<std::string>()>& reader = SummaryPumpSelectionReader();
+  return reader ? reader() : std::nullopt;
+}
+
+void SetSummaryPumpSelectionReader(std::function<std::optional<std::string>()> reader) {
+  SummaryPumpSelectionReader() = std::move(reader);
+}
 
 std::vector<BasisPumpEntry> BasisPumpEntries() {
   std::vector<BasisPumpEntry> entries;
@@ -59,22 +118,11 @@ OperatingPoint ReadOperatingPoint(std::int16_t jctIndex) {
       GLOBAL::JctList[static_cast<std::size_t>(jctIndex)] == nullptr)
     return op;
   const std::size_t slot = static_cast<std::size_t>(jctIndex);
-  std::vector<double> values(slot + 1, 0.0);
-  SOLVMOD::GetJunctionOutputValues(values, 11, "feet", jctIndex, true, -1, false, SOLVMOD::kRequesterOutput);
-  op.HeadFeet = static_cast<float>(-values[slot]);
-  const std::vector<std::int16_t> pumps{0, jctIndex};
-  std::vector<double> pumpValues(2, 0.0);
-  SOLVMOD::GetPumpOutputValues(1, pumps, pumpValues, 10, "feet", 1, false, true, -1, false);
-  op.NPSHAFeet = static_cast<float>(pumpValues[1]);
-  pumpValues.assign(2, 0.0);
-  SOLVMOD::GetPumpOutputValues(1, pumps, pumpValues, 1, "ft3/sec", 1, false, true, -1, false);
-  op.FlowCFS = static_cast<float>(pumpValues[1]);
+  op.HeadFeet = static_cast<float>(-JunctionResult(11, "feet", jctIndex));
+  op.NPSHAFeet = static_cast<float>(PumpResult(10, "feet", jctIndex));
+  op.FlowCFS = static_cast<float>(PumpResult(1, "ft3/sec", jctIndex));
   const std::int16_t pipe = GLOBAL::JctList[slot]->PipeIndex(1);
-  if (pipe >= 1 && pipe <= GLOBAL::NumPipes) {
-    std::vector<double> pipeValues(static_cast<std::size_t>(pipe) + 1, 0.0);
-    SOLVMOD::GetPipeOutputValues(pipeValues, 52, "lbm/ft3", pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
-    op.Density = static_cast<float>(pipeValues[static_cast<std::size_t>(pipe)]);
-  }
+  if (pipe >= 1 && pipe <= GLOBAL::NumPipes) op.Density = static_cast<float>(PipeResult(52, "lbm/ft3", pipe));
   return op;
 }
 

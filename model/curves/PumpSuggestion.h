@@ -5,7 +5,9 @@
 // text) into a pump item with one configuration and one data set.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,23 @@ struct BasisPumpEntry {
 };
 // The model's pump junctions without a special condition, in junction-number order.
 std::vector<BasisPumpEntry> BasisPumpEntries();
+
+// ---- the results the pump windows read ----
+
+// The value of an output parameter (catalogue id) of one junction, pipe or pump junction at the
+// last solution, converted into units, as the output layer's result getters give it for the
+// Output window. The output layer installs each reader; without one the value is 0.
+double JunctionResult(std::int16_t paramId, const std::string& units, std::int16_t jctIndex);
+double PipeResult(std::int16_t paramId, const std::string& units, std::int16_t pipeIndex);
+double PumpResult(std::int32_t paramId, const std::string& units, std::int16_t jctIndex);
+void SetJunctionResultReader(std::function<double(std::int16_t, const std::string&, std::int16_t)> reader);
+void SetPipeResultReader(std::function<double(std::int16_t, const std::string&, std::int16_t)> reader);
+void SetPumpResultReader(std::function<double(std::int32_t, const std::string&, std::int16_t)> reader);
+
+// The number text (first cell) of the selected row of the Output window's pump summary; nothing
+// when no row is selected or there is no Output window. The Output window installs the reader.
+std::optional<std::string> SelectedSummaryPumpText();
+void SetSummaryPumpSelectionReader(std::function<std::optional<std::string>()> reader);
 
 // The operating point of a pump junction from the last solution: its head rise (minus the
 // junction's head loss), flow and NPSHA, and the average density in its first connected pipe.

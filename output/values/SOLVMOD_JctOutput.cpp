@@ -5,6 +5,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/curves/PumpSuggestion.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
@@ -493,5 +494,20 @@ void GetJunctionOutputValues(std::vector<double>& values, std::int16_t paramId, 
     OutputFrame::Put(values, i, JctConvert(unit, stored, units, convert));
   }
 }
+
+namespace {
+
+// The pump windows read one junction's value at the last solution as the Output window shows it.
+[[maybe_unused]] const bool g_pumpJunctionReaderInstalled = [] {
+  PumpSuggestion::SetJunctionResultReader([](std::int16_t paramId, const std::string& units, std::int16_t jctIndex) {
+    const std::size_t slot = static_cast<std::size_t>(jctIndex);
+    std::vector<double> values(slot + 1, 0.0);
+    GetJunctionOutputValues(values, paramId, units, jctIndex, true, -1, false, kRequesterOutput);
+    return values[slot];
+  });
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace SOLVMOD

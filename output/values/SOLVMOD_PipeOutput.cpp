@@ -8,6 +8,7 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/curves/PumpSuggestion.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
@@ -402,5 +403,20 @@ void GetPipeOutputValues(std::vector<double>& values, std::int16_t paramId, std:
     OutputFrame::Put(values, i, StoredPipeValue(paramId, unit, units, convert, stored));
   }
 }
+
+namespace {
+
+// The pump windows read one pipe's value at the last solution as the Output window shows it.
+[[maybe_unused]] const bool g_pumpPipeReaderInstalled = [] {
+  PumpSuggestion::SetPipeResultReader([](std::int16_t paramId, const std::string& units, std::int16_t pipeIndex) {
+    const std::size_t slot = static_cast<std::size_t>(pipeIndex);
+    std::vector<double> values(slot + 1, 0.0);
+    GetPipeOutputValues(values, paramId, units, pipeIndex, false, true, -1, false, kRequesterOutput);
+    return values[slot];
+  });
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace SOLVMOD

@@ -7,6 +7,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/curves/PumpSuggestion.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
@@ -335,5 +336,20 @@ void GetPumpOutputValues(std::int16_t count, const std::vector<std::int16_t>& pu
     OutputFrame::Put(values, i, f * stored);
   }
 }
+
+namespace {
+
+// The pump windows read one pump's value at the last solution as the Output window shows it.
+[[maybe_unused]] const bool g_pumpResultReaderInstalled = [] {
+  PumpSuggestion::SetPumpResultReader([](std::int32_t paramId, const std::string& units, std::int16_t jctIndex) {
+    const std::vector<std::int16_t> pumps{0, jctIndex};
+    std::vector<double> values(2, 0.0);
+    GetPumpOutputValues(1, pumps, values, paramId, units, 1, false, true, -1, false);
+    return values[1];
+  });
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace SOLVMOD

@@ -1,6 +1,8 @@
 #include "output/windows/OutputForm.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "common/CLanguage.h"
 #include "common/CMainWindow.h"
@@ -15,6 +17,7 @@
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
+#include "model/curves/PumpSuggestion.h"
 #include "model/optimization/OptControl.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
@@ -36,6 +39,18 @@ OutputForm* g_outputForm = nullptr;
     } else {
       window->ShowLabelDirections(true);
     }
+  });
+  return true;
+}();
+
+// The pump suggestion offers the pump of the selected row of the pump summary as its basis pump.
+[[maybe_unused]] const bool g_summaryPumpReaderInstalled = [] {
+  PumpSuggestion::SetSummaryPumpSelectionReader([]() -> std::optional<std::string> {
+    OutputForm* output = OutputForm::Instance();
+    if (output == nullptr || !output->GRD_Summary.exists(1)) return std::nullopt;
+    ui::FlexGrid& summary = output->GRD_Summary[1];
+    if (summary.row() <= 0 || summary.row() >= summary.rows()) return std::nullopt;
+    return summary.textMatrix(summary.row(), 0);
   });
   return true;
 }();

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "model/COMPDATA.h"
+#include "model/windows/QuickGraphForm.h"
 #include "output/GRAPHICS.h"
-#include "output/windows/QuickGraphForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 

@@ -25,7 +25,7 @@
 #include "model/database/windows/PropertyGraph.h"
 #include "model/junctions/JunctionWindows.h"
 #include "model/pipes/PIPEMod.h"
-#include "output/windows/QuickGraphForm.h"
+#include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Layout.h"
 
 namespace {

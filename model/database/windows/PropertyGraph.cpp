@@ -7,7 +7,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/GRAPHICS_Curves.h"
 #include "model/database/CPhysicalProperties.h"
-#include "output/windows/QuickGraphForm.h"
+#include "model/windows/QuickGraphForm.h"
 
 namespace PropertyGraph {
 

@@ -4,7 +4,7 @@
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/database/CInsulation.h"
 #include "model/database/windows/InsulationEditListForm.h"
-#include "output/windows/QuickGraphForm.h"
+#include "model/windows/QuickGraphForm.h"
 #include "tests/model/LibraryWindowFixture.h"
 
 namespace {

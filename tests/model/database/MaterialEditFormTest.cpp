@@ -6,7 +6,7 @@
 #include "model/database/windows/ImportMaterialForm.h"
 #include "model/database/windows/MatNameForm.h"
 #include "model/database/windows/MaterialEditForm.h"
-#include "output/windows/QuickGraphForm.h"
+#include "model/windows/QuickGraphForm.h"
 #include "tests/model/LibraryWindowFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "WindowCheck.h"
 #include "common/units/Units.h"
 #include "common/windows/WeightDensityConversionForm.h"
-#include "output/windows/QuickGraphForm.h"
+#include "model/windows/QuickGraphForm.h"
 #include "platform/ui/GraphCustomizeForm.h"
 
 namespace {

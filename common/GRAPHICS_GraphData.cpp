@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/CommonNumbers.h"
-#include "output/GRAPHICS.h"
+#include "common/GRAPHICS_GraphData.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"

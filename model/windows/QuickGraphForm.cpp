@@ -1,4 +1,4 @@
-#include "output/windows/QuickGraphForm.h"
+#include "model/windows/QuickGraphForm.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,13 +7,14 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GRAPHICS_Format.h"
+#include "common/GRAPHICS_GraphData.h"
+#include "common/OUTPUT_Time.h"
+#include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
-#include "output/GRAPHICS.h"
-#include "output/OUTPUT.h"
 #include "platform/ui/GraphCustomizeForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Services.h"
-#include "workspace/WORKMOD.h"
 
 namespace {
 
