@@ -57,11 +57,6 @@ void FillTransientParamList(ui::ListBox& list, std::int32_t kind, bool allFlag, 
 bool IsJunctionTypeShown(std::int16_t jctType, std::int16_t mode);
 
 // ---- times ----
-// TimeFormatCode from TimeFormat (OutputControlData::TimeUnits): 1 to 3 for "1" to "3", else 0.
-void SetTimeDisplayFormat();
-// TransientControl.TimeNumberFormat, the number format of displayed times, from the decimals
-// of the run control's time step.
-void SetTimeFormatString();
 // A time text in an elapsed-time format (code 1 to 3) or a plain number, in timeUnits.
 float ParseTimeText(std::int16_t formatCode, const std::string& timeText, const std::string& timeUnits);
 // The stored output step of a time (seconds) under the current run control; exact asks for the
