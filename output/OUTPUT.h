@@ -58,11 +58,6 @@ void FillTransientParamList(ui::ListBox& list, std::int32_t kind, bool allFlag, 
 bool IsJunctionTypeShown(std::int16_t jctType, std::int16_t mode);
 
 // ---- times ----
-// TimeFormatCode from TimeFormat (OutputControlData::TimeUnits): 1 to 3 for "1" to "3", else 0.
-void SetTimeDisplayFormat();
-// TransientControl.TimeNumberFormat, the number format of displayed times, from the decimals
-// of the run control's time step.
-void SetTimeFormatString();
 // The stored output step of a time (seconds) under the current run control; exact asks for the
 // calculation step itself.
 std::int32_t TimeToOutputStep(float time, bool exact);

@@ -182,34 +182,6 @@ bool IsJunctionTypeShown(std::int16_t jctType, std::int16_t mode) {
 
 // ---- times ----
 
-void SetTimeDisplayFormat() {
-  OutputControlData& oc = COMPDATA::OutputControl;
-  const std::string format = CommonStrings::TrimBlanks(oc.TimeUnits);
-  oc.TimeFormatCode = 0;
-  for (std::int16_t i = 1; i <= 3; ++i) {
-    if (format == std::to_string(i)) oc.TimeFormatCode = i;
-  }
-}
-
-void SetTimeFormatString() {
-  const OutputControlData& oc = COMPDATA::OutputControl;
-  TransientControlData& tc = COMPDATA::TransientControl;
-  if (oc.TimeFormatCode != 0) return;
-  const std::string step = CommonStrings::VariantToText(tc.TimeStep);
-  const std::string decimal = GLOBAL::DecimalChar.empty() ? std::string(".") : GLOBAL::DecimalChar;
-  const std::size_t at = step.find(decimal);
-  long d = at == std::string::npos ? 0 : static_cast<long>(step.size() - at);
-  const std::string outputUnit = CommonStrings::TrimBlanks(oc.TimeUnits);
-  const std::string stepUnit = CommonStrings::TrimBlanks(tc.TimeStepUnits);
-  if (CommonStrings::ToUpper(outputUnit) != CommonStrings::ToUpper(stepUnit)) {
-    const double perOutput = Units::TimeToSecondsFactor(outputUnit);
-    const double perStep = Units::TimeToSecondsFactor(stepUnit);
-    if (perOutput > 0.0 && perStep > 0.0) d += std::lround(std::log10(perOutput / perStep));
-  }
-  tc.TimeNumberFormat = "###########0";
-  if (d > 0) tc.TimeNumberFormat += "." + std::string(static_cast<std::size_t>(std::min(d, 30L)), '#');
-}
-
 // ---- junction deltas ----
 
 std::string GetJunctionDeltaParamName(std::int16_t id) {

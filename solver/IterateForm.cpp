@@ -10,8 +10,8 @@
 #include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
-#include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Services.h"
+#include "solver/CRunHost.h"
 #include "solver/HistoryForm.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
@@ -307,7 +307,7 @@ void IterateForm::OnViewOutput() {
 void IterateForm::ViewRunResults() {
   bool scenarioSwitch = false, newRunResults = true, fullRefresh = true;
   std::int32_t timeStep = JunctionModel::Host().AnalysisType() != 0 ? -1 : 0;
-  SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  SOLVMOD::RunHost().ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
   // The output now shows this run's results.
   COMPDATA::OutputControl.ResultsLoaded = true;
 }

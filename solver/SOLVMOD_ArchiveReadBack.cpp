@@ -14,7 +14,6 @@
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
-#include "output/values/SOLVMOD_Output.h"
 #include "solver/CLegObject.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 #include "solver/SOLVMOD.h"
 
 #include "common/GLOBAL.h"
-#include "output/OUTPUT.h"
+#include "solver/CRunHost.h"
 
 namespace SOLVMOD {
 
@@ -13,7 +13,7 @@ void WriteBatchExportReport() {
   const std::string& model = GLOBAL::ModelFilePath;
   if (model.size() < 3) return;
   const std::string path = model.substr(0, model.size() - 3) + "TXT";
-  if (!OUTPUT::WriteTextReport(path, ",", "\"", true)) AddMessageLine("  - Unable to write the text report " + path);
+  if (!RunHost().WriteTextReport(path, ",", "\"", true)) AddMessageLine("  - Unable to write the text report " + path);
 }
 
 }  // namespace SOLVMOD

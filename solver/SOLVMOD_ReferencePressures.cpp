@@ -7,11 +7,11 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
-#include "output/windows/UndefinedObjectsForm.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
 #include "solver/IterateForm.h"
 #include "solver/PUMPMod.h"
+#include "solver/PressureNotDefinedForm.h"
 
 #include <algorithm>
 #include <vector>

@@ -15,13 +15,10 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
-#include "output/OUTPUT.h"
-#include "output/values/CTransientOutput.h"
-#include "output/values/SOLVMOD_Output.h"
-#include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
+#include "solver/CRunHost.h"
 #include "solver/IterateForm.h"
 
 #include <ctime>
@@ -64,7 +61,7 @@ void ReportRunError() {
 void QuietExit() {
   Trace("RunSolver: Exiting");
   RunStage = 0;
-  if (GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
+  RunHost().DeleteOpenRunFile();
   if (ProgressForm) ProgressForm->unload();
 }
 
@@ -214,13 +211,13 @@ void StartSolver() {
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
   } else if (viewWindow == 1) {
     // View Output chose the Output window: laid out for its view choice and made the active one.
-    OUTPUT::ArrangeOutputWindow();
+    RunHost().ArrangeOutputWindow();
     PRIMARY::SetActivePrimaryWindow(3);
   }
   // With results, the output is printed or written to a file when done.
   if (!RunCancelled && COMPDATA::OutputControl.ResultsLoaded) {
-    if (GLOBAL::BatchMode) { WriteBatchExportReport(); SendBatchOutputAfterRun(); }
-    else SendOutputAfterRun();
+    if (GLOBAL::BatchMode) { WriteBatchExportReport(); RunHost().SendBatchOutputAfterRun(); }
+    else RunHost().SendOutputAfterRun();
   }
   IterationHistory.clear();
 }
@@ -247,8 +244,7 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
   if (RunStatus != 0) return 1;
   // The running scenario's time-series output file, created after the first set-up.
   if (!graphPoint && AttemptCount == 1) {
-    GLOBAL::TransientOutput->CloseFile(false);
-    GLOBAL::TransientOutput->CreateAndOpenFile();
+    RunHost().CreateRunFile();
     if (RunStatus != 0) return 1;
   }
   if (!CheckFlowPaths(!graphPoint)) return 2;
@@ -319,8 +315,7 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     }
     // The running scenario's time-series output file, created after the set-up.
     if (!errorExit && !graphPoint) {
-      GLOBAL::TransientOutput->CloseFile(false);
-      GLOBAL::TransientOutput->CreateAndOpenFile();
+      RunHost().CreateRunFile();
       errorExit = RunStatus != 0;
     }
     if (!errorExit) {
@@ -333,8 +328,8 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         const std::int32_t frequency = COMPDATA::TransientControl.Frequency > 0 ? COMPDATA::TransientControl.Frequency : 1;
         for (std::int32_t step = 0; step <= lastStep; ++step) {
           if (!SolveExtendedTimeStep(step, mode)) break;
-          AccumulateTimeStepTotals();
-          if (step % frequency == 0) GLOBAL::TransientOutput->WriteCurrentOutput();
+          RunHost().AccumulateTimeStepTotals();
+          if (step % frequency == 0) RunHost().WriteRunFileStep();
           if (step < lastStep) AdvanceExtendedTime(step);
         }
       } else {
@@ -343,17 +338,16 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         // failed or added pressure in it.
         if (!graphPoint && RunStatus == 0) {
           ReviewControlValveConditions(-1.0f);
-          GLOBAL::TransientOutput->WriteCurrentOutput();
+          RunHost().WriteRunFileStep();
         }
       }
       if (graphPoint) errorFlag = solveFlag;
       // The costs close the file; a failed run leaves no file behind.
       if (!graphPoint) {
         if (RunStatus == 0) {
-          GLOBAL::TransientOutput->WriteCostReportData();
-          GLOBAL::TransientOutput->CloseFile(false);
+          RunHost().CompleteRunFile();
         } else {
-          GLOBAL::TransientOutput->CloseAndDeleteFile();
+          RunHost().DeleteRunFile();
         }
       }
     }
@@ -362,9 +356,7 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
     errorExit = true;
   }
   if (!graphPoint) ExecutionSeconds = COMMON::GetElapsedSeconds(RunStartTime);
-  if (errorExit && !graphPoint && GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) {
-    GLOBAL::TransientOutput->CloseAndDeleteFile();
-  }
+  if (errorExit && !graphPoint) RunHost().DeleteOpenRunFile();
 
   if (graphPoint) {
     if (RunStatus != 0 || errorFlag != 0) {

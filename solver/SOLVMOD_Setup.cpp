@@ -7,11 +7,12 @@
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
-#include "output/OUTPUT.h"
+#include "solver/CRunHost.h"
 #include "solver/PUMPMod.h"
 
 #include <exception>
@@ -48,9 +49,9 @@ void SetupExtendedTimeRun(bool clearMessages) {
     output.TimeUnits = CommonStrings::IsTextSpecified(control.TimeStepUnits) ? control.TimeStepUnits : control.TimeUnits;
   }
   OUTPUT::SetTimeDisplayFormat();
-  OUTPUT::SetTimeStepToolTip(3);
+  RunHost().SetTimeStepToolTip(3);
   OUTPUT::SetTimeFormatString();
-  OUTPUT::ShowCurrentTimeLabel(3);
+  RunHost().ShowCurrentTimeLabel(3);
   NumVariableReservoirs = 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
     const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];

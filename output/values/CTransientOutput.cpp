@@ -1,9 +1,11 @@
-// The time-series output file: layout, creation and writing.
+// The time-series output file: layout, creation and writing; and the output's part of a run
+// (its run host).
 #include "output/values/CTransientOutput.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
@@ -15,7 +17,9 @@
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/CRunHost.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 
@@ -691,3 +695,42 @@ void CTransientOutput::dbgConvertFileToASCII() {
 namespace GLOBAL {
 std::unique_ptr<CTransientOutput> TransientOutput = std::make_unique<CTransientOutput>();
 }  // namespace GLOBAL
+
+namespace {
+
+// What a run asks of the output: the running scenario's time-series output file, the running
+// totals, the Output window's time label and the output filled and sent on after the run.
+class OutputRunHost : public CRunHost {
+ public:
+  void CreateRunFile() override {
+    GLOBAL::TransientOutput->CloseFile(false);
+    GLOBAL::TransientOutput->CreateAndOpenFile();
+  }
+  void WriteRunFileStep() override { GLOBAL::TransientOutput->WriteCurrentOutput(); }
+  void CompleteRunFile() override {
+    GLOBAL::TransientOutput->WriteCostReportData();
+    GLOBAL::TransientOutput->CloseFile(false);
+  }
+  void DeleteRunFile() override { GLOBAL::TransientOutput->CloseAndDeleteFile(); }
+  void DeleteOpenRunFile() override {
+    if (GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
+  }
+  void AccumulateTimeStepTotals() override { SOLVMOD::AccumulateTimeStepTotals(); }
+  void SetTimeStepToolTip(std::int16_t window) override { OUTPUT::SetTimeStepToolTip(window); }
+  void ShowCurrentTimeLabel(std::int16_t window) override { OUTPUT::ShowCurrentTimeLabel(window); }
+  void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep) override {
+    SOLVMOD::ViewResults(scenarioSwitch, newRunResults, fullRefresh, timeStep);
+  }
+  void ArrangeOutputWindow() override { OUTPUT::ArrangeOutputWindow(); }
+  void SendOutputAfterRun() override { SOLVMOD::SendOutputAfterRun(); }
+  void SendBatchOutputAfterRun() override { SOLVMOD::SendBatchOutputAfterRun(); }
+  bool WriteTextReport(const std::string& path, const std::string& delimiter, const std::string& qualifier,
+                       bool skipJunctionLossTable) override {
+    return OUTPUT::WriteTextReport(path, delimiter, qualifier, skipJunctionLossTable);
+  }
+};
+
+OutputRunHost outputRunHost;
+[[maybe_unused]] const bool outputRunHostInstalled = (SOLVMOD::SetRunHost(&outputRunHost), true);
+
+}  // namespace
