@@ -180,8 +180,6 @@ bool IsJunctionTypeShown(std::int16_t jctType, std::int16_t mode) {
   return false;
 }
 
-// ---- times ----
-
 // ---- junction deltas ----
 
 std::string GetJunctionDeltaParamName(std::int16_t id) {
