@@ -3,7 +3,8 @@
 # its start-up has finished with the model open, and closes it. Fails when the program stops
 # early or does not finish starting within the time limit (a start-up error waits in a message
 # box). The start-up is followed through the program's own trace: a control file in a fresh user
-# folder sets the start-up trace level.
+# folder sets the start-up trace level, and its settings file turns off the tip of the day (a
+# window that waits for the user before start-up ends).
 #   scripts/smoke.sh [model file]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,7 @@ limit="${SMOKE_SECONDS:-60}"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 printf '[CONTROL FLAGS]\r\nGeneralDebugFlag=4\r\n' >"$home/Control.vud"
+printf '[General Preferences]\r\nTipAtStartUp= 0\r\n' >"$home/Rurevuv7.ini"
 trace="$home/GeneralDebugFile.txt"
 
 RUREVUV_HOME="$home" QT_QPA_PLATFORM=offscreen "$program" "$model" >"$home/output.txt" 2>&1 &
