@@ -115,37 +115,6 @@ float TemperatureToRankine(float value, const std::string& units) {
 
 // ---- record fields --------------------------------------------------------------------------------------
 
-void CJctBasicType::FieldReader::Int(std::int16_t& value) {
-  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
-  if (status == 2) errFlag_ = 1;
-}
-
-void CJctBasicType::FieldReader::Single(float& value) {
-  READMOD::ReadNextSingleField(line_, position_, separatorCode_, value, status);
-  if (status == 2) errFlag_ = 1;
-}
-
-void CJctBasicType::FieldReader::Text(std::string& value) {
-  READMOD::ReadNextTextField(line_, position_, separatorCode_, value, status, true);
-}
-
-void CJctBasicType::FieldReader::Decoded(std::string& value) {
-  Text(value);
-  value = CommonStrings::DecodeCommas(value, true);
-}
-
-std::int16_t CJctBasicType::FieldReader::KbaseKind() {
-  std::int16_t kind = 0;
-  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, kind, status);
-  return status == 0 ? kind : std::int16_t{-1};
-}
-
-void CJctBasicType::FieldReader::TransientBlock(CJctTransientData& transient, std::int16_t& transientSpecialCondition) {
-  int transientStatus = 0;
-  transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus);
-  if (transientStatus == 2) errFlag_ = 1;
-}
-
 std::string CJctBasicType::OptimizationText() const {
   return "," + std::to_string(optimizeFlag_) + "," + CommonStrings::EncodeCommas(JctCostDBDesc, "", true);
 }

@@ -11,6 +11,7 @@
 
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctDefinedItems.h"
+#include "model/junctions/JctRecordFields.h"
 
 class CJctCommon;
 class JctScenarioMerge;
@@ -72,28 +73,7 @@ class CJctBasicType : public CJctType {
   static std::int32_t ChangePositive(std::int16_t changeCode, float newValue, float& target,
                                      float (*toAbsolute)(float, const std::string&), const std::string& units);
 
-  // The fields of a record's type part read one after another: a bad integer or real sets the
-  // error flag; status holds the last field's status (0 read, -1 empty, 1 past the end, 2 error).
-  class FieldReader {
-   public:
-    FieldReader(const std::string& line, std::int32_t& position, int separatorCode, int& errFlag)
-        : line_(line), position_(position), separatorCode_(separatorCode), errFlag_(errFlag) {}
-    void Int(std::int16_t& value);
-    void Single(float& value);
-    void Text(std::string& value);     // trimmed
-    void Decoded(std::string& value);  // trimmed, commas decoded
-    // The component kind of version 0 type parts: the field read, -1 when it was not read.
-    std::int16_t KbaseKind();
-    // The time-table block of a type with transient data.
-    void TransientBlock(CJctTransientData& transient, std::int16_t& transientSpecialCondition);
-    int status = 0;
-
-   private:
-    const std::string& line_;
-    std::int32_t& position_;
-    int separatorCode_;
-    int& errFlag_;
-  };
+  using FieldReader = JctRecordFields::FieldReader;
   // The optimization level and cost database as written after a type's own fields.
   std::string OptimizationText() const;
   void ReadOptimization(FieldReader& r);

@@ -2,7 +2,6 @@
 #include "model/junctions/CJctCheckValve.h"
 
 #include "common/CommonStrings.h"
-#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
@@ -16,25 +15,13 @@ CJctCheckValve::CJctCheckValve() {
 }
 
 void CJctCheckValve::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) {
-  loadFlag_ = false;
-  name = JunctionModel::Host().JctTypeName(10);
-  JctTypeName = name;
-  maxNumPipes = 2;
-  specialCondition = 0;
-  ResetLossMembers();
+  StartValveSetup(10, name, maxNumPipes, specialCondition);
   ValveState = 0;
   DeltaPressureType = COMPDATA::InputPrefs.HGLPressure;
   DeltaPressure = 0.0f;
   DeltaPressureUnits = "None";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = true;
-  JctDirectionalType = true;
   JctHasEvents = false;
   JctSupportsTransientData = false;
-  JctSupportsReferencePressure = false;
   TransientSpecialCondition = -1;
 }
 
@@ -48,24 +35,15 @@ std::string CJctCheckValve::BuildJctTypeData(bool customJctDataOnly) const {
   add(std::to_string(LossType));
   t += BuildCurveFields();
   add(std::to_string(ValveState));
-  add(Number(RestrictedArea));
-  addText(RestrictedAreaUnits);
-  add(Number(LossValueUser()));
-  add(std::to_string(BaseAreaType()));
-  add(Number(BaseAreaValue()));
-  addText(BaseAreaUnits());
+  t += AreaAndLossFields();
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += OptimizationFields();
   }
   add(std::to_string(DeltaPressureType));
   add(Number(DeltaPressure));
   addText(DeltaPressureUnits);
-  add(Number(FD));
-  add(Number(FL));
-  add(Number(ID()));
-  addText(IDUnits());
+  t += SizeFields();
   return t;
 }
 
@@ -74,68 +52,28 @@ void CJctCheckValve::ParseJctTypeData(const std::string& line, std::int32_t& pos
                                       std::int16_t /*fromVersion*/) {
   const bool savedLoad = loadFlag_;
   loadFlag_ = true;
-  int status = 0;
-  auto note = [&] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, v, status);
-    note();
-  };
-  auto readSingle = [&](float& v) {
-    READMOD::ReadNextSingleField(line, position, separatorCode, v, status);
-    note();
-  };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
 
-  readInt(LossType);
+  r.Int(LossType);
   ParseCurveFields(line, position, separatorCode, errFlag);
-  readInt(ValveState);
-  readSingle(RestrictedArea);
-  readText(RestrictedAreaUnits);
-  float loss = LossValueUser();
-  readSingle(loss);
-  SetLossValueUser(loss);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  readInt(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  readSingle(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  readText(baseUnits);
-  SetBaseAreaUnits(baseUnits);
+  r.Int(ValveState);
+  ReadAreaAndLossFields(r);
   ParseLossMultipliers(line, position);
   if (!customJctDataOnly) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
-    if (status == 2) errFlag = 1;
-    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
-    std::string cost = JctCostDBDesc;
-    readText(cost);
-    JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
+    ReadOptimizationFields(r, line, position, separatorCode, errFlag);
   }
   if (dataVersion != 0) {
-    readInt(DeltaPressureType);
-    readSingle(DeltaPressure);
-    readText(DeltaPressureUnits);
+    r.Int(DeltaPressureType);
+    r.Single(DeltaPressure);
+    r.Text(DeltaPressureUnits);
   } else {
     // The first layout had no re-open difference: the preferred unit of its kind.
     const std::string& unit =
         COMPDATA::InputPrefs.PreferredUnits[DeltaPressureType != 0 ? Units::kPressureDiff : Units::kLength];
     DeltaPressureUnits = unit.empty() ? std::string("None") : unit;
   }
-  readSingle(FD);
-  readSingle(FL);
-  float id = ID();
-  readSingle(id);
-  SetID(id);
-  std::string idUnits = "None";
-  readText(idUnits);
-  SetIDUnits(status == 1 ? std::string("None") : idUnits);
-
-  loadFlag_ = false;
-  UpdateBaseArea();
-  loadFlag_ = savedLoad;
+  ReadSizeFields(r);
+  EndLoad(savedLoad);
 }
 
 std::string CJctCheckValve::BuildJctTypeScenarioData(int action, std::int32_t& position,
@@ -202,9 +140,7 @@ void CJctCheckValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copy
     DeltaPressure = other->DeltaPressure;
     DeltaPressureUnits = other->DeltaPressureUnits;
   }
-  loadFlag_ = false;
-  UpdateBaseArea();
-  loadFlag_ = savedLoad;
+  EndLoad(savedLoad);
 }
 
 std::int32_t CJctCheckValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode, float newSingle,
@@ -257,20 +193,6 @@ void CJctCheckValve::SetupInitialSolverData(std::int32_t /*solverType*/) {
     DeltaPressureSolver = Units::ConvertPressure(DeltaPressure, DeltaPressureUnits, "");
   }
   SetSolverLossValue(LossValueUser());
-}
-
-void CJctCheckValve::TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter,
-                                                     float valueToSet) {
-  TransferLossToSolver(valueType, parameter, valueToSet);
-}
-
-void CJctCheckValve::TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) {
-  TransferLossToUser(valueType, parameter, resetFlag);
-}
-
-float CJctCheckValve::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter,
-                                                std::string& returnUnits, float& solverValue) {
-  return LossInUserUnits(valueType, parameter, returnUnits, solverValue);
 }
 
 std::string CJctCheckValve::BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,

@@ -33,6 +33,23 @@ CJctLossValve::CJctLossValve() = default;
 
 CJctLossValve::~CJctLossValve() = default;
 
+void CJctLossValve::StartValveSetup(std::int16_t typeNumber, std::string& name, std::int16_t& maxNumPipes,
+                                    std::int16_t& specialCondition) {
+  loadFlag_ = false;
+  name = JunctionModel::Host().JctTypeName(typeNumber);
+  JctTypeName = name;
+  maxNumPipes = 2;
+  specialCondition = 0;
+  ResetLossMembers();
+  JctHasPipeValues = false;
+  JctHasRestrictedArea = true;
+  JctHasCostData = true;
+  JctHasConstraints = true;
+  JctSupportsSpecialCondition = true;
+  JctDirectionalType = true;
+  JctSupportsReferencePressure = false;
+}
+
 void CJctLossValve::ResetLossMembers() {
   LossType = 0;
   PressureType = COMPDATA::InputPrefs.HGLPressure;
@@ -224,6 +241,67 @@ void CJctLossValve::ParseCurveFields(const std::string& line, std::int32_t& posi
     READMOD::ReadNextSingleField(line, position, separatorCode, constants_[i], status);
     note();
   }
+}
+
+std::string CJctLossValve::AreaAndLossFields() const {
+  using JctRecordText::Number;
+  std::string t;
+  t += "," + Number(RestrictedArea);
+  t += "," + CommonStrings::TrimBlanks(RestrictedAreaUnits);
+  t += "," + Number(lossValueUser_);
+  t += "," + std::to_string(baseAreaType_);
+  t += "," + Number(baseAreaValue_);
+  t += "," + CommonStrings::TrimBlanks(baseAreaUnits_);
+  return t;
+}
+
+void CJctLossValve::ReadAreaAndLossFields(FieldReader& r) {
+  r.Single(RestrictedArea);
+  r.Text(RestrictedAreaUnits);
+  float loss = LossValueUser();
+  r.Single(loss);
+  SetLossValueUser(loss);
+  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
+  r.Int(baseType);
+  SetBaseAreaType(baseType);
+  float baseValue = BaseAreaValue();
+  r.Single(baseValue);
+  SetBaseAreaValue(baseValue);
+  std::string baseUnits = BaseAreaUnits();
+  r.Text(baseUnits);
+  SetBaseAreaUnits(baseUnits);
+}
+
+std::string CJctLossValve::OptimizationFields() const {
+  return "," + std::to_string(OptimizeLevel) + Constraints.BuildNames() + "," +
+         CommonStrings::EncodeCommas(JctCostDBDesc, "", true);
+}
+
+void CJctLossValve::ReadOptimizationFields(FieldReader& r, const std::string& line, std::int32_t& position,
+                                           int separatorCode, int& errFlag) {
+  r.Int(OptimizeLevel);
+  if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
+  r.Decoded(JctCostDBDesc);
+}
+
+std::string CJctLossValve::SizeFields() const {
+  using JctRecordText::Number;
+  return "," + Number(FD) + "," + Number(FL) + "," + Number(id_) + "," + CommonStrings::TrimBlanks(idUnits_);
+}
+
+void CJctLossValve::ReadSizeFields(FieldReader& r) {
+  r.Single(FD);
+  r.Single(FL);
+  r.Single(id_);
+  std::string units = "None";
+  r.Text(units);
+  idUnits_ = r.status == 1 ? std::string("None") : units;
+}
+
+void CJctLossValve::EndLoad(bool savedLoad) {
+  loadFlag_ = false;
+  UpdateBaseArea();
+  loadFlag_ = savedLoad;
 }
 
 // ---- checks ---------------------------------------------------------------------------------------------

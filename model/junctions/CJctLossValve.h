@@ -14,6 +14,7 @@
 #include "model/junctions/JctDefinedItems.h"
 #include "model/junctions/JctGridRows.h"
 #include "model/junctions/JctMDParams.h"
+#include "model/junctions/JctRecordFields.h"
 #include "model/junctions/ValveLossMultipliers.h"
 
 class CJctCommon;
@@ -48,6 +49,17 @@ class CJctLossValve : public CJctType {
   float SolverLossValue() const { return solverLossValue_; }
   // The types' rule for which loss types take a solver value (optimizer, set-up).
   virtual void SetSolverLossValue(double newValue);
+  // Goal seek of the loss value (variable 0), for the types without a second variable.
+  void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) override {
+    TransferLossToSolver(valueType, parameter, valueToSet);
+  }
+  void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override {
+    TransferLossToUser(valueType, parameter, resetFlag);
+  }
+  float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
+                                  float& solverValue) override {
+    return LossInUserUnits(valueType, parameter, returnUnits, solverValue);
+  }
 
   // ---- base area and loss multipliers ---------------------------------------------------------
   std::int32_t BaseAreaType() const override { return baseAreaType_; }
@@ -144,6 +156,7 @@ class CJctLossValve : public CJctType {
   void UpdateRawDataRefs(std::string& rawDataKey, std::int16_t jctNumber);
 
  protected:
+  using FieldReader = JctRecordFields::FieldReader;
   // ---- pieces of the edit grid, pop-up and listing shared by the three valve types ---------------
   // The loss curve as the shared row, line and cell writers take it.
   JctGridRows::LossCurveView CurveView() const;
@@ -192,6 +205,11 @@ class CJctLossValve : public CJctType {
   bool VariableLossDefined() const;
   // The "Base Area" line for a user base area (types 2 and 3).
   bool AddBaseAreaLine();
+  // The set-up the three types share: the type's name, two pipes, no special condition, the
+  // loss-model defaults and the capabilities of a directional valve with cost data and
+  // constraints.
+  void StartValveSetup(std::int16_t typeNumber, std::string& name, std::int16_t& maxNumPipes,
+                       std::int16_t& specialCondition);
   // Resets the loss-model members to their defaults.
   void ResetLossMembers();
   // Copies the curve of a variable loss (copy level 6).
@@ -200,6 +218,19 @@ class CJctLossValve : public CJctType {
   std::string BuildCurveFields() const;     // PressureType ... constants
   void ParseCurveFields(const std::string& line, std::int32_t& position, int separatorCode, int& errFlag);
   void ParseLossMultipliers(const std::string& line, std::int32_t& position);
+  // The restricted area, loss value and base area (type, value, units) as written.
+  std::string AreaAndLossFields() const;
+  void ReadAreaAndLossFields(FieldReader& r);
+  // The optimization level, constraint names and cost database as written.
+  std::string OptimizationFields() const;
+  void ReadOptimizationFields(FieldReader& r, const std::string& line, std::int32_t& position, int separatorCode,
+                              int& errFlag);
+  // FD, FL and the valve's diameter with its units as written; units past the end of the line
+  // read as "None".
+  std::string SizeFields() const;
+  void ReadSizeFields(FieldReader& r);
+  // Ends the load of a record or copy: the base area is recomputed and the load flag restored.
+  void EndLoad(bool savedLoad);
   void CopyLossMultipliersFrom(const CJctLossValve& other);
   // The members that the check valve and relief valve copy alike (the loss model, restricted
   // area, FD, FL, ID, loss value, base area, loss multipliers and optimization data).

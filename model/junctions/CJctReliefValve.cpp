@@ -7,7 +7,6 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
-#include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
@@ -40,28 +39,16 @@ CJctReliefValve::~CJctReliefValve() = default;
 
 void CJctReliefValve::InitializeJctType(std::string& name, std::int16_t& maxNumPipes,
                                         std::int16_t& specialCondition) {
-  loadFlag_ = false;
-  name = JunctionModel::Host().JctTypeName(21);
-  JctTypeName = name;
-  maxNumPipes = 2;
-  specialCondition = 0;
+  StartValveSetup(21, name, maxNumPipes, specialCondition);
   ValveType = 1;
-  ResetLossMembers();
   ValveState = 0;
   CrackPressureType = COMPDATA::InputPrefs.HGLPressure;
   CrackPressure = 0.0f;
   CrackPressureUnits = "None";
   BackPressure = 0.0f;
   BackPressureUnits = "None";
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = true;
-  JctDirectionalType = true;
   JctHasEvents = false;
   JctSupportsTransientData = false;
-  JctSupportsReferencePressure = false;
   TransientSpecialCondition = -1;
 }
 
@@ -81,21 +68,12 @@ std::string CJctReliefValve::BuildJctTypeData(bool customJctDataOnly) const {
   addText(CrackPressureUnits);
   add(Number(BackPressure));
   addText(BackPressureUnits);
-  add(Number(RestrictedArea));
-  addText(RestrictedAreaUnits);
-  add(Number(LossValueUser()));
-  add(std::to_string(BaseAreaType()));
-  add(Number(BaseAreaValue()));
-  addText(BaseAreaUnits());
+  t += AreaAndLossFields();
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += OptimizationFields();
   }
-  add(Number(FD));
-  add(Number(FL));
-  add(Number(ID()));
-  addText(IDUnits());
+  t += SizeFields();
   return t;
 }
 
@@ -104,31 +82,18 @@ void CJctReliefValve::ParseJctTypeData(const std::string& line, std::int32_t& po
                                        std::int16_t /*fromVersion*/) {
   const bool savedLoad = loadFlag_;
   loadFlag_ = true;
-  int status = 0;
-  auto note = [&] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, v, status);
-    note();
-  };
-  auto readSingle = [&](float& v) {
-    READMOD::ReadNextSingleField(line, position, separatorCode, v, status);
-    note();
-  };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
 
-  readInt(ValveType);
-  readInt(LossType);
+  r.Int(ValveType);
+  r.Int(LossType);
   ParseCurveFields(line, position, separatorCode, errFlag);
-  readInt(ValveState);
-  readInt(CrackPressureType);
-  readSingle(CrackPressure);
-  readText(CrackPressureUnits);
-  readSingle(BackPressure);
-  readText(BackPressureUnits);
-  readSingle(RestrictedArea);
-  readText(RestrictedAreaUnits);
+  r.Int(ValveState);
+  r.Int(CrackPressureType);
+  r.Single(CrackPressure);
+  r.Text(CrackPressureUnits);
+  r.Single(BackPressure);
+  r.Text(BackPressureUnits);
+  ReadAreaAndLossFields(r);
   if (dataVersion == 0) {
     // The first layout held the absolute set pressure: make it the difference over the back
     // pressure.
@@ -151,39 +116,12 @@ void CJctReliefValve::ParseJctTypeData(const std::string& line, std::int32_t& po
       }
     }
   }
-  float loss = LossValueUser();
-  readSingle(loss);
-  SetLossValueUser(loss);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  readInt(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  readSingle(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  readText(baseUnits);
-  SetBaseAreaUnits(baseUnits);
   ParseLossMultipliers(line, position);
   if (!customJctDataOnly) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
-    if (status == 2) errFlag = 1;
-    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
-    std::string cost = JctCostDBDesc;
-    readText(cost);
-    JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
+    ReadOptimizationFields(r, line, position, separatorCode, errFlag);
   }
-  readSingle(FD);
-  readSingle(FL);
-  float id = ID();
-  readSingle(id);
-  SetID(id);
-  std::string idUnits = "None";
-  readText(idUnits);
-  SetIDUnits(status == 1 ? std::string("None") : idUnits);
-
-  loadFlag_ = false;
-  UpdateBaseArea();
-  loadFlag_ = savedLoad;
+  ReadSizeFields(r);
+  EndLoad(savedLoad);
 }
 
 std::string CJctReliefValve::BuildJctTypeScenarioData(int action, std::int32_t& position,
@@ -250,9 +188,7 @@ void CJctReliefValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t cop
     BackPressure = other->BackPressure;
     BackPressureUnits = other->BackPressureUnits;
   }
-  loadFlag_ = false;
-  UpdateBaseArea();
-  loadFlag_ = savedLoad;
+  EndLoad(savedLoad);
 }
 
 std::int32_t CJctReliefValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode,
@@ -446,20 +382,6 @@ void CJctReliefValve::SetupInitialSolverData(std::int32_t /*solverType*/) {
   MaxFlow = std::max(MaxFlow, q);
   rawDataSetCv_->SetupArraysInSolverUnits(-1.0f, -1.0f);
   MaxCv = std::max(MaxCv, cv);
-}
-
-void CJctReliefValve::TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter,
-                                                      float valueToSet) {
-  TransferLossToSolver(valueType, parameter, valueToSet);
-}
-
-void CJctReliefValve::TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) {
-  TransferLossToUser(valueType, parameter, resetFlag);
-}
-
-float CJctReliefValve::GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter,
-                                                 std::string& returnUnits, float& solverValue) {
-  return LossInUserUnits(valueType, parameter, returnUnits, solverValue);
 }
 
 std::string CJctReliefValve::BuildJctTypeScenarioData(std::int16_t actionType, std::int32_t& iPos, const std::string& scenarioString,

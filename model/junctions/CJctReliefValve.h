@@ -43,10 +43,6 @@ class CJctReliefValve : public CJctLossValve {
   // The variable-Cv data against the cracking pressure; the message is set when false.
   bool VariableCvOK(const CJctCommon* parent, std::string& message) const;
   void SetupInitialSolverData(std::int32_t solverType) override;
-  void TransferPLDAndVRKValuesToSolver(std::int16_t valueType, std::int16_t parameter, float valueToSet) override;
-  void TransferSolverValuesToUser(std::int16_t valueType, std::int16_t parameter, bool resetFlag) override;
-  float GetSolverValueInUserUnits(std::int16_t valueType, std::int16_t parameter, std::string& returnUnits,
-                                  float& solverValue) override;
   std::int32_t ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode, float newSingle,
                                        std::int16_t newInt, const std::string& newText) override;
 

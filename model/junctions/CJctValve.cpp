@@ -25,21 +25,9 @@ CJctValve::CJctValve() : openPct_(NewValveDataSet(2)) {
 CJctValve::~CJctValve() = default;
 
 void CJctValve::InitializeJctType(std::string& name, std::int16_t& maxNumPipes, std::int16_t& specialCondition) {
-  loadFlag_ = false;
-  name = JunctionModel::Host().JctTypeName(8);
-  JctTypeName = name;
-  maxNumPipes = 2;
-  specialCondition = 0;
-  JctHasPipeValues = false;
-  JctHasRestrictedArea = true;
-  JctHasCostData = true;
-  JctHasConstraints = true;
-  JctSupportsSpecialCondition = true;
+  StartValveSetup(8, name, maxNumPipes, specialCondition);
   JctHasEvents = true;
   JctSupportsTransientData = true;
-  JctDirectionalType = true;
-  JctSupportsReferencePressure = false;
-  ResetLossMembers();
   ExitType = 0;
   CvType = 0;
   PctOpen = 0.0f;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/CommonStrings.h"
-#include "common/READMOD_Fields.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
@@ -27,28 +26,19 @@ std::string CJctValve::BuildJctTypeData(bool customJctDataOnly) const {
   addText(BackPressureUnits);
   add(Number(BackTemperature));
   addText(BackTemperatureUnits);
-  add(Number(RestrictedArea));
-  addText(RestrictedAreaUnits);
-  add(Number(LossValueUser()));
-  addInt(BaseAreaType());
-  add(Number(BaseAreaValue()));
-  addText(BaseAreaUnits());
+  t += AreaAndLossFields();
   addInt(SpecialLossType);
   addInt(ValveSource);
   addInt(AddLossID);
   add(ValveDataSetText(LossMultipliers()));
   if (!customJctDataOnly) {
-    t += "," + std::to_string(OptimizeLevel) + Constraints.BuildNames();
-    add(CommonStrings::EncodeCommas(JctCostDBDesc, "", true));
+    t += OptimizationFields();
     t += BuildTransientBlock(TransientSpecialCondition);
   }
   addInt(CvType);
   add(Number(PctOpen));
   add(ValveDataSetText(openPct_.get()));
-  add(Number(FD));
-  add(Number(FL));
-  add(Number(ID()));
-  addText(IDUnits());
+  t += SizeFields();
   return t;
 }
 
@@ -57,46 +47,20 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
                                  std::int16_t /*fromVersion*/) {
   const bool savedLoad = loadFlag_;
   loadFlag_ = true;
-  int status = 0;
-  auto note = [&] {
-    if (status == 2) errFlag = 1;
-  };
-  auto readInt = [&](std::int16_t& v) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, v, status);
-    note();
-  };
-  auto readSingle = [&](float& v) {
-    READMOD::ReadNextSingleField(line, position, separatorCode, v, status);
-    note();
-  };
-  auto readText = [&](std::string& v) { READMOD::ReadNextTextField(line, position, separatorCode, v, status, true); };
+  FieldReader r(line, position, separatorCode, errFlag);
 
-  readInt(ExitType);
-  readInt(LossType);
+  r.Int(ExitType);
+  r.Int(LossType);
   ParseCurveFields(line, position, separatorCode, errFlag);
-  readInt(BackPressureType);
-  readSingle(BackPressure);
-  readText(BackPressureUnits);
-  readSingle(BackTemperature);
-  readText(BackTemperatureUnits);
-  readSingle(RestrictedArea);
-  readText(RestrictedAreaUnits);
-  float loss = LossValueUser();
-  readSingle(loss);
-  SetLossValueUser(loss);
-  std::int16_t baseType = static_cast<std::int16_t>(BaseAreaType());
-  readInt(baseType);
-  SetBaseAreaType(baseType);
-  float baseValue = BaseAreaValue();
-  readSingle(baseValue);
-  SetBaseAreaValue(baseValue);
-  std::string baseUnits = BaseAreaUnits();
-  readText(baseUnits);
-  SetBaseAreaUnits(baseUnits);
-  readInt(SpecialLossType);
-  readInt(ValveSource);
-  READMOD::ReadNextLongField(line, position, separatorCode, AddLossID, status);
-  note();
+  r.Int(BackPressureType);
+  r.Single(BackPressure);
+  r.Text(BackPressureUnits);
+  r.Single(BackTemperature);
+  r.Text(BackTemperatureUnits);
+  ReadAreaAndLossFields(r);
+  r.Int(SpecialLossType);
+  r.Int(ValveSource);
+  r.Long(AddLossID);
 
   // Records of the first layout number handbook items by the oldest library numbering.
   if (dataVersion == 0) {
@@ -123,36 +87,19 @@ void CJctValve::ParseJctTypeData(const std::string& line, std::int32_t& position
   ParseLossMultipliers(line, position);
 
   if (!customJctDataOnly) {
-    READMOD::ReadNextIntegerField(line, position, separatorCode, OptimizeLevel, status);
-    if (status == 2) errFlag = 1;
-    if (!Constraints.ParseNames(line, position, separatorCode)) errFlag = 1;
-    std::string cost = JctCostDBDesc;
-    readText(cost);
-    JctCostDBDesc = CommonStrings::DecodeCommas(cost, true);
+    ReadOptimizationFields(r, line, position, separatorCode, errFlag);
     if (dataVersion > 1) {
-      int blockStatus = 0;
-      ParseTransientBlock(line, position, separatorCode, TransientSpecialCondition, blockStatus);
-      if (blockStatus == 2) errFlag = 1;
+      r.TransientBlock(*this, TransientSpecialCondition);
     }
   }
   if (dataVersion > 1) {
-    readInt(CvType);
-    readSingle(PctOpen);
+    r.Int(CvType);
+    r.Single(PctOpen);
     ClearAllOpenPctData(false);
     openPct_->ParseDataSetData(line, position, true);
   }
-  readSingle(FD);
-  readSingle(FL);
-  float id = ID();
-  readSingle(id);
-  SetID(id);
-  std::string idUnits = "None";
-  readText(idUnits);
-  SetIDUnits(status == 1 ? std::string("None") : idUnits);
-
-  loadFlag_ = false;
-  UpdateBaseArea();
-  loadFlag_ = savedLoad;
+  ReadSizeFields(r);
+  EndLoad(savedLoad);
 }
 
 void CJctValve::CommonPartTakenOver() {
@@ -209,9 +156,7 @@ void CJctValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel
     loadFlag_ = savedLoad;
     return;
   }
-  loadFlag_ = false;
-  UpdateBaseArea();
-  loadFlag_ = savedLoad;
+  EndLoad(savedLoad);
 }
 
 std::string CJctValve::RemoveNonCustomData(const std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "model/junctions/CJctTransientData.h"
 
 namespace JctRecordFields {
 
@@ -110,6 +111,42 @@ bool Reader::Literal(std::int32_t count, std::string& value) {
   value = line_.substr(start, static_cast<std::size_t>(count));
   position_ += count + 1;
   return true;
+}
+
+void FieldReader::Int(std::int16_t& value) {
+  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, value, status);
+  if (status == 2) errFlag_ = 1;
+}
+
+void FieldReader::Long(std::int32_t& value) {
+  READMOD::ReadNextLongField(line_, position_, separatorCode_, value, status);
+  if (status == 2) errFlag_ = 1;
+}
+
+void FieldReader::Single(float& value) {
+  READMOD::ReadNextSingleField(line_, position_, separatorCode_, value, status);
+  if (status == 2) errFlag_ = 1;
+}
+
+void FieldReader::Text(std::string& value) {
+  READMOD::ReadNextTextField(line_, position_, separatorCode_, value, status, true);
+}
+
+void FieldReader::Decoded(std::string& value) {
+  Text(value);
+  value = CommonStrings::DecodeCommas(value, true);
+}
+
+std::int16_t FieldReader::KbaseKind() {
+  std::int16_t kind = 0;
+  READMOD::ReadNextIntegerField(line_, position_, separatorCode_, kind, status);
+  return status == 0 ? kind : std::int16_t{-1};
+}
+
+void FieldReader::TransientBlock(CJctTransientData& transient, std::int16_t& transientSpecialCondition) {
+  int transientStatus = 0;
+  transient.ParseTransientBlock(line_, position_, separatorCode_, transientSpecialCondition, transientStatus);
+  if (transientStatus == 2) errFlag_ = 1;
 }
 
 }  // namespace JctRecordFields
