@@ -125,22 +125,13 @@ std::string CJctCheckValve::DataOrigin(std::int16_t item) const {
 }
 
 void CJctCheckValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
-  const bool savedLoad = loadFlag_;
-  loadFlag_ = true;
   const CJctCheckValve* other = source.JctType == 10 ? source.TypedSlot<CJctCheckValve>(10) : nullptr;
-  if (other != nullptr && copyLevel == 6) {
-    if (other != this) CopyCurveFrom(*other);
-    loadFlag_ = savedLoad;
-    return;
-  }
-  if (other != nullptr && other != this) {
-    CopyLossMembersFrom(*other);
+  CopyValveFrom(other, copyLevel, [this, other] {
     ValveState = other->ValveState;
     DeltaPressureType = other->DeltaPressureType;
     DeltaPressure = other->DeltaPressure;
     DeltaPressureUnits = other->DeltaPressureUnits;
-  }
-  EndLoad(savedLoad);
+  });
 }
 
 std::int32_t CJctCheckValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode, float newSingle,

@@ -235,6 +235,24 @@ class CJctLossValve : public CJctType {
   // The members that the check valve and relief valve copy alike (the loss model, restricted
   // area, FD, FL, ID, loss value, base area, loss multipliers and optimization data).
   void CopyLossMembersFrom(const CJctLossValve& other);
+  // The copy from another object of the same type (null for a source of another type): at copy
+  // level 6 only the curve of a variable loss; otherwise the loss members and what copyOwn
+  // takes, then the base area is recomputed.
+  template <class CopyOwn>
+  void CopyValveFrom(const CJctLossValve* other, std::int16_t copyLevel, CopyOwn copyOwn) {
+    const bool savedLoad = loadFlag_;
+    loadFlag_ = true;
+    if (other != nullptr && copyLevel == 6) {
+      if (other != this) CopyCurveFrom(*other);
+      loadFlag_ = savedLoad;
+      return;
+    }
+    if (other != nullptr && other != this) {
+      CopyLossMembersFrom(*other);
+      copyOwn();
+    }
+    EndLoad(savedLoad);
+  }
   // Global edit of the loss value: only Cv and K valves (else 3); a result above 0, or 0 for a
   // K, is stored (0), anything else refused (4); 5 for an unknown change code.
   std::int32_t ChangeLossValue(std::int16_t changeCode, float value);

@@ -170,25 +170,16 @@ std::string CJctReliefValve::DataOrigin(std::int16_t item) const {
 }
 
 void CJctReliefValve::CopyJctTypeFrom(const CJctCommon& source, std::int16_t copyLevel) {
-  const bool savedLoad = loadFlag_;
-  loadFlag_ = true;
   const CJctReliefValve* other = source.JctType == 21 ? source.TypedSlot<CJctReliefValve>(21) : nullptr;
-  if (other != nullptr && copyLevel == 6) {
-    if (other != this) CopyCurveFrom(*other);
-    loadFlag_ = savedLoad;
-    return;
-  }
-  if (other != nullptr && other != this) {
+  CopyValveFrom(other, copyLevel, [this, other] {
     ValveType = other->ValveType;
-    CopyLossMembersFrom(*other);
     ValveState = other->ValveState;
     CrackPressureType = other->CrackPressureType;
     CrackPressure = other->CrackPressure;
     CrackPressureUnits = other->CrackPressureUnits;
     BackPressure = other->BackPressure;
     BackPressureUnits = other->BackPressureUnits;
-  }
-  EndLoad(savedLoad);
+  });
 }
 
 std::int32_t CJctReliefValve::ChangeJctSpecificParams(std::int16_t parameterID, std::int16_t changeCode,
