@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,13 @@ void CScenario::ArchiveData(bool /*createNewSet*/) {
   CostPipeArchiveLines.assign(1, std::string());
   VRKVariableArchiveLines.assign(1, std::string());
   VRKGoalArchiveLines.assign(1, std::string());
+  clsString summary;
+  SOLVMOD::ArchiveRunSummary(1, summary);
+  GeneralDataArchive = summary.Data();
+  SOLVMOD::ArchiveRunSummary(2, summary);
+  SpecialValveChange = summary.Data();
+  SOLVMOD::ArchiveRunSummary(3, summary);
+  GenOptDataArchive = summary.Data();
   const SOLVMOD::TransientMessageList& messages = SOLVMOD::TransientMessages;
   TransientMessageArchive.assign(1, std::string());
   TransientMessageArchiveJctTag.assign(1, 0);
@@ -96,6 +104,12 @@ void CScenario::UnarchiveData(std::int16_t setNumber) {
     for (std::size_t i = 1; i < CostPipeArchiveLines.size(); ++i) {
       const std::int16_t p = WORKMOD::GetPipeIndex(ArchiveLineNumber(CostPipeArchiveLines[i]));
       if (p >= 1 && p <= GLOBAL::NumPipes) GLOBAL::PipeList[static_cast<std::size_t>(p)]->UnarchiveCostOutput(CostPipeArchiveLines[i]);
+    }
+    for (const auto& [kind, text] : {std::pair<std::int16_t, const std::string*>{1, &GeneralDataArchive},
+                                     {2, &SpecialValveChange}, {3, &GenOptDataArchive}}) {
+      clsString summary;
+      summary.Add(*text);
+      SOLVMOD::UnarchiveTransientMessages(kind, summary);
     }
     if (JunctionModel::Host().AnalysisType() == 0) {
       clsString messages;

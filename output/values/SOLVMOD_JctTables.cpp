@@ -1,21 +1,31 @@
-// The junction side of the Output window: the All Junctions table and one table per junction type
-// that has junctions shown, with the tabs that show them.
+// The junction side of the Output window: the All Junctions table, one table per junction type
+// that has junctions shown, the Multiple Losses table and the time-series table, with the tabs that
+// show them.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "common/CLanguage.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/OUTPUT_Catalogue.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/junctions/CJctTeeWye.h"
+#include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
+#include "output/values/ResultsAccess.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/values/SOLVMOD_TableWriter.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
+#include "solver/SOLVMOD.h"
 
 namespace SOLVMOD {
 
@@ -45,14 +55,150 @@ bool JctTableTypeShown(std::int16_t code) {
   return false;
 }
 
+// A junction of the Multiple Losses table: several pipes, a branch with a boundary flow, or a spray,
+// assigned pressure or reservoir with more than one pipe; without a loss at any of its pipes only a
+// tee or wye that has a loss model stays.
+bool JctLossListed(const CJctCommon& jct) {
+  const std::int16_t pipes = jct.NumberOfPipes();
+  const std::int16_t type = jct.JctType;
+  const bool several = pipes > 2 || (type == 1 && std::fabs(jct.FlowJct) > 1e-8) ||
+                       ((type == 16 || type == 4 || type == 2) && pipes > 1);
+  if (!several) return false;
+  if (!AreJctLossFactorsZero(jct.JctIndex())) return true;
+  const CJctTeeWye* tee = type == 7 ? jct.TypedSlot<CJctTeeWye>(7) : nullptr;
+  return tee != nullptr && tee->LossType != 2;
+}
+
+// The Multiple Losses table: one row per connected pipe of each listed junction, with the
+// junction's loss for that pipe as a pressure, as a head and as K, in the units chosen for the
+// junction table's parameters 6, 11 and 38.
+void FillJunctionLossTable(OutputForm& form, bool fullRefresh, std::int32_t timeStep) {
+  ui::FlexGrid& grid = form.GRD_JunctionLoss;
+  const bool pressure = OUTPUT::IsJctOutputParamShown(6);
+  const bool head = OUTPUT::IsJctOutputParamShown(11);
+  const bool lossK = OUTPUT::IsJctOutputParamShown(38);
+  const std::string pressureUnits = OUTPUT::GetOutputParamUnits(1, 6);
+  const std::string headUnits = OUTPUT::GetOutputParamUnits(1, 11);
+  const int cols = 3 + (pressure ? 1 : 0) + (head ? 1 : 0) + (lossK ? 1 : 0);
+  if (fullRefresh) {
+    grid.setVisible(false);
+    grid.clear();
+    grid.setRows(1);
+    grid.setFixedRows(1);
+    grid.setCols(cols);
+    grid.setRowHeight(0, 425);
+  } else {
+    for (int r = 1; r < grid.rows(); ++r)
+      for (int c = 0; c < grid.cols(); ++c) grid.setTextMatrix(r, c, std::string());
+  }
+  const bool stored = timeStep >= 0;
+  std::vector<double> storedFlows;
+  if (stored) {
+    storedFlows.assign(static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1, 0.0);
+    GetPipeOutputValues(storedFlows, 4, "lbm/sec", 0, false, false, timeStep, false, kRequesterOutput);
+  }
+  auto number = [](double value) { return COMPDATA::FormatNumberForOutput(value, std::fabs(value), std::fabs(value), -1); };
+  int written = 0;
+  bool firstJct = true;
+  for (std::size_t n = 1; n < SortedJctIndexes.size(); ++n) {
+    const CJctCommon* jct = ResultsAccess::JctOf(SortedJctIndexes[n]);
+    if (jct == nullptr || !jct->ShowInOutput || !JctLossListed(*jct)) continue;
+    for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
+      const std::int16_t signedPipe = jct->PipeIndexSigned(k);
+      const std::int16_t p = static_cast<std::int16_t>(std::abs(signedPipe));
+      const CPipe* pipe = ResultsAccess::PipeOf(p);
+      if (pipe == nullptr) continue;
+      const double flow = stored ? (static_cast<std::size_t>(p) < storedFlows.size() ? storedFlows[static_cast<std::size_t>(p)] : 0.0)
+                                 : pipe->OutputFlowPipe;
+      float factorK = 0.0f;
+      const double loss = GetJctLossFactor(jct->JctIndex(), p, flow, 0.0, timeStep, factorK) * flow * flow;
+      std::vector<std::string> cells{k == 1 ? std::to_string(jct->Number()) : std::string(),
+                                     "P" + std::to_string(pipe->Number()),
+                                     JctTableText(2, signedPipe > 0 ? "In" : "Out")};
+      if (pressure) cells.push_back(number(Units::ConvertPressure(static_cast<float>(loss), "psid", pressureUnits)));
+      if (head) cells.push_back(number(loss * PressureToHeadFactor(p, Gravity) * Units::FeetToLengthFactor(headUnits)));
+      if (lossK) cells.push_back(number(factorK));
+      ++written;
+      if (fullRefresh) {
+        std::string text = cells[0];
+        for (std::size_t c = 1; c < cells.size(); ++c) text += "\t" + cells[c];
+        grid.addItem(text);
+      } else if (written < grid.rows()) {
+        for (int c = 0; c < cols && c < static_cast<int>(cells.size()); ++c) {
+          grid.setTextMatrix(written, c, cells[static_cast<std::size_t>(c)]);
+        }
+      }
+      if (written >= grid.rows()) continue;
+      grid.setRowData(written, jct->JctIndex());
+      grid.setRowHeight(written, 225);
+      if (k == 1) {
+        grid.setCell(ui::CellProp::BackColor, written, 0, static_cast<std::int32_t>(ui::kButtonFace));
+        if (!firstJct) grid.setCell(ui::CellProp::Border, written, 0, written, cols - 1, std::int32_t{2});
+      } else {
+        grid.setCell(ui::CellProp::BackColor, written, 0, static_cast<std::int32_t>(ui::kWindowBackground));
+      }
+    }
+    firstJct = false;
+  }
+  if (written == 0 && fullRefresh) {
+    grid.setVisible(false);
+    CommonControls::RemoveTabByKey(form.TBS_OutputJunctions, "Junction Loss Table");
+    return;
+  }
+  std::string corner = JctTableText(2, "Jct");
+  if (stored) corner = JctTableText(2, "Time") + ":\n" + form.CurrentTimeText(timeStep, false) + "\n" + corner;
+  std::vector<std::string> headers{corner, JctTableText(2, "Pipe") + "\n#", JctTableText(2, "Pipe") + "\n" + JctTableText(2, "Dir.")};
+  auto header = [](std::int16_t id, const std::string& units) {
+    const COutputParam* param = OUTPUT::FindOutputParam(1, id);
+    return param != nullptr ? param->HeaderText(units) : std::string();
+  };
+  if (pressure) headers.push_back(header(6, pressureUnits));
+  if (head) headers.push_back(header(11, headUnits));
+  if (lossK) headers.push_back(header(38, ""));
+  for (int c = 0; c < cols; ++c) {
+    grid.setTextMatrix(0, c, headers[static_cast<std::size_t>(c)]);
+    grid.setColAlignment(c, c < 3 ? 5 : 8);
+    grid.setCell(ui::CellProp::Alignment, 0, c, 3);
+    grid.setColWidth(c, static_cast<ui::Twips>(OUTPUT::MeasureGridColumnWidth(grid, c, false)));
+  }
+}
+
+// The junction time-series table of an extended-time model whose time-series list has entries,
+// built on a full refresh; otherwise its tab goes.
+void FillJunctionSeriesTab(OutputForm& form, bool fullRefresh) {
+  const bool extended = JunctionModel::Host().AnalysisType() != 1;
+  if (!extended || COMPDATA::OutputControl.Tables[OutputControlData::JctTransient].Count() < 1) {
+    CommonControls::RemoveTabByKey(form.TBS_OutputJunctions, "Junction Transient Data");
+    form.GRD_JunctionTransient.setVisible(false);
+  } else if (fullRefresh) {
+    FillJunctionTransientTable();
+  }
+}
+
 }  // namespace
+
+bool AreJctLossFactorsZero(std::int16_t jctIndex) {
+  const CJctCommon* jct = ResultsAccess::JctOf(jctIndex);
+  if (jct == nullptr) return true;
+  for (std::int16_t k = 1; k <= jct->NumberOfPipes(); ++k) {
+    const std::int16_t p = jct->PipeIndex(k);
+    const CPipe* pipe = ResultsAccess::PipeOf(p);
+    if (pipe == nullptr) continue;
+    float factorK = 0.0f;
+    if (GetJctLossFactor(jctIndex, p, pipe->OutputFlowPipe, 0.0, -1, factorK) != 0.0) return false;
+  }
+  return true;
+}
 
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   OutputForm* form = OutputForm::Instance();
   if (form == nullptr) return;
   if (fullRefresh) form->ClearOutputFormCtrls(3);
   OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
-  if (list.Count() < 1) return;
+  if (list.Count() < 1) {
+    FillJunctionSeriesTab(*form, fullRefresh);
+    return;
+  }
   const std::vector<OutputTables::Column> columns = OutputTables::BuildColumns(
       list, COMPDATA::JctOutputParams, [](std::int16_t id) { return id == 31 || id == 32; });
   const CMSOutput& rows = JunctionOutputRows;
@@ -64,7 +210,10 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   std::vector<std::vector<std::string>> cells;
   for (const OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
-      cells.emplace_back(static_cast<std::size_t>(rowCount) + 1);
+      std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
+      GetJunctionTextOutput(texts, col.Id, -1, timeStep);
+      texts.resize(static_cast<std::size_t>(rowCount) + 1);
+      cells.push_back(std::move(texts));
       continue;
     }
     std::vector<double> values(static_cast<std::size_t>(rowCount) + 1, 0.0);
@@ -74,8 +223,7 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
   for (std::int32_t r = 1; r <= rowCount; ++r) {
-    const std::string text = CommonStrings::TrimBlanks(rows.DispText(r));
-    labels[static_cast<std::size_t>(r)] = several ? "   " + text : text;
+    labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(1, r, several, timeStep);
     rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
   }
 
@@ -88,6 +236,8 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
     tabs.clear();
     int index = tabs.add("All Junction Table", JctTableText(2, "All Junctions"));
     tabs.tab(index).tag = "0";
+    index = tabs.add("Junction Loss Table", JctTableText(2, "Multiple Losses"));
+    tabs.tab(index).tag = "-1";
   }
   OutputTables::WriteTable(form->GRD_JunctionOutput[0], columns, labels, cells, rowData, timeText + corner,
                            form->GridTagJct);
@@ -119,7 +269,13 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
                              timeText + JctTableText(7, typeName), form->GridTagJctAll(code));
     if (grid.rows() <= 1) grid.setVisible(false);
   }
-  if (JunctionModel::Host().AnalysisType() == 1) CommonControls::RemoveTabByKey(tabs, "Junction Transient Data");
+  if (OUTPUT::IsJctOutputParamShown(6) || OUTPUT::IsJctOutputParamShown(11) || OUTPUT::IsJctOutputParamShown(38)) {
+    FillJunctionLossTable(*form, fullRefresh, timeStep);
+  } else if (fullRefresh) {
+    CommonControls::RemoveTabByKey(tabs, "Junction Loss Table");
+    form->GRD_JunctionLoss.setVisible(false);
+  }
+  FillJunctionSeriesTab(*form, fullRefresh);
 }
 
 }  // namespace SOLVMOD

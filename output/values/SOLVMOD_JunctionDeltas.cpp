@@ -89,6 +89,8 @@ void WriteJunctionDeltas() {
                                   DeltasSideText(delta.Jct2), value, delta.Units};
     for (int c = 0; c < 5; ++c) grid.setTextMatrix(j, c, cells[c]);
   }
+  // The labels and values set the widths; the parameter column keeps its own.
+  for (int c = 1; c < 5; ++c) grid.setColWidth(c, static_cast<ui::Twips>(OUTPUT::MeasureGridColumnWidth(grid, c, false)));
   grid.setRow(1);
   grid.setCol(1);
   COMPDATA::OutputControl.Digits = digits;

@@ -112,6 +112,11 @@ void FillSlurryTable(bool fullRefresh, std::int32_t timeStep);
 // The junction side of the Output window: the All Junctions table and one table per junction
 // type with junctions shown.
 void FillJunctionTables(bool fullRefresh, std::int32_t timeStep);
+// The junction time-series table of an extended-time run ("Transient" tab): a block of rows per
+// shown junction, one row per saved step, read from the current scenario's time-series output.
+void FillJunctionTransientTable();
+// True when the junction's loss is zero at every connected pipe's result flow.
+bool AreJctLossFactorsZero(std::int16_t jctIndex);
 // The pump and valve summaries of the general tab strip (each only when its general output
 // section is on and the model has equipment of its kind).
 void FillPumpSummary(bool fullRefresh, std::int32_t timeStep);

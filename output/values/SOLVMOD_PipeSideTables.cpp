@@ -131,8 +131,7 @@ void FillSlurryTable(bool fullRefresh, std::int32_t timeStep) {
   std::vector<std::string> labels(static_cast<std::size_t>(rows) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(rows) + 1, 0);
   for (std::int32_t r = 1; r <= rows; ++r) {
-    const std::string text = CommonStrings::TrimBlanks(SlurryOutputRows.DispText(r));
-    labels[static_cast<std::size_t>(r)] = several ? "   " + text : text;
+    labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(27, r, several, timeStep);
     rowData[static_cast<std::size_t>(r)] = SlurryOutputRows.CurrentScenarioObjIndex(r);
   }
   std::string corner = SideTableText("Pipe");

@@ -29,13 +29,6 @@ std::string PipeTableText(const std::string& english) {
   return GLOBAL::Language ? GLOBAL::Language->GetLangString(2, english) : english;
 }
 
-// The label of a row: its display text, set in under the group's first row when several
-// scenarios are shown.
-std::string PipeTableRowLabel(const CMSOutput& rows, std::int32_t row) {
-  const std::string text = CommonStrings::TrimBlanks(rows.DispText(row));
-  return COMPDATA::OutputControl.MultiScenOutput == 1 ? "   " + text : text;
-}
-
 }  // namespace
 
 void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t timeStep) {
@@ -63,7 +56,7 @@ void FillPipeOutputTable(ui::FlexGrid& grid, bool fullRefresh, std::int32_t time
   std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
   std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
   for (std::int32_t r = 1; r <= rowCount; ++r) {
-    labels[static_cast<std::size_t>(r)] = PipeTableRowLabel(rows, r);
+    labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(2, r, several, timeStep);
     rowData[static_cast<std::size_t>(r)] = rows.CurrentScenarioObjIndex(r);
   }
   std::string corner = PipeTableText("Pipe");

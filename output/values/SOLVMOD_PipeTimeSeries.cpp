@@ -1,5 +1,6 @@
-// The pipe and slurry time-series tables of an extended-time run: one block of rows per shown
-// pipe, one row per saved time step, one column per parameter of the table's time-series list.
+// The pipe, slurry and junction time-series tables of an extended-time run: one block of rows per
+// shown pipe or junction, one row per saved time step, one column per parameter of the table's
+// time-series list.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,16 @@ std::vector<std::int16_t> PipeSeriesShownPipes() {
   return shown;
 }
 
+// The shown junctions in number order.
+std::vector<std::int16_t> JctSeriesShownJcts() {
+  std::vector<std::int16_t> shown;
+  for (std::size_t k = 1; k < SortedJctIndexes.size(); ++k) {
+    const CJctCommon* jct = ResultsAccess::JctOf(SortedJctIndexes[k]);
+    if (jct && jct->ShowInOutput) shown.push_back(SortedJctIndexes[k]);
+  }
+  return shown;
+}
+
 // The saved steps of the run: every frequency-th step from 0 to the last; 0 rows when the table
 // would grow past what a grid can hold.
 std::int32_t PipeSeriesPoints(std::int32_t objects, std::int32_t& frequency) {
@@ -47,24 +58,31 @@ std::int32_t PipeSeriesPoints(std::int32_t objects, std::int32_t& frequency) {
   return static_cast<std::int32_t>(points);
 }
 
-// Row labels of the blocks: the closed symbol where the pipe was closed at the step (the special
-// condition stored for its row of the row map of rowKind), its number and the time.
+// Row labels of the blocks: the closed symbol where the pipe or junction was closed at the step
+// (the special condition stored for its row of the row map of rowKind: 1 for a pipe, 1 or 2 for a
+// junction), its number and the time.
 void PipeSeriesLabels(const OutputForm& form, const std::vector<std::int16_t>& shown, std::int16_t rowKind,
                       std::int32_t points, std::int32_t frequency, std::vector<std::string>& labels,
                       std::vector<std::int32_t>& rowData) {
-  const std::string closedSymbol(1, COMPDATA::WorkspacePrefs.ClosedSymbols[0]);
+  const bool junctions = rowKind == 1;
+  const std::string closedSymbol(1, COMPDATA::WorkspacePrefs.ClosedSymbols[junctions ? 1 : 0]);
   const auto count = static_cast<std::int32_t>(shown.size());
   labels.assign(static_cast<std::size_t>(count * points) + 1, std::string());
   rowData.assign(static_cast<std::size_t>(count * points) + 1, 0);
   for (std::int32_t k = 1; k <= count; ++k) {
     const std::int16_t index = shown[static_cast<std::size_t>(k) - 1];
-    const CPipe* pipe = ResultsAccess::PipeOf(index);
-    const std::string number = pipe ? std::to_string(pipe->Number()) : std::string();
+    std::string number;
+    if (junctions) {
+      if (const CJctCommon* jct = ResultsAccess::JctOf(index)) number = std::to_string(jct->Number());
+    } else if (const CPipe* pipe = ResultsAccess::PipeOf(index)) {
+      number = std::to_string(pipe->Number());
+    }
     const std::int32_t mapRow = GetOutputRowOfObject(rowKind, index);
     for (std::int32_t t = 0; t < points; ++t) {
       const std::int32_t step = t * frequency;
       const auto row = static_cast<std::size_t>((k - 1) * points + t + 1);
-      const bool closed = mapRow > 0 && GetOutputRowStateCode(rowKind, mapRow, 145, step) == 1;
+      const std::int16_t state = mapRow > 0 ? GetOutputRowStateCode(rowKind, mapRow, junctions ? 61 : 145, step) : 0;
+      const bool closed = state == 1 || (junctions && state == 2);
       labels[row] = (closed ? closedSymbol : std::string()) + number + " " +
                     CommonStrings::Parenthesize(form.CurrentTimeText(step, false), false);
       rowData[row] = index;
@@ -242,6 +260,77 @@ void FillSlurryTransientTable() {
     return;
   }
   PipeSeriesOutline(grid, rowCount, points, true);
+}
+
+void FillJunctionTransientTable() {
+  OutputForm* form = OutputForm::Instance();
+  if (!form || JunctionModel::Host().AnalysisType() == 1) return;
+  OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[OutputControlData::JctTransient];
+  if (list.Count() < 1) return;
+  const std::vector<OutputTables::Column> columns = OutputTables::BuildColumns(list, COMPDATA::JctTransientParams, {});
+  const std::vector<std::int16_t> shown = JctSeriesShownJcts();
+
+  ui::FlexGrid& grid = form->GRD_JunctionTransient;
+  grid.setRows(1);
+  grid.clear();
+  grid.setVisible(false);
+  std::int32_t frequency = 1;
+  const std::int32_t points = shown.empty() ? 0 : PipeSeriesPoints(static_cast<std::int32_t>(shown.size()), frequency);
+  if (points < 1) {
+    grid.setRowHeight(0, 225);
+    grid.setEnabled(false);
+    return;
+  }
+  const auto count = static_cast<std::int32_t>(shown.size());
+  const std::int32_t rowCount = points * count;
+  grid.setEnabled(true);
+  if (CommonControls::FindTabIndexByKey(form->TBS_OutputJunctions, "Junction Transient Data") == 0) {
+    const int tab = form->TBS_OutputJunctions.add("Junction Transient Data", PipeSeriesText("Transient"));
+    form->TBS_OutputJunctions.tab(tab).tag = "-7";
+  }
+
+  // Cells step by step, one getter call per column for all junctions; the junctions not shown do
+  // not count in a column's range.
+  std::vector<std::vector<std::string>> cells(columns.size(),
+                                              std::vector<std::string>(static_cast<std::size_t>(rowCount) + 1));
+  const std::size_t jctSlots = static_cast<std::size_t>(GLOBAL::NumJcts) + 1;
+  for (std::int32_t t = 0; t < points; ++t) {
+    const std::int32_t step = t * frequency;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const OutputTables::Column& col = columns[c];
+      std::vector<std::string> texts(static_cast<std::size_t>(count) + 1);
+      if (col.Param->TextOnlyOutput) {
+        std::vector<std::string> all(jctSlots);
+        GetJunctionTextOutput(all, col.Id, 0, step);
+        for (std::int32_t k = 1; k <= count; ++k) {
+          const auto index = static_cast<std::size_t>(shown[static_cast<std::size_t>(k) - 1]);
+          if (index < all.size()) texts[static_cast<std::size_t>(k)] = all[index];
+        }
+      } else {
+        std::vector<double> all(jctSlots, 0.0);
+        GetJunctionOutputValues(all, col.Id, col.Units, 0, true, step, false, kRequesterOutput);
+        std::vector<double> values(static_cast<std::size_t>(count) + 1, 0.0);
+        for (std::int32_t k = 1; k <= count; ++k) {
+          const auto index = static_cast<std::size_t>(shown[static_cast<std::size_t>(k) - 1]);
+          if (index < all.size()) values[static_cast<std::size_t>(k)] = all[index];
+        }
+        texts = OutputTables::NumberColumnTexts(values, count, false, [&shown](std::int32_t k, double v) {
+          const CJctCommon* jct = ResultsAccess::JctOf(shown[static_cast<std::size_t>(k) - 1]);
+          return jct && jct->SolutionStatus != 0 ? PipeSeriesText("No Solution") : COMMON::SpecialValueText(v);
+        });
+      }
+      for (std::int32_t k = 1; k <= count; ++k) {
+        cells[c][static_cast<std::size_t>((k - 1) * points + t + 1)] = texts[static_cast<std::size_t>(k)];
+      }
+    }
+  }
+
+  std::vector<std::string> labels;
+  std::vector<std::int32_t> rowData;
+  PipeSeriesLabels(*form, shown, 1, points, frequency, labels, rowData);
+  const std::string corner = PipeSeriesText("Jct") + "\n" + CommonStrings::Parenthesize(PipeSeriesText("Time"), false);
+  OutputTables::WriteTable(grid, columns, labels, cells, rowData, corner, form->GridTagJctTransient);
+  PipeSeriesOutline(grid, rowCount, points, false);
 }
 
 }  // namespace SOLVMOD

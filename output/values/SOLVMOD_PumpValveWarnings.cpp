@@ -375,14 +375,16 @@ void WarnControlValveOpenRange() {
       outside = open > threshold && (open < 0.0 || open > 1.0);
       shown = 100.0 * open;
     } else {
-      // The extremes of the open fraction over the stored steps, each at its first step.
+      // The extremes of the open fraction over the stored steps, each at its first step; steps
+      // without a value (the valve closed, no solution) are passed over.
       bool any = false;
       double highest = 0.0, lowest = 0.0;
       std::int32_t highAt = 0, lowAt = 0;
-      for (const std::int32_t step : GetOutputSteps(-1, -1)) {
-        std::vector<double> values(2, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
-        GetValveOutputValues(1, listed, values, 9, "None", 1, false, step, false);
-        const double open = values[1];
+      ResultSeries series;
+      GetValveResultSeries(series, 1, listed, 9, "None", 1, false, -1, -1);
+      for (std::size_t k = 0; k < series.Steps.size(); ++k) {
+        const std::int32_t step = series.Steps[k];
+        const double open = series.Values[k][1];
         if (!(open > threshold)) continue;
         if (!any || open > highest) {
           highest = open;

@@ -71,6 +71,47 @@ void GetJunctionResultSeries(ResultSeries& series, std::int16_t parameter, const
   }
 }
 
+namespace {
+
+// One getter call per step over a junction list of `count` entries (1-based, slot 0 unused).
+template <class Getter>
+void SeriesOverList(ResultSeries& series, std::int16_t count, std::int32_t firstStep, std::int32_t lastStep,
+                    Getter getter) {
+  series.Steps = GetOutputSteps(firstStep, lastStep);
+  const std::size_t objects = static_cast<std::size_t>(std::max<std::int16_t>(count, 0)) + 1;
+  series.Values.assign(series.Steps.size(), std::vector<double>(objects, 0.0));
+  for (std::size_t k = 0; k < series.Steps.size(); ++k) getter(series.Values[k], series.Steps[k]);
+}
+
+}  // namespace
+
+void GetPumpResultSeries(ResultSeries& series, std::int16_t count, const std::vector<std::int16_t>& pumps,
+                         std::int16_t parameter, const std::string& units, std::int16_t entry, bool convert,
+                         std::int32_t firstStep, std::int32_t lastStep) {
+  SeriesOverList(series, count, firstStep, lastStep, [&](std::vector<double>& row, std::int32_t step) {
+    GetPumpOutputValues(count, pumps, row, parameter, units, entry > 0 ? entry : std::int16_t{0}, false, convert,
+                        step, false);
+  });
+}
+
+void GetValveResultSeries(ResultSeries& series, std::int16_t count, const std::vector<std::int16_t>& valves,
+                          std::int16_t parameter, const std::string& units, std::int16_t entry, bool convert,
+                          std::int32_t firstStep, std::int32_t lastStep) {
+  SeriesOverList(series, count, firstStep, lastStep, [&](std::vector<double>& row, std::int32_t step) {
+    GetValveOutputValues(count, valves, row, parameter, units, entry > 0 ? entry : std::int16_t{0}, convert, step,
+                         false);
+  });
+}
+
+void GetReservoirResultSeries(ResultSeries& series, std::int16_t count, const std::vector<std::int16_t>& reservoirs,
+                              std::int16_t parameter, const std::string& units, std::int16_t entry, bool convert,
+                              std::int32_t firstStep, std::int32_t lastStep) {
+  SeriesOverList(series, count, firstStep, lastStep, [&](std::vector<double>& row, std::int32_t step) {
+    GetReservoirOutputValues(count, reservoirs, row, parameter, units, entry > 0 ? entry : std::int16_t{0}, convert,
+                             step, false);
+  });
+}
+
 void FindSeriesExtremes(const ResultSeries& series, std::int16_t tableKind, std::int16_t objectIndex, double& highest,
                         double& lowest, std::string& highestTime, std::string& lowestTime) {
   std::int32_t first = objectIndex >= 1 ? objectIndex : 1;

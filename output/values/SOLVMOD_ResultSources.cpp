@@ -13,6 +13,7 @@
 #include "output/values/CTransientOutput.h"
 #include "output/values/ResultsAccess.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
 
 #include <cmath>
 #include <filesystem>
@@ -340,6 +341,10 @@ void ReorderOutputRows(std::int16_t tableKind, const std::vector<std::int16_t>& 
       pipe->OutputGridRow = static_cast<std::int16_t>(i);
     }
   }
+}
+
+bool HasResultsWithoutJctEquations() {
+  return COMPDATA::OutputControl.ResultsLoaded && ResultsFromArchive && MatrixSize == 0;
 }
 
 void ClearMSOutputs() {

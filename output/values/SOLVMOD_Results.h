@@ -191,6 +191,18 @@ void GetPipeResultSeries(ResultSeries& series, std::int16_t parameter, const std
 // The same for a junction output parameter (junctionIndex 0 or less: all junctions).
 void GetJunctionResultSeries(ResultSeries& series, std::int16_t parameter, const std::string& units,
                              std::int16_t junctionIndex, bool convert, std::int32_t firstStep, std::int32_t lastStep);
+// The same over a list of pumps, valves or reservoirs (entries 1 to count of the getter's list,
+// the valve list signed as GetValveOutputValues takes it): for entry `entry` alone, or for every
+// entry (entry 0 or less); the series' objects are the list's entries.
+void GetPumpResultSeries(ResultSeries& series, std::int16_t count, const std::vector<std::int16_t>& pumps,
+                         std::int16_t parameter, const std::string& units, std::int16_t entry, bool convert,
+                         std::int32_t firstStep, std::int32_t lastStep);
+void GetValveResultSeries(ResultSeries& series, std::int16_t count, const std::vector<std::int16_t>& valves,
+                          std::int16_t parameter, const std::string& units, std::int16_t entry, bool convert,
+                          std::int32_t firstStep, std::int32_t lastStep);
+void GetReservoirResultSeries(ResultSeries& series, std::int16_t count, const std::vector<std::int16_t>& reservoirs,
+                              std::int16_t parameter, const std::string& units, std::int16_t entry, bool convert,
+                              std::int32_t firstStep, std::int32_t lastStep);
 // The highest and lowest value of a series for one object (1 or more) or every object of the
 // table kind (1 junctions, 2 pipes, 21 pumps, 22 heat exchangers, 23 valves, 26 reservoirs), with
 // the time text of the first step at which each occurs.
@@ -265,6 +277,9 @@ double GetTransientOutputValue(std::int16_t n, std::int32_t objectType, std::int
 // scenario's file or the object cannot be found.
 double GetScenarioTransientValue(std::int16_t scenario, std::int32_t objectType, std::int16_t number,
                                  std::int16_t parameter, float time, std::int32_t timeStep);
+// True when the results shown were read back into the solver from a scenario's stored results
+// and the model has no junction pressure to solve for (every pressure is known).
+bool HasResultsWithoutJctEquations();
 // A stored whole-number state of a row's object (special conditions, model status); 0 without.
 std::int16_t GetOutputRowStateCode(std::int16_t tableKind, std::int32_t row, std::int16_t parameter,
                                    std::int32_t timeStep);
@@ -340,6 +355,12 @@ void GetSlurryPipeNames(std::int32_t count, const std::vector<std::int16_t>& obj
 std::string GetConnectedPipesText(std::int16_t jctIndex, std::int32_t& longest);
 // The first closing object of a closed-by text, with "+" when more follow.
 std::string FormatClosedByText(const std::string& text);
+// The label in column 0 of a row of an output table (kinds 2, 12, 27 pipes; 1, 21, 22, 23, 26
+// junctions): three blanks in multiple-scenario output, the workspace's closed symbol when the
+// row's object is closed, then the row's trimmed display text. Closed is read from the live
+// objects for a steady result (timeStep below 0) unless `stored` (the rows of several scenarios),
+// else from the row's scenario's stored step.
+std::string GetOutputRowLabel(std::int16_t tableKind, std::int32_t row, bool stored, std::int32_t timeStep);
 
 }  // namespace SOLVMOD
 
@@ -359,9 +380,17 @@ class clsString;
 
 namespace SOLVMOD {
 
-// Restores archived run values of a scenario: kind 4 the event messages (the builder's array of
-// message texts, each with its junction number as long data), kind 5 the junctions whose
-// transient data were extrapolated (their numbers, comma separated, in the builder's text).
+// Clears the builder and adds the comma-separated text of one kind of a run's summary that a
+// scenario keeps with its results: 1 the run date, execution time, warning level, iteration
+// counts and the lowered flow relaxation and tolerance (-1 when not lowered); 2 the run message
+// lines, each its length and its text; 3 the optimizer's state, nothing when the run was no
+// optimization.
+void ArchiveRunSummary(std::int16_t kind, clsString& archive);
+// Restores archived run values of a scenario: kinds 1 to 3 the texts of ArchiveRunSummary (a
+// field that cannot be read leaves its value as it was); kind 4 the event messages (the
+// builder's array of message texts, each with its junction number as long data), kind 5 the
+// junctions whose transient data were extrapolated (their numbers, comma separated, in the
+// builder's text).
 void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive);
 
 }  // namespace SOLVMOD

@@ -1,5 +1,7 @@
-// Restoring the archived event messages and extrapolated-data flags of a scenario's last run, so
-// that a scenario switch shows them without a run.
+// The run summary a scenario keeps with its results (run date, execution time, warning level,
+// iteration counts, lowered relaxation), and the restoring of that summary, the event messages
+// and the extrapolated-data flags, so that a scenario switch or a reopened model shows them
+// without a run.
 #include "output/values/SOLVMOD_Results.h"
 
 #include "common/CommonNumbers.h"
@@ -7,8 +9,14 @@
 #include "common/clsString.h"
 #include "files/READMOD.h"
 #include "output/values/ResultsAccess.h"
+#include "output/windows/OutputForm.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace SOLVMOD {
 
@@ -32,10 +40,90 @@ float RunArchiveMessageTime(const std::string& message) {
   return CommonNumbers::ParseSingleValue(message.substr(start, end - start));
 }
 
+// A lowered value as archived: -1 when it was not lowered (the solver keeps 0 then).
+float RunArchiveLowered(float value) { return value > 0.0f ? value : -1.0f; }
+
+// The comma-separated fields of an archived run summary, read in turn; a field that is not the
+// number asked for gives no value, and the next field is read all the same.
+class RunArchiveFields {
+ public:
+  explicit RunArchiveFields(std::string text) : text_(std::move(text)) {}
+  std::optional<std::string> Text() {
+    std::string field;
+    int status = 0;
+    const std::int32_t before = position_;
+    READMOD::ReadNextTextField(text_, position_, 0, field, status, true);
+    if (position_ <= before) position_ = before + 1;
+    if (status != 0) return std::nullopt;
+    return field;
+  }
+  std::optional<double> Number(double lowest, double highest) {
+    const std::optional<std::string> field = Text();
+    if (!field) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(field->c_str(), &end);
+    if (end == field->c_str() || *end != '\0' || !std::isfinite(value) || value < lowest || value > highest) {
+      return std::nullopt;
+    }
+    return value;
+  }
+
+ private:
+  std::string text_;
+  std::int32_t position_ = 1;
+};
+
+void RunArchiveRestoreSummary(const std::string& text) {
+  RunArchiveFields fields(text);
+  if (const std::optional<std::string> date = fields.Text()) RunDateTime = *date;
+  if (const std::optional<double> seconds = fields.Number(0.0, 3.4e38)) ExecutionSeconds = static_cast<float>(*seconds);
+  if (const std::optional<double> level = fields.Number(0.0, 4.0)) {
+    if (OutputForm* form = OutputForm::Instance()) {
+      form->ClearWarningLevel();
+      form->SetWarningLevel(static_cast<std::int16_t>(*level));
+    }
+  }
+  for (std::int32_t* count : {&TotalPressureIterations, &TotalEnergyIterations, &TotalFlowIterations,
+                              &OptimizationCalls}) {
+    const std::optional<double> value = fields.Number(0.0, 2147483647.0);
+    if (value && *value == std::floor(*value)) *count = static_cast<std::int32_t>(*value);
+  }
+  // Not lowered unless the archive says by how much.
+  for (float* lowered : {&LoweredFlowRelaxation, &LoweredFlowRelTolerance}) {
+    *lowered = 0.0f;
+    const std::optional<double> value = fields.Number(-1.0, 3.4e38);
+    if (value && *value > 0.0) *lowered = static_cast<float>(*value);
+  }
+}
+
 }  // namespace
 
+void ArchiveRunSummary(std::int16_t kind, clsString& archive) {
+  archive.Clear();
+  if (kind == 1) {
+    const OutputForm* form = OutputForm::Instance();
+    const std::int16_t level = form ? form->WarningLevel() : std::int16_t{0};
+    // The date goes in as written: it holds no comma.
+    std::string date = RunDateTime;
+    for (char& c : date)
+      if (c == ',') c = ' ';
+    archive.Add(date + "," + CommonNumbers::FileNumberText(ExecutionSeconds) + "," + std::to_string(level) + "," +
+                std::to_string(TotalPressureIterations) + "," + std::to_string(TotalEnergyIterations) + "," +
+                std::to_string(TotalFlowIterations) + "," + std::to_string(OptimizationCalls) + "," +
+                CommonNumbers::FileNumberText(RunArchiveLowered(LoweredFlowRelaxation)) + "," +
+                CommonNumbers::FileNumberText(RunArchiveLowered(LoweredFlowRelTolerance)));
+  } else if (kind == 2) {
+    // The solver's messages about special junction states are rebuilt from the states each
+    // junction archives with its results, so no separate lines are kept.
+    archive.Add("0");
+  }
+  // Kind 3, the optimizer's state, stays empty: no run computes one.
+}
+
 void UnarchiveTransientMessages(std::int16_t kind, const clsString& archive) {
-  if (kind == 4) {
+  if (kind == 1) {
+    RunArchiveRestoreSummary(archive.Data());
+  } else if (kind == 4) {
     ClearTransientMessageList();
     for (std::int32_t i = 1; i <= archive.NumArrayItems(); ++i) {
       const std::string text = archive.DataArray(i);

@@ -58,10 +58,8 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
     for (const OutputTables::Column& col : columns) cells.push_back(fill(col, rowCount, timeStep));
     std::vector<std::string> labels(static_cast<std::size_t>(rowCount) + 1);
     std::vector<std::int32_t> rowData(static_cast<std::size_t>(rowCount) + 1, 0);
-    const bool several = COMPDATA::OutputControl.MultiScenOutput == 1;
     for (std::int32_t r = 1; r <= rowCount; ++r) {
-      const std::string text = CommonStrings::TrimBlanks(kind.Rows->DispText(r));
-      labels[static_cast<std::size_t>(r)] = several ? "   " + text : text;
+      labels[static_cast<std::size_t>(r)] = GetOutputRowLabel(kind.Rows->GridType, r, COMPDATA::OutputControl.MultiScenOutput == 1, timeStep);
       rowData[static_cast<std::size_t>(r)] = kind.Rows->CurrentScenarioObjIndex(r);
     }
     if (fullRefresh && CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, kind.Key) == 0) {

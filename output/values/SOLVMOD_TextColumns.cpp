@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace SOLVMOD {
 
@@ -288,6 +289,35 @@ void GetSlurryPipeNames(std::int32_t count, const std::vector<std::int16_t>& obj
         const CPipe* pipe = ResultsAccess::PipeOf(objIndex);
         return pipe ? pipe->Name() : TextNA();
       });
+}
+
+std::string GetOutputRowLabel(std::int16_t tableKind, std::int32_t row, bool stored, std::int32_t timeStep) {
+  const CMSOutput* rows = OutputRowsOfKind(tableKind);
+  if (rows == nullptr) return {};
+  const std::string text = CommonStrings::TrimBlanks(rows->DispText(row));
+  const bool pipeKind = tableKind == 2 || tableKind == 12 || tableKind == 27;
+  const bool jctKind = tableKind == 1 || tableKind == 21 || tableKind == 22 || tableKind == 23 || tableKind == 26;
+  if (!pipeKind && !jctKind) return text;
+  const std::string lead = COMPDATA::OutputControl.MultiScenOutput == 1 ? "   " : "";
+  // A valve row names the branch of a three-way valve by the sign of its object.
+  const std::int16_t signedObject = rows->ObjIndex(row);
+  bool closed = false;
+  if (timeStep < 0 && !stored) {
+    const std::int16_t object = rows->CurrentScenarioObjIndex(row);
+    if (pipeKind) {
+      const CPipe* pipe = ResultsAccess::PipeOf(object);
+      closed = pipe != nullptr && pipe->SpecialConditionSolver == 1;
+    } else {
+      const CJctCommon* jct = ResultsAccess::JctOf(tableKind == 23 ? static_cast<std::int16_t>(std::abs(signedObject)) : object);
+      const std::int16_t state = jct != nullptr ? jct->SpecialConditionSolver : 0;
+      closed = state == 1 || (tableKind == 23 && state == (signedObject < 1 ? 4 : 3));
+    }
+  } else {
+    const std::int16_t state = GetOutputRowStateCode(tableKind, row, pipeKind ? 145 : 61, timeStep);
+    closed = state == 1 || (tableKind == 23 && ((state == 3 && signedObject >= 1) || (state == 4 && signedObject < 0)));
+  }
+  const char symbol = COMPDATA::WorkspacePrefs.ClosedSymbols[pipeKind ? 0 : 1];
+  return lead + (closed ? std::string(1, symbol) : std::string()) + text;
 }
 
 }  // namespace SOLVMOD

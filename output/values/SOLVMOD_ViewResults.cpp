@@ -159,6 +159,14 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
       OUTPUT::SetSlurryParamHeaders(COMPDATA::SlurryTransientParams);
     }
     SortPipesAndJunctionsByNumber();
+    // Each catalogue marks the parameters its table lists: the general output, the balance
+    // summary and the junction tables ask whether a parameter is shown.
+    for (const std::int32_t kind : {1, 2, 12, 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 34, 35, 36, 38}) {
+      std::vector<COutputParam>* catalogue = OUTPUT::OutputParamsOfKind(kind);
+      const OutputControlData::ChosenParams* list = OUTPUT::OutputListOfKind(kind);
+      if (catalogue == nullptr || list == nullptr || catalogue->empty()) continue;
+      OUTPUT::MarkSelectedParams(*catalogue, static_cast<std::int16_t>(catalogue->size() - 1), *list, list->Count());
+    }
     // The eight row maps, each built at once.
     const std::pair<CMSOutput*, std::int16_t> maps[] = {
         {&PipeOutputRows, 2},          {&JunctionOutputRows, 1},   {&PumpOutputRows, 21},

@@ -9,6 +9,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/QuickGraphForm.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/UnitChangeForm.h"
@@ -234,8 +235,14 @@ void OutputForm::OnQuickGraphMenu(int toolId) {
       break;
     }
   }
-  // Tool 1 shows the quick graph of the remembered rows in the graph window, which this build
-  // does not have yet.
+  if (grid && toolId == 1) {
+    // The remembered rows of one object, the time column against the clicked column.
+    QuickGraphForm graph(backend());
+    graph.load();
+    graph.ShowGridData(*grid, quickGraph_.firstRow, quickGraph_.lastRow, quickGraph_.xColumn, quickGraph_.yColumn,
+                       quickGraph_.title);
+    graph.unload();
+  }
   quickGraph_.grid = nullptr;
 }
 

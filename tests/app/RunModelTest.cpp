@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
@@ -336,6 +337,49 @@ TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
   for (int row = 1; row <= 2; ++row) {
     EXPECT_NEAR(std::stod(grid.textMatrix(row, velocity)), handVelocity, 1e-3 * handVelocity);
   }
+}
+
+// The run's summary in the general output (date, execution time, iteration counts) is kept with
+// the stored results: the model saved after its run and opened again in a new session shows it
+// without a run.
+TEST_F(RunModelTest, RunSummaryComesBackWithTheReopenedModel) {
+  const std::string path = OpenTwoPressureModel();
+  // Every object complete, as its property window leaves it: stored results are shown only for a
+  // model defined throughout.
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) GLOBAL::JctList[static_cast<std::size_t>(j)]->Defined = true;
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  auto summaryLines = [&] {
+    std::vector<std::string> lines;
+    const ui::ListBox& general = main->OutputWindow()->LST_GeneralOutput;
+    for (int i = 0; i < general.listCount(); ++i) {
+      const std::string line = general.list(i);
+      for (const char* label : {"Analysis run on", "Execution Time", "Total Number Of"})
+        if (line.find(label) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+  };
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  const std::vector<std::string> afterRun = summaryLines();
+  ASSERT_EQ(afterRun.size(), 6u);
+  ASSERT_GT(SOLVMOD::TotalFlowIterations, 0);
+  ASSERT_EQ(GLOBAL::ModelFilePath, path);
+  main->Dispatch(1004);  // File Save
+  ASSERT_TRUE(GLOBAL::DataSaved);
+
+  // A new session: nothing of the run is left in memory.
+  main->Dispatch(1001);
+  SOLVMOD::RunDateTime.clear();
+  SOLVMOD::ExecutionSeconds = 0.0f;
+  SOLVMOD::TotalPressureIterations = SOLVMOD::TotalEnergyIterations = SOLVMOD::TotalFlowIterations = 0;
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  main->Dispatch(1803);
+  EXPECT_EQ(summaryLines(), afterRun);
 }
 
 TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {

@@ -7,6 +7,7 @@
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
+#include "solver/SOLVMOD.h"
 
 #include <memory>
 
@@ -125,6 +126,55 @@ TEST_F(EventMessagesTest, ArchivedEventsAndExtrapolationFlagsComeBack) {
   SOLVMOD::UnarchiveTransientMessages(5, flags);
   EXPECT_FALSE(JctAt(1).TransientDataExtrapolated);
   EXPECT_TRUE(JctAt(2).TransientDataExtrapolated);
+}
+
+}  // namespace
+
+namespace {
+
+// The run summary round trip: -1 stands for a relaxation that was not lowered, the warning level
+// comes back as archived, and a field that cannot be read leaves its value alone.
+TEST_F(EventMessagesTest, RunSummaryTextRoundTripsItsValues) {
+  SOLVMOD::RunDateTime = "12/14/2026 10:30:05 AM";
+  SOLVMOD::ExecutionSeconds = 12.5f;
+  SOLVMOD::TotalPressureIterations = 40;
+  SOLVMOD::TotalEnergyIterations = 0;
+  SOLVMOD::TotalFlowIterations = 12;
+  SOLVMOD::OptimizationCalls = 0;
+  SOLVMOD::LoweredFlowRelaxation = 0.0f;
+  SOLVMOD::LoweredFlowRelTolerance = 0.0f;
+  form->SetWarningLevel(3);
+  clsString text;
+  SOLVMOD::ArchiveRunSummary(1, text);
+  EXPECT_EQ(text.Data(), "12/14/2026 10:30:05 AM,12.5,3,40,0,12,0,-1,-1");
+  SOLVMOD::ArchiveRunSummary(3, text);
+  EXPECT_EQ(text.Data(), "");  // no optimization: no optimizer state
+
+  // Another run's values, then the archive of a run that lowered its relaxation and ended at
+  // warning level 2.
+  form->SetWarningLevel(4);
+  SOLVMOD::LoweredFlowRelaxation = 0.1f;
+  clsString archived;
+  archived.Add("01/02/2027 08:00:00 AM,3.25,2,7,1,5,0,0.25,5E-05");
+  SOLVMOD::UnarchiveTransientMessages(1, archived);
+  EXPECT_EQ(SOLVMOD::RunDateTime, "01/02/2027 08:00:00 AM");
+  EXPECT_FLOAT_EQ(SOLVMOD::ExecutionSeconds, 3.25f);
+  EXPECT_EQ(form->WarningLevel(), 2);
+  EXPECT_EQ(SOLVMOD::TotalPressureIterations, 7);
+  EXPECT_EQ(SOLVMOD::TotalEnergyIterations, 1);
+  EXPECT_EQ(SOLVMOD::TotalFlowIterations, 5);
+  EXPECT_FLOAT_EQ(SOLVMOD::LoweredFlowRelaxation, 0.25f);
+  EXPECT_FLOAT_EQ(SOLVMOD::LoweredFlowRelTolerance, 5e-5f);
+
+  // -1 restores "not lowered"; a count that is no number keeps the value it had.
+  archived.Clear();
+  archived.Add("01/02/2027 08:00:00 AM,3.25,2,x,1,5,0,-1,-1");
+  SOLVMOD::UnarchiveTransientMessages(1, archived);
+  EXPECT_EQ(SOLVMOD::TotalPressureIterations, 7);
+  EXPECT_EQ(SOLVMOD::LoweredFlowRelaxation, 0.0f);
+  EXPECT_EQ(SOLVMOD::LoweredFlowRelTolerance, 0.0f);
+  SOLVMOD::RunDateTime.clear();
+  SOLVMOD::ExecutionSeconds = 0.0f;
 }
 
 }  // namespace

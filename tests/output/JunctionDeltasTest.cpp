@@ -3,6 +3,7 @@
 #include "tests/output/ResultsFixture.h"
 
 #include "model/junctions/CJctLossValve.h"
+#include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
@@ -70,6 +71,11 @@ TEST_F(JunctionDeltasTest, StaticDropAcrossTheValveAndItsLabels) {
   EXPECT_EQ(grid.textMatrix(1, 2), "12 (Valve)  (outlet)");
   EXPECT_NEAR(std::stod(grid.textMatrix(1, 3)), drop, 1e-3);
   EXPECT_EQ(grid.textMatrix(1, 4), "psid");
+  // Each column but the first is as wide as its widest text, header lines included.
+  for (int c = 1; c < 5; ++c) {
+    EXPECT_EQ(grid.colWidth(c), static_cast<ui::Twips>(OUTPUT::MeasureGridColumnWidth(grid, c, false))) << c;
+    EXPECT_GT(grid.colWidth(c), form->textWidth(grid.textMatrix(1, c))) << c;
+  }
   // The value is written with at most 5 digits while the table is built.
   const std::string text = grid.textMatrix(1, 3);
   EXPECT_LE(text.size() - text.find('.') - 1, 5u);

@@ -10,6 +10,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
+#include "model/windows/QuickGraphForm.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/UnitChangeForm.h"
@@ -166,7 +167,13 @@ TEST_F(OutputGridCommandsTest, QuickGraphTakesTheRunOfRowsOfTheObject) {
   EXPECT_EQ(out->QuickGraphLastRow(), 4);
   EXPECT_EQ(out->QuickGraphYColumn(), 1);
   EXPECT_EQ(out->QuickGraphTitle(), "Pipe 15 (Supply)");
+  std::size_t points = 0;
+  h.onModal<QuickGraphForm>([&](QuickGraphForm& f, ui::test::User& u) {
+    points = f.GRA_Curve.model.series.at(0).points.size();
+    u.click(f.BTN_Close);
+  });
   out->OnQuickGraphMenu(1);
+  EXPECT_EQ(points, 3u);
   EXPECT_EQ(out->QuickGraphGrid(), nullptr);
 
   // The last object's run ends at the grid's end; the header row gives no rows.

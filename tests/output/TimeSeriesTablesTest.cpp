@@ -7,6 +7,7 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctHost.h"
+#include "model/windows/QuickGraphForm.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Output.h"
@@ -134,6 +135,77 @@ TEST_F(TimeSeriesTablesTest, OneBlockPerShownPipeOneRowPerSavedStep) {
   EXPECT_FALSE(grid.isSubtotal(3));
 }
 
+// The junction twin: a block per shown junction, the closed symbol at the steps where the
+// junction was closed, the "Transient" tab at the end of the junction strip.
+TEST_F(TimeSeriesTablesTest, JunctionTableShowsEverySavedStepOfEachJunction) {
+  SolveLine();
+  WriteRun(4, 2, 2);  // steps 0, 2 and 4; junction 2 closed from step 2
+  JctAt(3).ShowInOutput = false;
+  COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Add(3, "psia");
+  COMPDATA::OutputControl.Tables[OutputControlData::JctTransient].Add(40, "None");
+  COMPDATA::OutputControl.Tables[OutputControlData::JctTransient].Add(3, "psia");
+  Show();
+
+  ui::TabStrip& tabs = form->TBS_OutputJunctions;
+  const int tab = CommonControls::FindTabIndexByKey(tabs, "Junction Transient Data");
+  ASSERT_EQ(tab, tabs.count());
+  EXPECT_EQ(tabs.tab(tab).caption, "Transient");
+  EXPECT_EQ(tabs.tab(tab).tag, "-7");
+  ui::FlexGrid& grid = form->GRD_JunctionTransient;
+  ASSERT_EQ(grid.rows(), 1 + 2 * 3);  // junctions 1 and 2, three saved steps each
+  ASSERT_EQ(grid.cols(), 3);
+  EXPECT_EQ(grid.textMatrix(0, 0), "Jct\n(Time)");
+  const char* labels[] = {"1 (0)", "1 (2)", "1 (4)", "2 (0)", "X2 (2)", "X2 (4)"};
+  for (int r = 1; r <= 6; ++r) {
+    EXPECT_EQ(grid.textMatrix(r, 0), labels[r - 1]) << r;
+    EXPECT_EQ(std::get<std::int32_t>(grid.rowData(r)), r <= 3 ? 1 : 2) << r;
+  }
+  EXPECT_GT(std::stod(grid.textMatrix(1, 2)), 14.7);  // the feed side stays above the outlet
+  EXPECT_TRUE(grid.isSubtotal(4));
+  EXPECT_TRUE(grid.isCollapsed(4));
+  EXPECT_EQ(grid.rowOutlineLevel(5), 1);
+
+  // Without a time-series list the tab goes.
+  COMPDATA::OutputControl.Tables[OutputControlData::JctTransient].Clear();
+  Show();
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(tabs, "Junction Transient Data"), 0);
+}
+
+// A right-click on a value of the pipe's block and "&Quick Graph..." graph that pipe's stored
+// steps: the time column against the clicked column, under the pipe's number.
+TEST_F(TimeSeriesTablesTest, QuickGraphOfAValueGraphsThePipesStoredSteps) {
+  SolveLine();
+  WriteRun(4, 2, 99);  // steps 0, 2 and 4
+  PipeAt(2).ShowInOutput = false;
+  COMPDATA::OutputControl.Tables[OutputControlData::PipeTransient].Add(4, "lbm/sec");
+  Show();
+  form->show();
+  form->TBS_OutputPipes.select(CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Transient Results"));
+  ui::FlexGrid& grid = form->GRD_TransientPipeOutput;
+  ASSERT_TRUE(grid.visible());
+  ASSERT_EQ(grid.rows(), 1 + 3);
+  grid.setColWidth(0, 600);
+  grid.setRowHeight(0, 500);
+  std::vector<ui::GraphPoint> points;
+  std::string title;
+  h.onModal<QuickGraphForm>([&](QuickGraphForm& f, ui::test::User& u) {
+    points = f.GRA_Curve.model.series.at(0).points;
+    title = f.GRA_Curve.model.title;
+    u.click(f.BTN_Close);
+  });
+  h.onPopup("Output").choose(1);
+  grid.mouseRow = 2;
+  grid.mouseCol = 1;
+  h.user().mouseDown(grid, ui::RightButton, 2000, 700);
+  h.verifyAllConsumed();
+  ASSERT_EQ(points.size(), 3u);
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    EXPECT_FLOAT_EQ(points[k].x, 2.0f * static_cast<float>(k)) << k;
+    EXPECT_NEAR(points[k].y, 10.0 * static_cast<double>(k + 1), 1e-3) << k;
+  }
+  EXPECT_EQ(title.rfind("Pipe 1", 0), 0u) << title;
+}
+
 // More steps than the output frequency reaches: one row per pipe, none of them an outline node.
 TEST_F(TimeSeriesTablesTest, RunShorterThanTheFrequencyKeepsStepZeroOnly) {
   SolveLine();
@@ -180,6 +252,34 @@ TEST_F(TimeSeriesTablesTest, PumpTwinShowsEverySavedStepOfThePump) {
   COMPDATA::OutputControl.ShowPumpSection = false;
   Show();
   EXPECT_EQ(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Transient"), 0);
+}
+
+// The pump's stored flows as a series over the saved steps, and its extremes with their times.
+TEST_F(TimeSeriesTablesTest, PumpSeriesFindsTheHighestAndLowestStoredFlow) {
+  const std::int16_t pump = SolvedPumpLine();
+  COMPDATA::JctTypeCounts[17] = 1;
+  GLOBAL::JctTypeLists[17] = {nullptr, GLOBAL::JctList[static_cast<std::size_t>(pump)].get()};
+  WriteRun(4, 2, 4);  // steps 0, 2 and 4; the pump off at step 4
+  COMPDATA::OutputControl.Tables[OutputControlData::PumpTransient].Add(2, "lbm/sec");
+  Show();
+  // The general output reads the series while the run's file is open.
+  GLOBAL::TransientOutput->OpenFile(0, 0, true);
+  ASSERT_TRUE(GLOBAL::TransientOutput->FileIsOpen);
+  SOLVMOD::ResultSeries series;
+  SOLVMOD::GetPumpResultSeries(series, 1, {0, pump}, 2, "lbm/sec", 0, true, -1, -1);
+  ASSERT_EQ(series.Steps, (std::vector<std::int32_t>{0, 2, 4}));
+  const double flows[] = {10.0, 20.0, 0.0};
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(series.Values[k].at(1), flows[k], 1e-3) << k;
+  double highest = 0.0, lowest = 0.0;
+  std::string highTime, lowTime;
+  SOLVMOD::FindSeriesExtremes(series, 21, 0, highest, lowest, highTime, lowTime);
+  EXPECT_NEAR(highest, 20.0, 1e-3);
+  EXPECT_NEAR(lowest, 0.0, 1e-3);
+  EXPECT_EQ(highTime, form->CurrentTimeText(2, false));
+  EXPECT_EQ(lowTime, form->CurrentTimeText(4, false));
+  // Steps 2 to 4 only.
+  SOLVMOD::GetPumpResultSeries(series, 1, {0, pump}, 2, "lbm/sec", 1, true, 2, -1);
+  EXPECT_EQ(series.Steps, (std::vector<std::int32_t>{2, 4}));
 }
 
 // The slurry twin of a slurry model: the deposition velocity stored at each step, in ft/s.

@@ -6,6 +6,7 @@
 
 #include "common/CommonControls.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctTeeWye.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/CTransientOutput.h"
@@ -87,6 +88,64 @@ TEST_F(ViewResultsTest, FullRefreshFillsPipeAndJunctionTables) {
   // No warnings were written.
   ASSERT_GE(form->LST_GeneralWarnings.listCount(), 1);
   EXPECT_EQ(form->LST_GeneralWarnings.list(form->LST_GeneralWarnings.listCount() - 1), "No Warnings");
+}
+
+// The junction tables' text columns, the closed mark of a row and the Multiple Losses table: a
+// tee with a loss model lists each of its three pipes; a pipe closed by the user shows the
+// closed symbol before its number.
+TEST_F(ViewResultsTest, JunctionTextsClosedRowsAndMultipleLosses) {
+  // 24.7 psia -> pipe 1 -> tee 2 -> pipes 2 and 3 -> 14.7 psia; pipe 3 closed.
+  Pressure(1, 24.7);
+  CJctCommon& tee = Jct(7, 2);
+  tee.SetName("Header");
+  tee.TypedSlot<CJctTeeWye>(7)->LossType = 0;
+  Pressure(3, 14.7);
+  Pressure(4, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  Line(2, 2, 3, 1.0, 500.0);
+  Line(3, 2, 4, 1.0, 500.0).SetSpecialCondition(1);
+  Solve();
+  COMPDATA::OutputControl.Tables[OutputControlData::Pipes].Add(4, "lbm/sec");
+  auto& jcts = COMPDATA::OutputControl.Tables[OutputControlData::Junctions];
+  jcts.Add(37, "None");
+  jcts.Add(40, "None");
+  jcts.Add(6, "psid");
+  jcts.Add(38, "None");
+  bool scenarioSwitch = false, newRun = true, full = true;
+  std::int32_t step = -1;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+
+  ui::FlexGrid& pipes = form->GRD_PipeOutput;
+  ASSERT_EQ(pipes.rows(), 4);
+  EXPECT_EQ(pipes.textMatrix(1, 0), "1");
+  EXPECT_EQ(pipes.textMatrix(3, 0), "X3");
+  ui::FlexGrid& all = form->GRD_JunctionOutput[0];
+  ASSERT_EQ(all.rows(), 5);
+  EXPECT_EQ(all.textMatrix(2, 0), "2");
+  EXPECT_EQ(all.textMatrix(2, 1), "Tee or Wye");
+  EXPECT_EQ(all.textMatrix(2, 2), "Header");
+  EXPECT_EQ(all.textMatrix(1, 1), "Assigned Pressure");
+
+  ui::TabStrip& tabs = form->TBS_OutputJunctions;
+  const int lossTab = CommonControls::FindTabIndexByKey(tabs, "Junction Loss Table");
+  ASSERT_EQ(lossTab, 2);
+  EXPECT_EQ(tabs.tab(lossTab).tag, "-1");
+  ui::FlexGrid& losses = form->GRD_JunctionLoss;
+  ASSERT_EQ(losses.rows(), 1 + 3);  // the tee's three pipes; the tanks have one pipe each
+  ASSERT_EQ(losses.cols(), 5);
+  const char* rows[3][3] = {{"2", "P1", "In"}, {"", "P2", "Out"}, {"", "P3", "Out"}};
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(losses.textMatrix(r, c), rows[r - 1][c]) << r << "," << c;
+    EXPECT_EQ(std::get<std::int32_t>(losses.rowData(r)), 2);
+  }
+  EXPECT_NE(losses.textMatrix(0, 3).find("psid"), std::string::npos) << losses.textMatrix(0, 3);
+  // Without a loss parameter chosen the tab goes.
+  jcts.Clear();
+  jcts.Add(40, "None");
+  full = true;
+  SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(tabs, "Junction Loss Table"), 0);
+  EXPECT_EQ(CommonControls::FindTabIndexByKey(tabs, "Junction Transient Data"), 0);  // a steady model
 }
 
 TEST_F(ViewResultsTest, DesignAlertsFireAtTheirLimitsOnly) {

@@ -4,6 +4,7 @@
 
 #include "files/READMOD.h"
 #include "model/junctions/CJctHost.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "scenarios/CScenarioManager.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
 #include "solver/SOLVMOD.h"
@@ -27,6 +28,24 @@ class ArchiveReadBackTest : public SteadyNetworkFixture {
     SteadyNetworkFixture::TearDown();
   }
   static CScenario& Base() { return *COMPDATA::ScenarioManager->Scenario(1); }
+
+  // Solves the model, stores its results and shows them again as a scenario switch does; the
+  // answer of HasResultsWithoutJctEquations then (false before, for the run's own results).
+  bool ShowsStoredResultsWithoutEquations() {
+    Solve();
+    EXPECT_EQ(SOLVMOD::RunStatus, 0);
+    SOLVMOD::ResultsFromArchive = false;
+    COMPDATA::OutputControl.ResultsLoaded = true;
+    EXPECT_FALSE(SOLVMOD::HasResultsWithoutJctEquations());
+    COMPDATA::ScenarioManager->ArchiveOutput(false);
+    SOLVMOD::ClearLegObjects();
+    COMPDATA::ScenarioManager->ShowStoredResults();
+    EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+    const bool answer = SOLVMOD::HasResultsWithoutJctEquations();
+    SOLVMOD::ResultsFromArchive = false;
+    COMPDATA::OutputControl.ResultsLoaded = false;
+    return answer;
+  }
 
   // Tank 1 at 24.7 psia feeds branch 3, which feeds tanks 2 and 4 at 14.7 psia.
   void TwoWaySplit() {
@@ -77,6 +96,16 @@ TEST_F(ArchiveReadBackTest, StoredResultsComeBackAndGiveTheSolverItsState) {
   const CLegObject& leg = *SOLVMOD::Leg(static_cast<std::int16_t>(std::abs(PipeAt(1).PipeInWhichLeg)));
   EXPECT_NEAR(std::fabs(leg.FlowLeg), feed, 1e-6 * feed);
   EXPECT_NEAR(leg.RLeg, HandResistance(1.0, 500.0), 1e-6 * HandResistance(1.0, 500.0));
+}
+
+// Stored results shown again tell the graphs that the solver has no junction equation to go
+// with them; a run's own results are no stored results.
+TEST_F(ArchiveReadBackTest, StoredResultsShownAgainHaveNoJunctionEquations) {
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 500.0);
+  PipeAt(1).Defined = JctAt(1).Defined = JctAt(2).Defined = true;
+  EXPECT_TRUE(ShowsStoredResultsWithoutEquations());
 }
 
 TEST_F(ArchiveReadBackTest, LegDrawnAgainstItsFirstPipeTakesTheNegativeStoredFlow) {
@@ -140,8 +169,12 @@ TEST_F(ArchiveReadBackTest, StoredResultsTravelThroughTheModelFileSections) {
   const std::vector<std::string> jctLines = Base().JctArchiveLines, pipeLines = Base().PipeArchiveLines;
   const std::string text = WrittenScenarios();
   // A steady model: no extrapolation line and no messages; the empty archives keep their count lines.
+  // The run summary (its iteration counts among its fields), no run message lines and no
+  // optimizer state.
+  const std::string summary = Base().GeneralDataArchive;
+  EXPECT_NE(summary.find("," + std::to_string(SOLVMOD::TotalPressureIterations) + ","), std::string::npos) << summary;
   EXPECT_NE(text.find("[ARCHIVE INFO -- SCENARIO #1 -- Base Scenario]\r\nNumberOfArchiveSets= 1\r\n"
-                      "GeneralData 1= \r\nSpecialValve 1= \r\nGenOptData 1= \r\n\r\n"
+                      "GeneralData 1= " + summary + "\r\nSpecialValve 1= 0\r\nGenOptData 1= \r\n\r\n"
                       "[ARCHIVE MESSAGES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfMessages= 0\r\n\r\n"
                       "[JUNCTION ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]\r\nNumberOfArchiveJcts= 4\r\n" +
                       jctLines[1] + "\r\n"),
