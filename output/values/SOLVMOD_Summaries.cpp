@@ -82,6 +82,14 @@ void FillSummary(const SummaryKind& kind, bool fullRefresh, std::int32_t timeSte
   }
 }
 
+// The junction of each row of a summary's row map (1-based), the object list its text columns
+// are filled from.
+std::vector<std::int16_t> SummaryObjects(const CMSOutput& rows) {
+  std::vector<std::int16_t> objects(1, 0);
+  for (std::int32_t r = 1; r <= rows.NumItems(); ++r) objects.push_back(rows.ObjIndex(r));
+  return objects;
+}
+
 std::vector<std::string> SummaryNumbers(const std::vector<double>& values, std::int32_t rows) {
   return OutputTables::NumberColumnTexts(values, rows, false);
 }
@@ -99,7 +107,11 @@ void FillPumpSummary(bool fullRefresh, std::int32_t timeStep) {
       kind, fullRefresh, timeStep,
       [corrected](std::int16_t id) { return !corrected && id >= 12 && id <= 14; },
       [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
-        if (col.Param->TextOnlyOutput) return std::vector<std::string>(static_cast<std::size_t>(rows) + 1);
+        if (col.Param->TextOnlyOutput) {
+          std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
+          GetPumpTextOutput(rows, SummaryObjects(PumpOutputRows), texts, col.Id, -1);
+          return texts;
+        }
         std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
         GetPumpOutputValues(0, std::vector<std::int16_t>{0}, values, col.Id, col.Units, -1, corrected, true, step,
                             several);
@@ -133,7 +145,7 @@ void FillHeatExchangerSummary(bool fullRefresh, std::int32_t timeStep) {
   FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
     if (col.Param->TextOnlyOutput) {
       std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
-      GetHeatExchangerTextOutput(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      GetHeatExchangerTextOutput(rows, SummaryObjects(HeatExchangerOutputRows), texts, col.Id, -1);
       return texts;
     }
     std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);
@@ -150,7 +162,7 @@ void FillReservoirSummary(bool fullRefresh, std::int32_t timeStep) {
   FillSummary(kind, fullRefresh, timeStep, {}, [&](const OutputTables::Column& col, std::int32_t rows, std::int32_t step) {
     if (col.Param->TextOnlyOutput) {
       std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
-      GetReservoirTextOutput(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      GetReservoirTextOutput(rows, SummaryObjects(ReservoirOutputRows), texts, col.Id, -1);
       return texts;
     }
     std::vector<double> values(static_cast<std::size_t>(rows) + 1, 0.0);

@@ -217,6 +217,8 @@ TEST_F(ViewResultsTest, PumpSummaryShowsThePumpOnTheGeneralStrip) {
   list.Add(4, "feet");  // head rise
   list.Add(12, "None");  // CH: no column while no pump is corrected
   list.Add(2, "lbm/sec");
+  list.Add(31, "None");  // pump model, a text
+  list.Add(29, "None");  // number of pumps, a text
   bool scenarioSwitch = false, newRun = true, full = true;
   std::int32_t step = -1;
   SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
@@ -224,7 +226,9 @@ TEST_F(ViewResultsTest, PumpSummaryShowsThePumpOnTheGeneralStrip) {
   EXPECT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputGeneral, "Pump Summary"), 0);
   ui::FlexGrid& grid = form->GRD_Summary[1];
   ASSERT_EQ(grid.rows(), 2);
-  ASSERT_EQ(grid.cols(), 3);
+  ASSERT_EQ(grid.cols(), 5);
+  EXPECT_EQ(grid.textMatrix(1, 3), "Pump Curve");
+  EXPECT_EQ(grid.textMatrix(1, 4), "1");
   EXPECT_EQ(list.Columns[2], 0);
   EXPECT_EQ(grid.textMatrix(1, 0), "2");
   EXPECT_EQ(std::get<std::int32_t>(grid.rowData(1)), pump);
@@ -274,6 +278,8 @@ TEST_F(ViewResultsTest, ReservoirSummaryFollowsItsSection) {
   reservoir.SurfacePressureSolver = 24.7f;
   COMPDATA::JctTypeCounts[2] = 1;
   COMPDATA::OutputControl.Tables[OutputControlData::ReservoirSummary].Add(5, "kPa");
+  COMPDATA::OutputControl.Tables[OutputControlData::ReservoirSummary].Add(1, "None");  // junction name
+  jct.SetName("Supply");
   for (const bool section : {false, true}) {
     COMPDATA::OutputControl.ShowReservoirSection = section;
     bool scenarioSwitch = false, newRun = true, full = true;
@@ -283,9 +289,10 @@ TEST_F(ViewResultsTest, ReservoirSummaryFollowsItsSection) {
   }
   ui::FlexGrid& grid = form->GRD_Summary[7];
   ASSERT_EQ(grid.rows(), 2);
-  ASSERT_EQ(grid.cols(), 2);
+  ASSERT_EQ(grid.cols(), 3);
   EXPECT_EQ(grid.textMatrix(1, 0), "1");
   EXPECT_NEAR(std::stod(grid.textMatrix(1, 1)), 24.7 * 6.894757, 1e-2);
+  EXPECT_EQ(grid.textMatrix(1, 2), "Supply");
   COMPDATA::JctTypeCounts[2] = 0;
 }
 
