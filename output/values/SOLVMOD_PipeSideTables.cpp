@@ -118,7 +118,10 @@ void FillSlurryTable(bool fullRefresh, std::int32_t timeStep) {
   for (const OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
       std::vector<std::string> texts(static_cast<std::size_t>(rows) + 1);
-      GetSlurryPipeNames(0, std::vector<std::int16_t>{0}, texts, col.Id, -1);
+      // The pipe of each row, the object list the names are read from.
+      std::vector<std::int16_t> objects(1, 0);
+      for (std::int32_t r = 1; r <= rows; ++r) objects.push_back(SlurryOutputRows.ObjIndex(r));
+      GetSlurryPipeNames(rows, objects, texts, col.Id, -1);
       cells.push_back(std::move(texts));
       continue;
     }

@@ -6,6 +6,7 @@
 #include "common/CommonControls.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctHost.h"
 #include "model/windows/QuickGraphForm.h"
 #include "output/OUTPUT.h"
@@ -307,7 +308,17 @@ TEST_F(TimeSeriesTablesTest, SlurryTableReadsEveryStoredStep) {
   }
   writer.CloseFile(false);
   COMPDATA::OutputControl.Tables[OutputControlData::SlurryTransient].Add(12, "feet/sec");
+  COMPDATA::OutputControl.Tables[OutputControlData::SlurryPipes].Add(1, "None");  // pipe name
+  PipeAt(1).SetName("Tailings line");
+  COMPDATA::SysProps.PropertyVariation = 0;
+  COMPDATA::SysProps.ViscosityModel = std::make_unique<CViscosityModel>();
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(5);  // settling slurry
   Show();
+  COMPDATA::SysProps.ViscosityModel.reset();
+
+  // The slurry table names the pipe of its row.
+  ASSERT_EQ(form->GRD_PipeSlurry.rows(), 2);
+  EXPECT_EQ(form->GRD_PipeSlurry.textMatrix(1, 1), "Tailings line");
 
   ASSERT_GT(CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Slurry Transient Output"), 0);
   ui::FlexGrid& grid = form->GRD_PipeSlurryTransient;
