@@ -544,7 +544,7 @@ void WritePeerInput(const GridCase& c, const GridModel& model, const std::string
   out << "\n[VALVES]\n";
   for (const GridNode& n : model.nodes) {
     if (n.kind == 'v') {
-      out << "V" << n.number << " N" << n.number << "a N" << n.number << "b 12 PRV " << kValveSetPsia - kDrainPsia
+      out << "V" << n.number << " N" << n.number << "a N" << n.number << "b 6 PRV " << kValveSetPsia - kDrainPsia
           << " 0\n";
     }
   }
