@@ -5,9 +5,29 @@
 // legs and reports the flow passes and pressure iterations; BM_PressureIteration splits one
 // pressure iteration at the solution into the assembly of the equations, the factorisation and
 // solve, and the leg updates (microseconds per iteration).
+//
+// BM_GridSolve solves the model the engineer builds: square grids of about 1,000 and 9,999 pipes
+// and long grids, fed from a tank held 130 psi above the drain tank, or fed by a pump from a tank
+// at the drain's pressure and drained through a pressure-reducing control valve (20 psia) at the
+// far corner; pipes in
+// Hazen-Williams (C 130) or Darcy-Weisbach (roughness 0.00015 ft, Colebrook); water at constant
+// properties. It times the solution from the first guesses (initialization and steady loop) after
+// the run's set-up and reports flow passes and pressure iterations. BM_OpenSetUpAndSolve opens the
+// 9,999-pipe square grid from its model file and runs it as the Run command does, split into
+// opening, set-up and first solution.
+//
+// With RUREVUV_PEER_DIR set (scripts/bench.sh solver --peer) BM_GridSolve also writes each
+// network as a model file and as an input file of the reference network solver, with this
+// solver's best time, iterations and junction heads, for scripts/bench_peer.py to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +36,20 @@
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "files/VERSION.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
 
 namespace {
 
@@ -258,5 +283,376 @@ BENCHMARK(BM_PressureIteration)
     ->ArgNames({"pipes", "long"})
     ->ArgsProduct({{100, 1000, 9999}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// ---- the engineer's grids ------------------------------------------------------------------
+
+struct GridCase {
+  int pipes;
+  bool longGrid;
+  bool pumped;  // fed by a pump and drained through a control valve
+  bool hazen;   // Hazen-Williams, else Darcy-Weisbach
+};
+
+std::string CaseName(const GridCase& c) {
+  return std::string(c.longGrid ? "long" : "square") + "_" + std::to_string(c.pipes) + (c.pumped ? "_pump" : "_open") +
+         (c.hazen ? "_hw" : "_dw");
+}
+
+constexpr float kDrainPsia = 14.7f;
+constexpr float kFedPsia = 144.7f;      // the tank of the grids without a pump
+constexpr float kValveSetPsia = 20.0f;  // the control valve's set pressure
+constexpr float kDemand = 0.5f;         // lbm/s drawn at every seventh node
+constexpr float kPumpRise = 150.0f;     // psid at no flow
+constexpr float kPumpDrop = 0.0001f;    // psid per (lbm/s)^2
+
+// What the grid's junctions are, for the peer's input file: number, kind and, for grid nodes,
+// the demand.
+struct GridNode {
+  std::int16_t number;
+  char kind;  // 'n' grid node, 's' supply tank, 'd' drain tank, 'p' pump, 'v' valve, 'b' drain branch
+  float demand;
+};
+struct GridPipe {
+  std::int16_t number, up, down;
+  double idFeet, lengthFeet;
+};
+struct GridModel {
+  std::vector<GridNode> nodes;
+  std::vector<GridPipe> pipes;
+};
+
+CJctCommon& AddModelJct(std::int16_t number, std::int16_t type) {
+  auto jct = std::make_unique<CJctCommon>();
+  jct->SetLoadFlagForObj(1);
+  jct->UpdateTagOnly(number);
+  jct->InitializeJctType(type);
+  jct->SetLoadFlagForObj(0);
+  jct->SetName("J" + std::to_string(number));
+  GLOBAL::JctList.push_back(std::move(jct));
+  GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+  GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+  return *GLOBAL::JctList.back();
+}
+
+void Prepare() {
+  static bool ready = false;
+  if (ready) return;
+  Units::InitUnitFamilies();
+  VERSION::SetVersionInfo();
+  JunctionTypes::RegisterBuiltInTypes();
+  COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 1; });
+  COMMON::SetBeepHandler([] {});
+  COMPDATA::ResetDefaultUnits();
+  COMPDATA::GeneralPrefs.NumberOfBackups = 0;
+  COMPDATA::PipeTagRegister = std::make_unique<CTagRegister>();
+  COMPDATA::PipeTagRegister->RegisterType = 2;
+  ready = true;
+}
+
+// The grid as the engineer enters it: junctions and pipes with their user data and units, water
+// at constant properties.
+GridModel BuildModelGrid(const GridCase& c) {
+  Prepare();
+  SOLVMOD::ClearLegObjects();
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  WORKMOD::SetupNewProject();
+  GLOBAL::PipeList.resize(1);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::NumPipes = 0;
+  GLOBAL::NumJcts = 0;
+  GridModel model;
+  const GridShape g = ShapeFor(c.pipes, c.longGrid);
+  std::int16_t number = 1;
+  std::vector<std::int16_t> node(static_cast<std::size_t>(g.rows * g.cols));
+  for (int i = 0; i < g.rows * g.cols; ++i) {
+    CJctCommon& jct = AddModelJct(number, 1);
+    jct.SetElevationUnits("feet");
+    const float demand = i % 7 == 3 ? kDemand : 0.0f;
+    if (demand > 0.0f) {
+      CJctBranch& branch = *jct.TypedSlot<CJctBranch>(1);
+      branch.BoundaryFlowType = 1;
+      branch.SetBoundaryFlow(-demand);
+      branch.BoundaryFlowUnits = "lbm/sec";
+    }
+    model.nodes.push_back({number, 'n', demand});
+    node[static_cast<std::size_t>(i)] = number++;
+  }
+  auto pressure = [&](float psia, char kind) {
+    CJctCommon& jct = AddModelJct(number, 4);
+    jct.SetElevationUnits("feet");
+    CJctPressureKnown& known = *jct.TypedSlot<CJctPressureKnown>(4);
+    known.Pressure = psia;
+    known.PressureUnits = "psia";
+    model.nodes.push_back({number, kind, 0.0f});
+    return number++;
+  };
+  const std::int16_t supply = pressure(c.pumped ? kDrainPsia : kFedPsia, 's');
+  std::int16_t feed = supply;
+  if (c.pumped) {
+    CJctCommon& jct = AddModelJct(number, 17);
+    jct.SetElevationUnits("feet");
+    CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
+    pump.FlowType = 1;
+    pump.FlowUnits = "lbm/sec";
+    pump.PressureType = 1;
+    pump.PressureUnits = "psid";
+    pump.PowerUnits = "Percent";
+    pump.AddPumpConfig();
+    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+    config.RPM = 1750.0f;
+    config.ImpellerDia = 10.0f;
+    config.ImpellerDiaUnits = "inches";
+    config.NumCurveFitConsts = 3;
+    config.SetCurveFitConstant(0, kPumpRise);
+    config.SetCurveFitConstant(1, 0.0f);
+    config.SetCurveFitConstant(2, -kPumpDrop);
+    config.UpdateCheckForDataExist();
+    pump.CurrentConfig = 1;
+    model.nodes.push_back({number, 'p', 0.0f});
+    feed = number++;
+  }
+  std::int16_t outlet = 0;
+  {
+    CJctCommon& jct = AddModelJct(number, c.pumped ? 9 : 1);
+    jct.SetElevationUnits("feet");
+    if (c.pumped) {
+      CJctControlValve& valve = *jct.TypedSlot<CJctControlValve>(9);
+      valve.ValveType = 0;
+      valve.LossType = -1;
+      valve.ControlType = 1;
+      valve.ControlValue = kValveSetPsia;
+      valve.ControlUnits = "psia";
+    }
+    model.nodes.push_back({number, c.pumped ? 'v' : 'b', 0.0f});
+    outlet = number++;
+  }
+  const std::int16_t drain = pressure(kDrainPsia, 'd');
+
+  std::map<std::int16_t, std::size_t> at;
+  for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) at[GLOBAL::JctList[j]->Number()] = j;
+  std::int16_t pipeNumber = 1;
+  auto line = [&](std::int16_t up, std::int16_t down, double idFeet, double lengthFeet) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = GLOBAL::NumPipes;
+    pipe.UpdateTagOnly(pipeNumber);
+    pipe.SetName("P" + std::to_string(pipeNumber));
+    pipe.UpstreamJctLabel = up;
+    pipe.DownstreamJctLabel = down;
+    pipe.SetID(static_cast<float>(idFeet));
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.SetElevationUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
+    if (c.hazen) {
+      pipe.SetRoughnessUnits("None");
+      pipe.SetRoughness(130.0f);
+      pipe.SetRoughnessType(3);
+    } else {
+      pipe.SetRoughnessUnits("feet");
+      pipe.SetRoughness(0.00015f);
+      pipe.SetRoughnessType(0);
+    }
+    pipe.Defined = true;
+    GLOBAL::JctList[at[up]]->AddPipe(static_cast<std::int16_t>(-pipeNumber), false, true);
+    GLOBAL::JctList[at[down]]->AddPipe(pipeNumber, false, true);
+    model.pipes.push_back({pipeNumber, up, down, idFeet, lengthFeet});
+    ++pipeNumber;
+  };
+  if (c.pumped) line(supply, feed, 1.0, 50.0);
+  line(feed, node[0], 1.0, 50.0);
+  line(node.back(), outlet, 0.5, 200.0);
+  line(outlet, drain, 0.5, 500.0);
+  auto cell = [&](int r, int col) { return node[static_cast<std::size_t>(r * g.cols + col)]; };
+  for (int r = 0; r < g.rows; ++r) {
+    for (int col = 0; col < g.cols; ++col) {
+      const double d = 0.5 + 0.05 * ((r * 7 + col * 3) % 5);
+      if (col + 1 < g.cols) line(cell(r, col), cell(r, col + 1), d, 200.0 + 10.0 * (r % 5));
+      if (r + 1 < g.rows) line(cell(r, col), cell(r + 1, col), d, 250.0 + 5.0 * (col % 7));
+    }
+  }
+  SysPropsData& sp = COMPDATA::SysProps;
+  sp.PropertyVariation = 0;
+  sp.FluidDensity = 62.4f;
+  sp.FluidDensityUnits = "lbm/ft3";
+  sp.FluidViscosity = 1.0f;
+  sp.FluidViscosityUnits = "centipoise";
+  sp.FluidTemperature = 60.0f;
+  sp.FluidTemperatureUnits = "deg. F";
+  COMPDATA::SolutionControl = SolutionControlData{};
+  return model;
+}
+
+// The run's set-up up to the first guesses, as the run driver does it; false when it failed.
+bool SetUpRun() {
+  SOLVMOD::RunStatus = 0;
+  SOLVMOD::SetupSystemConstants();
+  SOLVMOD::SetupInitialSolverData(1, true);
+  SOLVMOD::SetupModelForRun(true, false, true);
+  if (SOLVMOD::RunStatus != 0) return false;
+  return SOLVMOD::CheckFlowPaths(false);
+}
+
+// The first guesses and the steady solution; false when it did not converge.
+bool SolveFromFirstGuesses() {
+  SOLVMOD::InitializeModel(false);
+  if (SOLVMOD::RunStatus != 0) return false;
+  SOLVMOD::ResolveKnownFlowLegs();
+  std::int16_t flag = 0;
+  std::string text;
+  SOLVMOD::SolveSteadyState(1, flag, text, 0);
+  return SOLVMOD::RunStatus == 0;
+}
+
+// ---- the peer's files -------------------------------------------------------------------------
+
+constexpr double kFtPerPsi = 144.0 / 62.4;          // feet of water per psi
+constexpr double kGpmPerLbmPerSec = 448.831 / 62.4;  // gallons per minute per lbm/s of water
+
+// The network in the reference solver's input format: the pump and the valve become links
+// between two nodes (suction and discharge, inlet and outlet); heads are gauge feet of water.
+void WritePeerInput(const GridCase& c, const GridModel& model, const std::string& path) {
+  std::ofstream out(path);
+  out << "[TITLE]\n" << CaseName(c) << "\n\n[JUNCTIONS]\n;ID Elev Demand\n";
+  for (const GridNode& n : model.nodes) {
+    if (n.kind == 'n' || n.kind == 'b') out << "N" << n.number << " 0 " << n.demand * kGpmPerLbmPerSec << "\n";
+    if (n.kind == 'p' || n.kind == 'v') out << "N" << n.number << "a 0 0\nN" << n.number << "b 0 0\n";
+  }
+  out << "\n[RESERVOIRS]\n;ID Head\n";
+  for (const GridNode& n : model.nodes) {
+    if (n.kind == 's') out << "N" << n.number << " " << (c.pumped ? 0.0 : (kFedPsia - kDrainPsia) * kFtPerPsi) << "\n";
+    if (n.kind == 'd') out << "N" << n.number << " 0\n";
+  }
+  std::map<std::int16_t, char> kind;
+  for (const GridNode& n : model.nodes) kind[n.number] = n.kind;
+  // A pipe reaching the pump or valve ends at its inlet node and leaves from its outlet node.
+  auto end = [&](std::int16_t number, bool leaving) {
+    const char k = kind[number];
+    return "N" + std::to_string(number) + (k == 'p' || k == 'v' ? (leaving ? "b" : "a") : "");
+  };
+  out << "\n[PIPES]\n;ID Node1 Node2 Length Diameter Roughness MinorLoss Status\n";
+  for (const GridPipe& p : model.pipes) {
+    out << "P" << p.number << " " << end(p.up, true) << " " << end(p.down, false) << " " << p.lengthFeet << " "
+        << p.idFeet * 12.0 << " " << (c.hazen ? 130.0 : 0.15) << " 0 Open\n";
+  }
+  out << "\n[PUMPS]\n";
+  for (const GridNode& n : model.nodes) {
+    if (n.kind == 'p') out << "PU" << n.number << " N" << n.number << "a N" << n.number << "b HEAD C1\n";
+  }
+  out << "\n[VALVES]\n";
+  for (const GridNode& n : model.nodes) {
+    if (n.kind == 'v') {
+      out << "V" << n.number << " N" << n.number << "a N" << n.number << "b 6 PRV " << kValveSetPsia - kDrainPsia
+          << " 0\n";
+    }
+  }
+  out << "\n[CURVES]\n";
+  if (c.pumped) {
+    // The pump's rise of 150 - 0.0001 m^2 psid at three flows, in gpm and feet.
+    for (const double m : {0.0, 400.0, 800.0}) {
+      out << "C1 " << m * kGpmPerLbmPerSec << " " << (kPumpRise - kPumpDrop * m * m) * kFtPerPsi << "\n";
+    }
+  }
+  out << "\n[OPTIONS]\nUnits GPM\nHeadloss " << (c.hazen ? "H-W" : "D-W")
+      << "\nViscosity 0.979\nSpecific Gravity 1.0\nTrials 1000\nAccuracy 0.0001\n\n[END]\n";
+}
+
+// This solver's figures and heads of one network (gauge feet of water at each junction).
+void WriteOwnFigures(const GridCase& c, const std::string& dir, double bestMs) {
+  std::ofstream figures(dir + "/" + CaseName(c) + ".own", std::ios::trunc);
+  figures << "pipes " << GLOBAL::NumPipes << "\nms " << bestMs << "\nflow_passes " << SOLVMOD::TotalFlowIterations
+          << "\npressure_iterations " << SOLVMOD::TotalPressureIterations << "\n";
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != 1) continue;
+    figures << "N" << jct.Number() << " " << (jct.OutputPressureStag - kDrainPsia) * kFtPerPsi << "\n";
+  }
+}
+
+void BM_GridSolve(benchmark::State& state) {
+  const GridCase c{static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0, state.range(3) != 0};
+  const GridModel model = BuildModelGrid(c);
+  const char* peerDir = std::getenv("RUREVUV_PEER_DIR");
+  if (peerDir && *peerDir) {
+    std::filesystem::create_directories(peerDir);
+    GLOBAL::ModelFilePath = std::string(peerDir) + "/" + CaseName(c) + ".qrl";
+    GLOBAL::ModelFileName = CaseName(c) + ".qrl";
+    DIALOG::WriteModelFile(nullptr, 0, true);
+    WritePeerInput(c, model, std::string(peerDir) + "/" + CaseName(c) + ".inp");
+  }
+  double best = 1e30;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool ready = SetUpRun();
+    state.ResumeTiming();
+    if (!ready) {
+      state.SkipWithError("the set-up failed");
+      return;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    const bool solved = SolveFromFirstGuesses();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (!solved) {
+      state.SkipWithError(("the grid did not solve, status " + std::to_string(SOLVMOD::RunStatus)).c_str());
+      return;
+    }
+  }
+  state.counters["pipes"] = GLOBAL::NumPipes;
+  state.counters["flow_passes"] = SOLVMOD::TotalFlowIterations;
+  state.counters["pressure_iterations"] = SOLVMOD::TotalPressureIterations;
+  if (peerDir && *peerDir) WriteOwnFigures(c, peerDir, best);
+}
+BENCHMARK(BM_GridSolve)
+    ->ArgNames({"pipes", "long", "pump", "hw"})
+    ->ArgsProduct({{1000, 9999}, {0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// Opening the 9,999-pipe square grid from its model file, the run's set-up and its first
+// solution, each timed (milliseconds per round).
+void BM_OpenSetUpAndSolve(benchmark::State& state) {
+  const GridCase c{9999, false, false, true};
+  BuildModelGrid(c);
+  const std::string path = (std::filesystem::temp_directory_path() / "bench_solver_open.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "bench_solver_open.qrl";
+  DIALOG::WriteModelFile(nullptr, 0, true);
+  using Clock = std::chrono::steady_clock;
+  double open = 0.0, setUp = 0.0, solve = 0.0;
+  std::int64_t rounds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    SOLVMOD::ClearLegObjects();
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    GLOBAL::ModelFilePath = path;
+    std::int16_t result = 0;
+    DIALOG::ReadModelFile(result);
+    const auto t1 = Clock::now();
+    if (result != 0 || GLOBAL::NumPipes < 9000) {
+      state.SkipWithError("the model was not read back whole");
+      return;
+    }
+    const bool ready = SetUpRun();
+    const auto t2 = Clock::now();
+    const bool solved = ready && SolveFromFirstGuesses();
+    const auto t3 = Clock::now();
+    if (!solved) {
+      state.SkipWithError(("the model did not solve, status " + std::to_string(SOLVMOD::RunStatus)).c_str());
+      return;
+    }
+    open += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    setUp += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    solve += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    ++rounds;
+  }
+  if (rounds == 0) return;
+  state.counters["pipes"] = GLOBAL::NumPipes;
+  state.counters["open_ms"] = open / static_cast<double>(rounds);
+  state.counters["setup_ms"] = setUp / static_cast<double>(rounds);
+  state.counters["solve_ms"] = solve / static_cast<double>(rounds);
+}
+BENCHMARK(BM_OpenSetUpAndSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

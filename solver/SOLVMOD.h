@@ -202,6 +202,11 @@ extern std::int32_t MaxIterations;
 extern float TempUpperLimit, TempLowerLimit;
 extern float FlowRelaxation, PressureRelaxation;
 extern bool UserRelaxation;
+// The flow relaxation applied in the present flow pass under automatic relaxation: raised toward
+// FlowRelaxation while passes move the flows the same way, lowered when they turn back.
+extern float AppliedFlowRelaxation;
+// Starts a steady solution's automatic flow relaxation at FlowRelaxation.
+void ResetAppliedFlowRelaxation();
 // Trackers of the automatic relaxation: smallest flow changes so far and iterations since the
 // last improvement.
 extern double BestFlowAbsChange, BestFlowRelChange;
@@ -389,6 +394,11 @@ bool AssembleJacobian(matrixlib::MatrixLib& lib);
 // sameFlowPass: a later pressure iteration of one flow pass, in which only the unknown pressures
 // have changed since the last assembly.
 bool AssemblePressureEquations(matrixlib::MatrixLib& lib, std::vector<double>& b, bool sameFlowPass = false);
+// Starts the pressure loop of a flow pass. Under automatic relaxation every pressure iteration
+// is a Newton step on the leg flows and the pressures together: each variable leg's flow law is
+// linearized about a flow of its own, which starts at the leg's flow here and follows the law's
+// tangent after every correction, so that a leg near zero flow does not swing from side to side.
+void StartPressureLoop();
 // Applies the relaxed corrections x (1-based) and tests pressure convergence.
 void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverged, std::int32_t pressureIter,
                              std::int32_t flowPass, bool display);
@@ -435,8 +445,11 @@ float EvalJctDeltaPPolynomial(std::int16_t jctIndex, double x);
 // means the pump's own speed.
 float GetPumpHeadRise(std::int16_t jctIndex, double massFlow, bool curveOnly, bool uncorrected, float speed,
                       bool allowNegative);
-// PumpDPArray of every leg from the pumps in it at the leg's flow.
+// PumpDPArray of every leg from the pumps in it at the leg's flow, with their slopes.
 void AddPumpRisesToLegs();
+// PumpSlopeLeg of every leg: how fast the rise of its pumps running on their curves falls with
+// the flow about the leg's present flow (PumpSlopeFlow).
+void SetLegPumpSlopes();
 
 }  // namespace SOLVMOD
 

@@ -10,8 +10,10 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace SOLVMOD {
 
@@ -19,8 +21,60 @@ std::int32_t TotalPressureIterations = 0, TotalEnergyIterations = 0, TotalFlowIt
 bool SolveAbandoned = false;
 float LoweredFlowRelaxation = 0.0f, LoweredFlowRelTolerance = 0.0f;
 
+float AppliedFlowRelaxation = 1.0f;
+
 namespace {
 
+// The automatic relaxation's memory of the last flow pass: each variable leg's unrelaxed step
+// relative to its flow, and that step vector's length.
+struct StepMemory {
+  std::vector<double> step;
+  double length = 0.0;
+  bool started = false;
+};
+
+StepMemory& LastStep() {
+  static StepMemory memory;
+  return memory;
+}
+
+// The relaxation of this pass under automatic relaxation, from the unrelaxed steps newFlow - old.
+// Passes whose steps point the same way (or shrink fast) raise it back toward FlowRelaxation; a
+// step that turns back on the last one without shrinking much halves it: the flows overshoot.
+double AdaptFlowRelaxation(const std::vector<double>& old, const std::vector<double>& newFlow) {
+  StepMemory& memory = LastStep();
+  const double ceiling = FlowRelaxation;
+  const double floor = ceiling / 64.0;
+  const std::size_t n = old.size();
+  std::vector<double> step(n, 0.0);
+  double length = 0.0;
+  double dot = 0.0;
+  const bool comparable = memory.started && memory.step.size() == n;
+  for (std::size_t l = 1; l < n; ++l) {
+    if (Leg(static_cast<std::int16_t>(l))->LegType != 0) continue;
+    const double scale = std::max({std::fabs(old[l]), std::fabs(newFlow[l]), 1.0e-9});
+    step[l] = (newFlow[l] - old[l]) / scale;
+    length += step[l] * step[l];
+    if (comparable) dot += step[l] * memory.step[l];
+  }
+  length = std::sqrt(length);
+  double w = AppliedFlowRelaxation;
+  if (!comparable || !(w > 0.0) || w > ceiling) {
+    w = ceiling;
+  } else if (length > 0.0 && memory.length > 0.0) {
+    const double turn = dot / (length * memory.length);
+    if (turn < -0.2 && length > 0.25 * memory.length) {
+      w = std::max(0.5 * w, static_cast<double>(floor));
+    } else if (turn >= 0.0 || length < 0.5 * memory.length) {
+      w = std::min(2.0 * w, static_cast<double>(ceiling));
+    }
+  }
+  memory.step = std::move(step);
+  memory.length = length;
+  memory.started = true;
+  AppliedFlowRelaxation = static_cast<float>(w);
+  return w;
+}
 
 double PressureOf(std::int16_t index) {
   if (index < 1 || index > GLOBAL::NumJcts) return 0.0;
@@ -43,8 +97,7 @@ double CalcLegFlowFromPressures(std::int16_t legIndex) {
   if (leg->LegType != 0) return leg->FlowLeg;
   if (leg->RLeg == 0.0) return 0.0;
   const double d = PressureOf(leg->FirstJctIndex()) - PressureOf(leg->LastJctIndex()) + leg->dPAddLeg();
-  const double flow = std::sqrt(std::fabs(d) / leg->RLeg);
-  return d < 0.0 ? -flow : flow;
+  return leg->FlowFromDrivingPressure(d);
 }
 
 void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool display, bool relaxationDisplay) {
@@ -53,9 +106,17 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
     old[static_cast<std::size_t>(l)] = Leg(l)->FlowLeg;
     Leg(l)->LegDoneStatus = 0;
   }
-  const double w = FlowRelaxation;
+  std::vector<double> newFlows(old.size(), 0.0);
+  for (std::int16_t l = 1; l <= NumLegs; ++l) newFlows[static_cast<std::size_t>(l)] = CalcLegFlowFromPressures(l);
+  // A relaxation chosen by the user holds as it is; the automatic one adapts pass by pass below
+  // FlowRelaxation, and its passes are tested on the change FlowRelaxation would have made, so
+  // that a lowered pass never looks converged for moving the flows less.
+  const bool adaptive = !UserRelaxation && COMPDATA::SolutionControl.RelaxationType == 0;
+  const double ceiling = FlowRelaxation;
+  const double w = adaptive ? AdaptFlowRelaxation(old, newFlows) : ceiling;
+  const bool lowered = w < ceiling;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
-    const double newFlow = CalcLegFlowFromPressures(l);
+    const double newFlow = newFlows[static_cast<std::size_t>(l)];
     const double before = old[static_cast<std::size_t>(l)];
     Leg(l)->FlowLeg = newFlow == 0.0 ? 0.0 : (1.0 - w) * (before - newFlow) + newFlow;
   }
@@ -66,7 +127,10 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
   std::int16_t absLeg = 0, relLeg = 0;
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
     const float before = static_cast<float>(old[static_cast<std::size_t>(l)]);
-    const float change = std::fabs(static_cast<float>(Leg(l)->FlowLeg) - before);
+    const double newFlow = newFlows[static_cast<std::size_t>(l)];
+    const float change = !lowered || newFlow == 0.0
+                             ? std::fabs(static_cast<float>(Leg(l)->FlowLeg) - before)
+                             : static_cast<float>(std::fabs(ceiling * (newFlow - old[static_cast<std::size_t>(l)])));
     if (change > FlowAbsTolerance) absPassed = false;
     const float relative = before != 0.0f ? std::fabs(change / before) : change;
     if (relative > FlowRelTolerance) relPassed = false;
@@ -101,6 +165,11 @@ void CheckFlowConvergence(bool& flowConverged, std::int32_t flowPass, bool displ
     ShowFlowPass(flowPass, largestAbs * FlowDisplayFactor, firstPipeNumber(absLeg), largestRel,
                  firstPipeNumber(relLeg));
   }
+}
+
+void ResetAppliedFlowRelaxation() {
+  AppliedFlowRelaxation = FlowRelaxation;
+  LastStep() = StepMemory{};
 }
 
 void LowerRelaxationAutomatically(float largestAbsChange, float largestRelChange, bool display) {

@@ -219,7 +219,8 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
     // A and D: the flow leaves the junction into the pipe; B and C: it enters from the pipe.
     const char c = positive ? (upstreamEnd ? 'A' : 'B') : (upstreamEnd ? 'C' : 'D');
     const bool leaving = c == 'A' || c == 'D';
-    const double m = Multiplier(ref, 1, timeStep);
+    // The non-Newtonian multiplier of a K factor, looked up only for a factor that is not 0.
+    auto times = [&](double factor) { return factor == 0.0 ? 0.0 : Multiplier(ref, 1, timeStep) * factor; };
     const double j0 = Row(0, jctIndex);
     // Only the valve and component types have a loss model; the look-up is left to them.
     auto loss = [&] {
@@ -234,13 +235,13 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
                                            : c == 'B' ? KOutAtDownstreamEnd
                                            : c == 'C' ? KOutAtUpstreamEnd
                                                       : KInAtDownstreamEnd;
-        kValue = m * PipeEnd(values, pipeIndex);
+        kValue = times(PipeEnd(values, pipeIndex));
         break;
       }
       case kAssignedFlow: {
         const auto* flow = jct.TypedSlot<CJctFlowKnown>(kAssignedFlow);
         const std::int16_t position = flow ? flow->Position() : 0;
-        if (leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) kValue = m * j0;
+        if (leaving || (c == 'B' && position == 1) || (c == 'C' && position == 0)) kValue = times(j0);
         break;
       }
       case kAreaChange:
@@ -248,7 +249,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
       case kDeadEnd:
       case kJetPump:
       case kVolumeBalance:
-        if (leaving) kValue = m * j0;
+        if (leaving) kValue = times(j0);
         break;
       case kValve:
       case kOrifice:
@@ -261,13 +262,13 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
             kValue = GetJctLossModelK(jctIndex, 3, 0, massFlow, ref, -1.0);
           }
         } else if (leaving && jct.GetJctState() == 2) {
-          kValue = m * j0;
+          kValue = times(j0);
         }
         break;
       }
       case kCheckValve:
         if (c == 'A') kValue = loss();
-        if (c == 'D') kValue = m * j0;
+        if (c == 'D') kValue = times(j0);
         break;
       case kVenturi:
       case kScreen:
@@ -282,7 +283,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
           s += spray->RSpray * 2.0 * kGravityConstant * pipe->rho() * pipe->Area(3) * pipe->Area(3) /
                (kFeetPerInch * kFeetPerInch);
         }
-        kValue = s * m;
+        kValue = times(s);
         break;
       }
       case kReliefValve: {
@@ -298,7 +299,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
         if (valveType == 3 && !leaving && jct.JctEqnNumber == 0 && jct.GetJctState() == 0) kValue = relief();
         break;
       }
-      case kTeeWye: kValue = m * GetTeeLossFactor(jctIndex, pipeIndex, timeStep); break;
+      case kTeeWye: kValue = times(GetTeeLossFactor(jctIndex, pipeIndex, timeStep)); break;
       case kThreeWayValve:
         if (const auto* valve = jct.TypedSlot<CJctThreeWayValve>(kThreeWayValve)) {
           if (pipeIndex == jct.PipeIndex(2)) kValue = valve->K1Solver;
@@ -310,6 +311,7 @@ double GetJctLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, double ma
     if (kValue < 0.0 && type != kTeeWye) kValue = 0.0;
   }
   k = static_cast<float>(kValue);
+  if (kValue == 0.0) return 0.0;
   const double rho = GetJctDensity(jctIndex, ref);
   const double area = refPipe->Area(3);
   if (rho <= 0.0 || area <= 0.0) return 0.0;

@@ -100,7 +100,23 @@ struct PipeLegPart {
   double addedB = 0.0;
 };
 
-PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances) {
+// True when the model holds a relief valve, found once per leg build: only then are the valves'
+// acting pressure differences looked up pipe by pipe.
+bool ModelHasReliefValves() {
+  static std::uint32_t generation = 0;
+  static std::int16_t junctions = -1;
+  static bool has = false;
+  if (junctions != GLOBAL::NumJcts || generation != LegStructureGeneration) {
+    has = false;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !has; ++j) has = JctAt(j)->JctType == kReliefValve;
+    junctions = GLOBAL::NumJcts;
+    generation = LegStructureGeneration;
+  }
+  return has;
+}
+
+PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, bool useStoredPipeResistances,
+                               bool reliefValves) {
   PipeLegPart part;
   std::int16_t a = 0;
   std::int16_t b = 0;
@@ -109,13 +125,15 @@ PipeLegPart PipeResistancePart(std::int16_t p, const CPipe& pipe, double fp, boo
   // A relief valve at the pipe's first end keeps its acting pressure difference; an open
   // internal valve with a variable Cv takes its loss from elsewhere.
   double reliefDrop = 0.0;
-  if (a > 0 && GetReliefValveType(a) >= 1) {
+  if (reliefValves && a > 0 && GetReliefValveType(a) >= 1) {
     reliefDrop = GetReliefValveDeltaP(a, 0.0, true);
     if (auto* relief = JctAt(a)->TypedSlot<CJctReliefValve>(kReliefValve)) relief->DPValve = static_cast<float>(reliefDrop);
   }
-  const double reliefDropB = b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
+  const double reliefDropB =
+      reliefValves && b > 0 && GetReliefValveType(b) >= 1 ? GetReliefValveDeltaP(b, 0.0, true) : 0.0;
   double ra = a > 0 ? GetJctLossFactor(a, p, fp, reliefDrop, -1, k) : 0.0;
-  double rb = b > 0 && !IsOpenVariableCvReliefValve(b) ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k) : 0.0;
+  double rb = b > 0 && !(reliefValves && IsOpenVariableCvReliefValve(b)) ? GetJctLossFactor(b, p, fp, reliefDropB, -1, k)
+                                                                       : 0.0;
   // A junction that gains pressure (negative loss) adds it along the leg instead.
   const double direction = fp < 0.0 ? -1.0 : 1.0;
   if (ra < 0.0) {
@@ -148,11 +166,12 @@ void CalcLegResistances(bool useStoredPipeResistances) {
     }
   }
   std::vector<PipeLegPart> parts(pipeCount);
+  const bool reliefValves = ModelHasReliefValves();
   for (std::size_t p = 1; p < pipeCount; ++p) {
     if (!inLeg[p]) continue;
     const std::int16_t index = static_cast<std::int16_t>(p);
     if (const CPipe* pipe = PipeAt(index)) {
-      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances);
+      parts[p] = PipeResistancePart(index, *pipe, flowInPipe[p], useStoredPipeResistances, reliefValves);
     }
   }
   for (std::int16_t l = 1; l <= NumLegs; ++l) {
@@ -280,6 +299,7 @@ void ClearLegPumpPressures(std::int16_t legIndex) {
     if (legIndex != -1 && l != legIndex) continue;
     Leg(l)->PumpDPArray = 0.0;
     Leg(l)->JetPumpDPArray = 0.0;
+    Leg(l)->PumpSlopeLeg = 0.0;
   }
 }
 

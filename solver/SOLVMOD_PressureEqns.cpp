@@ -11,6 +11,7 @@
 #include "solver/CLegObject.h"
 #include "solver/GaussElimMod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -68,6 +69,8 @@ struct LegState {
   double flow;
   double r;
   double added;
+  double slope;      // PumpSlopeLeg
+  double slopeFlow;  // PumpSlopeFlow
 };
 
 // The junctions' pressures and equation numbers and the legs' states, read once per assembly so
@@ -79,6 +82,10 @@ struct JunctionSnapshot {
   std::vector<double> demand;  // FlowJct
   std::vector<LegState> legs;
   RowTopology topology;
+  // Under automatic relaxation each variable leg's flow law is linearized about a flow of its own,
+  // carried from one pressure iteration to the next (see UpdateJunctionPressures); index = leg.
+  std::vector<double> linearFlow;
+  bool linearized = false;
 
   void Take() {
     const std::size_t n = static_cast<std::size_t>(GLOBAL::NumJcts > 0 ? GLOBAL::NumJcts : 0) + 1;
@@ -97,10 +104,15 @@ struct JunctionSnapshot {
     legs.assign(m, LegState{});
     for (std::size_t l = 1; l < m; ++l) {
       if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) {
-        legs[l] = {leg->LegType, leg->FlowLeg, leg->RLeg, leg->dPAddLeg()};
+        legs[l] = {leg->LegType, leg->FlowLeg, leg->RLeg, leg->dPAddLeg(), leg->PumpSlopeLeg, leg->PumpSlopeFlow};
       }
     }
     if (!topology.Current()) topology.Build();
+    linearized = !UserRelaxation;
+    if (linearFlow.size() != m) {
+      linearFlow.assign(m, 0.0);
+      for (std::size_t l = 1; l < m; ++l) linearFlow[l] = legs[l].flow;
+    }
   }
   // True when the snapshot still describes the model's lists (sizes and leg structure).
   bool Fits() const {
@@ -112,6 +124,16 @@ struct JunctionSnapshot {
   }
   double PressureOf(std::int16_t index) const { return Valid(index) ? pressure[static_cast<std::size_t>(index)] : 0.0; }
 };
+
+// The pressure a leg's flow q needs: its resistance and the fall of its pumps' rise about their
+// flow, r q|q| + a (q - q0).
+double LegLoss(const LegState& leg, double q) { return leg.r * q * std::fabs(q) + leg.slope * (q - leg.slopeFlow); }
+
+// dq/dD of the leg's law at flow q, 1 / (2 r |q| + a); a flow below a millionth of a lbm/s counts
+// as that much, so that a leg without flow still couples its ends.
+double LinearConductance(const LegState& leg, double q) {
+  return 1.0 / (2.0 * leg.r * std::max(std::fabs(q), 1.0e-6) + leg.slope);
+}
 
 JunctionSnapshot& Snapshot() {
   static JunctionSnapshot snapshot;
@@ -161,6 +183,35 @@ void EvaluateRow(const JunctionSnapshot& snap, std::int16_t row, double* imbalan
     }
     const double g = at.starts ? snap.PressureOf(at.far) - p - leg.added : snap.PressureOf(at.far) - p + leg.added;
     if (leg.r == 0.0) continue;
+    if (snap.linearized && leg.r > 0.0) {
+      // The leg's flow law linearized about its flow q: q + c (D - h(q)), with D the driving
+      // pressure in the leg's direction, h(q) = r q|q| + a (q - q0) and c = 1 / h'(q).
+      const double d = at.starts ? -g : g;
+      const double q = snap.linearFlow[static_cast<std::size_t>(at.leg)];
+      const double c = LinearConductance(leg, q);
+      const double flow = q + c * (d - LegLoss(leg, q));
+      sum += at.starts ? -flow : flow;
+      diag -= c;
+      if (snap.Valid(at.far)) {
+        const std::int16_t col = snap.equation[static_cast<std::size_t>(at.far)];
+        if (col > row) coupling(col, c);
+      }
+      continue;
+    }
+    if (leg.slope > 0.0 && leg.r > 0.0) {
+      // A leg whose pumps' rise falls with the flow: the inflow is the leg law at g, taken for a
+      // leg starting here as minus the flow at -g (the law is odd in the driving pressure).
+      const double d = at.starts ? -g : g;
+      const double q = CLegObject::FlowLaw(d, leg.r, leg.slope, leg.slopeFlow);
+      sum += at.starts ? -q : q;
+      const double t = CLegObject::FlowLawDerivative(q, d, leg.r, leg.slope);
+      diag -= t;
+      if (snap.Valid(at.far)) {
+        const std::int16_t c = snap.equation[static_cast<std::size_t>(at.far)];
+        if (c > row) coupling(c, t);
+      }
+      continue;
+    }
     // The flow sqrt(|g| / R) and its derivative 1 / (2 sqrt(|g| R)), which is half the flow over |g|.
     const double ag = std::fabs(g);
     const double q = std::sqrt(ag / std::fabs(leg.r));
@@ -312,7 +363,7 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
   bool relPassed = true;
   float largestAbs = 0.0f, largestRel = 0.0f;
   std::int16_t absJct = 0, relJct = 0;
-  const float w = PressureRelaxation;
+  const float w = UserRelaxation ? PressureRelaxation : 1.0f;
   // The snapshot of the pressure equations follows, for the next iteration of the same flow pass.
   JunctionSnapshot& snap = Snapshot();
   for (std::int16_t row = 1; row <= MatrixSize; ++row) {
@@ -336,6 +387,17 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
       relJct = EqnJct[static_cast<std::size_t>(row)];
     }
   }
+  // The linearized legs move their flows to the law's tangent at the new pressures.
+  if (snap.linearized && snap.Fits() && snap.linearFlow.size() == snap.legs.size()) {
+    for (std::size_t l = 1; l < snap.legs.size(); ++l) {
+      const LegState& leg = snap.legs[l];
+      if (leg.type != 0 || !(leg.r > 0.0)) continue;
+      const CLegObject& legObject = *Leg(static_cast<std::int16_t>(l));
+      const double d = snap.PressureOf(legObject.FirstJctIndex()) - snap.PressureOf(legObject.LastJctIndex()) + leg.added;
+      double& q = snap.linearFlow[l];
+      q += LinearConductance(leg, q) * (d - LegLoss(leg, q));
+    }
+  }
   switch (COMPDATA::SolutionControl.PresTolType) {
     case 0: pressureConverged = absPassed; break;
     case 1: pressureConverged = relPassed; break;
@@ -344,6 +406,15 @@ void UpdateJunctionPressures(const std::vector<double>& x, bool& pressureConverg
     default: pressureConverged = false; break;
   }
   if (display) ShowPressureIteration(pressureIter, flowPass, largestAbs * PressureDisplayFactor, absJct, largestRel, relJct);
+}
+
+void StartPressureLoop() {
+  JunctionSnapshot& snap = Snapshot();
+  const std::size_t m = static_cast<std::size_t>(NumLegs > 0 ? NumLegs : 0) + 1;
+  snap.linearFlow.assign(m, 0.0);
+  for (std::size_t l = 1; l < m; ++l) {
+    if (const CLegObject* leg = Leg(static_cast<std::int16_t>(l))) snap.linearFlow[l] = leg->FlowLeg;
+  }
 }
 
 }  // namespace SOLVMOD

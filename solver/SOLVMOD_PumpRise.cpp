@@ -12,6 +12,7 @@
 #include "solver/SOLVMOD_Access.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace SOLVMOD {
 
@@ -98,6 +99,40 @@ void AddPumpRisesToLegs() {
     if (leg) leg->PumpDPArray += GetPumpHeadRise(j, leg->FlowLeg, false, false, 0.0f, false);
   }
   AddJetPumpRisesToLegs();
+  SetLegPumpSlopes();
+}
+
+void SetLegPumpSlopes() {
+  for (std::int16_t l = 1; l <= NumLegs; ++l) {
+    CLegObject& leg = *Leg(l);
+    leg.PumpSlopeLeg = 0.0;
+    leg.PumpSlopeFlow = leg.FlowLeg;
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    if (jct.JctType != kPump || jct.SpecialConditionSolver > 0) continue;
+    const CJctPump* pump = jct.TypedSlot<CJctPump>(kPump);
+    if (!pump || pump->IsPumpControlling() || PUMPMod::GetPumpControlState(j) >= 4 || IsFlowSetPump(j)) continue;
+    CLegObject* leg = Leg(jct.JctInWhichLeg);
+    if (!leg) continue;
+    // The fall of the rise on the pump's curve about the leg's flow, by a difference wide enough
+    // for the single-precision rise: central, but one-sided where the curve ends within it (no
+    // change below zero flow, no rise beyond the run-out flow).
+    const double q = leg->FlowLeg;
+    const double h = std::max(0.002 * std::fabs(q), 0.0005);
+    auto rise = [&](double flow) { return static_cast<double>(GetPumpHeadRise(j, flow, false, false, 0.0f, false)); };
+    const double at = rise(q);
+    const double above = rise(q + h);
+    double fall = 0.0;
+    if (q - h < 0.0) {
+      fall = (at - above) / h;
+    } else if (above <= 0.0 && at > 0.0) {
+      fall = (rise(q - h) - at) / h;
+    } else {
+      fall = (rise(q - h) - above) / (2.0 * h);
+    }
+    if (fall > 0.0) leg->PumpSlopeLeg += fall;
+  }
 }
 
 }  // namespace SOLVMOD

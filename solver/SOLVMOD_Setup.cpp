@@ -13,7 +13,6 @@
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CRunHost.h"
-#include "solver/PUMPMod.h"
 
 #include <exception>
 
@@ -114,21 +113,11 @@ void SetupRelaxation(bool show) {
     for (std::int16_t j = 1; j <= GLOBAL::NumJcts && !jetPump; ++j) {
       jetPump = GLOBAL::JctList[static_cast<std::size_t>(j)]->JctType == 18;
     }
-    if (jetPump) {
-      FlowRelaxation = 0.02f;
-    } else {
-      for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-        const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
-        const CJctPump* pump = jct.JctType == 17 ? jct.TypedSlot<CJctPump>(17) : nullptr;
-        if (!pump) continue;
-        if (PUMPMod::GetPumpControlState(j) <= 3 && jct.SpecialConditionSolver == 0 && !pump->IsFixedFlowPump() &&
-            !pump->IsControlFlowPump()) {
-          FlowRelaxation = 0.2f;
-          break;
-        }
-      }
-    }
+    // Pumps on their curves need no fixed low relaxation: their slope is in the flow law of their
+    // legs (SetLegPumpSlopes) and the applied relaxation adapts to the passes.
+    if (jetPump) FlowRelaxation = 0.02f;
   }
+  ResetAppliedFlowRelaxation();
   if (control.FlowTolType != 0) FlowRelTolerance = control.FlowRelTol;
   if (show) ShowRelaxation();
 }

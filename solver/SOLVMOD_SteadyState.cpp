@@ -63,10 +63,13 @@ std::string LimitText(std::int32_t limit) {
   return text;
 }
 
-// One Newton step on the pressures: assembles, solves by the chosen matrix method and applies
-// the correction. False when the linear solve fails.
+// One pressure iteration: assembles, solves by the chosen matrix method and applies the
+// correction, in full under automatic relaxation (each iteration then a Newton step on the leg
+// flows and pressures together, StartPressureLoop), else relaxed by the user's pressure
+// relaxation. False when the linear solve fails.
 bool PressureIteration(int method, bool patternReady, GaussElimMod::DenseMatrix& a, std::vector<double>& b,
                        bool& pressureConverged, std::int32_t k, std::int32_t j, bool display) {
+  if (k == 1) StartPressureLoop();
   bool solved = false;
   if (method == 0) {
     if (patternReady) {
@@ -238,6 +241,8 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   const bool heatTransfer = COMPDATA::SysProps.PropertyVariation == 2 || COMPDATA::SysProps.PropertyVariation == 3;
   std::int32_t energyPasses = 0;
   std::int32_t j = 0;
+  ResetAppliedFlowRelaxation();
+  if (hasPumps) SetLegPumpSlopes();
   // Special-state passes: a converged solution whose special junctions change state is solved
   // again on the rebuilt legs, from the present flows and pressures. Within one solution states
   // only move away from normal, so a few passes per junction suffice; states that keep changing

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -536,4 +537,82 @@ TEST_F(RunModelTest, OutputWhenDoneStartsTheProgressWindowsOwnTimer) {
   COMPDATA::OutputControl.OutputToPrinter = 0;
   EXPECT_TRUE(timed);
   EXPECT_EQ(interval, 5000);
+}
+
+// A pump's outlet branch whose third pipe is closed passes the pump's line through it, and the
+// dead end behind that closed pipe stands still on it: opened from its file and run, the model
+// shows both junctions at the pressure the running line has at the branch.
+TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesBothItsJunctionsWithPressures) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  Tank(1, 14.7f);
+  Pump(2);
+  Branch(3);
+  Tank(4, 34.7f);
+  Branch(5);
+  {
+    CJctCommon& end = *GLOBAL::JctList.back();
+    end.SetLoadFlagForObj(1);
+    end.InitializeJctType(11);
+    end.SetLoadFlagForObj(0);
+  }
+  Line(1, 1, 2, 0.5, 100.0, 0.02f);
+  Line(2, 2, 3, 0.5, 400.0, 0.02f);
+  Line(3, 3, 4, 0.5, 500.0, 0.02f);
+  Line(4, 3, 5, 0.5, 200.0, 0.02f);
+  GLOBAL::PipeList.back()->SetSpecialCondition(1);
+  ConstantProperties();
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  const std::string path = (folder / "Closed Branch.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "Closed Branch.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  main->Dispatch(1001);
+  h.onFileDialog(ui::OpenDialog).returns(path);
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::NumPipes, 4);
+  ConstantProperties();
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  main->Dispatch(1803);
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  // The pump meets the line where 100 - 0.01 m^2 = 20 + R m^2, R the three open pipes'.
+  const double r1 = 8.0 / std::pow(HandFlow(8.0, 0.02, 0.5, 100.0), 2.0);
+  const double r2 = 8.0 / std::pow(HandFlow(8.0, 0.02, 0.5, 400.0), 2.0);
+  const double r3 = 8.0 / std::pow(HandFlow(8.0, 0.02, 0.5, 500.0), 2.0);
+  const double flow = std::sqrt(80.0 / (0.01 + r1 + r2 + r3));
+  EXPECT_NEAR(PipeFlow(2), flow, 1e-3 * flow);
+  EXPECT_EQ(PipeFlow(4), 0.0);
+  const double outlet = 14.7 - r1 * flow * flow + 100.0 - 0.01 * flow * flow - r2 * flow * flow;
+  const ui::FlexGrid& grid = main->OutputWindow()->GRD_JunctionOutput[0];
+  // The junction table: the number first, then each pressure column; every one of them shows the
+  // branch's and the dead end's pressure.
+  std::vector<int> pressures;
+  for (int col = 0; col < grid.cols(); ++col) {
+    if (grid.textMatrix(0, col).rfind("P S", 0) == 0) pressures.push_back(col);
+  }
+  ASSERT_EQ(pressures.size(), 4u);
+  std::map<std::string, std::vector<std::string>> shown;
+  for (int row = 1; row < grid.rows(); ++row) {
+    for (const int col : pressures) shown[grid.textMatrix(row, 0)].push_back(grid.textMatrix(row, col));
+  }
+  for (const char* number : {"3", "5"}) {
+    SCOPED_TRACE(number);
+    ASSERT_EQ(shown.count(number), 1u);
+    for (const std::string& text : shown[number]) {
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      ASSERT_NE(end, text.c_str()) << text;
+      EXPECT_NEAR(value, outlet, 0.01 * outlet);
+    }
+  }
 }

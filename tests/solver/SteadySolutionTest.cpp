@@ -217,15 +217,38 @@ TEST_F(SteadySolutionTest, ThreePressuresMeetingAtOneJunction) {
 // A grid of branches between two pressures, with a draw-off: loops in every direction.
 class GridNetworkTest : public SteadySolutionTest {
  protected:
-  void BuildGrid(int rows, int cols) {
-    Pressure(1, 80.0);
+  // With a pump curve's drop (psid per (lbm/s)^2), tank 1 stands at the drain's pressure and feeds
+  // the grid through pipe 200 (0.25 ft across) and a pump of 120 psid at no flow (junction 4).
+  void BuildGrid(int rows, int cols, float pumpDrop = 0.0f) {
+    Pressure(1, pumpDrop > 0.0f ? 14.7 : 80.0);
     Pressure(2, 14.7);
     auto node = [&](int r, int c) { return static_cast<std::int16_t>(10 + r * cols + c); };
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < cols; ++c) Jct(kBranch, node(r, c));
     }
     std::int16_t pipe = 1;
-    Line(pipe++, 1, node(0, 0), 1.0, 100.0);
+    if (pumpDrop > 0.0f) {
+      CJctPump& pump = *Jct(17, 4).TypedSlot<CJctPump>(17);
+      pump.FlowType = 1;
+      pump.FlowUnits = "lbm/sec";
+      pump.PressureType = 1;
+      pump.PressureUnits = "psid";
+      pump.AddPumpConfig();
+      CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+      config.RPM = 1750.0f;
+      config.ImpellerDia = 10.0f;
+      config.ImpellerDiaUnits = "inches";
+      config.NumCurveFitConsts = 3;
+      config.SetCurveFitConstant(0, 120.0f);
+      config.SetCurveFitConstant(1, 0.0f);
+      config.SetCurveFitConstant(2, -pumpDrop);
+      config.UpdateCheckForDataExist();
+      pump.CurrentConfig = 1;
+      pump.SpeedSolver = 1.0f;
+      pump.SetupSolverCurves();
+      Line(200, 1, 4, 0.25, 50.0);
+    }
+    Line(pipe++, pumpDrop > 0.0f ? 4 : 1, node(0, 0), 1.0, 100.0);
     Line(pipe++, node(rows - 1, cols - 1), 2, 1.0, 100.0);
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < cols; ++c) {
@@ -345,6 +368,71 @@ TEST_F(GridNetworkTest, GraphPointFailsQuietlyAndKeepsTheRunTotals) {
   EXPECT_EQ(SOLVMOD::TotalPressureIterations, 7);
   EXPECT_EQ(SOLVMOD::TotalEnergyIterations, 8);
   EXPECT_EQ(SOLVMOD::TotalFlowIterations, 9);
+}
+
+// A pump from a tank at the drain's pressure feeds the grid: its steep curve is carried into the
+// flow law of its leg, so the automatic relaxation needs no low fixed value and the solution does
+// not crawl. The pump runs on its curve and every branch balances.
+TEST_F(GridNetworkTest, PumpFedGridSettlesOnThePumpCurveInFewPasses) {
+  for (const float drop : {0.002f, 0.05f}) {
+    SCOPED_TRACE(drop);
+    NetworkFixture::TearDown();
+    SetUp();
+    BuildGrid(5, 10, drop);
+    Solve(0, 500);
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    EXPECT_LE(SOLVMOD::TotalFlowIterations, 12);
+    const double m = PipeFlow(200);
+    ASSERT_GT(m, 0.0);
+    EXPECT_NEAR(PipeFlow(1), m, m * 1e-6);
+    // Tank, suction pipe, rise on the curve, discharge pipe: the first grid node's pressure.
+    const double node = 14.7 - HandResistance(0.02, 0.25, 50.0) * m * m + 120.0 - drop * m * m -
+                        HandResistance(0.02, 1.0, 100.0) * m * m;
+    EXPECT_NEAR(JctByNumber(10)->OutputPressureStag, node, 0.01);
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      const CJctCommon& branch = JctAt(j);
+      if (branch.JctType != kBranch) continue;
+      double net = 0.0;
+      for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+        if (PipeAt(p).DownstreamJctIndex == j) net += PipeAt(p).OutputFlowPipe;
+        if (PipeAt(p).UpstreamJctIndex == j) net -= PipeAt(p).OutputFlowPipe;
+      }
+      EXPECT_NEAR(net, 0.0, m * 1e-5) << "junction " << branch.Number();
+    }
+  }
+}
+
+// A relaxation the engineer fixed holds: each flow pass on a single pipe moves the flow by that
+// share of what is left, where the automatic relaxation lands on the solution at once.
+TEST_F(SteadySolutionTest, FixedRelaxationHoldsWhereTheAutomaticOneTakesTheWholeStep) {
+  SOLVMOD::IterationHistory.assign(static_cast<std::size_t>(SOLVMOD::kIterationHistorySize) + 1, {});
+  Pressure(1, 30.0);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 0.5, 500.0);
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_EQ(SOLVMOD::TotalFlowIterations, 2);
+  const double flow = std::sqrt(15.3 / HandResistance(0.02, 0.5, 500.0));
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-6);
+
+  SolutionControlData& control = COMPDATA::SolutionControl;
+  control.RelaxationType = 1;
+  control.FlowRelaxation = 0.5f;
+  control.PresRelaxation = 0.5f;
+  control.KeepHistory = 1;
+  SOLVMOD::HistoryIndex = 0;
+  Solve();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_EQ(SOLVMOD::FlowRelaxation, 0.5f);
+  EXPECT_NEAR(PipeFlow(1), flow, flow * 1e-6);
+  std::vector<double> changes;
+  for (std::int32_t i = 1; i <= SOLVMOD::HistoryIndex; ++i) {
+    const SOLVMOD::IterationHistoryRecord& record = SOLVMOD::IterationHistory[static_cast<std::size_t>(i)];
+    if (record.Kind == 'F') changes.push_back(record.MaxAbsChange);
+  }
+  ASSERT_GE(changes.size(), 5u);
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_NEAR(changes[i] / changes[i - 1], 0.5, 1e-3) << i;
+  SOLVMOD::IterationHistory.clear();
 }
 
 // A retry from larger flows: the n-th retry multiplies every Var leg's flow by n squared and the
