@@ -27,6 +27,7 @@
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
@@ -271,6 +272,10 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   Trace("Error = 0 ()");
   auto main = std::make_unique<MDI_Form>(backend);
   main->load();
+  // Clearing results puts valves and pumps back to their starting states and finds the closed
+  // parts of the network again.
+  GRAPHICS::SetResultClearingSteps({[] { SOLVMOD::ResetJunctionStates(true); },
+                                    [](std::int16_t) { SOLVMOD::SetModelStatus(false, false, false); }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Starting to show splash and moving icon");
   splash.Animate();

@@ -5,6 +5,7 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
@@ -24,7 +25,14 @@ void ClearOutputWindow(bool tables) {
   if (const std::function<void(bool)>& clearer = OutputWindowClearer()) clearer(tables);
 }
 
+ResultClearingSteps& ClearingSteps() {
+  static ResultClearingSteps steps;
+  return steps;
+}
+
 }  // namespace
+
+void SetResultClearingSteps(ResultClearingSteps steps) { ClearingSteps() = std::move(steps); }
 
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWindowClearer() = std::move(clearer); }
 
@@ -51,7 +59,7 @@ bool ConfirmClearResults(bool force) {
   return cancelled;
 }
 
-void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool /*redraw*/) {
+void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool redraw) {
   cancelled = false;
   if (ask) {
     cancelled = ConfirmClearResults(false);
@@ -63,6 +71,7 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
     ClearOutputWindow(false);
     return;
   }
+  if (mode <= 0 && ClearingSteps().resetJunctionStates) ClearingSteps().resetJunctionStates();
   if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
   if (!output.ResultsLoaded && output.ConvertedModel) {
     output.ConvertedModel = false;  // the first clearing after a conversion keeps the archive
@@ -84,10 +93,14 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   // The Output window no longer matches the model: its tables go and the directions show.
   ClearOutputWindow(true);
   ResetOutputDisplays();
+  if (redraw && ClearingSteps().updateClosedStatus) ClearingSteps().updateClosedStatus(mode);
 }
 
 void ResetOutputDisplays() {
-  // The result windows are not built yet; there is nothing shown to empty.
+  // Without results there is no graph data to choose or graph to customize. The graph and
+  // visual report windows themselves are not built.
+  PRIMARY::SetToolEnabled(1204, false);
+  PRIMARY::SetToolEnabled(1705, false);
 }
 
 }  // namespace GRAPHICS

@@ -12,6 +12,7 @@
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/units/Units.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
@@ -155,6 +156,36 @@ TEST_F(EditCommandsTest, ResultsBecomeInitialGuessesAndAreClearedAgain) {
     }
   }
   h.verifyAllConsumed();
+}
+
+// An edit after a run clears the results: valves and pumps start again from their starting
+// states and the graph commands have nothing left to show.
+TEST_F(EditCommandsTest, AnEditAfterARunStartsValvesAndPumpsAgain) {
+  h.onFileDialog(ui::OpenDialog).returns(Example("Pumped Loop With Valves.qrl"));
+  main->Dispatch(1002);
+  h.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+  main->Dispatch(1305);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  CJctCommon* pump = nullptr;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+    if (Jct(j).JctType == 17) pump = &Jct(j);
+  ASSERT_NE(pump, nullptr);
+  pump->PutJctState(1);  // as a run that stopped the pump leaves it
+  PRIMARY::SetToolEnabled(1204, true);
+
+  // Switching the analysis kind is such an edit; the question before clearing is answered OK.
+  COMPDATA::GeneralPrefs.ConfirmClear = -1;
+  h.onModalNamed("GeneralOptionsForm", [](ui::Form& f, ui::test::User& u) {
+    u.click(static_cast<GeneralOptionsForm&>(f).BTN_OK);
+  });
+  main->Dispatch(main->AnalysisType() == 1 ? 1340 : 1341);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
+  EXPECT_EQ(pump->GetJctState(), 0);
+  EXPECT_EQ(pump->ModelStatus, 0);
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1204));
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1705));
 }
 
 }  // namespace
