@@ -8,6 +8,7 @@
 #include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
@@ -67,7 +68,10 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   }
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
-    if (output.ArchiveLoaded && clearArchive) output.ArchiveLoaded = false;
+    if (output.ArchiveLoaded && clearArchive) {
+      COMPDATA::ScenarioHost().ClearCurrentArchive(true);
+      output.ArchiveLoaded = false;
+    }
     ClearOutputWindow(false);
     return;
   }
@@ -80,7 +84,10 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   output.ConvertedModel = false;
   output.ResultsLoaded = false;
   output.ResultsShown = false;
-  if (clearArchive) output.ArchiveLoaded = false;
+  // The stored results go with the shown ones: with the descendants' in an ordinary clearing,
+  // the current scenario's alone at the start of a run.
+  if (clearArchive) COMPDATA::ScenarioHost().ClearCurrentArchive(mode == 0);
+  output.ArchiveLoaded = false;
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) {
       pipe->ResetCostTypeAmounts(0, 2);

@@ -12,14 +12,15 @@
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
-#include "common/windows/GeneralOptionsForm.h"
 #include "common/units/Units.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
@@ -158,8 +159,8 @@ TEST_F(EditCommandsTest, ResultsBecomeInitialGuessesAndAreClearedAgain) {
   h.verifyAllConsumed();
 }
 
-// An edit after a run clears the results: valves and pumps start again from their starting
-// states and the graph commands have nothing left to show.
+// An edit after a run clears the results, shown and stored: valves and pumps start again from
+// their starting states and the graph commands have nothing left to show.
 TEST_F(EditCommandsTest, AnEditAfterARunStartsValvesAndPumpsAgain) {
   h.onFileDialog(ui::OpenDialog).returns(Example("Pumped Loop With Valves.qrl"));
   main->Dispatch(1002);
@@ -173,6 +174,7 @@ TEST_F(EditCommandsTest, AnEditAfterARunStartsValvesAndPumpsAgain) {
   ASSERT_NE(pump, nullptr);
   pump->PutJctState(1);  // as a run that stopped the pump leaves it
   PRIMARY::SetToolEnabled(1204, true);
+  ASSERT_TRUE(COMPDATA::ScenarioManager->ActiveScenario()->IsThereOutputDataAvailable());
 
   // Switching the analysis kind is such an edit; the question before clearing is answered OK.
   COMPDATA::GeneralPrefs.ConfirmClear = -1;
@@ -186,6 +188,7 @@ TEST_F(EditCommandsTest, AnEditAfterARunStartsValvesAndPumpsAgain) {
   EXPECT_EQ(pump->ModelStatus, 0);
   EXPECT_FALSE(PRIMARY::IsToolEnabled(1204));
   EXPECT_FALSE(PRIMARY::IsToolEnabled(1705));
+  EXPECT_FALSE(COMPDATA::ScenarioManager->ActiveScenario()->IsThereOutputDataAvailable());  // stored results go too
 }
 
 }  // namespace
