@@ -240,7 +240,13 @@ void MDI_Form::SetDockableMainMenu(bool dockable) {
 void MDI_Form::OnLoad() {
   LoadBarLayout();
   SetupAllToolbarCombos();
-  if (!GLOBAL::ExeMode) ABR_Main.setToolVisible(2000, true);  // the developer menu
+  if (!GLOBAL::ExeMode) {
+    // A development run: the developer's bar file, when the program folder holds one, gives the
+    // developer menu its tools.
+    const std::string developerBar = CommonFiles::BuildFilePath("DEVELOPER.TB", CommonFiles::kProgramFolder);
+    if (CommonFiles::FileExists(developerBar)) ABR_Main.loadBand(developerBar, "MenuDeveloper");
+    ABR_Main.setToolVisible(2000, true);  // the developer menu
+  }
   if (GLOBAL::AutoSave) {
     // The autosave runs this window's File Save (Save As for an untitled model).
     GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
@@ -328,6 +334,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1211:
+    case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
     case 1130: case 1131: case 1132: case 1133:
       return true;
@@ -384,6 +391,9 @@ void MDI_Form::RunCommand(int toolId) {
     case 1004: MNU_FileSave(); break;
     case 1005: MNU_FileSaveAs(); break;
     case 1025: MNU_FileExit(); break;
+    case 1021: case 1022: case 1023: case 1024: MNU_FilePrevious(static_cast<std::int16_t>(toolId - 1020)); break;
+    case 1115: MNU_EditTransfer(); break;
+    case 1116: MNU_EditClearInitial(); break;
     case 1802: MNU_WindowPrimary(kModelDataWindow); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
     case 1213: ShowCheckList(false); break;

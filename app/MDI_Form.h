@@ -86,6 +86,11 @@ class MDI_Form : public CMainWindow {
   void MNU_FileSave();
   void MNU_FileSaveAs();
   void MNU_FileExit();
+  // File > recent file n (1 to 4): opens the model the list holds at n after the save question.
+  void MNU_FilePrevious(std::int16_t n);
+  // Edit > Transfer Results to Initial Guesses (1115) and Clear Initial Guesses (1116).
+  void MNU_EditTransfer();
+  void MNU_EditClearInitial();
   // The question before the model is replaced: false when the user cancelled it or the save.
   bool SaveChangesPrompt();
 

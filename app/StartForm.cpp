@@ -10,6 +10,7 @@
 
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
+#include "app/RurevuvIconForm.h"
 #include "app/StartForm_Splash.h"
 #include "app/TipForm.h"
 #include "common/COMMON.h"
@@ -26,6 +27,7 @@
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
@@ -189,9 +191,13 @@ void InitialInfo(MDI_Form& main, const std::string& commandLine) {
   // The limits replace what "[INI Controls]" gave earlier in start-up.
   GLOBAL::Win9xIconLimit = 200;
   GLOBAL::MaxVRImages = 9999;
+  GLOBAL::MaxJcts = 9999;
+  GLOBAL::MaxJctIcons = 9999;
   std::error_code ec;
   const std::filesystem::path here = std::filesystem::current_path(ec);
   if (!ec) GLOBAL::StartupFolder = here.string();
+  GLOBAL::ScrollUnit = GLOBAL::WorkspaceScaleFactor > 1 ? 0.125 / GLOBAL::WorkspaceScaleFactor : 0.125;
+  GLOBAL::OptOutputFileName = "vad_aza.txt";
   COMPDATA::JctTypeCounts.fill(0);
   GLOBAL::Backup = std::make_unique<CBackup>();
   std::srand(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -266,10 +272,15 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   Trace("Error = 0 ()");
   auto main = std::make_unique<MDI_Form>(backend);
   main->load();
+  // Clearing results puts valves and pumps back to their starting states and finds the closed
+  // parts of the network again.
+  GRAPHICS::SetResultClearingSteps({[] { SOLVMOD::ResetJunctionStates(true); },
+                                    [](std::int16_t) { SOLVMOD::SetModelStatus(false, false, false); }});
   Trace("MDI_Form Error = 0 ()");
   Trace("Starting to show splash and moving icon");
   splash.Animate();
   Trace("Getting 64 icon");
+  splash.imgLogo.picture = RurevuvIconForm::LargeProductPicture(backend);
   backend.services().wait(1);
   Trace("Calling InitialInfo");
   InitialInfo(*main, commandLine);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/RurevuvIconForm.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
 #include "files/CommonFiles.h"
@@ -48,7 +49,7 @@ void TipForm::OnLoad() {
   tipFile_ = TipFilePath();
   if (tipFile_.empty()) return;
   chkLoadTipsAtStartup.setValue(COMPDATA::GeneralPrefs.TipAtStartUp != 0 ? 1 : 0);
-  IMG_AppIcon.picture = StartForm::ProductPicture();
+  IMG_AppIcon.picture = RurevuvIconForm::LargeProductPicture(backend());
   TipRandom().seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
   LoadTips();

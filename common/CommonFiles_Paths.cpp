@@ -1,5 +1,6 @@
 #include "common/CommonFiles_Paths.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,10 @@ std::string FolderOfCode(int folderCode, int pathIndex) {
       std::error_code ec;
       return std::filesystem::current_path(ec).string();
     }
+    case kSystemSettingsFolder:
+      return GetWindowsFolder();
+    case kSystemLibraryFolder:
+      return GetSystemFolder();
     case 6: {
       const auto& paths = GLOBAL::SearchPaths;
       if (paths.size() > 9 && paths[9]) return AppFolders::JoinPath(paths[9]->CurrentPath(), "Logs");
@@ -37,9 +42,11 @@ std::string FolderOfCode(int folderCode, int pathIndex) {
       return MakeRelativePath(GLOBAL::ModelFilePath.empty() ? GLOBAL::ModelFileName : GLOBAL::ModelFilePath,
                               false);
     case 8:
+      return GetAppDataFolder(26);
     case 9:
+      return GetAppDataFolder(28);
     case 10:
-      return AppFolders::UserDataFolder();
+      return GetAppDataFolder(35);
     case 99: {
       const auto& paths = GLOBAL::SearchPaths;
       if (pathIndex >= 0 && static_cast<std::size_t>(pathIndex) < paths.size() && paths[static_cast<std::size_t>(pathIndex)]) {
@@ -64,6 +71,50 @@ std::string NowText() {
 }
 
 }  // namespace
+
+std::string GetShellFolderPath(int shellFolderCode) {
+  auto fromEnvironment = [](const char* name) -> std::string {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+  };
+  auto underHome = [&](const char* rest) -> std::string {
+    const std::string home = fromEnvironment("HOME");
+    return home.empty() ? std::string("(error)") : AppFolders::JoinPath(home, rest);
+  };
+  switch (shellFolderCode) {
+    case 26: {
+      const std::string folder = fromEnvironment("XDG_CONFIG_HOME");
+      return folder.empty() ? underHome(".config") : folder;
+    }
+    case 28: {
+      const std::string folder = fromEnvironment("XDG_DATA_HOME");
+      return folder.empty() ? underHome(".local/share") : folder;
+    }
+    case 35: {
+      const char* dirs = std::getenv("XDG_DATA_DIRS");
+      const std::string list = dirs != nullptr ? dirs : "";
+      const std::string first = list.substr(0, list.find(':'));
+      return !first.empty() && first[0] == '/' ? first : std::string("/usr/local/share");
+    }
+    default:
+      return "(error)";
+  }
+}
+
+std::string GetAppDataFolder(int shellFolderCode) {
+  if (shellFolderCode == 26 || shellFolderCode == 28) return AppFolders::UserDataFolder();
+  if (shellFolderCode != 35) return {};
+  const std::string shared = GetShellFolderPath(35);
+  if (shared == "(error)") return AppFolders::UserDataFolder();
+  const std::string folder = AppFolders::JoinPath(shared, "Rurevuv");
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder;
+}
+
+std::string GetWindowsFolder() { return "/etc"; }
+
+std::string GetSystemFolder() { return "/usr/lib"; }
 
 std::string BuildFilePath(const std::string& fileName, int folderCode, int pathIndex) {
   std::string name = CommonStrings::TrimBlanks(fileName);

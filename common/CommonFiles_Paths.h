@@ -6,14 +6,32 @@ namespace CommonFiles {
 
 // Folder codes of BuildFilePath.
 constexpr int kProgramFolder = 1;
+constexpr int kSystemSettingsFolder = 3;
+constexpr int kSystemLibraryFolder = 4;
 constexpr int kModelFolder = 7;
 
 // The full path of a file name (trimmed) in the folder of the code: 1 the program's folder,
-// 2 the current folder, 6 the folder "Logs" under the fluid-property data folder, 7 the folder
-// of the current model (GLOBAL::ModelFilePath), 8 to 10 the program's user data folder, 99 the
+// 2 the current folder, 3 the system's settings folder, 4 its library folder, 6 the folder "Logs" under the fluid-property data folder, 7 the folder
+// of the current model (GLOBAL::ModelFilePath), 8 and 9 the program's user data folder, 10 its data
+// folder shared by all users (GetAppDataFolder), 99 the
 // current folder of the search path given by pathIndex. Any other code gives the trimmed name
 // alone.
 std::string BuildFilePath(const std::string& fileName, int folderCode, int pathIndex = 0);
+
+// The folders of the desktop by code: 26 the user's settings folder ($XDG_CONFIG_HOME, else
+// ~/.config), 28 the user's data folder ($XDG_DATA_HOME, else ~/.local/share), 35 the data folder
+// shared by all users (the first of $XDG_DATA_DIRS, else /usr/local/share). "(error)" for any
+// other code or when the home folder is unknown.
+std::string GetShellFolderPath(int shellFolderCode);
+// The program's own data folder under the shell folder of code 26, 28 or 35, created when
+// missing; empty for other codes. The user's folders (26, 28) are the user data folder
+// (AppFolders::UserDataFolder, which $RUREVUV_HOME overrides); the shared one is "Rurevuv" under
+// the shared data folder (left uncreated when the user may not write there).
+std::string GetAppDataFolder(int shellFolderCode);
+// The system's settings folder (/etc) and its library folder (/usr/lib), where the program looks
+// for what the system provides.
+std::string GetWindowsFolder();
+std::string GetSystemFolder();
 
 // True when the trimmed path names a file that can be opened for reading (a relative name is
 // taken against the current folder). Never fails.

@@ -114,6 +114,10 @@ std::string OutputPdfFile;
 // ---- program switches of "[INI Controls]" ----
 namespace GLOBAL {
 std::int16_t Win9xIconLimit = 200;
+std::int16_t MaxJcts = 9999;
+std::int16_t MaxJctIcons = 9999;
+double ScrollUnit = 0.125;
+std::string OptOutputFileName = "vad_aza.txt";
 bool EnableTevrinConstraints = false;
 bool HideAllAnnotations = false;
 std::int16_t WorkspaceScaleFactor = 1;

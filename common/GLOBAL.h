@@ -178,6 +178,14 @@ extern std::string OutputFileTitle;
 extern std::string OutputPdfFile;
 // The most pipes a scenario may hold.
 constexpr std::int16_t MaxPipes = 9999;
+// The most junctions a model may hold, and the most shown as icons on the Workspace; start-up
+// sets both.
+extern std::int16_t MaxJcts;
+extern std::int16_t MaxJctIcons;
+// The Workspace's scroll step: 0.125 divided by "WorkspaceScaleFactor" when that is above 1.
+extern double ScrollUnit;
+// The optimizer's report file, written in the model's folder.
+extern std::string OptOutputFileName;
 
 }  // namespace GLOBAL
 

@@ -20,6 +20,31 @@ std::string Key(const std::string& text) {
   return CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
 }
 
+// Line i of the file as the readers see it.
+std::string LineText(const KeywordFile& file, std::size_t i, bool scrambled) {
+  const std::string& line = file.Lines()[i];
+  return scrambled ? DecipherLine(line, 1) : line;
+}
+
+// The key of a key mode: the shift of each character position, taken in turn.
+constexpr char kLineKey[] = "Qm7#vR2;xT9@kW4!";
+constexpr int kFirstShifted = 32;   // blank
+constexpr int kShiftedCount = 95;   // blank to "~"
+
+std::string ShiftLine(const std::string& line, int keyMode, int direction) {
+  std::string out = line;
+  if (keyMode != 1) return out;
+  constexpr std::size_t keyLength = sizeof kLineKey - 1;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const int c = static_cast<unsigned char>(out[i]);
+    if (c < kFirstShifted || c >= kFirstShifted + kShiftedCount) continue;
+    const int shift = static_cast<unsigned char>(kLineKey[i % keyLength]) % kShiftedCount;
+    const int moved = (c - kFirstShifted + direction * shift + kShiftedCount) % kShiftedCount;
+    out[i] = static_cast<char>(kFirstShifted + moved);
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- KeywordFile ----------------------------------------------------------------------------------
@@ -89,7 +114,7 @@ std::size_t KeywordFile::LineOffset(std::size_t index) const {
 // ---- sections -----------------------------------------------------------------------------------
 
 void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
-                        bool contains) {
+                        bool contains, bool scrambled) {
   const std::string wanted = contains ? CommonStrings::ToUpper(heading) : Key(heading);
   if (CommonStrings::TrimBlanks(heading).empty()) {
     status = 3;
@@ -102,8 +127,9 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
   const auto& lines = file.Lines();
   auto search = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      const bool match = contains ? CommonStrings::ToUpper(lines[i]).find(wanted) != std::string::npos
-                                  : Key(lines[i]) == wanted;
+      const std::string line = LineText(file, i, scrambled);
+      const bool match = contains ? CommonStrings::ToUpper(line).find(wanted) != std::string::npos
+                                  : Key(line) == wanted;
       if (match) {
         file.SetNextLine(i + 1);
         return true;
@@ -115,19 +141,22 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
   status = (search(current, lines.size()) || search(0, current)) ? 0 : 1;
 }
 
-int LoadSection(KeywordFile& file, const std::string& heading, bool contains) {
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bool scrambled) {
   SectionNames.assign(1, std::string());
   SectionValues.assign(1, std::string());
+  SizeSectionTable(0);
   int status = 0;
-  FindSectionHeading(file, heading, status, contains);
+  FindSectionHeading(file, heading, status, contains, scrambled);
   if (status != 0) return 0;
   const auto& lines = file.Lines();
   std::size_t i = file.NextLine();
   for (; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
+    const std::string line = LineText(file, i, scrambled);
     if (!line.empty() && line[0] == '[') break;
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0) continue;
+    const std::int32_t count = static_cast<std::int32_t>(SectionNames.size()) - 1;
+    if (SectionNames.capacity() < SectionNames.size() + 1) SizeSectionTable(count);
     SectionNames.push_back(Key(line.substr(0, eq)));
     SectionValues.push_back(CommonStrings::TrimBlanks(line.substr(eq + 1)));
   }
@@ -153,10 +182,12 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
   message = "Can't find variable name " + name;
 }
 
-void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status) {
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status,
+                      bool scrambled) {
   status = 1;
   std::string line;
   if (!file.ReadLine(line)) return;
+  if (scrambled) line = DecipherLine(line, 1);
   const std::size_t equals = line.find('=');
   if (equals == std::string::npos) return;
   if (CommonStrings::TrimBlanks(line.substr(0, equals)) != name) return;
@@ -169,6 +200,46 @@ void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& 
   }
   value = static_cast<std::int16_t>(number);
   status = 0;
+}
+
+void SizeSectionTable(std::int32_t n) {
+  const std::size_t room = static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 26;
+  SectionNames.reserve(room);
+  SectionValues.reserve(room);
+}
+
+std::string EncipherLine(const std::string& line, int keyMode) { return ShiftLine(line, keyMode, 1); }
+
+std::string DecipherLine(const std::string& line, int keyMode) { return ShiftLine(line, keyMode, -1); }
+
+std::string ReadEncipheredLine(KeywordFile& file, int keyMode, int& status) {
+  std::string line;
+  if (!file.ReadLine(line)) {
+    status = 2;
+    return {};
+  }
+  status = 0;
+  return DecipherLine(line, keyMode);
+}
+
+std::string ReadCountedText(std::istream& in, int& status) {
+  status = 0;
+  const int length = in.get();
+  if (length == std::char_traits<char>::eof()) {
+    in.clear();
+    status = 2;
+    return {};
+  }
+  const int flag = in.get();
+  if (flag != 0) status = 1;  // a set flag, or the end of the file
+  std::string text(static_cast<std::size_t>(length), '\0');
+  in.read(text.data(), length);
+  if (in.gcount() < length) {
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    status = 1;
+  }
+  if (text.size() > 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return text;
 }
 
 }  // namespace READMOD

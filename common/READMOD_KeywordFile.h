@@ -44,13 +44,15 @@ extern std::vector<std::string> SectionValues;
 // case; with contains, any line whose upper-cased text holds the heading), searching from the
 // current line and then once from the start.
 // Status: 0 found, 1 not found, 2 error (file not open or unreadable), 3 empty heading.
+// With scrambled, every line is compared as ReadEncipheredLine returns it.
 void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
-                        bool contains = false);
+                        bool contains = false, bool scrambled = false);
 
 // Finds the heading and loads the following lines holding "=" after their first character, up
 // to the next line beginning with "[" or the end of the file; the file is left at the line that
 // ended the section. Returns the number of pairs loaded, 0 when the heading is missing.
-int LoadSection(KeywordFile& file, const std::string& heading, bool contains = false);
+int LoadSection(KeywordFile& file, const std::string& heading, bool contains = false,
+                bool scrambled = false);
 
 // Looks a name up (upper-cased, exact) among the loaded pairs, starting after position and
 // continuing once from the first pair. Found: position is the pair's 1-based index and value
@@ -61,6 +63,25 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
 // Reads exactly the next line: when the trimmed text left of its first "=" equals name (case
 // counts), value is the trimmed text right of it as an integer and status 0; any other line, a
 // failed conversion or the end of the file gives status 1.
-void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status);
+void ReadNamedInteger(KeywordFile& file, const std::string& name, std::int16_t& value, int& status,
+                      bool scrambled = false);
+
+// Makes room in the section table for n pairs and 25 more; the pairs held are kept.
+void SizeSectionTable(std::int32_t n);
+
+// Scrambled lines: some database files (the purchased cost databases) are delivered with every
+// line scrambled. Each character from blank to "~" is shifted within that range by the key of
+// the key mode (1 is the only mode); other characters (tabs, accented letters) stay as they are,
+// so a scrambled line is one line of the same length. DecipherLine undoes EncipherLine.
+std::string EncipherLine(const std::string& line, int keyMode);
+std::string DecipherLine(const std::string& line, int keyMode);
+// The next line unscrambled, status 0; at the end of the file an empty text and status 2.
+std::string ReadEncipheredLine(KeywordFile& file, int keyMode, int& status);
+
+// One length-prefixed text of a binary file: a character whose code is the length L (0 to 255),
+// a flag character, then L characters; a text of more than two characters within double quotes
+// loses them. Status 0; 1 when the flag is not zero or the text is cut short by the end of the
+// file; 2 (and an empty text) when the file is already at its end.
+std::string ReadCountedText(std::istream& in, int& status);
 
 }  // namespace READMOD

@@ -1,13 +1,37 @@
 #include "files/CommonFiles.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/READMOD_KeywordFile.h"
+#include "platform/ui/Controls.h"
 
 namespace CommonFiles {
+
+bool IsFileOpen(const std::string& path) {
+  const std::string trimmed = CommonStrings::TrimBlanks(path);
+  struct stat target {};
+  if (trimmed.empty() || ::stat(trimmed.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return false;
+  // The descriptors of this process name what it holds open; one on the same file means open.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+    struct stat held {};
+    if (::stat(entry.path().c_str(), &held) == 0 && held.st_dev == target.st_dev && held.st_ino == target.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void WriteListToFile(const ui::ListBox& list, const std::string& path, bool replace) {
+  std::ofstream out(path, std::ios::binary | (replace ? std::ios::trunc : std::ios::app));
+  if (!out) return;
+  for (int i = 0; i < list.listCount(); ++i) out << list.list(i) << "\r\n";
+}
 
 void DeleteFileIfExists(const std::string& path) {
   if (path.empty() || !FileExists(path)) return;

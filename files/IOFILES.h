@@ -217,12 +217,14 @@ void WarnDefaultsUsed(const std::string& kind, const std::string& detail);
 // Rewrites one section with the given lines; on failure shows failureText followed by the error
 // number, ": " and its description, and returns false (the settings file is then as it was).
 bool UpdateIniSection(const std::string& heading, const std::string& lines, const std::string& failureText);
-// Loads one section of the settings file and runs the reader on it (the reader returns false,
-// with detail set, when the section was incomplete). kMissing: no settings file or no heading
-// (the search read the file to its end, so the caller shows no box); detail says which.
+// Loads one preference section and runs the reader on it (the reader returns false, with detail
+// set, when the section was incomplete). With source 1 the first connected database that
+// supplies the section (its flag for the section code is 1) is read first; a database file
+// without the heading, or source 0, leaves the settings file. kMissing: the settings file or its
+// heading is missing (the search read the file to its end, so the caller shows no box).
 enum class SectionLoad { kRead, kMissing, kFailed };
-SectionLoad LoadSettingsSection(const std::string& heading, const std::function<bool(std::string&)>& read,
-                                std::string& detail);
+SectionLoad LoadSettingsSection(std::int16_t source, std::int16_t sectionCode, const std::string& heading,
+                                const std::function<bool(std::string&)>& read, std::string& detail);
 
 }  // namespace IOFILES
 
@@ -387,6 +389,28 @@ struct ToolboxLayout {
 // nearest whole twip, a half to the even neighbour.
 ToolboxLayout ArrangeWorkspaceToolbox(double iconSize, double px, double py, double shortcutTop,
                                       double shortcutHeight, double zoomHeight);
+// Where the toolbox's key label stands, in twips: under the toolbox (its bottom), one pixel in
+// from the left, two pixels narrower than the toolbox background.
+struct ToolboxLabelPlace {
+  double Left = 0, Top = 0, Width = 0;
+};
+ToolboxLabelPlace PlaceToolboxLabel(double toolboxBottom, double backgroundWidth, double px);
+
+// The Workspace's toolbox, as the settings and model file readers reach it: it lays its images
+// out again from COMPDATA::JctIconSettings (with the layout above) and places its label.
+class CToolboxWindow {
+ public:
+  virtual ~CToolboxWindow() = default;
+  virtual void ArrangeToolbox() = 0;
+  virtual void PlaceToolboxLabel() = 0;
+};
+// The toolbox installs itself (nullptr when it goes); without one the calls below do nothing.
+void SetToolboxWindow(CToolboxWindow* window);
+// Asks the toolbox to lay itself out again after its settings changed (a model opened, a new
+// project, start-up, a failed toolbox load).
+void ArrangeWorkspaceToolbox();
+// Asks the toolbox to place its label again.
+void PlaceToolboxLabel();
 }  // namespace IOFILES
 
 // ---- support file ----

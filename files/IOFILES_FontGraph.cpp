@@ -188,10 +188,11 @@ bool UpdateIniGraphPreferences() {
                           "Error updating initialization file graph preferences. User updates not made. Error #");
 }
 
-void LoadUserGraphPreferences(std::int16_t /*source*/) {
+void LoadUserGraphPreferences(std::int16_t source) {
   COMPDATA::SetGraphDefaults();
   std::string detail;
-  if (LoadSettingsSection(kGraphHeading, [](std::string& text) { return ReadGraphPreferences(0, text); }, detail) ==
+  if (LoadSettingsSection(source, 21, kGraphHeading,
+                          [](std::string& text) { return ReadGraphPreferences(0, text); }, detail) ==
       SectionLoad::kFailed) {
     WarnDefaultsUsed("graph", detail);
     COMPDATA::SetGraphDefaults();

@@ -132,11 +132,11 @@ bool UpdateIniModelDataPreferences() {
                           "Error updating initialization file model data preferences. User updates not made. Error #");
 }
 
-void LoadUserModelDataPreferences(std::int16_t /*source*/) {
+void LoadUserModelDataPreferences(std::int16_t source) {
   COMPDATA::LoadMDDefaults();
   std::string detail;
   const SectionLoad load = LoadSettingsSection(
-      kModelDataHeading, [](std::string& text) { return ReadModelDataPreferences(0, text); }, detail);
+      source, 9, kModelDataHeading, [](std::string& text) { return ReadModelDataPreferences(0, text); }, detail);
   if (load == SectionLoad::kRead) return;
   // A missing heading leaves the defaults quietly; this warning names no detail.
   if (load == SectionLoad::kFailed) WarnDefaultsUsed("model data", "");

@@ -16,6 +16,9 @@
 #include "files/IOFILES.h"
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
 
 namespace IOFILES {
 
@@ -137,10 +140,19 @@ bool UpdateIniSection(const std::string& heading, const std::string& lines,
   return false;
 }
 
-SectionLoad LoadSettingsSection(const std::string& heading, const std::function<bool(std::string&)>& read,
-                                std::string& detail) {
+SectionLoad LoadSettingsSection(std::int16_t source, std::int16_t sectionCode, const std::string& heading,
+                                const std::function<bool(std::string&)>& read, std::string& detail) {
   detail.clear();
   READMOD::KeywordFile file;
+  if (source == 1) {
+    std::int16_t flag = 0, connection = 0;
+    OUTPUT::FindDatabaseForField(sectionCode, flag, connection);
+    CDatabaseObject* database = flag == 1 ? COMPDATA::Connection(connection) : nullptr;
+    if (database != nullptr && file.Open(database->CheckDBFileName()) && READMOD::LoadSection(file, heading) > 0) {
+      return read(detail) ? SectionLoad::kRead : SectionLoad::kFailed;
+    }
+    file.Close();  // without the heading the database gives way to the settings file
+  }
   if (!file.Open(GLOBAL::SettingsFilePath) || READMOD::LoadSection(file, heading) == 0) {
     detail = "Can't find heading " + heading;
     return SectionLoad::kMissing;
@@ -229,33 +241,30 @@ bool ReadUnitPreferences(std::int16_t strictness, std::string& text) {
 
 // ---- loaders of the settings file ----
 
-void LoadUserUnitPreferences(std::int16_t /*source*/) {
+void LoadUserUnitPreferences(std::int16_t source) {
   COMPDATA::ResetDefaultUnits();
-  READMOD::KeywordFile file;
-  if (!file.Open(GLOBAL::SettingsFilePath)) return;  // no settings file: the defaults stay
-  if (READMOD::LoadSection(file, kUnitHeading) == 0) return;
   std::string text;
-  if (!ReadUnitPreferences(0, text)) {
+  // A missing section keeps the default units without a word.
+  if (LoadSettingsSection(source, 8, kUnitHeading, [](std::string& t) { return ReadUnitPreferences(0, t); }, text) ==
+      SectionLoad::kFailed) {
     WarnDefaultsUsed("unit", text);
     COMPDATA::ResetDefaultUnits();
   }
 }
 
-void LoadUserParameterPreferences(std::int16_t /*source*/) {
-  READMOD::KeywordFile file;
-  if (!file.Open(GLOBAL::SettingsFilePath) || READMOD::LoadSection(file, kParameterHeading) == 0) {
-    // The heading search read the file to its end: the defaults, without a box.
-    COMPDATA::ResetDefaultUnits();
-    COMPDATA::LoadParamPrefDefaults();
-    return;
-  }
-  COMPDATA::LoadParamPrefDefaults();
+void LoadUserParameterPreferences(std::int16_t source) {
   std::string text;
-  if (!ReadParameterPreferences(0, text)) {
-    WarnDefaultsUsed("parameter", text);
-    COMPDATA::ResetDefaultUnits();
-    COMPDATA::LoadParamPrefDefaults();
-  }
+  const SectionLoad load = LoadSettingsSection(source, 7, kParameterHeading,
+                                               [](std::string& t) {
+                                                 COMPDATA::LoadParamPrefDefaults();
+                                                 return ReadParameterPreferences(0, t);
+                                               },
+                                               text);
+  if (load == SectionLoad::kRead) return;
+  // The heading search read the file to its end: the defaults, without a box.
+  if (load == SectionLoad::kFailed) WarnDefaultsUsed("parameter", text);
+  COMPDATA::ResetDefaultUnits();
+  COMPDATA::LoadParamPrefDefaults();
 }
 
 // ---- rewrites of the settings file ----

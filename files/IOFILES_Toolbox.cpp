@@ -186,6 +186,7 @@ bool ReadToolboxPreferences(std::int16_t strictness, std::string& text) {
   }
   ReadIcons(keys, "ToolIcons", "ToolIconRotation", listed);
   if (keys.Stopped()) return fail();
+  PlaceToolboxLabel();
 
   std::int16_t m = 0;
   keys.Whole("NumberOfToolsNotUsed", m);
@@ -223,12 +224,13 @@ bool UpdateIniToolboxPreferences() {
                           "Error updating initialization file toolbox preferences. User updates not made. Error #");
 }
 
-void LoadUserToolboxPreferences(std::int16_t /*source*/) {
+void LoadUserToolboxPreferences(std::int16_t source) {
   COMPDATA::LoadToolboxPrefDefaults();
   std::string detail;
-  if (LoadSettingsSection(kToolboxHeading, [](std::string& text) { return ReadToolboxPreferences(0, text); },
+  if (LoadSettingsSection(source, 6, kToolboxHeading, [](std::string& text) { return ReadToolboxPreferences(0, text); },
                           detail) == SectionLoad::kFailed) {
     WarnDefaultsUsed("Toolbox", detail);
+    ArrangeWorkspaceToolbox();
   }
 }
 

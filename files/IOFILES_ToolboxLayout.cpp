@@ -38,4 +38,26 @@ ToolboxLayout ArrangeWorkspaceToolbox(double iconSize, double px, double py, dou
   return layout;
 }
 
+ToolboxLabelPlace PlaceToolboxLabel(double toolboxBottom, double backgroundWidth, double px) {
+  ToolboxLabelPlace place;
+  place.Top = toolboxBottom;
+  place.Left = px;
+  place.Width = backgroundWidth - 2 * px;
+  return place;
+}
+
+namespace {
+CToolboxWindow* g_toolbox = nullptr;
+}  // namespace
+
+void SetToolboxWindow(CToolboxWindow* window) { g_toolbox = window; }
+
+void ArrangeWorkspaceToolbox() {
+  if (g_toolbox != nullptr) g_toolbox->ArrangeToolbox();
+}
+
+void PlaceToolboxLabel() {
+  if (g_toolbox != nullptr) g_toolbox->PlaceToolboxLabel();
+}
+
 }  // namespace IOFILES

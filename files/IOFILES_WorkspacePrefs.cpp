@@ -242,11 +242,10 @@ bool UpdateIniWorkspacePreferences() {
                           "Error updating initialization file workspace preferences. User updates not made. Error #");
 }
 
-void LoadUserWorkspacePreferences(std::int16_t /*source*/) {
+void LoadUserWorkspacePreferences(std::int16_t source) {
   COMPDATA::LoadWorkspacePrefDefaults();
   std::string detail;
-  const SectionLoad result = LoadSettingsSection(
-      kWorkspaceHeading,
+  const SectionLoad result = LoadSettingsSection(source, 5, kWorkspaceHeading,
       [](std::string& text) { return ReadWorkspacePreferences(0, text) && ReadSymbolPreferences(0, text); }, detail);
   if (result == SectionLoad::kFailed) {
     WarnDefaultsUsed("workspace", detail);

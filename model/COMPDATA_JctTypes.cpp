@@ -36,6 +36,7 @@ std::int16_t GetJctTypeFromName(const std::string& name) {
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/VERSION_JctTypes.h"
+#include "model/COMPDATA.h"
 #include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
@@ -51,10 +52,12 @@ std::array<std::int16_t, 28> JctTypeCounts{};
 
 namespace {
 
-// The icon settings of the toolbox are not kept yet: every type shows its first icon upright.
-void GiveToolboxIcon(CJctCommon& jct) {
-  jct.IconIndex = 1;
-  jct.IconRotation = 0;
+// A new junction shows the icon and rotation its type's toolbox setting holds.
+void GiveToolboxIcon(CJctCommon& jct, std::int16_t typeCode) {
+  const bool listed = typeCode >= 1 && static_cast<std::size_t>(typeCode) < JctIconSettings.size();
+  const JctIconSetting& setting = JctIconSettings[listed ? static_cast<std::size_t>(typeCode) : 0];
+  jct.IconIndex = listed && setting.Icon >= 1 ? setting.Icon : std::int16_t{1};
+  jct.IconRotation = listed ? setting.IconRotation : std::int16_t{0};
 }
 
 }  // namespace
@@ -165,7 +168,7 @@ void CreateJctFromDataString(const std::string& line, std::int16_t index, std::i
   }
   jct.SetJctIndex(index);
   jct.JctTypeIndex = typeIndex;
-  GiveToolboxIcon(jct);
+  GiveToolboxIcon(jct, typeCode);
   if (ScenarioHost().HasScenarioManager()) jct.ScenarioName = ScenarioHost().CurrentPathName();
 }
 

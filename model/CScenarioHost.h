@@ -22,6 +22,9 @@ class CScenarioHost {
   // The current scenario's cost-link output file with its full path; "" when it names none or
   // there is no current scenario.
   virtual std::string CurrentKBaseOutputFileNameFullPath() const { return std::string(); }
+  // The current scenario drops its stored results, with clearChildren its connected
+  // descendants too.
+  virtual void ClearCurrentArchive(bool /*clearChildren*/) const {}
 };
 
 namespace COMPDATA {

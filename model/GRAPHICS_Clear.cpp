@@ -5,8 +5,10 @@
 
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
@@ -24,7 +26,14 @@ void ClearOutputWindow(bool tables) {
   if (const std::function<void(bool)>& clearer = OutputWindowClearer()) clearer(tables);
 }
 
+ResultClearingSteps& ClearingSteps() {
+  static ResultClearingSteps steps;
+  return steps;
+}
+
 }  // namespace
+
+void SetResultClearingSteps(ResultClearingSteps steps) { ClearingSteps() = std::move(steps); }
 
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWindowClearer() = std::move(clearer); }
 
@@ -51,7 +60,7 @@ bool ConfirmClearResults(bool force) {
   return cancelled;
 }
 
-void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool /*redraw*/) {
+void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& cancelled, bool redraw) {
   cancelled = false;
   if (ask) {
     cancelled = ConfirmClearResults(false);
@@ -59,10 +68,14 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   }
   OutputControlData& output = COMPDATA::OutputControl;
   if (!output.ResultsLoaded && !output.ConvertedModel && mode != -1) {
-    if (output.ArchiveLoaded && clearArchive) output.ArchiveLoaded = false;
+    if (output.ArchiveLoaded && clearArchive) {
+      COMPDATA::ScenarioHost().ClearCurrentArchive(true);
+      output.ArchiveLoaded = false;
+    }
     ClearOutputWindow(false);
     return;
   }
+  if (mode <= 0 && ClearingSteps().resetJunctionStates) ClearingSteps().resetJunctionStates();
   if (mode <= 0 && mode != -1) GLOBAL::LabelsChanged = true;
   if (!output.ResultsLoaded && output.ConvertedModel) {
     output.ConvertedModel = false;  // the first clearing after a conversion keeps the archive
@@ -71,7 +84,10 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   output.ConvertedModel = false;
   output.ResultsLoaded = false;
   output.ResultsShown = false;
-  if (clearArchive) output.ArchiveLoaded = false;
+  // The stored results go with the shown ones: with the descendants' in an ordinary clearing,
+  // the current scenario's alone at the start of a run.
+  if (clearArchive) COMPDATA::ScenarioHost().ClearCurrentArchive(mode == 0);
+  output.ArchiveLoaded = false;
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get()) {
       pipe->ResetCostTypeAmounts(0, 2);
@@ -84,10 +100,14 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
   // The Output window no longer matches the model: its tables go and the directions show.
   ClearOutputWindow(true);
   ResetOutputDisplays();
+  if (redraw && ClearingSteps().updateClosedStatus) ClearingSteps().updateClosedStatus(mode);
 }
 
 void ResetOutputDisplays() {
-  // The result windows are not built yet; there is nothing shown to empty.
+  // Without results there is no graph data to choose or graph to customize. The graph and
+  // visual report windows themselves are not built.
+  PRIMARY::SetToolEnabled(1204, false);
+  PRIMARY::SetToolEnabled(1705, false);
 }
 
 }  // namespace GRAPHICS

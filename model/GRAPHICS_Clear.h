@@ -14,6 +14,15 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
 // Empties the result windows.
 void ResetOutputDisplays();
 
+// The steps of clearing that belong to the solver, installed at start-up by the main window:
+// the valves and pumps back to their starting states, and the closed parts of the network found
+// again (with the clearing mode). Without them clearing leaves both as they are.
+struct ResultClearingSteps {
+  std::function<void()> resetJunctionStates;
+  std::function<void(std::int16_t mode)> updateClosedStatus;
+};
+void SetResultClearingSteps(ResultClearingSteps steps);
+
 // What clearing does to the Output window, installed by the window: with tables false it only
 // shows the window's directions (nothing was shown), with tables true its tables go too. Without
 // an installed routine there is no Output window to change.

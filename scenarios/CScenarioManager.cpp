@@ -39,6 +39,9 @@ class ScenarioManagerHost : public CScenarioHost {
     const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
     return scenario ? scenario->KBaseOutputFileName : std::string();
   }
+  void ClearCurrentArchive(bool clearChildren) const override {
+    if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->ClearCurrentArchive(clearChildren);
+  }
   std::string CurrentKBaseOutputFileNameFullPath() const override {
     const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
     return scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
@@ -211,6 +214,19 @@ void CScenarioManager::ShowStoredResults() {
   scenario->ClearAllArchives();
   bool cancelled = false;
   GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+}
+
+void CScenarioManager::ClearCurrentArchive(bool clearChildren) {
+  CScenario* current = ActiveScenario();
+  if (current == nullptr) return;
+  current->ClearAllArchives();
+  if (!clearChildren) return;
+  const std::string prefix = current->FullPath() + "/";
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    CScenario* scenario = Scenario(i);
+    if (scenario == nullptr || scenario == current || scenario->DisconnectedFlag != 0) continue;
+    if (scenario->FullPath().compare(0, prefix.size(), prefix) == 0) scenario->ClearAllArchives();
+  }
 }
 
 void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenario) {

@@ -71,6 +71,10 @@ class CScenarioManager {
 
   // The current scenario's archived results: stored from the objects, restored into them.
   bool DoesCurrentHaveDataAvailable() const;
+  // The current scenario drops its stored results; with clearChildren so does every descendant
+  // that is not disconnected (a disconnected one keeps its results). Nothing without a current
+  // scenario.
+  void ClearCurrentArchive(bool clearChildren);
   void ArchiveOutput(bool createNewSet);
   void UnarchiveOutput(std::int16_t setNumber);
   // No scenario is marked as included in a batch.

@@ -213,6 +213,7 @@ void ReadModelFile(std::int16_t& result) {
       !otherProduct) {
     ReportFileReadError(message);
   }
+  IOFILES::ArrangeWorkspaceToolbox();
   ReadStepText = "Reading Workspace Preferences";
   if (!LoadPreferenceSection(file, "[WORKSPACE PREFERENCES]", message) ||
       !IOFILES::ReadWorkspacePreferences(0, message) || !IOFILES::ReadSymbolPreferences(0, message)) {

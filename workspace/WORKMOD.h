@@ -82,3 +82,14 @@ bool IsAnySelectedLocked();
 bool IsAnythingSelected();
 
 }  // namespace WORKMOD
+
+// ---- initial guesses ----
+namespace WORKMOD {
+
+// Sets every initial guess of the model back to none: pipe flows, junction pressures and
+// temperatures (0 with units "None"); control and check valves open, relief valves closed and
+// pumps on, as a run starts them; the solver's special conditions from the user's. When a valve
+// or pump was reset the closed parts of the network are found again.
+void ClearInitialGuesses();
+
+}  // namespace WORKMOD

@@ -45,6 +45,7 @@ void InitializeProjectObjects() {
   }
   if (GLOBAL::PrintFontSize == 0.0f) GLOBAL::PrintFontSize = 8.0f;
   IOFILES::Read_INI_File(1);
+  IOFILES::ArrangeWorkspaceToolbox();
   CUSTOM::RebuildIndexes();
   COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
   COMPDATA::ResetRawDataManager();

@@ -79,11 +79,13 @@ void ListPlainSection(const std::string& heading, std::int16_t fromLevel, std::i
 
 }  // namespace
 
-std::string GetDatabaseTitle(const std::string& path, bool) {
+std::string GetDatabaseTitle(const std::string& path, bool scrambled) {
   READMOD::KeywordFile file;
   file.Open(path);
   std::string line;
-  if (file.ReadLine(line)) {
+  int status = 0;
+  if (scrambled) line = READMOD::ReadEncipheredLine(file, 1, status);
+  if (scrambled ? status == 0 : file.ReadLine(line)) {
     line = DBText::Trim(line);
     if (!line.empty() && line[0] != '[') return line;
   }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/units/Units.h"
 #include "common/windows/CancelForm.h"
 #include "common/windows/InfoForm.h"
@@ -218,8 +221,38 @@ TEST_F(MainWindowTest, ExitCancelledAtTheQuestionKeepsTheWindow) {
   h.verifyAllConsumed();
 }
 
+// What a command can change that the walk below watches, by name.
+std::map<std::string, std::string> WatchedState(const MDI_Form& main) {
+  return {
+      {"analysis kind", std::to_string(main.AnalysisType())},
+      {"goal seek", std::to_string(main.vrkAccess)},
+      {"slurry", std::to_string(WORKMOD::SlurryModulesAccess)},
+      {"align target", std::to_string(main.AlignTarget)},
+      {"active window", std::to_string(main.PrimaryWindowActive)},
+      {"object status", std::to_string(PRIMARY::IsToolChecked(1211))},
+      {"save layout", std::to_string(PRIMARY::IsToolChecked(1635))},
+      {"highlight", std::to_string(COMPDATA::InputPrefs.Highlight)},
+      {"language", std::to_string(GLOBAL::Language ? GLOBAL::Language->OutputLanguage : -1)},
+      {"recent files", std::to_string(GLOBAL::RecentFiles.size() > 1 ? GLOBAL::RecentFiles[1].size() : 0)},
+      {"model", GLOBAL::ModelFileName},
+  };
+}
+
 TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
   Start();
+  // The watched state each command changes on an empty untitled model (every other command
+  // changes none of it: it opens a window, asks, or has nothing to act on).
+  const std::map<int, std::set<std::string>> changes = {
+      {200, {"align target"}},   {600, {"align target"}},     {1211, {"object status"}},
+      {1340, {"analysis kind"}}, {1341, {"analysis kind"}},   {1350, {"goal seek"}},
+      {1351, {"goal seek"}},     {1360, {"slurry"}},          {1361, {"slurry"}},
+      {1362, {"slurry"}},        {1635, {"save layout"}},     {1711, {"highlight"}},
+      {1730, {"language"}},      {1802, {"active window"}},
+      {1803, {"active window"}},
+  };
+  // No recent files: their commands have nothing to open on this walk (they are walked with a
+  // list in EditCommandsTest).
+  GLOBAL::RecentFiles.assign(5, std::string());
   const std::vector<ui::Tool> tools = main->ABR_Main.tools();
   ASSERT_GT(tools.size(), 250u);
   std::vector<int> ids;
@@ -263,10 +296,23 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id >= 1731 && id <= 1736)
       h.expectMessage(ui::test::StartsWith("The following error occurred reading the file"), ui::MsgOK);
     if (id == 1214) h.expectMessage(ui::test::StartsWith("No flow junctions are currently selected."), ui::MsgOK);
+    // The initial-guess commands ask first; declined, they change nothing.
+    if (id == 1115) h.expectMessage("Save the current results as the new initial guesses?", ui::MsgCancel);
+    if (id == 1116) h.expectMessage("Are you sure you want to clear all initial guesses?", ui::MsgNo);
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481 || id == 1202 || id == 1224 || id == 1226;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+    // Start from the other choice, so that the command's choice shows.
+    if (id == 200) main->AlignTarget = 1612;
+    if (id == 1730 && GLOBAL::Language) GLOBAL::Language->OutputLanguage = 3;
+    const std::map<std::string, std::string> before = WatchedState(*main);
     main->Dispatch(id);
     h.verifyAllConsumed();
+    const std::map<std::string, std::string> after = WatchedState(*main);
+    std::set<std::string> changed;
+    for (const auto& [name, value] : after)
+      if (before.at(name) != value) changed.insert(name);
+    const auto expected = changes.find(id);
+    EXPECT_EQ(changed, expected == changes.end() ? std::set<std::string>{} : expected->second);
     ASSERT_TRUE(main->loaded());
     EXPECT_EQ(GLOBAL::ModelFileName, "Untitled");
     // Closing the database manager marks the model unsaved, whether or not anything changed; so
@@ -979,6 +1025,60 @@ TEST_F(MainWindowTest, AddToDatabaseRefusesAnUndefinedReferenceJunction) {
   h.verifyAllConsumed();
   GLOBAL::NumSelectedJcts = 0;
   GLOBAL::SelectedJcts.assign(1, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up fixes the model limits, names the optimizer's report file and takes the scroll step
+// from the workspace scale of "[INI Controls]"; the icon limit given there does not last.
+TEST_F(MainWindowTest, StartUpFixesTheLimitsAndTheScrollStep) {
+  test_support::WriteSettingsWithoutStartupTip();
+  std::string error;
+  ASSERT_EQ(IOFILES::RewriteIniSection("[INI Controls]", "WorkspaceScaleFactor= 4\r\nWin9xIconLimit= 50\r\n", error),
+            0);
+  GLOBAL::MaxJcts = GLOBAL::MaxJctIcons = 10;
+  GLOBAL::OptOutputFileName.clear();
+  main = StartForm::Run(h, "");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(GLOBAL::WorkspaceScaleFactor, 4);
+  EXPECT_EQ(GLOBAL::ScrollUnit, 0.03125);
+  EXPECT_EQ(32767 / GLOBAL::ScrollUnit, 1048544);  // the Workspace's largest drawing width
+  EXPECT_EQ(GLOBAL::Win9xIconLimit, 200);
+  EXPECT_EQ(GLOBAL::MaxJcts, 9999);
+  EXPECT_EQ(GLOBAL::MaxJctIcons, 9999);
+  EXPECT_EQ(GLOBAL::OptOutputFileName, "vad_aza.txt");
+  GLOBAL::WorkspaceScaleFactor = 1;
+}
+
+// A development run takes the developer menu from the developer's bar file of the program
+// folder; an ordinary run keeps the shipped developer menu and shows no developer tool.
+TEST_F(MainWindowTest, DeveloperRunLoadsTheDevelopersBarFile) {
+  const fs::path program = folder / "program";
+  fs::create_directories(program);
+  const fs::path data = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data";
+  fs::copy(data, program, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::ofstream(program / "DEVELOPER.TB", std::ios::binary)
+      << "BAR LAYOUT 1\r\nBAND|MenuDeveloper|&Developer|2|1|0|2001;2030\r\n"
+         "TOOL|2001|0|Show Debug Flag &1||||1|0|1||0|0|\r\nTOOL|2030|0|&Trace Run Steps||||1|0|1||0|0|\r\n";
+  setenv("RUREVUV_SHARE", program.c_str(), 1);
+  Start();
+  ASSERT_NE(main->ABR_Main.band("MenuDeveloper"), nullptr);
+  EXPECT_NE(main->ABR_Main.band("MenuDeveloper")->tools, (std::vector<int>{2001, 2030}));  // not a development run
+  EXPECT_EQ(main->ABR_Main.tool(2030), nullptr);
+  main.reset();
+
+  setenv("RUREVUV_DEVELOPER", "1", 1);
+  Start();
+  unsetenv("RUREVUV_DEVELOPER");
+  unsetenv("RUREVUV_SHARE");
+  EXPECT_EQ(main->ABR_Main.band("MenuDeveloper")->tools, (std::vector<int>{2001, 2030}));
+  ASSERT_NE(main->ABR_Main.tool(2030), nullptr);
+  EXPECT_EQ(main->ABR_Main.tool(2030)->caption, "&Trace Run Steps");
+  EXPECT_TRUE(main->ABR_Main.tool(2000)->visible);
+  EXPECT_NE(main->ABR_Main.tool(1907), nullptr);  // the rest of the bar stays
+  GLOBAL::ExeMode = true;
 }
 
 }  // namespace

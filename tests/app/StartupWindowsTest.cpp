@@ -11,6 +11,7 @@
 
 #include "app/AboutForm.h"
 #include "app/MDI_Form.h"
+#include "app/RurevuvIconForm.h"
 #include "app/StartForm.h"
 #include "app/StartForm_Splash.h"
 #include "app/SupportForm.h"
@@ -334,4 +335,23 @@ TEST_F(StartupWindowsTest, CancelWindowRecordsCancelAndTheExistingComponentChoic
   h.verifyAllConsumed();
 }
 
+}  // namespace
+
+// The large product picture comes from the icon window, which is loaded only to hand it over:
+// the tip of the day shows it and no icon window stays loaded.
+namespace {
+TEST_F(StartupWindowsTest, TheIconWindowHandsOverTheLargeProductPicture) {
+  {
+    RurevuvIconForm icons(h);
+    EXPECT_FALSE(icons.visible());
+    EXPECT_EQ(icons.IMG_Rurevuv64.picture, StartForm::ProductPicture());
+  }
+  WriteProgramFile("TIPOFDAY_Q7.TXT", {"a tip"});
+  TipForm tip(h);
+  tip.load();
+  EXPECT_EQ(tip.IMG_AppIcon.picture, RurevuvIconForm::LargeProductPicture(h));
+  EXPECT_EQ(fs::path(tip.IMG_AppIcon.picture).filename(), "Rurevuv64.png");
+  for (const ui::Form* form : h.loadedForms()) EXPECT_NE(form->name(), "RurevuvIconForm");
+  tip.unload();
+}
 }  // namespace

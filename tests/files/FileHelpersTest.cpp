@@ -2,6 +2,7 @@
 // the junction lists built from record lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -273,4 +274,44 @@ TEST(PathTexts, CopyLinesStopsBeforeTheStopLine) {
   in.SetNextLine(0);
   CommonFiles::CopyLinesUntil(in, out, "");
   EXPECT_EQ(out, "a\r\n[B]\r\nb\r\n[STOP] here\r\nafter\r\n");
+}
+
+// The desktop folders the program keeps its data under, by folder code and shell folder code.
+TEST(FileFolders, ProgramDataFoldersAndSystemFolders) {
+  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string config = savedConfig ? savedConfig : "";
+  setenv("XDG_CONFIG_HOME", "/cfg", 1);
+  EXPECT_EQ(CommonFiles::GetShellFolderPath(26), "/cfg");
+  setenv("XDG_CONFIG_HOME", "relative", 1);  // not an absolute folder: the default under home
+  EXPECT_EQ(CommonFiles::GetShellFolderPath(26), AppFolders::JoinPath(std::getenv("HOME"), ".config"));
+  if (savedConfig) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(CommonFiles::GetShellFolderPath(5), "(error)");
+  const std::string user = AppFolders::UserDataFolder();
+  EXPECT_EQ(CommonFiles::GetAppDataFolder(26), user);
+  EXPECT_EQ(CommonFiles::GetAppDataFolder(28), user);
+  EXPECT_EQ(CommonFiles::GetAppDataFolder(7), "");
+  EXPECT_EQ(CommonFiles::BuildFilePath("QrlUser7.tb", 8), AppFolders::JoinPath(user, "QrlUser7.tb"));
+  EXPECT_EQ(CommonFiles::BuildFilePath("x.so", CommonFiles::kSystemLibraryFolder), "/usr/lib/x.so");
+  EXPECT_EQ(CommonFiles::BuildFilePath(" hosts ", CommonFiles::kSystemSettingsFolder), "/etc/hosts");
+}
+
+// A file counts as open while this program holds it, whether for reading or writing.
+TEST(FileFolders, IsFileOpenWhileTheProgramHoldsIt) {
+  const std::string path = AppFolders::JoinPath(AppFolders::UserDataFolder(), "held.txt");
+  CommonFiles::DeleteFileIfExists(path);
+  EXPECT_FALSE(CommonFiles::IsFileOpen(path));  // no such file
+  {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(CommonFiles::IsFileOpen(" " + path + " "));
+    std::fclose(out);
+  }
+  EXPECT_FALSE(CommonFiles::IsFileOpen(path));
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  EXPECT_TRUE(CommonFiles::IsFileOpen(path));
+  std::fclose(in);
+  EXPECT_FALSE(CommonFiles::IsFileOpen(AppFolders::UserDataFolder()));  // a folder is no file
+  CommonFiles::DeleteFileIfExists(path);
 }

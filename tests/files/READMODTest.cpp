@@ -83,3 +83,85 @@ TEST(READMOD, FieldsAndFieldArrays) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(message, "Not enough data for the pump");
 }
+
+// A scrambled file (the purchased cost databases) read through the scrambled flag finds its
+// headings, pairs and counts as a plain file gives them; read plainly it finds none.
+TEST(READMOD, ScrambledFilesReadLikePlainOnes) {
+  const std::vector<std::string> plain = {"Price List", "[Scale Tables]", "Number=2", "Pipe = 1.5, $",
+                                          "[Energy]", "Rate=0.12"};
+  std::string content;
+  for (const std::string& line : plain) {
+    const std::string scrambled = READMOD::EncipherLine(line, 1);
+    EXPECT_EQ(scrambled.size(), line.size());
+    EXPECT_EQ(scrambled.find_first_of("\r\n"), std::string::npos);
+    content += scrambled + "\r\n";
+  }
+  EXPECT_NE(READMOD::EncipherLine("[Energy]", 1), "[Energy]");
+  READMOD::KeywordFile file;
+  file.LoadText(content);
+  int status = -9;
+  EXPECT_EQ(READMOD::ReadEncipheredLine(file, 1, status), "Price List");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(READMOD::LoadSection(file, "[Energy]", false, true), 1);
+  int position = 0;
+  std::string value, message;
+  READMOD::GetSectionValue("RATE", position, value, message);
+  EXPECT_EQ(value, "0.12");
+  READMOD::FindSectionHeading(file, "[SCALE TABLES]", status, false, true);
+  EXPECT_EQ(status, 0);
+  std::int16_t count = 0;
+  READMOD::ReadNamedInteger(file, "Number", count, status, true);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(READMOD::LoadSection(file, "[Energy]"), 0);  // read plainly, nothing matches
+  file.SetNextLine(plain.size());
+  EXPECT_EQ(READMOD::ReadEncipheredLine(file, 1, status), "");
+  EXPECT_EQ(status, 2);
+  const std::string odd = "tab\there \xE9";
+  EXPECT_EQ(READMOD::DecipherLine(READMOD::EncipherLine(odd, 1), 1), odd);
+}
+
+TEST(READMOD, ASectionLongerThanTheFirstTableKeepsEveryPair) {
+  std::string content = "[Big]\n";
+  for (int i = 1; i <= 60; ++i) content += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  READMOD::KeywordFile file;
+  file.LoadText(content);
+  ASSERT_EQ(READMOD::LoadSection(file, "[Big]"), 60);
+  EXPECT_GE(READMOD::SectionNames.capacity(), 61u);
+  int position = 0;
+  std::string value, message;
+  READMOD::GetSectionValue("K60", position, value, message);
+  EXPECT_EQ(value, "60");
+  READMOD::SizeSectionTable(100);
+  EXPECT_GE(READMOD::SectionNames.capacity(), 126u);
+  EXPECT_EQ(READMOD::SectionNames[0], "60");  // sizing keeps the pairs
+}
+
+TEST(READMOD, CountedTextsOfABinaryFile) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+    int status;
+  };
+  const Case cases[] = {
+      {std::string("\x05\x00Pumps", 7), "Pumps", 0},
+      {std::string("\x07\x00\"Pumps\"", 9), "Pumps", 0},  // quotes around the text go
+      {std::string("\x02\x00\"\"", 4), "\"\"", 0},         // two characters keep them
+      {std::string("\x03\x01" "abc", 5), "abc", 1},        // a set flag
+      {std::string("\x09\x00" "abc", 5), "abc", 1},        // cut short by the end of the file
+      {std::string("\xFF", 1), "", 1},                      // the flag missing
+      {std::string(), "", 2},                                // already at the end
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.bytes);
+    int status = -9;
+    EXPECT_EQ(READMOD::ReadCountedText(in, status), c.text);
+    EXPECT_EQ(status, c.status);
+  }
+  std::istringstream two(std::string("\x01\x00" "a\x01\x00" "b", 6));
+  int status = 0;
+  EXPECT_EQ(READMOD::ReadCountedText(two, status), "a");
+  EXPECT_EQ(READMOD::ReadCountedText(two, status), "b");
+  EXPECT_EQ(READMOD::ReadCountedText(two, status), "");
+  EXPECT_EQ(status, 2);
+}

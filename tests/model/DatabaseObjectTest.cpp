@@ -1,4 +1,5 @@
 // Section headings, connection texts and the scan of a database file's sections.
+#include "common/READMOD_KeywordFile.h"
 #include "tests/model/DatabaseFixture.h"
 
 namespace {
@@ -115,7 +116,8 @@ TEST_F(DatabaseFileScanTest, ListsOfAvailableDatabases) {
   const auto costs = root_ / "prices.MCD";
   WriteLines(a, {"A Database"});
   WriteLines(b, {"B Database"});
-  WriteLines(costs, {"Price List"});
+  // A purchased cost database comes with every line scrambled, its title too.
+  WriteLines(costs, {READMOD::EncipherLine("Price List", 1)});
   WriteLines(program_ / "DATABASE.LIB", {"x", "", "[ENGINEERING DATABASES]", "Number= 2", a.string(),
                                          (root_ / "missing.dat").string()});
   WriteLines(user_ / "QRL_DBUSER.LIB", {"VUD User Database Directory", "", "[ENGINEERING DATABASES]", "Number= 2",
@@ -142,6 +144,8 @@ TEST_F(DatabaseFileScanTest, ListsOfAvailableDatabases) {
   CUSTOM::ListCostDatabases(count, paths, kinds, titles, parents, parentDescriptions, levels);
   ASSERT_EQ(count, 1);
   EXPECT_EQ(kinds[0], 3);
+  EXPECT_EQ(titles[0], "Price List");
+  EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("price list"), costs.string());
   EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("b database"), b.string());
   EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("nothing"), "None");
   EXPECT_FALSE(CUSTOM::CostDatabaseFileExists("nothing"));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AboutForm.h"
+#include "app/RurevuvIconForm.h"
 #include "app/StartForm_Splash.h"
 #include "app/SupportForm.h"
 #include "app/TipForm.h"
@@ -45,6 +46,11 @@ const WindowRegistration kStartupWindows{{
        f->load();
        f->setCaption("Validating Kbase Scenario...");
        f->SetLabel("Please wait. Validating Kbase scenario.");
+       return f;
+     }},
+    {"RurevuvIconForm", [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       auto f = std::make_unique<RurevuvIconForm>(b);
+       f->load();
        return f;
      }},
     {"TipForm", [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
