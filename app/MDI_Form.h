@@ -274,7 +274,7 @@ class MDI_Form : public CMainWindow {
   bool exiting_ = false;
   std::array<bool, 7> checkList_{};
   bool modelReady_ = false;
-  std::int32_t analysisType_ = 0;
+  std::int32_t analysisType_ = 1;  // a new model is steady until its scenario says otherwise
   bool dockableMainMenu_ = true;
   std::array<std::string, 13> panelToolTips_{};
   std::unique_ptr<OutputForm> outputForm_;

@@ -30,6 +30,18 @@ class CRunHost {
   virtual void SetTimeStepToolTip(std::int16_t /*window*/) {}
   virtual void ShowCurrentTimeLabel(std::int16_t /*window*/) {}
 
+  // ---- cautions of the run ----
+  // Adds a caution line to the Output window's general warnings: the message (English, "xxxx"
+  // standing for the junction number) through the pump caution texts of the output language.
+  virtual void AddPumpCaution(const std::string& /*message*/, std::int16_t /*jctNumber*/) {}
+
+  // ---- results of a stored time step ----
+  // The mass flow (lbm/s) of the pipe at an index at a stored output step of the current
+  // scenario's time-series file; false when it cannot be read.
+  virtual bool StoredPipeMassFlow(std::int32_t /*timeStep*/, std::int16_t /*pipeIndex*/, double& /*flow*/) {
+    return false;
+  }
+
   // ---- after a run ----
   // Fills the Output window from the results (SOLVMOD::ViewResults).
   virtual void ViewResults(bool& /*scenarioSwitch*/, bool& /*newRunResults*/, bool& /*fullRefresh*/,

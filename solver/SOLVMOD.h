@@ -547,6 +547,9 @@ void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, 
 
 // Darcy friction factor of a settling slurry in the pipe at a mass flow, before the pipe's design
 // factor; fills the pipe's slurry outputs (deposition velocities, V50, gradients).
+// The viscosity model in force for a pipe (the system's with constant properties, else the
+// pipe's own): 0 Newtonian ... 5 settling slurry, 6 scale-up.
+std::int16_t GetPipeViscosityModel(std::int16_t pipeIndex);
 float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow);
 // False (after its message) when the solids data the slurry calculations or pump deratings need
 // are missing.
@@ -815,6 +818,10 @@ std::int16_t CheckPipeMaterialsInDatabases();
 // Pumps whose fitted head curve does not reach zero head are listed; true to run anyway (never
 // in batch mode).
 bool CheckPumpCurveFits();
+// The optimization set-up of a run whose optimization level is 1 or more: an objective with
+// cost items (else RunStatus -32 after saying so) and the pipe materials in the databases (else
+// -35). True to go on; a run without optimization passes at once.
+bool CheckOptimizationRunSetup();
 
 }  // namespace SOLVMOD
 

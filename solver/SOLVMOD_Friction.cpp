@@ -331,6 +331,11 @@ float GetMillerFrictionFactor(std::int16_t pipeIndex, double massFlow) {
   return static_cast<float>(FactorFromPressureLoss(*pipe, p * pipe->LengthTotalFeet() / 5280.0, massFlow));
 }
 
+std::int16_t GetPipeViscosityModel(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeOrScratchAt(pipeIndex);
+  return pipe ? ModelCode(*pipe) : std::int16_t{kNewtonian};
+}
+
 float GetPipeFrictionFactor(std::int16_t pipeIndex, double massFlow, std::int16_t newtonianFlag, float reIn) {
   CPipe* pipe = PipeOrScratchAt(pipeIndex);
   if (!pipe) return 1.0f;

@@ -8,13 +8,15 @@
 #include "model/CModelFileHost.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 
 namespace SOLVMOD {
 
 void SetInitialGuessesFromResults(bool force) {
-  // An optimization keeps the user's guesses (no optimization run kind exists yet: nothing to
-  // refuse here).
+  // An optimization (continuous or discrete) keeps the user's guesses unless the transfer is
+  // asked for by itself.
+  if (!force && Optimization::OptControl.OptimizationLevel >= 4) return;
   const InputPrefsData& prefs = COMPDATA::InputPrefs;
   const bool massFlow = prefs.FlowRateType != 0;
   const std::string flowUnits = prefs.PreferredUnits[massFlow ? Units::kMassFlow : Units::kVolFlow];

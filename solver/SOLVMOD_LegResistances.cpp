@@ -4,7 +4,11 @@
 #include "solver/SOLVMOD_Access.h"
 
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -25,6 +29,19 @@ namespace {
 double JctPressure(std::int16_t index) {
   const CJctCommon* jct = JctAt(index);
   return jct ? jct->OutputPressureStag : 0.0;
+}
+
+constexpr std::int16_t kSettlingSlurryModel = 5;
+constexpr double kLbmPerFt3PerKgPerM3 = 0.06242796548856326;
+
+// The weight of a column of the pipe's fluid per foot of height, lbm/ft3: a settling slurry
+// weighs as its carrier with the solids' excess specific gravity, (1 + Sm - Sf) times the pure
+// carrier's density; any other fluid by the pipe's density.
+double HydrostaticDensity(std::int16_t pipeIndex, const CPipe& pipe) {
+  if (GetPipeViscosityModel(pipeIndex) != kSettlingSlurryModel) return pipe.rho();
+  const CFluid* fluid = COMPDATA::SysProps.Fluid(pipe.FluidIndex > 0 ? pipe.FluidIndex : 1);
+  const double carrier = fluid ? static_cast<double>(fluid->DensityPureFluid) * kLbmPerFt3PerKgPerM3 : 0.0;
+  return (1.0 + pipe.SLROutput_Sm - pipe.SLROutput_Sf) * carrier;
 }
 
 const CJctPump* WalkPumpOf(std::int16_t index) {
@@ -221,7 +238,7 @@ void CalcLegHydrostaticPressures() {
         return static_cast<double>(jct->JctElevation(1));
       };
       const double f = elevation(up, true) + depth(up) - elevation(down, false) - depth(down);
-      sum += f * rho;
+      sum += f * HydrostaticDensity(p, *pipe);
     }
     leg.LegDP_Hydro = sum * Gravity * kHeadFactor;
   }
@@ -435,11 +452,26 @@ void CalcPressuresThroughLegs(std::int16_t legIndex, bool setPipeResistances, bo
   }
 
   if (setPipeResistances) {
+    const SysPropsData& sys = COMPDATA::SysProps;
+    const bool slurryOutputs = WORKMOD::IsSlurryModelActive();
+    const bool systemNewtonian = !sys.ViscosityModel || sys.ViscosityModel->ViscosityModel() == 0;
+    const bool variableProperties = sys.PropertyVariation == 1;
     for (std::int16_t l = first; l <= last; ++l) {
       const CLegObject& leg = *Leg(l);
       for (std::int16_t i = 1; i <= leg.NumPipes(); ++i) {
         CPipe* pipe = PipeAt(leg.PipeIndex(i));
-        if (pipe && pipe->OutputFlowPipe != 0.0) pipe->OutputRPipe = CalcPipeResistance(leg.PipeIndex(i), pipe->OutputFlowPipe);
+        if (pipe && pipe->OutputFlowPipe != 0.0) {
+          pipe->OutputRPipe = CalcPipeResistance(leg.PipeIndex(i), pipe->OutputFlowPipe);
+          // A slurry model's Newtonian pipes report their friction head per length as the
+          // carrier's gradient; settling-slurry pipes have it from their own calculation.
+          if (slurryOutputs && (systemNewtonian || (variableProperties && GetPipeViscosityModel(leg.PipeIndex(i)) == 0)) &&
+              pipe->LengthTotalFeet() > 0.0) {
+            const double flow = pipe->OutputFlowPipe;
+            pipe->SLROutput_if = static_cast<float>(pipe->OutputRPipe * flow * flow *
+                                                    PressureToHeadFactor(leg.PipeIndex(i), Gravity) /
+                                                    pipe->LengthTotalFeet());
+          }
+        }
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Form.h"
@@ -197,6 +198,26 @@ bool CheckPumpCurveFits() {
                       COMMON::kMsgCritical, 583);
   if (GLOBAL::BatchMode) return false;
   return COMMON::ShowMessageBox("Do you still want to run this model?", 1) == ui::MsgOK;
+}
+
+bool CheckOptimizationRunSetup() {
+  const Optimization::OptControlData& control = Optimization::OptControl;
+  if (control.OptimizationLevel < 1) return true;
+  if (control.NumberOfObjectiveCostTypes <= 0) {
+    COMMON::Beep();
+    COMMON::ShowMessage("No objective has been set for the optimization. Please choose an objective from the "
+                        "Optimization Control on the Analysis Menu.",
+                        COMMON::kMsgCritical);
+    RunStatus = -32;
+    return false;
+  }
+  AddProgressMessage("Checking Optimization Setup...");
+  const std::int16_t status = CheckPipeMaterialsInDatabases();
+  if (status != 0) {
+    RunStatus = status;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace SOLVMOD

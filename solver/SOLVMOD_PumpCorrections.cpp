@@ -12,6 +12,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
+#include "solver/CRunHost.h"
 #include "solver/PUMPMod.h"
 
 #include <cmath>
@@ -75,7 +76,7 @@ void DerateForSlurry(CJctPump& pump, const CFluid* fluid, bool warman) {
 }  // namespace
 
 void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, bool fromNetwork, float speed,
-                          bool /*reportWarnings*/) {
+                          bool reportWarnings) {
   const bool settlingSlurry = WORKMOD::GetSlurryModelMode() == 2;
   const std::int16_t first = jctIndex > 0 ? jctIndex : std::int16_t{1};
   const std::int16_t last = jctIndex > 0 ? jctIndex : GLOBAL::NumJcts;
@@ -103,14 +104,22 @@ void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, 
     const CPipe* pipe = pipe1 >= 1 && pipe1 <= GLOBAL::NumPipes ? GLOBAL::PipeList[static_cast<std::size_t>(pipe1)].get()
                                                                 : nullptr;
     float density = pipe ? pipe->rho() : 0.0f;
+    // The efficiency and where it came from: 0 the curve, 1 the nominal efficiency, 2 assumed.
     double efficiency = 0.8;
+    int efficiencySource = 2;
     if (pump->PumpType() != 0) {
-      if (pump->NominalEfficiencyDecimal > 0.0f) efficiency = pump->NominalEfficiencyDecimal;
+      if (pump->NominalEfficiencyDecimal > 0.0f) {
+        efficiency = pump->NominalEfficiencyDecimal;
+        efficiencySource = 1;
+      }
     } else if (const CPumpConfiguration* config = pump->PumpConfig(pump->CurrentConfig);
                config && config->EfficiencyDataExists()) {
       float maxEfficiency = 0.0f;
       pump->UpdateBEP(pump->CurrentConfig, pump->BEP_Flow(), density, maxEfficiency);
-      if (maxEfficiency > 0.0f) efficiency = maxEfficiency / 100.0;
+      if (maxEfficiency > 0.0f) {
+        efficiency = maxEfficiency / 100.0;
+        efficiencySource = 0;
+      }
     }
     const CLegObject* leg = pipe ? Leg(static_cast<std::int16_t>(std::abs(pipe->PipeInWhichLeg))) : nullptr;
     const double massFlow = flow < 0.0 ? (leg ? leg->FlowLeg : 0.0) : flow;
@@ -138,6 +147,21 @@ void ApplyPumpCorrections(bool flowSetOnly, std::int16_t jctIndex, double flow, 
     pump->PumpCH = ch;
     pump->PumpCQ = cq;
     pump->PumpCE = ce;
+    if (!reportWarnings) continue;
+    if (b <= 1.0 && efficiencySource == 1) {
+      RunHost().AddPumpCaution(
+          "Pump Jxxxx has no efficiency curve data. Nominal efficiency was used in viscosity correction calculations.",
+          jct.Number());
+    } else if (b <= 1.0 && efficiencySource == 2) {
+      RunHost().AddPumpCaution("Pump Jxxxx has no efficiency curve or nominal efficiency data. An efficiency of 80% was "
+                               "assumed in viscosity correction calculations.",
+                               jct.Number());
+    }
+    if (b >= 40.0) {
+      RunHost().AddPumpCaution("Pump Jxxxx properties were outside of the valid range for the viscosity correction "
+                               "calculations. Results may be invalid.",
+                               jct.Number());
+    }
   }
 }
 

@@ -247,6 +247,13 @@ int PrepareAttempt(bool graphPoint, std::int16_t& errorFlag) {
     RunHost().CreateRunFile();
     if (RunStatus != 0) return 1;
   }
+  if (!graphPoint) {
+    // The optimization set-up checks; the time the user takes over their messages is not run time.
+    const double checking = COMMON::Timer();
+    const bool ready = CheckOptimizationRunSetup();
+    RunStartTime += COMMON::GetElapsedSeconds(checking);
+    if (!ready) return 1;
+  }
   if (!CheckFlowPaths(!graphPoint)) return 2;
   if (!graphPoint) {
     // The time the user takes to answer does not count as run time.

@@ -109,11 +109,14 @@ float CalcPipeSettlingSlurry(std::int16_t pipeIndex, double massFlow) {
     return 1.0f;
   }
 
+  // The carrier's own friction factor. The pipe's design factor multiplies the whole slurry
+  // friction once, where the friction factor is asked for, so it is kept out of this one.
   double fw = 0.0;
   if (pipe.RoughnessTypeSelect(1) == 4) {
-    fw = pipe.DesignFactor * pipe.RoughnessSelect(1);
+    fw = pipe.RoughnessSelect(1);
   } else if (slurryMode == 2) {
-    fw = GetPipeFrictionFactor(pipeIndex, massFlow, 1, static_cast<float>(reW));
+    const double designFactor = pipe.DesignFactor;
+    fw = designFactor > 0.0 ? GetPipeFrictionFactor(pipeIndex, massFlow, 1, static_cast<float>(reW)) / designFactor : 0.0;
   }
   double iF = fw * v * v / (kSlurryTwoG * dm);
   double gF = iF * kSlurryG * rhoF;

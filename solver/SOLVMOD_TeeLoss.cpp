@@ -7,6 +7,7 @@
 #include "model/junctions/CJctTeeWye.h"
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
+#include "solver/CRunHost.h"
 #include "solver/TEEMod.h"
 
 #include <algorithm>
@@ -338,15 +339,22 @@ float GetTeeLossFactor(std::int16_t jctIndex, std::int16_t pipeIndex, std::int32
   const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(jctIndex)];
   const auto* tee = jct.TypedSlot<CJctTeeWye>(kTeeTypeCode);
   if (!tee) return 0.0f;
-  // The flows of a stored time step come from the pipe results of that step, which this solver
-  // does not keep: such a call finds no pattern.
-  if (timeStep >= 0) return 0.0f;
+  // The flows of a stored time step come from the pipe results of that step in the run's
+  // time-series file; a step that cannot be read gives no loss.
   TeeFlows flows;
   for (std::int16_t n = 1; n <= 3; ++n) {
     const auto slot = static_cast<std::size_t>(n - 1);
     const std::int16_t p = jct.PipeIndex(n);
     flows.Pipe[slot] = p;
     if (p < 1 || p > GLOBAL::NumPipes) continue;
+    if (timeStep >= 0) {
+      // Positive into the junction: the flow's own sign at the pipe's downstream end.
+      double flow = 0.0;
+      if (!RunHost().StoredPipeMassFlow(timeStep, p, flow)) return 0.0f;
+      flows.Flow[slot] = std::fabs(flow);
+      flows.Sign[slot] = GetPipeEndAtJunction(p, jctIndex) == 2 ? TeeSign(flow) : -TeeSign(flow);
+      continue;
+    }
     const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
     const CLegObject* leg = Leg(static_cast<std::int16_t>(std::abs(pipe.PipeInWhichLeg)));
     if (!leg) continue;

@@ -402,12 +402,17 @@ void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIn
     }
   };
   if (marks.States || marks.ValveOrPressure) {
+    // A state changed: the closed status, the legs' roles and the flow paths are rebuilt, then
+    // the set pressures, the heads along the legs and the flows the boundaries fix.
     ClearClosedByTexts();
     SetModelStatus(false, false, false);
     SetModelStatus(true, false, true);
     SetLegTypesAndStatus(false);
+    CheckFlowPaths(false);
+    SetControlSetPointOutputs();
     CalcLegHydrostaticPressures();
     SetLegFlowsFromPipes();
+    SetSetLegFlows();
     ResolveKnownFlowLegs();
     if (hasPumps) AddPumpRisesToLegs();
     finishSwitchedSprays();
@@ -415,7 +420,13 @@ void UpdateSpecialStatesAtTime(float time, std::int32_t step, std::int16_t jctIn
   }
   SetLegTypesAndStatus(false);
   if (marks.Levels) CalcLegHydrostaticPressures();
-  if (marks.KnownFlows) ResetDependentLegTypes();
+  if (marks.KnownFlows) {
+    // A boundary's flow moved: the legs it fixes carry the new flow, and the legs whose flow
+    // followed from the old one are solved for again.
+    SetSetLegFlows();
+    ResetDependentLegTypes();
+  }
+  if (marks.SetPoints) SetControlSetPointOutputs();
   ResolveKnownFlowLegs();
   if (hasPumps) AddPumpRisesToLegs();
   finishSwitchedSprays();

@@ -1,5 +1,6 @@
 #include "model/junctions/CJctHost.h"
 
+#include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
@@ -45,6 +46,15 @@ std::int16_t CJctHost::PipeNumberAt(std::int16_t pipeIndex) const {
 }
 
 std::string CJctHost::JctTypeName(std::int16_t jctType) const { return JctTypes::DisplayName(jctType); }
+
+std::int16_t CJctHost::AnalysisType() const {
+  const CMainWindow* main = CMainWindow::Current();
+  return main && main->AnalysisType() == 0 ? std::int16_t{0} : std::int16_t{1};
+}
+
+double CJctHost::TransientStartTimeSeconds() const { return COMPDATA::TransientControl.StartTimeSec; }
+
+std::int16_t CJctHost::TimeSimulation() const { return AnalysisType() == 0 ? std::int16_t{1} : std::int16_t{0}; }
 
 float CJctHost::GetJctIconSize(std::int16_t jctIndex, std::int16_t /*window*/, bool /*zoom*/) const {
   if (const CJctCommon* jct = Jct(jctIndex)) return jct->JctIconSize();

@@ -116,12 +116,12 @@ class CJctHost {
   virtual void RefreshModelStatus(std::int16_t /*kind*/, bool /*defined*/) {}
   virtual bool IsObjectStatusViewOn() const { return false; }
   virtual void ColorLabelsByStatus(std::int16_t /*labelIndex*/) {}
-  // 0 extended-time simulation, 1 steady state.
-  virtual std::int16_t AnalysisType() const { return 1; }
-  // The extended-time control's time-simulation setting (1 when an extended-time simulation is
-  // run).
-  virtual double TransientStartTimeSeconds() const { return 0.0; }
-  virtual std::int16_t TimeSimulation() const { return 0; }
+  // 0 extended-time simulation, 1 steady state: the main window's choice (steady without one).
+  virtual std::int16_t AnalysisType() const;
+  // The extended-time control's start time, and its time-simulation setting (1 when an
+  // extended-time simulation is run).
+  virtual double TransientStartTimeSeconds() const;
+  virtual std::int16_t TimeSimulation() const;
 
   // ---- what pumps ask of the pipes, the system properties and the solver ----------------------
   // Fluid density (lbm/ft3) and head-to-pressure factor (psi/ft) of the pipe at an index; 0

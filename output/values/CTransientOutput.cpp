@@ -716,6 +716,16 @@ class OutputRunHost : public CRunHost {
     if (GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
   }
   void AccumulateTimeStepTotals() override { SOLVMOD::AccumulateTimeStepTotals(); }
+  void AddPumpCaution(const std::string& message, std::int16_t jctNumber) override {
+    SOLVMOD::AddWarning(SOLVMOD::WarningWord::Caution, SOLVMOD::OutputText(14, message, std::to_string(jctNumber)));
+  }
+  bool StoredPipeMassFlow(std::int32_t timeStep, std::int16_t pipeIndex, double& flow) override {
+    if (timeStep < 0 || pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes || !COMPDATA::ScenarioManager) return false;
+    const std::int16_t number = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)]->Number();
+    flow = SOLVMOD::GetScenarioTransientValue(COMPDATA::ScenarioManager->CurrentNumber(), CTransientOutput::kPipe, number,
+                                              4, 0.0f, timeStep);
+    return !COMMON::IsSpecialValue(flow);
+  }
   void SetTimeStepToolTip(std::int16_t window) override { OUTPUT::SetTimeStepToolTip(window); }
   void ShowCurrentTimeLabel(std::int16_t window) override { OUTPUT::ShowCurrentTimeLabel(window); }
   void ViewResults(bool& scenarioSwitch, bool& newRunResults, bool& fullRefresh, std::int32_t& timeStep) override {

@@ -442,17 +442,89 @@ EG_DENSITY = [(-30, 68.12), (-20, 68.05), (-10, 67.98), (0, 67.90), (10, 67.80),
               (90, 66.73), (100, 66.55), (110, 66.37), (120, 66.17), (130, 65.97), (140, 65.75),
               (150, 65.53), (160, 65.30), (170, 65.05), (180, 64.80), (190, 64.54), (200, 64.27),
               (210, 63.99), (220, 63.70), (230, 63.40), (240, 63.10), (250, 62.78)]
-#   viscosity, centipoise, 50 % by volume (handbook table of aqueous ethylene glycol).
-EG_VISCOSITY = [(0, 22.0), (40, 6.5), (80, 2.8), (120, 1.5), (160, 0.95), (200, 0.7)]
+#   viscosity, centipoise: Melinder, A., Properties of Secondary Working Fluids for Indirect
+#   Systems, International Institute of Refrigeration, 2010, aqueous ethylene glycol, as
+#   published with the CoolProp library (incompressible mixture "MEG").
+#   - 0 to 104 F: the tabulated values of that work (CoolProp source data
+#     dev/incompressible_liquids/CPIncomp/data/SecCool/xMass/"Melinder, Ethylene glycol_Mu.txt",
+#     1e-5 Pa-s by deg. C and mass per cent), at 51 and 56 % by mass below; a 50 % by volume
+#     solution is 52.7 % by mass. Values between rows and columns are interpolated linearly in
+#     ln(mu).
+#   - above 104 F, where the table ends: the correlation of the same work in CoolProp
+#     (dev/incompressible_liquids/json/MEG.json), ln(mu / Pa-s) = sum over i, j of
+#     C[i][j] (T - Tbase)^i (x - xbase)^j, T in K, x the mass fraction, valid to 373.15 K. It
+#     lies 3 % below the tabulated values at 104 F.
+EG_MASS_PERCENT = 52.7
+EG_MU_TABLE_PERCENT = (51.0, 56.0)
+EG_MU_TABLE = {   # deg. C: (51 %, 56 %), 1e-5 Pa-s
+    -18: (2046.246687, 2546.577033), -17: (1933.362955, 2399.721296),
+    -13: (1553.532615, 1909.220726), -12: (1473.829341, 1807.062144),
+    -7: (1145.827194, 1389.790029), -6: (1092.021785, 1321.85939),
+    -2: (907.3974446, 1089.985743), -1: (867.855129, 1040.580768),
+    4: (701.5065329, 833.7961666), 5: (673.5751562, 799.2472144),
+    10: (554.7675739, 652.8529233),
+    15: (463.4843365, 540.969627), 16: (447.8338898, 521.834003),
+    21: (379.9950937, 439.0113193), 22: (368.2398101, 424.6744553),
+    26: (326.188345, 373.398107), 27: (315.7840278, 361.9286363),
+    32: (275.2880026, 311.2725664), 33: (267.9614258, 302.3150355),
+    37: (241.3632476, 269.7376315), 38: (235.3229646, 262.3232615),
+    40: (223.8891392, 248.2673933),
+}
+EG_MU_TBASE, EG_MU_XBASE = 304.878, 0.308462
+EG_MU_COEFFS = [
+    [-6.437255, 2.471, 0.03328, 1.659, 3.089, -18.65],
+    [-0.0255, -0.01171, 0.01086, 0.003157, 0.01831, 0.0],
+    [1.782e-4, 1.052e-4, 1.051e-4, 4.063e-4, 0.0, 0.0],
+    [-7.669e-7, -1.634e-6, -6.475e-6, 0.0, 0.0, 0.0],
+]
+EG_TABLE_F = list(range(0, 101, 10)) + [104, 120, 140, 160, 180, 200]   # table temperatures, deg. F
+
+
+def ethylene_glycol_viscosity_cp(t_f):
+    t_c = (t_f - 32.0) / 1.8
+    if t_f <= 104:
+        lo_x, hi_x = EG_MU_TABLE_PERCENT
+        fx = (EG_MASS_PERCENT - lo_x) / (hi_x - lo_x)
+
+        def ln_mu_row(c):
+            a, b = EG_MU_TABLE[c]
+            return math.log(a) + fx * (math.log(b) - math.log(a))
+        lo = math.floor(t_c + 1e-9)
+        ft = t_c - lo
+        ln_mu = ln_mu_row(lo) if ft < 1e-9 else ln_mu_row(lo) + ft * (ln_mu_row(lo + 1) - ln_mu_row(lo))
+        return math.exp(ln_mu) / 100.0
+    dt = t_c + 273.15 - EG_MU_TBASE
+    dx = EG_MASS_PERCENT / 100.0 - EG_MU_XBASE
+    ln_mu = sum(c * dt ** i * dx ** j for i, row in enumerate(EG_MU_COEFFS) for j, c in enumerate(row))
+    return 1000.0 * math.exp(ln_mu)
+
+
 #   specific heat, kJ/kg-K, and conductivity, W/m-K, against deg. C (ASHRAE Handbook -
 #   Fundamentals, ch. 31, 50 % by volume).
 EG_CP_C = [(0, 3.28), (20, 3.35), (40, 3.43), (60, 3.51), (80, 3.59), (100, 3.67)]
 EG_K_C = [(0, 0.373), (20, 0.389), (40, 0.402), (60, 0.411), (80, 0.417), (100, 0.420)]
 #   vapor pressure: Raoult's law on the water of the solution; water mole fraction of a
-#   50 % by volume (52.7 % by mass) solution 0.756; saturation pressure of water, psia,
-#   from IAPWS-IF97 (over ice at 0 F).
+#   50 % by volume (52.7 % by mass) solution 0.756; saturation pressure of water from
+#   IAPWS-IF97 (region 4), over ice below 32 F (IAPWS 2011 sublimation equation).
 EG_WATER_MOLE_FRACTION = 0.756
-WATER_PSAT = [(0, 0.01857), (40, 0.12173), (80, 0.50745), (120, 1.6951), (160, 4.7474), (200, 11.538)]
+PSI_PER_MPA = 145.0377377
+
+
+def water_saturation_psia(t_f):
+    t = (t_f - 32.0) / 1.8 + 273.15
+    if t < 273.15:
+        theta = t / 273.16
+        a = [-0.212144006e2, 0.273203819e2, -0.610598130e1]
+        b = [0.333333333e-2, 0.120666667e1, 0.170333333e1]
+        return 611.657e-6 * math.exp(sum(ai * theta ** bi for ai, bi in zip(a, b)) / theta) * PSI_PER_MPA
+    n = [0.11670521452767e4, -0.72421316703206e6, -0.17073846940092e2, 0.12020824702470e5,
+         -0.32325550322333e7, 0.14915108613530e2, -0.48232657361591e4, 0.40511340542057e6,
+         -0.23855557567849, 0.65017534844798e3]
+    th = t + n[8] / (t - n[9])
+    aa = th * th + n[0] * th + n[1]
+    bb = n[2] * th * th + n[3] * th + n[4]
+    cc = n[5] * th * th + n[6] * th + n[7]
+    return (2.0 * cc / (-bb + math.sqrt(bb * bb - 4.0 * aa * cc))) ** 4 * PSI_PER_MPA
 
 
 def ethylene_glycol_line():
@@ -465,11 +537,10 @@ def ethylene_glycol_line():
     k_pts = [(t * 1.8 + 32, k * W_PER_MK_TO_BTU) for t, k in EG_K_C]
     kc = polyfit([t for t, _ in k_pts], [k for _, k in k_pts], 2)
     check_fit("glycol conductivity", kc, [t for t, _ in k_pts], [k for _, k in k_pts], 0.01)
-    psat = dict(WATER_PSAT)
     points = []
-    for t, mu in EG_VISCOSITY:
-        points.append((t, float(num(polyval(rho, t))), mu,
-                       float(num(EG_WATER_MOLE_FRACTION * psat[t])),
+    for t in EG_TABLE_F:
+        points.append((t, float(num(polyval(rho, t))), float(num(ethylene_glycol_viscosity_cp(t))),
+                       float(num(EG_WATER_MOLE_FRACTION * water_saturation_psia(t))),
                        float(num(polyval(cp, t))), float(num(polyval(kc, t)))))
     props = [(0, "lbm/ft3", rho), (2, "centipoise", []), (2, "psia", []),
              (0, "Btu/lbm-R", cp), (0, "Btu/hr-ft-R", kc)]

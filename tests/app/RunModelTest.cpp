@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,15 +22,23 @@
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctTeeWye.h"
+#include "model/junctions/CJctTransientData.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "output/values/CTransientOutput.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/HistoryForm.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -122,14 +131,19 @@ class RunModelTest : public ProjectFixture {
     GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
   }
 
-  // An infinite reservoir under a surface pressure, its pipes at the liquid surface.
-  void Tank(std::int16_t number, float psia) {
+  // A junction of a type, added to the model.
+  CJctCommon& JctOfType(std::int16_t number, std::int16_t type) {
     Branch(number);
     CJctCommon& jct = *GLOBAL::JctList.back();
     jct.SetLoadFlagForObj(1);
-    jct.InitializeJctType(2);
+    jct.InitializeJctType(type);
     jct.SetLoadFlagForObj(0);
-    CJctReservoir& tank = *jct.TypedSlot<CJctReservoir>(2);
+    return jct;
+  }
+
+  // An infinite reservoir under a surface pressure, its pipes at the liquid surface.
+  void Tank(std::int16_t number, float psia) {
+    CJctReservoir& tank = *JctOfType(number, 2).TypedSlot<CJctReservoir>(2);
     tank.ReservoirType = 0;
     tank.LiquidSurfaceType = 0;
     tank.LiquidElevation = 0.0f;
@@ -226,6 +240,48 @@ class RunModelTest : public ProjectFixture {
     return path;
   }
 
+  // Pump 2 lifts water through 1000 ft of 0.5 ft pipe from a tank at 14.7 psia into one at
+  // 34.7 psia: a steady model with every checklist item done.
+  CJctPump& PumpedModel() {
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+    Tank(1, 14.7f);
+    Pump(2);
+    CJctPump& pump = *GLOBAL::JctList.back()->TypedSlot<CJctPump>(17);
+    Tank(3, 34.7f);
+    Line(1, 1, 2, 0.5, 100.0, 0.02f);
+    Line(2, 2, 3, 0.5, 900.0, 0.02f);
+    ConstantProperties();
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(1);
+    return pump;
+  }
+
+  // Writes the model in memory to a file of that name in the test's folder, starts a new model
+  // and opens the file through File Open: what runs then comes from the file.
+  void SaveAndOpen(const std::string& name) {
+    const std::string path = (folder / name).string();
+    GLOBAL::ModelFilePath = path;
+    GLOBAL::ModelFileName = name;
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    main->Dispatch(1001);
+    ASSERT_EQ(GLOBAL::NumPipes, 0);
+    h.onFileDialog(ui::OpenDialog).returns(path);
+    main->Dispatch(1002);
+    ASSERT_EQ(GLOBAL::ModelFileName, name);
+  }
+
+  // Analysis > Run; the progress window ends converged and View Output is pressed.
+  void RunToOutput() {
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+
   static double PipeFlow(std::int16_t number) {
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
       const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
@@ -279,16 +335,7 @@ TEST_F(RunModelTest, RunCommandSolvesTheOpenedModelAndEndsConverged) {
 // The main road: a model saved to a file is opened as the engineer opens it, is ready to run
 // with what the file holds, runs, and the Output window shows its results.
 TEST_F(RunModelTest, PumpedModelOpenedFromItsFileRunsAndShowsItsFlow) {
-  GLOBAL::JctList.resize(1);
-  GLOBAL::PipeList.resize(1);
-  Tank(1, 14.7f);
-  Pump(2);
-  Tank(3, 34.7f);
-  Line(1, 1, 2, 0.5, 100.0, 0.02f);
-  Line(2, 2, 3, 0.5, 900.0, 0.02f);
-  ConstantProperties();
-  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
-  main->SetAnalysisType(1);
+  PumpedModel();
   const std::string path = (folder / "Pumped.qrl").string();
   GLOBAL::ModelFilePath = path;
   GLOBAL::ModelFileName = "Pumped.qrl";
@@ -381,6 +428,44 @@ TEST_F(RunModelTest, RunSummaryComesBackWithTheReopenedModel) {
   EXPECT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
   main->Dispatch(1803);
   EXPECT_EQ(summaryLines(), afterRun);
+}
+
+// A pump whose curve is corrected for viscosity but has no efficiency data assumes 80 % and
+// says so among the Output window's cautions once the model opened from its file has run.
+TEST_F(RunModelTest, ViscosityCorrectedPumpWithoutEfficiencyDataCautionsInTheOutput) {
+  CJctPump& pump = PumpedModel();
+  pump.ViscosityCorrection = true;
+  pump.RatedPumpSpeedRPM = 1750.0f;
+  SaveAndOpen("Corrected.qrl");
+  ASSERT_TRUE(main->ModelReady());
+  RunToOutput();
+  main->Dispatch(1803);
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  const ui::ListBox& warnings = main->OutputWindow()->LST_GeneralWarnings;
+  std::vector<std::string> lines;
+  for (int i = 0; i < warnings.listCount(); ++i) lines.push_back(warnings.list(i));
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "***CAUTION*** Pump J2 has no efficiency curve or nominal efficiency data. An efficiency of 80% "
+                      "was assumed in viscosity correction calculations."),
+            lines.end());
+}
+
+// An optimization run needs an objective: without one the run stops before the solution, says
+// why, and leaves no results.
+TEST_F(RunModelTest, OptimizationWithoutAnObjectiveStopsBeforeTheSolution) {
+  OpenTwoPressureModel();
+  Optimization::OptControl.OptimizationLevel = 4;
+  Optimization::OptControl.NumberOfObjectiveCostTypes = 0;
+  h.expectMessage("No objective has been set for the optimization. Please choose an objective from the Optimization "
+                  "Control on the Analysis Menu.",
+                  ui::MsgOK);
+  h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+  main->Dispatch(1305);
+  Optimization::OptControl = Optimization::OptControlData{};
+  h.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, -32);
+  EXPECT_EQ(PipeFlow(1), 0.0);
+  EXPECT_FALSE(COMPDATA::OutputControl.ResultsLoaded);
 }
 
 TEST_F(RunModelTest, KeptHistoryOfARunShowsItsPressureAndFlowSteps) {
@@ -616,3 +701,137 @@ TEST_F(RunModelTest, ClosedPipeAtAPumpOutletLeavesBothItsJunctionsWithPressures)
     }
   }
 }
+
+namespace {
+
+// Extended-time runs of models opened from their files: the boundary flows that a time table
+// moves reach the legs they fix at the next step.
+class ExtendedTimeRunTest : public RunModelTest {
+ protected:
+  // The junction's first table: values in the units given against time (s).
+  static void TimeTable(CJctTransientData& family, const std::string& units,
+                        std::initializer_list<std::pair<float, float>> points) {
+    family.ClearAllTransientData(0, false);
+    CRawDataSet& table = *family.TransientData(0);
+    table.XUnits = "seconds";
+    table.SetYUnits(1, units);
+    for (const auto& [t, value] : points) family.AddTransientData(0, t, value);
+  }
+
+  // Saves the model, clears it, opens the file through File Open, sets the time simulation to
+  // run from 0 to 30 s in steps of 10 s, every step kept (the model file does not hold these
+  // times), and runs it.
+  void SaveOpenAndRun(const std::string& name) {
+    ConstantProperties();
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(0);
+    SaveAndOpen(name);
+    ASSERT_EQ(main->AnalysisType(), 0);
+    TransientControlData& times = COMPDATA::TransientControl;
+    times = TransientControlData{};
+    times.TimeUnits = times.TimeStepUnits = "seconds";
+    times.StartTime = times.StartTimeSec = 0.0f;
+    times.StopTime = times.StopTimeSec = 30.0f;
+    times.TimeStep = times.TimeStepSec = 10.0f;
+    main->SetCheckList_Status(5, true);
+    ASSERT_TRUE(main->ModelReady());
+    RunToOutput();
+  }
+
+  // Pipe number's mass flow (lbm/s) at a kept step, as the output reads it from the run's file.
+  static double StepFlow(std::int16_t number, std::int32_t step) {
+    return SOLVMOD::GetScenarioTransientValue(COMPDATA::ScenarioManager->CurrentNumber(), CTransientOutput::kPipe, number,
+                                              4, 0.0f, step);
+  }
+};
+
+TEST_F(ExtendedTimeRunTest, AssignedFlowAndFixedFlowPumpCarryTheirTableFlowAtEveryStep) {
+  struct Case {
+    const char* name;
+    std::function<void()> build;
+  };
+  const Case cases[] = {
+      {"assigned flow",
+       [this] {
+         // 10 lbm/s enter at junction 1 and leave at 14.7 psia through junction 3; from 10 s on
+         // the table gives 20 lbm/s.
+         CJctFlowKnown& flow = *JctOfType(1, 3).TypedSlot<CJctFlowKnown>(3);
+         flow.FlowType = 1;
+         flow.SetFlow(10.0f);
+         flow.FlowUnits = "lbm/sec";
+         TimeTable(flow, "lbm/sec", {{0.0f, 10.0f}, {10.0f, 20.0f}, {100.0f, 20.0f}});
+         Branch(2);
+         Pressure(3, 14.7f);
+         Line(1, 1, 2, 1.0, 500.0, 0.02f);
+         Line(2, 2, 3, 1.0, 500.0, 0.02f);
+       }},
+      {"fixed-flow pump",
+       [this] {
+         // A pump fixing its mass flow, 10 lbm/s and 20 lbm/s from 10 s on, lifts water from a
+         // tank at 14.7 psia into one at 34.7 psia.
+         Tank(1, 14.7f);
+         Pump(2);
+         CJctPump& pump = *GLOBAL::JctList.back()->TypedSlot<CJctPump>(17);
+         pump.SetPumpType(2);
+         pump.DesignFlowHead = 10.0f;
+         pump.DesignFlowHeadUnits = "lbm/sec";
+         TimeTable(pump, "lbm/sec", {{0.0f, 10.0f}, {10.0f, 20.0f}, {100.0f, 20.0f}});
+         Tank(3, 34.7f);
+         Line(1, 1, 2, 1.0, 100.0, 0.02f);
+         Line(2, 2, 3, 1.0, 900.0, 0.02f);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!GLOBAL::DataSaved) h.expectMessage("Save changes to '" + GLOBAL::ModelFileName + "'?", ui::MsgNo);
+    main->Dispatch(1001);
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+    c.build();
+    SaveOpenAndRun("Boundary Flow " + std::to_string(++n) + ".qrl");
+    const double expected[] = {10.0, 20.0, 20.0, 20.0};
+    for (std::int32_t step = 0; step <= 3; ++step) {
+      EXPECT_NEAR(StepFlow(1, step), expected[step], 1e-3) << "step " << step;
+      EXPECT_NEAR(StepFlow(2, step), expected[step], 1e-3) << "step " << step;
+    }
+  }
+}
+
+// The loss factor of a tee at a kept step of the run comes from that step's flows in the run's
+// file: the last step's equals the one of the solution in memory, and the first step's, with
+// another split of the flow, differs from it.
+TEST_F(ExtendedTimeRunTest, TeeLossAtAKeptStepFollowsThatStepsFlows) {
+  main->Dispatch(1001);
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  Pressure(1, 30.0f);
+  Pressure(2, 14.7f);
+  CJctCommon& outlet = Pressure(3, 14.7f);
+  // The branch outlet's pressure rises from 14.7 to 24.7 psia over the first 10 s.
+  TimeTable(*outlet.TypedSlot<CJctPressureKnown>(4), "psia", {{0.0f, 14.7f}, {10.0f, 24.7f}, {100.0f, 24.7f}});
+  CJctTeeWye& shape = *JctOfType(10, 7).TypedSlot<CJctTeeWye>(7);
+  shape.TYType = 0;
+  shape.Angle = 90;
+  shape.LossType = 0;
+  Line(1, 1, 10, 1.0, 100.0, 0.02f);
+  Line(2, 10, 2, 1.0, 100.0, 0.02f);
+  Line(3, 10, 3, 0.5, 100.0, 0.02f);
+  SaveOpenAndRun("Tee.qrl");
+  ASSERT_GT(StepFlow(3, 0), StepFlow(3, 3) * 1.1);  // the branch takes less once its outlet rises
+  std::int16_t at = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+    if (GLOBAL::JctList[static_cast<std::size_t>(j)]->Number() == 10) at = j;
+  }
+  ASSERT_GT(at, 0);
+  for (std::int16_t pipe = 1; pipe <= 3; ++pipe) {
+    SCOPED_TRACE(pipe);
+    const float now = SOLVMOD::GetTeeLossFactor(at, pipe, -1);
+    EXPECT_NEAR(SOLVMOD::GetTeeLossFactor(at, pipe, 3), now, 1e-3 * std::fabs(now) + 1e-6);
+  }
+  const float branchFirst = SOLVMOD::GetTeeLossFactor(at, 3, 0);
+  EXPECT_NE(branchFirst, 0.0f);
+  EXPECT_GT(std::fabs(branchFirst - SOLVMOD::GetTeeLossFactor(at, 3, -1)), 1e-3);
+}
+
+}  // namespace

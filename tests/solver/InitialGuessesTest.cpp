@@ -1,6 +1,8 @@
 // Results transferred to the initial guesses, in the units the input preferences choose.
 #include "tests/solver/SteadyNetworkFixture.h"
 
+#include "model/optimization/OptControl.h"
+
 namespace {
 
 class InitialGuessesTest : public SteadyNetworkFixture {
@@ -59,6 +61,18 @@ TEST_F(InitialGuessesTest, SolvedValuesBecomeGuessesInThePreferredKindsAndUnits)
   EXPECT_NE(top.InitialPressureType, 0);
   EXPECT_NEAR(top.InitialPressure, 24.7, 1e-4);
   EXPECT_FALSE(GLOBAL::DataSaved);
+
+  // After an optimization the transfer when done leaves the guesses alone; asked for by itself
+  // it still takes place.
+  PipeAt(1).OutputFlowPipe = 31.2;
+  GLOBAL::DataSaved = true;
+  Optimization::OptControl.OptimizationLevel = 4;
+  SOLVMOD::SetInitialGuessesFromResults(false);
+  EXPECT_NEAR(PipeAt(1).InitialFlow, 62.4, 1e-4);
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  SOLVMOD::SetInitialGuessesFromResults(true);
+  EXPECT_NEAR(PipeAt(1).InitialFlow, 31.2, 1e-4);
+  Optimization::OptControl.OptimizationLevel = 0;
 }
 
 }  // namespace

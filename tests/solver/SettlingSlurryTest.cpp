@@ -7,6 +7,7 @@
 #include "model/fluids/CSolids.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctPump.h"
+#include "solver/CLegObject.h"
 #include "workspace/WORKMOD.h"
 
 #include <cmath>
@@ -62,8 +63,8 @@ class SettlingSlurryTest : public NetworkFixture {
     return ref;
   }
 
-  CPipe& SlurryPipe(float d50mm = 0.3f) {
-    CPipe& pipe = Pipe(1, 0, 0);
+  CPipe& SlurryPipe(float d50mm = 0.3f, std::int16_t up = 0, std::int16_t down = 0) {
+    CPipe& pipe = Pipe(1, up, down);
     pipe.SetID(0.5f);
     pipe.SetIDUnits("feet");
     pipe.SetLengthUnits("feet");
@@ -203,6 +204,52 @@ TEST_F(SettlingSlurryTest, MixedOrientationWeighsItsSegments) {
   }
 }
 
+// The pipe's design factor scales the friction the solver takes for a settling slurry once: the
+// carrier's gradient and the solids' excess gradient alike. The slurry's own values (carrier
+// friction factor, V50, deposition velocity) do not change with it.
+TEST_F(SettlingSlurryTest, DesignFactorScalesTheSlurryFrictionOnce) {
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(5);
+  Slurry();
+  CPipe& pipe = SlurryPipe();
+  const double carrier = kFw * kV * kV / (19.62 * kD);
+  const double v50 = 3.93 * std::pow(0.3, 0.35) * std::pow(0.001 / 0.0010016, -0.25);
+  const double plain = FactorOf((carrier + 0.22 * (kSm - 1.0) * v50 / kV) * 9.81 * 999.0);
+  for (const float factor : {1.0f, 1.2f}) {
+    SCOPED_TRACE(factor);
+    pipe.DesignFactor = factor;
+    EXPECT_NEAR(SOLVMOD::GetPipeFrictionFactor(1, MassFlowAt(pipe, kV), 0, -1.0f), factor * plain, plain * 1e-5);
+    EXPECT_NEAR(pipe.SLROutput_fw, kFw, 1e-7);
+    EXPECT_NEAR(pipe.SLROutput_V50, v50, 1e-5);
+  }
+}
+
+// A column of settling slurry weighs as its carrier with the solids' excess specific gravity:
+// (1 + Sm - Sf) times the pure carrier's density, here a brine of 1099 kg/m3 (Sf 1.1) carrying
+// solids to Sm 1.3, whose mixed density in the pipe (81.1 lbm/ft3) would give another head.
+TEST_F(SettlingSlurryTest, SlurryColumnWeighsByTheCarrierAndTheSolidsExcess) {
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(5);
+  CFluid& brine = Slurry();
+  brine.DensityPureFluid = 1099.0f;
+  Jct(4, 1).SetElevationFeet(100.0);
+  Jct(4, 2);
+  CPipe& pipe = SlurryPipe(0.3f, 1, 2);
+  pipe.SLROutput_Sm = 1.3f;
+  pipe.SLROutput_Sf = 1.1f;
+  pipe.Setrho(1.3f * 62.428f);
+  SOLVMOD::Gravity = 32.17404f;
+  SOLVMOD::SetConnectionIndexes(0, 0);
+  SOLVMOD::SetModelStatus(true, false, true);
+  SOLVMOD::SetLegTypesAndStatus(false);
+  ASSERT_EQ(SOLVMOD::NumLegs, 1);
+  SOLVMOD::CalcLegHydrostaticPressures();
+  const double weight = (1.0 + 1.3 - 1.1) * 1099.0 * 0.06242796548856326;  // lbm/ft3
+  EXPECT_NEAR(SOLVMOD::Leg(1)->LegDP_Hydro, weight * 100.0 / 144.0, 1e-4);
+  // Without the settling-slurry model the pipe's own density gives the head.
+  COMPDATA::SysProps.ViscosityModel->SetViscosityModel(0);
+  SOLVMOD::CalcLegHydrostaticPressures();
+  EXPECT_NEAR(SOLVMOD::Leg(1)->LegDP_Hydro, 1.3 * 62.428 * 100.0 / 144.0, 1e-4);
+}
+
 TEST_F(SettlingSlurryTest, WithoutSettlingSolidsThePipeIsNewtonian) {
   CFluid& fluid = Slurry();
   CPipe& pipe = SlurryPipe();
@@ -231,7 +278,6 @@ TEST_F(SettlingSlurryTest, WithoutSettlingSolidsThePipeIsNewtonian) {
 
 TEST_F(SettlingSlurryTest, SolidsDataCheckNamesWhatIsMissing) {
   COMPDATA::SysProps.PropertyVariation = 0;
-  COMPDATA::SysProps.ViscosityModel = std::make_unique<CViscosityModel>();
   COMPDATA::SysProps.ViscosityModel->SetViscosityModel(5);
   CFluid& fluid = Slurry();
   struct Case {

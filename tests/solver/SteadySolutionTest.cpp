@@ -6,6 +6,7 @@
 #include "tests/support/MessageCapture.h"
 
 #include "common/COMMON.h"
+#include "common/WORKMOD_Common.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctJetPump.h"
@@ -639,6 +640,24 @@ TEST_F(SteadySolutionTest, JetPumpRiseFollowsTheFlowRatioOfItsSuction) {
   // No supply flow, or a junction the user closed: no rise.
   jct.FlowJct = 0.0;
   EXPECT_EQ(SOLVMOD::CalcJetPumpPressureRise(2), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// With the slurry calculations on, a pipe of a Newtonian fluid reports its friction head per foot
+// of length as the slurry tables' carrier gradient: 10 psi of friction over 1000 ft of water is
+// 10 x 144 / 62.4 ft of head.
+TEST_F(SteadySolutionTest, SlurryModelReportsTheFrictionGradientOfANewtonianPipe) {
+  WORKMOD::SlurryModulesAccess = 2;
+  Pressure(1, 24.7);
+  Pressure(2, 14.7);
+  Line(1, 1, 2, 1.0, 1000.0);
+  Solve();
+  WORKMOD::SlurryModulesAccess = 0;
+  ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  EXPECT_NEAR(PipeAt(1).SLROutput_if, 10.0 * 144.0 / kRho / 1000.0, 1e-5);
 }
 
 }  // namespace

@@ -496,8 +496,12 @@ TEST_F(FluidRecord, LibraryFluidsOfTheStandardDatabase) {
       {"Ethylene Glycol 50% (by volume)",
        {{40, CFluid::kDensity, 67.47f, 0.02f},                  // ASHRAE table, 50 % by volume
         {150, CFluid::kDensity, 65.53f, 0.02f},
-        {80, CFluid::kViscosity, 2.8f, 1e-5f},                   // handbook table
-        {100, CFluid::kViscosity, 2.15f, 1e-5f},                 // half way between 80 and 120 F
+        // Viscosity, centipoise: Melinder (2010), the tabulated values at 51 and 56 % by mass
+        // interpolated in ln(mu) to 52.7 %, the mass fraction of 50 % by volume; within 2 %.
+        {45, CFluid::kViscosity, 6.529f, 0.13f},                 // 7.2 deg. C
+        {68, CFluid::kViscosity, 4.123f, 0.082f},                // 20 deg. C
+        {86, CFluid::kViscosity, 3.037f, 0.061f},                // 30 deg. C
+        {104, CFluid::kViscosity, 2.319f, 0.046f},               // 40 deg. C
         {40, CFluid::kVaporPressure, 0.756f * 0.12173f, 1e-5f},  // Raoult's law on IF97 water
         {32, CFluid::kSpecificHeat, 3.28f * kBtuPerKJ, 0.01f},   // 0 deg. C
         {212, CFluid::kSpecificHeat, 3.67f * kBtuPerKJ, 0.01f},  // 100 deg. C

@@ -63,6 +63,9 @@ TEST_F(PumpGridTest, SpeedRowLeavesTheTargetUncontrolled) {
   targetJct.CopyDataFromGrid(sourceJct, grid);
   EXPECT_EQ(t.ControlType(), 0);
   EXPECT_EQ(t.Speed, 0.8f);
+  // The solver values follow at once: the new speed and no control value.
+  EXPECT_EQ(t.SpeedSolver, 0.8f);
+  EXPECT_EQ(t.ControlValueSolver, 0.0f);
 }
 
 TEST_F(PumpGridTest, FixedFlowModelOntoACurvePumpKeepsItsConfigurations) {
