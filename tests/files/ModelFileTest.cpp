@@ -123,6 +123,25 @@ class ModelFileTest : public ProjectFixture {
     COMPDATA::InputPrefs.PipeDesign = 1.25f;
   }
 
+  // After the junctions there are, one junction of every type the program offers, named
+  // "Type" and its type code and numbered 100 plus the code; returns the last junction's place.
+  std::int16_t AddEveryJunctionType() {
+    std::int16_t place = GLOBAL::NumJcts;
+    for (std::int16_t type = 1; type <= 27; ++type) {
+      if (!VERSION::IsJctTypeAvailable(type)) continue;
+      GLOBAL::NumJcts = ++place;
+      std::int16_t code = type, status = 0;
+      COMPDATA::CreateJctFromDataString("", place, code, 0, status);
+      EXPECT_EQ(status, 0);
+      CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
+      jct.SetLoadFlagForObj(true);
+      jct.SetNumber(static_cast<std::int16_t>(100 + type));
+      jct.SetLoadFlagForObj(false);
+      jct.SetName("Type " + std::to_string(type));
+    }
+    return place;
+  }
+
   bool Save(const fs::path& path) {
     GLOBAL::ModelFilePath = path.string();
     GLOBAL::ModelFileName = path.filename().string();
@@ -496,19 +515,7 @@ TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {
 
 TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
   BuildModel();
-  std::int16_t place = GLOBAL::NumJcts;
-  for (std::int16_t type = 1; type <= 27; ++type) {
-    if (!VERSION::IsJctTypeAvailable(type)) continue;
-    GLOBAL::NumJcts = ++place;
-    std::int16_t code = type, status = 0;
-    COMPDATA::CreateJctFromDataString("", place, code, 0, status);
-    ASSERT_EQ(status, 0);
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
-    jct.SetLoadFlagForObj(true);
-    jct.SetNumber(static_cast<std::int16_t>(100 + type));
-    jct.SetLoadFlagForObj(false);
-    jct.SetName("Type " + std::to_string(type));
-  }
+  const std::int16_t place = AddEveryJunctionType();
   const fs::path first = folder / "Types.qrl";
   ASSERT_TRUE(Save(first));
   const std::string original = ReadAll(first);
@@ -531,18 +538,7 @@ TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
 // size in the junction's details, for every junction type opened from a file.
 TEST_F(ModelFileTest, JunctionIconSizesThatAreNoCodeTakeThePreferenceSize) {
   const std::vector<std::string> hostile = {"3E+9", "-3E+9", "1E+38", "-1E+38", "2.5", "6", "-2", "32768"};
-  std::int16_t place = 0;
-  for (std::int16_t type = 1; type <= 27; ++type) {
-    if (!VERSION::IsJctTypeAvailable(type)) continue;
-    GLOBAL::NumJcts = ++place;
-    std::int16_t code = type, status = 0;
-    COMPDATA::CreateJctFromDataString("", place, code, 0, status);
-    ASSERT_EQ(status, 0);
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
-    jct.SetLoadFlagForObj(true);
-    jct.SetNumber(place);
-    jct.SetLoadFlagForObj(false);
-  }
+  const std::int16_t place = AddEveryJunctionType();
   const fs::path file = folder / "Icons.qrl";
   ASSERT_TRUE(Save(file));
   std::string text = ReadAll(file);
