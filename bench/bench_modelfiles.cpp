@@ -1,6 +1,10 @@
-// Writing and reading a model file of 9,999 pipes and 9,999 junctions.
+// Writing and reading model files: a model of 9,999 pipes and 9,999 junctions written and read
+// back, and models at the program's limits opened through File Open (each kind alone and all in
+// one, at a quarter, half and the full size, so that the growth of the time shows).
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,8 +15,12 @@
 #include "common/units/Units.h"
 #include "files/DIALOG.h"
 #include "files/VERSION.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
@@ -28,7 +36,7 @@ std::string ModelPath() {
   return path;
 }
 
-void BuildLargeModel() {
+void StartProject() {
   COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 1; });
   COMMON::SetBeepHandler([] {});
   Units::InitUnitFamilies();
@@ -40,15 +48,19 @@ void BuildLargeModel() {
   WORKMOD::ClearModel();
   WORKMOD::InitializeProjectObjects();
   WORKMOD::SetupNewProject();
+}
+
+// A ring of pipes and junctions numbered 1 to count.
+void AddNetwork(std::int16_t count) {
   GLOBAL::PipeList.resize(1);
-  for (std::int16_t n = 1; n <= kObjects; ++n) {
+  for (std::int16_t n = 1; n <= count; ++n) {
     auto pipe = std::make_unique<CPipe>();
     pipe->PipeIndex = n;
     pipe->UpdateTagOnly(n);
     pipe->SetName("Pipe " + std::to_string(n));
     pipe->AddLengthSegment(10.0f + n, 0.5f);
     pipe->UpstreamJctLabel = n;
-    pipe->DownstreamJctLabel = static_cast<std::int16_t>(n % kObjects + 1);
+    pipe->DownstreamJctLabel = static_cast<std::int16_t>(n % count + 1);
     GLOBAL::PipeList.push_back(std::move(pipe));
     GLOBAL::NumJcts = n;
     std::int16_t type = 1, status = 0;
@@ -59,7 +71,12 @@ void BuildLargeModel() {
     jct.SetLoadFlagForObj(false);
     jct.SetName("Junction " + std::to_string(n));
   }
-  GLOBAL::NumPipes = kObjects;
+  GLOBAL::NumPipes = count;
+}
+
+void BuildLargeModel() {
+  StartProject();
+  AddNetwork(kObjects);
   GLOBAL::ModelFilePath = ModelPath();
   GLOBAL::ModelFileName = "bench_modelfiles.qrl";
 }
@@ -86,5 +103,124 @@ void BM_ReadModelFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadModelFile)->Unit(benchmark::kMillisecond);
+
+// ---- models at the limits, opened through File Open ------------------------------------------
+
+// What a model at the limits holds; a kind left out keeps its small size.
+struct LimitModel {
+  std::int16_t objects = 10;  // pipes, and as many junctions
+  std::int16_t scenarios = 1;  // the base scenario and its descendants
+  std::int16_t dataSets = 0;
+  std::int16_t customUnits = 0;
+  std::int16_t groups = 0;
+};
+
+constexpr LimitModel kLimits{9999, 200, 32000, 16000, 32000};
+
+// The family the custom units join: the first one the program shows.
+int CustomUnitFamily() {
+  for (std::size_t f = 0; f < Units::UnitFamilies.size(); ++f) {
+    if (Units::UnitFamilies[f].FamilyStatus == 1) return static_cast<int>(f);
+  }
+  return 0;
+}
+
+int CountCustomUnits() {
+  const CUnitFamily& family = Units::UnitFamilies[static_cast<std::size_t>(CustomUnitFamily())];
+  int count = 0;
+  for (int i = 1; i <= family.NumUnits(); ++i) count += family.UnitType(i)->Source == 1 ? 1 : 0;
+  return count;
+}
+
+std::string Numbered(const char* prefix, int n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%05d", prefix, n);
+  return text;
+}
+
+// Builds the model in memory and writes it with the program's own writer.
+void WriteLimitModel(const LimitModel& size) {
+  StartProject();
+  AddNetwork(size.objects);
+  // Scenarios four levels deep: chains of four under the base scenario.
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  std::string parent = manager.Scenario(1)->FullPath();
+  for (int s = 2, depth = 0; s <= size.scenarios; ++s) {
+    const std::string name = Numbered("Case ", s);
+    manager.AddScenario(name, parent, "", 0, 0);
+    parent = ++depth == 4 ? manager.Scenario(1)->FullPath() : parent + "/" + name;
+    if (depth == 4) depth = 0;
+  }
+  CRawDataManager& sets = COMPDATA::RawDataManager();
+  for (int d = 1; d <= size.dataSets; ++d) {
+    const std::string key = Numbered("Curve ", d);
+    CRawDataSet* set = sets.RawDataSet(sets.CreateRawDataSet(key));
+    set->ResetNumYGroups(1);
+    for (int p = 0; p < 3; ++p) set->AddXYData(static_cast<float>(p), static_cast<float>(d + p), 1, 0);
+    set->AddRefObj(static_cast<std::int16_t>(d % size.objects + 1), 1, 1);
+  }
+  CUnitFamily& family = Units::UnitFamilies[static_cast<std::size_t>(CustomUnitFamily())];
+  for (int u = 1; u <= size.customUnits; ++u) {
+    family.AddUnitType(Numbered("unit", u), 0, 1, "custom unit", 1);
+    family.UnitType(family.NewUnitTypeIndex())->ConvertMultiply = 1.0f + static_cast<float>(u) / 1000.0f;
+  }
+  for (int g = 1; g <= size.groups; ++g) {
+    CGroup& group = COMPDATA::GroupManager.AddGroup(Numbered("Group ", g));
+    group.AddPipe(static_cast<std::int16_t>(g % size.objects + 1));
+    group.AddJct(static_cast<std::int16_t>(g % size.objects + 1));
+    if (g % 8 != 1) group.AddSubGroup(static_cast<std::int16_t>(g - 1));
+  }
+  GLOBAL::ModelFilePath = ModelPath();
+  GLOBAL::ModelFileName = "bench_modelfiles.qrl";
+  DIALOG::WriteModelFile(nullptr, 0, true);
+}
+
+// What the Open dialog does once the file is chosen.
+void OpenThroughFileOpen() {
+  WORKMOD::ClearModel();
+  bool cancelled = false;
+  GRAPHICS::ClearScenarioResults(0, false, false, cancelled, false);
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = ModelPath();
+  GLOBAL::ModelFileName = "bench_modelfiles.qrl";
+  DIALOG::OpenModelFile();
+}
+
+bool ReadWhole(const LimitModel& size) {
+  return GLOBAL::NumPipes == size.objects && GLOBAL::NumJcts == size.objects && COMPDATA::ScenarioManager &&
+         COMPDATA::ScenarioManager->NumScenarios() == size.scenarios &&
+         COMPDATA::RawDataManager().NumRawDataSets() == size.dataSets && CountCustomUnits() == size.customUnits &&
+         COMPDATA::GroupManager.NumGroups() == size.groups;
+}
+
+// Arguments: the kind (0 pipes and junctions, 1 scenarios, 2 curve data sets, 3 custom units,
+// 4 groups, 5 all of them) and the fraction of the limit as its denominator (4, 2 or 1).
+void BM_OpenModelAtLimits(benchmark::State& state) {
+  const auto kind = state.range(0);
+  const auto part = [&](std::int16_t limit) { return static_cast<std::int16_t>(limit / state.range(1)); };
+  LimitModel size;
+  if (kind == 0 || kind == 5) size.objects = part(kLimits.objects);
+  if (kind == 1 || kind == 5) size.scenarios = part(kLimits.scenarios);
+  if (kind == 2 || kind == 5) size.dataSets = part(kLimits.dataSets);
+  if (kind == 3 || kind == 5) size.customUnits = part(kLimits.customUnits);
+  if (kind == 4 || kind == 5) size.groups = part(kLimits.groups);
+  WriteLimitModel(size);
+  const auto bytes = std::filesystem::file_size(ModelPath());
+  for (auto _ : state) {
+    OpenThroughFileOpen();
+    if (!ReadWhole(size)) {
+      state.SkipWithError("the model was not read back whole");
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  static const std::array<const char*, 6> kinds{"pipes+junctions", "scenarios", "curve data sets", "custom units",
+                                                "groups", "all"};
+  state.SetLabel(std::string(kinds[static_cast<std::size_t>(kind)]) + " 1/" + std::to_string(state.range(1)));
+}
+BENCHMARK(BM_OpenModelAtLimits)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {4, 2, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"kind", "part"});
 
 }  // namespace

@@ -270,7 +270,7 @@ void AddGridDataRow(ui::FlexGrid& grid, const std::string& label, const std::str
   grid.setCell(ui::CellProp::Checked, r, 1, ui::CheckUnchecked);
   grid.setCell(ui::CellProp::Alignment, r, 1, ui::AlignCenterCenter);
   grid.setCell(ui::CellProp::Data, r, 2, cellValue);
-  bool blueBack = static_cast<ui::Color>(ui::ToDouble(grid.cell(ui::CellProp::BackColor, r, 4))) == kValueBlue;
+  bool blueBack = static_cast<ui::Color>(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, 4))) == kValueBlue;
   ui::Color fore = blueBack ? ui::kWindowText : kValueBlue;
   grid.setCell(ui::CellProp::ForeColor, r, 4, static_cast<std::int32_t>(fore));
   grid.setRowData(r, rowValue);

@@ -1,6 +1,7 @@
 #include "common/READMOD_Fields.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <type_traits>
 
@@ -96,7 +97,7 @@ void ReadNextIntegerField(const std::string& line, std::int32_t& position, int d
     return;
   }
   const double number = CommonNumbers::ParseDoubleValue(plain, true);
-  if (number < -32768.0 || number > 32767.0 || number != static_cast<double>(static_cast<long>(number))) {
+  if (!(number >= -32768.0 && number <= 32767.0) || number != std::trunc(number)) {
     status = 2;
     return;
   }

@@ -45,6 +45,33 @@ std::string ShiftLine(const std::string& line, int keyMode, int direction) {
   return out;
 }
 
+// The positions (ascending) of each name of the loaded pairs, built on the first lookup after
+// the table changed, so that a section of n keys is read in time linear in n.
+struct SectionIndex {
+  std::unordered_map<std::string, std::vector<int>> positions;
+  std::size_t count = 0;
+  bool built = false;
+};
+
+SectionIndex& Index() {
+  static SectionIndex index;
+  return index;
+}
+
+const std::vector<int>* IndexedPositions(const std::string& name) {
+  SectionIndex& index = Index();
+  if (!index.built || index.count != SectionNames.size()) {
+    index.positions.clear();
+    for (std::size_t i = 1; i < SectionNames.size(); ++i) {
+      index.positions[SectionNames[i]].push_back(static_cast<int>(i));
+    }
+    index.count = SectionNames.size();
+    index.built = true;
+  }
+  const auto found = index.positions.find(name);
+  return found == index.positions.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 // ---- KeywordFile ----------------------------------------------------------------------------------
@@ -94,6 +121,8 @@ void KeywordFile::LoadText(const std::string& content) {
 
 void KeywordFile::Close() {
   lines_.clear();
+  headings_.clear();
+  headingsIndexed_ = false;
   offsets_.clear();
   next_ = 0;
   open_ = false;
@@ -111,6 +140,21 @@ std::size_t KeywordFile::LineOffset(std::size_t index) const {
   return offsets_[std::min(index, offsets_.size() - 1)];
 }
 
+const std::vector<std::size_t>& KeywordFile::HeadingLines(const std::string& heading) {
+  static const std::vector<std::size_t> none;
+  if (!headingsIndexed_) {
+    headings_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      const std::string& line = lines_[i];
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first != std::string::npos && line[first] == '[') headings_[Key(line)].push_back(i);
+    }
+    headingsIndexed_ = true;
+  }
+  const auto found = headings_.find(heading);
+  return found == headings_.end() ? none : found->second;
+}
+
 // ---- sections -----------------------------------------------------------------------------------
 
 void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
@@ -125,6 +169,21 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
     return;
   }
   const auto& lines = file.Lines();
+  const std::size_t current = std::min(file.NextLine(), lines.size());
+  if (!contains && !scrambled && wanted[0] == '[') {
+    // A heading line begins with "[" once trimmed: the file's index of headings gives the first
+    // at or after the current line, else the first of the file. Scrambled lines are searched
+    // line by line, since the index holds the lines as stored.
+    const std::vector<std::size_t>& at = file.HeadingLines(wanted);
+    if (at.empty()) {
+      status = 1;
+      return;
+    }
+    const auto next = std::lower_bound(at.begin(), at.end(), current);
+    file.SetNextLine((next != at.end() ? *next : at.front()) + 1);
+    status = 0;
+    return;
+  }
   auto search = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       const std::string line = LineText(file, i, scrambled);
@@ -137,14 +196,16 @@ void FindSectionHeading(KeywordFile& file, const std::string& heading, int& stat
     }
     return false;
   };
-  const std::size_t current = std::min(file.NextLine(), lines.size());
   status = (search(current, lines.size()) || search(0, current)) ? 0 : 1;
 }
+
+void SectionTableChanged() { Index().built = false; }
 
 int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bool scrambled) {
   SectionNames.assign(1, std::string());
   SectionValues.assign(1, std::string());
   SizeSectionTable(0);
+  SectionTableChanged();
   int status = 0;
   FindSectionHeading(file, heading, status, contains, scrambled);
   if (status != 0) return 0;
@@ -162,6 +223,7 @@ int LoadSection(KeywordFile& file, const std::string& heading, bool contains, bo
   }
   file.SetNextLine(i);
   SectionNames[0] = std::to_string(SectionNames.size() - 1);
+  SectionTableChanged();
   return static_cast<int>(SectionNames.size()) - 1;
 }
 
@@ -170,13 +232,22 @@ void GetSectionValue(const std::string& name, int& position, std::string& value,
   const std::string wanted = CommonStrings::ToUpper(name);
   const int count = static_cast<int>(SectionNames.size()) - 1;
   const int start = (position >= 0 && position < count) ? position : 0;
-  for (int k = 0; k < count; ++k) {
-    const int i = (start + k) % count + 1;
-    if (SectionNames[static_cast<std::size_t>(i)] == wanted) {
-      position = i;
-      value = SectionValues[static_cast<std::size_t>(i)];
-      return;
-    }
+  // The first pair after start holding the name, else the first of the table.
+  auto find = [&] {
+    const std::vector<int>* at = IndexedPositions(wanted);
+    if (!at) return 0;
+    const auto next = std::upper_bound(at->begin(), at->end(), start);
+    return next != at->end() ? *next : at->front();
+  };
+  int found = find();
+  if (found >= 1 && SectionNames[static_cast<std::size_t>(found)] != wanted) {
+    SectionTableChanged();  // the table was refilled without notice
+    found = find();
+  }
+  if (found >= 1 && found < static_cast<int>(SectionValues.size())) {
+    position = found;
+    value = SectionValues[static_cast<std::size_t>(found)];
+    return;
   }
   position = 0;
   message = "Can't find variable name " + name;

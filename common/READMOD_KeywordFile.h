@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace READMOD {
@@ -25,10 +26,15 @@ class KeywordFile {
   const std::vector<std::string>& Lines() const { return lines_; }
   // Byte offset in the source of the start of line index (the size of the source past the end).
   std::size_t LineOffset(std::size_t index) const;
+  // The indexes (ascending) of the lines whose trimmed, upper-cased text is heading, a text
+  // beginning with "["; the headings are indexed on the first call after the file's lines change.
+  const std::vector<std::size_t>& HeadingLines(const std::string& heading);
 
  private:
   void SplitLines(const std::string& content);
   std::vector<std::string> lines_;
+  std::unordered_map<std::string, std::vector<std::size_t>> headings_;
+  bool headingsIndexed_ = false;
   std::vector<std::size_t> offsets_;
   std::size_t next_ = 0;
   bool open_ = false;
@@ -47,6 +53,9 @@ extern std::vector<std::string> SectionValues;
 // With scrambled, every line is compared as ReadEncipheredLine returns it.
 void FindSectionHeading(KeywordFile& file, const std::string& heading, int& status,
                         bool contains = false, bool scrambled = false);
+
+// Code that fills SectionNames itself calls this afterwards, so that lookups see the new names.
+void SectionTableChanged();
 
 // Finds the heading and loads the following lines holding "=" after their first character, up
 // to the next line beginning with "[" or the end of the file; the file is left at the line that

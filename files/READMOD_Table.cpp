@@ -29,11 +29,13 @@ void LoadSectionEntries(std::int32_t count, const std::vector<std::string>& name
     SectionValues.push_back(values[k]);
   }
   SectionNames[0] = std::to_string(SectionNames.size() - 1);
+  SectionTableChanged();
 }
 
 void ClearSectionTable() {
   SectionNames.assign(1, std::string());
   SectionValues.assign(1, std::string());
+  SectionTableChanged();
 }
 
 std::int16_t ReadFirstFieldInteger() {

@@ -5,6 +5,8 @@
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
 
+#include <unordered_set>
+
 std::string CGroup::BuildData(const std::vector<std::string>& subGroupNames) const {
   std::string line = CommonStrings::EncodeCommas(GroupName, "\x15", true);
   line += "," + std::to_string(NumPipes());
@@ -46,13 +48,12 @@ bool CGroup::ParseData(const std::string& line, std::vector<std::string>& subGro
     AddJct(number);
   }
   if (!count(n)) return false;
+  std::unordered_set<std::string> named;
   for (std::int16_t i = 1; i <= n; ++i) {
     READMOD::ReadNextTextField(line, position, 0, text, status, true);
     if (status != 0 && status != -1) return false;
     text = CommonStrings::DecodeCommas(text, true);
-    bool known = false;
-    for (const std::string& name : subGroupNames) known = known || name == text;
-    if (!known) subGroupNames.push_back(text);
+    if (named.insert(text).second) subGroupNames.push_back(text);
   }
   std::int16_t type = 0;
   READMOD::ReadNextIntegerField(line, position, 0, type, status);

@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 CGroup* CGroupManager::Group(int index) {
   if (index < 1 || index > static_cast<int>(groups_.size())) return nullptr;
@@ -109,11 +110,14 @@ void CGroupManager::ReadAllGroups(std::string& message) {
     subGroupNames.emplace_back();
     if (!group.ParseData(value, subGroupNames.back())) message = "Reading " + key;
   }
-  // Sub-groups are named in the file; they are resolved once every group is there.
+  // Sub-groups are named in the file; they are resolved once every group is there, each name
+  // to the first group of that name.
+  std::unordered_map<std::string, std::int16_t> numbers;
+  for (std::size_t g = 0; g < groups_.size(); ++g) numbers.emplace(groups_[g]->GroupName, static_cast<std::int16_t>(g + 1));
   for (std::size_t g = 0; g < groups_.size(); ++g) {
     for (const std::string& name : subGroupNames[g]) {
-      const std::int16_t number = GetGroupNameIndex(name);
-      if (number > 0) groups_[g]->AddSubGroup(number);
+      const auto found = numbers.find(CommonStrings::TrimBlanks(name));
+      if (found != numbers.end()) groups_[g]->AddSubGroup(found->second);
     }
   }
 }

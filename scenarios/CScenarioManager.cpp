@@ -16,6 +16,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "output/GRAPHICS.h"
 #include "scenarios/SOLVMOD_ArchiveDisplay.h"
 #include "solver/SOLVMOD.h"
@@ -172,11 +173,14 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
   GLOBAL::PipeList.resize(static_cast<std::size_t>(numPipes) + 1);
   GLOBAL::PipeList[0] = std::make_unique<CPipe>();
   GLOBAL::NumPipes = numPipes;
-  for (std::int16_t i = 1; i <= numPipes; ++i) {
-    auto pipe = std::make_unique<CPipe>();
-    pipe->PipeIndex = i;
-    pipe->ParseData(scenario.ScenarioPipeData(i));
-    GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
+  {
+    const PIPEMod::DiameterRangeHold range;  // the model's diameter range once, after the pipes
+    for (std::int16_t i = 1; i <= numPipes; ++i) {
+      auto pipe = std::make_unique<CPipe>();
+      pipe->PipeIndex = i;
+      pipe->ParseData(scenario.ScenarioPipeData(i));
+      GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
+    }
   }
   const std::int16_t numJcts = scenario.NumScenarioJcts();
   for (std::int16_t i = 1; i <= numJcts; ++i) {

@@ -3,6 +3,7 @@
 #   scripts/test.sh             the plain test build in build/ (what CI runs)
 #   scripts/test.sh --sanitize  a separate tree, build-sanitize/, with AddressSanitizer and
 #                               UndefinedBehaviorSanitizer; any finding fails the test
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL set the numbers of build and test jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,7 @@ if [ "$sanitize" = 1 ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
   export LSAN_OPTIONS="suppressions=$(pwd)/scripts/sanitize/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+  ctest --test-dir build-sanitize --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
   exit 0
 fi
 
@@ -38,4 +39,4 @@ cmake -G Ninja -B build -DCMAKE_BUILD_TYPE=Test -DRUREVUV_WERROR=ON
 cmake --build build
 # Every header compiles on its own (outside the batches).
 cmake --build build --target header_check
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"

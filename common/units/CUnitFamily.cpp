@@ -37,6 +37,13 @@ void CUnitFamily::AddUnitType(const std::string& unitName, std::int16_t unitSyst
                               std::int16_t unitStatus, const std::string& unitDescription,
                               std::int16_t unitSource) {
   if (GetCustomIndex(unitName) > 0) return;
+  InsertUnitType(unitName, unitSystem, unitStatus, unitDescription, unitSource);
+}
+
+void CUnitFamily::InsertUnitType(const std::string& unitName, std::int16_t unitSystem,
+                                 std::int16_t unitStatus, const std::string& unitDescription,
+                                 std::int16_t unitSource) {
+  if (numUnits_ >= 32767) return;  // units are numbered in 16 bits
   units_.emplace_back();
   ++numUnits_;
   int place = numUnits_;

@@ -26,6 +26,10 @@ class CUnitFamily {
   void MakePreferredUnitAvailable(const std::string& preferredUnit);
   void AddUnitType(const std::string& unitName, std::int16_t unitSystem, std::int16_t unitStatus,
                    const std::string& unitDescription, std::int16_t unitSource);
+  // AddUnitType for a name the caller knows the family does not hold yet (a reader that keeps
+  // the names it has seen). A family already holding 32,767 units takes no more.
+  void InsertUnitType(const std::string& unitName, std::int16_t unitSystem, std::int16_t unitStatus,
+                      const std::string& unitDescription, std::int16_t unitSource);
   void CopyMeFrom(const CUnitFamily& other);
   std::string DefaultUnits(std::int16_t unitSystem) const;
   void DeleteUnitType(const std::string& unitName);

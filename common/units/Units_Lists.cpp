@@ -1,4 +1,6 @@
 #include <ostream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -240,6 +242,8 @@ void ReadCustomUnits(std::string& message) {
     message.clear();
     return;
   }
+  // The names of each family touched so far, so that each line is checked against them at once.
+  std::unordered_map<const CUnitFamily*, std::unordered_set<std::string>> held;
   for (int k = 1; k <= number; ++k) {
     std::string line;
     position = 0;
@@ -265,8 +269,16 @@ void ReadCustomUnits(std::string& message) {
 
     // A damaged line naming no family or no unit adds nothing.
     CUnitFamily* uf = FamilyAt(family);
-    if (!uf || name.empty() || uf->GetCustomIndex(name) > 0) continue;
-    uf->AddUnitType(name, system, 1, description, 1);
+    if (!uf || name.empty()) continue;
+    auto names = held.find(uf);
+    if (names == held.end()) {
+      names = held.emplace(uf, std::unordered_set<std::string>()).first;
+      for (int i = 1; i <= uf->NumUnits(); ++i) names->second.insert(uf->UnitType(i)->Name);
+    }
+    if (!names->second.insert(name).second) continue;
+    const std::int16_t before = uf->NumUnits();
+    uf->InsertUnitType(name, system, 1, description, 1);
+    if (uf->NumUnits() == before) continue;
     CUnitType* unit = uf->UnitType(uf->NewUnitTypeIndex());
     unit->ConvertMultiply = multiply;
     unit->ConvertAdd = add;

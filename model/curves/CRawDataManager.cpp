@@ -7,6 +7,7 @@
 #include "model/junctions/CJctHost.h"
 
 #include <ostream>
+#include <unordered_map>
 
 namespace {
 
@@ -190,18 +191,32 @@ void CRawDataManager::ReadAllRawDataSets(READMOD::KeywordFile& file) {
   std::int16_t count = 0;
   READMOD::ReadNamedInteger(file, "Number Raw Data Sets", count, status);
   if (status != 0) return;
+  // The keys held so far, so that each line is checked against them at once.
+  std::unordered_map<std::string, std::int16_t> keys = KeyIndexes();
   std::string line;
   for (std::int32_t n = 1; n <= count; ++n) {
     if (!file.ReadLine(line)) return;
     line = CommonStrings::TrimBlanks(line);
-    const std::int16_t index = CreateRawDataSet(FirstFieldTrimmed(line));
-    if (index == 0) continue;
+    const std::string key = FirstFieldTrimmed(line);
+    if (keys.count(key) != 0 || sets_.size() > 32766) continue;  // as CreateRawDataSet
+    auto created = std::make_unique<CRawDataSet>();
+    created->RefKey = key;
+    sets_.push_back(std::move(created));
+    const std::int16_t index = NumRawDataSets();
     std::int32_t position = 1;
     if (!RawDataSet(index)->ParseDataSetData(line, position, true)) {
       readErrors_.push_back(RawDataSet(index)->ReadError());
       DestroyRawDataSet(index);
+      continue;
     }
+    keys.emplace(RawDataSet(index)->RefKey, index);
   }
+}
+
+std::unordered_map<std::string, std::int16_t> CRawDataManager::KeyIndexes() const {
+  std::unordered_map<std::string, std::int16_t> keys;
+  for (std::int16_t i = 1; i <= NumRawDataSets(); ++i) keys.emplace(sets_[static_cast<std::size_t>(i)]->RefKey, i);
+  return keys;
 }
 
 void CRawDataManager::ReadRawDataReferences(READMOD::KeywordFile& file) {
@@ -213,10 +228,12 @@ void CRawDataManager::ReadRawDataReferences(READMOD::KeywordFile& file) {
   }
   std::string line;
   const std::int16_t count = NumRawDataSets();
+  const std::unordered_map<std::string, std::int16_t> keys = KeyIndexes();
   for (std::int32_t n = 1; n <= count; ++n) {
     if (!file.ReadLine(line)) return;
     line = CommonStrings::TrimBlanks(line);
-    CRawDataSet* set = RawDataSet(GetDataSetIndex(FirstFieldTrimmed(line)));
+    const auto found = keys.find(FirstFieldTrimmed(line));
+    CRawDataSet* set = found == keys.end() ? nullptr : RawDataSet(found->second);
     if (!set) continue;
     std::int32_t position = 1;
     set->ParseDataSetReferences(line, position);

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CRawDataSet;
@@ -58,6 +59,8 @@ class CRawDataManager {
   void PrintRawDataReferences(std::int16_t /*first*/, std::int16_t /*last*/) const {}
 
  private:
+  // Each set's key with its index (the first set of a key when two share it).
+  std::unordered_map<std::string, std::int16_t> KeyIndexes() const;
   std::vector<std::unique_ptr<CRawDataSet>> sets_;  // slot 0 unused
   std::vector<std::string> readErrors_;
 };

@@ -2,6 +2,7 @@
 // optional common data, costs and notes), the copy of ticked rows from the template junction,
 // and the workspace pop-up lines.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "common/CommonStrings.h"
@@ -31,6 +32,8 @@ constexpr std::int32_t kEditCostMultTypes[] = {1, 2, 3, 9};
 constexpr const char* kEditCommonData = "Common Data";
 
 std::string EditImageSizeText(float size) {
+  // Only the whole codes have a name: a value read from a file may be any number.
+  if (!(size >= -1.0f && size <= 5.0f) || size != std::trunc(size)) return std::string();
   switch (static_cast<int>(size)) {
     case -1: return "Default";
     case 0: return "100%";

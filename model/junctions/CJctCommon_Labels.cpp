@@ -24,8 +24,12 @@ void CJctCommon::SetVisualReportFlags() {
 float CJctCommon::JctIconSize() const {
   const CJctHost& host = JunctionModel::Host();
   const float w = std::round(host.ToolboxImageWidth());
+  const float preference = w * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
+  // The size code comes from the record line: anything but a whole code of the table (a huge
+  // number, a fraction, not a number) takes the preference size.
+  if (!(imageSize_ >= 0.0f && imageSize_ <= 5.0f)) return preference;
   const auto scale = static_cast<int>(imageSize_);
-  if (imageSize_ != static_cast<float>(scale)) return w * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
+  if (imageSize_ != static_cast<float>(scale)) return preference;
   switch (scale) {
     case 0: return w;
     case 1: return 0.75f * w;
@@ -33,7 +37,7 @@ float CJctCommon::JctIconSize() const {
     case 3: return 0.25f * w;
     case 4: return 2.0f * w;
     case 5: return 1.5f * w;
-    default: return w * 0.01f * static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
+    default: return preference;
   }
 }
 

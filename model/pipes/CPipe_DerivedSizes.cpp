@@ -207,7 +207,7 @@ void CPipe::UpdateIDFeetFromInput() {
   solverIDFeet_ = static_cast<float>(idFeet_);
   solverDuctWidth_ = static_cast<float>(ductWidthFeet_);
   solverDuctHeight_ = static_cast<float>(ductHeightFeet_);
-  if (!loadFlag_ && PipeIndex > 0) {
+  if (!loadFlag_ && PipeIndex > 0 && !PIPEMod::DiameterRangeHeld()) {
     // The drawing range of diameters follows: it widens for a new value and is recomputed over
     // all pipes when the old value was one of its ends.
     WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;

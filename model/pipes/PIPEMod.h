@@ -97,6 +97,16 @@ bool IsPipeSelected(std::int16_t pipeIndex);
 // A positive index asks for the next pipe by number, a negative one for the previous.
 std::int16_t FindAdjacentPipeByNumber(std::int16_t signedPipeIndex);
 void UpdatePipeDiameterRange();
+// While a hold lives, pipes that are read or resized leave the model's diameter range alone; the
+// last hold to end computes the range once over every pipe (reading n pipes costs n, not n²).
+class DiameterRangeHold {
+ public:
+  DiameterRangeHold();
+  ~DiameterRangeHold();
+  DiameterRangeHold(const DiameterRangeHold&) = delete;
+  DiameterRangeHold& operator=(const DiameterRangeHold&) = delete;
+};
+bool DiameterRangeHeld();
 std::int16_t GetPipeDrawThickness(std::int16_t pipeIndex, float zoom);
 void GetPulpStockCoefficients(std::int16_t stockCode, float& alpha, float& beta, float& gamma,
                               float& k, float& sigma, float& kPrime);

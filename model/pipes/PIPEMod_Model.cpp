@@ -152,6 +152,18 @@ void UpdatePipeDiameterRange() {
   }
 }
 
+namespace {
+int diameterRangeHolds = 0;
+}  // namespace
+
+DiameterRangeHold::DiameterRangeHold() { ++diameterRangeHolds; }
+
+DiameterRangeHold::~DiameterRangeHold() {
+  if (--diameterRangeHolds == 0) UpdatePipeDiameterRange();
+}
+
+bool DiameterRangeHeld() { return diameterRangeHolds > 0; }
+
 std::int16_t GetPipeDrawThickness(std::int16_t pipeIndex, float zoom) {
   const CPipe* pipe = PipeAt(pipeIndex);
   if (!pipe) return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/ui/Form.h"
@@ -13,6 +14,14 @@ namespace {
 constexpr Twips kDefaultColWidth = 960;
 constexpr Twips kDefaultRowHeight = 240;
 constexpr Twips kCellPadding = 120;
+
+// A colour given as a signed or unsigned 32-bit number (system colours often come as negative
+// 32-bit integers); a value outside both ranges gives 0.
+Color ColorOf(const Value& v) {
+  const double d = ToDouble(v);
+  if (!(d >= -2147483648.0 && d <= 4294967295.0)) return 0;
+  return static_cast<Color>(static_cast<std::int64_t>(d));
+}
 
 std::vector<std::string> Split(const std::string& s, char sep) {
   std::vector<std::string> out;
@@ -184,8 +193,8 @@ void FlexGrid::setCell(CellProp p, int r1, int c1, int r2, int c2, const Value& 
         case CellProp::Picture: x.style.picture = ToText(v); break;
         case CellProp::PictureAlignment: x.style.pictureAlignment = ToInt(v); break;
         case CellProp::Checked: x.style.checked = ToInt(v); break;
-        case CellProp::BackColor: x.style.backColor = static_cast<Color>(ToDouble(v)); break;
-        case CellProp::ForeColor: x.style.foreColor = static_cast<Color>(ToDouble(v)); break;
+        case CellProp::BackColor: x.style.backColor = ColorOf(v); break;
+        case CellProp::ForeColor: x.style.foreColor = ColorOf(v); break;
         case CellProp::FontBold: x.style.bold = ToInt(v) != 0; break;
         case CellProp::Text: x.text = ToText(v); break;
         case CellProp::Data: x.data = v; break;

@@ -2,6 +2,7 @@
 // the junction lists built from record lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -31,6 +32,62 @@ TEST(KeywordPrimitives, HeadingSearchWithTheContainsFlag) {
   // A line beginning with a blank and then "[" stays inside the section.
   EXPECT_EQ(READMOD::LoadSection(file, "[PIPES -- SCENARIO #1", true), 3);
   EXPECT_EQ(READMOD::ReadFirstFieldInteger(), 3);
+}
+
+// Headings and keys are found through indexes built once per file and per section; the result is
+// the search's own: the first match after the current place, else the first of the whole file or
+// section. Checked from every place against that search done line by line.
+TEST(KeywordPrimitives, IndexedHeadingAndKeySearchFindWhatTheLineByLineSearchFinds) {
+  const std::vector<std::string> lines = {"[A]", "x=1", "  [b]  ", "[A]", "[A]x", "[c]", "y=2", "[a]", "[B"};
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  READMOD::KeywordFile file;
+  file.LoadText(text);
+  const auto key = [](std::string line) {
+    line = line.substr(line.find_first_not_of(' '));
+    line = line.substr(0, line.find_last_not_of(' ') + 1);
+    for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return line;
+  };
+  for (const std::string heading : {"[A]", "[a] ", "[B]", "[C]", "[A]X", "[B", "[D]", "X=1"}) {
+    for (std::size_t start = 0; start <= lines.size(); ++start) {
+      std::size_t expected = 0;  // the line after the match; 0 when there is none
+      for (std::size_t k = 0; k < lines.size() && expected == 0; ++k) {
+        const std::size_t i = (start + k) % lines.size();
+        if (key(lines[i]) == key(heading)) expected = i + 1;
+      }
+      file.SetNextLine(start);
+      int status = -1;
+      READMOD::FindSectionHeading(file, heading, status);
+      EXPECT_EQ(status, expected == 0 ? 1 : 0) << heading << " from " << start;
+      if (expected != 0) {
+        EXPECT_EQ(file.NextLine(), expected) << heading << " from " << start;
+      }
+    }
+  }
+
+  const std::vector<std::string> names = {"", "K", "Q", "K", "R", "K"};
+  READMOD::LoadSectionEntries(5, names, {"", "1", "2", "3", "4", "5"});
+  for (int start = -1; start <= 6; ++start) {
+    for (const std::string name : {"k", "Q", "Z"}) {
+      int expected = 0;
+      const int from = start >= 0 && start < 5 ? start : 0;
+      for (int k = 0; k < 5 && expected == 0; ++k) {
+        const int i = (from + k) % 5 + 1;
+        if (names[static_cast<std::size_t>(i)] == key(name)) expected = i;
+      }
+      int position = start;
+      std::string value = "unchanged", message;
+      READMOD::GetSectionValue(name, position, value, message);
+      EXPECT_EQ(position, expected) << name << " after " << start;
+      EXPECT_EQ(value, expected == 0 ? "unchanged" : std::to_string(expected)) << name << " after " << start;
+    }
+  }
+  READMOD::LoadSectionEntries(1, {"", "Z"}, {"", "new"});  // a new table is seen at once
+  int position = 0;
+  std::string value, message;
+  READMOD::GetSectionValue("Z", position, value, message);
+  EXPECT_EQ(value, "new");
 }
 
 TEST(KeywordPrimitives, TableInMemoryAndLineHelpers) {

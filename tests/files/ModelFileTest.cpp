@@ -2,6 +2,8 @@
 // damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
@@ -118,6 +121,25 @@ class ModelFileTest : public ProjectFixture {
     curves.AddRawDataReference("RDS1", 2, 1, 1);
     COMPDATA::InputPrefs.FlowRateType = 1;
     COMPDATA::InputPrefs.PipeDesign = 1.25f;
+  }
+
+  // After the junctions there are, one junction of every type the program offers, named
+  // "Type" and its type code and numbered 100 plus the code; returns the last junction's place.
+  std::int16_t AddEveryJunctionType() {
+    std::int16_t place = GLOBAL::NumJcts;
+    for (std::int16_t type = 1; type <= 27; ++type) {
+      if (!VERSION::IsJctTypeAvailable(type)) continue;
+      GLOBAL::NumJcts = ++place;
+      std::int16_t code = type, status = 0;
+      COMPDATA::CreateJctFromDataString("", place, code, 0, status);
+      EXPECT_EQ(status, 0);
+      CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
+      jct.SetLoadFlagForObj(true);
+      jct.SetNumber(static_cast<std::int16_t>(100 + type));
+      jct.SetLoadFlagForObj(false);
+      jct.SetName("Type " + std::to_string(type));
+    }
+    return place;
   }
 
   bool Save(const fs::path& path) {
@@ -346,6 +368,54 @@ TEST_F(ModelFileTest, GroupsTravelWithTheModelAndTheScenarioKeepsTheirFluid) {
   EXPECT_EQ(groups.Group(2)->FluidName, "Brine");
 }
 
+// The readers look names up through maps built while reading: a name given twice still finds
+// the first holder, and the drawing range of diameters covers every pipe read, whatever range
+// the model open before had.
+TEST_F(ModelFileTest, RepeatedNamesFindTheFirstHolderAndTheDiameterRangeCoversEveryPipe) {
+  BuildModel();
+  GLOBAL::PipeList[1]->SetID(2.0f);
+  GLOBAL::PipeList[1]->SetIDUnits("feet");
+  GLOBAL::PipeList[3]->SetID(3.0f);
+  CGroupManager& groups = COMPDATA::GroupManager;
+  groups.AddGroup("Loop");
+  groups.AddGroup("Branch").AddSubGroup(3);  // the second "Loop": written by name
+  groups.AddGroup("Loop");
+  const int lengths = Units::FindFamilyByName("Length Units");
+  ASSERT_GE(lengths, 0);
+  CUnitFamily& family = Units::UnitFamilies[static_cast<std::size_t>(lengths)];
+  family.AddUnitType("rods", 0, 1, "surveyor", 1);
+  family.UnitType(family.NewUnitTypeIndex())->ConvertMultiply = 16.5f;
+  const fs::path file = folder / "Repeated.qrl";
+  ASSERT_TRUE(Save(file));
+  std::string text = ReadAll(file);
+  const auto replace = [&text](const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  replace("Number Raw Data Sets= 1\r\nRDS1,", "Number Raw Data Sets= 2\r\nRDS1,1,1,,,7,8\r\nRDS1,");
+  replace("NumberCustomUnits=1\r\n",
+          "NumberCustomUnits=2\r\nCustomUnit2 = " + std::to_string(lengths) + ",rods,again,0,99,0\r\n");
+  WriteAll(file, text);
+  COMPDATA::WorkspacePrefs.MaxPipeDiameter = 50.0f;
+  COMPDATA::WorkspacePrefs.MinPipeDiameter = 0.001f;
+
+  ASSERT_EQ(Open(file), 0);
+  const CRawDataManager& curves = COMPDATA::RawDataManager();
+  ASSERT_EQ(curves.NumRawDataSets(), 1);
+  EXPECT_FLOAT_EQ(curves.RawDataSet(1)->XValue(1), 7.0f);
+  EXPECT_EQ(curves.RawDataSet(1)->NumRefObjects(), 1);
+  ASSERT_EQ(groups.NumGroups(), 3);
+  ASSERT_EQ(groups.Group(2)->NumSubGroups(), 1);
+  EXPECT_EQ(groups.Group(2)->SubGroupNumbers[1], 1);
+  const CUnitFamily& length = Units::UnitFamilies[static_cast<std::size_t>(lengths)];
+  const CUnitType* rods = length.UnitType(length.GetCustomIndex("rods"));
+  ASSERT_NE(rods, nullptr);
+  EXPECT_FLOAT_EQ(rods->ConvertMultiply, 16.5f);
+  EXPECT_FLOAT_EQ(COMPDATA::WorkspacePrefs.MaxPipeDiameter, 2.0f);
+  EXPECT_FLOAT_EQ(COMPDATA::WorkspacePrefs.MinPipeDiameter, 0.25f);
+}
+
 TEST_F(ModelFileTest, ModelDataDisplaySettingsTravelWithTheModel) {
   BuildModel();
   ModelDataPrefsData& prefs = COMPDATA::ModelDataPrefs;
@@ -445,19 +515,7 @@ TEST_F(ModelFileTest, AMissingPreferenceHeadingIsReportedOnce) {
 
 TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
   BuildModel();
-  std::int16_t place = GLOBAL::NumJcts;
-  for (std::int16_t type = 1; type <= 27; ++type) {
-    if (!VERSION::IsJctTypeAvailable(type)) continue;
-    GLOBAL::NumJcts = ++place;
-    std::int16_t code = type, status = 0;
-    COMPDATA::CreateJctFromDataString("", place, code, 0, status);
-    ASSERT_EQ(status, 0);
-    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(place)];
-    jct.SetLoadFlagForObj(true);
-    jct.SetNumber(static_cast<std::int16_t>(100 + type));
-    jct.SetLoadFlagForObj(false);
-    jct.SetName("Type " + std::to_string(type));
-  }
+  const std::int16_t place = AddEveryJunctionType();
   const fs::path first = folder / "Types.qrl";
   ASSERT_TRUE(Save(first));
   const std::string original = ReadAll(first);
@@ -473,6 +531,49 @@ TEST_F(ModelFileTest, EveryJunctionTypeTravelsThroughTheFile) {
   const fs::path second = folder / "Types2.qrl";
   ASSERT_TRUE(Save(second));
   EXPECT_EQ(ReadAll(second), original);
+}
+
+// The icon size of a junction line is a code (-1 to 5) read as a number: a value that is no code
+// (huge, negative, fractional) gives the icon the preference size and an empty
+// size in the junction's details, for every junction type opened from a file.
+TEST_F(ModelFileTest, JunctionIconSizesThatAreNoCodeTakeThePreferenceSize) {
+  const std::vector<std::string> hostile = {"3E+9", "-3E+9", "1E+38", "-1E+38", "2.5", "6", "-2", "32768"};
+  const std::int16_t place = AddEveryJunctionType();
+  const fs::path file = folder / "Icons.qrl";
+  ASSERT_TRUE(Save(file));
+  std::string text = ReadAll(file);
+  std::size_t at = text.find("NumberOfJunctions=");
+  ASSERT_NE(at, std::string::npos);
+  at = text.find("\r\n", at) + 2;
+  for (std::int16_t n = 0; n < place; ++n) {
+    const std::size_t end = text.find("\r\n", at);
+    std::vector<std::string> fields;
+    for (std::size_t from = at; from <= end;) {
+      const std::size_t comma = std::min(text.find(',', from), end);
+      fields.push_back(text.substr(from, comma - from));
+      from = comma + 1;
+    }
+    const std::size_t size = 8 + static_cast<std::size_t>(std::stoi(fields.at(5)));
+    fields.at(size) = hostile[static_cast<std::size_t>(n) % hostile.size()];
+    std::string line = fields[0];
+    for (std::size_t f = 1; f < fields.size(); ++f) line += "," + fields[f];
+    text.replace(at, end - at, line);
+    at += line.size() + 2;
+  }
+  WriteAll(file, text);
+
+  ASSERT_EQ(Open(file), 0);
+  ASSERT_EQ(GLOBAL::NumJcts, place);
+  const float preference = std::round(JunctionModel::Host().ToolboxImageWidth()) * 0.01f *
+                           static_cast<float>(COMPDATA::WorkspacePrefs.JunctionSize);
+  for (std::int16_t i = 1; i <= place; ++i) {
+    CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(i)];
+    const std::string value = hostile[static_cast<std::size_t>(i - 1) % hostile.size()];
+    EXPECT_EQ(jct.JctIconSize(), preference) << value << " in a line of type " << jct.JctType;
+    EXPECT_TRUE(std::isfinite(jct.ImageCenterX()) && std::isfinite(jct.ImageCenterY())) << value;
+    const std::vector<std::string> details = jct.FillPopUp(2);
+    EXPECT_NE(std::find(details.begin(), details.end(), "Junction Size = "), details.end()) << value;
+  }
 }
 
 TEST_F(ModelFileTest, AFailedWriteLeavesThePreviousFileAsItWas) {

@@ -165,3 +165,26 @@ TEST(READMOD, CountedTextsOfABinaryFile) {
   EXPECT_EQ(READMOD::ReadCountedText(two, status), "");
   EXPECT_EQ(status, 2);
 }
+
+// A 16-bit integer field holds a whole number within 16 bits; anything else (huge, fractional,
+// not a number) is refused with status 2 and the value left as it was.
+TEST(READMOD, IntegerFieldsRefuseWhatIsNoSixteenBitWholeNumber) {
+  struct Case {
+    const char* field;
+    int status;
+    std::int16_t value;
+  };
+  const Case cases[] = {
+      {"32767", 0, 32767},   {"-32768", 0, -32768}, {"12.0", 0, 12},  {"1.2E+1", 0, 12}, {"32768", 2, 7},
+      {"-32769", 2, 7},      {"3E+9", 2, 7},        {"-3E+9", 2, 7},  {"1E+300", 2, 7},  {"2.5", 2, 7},
+      {"NaN", 2, 7},         {"inf", 2, 7},         {"-inf", 2, 7},   {"abc", 2, 7},
+  };
+  for (const Case& c : cases) {
+    std::int32_t at = 1;
+    int status = -9;
+    std::int16_t value = 7;
+    READMOD::ReadNextIntegerField(std::string(c.field) + ",next", at, 0, value, status);
+    EXPECT_EQ(status, c.status) << c.field;
+    EXPECT_EQ(value, c.value) << c.field;
+  }
+}

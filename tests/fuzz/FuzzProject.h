@@ -1,0 +1,62 @@
+#pragma once
+// What the fuzz targets share: a headless program with a user folder of its own (settings and
+// temporary files), message boxes answered Yes without a window, and the start-up state that
+// File Open expects.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/CTagRegister.h"
+#include "common/GLOBAL.h"
+#include "common/IOFILES_SearchPaths.h"
+#include "common/units/Units.h"
+#include "files/IOFILES.h"
+#include "files/VERSION.h"
+#include "model/COMPDATA.h"
+
+namespace fuzz {
+
+// Once per process; returns the user folder.
+inline const std::string& StartProgram() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rurevuv-fuzz-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    std::string home = made ? std::string(made) : std::filesystem::temp_directory_path().string();
+    setenv("RUREVUV_HOME", home.c_str(), 1);
+    if (made) {
+      std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(std::getenv("RUREVUV_HOME"), ec);
+      });
+    }
+    COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 6; });
+    COMMON::SetBeepHandler([] {});
+    IOFILES::SetupGlobalPaths();
+    StartForm::SetInitialFileNames();
+    Units::InitUnitFamilies();
+    VERSION::SetVersionInfo();
+    COMPDATA::ResetDefaultUnits();
+    COMPDATA::GeneralPrefs.NumberOfBackups = 0;
+    COMPDATA::PipeTagRegister = std::make_unique<CTagRegister>();
+    COMPDATA::PipeTagRegister->RegisterType = 2;
+    return home;
+  }();
+  return folder;
+}
+
+// Writes the fuzzer's bytes to a file of the user folder and returns its path.
+inline std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  const std::string path = StartProgram() + "/" + name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return path;
+}
+
+}  // namespace fuzz
