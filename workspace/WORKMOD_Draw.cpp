@@ -432,14 +432,8 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
   c.onChanged = std::move(changed);
   if (c.onChanged) c.onChanged();
 
-  if (updateTools) {
-    if (GLOBAL::NumSelectedJcts == 1 && GLOBAL::NumSelectedPipes == 0 && GLOBAL::SelectedJcts.size() > 1)
-      UpdateObjectToolStates(1, GLOBAL::SelectedJcts[1], true);
-    else if (GLOBAL::NumSelectedPipes == 1 && GLOBAL::NumSelectedJcts == 0 && GLOBAL::SelectedPipes.size() > 1)
-      UpdateObjectToolStates(2, GLOBAL::SelectedPipes[1], true);
-    else
-      PRIMARY::SetToolCaption(1110, "Specia&l Conditions");
-  }
+  // The Special Conditions tool from a single selected object, as after a refresh of the selection.
+  if (updateTools) RefreshSelectedObjects();
 }
 
 }  // namespace WORKMOD

@@ -124,10 +124,19 @@ void ClearSelection(bool fast) {
   GLOBAL::SelectedPipes.assign(1, 0);
   GLOBAL::SelectedJcts.assign(1, 0);
   if (!fast) {
+    // The objects that lose their mark are drawn again in their own colours.
+    bool unmarked = false;
     for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
-      if (CPipe* p = PipeAt(i)) p->Selected = false;
+      if (CPipe* p = PipeAt(i); p && p->Selected) {
+        p->Selected = false;
+        unmarked = true;
+      }
     for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
-      if (CJctCommon* j = JctAt(i)) j->Selected = false;
+      if (CJctCommon* j = JctAt(i); j && j->Selected) {
+        j->Selected = false;
+        unmarked = true;
+      }
+    if (unmarked) RedrawWorkspace(false, 0, 0, false, false);
   }
   PRIMARY::SetToolCaption(1110, "Specia&l Conditions");
   UpdateObjectToolStates(0, 0, false);

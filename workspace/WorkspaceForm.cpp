@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/GLOBAL.h"
@@ -127,6 +128,18 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
     JunctionToolMouseDown(static_cast<std::int16_t>(code), button, shift);
   };
   IMG_Toolbox.MouseUp = [this](int, int, int, ui::Twips, ui::Twips) { LBL_Toolbox.setVisible(false); };
+  IMG_Toolbox.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(5); };
+  IMG_Toolbox_SelectionTool.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(0); };
+  IMG_Toolbox_PipeTool.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(1); };
+  IMG_Toolbox_ZoomSelect.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(2); };
+  const auto hideLegend = [this] {
+    if (selectionTool_ <= 0 && pipeTool_ <= 0 && zoomTool_ <= 0 && annotationTool_ <= 0) LBL_Toolbox.setVisible(false);
+  };
+  IMG_Toolbox_Annotation.MouseMove = [hideLegend](int, int, int, ui::Twips, ui::Twips) { hideLegend(); };
+  PIC_ToolboxBckgrnd.MouseMove = [this, hideLegend](int, int, ui::Twips, ui::Twips) {
+    if (WorkspaceMode == 9) ToolboxState = 1;
+    else hideLegend();
+  };
   PIC_ToolboxBckgrnd.MouseDown = [](int, int shift, ui::Twips, ui::Twips) {
     if ((shift & 1) == 0) WORKMOD::ClearSelection();
   };
@@ -305,6 +318,39 @@ void WorkspaceForm::ArrangeToolbox() {
   }
   LBL_Toolbox.move(kPixel, bottom + kPixel, width - 2 * kPixel, 1800);
   PIC_ToolboxBckgrnd.move(0, 0, width, std::max(scaleHeight(), 600.0));
+}
+
+void WorkspaceForm::ShowToolboxLegend(int tool) {
+  if (selectionTool_ > 0 || pipeTool_ > 0 || zoomTool_ > 0 || annotationTool_ > 0) return;
+  if (COMPDATA::JctIconSettings[1].ShowShortcutLabel == 0) {
+    LBL_Toolbox.setVisible(false);
+    return;
+  }
+  std::vector<std::string> lines;
+  switch (tool) {
+    case 0:
+      lines = {"Stay Active:", "     CTRL", "", "Deselect:", "     SHIFT", "", "Toggle Selection:", "     ALT"};
+      if (COMPDATA::WorkspacePrefs.ReverseSelectBehavior != 0)
+        lines.insert(lines.end(), {"Select Completely Inside Box:", "     Drag Right", "", "Select Partially Inside Box:", "     Drag Left"});
+      break;
+    case 1:
+      lines = {"Stay Active:", "     CTRL", ""};
+      if (COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0)
+        lines.insert(lines.end(), {"Vertex Flip:", "(if not at endpoint)", "New Vertex:", "(if at endpoint)"});
+      else
+        lines.push_back("Right Angles:");
+      lines.push_back("     SHIFT");
+      break;
+    case 2: lines = {"Zoom to 100%:", "     SHIFT"}; break;
+    default: lines = {"Morph:", "     CTRL", "", "Split Pipe:", "     SHIFT"}; break;
+  }
+  if (HSC_Workspace.visible() || VSC_Workspace.visible())
+    lines.insert(lines.end(), {"", "--------------", "If No Tools Selected:", "", "  Workspace Pan:", "     CTRL +", "Mouse Down, and Drag"});
+  std::string caption;
+  for (std::size_t i = 0; i < lines.size(); ++i) caption += (i == 0 ? "" : "\r\n") + lines[i];
+  LBL_Toolbox.setCaption(caption);
+  LBL_Toolbox.move(LBL_Toolbox.left(), LBL_Toolbox.top(), LBL_Toolbox.width(), textHeight(caption) + 60);
+  LBL_Toolbox.setVisible(true);
 }
 
 void WorkspaceForm::setToolState(int tool, std::int32_t state) {

@@ -88,6 +88,9 @@ class WorkspaceForm : public ui::Form {
   void ResetClickTimes();
   // Lays out the toolbox from the toolbox preferences.
   void ArrangeToolbox();
+  // The key legend of a tool under the mouse (0 selection, 1 pipe, 2 zoom select, 5 a junction
+  // tool), shown while no drawing tool is pressed and the toolbox preference asks for it.
+  void ShowToolboxLegend(int tool);
 
   // ---- hit tests ----
   // The pipe under a workspace point (highest index first), 0 for none; count grows on a hit.

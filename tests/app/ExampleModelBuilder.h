@@ -16,11 +16,28 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctType.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
 
 namespace example_models {
+
+// The junction types and the template junction and pipe that new objects start from, as
+// start-up leaves them.
+inline void PrepareTemplates() {
+  JunctionTypes::RegisterBuiltInTypes();
+  if (!GLOBAL::TemplateJct) {
+    GLOBAL::TemplateJct = std::make_unique<CJctCommon>();
+    GLOBAL::TemplateJct->SetObjWithAllJctTypes();
+    GLOBAL::TemplateJct->ThisIsATempObj = true;
+    COMPDATA::LoadMDDefaults();
+  }
+  if (!GLOBAL::TemplatePipe) {
+    GLOBAL::TemplatePipe = std::make_unique<CPipe>();
+    GLOBAL::TemplatePipe->SetMDDefaults();
+  }
+}
 
 inline CJctCommon& AddJunction(std::int16_t number, std::int16_t type, const std::string& name) {
   auto jct = std::make_unique<CJctCommon>();

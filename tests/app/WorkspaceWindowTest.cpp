@@ -251,6 +251,13 @@ TEST_F(WorkspaceWindowTest, SelectionBoxAndClicksDriveTheEditTools) {
   BuildLine();
   const auto editTools = [] { return PRIMARY::IsToolEnabled(1103) && PRIMARY::IsToolEnabled(1105); };
   EXPECT_FALSE(editTools());
+  // The selection tool's key legend shows while the mouse is over it and no tool is pressed.
+  COMPDATA::JctIconSettings[1].ShowShortcutLabel = -1;
+  h.user().mouseMove(ws->IMG_Toolbox_SelectionTool[0], 0, 10, 10);
+  EXPECT_TRUE(ws->LBL_Toolbox.visible());
+  EXPECT_EQ(ws->LBL_Toolbox.caption().substr(0, 23), "Stay Active:\r\n     CTRL");
+  h.user().mouseMove(ws->PIC_ToolboxBckgrnd, 0, 10, 5000);
+  EXPECT_FALSE(ws->LBL_Toolbox.visible());
   // A box drawn left to right round the pump and the valve selects them and the pipe between.
   h.user().mouseDown(ws->IMG_Toolbox_SelectionTool[0], kLeft, 0, 0);
   EXPECT_EQ(ws->WorkspaceMode, 4);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/GLOBAL.h"
@@ -11,6 +12,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "tests/app/ExampleModelBuilder.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -42,15 +44,7 @@ class WorkspaceRulesTest : public ProjectFixture {
     return p;
   }
   static CJctCommon& AddJct(std::int16_t number, std::int16_t type) {
-    auto jct = std::make_unique<CJctCommon>();
-    jct->SetLoadFlagForObj(1);
-    jct->UpdateTagOnly(number);
-    jct->InitializeJctType(type);
-    jct->SetLoadFlagForObj(0);
-    GLOBAL::JctList.push_back(std::move(jct));
-    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
-    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
-    return *GLOBAL::JctList.back();
+    return example_models::AddJunction(number, type, "J" + std::to_string(number));
   }
   WorkspacePrefsData saved;
 };

@@ -5,9 +5,6 @@
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
-#include "model/junctions/CJctCommon.h"
-#include "model/junctions/CJctType.h"
-#include "model/pipes/CPipe.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -28,18 +25,7 @@ class PicturedWorkspace : private WorkspaceMain, public WorkspaceForm {
 };
 
 std::unique_ptr<ui::Form> WorkspaceWith(ui::Backend& b, void (*build)()) {
-  // The junction types and the template junction, as start-up leaves them.
-  JunctionTypes::RegisterBuiltInTypes();
-  if (!GLOBAL::TemplateJct) {
-    GLOBAL::TemplateJct = std::make_unique<CJctCommon>();
-    GLOBAL::TemplateJct->SetObjWithAllJctTypes();
-    GLOBAL::TemplateJct->ThisIsATempObj = true;
-    COMPDATA::LoadMDDefaults();
-  }
-  if (!GLOBAL::TemplatePipe) {
-    GLOBAL::TemplatePipe = std::make_unique<CPipe>();
-    GLOBAL::TemplatePipe->SetMDDefaults();
-  }
+  example_models::PrepareTemplates();
   COMPDATA::LoadToolboxPrefDefaults();
   WORKMOD::ClearModel();
   GLOBAL::JctList.resize(1);
