@@ -46,6 +46,8 @@
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ MDI_Form* MDI_Form::Current() { return static_cast<MDI_Form*>(CMainWindow::Curre
 ui::Form* MDI_Form::PrimaryForm(int window) {
   switch (window) {
     case 0: return this;
+    case kWorkspaceWindow: return WorkspaceWindow();
     case kModelDataWindow: return ModelDataWindow();
     case kOutputWindow: return OutputWindow();
     default: return nullptr;
@@ -203,6 +206,10 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
 
 MDI_Form::~MDI_Form() {
   ReleaseCurrent();
+  if (workspaceForm_) {
+    workspaceForm_->unload(ui::FromMdiParent);
+    workspaceForm_->release();
+  }
   if (outputForm_) {
     outputForm_->unload(ui::FromMdiParent);
     outputForm_->release();
@@ -252,7 +259,12 @@ void MDI_Form::OnLoad() {
     GLOBAL::AutoSave->AttachTimer(&TIM_AutoSave);
     GLOBAL::AutoSave->SaveModel = [this] { MNU_FileSave(); };
   }
-  // The Output window lives as long as the main window; closing it from its box minimizes it.
+  // The primary windows live as long as the main window; closing one from its box minimizes it.
+  workspaceForm_ = std::make_unique<WorkspaceForm>(backend(), this);
+  addChild(*workspaceForm_, true);
+  workspaceForm_->load();
+  // The Lock Object tool follows the Workspace selection.
+  WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });
   outputForm_ = std::make_unique<OutputForm>(backend(), this);
   addChild(*outputForm_, true);
   outputForm_->load();
@@ -333,6 +345,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   if (NoCommandIds().count(toolId)) return true;
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
+    case 1801: case 1218: case 1123: case 1615: case 1616: case 1619:  // Workspace, its view, selection and grid
     case 1211:
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
@@ -394,6 +407,18 @@ void MDI_Form::RunCommand(int toolId) {
     case 1021: case 1022: case 1023: case 1024: MNU_FilePrevious(static_cast<std::int16_t>(toolId - 1020)); break;
     case 1115: MNU_EditTransfer(); break;
     case 1116: MNU_EditClearInitial(); break;
+    case 1801: MNU_WindowPrimary(kWorkspaceWindow); break;
+    // The Workspace's last view, last selection and grid switches.
+    case 1218:
+      if (workspaceForm_) {
+        workspaceForm_->RestoreLastWorkspaceView();
+        WORKMOD::RedrawWorkspace();
+      }
+      break;
+    case 1123: WORKMOD::SwapWithSavedSelection(); break;
+    case 1615: WORKMOD::SetSnapToGrid(!COMPDATA::WorkspacePrefs.SnapToGrid); break;
+    case 1616: WORKMOD::ConfirmOrthogonalMode(COMPDATA::WorkspacePrefs.OrthogonalGridOnly == 0, false); break;
+    case 1619: WORKMOD::SetShowGrid(!COMPDATA::WorkspacePrefs.ShowGrid, true); break;
     case 1802: MNU_WindowPrimary(kModelDataWindow); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
     case 1213: ShowCheckList(false); break;
@@ -524,8 +549,18 @@ void MDI_Form::MNU_FileNew() {
   ModelDataChanged();
 }
 
+void MDI_Form::RefreshWorkspace() {
+  if (!workspaceForm_) return;
+  WORKMOD::ClearSelection(true);
+  WORKMOD::UpdateAllObjectLabels(0, 0);
+  workspaceForm_->ArrangeToolbox();
+  WORKMOD::ArrangeWorkspace();
+  WORKMOD::RedrawWorkspace();
+}
+
 void MDI_Form::ModelDataChanged() {
   ShowScenarioInStatusBar();
+  RefreshWorkspace();
   GLOBAL::InputChanged = true;
   if (!inputForm_ || !inputForm_->visible() || inputForm_->windowState() == ui::WindowState::Minimized) return;
   INPUTMOD::BuildModelDataListing();
@@ -1130,10 +1165,11 @@ void MDI_Form::MNU_AnalysisSolution() {
 // ---- primary windows ----
 
 void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
-  // Only the Model Data and Output windows are made by this build; the other codes keep their
-  // not-built message.
+  // The Workspace, Model Data and Output windows are made by this build; the other codes keep
+  // their not-built message.
   ui::Form* form = window == kOutputWindow      ? static_cast<ui::Form*>(outputForm_.get())
                    : window == kModelDataWindow ? static_cast<ui::Form*>(inputForm_.get())
+                   : window == kWorkspaceWindow ? static_cast<ui::Form*>(workspaceForm_.get())
                                                 : nullptr;
   if (!form) {
     ShowNotBuilt();

@@ -15,6 +15,7 @@
 
 class InputForm;
 class OutputForm;
+class WorkspaceForm;
 
 class MDI_Form : public CMainWindow {
  public:
@@ -101,7 +102,11 @@ class MDI_Form : public CMainWindow {
   OutputForm* OutputWindow() const { return outputForm_.get(); }
   // The Model Data window (primary window 2), made when the main window loads; null before.
   InputForm* ModelDataWindow() const { return inputForm_.get(); }
-  // 0 the main window, 2 the Model Data and 3 the Output window; null for another code.
+  // The Workspace (primary window 1), made when the main window loads; null before.
+  WorkspaceForm* WorkspaceWindow() const { return workspaceForm_.get(); }
+  // The Workspace shows the model anew: toolbox, layout and drawing (a model opened or made).
+  void RefreshWorkspace();
+  // 0 the main window, 1 the Workspace, 2 the Model Data and 3 the Output window; null for another code.
   ui::Form* PrimaryForm(int window) override;
   // The printer settings of the Model Data and the Output window.
   std::optional<PRIMARY::PrintSettings> PrimaryPrintSettings(int window) const override;
@@ -277,6 +282,7 @@ class MDI_Form : public CMainWindow {
   std::int32_t analysisType_ = 1;  // a new model is steady until its scenario says otherwise
   bool dockableMainMenu_ = true;
   std::array<std::string, 13> panelToolTips_{};
+  std::unique_ptr<WorkspaceForm> workspaceForm_;
   std::unique_ptr<OutputForm> outputForm_;
   std::unique_ptr<InputForm> inputForm_;
 };

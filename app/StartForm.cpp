@@ -36,6 +36,7 @@
 #include "platform/matrix/MatrixLib.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace StartForm {
 
@@ -333,10 +334,13 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
     WORKMOD::OpenModelFromPath();
   }
   main->setCaption(WORKMOD::MainCaption());
-  // The windows where the user left them; the Workspace, which would come up otherwise, is not
-  // part of this build.
+  // The windows where the user left them; the Workspace comes up with the model drawn.
   Trace("Calling Read_INI_Layout");
   IOFILES::Read_INI_Layout();
+  if (WorkspaceForm* workspace = main->WorkspaceWindow()) {
+    main->RefreshWorkspace();
+    if (workspace->windowState() != ui::WindowState::Minimized) workspace->show();
+  }
   hourglass.reset();
   if (COMPDATA::GeneralPrefs.TipAtStartUp != 0) {
     splash.hide();

@@ -3,6 +3,8 @@
 // grid snapping, the selection lists and the junctions' icon images.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class CJctCommon;
 
@@ -12,9 +14,19 @@ namespace WORKMOD {
 // register's map, with a linear search as fallback that repairs the map; 0 when there is none.
 std::int16_t GetPipeIndex(std::int32_t pipeNumber);
 
-// A coordinate on the grid when snapping is on; unchanged otherwise.
-float SnapXToGrid(float x);
-float SnapYToGrid(float y);
+// The snap grid's spacing in twips from the grid size preference: 1 fine (120), 2 medium (480),
+// 3 coarse (960); any other size has no grid (0).
+std::int32_t GetGridSpacing();
+// A workspace coordinate on the grid: x snaps while snapping or orthogonal drawing is on, y only
+// while snapping is on, both only with a grid. The offset is the distance from the point that is
+// to lie on the grid to the coordinate given (half an icon for an icon's corner). A result at or
+// below 0 becomes half a spacing; one at or beyond the far edge comes back by half a spacing.
+float SnapXToGrid(float value, float offset = 0.0f);
+float SnapYToGrid(float value, float offset = 0.0f);
+// The scroll unit of the workspace (0.125, divided by the workspace scale factor above 1) and the
+// workspace's extent each way, the largest coordinate its scroll bars reach (32767 / unit).
+float ScrollUnit();
+float MaxWorkspaceExtent();
 // The index in GLOBAL::JctList of the junction with that number (sign included); 0 for number 0
 // or when no junction of the active scenario carries it.
 std::int16_t GetJctIndex(std::int32_t number);
@@ -24,8 +36,21 @@ std::int16_t GetJctIndex(std::int32_t number);
 // ---- selection lists ----
 namespace WORKMOD {
 
-// Rebuilds the selection lists of pipes and junctions from the objects' selected marks.
+// Rebuilds the selection lists of pipes and junctions from the objects' selected marks, in index
+// order; a marked object that is not shown loses its mark.
 void SelectAllShownObjects();
+
+// Index lists (1-based, slot 0 unused) of the pipes or junctions of a kind: 0 all, 1 selected,
+// 2 optimized, 3 cost database component type equal to the criterion, 4 at least the criterion,
+// 5 shown on the workspace, 6 shown on the visual report, 7 drawing id equal to the criterion
+// text (any case), 8 members of the group the criterion names. Sorted by number on request. The
+// junction list keeps only junctions of jctType unless it is 0. The count is returned; with no
+// pipes (junctions) the list is left as it was.
+std::int16_t GetSortedPipeList(std::int32_t kind, std::vector<std::int16_t>& list, bool sortByNumber,
+                               double criterionNumber = 0, const std::string& criterionText = {});
+std::int16_t GetSortedJctList(std::int32_t kind, std::vector<std::int16_t>& list, bool sortByNumber,
+                              double criterionNumber = 0, const std::string& criterionText = {},
+                              std::int16_t jctType = 0);
 
 }  // namespace WORKMOD
 

@@ -34,15 +34,37 @@ std::int16_t GetPipeIndex(std::int32_t pipeNumber) {
 
 namespace WORKMOD {
 
+std::int32_t GetGridSpacing() {
+  switch (COMPDATA::WorkspacePrefs.GridSize) {
+    case 1: return 120;
+    case 2: return 480;
+    case 3: return 960;
+    default: return 0;
+  }
+}
+
+float ScrollUnit() {
+  return GLOBAL::WorkspaceScaleFactor > 1 ? 0.125f / static_cast<float>(GLOBAL::WorkspaceScaleFactor) : 0.125f;
+}
+
+float MaxWorkspaceExtent() { return 32767.0f / ScrollUnit(); }
+
 namespace {
-float Snap(float value) {
-  const WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;
-  if (!ws.SnapToGrid || ws.GridSpacing <= 0.0f) return value;
-  return std::nearbyint(value / ws.GridSpacing) * ws.GridSpacing;
+float Snap(float value, float offset, bool applies) {
+  const auto g = static_cast<float>(GetGridSpacing());
+  if (!applies || g <= 0.0f) return value;
+  // nearbyint rounds a half to the even neighbour in the default rounding mode.
+  float r = g * std::nearbyint((value + offset) / g) - offset;
+  if (r <= 0.0f) r = g / 2.0f;
+  else if (r >= MaxWorkspaceExtent()) r -= g / 2.0f;
+  return r;
 }
 }  // namespace
 
-float SnapXToGrid(float x) { return Snap(x); }
-float SnapYToGrid(float y) { return Snap(y); }
+float SnapXToGrid(float value, float offset) {
+  const WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;
+  return Snap(value, offset, ws.SnapToGrid || ws.OrthogonalGridOnly != 0);
+}
+float SnapYToGrid(float value, float offset) { return Snap(value, offset, COMPDATA::WorkspacePrefs.SnapToGrid); }
 
 }  // namespace WORKMOD

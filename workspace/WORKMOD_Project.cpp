@@ -5,6 +5,7 @@
 #include "common/CBookmark.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
+#include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "files/CGraphSet.h"
@@ -84,6 +85,13 @@ void ClearWorkspaceObjects() {
 
 void ClearModel() {
   ClearWorkspaceObjects();
+  // The number registers belong to the model: a new or opened model starts from empty ones.
+  for (std::unique_ptr<CTagRegister>* reg : {&COMPDATA::PipeTagRegister, &COMPDATA::JctTagRegister}) {
+    if (!*reg) continue;
+    auto fresh = std::make_unique<CTagRegister>((*reg)->Host());
+    fresh->RegisterType = (*reg)->RegisterType;
+    *reg = std::move(fresh);
+  }
   COMPDATA::ScenarioManager.reset();
   COMPDATA::ResetRawDataManager();
   COMPDATA::GroupManager.Clear();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 #include "platform/ui/Controls.h"
@@ -80,38 +81,61 @@ void CPipe::ShowSpecWindowStatus(ui::ListControl& list) {
   if (items.empty()) list.addItem("   All Items Defined");
 }
 
-void CPipe::UpdateLabel(bool /*updateLocation*/) {
-  const std::string number = "P" + std::to_string(number_);
-  if (numVerticies_ < 1) {
-    LabelText = number;
-    return;
-  }
-  const float x1 = x_[1], y1 = y_[1], xn = x_[numVerticies_], yn = y_[numVerticies_];
-  const double length = std::hypot(static_cast<double>(xn - x1), static_cast<double>(yn - y1));
-  if (length == 0.0) {
-    LabelText = number;
-    LabelX = 0.0f;
-    WSLabelDefaultLocation = true;
-    return;
-  }
-  const double ux = (xn - x1) / length, uy = (y1 - yn) / length;
-  const bool textDirection = COMPDATA::WorkspacePrefs.PipeArrow == 0;
-  std::string marker;
-  if (textDirection) {
-    if (numVerticies_ <= 2 || WSLabelDefaultLocation) {
-      marker = uy > 0.866 ? "^" : uy < -0.866 ? "v" : " ";
-    } else {
-      const auto end = [](std::int16_t label) { return label != 0 ? std::to_string(label) : std::string("NA"); };
-      marker = " (" + end(UpstreamJctLabel) + ">" + end(DownstreamJctLabel) + ")";
+void CPipe::UpdateLabel(bool updateLocation) {
+  // The number label text with its direction marker.
+  // False when the pipe has no length: its label then stays at the pipe's centre.
+  const auto text = [this] {
+    const std::string number = "P" + std::to_string(number_);
+    if (numVerticies_ < 1) {
+      LabelText = number;
+      return false;
     }
-  }
-  if (ux > 0.0) {
-    LabelText = " " + number + (marker == " " ? std::string(">") : marker) + " ";
-  } else if (ux < 0.0) {
-    LabelText = " " + (marker == " " ? std::string("<") : marker) + number + " ";
-  } else if (yn > y1) {
-    LabelText = " " + number + (textDirection ? "v " : "");
+    const float x1 = x_[1], y1 = y_[1], xn = x_[numVerticies_], yn = y_[numVerticies_];
+    const double length = std::hypot(static_cast<double>(xn - x1), static_cast<double>(yn - y1));
+    if (length == 0.0) {
+      LabelText = number;
+      LabelX = 0.0f;
+      WSLabelDefaultLocation = true;
+      return false;
+    }
+    const double ux = (xn - x1) / length, uy = (y1 - yn) / length;
+    const bool textDirection = COMPDATA::WorkspacePrefs.PipeArrow == 0;
+    std::string marker;
+    if (textDirection) {
+      if (numVerticies_ <= 2 || WSLabelDefaultLocation) {
+        marker = uy > 0.866 ? "^" : uy < -0.866 ? "v" : " ";
+      } else {
+        const auto end = [](std::int16_t label) { return label != 0 ? std::to_string(label) : std::string("NA"); };
+        marker = " (" + end(UpstreamJctLabel) + ">" + end(DownstreamJctLabel) + ")";
+      }
+    }
+    if (ux > 0.0) {
+      LabelText = " " + number + (marker == " " ? std::string(">") : marker) + " ";
+    } else if (ux < 0.0) {
+      LabelText = " " + (marker == " " ? std::string("<") : marker) + number + " ";
+    } else if (yn > y1) {
+      LabelText = " " + number + (textDirection ? "v " : "");
+    } else {
+      LabelText = " " + number + (textDirection ? "^ " : "");
+    }
+    return true;
+  };
+  if (!text()) return;
+  // The label's place: beside the middle of the line joining the ends, above a line that runs
+  // more across than down and right of a steeper one. Kept where the user put it.
+  if (numVerticies_ < 2 || (!updateLocation && LabelX > -999990.0f)) return;
+  if (!WSLabelDefaultLocation && LabelX > -999990.0f) return;
+  const CJctHost& host = JunctionModel::Host();
+  const float width = host.TextWidth(LabelText), height = host.TextHeight(LabelText);
+  const float dx = std::fabs(x_[numVerticies_] - x_[1]), dy = std::fabs(y_[numVerticies_] - y_[1]);
+  const float gap = 4.0f * host.PixelTwips();
+  if (dx >= dy) {
+    LabelX = -width / 2.0f;
+    LabelY = -height - gap;
   } else {
-    LabelText = " " + number + (textDirection ? "^ " : "");
+    LabelX = gap;
+    LabelY = -height / 2.0f;
   }
+  WSLabelDefaultLocation = true;
 }
+

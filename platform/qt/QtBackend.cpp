@@ -462,6 +462,7 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
     bool mine = pressed == &c;
     pressed = nullptr;
     if (mine && w->rect().contains(pos)) router.click(c, x, y);
+    else if (mine && c.kind() == ControlKind::Image) dropOnto(c, me, shift);
     return done();
   }
   if (dbl && left) {
@@ -473,6 +474,27 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
     return done();
   }
   return true;
+}
+
+// A manual drag: an image pressed and released over another control of a form is dropped there
+// (the image first gets its press, where the drag begins); the drop point is in the target's
+// own units, a picture box's scale.
+void QtBackend::Impl::dropOnto(Control& source, QMouseEvent* me, int shift) {
+  QWidget* under = QApplication::widgetAt(me->globalPosition().toPoint());
+  Control* target = nullptr;
+  for (QWidget* at = under; at && !target; at = at->parentWidget()) {
+    auto it = owners.find(at);
+    if (it != owners.end()) target = it.value();
+  }
+  if (!target || target == &source) return;
+  Record* r = record(*target);
+  if (!r || !r->widget) return;
+  const QPoint local = r->widget->mapFromGlobal(me->globalPosition().toPoint());
+  Point p{ToTwips(local.x()), ToTwips(local.y())};
+  if (target->kind() == ControlKind::PictureBox) p = static_cast<PictureBox&>(*target).canvas.fromTwips(p.x, p.y);
+  InputRouter& router = b.router();
+  router.mouse(source, 0, ButtonOf(Qt::LeftButton), shift, 0, 0);
+  router.dragDrop(source, *target, p.x, p.y);
 }
 
 bool QtBackend::Impl::onAccelerator(Control& c, Form& f, QObject* o, QShortcutEvent* e) {

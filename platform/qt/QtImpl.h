@@ -79,6 +79,8 @@ class QtBackend::Impl : public QObject {
   bool flushPosted = false;
   bool flushing = false;
   Control* pressed = nullptr;  // the control a left press went to
+  // An image released outside itself drops onto the control under the pointer.
+  void dropOnto(Control& source, QMouseEvent* me, int shift);
   QTimer poll;
   QElapsedTimer clock;
 

@@ -2,7 +2,9 @@
 // Builds the example models shipped in data/examples as an engineer would leave them in the
 // program: water at constant properties, reservoirs, pumps, valves and a heat exchanger joined
 // by pipes of a fixed friction factor, every checklist item done for a steady-state run.
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -14,11 +16,28 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctType.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
 
 namespace example_models {
+
+// The junction types and the template junction and pipe that new objects start from, as
+// start-up leaves them.
+inline void PrepareTemplates() {
+  JunctionTypes::RegisterBuiltInTypes();
+  if (!GLOBAL::TemplateJct) {
+    GLOBAL::TemplateJct = std::make_unique<CJctCommon>();
+    GLOBAL::TemplateJct->SetObjWithAllJctTypes();
+    GLOBAL::TemplateJct->ThisIsATempObj = true;
+    COMPDATA::LoadMDDefaults();
+  }
+  if (!GLOBAL::TemplatePipe) {
+    GLOBAL::TemplatePipe = std::make_unique<CPipe>();
+    GLOBAL::TemplatePipe->SetMDDefaults();
+  }
+}
 
 inline CJctCommon& AddJunction(std::int16_t number, std::int16_t type, const std::string& name) {
   auto jct = std::make_unique<CJctCommon>();
@@ -108,6 +127,38 @@ inline void Line(std::int16_t number, std::int16_t up, std::int16_t down, float 
   }
 }
 
+// Puts a junction's icon with its centre at (x, y) on the Workspace.
+inline void Place(std::int16_t number, float x, float y) {
+  for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+    CJctCommon& jct = *GLOBAL::JctList[j];
+    if (jct.Number() != number) continue;
+    jct.SetImageLeft(x - jct.JctIconSize() / 2.0f);
+    jct.SetImageTop(y - jct.JctIconSize() / 2.0f);
+    jct.UpdateJctLabel(true);
+  }
+}
+
+// Draws each pipe from its upstream junction's icon centre to its downstream one's, through the
+// corners given as (x, y) pairs.
+inline void Route(std::int16_t number, std::initializer_list<float> corners = {}) {
+  for (std::size_t p = 1; p < GLOBAL::PipeList.size(); ++p) {
+    CPipe& pipe = *GLOBAL::PipeList[p];
+    if (pipe.Number() != number) continue;
+    const CJctCommon* up = nullptr;
+    const CJctCommon* down = nullptr;
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+      if (GLOBAL::JctList[j]->Number() == pipe.UpstreamJctLabel) up = GLOBAL::JctList[j].get();
+      if (GLOBAL::JctList[j]->Number() == pipe.DownstreamJctLabel) down = GLOBAL::JctList[j].get();
+    }
+    if (!up || !down) return;
+    pipe.SetNumVerticies(0);
+    pipe.AddVertex(0, up->ImageCenterX(), up->ImageCenterY(), 0.0f);
+    for (auto c = corners.begin(); c != corners.end() && c + 1 != corners.end(); c += 2) pipe.AddVertex(0, *c, *(c + 1), 0.0f);
+    pipe.AddVertex(0, down->ImageCenterX(), down->ImageCenterY(), 0.0f);
+    pipe.UpdateLabel(true);
+  }
+}
+
 // Water at constant properties, every checklist item done and a steady-state run chosen.
 inline void Finish(MDI_Form& main) {
   SysPropsData& sp = COMPDATA::SysProps;
@@ -136,6 +187,13 @@ inline void BuildGravityFed() {
   Line(1, 1, 2, 6.0f, 2000.0f, 0.02f);
   Line(2, 2, 3, 4.0f, 1500.0f, 0.02f);
   Line(3, 2, 4, 4.0f, 1200.0f, 0.02f);
+  Place(1, 960, 1440);
+  Place(2, 3840, 1440);
+  Place(3, 6720, 960);
+  Place(4, 6720, 2880);
+  Route(1);
+  Route(2, {3840, 960});
+  Route(3, {3840, 2880});
 }
 
 // A pump draws from a tank and returns to it through a throttle valve and a hand valve.
@@ -148,6 +206,14 @@ inline void BuildPumpedLoop() {
   Line(2, 2, 3, 4.0f, 400.0f, 0.02f);
   Line(3, 3, 4, 4.0f, 300.0f, 0.02f);
   Line(4, 4, 1, 4.0f, 250.0f, 0.02f);
+  Place(1, 960, 3360);
+  Place(2, 960, 960);
+  Place(3, 5280, 960);
+  Place(4, 5280, 3360);
+  Route(1);
+  Route(2);
+  Route(3);
+  Route(4);
 }
 
 // A pressurized supply pushes water through a heat exchanger to an open tank.
@@ -157,6 +223,11 @@ inline void BuildHeatExchangerLine() {
   Tank(3, "Return Tank", 15.0f, 14.7f);
   Line(1, 1, 2, 3.0f, 300.0f, 0.02f);
   Line(2, 2, 3, 3.0f, 500.0f, 0.02f);
+  Place(1, 960, 1440);
+  Place(2, 3840, 1440);
+  Place(3, 6720, 1440);
+  Route(1);
+  Route(2);
 }
 
 inline const Example kExamples[] = {

@@ -1,0 +1,47 @@
+// The Workspace with each example model drawn, at the size it opens with inside the main window,
+// for the check every window passes (WindowCheck.h).
+#include <memory>
+
+#include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "tests/app/ExampleModelBuilder.h"
+#include "tests/platform/qt/WindowCheck.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace {
+
+// The Workspace with a main window of its own, sized so that the Workspace it holds still fits a
+// 1024 x 768 screen once its geometry grows with the real font.
+struct WorkspaceMain {
+  explicit WorkspaceMain(ui::Backend& b) : main(b) { main.move(0, 0, 13800, 10200); }
+  MDI_Form main;
+};
+class PicturedWorkspace : private WorkspaceMain, public WorkspaceForm {
+ public:
+  explicit PicturedWorkspace(ui::Backend& b) : WorkspaceMain(b), WorkspaceForm(b, &main) {}
+  ~PicturedWorkspace() override { WORKMOD::ClearModel(); }
+};
+
+std::unique_ptr<ui::Form> WorkspaceWith(ui::Backend& b, void (*build)()) {
+  example_models::PrepareTemplates();
+  COMPDATA::LoadToolboxPrefDefaults();
+  WORKMOD::ClearModel();
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  build();
+  auto f = std::make_unique<PicturedWorkspace>(b);
+  f->load();
+  WORKMOD::ArrangeWorkspace();
+  WORKMOD::RedrawWorkspace();
+  return f;
+}
+
+const WindowRegistration kWorkspaceWindows{{
+    {"WorkspaceForm-GravityFedNetwork", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildGravityFed); }},
+    {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
+    {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
+}};
+
+}  // namespace

@@ -1,0 +1,198 @@
+#pragma once
+// WORKMOD: the routines of the Workspace window that other code calls: drawing the network,
+// labels, the selection, pipe ends and their junctions, the layout and extents of the drawing,
+// the toolbox buttons and the openers of the property windows.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Values.h"
+
+class CJctCommon;
+class CPipe;
+namespace ui {
+class Canvas;
+}  // namespace ui
+
+// ---- drawing ----
+namespace WORKMOD {
+
+// Draws the network on the Workspace: partial false the whole picture; partial true one object,
+// kind 1 junction, 2 pipe, 4 annotation, 8 the heat-exchanger links. updateTools refreshes the
+// Special Conditions tool and the status bar after; erase first paints a junction's selection
+// outline away. Without a Workspace window nothing is drawn.
+void RedrawWorkspace(bool partial = false, std::int16_t kind = 0, std::int16_t index = 0, bool updateTools = true,
+                     bool erase = false);
+// The background colour of the current scenario (by its generation; a disconnected scenario
+// takes the optimized colour).
+std::int32_t GetScenarioWorkspaceColor();
+// The grid lines over the visible part of a picture, from the workspace origin.
+void DrawGrid(ui::Canvas& canvas);
+// One filled flow arrow at the middle of a segment; target 1 the workspace, -1 the preference
+// sample (which passes its own style); scale is a size factor (at least 1).
+void ComputeArrowGeometry(ui::Canvas& canvas, float x1, float y1, float x2, float y2, std::int16_t target,
+                          std::int16_t style, float scale, float zoom);
+// The rectangle round a junction's icon: margins in pixels outside (outer) and beyond (inner)
+// the icon square of the given size.
+void GetJctIconRect(const CJctCommon& jct, float outer, float inner, float size, float& x1, float& y1, float& x2,
+                    float& y2);
+// The icon side in twips: a junction (index above 0) by its size choice, else the base size; on
+// the workspace (window 1) unzoomed, or times the zoom when zoomed.
+float GetJctIconSize(std::int16_t jctIndex, std::int16_t window, bool zoomed);
+// The two lines 4 pixels apart beside the line between two junctions' icon centres (the thermal
+// link of two heat exchangers).
+void GetJctPairBand(std::int16_t a, std::int16_t b, float band[8]);
+
+}  // namespace WORKMOD
+
+// ---- labels ----
+namespace WORKMOD {
+
+// The lines of the label of an object (index > 0 a junction, < 0 the pipe of that index):
+// number label, name lines and, for pipes, size and schedule, as its label choice says. Empty
+// when the object shows no label.
+std::vector<std::string> ObjectLabelLines(std::int16_t signedIndex);
+// Refreshes label texts and positions: mode 1 one object (index > 0 a junction, < 0 a pipe),
+// mode 0 all objects (0 both kinds, > 0 junctions only, < 0 pipes only), mode 2 the selected
+// objects by the same sign rule. Labels are drawn with the picture; this marks them for the
+// next redraw.
+void UpdateAllObjectLabels(std::int16_t index, std::int16_t mode);
+// The number of labels given out (an object's WSLabelIndex names its label).
+extern std::int16_t WorkspaceLabelCount;
+// Gives an object its label when it should have one.
+void AddObjectLabel(std::int16_t signedIndex);
+
+}  // namespace WORKMOD
+
+// ---- selection ----
+namespace WORKMOD {
+
+// The saved selection (F12 swaps back to it): indexes and the numbers they held.
+extern std::vector<std::int16_t> SavedPipes, SavedJcts, SavedAnnotations, SavedPipeNumbers, SavedJctNumbers;
+
+void AddPipeToSelection(std::int16_t index);
+void AddJctToSelection(std::int16_t index);
+// Unmarks the object; its list entry takes the last entry of the list.
+void RemovePipeFromSelection(std::int16_t index);
+void RemoveJctFromSelection(std::int16_t index);
+// Empties the selection; unless fast, it is saved first and the unmarked objects redrawn.
+void ClearSelection(bool fast = false);
+// Makes one object the selection: index > 0 a junction, < 0 the pipe of minus the index; keep
+// leaves the old selection.
+void SelectSingleObject(std::int16_t signedIndex, bool keep = false);
+void SaveSelection();
+// The saved selection becomes the current one; with keep the current one is saved in its place.
+void SwapSelection(bool keep);
+void SwapWithSavedSelection();
+// The Lock Object and Special Conditions tools from one object: kind 1 junction, 2 pipe,
+// 4 annotation; index 0 switches both off; without reset the tools can only be switched on.
+void UpdateObjectToolStates(std::int16_t kind, std::int16_t index, bool reset);
+// Tool 1110's check mark and its caption, which says what the command will do.
+void SetSpecialConditionsTool(bool on);
+void RefreshSelectedObjects();
+// Connections, definition and closed state of one junction (index > 0) or of every selected one.
+void UpdateJctStatus(std::int16_t jctIndex);
+// True when the model can take one more pipe (junction); otherwise says so.
+bool CanAddPipe();
+bool CanAddJct();
+
+// The main window's Lock Object tool state, installed by the main window (the workspace reports
+// whether a selected object is locked).
+void SetLockToolUpdater(std::function<void(bool anySelectedLocked)> updater);
+void UpdateLockToolState(bool anySelectedLocked);
+
+}  // namespace WORKMOD
+
+// ---- pipe ends, junctions and the grid ----
+namespace WORKMOD {
+
+// Arrange menu switches: snapping (tool 1615), the grid (1619) and orthogonal drawing (1616).
+void SetSnapToGrid(bool on);
+void SetShowGrid(bool on, bool redraw);
+void ConfirmOrthogonalMode(bool on, bool silent);
+void KeepJunctionInWorkspace(std::int16_t jctIndex);
+// True when another junction's icon stood at exactly the same place; act moves this one off it.
+bool SeparateOverlappingJunction(std::int16_t jctIndex, bool act, bool skipSelected);
+// True when no two vertices of the pipe lay within a quarter icon of each other; act pushes the
+// examined vertex (vertex 0: every vertex) away.
+bool SeparateCloseVertices(std::int16_t pipeIndex, std::int16_t vertex, bool act);
+// True when an inner vertex lay exactly on another vertex; remove takes such vertices out.
+bool RemoveCoincidentVertices(std::int16_t pipeIndex, bool remove);
+float GetQuarterIconSize();
+void CenterPipeEnds(std::int16_t pipeIndex);
+void ConnectAllPipes();
+void CenterPipeEndsOnJunction(std::int16_t jctIndex);
+void MovePipeEndsWithJunctions(std::int16_t pipeIndex, bool& locked, bool relative, std::int16_t upJct,
+                               std::int16_t downJct, std::int16_t onlyJct);
+// Reconnects a pipe (index > 0) or every selected pipe, refreshes its closed-by state and
+// recomputes the model's closed state when a pipe asks for it.
+void UpdatePipeConnections(std::int16_t pipeIndex);
+// The next free pipe (junction) number: the suggestion when it is positive and free, else the
+// one after the highest in use by the numbering step.
+std::int16_t GetNextPipeNumber(std::int16_t suggested);
+std::int16_t GetNextJctNumber(std::int16_t suggested);
+
+}  // namespace WORKMOD
+
+// ---- layout and extents ----
+namespace WORKMOD {
+
+// Sizes the Workspace picture from the pages, the zoom and the drawing's extent and places its
+// scroll bars.
+void ArrangeWorkspace();
+float GetWorkspaceMaxRight();
+float GetWorkspaceMaxBottom();
+// Widens the rectangle to the listed objects (1-based lists): kinds 0 pipes and junctions,
+// 1 junctions, 2 pipes; visibility 0 every object, 1 shown on the workspace, 2 on the visual
+// report. reset starts from the empty rectangle.
+void GetObjectsExtent(const std::vector<std::int16_t>& pipes, std::int16_t numPipes,
+                      const std::vector<std::int16_t>& jcts, std::int16_t numJcts, std::int16_t kinds, float& left,
+                      float& right, float& top, float& bottom, std::int16_t visibility, bool reset);
+float GetToolboxBottom();
+float GetCaptionHeight();
+
+}  // namespace WORKMOD
+
+// ---- toolbox ----
+namespace WORKMOD {
+
+// Releases the four drawing tools of the toolbox.
+void ResetToolboxButtons();
+// The Edit menu's tools after the selection or the undo state changed.
+void UpdateEditMenus();
+
+}  // namespace WORKMOD
+
+// ---- property windows ----
+namespace WORKMOD {
+
+// What a property window tells its opener when it closes.
+struct SpecWindowResult {
+  bool Cancelled = false;
+  std::int16_t JumpToPipeIndex = 0;
+  std::int16_t JumpToJctIndex = 0;
+};
+// An opener of a property window: the object's index, the window usage and the place asked for
+// (twips, negative: centred on the main window). The windows layer installs one per window.
+using SpecWindowOpener = std::function<SpecWindowResult(std::int16_t index, std::int32_t usage, float left, float top)>;
+// Installs the pipe window (type 0) or the window of a junction type code; an empty opener
+// removes it.
+void SetSpecWindowOpener(std::int16_t jctType, SpecWindowOpener opener);
+bool HasSpecWindowOpener(std::int16_t jctType);
+
+// Opens the windows of WorkspaceForm's WorkspaceJctIndex / WorkspacePipeIndex until no jump is
+// asked for; a pipe window is placed at (left, top).
+void OpenSpecWindow(float left, float top, std::int32_t usage);
+// Opens the window of junction WorkspaceJctIndex after its pipe-count check; centreOnMain 1
+// centres it on the main window, otherwise it goes beside the icon.
+void ShowJctSpecForm(std::int16_t centreOnMain, bool& cancelled, std::int32_t usage, std::int16_t customIndex);
+// A junction type's window size before the window exists.
+void GetJctSpecFormSize(std::int16_t jctIndex, float& width, float& height);
+// The message refusing to open a junction's window for its pipe count, empty when it may open.
+std::string JctSpecFormRefusal(std::int16_t jctIndex);
+// The placement beside an icon: anchor (cx, cy) and icon size s, window W x H on a screen SW x SH;
+// the default (left, top) stays when no side fits. All in twips.
+void PlaceBesideIcon(float cx, float cy, float s, float w, float h, float sw, float sh, float& left, float& top);
+
+}  // namespace WORKMOD

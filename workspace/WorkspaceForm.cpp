@@ -1,0 +1,414 @@
+// The Workspace window: its controls, events, scrolling, the remembered last view and the
+// toolbox's tools.
+#include "workspace/WorkspaceForm.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/CMainWindow.h"
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "common/VERSION_JctTypes.h"
+#include "files/IOFILES.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/WORKMOD_Model.h"
+#include "platform/ui/Services.h"
+#include "workspace/JctIconPictures.h"
+#include "workspace/WORKMOD_Workspace.h"
+
+namespace {
+
+WorkspaceForm* gInstance = nullptr;
+
+constexpr ui::Twips kPixel = ui::kTwipsPerPixel;
+// The keyboard-shortcut button's height (its width spans both tool columns).
+constexpr ui::Twips kShortcutHeight = 240;
+
+bool StartsWithNoCase(const std::string& text, const std::string& start) {
+  if (text.size() < start.size()) return false;
+  for (std::size_t i = 0; i < start.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(start[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
+    : Form(backend, "WorkspaceForm", "Workspace"), main_(main) {
+  gInstance = this;
+  layoutPolicy = ui::LayoutPolicy::Absolute;
+  WORKMOD::RegisterJctIconPictures();
+  MaxWorkspaceWidth = MaxWorkspaceHeight = WORKMOD::MaxWorkspaceExtent();
+  PIC_Workspace.canvas.autoRedraw = true;
+  PIC_FillCorner.setBackColor(ui::kButtonFace);
+  PIC_ToolboxBckgrnd.setBackColor(ui::kButtonFace);
+  LBL_Toolbox.setVisible(false);
+  LBL_Toolbox.wordWrap = true;
+  IMG_Toolbox[0].setVisible(false);
+  IMG_Shortcuts.picture = WORKMOD::ToolPictureName(4, false);
+  IMG_Shortcuts.stretch = true;
+  IMG_Shortcuts.toolTip = "Shows Workspace Keyboard Shortcuts";
+  const std::array<ui::ControlArray<ui::Image>*, 4> tools{&IMG_Toolbox_SelectionTool, &IMG_Toolbox_PipeTool,
+                                                           &IMG_Toolbox_ZoomSelect, &IMG_Toolbox_Annotation};
+  const char* const tips[] = {"Selection Drawing Tool", "Pipe Drawing Tool", "Zoom Select Tool", "Annotation Tool"};
+  for (int t = 0; t < 4; ++t) {
+    for (int e = 0; e < 2; ++e) {
+      ui::Image& image = (*tools[static_cast<std::size_t>(t)])[e];
+      image.picture = WORKMOD::ToolPictureName(t, e == 1);
+      image.stretch = true;
+      image.toolTip = tips[t];
+      image.setVisible(e == 0);
+    }
+  }
+  for (std::int16_t code = 1; code <= 27; ++code) IMG_Toolbox[code].stretch = true;
+  HSC_Workspace.min = VSC_Workspace.min = 0;
+  HSC_Workspace.smallChange = VSC_Workspace.smallChange = 60;
+  HSC_Workspace.largeChange = VSC_Workspace.largeChange = 600;
+  HSC_Workspace.tag = VSC_Workspace.tag = "0";
+
+  Initialize = [this] {
+    WorkspaceMode = 0;
+    selectionTool_ = pipeTool_ = zoomTool_ = annotationTool_ = 0;
+    ToolboxState = 0;
+    ClearLastView();
+    SaveLastViewFlag = true;
+  };
+  Load = [this] { onLoad(); };
+  Activate = [this] { onActivate(); };
+  Deactivate = [this] { onDeactivate(); };
+  Resize = [this] { onResize(); };
+  QueryUnload = [this](int mode, bool& cancel) { onQueryUnload(mode, cancel); };
+  HSC_Workspace.Change = [this] { onScroll(HSC_Workspace, true); };
+  VSC_Workspace.Change = [this] { onScroll(VSC_Workspace, false); };
+  VSC_ToolboxScroll.Change = [this] {
+    PIC_ToolboxBckgrnd.move(0, -VSC_ToolboxScroll.value(), -1, -1);
+  };
+  // The picture reports workspace coordinates (its scale is the workspace's).
+  PIC_Workspace.MouseDown = [this](int b, int s, ui::Twips x, ui::Twips y) {
+    WorkspaceMouseDown(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+  PIC_Workspace.MouseMove = [this](int b, int s, ui::Twips x, ui::Twips y) {
+    WorkspaceMouseMove(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+  PIC_Workspace.MouseUp = [this](int b, int s, ui::Twips x, ui::Twips y) {
+    WorkspaceMouseUp(b, s, static_cast<float>(x), static_cast<float>(y));
+  };
+  PIC_Workspace.DblClick = [this] { WorkspaceDblClick(); };
+  PIC_Workspace.DragDrop = [this](ui::Control& source, ui::Twips x, ui::Twips y) { onDrop(source, x, y); };
+  // Drawing tools: a press on the released picture presses the tool, on the pressed one releases
+  // it; with CTRL the press is ignored; a double click locks the selection and pipe tools.
+  const auto toolPress = [this](int tool) {
+    return [this, tool](int element, int /*button*/, int shift, ui::Twips, ui::Twips) {
+      EscapePressed = false;
+      const bool ctrl = (shift & 2) != 0;
+      if (tool == 3) {
+        setToolState(tool, ctrl ? 2 : (element == 0 ? 1 : 0));
+        return;
+      }
+      if (ctrl) return;
+      setToolState(tool, element == 0 ? 1 : 0);
+    };
+  };
+  IMG_Toolbox_SelectionTool.MouseDown = toolPress(0);
+  IMG_Toolbox_PipeTool.MouseDown = toolPress(1);
+  IMG_Toolbox_ZoomSelect.MouseDown = toolPress(2);
+  IMG_Toolbox_Annotation.MouseDown = toolPress(3);
+  IMG_Toolbox_SelectionTool.DblClick = [this](int) { SetToolboxSelectionButtonState(2); };
+  IMG_Toolbox_PipeTool.DblClick = [this](int) { SetToolboxPipeButtonState(2); };
+  IMG_Toolbox.MouseDown = [this](int code, int button, int shift, ui::Twips, ui::Twips) {
+    JunctionToolMouseDown(static_cast<std::int16_t>(code), button, shift);
+  };
+  IMG_Toolbox.MouseUp = [this](int, int, int, ui::Twips, ui::Twips) { LBL_Toolbox.setVisible(false); };
+  IMG_Toolbox.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(5); };
+  IMG_Toolbox_SelectionTool.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(0); };
+  IMG_Toolbox_PipeTool.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(1); };
+  IMG_Toolbox_ZoomSelect.MouseMove = [this](int, int, int, ui::Twips, ui::Twips) { ShowToolboxLegend(2); };
+  const auto hideLegend = [this] {
+    if (selectionTool_ <= 0 && pipeTool_ <= 0 && zoomTool_ <= 0 && annotationTool_ <= 0) LBL_Toolbox.setVisible(false);
+  };
+  IMG_Toolbox_Annotation.MouseMove = [hideLegend](int, int, int, ui::Twips, ui::Twips) { hideLegend(); };
+  PIC_ToolboxBckgrnd.MouseMove = [this, hideLegend](int, int, ui::Twips, ui::Twips) {
+    if (WorkspaceMode == 9) ToolboxState = 1;
+    else hideLegend();
+  };
+  PIC_ToolboxBckgrnd.MouseDown = [](int, int shift, ui::Twips, ui::Twips) {
+    if ((shift & 1) == 0) WORKMOD::ClearSelection();
+  };
+  PIC_ToolboxBckgrnd.DblClick = [this] {
+    WORKMOD::ResetToolboxButtons();
+    if (main_) main_->Dispatch(1909);
+  };
+  IMG_Shortcuts.Click = [this] {
+    if (main_) main_->Dispatch(1909);
+  };
+}
+
+WorkspaceForm::~WorkspaceForm() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+WorkspaceForm* WorkspaceForm::Instance() { return gInstance; }
+
+// ---- window events ----
+
+void WorkspaceForm::onLoad() {
+  tag = "1";
+  if (main_) move(120, 120, std::max(3000.0, main_->scaleWidth() - 240), std::max(3000.0, main_->scaleHeight() - 1200));
+  ToolboxDefaultWidthSmall = static_cast<std::int32_t>(2 * WORKMOD::GetJctIconSize(0, 1, false) + 2 * kPixel);
+  ToolboxDefaultWidthLarge = ToolboxDefaultWidthSmall * 3;
+  PIC_Workspace.canvas.setScale(0, 0, PIC_Workspace.width() / Zoom, PIC_Workspace.height() / Zoom);
+  // Copied network pieces on the clipboard are what Undo of a cut brings back.
+  const std::string clip = backend().services().clipboardText();
+  if (StartsWithNoCase(clip, "NumberOfJunctions")) UndoString = clip;
+  for (std::int16_t code = 1; code <= 27; ++code)
+    if (VERSION::IsJctTypeAvailable(code)) IMG_Toolbox[code].toolTip = COMPDATA::GetJctTypeName(code);
+  ResetClickTimes();
+  const ui::Twips toolbox = ToolboxDefaultWidthSmall;
+  HPageMax = static_cast<float>(MaxWorkspaceWidth / std::max(1.0, backend().services().screenWidth() - toolbox - 255 + kPixel));
+  VPageMax = static_cast<float>(MaxWorkspaceHeight /
+                                std::max(1.0, backend().services().screenHeight() - WORKMOD::GetCaptionHeight() - 255 + kPixel));
+  ArrangeToolbox();
+  WORKMOD::ArrangeWorkspace();
+}
+
+void WorkspaceForm::activatePrimary() {
+  if (!main_ || main_->PrimaryWindowActive == CMainWindow::kWorkspaceWindow) return;
+  main_->PrimaryWindowActive = CMainWindow::kWorkspaceWindow;
+  main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
+  PRIMARY::ShowPrimaryWindowBands();
+}
+
+void WorkspaceForm::onActivate() {
+  if (main_) main_->PrimaryWindowActive = CMainWindow::kWorkspaceWindow;
+  if (GLOBAL::LabelsChanged) WORKMOD::RedrawWorkspace();
+  if (main_ && main_->PrimaryWindowActive == CMainWindow::kWorkspaceWindow) {
+    main_->UpdateToolStates(CMainWindow::kWorkspaceWindow);
+    PRIMARY::ShowPrimaryWindowBands();
+  }
+  firstActivate_ = false;
+}
+
+void WorkspaceForm::onResize() {
+  if (windowState() == ui::WindowState::Minimized) return;
+  ArrangeToolbox();
+  WORKMOD::ArrangeWorkspace();
+  WORKMOD::RedrawWorkspace();
+}
+
+void WorkspaceForm::onDeactivate() {
+  UndoFlag = 0;
+  RedoFlag = 0;
+  WORKMOD::UpdateEditMenus();
+  WORKMOD::ResetToolboxButtons();
+}
+
+void WorkspaceForm::onQueryUnload(int mode, bool& cancel) {
+  // Closing from the window's box only minimizes the Workspace; the program's exit closes it.
+  if (mode == ui::FromControlMenu) {
+    cancel = true;
+    setWindowState(ui::WindowState::Minimized);
+  }
+}
+
+// ---- scrolling and the last view ----
+
+void WorkspaceForm::ApplyPictureScale() {
+  const float unit = WORKMOD::ScrollUnit();
+  const double left = HSC_Workspace.visible() ? HSC_Workspace.value() / unit : PIC_Workspace.canvas.scaleLeft();
+  const double top = VSC_Workspace.visible() ? VSC_Workspace.value() / unit : PIC_Workspace.canvas.scaleTop();
+  PIC_Workspace.canvas.setScale(left, top, PIC_Workspace.width() / Zoom, PIC_Workspace.height() / Zoom);
+}
+
+void WorkspaceForm::onScroll(ui::ScrollBar& bar, bool horizontal) {
+  SaveLastWorkspaceView(true);
+  ui::Canvas& c = PIC_Workspace.canvas;
+  const double origin = bar.value() / WORKMOD::ScrollUnit();
+  if (horizontal) c.setScale(origin, c.scaleTop(), c.scaleWidth(), c.scaleHeight());
+  else c.setScale(c.scaleLeft(), origin, c.scaleWidth(), c.scaleHeight());
+  if (ReadyToUpdate) WORKMOD::RedrawWorkspace();
+  bar.tag = std::to_string(bar.value());
+}
+
+void WorkspaceForm::SaveLastWorkspaceView(bool useScrollTag) {
+  if (!SaveLastViewFlag) return;
+  if (useScrollTag) {
+    lastHsc_ = static_cast<float>(std::atof(HSC_Workspace.tag.c_str()));
+    lastVsc_ = static_cast<float>(std::atof(VSC_Workspace.tag.c_str()));
+  } else {
+    lastHsc_ = static_cast<float>(HSC_Workspace.value());
+    lastVsc_ = static_cast<float>(VSC_Workspace.value());
+  }
+  lastZoom_ = Zoom;
+  lastHPages_ = HPages;
+  lastVPages_ = VPages;
+}
+
+void WorkspaceForm::RestoreLastWorkspaceView() {
+  const float hsc = lastHsc_, vsc = lastVsc_, zoom = lastZoom_, hp = lastHPages_, vp = lastVPages_;
+  SaveLastWorkspaceView(false);
+  if (zoom < 0) return;
+  ReadyToUpdate = false;
+  SaveLastViewFlag = false;
+  const bool zoomChanged = zoom != Zoom;
+  HPages = hp;
+  VPages = vp;
+  if (hsc >= HSC_Workspace.min && hsc <= HSC_Workspace.max) HSC_Workspace.setValue(static_cast<int>(std::lround(hsc)));
+  if (vsc >= VSC_Workspace.min && vsc <= VSC_Workspace.max) VSC_Workspace.setValue(static_cast<int>(std::lround(vsc)));
+  ReadyToUpdate = true;
+  // The zoom command is not part of this window yet: a stored zoom is taken over directly.
+  if (zoomChanged) Zoom = zoom;
+  WORKMOD::ArrangeWorkspace();
+  ApplyPictureScale();
+  SaveLastViewFlag = true;
+}
+
+void WorkspaceForm::SetLastWorkspaceViewParameters(float hsc, float vsc, float zoom, float hPages, float vPages) {
+  lastHsc_ = hsc;
+  lastVsc_ = vsc;
+  lastZoom_ = zoom;
+  lastHPages_ = hPages;
+  lastVPages_ = vPages;
+}
+
+std::int32_t WorkspaceForm::NumSelectedObjects() const {
+  std::int32_t annotations = 0;
+  return std::max<std::int32_t>(0, GLOBAL::NumSelectedPipes) + std::max<std::int32_t>(0, GLOBAL::NumSelectedJcts) + annotations;
+}
+
+void WorkspaceForm::ResetClickTimes() {
+  PipePressTime = -4;
+  PipeReleaseTime = -3;
+}
+
+// ---- the toolbox ----
+
+void WorkspaceForm::ArrangeToolbox() {
+  const double s = WORKMOD::GetJctIconSize(0, 1, false);
+  const IOFILES::ToolboxLayout layout = IOFILES::ArrangeWorkspaceToolbox(s, kPixel, kPixel, kPixel, kShortcutHeight, s);
+  const double width = ToolboxDefaultWidthSmall > 0 ? ToolboxDefaultWidthSmall : 2 * s + 2 * kPixel;
+  // Neighbouring tools share their edge pixel: each is drawn one pixel smaller so none covers
+  // another.
+  const double tool = s - kPixel;
+  IMG_Shortcuts.setVisible(layout.ShortcutShown);
+  IMG_Shortcuts.move(layout.LeftColumn, kPixel, layout.RightColumn + tool - layout.LeftColumn, kShortcutHeight);
+  for (int e = 0; e < 2; ++e) {
+    IMG_Toolbox_SelectionTool[e].move(layout.LeftColumn, layout.SelectionTop, tool, tool);
+    IMG_Toolbox_PipeTool[e].move(layout.RightColumn, layout.PipeTop, tool, tool);
+    IMG_Toolbox_ZoomSelect[e].move(layout.LeftColumn, layout.ZoomTop, tool, tool);
+    IMG_Toolbox_Annotation[e].move(layout.RightColumn, layout.AnnotationTop, tool, tool);
+  }
+  double bottom = layout.ZoomTop + tool;
+  for (std::int16_t code = 1; code <= 27; ++code) {
+    const IOFILES::ToolboxImage& image = layout.Junctions[static_cast<std::size_t>(code)];
+    ui::Image& tool_image = IMG_Toolbox[code];
+    tool_image.setVisible(image.Visible);
+    if (!image.Visible) continue;
+    tool_image.picture = WORKMOD::JctIconPictureName(code, image.IconRotation);
+    tool_image.move(image.Left, image.Top, tool, tool);
+    bottom = std::max(bottom, image.Top + tool);
+  }
+  LBL_Toolbox.move(kPixel, bottom + kPixel, width - 2 * kPixel, 1800);
+  PIC_ToolboxBckgrnd.move(0, 0, width, std::max(scaleHeight(), 600.0));
+}
+
+void WorkspaceForm::ShowToolboxLegend(int tool) {
+  if (selectionTool_ > 0 || pipeTool_ > 0 || zoomTool_ > 0 || annotationTool_ > 0) return;
+  if (COMPDATA::JctIconSettings[1].ShowShortcutLabel == 0) {
+    LBL_Toolbox.setVisible(false);
+    return;
+  }
+  std::vector<std::string> lines;
+  switch (tool) {
+    case 0:
+      lines = {"Stay Active:", "     CTRL", "", "Deselect:", "     SHIFT", "", "Toggle Selection:", "     ALT"};
+      if (COMPDATA::WorkspacePrefs.ReverseSelectBehavior != 0)
+        lines.insert(lines.end(), {"Select Completely Inside Box:", "     Drag Right", "", "Select Partially Inside Box:", "     Drag Left"});
+      break;
+    case 1:
+      lines = {"Stay Active:", "     CTRL", ""};
+      if (COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0)
+        lines.insert(lines.end(), {"Vertex Flip:", "(if not at endpoint)", "New Vertex:", "(if at endpoint)"});
+      else
+        lines.push_back("Right Angles:");
+      lines.push_back("     SHIFT");
+      break;
+    case 2: lines = {"Zoom to 100%:", "     SHIFT"}; break;
+    default: lines = {"Morph:", "     CTRL", "", "Split Pipe:", "     SHIFT"}; break;
+  }
+  if (HSC_Workspace.visible() || VSC_Workspace.visible())
+    lines.insert(lines.end(), {"", "--------------", "If No Tools Selected:", "", "  Workspace Pan:", "     CTRL +", "Mouse Down, and Drag"});
+  std::string caption;
+  for (std::size_t i = 0; i < lines.size(); ++i) caption += (i == 0 ? "" : "\r\n") + lines[i];
+  LBL_Toolbox.setCaption(caption);
+  LBL_Toolbox.move(LBL_Toolbox.left(), LBL_Toolbox.top(), LBL_Toolbox.width(), textHeight(caption) + 60);
+  LBL_Toolbox.setVisible(true);
+}
+
+void WorkspaceForm::setToolState(int tool, std::int32_t state) {
+  // Pressing one drawing tool releases the others; the mode follows the pressed tool.
+  if (WorkspaceMode == 9) return;
+  std::array<std::int32_t*, 4> states{&selectionTool_, &pipeTool_, &zoomTool_, &annotationTool_};
+  std::array<ui::ControlArray<ui::Image>*, 4> pictures{&IMG_Toolbox_SelectionTool, &IMG_Toolbox_PipeTool,
+                                                        &IMG_Toolbox_ZoomSelect, &IMG_Toolbox_Annotation};
+  constexpr std::array<std::int32_t, 4> modes{4, 1, 8, 6};
+  for (int other = 0; other < 4; ++other) {
+    if (other == tool || *states[static_cast<std::size_t>(other)] == 0) continue;
+    *states[static_cast<std::size_t>(other)] = 0;
+    (*pictures[static_cast<std::size_t>(other)])[0].setVisible(true);
+    (*pictures[static_cast<std::size_t>(other)])[1].setVisible(false);
+  }
+  // The zoom tool has no locked state.
+  if (tool == 2 && state > 1) state = 1;
+  *states[static_cast<std::size_t>(tool)] = state;
+  ui::ControlArray<ui::Image>& picture = *pictures[static_cast<std::size_t>(tool)];
+  picture[0].setVisible(state == 0);
+  picture[1].setVisible(state != 0);
+  if (state == 0) {
+    WorkspaceMode = 0;
+    form().mousePointer = ui::MousePointer::Default;
+    LBL_Toolbox.setVisible(false);
+    return;
+  }
+  WorkspaceMode = modes[static_cast<std::size_t>(tool)];
+  if (NumSelectedObjects() > 0) WORKMOD::ClearSelection();
+  UndoFlag = 0;
+  RedoFlag = 0;
+  WORKMOD::UpdateEditMenus();
+}
+
+void WorkspaceForm::SetToolboxSelectionButtonState(std::int32_t state) { setToolState(0, state); }
+void WorkspaceForm::SetToolboxPipeButtonState(std::int32_t state) { setToolState(1, state); }
+void WorkspaceForm::SetToolboxZoomSelectButtonState(std::int32_t state) { setToolState(2, state); }
+void WorkspaceForm::SetToolboxAnnotationButtonState(std::int32_t state) { setToolState(3, state); }
+
+void WorkspaceForm::JunctionToolMouseDown(std::int16_t typeCode, int button, int shift) {
+  (void)typeCode;
+  WORKMOD::ResetToolboxButtons();
+  EscapePressed = false;
+  if (button != ui::LeftButton) return;
+  if (NumSelectedObjects() > 0) WORKMOD::ClearSelection();
+  UndoFlag = 0;
+  RedoFlag = 0;
+  WORKMOD::UpdateEditMenus();
+  // SHIFT alone splits the pipe the junction is dropped on.
+  SplitOnDrop = shift == 1;
+}
+
+void WorkspaceForm::onDrop(ui::Control& source, ui::Twips x, ui::Twips y) {
+  // The drop point is in the picture's own units: workspace coordinates.
+  if (source.name() != "IMG_Toolbox") return;
+  const int code = source.index();
+  if (code < 1 || code > 27 || !VERSION::IsJctTypeAvailable(static_cast<std::int16_t>(code))) return;
+  // Dropping changes the model: results are cleared first, or nothing is dropped.
+  if (GRAPHICS::ConfirmClearResults(false)) return;
+  DropNewJunction(static_cast<std::int16_t>(code), static_cast<float>(x), static_cast<float>(y));
+}

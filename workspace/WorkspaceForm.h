@@ -1,0 +1,168 @@
+#pragma once
+// WorkspaceForm: primary window 1 of the main window, where the network is drawn and edited.
+// The picture PIC_Workspace shows the drawing in workspace coordinates (twips at 100 % zoom, x to
+// the right, y downward); its scroll bars move the view, the toolbox on the left holds the
+// drawing tools and one tool per junction type. Junction icons and labels are drawn on the
+// picture and found by their position, so the picture alone receives the mouse.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Form.h"
+
+class CMainWindow;
+
+class WorkspaceForm : public ui::Form {
+ public:
+  // `main` is the main window the Workspace is a child of (null in tests that open it alone).
+  explicit WorkspaceForm(ui::Backend& backend, CMainWindow* main = nullptr);
+  ~WorkspaceForm() override;
+
+  // The Workspace of the program (the last one made and not yet destroyed), or nullptr.
+  static WorkspaceForm* Instance();
+
+  // ---- controls ----
+  ui::PictureBox PIC_ToolboxBckgrnd{*this, "PIC_ToolboxBckgrnd"};
+  ui::Image IMG_Shortcuts{PIC_ToolboxBckgrnd, "IMG_Shortcuts"};
+  // Element 0 the released picture, 1 the pressed one.
+  ui::ControlArray<ui::Image> IMG_Toolbox_SelectionTool{PIC_ToolboxBckgrnd, "IMG_Toolbox_SelectionTool", 2};
+  ui::ControlArray<ui::Image> IMG_Toolbox_PipeTool{PIC_ToolboxBckgrnd, "IMG_Toolbox_PipeTool", 2};
+  ui::ControlArray<ui::Image> IMG_Toolbox_ZoomSelect{PIC_ToolboxBckgrnd, "IMG_Toolbox_ZoomSelect", 2};
+  ui::ControlArray<ui::Image> IMG_Toolbox_Annotation{PIC_ToolboxBckgrnd, "IMG_Toolbox_Annotation", 2};
+  // Element i is the tool of junction type code i (1 to 27; element 0 is not shown).
+  ui::ControlArray<ui::Image> IMG_Toolbox{PIC_ToolboxBckgrnd, "IMG_Toolbox", 28};
+  ui::Label LBL_Toolbox{PIC_ToolboxBckgrnd, "LBL_Toolbox"};
+  ui::ScrollBar VSC_ToolboxScroll{*this, "VSC_ToolboxScroll", true};
+  ui::PictureBox PIC_Workspace{*this, "PIC_Workspace"};
+  ui::ScrollBar HSC_Workspace{*this, "HSC_Workspace"};
+  ui::ScrollBar VSC_Workspace{*this, "VSC_Workspace", true};
+  ui::PictureBox PIC_FillCorner{*this, "PIC_FillCorner"};
+
+  // ---- public state ----
+  float Zoom = 1.0f;
+  // A scroll-bar change redraws the picture only while true.
+  bool ReadyToUpdate = true;
+  // The object whose property window is to be opened.
+  std::int16_t WorkspacePipeIndex = 0, WorkspaceJctIndex = 0;
+  bool SaveLastViewFlag = true;
+  float HPages = 1.0f, VPages = 1.0f, HPageMax = 1.0f, VPageMax = 1.0f;
+  std::string UndoString;
+  std::int16_t UndoFlag = 0, RedoFlag = 0;
+  bool OpeningSpecWindow = false;
+  bool PopupFlag = false;
+  // Shift alone was held when a junction tool's drag began: the drop splits the pipe under it.
+  bool SplitOnDrop = false;
+
+  // The gesture mode: 0 idle, 1 pipe tool, 2 handle drag, 3 moving, 4 selection box, 5 selection
+  // changed with SHIFT, 6 annotation box, 8 zoom box, 9 renumber wizard, 10 panning.
+  std::int32_t WorkspaceMode = 0;
+  // Drawing tools: 0 released, 1 pressed for one use, 2 pressed until released. Setting one
+  // releases the others and sets the mode.
+  std::int32_t ToolboxSelectionButtonState() const { return selectionTool_; }
+  std::int32_t ToolboxPipeButtonState() const { return pipeTool_; }
+  std::int32_t ToolboxZoomSelectButtonState() const { return zoomTool_; }
+  std::int32_t ToolboxAnnotationButtonState() const { return annotationTool_; }
+  void SetToolboxSelectionButtonState(std::int32_t state);
+  void SetToolboxPipeButtonState(std::int32_t state);
+  void SetToolboxZoomSelectButtonState(std::int32_t state);
+  void SetToolboxAnnotationButtonState(std::int32_t state);
+  std::int16_t ToolboxState = 0;
+  std::int32_t ToolboxDefaultWidthSmall = 0, ToolboxDefaultWidthLarge = 0;
+  float MaxWorkspaceWidth = 262136.0f, MaxWorkspaceHeight = 262136.0f;
+  bool BackgroundPictureExists = false;
+
+  // ---- the view ----
+  // The view from before a change becomes the last view (from the scroll bars' tags, or their
+  // values).
+  void SaveLastWorkspaceView(bool useScrollTag);
+  // Goes back to the last view; the view left becomes the last view.
+  void RestoreLastWorkspaceView();
+  void ClearLastView() { lastZoom_ = -1.0f; }
+  bool HasLastView() const { return lastZoom_ >= 0.0f; }
+  void SetLastWorkspaceViewParameters(float hsc, float vsc, float zoom, float hPages, float vPages);
+  // The picture's scale from the scroll bars and the zoom.
+  void ApplyPictureScale();
+  std::int32_t NumSelectedObjects() const;
+  void ResetClickTimes();
+  // Lays out the toolbox from the toolbox preferences.
+  void ArrangeToolbox();
+  // The key legend of a tool under the mouse (0 selection, 1 pipe, 2 zoom select, 5 a junction
+  // tool), shown while no drawing tool is pressed and the toolbox preference asks for it.
+  void ShowToolboxLegend(int tool);
+
+  // ---- hit tests ----
+  // The pipe under a workspace point (highest index first), 0 for none; count grows on a hit.
+  std::int16_t FindPipeAtPoint(float x, float y, std::int16_t& count) const;
+  // The junction drawn as a square (display states 8 and 9) whose icon holds the point.
+  std::int16_t FindJunctionAtPoint(float x, float y) const;
+  // The junction shown as an icon image (display state 5) under the point, the one drawn last on
+  // top; 0 for none.
+  std::int16_t FindJunctionIconAtPoint(float x, float y) const;
+
+  // ---- gestures ----
+  // The mouse on the picture, in workspace coordinates.
+  void WorkspaceMouseDown(int button, int shift, float x, float y);
+  void WorkspaceMouseMove(int button, int shift, float x, float y);
+  void WorkspaceMouseUp(int button, int shift, float x, float y);
+  void WorkspaceDblClick();
+  // The mouse on a junction icon (j its index), in workspace coordinates.
+  void JunctionMouseDown(std::int16_t j, int button, int shift, float x, float y);
+  void JunctionMouseMove(std::int16_t j, int button, int shift, float x, float y);
+  void JunctionMouseUp(std::int16_t j, int button, int shift, float x, float y);
+  // Selects (0), deselects (1) or toggles (2) the objects inside a box.
+  void SelectInBox(float x1, float y1, float x2, float y2, std::int16_t action);
+
+  // ---- pipes ----
+  void ShowPipeDrawing(int shift, float x, float y, std::int16_t pipeIndex);
+  void CompletePipeEdit(int shift, float x, float y, std::int16_t pipeIndex);
+  void ConstrainToRightAngle(float& x, float& y, std::int16_t pipeIndex);
+  bool RunsAlongJunctionPipe(std::int16_t jct, float x1, float y1, float x2, float y2) const;
+
+  // ---- junctions ----
+  // A junction tool of this type code dropped at a workspace point.
+  void DropNewJunction(std::int16_t typeCode, float x, float y);
+  bool FindPipeUnderJunction(std::int16_t jct, std::int16_t& pipe, std::int16_t& segment, std::int16_t& vertexFlag) const;
+  void SplitPipeAtJunction(std::int16_t pipe, std::int16_t segment, std::int16_t vertexFlag, std::int16_t jct);
+  // A junction tool pressed: the drag begins (CTRL alone morphs, SHIFT alone splits).
+  void JunctionToolMouseDown(std::int16_t typeCode, int button, int shift);
+
+ private:
+  void onLoad();
+  void onActivate();
+  void onResize();
+  void onDeactivate();
+  void onQueryUnload(int mode, bool& cancel);
+  void onScroll(ui::ScrollBar& bar, bool horizontal);
+  void setToolState(int tool, std::int32_t state);
+  void drawRubberBox(float x, float y);
+  // The picture's own handling of a press, move and release (an icon passes some on to it).
+  void pictureDown(int button, int shift, float x, float y);
+  void pictureMove(int button, int shift, float x, float y);
+  void pictureUp(int button, int shift, float x, float y);
+  void gestureEnd(bool keepPipeTool, bool keepSelectionTool);
+  // Makes the Workspace the active primary window when it is not.
+  void activatePrimary();
+  // Converts a point of a container's drop into workspace coordinates.
+  void onDrop(ui::Control& source, ui::Twips x, ui::Twips y);
+
+  CMainWindow* main_;
+  std::int32_t selectionTool_ = 0, pipeTool_ = 0, zoomTool_ = 0, annotationTool_ = 0;
+  // Gesture state shared by the press, move and release.
+  float PressX = 0, PressY = 0;
+  bool FirstMove = false, EscapePressed = false, PressActive = false, DoubleClicked = false;
+  double PipePressTime = -4, PipeReleaseTime = -3, DoubleClickSeconds = 0.5;
+  std::int16_t StartJunction = 0;
+  // The pipe being drawn: its rubber band and the last pointer position it reached.
+  std::int16_t AnchorVertex = 1, SecondAnchorVertex = 0;
+  bool RubberBandShown = false;
+  float bandX_ = 0, bandY_ = 0, boxX_ = 0, boxY_ = 0;
+  std::array<float, 5> PreviousPathX{}, PreviousPathY{};
+  // The icon pressed: its release goes to it, as the press did.
+  std::int16_t pressedJct_ = 0;
+  float lastX_ = 0, lastY_ = 0;
+  // The last view.
+  float lastHsc_ = 0, lastVsc_ = 0, lastZoom_ = -1.0f, lastHPages_ = 1, lastVPages_ = 1;
+  bool firstActivate_ = true;
+};
