@@ -27,9 +27,6 @@ std::vector<std::int16_t> SavedPipes, SavedJcts, SavedAnnotations, SavedPipeNumb
 
 namespace {
 
-// The most junctions a model may hold.
-constexpr std::int16_t kMaxJcts = 9999;
-
 
 std::function<void(bool)>& LockToolUpdater() {
   static std::function<void(bool)> updater;
@@ -324,9 +321,9 @@ bool CanAddPipe() {
 }
 
 bool CanAddJct() {
-  if (GLOBAL::NumJcts + 1 <= kMaxJcts) return true;
+  if (GLOBAL::NumJcts + 1 <= GLOBAL::MaxJcts) return true;
   COMMON::Beep();
-  COMMON::ShowMessageBox("Cannot add new junction. Maximum number of junctions allowed is " + std::to_string(kMaxJcts) + ".",
+  COMMON::ShowMessageBox("Cannot add new junction. Maximum number of junctions allowed is " + std::to_string(GLOBAL::MaxJcts) + ".",
                          COMMON::kMsgInformation);
   return false;
 }
