@@ -329,6 +329,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1211:
     case 1301: case 1305:
+    case 1303: case 1504:  // System Properties, Fluid Database
     case 1130: case 1131: case 1132: case 1133:
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
@@ -398,6 +399,8 @@ void MDI_Form::RunCommand(int toolId) {
       else ShowNotBuilt();
       break;
     case 1301: MNU_AnalysisSolution(); break;
+    case 1303: MNU_AnalysisSystem(); break;
+    case 1504: MNU_DatabaseFluids(); break;
     case 1305: MNU_AnalysisRun(); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;
@@ -667,10 +670,11 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
     switch (panel) {
       case 3: MNU_AnalysisSolution(); break;
       case 4: MNU_AnalysisOutput(); break;
+      case 5: MNU_AnalysisSystem(); break;
       case 7: MNU_ViewShowDefine(); break;
-      case 2: case 5: case 6: case 9:
-        // The optimization control (its cost settings page for panel 6), system properties and
-        // scenario manager windows.
+      case 2: case 6: case 9:
+        // The optimization control (its cost settings page for panel 6) and scenario manager
+        // windows.
         ShowNotBuilt();
         break;
       default:

@@ -1,0 +1,82 @@
+// The fluid windows in their main states, for the check every window passes (WindowCheck.h):
+// the System Properties window for each fluid source and on each page, the Fluid Database window
+// with a fluid listed, and the graph of a fluid property.
+#include <memory>
+
+#include "model/COMPDATA.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/windows/FluidEditListForm.h"
+#include "model/windows/QuickGraphForm.h"
+#include "tests/platform/qt/WindowCheck.h"
+#include "windows/SystemPropertiesForm.h"
+
+namespace {
+
+void FluidDatabasesReady() {
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+}
+
+// The window on a fresh model's record, with a source chosen and a state entered.
+std::unique_ptr<ui::Form> SystemProperties(ui::Backend& b, int source, int tab) {
+  FluidDatabasesReady();
+  COMPDATA::SysProps = SysPropsData{};
+  auto f = std::make_unique<SystemPropertiesForm>(b);
+  f->load();
+  f->PrepareSystemData();
+  f->OPT_Database[source].setValue(true);
+  if (source == SystemPropertiesForm::kLibrary) {
+    f->BTN_Add.Click();
+    f->TXT_Temperature.setText("70");
+    f->BTN_Calculate.Click();
+  } else if (source == SystemPropertiesForm::kSteam) {
+    f->CMB_PressureUnits.setListIndex(f->CMB_PressureUnits.findItem("psia"));
+    f->TXT_Pressure.setText("14.696");
+    f->TXT_Temperature.setText("70");
+    f->BTN_Calculate.Click();
+  } else if (source == SystemPropertiesForm::kUnspecified) {
+    f->TXT_Density.setText("62.4");
+    f->TXT_Viscosity.setText("1");
+  }
+  if (tab == 2) {
+    // A power-law fluid shows its two constants.
+    const int index = f->CMB_ViscModel.findItem("Power Law");
+    if (index >= 0) f->CMB_ViscModel.setListIndex(index);
+  }
+  f->SSTab.setTab(tab);
+  return f;
+}
+
+std::unique_ptr<ui::Form> FluidDatabase(ui::Backend& b) {
+  FluidDatabasesReady();
+  auto f = std::make_unique<FluidEditListForm>(b);
+  f->load();
+  const int water = f->LST_Fluid.findItem("Water at 1 atm");
+  if (water >= 0) f->LST_Fluid.setListIndex(water);
+  return f;
+}
+
+// The viscosity of water against temperature, as the Fluid Database window's graph shows it.
+std::unique_ptr<ui::Form> PropertyGraph(ui::Backend& b) {
+  FluidDatabasesReady();
+  CFluid water;
+  std::int16_t error = 0;
+  CUSTOM::LoadCustomFluid("Water at 1 atm", water, 0, error);
+  auto f = std::make_unique<QuickGraphForm>(b);
+  f->load();
+  FluidEditListForm::FillGraph(water, CFluid::kViscosity, *f);
+  return f;
+}
+
+const WindowRegistration kFluidWindows{{
+    {"SystemPropertiesForm-Standard", [](ui::Backend& b) { return SystemProperties(b, 1, 0); }},
+    {"SystemPropertiesForm-Unspecified", [](ui::Backend& b) { return SystemProperties(b, 0, 0); }},
+    {"SystemPropertiesForm-Steam", [](ui::Backend& b) { return SystemProperties(b, 4, 0); }},
+    {"SystemPropertiesForm-ViscosityModel", [](ui::Backend& b) { return SystemProperties(b, 1, 2); }},
+    {"SystemPropertiesForm-SystemData", [](ui::Backend& b) { return SystemProperties(b, 1, 3); }},
+    {"FluidEditListForm", FluidDatabase},
+    {"QuickGraphForm-FluidProperty", PropertyGraph},
+}};
+
+}  // namespace

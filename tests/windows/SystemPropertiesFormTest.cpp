@@ -1,0 +1,413 @@
+// The System Properties window on the road an engineer takes: File New, Analysis > System
+// Properties, a fluid picked from a source, OK; the model's record then holds the fluid
+// library's own values and the model runs with them. Calculate Properties is checked against
+// the fluid routines for every source, and bad entries are refused without changing the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "windows/SystemPropertiesForm.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kGc = 32.17404;
+
+class SystemPropertiesWindow : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+      if (text.rfind("An error occurred reading file", 0) == 0) return 1;
+      return ui::CommonMessageBoxHandler(text, buttons, title, help);
+    });
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    main->Dispatch(1001);  // File New
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  // The library fluid as the fluid database holds it.
+  static std::unique_ptr<CFluid> Library(const std::string& name) {
+    auto fluid = std::make_unique<CFluid>();
+    std::int16_t error = 0;
+    CUSTOM::LoadCustomFluid(name, *fluid, 0, error);
+    EXPECT_EQ(error, 0) << name;
+    return fluid;
+  }
+
+  // The user picks an item of the available-fluids list.
+  static void Pick(SystemPropertiesForm& f, const std::string& name) {
+    for (int i = 1; i <= f.LVW_AvailableFluids.count(); ++i) {
+      if (f.LVW_AvailableFluids.item(i).text == name) {
+        f.SelectListItem(i);
+        f.LVW_AvailableFluids.ItemClick(f.LVW_AvailableFluids.item(i));
+        return;
+      }
+    }
+    ADD_FAILURE() << "no list item " << name;
+  }
+
+  // A tank held at 24.7 psia drains into one held at 14.7 psia through one pipe of a fixed
+  // Darcy factor, 1 ft across and 500 ft long.
+  void TwoTanks() {
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+    for (std::int16_t n : {1, 2}) {
+      auto jct = std::make_unique<CJctCommon>();
+      jct->SetLoadFlagForObj(1);
+      jct->UpdateTagOnly(n);
+      jct->InitializeJctType(4);
+      jct->SetLoadFlagForObj(0);
+      CJctPressureKnown& known = *jct->TypedSlot<CJctPressureKnown>(4);
+      known.Pressure = n == 1 ? 24.7f : 14.7f;
+      known.PressureUnits = "psia";
+      GLOBAL::JctList.push_back(std::move(jct));
+      GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+      GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    }
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = 1;
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = 1;
+    pipe.UpdateTagOnly(1);
+    pipe.UpstreamJctLabel = 1;
+    pipe.DownstreamJctLabel = 2;
+    pipe.SetID(1.0f);
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(500.0f, 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(0.02f);
+    pipe.SetRoughnessType(4);
+    pipe.Defined = true;
+    GLOBAL::JctList[1]->AddPipe(-1, false, true);
+    GLOBAL::JctList[2]->AddPipe(1, false, true);
+  }
+
+  // The model's record in English units.
+  static double RecordDensity() {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    return sp.FluidDensity * Units::DensityToLbmPerFt3Factor(sp.FluidDensityUnits);
+  }
+  static double RecordViscosity() {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    return sp.FluidViscosity * Units::ViscosityToBaseFactor(sp.FluidViscosityUnits);
+  }
+  static double RecordVaporPressure() {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    return Units::ConvertPressure(sp.FluidVaporPressure, sp.FluidVaporPressureUnits, "psia");
+  }
+
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+};
+
+TEST_F(SystemPropertiesWindow, WaterFromTheStandardFluidsAt70FGoesIntoTheModelAndTheModelRuns) {
+  TwoTanks();
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "System Properties");
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    // The standard list offers water at 1 atm first.
+    ASSERT_GT(f.SelectedListItem(), 0);
+    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_TRUE(f.LBL_TempRange.visible());
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.select(f.CMB_VaporPressureUnits, "psia");
+    u.click(f.BTN_OK);  // OK calculates the properties of the state first
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+
+  const SysPropsData& sp = COMPDATA::SysProps;
+  const std::unique_ptr<CFluid> water = Library("Water at 1 atm");
+  ASSERT_GE(sp.NumFluids, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Water at 1 atm");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 1);
+  EXPECT_EQ(sp.FluidTemperatureUnits, "deg. F");
+  EXPECT_FLOAT_EQ(sp.FluidTemperature, 70.0f);
+  const double rho = water->GetDensityValue(70.0f, false) * Units::DensityToLbmPerFt3Factor(water->DensityUnits);
+  const double mu = water->GetViscosityValue(70.0f, false) * Units::ViscosityToBaseFactor(water->ViscosityUnits);
+  const double pv = Units::ConvertPressure(water->GetVaporPressureValue(70.0f), water->VaporPressureUnits, "psia");
+  EXPECT_NEAR(RecordDensity(), rho, 1e-5 * rho);
+  EXPECT_NEAR(RecordViscosity(), mu, 1e-5 * mu);
+  EXPECT_NEAR(RecordVaporPressure(), pv, 1e-4 * pv);
+  // Water near room temperature, independently: about 62.3 lbm/ft3 and 0.98 centipoise.
+  EXPECT_NEAR(RecordDensity(), 62.3, 0.05);
+  EXPECT_NEAR(sp.FluidViscosity, 0.98, 0.03);
+  EXPECT_TRUE(main->CheckList_Status(2));
+  EXPECT_TRUE(FLUID::AreSystemPropertiesDefined());
+  EXPECT_FALSE(GLOBAL::DataSaved);
+
+  // The model runs with the chosen water: the flow the 10 psi drive through the pipe.
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  h.onModal<IterateForm>([](IterateForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  // A new model is saved before it runs.
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "SystemPropertiesRun";
+  fs::create_directories(folder);
+  h.onFileDialog(ui::SaveDialog).returns((folder / "Water Line.qrl").string());
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  const double area = kPi / 4.0;
+  const double flow = std::sqrt(10.0 * 144.0 * 2.0 * kGc * rho * area * area / (0.02 * 500.0));
+  EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, flow, 1e-3 * flow);
+}
+
+TEST_F(SystemPropertiesWindow, CalculatePropertiesGivesTheFluidRoutinesOwnValuesForEverySource) {
+  // A user fluid in the local user database: the internal database's engine oil under another
+  // name, written as another program would leave the file.
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  std::string oilLine;
+  {
+    std::ifstream in(COMPDATA::DatabaseConnections[1]->FileName, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("Engine Oil (unused),", 0) == 0) oilLine = line;
+    }
+  }
+  ASSERT_FALSE(oilLine.empty());
+  if (!oilLine.empty() && oilLine.back() == '\r') oilLine.pop_back();
+  for (std::size_t at; (at = oilLine.find("Engine Oil (unused)")) != std::string::npos;) {
+    oilLine.replace(at, std::string("Engine Oil (unused)").size(), "Light Oil");
+  }
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Fluid List]\r\nNumber= 1\r\n" << oilLine << "\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  WORKMOD::EnableZavuzFeatures = true;
+  struct Expected {
+    double rho, mu, pv;  // lbm/ft3, lbm/s-ft, psia (negative: the box stays empty)
+  };
+  auto library = [](const std::string& name, float t) {
+    const std::unique_ptr<CFluid> f = Library(name);
+    return Expected{f->GetDensityValue(t, false) * Units::DensityToLbmPerFt3Factor(f->DensityUnits),
+                    f->GetViscosityValue(t, false) * Units::ViscosityToBaseFactor(f->ViscosityUnits),
+                    CommonStrings::IsTextSpecified(f->VaporPressureUnits)
+                        ? Units::ConvertPressure(f->GetVaporPressureValue(t), f->VaporPressureUnits, "psia")
+                        : -1.0};
+  };
+  auto steam = [](double fahrenheit, double psia) {
+    const double r = fahrenheit + 459.67;
+    return Expected{FLUID::GetSteamProperty(1, 2, 4, psia, r, 0, false, 0),
+                    FLUID::GetSteamProperty(1, 2, 13, psia, r, 0, false, 0),
+                    FLUID::GetSteamProperty(2, 9, 1, r, 0.0, 0, false, 0)};
+  };
+  auto bayer = [] {
+    CFluid f;
+    f.FluidType = 5;
+    f.SetBayerUnits();
+    f.BayerTA = 160.0f;
+    f.BayerTC = 140.0f;
+    f.BayerA = 70.0f;
+    const float c = 60.0f;
+    return Expected{f.GetDensityValue(c, true) * Units::DensityToLbmPerFt3Factor(f.DensityUnits),
+                    f.GetViscosityValue(c, true) * Units::ViscosityToBaseFactor(f.ViscosityUnits),
+                    Units::ConvertPressure(f.GetVaporPressureValue(c), f.VaporPressureUnits, "psia")};
+  };
+  struct Case {
+    const char* what;
+    int source;
+    const char* item;  // the list item added, "" none
+    const char* temperature;
+    const char* temperatureUnits;
+    const char* pressure;
+    Expected expected;
+  };
+  const Case cases[] = {
+      {"standard water", 1, "Water at 1 atm", "70", "deg. F", "", library("Water at 1 atm", 70.0f)},
+      {"standard oil in kelvin", 1, "Engine Oil (unused)", "350", "deg. K", "", library("Engine Oil (unused)", 350.0f)},
+      {"user fluid", 1, "Light Oil", "330", "deg. K", "", library("Light Oil", 330.0f)},
+      {"steam tables", 4, "", "70", "deg. F", "14.696", steam(70.0, 14.696)},
+      {"bayer liquor", 5, "(User Specified Bayer Liquor)", "60", "deg. C", "", bayer()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      // Without the Chempak data files both Chempak sources are offered as not available.
+      EXPECT_FALSE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled());
+      EXPECT_FALSE(f.OPT_Database[SystemPropertiesForm::kChempakMixture].enabled());
+      u.click(f.OPT_Database[c.source]);
+      if (*c.item) {
+        Pick(f, c.item);
+        u.click(f.BTN_Add);
+      }
+      if (c.source == 5) {
+        u.type(f.TXT_BayerTA, "160");
+        u.type(f.TXT_BayerTC, "140");
+        u.type(f.TXT_BayerA, "70");
+      }
+      u.select(f.CMB_TemperatureUnits, c.temperatureUnits);
+      u.type(f.TXT_Temperature, c.temperature);
+      if (*c.pressure) {
+        u.select(f.CMB_PressureUnits, "psia");
+        u.type(f.TXT_Pressure, c.pressure);
+      }
+      u.select(f.CMB_DensityUnits, "kg/m3");
+      u.select(f.CMB_ViscosityUnits, "lbm/s-ft");
+      u.select(f.CMB_VaporPressureUnits, "kPa");
+      u.click(f.BTN_Calculate);
+      const double rho = CommonNumbers::ParseSingleValue(f.TXT_Density.text()) * Units::DensityToLbmPerFt3Factor("kg/m3");
+      const double mu = CommonNumbers::ParseSingleValue(f.TXT_Viscosity.text()) * Units::ViscosityToBaseFactor("lbm/s-ft");
+      EXPECT_NEAR(rho, c.expected.rho, 1e-4 * c.expected.rho);
+      EXPECT_NEAR(mu, c.expected.mu, 1e-4 * c.expected.mu);
+      if (c.expected.pv >= 0.0) {
+        const double pv = Units::ConvertPressure(CommonNumbers::ParseSingleValue(f.TXT_VaporPressure.text()), "kPa", "psia");
+        EXPECT_NEAR(pv, c.expected.pv, 1e-3 * c.expected.pv + 1e-6);
+      }
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+  }
+  // Cancel left the new model's record as it was.
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensityUnits, "None");
+}
+
+TEST_F(SystemPropertiesWindow, ImpossibleStatesAreRefusedWithTheFieldFocusedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    int source;
+    bool pressureBox;  // the entry goes into the state pressure, else the temperature
+    const char* entry;
+    const char* units;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"temperature below absolute zero", 4, false, "-500", "deg. F",
+       "Negative absolute temperatures are not physically possible. Please enter a new temperature."},
+      {"steam at a pressure of zero", 4, true, "0", "psia",
+       "An absolute pressure of zero is not physically possible.\r\n Please enter a new pressure for the Pressure."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float savedDensity = COMPDATA::SysProps.FluidDensity;
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      u.click(f.OPT_Database[c.source]);
+      ui::TextBox& box = c.pressureBox ? f.TXT_Pressure : f.TXT_Temperature;
+      u.select(c.pressureBox ? f.CMB_PressureUnits : f.CMB_TemperatureUnits, c.units);
+      u.type(box, c.entry);
+      h.expectMessage(c.message, ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.activeControl(), &box);
+      EXPECT_EQ(box.text(), "");
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+    EXPECT_EQ(COMPDATA::SysProps.FluidDensity, savedDensity);
+    EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidType, 1);
+  }
+  // An atmospheric pressure of zero is refused on OK with the System Data field focused.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[0]);
+    u.type(f.TXT_Density, "62.4");
+    u.type(f.TXT_Viscosity, "1");
+    u.selectTab(f.SSTab, 3);
+    u.select(f.CMB_AtmosphericPressureUnits, "psia");
+    u.type(f.TXT_AtmosphericPressure, "0");
+    h.expectMessage(ui::test::StartsWith("An absolute pressure of zero is not physically possible."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_AtmosphericPressure);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensityUnits, "None");
+}
+
+TEST_F(SystemPropertiesWindow, UnspecifiedFluidKeepsTheTypedValuesAndTheStatusPanelOpensTheWindow) {
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    u.type(f.TXT_Alias, "Brine");
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    u.type(f.TXT_Density, "1100");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.type(f.TXT_Viscosity, "1.5");
+    u.click(f.BTN_OK);
+  });
+  main->OnStatusPanelDblClick(5);  // the status bar's System Properties panel
+  h.verifyAllConsumed();
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Brine");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
+  EXPECT_EQ(sp.FluidDensityUnits, "kg/m3");
+  EXPECT_FLOAT_EQ(sp.FluidViscosity, 1.5f);
+  EXPECT_EQ(sp.FluidVaporPressureUnits, "None");
+
+  // Opened again, the window shows what was stored; Cancel after a change restores it.
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Database[0].value());
+    EXPECT_EQ(f.TXT_Alias.text(), "Brine");
+    EXPECT_EQ(f.TXT_Density.text(), "1100");
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.close(f);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Brine");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
+}
+
+TEST(SystemPropertiesResultText, FixedOrScientificByMagnitude) {
+  EXPECT_EQ(SystemPropertiesForm::ResultText(998.2f), "998.2");
+  EXPECT_EQ(SystemPropertiesForm::ResultText(0.001f), "0.001");
+  EXPECT_EQ(SystemPropertiesForm::ResultText(0.0005f), "5.0000e-04");
+  EXPECT_EQ(SystemPropertiesForm::ResultText(12500.0f), "1.2500e+04");
+}
+
+}  // namespace
