@@ -145,14 +145,14 @@ void SystemPropertiesForm::Arrange() {
                                LBL_BayerUnits}));
   FRM_Constant.setLayout(Column(
       {Grid({
-           {LBL_Temperature, ui::Layout(TXT_Temperature).minWidth(1300), ui::Layout(CMB_TemperatureUnits).minWidth(1700)},
-           {LBL_Pressure, ui::Layout(TXT_Pressure).minWidth(1300), ui::Layout(CMB_PressureUnits).minWidth(1700)},
-           {LBL_Density, ui::Layout(TXT_Density).minWidth(1300), ui::Layout(CMB_DensityUnits).minWidth(1700)},
-           {LBL_Viscosity, ui::Layout(TXT_Viscosity).minWidth(1300), ui::Layout(CMB_ViscosityUnits).minWidth(1700)},
-           {LBL_VaporPressure, ui::Layout(TXT_VaporPressure).minWidth(1300), ui::Layout(CMB_VaporPressureUnits).minWidth(1700)},
-           {LBL_SpecificHeat, ui::Layout(TXT_SpecificHeat).minWidth(1300), ui::Layout(CMB_SpecificHeatUnits).minWidth(1700)},
-           {LBL_ThermalConductivity, ui::Layout(TXT_ThermalConductivity).minWidth(1300), ui::Layout(CMB_ThermalConductivityUnits).minWidth(1700)}}),
-       Row({LBL_VaporOptional, Stretch(), BTN_Calculate})}));
+           {LBL_Temperature, ui::Layout(TXT_Temperature).minWidth(1300), ui::Layout(CMB_TemperatureUnits).minWidth(1700), Skip()},
+           {LBL_Pressure, ui::Layout(TXT_Pressure).minWidth(1300), ui::Layout(CMB_PressureUnits).minWidth(1700), Skip()},
+           {LBL_Density, ui::Layout(TXT_Density).minWidth(1300), ui::Layout(CMB_DensityUnits).minWidth(1700), Skip()},
+           {LBL_Viscosity, ui::Layout(TXT_Viscosity).minWidth(1300), ui::Layout(CMB_ViscosityUnits).minWidth(1700), Skip()},
+           {LBL_VaporPressure, ui::Layout(TXT_VaporPressure).minWidth(1300), ui::Layout(CMB_VaporPressureUnits).minWidth(1700), LBL_VaporOptional},
+           {LBL_SpecificHeat, ui::Layout(TXT_SpecificHeat).minWidth(1300), ui::Layout(CMB_SpecificHeatUnits).minWidth(1700), Skip()},
+           {LBL_ThermalConductivity, ui::Layout(TXT_ThermalConductivity).minWidth(1300), ui::Layout(CMB_ThermalConductivityUnits).minWidth(1700), Skip()}}),
+       Row({Stretch(), BTN_Calculate})}));
   SSTab.page(0).setLayout(Row(
       {Column({FRM_Source, LBL_AvailableFluids, ui::Layout(LVW_AvailableFluids).minWidth(4600).grow(),
                Row({BTN_Search, Stretch(), BTN_Add}), LBL_ProjectFluids, ui::Layout(TVW_ProjectFluids).minWidth(4600),

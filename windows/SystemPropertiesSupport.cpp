@@ -37,10 +37,20 @@ std::string PreferredTemperatureUnit() {
   return unit;
 }
 
+namespace {
+
+// A limit with at most two decimals; a whole number without its decimal point.
+std::string RangeLimit(float value) {
+  std::string text = CommonStrings::TrimBlanks(CommonNumbers::FormatPattern(value, "#####.##"));
+  if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 std::string RangeText(float low, float high, const std::string& unit) {
-  std::string lowText = CommonStrings::TrimBlanks(CommonNumbers::FormatPattern(low, "#####.##"));
-  if (std::fabs(low) < 0.05f) lowText = "0.0";
-  const std::string highText = CommonStrings::TrimBlanks(CommonNumbers::FormatPattern(high, "#####.##"));
+  const std::string lowText = std::fabs(low) < 0.05f ? "0.0" : RangeLimit(low);
+  const std::string highText = RangeLimit(high);
   return "Range: " + lowText + " to " + highText + " " + unit;
 }
 

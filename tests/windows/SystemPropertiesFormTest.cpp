@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -24,6 +27,7 @@
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -32,6 +36,7 @@
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/model/fluids/ChempakFixture.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/SystemPropertiesForm.h"
@@ -401,6 +406,143 @@ TEST_F(SystemPropertiesWindow, UnspecifiedFluidKeepsTheTypedValuesAndTheStatusPa
   EXPECT_EQ(sp.Fluid(1)->FluidName, "Brine");
   EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
   EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
+}
+
+TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndConstantTakesItBack) {
+  TwoTanks();
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.BTN_Add);  // water at 1 atm, preselected
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.OPT_PropertyVariation[1]);
+    EXPECT_TRUE(f.CHK_ConstantDensity.enabled());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 1);
+  EXPECT_EQ(pipe.FluidName, "Water at 1 atm");
+  EXPECT_EQ(pipe.FluidIndex, 1);
+  EXPECT_EQ(pipe.FluidTemperatureUnits, "deg. F");
+  EXPECT_FLOAT_EQ(pipe.FluidDensity, COMPDATA::SysProps.FluidDensity);
+
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_PropertyVariation[1].value());
+    u.click(f.OPT_PropertyVariation[0]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
+  EXPECT_EQ(pipe.FluidName, "None");
+  EXPECT_EQ(pipe.FluidIndex, 0);
+}
+
+TEST_F(SystemPropertiesWindow, OnePipesFluidIsWrittenToThePipeAndTheSystemRecordStays) {
+  TwoTanks();
+  SysPropsData& sp = COMPDATA::SysProps;
+  sp.FluidDensity = 62.4f;
+  sp.FluidDensityUnits = "lbm/ft3";
+  CPipe& pipe = *GLOBAL::PipeList[1];
+  auto open = [&](std::function<void(SystemPropertiesForm&, User&)> act) {
+    SystemPropertiesForm f(h);
+    f.load();
+    h.onModal<SystemPropertiesForm>(std::move(act));
+    f.ShowPipeFluid(pipe);
+    h.verifyAllConsumed();
+    const bool cancelled = f.Cancelled;
+    f.unload();
+    return cancelled;
+  };
+  // Cancel leaves the pipe, the record and fluid 1 as they were.
+  EXPECT_TRUE(open([](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Pipe Fluid Properties");
+    EXPECT_FALSE(f.SSTab.tabVisible(3));
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.click(f.BTN_Cancel);
+  }));
+  EXPECT_EQ(pipe.FluidType, 0);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 62.4f);
+  // Steam at 100 F and 20 psia for this pipe only.
+  EXPECT_FALSE(open([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "20");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "100");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.click(f.BTN_OK);
+  }));
+  EXPECT_EQ(pipe.FluidType, 4);
+  EXPECT_EQ(pipe.FluidName, "ASME '97 Water");
+  EXPECT_EQ(pipe.FluidPressureUnits, "psia");
+  EXPECT_FLOAT_EQ(pipe.FluidPressure, 20.0f);
+  const double rho = FLUID::GetSteamProperty(1, 2, 4, 20.0, 559.67, 0, false, 0);
+  EXPECT_NEAR(pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits), rho, 1e-4 * rho);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 62.4f);
+  EXPECT_EQ(sp.FluidDensityUnits, "lbm/ft3");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 1);
+  // The pipe's new fluid stands in the model's list under the pipe's fluid index.
+  ASSERT_GE(pipe.FluidIndex, 2);
+  EXPECT_EQ(sp.Fluid(pipe.FluidIndex)->FluidType, 4);
+}
+
+TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
+  // A small Chempak data set of one liquid component in the fluid-property data folder.
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "chempak_window";
+  chempak_fixture::Writer w(folder);
+  const std::vector<float> viscosity = {1, 0, 1, 1, 1, 0.5f, 0, 1, 0, 1, 0.1f};
+  std::vector<float> conductivity(28, 0.0f);
+  conductivity[24] = 0.001f;
+  conductivity[27] = 1.0f;
+  w.WriteCorrelations(viscosity, conductivity, {0, 1}, [](int table, int, float, float pr) {
+    return table == 0 ? 0.9f : table == 1 ? 0.05f + 0.01f * pr * pr : 0.3f;
+  });
+  w.WriteComponent(chempak_fixture::TestLiquid());
+  if (GLOBAL::SearchPaths.size() < 16) GLOBAL::SearchPaths.resize(16);
+  GLOBAL::SearchPaths[9] = std::make_unique<CPathObj>();
+  GLOBAL::SearchPaths[9]->SetUpPathObj("Chempak", "CP0.DTR", folder.string());
+  FLUID::ChempakFluidsAvailable = true;
+  FLUID::NumChempakComponents = 0;
+
+  double shownDensity = 0.0, shownViscosity = 0.0;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    ASSERT_TRUE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled());
+    u.click(f.OPT_Database[SystemPropertiesForm::kChempakFluid]);
+    Pick(f, "Testane");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "100");
+    u.select(f.CMB_TemperatureUnits, "deg. R");
+    u.type(f.TXT_Temperature, "540");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "lbm/s-ft");
+    u.click(f.BTN_Calculate);
+    shownDensity = CommonNumbers::ParseSingleValue(f.TXT_Density.text());
+    shownViscosity = CommonNumbers::ParseSingleValue(f.TXT_Viscosity.text());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  // The Chempak routines' own values for the component at 100 psia and 540 deg. R (300 K).
+  std::int16_t error = 0;
+  const double rho = Chempak::GetChempakProperty(2, 100.0, 540.0, 0, error, 0, 0, 0.0f);
+  const double mu = Chempak::GetChempakProperty(6, 100.0, 540.0, 0, error, 0, 0, 0.0f);
+  EXPECT_EQ(error, 0);
+  EXPECT_NEAR(shownDensity, rho, 1e-5 * rho);
+  EXPECT_NEAR(shownViscosity, mu, 1e-5 * mu);
+  // The liquid table's 900 kg/m3 at 300 K (56.2 lbm/ft3), give or take the compression.
+  EXPECT_NEAR(rho, 56.2, 2.0);
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 2);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Testane");
+  EXPECT_EQ(sp.Fluid(1)->CPFluid_IR, 1);
+  EXPECT_EQ(sp.SystemPressureUnits, "psia");
+  EXPECT_NEAR(RecordDensity(), rho, 1e-5 * rho);
+  GLOBAL::SearchPaths[9].reset();
+  fs::remove_all(folder);
 }
 
 TEST(SystemPropertiesResultText, FixedOrScientificByMagnitude) {

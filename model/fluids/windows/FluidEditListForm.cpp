@@ -336,14 +336,16 @@ bool FluidEditListForm::FillGraph(CFluid& f, int p, QuickGraphForm& graph) {
   g.model.leftTitle = std::string(s.axis) + units + ")";
   g.model.bottomTitle = axis;
   const int n = COMPDATA::GeneralPrefs.MaxDataPointsInTables > 0 ? COMPDATA::GeneralPrefs.MaxDataPointsInTables : 100;
-  const float step = (f.MaxTemp - f.MinTemp - 0.000001f) / static_cast<float>(n);
+  // The points stand at min + i step, i = 0 ... n, with the step a hair short of the range. Each x
+  // is computed from its index (not summed up), so the n + 1 points all fall within the range and
+  // every point's value belongs to its own x.
+  const double step = (static_cast<double>(f.MaxTemp) - f.MinTemp - 0.000001) / static_cast<double>(n);
   std::vector<ui::GraphPoint>& points = g.model.series[0].points;
-  float x = f.MinTemp;
   float y = 0.0f;
   bool bad = false;
   const std::int16_t column = f.InterpolatedColumn(p);
-  // At most n + 1 points: a zero step would otherwise never pass the end.
-  while (static_cast<int>(points.size()) <= n && (step > 0 ? x <= f.MaxTemp : x >= f.MaxTemp)) {
+  for (int i = 0; i <= n; ++i) {
+    const float x = static_cast<float>(f.MinTemp + step * i);
     if (fit == 2) {
       y = f.RawDataSet() && column > 0 ? f.RawDataSet()->GetInterpolatedValue(x, column, true) : -100000.0f;
     } else {
@@ -354,10 +356,6 @@ bool FluidEditListForm::FillGraph(CFluid& f, int p, QuickGraphForm& graph) {
       break;
     }
     points.push_back(ui::GraphPoint{x, y, false});
-    x += step;
-  }
-  if (!bad && !points.empty()) {
-    while (static_cast<int>(points.size()) < n + 1) points.push_back(ui::GraphPoint{x, y, false});
   }
   if (bad || points.empty()) return false;
   g.drawGraph();
