@@ -83,6 +83,8 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
   };
   BTN_Add.Click = [this] { OnAdd(); };
   BTN_Remove.Click = [this] { OnRemove(); };
+  BTN_CreateMixture.Click = [this] { OnMixture(false); };
+  BTN_EditMixture.Click = [this] { OnMixture(true); };
   BTN_Search.Click = [this] { OnSearch(); };
   TVW_ProjectFluids.NodeClick = [this](ui::TreeView::Node& n) { OnNodeClick(n); };
   TXT_Alias.Change = [this] { OnAliasChange(); };

@@ -198,6 +198,7 @@ class SystemPropertiesForm : public ui::Form {
   void OnResetAlias();
   void OnSearch();
   void OnEditFluids();
+  void OnMixture(bool edit);
   std::string GetAlias(const std::string& fluidName) const;
   void SetAlias(const std::string& fluidName, const std::string& alias);
   void RemoveAlias(const std::string& fluidName);

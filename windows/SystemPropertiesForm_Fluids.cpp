@@ -21,6 +21,7 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
+#include "windows/CreateMixtureForm.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/SystemPropertiesSupport.h"
 
@@ -497,6 +498,38 @@ void SystemPropertiesForm::OnEditFluids() {
   }
   const int source = FluidSource();
   if (source == kLibrary || source == kBayer) FillAvailableFluids(source, LVW_AvailableFluids, false);
+}
+
+void SystemPropertiesForm::OnMixture(bool edit) {
+  ui::TreeView::Node* selected = TVW_ProjectFluids.selected();
+  if (edit && (selected == nullptr || FLUID::GetFluidKeyKind(selected->key) != 1)) return;
+  {
+    CreateMixtureForm builder(backend(), *this);
+    {
+      ui::HourglassGuard hourglass(backend().services());
+      builder.load();
+      builder.setCaption(edit ? "Edit Mixture" : "Create Mixture");
+      if (edit) {
+        builder.EditMode = true;
+        builder.TXT_NewMixtureName.setText(CommonStrings::RemoveTrailingParenthesis(selected->text));
+        builder.SetupEditMixtures();
+      }
+    }
+    builder.show(ui::Modal, this);
+    builder.unload();
+  }
+  ChempakPrepared = false;
+  if (ui::TreeView::Node* first = FirstNode()) {
+    ClearCalculatedProperties();
+    EnableStateFields();
+    BTN_CreateMixture.setEnabled(false);
+    TVW_ProjectFluids.select(first);
+    OnNodeClick(*first);
+    FocusIfUsable(TXT_Pressure);
+    BTN_Calculate.setEnabled(true);
+  } else {
+    BTN_CreateMixture.setEnabled(true);
+  }
 }
 
 // ---- Chempak fluids in the tree ----

@@ -39,6 +39,7 @@
 #include "tests/model/fluids/ChempakFixture.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/CreateMixtureForm.h"
 #include "windows/SystemPropertiesForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -500,6 +501,10 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
     return table == 0 ? 0.9f : table == 1 ? 0.05f + 0.01f * pr * pr : 0.3f;
   });
   w.WriteComponent(chempak_fixture::TestLiquid());
+  chempak_fixture::Component second = chempak_fixture::TestLiquid();  // the same liquid again
+  second.Number = 2;
+  second.Texts = {"C9H9", "Testane Two", "", "", ""};
+  w.WriteComponent(second);
   if (GLOBAL::SearchPaths.size() < 16) GLOBAL::SearchPaths.resize(16);
   GLOBAL::SearchPaths[9] = std::make_unique<CPathObj>();
   GLOBAL::SearchPaths[9]->SetUpPathObj("Chempak", "CP0.DTR", folder.string());
@@ -541,6 +546,58 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
   EXPECT_EQ(sp.Fluid(1)->CPFluid_IR, 1);
   EXPECT_EQ(sp.SystemPressureUnits, "psia");
   EXPECT_NEAR(RecordDensity(), rho, 1e-5 * rho);
+
+  // A mixture of 60 % and 40 % by mass of the two components, built in the mixture builder. An
+  // empty mixture cannot be accepted; OK is offered once the fractions total 100 %.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kChempakMixture]);
+    ASSERT_TRUE(f.BTN_CreateMixture.enabled());
+    h.onModal<CreateMixtureForm>([&](CreateMixtureForm& m, User& mu) {
+      EXPECT_EQ(m.caption(), "Create Mixture");
+      EXPECT_EQ(m.TXT_NewMixtureName.text(), "New Mixture 1");
+      EXPECT_FALSE(m.BTN_OK.enabled());
+      auto pick = [&m](const std::string& name) {
+        for (int i = 1; i <= m.LVW_AvailableFluids.count(); ++i) m.LVW_AvailableFluids.item(i).selected = m.LVW_AvailableFluids.item(i).text == name;
+      };
+      pick("Testane");
+      mu.type(m.CMB_Fraction, "60");
+      mu.click(m.BTN_AddtoMixture);
+      EXPECT_FALSE(m.BTN_OK.enabled());
+      EXPECT_EQ(m.CMB_Fraction.text(), "40");  // the remainder is proposed
+      pick("Testane Two");
+      mu.click(m.BTN_AddtoMixture);
+      EXPECT_EQ(m.LBL_TotalFraction.caption(), "100");
+      ASSERT_TRUE(m.BTN_OK.enabled());
+      mu.click(m.BTN_OK);
+    });
+    u.click(f.BTN_CreateMixture);
+    ASSERT_EQ(f.TVW_ProjectFluids.roots().size(), 1u);
+    EXPECT_EQ(f.TVW_ProjectFluids.roots().front()->text, "New Mixture 1 (mixture)");
+    EXPECT_EQ(f.TVW_ProjectFluids.roots().front()->children.size(), 2u);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "100");
+    u.select(f.CMB_TemperatureUnits, "deg. R");
+    u.type(f.TXT_Temperature, "540");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.click(f.BTN_Calculate);
+    shownDensity = CommonNumbers::ParseSingleValue(f.TXT_Density.text());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const CFluid& mixture = *sp.Fluid(1);
+  EXPECT_EQ(mixture.FluidType, 3);
+  EXPECT_EQ(mixture.FluidName, "New Mixture 1");
+  ASSERT_EQ(mixture.CPNumFluidsInMixture(), 2);
+  EXPECT_EQ(mixture.CPMixture(1)->FluidName, "Testane");
+  EXPECT_FLOAT_EQ(mixture.CPMixture(1)->MixtureFraction, 0.6f);
+  EXPECT_EQ(mixture.CPMixture(2)->Fluid_IR, 2);
+  EXPECT_FLOAT_EQ(mixture.CPMixture(2)->MixtureFraction, 0.4f);
+  // The Chempak routines' value for the mixture; two parts of one liquid come out near that
+  // liquid (a mixture goes through the mixing rules, not through the component's own tables).
+  const double mixed = Chempak::GetChempakProperty(2, 100.0, 540.0, 0, error, 0, 0, 0.0f);
+  EXPECT_NEAR(shownDensity, mixed, 1e-5 * mixed);
+  EXPECT_NEAR(mixed, rho, 0.05 * rho);
   GLOBAL::SearchPaths[9].reset();
   fs::remove_all(folder);
 }
