@@ -329,7 +329,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1211:
     case 1301: case 1305:
-    case 1303: case 1504:  // System Properties, Fluid Database
+    case 1303: case 1504: case 1143:  // System Properties, Fluid Database, fluid groups
     case 1130: case 1131: case 1132: case 1133:
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
@@ -401,6 +401,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1301: MNU_AnalysisSolution(); break;
     case 1303: MNU_AnalysisSystem(); break;
     case 1504: MNU_DatabaseFluids(); break;
+    case 1143: MNU_GroupFluids(); break;
     case 1305: MNU_AnalysisRun(); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;

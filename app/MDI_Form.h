@@ -95,6 +95,8 @@ class MDI_Form : public CMainWindow {
   void MNU_AnalysisSystem();
   // The Fluid Database window.
   void MNU_DatabaseFluids();
+  // The Fluid Groups window; a model without groups is told to make some first.
+  void MNU_GroupFluids();
   // ---- primary windows ----
   // The Output window (primary window 3), made when the main window loads; null before.
   OutputForm* OutputWindow() const { return outputForm_.get(); }

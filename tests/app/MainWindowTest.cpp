@@ -263,6 +263,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     // No language file but English is shipped: the other output languages say so.
     if (id >= 1731 && id <= 1736)
       h.expectMessage(ui::test::StartsWith("The following error occurred reading the file"), ui::MsgOK);
+    if (id == 1143) h.expectMessage("There are no groups defined yet. Please create one or more groups first.", ui::MsgOK);
     if (id == 1214) h.expectMessage(ui::test::StartsWith("No flow junctions are currently selected."), ui::MsgOK);
     const bool built = MDI_Form::IsCommandBuilt(id) || id == 481 || id == 1202 || id == 1224 || id == 1226;
     if (!built) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);

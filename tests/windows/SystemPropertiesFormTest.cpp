@@ -22,6 +22,8 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -40,6 +42,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/CreateMixtureForm.h"
+#include "windows/FluidGroupForm.h"
 #include "windows/SystemPropertiesForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -600,6 +603,68 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
   EXPECT_NEAR(mixed, rho, 0.05 * rho);
   GLOBAL::SearchPaths[9].reset();
   fs::remove_all(folder);
+}
+
+TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropertiesWindow) {
+  h.expectMessage("There are no groups defined yet. Please create one or more groups first.", ui::MsgOK);
+  main->Dispatch(1143);
+  h.verifyAllConsumed();
+  COMPDATA::GroupManager.AddGroup("North Loop");
+  COMPDATA::GroupManager.AddGroup("South Loop");
+
+  h.onModal<FluidGroupForm>([&](FluidGroupForm& f, User& u) {
+    ASSERT_EQ(f.GRD_Groups.rows(), 3);
+    EXPECT_EQ(f.GRD_Groups.textMatrix(1, 1), "North Loop");
+    EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "None");
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
+      EXPECT_EQ(s.LBL_ProjectFluids.caption(), "Fluid in &Current Group");
+      EXPECT_FALSE(s.OPT_Database[SystemPropertiesForm::kUnspecified].enabled());
+      su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
+      su.select(s.CMB_PressureUnits, "psia");
+      su.type(s.TXT_Pressure, "30");
+      su.select(s.CMB_TemperatureUnits, "deg. F");
+      su.type(s.TXT_Temperature, "150");
+      su.click(s.BTN_OK);
+    });
+    u.dblClickCell(f.GRD_Groups, 1, 2);
+    EXPECT_EQ(f.GRD_Groups.textMatrix(1, 2), "ASME '97 Water");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(1, 1), "150");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 2), "psia");
+    u.toggleCell(f.GRD_Groups, 1, 0);
+    u.toggleCell(f.GRD_Groups, 2, 0);  // ticked, but without a fluid
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1143);
+  h.verifyAllConsumed();
+  const CGroup& north = *COMPDATA::GroupManager.Group(1);
+  const CGroup& south = *COMPDATA::GroupManager.Group(2);
+  EXPECT_TRUE(north.Apply);
+  EXPECT_EQ(north.FluidType, 4);
+  EXPECT_EQ(north.FluidName, "ASME '97 Water");
+  EXPECT_FLOAT_EQ(north.Pressure, 30.0f);
+  EXPECT_EQ(north.TemperatureUnits, "deg. F");
+  EXPECT_FALSE(south.Apply);
+  // The system record stays as it was.
+  EXPECT_EQ(COMPDATA::SysProps.SystemPressureUnits, "None");
+
+  // Cancel puts back a fluid given in the window.
+  h.onModal<FluidGroupForm>([&](FluidGroupForm& f, User& u) {
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
+      su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
+      su.select(s.CMB_PressureUnits, "psia");
+      su.type(s.TXT_Pressure, "20");
+      su.type(s.TXT_Temperature, "100");
+      su.click(s.BTN_OK);
+    });
+    u.dblClickCell(f.GRD_Groups, 2, 2);
+    EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "ASME '97 Water");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1143);
+  h.verifyAllConsumed();
+  EXPECT_EQ(south.FluidType, 0);
+  EXPECT_FALSE(south.Apply);
+  EXPECT_TRUE(north.Apply);
 }
 
 TEST(SystemPropertiesResultText, FixedOrScientificByMagnitude) {

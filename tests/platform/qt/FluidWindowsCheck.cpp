@@ -3,12 +3,16 @@
 // with a fluid listed, and the graph of a fluid property.
 #include <memory>
 
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/database/CUSTOM.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/windows/FluidEditListForm.h"
 #include "model/windows/QuickGraphForm.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "windows/CreateMixtureForm.h"
+#include "windows/FluidGroupForm.h"
 #include "windows/SystemPropertiesForm.h"
 
 namespace {
@@ -69,6 +73,47 @@ std::unique_ptr<ui::Form> PropertyGraph(ui::Backend& b) {
   return f;
 }
 
+// The mixture builder with two components of a mixture, as the builder shows them for editing.
+// The System Properties window the builder belongs to, made before the builder.
+struct MixtureOwner {
+  explicit MixtureOwner(ui::Backend& b) : systemWindow(std::make_unique<SystemPropertiesForm>(b)) {}
+  std::unique_ptr<SystemPropertiesForm> systemWindow;
+};
+class PicturedMixture : private MixtureOwner, public CreateMixtureForm {
+ public:
+  explicit PicturedMixture(ui::Backend& b) : MixtureOwner(b), CreateMixtureForm(b, *systemWindow) {}
+};
+
+std::unique_ptr<ui::Form> MixtureBuilder(ui::Backend& b) {
+  COMPDATA::SysProps = SysPropsData{};
+  auto f = std::make_unique<PicturedMixture>(b);
+  f->load();
+  f->setCaption("Create Mixture");
+  f->GRD_Data.setTextMatrix(1, 1, "Methanol");
+  f->GRD_Data.setTextMatrix(1, 2, "60");
+  f->GRD_Data.setTextMatrix(2, 1, "Water");
+  f->GRD_Data.setTextMatrix(2, 2, "40");
+  f->LBL_TotalFraction.setCaption("100");
+  return f;
+}
+
+std::unique_ptr<ui::Form> FluidGroups(ui::Backend& b) {
+  COMPDATA::GroupManager.Clear();
+  CGroup& north = COMPDATA::GroupManager.AddGroup("North Loop");
+  north.FluidType = 4;
+  north.FluidName = "ASME '97 Water";
+  north.Apply = true;
+  north.Temperature = 150.0f;
+  north.TemperatureUnits = "deg. F";
+  north.Pressure = 30.0f;
+  north.PressureUnits = "psia";
+  COMPDATA::GroupManager.AddGroup("South Loop");
+  auto f = std::make_unique<FluidGroupForm>(b);
+  f->load();
+  COMPDATA::GroupManager.Clear();
+  return f;
+}
+
 const WindowRegistration kFluidWindows{{
     {"SystemPropertiesForm-Standard", [](ui::Backend& b) { return SystemProperties(b, 1, 0); }},
     {"SystemPropertiesForm-Unspecified", [](ui::Backend& b) { return SystemProperties(b, 0, 0); }},
@@ -77,6 +122,8 @@ const WindowRegistration kFluidWindows{{
     {"SystemPropertiesForm-SystemData", [](ui::Backend& b) { return SystemProperties(b, 1, 3); }},
     {"FluidEditListForm", FluidDatabase},
     {"QuickGraphForm-FluidProperty", PropertyGraph},
+    {"CreateMixtureForm", MixtureBuilder},
+    {"FluidGroupForm", FluidGroups},
 }};
 
 }  // namespace
