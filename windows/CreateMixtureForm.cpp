@@ -161,10 +161,7 @@ void CreateMixtureForm::Refresh() {
 }
 
 void CreateMixtureForm::OnAdd() {
-  int selected = 0;
-  for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-    if (LVW_AvailableFluids.item(i).selected) selected = i;
-  }
+  const int selected = LVW_AvailableFluids.selectedIndex();
   if (selected == 0) {
     COMMON::Beep();
     COMMON::ShowMessageBox("Select a fluid in the list first.", COMMON::kMsgInformation);

@@ -84,6 +84,7 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
   BTN_Add.Click = [this] { OnAdd(); };
   BTN_Remove.Click = [this] { OnRemove(); };
   BTN_CreateMixture.Click = [this] { OnMixture(false); };
+  BTN_AddToDatabase.Click = [this] { OnAddToDatabase(); };
   BTN_EditMixture.Click = [this] { OnMixture(true); };
   BTN_Search.Click = [this] { OnSearch(); };
   TVW_ProjectFluids.NodeClick = [this](ui::TreeView::Node& n) { OnNodeClick(n); };

@@ -199,6 +199,7 @@ class SystemPropertiesForm : public ui::Form {
   void OnSearch();
   void OnEditFluids();
   void OnMixture(bool edit);
+  void OnAddToDatabase();
   std::string GetAlias(const std::string& fluidName) const;
   void SetAlias(const std::string& fluidName, const std::string& alias);
   void RemoveAlias(const std::string& fluidName);

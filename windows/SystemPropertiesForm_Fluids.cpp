@@ -42,16 +42,9 @@ int SystemPropertiesForm::FluidSource() {
   return -1;
 }
 
-int SystemPropertiesForm::SelectedListItem() {
-  for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-    if (LVW_AvailableFluids.item(i).selected) return i;
-  }
-  return 0;
-}
+int SystemPropertiesForm::SelectedListItem() { return LVW_AvailableFluids.selectedIndex(); }
 
-void SystemPropertiesForm::SelectListItem(int index) {
-  for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) LVW_AvailableFluids.item(i).selected = i == index;
-}
+void SystemPropertiesForm::SelectListItem(int index) { LVW_AvailableFluids.select(index); }
 
 ui::TreeView::Node* SystemPropertiesForm::FirstNode() {
   return TVW_ProjectFluids.roots().empty() ? nullptr : TVW_ProjectFluids.roots().front();
@@ -101,7 +94,7 @@ void SystemPropertiesForm::FillAvailableFluids(int kind, ui::ListView& list, boo
     default:
       break;
   }
-  if (list.count() > 0) list.item(1).selected = true;
+  if (list.count() > 0) list.select(1);
   if (&list == &LVW_AvailableFluids && list.count() > 0) FocusIfUsable(list);
 }
 
@@ -487,8 +480,15 @@ void SystemPropertiesForm::OnResetAlias() {
 }
 
 void SystemPropertiesForm::OnEditFluids() {
-  // The fluid database window renames and deletes fluids of the connected databases; the list
-  // of the chosen source is filled again afterwards.
+  // The fluid database window renames and deletes fluids of the connected databases; the chosen
+  // library fluid is looked up again afterwards.
+  const int source = FluidSource();
+  ui::TreeView::Node* first = FirstNode();
+  const bool library = source == kLibrary && first != nullptr;
+  const std::string name = library ? first->text : std::string();
+  const std::string temperature = TXT_Temperature.text();
+  const std::string units[4] = {UnitText(CMB_TemperatureUnits), UnitText(CMB_DensityUnits),
+                                UnitText(CMB_ViscosityUnits), UnitText(CMB_VaporPressureUnits)};
   {
     backend().services().setMousePointer(ui::MousePointer::Hourglass);
     FluidEditListForm window(backend());
@@ -496,8 +496,27 @@ void SystemPropertiesForm::OnEditFluids() {
     window.show(ui::Modal, this);
     window.unload();
   }
-  const int source = FluidSource();
-  if (source == kLibrary || source == kBayer) FillAvailableFluids(source, LVW_AvailableFluids, false);
+  if (!library) {
+    if (source == kBayer) FillAvailableFluids(kBayer, LVW_AvailableFluids, false);
+    return;
+  }
+  FillAvailableFluids(kLibrary, LVW_AvailableFluids, false);
+  bool found = false;
+  for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) found = found || SameText(LVW_AvailableFluids.item(i).text, name);
+  if (!found) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Previously specified custom fluid '" + name + "' is no longer in the database.",
+                           COMMON::kMsgInformation);
+    if (CFluid* f = COMPDATA::SysProps.Fluid(1)) f->FluidName = "None";
+    TVW_ProjectFluids.clear();
+    SelectUnit(CMB_DensityUnits, units[1]);
+    SelectUnit(CMB_ViscosityUnits, units[2]);
+    SelectUnit(CMB_VaporPressureUnits, units[3]);
+    return;
+  }
+  TXT_Temperature.setText(temperature);
+  SelectUnit(CMB_TemperatureUnits, units[0]);
+  OnTemperatureLostFocus();
 }
 
 void SystemPropertiesForm::OnMixture(bool edit) {
@@ -529,6 +548,86 @@ void SystemPropertiesForm::OnMixture(bool edit) {
     BTN_Calculate.setEnabled(true);
   } else {
     BTN_CreateMixture.setEnabled(true);
+  }
+}
+
+void SystemPropertiesForm::OnAddToDatabase() {
+  if (CurrentFluidObj == nullptr) return;
+  CFluid& fluid = *CurrentFluidObj;
+  ui::TreeView::Node* first = FirstNode();
+  std::string name = fluid.FluidName;
+  // Asks for a name in the name window until one is given; false when the user cancels.
+  auto askName = [this, &name](const std::string& proposed) {
+    NameForm ask(backend());
+    ask.load();
+    ask.setCaption("Fluid Name");
+    ask.TXT_Name.setText(proposed);
+    ask.show(ui::Modal, this);
+    const bool cancelled = ask.Cancelled;
+    name = CommonStrings::TrimBlanks(ask.TXT_Name.text());
+    ask.unload();
+    return !cancelled;
+  };
+  const bool liquor = fluid.FluidType == kBayer || FluidSource() == kBayer;
+  if (liquor) {
+    if (first && !SameText(first->key, "n0")) {
+      COMMON::ShowMessageBox("You cannot add a fluid that is already added to the database. Please remove the fluid "
+                             "first by clicking Fluid Database Edit from the Database menu.",
+                             COMMON::kMsgExclamation);
+      return;
+    }
+    std::string proposed = name;
+    while (true) {
+      if (!askName(proposed)) return;
+      if (SameText(name, kUserLiquorName)) {
+        COMMON::ShowMessageBox("That name is invlid for a database fluid. Please enter a new name.", COMMON::kMsgExclamation);
+        name.clear();
+      } else if (!name.empty() && CUSTOM::FindFluidIndex(name) != 0) {
+        COMMON::ShowMessageBox("That name is already used as a database fluid. Please enter a new name.",
+                               COMMON::kMsgExclamation);
+        name.clear();
+      }
+      if (!name.empty()) break;
+      proposed = name;
+    }
+    if (first) ReadBayerLiquorInputs(fluid);
+    fluid.FluidName = name;
+    fluid.FluidNameAlias = name;
+  } else if (first && SameText(first->text, name) && CUSTOM::FindFluidIndex(name) != 0) {
+    while (CUSTOM::FindFluidIndex(name) != 0) {
+      if (!askName(name + "_1")) return;
+    }
+  }
+  if (COMMON::ShowMessageBox("Do you want to add '" + name + "' to the fluid database?", 4 + COMMON::kMsgQuestion) != 6) {
+    return;
+  }
+  ui::HourglassGuard hourglass(backend().services());
+  if (CommonStrings::TrimBlanks(fluid.FluidName).empty() || SameText(fluid.FluidName, "None")) {
+    COMMON::ShowMessageBox("Could not find fluid in database.", COMMON::kMsgExclamation);
+    return;
+  }
+  CFluid entry;
+  entry.CopyMeFromFluidData(fluid);
+  entry.FluidName = name;
+  entry.ReadOnly = false;
+  entry.FluidType = static_cast<std::int16_t>(FluidSource());
+  CUSTOM::AddCustomFluidToDatabase(entry);
+  FillAvailableFluids(entry.FluidType, LVW_AvailableFluids, true);
+  if (liquor && first) {
+    TVW_ProjectFluids.select(first);
+    RemoveFluid();
+    TVW_ProjectFluids.clear();
+    for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+      ui::ListView::Item& item = LVW_AvailableFluids.item(i);
+      item.selected = false;
+      if (!SameText(item.text, name)) continue;
+      if (ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, item.key, item.text)) {
+        node->tag = item.tag;
+        AddNewAlias(node->text);
+        TVW_ProjectFluids.select(node);
+        OnNodeClick(*node);
+      }
+    }
   }
 }
 

@@ -21,6 +21,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
+#include "common/windows/NameForm.h"
 #include "common/units/Units.h"
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
@@ -84,18 +85,6 @@ class SystemPropertiesWindow : public ProjectFixture {
     CUSTOM::LoadCustomFluid(name, *fluid, 0, error);
     EXPECT_EQ(error, 0) << name;
     return fluid;
-  }
-
-  // The user picks an item of the available-fluids list.
-  static void Pick(SystemPropertiesForm& f, const std::string& name) {
-    for (int i = 1; i <= f.LVW_AvailableFluids.count(); ++i) {
-      if (f.LVW_AvailableFluids.item(i).text == name) {
-        f.SelectListItem(i);
-        f.LVW_AvailableFluids.ItemClick(f.LVW_AvailableFluids.item(i));
-        return;
-      }
-    }
-    ADD_FAILURE() << "no list item " << name;
   }
 
   // A tank held at 24.7 psia drains into one held at 14.7 psia through one pipe of a fixed
@@ -288,7 +277,7 @@ TEST_F(SystemPropertiesWindow, CalculatePropertiesGivesTheFluidRoutinesOwnValues
       EXPECT_FALSE(f.OPT_Database[SystemPropertiesForm::kChempakMixture].enabled());
       u.click(f.OPT_Database[c.source]);
       if (*c.item) {
-        Pick(f, c.item);
+        u.clickItem(f.LVW_AvailableFluids, c.item);
         u.click(f.BTN_Add);
       }
       if (c.source == 5) {
@@ -518,7 +507,7 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
   h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
     ASSERT_TRUE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled());
     u.click(f.OPT_Database[SystemPropertiesForm::kChempakFluid]);
-    Pick(f, "Testane");
+    u.clickItem(f.LVW_AvailableFluids, "Testane");
     u.click(f.BTN_Add);
     ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
     u.select(f.CMB_PressureUnits, "psia");
@@ -559,15 +548,12 @@ TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
       EXPECT_EQ(m.caption(), "Create Mixture");
       EXPECT_EQ(m.TXT_NewMixtureName.text(), "New Mixture 1");
       EXPECT_FALSE(m.BTN_OK.enabled());
-      auto pick = [&m](const std::string& name) {
-        for (int i = 1; i <= m.LVW_AvailableFluids.count(); ++i) m.LVW_AvailableFluids.item(i).selected = m.LVW_AvailableFluids.item(i).text == name;
-      };
-      pick("Testane");
+      mu.clickItem(m.LVW_AvailableFluids, "Testane");
       mu.type(m.CMB_Fraction, "60");
       mu.click(m.BTN_AddtoMixture);
       EXPECT_FALSE(m.BTN_OK.enabled());
       EXPECT_EQ(m.CMB_Fraction.text(), "40");  // the remainder is proposed
-      pick("Testane Two");
+      mu.clickItem(m.LVW_AvailableFluids, "Testane Two");
       mu.click(m.BTN_AddtoMixture);
       EXPECT_EQ(m.LBL_TotalFraction.caption(), "100");
       ASSERT_TRUE(m.BTN_OK.enabled());
@@ -665,6 +651,46 @@ TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropert
   EXPECT_EQ(south.FluidType, 0);
   EXPECT_FALSE(south.Apply);
   EXPECT_TRUE(north.Apply);
+}
+
+TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName) {
+  WORKMOD::EnableZavuzFeatures = true;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kBayer]);
+    u.clickItem(f.LVW_AvailableFluids, "(User Specified Bayer Liquor)");
+    u.click(f.BTN_Add);
+    u.type(f.TXT_BayerTA, "160");
+    u.type(f.TXT_BayerTC, "140");
+    u.type(f.TXT_BayerA, "70");
+    ASSERT_TRUE(f.BTN_AddToDatabase.enabled());
+    // The liquor's own placeholder name is refused first.
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), "Fluid Name");
+      nu.type(n.TXT_Name, "User Specified Bayer Liquor");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("That name is invlid for a database fluid. Please enter a new name.", ui::MsgOK);
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Plant A Liquor");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Do you want to add 'Plant A Liquor' to the fluid database?", ui::MsgYes);
+    u.click(f.BTN_AddToDatabase);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant A Liquor");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const std::int16_t index = CUSTOM::FindFluidIndex("Plant A Liquor");
+  ASSERT_NE(index, 0);
+  EXPECT_FALSE(COMPDATA::CustomFluidNames[static_cast<std::size_t>(index)]->ReadOnly);
+  // The liquor as the user database now holds it.
+  const std::unique_ptr<CFluid> stored = Library("Plant A Liquor");
+  EXPECT_EQ(stored->FluidType, 5);
+  EXPECT_FLOAT_EQ(stored->BayerTA, 160.0f);
+  EXPECT_FLOAT_EQ(stored->BayerTC, 140.0f);
+  EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
 }
 
 TEST(SystemPropertiesResultText, FixedOrScientificByMagnitude) {
