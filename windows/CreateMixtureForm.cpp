@@ -15,6 +15,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "windows/SystemPropertiesForm.h"
+#include "windows/SystemPropertiesSupport.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ CreateMixtureForm::CreateMixtureForm(ui::Backend& backend, SystemPropertiesForm&
     if (BTN_AddtoMixture.enabled()) OnAdd();
   };
   BTN_AddtoMixture.Click = [this] { OnAdd(); };
+  BTN_Search.Click = [this] {
+    sysprops::SearchFluidList(*this, LVW_AvailableFluids);
+    sysprops::FocusIfUsable(LVW_AvailableFluids);
+  };
   BTN_MixRemove.Click = [this] { OnRemove(); };
   BTN_Clear.Click = [this] { OnClear(); };
   BTN_Remainder.Click = [this] { OnRemainder(); };

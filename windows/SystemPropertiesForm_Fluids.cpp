@@ -239,33 +239,8 @@ void SystemPropertiesForm::OnListClick() {
 }
 
 void SystemPropertiesForm::OnSearch() {
-  std::string text;
-  while (true) {
-    NameForm ask(backend());
-    ask.load();
-    ask.setCaption("Search for Fluid");
-    ask.LBL_Header.setCaption("&Search Text:");
-    ask.show(ui::Modal, this);
-    const bool cancelled = ask.Cancelled;
-    text = CommonStrings::TrimBlanks(ask.TXT_Name.text());
-    ask.unload();
-    if (cancelled) return;
-    if (!text.empty()) break;
-    COMMON::ShowMessageBox("Please enter a search text.", COMMON::kMsgInformation);
-  }
-  const std::string wanted = CommonStrings::ToUpper(text);
-  for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
-    const ui::ListView::Item& item = LVW_AvailableFluids.item(i);
-    bool found = CommonStrings::ToUpper(item.text).find(wanted) != std::string::npos;
-    for (const std::string& sub : item.subItems) found = found || CommonStrings::ToUpper(sub).find(wanted) != std::string::npos;
-    if (found) {
-      SelectListItem(i);
-      OnListClick();
-      FocusIfUsable(LVW_AvailableFluids);
-      return;
-    }
-  }
-  COMMON::ShowMessageBox("Could not find any matches to: " + text + ".", COMMON::kMsgInformation);
+  if (SearchFluidList(*this, LVW_AvailableFluids) > 0) OnListClick();
+  FocusIfUsable(LVW_AvailableFluids);
 }
 
 // ---- the model-fluids tree ----

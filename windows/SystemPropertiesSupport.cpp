@@ -6,7 +6,9 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/COMMON.h"
 #include "common/units/Units.h"
+#include "common/windows/NameForm.h"
 
 namespace sysprops {
 
@@ -35,6 +37,35 @@ std::string PreferredTemperatureUnit() {
   if (!CommonStrings::IsTextSpecified(unit)) unit = Units::GetDefaultUnit(Units::kTemperature, COMPDATA::InputPrefs.UnitSystem);
   if (!CommonStrings::IsTextSpecified(unit)) unit = "deg. F";
   return unit;
+}
+
+int SearchFluidList(ui::Form& owner, ui::ListView& list) {
+  std::string text;
+  while (true) {
+    NameForm ask(owner.backend());
+    ask.load();
+    ask.setCaption("Search for Fluid");
+    ask.LBL_Header.setCaption("&Search Text:");
+    ask.show(ui::Modal, &owner);
+    const bool cancelled = ask.Cancelled;
+    text = CommonStrings::TrimBlanks(ask.TXT_Name.text());
+    ask.unload();
+    if (cancelled) return 0;
+    if (!text.empty()) break;
+    COMMON::ShowMessageBox("Please enter a search text.", COMMON::kMsgInformation);
+  }
+  const std::string wanted = CommonStrings::ToUpper(text);
+  for (int i = 1; i <= list.count(); ++i) {
+    const ui::ListView::Item& item = list.item(i);
+    bool found = CommonStrings::ToUpper(item.text).find(wanted) != std::string::npos;
+    for (const std::string& sub : item.subItems) found = found || CommonStrings::ToUpper(sub).find(wanted) != std::string::npos;
+    if (found) {
+      list.select(i);
+      return i;
+    }
+  }
+  COMMON::ShowMessageBox("Could not find any matches to: " + text + ".", COMMON::kMsgInformation);
+  return 0;
 }
 
 namespace {

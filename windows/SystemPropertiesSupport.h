@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 
 namespace sysprops {
 
@@ -27,6 +28,10 @@ bool SelectUnit(ui::ComboBox& combo, const std::string& unit);
 void FocusIfUsable(ui::Control& control);
 // The preferred unit of the temperature family (input preferences), "deg. F" when none is set.
 std::string PreferredTemperatureUnit();
+// Asks for a search text (name window "Search for Fluid") and selects the first item of the list
+// whose name or other columns hold it, without regard to case; tells when nothing matches.
+// Returns the selected item, 0 when none.
+int SearchFluidList(ui::Form& owner, ui::ListView& list);
 // "Range: 32 to 212 deg. F" text of two limits.
 std::string RangeText(float low, float high, const std::string& unit);
 

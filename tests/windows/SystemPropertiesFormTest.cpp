@@ -693,6 +693,28 @@ TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName
   EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
 }
 
+TEST_F(SystemPropertiesWindow, SearchSelectsTheFirstFluidHoldingTheText) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), "Search for Fluid");
+      nu.type(n.TXT_Name, "OIL");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_Search);
+    ASSERT_GT(f.SelectedListItem(), 0);
+    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Engine Oil (unused)");
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "mercury");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Could not find any matches to: mercury.", ui::MsgOK);
+    u.click(f.BTN_Search);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
 TEST(SystemPropertiesResultText, FixedOrScientificByMagnitude) {
   EXPECT_EQ(SystemPropertiesForm::ResultText(998.2f), "998.2");
   EXPECT_EQ(SystemPropertiesForm::ResultText(0.001f), "0.001");
