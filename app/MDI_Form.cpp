@@ -349,6 +349,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1211:
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
+    case 1303: case 1504: case 1143:  // System Properties, Fluid Database, fluid groups
     case 1130: case 1131: case 1132: case 1133:
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
@@ -433,6 +434,9 @@ void MDI_Form::RunCommand(int toolId) {
       else ShowNotBuilt();
       break;
     case 1301: MNU_AnalysisSolution(); break;
+    case 1303: MNU_AnalysisSystem(); break;
+    case 1504: MNU_DatabaseFluids(); break;
+    case 1143: MNU_GroupFluids(); break;
     case 1305: MNU_AnalysisRun(); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;
@@ -712,10 +716,11 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
     switch (panel) {
       case 3: MNU_AnalysisSolution(); break;
       case 4: MNU_AnalysisOutput(); break;
+      case 5: MNU_AnalysisSystem(); break;
       case 7: MNU_ViewShowDefine(); break;
-      case 2: case 5: case 6: case 9:
-        // The optimization control (its cost settings page for panel 6), system properties and
-        // scenario manager windows.
+      case 2: case 6: case 9:
+        // The optimization control (its cost settings page for panel 6) and scenario manager
+        // windows.
         ShowNotBuilt();
         break;
       default:

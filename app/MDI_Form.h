@@ -97,6 +97,12 @@ class MDI_Form : public CMainWindow {
 
   // Analysis menu: the Solution Control window (1301); OK sets the check list's first item.
   void MNU_AnalysisSolution();
+  // The System Properties window on the model's system properties.
+  void MNU_AnalysisSystem();
+  // The Fluid Database window.
+  void MNU_DatabaseFluids();
+  // The Fluid Groups window; a model without groups is told to make some first.
+  void MNU_GroupFluids();
   // ---- primary windows ----
   // The Output window (primary window 3), made when the main window loads; null before.
   OutputForm* OutputWindow() const { return outputForm_.get(); }

@@ -63,6 +63,9 @@ struct SysPropsData {
   std::string FluidVaporPressureUnits = "None";
   std::int32_t SlurryType = 0;
   bool CustomFluid = false;  // fluid 1 comes from the user's fluid database
+  // Heat-transfer data of the system fluid: 0 no specific heat or reference enthalpy, 1 heat-flux
+  // models only (no conductivity), 2 full thermal data (always for Chempak and steam fluids).
+  std::int16_t FluidDataKind = 0;
 };
 
 // How the solver solves: tolerances and their kinds (0 absolute, 1 relative, 2 either, 3 both),
@@ -424,6 +427,13 @@ void AskRawDataChangeScope(const CRawDataSet& working, const std::string& object
 // are singular.
 bool FitPolynomialLeastSquares(const std::vector<double>& x, const std::vector<double>& y, std::int32_t n,
                                std::int32_t& order, std::vector<double>& coefficients);
+
+// Carries a change of the system properties through the model: a heat-transfer model works in
+// mass flow and pressure with a usable temperature tolerance; with variable properties the
+// reservoirs take the system density (or are marked not defined without one) and the pipes
+// without their own density, viscosity or vapour pressure take the system's; every junction
+// checks again whether it is defined.
+void ApplySystemPropertiesChange();
 
 // Clears the current scenario's results (asking first when ask is set), then marks the model
 // changed: not saved, input changed. cancelled is true when the user declined.

@@ -1,7 +1,16 @@
-// Defaults and copies of the system properties record.
+// Defaults and copies of the system properties record, and a change of it carried through the
+// model.
 #include "model/COMPDATA.h"
+
+#include "common/CMainWindow.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/OUTPUT_Model.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
 
 namespace COMPDATA {
 
@@ -44,7 +53,78 @@ void CopySysProps(const SysPropsData& from, SysPropsData& to) {
   copy.FluidVaporPressureUnits = from.FluidVaporPressureUnits;
   copy.SlurryType = from.SlurryType;
   copy.CustomFluid = from.CustomFluid;
+  copy.FluidDataKind = from.FluidDataKind;
   to = std::move(copy);
+}
+
+}  // namespace COMPDATA
+
+// ---- a change of the system properties carried through the model ----
+
+
+namespace COMPDATA {
+
+void ApplySystemPropertiesChange() {
+  SysPropsData& sp = SysProps;
+  CMainWindow* main = CMainWindow::Current();
+  auto openItem = [main](int item) {
+    if (main) main->SetCheckList_Status(item, false);
+  };
+  if (OUTPUT::IsHeatTransferModel()) {
+    if (InputPrefs.FlowRateType == 0) {
+      InputPrefs.FlowRateType = 1;
+      if (SolutionControl.FlowTolType != 1) openItem(0);
+    }
+    if (InputPrefs.HGLPressure == 0) {
+      InputPrefs.HGLPressure = 1;
+      if (SolutionControl.PresTolType != 1) openItem(0);
+    }
+    SolutionControlData& sc = SolutionControl;
+    if ((sc.TempRelTol <= 0.0f && sc.TempTolType != 0) || (sc.TempAbsTol <= 0.0f && sc.TempTolType != 1)) {
+      sc.TempTolType = 1;
+      sc.TempRelTol = 0.0001f;
+    }
+  }
+  const bool variable = sp.PropertyVariation == 1;
+  if (variable) {
+    const bool densityGiven = CommonStrings::IsTextSpecified(sp.FluidDensityUnits);
+    bool anyReservoir = false;
+    for (std::size_t i = 1; i < GLOBAL::JctList.size(); ++i) {
+      CJctCommon* jct = GLOBAL::JctList[i].get();
+      if (jct == nullptr || jct->JctType != 2) continue;
+      CJctReservoir* tank = jct->TypedSlot<CJctReservoir>(2);
+      if (tank == nullptr) continue;
+      anyReservoir = true;
+      if (densityGiven) {
+        tank->Density = sp.FluidDensity;
+        tank->DensityUnits = sp.FluidDensityUnits;
+      } else {
+        jct->Defined = false;
+      }
+    }
+    if (anyReservoir && !densityGiven) openItem(3);
+  }
+  for (std::size_t i = 1; i < GLOBAL::JctList.size(); ++i) {
+    if (CJctCommon* jct = GLOBAL::JctList[i].get()) jct->IsJctDefined(false, true);
+  }
+  if (!variable) return;
+  for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i) {
+    CPipe* pipe = GLOBAL::PipeList[i].get();
+    if (pipe == nullptr) continue;
+    if (CommonStrings::IsTextUnspecified(pipe->FluidDensityUnits)) {
+      pipe->FluidDensity = sp.FluidDensity;
+      pipe->FluidDensityUnits = CommonStrings::TrimBlanks(sp.FluidDensityUnits);
+    }
+    if (CommonStrings::IsTextUnspecified(pipe->FluidViscosityUnits)) {
+      pipe->FluidViscosity = sp.FluidViscosity;
+      pipe->FluidViscosityUnits = CommonStrings::TrimBlanks(sp.FluidViscosityUnits);
+    }
+    if (CommonStrings::IsTextUnspecified(pipe->FluidVaporPressureUnits)) {
+      pipe->FluidVaporPressure = sp.FluidVaporPressure;
+      pipe->FluidVaporPressureUnits = CommonStrings::TrimBlanks(sp.FluidVaporPressureUnits);
+    }
+    if (pipe->FluidIndex == 0) pipe->FluidIndex = 1;
+  }
 }
 
 }  // namespace COMPDATA

@@ -377,6 +377,13 @@ void LoadChempakFluidList() {
   }
 }
 
+bool ChempakDataPresent() {
+  if (!ChempakFluidsAvailable) return false;
+  const std::string folder = ChempakFolder();
+  std::error_code ec;
+  return std::filesystem::exists(JoinPath(folder, "CP18.DTR"), ec) && std::filesystem::exists(JoinPath(folder, "CP0.DTR"), ec);
+}
+
 std::string ReadChempakDataVersion() {
   const std::string folder = ChempakFolder();
   std::error_code ec;

@@ -46,6 +46,9 @@ extern std::int16_t NumChempakComponents;
 // False once the Chempak data version check has failed (no Chempak fluids are offered).
 extern bool ChempakFluidsAvailable;
 void LoadChempakFluidList();
+// True when Chempak fluids can be offered: the data version is accepted and the component files
+// are in the fluid-property data folder (asked without any message).
+bool ChempakDataPresent();
 std::string ReadChempakDataVersion();
 void CheckChempakDataVersion();
 

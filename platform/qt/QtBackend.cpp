@@ -432,6 +432,19 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
       }
       return done();
     }
+    case ControlKind::ListView: {
+      auto& list = static_cast<ListView&>(c);
+      auto* view = qobject_cast<QTreeWidget*>(w);
+      QTreeWidgetItem* item = view ? view->itemAt(viewPos) : nullptr;
+      const int index = item ? view->indexOfTopLevelItem(item) + 1 : 0;
+      if (press && left) {
+        if (index > 0) router.clickListItem(list, index);
+        else router.focus(list);
+      } else if (dbl && index > 0) {
+        c.DblClick();
+      }
+      return done();
+    }
     case ControlKind::StatusBar: {
       if (release && left && ow != w) {
         bool ok = false;

@@ -653,5 +653,15 @@ void ListView::clear() {
   items_.clear();
   changed(Prop::Items);
 }
+void ListView::select(int index) {
+  for (int i = 1; i <= count(); ++i) items_[static_cast<std::size_t>(i - 1)].selected = i == index;
+  changed(Prop::Items);
+}
+int ListView::selectedIndex() const {
+  for (int i = 1; i <= count(); ++i) {
+    if (items_[static_cast<std::size_t>(i - 1)].selected) return i;
+  }
+  return 0;
+}
 
 }  // namespace ui

@@ -586,6 +586,10 @@ class ListView : public Control {
   Item& item(int index);
   int count() const { return static_cast<int>(items_.size()); }
   void clear();
+  // Selects item `index` alone (0: none) and shows it; raises nothing.
+  void select(int index);
+  // The first selected item, 0 when none.
+  int selectedIndex() const;
   Event<Item&> ItemClick;
 
  private:

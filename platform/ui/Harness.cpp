@@ -126,6 +126,22 @@ void User::clickNode(TreeView& tree, const std::string& key) {
   if (!usable(tree, "click a node of")) return;
   if (!h_.router().clickNode(tree, key)) h_.fail("Cannot click node \"" + key + "\" of " + ControlLabel(tree));
 }
+void User::clickItem(ListView& list, const std::string& text) {
+  if (!usable(list, "click an item of")) return;
+  int index = 0;
+  for (int i = 1; i <= list.count() && index == 0; ++i) {
+    if (list.item(i).text == text) index = i;
+  }
+  if (!h_.router().clickListItem(list, index)) h_.fail("Cannot click item \"" + text + "\" of " + ControlLabel(list));
+}
+void User::dblClickItem(ListView& list, const std::string& text) {
+  if (!usable(list, "double-click an item of")) return;
+  int index = 0;
+  for (int i = 1; i <= list.count() && index == 0; ++i) {
+    if (list.item(i).text == text) index = i;
+  }
+  if (!h_.router().clickListItem(list, index, true)) h_.fail("Cannot double-click item \"" + text + "\" of " + ControlLabel(list));
+}
 void User::slide(Slider& s, int value) {
   if (usable(s, "move")) h_.router().slide(s, value);
 }

@@ -35,6 +35,7 @@ class FlexGrid;
 class TabbedDialog;
 class TabStrip;
 class TreeView;
+class ListView;
 class Slider;
 class ToolBar;
 class StatusBar;
@@ -91,6 +92,9 @@ class User {
   void selectTab(TabbedDialog& tabs, int tab);
   void selectTab(TabStrip& strip, int index);
   void clickNode(TreeView& tree, const std::string& key);
+  // Clicks (or double-clicks) the list view's item of that text.
+  void clickItem(ListView& list, const std::string& text);
+  void dblClickItem(ListView& list, const std::string& text);
   void slide(Slider& s, int value);
   void clickTool(ToolBar& bar, int id);
   void clickPanel(StatusBar& bar, int panel);

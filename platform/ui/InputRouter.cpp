@@ -316,6 +316,17 @@ bool InputRouter::clickNode(TreeView& tree, const std::string& key) {
   return true;
 }
 
+bool InputRouter::clickListItem(ListView& list, int index, bool doubleClick) {
+  if (index < 1 || index > list.count() || !Usable(list) || !focus(list)) return false;
+  list.MouseDown(LeftButton, 0, 0, 0);
+  list.select(index);
+  list.ItemClick(list.item(index));
+  list.MouseUp(LeftButton, 0, 0, 0);
+  list.Click();
+  if (doubleClick) list.DblClick();
+  return true;
+}
+
 bool InputRouter::slide(Slider& s, int value) {
   if (!Usable(s) || !focus(s)) return false;
   s.Scroll();

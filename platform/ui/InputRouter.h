@@ -28,6 +28,7 @@ class FlexGrid;
 class TabbedDialog;
 class TabStrip;
 class TreeView;
+class ListView;
 class Slider;
 class ToolBar;
 class StatusBar;
@@ -59,6 +60,9 @@ class InputRouter {
   bool selectTab(TabbedDialog& tabs, int tab);
   bool selectTab(TabStrip& strip, int index);
   bool clickNode(TreeView& tree, const std::string& key);
+  // Clicks item `index` (1-based) of a list view: it becomes the selected item, then ItemClick;
+  // with doubleClick DblClick follows.
+  bool clickListItem(ListView& list, int index, bool doubleClick = false);
   // Drags a slider or scroll bar: Scroll, then Change.
   bool slide(Slider& s, int value);
   bool clickTool(ToolBar& bar, int id);

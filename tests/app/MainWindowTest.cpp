@@ -273,13 +273,14 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1225) h.expectMessage("There are no pipe or junction objects on the Workspace.", ui::MsgOK);
+    if (id == 1303) h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1301) h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
     if (id == 1503 || id == 1508 || id == 1510)
       h.onModalNamed(id == 1503 ? "EditComponentForm" : id == 1508 ? "DatabaseManagerForm" : "ShowDBForm",
                      [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
-                                                          {1515, "AddLossEditForm"}, {1904, "SupportForm"},
+                                                          {1515, "AddLossEditForm"}, {1504, "FluidEditListForm"}, {1904, "SupportForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
                                                           {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
                                                           {1701, "ParameterPreferenceForm"},
@@ -295,6 +296,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     // No language file but English is shipped: the other output languages say so.
     if (id >= 1731 && id <= 1736)
       h.expectMessage(ui::test::StartsWith("The following error occurred reading the file"), ui::MsgOK);
+    if (id == 1143) h.expectMessage("There are no groups defined yet. Please create one or more groups first.", ui::MsgOK);
     if (id == 1214) h.expectMessage(ui::test::StartsWith("No flow junctions are currently selected."), ui::MsgOK);
     // The initial-guess commands ask first; declined, they change nothing.
     if (id == 1115) h.expectMessage("Save the current results as the new initial guesses?", ui::MsgCancel);
@@ -430,13 +432,17 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   // A double-click opens the panel's window; panels 1, 8 and 10 to 12 do nothing.
   for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
   h.verifyAllConsumed();
-  // The optimization control, system properties, cost settings and scenario manager windows.
-  for (int panel : {2, 5, 6, 9}) {
+  // The optimization control, cost settings and scenario manager windows.
+  for (int panel : {2, 6, 9}) {
     SCOPED_TRACE(panel);
     h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->OnStatusPanelDblClick(panel);
     h.verifyAllConsumed();
   }
+  // The system properties panel opens the System Properties window.
+  h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+  main->OnStatusPanelDblClick(5);
+  h.verifyAllConsumed();
   // The object status panel switches the object-status display on and off.
   const bool shown = main->ABR_Main.tool(WORKMOD::kShowObjectStatusTool)->checked;
   main->OnStatusPanelDblClick(7);

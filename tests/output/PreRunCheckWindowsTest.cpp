@@ -248,8 +248,8 @@ TEST_F(ChecklistTest, MarksFollowTheMainWindowsCheckListAndItemsOpenTheirCommand
     // Item 3 stands last.
     EXPECT_GT(f.LBL_Check[3].top(), f.LBL_Check[4].top());
     normalHeight = f.height();
-    // An item whose window is not part of this build says so; the marks are shown again after.
-    h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+    // Item 2 opens the System Properties window; the marks are shown again after it closes.
+    h.onModalNamed("SystemPropertiesForm", [](ui::Form& w, ui::test::User& wu) { wu.close(w); });
     main->SetCheckList_Status(2, true);
     u.click(f.BTN_Open[2]);
     EXPECT_EQ(f.IMG_Check[2].tag, "IMG_CheckOn");

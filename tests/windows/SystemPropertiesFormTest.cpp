@@ -1,0 +1,725 @@
+// The System Properties window on the road an engineer takes: File New, Analysis > System
+// Properties, a fluid picked from a source, OK; the model's record then holds the fluid
+// library's own values and the model runs with them. Calculate Properties is checked against
+// the fluid routines for every source, and bad entries are refused without changing the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/CPathObj.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/windows/NameForm.h"
+#include "common/units/Units.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
+#include "model/COMPDATA.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/Chempak.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/model/fluids/ChempakFixture.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "windows/CreateMixtureForm.h"
+#include "windows/FluidGroupForm.h"
+#include "windows/SystemPropertiesForm.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kGc = 32.17404;
+
+class SystemPropertiesWindow : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+      if (text.rfind("An error occurred reading file", 0) == 0) return 1;
+      return ui::CommonMessageBoxHandler(text, buttons, title, help);
+    });
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    main->Dispatch(1001);  // File New
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  // The library fluid as the fluid database holds it.
+  static std::unique_ptr<CFluid> Library(const std::string& name) {
+    auto fluid = std::make_unique<CFluid>();
+    std::int16_t error = 0;
+    CUSTOM::LoadCustomFluid(name, *fluid, 0, error);
+    EXPECT_EQ(error, 0) << name;
+    return fluid;
+  }
+
+  // A tank held at 24.7 psia drains into one held at 14.7 psia through one pipe of a fixed
+  // Darcy factor, 1 ft across and 500 ft long.
+  void TwoTanks() {
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+    for (std::int16_t n : {1, 2}) {
+      auto jct = std::make_unique<CJctCommon>();
+      jct->SetLoadFlagForObj(1);
+      jct->UpdateTagOnly(n);
+      jct->InitializeJctType(4);
+      jct->SetLoadFlagForObj(0);
+      CJctPressureKnown& known = *jct->TypedSlot<CJctPressureKnown>(4);
+      known.Pressure = n == 1 ? 24.7f : 14.7f;
+      known.PressureUnits = "psia";
+      GLOBAL::JctList.push_back(std::move(jct));
+      GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+      GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    }
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = 1;
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = 1;
+    pipe.UpdateTagOnly(1);
+    pipe.UpstreamJctLabel = 1;
+    pipe.DownstreamJctLabel = 2;
+    pipe.SetID(1.0f);
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(500.0f, 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(0.02f);
+    pipe.SetRoughnessType(4);
+    pipe.Defined = true;
+    GLOBAL::JctList[1]->AddPipe(-1, false, true);
+    GLOBAL::JctList[2]->AddPipe(1, false, true);
+  }
+
+  // The model's record in English units.
+  static double RecordDensity() {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    return sp.FluidDensity * Units::DensityToLbmPerFt3Factor(sp.FluidDensityUnits);
+  }
+  static double RecordViscosity() {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    return sp.FluidViscosity * Units::ViscosityToBaseFactor(sp.FluidViscosityUnits);
+  }
+  static double RecordVaporPressure() {
+    const SysPropsData& sp = COMPDATA::SysProps;
+    return Units::ConvertPressure(sp.FluidVaporPressure, sp.FluidVaporPressureUnits, "psia");
+  }
+
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+};
+
+TEST_F(SystemPropertiesWindow, WaterFromTheStandardFluidsAt70FGoesIntoTheModelAndTheModelRuns) {
+  TwoTanks();
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "System Properties");
+    u.click(f.OPT_Database[SystemPropertiesForm::kLibrary]);
+    // The standard list offers water at 1 atm first.
+    ASSERT_GT(f.SelectedListItem(), 0);
+    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Water at 1 atm");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_TRUE(f.LBL_TempRange.visible());
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.select(f.CMB_VaporPressureUnits, "psia");
+    u.click(f.BTN_OK);  // OK calculates the properties of the state first
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+
+  const SysPropsData& sp = COMPDATA::SysProps;
+  const std::unique_ptr<CFluid> water = Library("Water at 1 atm");
+  ASSERT_GE(sp.NumFluids, 1);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Water at 1 atm");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 1);
+  EXPECT_EQ(sp.FluidTemperatureUnits, "deg. F");
+  EXPECT_FLOAT_EQ(sp.FluidTemperature, 70.0f);
+  const double rho = water->GetDensityValue(70.0f, false) * Units::DensityToLbmPerFt3Factor(water->DensityUnits);
+  const double mu = water->GetViscosityValue(70.0f, false) * Units::ViscosityToBaseFactor(water->ViscosityUnits);
+  const double pv = Units::ConvertPressure(water->GetVaporPressureValue(70.0f), water->VaporPressureUnits, "psia");
+  EXPECT_NEAR(RecordDensity(), rho, 1e-5 * rho);
+  EXPECT_NEAR(RecordViscosity(), mu, 1e-5 * mu);
+  EXPECT_NEAR(RecordVaporPressure(), pv, 1e-4 * pv);
+  // Water near room temperature, independently: about 62.3 lbm/ft3 and 0.98 centipoise.
+  EXPECT_NEAR(RecordDensity(), 62.3, 0.05);
+  EXPECT_NEAR(sp.FluidViscosity, 0.98, 0.03);
+  EXPECT_TRUE(main->CheckList_Status(2));
+  EXPECT_TRUE(FLUID::AreSystemPropertiesDefined());
+  EXPECT_FALSE(GLOBAL::DataSaved);
+
+  // The model runs with the chosen water: the flow the 10 psi drive through the pipe.
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  main->SetAnalysisType(1);
+  h.onModal<IterateForm>([](IterateForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  // A new model is saved before it runs.
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "SystemPropertiesRun";
+  fs::create_directories(folder);
+  h.onFileDialog(ui::SaveDialog).returns((folder / "Water Line.qrl").string());
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  EXPECT_EQ(SOLVMOD::RunStatus, 0);
+  const double area = kPi / 4.0;
+  const double flow = std::sqrt(10.0 * 144.0 * 2.0 * kGc * rho * area * area / (0.02 * 500.0));
+  EXPECT_NEAR(GLOBAL::PipeList[1]->OutputFlowPipe, flow, 1e-3 * flow);
+}
+
+TEST_F(SystemPropertiesWindow, CalculatePropertiesGivesTheFluidRoutinesOwnValuesForEverySource) {
+  // A user fluid in the local user database: the internal database's engine oil under another
+  // name, written as another program would leave the file.
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  std::string oilLine;
+  {
+    std::ifstream in(COMPDATA::DatabaseConnections[1]->FileName, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("Engine Oil (unused),", 0) == 0) oilLine = line;
+    }
+  }
+  ASSERT_FALSE(oilLine.empty());
+  if (!oilLine.empty() && oilLine.back() == '\r') oilLine.pop_back();
+  for (std::size_t at; (at = oilLine.find("Engine Oil (unused)")) != std::string::npos;) {
+    oilLine.replace(at, std::string("Engine Oil (unused)").size(), "Light Oil");
+  }
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Fluid List]\r\nNumber= 1\r\n" << oilLine << "\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  WORKMOD::EnableZavuzFeatures = true;
+  struct Expected {
+    double rho, mu, pv;  // lbm/ft3, lbm/s-ft, psia (negative: the box stays empty)
+  };
+  auto library = [](const std::string& name, float t) {
+    const std::unique_ptr<CFluid> f = Library(name);
+    return Expected{f->GetDensityValue(t, false) * Units::DensityToLbmPerFt3Factor(f->DensityUnits),
+                    f->GetViscosityValue(t, false) * Units::ViscosityToBaseFactor(f->ViscosityUnits),
+                    CommonStrings::IsTextSpecified(f->VaporPressureUnits)
+                        ? Units::ConvertPressure(f->GetVaporPressureValue(t), f->VaporPressureUnits, "psia")
+                        : -1.0};
+  };
+  auto steam = [](double fahrenheit, double psia) {
+    const double r = fahrenheit + 459.67;
+    return Expected{FLUID::GetSteamProperty(1, 2, 4, psia, r, 0, false, 0),
+                    FLUID::GetSteamProperty(1, 2, 13, psia, r, 0, false, 0),
+                    FLUID::GetSteamProperty(2, 9, 1, r, 0.0, 0, false, 0)};
+  };
+  auto bayer = [] {
+    CFluid f;
+    f.FluidType = 5;
+    f.SetBayerUnits();
+    f.BayerTA = 160.0f;
+    f.BayerTC = 140.0f;
+    f.BayerA = 70.0f;
+    const float c = 60.0f;
+    return Expected{f.GetDensityValue(c, true) * Units::DensityToLbmPerFt3Factor(f.DensityUnits),
+                    f.GetViscosityValue(c, true) * Units::ViscosityToBaseFactor(f.ViscosityUnits),
+                    Units::ConvertPressure(f.GetVaporPressureValue(c), f.VaporPressureUnits, "psia")};
+  };
+  struct Case {
+    const char* what;
+    int source;
+    const char* item;  // the list item added, "" none
+    const char* temperature;
+    const char* temperatureUnits;
+    const char* pressure;
+    Expected expected;
+  };
+  const Case cases[] = {
+      {"standard water", 1, "Water at 1 atm", "70", "deg. F", "", library("Water at 1 atm", 70.0f)},
+      {"standard oil in kelvin", 1, "Engine Oil (unused)", "350", "deg. K", "", library("Engine Oil (unused)", 350.0f)},
+      {"user fluid", 1, "Light Oil", "330", "deg. K", "", library("Light Oil", 330.0f)},
+      {"steam tables", 4, "", "70", "deg. F", "14.696", steam(70.0, 14.696)},
+      {"bayer liquor", 5, "(User Specified Bayer Liquor)", "60", "deg. C", "", bayer()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      // Without the Chempak data files both Chempak sources are offered as not available.
+      EXPECT_FALSE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled());
+      EXPECT_FALSE(f.OPT_Database[SystemPropertiesForm::kChempakMixture].enabled());
+      u.click(f.OPT_Database[c.source]);
+      if (*c.item) {
+        u.clickItem(f.LVW_AvailableFluids, c.item);
+        u.click(f.BTN_Add);
+      }
+      if (c.source == 5) {
+        u.type(f.TXT_BayerTA, "160");
+        u.type(f.TXT_BayerTC, "140");
+        u.type(f.TXT_BayerA, "70");
+      }
+      u.select(f.CMB_TemperatureUnits, c.temperatureUnits);
+      u.type(f.TXT_Temperature, c.temperature);
+      if (*c.pressure) {
+        u.select(f.CMB_PressureUnits, "psia");
+        u.type(f.TXT_Pressure, c.pressure);
+      }
+      u.select(f.CMB_DensityUnits, "kg/m3");
+      u.select(f.CMB_ViscosityUnits, "lbm/s-ft");
+      u.select(f.CMB_VaporPressureUnits, "kPa");
+      u.click(f.BTN_Calculate);
+      const double rho = CommonNumbers::ParseSingleValue(f.TXT_Density.text()) * Units::DensityToLbmPerFt3Factor("kg/m3");
+      const double mu = CommonNumbers::ParseSingleValue(f.TXT_Viscosity.text()) * Units::ViscosityToBaseFactor("lbm/s-ft");
+      EXPECT_NEAR(rho, c.expected.rho, 1e-4 * c.expected.rho);
+      EXPECT_NEAR(mu, c.expected.mu, 1e-4 * c.expected.mu);
+      if (c.expected.pv >= 0.0) {
+        const double pv = Units::ConvertPressure(CommonNumbers::ParseSingleValue(f.TXT_VaporPressure.text()), "kPa", "psia");
+        EXPECT_NEAR(pv, c.expected.pv, 1e-3 * c.expected.pv + 1e-6);
+      }
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+  }
+  // Cancel left the new model's record as it was.
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensityUnits, "None");
+}
+
+TEST_F(SystemPropertiesWindow, ImpossibleStatesAreRefusedWithTheFieldFocusedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    int source;
+    bool pressureBox;  // the entry goes into the state pressure, else the temperature
+    const char* entry;
+    const char* units;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"temperature below absolute zero", 4, false, "-500", "deg. F",
+       "Negative absolute temperatures are not physically possible. Please enter a new temperature."},
+      {"steam at a pressure of zero", 4, true, "0", "psia",
+       "An absolute pressure of zero is not physically possible.\r\n Please enter a new pressure for the Pressure."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float savedDensity = COMPDATA::SysProps.FluidDensity;
+    h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+      u.click(f.OPT_Database[c.source]);
+      ui::TextBox& box = c.pressureBox ? f.TXT_Pressure : f.TXT_Temperature;
+      u.select(c.pressureBox ? f.CMB_PressureUnits : f.CMB_TemperatureUnits, c.units);
+      u.type(box, c.entry);
+      h.expectMessage(c.message, ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.activeControl(), &box);
+      EXPECT_EQ(box.text(), "");
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(1303);
+    h.verifyAllConsumed();
+    EXPECT_EQ(COMPDATA::SysProps.FluidDensity, savedDensity);
+    EXPECT_EQ(COMPDATA::SysProps.Fluid(1)->FluidType, 1);
+  }
+  // An atmospheric pressure of zero is refused on OK with the System Data field focused.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[0]);
+    u.type(f.TXT_Density, "62.4");
+    u.type(f.TXT_Viscosity, "1");
+    u.selectTab(f.SSTab, 3);
+    u.select(f.CMB_AtmosphericPressureUnits, "psia");
+    u.type(f.TXT_AtmosphericPressure, "0");
+    h.expectMessage(ui::test::StartsWith("An absolute pressure of zero is not physically possible."), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_AtmosphericPressure);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.FluidDensityUnits, "None");
+}
+
+TEST_F(SystemPropertiesWindow, UnspecifiedFluidKeepsTheTypedValuesAndTheStatusPanelOpensTheWindow) {
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kUnspecified]);
+    u.type(f.TXT_Alias, "Brine");
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    u.type(f.TXT_Density, "1100");
+    u.select(f.CMB_ViscosityUnits, "centipoise");
+    u.type(f.TXT_Viscosity, "1.5");
+    u.click(f.BTN_OK);
+  });
+  main->OnStatusPanelDblClick(5);  // the status bar's System Properties panel
+  h.verifyAllConsumed();
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Brine");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
+  EXPECT_EQ(sp.FluidDensityUnits, "kg/m3");
+  EXPECT_FLOAT_EQ(sp.FluidViscosity, 1.5f);
+  EXPECT_EQ(sp.FluidVaporPressureUnits, "None");
+
+  // Opened again, the window shows what was stored; Cancel after a change restores it.
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Database[0].value());
+    EXPECT_EQ(f.TXT_Alias.text(), "Brine");
+    EXPECT_EQ(f.TXT_Density.text(), "1100");
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.close(f);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Brine");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 0);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 1100.0f);
+}
+
+TEST_F(SystemPropertiesWindow, VariablePropertiesGiveThePipesTheSystemFluidAndConstantTakesItBack) {
+  TwoTanks();
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.BTN_Add);  // water at 1 atm, preselected
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.OPT_PropertyVariation[1]);
+    EXPECT_TRUE(f.CHK_ConstantDensity.enabled());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 1);
+  EXPECT_EQ(pipe.FluidName, "Water at 1 atm");
+  EXPECT_EQ(pipe.FluidIndex, 1);
+  EXPECT_EQ(pipe.FluidTemperatureUnits, "deg. F");
+  EXPECT_FLOAT_EQ(pipe.FluidDensity, COMPDATA::SysProps.FluidDensity);
+
+  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_PropertyVariation[1].value());
+    u.click(f.OPT_PropertyVariation[0]);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  EXPECT_EQ(COMPDATA::SysProps.PropertyVariation, 0);
+  EXPECT_EQ(pipe.FluidName, "None");
+  EXPECT_EQ(pipe.FluidIndex, 0);
+}
+
+TEST_F(SystemPropertiesWindow, OnePipesFluidIsWrittenToThePipeAndTheSystemRecordStays) {
+  TwoTanks();
+  SysPropsData& sp = COMPDATA::SysProps;
+  sp.FluidDensity = 62.4f;
+  sp.FluidDensityUnits = "lbm/ft3";
+  CPipe& pipe = *GLOBAL::PipeList[1];
+  auto open = [&](std::function<void(SystemPropertiesForm&, User&)> act) {
+    SystemPropertiesForm f(h);
+    f.load();
+    h.onModal<SystemPropertiesForm>(std::move(act));
+    f.ShowPipeFluid(pipe);
+    h.verifyAllConsumed();
+    const bool cancelled = f.Cancelled;
+    f.unload();
+    return cancelled;
+  };
+  // Cancel leaves the pipe, the record and fluid 1 as they were.
+  EXPECT_TRUE(open([](SystemPropertiesForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Pipe Fluid Properties");
+    EXPECT_FALSE(f.SSTab.tabVisible(3));
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.click(f.BTN_Cancel);
+  }));
+  EXPECT_EQ(pipe.FluidType, 0);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 62.4f);
+  // Steam at 100 F and 20 psia for this pipe only.
+  EXPECT_FALSE(open([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "20");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "100");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.click(f.BTN_OK);
+  }));
+  EXPECT_EQ(pipe.FluidType, 4);
+  EXPECT_EQ(pipe.FluidName, "ASME '97 Water");
+  EXPECT_EQ(pipe.FluidPressureUnits, "psia");
+  EXPECT_FLOAT_EQ(pipe.FluidPressure, 20.0f);
+  const double rho = FLUID::GetSteamProperty(1, 2, 4, 20.0, 559.67, 0, false, 0);
+  EXPECT_NEAR(pipe.FluidDensity * Units::DensityToLbmPerFt3Factor(pipe.FluidDensityUnits), rho, 1e-4 * rho);
+  EXPECT_FLOAT_EQ(sp.FluidDensity, 62.4f);
+  EXPECT_EQ(sp.FluidDensityUnits, "lbm/ft3");
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 1);
+  // The pipe's new fluid stands in the model's list under the pipe's fluid index.
+  ASSERT_GE(pipe.FluidIndex, 2);
+  EXPECT_EQ(sp.Fluid(pipe.FluidIndex)->FluidType, 4);
+}
+
+TEST_F(SystemPropertiesWindow, ChempakFluidIsOfferedWhenItsFilesArePresent) {
+  // A small Chempak data set of one liquid component in the fluid-property data folder.
+  const fs::path folder = fs::path(std::getenv("RUREVUV_HOME")) / "chempak_window";
+  chempak_fixture::Writer w(folder);
+  const std::vector<float> viscosity = {1, 0, 1, 1, 1, 0.5f, 0, 1, 0, 1, 0.1f};
+  std::vector<float> conductivity(28, 0.0f);
+  conductivity[24] = 0.001f;
+  conductivity[27] = 1.0f;
+  w.WriteCorrelations(viscosity, conductivity, {0, 1}, [](int table, int, float, float pr) {
+    return table == 0 ? 0.9f : table == 1 ? 0.05f + 0.01f * pr * pr : 0.3f;
+  });
+  w.WriteComponent(chempak_fixture::TestLiquid());
+  chempak_fixture::Component second = chempak_fixture::TestLiquid();  // the same liquid again
+  second.Number = 2;
+  second.Texts = {"C9H9", "Testane Two", "", "", ""};
+  w.WriteComponent(second);
+  if (GLOBAL::SearchPaths.size() < 16) GLOBAL::SearchPaths.resize(16);
+  GLOBAL::SearchPaths[9] = std::make_unique<CPathObj>();
+  GLOBAL::SearchPaths[9]->SetUpPathObj("Chempak", "CP0.DTR", folder.string());
+  FLUID::ChempakFluidsAvailable = true;
+  FLUID::NumChempakComponents = 0;
+
+  double shownDensity = 0.0, shownViscosity = 0.0;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    ASSERT_TRUE(f.OPT_Database[SystemPropertiesForm::kChempakFluid].enabled());
+    u.click(f.OPT_Database[SystemPropertiesForm::kChempakFluid]);
+    u.clickItem(f.LVW_AvailableFluids, "Testane");
+    u.click(f.BTN_Add);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "100");
+    u.select(f.CMB_TemperatureUnits, "deg. R");
+    u.type(f.TXT_Temperature, "540");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_ViscosityUnits, "lbm/s-ft");
+    u.click(f.BTN_Calculate);
+    shownDensity = CommonNumbers::ParseSingleValue(f.TXT_Density.text());
+    shownViscosity = CommonNumbers::ParseSingleValue(f.TXT_Viscosity.text());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  // The Chempak routines' own values for the component at 100 psia and 540 deg. R (300 K).
+  std::int16_t error = 0;
+  const double rho = Chempak::GetChempakProperty(2, 100.0, 540.0, 0, error, 0, 0, 0.0f);
+  const double mu = Chempak::GetChempakProperty(6, 100.0, 540.0, 0, error, 0, 0, 0.0f);
+  EXPECT_EQ(error, 0);
+  EXPECT_NEAR(shownDensity, rho, 1e-5 * rho);
+  EXPECT_NEAR(shownViscosity, mu, 1e-5 * mu);
+  // The liquid table's 900 kg/m3 at 300 K (56.2 lbm/ft3), give or take the compression.
+  EXPECT_NEAR(rho, 56.2, 2.0);
+  const SysPropsData& sp = COMPDATA::SysProps;
+  EXPECT_EQ(sp.Fluid(1)->FluidType, 2);
+  EXPECT_EQ(sp.Fluid(1)->FluidName, "Testane");
+  EXPECT_EQ(sp.Fluid(1)->CPFluid_IR, 1);
+  EXPECT_EQ(sp.SystemPressureUnits, "psia");
+  EXPECT_NEAR(RecordDensity(), rho, 1e-5 * rho);
+
+  // A mixture of 60 % and 40 % by mass of the two components, built in the mixture builder. An
+  // empty mixture cannot be accepted; OK is offered once the fractions total 100 %.
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kChempakMixture]);
+    ASSERT_TRUE(f.BTN_CreateMixture.enabled());
+    h.onModal<CreateMixtureForm>([&](CreateMixtureForm& m, User& mu) {
+      EXPECT_EQ(m.caption(), "Create Mixture");
+      EXPECT_EQ(m.TXT_NewMixtureName.text(), "New Mixture 1");
+      EXPECT_FALSE(m.BTN_OK.enabled());
+      mu.clickItem(m.LVW_AvailableFluids, "Testane");
+      mu.type(m.CMB_Fraction, "60");
+      mu.click(m.BTN_AddtoMixture);
+      EXPECT_FALSE(m.BTN_OK.enabled());
+      EXPECT_EQ(m.CMB_Fraction.text(), "40");  // the remainder is proposed
+      mu.clickItem(m.LVW_AvailableFluids, "Testane Two");
+      mu.click(m.BTN_AddtoMixture);
+      EXPECT_EQ(m.LBL_TotalFraction.caption(), "100");
+      ASSERT_TRUE(m.BTN_OK.enabled());
+      mu.click(m.BTN_OK);
+    });
+    u.click(f.BTN_CreateMixture);
+    ASSERT_EQ(f.TVW_ProjectFluids.roots().size(), 1u);
+    EXPECT_EQ(f.TVW_ProjectFluids.roots().front()->text, "New Mixture 1 (mixture)");
+    EXPECT_EQ(f.TVW_ProjectFluids.roots().front()->children.size(), 2u);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "100");
+    u.select(f.CMB_TemperatureUnits, "deg. R");
+    u.type(f.TXT_Temperature, "540");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.click(f.BTN_Calculate);
+    shownDensity = CommonNumbers::ParseSingleValue(f.TXT_Density.text());
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const CFluid& mixture = *sp.Fluid(1);
+  EXPECT_EQ(mixture.FluidType, 3);
+  EXPECT_EQ(mixture.FluidName, "New Mixture 1");
+  ASSERT_EQ(mixture.CPNumFluidsInMixture(), 2);
+  EXPECT_EQ(mixture.CPMixture(1)->FluidName, "Testane");
+  EXPECT_FLOAT_EQ(mixture.CPMixture(1)->MixtureFraction, 0.6f);
+  EXPECT_EQ(mixture.CPMixture(2)->Fluid_IR, 2);
+  EXPECT_FLOAT_EQ(mixture.CPMixture(2)->MixtureFraction, 0.4f);
+  // The Chempak routines' value for the mixture; two parts of one liquid come out near that
+  // liquid (a mixture goes through the mixing rules, not through the component's own tables).
+  const double mixed = Chempak::GetChempakProperty(2, 100.0, 540.0, 0, error, 0, 0, 0.0f);
+  EXPECT_NEAR(shownDensity, mixed, 1e-5 * mixed);
+  EXPECT_NEAR(mixed, rho, 0.05 * rho);
+  GLOBAL::SearchPaths[9].reset();
+  fs::remove_all(folder);
+}
+
+TEST_F(SystemPropertiesWindow, FluidGroupsTakeTheirFluidsThroughTheSystemPropertiesWindow) {
+  h.expectMessage("There are no groups defined yet. Please create one or more groups first.", ui::MsgOK);
+  main->Dispatch(1143);
+  h.verifyAllConsumed();
+  COMPDATA::GroupManager.AddGroup("North Loop");
+  COMPDATA::GroupManager.AddGroup("South Loop");
+
+  h.onModal<FluidGroupForm>([&](FluidGroupForm& f, User& u) {
+    ASSERT_EQ(f.GRD_Groups.rows(), 3);
+    EXPECT_EQ(f.GRD_Groups.textMatrix(1, 1), "North Loop");
+    EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "None");
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
+      EXPECT_EQ(s.LBL_ProjectFluids.caption(), "Fluid in &Current Group");
+      EXPECT_FALSE(s.OPT_Database[SystemPropertiesForm::kUnspecified].enabled());
+      su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
+      su.select(s.CMB_PressureUnits, "psia");
+      su.type(s.TXT_Pressure, "30");
+      su.select(s.CMB_TemperatureUnits, "deg. F");
+      su.type(s.TXT_Temperature, "150");
+      su.click(s.BTN_OK);
+    });
+    u.dblClickCell(f.GRD_Groups, 1, 2);
+    EXPECT_EQ(f.GRD_Groups.textMatrix(1, 2), "ASME '97 Water");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(1, 1), "150");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 2), "psia");
+    u.toggleCell(f.GRD_Groups, 1, 0);
+    u.toggleCell(f.GRD_Groups, 2, 0);  // ticked, but without a fluid
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1143);
+  h.verifyAllConsumed();
+  const CGroup& north = *COMPDATA::GroupManager.Group(1);
+  const CGroup& south = *COMPDATA::GroupManager.Group(2);
+  EXPECT_TRUE(north.Apply);
+  EXPECT_EQ(north.FluidType, 4);
+  EXPECT_EQ(north.FluidName, "ASME '97 Water");
+  EXPECT_FLOAT_EQ(north.Pressure, 30.0f);
+  EXPECT_EQ(north.TemperatureUnits, "deg. F");
+  EXPECT_FALSE(south.Apply);
+  // The system record stays as it was.
+  EXPECT_EQ(COMPDATA::SysProps.SystemPressureUnits, "None");
+
+  // Cancel puts back a fluid given in the window.
+  h.onModal<FluidGroupForm>([&](FluidGroupForm& f, User& u) {
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
+      su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
+      su.select(s.CMB_PressureUnits, "psia");
+      su.type(s.TXT_Pressure, "20");
+      su.type(s.TXT_Temperature, "100");
+      su.click(s.BTN_OK);
+    });
+    u.dblClickCell(f.GRD_Groups, 2, 2);
+    EXPECT_EQ(f.GRD_Groups.textMatrix(2, 2), "ASME '97 Water");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1143);
+  h.verifyAllConsumed();
+  EXPECT_EQ(south.FluidType, 0);
+  EXPECT_FALSE(south.Apply);
+  EXPECT_TRUE(north.Apply);
+}
+
+TEST_F(SystemPropertiesWindow, AUserLiquorIsAddedToTheFluidDatabaseUnderANewName) {
+  WORKMOD::EnableZavuzFeatures = true;
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kBayer]);
+    u.clickItem(f.LVW_AvailableFluids, "(User Specified Bayer Liquor)");
+    u.click(f.BTN_Add);
+    u.type(f.TXT_BayerTA, "160");
+    u.type(f.TXT_BayerTC, "140");
+    u.type(f.TXT_BayerA, "70");
+    ASSERT_TRUE(f.BTN_AddToDatabase.enabled());
+    // The liquor's own placeholder name is refused first.
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), "Fluid Name");
+      nu.type(n.TXT_Name, "User Specified Bayer Liquor");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("That name is invlid for a database fluid. Please enter a new name.", ui::MsgOK);
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "Plant A Liquor");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Do you want to add 'Plant A Liquor' to the fluid database?", ui::MsgYes);
+    u.click(f.BTN_AddToDatabase);
+    ASSERT_EQ(f.TVW_ProjectFluids.count(), 1);
+    EXPECT_EQ(f.TVW_ProjectFluids.node(1)->text, "Plant A Liquor");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+  const std::int16_t index = CUSTOM::FindFluidIndex("Plant A Liquor");
+  ASSERT_NE(index, 0);
+  EXPECT_FALSE(COMPDATA::CustomFluidNames[static_cast<std::size_t>(index)]->ReadOnly);
+  // The liquor as the user database now holds it.
+  const std::unique_ptr<CFluid> stored = Library("Plant A Liquor");
+  EXPECT_EQ(stored->FluidType, 5);
+  EXPECT_FLOAT_EQ(stored->BayerTA, 160.0f);
+  EXPECT_FLOAT_EQ(stored->BayerTC, 140.0f);
+  EXPECT_FLOAT_EQ(stored->BayerA, 70.0f);
+}
+
+TEST_F(SystemPropertiesWindow, SearchSelectsTheFirstFluidHoldingTheText) {
+  h.onModal<SystemPropertiesForm>([&](SystemPropertiesForm& f, User& u) {
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), "Search for Fluid");
+      nu.type(n.TXT_Name, "OIL");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_Search);
+    ASSERT_GT(f.SelectedListItem(), 0);
+    EXPECT_EQ(f.LVW_AvailableFluids.item(f.SelectedListItem()).text, "Engine Oil (unused)");
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      nu.type(n.TXT_Name, "mercury");
+      nu.click(n.BTN_OK);
+    });
+    h.expectMessage("Could not find any matches to: mercury.", ui::MsgOK);
+    u.click(f.BTN_Search);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1303);
+  h.verifyAllConsumed();
+}
+
+TEST(SystemPropertiesResultText, FixedOrScientificByMagnitude) {
+  EXPECT_EQ(SystemPropertiesForm::ResultText(998.2f), "998.2");
+  EXPECT_EQ(SystemPropertiesForm::ResultText(0.001f), "0.001");
+  EXPECT_EQ(SystemPropertiesForm::ResultText(0.0005f), "5.0000e-04");
+  EXPECT_EQ(SystemPropertiesForm::ResultText(12500.0f), "1.2500e+04");
+}
+
+}  // namespace

@@ -1,0 +1,424 @@
+#include "windows/SystemPropertiesForm.h"
+
+#include <utility>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/fluids/FLUID.h"
+#include "model/pipes/CPipe.h"
+#include "output/INPUTMOD.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
+#include "windows/SystemPropertiesSupport.h"
+
+using namespace sysprops;
+
+namespace {
+
+constexpr int kSystemHelp = 551, kPipeHelp = 585, kGroupHelp = 596;
+
+struct ParentTool {
+  int id;
+  const char* caption;
+};
+constexpr ParentTool kParentTools[] = {
+    {1, "Fluid Data"}, {2, "Viscosity Model Data"}, {3, "System Data"}, {4, "Slurry Data"}, {5, "All Data"}};
+
+}  // namespace
+
+SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
+    : Form(backend, "SystemPropertiesForm", "System Properties") {
+  keyPreview = true;
+  OPT_PropertyAccuracy[0].setValue(true);
+  OPT_MixtureFraction[0].setValue(true);
+  LBL_ViscModelValue[0].setVisible(false);
+  TXT_ViscModelValue[0].setVisible(false);
+  CMB_ViscModelUnits[0].setVisible(false);
+  CHK_NonNewtonianCorrectionToLosses[0].setVisible(false);
+  LBL_PropNote.wordWrap = true;
+  LBL_TempRange.setVisible(false);
+  LVW_AvailableFluids.columns = {{"Name", 4200}};
+  Arrange();
+
+  ui::Band& band = ABR_Local.addBand("Same As Parent", ui::BandType::Popup);
+  for (const ParentTool& t : kParentTools) {
+    ABR_Local.addTool(t.id, t.caption);
+    band.tools.push_back(t.id);
+  }
+  ABR_Local.setVisible(false);
+  ABR_Local.Click = [this](ui::Tool& tool) { CopyFromParent(tool.id); };
+
+  Load = [this] { OnLoad(); };
+  Activate = [this] { OnActivate(); };
+  KeyDown = [this](int& key, int shift) { OnKeyDown(key, shift); };
+  DblClick = [this] { ToggleHighlight(); };
+  BTN_OK.Click = [this] { OnOk(); };
+  BTN_Cancel.Click = [this] { OnCancel(); };
+  BTN_Help.Click = [this] { OnHelp(); };
+  BTN_SameAsParent.Click = [this] { OnSameAsParent(); };
+  BTN_EditFluids.Click = [this] { OnEditFluids(); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    if (mode != ui::FromCode && visible()) {
+      OnCancel();
+      cancel = true;
+    }
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+
+  OPT_Database.Click = [this](int i) { OnSourceClick(i); };
+  LVW_AvailableFluids.ItemClick = [this](ui::ListView::Item&) { OnListClick(); };
+  LVW_AvailableFluids.DblClick = [this] {
+    if (BTN_Add.enabled()) OnAdd();
+  };
+  BTN_Add.Click = [this] { OnAdd(); };
+  BTN_Remove.Click = [this] { OnRemove(); };
+  BTN_CreateMixture.Click = [this] { OnMixture(false); };
+  BTN_AddToDatabase.Click = [this] { OnAddToDatabase(); };
+  BTN_EditMixture.Click = [this] { OnMixture(true); };
+  BTN_Search.Click = [this] { OnSearch(); };
+  TVW_ProjectFluids.NodeClick = [this](ui::TreeView::Node& n) { OnNodeClick(n); };
+  TXT_Alias.Change = [this] { OnAliasChange(); };
+  BTN_ResetAlias.Click = [this] { OnResetAlias(); };
+  OPT_Phase.Click = [this](int i) { OnPhaseClick(i); };
+  OPT_PropertyAccuracy.Click = [this](int) {
+    ChempakPrepared = false;
+    if (!IsBlank(TXT_Pressure) && !IsBlank(TXT_Temperature)) CalcChempakProperties();
+  };
+  OPT_MixtureFraction.Click = [this](int) {
+    ChempakPrepared = false;
+    if (!IsBlank(TXT_Pressure) && !IsBlank(TXT_Temperature)) CalcChempakProperties();
+  };
+  OPT_PropertyVariation.Click = [this](int i) { OnPropertyVariationClick(i); };
+
+  TXT_Temperature.Change = [this] {
+    if (!IsLoading) ClearCalculatedProperties();
+  };
+  TXT_Pressure.Change = [this] { ClearCalculatedProperties(); };
+  TXT_Temperature.LostFocus = [this] { OnTemperatureLostFocus(); };
+  TXT_Pressure.LostFocus = [this] { OnPressureLostFocus(); };
+  CMB_TemperatureUnits.Click = [this] {
+    if (IsLoading) return;
+    ClearCalculatedProperties();
+    OnTemperatureLostFocus();
+  };
+  CMB_PressureUnits.Click = [this] {
+    if (!IsLoading && !IsBlank(TXT_Pressure)) OnPressureLostFocus();
+  };
+  CMB_DensityUnits.Click = [this] { OnPropertyUnitClick(CMB_DensityUnits, TXT_Density, kDensityList); };
+  CMB_ViscosityUnits.Click = [this] { OnPropertyUnitClick(CMB_ViscosityUnits, TXT_Viscosity, kViscosityList); };
+  CMB_VaporPressureUnits.Click = [this] {
+    OnPropertyUnitClick(CMB_VaporPressureUnits, TXT_VaporPressure, kVaporPressureList);
+  };
+  CMB_SpecificHeatUnits.Click = [this] {
+    OnPropertyUnitClick(CMB_SpecificHeatUnits, TXT_SpecificHeat, kSpecificHeatList);
+  };
+  CMB_ThermalConductivityUnits.Click = [this] {
+    OnPropertyUnitClick(CMB_ThermalConductivityUnits, TXT_ThermalConductivity, kConductivityList);
+  };
+  BTN_Calculate.Click = [this] { OnCalculate(); };
+  CMB_ViscModel.Click = [this] { OnViscModelClick(); };
+  OPT_Correction.Click = [this](int i) { CommonControls::SetTextBoxEnabled(TXT_Correction, i == 1); };
+}
+
+SystemPropertiesForm::~SystemPropertiesForm() = default;
+
+void SystemPropertiesForm::Arrange() {
+  using namespace ui::lay;
+  FRM_Source.setLayout(Grid({{OPT_Database[0], OPT_Database[3]}, {OPT_Database[1], OPT_Database[4]},
+                             {OPT_Database[2], OPT_Database[5]}}));
+  FRM_Phase.setLayout(Row({OPT_Phase[0], OPT_Phase[1]}));
+  FRM_Accuracy.setLayout(Row({OPT_PropertyAccuracy[0], OPT_PropertyAccuracy[1]}));
+  FRM_MixtureFraction.setLayout(Row({OPT_MixtureFraction[0], OPT_MixtureFraction[1]}));
+  auto liquor = [](ui::Label& l, ui::TextBox& t) { return Row({ui::Layout(l).minWidth(500), ui::Layout(t).minWidth(800)}); };
+  FRM_Liquor.setLayout(Column({Grid({{liquor(LBL_BayerTA, TXT_BayerTA), liquor(LBL_BayerTC, TXT_BayerTC),
+                                      liquor(LBL_BayerA, TXT_BayerA)},
+                                     {liquor(LBL_BayerCl, TXT_BayerCl), liquor(LBL_BayerSO4, TXT_BayerSO4),
+                                      liquor(LBL_BayerTOC, TXT_BayerTOC)}}),
+                               LBL_BayerUnits}));
+  FRM_Constant.setLayout(Column(
+      {Grid({
+           {LBL_Temperature, ui::Layout(TXT_Temperature).minWidth(1300), ui::Layout(CMB_TemperatureUnits).minWidth(1700), Skip()},
+           {LBL_Pressure, ui::Layout(TXT_Pressure).minWidth(1300), ui::Layout(CMB_PressureUnits).minWidth(1700), Skip()},
+           {LBL_Density, ui::Layout(TXT_Density).minWidth(1300), ui::Layout(CMB_DensityUnits).minWidth(1700), Skip()},
+           {LBL_Viscosity, ui::Layout(TXT_Viscosity).minWidth(1300), ui::Layout(CMB_ViscosityUnits).minWidth(1700), Skip()},
+           {LBL_VaporPressure, ui::Layout(TXT_VaporPressure).minWidth(1300), ui::Layout(CMB_VaporPressureUnits).minWidth(1700), LBL_VaporOptional},
+           {LBL_SpecificHeat, ui::Layout(TXT_SpecificHeat).minWidth(1300), ui::Layout(CMB_SpecificHeatUnits).minWidth(1700), Skip()},
+           {LBL_ThermalConductivity, ui::Layout(TXT_ThermalConductivity).minWidth(1300), ui::Layout(CMB_ThermalConductivityUnits).minWidth(1700), Skip()}}),
+       Row({Stretch(), BTN_Calculate})}));
+  SSTab.page(0).setLayout(Row(
+      {Column({FRM_Source, LBL_AvailableFluids, ui::Layout(LVW_AvailableFluids).minWidth(4600).grow(),
+               Row({BTN_Search, Stretch(), BTN_Add}), LBL_ProjectFluids, ui::Layout(TVW_ProjectFluids).minWidth(4600),
+               Row({BTN_Remove, BTN_AddToDatabase, Stretch()}), Row({BTN_EditMixture, BTN_CreateMixture, Stretch()}),
+               Row({LBL_Alias, ui::Layout(TXT_Alias).grow(), BTN_ResetAlias, LBL_Optional})})
+           .grow(),
+       Column({Row({FRM_Phase, FRM_Accuracy, FRM_MixtureFraction, Stretch()}), FRM_Liquor, FRM_Constant, LBL_TempRange,
+               OPT_PropertyVariation[0], OPT_PropertyVariation[1], OPT_PropertyVariation[2], OPT_PropertyVariation[3],
+               CHK_ConstantDensity, ui::Layout(LBL_PropNote).minWidth(5200), Stretch()})}));
+
+  FRM_ViscModel.setLayout(Column({ui::Layout(CMB_ViscModel).minWidth(4200),
+                                  Grid({{LBL_PulpModel, ui::Layout(CMB_PulpModel).minWidth(3600), Skip()},
+                                        {LBL_Dryness, ui::Layout(TXT_Dryness).minWidth(1300), Skip()},
+                                        {LBL_ViscModelValue[1], ui::Layout(TXT_ViscModelValue[1]).minWidth(1300),
+                                         ui::Layout(CMB_ViscModelUnits[1]).minWidth(1900)},
+                                        {LBL_ViscModelValue[2], ui::Layout(TXT_ViscModelValue[2]).minWidth(1300),
+                                         ui::Layout(CMB_ViscModelUnits[2]).minWidth(1900)}}),
+                                  Row({OPT_Correction[0], OPT_Correction[1], Stretch()}),
+                                  Row({LBL_Correction, ui::Layout(TXT_Correction).minWidth(1300), Stretch()})}));
+  FRM_KNonNewtonian.setLayout(Column({CHK_NonNewtonianCorrectionToLosses[1], CHK_NonNewtonianCorrectionToLosses[2],
+                                      CHK_NonNewtonianCorrectionToLosses[3], CHK_NonNewtonianCorrectionToLosses[4]}));
+  SSTab.page(2).setLayout(Column({FRM_ViscModel, FRM_KNonNewtonian, Stretch()}));
+
+  FRM_Environment.setLayout(Grid({{LBL_AtmosphericPressure, ui::Layout(TXT_AtmosphericPressure).minWidth(1300),
+                                   ui::Layout(CMB_AtmosphericPressureUnits).minWidth(1700)},
+                                  {LBL_Gravity, ui::Layout(TXT_Gravity).minWidth(1300), Skip()}}));
+  FRM_Transition.setLayout(Grid({{LBL_Laminar, ui::Layout(TXT_Laminar).minWidth(1300)},
+                                 {LBL_Turbulent, ui::Layout(TXT_Turbulent).minWidth(1300)}}));
+  SSTab.page(3).setLayout(Column({FRM_Environment, FRM_Transition, Stretch()}));
+  setLayout(Column({ui::Layout(SSTab).grow(), Buttons({BTN_SameAsParent, BTN_EditFluids, BTN_OK, BTN_Cancel, BTN_Help})}));
+}
+
+// ---- opening ----
+
+void SystemPropertiesForm::OnLoad() {
+  IsLoading = true;
+  CommonControls::CenterFormInMainWindow(*this);
+  ArrangeLayout();
+  // Without the Chempak data files the two Chempak sources are shown but cannot be chosen.
+  const bool chempak = FLUID::ChempakDataPresent();
+  OPT_Database[kChempakFluid].setEnabled(chempak);
+  OPT_Database[kChempakMixture].setEnabled(chempak);
+  if (!chempak) {
+    OPT_Database[kChempakFluid].toolTip = "Chempak data files are not installed";
+    OPT_Database[kChempakMixture].toolTip = OPT_Database[kChempakFluid].toolTip;
+  }
+  FillUnitLists();
+  Units::FillPressureUnitsList(CMB_ViscModelUnits[2]);
+  Units::FillViscosityUnitsList(CMB_ViscModelUnits[1]);
+}
+
+void SystemPropertiesForm::ShowModalAndWait() { show(ui::Modal, CMainWindow::Current()); }
+
+void SystemPropertiesForm::ShowSystemData() {
+  PrepareSystemData();
+  ShowModalAndWait();
+}
+
+void SystemPropertiesForm::PrepareSystemData() {
+  SysPropsData& sp = COMPDATA::SysProps;
+  if (sp.NumFluids < 1) {
+    sp.Fluids.resize(1);
+    sp.NumFluids = 0;
+    sp.AddFluid(std::make_unique<CFluid>());
+  }
+  // The fluid objects of the saved record are copies, so fluid 1 edited in place can be put back.
+  COMPDATA::CopySysProps(sp, SavedSysProps);
+  SavedFirstFluid = std::make_unique<CFluid>();
+  SavedFirstFluid->CopyMeFromFluidData(*sp.Fluid(1));
+  CurrentFluidObj = sp.Fluid(1);
+  UsageMode = 1;
+  helpContext_ = kSystemHelp;
+  ShowDataOnForm(false);
+}
+
+namespace {
+
+// The working record takes the state and property values of the pipe (or the group's carrier).
+void TakePipeState(SysPropsData& sp, const CPipe& pipe) {
+  sp.FluidTemperature = pipe.FluidTemperature;
+  sp.FluidTemperatureUnits = pipe.FluidTemperatureUnits;
+  sp.SystemPressure = pipe.FluidPressure;
+  sp.SystemPressureUnits = pipe.FluidPressureUnits;
+  sp.FluidDensity = pipe.FluidDensity;
+  sp.FluidDensityUnits = pipe.FluidDensityUnits;
+  sp.FluidViscosity = pipe.FluidViscosity;
+  sp.FluidViscosityUnits = pipe.FluidViscosityUnits;
+  sp.FluidVaporPressure = pipe.FluidVaporPressure;
+  sp.FluidVaporPressureUnits = pipe.FluidVaporPressureUnits;
+}
+
+}  // namespace
+
+void SystemPropertiesForm::ShowPipeFluid(CPipe& pipe) {
+  SysPropsData& sp = COMPDATA::SysProps;
+  if (sp.NumFluids < 1) sp.AddFluid(std::make_unique<CFluid>());
+  COMPDATA::CopySysProps(sp, SavedSysProps);
+  TargetPipe = &pipe;
+  TargetFluidIndex = WORKMOD::IsSlurryModelActive() ? pipe.FluidIndex : 0;
+  if (TargetFluidIndex == 0) {
+    TargetFluidIndex = FLUID::FindFluidIndex(SavedSysProps, pipe.FluidName, pipe.FluidType, 0);
+    pipe.FluidIndex = TargetFluidIndex;
+  }
+  if (TargetFluidIndex < 2 || TargetFluidIndex > sp.NumFluids) {
+    TargetFluidIndex = 1;
+    ownedFluid_ = std::make_unique<CFluid>();
+    ownedFluid_->CopyMeFromFluidData(*sp.Fluid(1));
+    CurrentFluidObj = ownedFluid_.get();
+  } else {
+    CurrentFluidObj = sp.Fluid(TargetFluidIndex);
+  }
+  TakePipeState(sp, pipe);
+  sp.ViscosityModel->CopyMeFrom(pipe.ViscosityData());
+  BTN_SameAsParent.setVisible(false);
+  UsageMode = 2;
+  SSTab.setTabVisible(3, false);
+  setCaption("Pipe Fluid Properties");
+  LBL_ProjectFluids.setCaption("Fluid in &Current Pipe");
+  helpContext_ = kPipeHelp;
+  ShowDataOnForm(false);
+  ShowModalAndWait();
+}
+
+void SystemPropertiesForm::ShowGroupFluid(CPipe& carrier) {
+  SysPropsData& sp = COMPDATA::SysProps;
+  if (sp.NumFluids < 1) sp.AddFluid(std::make_unique<CFluid>());
+  COMPDATA::CopySysProps(sp, SavedSysProps);
+  TargetPipe = &carrier;
+  TargetFluidIndex = FLUID::FindFluidIndex(SavedSysProps, carrier.FluidName, carrier.FluidType, 0);
+  if (TargetFluidIndex < 2 || TargetFluidIndex > sp.NumFluids) {
+    TargetFluidIndex = 1;
+    ownedFluid_ = std::make_unique<CFluid>();
+    ownedFluid_->CopyMeFromFluidData(*sp.Fluid(1));
+    CurrentFluidObj = ownedFluid_.get();
+  } else {
+    CurrentFluidObj = sp.Fluid(TargetFluidIndex);
+  }
+  TakePipeState(sp, carrier);
+  BTN_SameAsParent.setVisible(false);
+  UsageMode = 3;
+  SSTab.setTabVisible(2, false);
+  SSTab.setTabVisible(3, false);
+  OPT_Database[kUnspecified].setEnabled(false);
+  LBL_ProjectFluids.setCaption("Fluid in &Current Group");
+  helpContext_ = kGroupHelp;
+  ShowDataOnForm(false);
+  if (OPT_Database[kUnspecified].value()) OPT_Database[kLibrary].setValue(true);
+  ShowModalAndWait();
+}
+
+void SystemPropertiesForm::OnActivate() {
+  if (activated_) return;
+  activated_ = true;
+  const int source = FluidSource();
+  ui::TextBox* first = source == kUnspecified ? &TXT_Density
+                       : source == kLibrary   ? &TXT_Temperature
+                       : source <= kSteam     ? &TXT_Pressure
+                                              : nullptr;
+  if (first) FocusIfUsable(*first);
+}
+
+void SystemPropertiesForm::OnKeyDown(int& key, int shift) {
+  if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+    WORKMOD::RunWindowsCalculator();
+    key = 0;
+  } else if (key == ui::Key::F1) {
+    OnHelp();
+    key = 0;
+  } else if (key == ui::Key::F2) {
+    ToggleHighlight();
+    key = 0;
+  }
+}
+
+void SystemPropertiesForm::ToggleHighlight() {
+  if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(1711);
+  else COMPDATA::InputPrefs.Highlight = COMPDATA::InputPrefs.Highlight != 0 ? 0 : -1;
+  EnableStateFields();
+}
+
+void SystemPropertiesForm::OnHelp() {
+  DIALOG::ShowHelpContext(helpContext_);
+  FocusIfUsable(BTN_OK);
+}
+
+// ---- OK and Cancel ----
+
+void SystemPropertiesForm::OnOk() {
+  const int source = FluidSource();
+  if (!ValidateSystemData()) return;
+  const bool temperatureGiven = !IsBlank(TXT_Temperature);
+  const bool pressureGiven = !IsBlank(TXT_Pressure);
+  const bool densityGiven = !IsBlank(TXT_Density);
+  if (source == kLibrary || source == kBayer) {
+    if (temperatureGiven && !densityGiven) OnCalculate();
+  } else if (source == kChempakFluid || source == kChempakMixture || source == kSteam) {
+    const bool userLiquid = source != kSteam && CheckUserChempakLiquid();
+    if (temperatureGiven && (pressureGiven || userLiquid) && !densityGiven) OnCalculate();
+    const char* what = source == kSteam ? "the ASME steam table data. If you exit this window the input data will be lost."
+                                        : "the Chempak fluid. If you exit this window the Chempak selections will be lost.";
+    std::string question;
+    ui::TextBox* empty = nullptr;
+    if (!pressureGiven && !userLiquid) {
+      question = std::string("You have not entered a pressure for ") + what;
+      empty = &TXT_Pressure;
+    } else if (!temperatureGiven) {
+      question = std::string("You have not entered a temperature for ") + what;
+      empty = &TXT_Temperature;
+    }
+    if (empty) {
+      const int answer = COMMON::ShowMessageBox(question + " Do you still want to exit?", 1 + COMMON::kMsgQuestion);
+      if (answer == 2) {
+        FocusIfUsable(*empty);
+        return;
+      }
+    }
+  }
+  bool declined = false;
+  GRAPHICS::ClearScenarioResults(0, false, true, declined, true);
+  if (declined) return;
+  if (!XferDataFromForm()) return;
+  if (UsageMode == 1) {
+    if (GLOBAL::NumPipes > 0) INPUTMOD::BuildModelDataListing();
+    if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(2, FLUID::AreSystemPropertiesDefined());
+    GLOBAL::InputChanged = true;
+  }
+  GLOBAL::DataSaved = false;
+  Cancelled = false;
+  hide();
+}
+
+void SystemPropertiesForm::RestoreWorkingRecord() {
+  COMPDATA::CopySysProps(SavedSysProps, COMPDATA::SysProps);
+  if (UsageMode == 1 && SavedFirstFluid) {
+    // Fluid 1 is refilled in place, so every holder of the model's fluid 1 sees the old data.
+    CFluid* first = COMPDATA::SysProps.Fluid(1);
+    if (first) first->CopyMeFromFluidData(*SavedFirstFluid);
+  }
+}
+
+void SystemPropertiesForm::OnCancel() {
+  RestoreWorkingRecord();
+  Cancelled = true;
+  hide();
+}
+
+// ---- Same As Parent ----
+
+void SystemPropertiesForm::OnSameAsParent() {
+  if (!BTN_SameAsParent.enabled()) return;
+  CommonControls::ShowPopupMenuAtPoint(*this, ABR_Local, BTN_SameAsParent.left(),
+                                       BTN_SameAsParent.top() + BTN_SameAsParent.height(), 0);
+}
+
+void SystemPropertiesForm::CopyFromParent(int toolId) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  if (scenario == nullptr || toolId < 1 || toolId > 5) return;
+  ui::HourglassGuard hourglass(backend().services());
+  const int level = toolId <= 3 ? toolId : 0;
+  scenario->SetSysPropsSameAsParent(level);
+  if (toolId == 1 || toolId >= 4) CurrentFluidObj = COMPDATA::SysProps.Fluid(1);
+  TVW_ProjectFluids.clear();
+  ShowDataOnForm(true);
+  FocusIfUsable(BTN_OK);
+}

@@ -1,0 +1,512 @@
+// The System Properties window's state, property and environment fields, their unit lists and
+// checks, the viscosity model page and Calculate Properties.
+#include <cmath>
+
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/ASMEMod97.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/fluids/Chempak.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/pipes/PIPEMod.h"
+#include "platform/ui/Services.h"
+#include "solver/SOLVMOD.h"
+#include "windows/SystemPropertiesForm.h"
+#include "windows/SystemPropertiesSupport.h"
+
+using namespace sysprops;
+using CommonControls::kLimitAllowed;
+using CommonControls::kLimitExcluded;
+using CommonControls::kNoMaximum;
+
+namespace {
+
+// The to-base factor of a property family (slot of the remembered units).
+float ToBaseFactor(int slot, const std::string& unit) {
+  switch (slot) {
+    case kDensityList: return Units::DensityToLbmPerFt3Factor(unit);
+    case kViscosityList: return Units::ViscosityToBaseFactor(unit);
+    case kSpecificHeatList: return Units::SpecificHeatToBaseFactor(unit);
+    case kConductivityList: return Units::ConductivityToBaseFactor(unit);
+    default: return 1.0f;
+  }
+}
+
+std::string PlainText(float value) { return CommonNumbers::NumberToText(value); }
+
+}  // namespace
+
+std::string SystemPropertiesForm::ResultText(float value) {
+  const bool scientific = value < 0.001f || value >= 10000.0f;
+  return CommonStrings::TrimBlanks(CommonNumbers::FormatPattern(value, scientific ? "0.0000e+00" : "###0.0####"));
+}
+
+// ---- unit lists ----
+
+void SystemPropertiesForm::FillUnitLists() {
+  Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
+  Units::FillPressureUnitsList(CMB_PressureUnits);
+  Units::FillDensityUnitsList(CMB_DensityUnits);
+  Units::FillViscosityUnitsList(CMB_ViscosityUnits);
+  Units::FillPressureUnitsList(CMB_VaporPressureUnits);
+  Units::FillSpecificHeatUnitsList(CMB_SpecificHeatUnits);
+  Units::FillConductivityUnitsList(CMB_ThermalConductivityUnits);
+  Units::FillPressureAbsUnitsList(CMB_AtmosphericPressureUnits);
+  remembered_[kDensityList] = UnitText(CMB_DensityUnits);
+  remembered_[kViscosityList] = UnitText(CMB_ViscosityUnits);
+  remembered_[kVaporPressureList] = UnitText(CMB_VaporPressureUnits);
+  remembered_[kSpecificHeatList] = UnitText(CMB_SpecificHeatUnits);
+  remembered_[kConductivityList] = UnitText(CMB_ThermalConductivityUnits);
+}
+
+void SystemPropertiesForm::OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox& box, int slot) {
+  const std::string now = UnitText(combo);
+  const std::string before = remembered_[slot];
+  if (!IsLoading && FluidSource() != kUnspecified && !IsBlank(box) && combo.listIndex() >= 0 &&
+      CommonStrings::IsTextSpecified(before)) {
+    const float shown = Number(box);
+    const float converted = slot == kVaporPressureList ? Units::ConvertPressure(shown, before, now)
+                                                       : shown * ToBaseFactor(slot, before) / ToBaseFactor(slot, now);
+    box.setText(PlainText(converted));
+  }
+  remembered_[slot] = now;
+}
+
+// ---- the state fields ----
+
+void SystemPropertiesForm::OnTemperatureLostFocus() {
+  bool failed = false;
+  const std::int16_t type = static_cast<std::int16_t>(CommonNumbers::ParseSingleValue(CMB_TemperatureUnits.tag, true));
+  if (type == 0) {
+    Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  } else {
+    CommonControls::ValidateNumericEntry(TXT_Temperature, FLUID::GetIndependentVariableName(type, -1, 0), 0.0f,
+                                         kLimitAllowed, 100.0f, kLimitAllowed, failed, false);
+  }
+  if (failed) EntryValid = false;
+}
+
+void SystemPropertiesForm::OnPressureLostFocus() {
+  bool failed = false;
+  Junction::ValidatePressureEntry(TXT_Pressure, CMB_PressureUnits, "Pressure", failed, true);
+  if (failed || IsBlank(TXT_Pressure)) return;
+  const int source = FluidSource();
+  if (source == kChempakFluid || source == kChempakMixture) CalcChempakTemperatureRange();
+  else if (source == kSteam) CalcSteamTemperatureRange();
+}
+
+void SystemPropertiesForm::CalcSteamTemperatureRange() {
+  ui::HourglassGuard hourglass(backend().services());
+  const float psia = Units::ConvertPressure(Number(TXT_Pressure), UnitText(CMB_PressureUnits), "psia");
+  float maximum = 0.0f, minimum = 0.0f;
+  ASMEMod97::GetSteamTemperatureRange(OPT_Phase[1].value() ? 1 : 0, psia, maximum, minimum);
+  const std::string unit = PreferredTemperatureUnit();
+  FluidMaxTemp = Units::ConvertTemperature(maximum, "deg. R", unit);
+  FluidMinTemp = Units::ConvertTemperature(minimum, "deg. R", unit);
+  ShowTemperatureRange();
+}
+
+void SystemPropertiesForm::CalcChempakTemperatureRange() {
+  ui::HourglassGuard hourglass(backend().services());
+  const bool userLiquid = CheckUserChempakLiquid();
+  const std::int16_t phase = OPT_Phase[1].value() ? 1 : 0;
+  const double psia = userLiquid ? 0.0 : Units::ConvertPressure(Number(TXT_Pressure), UnitText(CMB_PressureUnits), "psia");
+  BuildChempakFluidFromTree();
+  if (!ChempakPrepared) PrepareChempakState();
+  if (COMPDATA::SysProps.NumFluids < 1) return;
+  SysPropsData& sp = COMPDATA::SysProps;
+  const std::int16_t savedAccuracy = sp.ChempakAccuracy;
+  sp.ChempakAccuracy = OPT_PropertyAccuracy[1].value() ? 2 : 1;
+  std::int16_t error = 0;
+  const std::int32_t upperQuestion = userLiquid ? 1 : (phase == 0 ? -1 : 1);
+  const double maximum = Chempak::GetChempakProperty(1, psia, 0.0, upperQuestion, error, phase, 0, 0.0f);
+  double minimum = 0.0;
+  if (error == 0) minimum = Chempak::GetChempakProperty(1, psia, 0.0, phase == 0 ? 2 : -1, error, phase, 0, 0.0f);
+  sp.ChempakAccuracy = savedAccuracy;
+  if (error >= 1 && error <= 4) {
+    std::string text;
+    SOLVMOD::GetPropertyRangeMessage(error, text, true);
+    FocusIfUsable(error <= 2 ? TXT_Temperature : TXT_Pressure);
+    return;
+  }
+  const std::string unit = PreferredTemperatureUnit();
+  FluidMaxTemp = Units::ConvertTemperature(static_cast<float>(maximum), "deg. R", unit);
+  FluidMinTemp = Units::ConvertTemperature(static_cast<float>(minimum), "deg. R", unit);
+  ShowTemperatureRange();
+}
+
+void SystemPropertiesForm::ClearCalculatedProperties() {
+  for (ui::TextBox* box : {&TXT_Density, &TXT_Viscosity, &TXT_VaporPressure, &TXT_SpecificHeat, &TXT_ThermalConductivity}) {
+    box->setText("");
+  }
+}
+
+void SystemPropertiesForm::DisableStateFields() {
+  for (ui::TextBox* box : {&TXT_Temperature, &TXT_Pressure, &TXT_Density, &TXT_Viscosity, &TXT_VaporPressure}) {
+    const bool wasLoading = IsLoading;
+    IsLoading = true;
+    box->setText("");
+    IsLoading = wasLoading;
+    CommonControls::SetTextBoxEnabled(*box, false);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_Temperature, &LBL_Pressure, &CMB_TemperatureUnits,
+                                                          &CMB_PressureUnits, &CMB_DensityUnits, &CMB_ViscosityUnits,
+                                                          &CMB_VaporPressureUnits}) {
+    c->setEnabled(false);
+  }
+  if (WORKMOD::EnableZavuzFeatures) {
+    for (ui::TextBox* box : {&TXT_SpecificHeat, &TXT_ThermalConductivity}) {
+      box->setText("");
+      CommonControls::SetTextBoxEnabled(*box, false);
+    }
+  }
+  BTN_Calculate.setEnabled(false);
+}
+
+void SystemPropertiesForm::EnableStateFields() {
+  CommonControls::EnableContainerControls(*this, FRM_Constant, true);
+  const int source = FluidSource();
+  const ui::Color highlight =
+      COMPDATA::InputPrefs.Highlight != 0 ? kHighlightColor : TXT_AtmosphericPressure.backColor();
+  auto editable = [](ui::TextBox& box, ui::Color colour) {
+    CommonControls::SetTextBoxEnabled(box, true);
+    box.setBackColor(colour);
+  };
+  auto readOnly = [](ui::TextBox& box) { CommonControls::SetTextBoxEnabled(box, false); };
+  for (ui::TextBox* box : {&TXT_Temperature, &TXT_Pressure, &TXT_Density, &TXT_Viscosity, &TXT_VaporPressure}) {
+    readOnly(*box);
+  }
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_Temperature, &LBL_Pressure, &CMB_TemperatureUnits,
+                                                          &CMB_PressureUnits}) {
+    c->setEnabled(false);
+  }
+  CMB_DensityUnits.setEnabled(true);
+  CMB_ViscosityUnits.setEnabled(true);
+  CMB_VaporPressureUnits.setEnabled(true);
+  BTN_Calculate.setEnabled(source != kUnspecified);
+  switch (source) {
+    case kUnspecified:
+      editable(TXT_Density, highlight);
+      editable(TXT_Viscosity, highlight);
+      editable(TXT_VaporPressure, TXT_AtmosphericPressure.backColor());
+      break;
+    case kLibrary:
+    case kBayer:
+      editable(TXT_Temperature, highlight);
+      LBL_Temperature.setEnabled(true);
+      CMB_TemperatureUnits.setEnabled(true);
+      TXT_Pressure.setText("");
+      break;
+    case kChempakFluid:
+    case kChempakMixture:
+      editable(TXT_Temperature, highlight);
+      LBL_Temperature.setEnabled(true);
+      CMB_TemperatureUnits.setEnabled(true);
+      if (CheckUserChempakLiquid()) {
+        TXT_Pressure.setText("");
+      } else {
+        editable(TXT_Pressure, highlight);
+        LBL_Pressure.setEnabled(true);
+        CMB_PressureUnits.setEnabled(true);
+      }
+      break;
+    case kSteam:
+      editable(TXT_Temperature, highlight);
+      editable(TXT_Pressure, highlight);
+      for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_Temperature, &LBL_Pressure, &CMB_TemperatureUnits,
+                                                              &CMB_PressureUnits}) {
+        c->setEnabled(true);
+      }
+      if (UsageMode == 1 && OPT_Phase[1].value()) {
+        OPT_PropertyVariation[2].setEnabled(false);
+        OPT_PropertyVariation[3].setEnabled(false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- the OK-time checks ----
+
+bool SystemPropertiesForm::ValidateSystemData() {
+  EntryValid = true;
+  bool failed = false;
+  Junction::ValidatePressureEntry(TXT_AtmosphericPressure, CMB_AtmosphericPressureUnits, "Atmospheric Pressure", failed,
+                                  true);
+  CommonControls::ValidateNumericEntry(TXT_Density, "Density", 0.0f, kLimitExcluded, 0.0f, kNoMaximum, failed, false);
+  CommonControls::ValidateNumericEntry(TXT_Laminar, "Laminar Reynolds Number", 0.0f, kLimitExcluded,
+                                       Number(TXT_Turbulent), kLimitExcluded, failed, false);
+  CommonControls::ValidateNumericEntry(TXT_Turbulent, "Turbulent Reynolds Number", 0.0f, kLimitExcluded, 0.0f,
+                                       kNoMaximum, failed, false);
+  CommonControls::ValidateNumericEntry(TXT_Viscosity, "Viscosity", 0.0f, kLimitExcluded, 0.0f, kNoMaximum, failed, false);
+  Junction::ValidatePressureEntry(TXT_VaporPressure, CMB_VaporPressureUnits, "Vapor Pressure", failed);
+  // The state of the fluid: a temperature above absolute zero, a pressure above a vacuum.
+  if (TXT_Temperature.effectivelyEnabled() && !TXT_Temperature.readOnly) OnTemperatureLostFocus();
+  if (TXT_Pressure.effectivelyEnabled() && !TXT_Pressure.readOnly) {
+    Junction::ValidatePressureEntry(TXT_Pressure, CMB_PressureUnits, "Pressure", failed, true);
+  }
+  switch (CMB_ViscModel.listIndex()) {
+    case 1:
+      CommonControls::ValidateNumericEntry(TXT_Correction, "Correction Factor", 0.0f, kLimitExcluded, 0.0f, kNoMaximum,
+                                           failed, false);
+      [[fallthrough]];
+    case 2:
+      CommonControls::ValidateNumericEntry(TXT_Dryness, "Pulp & Dryness", 0.0f, kLimitExcluded, 100.0f, kLimitAllowed,
+                                           failed, false);
+      break;
+    case 3:
+      CommonControls::ValidateNumericEntry(TXT_ViscModelValue[1], "K value", 0.0f, kLimitExcluded, 0.0f, kNoMaximum,
+                                           failed, false);
+      break;
+    case 4:
+      CommonControls::ValidateNumericEntry(TXT_ViscModelValue[1], "Coefficent of Rigidity", 0.0f, kLimitExcluded, 0.0f,
+                                           kNoMaximum, failed, false);
+      CommonControls::ValidateNumericEntry(TXT_ViscModelValue[2], "Yield Stress", 0.0f, kLimitExcluded, 0.0f, kNoMaximum,
+                                           failed, false);
+      break;
+    default:
+      break;
+  }
+  return !failed && EntryValid;
+}
+
+// ---- the viscosity model page ----
+
+void SystemPropertiesForm::ArrangeViscosityModelPage(std::int16_t code) {
+  const bool pulp = code == 1 || code == 2;
+  LBL_PulpModel.setVisible(pulp);
+  CMB_PulpModel.setVisible(pulp);
+  LBL_Dryness.setVisible(pulp);
+  TXT_Dryness.setVisible(pulp);
+  OPT_Correction[0].setVisible(code == 1);
+  OPT_Correction[1].setVisible(code == 1);
+  LBL_Correction.setVisible(code == 1);
+  TXT_Correction.setVisible(code == 1);
+  const bool constants = code == 3 || code == 4;
+  for (int i = 1; i <= 2; ++i) {
+    LBL_ViscModelValue[i].setVisible(constants);
+    TXT_ViscModelValue[i].setVisible(constants);
+  }
+  CMB_ViscModelUnits[1].setVisible(constants);
+  CMB_ViscModelUnits[2].setVisible(code == 4);
+  LBL_ViscModelValue[1].setCaption(code == 4 ? "Coefficient of Rigidity:" : "K Value:");
+  LBL_ViscModelValue[2].setCaption(code == 4 ? "Yield Stress:" : "n Value:");
+  if (pulp) {
+    CMB_PulpModel.clear();
+    const int count = code == 1 ? 21 : 8;
+    for (int i = 0; i < count; ++i) {
+      CMB_PulpModel.addItem(code == 1 ? CViscosityModel::StockTextDuffy(i) : CViscosityModel::StockTextBH(i));
+    }
+    if (CMB_PulpModel.listCount() > 0) CMB_PulpModel.setListIndex(0);
+  }
+  FRM_KNonNewtonian.setVisible(UsageMode == 1 && code != 0 && code != 5 && !OPT_PropertyVariation[2].value() &&
+                               !OPT_PropertyVariation[3].value());
+}
+
+void SystemPropertiesForm::OnViscModelClick() {
+  if (IsLoading) return;
+  ArrangeViscosityModelPage(static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel)));
+}
+
+// ---- Calculate Properties ----
+
+void SystemPropertiesForm::OnCalculate() {
+  const int source = FluidSource();
+  if (source == kUnspecified || CurrentFluidObj == nullptr) return;
+  auto rangeQuestion = [this](const std::string& name) {
+    const int answer = COMMON::ShowMessageBox(name + " is outside range of " + LBL_TempRange.caption() +
+                                                  ". Do you want to calculate properties anyway?",
+                                              4 + COMMON::kMsgExclamation);
+    if (answer == 7) {
+      ClearCalculatedProperties();
+      return false;
+    }
+    return true;
+  };
+  if (source == kLibrary || source == kBayer) {
+    const std::int16_t type = source == kLibrary ? CurrentFluidObj->IndependentVariableType : 0;
+    if (IsBlank(TXT_Temperature)) {
+      COMMON::ShowMessageBox("First enter a " + FLUID::GetIndependentVariableName(type, 0, 0) + ".",
+                             COMMON::kMsgExclamation);
+      FocusIfUsable(TXT_Temperature);
+      return;
+    }
+    if (source == kBayer) {
+      CalcBayerLiquorProperties();
+      return;
+    }
+    if (IsTemperatureOutOfRange() && !rangeQuestion(FLUID::GetIndependentVariableName(type, -1, 0))) return;
+    CalcLibraryFluidProperties();
+    return;
+  }
+  const bool userLiquid = source != kSteam && CheckUserChempakLiquid();
+  if (IsBlank(TXT_Pressure) && !userLiquid) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(IsBlank(TXT_Temperature) ? "First enter a pressure and temperature." : "First enter a pressure.",
+                           COMMON::kMsgExclamation);
+    FocusIfUsable(TXT_Pressure);
+    return;
+  }
+  if (IsBlank(TXT_Temperature)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("First enter a temperature.", COMMON::kMsgExclamation);
+    FocusIfUsable(TXT_Temperature);
+    return;
+  }
+  if (source == kSteam && !LBL_TempRange.visible()) CalcSteamTemperatureRange();
+  if (IsTemperatureOutOfRange() && !rangeQuestion("Temperature")) return;
+  if (source == kSteam) CalcSteamProperties();
+  else CalcChempakProperties();
+  COMPDATA::SysProps.FluidDataKind = 2;
+}
+
+void SystemPropertiesForm::CalcLibraryFluidProperties() {
+  const std::string alias = CurrentFluidObj->FluidNameAlias;
+  if (!LoadLibraryFluidByFirstNode()) return;
+  CurrentFluidObj->FluidNameAlias = alias;
+  CFluid& fluid = *CurrentFluidObj;
+  float x = Number(TXT_Temperature);
+  const std::int16_t type = static_cast<std::int16_t>(CommonNumbers::ParseSingleValue(CMB_TemperatureUnits.tag, true));
+  if (fluid.IndependentVariableType == 0) x = Units::ConvertTemperature(x, UnitText(CMB_TemperatureUnits), fluid.TemperatureUnits);
+  float density = fluid.GetDensityValue(x, false);
+  const std::string densityUnit = UnitText(CMB_DensityUnits);
+  if (CommonStrings::IsTextSpecified(densityUnit)) {
+    density = density * Units::DensityToLbmPerFt3Factor(fluid.DensityUnits) * Units::LbmPerFt3ToDensityFactor(densityUnit);
+  }
+  TXT_Density.setText(ResultText(density));
+  float viscosity = fluid.GetViscosityValue(x, false);
+  viscosity = viscosity * Units::ViscosityToBaseFactor(fluid.ViscosityUnits) *
+              Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits));
+  TXT_Viscosity.setText(ResultText(viscosity));
+  if (CommonStrings::IsTextSpecified(fluid.VaporPressureUnits) && type == 0) {
+    const float pv = Units::ConvertPressure(fluid.GetVaporPressureValue(x), fluid.VaporPressureUnits,
+                                            UnitText(CMB_VaporPressureUnits));
+    TXT_VaporPressure.setText(ResultText(pv));
+  }
+  if (fluid.IndependentVariableType == 2) {
+    // A Bingham plastic of the library: its model and constants come with the fluid.
+    CMB_ViscModel.clear();
+    CViscosityModel names;
+    CMB_ViscModel.addItem(names.GetViscText(4));
+    CMB_ViscModel.setItemData(0, 4);
+    CMB_ViscModel.setListIndex(0);
+    ArrangeViscosityModelPage(4);
+    if (CommonStrings::IsTextSpecified(fluid.RigidityCoefUnits)) {
+      Units::EnsureUnitInCombo(CMB_ViscModelUnits[1], Units::kViscosity, fluid.RigidityCoefUnits, 1);
+      TXT_ViscModelValue[1].setText(ResultText(fluid.GetRigidityCoefValue(x)));
+      CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[1], false);
+    }
+    if (CommonStrings::IsTextSpecified(fluid.YieldStressUnits)) {
+      Units::EnsureUnitInCombo(CMB_ViscModelUnits[2], Units::kPressure, fluid.YieldStressUnits, 1);
+      TXT_ViscModelValue[2].setText(ResultText(fluid.GetYieldStressValue(x)));
+      CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[2], false);
+    }
+  }
+  COMPDATA::SysProps.FluidDataKind = CUSTOM::GetFluidThermalDataLevel(&fluid);
+}
+
+void SystemPropertiesForm::CalcSteamProperties() {
+  ui::HourglassGuard hourglass(backend().services());
+  SOLVMOD::RunStatus = 0;
+  const std::int16_t phase = OPT_Phase[1].value() ? 1 : 0;
+  const double rankine = Units::ConvertTemperature(Number(TXT_Temperature), UnitText(CMB_TemperatureUnits), "deg. R");
+  const double psia = Units::ConvertPressure(Number(TXT_Pressure), UnitText(CMB_PressureUnits), "psia");
+  const double density = FLUID::GetSteamProperty(1, 2, 4, psia, rankine, phase, false, 0);
+  if (SOLVMOD::RunStatus == -50) return;
+  const double viscosity = FLUID::GetSteamProperty(1, 2, 13, psia, rankine, phase, false, 0);
+  TXT_Density.setText(PlainText(static_cast<float>(density) * Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits))));
+  TXT_Viscosity.setText(
+      PlainText(static_cast<float>(viscosity) * Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits))));
+  if (phase == 0) {
+    const double pv = FLUID::GetSteamProperty(2, 9, 1, rankine, 0.0, phase, false, 0);
+    TXT_VaporPressure.setText(PlainText(Units::ConvertPressure(static_cast<float>(pv), "psia", UnitText(CMB_VaporPressureUnits))));
+  } else {
+    TXT_VaporPressure.setText("");
+  }
+}
+
+void SystemPropertiesForm::CalcChempakProperties() {
+  ui::HourglassGuard hourglass(backend().services());
+  const std::int16_t phase = OPT_Phase[1].value() ? 1 : 0;
+  const bool userLiquid = CheckUserChempakLiquid();
+  const double rankine = Units::ConvertTemperature(Number(TXT_Temperature), UnitText(CMB_TemperatureUnits), "deg. R");
+  const double psia = userLiquid ? 0.0 : Units::ConvertPressure(Number(TXT_Pressure), UnitText(CMB_PressureUnits), "psia");
+  BuildChempakFluidFromTree();
+  SysPropsData& sp = COMPDATA::SysProps;
+  if (sp.NumFluids < 1) return;
+  if (!ChempakPrepared) {
+    const std::int16_t savedBasis = sp.ChempakFractionBasis;
+    sp.ChempakFractionBasis = OPT_MixtureFraction[1].value() ? 2 : 1;
+    PrepareChempakState();
+    sp.ChempakFractionBasis = savedBasis;
+  }
+  const std::int16_t savedAccuracy = sp.ChempakAccuracy;
+  sp.ChempakAccuracy = OPT_PropertyAccuracy[1].value() ? 2 : 1;
+  std::int16_t error = 0;
+  const double density = Chempak::GetChempakProperty(2, psia, rankine, 0, error, phase, 0, 0.0f);
+  if (error >= 1) {
+    std::string text;
+    SOLVMOD::GetPropertyRangeMessage(error, text, true);
+    sp.ChempakAccuracy = savedAccuracy;
+    return;
+  }
+  double viscosity = Chempak::GetChempakProperty(6, psia, rankine, 0, error, phase, 0, 0.0f);
+  if (viscosity == 0.0 && phase == 0) viscosity = Chempak::GetChempakProperty(6, psia, rankine, 0, error, 1, 0, 0.0f);
+  double pv = 0.0;
+  if (!userLiquid && phase == 0) pv = Chempak::GetChempakProperty(0, psia, rankine, -1, error, phase, 0, 0.0f);
+  if (error == 2) {
+    std::string text;
+    SOLVMOD::GetPropertyRangeMessage(2, text, false);
+    COMMON::ShowMessageBox(text + "\r\n\r\nAbove critical point. Cannot calculate vapor pressure.", COMMON::kMsgCritical);
+    pv = 0.0;
+  }
+  sp.ChempakAccuracy = savedAccuracy;
+  TXT_Density.setText(PlainText(static_cast<float>(density) * Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits))));
+  TXT_Viscosity.setText(
+      PlainText(static_cast<float>(viscosity) * Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits))));
+  if (phase == 0) {
+    TXT_VaporPressure.setText(PlainText(Units::ConvertPressure(static_cast<float>(pv), "psia", UnitText(CMB_VaporPressureUnits))));
+  } else {
+    TXT_VaporPressure.setText("");
+  }
+}
+
+void SystemPropertiesForm::CalcBayerLiquorProperties() {
+  ui::TreeView::Node* first = FirstNode();
+  if (first == nullptr) return;
+  CFluid& fluid = *CurrentFluidObj;
+  const std::string alias = fluid.FluidNameAlias;
+  if (CommonStrings::ToUpper(first->key) == "N0") {
+    ReadBayerLiquorInputs(fluid);
+  } else if (!LoadLibraryFluidByFirstNode()) {
+    return;
+  }
+  fluid.FluidNameAlias = alias;
+  const float x = Units::ConvertTemperature(Number(TXT_Temperature), UnitText(CMB_TemperatureUnits), fluid.TemperatureUnits);
+  const float density = fluid.GetDensityValue(x, true) * Units::DensityToLbmPerFt3Factor(fluid.DensityUnits) *
+                        Units::LbmPerFt3ToDensityFactor(UnitText(CMB_DensityUnits));
+  const float viscosity = fluid.GetViscosityValue(x, true) * Units::ViscosityToBaseFactor(fluid.ViscosityUnits) *
+                          Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits));
+  const float pv =
+      Units::ConvertPressure(fluid.GetVaporPressureValue(x), fluid.VaporPressureUnits, UnitText(CMB_VaporPressureUnits));
+  const float cp = fluid.GetSpecificHeatValue(x, true) * Units::SpecificHeatToBaseFactor(fluid.SpecificHeatUnits) *
+                   Units::BaseToSpecificHeatFactor(UnitText(CMB_SpecificHeatUnits));
+  const float k = fluid.GetThermalConductivityValue(x, true) *
+                  Units::ConductivityToBaseFactor(fluid.ThermalConductivityUnits) *
+                  Units::BaseToConductivityFactor(UnitText(CMB_ThermalConductivityUnits));
+  TXT_Density.setText(ResultText(density));
+  TXT_Viscosity.setText(ResultText(viscosity));
+  TXT_VaporPressure.setText(ResultText(pv));
+  TXT_SpecificHeat.setText(ResultText(cp));
+  TXT_ThermalConductivity.setText(ResultText(k));
+  COMPDATA::SysProps.FluidDataKind = 2;
+}

@@ -1,0 +1,557 @@
+// The System Properties window shows the working system properties record and writes the
+// user's entries back into it, into the pipes and into the fluid list.
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/CViscosityModel.h"
+#include "model/fluids/FLUID.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
+#include "windows/SystemPropertiesForm.h"
+#include "windows/SystemPropertiesSupport.h"
+
+using namespace sysprops;
+
+namespace {
+
+// A value with its unit from a box and its list: an empty box leaves the value and gives "None".
+void TakeField(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit) {
+  if (IsBlank(box)) {
+    unit = "None";
+    return;
+  }
+  value = Number(box);
+  unit = UnitText(units);
+}
+
+std::string ShownNumber(float value) { return CommonNumbers::NumberToText(value); }
+
+}  // namespace
+
+void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
+  IsLoading = true;
+  SysPropsData& sp = COMPDATA::SysProps;
+  CFluid* fluid = CurrentFluidObj;
+  if (fluid == nullptr) {
+    IsLoading = false;
+    return;
+  }
+  sp.SlurryType = 0;
+  bool reAdd = false;
+  if (UsageMode != 3 && CommonStrings::IsTextUnspecified(sp.FluidDensityUnits)) {
+    if (CommonStrings::IsTextUnspecified(fluid->FluidName)) {
+      fluid->FluidName.clear();
+    } else {
+      reAdd = true;
+      if (fluid->FluidType != kLibrary) fluid->FluidName.clear();
+    }
+  }
+  (void)reAdd;
+  std::int16_t type = fluid->FluidType;
+  if (type < 0 || type > kBayer) type = 0;
+  if (type == kBayer && !WORKMOD::EnableZavuzFeatures) type = 0;
+  if ((type == kChempakFluid || type == kChempakMixture) && !FLUID::ChempakDataPresent()) type = 0;
+  // The option's click fills the list for the source.
+  previousSource_ = -1;
+  OPT_Database[type].setValue(false);
+  for (int i = 0; i <= kBayer; ++i) OPT_Database[i].setValue(false);
+  OPT_Database[type].setValue(true);
+  IsLoading = true;
+
+  const bool named = !CommonStrings::TrimBlanks(fluid->FluidName).empty() && !SameText(fluid->FluidName, "None");
+  if (named) {
+    switch (type) {
+      case kLibrary: {
+        int found = 0;
+        for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+          if (SameText(LVW_AvailableFluids.item(i).text, fluid->FluidName)) found = i;
+        }
+        if (found == 0) {
+          COMMON::Beep();
+          const std::string text =
+              !SameText(fluid->FluidNameAlias, fluid->FluidName) && CommonStrings::IsTextSpecified(fluid->FluidNameAlias)
+                  ? "Could not find custom fluid '" + fluid->FluidNameAlias + "' (" + fluid->FluidName + ") in user database."
+                  : "Could not find custom fluid '" + fluid->FluidName + "' in user database.";
+          COMMON::ShowMessageBox(text + " You cannot use this fluid unless it is added to a fluid database.",
+                                 COMMON::kMsgExclamation);
+          break;
+        }
+        SelectListItem(found);
+        ui::ListView::Item& item = LVW_AvailableFluids.item(found);
+        ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, item.key, item.text);
+        if (node) node->tag = item.tag;
+        if (node) {
+          TVW_ProjectFluids.select(node);
+          OnNodeClick(*node);
+        }
+        const std::string alias = fluid->FluidNameAlias;
+        LoadLibraryFluidByFirstNode();
+        fluid->FluidNameAlias = alias;
+        EnableStateFields();
+        ArrangeTemperatureField();
+        ShowTemperatureRange();
+        if (SelectUnit(CMB_TemperatureUnits, sp.FluidTemperatureUnits)) TXT_Temperature.setText(ShownNumber(sp.FluidTemperature));
+        AddNewAlias(fluid->FluidName);
+        SetAlias(fluid->FluidName, fluid->FluidNameAlias);
+        BTN_Calculate.setEnabled(true);
+        EnableHeatTransferOptions();
+        break;
+      }
+      case kChempakFluid:
+      case kChempakMixture:
+        FillChempakTree();
+        OPT_Phase[sp.SteamPhase == 1 ? 1 : 0].setValue(true);
+        if (TVW_ProjectFluids.count() > 0) {
+          EnableStateFields();
+          if (!CheckUserChempakLiquid() && SelectUnit(CMB_PressureUnits, sp.SystemPressureUnits)) {
+            TXT_Pressure.setText(ShownNumber(sp.SystemPressure));
+          }
+          FluidMaxTemp = fluid->MaxTemp;
+          FluidMinTemp = fluid->MinTemp;
+          ShowTemperatureRange();
+          if (SelectUnit(CMB_TemperatureUnits, sp.FluidTemperatureUnits)) {
+            TXT_Temperature.setText(ShownNumber(sp.FluidTemperature));
+          }
+          BTN_Calculate.setEnabled(true);
+          BTN_CreateMixture.setEnabled(false);
+        }
+        break;
+      case kSteam:
+        OPT_Phase[sp.SteamPhase == 1 ? 1 : 0].setValue(true);
+        SetAlias(fluid->FluidName, fluid->FluidNameAlias);
+        EnableStateFields();
+        if (SelectUnit(CMB_PressureUnits, sp.SystemPressureUnits)) {
+          TXT_Pressure.setText(ShownNumber(sp.SystemPressure));
+          CalcSteamTemperatureRange();
+        }
+        if (SelectUnit(CMB_TemperatureUnits, sp.FluidTemperatureUnits)) {
+          TXT_Temperature.setText(ShownNumber(sp.FluidTemperature));
+        }
+        BTN_Calculate.setEnabled(true);
+        break;
+      case kBayer: {
+        int found = 0;
+        const bool user = SameText(fluid->FluidName, "User Specified Bayer Liquor");
+        for (int i = 1; i <= LVW_AvailableFluids.count(); ++i) {
+          const std::string& text = LVW_AvailableFluids.item(i).text;
+          if (user ? text == "(User Specified Bayer Liquor)" : SameText(text, fluid->FluidName)) found = i;
+        }
+        if (found == 0) {
+          COMMON::Beep();
+          COMMON::ShowMessageBox("Could not find custom Bayer fluid '" + fluid->FluidName +
+                                     "' in user database. You cannot use this fluid unless it is added to a fluid "
+                                     "database.",
+                                 COMMON::kMsgExclamation);
+          break;
+        }
+        SelectListItem(found);
+        ui::ListView::Item& item = LVW_AvailableFluids.item(found);
+        ui::TreeView::Node* node = TVW_ProjectFluids.add("", ui::NodeRelation::Last, item.key, fluid->FluidName);
+        if (node) {
+          node->tag = item.tag;
+          TVW_ProjectFluids.select(node);
+          OnNodeClick(*node);
+        }
+        AddNewAlias(fluid->FluidName);
+        ShowBayerLiquor();
+        EnableStateFields();
+        ArrangeTemperatureField();
+        if (SelectUnit(CMB_TemperatureUnits, sp.FluidTemperatureUnits)) TXT_Temperature.setText(ShownNumber(sp.FluidTemperature));
+        BTN_Calculate.setEnabled(true);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // The property values: stored values show for an unspecified fluid; a named fluid's values
+  // are calculated from its state.
+  struct PropertyField {
+    ui::TextBox* box;
+    ui::ComboBox* units;
+    float value;
+    const std::string* unit;
+    int slot;
+  };
+  const PropertyField properties[] = {
+      {&TXT_Density, &CMB_DensityUnits, sp.FluidDensity, &sp.FluidDensityUnits, kDensityList},
+      {&TXT_Viscosity, &CMB_ViscosityUnits, sp.FluidViscosity, &sp.FluidViscosityUnits, kViscosityList},
+      {&TXT_VaporPressure, &CMB_VaporPressureUnits, sp.FluidVaporPressure, &sp.FluidVaporPressureUnits,
+       kVaporPressureList}};
+  const bool calculated = type != kUnspecified && named;
+  for (const PropertyField& p : properties) {
+    const bool found = SelectUnit(*p.units, *p.unit);
+    remembered_[p.slot] = UnitText(*p.units);
+    if (calculated) continue;
+    p.box->setText(found ? ShownNumber(p.value) : std::string());
+  }
+  if (calculated && TVW_ProjectFluids.count() > 0) {
+    const bool haveState = !IsBlank(TXT_Temperature) && (type == kLibrary || type == kBayer || !IsBlank(TXT_Pressure) ||
+                                                          (type != kSteam && CheckUserChempakLiquid()));
+    if (haveState) {
+      IsLoading = false;
+      if (type == kLibrary) CalcLibraryFluidProperties();
+      else if (type == kSteam) CalcSteamProperties();
+      else if (type == kBayer) CalcBayerLiquorProperties();
+      else CalcChempakProperties();
+      IsLoading = true;
+    }
+  }
+  if (type == kUnspecified) {
+    if (fluid->FluidName.empty() || SameText(fluid->FluidNameAlias, "None")) fluid->FluidName = "Unspecified";
+    if (CommonStrings::IsTextUnspecified(fluid->FluidNameAlias)) fluid->FluidNameAlias = "Unspecified";
+    AddNewAlias(fluid->FluidName);
+    SetAlias(fluid->FluidName, fluid->FluidNameAlias);
+    TXT_Alias.tag = fluid->FluidName;
+    TXT_Alias.setText(GetAlias(fluid->FluidName));
+  } else if (TVW_ProjectFluids.count() > 0 && type == kLibrary) {
+    TXT_Alias.setText(GetAlias(fluid->FluidName));
+  }
+
+  // Environment.
+  if (SelectUnit(CMB_AtmosphericPressureUnits, sp.AtmPressureUnits)) TXT_AtmosphericPressure.setText(ShownNumber(sp.AtmPressure));
+  TXT_Gravity.setText(ShownNumber(sp.Gravity));
+  TXT_Laminar.setText(ShownNumber(sp.ReTransLam));
+  TXT_Turbulent.setText(ShownNumber(sp.ReTransTurb));
+
+  // Property variation.
+  for (int i = 0; i < 4; ++i) OPT_PropertyVariation[i].setValue(false);
+  const CMainWindow* main = CMainWindow::Current();
+  std::int16_t mode = sp.PropertyVariation < 0 || sp.PropertyVariation > 3 ? 0 : sp.PropertyVariation;
+  if (main && main->AnalysisType() == 0 && mode >= 2) mode = 0;
+  OPT_PropertyVariation[mode].setValue(true);
+  if (mode == 1 || mode == 2) {
+    CHK_ConstantDensity.setEnabled(true);
+    CHK_ConstantDensity.setValue(sp.AlwaysUseConstantDensity ? 1 : 0);
+  } else {
+    CHK_ConstantDensity.setEnabled(false);
+    CHK_ConstantDensity.setValue(0);
+  }
+  OPT_MixtureFraction[sp.FractionUnitsType == 2 ? 1 : 0].setValue(true);
+  OPT_PropertyAccuracy[sp.InterpolationType == 2 ? 1 : 0].setValue(true);
+
+  // Viscosity model.
+  if (!arranged || CMB_ViscModel.listCount() == 0) {
+    PIPEMod::FillViscosityModelCombo(CMB_ViscModel, mode >= 2 || OPT_Phase[1].value());
+  }
+  const CViscosityModel* vm = sp.ViscosityModel.get();
+  const std::int16_t code = vm ? vm->ViscosityModel() : 0;
+  int position = CommonControls::FindComboIndexByItemData(CMB_ViscModel, code);
+  if (position < 0) position = 0;
+  if (CMB_ViscModel.listCount() > 0) CMB_ViscModel.setListIndex(position);
+  const std::int16_t shownCode = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
+  ArrangeViscosityModelPage(shownCode);
+  if (vm && (shownCode == 1 || shownCode == 2)) {
+    if (vm->PulpType >= 0 && vm->PulpType < CMB_PulpModel.listCount()) CMB_PulpModel.setListIndex(vm->PulpType);
+    TXT_Dryness.setText(ShownNumber(vm->ViscosityConstant(1)));
+    if (shownCode == 1) {
+      if (vm->ViscosityConstant(2) < 0.0f) {
+        OPT_Correction[0].setValue(true);
+        CommonControls::SetTextBoxEnabled(TXT_Correction, false);
+      } else {
+        OPT_Correction[1].setValue(true);
+        TXT_Correction.setText(ShownNumber(vm->ViscosityConstant(2)));
+      }
+    }
+  } else if (vm && (shownCode == 3 || shownCode == 4)) {
+    if (SelectUnit(CMB_ViscModelUnits[1], vm->ViscosityConstantUnits(1)) || shownCode == 3) {
+      if (vm->ViscosityConstant(1) > 0.0f) TXT_ViscModelValue[1].setText(ShownNumber(vm->ViscosityConstant(1)));
+    }
+    if (shownCode == 4 ? SelectUnit(CMB_ViscModelUnits[2], vm->ViscosityConstantUnits(2)) : true) {
+      if (vm->ViscosityConstant(2) > 0.0f) TXT_ViscModelValue[2].setText(ShownNumber(vm->ViscosityConstant(2)));
+    }
+  }
+  for (int bit = 1; bit <= 4; ++bit) {
+    CHK_NonNewtonianCorrectionToLosses[bit].setValue(CommonNumbers::GetBitFlag(bit, sp.NonnewtonianCorrect) != 0 ? 1 : 0);
+  }
+  OnPropertyVariationClick(mode);
+  if (mode == 1 || mode == 2) {
+    CHK_ConstantDensity.setValue(sp.AlwaysUseConstantDensity ? 1 : 0);
+  }
+  if (type == kUnspecified) {
+    OPT_PropertyVariation[2].setEnabled(false);
+    OPT_PropertyVariation[3].setEnabled(false);
+  }
+  IsLoading = false;
+}
+
+// ---- OK: the entries into the model ----
+
+bool SystemPropertiesForm::XferDataFromForm() {
+  SysPropsData& sp = COMPDATA::SysProps;
+  CFluid* fluid = CurrentFluidObj;
+  if (fluid == nullptr) return false;
+  sp.SlurryType = 0;
+  sp.SlurryMethod = 2;
+  std::int16_t type = static_cast<std::int16_t>(FluidSource());
+  if (TVW_ProjectFluids.count() == 0 || type < 0) type = 0;
+  fluid->FluidType = type;
+  const std::int16_t variation = CommonControls::GetSelectedOptionIndex(OPT_PropertyVariation);
+  if (variation == 1 && UsageMode == 1) {
+    bool anyOpen = false;
+    for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i) {
+      CPipe* pipe = GLOBAL::PipeList[i].get();
+      if (pipe && (CommonStrings::IsTextUnspecified(pipe->FluidDensityUnits) ||
+                   CommonStrings::IsTextUnspecified(pipe->FluidViscosityUnits))) {
+        pipe->Defined = false;
+        anyOpen = true;
+      }
+    }
+    if (anyOpen) {
+      if (CMainWindow* main = CMainWindow::Current()) main->SetCheckList_Status(3, false);
+    }
+  }
+  sp.SteamPhase = 0;
+  switch (type) {
+    case kUnspecified: {
+      if (sp.NumFluids == 0) sp.AddFluid(std::make_unique<CFluid>());
+      const std::string name = CommonStrings::RemoveLineBreaks(TXT_Alias.text());
+      fluid->FluidName = CommonStrings::TrimBlanks(name).empty() ? "Unspecified" : name;
+      fluid->FluidNameAlias = fluid->FluidName;
+      fluid->NumSolidsAdded = 0;
+      break;
+    }
+    case kLibrary:
+      fluid->FluidName = FirstNode()->text;
+      fluid->FluidNameAlias = GetAlias(fluid->FluidName);
+      fluid->ClearAllMixtures();
+      break;
+    case kChempakFluid:
+    case kChempakMixture:
+      sp.SteamPhase = OPT_Phase[1].value() ? 1 : 0;
+      BuildChempakFluidFromTree();
+      fluid = CurrentFluidObj;
+      break;
+    case kSteam:
+      sp.SteamPhase = OPT_Phase[1].value() ? 1 : 0;
+      fluid->FluidName = FirstNode()->text;
+      fluid->FluidNameAlias = GetAlias(fluid->FluidName);
+      fluid->ClearAllMixtures();
+      fluid->MaxTemp = FluidMaxTemp;
+      fluid->MinTemp = FluidMinTemp;
+      fluid->TemperatureUnits = PreferredTemperatureUnit();
+      break;
+    case kBayer:
+      if (CommonStrings::ToUpper(FirstNode()->key) == "N0") ReadBayerLiquorInputs(*fluid);
+      break;
+    default:
+      break;
+  }
+  sp.AlwaysUseConstantDensity = CHK_ConstantDensity.value() == 1;
+  TakeField(TXT_Density, CMB_DensityUnits, sp.FluidDensity, sp.FluidDensityUnits);
+  TakeField(TXT_Viscosity, CMB_ViscosityUnits, sp.FluidViscosity, sp.FluidViscosityUnits);
+  TakeField(TXT_VaporPressure, CMB_VaporPressureUnits, sp.FluidVaporPressure, sp.FluidVaporPressureUnits);
+  if (type == kUnspecified) {
+    sp.FluidTemperature = 0.0f;
+    sp.FluidTemperatureUnits = "None";
+  } else {
+    TakeField(TXT_Temperature, CMB_TemperatureUnits, sp.FluidTemperature, sp.FluidTemperatureUnits);
+    if (type == kLibrary || type == kBayer) sp.SystemPressureUnits = "None";
+    else TakeField(TXT_Pressure, CMB_PressureUnits, sp.SystemPressure, sp.SystemPressureUnits);
+  }
+
+  // The viscosity model.
+  auto model = std::make_unique<CViscosityModel>();
+  const std::int16_t code = static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_ViscModel));
+  model->SetViscosityModel(code);
+  fluid->RJBScaleDataUsed = false;
+  switch (code) {
+    case 1:
+    case 2:
+      model->PulpType = static_cast<std::int16_t>(CMB_PulpModel.listIndex());
+      model->SetViscosityConstant(1, Number(TXT_Dryness));
+      model->SetViscosityConstantUnits(1, "None");
+      if (code == 1) {
+        model->SetViscosityConstant(2, OPT_Correction[0].value() ? -1.0f : Number(TXT_Correction));
+        model->SetViscosityConstantUnits(2, "None");
+      }
+      break;
+    case 3:
+    case 4: {
+      const float k = Number(TXT_ViscModelValue[1]);
+      model->SetViscosityConstant(1, k > 0.0f ? k : -1.0f);
+      model->SetViscosityConstantUnits(1, k > 0.0f ? UnitText(CMB_ViscModelUnits[1]) : "None");
+      const float second = Number(TXT_ViscModelValue[2]);
+      model->SetViscosityConstant(2, second > 0.0f ? second : -1.0f);
+      model->SetViscosityConstantUnits(2, code == 4 && second > 0.0f ? UnitText(CMB_ViscModelUnits[2]) : "None");
+      break;
+    }
+    case 5:
+      if (!WORKMOD::IsSlurryModelActive()) model->SetViscosityModel(0);
+      break;
+    case 6:
+      fluid->RJBScaleDataUsed = true;
+      break;
+    default:
+      break;
+  }
+  sp.ViscosityModel = std::move(model);
+
+  if (UsageMode == 1) {
+    sp.NonnewtonianCorrect = 0;
+    if (FRM_KNonNewtonian.visible()) {
+      for (int bit = 1; bit <= 4; ++bit) {
+        CommonNumbers::SetBitFlag(CHK_NonNewtonianCorrectionToLosses[bit].value() == 1 ? 1 : 0, bit, sp.NonnewtonianCorrect);
+      }
+    }
+    sp.NonnewtonianCorrectMethod = 0;
+
+    const CFluid* saved = SavedFirstFluid.get();
+    bool fluidChanged = saved == nullptr || !SameText(fluid->FluidName, saved->FluidName) ||
+                        fluid->FluidType != saved->FluidType;
+    if (!fluidChanged && fluid->FluidType == kChempakMixture) fluidChanged = FLUID::MixtureDiffers(fluid, saved);
+    if (!fluidChanged) fluidChanged = FLUID::SolidsDiffer(fluid, saved);
+    const bool modeChanged = variation != sp.PropertyVariation;
+    sp.PropertyVariation = variation;
+    if (SavedSysProps.NumFluids > 0 && sp.NumFluids != SavedSysProps.NumFluids) {
+      sp.NumFluids = SavedSysProps.NumFluids;
+      sp.Fluids.resize(static_cast<std::size_t>(sp.NumFluids) + 1);
+    }
+    if (modeChanged) {
+      for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i) {
+        CPipe* pipe = GLOBAL::PipeList[i].get();
+        if (pipe == nullptr) continue;
+        if (variation == 1) {
+          if (CommonStrings::IsTextUnspecified(pipe->FluidName)) {
+            pipe->FluidName = fluid->FluidName;
+            pipe->FluidType = fluid->FluidType;
+            pipe->FluidIndex = 1;
+          }
+          if (CommonStrings::IsTextUnspecified(pipe->FluidTemperatureUnits)) {
+            pipe->FluidTemperature = sp.FluidTemperature;
+            pipe->FluidTemperatureUnits = CommonStrings::TrimBlanks(sp.FluidTemperatureUnits);
+          }
+          if (CommonStrings::IsTextUnspecified(pipe->FluidPressureUnits)) {
+            pipe->FluidPressure = sp.SystemPressure;
+            pipe->FluidPressureUnits = CommonStrings::TrimBlanks(sp.SystemPressureUnits);
+          }
+          pipe->ViscosityData().CopyMeFrom(*sp.ViscosityModel);
+        } else {
+          pipe->FluidName = "None";
+          pipe->FluidIndex = 0;
+        }
+      }
+      if (variation >= 1) COMPDATA::ApplySystemPropertiesChange();
+    } else if (fluidChanged && variation == 1 && saved != nullptr) {
+      // The pipes that used the old system fluid keep it as a new entry of the list.
+      std::int16_t newIndex = 0;
+      for (std::size_t i = 1; i < GLOBAL::PipeList.size(); ++i) {
+        CPipe* pipe = GLOBAL::PipeList[i].get();
+        if (pipe == nullptr || pipe->FluidIndex != 1) continue;
+        if (newIndex == 0) {
+          auto old = std::make_unique<CFluid>();
+          old->CopyMeFromFluidData(*saved);
+          newIndex = sp.AddFluid(std::move(old));
+        }
+        pipe->FluidIndex = newIndex;
+      }
+    }
+    if (IsBlank(TXT_AtmosphericPressure)) {
+      sp.AtmPressureUnits = "None";
+      sp.AtmPressurePsia = 14.696f;
+    } else {
+      sp.AtmPressure = Number(TXT_AtmosphericPressure);
+      sp.AtmPressureUnits = UnitText(CMB_AtmosphericPressureUnits);
+      sp.AtmPressurePsia = Units::ConvertPressure(sp.AtmPressure, sp.AtmPressureUnits, "psia");
+    }
+    sp.Gravity = Number(TXT_Gravity);
+    sp.ReTransLam = Number(TXT_Laminar);
+    sp.ReTransTurb = Number(TXT_Turbulent);
+    sp.FractionUnitsType = OPT_MixtureFraction[1].value() ? 2 : 1;
+    sp.InterpolationType = OPT_PropertyAccuracy[1].value() ? 2 : 1;
+    // The Chempak property code reads its accuracy and fraction basis from these two fields.
+    sp.ChempakFractionBasis = sp.FractionUnitsType;
+    sp.ChempakAccuracy = sp.InterpolationType;
+    FLUID::RemoveUnusedFluids();
+    CMainWindow* main = CMainWindow::Current();
+    if (main && main->AnalysisType() == 0 && sp.PropertyVariation >= 2) main->SetAnalysisType(1);
+    return true;
+  }
+  XferTargetFluid();
+  return true;
+}
+
+// One pipe's or one group's fluid: the pipe (or carrier) takes the fluid and its state, the
+// working record goes back to what it was, and the fluid list follows the pipes and groups.
+void SystemPropertiesForm::XferTargetFluid() {
+  SysPropsData& sp = COMPDATA::SysProps;
+  CFluid& fluid = *CurrentFluidObj;
+  CPipe& pipe = *TargetPipe;
+  if (fluid.FluidType == kUnspecified) {
+    sp.FluidTemperatureUnits = "None";
+    sp.SystemPressureUnits = "None";
+  }
+  pipe.FluidName = fluid.FluidName;
+  pipe.FluidType = fluid.FluidType;
+  pipe.FluidTemperature = sp.FluidTemperature;
+  pipe.FluidTemperatureUnits = sp.FluidTemperatureUnits;
+  pipe.FluidPressure = sp.SystemPressure;
+  pipe.FluidPressureUnits = sp.SystemPressureUnits;
+  pipe.FluidDensity = sp.FluidDensity;
+  pipe.FluidDensityUnits = sp.FluidDensityUnits;
+  pipe.FluidViscosity = sp.FluidViscosity;
+  pipe.FluidViscosityUnits = sp.FluidViscosityUnits;
+  pipe.FluidVaporPressure = sp.FluidVaporPressure;
+  pipe.FluidVaporPressureUnits = sp.FluidVaporPressureUnits;
+  pipe.ViscosityData().CopyMeFrom(*sp.ViscosityModel);
+
+  // The current fluid as a stand-alone copy: restoring the record replaces the list's objects.
+  CFluid current;
+  current.CopyMeFromFluidData(fluid);
+  COMPDATA::CopySysProps(SavedSysProps, sp);
+  const CFluid* old = TargetFluidIndex >= 1 && TargetFluidIndex <= sp.NumFluids ? sp.Fluid(TargetFluidIndex) : nullptr;
+  auto usedElsewhere = [&](const std::string& name, std::int16_t type) {
+    return UsageMode == 2 ? FLUID::IsFluidUsedByOtherPipe(name, type, pipe.Number())
+                          : FLUID::IsFluidUsedByOtherGroup(name, type, pipe.Name());
+  };
+  auto append = [&] {
+    auto entry = std::make_unique<CFluid>();
+    entry->CopyMeFromFluidData(current);
+    TargetFluidIndex = sp.AddFluid(std::move(entry));
+  };
+  auto replaceEntry = [&] {
+    if (CFluid* entry = sp.Fluid(TargetFluidIndex)) entry->CopyMeFromFluidData(current);
+  };
+  if (old && SameText(current.FluidName, old->FluidName) && current.FluidType == old->FluidType) {
+    if (UsageMode == 2 && current.FluidType == kChempakMixture && FLUID::MixtureDiffers(old, &current)) {
+      // A mixture shared with other pipes changes for all of them.
+      replaceEntry();
+    }
+  } else {
+    const bool oldElsewhere = old != nullptr && usedElsewhere(old->FluidName, old->FluidType);
+    const bool newElsewhere = usedElsewhere(current.FluidName, current.FluidType);
+    if (oldElsewhere) {
+      if (!newElsewhere) append();
+      else TargetFluidIndex = FLUID::FindFluidIndex(sp, current.FluidName, current.FluidType, 0);
+    } else if (TargetFluidIndex > 1 && newElsewhere) {
+      const std::size_t last = static_cast<std::size_t>(sp.NumFluids);
+      sp.Fluids[static_cast<std::size_t>(TargetFluidIndex)] = std::move(sp.Fluids[last]);
+      sp.Fluids.resize(last);
+      sp.NumFluids = static_cast<std::int16_t>(last - 1);
+      TargetFluidIndex = FLUID::FindFluidIndex(sp, current.FluidName, current.FluidType, 0);
+    } else if (FLUID::FindFluidIndex(sp, current.FluidName, current.FluidType, 0) < 2) {
+      if (TargetFluidIndex <= 1) append();
+      else replaceEntry();
+    }
+  }
+  if (UsageMode == 2) pipe.FluidIndex = TargetFluidIndex;
+  CFluid* listed = sp.Fluid(TargetFluidIndex);
+  if (listed && TargetFluidIndex > 1) {
+    if (current.FluidType == kUnspecified) {
+      listed->FluidNameAlias = current.FluidNameAlias;
+    } else if ((current.FluidType == kLibrary || current.FluidType == kChempakFluid || current.FluidType == kSteam) &&
+               !IsBlank(TXT_Alias)) {
+      listed->FluidNameAlias = CommonStrings::RemoveLineBreaks(TXT_Alias.text());
+    }
+  }
+  CurrentFluidObj = nullptr;
+  ownedFluid_.reset();
+}
