@@ -64,7 +64,11 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   std::vector<std::vector<std::string>> cells;
   for (const OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
-      cells.emplace_back(static_cast<std::size_t>(rowCount) + 1);
+      // Names, types, connected pipes and status: the texts of the junction row map's rows.
+      std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
+      GetJunctionTextOutput(texts, col.Id, -1, timeStep);
+      texts.resize(static_cast<std::size_t>(rowCount) + 1);
+      cells.push_back(std::move(texts));
       continue;
     }
     std::vector<double> values(static_cast<std::size_t>(rowCount) + 1, 0.0);

@@ -5,6 +5,7 @@
 #include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctType.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
@@ -21,6 +22,8 @@ class PicturedSelectSpecial : public SelectSpecialForm {
 
 WindowState SelectSpecialState(const char* name, std::int16_t objType, std::int32_t type, std::int32_t property) {
   return {name, [=](ui::Backend& b) {
+            // The junction types the model's junctions take, whatever window was checked before.
+            JunctionTypes::RegisterBuiltInTypes();
             WORKMOD::ClearModel();
             GLOBAL::JctList.resize(1);
             GLOBAL::PipeList.resize(1);
