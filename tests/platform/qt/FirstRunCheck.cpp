@@ -231,6 +231,24 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
     for (const std::string& fault : CheckShownWindow(q, *main, Picture("MDI_Form-Output-" + model.stem().string())))
       ADD_FAILURE() << fault;
   }
+  // The size the user gives the Output window is the one it keeps: Window > Output brings it back
+  // at that size, not filling the main window again.
+  {
+    OutputForm* output = main->OutputWindow();
+    auto* sub = qobject_cast<QMdiSubWindow*>(q.windowOf(*output)->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect given(20, 10, mdi->viewport()->width() / 2, mdi->viewport()->height() / 2);
+    sub->setGeometry(given);
+    QApplication::processEvents();
+    EXPECT_EQ(output->width(), given.width() * ui::kTwipsPerPixel);
+    EXPECT_EQ(output->left(), given.left() * ui::kTwipsPerPixel);
+    q.flush();
+    QAction* window = MenuAction(frame, 1803);
+    ASSERT_NE(window, nullptr);
+    window->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), given);
+  }
   for (const std::string& text : user.unexpected) ADD_FAILURE() << "unexpected message: " << text;
   user.poll.stop();
   GLOBAL::DataSaved = true;
