@@ -565,6 +565,7 @@ void MDI_Form::RefreshWorkspace() {
 void MDI_Form::ModelDataChanged() {
   ShowScenarioInStatusBar();
   RefreshWorkspace();
+  UpdateStatusBarObjectInfo();
   GLOBAL::InputChanged = true;
   if (!inputForm_ || !inputForm_->visible() || inputForm_->windowState() == ui::WindowState::Minimized) return;
   INPUTMOD::BuildModelDataListing();
@@ -703,8 +704,9 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
     jctPanel.picture = StatusPicture(selection ? 20 : 19);
     panelToolTips_[11] = (selection ? "Selected Pipes on Workspace = " : "Pipes in Model = ") + std::to_string(pipes);
     panelToolTips_[12] = (selection ? "Selected Junctions on Workspace = " : "Junctions in Model = ") + std::to_string(jcts);
-    SBR_StatusBar.setPanelText(11, std::to_string(pipes) + "  ");
-    SBR_StatusBar.setPanelText(12, std::to_string(jcts) + "  ");
+    // The counts keep their labels: a bare number says nothing of what it counts.
+    SBR_StatusBar.setPanelText(11, "Pipes: " + std::to_string(pipes));
+    SBR_StatusBar.setPanelText(12, "Junctions: " + std::to_string(jcts));
   }
   SBR_StatusBar.setPanelText(1, SBR_StatusBar.panel(1).text);
 }
@@ -1188,7 +1190,18 @@ void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
   UpdateToolStates(window);
   PRIMARY::ShowPrimaryWindowBands();
   if (form->windowState() == ui::WindowState::Minimized) form->setWindowState(ui::WindowState::Normal);
-  if (form->enabled()) form->show();
+  if (form->enabled()) {
+    // Shown before its first placement, the main window's client area is known.
+    const bool first = !primaryShown_[static_cast<std::size_t>(window)];
+    primaryShown_[static_cast<std::size_t>(window)] = true;
+    if (first && !PrimaryLayoutRead) {
+      form->show();
+      fillChildArea(*form);
+    }
+    form->show();
+    // Shown before, it comes to the top of the main window's children.
+    backend().services().bringToFront(*form);
+  }
   if (ABR_Main.tool(1208)) ABR_Main.setEnabled(1208, showDataEnabled);
   UpdateStatusBarObjectInfo();
 }

@@ -118,11 +118,15 @@ class MDI_Form : public CMainWindow {
   std::optional<PRIMARY::PrintSettings> PrimaryPrintSettings(int window) const override;
   bool SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings& settings) override;
   // The model changed as a whole (new or opened): the Model Data listing is rebuilt now when the
-  // window is up, else when it is next activated.
+  // window is up, else when it is next activated; the status bar counts the model's objects.
   void ModelDataChanged();
   // The Window menu's choice of a primary window (1 to 5): it becomes the active one, the tool
-  // states follow it and the window comes up, restored when it was minimized.
+  // states follow it and the window comes up, restored when it was minimized. The first time it
+  // comes up it fills the main window's client area, unless the settings gave the primary
+  // windows the places the user left them in.
   void MNU_WindowPrimary(std::int16_t window);
+  // The settings file held the places of the primary windows (read at start-up).
+  bool PrimaryLayoutRead = false;
   // The checklist, modal; notReady shows it in its taller form with the note (Run on a model that
   // is not ready).
   void ShowCheckList(bool notReady);
@@ -284,6 +288,7 @@ class MDI_Form : public CMainWindow {
   void SetModelReady(bool ready);
   bool exiting_ = false;
   std::array<bool, 7> checkList_{};
+  std::array<bool, 6> primaryShown_{};  // by window code: the window came up before
   bool modelReady_ = false;
   std::int32_t analysisType_ = 1;  // a new model is steady until its scenario says otherwise
   bool dockableMainMenu_ = true;

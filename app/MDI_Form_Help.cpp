@@ -9,6 +9,7 @@
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
 #include "common/windows/InfoForm.h"
 #include "files/CommonFiles.h"
 #include "files/DIALOG.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Services.h"
 #include "scenarios/CScenarioManager.h"
 #include "windows/InputPreferenceForm.h"
+#include "workspace/DIALOG_ModelFile.h"
 
 namespace {
 
@@ -141,8 +143,14 @@ std::string MDI_Form::MNU_HelpGuide(int unitsToolId) {
       std::string path = CommonFiles::BuildFilePath("Examples/" + examples, CommonFiles::kProgramFolder);
       if (!CommonFiles::FileExists(path)) path = CommonFiles::BuildFilePath(examples, CommonFiles::kProgramFolder);
       if (!CommonFiles::FileExists(path)) {
-        COMMON::ShowMessageBox("Could not find " + examples + " file.", COMMON::kMsgInformation);
-        return path;
+        // Without the examples' help file the example models themselves are offered: File Open
+        // in the folder they are shipped in.
+        const std::string folder = DIALOG::ExampleModelsFolder();
+        DIALOG::OpenModelDialog(folder);
+        WORKMOD::UpdateMainCaption();
+        setCaption(WORKMOD::MainCaption());
+        ModelDataChanged();
+        return folder;
       }
       COMMON::ShellOpenFile(path);
       return path;

@@ -265,6 +265,7 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   std::optional<ui::HourglassGuard> hourglass;
   hourglass.emplace(backend.services());
   Trace("Setting up spash screen");
+  backend.services().setApplicationPicture(ProductPicture());
   SplashWindow splash(backend);
   splash.load();
   splash.SetTexts();
@@ -336,24 +337,27 @@ std::unique_ptr<MDI_Form> Run(ui::Backend& backend, const std::string& commandLi
   main->setCaption(WORKMOD::MainCaption());
   // The windows where the user left them; the Workspace comes up with the model drawn.
   Trace("Calling Read_INI_Layout");
-  IOFILES::Read_INI_Layout();
+  main->PrimaryLayoutRead = IOFILES::Read_INI_Layout();
   if (WorkspaceForm* workspace = main->WorkspaceWindow()) {
     main->RefreshWorkspace();
     if (workspace->windowState() != ui::WindowState::Minimized) workspace->show();
   }
   hourglass.reset();
-  if (COMPDATA::GeneralPrefs.TipAtStartUp != 0) {
-    splash.hide();
-    TipForm tip(backend);
-    tip.load();
-    if (tip.loaded()) tip.ShowFromStartup();
-    tip.unload();
-  }
+  // The main window's menus, bars and status are in place before the tip of the day comes up
+  // over it.
   if (main->PrimaryWindowActive == 0) main->PrimaryWindowActive = MDI_Form::kWorkspaceWindow;
   main->UpdateToolStates(main->PrimaryWindowActive);
   PRIMARY::ShowPrimaryWindowBands();
   main->UpdateStatusBarObjectInfo();
   main->ShowScenarioInStatusBar();
+  if (COMPDATA::GeneralPrefs.TipAtStartUp != 0) {
+    splash.hide();
+    backend.doEvents();
+    TipForm tip(backend);
+    tip.load();
+    if (tip.loaded()) tip.ShowFromStartup();
+    tip.unload();
+  }
   if (GLOBAL::DebugLevel == 4) COMMON::LogMemoryStatus(false);
   Trace("Unloading Start Form");
   splash.unload();

@@ -16,7 +16,8 @@ class TipForm : public ui::Form {
   ui::Label lblTipText{*this, "lblTipText"};
   ui::CheckBox chkLoadTipsAtStartup{*this, "chkLoadTipsAtStartup", "&Show Tips at Startup"};
   ui::CommandButton cmdNextTip{*this, "cmdNextTip", "&Next Tip"};
-  ui::CommandButton cmdOK{*this, "cmdOK", "OK", ui::IsDefault};
+  // OK closes the window with Enter and with Escape alike.
+  ui::CommandButton cmdOK{*this, "cmdOK", "OK", ui::IsDefault | ui::IsCancel};
 
   // The tip file of the program's folder: "TIPOFDAY_Q7_L.TXT" when it exists, else
   // "TIPOFDAY_Q7.TXT"; empty when neither exists.

@@ -28,6 +28,8 @@ class CMainWindow : public ui::MdiFrame {
   static constexpr std::int16_t kOutputWindow = 3;
   static constexpr std::int16_t kGraphWindow = 4;
   static constexpr std::int16_t kVisualReportWindow = 5;
+  // The Window menu's entry of a primary window is this id plus its window code.
+  static constexpr int kWindowMenuFirstId = 1800;
   // The Model Data toolbar's view-choice list (the Output toolbar's is OUTPUT::kOutputViewChoiceTool).
   static constexpr int kModelDataViewChoiceTool = 416;
   // The message of a command whose window is not part of this build.

@@ -22,6 +22,9 @@ class CRunHost {
   virtual void DeleteRunFile() {}
   // Closes and deletes the file when one is open.
   virtual void DeleteOpenRunFile() {}
+  // Whether the running scenario already names its time-series output file (a run of a scenario
+  // that names none gives it one, which changes the model).
+  virtual bool RunFileNamed() const { return false; }
 
   // ---- extended time ----
   // Adds one time step of every running total (SOLVMOD::AccumulateTimeStepTotals).

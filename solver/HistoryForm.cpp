@@ -55,9 +55,10 @@ HistoryForm::HistoryForm(ui::Backend& backend) : Form(backend, "HistoryForm", "I
   layoutPolicy = ui::LayoutPolicy::Absolute;
   move(0, 0, 12600 + 2 * 60, 6000 + 2 * 60 + 330);
   GRD_History.move(120, 120, 12360, 5160);
-  BTN_Copy.move(3720, 5520, 1500, 360);
-  BTN_File.move(5550, 5520, 1500, 360);
-  BTN_Close.move(7380, 5520, 1500, 360);
+  // Copy and Send To File at the left under the grid, Close at the right end.
+  BTN_Copy.move(120, 5520, 1500, 360);
+  BTN_File.move(1740, 5520, 1500, 360);
+  BTN_Close.move(120 + 12360 - 1500, 5520, 1500, 360);
   Load = [this] { LoadGrid(); };
   BTN_Copy.Click = [this] { OnCopy(); };
   BTN_File.Click = [this] { OnFile(); };

@@ -90,24 +90,22 @@ IterateForm::IterateForm(ui::Backend& backend) : Form(backend, "IterateForm", "I
   LBL_PercentComplete.move(2580, 30, 600, 250);
   LST_Message.move(120, 4320, 9600, 1740);
 
-  // Two rows of buttons.
-  ui::CommandButton* top[5] = {&BTN_Pause, &BTN_Cancel, &BTN_ViewOutput, &BTN_ViewVisualResults, &BTN_History};
-  ui::CommandButton* bottom[5] = {&BTN_SolutionControl, &BTN_AcceptOptimum, &BTN_ViewOptCtrl, &BTN_Help,
-                                  &BTN_TransientControl};
-  const ui::Twips widths[5] = {1500, 1500, 1900, 2400, 1500};
-  // The Transient Control button never shows; it keeps a place of its own at the row's end.
-  const ui::Twips bottomWidths[5] = {2100, 1900, 3000, 1200, 1300};
+  // Two rows of buttons: the run's commands along the top row, the windows of the optimizer at
+  // the left of the bottom row and the window's own commands (Cancel, Help) at its right end.
+  ui::CommandButton* top[5] = {&BTN_Pause, &BTN_ViewOutput, &BTN_ViewVisualResults, &BTN_History,
+                               &BTN_SolutionControl};
+  const ui::Twips widths[5] = {1500, 1900, 2400, 1500, 2000};
   ui::Twips x = 120;
   for (int i = 0; i < 5; ++i) {
     top[i]->move(x, 6180, widths[i], 360);
     x += widths[i] + 75;
   }
-  x = 120;
-  for (int i = 0; i < 4; ++i) {
-    bottom[i]->move(x, 6630, bottomWidths[i], 360);
-    x += bottomWidths[i] + 75;
-  }
-  BTN_TransientControl.move(bottom[1]->left(), 6630, bottomWidths[4], 360);
+  BTN_AcceptOptimum.move(120, 6630, 1900, 360);
+  BTN_ViewOptCtrl.move(2095, 6630, 3000, 360);
+  // The Transient Control button never shows; it keeps a place of its own in the row.
+  BTN_TransientControl.move(120, 6630, 1300, 360);
+  BTN_Help.move(9720 - 1200, 6630, 1200, 360);
+  BTN_Cancel.move(9720 - 1200 - 75 - 1200, 6630, 1200, 360);
   TIM_Auto.setInterval(5000);
   TIM_Auto.setEnabled(false);
 

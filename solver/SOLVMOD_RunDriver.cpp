@@ -2,6 +2,7 @@
 // display, with one retry of an attempt that failed on a list index.
 #include "solver/SOLVMOD.h"
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/CommonFiles_Paths.h"
@@ -162,8 +163,8 @@ void StartSolver() {
     ModelFile::Host().SaveModelAs(result);
     if (result == -1 || CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED") return;
   }
-  // No time-series output file is kept yet: the run's results change the model.
-  GLOBAL::DataSaved = false;
+  // A scenario without its time-series output file gets one by this run: the model changes.
+  if (!RunHost().RunFileNamed()) GLOBAL::DataSaved = false;
 
   Trace("Clearing flags and output");
   bool cancelled = false;
@@ -210,9 +211,16 @@ void StartSolver() {
     COMPDATA::OutputControl.ResultsLoaded = false;
     GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
   } else if (viewWindow == 1) {
-    // View Output chose the Output window: laid out for its view choice and made the active one.
+    // View Output chose the Output window: laid out for its view choice, brought forward with the
+    // focus (restored when minimized, as Window > Output does) and made the active one.
     RunHost().ArrangeOutputWindow();
+    if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kOutputWindow);
     PRIMARY::SetActivePrimaryWindow(3);
+  } else if (viewWindow == 5) {
+    // View Visual Report: the Visual Report window comes forward as Window > Visual Report brings
+    // it (which tells the user when that window is not part of the program).
+    if (CMainWindow* main = CMainWindow::Current())
+      main->Dispatch(CMainWindow::kWindowMenuFirstId + CMainWindow::kVisualReportWindow);
   }
   // With results, the output is printed or written to a file when done.
   if (!RunCancelled && COMPDATA::OutputControl.ResultsLoaded) {

@@ -44,7 +44,11 @@ std::string SearchPathFileName(int entry) {
   if (entry < static_cast<int>(GLOBAL::SearchPaths.size()) && GLOBAL::SearchPaths[static_cast<std::size_t>(entry)]) {
     return GLOBAL::SearchPaths[static_cast<std::size_t>(entry)]->FileName;
   }
-  return entry == 5 ? std::filesystem::path(GLOBAL::SettingsFilePath).filename().string() : std::string();
+  const std::string& path = entry == 5 ? GLOBAL::SettingsFilePath : entry == 1 ? GLOBAL::UserDataFilePath : std::string();
+  const std::string name = std::filesystem::path(path).filename().string();
+  // Before the search paths are set up the files go by what they hold: no sentence loses words.
+  if (!name.empty()) return name;
+  return entry == 5 ? "settings" : entry == 1 ? "user database" : std::string();
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ InputPreferenceForm::InputPreferenceForm(ui::Backend& backend)
   FRM_PipeElevations.setLayout(Column({OPT_ShowPipeElev[0], OPT_ShowPipeElev[1], OPT_ShowPipeElev[2]}));
   TAB_Input.page(3).setLayout(Column({CHK_ShowJctRawData, CHK_ShowPipeElev, Row({ui::lay::Space(300), FRM_PipeElevations}), Stretch()}));
   setLayout(Column({ui::Layout(TAB_Input).grow(), CHK_DB,
-                    Buttons({BTN_OK, BTN_Cancel, BTN_Help}),
-                    Buttons({BTN_UserDefault[0], BTN_UserDefault[1], BTN_SaveAsDefaults[0], BTN_SaveAsDefaults[1], BTN_AppDefaults})}));
+                    Buttons({BTN_UserDefault[0], BTN_UserDefault[1], BTN_SaveAsDefaults[0], BTN_SaveAsDefaults[1], BTN_AppDefaults}),
+                    Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
 
   keyPreview = true;
   Load = [this] { OnLoad(); };

@@ -57,8 +57,14 @@ std::string ModelBackupName(const std::string& modelPath, std::int32_t n);
 
 // ---- File Open ----
 namespace DIALOG {
-// File Open: asks to save an unsaved model, shows the open dialog and opens the chosen file.
-void OpenModelDialog();
+// File Open: asks to save an unsaved model, shows the open dialog and opens the chosen file. The
+// dialog starts in `folder`, else in ModelOpenFolder().
+void OpenModelDialog(const std::string& folder = {});
+// Where File Open starts: the folder of the current model, else of the model opened last, else
+// the example models shipped with the program (the first existing of these).
+std::string ModelOpenFolder();
+// The folder of the example models shipped with the program.
+std::string ExampleModelsFolder();
 // The scenario to load after reading: the saved one when "SaveLastScenario" is set (asking
 // first when "PromptForScenario" is set and no batch run is going on), else the base scenario;
 // 0 when the user chose to open the scenario manager instead.

@@ -2,6 +2,10 @@
 // each through the part of the program that owns it.
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
@@ -369,12 +373,32 @@ std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenar
   return chosen;
 }
 
-void OpenModelDialog() {
+std::string ExampleModelsFolder() { return CommonFiles::BuildFilePath("examples", CommonFiles::kProgramFolder); }
+
+std::string ModelOpenFolder() {
+  // The process's current folder says little on this platform (the program is seldom started
+  // from a model's folder): the models' own folders serve instead.
+  std::vector<std::string> candidates;
+  if (CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) != "UNTITLED")
+    candidates.push_back(GLOBAL::ModelFilePath);
+  for (std::size_t i = 1; i < GLOBAL::RecentFiles.size(); ++i) candidates.push_back(GLOBAL::RecentFiles[i]);
+  for (const std::string& path : candidates) {
+    const std::string trimmed = CommonStrings::TrimBlanks(path);
+    if (trimmed.empty()) continue;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(trimmed).parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder.string();
+  }
+  return ExampleModelsFolder();
+}
+
+void OpenModelDialog(const std::string& folder) {
   ui::Backend* backend = ui::CurrentBackend();
   if (!backend) return;
   ui::FileDialogRequest request = FileDialogRequests::Open(
       "Open", "VUD Rurevuv (*.qrl)|*.qrl|Rurevuv Superfile (*.qsf)|*.qsf|VUD Vozidi (*.tsd)|*.tsd|All (*.*)|*.*",
       "qrl");
+  request.initialDir = folder.empty() ? ModelOpenFolder() : folder;
   const ui::FileDialogResult chosen = backend->services().fileDialog(request);
   if (chosen.cancelled || chosen.fileName.empty()) return;
   if (!GLOBAL::DataSaved) {

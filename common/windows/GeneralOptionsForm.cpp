@@ -120,7 +120,12 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
   if (withCancel) row += BTN_Cancel.width() + buttonGap;
   if (withHelp) row += BTN_Help.width() + buttonGap;
   w = std::max(w, row);
-  if (withCheck) w = std::max(w, CHK_RememberSelection.width());
+  if (withCheck) {
+    // The check box as wide as its box and caption need.
+    CHK_RememberSelection.move(CHK_RememberSelection.left(), CHK_RememberSelection.top(),
+                               textWidth(CHK_RememberSelection.caption()) + 315 + 120, CHK_RememberSelection.height());
+    w = std::max(w, CHK_RememberSelection.width());
+  }
 
   for (int i = 0; i < n; ++i) {
     ui::OptionButton& o = OPT_GeneralOptions[i];
@@ -138,20 +143,13 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     PlaceLine(line, LBL_GeneralOptions.left(), line.y1, LBL_GeneralOptions.left() + w, line.y2);
   }
 
-  // Buttons, centred as a row on the window's middle.
-  const ui::Twips c = formWidth / 2, bw = BTN_OK.width(), g = buttonGap;
-  if (withCancel && withHelp) {
-    BTN_OK.move(c - 1.5 * bw - g, BTN_OK.top());
-    BTN_Cancel.move(c - bw / 2, BTN_Cancel.top());
-    BTN_Help.move(c + bw / 2 + g, BTN_Help.top());
-  } else if (withCancel) {
-    BTN_OK.move(c - bw - g / 2, BTN_OK.top());
-    BTN_Cancel.move(c + g / 2, BTN_Cancel.top());
-  } else if (withHelp) {
-    BTN_OK.move(c - bw - g / 2, BTN_OK.top());
-    BTN_Help.move(c + g / 2, BTN_Help.top());
-  } else {
-    BTN_OK.move(c - bw / 2, BTN_OK.top());
+  // Buttons in a row at the right end, under the options' right edge: OK, Cancel, Help.
+  const ui::Twips g = buttonGap;
+  ui::Twips right = OPT_GeneralOptions[1].left() + w;
+  for (ui::CommandButton* b : {&BTN_Help, &BTN_Cancel, &BTN_OK}) {
+    if (b != &BTN_OK && !b->visible()) continue;
+    b->move(right - b->width(), b->top());
+    right -= b->width() + g;
   }
 
   // Height: explanation, separator, options, check box, buttons.

@@ -54,10 +54,11 @@ InfoForm::InfoForm(ui::Backend& backend) : Form(backend, "InfoForm", "Informatio
   FRM_InfoControls.move(0, 1560, 7785, 5115);
   LBL_Header.move(225, 150, 7395, 300);
   LST_Info.move(240, 450, 7395, 4155);
-  BTN_Copy.move(866, 4695, 1400, 345);
-  BTN_File.move(2447, 4695, 1400, 345);
-  BTN_Help.move(4028, 4695, 1400, 345);
-  BTN_Close.move(5609, 4695, 1400, 345);
+  // Copy and Send To File at the left; the window's commands Close and Help at the right end.
+  BTN_Copy.move(240, 4695, 1400, 345);
+  BTN_File.move(1715, 4695, 1400, 345);
+  BTN_Close.move(7635 - 2 * 1400 - 75, 4695, 1400, 345);
+  BTN_Help.move(7635 - 1400, 4695, 1400, 345);
 
   Load = [this] {
     CommonControls::CenterFormInMainWindow(*this);
@@ -155,6 +156,8 @@ void InfoForm::ShowModalKeepingPointer(bool setNormalPointer) {
 void InfoForm::ShowData() {
   if (SentToBatchLog()) return;
   mode_ = 1;
+  // Without Help, Close takes the row's right end.
+  if (!BTN_Help.visible()) BTN_Close.move(BTN_Help.left(), BTN_Close.top());
   FRM_QuestionControls.setVisible(false);
   const ui::Twips extra = SizeInfo == 1 ? 1500 : SizeInfo == 2 ? 3000 : 0;
   const ui::Twips d = FRM_InfoControls.top() - FRM_QuestionControls.top();
@@ -197,18 +200,10 @@ void InfoForm::LayoutQuestion(bool yesNo) {
     move(left(), top(), width(), height() + g);
   }
 
+  // Copy and Send To File stay at the left of their row, Help at its right end.
   BTN_Close.setVisible(false);
-  const ui::Twips m = width() / 2;
   const bool withHelp = HelpTopic > 0;
-  if (withHelp) {
-    const ui::Twips shift = (BTN_File.left() + BTN_File.width() / 2) - m;
-    for (ui::CommandButton* b : {&BTN_File, &BTN_Copy, &BTN_Help}) MoveBy(*b, -shift, 0);
-  } else {
-    const ui::Twips gap = BTN_File.left() - Right(BTN_Copy);
-    BTN_Copy.move(m - gap / 2 - BTN_Copy.width(), BTN_Copy.top());
-    BTN_File.move(m + gap / 2, BTN_File.top());
-    BTN_Help.setVisible(false);
-  }
+  if (!withHelp) BTN_Help.setVisible(false);
 
   // The button row moves up between the question and the header.
   const ui::Twips r = Bottom(BTN_Copy) - Bottom(LST_Info);
@@ -219,19 +214,21 @@ void InfoForm::LayoutQuestion(bool yesNo) {
   MoveBy(LBL_Header, 0, r);
   MoveBy(LST_Info, 0, r);
 
+  // The answers at the right end of their row: OK and Cancel, or Yes, No and Cancel.
+  const ui::Twips end = Right(LST_Info);
   if (!yesNo) {
     const ui::Twips gap = BTN_Cancel.left() - Right(BTN_OK);
-    BTN_OK.move(m - gap / 2 - BTN_OK.width(), BTN_OK.top());
-    BTN_Cancel.move(m + gap / 2, BTN_Cancel.top());
+    BTN_Cancel.move(end - BTN_Cancel.width(), BTN_Cancel.top());
+    BTN_OK.move(BTN_Cancel.left() - gap - BTN_OK.width(), BTN_OK.top());
     const ui::Twips extra = SizeInfo == 1 ? 1000 : SizeInfo == 2 ? 2000 : 0;
     Grow(FRM_InfoControls, extra);
     Grow(LST_Info, extra);
     move(left(), top(), width(), height() + extra);
   } else {
     const ui::Twips gap = BTN_Cancel.left() - Right(BTN_No);
-    BTN_No.move(m - BTN_No.width() / 2, BTN_No.top());
-    BTN_Yes.move(m - BTN_No.width() / 2 - gap - BTN_OK.width(), BTN_Yes.top());
-    BTN_Cancel.move(m + BTN_No.width() / 2 + gap, BTN_Cancel.top());
+    BTN_Cancel.move(end - BTN_Cancel.width(), BTN_Cancel.top());
+    BTN_No.move(BTN_Cancel.left() - gap - BTN_No.width(), BTN_No.top());
+    BTN_Yes.move(BTN_No.left() - gap - BTN_Yes.width(), BTN_Yes.top());
   }
 }
 

@@ -20,6 +20,8 @@ namespace {
 
 constexpr ui::Twips kQuickGraphMinWidth = 8055, kQuickGraphMinHeight = 5000;
 constexpr ui::Twips kQuickGraphLineHeight = 255;
+// The row of buttons under the graph, with its gap.
+constexpr ui::Twips kQuickGraphButtonRow = 375 + 120;
 
 }  // namespace
 
@@ -27,15 +29,10 @@ QuickGraphForm::QuickGraphForm(ui::Backend& backend) : Form(backend, "QuickGraph
   keyPreview = true;
   // The buttons in a row at the top, the lines of text below them and the graph filling the rest.
   layoutPolicy = ui::LayoutPolicy::Absolute;
-  move(0, 0, 10200, 8400);
-  ui::CommandButton* buttons[] = {&BTN_CopyData, &BTN_Copy, &BTN_CustomGraph, &BTN_Print, &BTN_Close};
-  ui::Twips left = 120;
-  for (ui::CommandButton* b : buttons) {
-    b->move(left, 120, 1860, 375);
-    left += 1980;
-  }
-  for (int i = 0; i < 8; ++i) LBL_Text[i].move(120, 615 + i * kQuickGraphLineHeight, 9700, kQuickGraphLineHeight);
-  GRA_Curve.move(120, 615 + 8 * kQuickGraphLineHeight + 60, 9700, 5000);
+  move(0, 0, 10200, 8400 + kQuickGraphButtonRow);
+  for (int i = 0; i < 8; ++i) LBL_Text[i].move(120, 120 + i * kQuickGraphLineHeight, 9700, kQuickGraphLineHeight);
+  GRA_Curve.move(120, 120 + 8 * kQuickGraphLineHeight + 60, 9700, 5000);
+  PlaceButtons();
   GRA_Curve.model.style = 0;
 
   Load = [this] {
@@ -86,9 +83,21 @@ void QuickGraphForm::ArrangeGraph() {
     return;  // the move raised Resize again with the new size
   }
   const ui::Twips graphWidth = scaleWidth() - GRA_Curve.left() / 2 - 200;
-  const ui::Twips graphHeight = scaleHeight() - GRA_Curve.top() - 200;
+  const ui::Twips graphHeight = scaleHeight() - GRA_Curve.top() - 200 - kQuickGraphButtonRow;
   if (graphWidth > 0 && graphHeight > 0) GRA_Curve.move(GRA_Curve.left(), GRA_Curve.top(), graphWidth, graphHeight);
+  PlaceButtons();
   GRA_Curve.drawGraph();
+}
+
+void QuickGraphForm::PlaceButtons() {
+  // One row along the bottom, right-aligned under the graph, Close at its end.
+  ui::CommandButton* buttons[] = {&BTN_CopyData, &BTN_Copy, &BTN_CustomGraph, &BTN_Print, &BTN_Close};
+  const ui::Twips top = GRA_Curve.top() + GRA_Curve.height() + 120;
+  ui::Twips right = GRA_Curve.left() + GRA_Curve.width();
+  for (int i = 4; i >= 0; --i) {
+    buttons[i]->move(right - 1860, top, 1860, 375);
+    right -= 1980;
+  }
 }
 
 ui::PrintDocument QuickGraphForm::BuildPrintout() const {

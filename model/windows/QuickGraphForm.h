@@ -37,5 +37,7 @@ class QuickGraphForm : public ui::Form {
   ui::PrintDocument BuildPrintout() const;
 
  private:
+  // The buttons in their row under the graph.
+  void PlaceButtons();
   void ArrangeGraph();
 };

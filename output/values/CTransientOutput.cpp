@@ -712,6 +712,10 @@ class OutputRunHost : public CRunHost {
     GLOBAL::TransientOutput->CloseFile(false);
   }
   void DeleteRunFile() override { GLOBAL::TransientOutput->CloseAndDeleteFile(); }
+  bool RunFileNamed() const override {
+    const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+    return scenario != nullptr && !scenario->TransientOutputFileName.empty();
+  }
   void DeleteOpenRunFile() override {
     if (GLOBAL::TransientOutput && GLOBAL::TransientOutput->FileIsOpen) GLOBAL::TransientOutput->CloseAndDeleteFile();
   }

@@ -210,6 +210,7 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
   std::vector<std::vector<std::string>> cells;
   for (const OutputTables::Column& col : columns) {
     if (col.Param->TextOnlyOutput) {
+      // Names, types, connected pipes and status: the texts of the junction row map's rows.
       std::vector<std::string> texts(static_cast<std::size_t>(rowCount) + 1);
       GetJunctionTextOutput(texts, col.Id, -1, timeStep);
       texts.resize(static_cast<std::size_t>(rowCount) + 1);

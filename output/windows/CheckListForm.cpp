@@ -24,7 +24,8 @@ CheckListForm::CheckListForm(ui::Backend& backend, CMainWindow& main)
                               "Open Cost Settings Window"};
   for (int i = 0; i < 7; ++i) {
     BTN_Open[i].toolTip = tips[i];
-    IMG_Check[i].setCaption("[   ]");
+    IMG_Check[i].move(0, 0, 240, 240);
+    IMG_Check[i].picture = "check-off";
   }
   for (int i : {5, 6}) {
     IMG_Check[i].setVisible(false);
@@ -79,10 +80,10 @@ void CheckListForm::ModelNotReadyHeight() {
 
 void CheckListForm::ShowChecks() {
   for (int i = 0; i < 7; ++i) {
-    ui::Label& mark = IMG_Check[i];
+    ui::Image& mark = IMG_Check[i];
     const bool done = main_.CheckList_Status(i);
     mark.tag = !mark.enabled() ? "IMG_CheckDisabled" : done ? "IMG_CheckOn" : "IMG_CheckOff";
-    mark.setCaption(done ? "[X]" : "[   ]");
+    mark.setPicture(done ? "check-on" : "check-off");
   }
 }
 

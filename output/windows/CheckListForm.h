@@ -11,7 +11,8 @@ class CheckListForm : public ui::Form {
  public:
   CheckListForm(ui::Backend& backend, CMainWindow& main);
 
-  ui::ControlArray<ui::Label> IMG_Check{*this, "IMG_Check", 7};
+  // The marks: a ticked box when the item is done, an empty one while it is open.
+  ui::ControlArray<ui::Image> IMG_Check{*this, "IMG_Check", 7};
   ui::ControlArray<ui::Label> LBL_Check{*this, "LBL_Check",
                                         {"&Specify Solution Control", "Specify &Output Control",
                                          "S&pecify System Properties", "&Define All Pipes and Junctions",

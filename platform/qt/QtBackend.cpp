@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -84,6 +86,17 @@ void TakeSelection(TextBox& t, QWidget* w) {
 }
 
 }  // namespace
+
+void ActivateSub(QMdiSubWindow* sub) {
+  sub->raise();
+  if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  // The main window's focus moves into the child: when the main window is activated again (a
+  // modal window closing), the focus comes back here and not to the child that had it before.
+  QWidget* focus = sub->window()->focusWidget();
+  if (!focus || !sub->isAncestorOf(focus)) {
+    if (QWidget* content = sub->widget()) content->setFocus(Qt::OtherFocusReason);
+  }
+}
 
 // ---- Impl basics ---------------------------------------------------------------------------
 
@@ -206,6 +219,8 @@ void QtBackend::Impl::reconcile(Form& f) {
 void QtBackend::Impl::syncFocus(Form& f) {
   FormWindow* win = windowOf(f);
   if (!win || !win->isVisible()) return;
+  // Children of the main window share its focus: only the active child's control takes it.
+  if (QMdiSubWindow* sub = forms[&f].sub; sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) return;
   Control* a = f.activeControl();
   Record* r = a ? record(*a) : nullptr;
   if (!r || !r->widget) return;
@@ -249,6 +264,50 @@ void QtBackend::Impl::flush() {
 
 void QtBackend::Impl::afterGesture() { flush(); }
 
+void QtBackend::Impl::subWindowPlaced(QMdiSubWindow* sub) {
+  for (auto& [f, fr] : forms) {
+    if (fr.sub != sub) continue;
+    // A minimized or maximized frame keeps the size its form had in the normal state.
+    if (!alive(f) || !sub->isVisible() || sub->isMinimized() || sub->isMaximized() ||
+        f->windowState() != WindowState::Normal)
+      return;
+    const QRect g = sub->geometry();
+    if (ToPixels(f->left()) == g.x() && ToPixels(f->top()) == g.y() && ToPixels(f->width()) == g.width() &&
+        ToPixels(f->height()) == g.height())
+      return;
+    f->move(ToTwips(g.x()), ToTwips(g.y()), ToTwips(g.width()), ToTwips(g.height()));
+    afterGesture();
+    return;
+  }
+}
+
+void QtBackend::Impl::placeSub(Form& f, QMdiSubWindow* sub) {
+  const bool was = placingSub;
+  placingSub = true;
+  sub->setGeometry(ToPixels(f.left()), ToPixels(f.top()), std::max(sub->minimumSizeHint().width(), ToPixels(f.width())),
+                   std::max(sub->minimumSizeHint().height(), ToPixels(f.height())));
+  placingSub = was;
+}
+
+void QtBackend::Impl::placeOnScreen(Form& f, FormWindow* win) {
+  QScreen* screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  // Room for the frame the window manager draws around the window and its title bar.
+  constexpr int kFrameSide = 8, kFrameTop = 32;
+  if (dynamic_cast<MdiFrame*>(&f) && f.left() == 0 && f.top() == 0 && f.windowState() == WindowState::Normal) {
+    // Most of the screen, and never less than the design size where the screen has the room.
+    const int w = std::min(std::max(win->width(), free.width() * 85 / 100), free.width() - 2 * kFrameSide);
+    const int h = std::min(std::max(win->height(), free.height() * 85 / 100), free.height() - kFrameTop - kFrameSide);
+    const int x = free.x() + (free.width() - w) / 2, y = free.y() + kFrameTop + (free.height() - kFrameTop - h) / 2;
+    f.move(ToTwips(x), ToTwips(y), ToTwips(w) + 2 * kFormBorder, ToTwips(h) + 2 * kFormBorder + kFormCaption);
+    return;
+  }
+  const QPoint at = win->pos();
+  const int x = std::max(at.x(), free.x() + kFrameSide), y = std::max(at.y(), free.y() + kFrameTop);
+  if (x != at.x() || y != at.y()) win->move(x, y);
+}
+
 void QtBackend::Impl::userClose(Form& f) {
   if (!alive(&f)) return;
   b.router().closeForm(f);
@@ -260,6 +319,11 @@ void QtBackend::Impl::userClose(Form& f) {
 bool QtBackend::Impl::eventFilter(QObject* o, QEvent* e) {
   if (syncing) return false;
   QEvent::Type t = e->type();
+  if ((t == QEvent::Resize || t == QEvent::Move) && !placingSub)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(o)) {
+      subWindowPlaced(sub);
+      return false;
+    }
   bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
                t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove;
   bool key = t == QEvent::KeyPress;
@@ -446,13 +510,14 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
       return done();
     }
     case ControlKind::StatusBar: {
+      // A panel's text ("panelN") and picture ("pictureN") both stand for panel N.
+      QString name = ow->objectName();
+      while (!name.isEmpty() && !name.front().isDigit()) name.remove(0, 1);
+      bool ok = false;
+      const int panel = name.toInt(&ok);
       if (release && left && ow != w) {
-        bool ok = false;
-        int panel = ow->objectName().mid(5).toInt(&ok);
         if (ok) router.clickPanel(static_cast<StatusBar&>(c), panel);
       } else if (dbl && ow != w) {
-        bool ok = false;
-        int panel = ow->objectName().mid(5).toInt(&ok);
         if (ok) static_cast<StatusBar&>(c).PanelDblClick(panel);
       }
       return done();
@@ -669,13 +734,13 @@ void QtBackend::formChanged(Form& f, Prop p) {
         else if (top->isMinimized() || top->isMaximized()) top->showNormal();
       }
       if (f.windowState() == WindowState::Normal) {
-        top->move(ToPixels(f.left()), ToPixels(f.top()));
+        if (!fr.sub) top->move(ToPixels(f.left()), ToPixels(f.top()));
         const bool absolute = f.layoutPolicy == LayoutPolicy::Absolute;
         const double sx = absolute ? fr.scaleX : 1, sy = absolute ? fr.scaleY : 1;
         QSize client(std::max(1, ToPixels((f.width() - 2 * kFormBorder) * sx)),
                      std::max(1, ToPixels((f.height() - 2 * kFormBorder - kFormCaption) * sy) +
                                      (absolute ? win->chromeHeight() : 0)));
-        if (fr.sub) fr.sub->resize(ToPixels(f.width()), ToPixels(f.height()));
+        if (fr.sub) d_->placeSub(f, fr.sub);
         else if (win->size() != client) win->resize(client);
       }
       break;
@@ -707,8 +772,16 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
       if (ofr.window && ofr.window->mdi && other != &f) {
         fr.sub = ofr.window->mdi->addSubWindow(win);
         fr.sub->setWindowTitle(FromCp1252(f.caption()));
+        if (!win->windowIcon().isNull()) fr.sub->setWindowIcon(win->windowIcon());
+        // The frame takes the form's place and size (left alone, it would open at its least size).
+        d_->placeSub(f, fr.sub);
+        fr.sub->installEventFilter(d_.get());
         break;
       }
+  }
+  if (!fr.sub && !fr.placed) {
+    fr.placed = true;
+    d_->placeOnScreen(f, win);
   }
   QWidget* top = fr.sub ? static_cast<QWidget*>(fr.sub.data()) : win;
   if (mode == Modal && !fr.sub) win->setWindowModality(Qt::ApplicationModal);
@@ -719,6 +792,7 @@ void QtBackend::showForm(Form& f, ShowMode mode, Form* owner) {
   d_->sizeArranged(f);
   top->raise();
   top->activateWindow();
+  if (fr.sub) ActivateSub(fr.sub);
   d_->syncFocus(f);
 }
 
@@ -782,6 +856,18 @@ int QtBackend::popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y
 }
 
 void QtBackend::flush() { d_->flush(); }
+
+bool QtBackend::mdiClientArea(Form& frame, Twips& width, Twips& height) {
+  FormWindow* win = d_->windowOf(frame);
+  if (!win || !win->mdi || !win->isVisible()) return false;
+  if (QLayout* outer = win->layout()) outer->activate();
+  if (QLayout* inner = win->content ? win->content->layout() : nullptr) inner->activate();
+  const QSize area = win->mdi->viewport()->size();
+  if (area.width() <= 0 || area.height() <= 0) return false;
+  width = ToTwips(area.width());
+  height = ToTwips(area.height());
+  return true;
+}
 
 QWidget* QtBackend::windowOf(Form& f) { return d_->windowOf(f); }
 

@@ -38,6 +38,7 @@ class QtBackend : public Backend, public Services {
   void doEvents() override;
   Services& services() override { return *this; }
   int popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y) override;
+  bool mdiClientArea(Form& frame, Twips& width, Twips& height) override;
   double nowMs() const override;
 
   // The program's main loop: runs the event loop until `main` is unloaded.
@@ -79,6 +80,7 @@ class QtBackend : public Backend, public Services {
   void setMousePointer(MousePointer p) override;
   Point clientToScreen(Control& control, Point p) override;
   void bringToFront(Form& form) override;
+  void setApplicationPicture(const std::string& picture) override;
   Twips textWidth(const Font& font, const std::string& text) override;
   Twips textHeight(const Font& font, const std::string& text) override;
   std::vector<std::string> screenFonts() override;

@@ -46,6 +46,17 @@ std::string ToCp1252(const QString& text) {
   return out;
 }
 
+QColor FillColor(Color c) {
+  QColor q = ToQColor(c);
+  if (c & kSystemColorFlag) return q;
+  // The saturated fills (cyan, yellow, lime, and their like) that mark a field keep their hue
+  // and meaning in a pale shade the text stays readable on.
+  float h = 0, s = 0, v = 0;
+  q.getHsvF(&h, &s, &v);
+  if (s > 0.6f && v > 0.7f) q = QColor::fromHsvF(h, 0.22f, 1.0f);
+  return q;
+}
+
 QColor ToQColor(Color c) {
   if (c & kSystemColorFlag) {
     QPalette pal = QApplication::palette();

@@ -15,6 +15,9 @@ std::string ToCp1252(const QString& text);
 
 // A BGR colour (or a system colour) as a Qt colour.
 QColor ToQColor(Color c);
+// A control's or cell's background: as ToQColor, a saturated fill softened to a pale shade of its
+// hue.
+QColor FillColor(Color c);
 Color FromQColor(const QColor& c);
 
 // A font of the layer as a Qt font (point size).

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +51,7 @@ class QtBackend::Impl : public QObject {
     double scaleX = 1, scaleY = 1;
     QPointer<QWidget> editor;  // grid: the open cell editor
     int editRow = -1, editCol = -1;
+    int shownRow = -1, shownCol = -1;  // grid: the current cell last scrolled into view
     bool labelBuddy = false;
   };
   // A row of buttons of an arrangement: one width for all, lined up (and wrapped) when the
@@ -67,6 +69,7 @@ class QtBackend::Impl : public QObject {
     double scaleX = 1, scaleY = 1;
     std::vector<ButtonRow> buttonRows;
     bool sized = false;  // an arranged window took its size (it keeps it while open)
+    bool placed = false;  // a top-level window was placed on the screen at its first show
   };
 
   QtBackend& b;
@@ -78,6 +81,7 @@ class QtBackend::Impl : public QObject {
   bool syncing = false;
   bool flushPosted = false;
   bool flushing = false;
+  bool placingSub = false;     // an MDI child's frame is being placed from its form
   Control* pressed = nullptr;  // the control a left press went to
   // An image released outside itself drops onto the control under the pointer.
   void dropOnto(Control& source, QMouseEvent* me, int shift);
@@ -125,6 +129,14 @@ class QtBackend::Impl : public QObject {
   QWidget* placeNew(Control& c, Form& f);
   void userClose(Form& f);
   void afterGesture();
+  // The user moved or resized an MDI child's frame: its form learns the new geometry.
+  void subWindowPlaced(QMdiSubWindow* sub);
+  // A top-level window's first show: a main window that was never placed opens centred on its
+  // screen at a useful size; no window's frame starts above or left of the screen's free area
+  // (a title bar there could not be seen or dragged).
+  void placeOnScreen(Form& f, FormWindow* win);
+  // Sets an MDI child's frame from its form's geometry.
+  void placeSub(Form& f, QMdiSubWindow* sub);
 
   // Whether a form is still loaded (a form object may be destroyed while loaded).
   bool alive(const Form* f) const;
@@ -132,6 +144,16 @@ class QtBackend::Impl : public QObject {
   QWidget* widgetOf(Control& c);
   Record* record(Control& c);
 };
+
+// Raises an MDI child over its siblings, makes it the active one and moves the main window's
+// focus into it.
+void ActivateSub(QMdiSubWindow* sub);
+
+// A list line ruled off with "=====" on both sides ("===== PIPES =====") is a section heading:
+// true, and the text becomes the heading's words.
+bool SectionHeading(QString& text);
+// The picture of a main bar tool by its id (empty for a tool without one).
+QIcon ToolIcon(int id);
 
 // The top-level window (or MDI child) of a form.
 class FormWindow : public QWidget {

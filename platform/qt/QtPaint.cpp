@@ -102,6 +102,16 @@ void PaintOp(QPainter& p, const DrawOp& op) {
       QString text = FromCp1252(op.text);
       QFontMetricsF fm(f, p.device());
       double w = fm.horizontalAdvance(text);
+      if (op.angle != 0) {
+        // Turned about its point; the alignment runs along the turned line.
+        p.save();
+        p.translate(pts[0].x, pts[0].y);
+        p.rotate(-op.angle);
+        const double along = op.align == TextRight ? -w : op.align == TextCenter ? -w / 2 : 0;
+        p.drawText(QPointF(along, fm.ascent()), text);
+        p.restore();
+        break;
+      }
       double x = pts[0].x;
       if (op.align == TextRight) x -= w;
       if (op.align == TextCenter) x -= w / 2;

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetricsF>
@@ -335,9 +337,16 @@ Point QtBackend::clientToScreen(Control& control, Point p) {
 
 void QtBackend::bringToFront(Form& form) {
   if (QWidget* w = windowOf(form)) {
+    // A child window comes to the top of its main window's children.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) ActivateSub(sub);
     w->window()->raise();
     w->window()->activateWindow();
   }
+}
+
+void QtBackend::setApplicationPicture(const std::string& picture) {
+  const QPixmap pm(FromCp1252(picture));
+  if (!pm.isNull()) QApplication::setWindowIcon(QIcon(pm));
 }
 
 Twips QtBackend::textWidth(const Font& font, const std::string& text) {
@@ -368,8 +377,17 @@ bool QtBackend::startProgram(const std::string& program, const std::vector<std::
 }
 
 void QtBackend::showHelp(int contextId) {
-  if (helpFolder.empty()) return;
-  OpenWithDesktop(HelpPageFor(helpFolder, contextId));
+  // The help pages are files of the program's folder: without them the user learns why nothing
+  // opens, and where the pages were looked for.
+  const std::string page = helpFolder.empty() ? std::string() : HelpPageFor(helpFolder, contextId);
+  if (page.empty() || !QFileInfo::exists(FromCp1252(page))) {
+    messageBox("Help is not available: the help pages are not installed" +
+                   (helpFolder.empty() ? std::string(".") : " in the folder " + helpFolder + "."),
+               MbInformation);
+    return;
+  }
+  if (!OpenWithDesktop(page))
+    messageBox("Help could not be shown: no program to show the page " + page + " was found.", MbInformation);
 }
 
 // ---- Printing ------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
@@ -41,6 +44,89 @@ namespace {
 
 // The pictures every window may name without registering them: the message-box icons and the
 // arrow of a drop-down button.
+// The status bar's pictures, by their number: the check-list items open (odd 1 to 13) or done
+// (even 2 to 14), the model not ready (15) or ready (16), the model's pipes (17) or the
+// selection's (18), the model's junctions (19) or the selection's (20).
+QPixmap StatusPicture(const std::string& number) {
+  int n = 0;
+  for (char ch : number) {
+    if (ch < '0' || ch > '9' || n > 100) return {};
+    n = n * 10 + (ch - '0');
+  }
+  if (n < 1 || n > 20) return {};
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QColor done(46, 139, 87), open(200, 60, 50), ink = QApplication::palette().color(QPalette::WindowText);
+  auto tick = [&](const QColor& c) {
+    p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF mark[3] = {{3, 8.5}, {6.5, 12}, {13, 4}};
+    p.drawPolyline(mark, 3);
+  };
+  auto cross = [&](const QColor& c) {
+    p.setPen(QPen(c, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+  };
+  if (n <= 14) {
+    if (n % 2 == 0) tick(done);
+    else cross(open);
+  } else if (n <= 16) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(n == 16 ? done : open);
+    p.drawEllipse(QRectF(2, 2, 12, 12));
+  } else if (n <= 18) {
+    // A pipe: a run of line between two flanges.
+    p.setPen(QPen(n == 18 ? QApplication::palette().color(QPalette::Highlight) : ink, 3));
+    p.drawLine(QPointF(2, 8), QPointF(14, 8));
+    p.setPen(QPen(ink, 1.5));
+    p.drawLine(QPointF(2, 4), QPointF(2, 12));
+    p.drawLine(QPointF(14, 4), QPointF(14, 12));
+  } else {
+    // A junction: a node with its pipe stubs.
+    p.setPen(QPen(ink, 1.5));
+    p.drawLine(QPointF(1, 8), QPointF(15, 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(n == 20 ? QApplication::palette().color(QPalette::Highlight) : ink);
+    p.drawEllipse(QRectF(4, 4, 8, 8));
+  }
+  return pm;
+}
+
+// The pictures of the program's own tools: Run Model (a pump's circle with its flow arrow),
+// Solution Control (a gauge), Output Control (a table).
+QPixmap ToolPicture(const std::string& name) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QColor ink = QApplication::palette().color(QPalette::WindowText);
+  const QColor accent(30, 110, 190);
+  if (name == "tool-run") {
+    p.setPen(QPen(ink, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(46, 139, 87));
+    const QPointF play[3] = {{6, 4.5}, {12, 8}, {6, 11.5}};
+    p.drawPolygon(play, 3);
+  } else if (name == "tool-solution") {
+    p.setPen(QPen(ink, 1.3));
+    p.drawArc(QRectF(1.5, 3, 13, 13), 0, 180 * 16);
+    p.setPen(QPen(accent, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 9.5), QPointF(12, 5));
+  } else {
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    p.fillRect(QRectF(2, 3, 12, 3), accent);
+    p.drawLine(QPointF(6, 6), QPointF(6, 13.5));
+    p.drawLine(QPointF(1.5, 9.5), QPointF(14.5, 9.5));
+  }
+  return pm;
+}
+
 QPixmap StandardPicture(const std::string& name) {
   QStyle* style = QApplication::style();
   const int icon = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
@@ -48,6 +134,21 @@ QPixmap StandardPicture(const std::string& name) {
   if (name == "critical") return style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(icon, icon);
   if (name == "exclamation") return style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon, icon);
   if (name == "information") return style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(icon, icon);
+  if (name == "check-on" || name == "check-off") {
+    // A check box's own box, ticked or empty, as the platform draws it.
+    const int size = style->pixelMetric(QStyle::PM_IndicatorWidth) + 2;
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QStyleOptionButton box;
+    box.rect = QRect(1, 1, size - 2, size - 2);
+    box.state = QStyle::State_Enabled | (name == "check-on" ? QStyle::State_On : QStyle::State_Off);
+    box.palette = QApplication::palette();
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p);
+    return pm;
+  }
+  if (name.rfind("status-", 0) == 0) return StatusPicture(name.substr(7));
+  if (name == "tool-run" || name == "tool-solution" || name == "tool-output") return ToolPicture(name);
   if (name == "dropdown") {
     QPixmap pm(12, 12);
     pm.fill(Qt::transparent);
@@ -115,9 +216,12 @@ void ApplyColors(QWidget* w, const Control& c, bool background, bool faceIsNatur
   }
   bool natural = c.backColor() == kWindowBackground || (faceIsNatural && c.backColor() == kButtonFace);
   if (background && !natural) {
-    pal.setColor(QPalette::Window, ToQColor(c.backColor()));
-    pal.setColor(QPalette::Base, ToQColor(c.backColor()));
-    pal.setColor(QPalette::Button, ToQColor(c.backColor()));
+    // A label without text is a colour swatch: it shows the colour itself.
+    const auto* label = dynamic_cast<const Label*>(&c);
+    const QColor fill = label && label->caption().empty() ? ToQColor(c.backColor()) : FillColor(c.backColor());
+    pal.setColor(QPalette::Window, fill);
+    pal.setColor(QPalette::Base, fill);
+    pal.setColor(QPalette::Button, fill);
     custom = true;
   }
   w->setAutoFillBackground(custom && background && !natural);
@@ -125,6 +229,44 @@ void ApplyColors(QWidget* w, const Control& c, bool background, bool faceIsNatur
 }
 
 }  // namespace
+
+namespace {
+
+// A button caption that draws its arrows as text ("v  Add  v", ">>", "Next >>") shows the
+// platform's arrow beside the words instead.
+QString ArrowCaption(const QString& caption, QStyle::StandardPixmap& arrow) {
+  QString text = caption.trimmed();
+  arrow = QStyle::StandardPixmap{};
+  if (text.size() > 4 && text.startsWith(QStringLiteral("v ")) && text.endsWith(QStringLiteral(" v"))) {
+    arrow = QStyle::SP_ArrowDown;
+    return text.mid(2, text.size() - 4).trimmed();
+  }
+  if (text.endsWith(QStringLiteral(">>"))) {
+    arrow = QStyle::SP_ArrowRight;
+    return text.left(text.size() - 2).trimmed();
+  }
+  if (text.startsWith(QStringLiteral("<<"))) {
+    arrow = QStyle::SP_ArrowLeft;
+    return text.mid(2).trimmed();
+  }
+  if (text.startsWith(QStringLiteral(">>"))) {
+    arrow = QStyle::SP_ArrowRight;
+    return text.mid(2).trimmed();
+  }
+  return caption;
+}
+
+}  // namespace
+
+bool SectionHeading(QString& text) {
+  const QString t = text.trimmed();
+  if (t.size() < 7 || !t.startsWith(QStringLiteral("===")) || !t.endsWith(QStringLiteral("==="))) return false;
+  int a = 0, b = static_cast<int>(t.size());
+  while (a < b && t[a] == u'=') ++a;
+  while (b > a && t[b - 1] == u'=') --b;
+  text = t.mid(a, b - a).trimmed();
+  return true;
+}
 
 void QtBackend::Impl::sync(Control& c) {
   Record* r = record(c);
@@ -168,9 +310,12 @@ void QtBackend::Impl::sync(Control& c) {
     case ControlKind::CommandButton: {
       auto& bt = static_cast<CommandButton&>(c);
       auto* pb = static_cast<QPushButton*>(w);
-      pb->setText(FromCp1252(bt.caption()));
+      QStyle::StandardPixmap arrow{};
+      pb->setText(ArrowCaption(FromCp1252(bt.caption()), arrow));
       pb->setDefault(bt.isDefault);
       if (!bt.picture.empty()) pb->setIcon(PictureOf(bt.picture));
+      else if (arrow != QStyle::StandardPixmap{}) pb->setIcon(pb->style()->standardIcon(arrow, nullptr, pb));
+      else pb->setIcon(QIcon());
       ApplyColors(w, c, bt.graphicalStyle, true);
       break;
     }
@@ -241,11 +386,18 @@ void QtBackend::Impl::sync(Control& c) {
       for (int i = 0; i < m.listCount(); ++i) {
         QListWidgetItem* it = q->item(i);
         QString text = FromCp1252(m.list(i));
+        // A line ruled off with "=====" on both sides heads a section: it shows as a heading.
+        const bool heading = SectionHeading(text);
         // Tabs stay in the text: the list's delegate starts each part at its tab stop.
         if (it->text() != text) it->setText(text);
+        QFont font = q->font();
+        font.setBold(heading);
+        it->setFont(font);
         if (m.style == ListStyle::CheckBoxes) it->setCheckState(m.selected(i) ? Qt::Checked : Qt::Unchecked);
         bool sel = m.style == ListStyle::CheckBoxes ? false : multi ? m.selected(i) : i == m.listIndex();
-        it->setBackground(sel ? q->palette().brush(QPalette::Highlight) : QBrush());
+        it->setBackground(sel       ? q->palette().brush(QPalette::Highlight)
+                          : heading ? q->palette().brush(QPalette::AlternateBase)
+                                    : QBrush());
         it->setForeground(sel ? q->palette().brush(QPalette::HighlightedText) : QBrush());
       }
       if (m.listIndex() >= 0 && m.listIndex() < q->count()) q->scrollToItem(q->item(m.listIndex()));
@@ -311,31 +463,45 @@ void QtBackend::Impl::sync(Control& c) {
     case ControlKind::StatusBar: {
       auto& m = static_cast<StatusBar&>(c);
       auto* q = static_cast<QStatusBar*>(w);
-      auto labels = q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+      // Each panel: its picture (when it has one) and its text, in a sunken frame.
+      QList<QLabel*> labels, pictures;
+      for (QLabel* l : q->findChildren<QLabel*>()) {
+        if (l->objectName().startsWith(QStringLiteral("picture"))) pictures.append(l);
+        else if (l->objectName().startsWith(QStringLiteral("panel"))) labels.append(l);
+      }
       for (int i = static_cast<int>(labels.size()); i < m.panelCount(); ++i) {
-        auto* l = new QLabel(q);
+        auto* panel = new QFrame(q);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(3, 0, 3, 0);
+        row->setSpacing(4);
+        auto* picture = new QLabel(panel);
+        picture->setObjectName(QStringLiteral("picture%1").arg(i + 1));
+        auto* l = new PanelLabel(panel);
         l->setObjectName(QStringLiteral("panel%1").arg(i + 1));
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        row->addWidget(picture);
+        row->addWidget(l, 1);
         registerWidget(l, c);
-        q->addWidget(l, i == 0 ? 1 : 0);
+        registerWidget(picture, c);
+        q->addWidget(panel, i == 0 ? 1 : 0);
         labels.append(l);
+        pictures.append(picture);
       }
       for (int i = 1; i <= m.panelCount(); ++i) {
         QLabel* l = labels[i - 1];
         const auto& p = m.panel(i);
         const QString text = FromCp1252(p.text);
+        const QPixmap picture = PictureOf(p.picture);
+        pictures[i - 1]->setPixmap(picture);
+        pictures[i - 1]->setVisible(!picture.isNull());
+        l->parentWidget()->setVisible(p.visible);
+        // One line each: the bar gives a panel its text's width while it has the room and
+        // shortens the texts (not the counts' labels' numbers) when it has not.
         l->setText(text);
-        // A panel narrower than its text breaks it over two lines instead of cutting it: it is at
-        // least as wide as its longest word and as half its text.
-        const QFontMetrics fm(l->font());
-        int longestWord = 0;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-          longestWord = std::max(longestWord, fm.horizontalAdvance(word));
-        const int margin = 2 * l->frameWidth() + 2 * l->margin() + 6;
-        const int wrapped = (fm.horizontalAdvance(text) * 6) / 10;
-        l->setWordWrap(true);
-        l->setMinimumWidth(std::max({ToPixels(p.width), longestWord + margin, wrapped + margin}));
-        l->setVisible(p.visible);
+        l->setWordWrap(false);
+        // A count is never shortened: its number is what the panel is for.
+        const bool count = !text.isEmpty() && text.back().isDigit();
+        l->setMinimumWidth(count ? l->fontMetrics().horizontalAdvance(text) + 2 * l->margin() + 2 : 0);
       }
       break;
     }
@@ -413,7 +579,7 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
                       !(row == g.row() && c == g.col());
       if (isFixed) it->setBackground(fixed);
       else if (selected) it->setBackground(pal.brush(QPalette::Highlight));
-      else if (back != 0xFFFFFFFFu) it->setBackground(ToQColor(back));
+      else if (back != 0xFFFFFFFFu) it->setBackground(FillColor(back));
       else it->setBackground(QBrush());
       if (selected) it->setForeground(pal.brush(QPalette::HighlightedText));
       else if (fore != 0xFFFFFFFFu) it->setForeground(ToQColor(fore));
@@ -429,7 +595,16 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
   // The current cell gets the focus frame; the editor sits over it while the user edits.
   if (g.row() >= 0 && g.row() < g.rows() && g.col() >= 0 && g.col() < g.cols()) {
     t->setCurrentCell(g.row(), g.col());
-    t->scrollToItem(t->item(g.row(), g.col()));
+    // A table scrolls to its current cell when that cell moves while the table is on the screen,
+    // and keeps its first columns (the row names) in view when the cell fits beside them: a table
+    // opens scrolled to its first column.
+    if (t->isVisible() && (r.shownRow != g.row() || r.shownCol != g.col())) {
+      r.shownRow = g.row();
+      r.shownCol = g.col();
+      t->scrollToItem(t->item(g.row(), g.col()));
+      const int right = t->horizontalHeader()->sectionPosition(g.col()) + t->columnWidth(g.col());
+      if (right <= t->viewport()->width()) t->horizontalScrollBar()->setValue(0);
+    }
   }
   if (g.editing()) {
     bool moved = r.editRow != g.row() || r.editCol != g.col();
@@ -477,6 +652,46 @@ void QtBackend::Impl::syncGrid(FlexGrid& g, Record& r) {
   }
 }
 
+namespace {
+
+// "\tCtrl+O": a tool's shortcut as a menu shows it after its caption ("" without one).
+QString ShortcutText(int key, int shift) {
+  if (key == 0) return {};
+  QString text = QStringLiteral("\t");
+  if (shift & CtrlMask) text += QStringLiteral("Ctrl+");
+  if (shift & AltMask) text += QStringLiteral("Alt+");
+  if (shift & ShiftMask) text += QStringLiteral("Shift+");
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) text += QChar(key);
+  else if (key >= Key::F1 && key <= Key::F1 + 11) text += QStringLiteral("F%1").arg(key - Key::F1 + 1);
+  else if (key == Key::Delete) text += QStringLiteral("Del");
+  else return {};
+  return text;
+}
+
+}  // namespace
+
+QIcon ToolIcon(int id) {
+  // The standard commands carry the desktop theme's icons, with the platform style's pictures
+  // where the theme has none.
+  struct Standard {
+    int id;
+    const char* theme;
+    QStyle::StandardPixmap fallback;
+  };
+  static const Standard kStandard[] = {
+      {1001, "document-new", QStyle::SP_FileIcon},        {1002, "document-open", QStyle::SP_DialogOpenButton},
+      {1004, "document-save", QStyle::SP_DialogSaveButton}, {1005, "document-save-as", QStyle::SP_DialogSaveButton},
+      {1012, "document-print", QStyle::SP_FileDialogDetailedView}, {1025, "application-exit", QStyle::SP_DialogCloseButton},
+      {1101, "edit-undo", QStyle::SP_ArrowBack},           {1102, "edit-redo", QStyle::SP_ArrowForward},
+      {1103, "edit-copy", QStyle::SP_FileDialogListView},  {1901, "help-contents", QStyle::SP_DialogHelpButton},
+      {1907, "help-about", QStyle::SP_MessageBoxInformation}};
+  for (const Standard& s : kStandard)
+    if (s.id == id) return QIcon::fromTheme(QString::fromLatin1(s.theme), QApplication::style()->standardIcon(s.fallback));
+  // The program's own tools: pictures of our own.
+  const std::string own = id == 1305 ? "tool-run" : id == 1301 ? "tool-solution" : id == 1302 ? "tool-output" : "";
+  return own.empty() ? QIcon() : QIcon(PictureOf(own));
+}
+
 QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWidget* parent, int depth) {
   Band* band = bar.band(bandName);
   auto* menu = new QMenu(parent);
@@ -496,11 +711,14 @@ QMenu* QtBackend::Impl::buildMenu(ToolBar& bar, const std::string& bandName, QWi
       menu->addMenu(sub);
       continue;
     }
-    QAction* a = menu->addAction(FromCp1252(t->caption));
+    // The shortcut is shown beside the caption; the key itself reaches the bar through the
+    // window's key handling (ToolBar::forwardShortcut), not through Qt.
+    QAction* a = menu->addAction(FromCp1252(t->caption) + ShortcutText(t->shortcutKey, t->shortcutShift));
     a->setData(id);
     a->setEnabled(t->enabled);
     a->setCheckable(t->checked);
     a->setChecked(t->checked);
+    a->setIcon(ToolIcon(id));
   }
   return menu;
 }
@@ -555,7 +773,9 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
       box->addWidget(mb);
     } else {
       auto* tb = new QToolBar(FromCp1252(band.name), host);
-      tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      // Pictures where a tool has one, its caption beside it; text alone for the others.
+      tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      tb->setIconSize(QSize(16, 16));
       for (int id : band.tools) {
         Tool* t = id == 0 ? nullptr : bar.tool(id);
         if (!t || t->style == ToolStyle::Separator) {
@@ -581,6 +801,7 @@ void QtBackend::Impl::rebuildBar(ToolBar& bar, Record& r) {
           continue;
         }
         QAction* a = tb->addAction(StripAccelerators(FromCp1252(t->caption)));
+        a->setIcon(ToolIcon(id));
         a->setData(id);
         a->setEnabled(t->enabled);
         a->setCheckable(t->checked);

@@ -186,4 +186,24 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   return s;
 }
 
+QSize PanelLabel::minimumSizeHint() const {
+  const QFontMetrics fm(font());
+  return {fm.horizontalAdvance(QStringLiteral("Mo\u2026")) + 2 * margin(), QLabel::minimumSizeHint().height()};
+}
+
+void PanelLabel::paintEvent(QPaintEvent* e) {
+  const QFontMetrics fm(font());
+  const QRect room = contentsRect();
+  const QString full = text();
+  if (fm.horizontalAdvance(full) <= room.width()) {
+    if (!toolTip().isEmpty()) setToolTip(QString());
+    QLabel::paintEvent(e);
+    return;
+  }
+  if (toolTip() != full) setToolTip(full);
+  QPainter p(this);
+  p.setPen(palette().color(QPalette::WindowText));
+  p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(full, Qt::ElideRight, room.width()));
+}
+
 }  // namespace ui::qt

@@ -2,6 +2,7 @@
 // Widgets painted from the layer's display lists: the picture box canvas (with its xor overlay),
 // the graph, the print preview, lines and shapes.
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -80,6 +81,17 @@ class FrameView : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
   bool borderless = false;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
+
+// The text of a status bar panel: one line, shortened with an ellipsis (the whole text in its
+// tip) when the bar has not the room for all panels.
+class PanelLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

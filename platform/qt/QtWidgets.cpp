@@ -316,11 +316,17 @@ void QtBackend::Impl::layoutContainer(Container& cont, QWidget* host, bool absol
   }
   if (!anyStretch) grid->setRowStretch(row++, 1);
   if (flowEnd < kids.size()) {
+    // Right-aligned, the window's commands last in their one order (CommandRank).
+    std::vector<Control*> buttons;
+    for (std::size_t i = flowEnd; i < kids.size(); ++i)
+      if (kids[i]->kind() == ControlKind::CommandButton) buttons.push_back(kids[i]);
+    std::stable_sort(buttons.begin(), buttons.end(), [](Control* a, Control* b) {
+      return CommandRank(static_cast<CommandButton*>(a)->caption()) < CommandRank(static_cast<CommandButton*>(b)->caption());
+    });
     auto* box = new QHBoxLayout();
     box->addStretch(1);
-    for (std::size_t i = flowEnd; i < kids.size(); ++i) {
-      if (kids[i]->kind() != ControlKind::CommandButton) continue;
-      QWidget* w = makeWidget(*kids[i], host, false);
+    for (Control* c : buttons) {
+      QWidget* w = makeWidget(*c, host, false);
       w->setMinimumWidth(80);
       box->addWidget(w);
     }
@@ -547,6 +553,11 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       syncing = was;
     };
   }
+  // Laid out automatically, buttons, check boxes and option buttons keep the width their text
+  // needs: a layout's spare room goes to lists, grids and text boxes, never to a caption.
+  if (!absolute && (c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::CheckBox ||
+                    c.kind() == ControlKind::OptionButton))
+    w->setSizePolicy(QSizePolicy::Maximum, w->sizePolicy().verticalPolicy());
   w->setObjectName(FromCp1252(c.displayName()));
   registerWidget(w, c);
   r.widget = w;
@@ -603,7 +614,11 @@ void QtBackend::Impl::addToBox(QBoxLayout* box, const Layout& item, QWidget* hos
   }
   QObject* built = realise(item, host);
   if (auto* w = qobject_cast<QWidget*>(built)) box->addWidget(w, item.stretch, AlignOf(item, row));
-  else if (auto* l = qobject_cast<QLayout*>(built)) box->addLayout(l, item.stretch);
+  else if (auto* l = qobject_cast<QLayout*>(built)) {
+    // A row of buttons beside taller neighbours stands on the row's bottom line.
+    if (row && item.kind == Layout::Kind::Buttons) l->setAlignment(Qt::AlignBottom);
+    box->addLayout(l, item.stretch);
+  }
 }
 
 QObject* QtBackend::Impl::realise(const Layout& l, QWidget* host) {
@@ -686,6 +701,8 @@ void QtBackend::Impl::tieLabel(const Layout& label, const Layout& input) {
   if (!l || !in) return;
   l->setBuddy(in);
   records[label.control].labelBuddy = true;
+  // The label keeps its text's width and stands next to its input; the input takes the room.
+  l->setSizePolicy(QSizePolicy::Maximum, l->sizePolicy().verticalPolicy());
 }
 
 void QtBackend::Impl::lineUpButtons(ButtonRow& row, int maxWidth) {

@@ -112,7 +112,11 @@ std::string ToSvg(const DisplayList& list, const Rect& area) {
         out += "<text x=\"" + px(p[0].x, area.left) + "\" y=\"" + px(p[0].y + op.font.size * 20.0, area.top) +
                "\" font-family=\"" + SvgEscape(op.font.name) + "\" font-size=\"" + Num(op.font.size * 20.0 / kTwipsPerPixel) +
                "\" text-anchor=\"" + anchor + "\" fill=\"" + SvgColor(op.color) + "\"" +
-               (op.font.bold ? " font-weight=\"bold\"" : "") + (op.font.italic ? " font-style=\"italic\"" : "") + ">" +
+               (op.font.bold ? " font-weight=\"bold\"" : "") + (op.font.italic ? " font-style=\"italic\"" : "") +
+               (op.angle != 0 ? " transform=\"rotate(" + Num(-op.angle) + " " + px(p[0].x, area.left) + " " +
+                                    px(p[0].y, area.top) + ")\""
+                              : std::string()) +
+               ">" +
                SvgEscape(op.text) + "</text>\n";
         break;
       }
@@ -384,12 +388,32 @@ std::pair<double, double> Nice(std::pair<double, double> r, int ticks) {
 }
 }  // namespace
 
+// The points of a series that decide the automatic Y range: with measured marks, the curves
+// count where the marks are (a fitted curve drawn beyond its data may run far off; it is clipped
+// at the plot's edge instead of stretching the axis).
+std::vector<const GraphSeries*> RangeSeries(const GraphModel& g, std::vector<GraphSeries>& trimmed) {
+  std::vector<const GraphSeries*> all;
+  if (g.marks.points.empty()) {
+    for (auto& s : g.series) all.push_back(&s);
+    return all;
+  }
+  auto [lo, hi] = RangeOf({&g.marks}, true);
+  for (const auto& s : g.series) {
+    GraphSeries t;
+    for (const auto& p : s.points)
+      if (p.x >= lo && p.x <= hi) t.points.push_back(p);
+    trimmed.push_back(std::move(t));
+  }
+  for (auto& t : trimmed) all.push_back(&t);
+  all.push_back(&g.marks);
+  return all;
+}
+
 std::pair<double, double> GraphModel::yRange() const {
   if (!yAutomatic) return {yMin, yMax};
-  std::vector<const GraphSeries*> all;
-  for (auto& s : series) all.push_back(&s);
-  if (!marks.points.empty()) all.push_back(&marks);
-  return Nice(RangeOf(all, false), yTicks);
+  std::vector<GraphSeries> trimmed;
+  trimmed.reserve(series.size());
+  return Nice(RangeOf(RangeSeries(*this, trimmed), false), yTicks);
 }
 std::pair<double, double> GraphModel::xRange() const {
   std::vector<const GraphSeries*> all;
@@ -400,10 +424,101 @@ std::pair<double, double> GraphModel::xRange() const {
 }
 std::pair<double, double> GraphModel::overlayRange() const { return Nice(RangeOf({&overlayCurve}, false), yTicks); }
 
+namespace {
+
+// The room of a graph's texts (twips): the gap between neighbours and the height of a line.
+constexpr Twips kGraphGap = 90;
+const Font& GraphFont() {
+  static const Font font;
+  return font;
+}
+Twips GraphLine() { return DrawingTextHeight(GraphFont(), "Ag"); }
+
+std::string TickText(const char* format, double v) {
+  if (std::fabs(v) < 1e-12) v = 0;  // no "-0" or "1e-17" at the origin
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+// The values of the Y ticks: the range split into the graph's tick count.
+std::vector<double> YTicks(const GraphModel& g, std::pair<double, double> r) {
+  std::vector<double> out;
+  const int ticks = std::max(1, g.yTicks);
+  for (int i = 0; i <= ticks; ++i) out.push_back(r.first + (r.second - r.first) * i / ticks);
+  return out;
+}
+
+// The X ticks: round values inside the range, about five of them.
+std::vector<double> XTicks(std::pair<double, double> r) {
+  const double span = r.second - r.first;
+  std::vector<double> out;
+  if (!(span > 0) || !std::isfinite(span)) return {r.first};
+  const double raw = span / 5, mag = std::pow(10.0, std::floor(std::log10(raw)));
+  double step = 10 * mag;
+  for (double m : {1.0, 2.0, 2.5, 5.0})
+    if (m * mag >= raw) {
+      step = m * mag;
+      break;
+    }
+  for (double v = std::ceil(r.first / step - 1e-9) * step; v <= r.second + step * 1e-9 && out.size() < 50; v += step)
+    out.push_back(v);
+  return out;
+}
+
+Twips WidestText(const std::vector<std::string>& texts) {
+  Twips w = 0;
+  for (const auto& t : texts) w = std::max(w, DrawingTextWidth(GraphFont(), t));
+  return w;
+}
+
+std::vector<std::string> YTickTexts(const GraphModel& g, std::pair<double, double> r) {
+  std::vector<std::string> out;
+  for (double v : YTicks(g, r)) out.push_back(TickText("%g", v));
+  return out;
+}
+
+}  // namespace
+
 Rect GraphPlotArea(const GraphModel& g, const Rect& a) {
-  Twips left = a.width * 0.12, right = a.width * (g.overlayCurve.points.empty() ? 0.05 : 0.12);
-  Twips top = a.height * (g.title.empty() ? 0.05 : 0.12), bottom = a.height * 0.15;
+  const Twips line = GraphLine();
+  const bool overlay = !g.overlayCurve.points.empty();
+  // Left: the Y title (turned), the tick labels and the gaps between them.
+  Twips left = kGraphGap + WidestText(YTickTexts(g, g.yRange())) + kGraphGap;
+  if (!g.leftTitle.empty()) left += line + kGraphGap;
+  // Right: the second axis' labels, or half the last X label that sits on the plot's edge.
+  Twips right = 2 * kGraphGap;
+  if (overlay) right = kGraphGap + WidestText(YTickTexts(g, g.overlayRange())) + 2 * kGraphGap;
+  else {
+    const auto ticks = XTicks(g.xRange());
+    if (!ticks.empty()) right = std::max(right, DrawingTextWidth(GraphFont(), TickText(g.xLabelFormat.c_str(), ticks.back())) / 2 + kGraphGap);
+  }
+  Twips top = line / 2 + kGraphGap;
+  if (!g.title.empty()) top += line + kGraphGap;
+  if (overlay && !g.overlayTitle.empty()) top = std::max(top, line + 2 * kGraphGap + (g.title.empty() ? 0 : line + kGraphGap));
+  Twips bottom = kGraphGap + line + kGraphGap;
+  if (!g.bottomTitle.empty()) bottom += line + kGraphGap;
   return {a.left + left, a.top + top, std::max<Twips>(0, a.width - left - right), std::max<Twips>(0, a.height - top - bottom)};
+}
+
+std::vector<Color> GraphSeriesColors(const GraphModel& g) {
+  // Well apart on a white page: blue, red, green, magenta, teal, orange, purple, olive, black.
+  static const int kDistinct[] = {9, 12, 2, 13, 3, 16, 5, 6, 0, 20, 17, 1, 4};
+  std::vector<Color> out;
+  for (const auto& s : g.series) {
+    Color c = GraphPaletteColor(s.colorIndex);
+    if (std::find(out.begin(), out.end(), c) != out.end() || c == g.background) {
+      for (int i : kDistinct) {
+        const Color d = GraphPaletteColor(i);
+        if (d != g.background && std::find(out.begin(), out.end(), d) == out.end()) {
+          c = d;
+          break;
+        }
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
 }
 
 namespace {
@@ -412,22 +527,64 @@ Point Map(const Rect& plot, std::pair<double, double> xr, std::pair<double, doub
           plot.top + plot.height - (y - yr.first) / (yr.second - yr.first) * plot.height};
 }
 
-void Curve(const GraphSeries& s, const Rect& plot, std::pair<double, double> xr, std::pair<double, double> yr,
-           DisplayList& out) {
-  DrawOp op;
-  op.kind = DrawOp::Line;
-  op.color = GraphPaletteColor(s.colorIndex);
-  op.width = std::max(1, s.thickness);
-  // A not-drawn point breaks the curve.
-  for (const auto& p : s.points) {
-    if (p.notDrawn || !std::isfinite(p.x) || !std::isfinite(p.y)) {
-      if (op.points.size() >= 2) out.add(op);
-      op.points.clear();
+// The part of the segment a-b inside the rectangle (false when none of it is).
+bool ClipSegment(const Rect& r, Point& a, Point& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - r.left, r.left + r.width - a.x, a.y - r.top, r.top + r.height - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
       continue;
     }
-    op.points.push_back(Map(plot, xr, yr, p.x, p.y));
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
   }
-  if (op.points.size() >= 2) out.add(op);
+  const Point a0 = a;
+  a = {a0.x + t0 * dx, a0.y + t0 * dy};
+  b = {a0.x + t1 * dx, a0.y + t1 * dy};
+  return true;
+}
+
+void Curve(const GraphSeries& s, Color color, const Rect& plot, std::pair<double, double> xr,
+           std::pair<double, double> yr, DisplayList& out) {
+  DrawOp op;
+  op.kind = DrawOp::Line;
+  op.color = color;
+  op.width = std::max(1, s.thickness);
+  auto flush = [&] {
+    if (op.points.size() >= 2) out.add(op);
+    op.points.clear();
+  };
+  // A not-drawn point breaks the curve; the curve is cut at the plot's edge.
+  bool havePrev = false;
+  Point prev{};
+  for (const auto& p : s.points) {
+    if (p.notDrawn || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+      flush();
+      havePrev = false;
+      continue;
+    }
+    const Point here = Map(plot, xr, yr, p.x, p.y);
+    if (havePrev) {
+      Point a = prev, b = here;
+      if (ClipSegment(plot, a, b)) {
+        if (op.points.empty() || op.points.back() != a) {
+          flush();
+          op.points.push_back(a);
+        }
+        op.points.push_back(b);
+      } else {
+        flush();
+      }
+    }
+    prev = here;
+    havePrev = true;
+  }
+  flush();
 }
 }  // namespace
 
@@ -438,44 +595,56 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
   back.filled = true;
   back.points = {{area.left, area.top}, {area.left + area.width, area.top + area.height}};
   out.add(back);
-  Rect plot = GraphPlotArea(g, area);
-  auto xr = g.xRange();
-  auto yr = g.yRange();
-  DrawOp frame;
-  frame.kind = DrawOp::Box;
-  frame.points = {{plot.left, plot.top}, {plot.left + plot.width, plot.top + plot.height}};
-  out.add(frame);
-  auto text = [&](const std::string& t, Twips x, Twips y, int align) {
+  const Rect plot = GraphPlotArea(g, area);
+  const auto xr = g.xRange();
+  const auto yr = g.yRange();
+  const Twips line = GraphLine();
+  auto text = [&](const std::string& t, Twips x, Twips y, int align, double angle = 0) {
     if (t.empty()) return;
     DrawOp op;
     op.kind = DrawOp::Text;
     op.text = t;
     op.align = align;
+    op.angle = angle;
     op.points = {{x, y}};
     out.add(op);
   };
-  int ticks = std::max(1, g.yTicks);
-  for (int i = 0; i <= ticks; ++i) {
-    double v = yr.first + (yr.second - yr.first) * i / ticks;
-    Point p = Map(plot, xr, yr, xr.first, v);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    text(buf, plot.left - 60, p.y, TextRight);
+  auto rule = [&](Point a, Point b, Color c, int style = StyleSolid) {
+    DrawOp op;
+    op.kind = DrawOp::Line;
+    op.color = c;
+    op.style = style;
+    op.points = {a, b};
+    out.add(op);
+  };
+  const Color grid = Rgb(225, 225, 225), axis = Rgb(96, 96, 96);
+  // A light grid at the ticks, the tick labels clear of the axes and of each other.
+  for (double v : YTicks(g, yr)) {
+    const Point p = Map(plot, xr, yr, xr.first, v);
+    rule({plot.left, p.y}, {plot.left + plot.width, p.y}, grid);
+    text(TickText("%g", v), plot.left - kGraphGap, p.y - line / 2, TextRight);
   }
-  for (int i = 0; i <= 4; ++i) {
-    double v = xr.first + (xr.second - xr.first) * i / 4;
-    Point p = Map(plot, xr, yr, v, yr.first);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, g.xLabelFormat.c_str(), v);
-    text(buf, p.x, plot.top + plot.height + 60, TextCenter);
+  for (double v : XTicks(xr)) {
+    const Point p = Map(plot, xr, yr, v, yr.first);
+    rule({p.x, plot.top}, {p.x, plot.top + plot.height}, grid);
+    // Below the lowest Y label's half line, so the two labels at the origin never meet.
+    text(TickText(g.xLabelFormat.c_str(), v), p.x, plot.top + plot.height + line / 2 + kGraphGap / 2, TextCenter);
   }
-  text(g.title, area.left + area.width / 2, area.top + 60, TextCenter);
-  text(g.bottomTitle, area.left + area.width / 2, area.top + area.height - 300, TextCenter);
-  text(g.leftTitle, area.left + 60, area.top + area.height / 2, TextLeft);
-  for (const auto& s : g.series) Curve(s, plot, xr, yr, out);
+  DrawOp frame;
+  frame.kind = DrawOp::Box;
+  frame.color = axis;
+  frame.points = {{plot.left, plot.top}, {plot.left + plot.width, plot.top + plot.height}};
+  out.add(frame);
+  text(g.title, area.left + area.width / 2, area.top + kGraphGap, TextCenter);
+  text(g.bottomTitle, plot.left + plot.width / 2, area.top + area.height - kGraphGap - line, TextCenter);
+  // The Y title reads from the bottom up, left of the tick labels, centred on the plot.
+  text(g.leftTitle, area.left + kGraphGap, plot.top + plot.height / 2, TextCenter, 90);
+  const std::vector<Color> colors = GraphSeriesColors(g);
+  for (std::size_t i = 0; i < g.series.size(); ++i) Curve(g.series[i], colors[i], plot, xr, yr, out);
   for (const auto& p : g.marks.points) {
     if (p.notDrawn || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
     const Point c = Map(plot, xr, yr, p.x, p.y);
+    if (c.y < plot.top - 1 || c.y > plot.top + plot.height + 1) continue;
     DrawOp mark;
     mark.kind = DrawOp::Box;
     mark.color = GraphPaletteColor(g.marks.colorIndex);
@@ -484,15 +653,50 @@ void RenderGraph(const GraphModel& g, const Rect& area, DisplayList& out) {
     out.add(mark);
   }
   if (!g.overlayCurve.points.empty()) {
-    Curve(g.overlayCurve, plot, xr, g.overlayRange(), out);
-    // The second axis' title stands above the plot at its right end, where it has room.
-    text(g.overlayTitle, plot.left + plot.width, std::max(area.top + 30, plot.top - 260), TextRight);
+    const auto orr = g.overlayRange();
+    Color overlay = GraphPaletteColor(g.overlayCurve.colorIndex);
+    if (std::find(colors.begin(), colors.end(), overlay) != colors.end()) {
+      GraphModel withOverlay = g;
+      withOverlay.series.push_back(g.overlayCurve);
+      overlay = GraphSeriesColors(withOverlay).back();
+    }
+    Curve(g.overlayCurve, overlay, plot, xr, orr, out);
+    // The second axis: its tick labels right of the plot, its title above them.
+    for (double v : YTicks(g, orr)) {
+      const Point p = Map(plot, xr, orr, xr.first, v);
+      text(TickText("%g", v), plot.left + plot.width + kGraphGap, p.y - line / 2, TextLeft);
+    }
+    text(g.overlayTitle, plot.left + plot.width, std::max(area.top + kGraphGap / 2, plot.top - line - kGraphGap), TextRight);
   }
-  Twips legendY = plot.top;
-  for (const auto& s : g.series) {
-    if (s.legend.empty()) continue;
-    text(s.legend, plot.left + plot.width - 60, legendY, TextRight);
-    legendY += 240;
+  // The legend: a colour key and the series' name, one line each, boxed at the plot's top right.
+  std::vector<std::size_t> named;
+  for (std::size_t i = 0; i < g.series.size(); ++i)
+    if (!g.series[i].legend.empty()) named.push_back(i);
+  if (!named.empty()) {
+    constexpr Twips kKey = 300;
+    Twips widest = 0;
+    for (std::size_t i : named) widest = std::max(widest, DrawingTextWidth(GraphFont(), g.series[i].legend));
+    const Twips w = kGraphGap + kKey + kGraphGap + widest + kGraphGap;
+    const Twips h = static_cast<Twips>(named.size()) * line + kGraphGap;
+    const Twips left = plot.left + plot.width - kGraphGap - w, top = plot.top + kGraphGap;
+    DrawOp box;
+    box.kind = DrawOp::FilledBox;
+    box.filled = true;
+    box.fillColor = g.background;
+    box.color = grid;
+    box.points = {{left, top}, {left + w, top + h}};
+    out.add(box);
+    Twips y = top + kGraphGap / 2;
+    for (std::size_t i : named) {
+      DrawOp key;
+      key.kind = DrawOp::Line;
+      key.color = colors[i];
+      key.width = std::max(2, g.series[i].thickness);
+      key.points = {{left + kGraphGap, y + line / 2}, {left + kGraphGap + kKey, y + line / 2}};
+      out.add(key);
+      text(g.series[i].legend, left + 2 * kGraphGap + kKey, y, TextLeft);
+      y += line;
+    }
   }
 }
 

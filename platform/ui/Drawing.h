@@ -32,6 +32,9 @@ struct DrawOp {
   Font font;
   int align = TextLeft;
   Twips radius = 0;           // rounded rectangles
+  // Text: turned this many degrees counter-clockwise about its point (90: read from the bottom
+  // up, as a vertical axis title).
+  double angle = 0;
   bool operator==(const DrawOp&) const = default;
   bool isXor() const { return mode == DrawXorPen || mode == DrawNotXorPen || mode == DrawInvert; }
 };
@@ -205,8 +208,12 @@ class GraphModel {
 // Draws a graph into a display list inside `area` (one painter for screen, print, PDF, clipboard
 // and picture files).
 void RenderGraph(const GraphModel& graph, const Rect& area, DisplayList& out);
-// The plot rectangle inside `area` (axes and titles outside it).
+// The plot rectangle inside `area` (axes, tick labels and titles outside it, measured from their
+// texts).
 Rect GraphPlotArea(const GraphModel& graph, const Rect& area);
+// The colour each series of a graph is drawn in: its palette colour, unless an earlier series of
+// the graph has it already; then the first of a set of distinct colours no series uses.
+std::vector<Color> GraphSeriesColors(const GraphModel& graph);
 
 class Graph : public Control {
  public:

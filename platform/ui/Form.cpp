@@ -286,13 +286,28 @@ void MdiFrame::addChild(Form& child, bool permanent) {
   if (std::find(children_.begin(), children_.end(), &child) == children_.end()) children_.push_back(&child);
 }
 
+Twips MdiFrame::childAreaWidth() {
+  Twips w = 0, h = 0;
+  return backend().mdiClientArea(*this, w, h) ? w : scaleWidth();
+}
+
+Twips MdiFrame::childAreaHeight() {
+  Twips w = 0, h = 0;
+  return backend().mdiClientArea(*this, w, h) ? h : scaleHeight();
+}
+
+void MdiFrame::fillChildArea(Form& child) {
+  child.setWindowState(WindowState::Normal);
+  child.move(0, 0, childAreaWidth(), childAreaHeight());
+}
+
 void MdiFrame::arrange(Arrangement how) {
   std::vector<Form*> shown;
   for (Form* c : children_)
     if (c->visible() && c->windowState() != WindowState::Minimized) shown.push_back(c);
   if (how == ArrangeIcons) return;
   if (shown.empty()) return;
-  Twips w = scaleWidth(), h = scaleHeight();
+  Twips w = childAreaWidth(), h = childAreaHeight();
   int n = static_cast<int>(shown.size());
   for (int i = 0; i < n; ++i) {
     Form* f = shown[i];

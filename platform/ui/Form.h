@@ -51,6 +51,9 @@ class Backend {
   virtual Services& services() = 0;
   // Pops up a band of a bar at a screen point; returns the chosen tool id or 0.
   virtual int popupMenu(ToolBar& bar, const std::string& band, Twips x, Twips y) = 0;
+  // The area of an MDI frame its children share (the client area less the frame's bars), in
+  // twips; false when the backend does not know it (the frame's client area counts then).
+  virtual bool mdiClientArea(Form& /*frame*/, Twips& /*width*/, Twips& /*height*/) { return false; }
 
   InputRouter& router() { return *router_; }
 
@@ -203,6 +206,13 @@ class MdiFrame : public Form {
   const std::vector<Form*>& childForms() const { return children_; }
   // Positions the visible, non-minimized children inside the client area.
   void arrange(Arrangement how);
+  // The area the children share: the client area less the frame's bars where the backend knows
+  // them.
+  Twips childAreaWidth();
+  Twips childAreaHeight();
+  // Places a child over the whole area the children share, in the normal state: a child window
+  // opens so unless the user gave it a size of their own.
+  void fillChildArea(Form& child);
   void minimizeAll();
   // QueryUnload of the frame, then of each loaded child (FromMdiParent); then the children unload
   // and the frame last. Any cancel stops it all.

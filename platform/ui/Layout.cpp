@@ -54,6 +54,15 @@ Layout Grid(std::initializer_list<std::initializer_list<Layout>> rows) {
 Layout Buttons(std::initializer_list<Layout> buttons, Layout::Align where) {
   Layout l = Box(Layout::Kind::Buttons, buttons);
   l.align = where;
+  auto rank = [](const Layout& item) {
+    if (item.kind != Layout::Kind::Control) return 0;
+    const auto* button = dynamic_cast<const CommandButton*>(item.control);
+    return button ? CommandRank(button->caption()) : 0;
+  };
+  std::stable_sort(l.items.begin(), l.items.end(),
+                   [&](const Layout& a, const Layout& b) { return rank(a) < rank(b); });
+  if (std::any_of(l.items.begin(), l.items.end(), [&](const Layout& i) { return rank(i) > 0; }))
+    l.align = Layout::Align::End;
   return l;
 }
 
@@ -72,6 +81,23 @@ Layout Space(Twips size) {
 Layout Skip() { return Layout(Layout::Kind::Skip); }
 
 }  // namespace lay
+
+int CommandRank(const std::string& caption) {
+  std::string shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') shown += caption[++i];
+      continue;
+    }
+    shown += caption[i];
+  }
+  while (!shown.empty() && (shown.back() == '.' || shown.back() == ' ')) shown.pop_back();
+  while (!shown.empty() && shown.front() == ' ') shown.erase(shown.begin());
+  static const char* const kOrder[] = {"OK", "Cancel", "Apply", "Close", "Help"};
+  for (int i = 0; i < 5; ++i)
+    if (shown == kOrder[i]) return i + 1;
+  return 0;
+}
 
 // ---- Measuring ---------------------------------------------------------------------------------
 

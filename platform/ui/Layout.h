@@ -15,6 +15,7 @@
 // control from its text in the real font. Sizes come from texts: no control is narrower than its
 // caption, and a button row too wide for the screen wraps.
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Values.h"
@@ -78,12 +79,30 @@ Layout Column(std::initializer_list<Layout> items);
 // Rows of cells; `Skip()` leaves a cell empty; `.span(n)` widens a cell over n columns.
 Layout Grid(std::initializer_list<std::initializer_list<Layout>> rows);
 // Command buttons of one width in a row at the end (or the centre) of their line; wraps when the
-// row would be wider than the screen allows.
+// row would be wider than the screen allows. The window's own commands (CommandRank) stand last,
+// in their one order, and a row holding them stands at the end of its line whatever `where` says.
 Layout Buttons(std::initializer_list<Layout> buttons, Layout::Align where = Layout::Align::End);
 Layout Stretch(int factor = 1);
 Layout Space(Twips size);
 Layout Skip();
 }  // namespace lay
+
+// Window conventions, which every window follows (and new windows copy):
+// - The window's commands OK, Cancel, Apply, Close and Help stand in one row along the bottom,
+//   right-aligned, in that order (lay::Buttons puts them so; a window laid out by code places
+//   them so itself). Other buttons of the row stand before them.
+// - Equal margins on every side (kLayoutMargin); a grid or list takes the spare room of its frame
+//   (.grow()); a window holding one field is sized to its content (the arrangement does this).
+// - Real controls for what they show: check boxes, option buttons, separators (a Line in an
+//   arrangement), grid headers, arrow buttons; never "[X]", "=====" or ">>" drawn as text.
+// - A control is about as wide as its text needs: labels stand next to their fields, and only
+//   lists, grids and text boxes take spare width (the every-window check holds windows to this).
+// - A child window of the main window opens filling its client area (MdiFrame::fillChildArea) or
+//   at the size the user last gave it.
+//
+// The rank of a window command's caption in the one order (OK 1, Cancel 2, Apply 3, Close 4,
+// Help 5; accelerators and a trailing "..." do not count); 0 for any other caption.
+int CommandRank(const std::string& caption);
 
 // Spacing of arranged windows (twips).
 constexpr Twips kLayoutMargin = 165;   // around a window's contents

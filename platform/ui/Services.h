@@ -104,6 +104,8 @@ class Services {
   // A point of a control (in its own twips) on the screen, in twips.
   virtual Point clientToScreen(Control& control, Point p) = 0;
   virtual void bringToFront(Form& form) = 0;
+  // The program's picture: every window carries it in its title bar (and the desktop's task list).
+  virtual void setApplicationPicture(const std::string& /*picture*/) {}
   virtual Twips textWidth(const Font& font, const std::string& text) {
     return HeadlessTextWidth(font, text);
   }

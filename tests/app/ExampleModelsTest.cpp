@@ -15,6 +15,7 @@
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
@@ -116,6 +117,36 @@ TEST_F(ExampleModelsTest, EachExampleOpensRunsAndSolves) {
       EXPECT_GT(pipe.OutputFlowPipe, 0.1) << "pipe " << pipe.Number();
     }
   }
+}
+
+// A run gives a scenario that names no time-series output file its file, which the model must
+// keep: that run marks the model changed. Once saved, the next run changes nothing, and leaving
+// asks nothing.
+TEST_F(ExampleModelsTest, ARunChangesTheModelOnlyWhenItGivesTheScenarioItsOutputFile) {
+  const example_models::Example& example = example_models::kExamples[0];
+  const fs::path copy = scratch / example.fileName;
+  fs::copy_file(ExamplesFolder() / example.fileName, copy, fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  auto run = [&] {
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+  };
+  run();
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  main->Dispatch(1004);
+  h.verifyAllConsumed();
+  ASSERT_TRUE(GLOBAL::DataSaved);
+  run();
+  EXPECT_TRUE(GLOBAL::DataSaved);
+  // The Output window came up with the results, filling the main window's client area.
+  ASSERT_NE(main->OutputWindow(), nullptr);
+  EXPECT_TRUE(main->OutputWindow()->visible());
+  EXPECT_EQ(main->OutputWindow()->width(), main->childAreaWidth());
+  EXPECT_EQ(main->OutputWindow()->height(), main->childAreaHeight());
 }
 
 }  // namespace

@@ -96,11 +96,13 @@ TEST_F(ChoiceBox, OkWithNothingSelectedLeavesTheChoiceUnset) {
 }
 
 TEST_F(ChoiceBox, ArrangeFormWidthAndButtonPlaces) {
-  // Short captions: 4,000 + 315 twips of content, or the check box's 4,410 when shown.
+  // Short captions: 4,000 + 315 twips of content; the check box is as wide as its caption needs.
   GeneralOptionsForm withCheck(h);
   Prepare(withCheck);
-  EXPECT_EQ(withCheck.OPT_GeneralOptions[0].width(), 4410);
-  EXPECT_EQ(withCheck.width(), 4410 + 480);
+  EXPECT_EQ(withCheck.OPT_GeneralOptions[0].width(), 4315);
+  EXPECT_EQ(withCheck.width(), 4315 + 480);
+  EXPECT_EQ(withCheck.CHK_RememberSelection.width(),
+            withCheck.textWidth(withCheck.CHK_RememberSelection.caption()) + 315 + 120);
 
   GeneralOptionsForm plain(h);
   plain.load();
@@ -110,19 +112,21 @@ TEST_F(ChoiceBox, ArrangeFormWidthAndButtonPlaces) {
   plain.NumOptions = 2;
   plain.ArrangeForm(false);
   EXPECT_EQ(plain.OPT_GeneralOptions[0].width(), 4315);
-  // Neither Cancel nor Help: OK is centred.
-  EXPECT_EQ(plain.BTN_OK.left() + plain.BTN_OK.width() / 2, plain.width() / 2);
+  // Neither Cancel nor Help: OK stands at the right end, under the options' right edge.
+  EXPECT_EQ(plain.BTN_OK.left() + plain.BTN_OK.width(),
+            plain.OPT_GeneralOptions[0].left() + plain.OPT_GeneralOptions[0].width());
   // Two options: 3 to 5 hidden and the buttons right below option 2.
   EXPECT_FALSE(plain.OPT_GeneralOptions[2].visible());
   EXPECT_FALSE(plain.OPT_GeneralOptions[4].visible());
   const double optionBottom = plain.OPT_GeneralOptions[1].top() + plain.OPT_GeneralOptions[1].height();
   EXPECT_EQ(plain.BTN_OK.top(), optionBottom + 225);
 
-  // All three buttons: equally spaced, Cancel centred.
-  const double c = withCheck.width() / 2, w = withCheck.BTN_OK.width();
-  EXPECT_EQ(withCheck.BTN_OK.left(), c - 1.5 * w - 120);
-  EXPECT_EQ(withCheck.BTN_Cancel.left(), c - w / 2);
-  EXPECT_EQ(withCheck.BTN_Help.left(), c + w / 2 + 120);
+  // All three buttons: OK, Cancel, Help equally spaced, Help at the right end.
+  const double end = withCheck.OPT_GeneralOptions[0].left() + withCheck.OPT_GeneralOptions[0].width();
+  const double w = withCheck.BTN_OK.width();
+  EXPECT_EQ(withCheck.BTN_Help.left(), end - w);
+  EXPECT_EQ(withCheck.BTN_Cancel.left(), end - 2 * w - 120);
+  EXPECT_EQ(withCheck.BTN_OK.left(), end - 3 * w - 240);
 
   // A long option text widens the box.
   GeneralOptionsForm wide(h);

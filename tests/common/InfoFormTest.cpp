@@ -102,39 +102,43 @@ TEST_F(InfoWindow, InformationWindowBelowTheScreenMovesUp) {
   f.ShowData();
 }
 
-TEST_F(InfoWindow, QuestionWithoutHelpCentresCopyAndFileAndPutsTheRowAboveTheList) {
+TEST_F(InfoWindow, QuestionWithoutHelpPutsCopyAndFileAboveTheListAndTheAnswersAtTheRight) {
   InfoForm f(h);
   f.load();
   Fill(f);
   f.SizeInfo = 1;
   const double listHeight = f.LST_Info.height();
   h.onModal<InfoForm>([&](InfoForm& form, User& u) {
-    const double m = form.width() / 2;
+    const double end = form.LST_Info.left() + form.LST_Info.width();
     EXPECT_FALSE(form.BTN_Help.visible());
     EXPECT_FALSE(form.BTN_Close.visible());
-    EXPECT_EQ(form.BTN_Copy.left() + form.BTN_Copy.width(), m - 90.5);  // gap 181 between them
-    EXPECT_EQ(form.BTN_File.left(), m + 90.5);
+    EXPECT_EQ(form.BTN_Copy.left(), form.LST_Info.left());
+    EXPECT_LT(form.BTN_Copy.left() + form.BTN_Copy.width(), form.BTN_File.left());
     EXPECT_EQ(form.BTN_Copy.top(), 150);  // where the header was
     EXPECT_EQ(form.LBL_Header.top(), 150 + 435);
     EXPECT_EQ(form.LST_Info.height(), listHeight + 1000);
-    EXPECT_EQ(form.BTN_OK.left() + form.BTN_OK.width(), m - 67.5);
-    EXPECT_EQ(form.BTN_Cancel.left(), m + 67.5);
+    // OK and Cancel in that order at the right end of their row.
+    EXPECT_EQ(form.BTN_Cancel.left() + form.BTN_Cancel.width(), end);
+    EXPECT_EQ(form.BTN_Cancel.left() - (form.BTN_OK.left() + form.BTN_OK.width()), 135);
     u.click(form.BTN_OK);
   });
   f.ShowOKCancel();
   h.verifyAllConsumed();
 }
 
-TEST_F(InfoWindow, QuestionWithHelpKeepsTheThreeButtonsWithFileCentred) {
+TEST_F(InfoWindow, QuestionWithHelpKeepsHelpAtTheRightEndOfTheListsRow) {
   InfoForm f(h);
   f.load();
   f.HelpTopic = 77;
   h.onModal<InfoForm>([&](InfoForm& form, User& u) {
+    const double end = form.LST_Info.left() + form.LST_Info.width();
     EXPECT_TRUE(form.BTN_Help.visible());
-    EXPECT_EQ(form.BTN_File.left() + form.BTN_File.width() / 2, form.width() / 2);
-    EXPECT_EQ(form.BTN_Help.left() - form.BTN_File.left(), 4028 - 2447);
-    EXPECT_EQ(form.BTN_No.left() + form.BTN_No.width() / 2, form.width() / 2);
+    EXPECT_EQ(form.BTN_Help.left() + form.BTN_Help.width(), end);
+    EXPECT_EQ(form.BTN_Help.top(), form.BTN_File.top());
+    // Yes, No and Cancel in that order at the right end of their row.
+    EXPECT_EQ(form.BTN_Cancel.left() + form.BTN_Cancel.width(), end);
     EXPECT_EQ(form.BTN_No.left() - (form.BTN_Yes.left() + form.BTN_Yes.width()), 135);
+    EXPECT_EQ(form.BTN_Cancel.left() - (form.BTN_No.left() + form.BTN_No.width()), 135);
     u.pressKey(ui::Key::F1);
     u.click(form.BTN_Cancel);
   });

@@ -128,9 +128,11 @@ const WindowRegistration kOutputWindows{{
     {"UnitChangeForm-Definition",
      [](ui::Backend& b) {
        OUTPUT::InitOutputParams();
+       // A text parameter the user can list (the hidden status codes are never offered).
        std::int16_t textId = 1;
+       auto offered = [](const COutputParam& p) { return p.TextOnlyOutput && p.DisplayStatus >= 0 && p.OutputCtrlName != "Undefined"; };
        while (textId + 1 < static_cast<int>(COMPDATA::PipeOutputParams.size()) &&
-              !COMPDATA::PipeOutputParams[static_cast<std::size_t>(textId)].TextOnlyOutput)
+              !offered(COMPDATA::PipeOutputParams[static_cast<std::size_t>(textId)]))
          ++textId;
        auto& pipes = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
        pipes.Clear();

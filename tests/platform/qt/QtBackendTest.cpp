@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -185,9 +186,9 @@ TEST(QtGallery, EveryControlKindShowsAndGrabsToAReadablePng) {
   // Status panels are kept, not added again, when their text changes.
   f.STB_Status.setPanelText(1, "Solving");
   q.flush();
-  auto panels = q.widgetOf(f.STB_Status)->findChildren<QLabel*>();
+  auto panels = q.widgetOf(f.STB_Status)->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^panel")));
   ASSERT_EQ(panels.size(), 2);
-  EXPECT_EQ(panels[0]->text(), "Solving");
+  EXPECT_EQ(q.widgetOf(f.STB_Status)->findChild<QLabel*>(QStringLiteral("panel1"))->text(), "Solving");
   // Windows-1252 text shows as the characters it stands for.
   EXPECT_EQ(static_cast<QLineEdit*>(q.widgetOf(f.TXT_Name))->text(), QString::fromUtf8("P-101 Café € line"));
   f.unload();
@@ -572,9 +573,19 @@ TEST(QtServices, MessageBoxAnswersAndHelpKeepsItOpen) {
   ui::qt::QtBackend q;
   std::string helpDir = (OutputDir() / "nohelp").string();
   QString seenTitle;
+  QString helpNote;
   WhenUp<QMessageBox>([&](QMessageBox* box) {
     seenTitle = box->windowTitle();
+    // No help pages in the help folder: Help says so in a box of its own, over this one.
+    q.helpFolder = helpDir;
+    QTimer::singleShot(50, [&] {
+      auto* note = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!note || note == box) return;
+      helpNote = note->text();
+      note->accept();
+    });
     QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
+    EXPECT_TRUE(helpNote.startsWith(QStringLiteral("Help is not available"))) << helpNote.toStdString();
     EXPECT_TRUE(box->isVisible());  // Help did not close it
     QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
   });

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,12 +16,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/qt/QtBackend.h"
+#include "platform/ui/Layout.h"
 
 std::vector<WindowState>& RegisteredWindowStates() {
   static std::vector<WindowState> states;
@@ -141,6 +146,117 @@ std::string TextFault(const ui::Control& c, QWidget* w) {
   return {};
 }
 
+// The room a control's text needs across (with its indicator, frame and margins), or 0 for a
+// control the width rule leaves alone: lists, grids, text boxes and pictures take what the
+// layout gives them; a label only counts while it stands before the field it names.
+int WidthNeed(QWidget* w) {
+  const QFontMetrics fm = w->fontMetrics();
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    if (Shown(b->text()).trimmed().isEmpty()) return 0;
+    // The least width of a command button (the button rows use it too).
+    return std::max(80, b->sizeHint().width());
+  }
+  if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    auto* b = static_cast<QAbstractButton*>(w);
+    return Shown(b->text()).trimmed().isEmpty() ? 0 : b->sizeHint().width();
+  }
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (!label->buddy() || label->text().isEmpty() || !label->pixmap().isNull() || label->wordWrap()) return 0;
+    if (label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)) return 0;
+    return fm.horizontalAdvance(Shown(label->text())) + 2 * label->frameWidth() + 2 * label->margin() + 4;
+  }
+  return 0;
+}
+
+// Faults of the width rule among the shown controls of one container: no control with text is
+// more than twice as wide as its text needs. Controls of one kind lined up in a column or a row
+// of their container may all take the width the widest of them needs (labels of a form's column,
+// buttons of one width in a row).
+void WidthFaults(const std::vector<std::pair<ui::Control*, QWidget*>>& kids, const std::string& where,
+                 const std::function<void(const std::string&)>& add) {
+  std::vector<int> need(kids.size(), 0);
+  for (std::size_t i = 0; i < kids.size(); ++i) need[i] = WidthNeed(kids[i].second);
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    if (need[i] == 0) continue;
+    QWidget* w = kids[i].second;
+    int allowed = need[i];
+    for (std::size_t j = 0; j < kids.size(); ++j) {
+      QWidget* o = kids[j].second;
+      if (need[j] == 0 || o->metaObject() != w->metaObject()) continue;
+      const bool column = std::abs(o->x() - w->x()) <= 2;
+      const bool row = qobject_cast<QPushButton*>(w) && std::abs(o->y() - w->y()) <= 2;
+      if (column || row) allowed = std::max(allowed, need[j]);
+    }
+    if (w->width() > 2 * allowed && w->width() - allowed > 24)
+      add(Name(*kids[i].first) + " is " + std::to_string(w->width()) + " pixels wide and its text needs " +
+          std::to_string(allowed) + where);
+  }
+}
+
+// The window's commands (OK, Cancel, Apply, Close, Help, found by their captions): one row along
+// the bottom, right-aligned, in that order.
+void CommandRowFaults(ui::qt::QtBackend& q, ui::Form& f, QWidget* win, const std::function<void(const std::string&)>& add) {
+  struct Command {
+    ui::Control* control;
+    QRect box;
+    int rank;
+  };
+  std::vector<Command> commands;
+  std::vector<QRect> others;
+  for (ui::Control* c : f.allControls()) {
+    QWidget* w = q.widgetOf(*c);
+    if (!w || !w->isVisibleTo(win) || Decoration(*c)) continue;
+    if (c->kind() == ui::ControlKind::StatusBar || c->kind() == ui::ControlKind::ToolBar) continue;
+    const QRect box(w->mapTo(win, QPoint(0, 0)), w->size());
+    // The window's own commands stand in the window itself; a frame's or page's buttons act on
+    // their group (an Apply of a frame is not the window's).
+    auto* button = dynamic_cast<ui::CommandButton*>(c);
+    const bool own = &c->parent() == static_cast<ui::Container*>(&f);
+    const int rank = button && own ? ui::CommandRank(button->caption()) : 0;
+    if (rank > 0) commands.push_back({c, box, rank});
+    // Only the controls of the window itself, not those inside its frames and pages.
+    else if (own) others.push_back(box);
+  }
+  if (commands.empty()) return;
+  std::sort(commands.begin(), commands.end(), [](const Command& a, const Command& b) { return a.box.x() < b.box.x(); });
+  const Command& last = commands.back();
+  for (const Command& c : commands)
+    if (std::abs(c.box.center().y() - last.box.center().y()) > 4) {
+      add("the command " + Name(*c.control) + " stands out of the row of " + Name(*last.control));
+      return;
+    }
+  for (std::size_t i = 1; i < commands.size(); ++i)
+    if (commands[i - 1].rank > commands[i].rank)
+      add("the commands " + Name(*commands[i - 1].control) + " and " + Name(*commands[i].control) +
+          " stand in the wrong order (OK, Cancel, Apply, Close, Help)");
+  const int rowBottom = last.box.bottom();
+  for (const QRect& other : others)
+    if (other.top() > rowBottom) {
+      add("a control (" + Box(other) + ") stands below the row of commands (" + Box(last.box) + ")");
+      break;
+    }
+  const int gap = win->width() - (last.box.right() + 1);
+  if (gap > 32) add("the row of commands ends " + std::to_string(gap) + " pixels short of the window's right edge");
+}
+
+// The child windows of a main window: each shown one at least as large as its contents need.
+void ChildWindowFaults(ui::qt::QtBackend& q, ui::Form& f, const std::function<void(const std::string&)>& add) {
+  auto* frame = dynamic_cast<ui::MdiFrame*>(&f);
+  if (!frame) return;
+  for (ui::Form* child : frame->childForms()) {
+    QWidget* content = child->visible() ? q.windowOf(*child) : nullptr;
+    QWidget* sub = content ? content->parentWidget() : nullptr;
+    if (!sub || !sub->isVisible() || sub->isMinimized()) continue;
+    // The least room of a window of tables: a few rows and columns of each, and its own layout's
+    // least size.
+    const QSize least = sub->minimumSizeHint().expandedTo(QSize(320, 240));
+    if (sub->width() < least.width() || sub->height() < least.height())
+      add("the child window " + child->name() + " is " + std::to_string(sub->width()) + "x" +
+          std::to_string(sub->height()) + " pixels, smaller than the " + std::to_string(least.width()) + "x" +
+          std::to_string(least.height()) + " its contents need");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, const std::string& pngPath) {
@@ -174,14 +290,18 @@ std::vector<std::string> CheckShownWindow(ui::qt::QtBackend& q, ui::Form& f, con
       if (std::string t = TextFault(*c, w); !t.empty()) add(t + where);
       byParent[w->parentWidget()].push_back({c, w});
     }
-    for (auto& [parent, kids] : byParent)
+    for (auto& [parent, kids] : byParent) {
       for (std::size_t i = 0; i < kids.size(); ++i)
         for (std::size_t j = i + 1; j < kids.size(); ++j)
           if (kids[i].second->geometry().intersects(kids[j].second->geometry()))
             add(Name(*kids[i].first) + " (" + Box(kids[i].second->geometry()) + ") overlaps " +
                 Name(*kids[j].first) + " (" + Box(kids[j].second->geometry()) + ")" + where);
+      WidthFaults(kids, where, add);
+    }
   };
   checkShown("");
+  CommandRowFaults(q, f, win, add);
+  ChildWindowFaults(q, f, add);
   // Every other page of a tabbed dialog, in the same window: the user turns to it without the
   // window changing its size.
   for (QTabWidget* tabs : win->findChildren<QTabWidget*>()) {

@@ -1,8 +1,15 @@
 #pragma once
 // The check every window of the program passes: each registered window state is opened under Qt
 // (offscreen), pictured into build/test-output/windows/<name>.png and checked for clipped text,
-// overlapping visible siblings, controls outside their window or container, and a window larger
-// than a 1024 x 768 screen.
+// overlapping visible siblings, controls outside their window or container, a window larger
+// than a 1024 x 768 screen, and the window conventions (platform/ui/Layout.h):
+// - the window's own commands (OK, Cancel, Apply, Close, Help, found by their captions) stand in
+//   one row along the bottom, right-aligned, in that order;
+// - no button, check box, option button or label standing before its field is more than twice
+//   as wide as its text needs (controls lined up in a column or a button row may share the
+//   widest one's width);
+// - a main window's shown child windows are not smaller than their contents need (the first run
+//   test pictures the main window with its primary windows after opening a model).
 //
 // A new window joins by registering its main states in any source file of tests/platform/qt:
 //

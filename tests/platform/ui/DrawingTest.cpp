@@ -100,10 +100,13 @@ TEST(Graph, RendersSeriesBreaksAtNotDrawnPointsAndHitsHotSpots) {
   std::vector<ui::DrawOp> curves;
   for (const auto& op : out.ops())
     if (op.kind == ui::DrawOp::Line && op.width == 2) curves.push_back(op);
-  ASSERT_EQ(curves.size(), 2u);
+  // The two pieces, then the legend's colour key in the same colour.
+  ASSERT_EQ(curves.size(), 3u);
   EXPECT_EQ(curves[0].points.size(), 2u);
   EXPECT_EQ(curves[1].points.size(), 2u);
   EXPECT_EQ(curves[0].color, ui::GraphPaletteColor(9));
+  EXPECT_EQ(curves[2].color, curves[0].color);
+  EXPECT_EQ(curves[2].points[0].y, curves[2].points[1].y);
   EXPECT_EQ(ui::GraphPaletteColor(9), ui::kBlue);
   EXPECT_EQ(ui::GraphPaletteColor(12), ui::kRed);
   EXPECT_EQ(ui::GraphPaletteColor(137), ui::GraphPaletteColor(9));
@@ -121,6 +124,61 @@ TEST(Graph, RendersSeriesBreaksAtNotDrawnPointsAndHitsHotSpots) {
   ui::Point p3{plot.left + 0.75 * plot.width, plot.top + plot.height - (40.0 / 60.0) * plot.height};
   EXPECT_EQ(g.hitTest(area, {p3.x + 20, p3.y - 20}), (std::pair<int, int>{0, 3}));
   EXPECT_EQ(g.hitTest(area, {plot.left + 0.5 * plot.width, plot.top}).first, -1) << "not-drawn points are never hit";
+}
+
+// A graph drawn as engineers read one: the Y title turned upright beside the tick labels, no two
+// series in one colour, each legend entry keyed by its series' colour, and a fitted curve that
+// runs far beyond its measured points cut at the plot's edge instead of stretching the axis.
+TEST(Graph, TitlesClearOfLabelsDistinctColoursKeyedLegendAndFitsClippedToTheirData) {
+  ui::GraphModel g;
+  g.leftTitle = "Efficiency (%)";
+  g.bottomTitle = "Flow (gpm)";
+  // Two series given the same palette colour; the fit dives to -200 % outside the measured flows.
+  g.series.push_back({{{0, -200}, {100, 40}, {200, 70}, {300, 60}, {400, -150}}, "Fit", 9, 1});
+  g.series.push_back({{{0, 10}, {400, 10}}, "Limit", 9, 1});
+  g.marks.points = {{100, 40}, {200, 70}, {300, 60}};
+  const ui::Rect area{0, 0, 9000, 6000};
+  ui::DisplayList out;
+  ui::RenderGraph(g, area, out);
+  const ui::Rect plot = ui::GraphPlotArea(g, area);
+
+  const auto colors = ui::GraphSeriesColors(g);
+  ASSERT_EQ(colors.size(), 2u);
+  EXPECT_NE(colors[0], colors[1]);
+  EXPECT_GE(g.yRange().first, 0.0) << "the axis follows the measured points, not the extrapolated fit";
+  for (const ui::DrawOp& op : out.ops()) {
+    if (op.kind == ui::DrawOp::Line)
+      for (const ui::Point& p : op.points) {
+        EXPECT_GE(p.y, plot.top - 1);
+        EXPECT_LE(p.y, plot.top + plot.height + 1);
+      }
+    if (op.kind != ui::DrawOp::Text) continue;
+    if (op.text == "Efficiency (%)") {
+      EXPECT_EQ(op.angle, 90);
+      EXPECT_LT(op.points[0].x + ui::DrawingTextHeight(op.font, "Ag"), plot.left - 300) << "clear of the tick labels";
+    }
+    if (op.text == "Fit" || op.text == "Limit") {
+      // A key line of its series' colour stands just before the name.
+      bool keyed = false;
+      for (const ui::DrawOp& key : out.ops())
+        keyed |= key.kind == ui::DrawOp::Line && key.points.size() == 2 && key.points[1].x < op.points[0].x &&
+                 key.points[1].x > op.points[0].x - 300 && key.color == colors[op.text == "Fit" ? 0 : 1];
+      EXPECT_TRUE(keyed) << op.text;
+    }
+  }
+  // The Y labels end left of the axis and the X labels begin below the lowest Y label.
+  for (const ui::DrawOp& a : out.ops())
+    for (const ui::DrawOp& b : out.ops()) {
+      if (a.kind != ui::DrawOp::Text || b.kind != ui::DrawOp::Text || &a == &b || a.angle != 0 || b.angle != 0) continue;
+      const double aw = ui::DrawingTextWidth(a.font, a.text), bw = ui::DrawingTextWidth(b.font, b.text);
+      const double ah = ui::DrawingTextHeight(a.font, "Ag"), bh = ui::DrawingTextHeight(b.font, "Ag");
+      auto left = [](const ui::DrawOp& o, double w) {
+        return o.align == ui::TextRight ? o.points[0].x - w : o.align == ui::TextCenter ? o.points[0].x - w / 2 : o.points[0].x;
+      };
+      const double al = left(a, aw), bl = left(b, bw);
+      const bool overlap = al < bl + bw && bl < al + aw && a.points[0].y < b.points[0].y + bh && b.points[0].y < a.points[0].y + ah;
+      EXPECT_FALSE(overlap) << "\"" << a.text << "\" meets \"" << b.text << "\"";
+    }
 }
 
 TEST(PrintDocument, PagesBreakAtTheBottomMarginAndRaiseNewPage) {

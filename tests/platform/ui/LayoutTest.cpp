@@ -75,9 +75,12 @@ TEST(ArrangedForm, LabelsStandBesideTheirOwnInputsAndListsSideBySide) {
   EXPECT_GT(f.OPT_English.top(), 0);
   EXPECT_LE(Bottom(f.OPT_English), f.FRM_System.height());
   EXPECT_GT(f.OPT_SI.left(), Right(f.OPT_English));
-  // Buttons of one width at the right end of their row.
+  // Buttons of one width at the right end of their row, the window's commands last in their
+  // one order (OK, Cancel) whatever order the row names them in.
   EXPECT_EQ(f.BTN_OK.width(), f.BTN_Defaults.width());
-  EXPECT_EQ(Right(f.BTN_Defaults), f.scaleWidth() - ui::kLayoutMargin);
+  EXPECT_EQ(Right(f.BTN_Cancel), f.scaleWidth() - ui::kLayoutMargin);
+  EXPECT_LT(f.BTN_Defaults.left(), f.BTN_OK.left());
+  EXPECT_LT(f.BTN_OK.left(), f.BTN_Cancel.left());
   EXPECT_EQ(f.BTN_OK.top(), f.BTN_Defaults.top());
 }
 
@@ -108,7 +111,7 @@ TEST(ArrangedForm, HiddenControlsTakeNoRoomAndResizingGivesTheRoomToWhatGrows) {
   // The user makes the window larger: the lists take the extra height, the buttons stay at the end.
   f.move(f.left(), f.top(), width + 1500, height + 900);
   EXPECT_EQ(f.LST_Units.height(), listHeight + 900);
-  EXPECT_EQ(Right(f.BTN_Defaults), f.scaleWidth() - ui::kLayoutMargin);
+  EXPECT_EQ(Right(f.BTN_Cancel), f.scaleWidth() - ui::kLayoutMargin);
   // Showing a control again while the window is open keeps the window's size.
   f.CHK_Apply.setVisible(true);
   f.relayout();

@@ -1,0 +1,260 @@
+// The first run of a new user, played through the real windows: the program starts without a
+// model, each example model is opened from the File menu, run from the Analysis menu, and its
+// output viewed from the progress window. The Output window must then be in plain sight, filling
+// the main window's client area, its tables scrolled to their first column, the junction table
+// naming the model's junctions, and the status bar counting the model's pipes and junctions.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "model/junctions/CJctCommon.h"
+#include "output/windows/OutputForm.h"
+#include "platform/qt/QtBackend.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/platform/qt/WindowCheck.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/DIALOG_ModelFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The menu entry of a tool id in the main window's bars as they are now.
+QAction* MenuAction(QWidget* main, int id) {
+  for (QAction* a : main->findChildren<QAction*>())
+    if (a->data().toInt() == id && a->isEnabled()) return a;
+  return nullptr;
+}
+
+QString CellText(QTableWidget* t, int row, int col) {
+  QTableWidgetItem* it = t->item(row, col);
+  return it ? it->text() : QString();
+}
+
+std::string Picture(const std::string& name) {
+  const fs::path out = fs::path(RUREVUV_TEST_OUTPUT_DIR) / "windows";
+  fs::create_directories(out);
+  return (out / (name + ".png")).string();
+}
+
+// The first column a table shows at its left edge.
+int FirstVisibleColumn(QTableWidget* t) { return t->columnAt(0); }
+
+// Answers what comes up while a command runs, as the user would: the open dialog picks the model
+// (noting the folder it started in), the progress window's View Output is pressed once the run
+// ends, and the question to save the previous model is answered No. Any other box is a fault.
+struct User {
+  ui::qt::QtBackend& q;
+  std::string fileToOpen;
+  std::vector<std::string> dialogFolders;
+  std::vector<std::string> boxes;
+  std::vector<std::string> unexpected;
+  QTimer poll;
+
+  explicit User(ui::qt::QtBackend& backend) : q(backend) {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [this] { act(); });
+    poll.start(20);
+  }
+
+  void act() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
+      dialogFolders.push_back(fs::weakly_canonical(dialog->directory().absolutePath().toStdString()).string());
+      if (fileToOpen.empty()) {
+        dialog->reject();
+        return;
+      }
+      dialog->selectFile(QString::fromStdString(fileToOpen));
+      fileToOpen.clear();
+      static_cast<QDialog*>(dialog)->accept();  // the dialog's own Open
+      return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+      const std::string text = box->text().toStdString();
+      boxes.push_back(text);
+      if (text.rfind("Save changes to '", 0) == 0) {
+        box->button(QMessageBox::No)->click();
+      } else {
+        unexpected.push_back(text);
+        box->escapeButton() ? box->escapeButton()->click() : box->reject();
+      }
+      return;
+    }
+    IterateForm* progress = SOLVMOD::ProgressForm;
+    if (progress && progress->visible() && progress->BTN_ViewOutput.enabled() && progress->BTN_ViewOutput.visible()) {
+      QWidget* button = q.widgetOf(progress->BTN_ViewOutput);
+      if (button && button->isVisible() && button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+    }
+  }
+};
+
+TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSight) {
+  const fs::path examples = DIALOG::ExampleModelsFolder();
+  std::vector<fs::path> models;
+  for (const auto& entry : fs::directory_iterator(examples))
+    if (entry.path().extension() == ".qrl") models.push_back(entry.path());
+  std::sort(models.begin(), models.end());
+  ASSERT_EQ(models.size(), 3u) << examples;
+  // A run keeps its output files beside its model: the user works on copies of the examples.
+  const fs::path work = fs::path(std::getenv("RUREVUV_HOME")) / "My Models";
+  fs::create_directories(work);
+
+  ui::qt::QtBackend q;
+  StartForm::RouteMessagesTo(q);
+  test_support::WriteSettingsWithoutStartupTip();
+  std::unique_ptr<MDI_Form> main = StartForm::Run(q, "");
+  ASSERT_TRUE(main);
+  for (std::string& recent : GLOBAL::RecentFiles) recent.clear();
+  QWidget* frame = q.windowOf(*main);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+  auto* mdi = frame->findChild<QMdiArea*>();
+  ASSERT_NE(mdi, nullptr);
+  // The main window's frame lies on the screen: nothing of it above or left of the free area.
+  const QRect free = frame->screen()->availableGeometry();
+  EXPECT_GE(frame->geometry().top(), free.top() + 20);
+  EXPECT_GE(frame->geometry().left(), free.left());
+
+  User user(q);
+  for (std::size_t n = 0; n < models.size(); ++n) {
+    const fs::path model = work / models[n].filename();
+    SCOPED_TRACE(model.filename().string());
+    fs::copy_file(models[n], model, fs::copy_options::overwrite_existing);
+
+    // File > Open starts in the examples folder, then in the folder of the model opened last.
+    user.fileToOpen = model.string();
+    q.flush();
+    QAction* open = MenuAction(frame, 1002);
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_EQ(user.dialogFolders.size(), n + 1);
+    EXPECT_EQ(user.dialogFolders.back(), fs::weakly_canonical(n == 0 ? examples : work).string());
+    ASSERT_EQ(GLOBAL::ModelFileName, model.filename().string());
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+    ASSERT_GT(GLOBAL::NumJcts, 0);
+
+    // The Model Data window as the user first sees it inside the main window.
+    q.flush();
+    QAction* modelData = MenuAction(frame, 1802);
+    ASSERT_NE(modelData, nullptr);
+    modelData->trigger();
+    for (const std::string& fault : CheckShownWindow(q, *main, Picture("MDI_Form-ModelData-" + model.stem().string())))
+      ADD_FAILURE() << fault;
+
+    q.flush();
+    QAction* run = MenuAction(frame, 1305);
+    ASSERT_NE(run, nullptr);
+    run->trigger();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0);
+    q.flush();
+    QApplication::processEvents();
+
+    // The Output window: shown, in the normal state, filling the main window's client area.
+    OutputForm* output = main->OutputWindow();
+    ASSERT_NE(output, nullptr);
+    QWidget* content = q.windowOf(*output);
+    ASSERT_NE(content, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMinimized());
+    // On top of the main window's children: nothing covers it.
+    EXPECT_EQ(mdi->subWindowList(QMdiArea::StackingOrder).back(), sub);
+    const QSize area = mdi->viewport()->size();
+    EXPECT_GE(sub->width(), area.width() - 2) << "the area is " << area.width() << " wide";
+    EXPECT_GE(sub->height(), area.height() - 2) << "the area is " << area.height() << " high";
+    EXPECT_LE(sub->geometry().right(), area.width());
+    EXPECT_LE(sub->geometry().bottom(), area.height());
+
+    // The pipe and junction tables open at their first column.
+    auto* pipes = qobject_cast<QTableWidget*>(q.widgetOf(output->GRD_PipeOutput));
+    auto* jcts = qobject_cast<QTableWidget*>(q.widgetOf(output->GRD_JunctionOutput[0]));
+    ASSERT_NE(pipes, nullptr);
+    ASSERT_NE(jcts, nullptr);
+    EXPECT_TRUE(pipes->isVisible());
+    EXPECT_TRUE(jcts->isVisible());
+    EXPECT_EQ(FirstVisibleColumn(pipes), 0);
+    EXPECT_EQ(FirstVisibleColumn(jcts), 0);
+    EXPECT_GT(jcts->height(), 3 * jcts->verticalHeader()->defaultSectionSize()) << "the junction table is too low to read";
+
+    // The junction table's Name column holds the names the model file gives its junctions.
+    std::set<std::string> names;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) names.insert(GLOBAL::JctList[static_cast<std::size_t>(j)]->Name());
+    int nameCol = -1;
+    for (int c = 0; c < jcts->columnCount(); ++c)
+      if (CellText(jcts, 0, c).split(QLatin1Char('\n')).front().trimmed() == QStringLiteral("Name")) nameCol = c;
+    ASSERT_GE(nameCol, 0) << "no Name column in the junction table";
+    ASSERT_EQ(jcts->rowCount(), GLOBAL::NumJcts + 1);
+    for (int r = 1; r < jcts->rowCount(); ++r) {
+      const std::string name = CellText(jcts, r, nameCol).trimmed().toStdString();
+      EXPECT_FALSE(name.empty()) << "row " << r;
+      EXPECT_TRUE(names.count(name)) << "row " << r << " names \"" << name << "\"";
+    }
+
+    // The status bar counts the opened model's pipes and junctions, each beside its label.
+    auto* status = frame->findChild<QStatusBar*>();
+    ASSERT_NE(status, nullptr);
+    auto* pipeCount = status->findChild<QLabel*>(QStringLiteral("panel11"));
+    auto* jctCount = status->findChild<QLabel*>(QStringLiteral("panel12"));
+    ASSERT_NE(pipeCount, nullptr);
+    ASSERT_NE(jctCount, nullptr);
+    EXPECT_TRUE(pipeCount->text().contains(QString::number(GLOBAL::NumPipes))) << pipeCount->text().toStdString();
+    EXPECT_TRUE(jctCount->text().contains(QString::number(GLOBAL::NumJcts))) << jctCount->text().toStdString();
+    EXPECT_TRUE(pipeCount->text().contains(QStringLiteral("Pipes"))) << pipeCount->text().toStdString();
+    EXPECT_TRUE(jctCount->text().contains(QStringLiteral("Junctions"))) << jctCount->text().toStdString();
+
+    // The main window with the Output window as the user first sees it after the run.
+    for (const std::string& fault : CheckShownWindow(q, *main, Picture("MDI_Form-Output-" + model.stem().string())))
+      ADD_FAILURE() << fault;
+  }
+  // The size the user gives the Output window is the one it keeps: Window > Output brings it back
+  // at that size, not filling the main window again.
+  {
+    OutputForm* output = main->OutputWindow();
+    auto* sub = qobject_cast<QMdiSubWindow*>(q.windowOf(*output)->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QRect given(20, 10, mdi->viewport()->width() / 2, mdi->viewport()->height() / 2);
+    sub->setGeometry(given);
+    QApplication::processEvents();
+    EXPECT_EQ(output->width(), given.width() * ui::kTwipsPerPixel);
+    EXPECT_EQ(output->left(), given.left() * ui::kTwipsPerPixel);
+    q.flush();
+    QAction* window = MenuAction(frame, 1803);
+    ASSERT_NE(window, nullptr);
+    window->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), given);
+  }
+  for (const std::string& text : user.unexpected) ADD_FAILURE() << "unexpected message: " << text;
+  user.poll.stop();
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1025);
+  main.reset();
+  COMMON::SetMessageBoxHandler(nullptr);
+}
+
+}  // namespace
