@@ -48,6 +48,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/CLegObject.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/QuadraticPump.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
@@ -393,22 +394,8 @@ GridModel BuildModelGrid(const GridCase& c) {
     CJctCommon& jct = AddModelJct(number, 17);
     jct.SetElevationUnits("feet");
     CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
-    pump.FlowType = 1;
-    pump.FlowUnits = "lbm/sec";
-    pump.PressureType = 1;
-    pump.PressureUnits = "psid";
+    test_support::SetQuadraticPumpCurve(pump, kPumpRise, kPumpDrop);
     pump.PowerUnits = "Percent";
-    pump.AddPumpConfig();
-    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-    config.RPM = 1750.0f;
-    config.ImpellerDia = 10.0f;
-    config.ImpellerDiaUnits = "inches";
-    config.NumCurveFitConsts = 3;
-    config.SetCurveFitConstant(0, kPumpRise);
-    config.SetCurveFitConstant(1, 0.0f);
-    config.SetCurveFitConstant(2, -kPumpDrop);
-    config.UpdateCheckForDataExist();
-    pump.CurrentConfig = 1;
     model.nodes.push_back({number, 'p', 0.0f});
     feed = number++;
   }

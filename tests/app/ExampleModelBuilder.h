@@ -19,6 +19,7 @@
 #include "model/junctions/CJctType.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CPipe.h"
+#include "tests/support/QuadraticPump.h"
 #include "workspace/WORKMOD.h"
 
 namespace example_models {
@@ -70,22 +71,8 @@ inline void Branch(std::int16_t number, const std::string& name) { AddJunction(n
 // A pump whose pressure rise is rise - drop m^2 psid for a mass flow m in lbm/s.
 inline void Pump(std::int16_t number, const std::string& name, float rise, float drop) {
   CJctPump& pump = *AddJunction(number, 17, name).TypedSlot<CJctPump>(17);
-  pump.FlowType = 1;
-  pump.FlowUnits = "lbm/sec";
-  pump.PressureType = 1;
-  pump.PressureUnits = "psid";
+  test_support::SetQuadraticPumpCurve(pump, rise, drop);
   pump.PowerUnits = "Percent";
-  pump.AddPumpConfig();
-  CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-  config.RPM = 1750.0f;
-  config.ImpellerDia = 10.0f;
-  config.ImpellerDiaUnits = "inches";
-  config.NumCurveFitConsts = 3;
-  config.SetCurveFitConstant(0, rise);
-  config.SetCurveFitConstant(1, 0.0f);
-  config.SetCurveFitConstant(2, -drop);
-  config.UpdateCheckForDataExist();
-  pump.CurrentConfig = 1;
 }
 
 // A valve of a fixed loss factor K on the connecting pipes' area.

@@ -4,6 +4,7 @@
 // that cannot be solved.
 #include "tests/solver/NetworkFixture.h"
 #include "tests/support/MessageCapture.h"
+#include "tests/support/QuadraticPump.h"
 
 #include "common/COMMON.h"
 #include "common/WORKMOD_Common.h"
@@ -230,21 +231,7 @@ class GridNetworkTest : public SteadySolutionTest {
     std::int16_t pipe = 1;
     if (pumpDrop > 0.0f) {
       CJctPump& pump = *Jct(17, 4).TypedSlot<CJctPump>(17);
-      pump.FlowType = 1;
-      pump.FlowUnits = "lbm/sec";
-      pump.PressureType = 1;
-      pump.PressureUnits = "psid";
-      pump.AddPumpConfig();
-      CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-      config.RPM = 1750.0f;
-      config.ImpellerDia = 10.0f;
-      config.ImpellerDiaUnits = "inches";
-      config.NumCurveFitConsts = 3;
-      config.SetCurveFitConstant(0, 120.0f);
-      config.SetCurveFitConstant(1, 0.0f);
-      config.SetCurveFitConstant(2, -pumpDrop);
-      config.UpdateCheckForDataExist();
-      pump.CurrentConfig = 1;
+      test_support::SetQuadraticPumpCurve(pump, 120.0f, pumpDrop);
       pump.SpeedSolver = 1.0f;
       pump.SetupSolverCurves();
       Line(200, 1, 4, 0.25, 50.0);
@@ -539,21 +526,7 @@ TEST_F(SteadySolutionTest, PumpRunsWhereItsCurveMeetsTheSystemCurve) {
   Line(1, 1, 2, 0.5, 100.0);
   Line(2, 2, 3, 0.5, 900.0);
   CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
-  pump.FlowType = 1;
-  pump.FlowUnits = "lbm/sec";
-  pump.PressureType = 1;
-  pump.PressureUnits = "psid";
-  pump.AddPumpConfig();
-  CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-  config.RPM = 1750.0f;
-  config.ImpellerDia = 10.0f;
-  config.ImpellerDiaUnits = "inches";
-  config.NumCurveFitConsts = 3;
-  config.SetCurveFitConstant(0, 100.0f);
-  config.SetCurveFitConstant(1, 0.0f);
-  config.SetCurveFitConstant(2, -0.01f);
-  config.UpdateCheckForDataExist();
-  pump.CurrentConfig = 1;
+  test_support::SetQuadraticPumpCurve(pump, 100.0f, 0.01f);
   pump.SpeedSolver = 1.0f;
   pump.SetupSolverCurves();
   ASSERT_NEAR(pump.GetPumpDP(10.0), 99.0, 1e-3);
