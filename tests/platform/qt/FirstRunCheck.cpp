@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -75,6 +76,9 @@ struct User {
   std::vector<std::string> boxes;
   std::vector<std::string> unexpected;
   QTimer poll;
+  QPointer<QFileDialog> answered;  // cleared when the dialog goes
+  std::string answeredFile;
+  int pollsSinceAnswer = 0;
 
   explicit User(ui::qt::QtBackend& backend) : q(backend) {
     QObject::connect(&poll, &QTimer::timeout, &poll, [this] { act(); });
@@ -84,14 +88,30 @@ struct User {
   void act() {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialog->isVisible()) {
-      dialogFolders.push_back(fs::weakly_canonical(dialog->directory().absolutePath().toStdString()).string());
-      if (fileToOpen.empty()) {
-        dialog->reject();
-        return;
+      if (dialog == answered) {
+        // Its Open is on its way. The dialog lists its folder on a thread of its own: an Open
+        // pressed before the listing caught up with the chosen file is pressed again.
+        if (++pollsSinceAnswer < 10) return;
+      } else {
+        dialogFolders.push_back(fs::weakly_canonical(dialog->directory().absolutePath().toStdString()).string());
+        if (fileToOpen.empty()) {
+          dialog->reject();
+          return;
+        }
+        answeredFile = fileToOpen;
+        fileToOpen.clear();
+        answered = dialog;
       }
-      dialog->selectFile(QString::fromStdString(fileToOpen));
-      fileToOpen.clear();
-      static_cast<QDialog*>(dialog)->accept();  // the dialog's own Open
+      pollsSinceAnswer = 0;
+      dialog->selectFile(QString::fromStdString(answeredFile));
+      // The dialog's own Open, queued: a box it raises is then answered by this poll, which does
+      // not fire again while one of its calls is still running.
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible() && answered &&
+                                                       box->parentWidget() == answered.data()) {
+      box->reject();  // the dialog's own complaint while its listing lags: Open is pressed again
       return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
