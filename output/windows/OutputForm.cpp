@@ -11,6 +11,7 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
 #include "common/units/Units.h"
 #include "files/CommonFiles.h"
 #include "files/VERSION.h"
@@ -269,9 +270,14 @@ void OutputForm::OnActivate() {
       ShowLabelDirections(true);
     }
   });
+  // Its tools and its band replace those of the window active before (the Model Data window's
+  // band would otherwise stay shown with its tools hidden: an empty row under the toolbar).
   OutputStep([this] {
-    if (main_ && main_->PrimaryWindowActive == CMainWindow::kOutputWindow)
+    if (main_ && main_->PrimaryWindowActive == CMainWindow::kOutputWindow) {
       main_->UpdateToolStates(CMainWindow::kOutputWindow);
+      const ui::Band* band = main_->ABR_Main.band(PRIMARY::GetBandName(CMainWindow::kOutputWindow));
+      if (band && !band->visible) PRIMARY::ShowPrimaryWindowBands();
+    }
   });
 }
 

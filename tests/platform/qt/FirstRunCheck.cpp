@@ -247,6 +247,19 @@ TEST(FirstRunUnderQt, EachExampleOpensFromTheMenuRunsAndShowsItsOutputInPlainSig
     EXPECT_TRUE(pipeCount->text().contains(QStringLiteral("Pipes"))) << pipeCount->text().toStdString();
     EXPECT_TRUE(jctCount->text().contains(QStringLiteral("Junctions"))) << jctCount->text().toStdString();
 
+    // The Output window's band is the one shown beside the standard tools, and every band shown
+    // holds a tool the user sees (no empty row under the toolbar).
+    for (const ui::Band& band : main->ABR_Main.bands()) {
+      if (band.type != ui::BandType::Normal) continue;
+      const bool output = band.name == "Output";
+      EXPECT_EQ(band.visible, output || band.name == "Common") << "the band " << band.name;
+      if (!band.visible) continue;
+      EXPECT_TRUE(std::any_of(band.tools.begin(), band.tools.end(), [&](int id) {
+        const ui::Tool* t = id == 0 ? nullptr : main->ABR_Main.tool(id);
+        return t && t->visible;
+      })) << "the band " << band.name << " shows no tool";
+    }
+
     // The main window with the Output window as the user first sees it after the run.
     for (const std::string& fault : CheckShownWindow(q, *main, Picture("MDI_Form-Output-" + model.stem().string())))
       ADD_FAILURE() << fault;

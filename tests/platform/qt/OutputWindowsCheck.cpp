@@ -128,9 +128,13 @@ const WindowRegistration kOutputWindows{{
     {"UnitChangeForm-Definition",
      [](ui::Backend& b) {
        OUTPUT::InitOutputParams();
-       // A text parameter the user can list (the hidden status codes are never offered).
+       // A text column the user can list (the hidden status codes are never offered) whose
+       // description says more than its header, as a double-click on its header shows it.
        std::int16_t textId = 1;
-       auto offered = [](const COutputParam& p) { return p.TextOnlyOutput && p.DisplayStatus >= 0 && p.OutputCtrlName != "Undefined"; };
+       auto offered = [](const COutputParam& p) {
+         return p.TextOnlyOutput && p.DisplayStatus >= 0 && p.OutputCtrlName != "Undefined" &&
+                p.Description != p.OutputCtrlName && p.Description != p.HeaderNoUnits();
+       };
        while (textId + 1 < static_cast<int>(COMPDATA::PipeOutputParams.size()) &&
               !offered(COMPDATA::PipeOutputParams[static_cast<std::size_t>(textId)]))
          ++textId;
