@@ -115,21 +115,7 @@ std::int16_t AddPressure(std::int16_t number, float psia) {
 // A pump whose rise is 150 - 0.0001 m^2 psid (m in lbm/s).
 void SetPumpCurve(std::int16_t j) {
   CJctPump& pump = *GLOBAL::JctList[static_cast<std::size_t>(j)]->TypedSlot<CJctPump>(17);
-  pump.FlowType = 1;
-  pump.FlowUnits = "lbm/sec";
-  pump.PressureType = 1;
-  pump.PressureUnits = "psid";
-  pump.AddPumpConfig();
-  CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-  config.RPM = 1750.0f;
-  config.ImpellerDia = 10.0f;
-  config.ImpellerDiaUnits = "inches";
-  config.NumCurveFitConsts = 3;
-  config.SetCurveFitConstant(0, 150.0f);
-  config.SetCurveFitConstant(1, 0.0f);
-  config.SetCurveFitConstant(2, -0.0001f);
-  config.UpdateCheckForDataExist();
-  pump.CurrentConfig = 1;
+  test_support::SetQuadraticPumpCurve(pump, 150.0f, 0.0001f);
   pump.SpeedSolver = 1.0f;
   pump.SetupSolverCurves();
 }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/COMMON.h"
-#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
 #include "tests/solver/NetworkFixture.h"
+#include "tests/support/QuadraticPump.h"
 
 class OutputValuesFixture : public NetworkFixture {
  protected:
@@ -94,21 +94,7 @@ class OutputValuesFixture : public NetworkFixture {
     Line(1, 1, 2, 0.5, 100.0);
     Line(2, 2, 3, 0.5, 900.0);
     CJctPump& pump = *jct.TypedSlot<CJctPump>(17);
-    pump.FlowType = 1;
-    pump.FlowUnits = "lbm/sec";
-    pump.PressureType = 1;
-    pump.PressureUnits = "psid";
-    pump.AddPumpConfig();
-    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-    config.RPM = 1750.0f;
-    config.ImpellerDia = 10.0f;
-    config.ImpellerDiaUnits = "inches";
-    config.NumCurveFitConsts = 3;
-    config.SetCurveFitConstant(0, 100.0f);
-    config.SetCurveFitConstant(1, 0.0f);
-    config.SetCurveFitConstant(2, -0.01f);
-    config.UpdateCheckForDataExist();
-    pump.CurrentConfig = 1;
+    test_support::SetQuadraticPumpCurve(pump, 100.0f, 0.01f);
     pump.SpeedSolver = 1.0f;
     pump.SetupSolverCurves();
     Solve();

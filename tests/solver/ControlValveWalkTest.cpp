@@ -3,9 +3,9 @@
 // pump, against hand calculations.
 #include "tests/solver/SteadyNetworkFixture.h"
 
-#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctPump.h"
+#include "tests/support/QuadraticPump.h"
 
 #include <cmath>
 
@@ -117,21 +117,7 @@ class PumpWalkTest : public SteadyNetworkFixture {
  protected:
   CJctPump& CurvePump(CJctCommon& jct, float shutoff) {
     CJctPump& pump = *jct.TypedSlot<CJctPump>(kPump);
-    pump.FlowType = 1;
-    pump.FlowUnits = "lbm/sec";
-    pump.PressureType = 1;
-    pump.PressureUnits = "psid";
-    pump.AddPumpConfig();
-    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
-    config.RPM = 1750.0f;
-    config.ImpellerDia = 10.0f;
-    config.ImpellerDiaUnits = "inches";
-    config.NumCurveFitConsts = 3;
-    config.SetCurveFitConstant(0, shutoff);
-    config.SetCurveFitConstant(1, 0.0f);
-    config.SetCurveFitConstant(2, -0.01f);
-    config.UpdateCheckForDataExist();
-    pump.CurrentConfig = 1;
+    test_support::SetQuadraticPumpCurve(pump, shutoff, 0.01f);
     pump.SpeedSolver = 1.0f;
     pump.SetupSolverCurves();
     return pump;
