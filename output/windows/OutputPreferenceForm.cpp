@@ -78,6 +78,7 @@ OutputPreferenceForm::OutputPreferenceForm(ui::Backend& backend, CMainWindow* ma
   GRD_OutputTypeParamsShown.setColWidth(1, 1500);
   GRD_OutputTypeParamsShown.editable = ui::EditKeyMouse;
   TXT_Title.maxLength = 0;
+  TBS_OutputType.multiRow = true;
   TAB_Output.page(0).setLayout(ui::lay::Column({
       ui::Layout(TBS_OutputType).minWidth(9000),
       ui::lay::Row({
@@ -232,6 +233,8 @@ void OutputPreferenceForm::OnLoad() {
     if ((t.kind == 27 || t.kind == 38) && !slurry) continue;
     TBS_OutputType.add("ot" + std::to_string(t.kind), t.caption);
   }
+  // Fifteen table tabs and more take two rows.
+  TBS_OutputType.rows = TBS_OutputType.count() >= 15 ? 2 : 1;
   BTN_AppDefaults.setCaption(CommonStrings::TrimBlanks(GLOBAL::ProductName) + " &Default");
   shownPipes_.clear();
   shownJcts_.clear();

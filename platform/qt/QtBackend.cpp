@@ -29,6 +29,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/QtPaint.h"
+#include "platform/qt/QtViews.h"
 #include "platform/ui/InputRouter.h"
 
 namespace ui::qt {
@@ -467,8 +468,9 @@ bool QtBackend::Impl::onMouse(Control& c, QObject* o, QEvent* e) {
     }
     case ControlKind::TabStrip: {
       auto* bar = qobject_cast<QTabBar*>(w);
-      if (press && left && bar) {
-        int i = bar->tabAt(pos);
+      auto* rows = dynamic_cast<TabRowsView*>(w);
+      if (press && left && (bar || rows)) {
+        int i = bar ? bar->tabAt(pos) : rows->tabAt(pos);
         if (i >= 0) router.selectTab(static_cast<TabStrip&>(c), i + 1);
         return done();
       }

@@ -418,6 +418,10 @@ void QtBackend::Impl::sync(Control& c) {
     }
     case ControlKind::TabStrip: {
       auto& m = static_cast<TabStrip&>(c);
+      if (auto* rows = dynamic_cast<TabRowsView*>(w)) {
+        rows->refresh();
+        break;
+      }
       auto* q = static_cast<QTabBar*>(w);
       while (q->count() > m.count()) q->removeTab(q->count() - 1);
       while (q->count() < m.count()) q->addTab(QString());

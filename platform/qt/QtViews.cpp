@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <algorithm>
 #include <cmath>
 
@@ -204,6 +206,124 @@ void PanelLabel::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.setPen(palette().color(QPalette::WindowText));
   p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(full, Qt::ElideRight, room.width()));
+}
+
+// ---- Tabs in rows ----------------------------------------------------------------------------
+
+namespace {
+
+QStyleOptionTab TabOption(const QWidget* w, const QString& text) {
+  QStyleOptionTab opt;
+  opt.initFrom(w);
+  opt.shape = QTabBar::RoundedNorth;
+  opt.text = text;
+  return opt;
+}
+
+QSize NaturalTabSize(const QWidget* w, const QString& text) {
+  QStyleOptionTab opt = TabOption(w, text);
+  const QFontMetrics fm = w->fontMetrics();
+  const QSize contents(fm.horizontalAdvance(text) + fm.averageCharWidth() * 2, fm.height() + fm.height() / 2);
+  return w->style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, w);
+}
+
+}  // namespace
+
+TabRowsView::TabRowsView(const TabStrip& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setFocusPolicy(Qt::StrongFocus);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+int TabRowsView::naturalWidth(int i) const {
+  return NaturalTabSize(this, FromCp1252(model_.tab(i + 1).caption).remove('&')).width();
+}
+
+int TabRowsView::perRow(int rows) const {
+  const int n = model_.count();
+  return std::max(1, (n + rows - 1) / std::max(1, rows));
+}
+
+int TabRowsView::widestRow(int rows) const {
+  const int n = model_.count(), per = perRow(rows);
+  int widest = 0;
+  for (int start = 0; start < n; start += per) {
+    int row = 0;
+    for (int i = start; i < std::min(n, start + per); ++i) row += naturalWidth(i);
+    widest = std::max(widest, row);
+  }
+  return widest;
+}
+
+int TabRowsView::rowsAt(int width) const {
+  const int n = std::max(1, model_.count());
+  int rows = std::max(1, std::min(model_.rows, n));
+  while (rows < n && widestRow(rows) > width) ++rows;
+  return rows;
+}
+
+int TabRowsView::tabHeight() const {
+  return NaturalTabSize(this, QStringLiteral("Xg")).height();
+}
+
+QSize TabRowsView::sizeHint() const {
+  const int rows = std::max(1, model_.rows);
+  return {std::max(widestRow(rows), 40), rowsAt(widestRow(rows)) * tabHeight()};
+}
+
+QSize TabRowsView::minimumSizeHint() const {
+  int widest = 40;
+  for (int i = 0; i < model_.count(); ++i) widest = std::max(widest, naturalWidth(i));
+  return {widest, rowsAt(widest) * tabHeight()};
+}
+
+int TabRowsView::heightForWidth(int width) const { return rowsAt(width) * tabHeight(); }
+
+QRect TabRowsView::tabRect(int i) const {
+  const int n = model_.count(), rows = rowsAt(width()), per = perRow(rows), h = tabHeight();
+  const int row = i / per, first = row * per, inRow = std::min(n, first + per) - first;
+  const int selectedRow = model_.selectedIndex() > 0 ? (model_.selectedIndex() - 1) / per : rows - 1;
+  const int visualRow = (row - selectedRow + 2 * rows - 1) % rows;
+  const int left = width() * (i - first) / inRow, right = width() * (i - first + 1) / inRow;
+  return {left, visualRow * h, right - left, h};
+}
+
+int TabRowsView::tabAt(QPoint pos) const {
+  for (int i = 0; i < model_.count(); ++i)
+    if (tabRect(i).contains(pos)) return i;
+  return -1;
+}
+
+bool TabRowsView::tabsWhole() const {
+  for (int i = 0; i < model_.count(); ++i) {
+    const QRect r = tabRect(i);
+    if (r.width() < naturalWidth(i) || !rect().contains(r)) return false;
+  }
+  return true;
+}
+
+void TabRowsView::refresh() {
+  updateGeometry();
+  update();
+}
+
+void TabRowsView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int n = model_.count(), per = perRow(rowsAt(width()));
+  for (int i = 0; i < n; ++i) {
+    QStyleOptionTab opt = TabOption(this, FromCp1252(model_.tab(i + 1).caption));
+    opt.rect = tabRect(i);
+    const int first = i / per * per, last = std::min(n, first + per) - 1;
+    opt.position = first == last   ? QStyleOptionTab::OnlyOneTab
+                   : i == first    ? QStyleOptionTab::Beginning
+                   : i == last     ? QStyleOptionTab::End
+                                   : QStyleOptionTab::Middle;
+    if (i + 1 == model_.selectedIndex()) opt.state |= QStyle::State_Selected;
+    else opt.state &= ~QStyle::State_Selected;
+    if (!hasFocus() || i + 1 != model_.selectedIndex()) opt.state &= ~QStyle::State_HasFocus;
+    style()->drawControl(QStyle::CE_TabBarTab, &opt, &p, this);
+  }
 }
 
 }  // namespace ui::qt

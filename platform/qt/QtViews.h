@@ -110,6 +110,36 @@ class TabStopDelegate : public QStyledItemDelegate {
   const ListBox& model_;
 };
 
+// A tab strip whose tabs stand in several rows, each row as wide as the strip with its tabs
+// sharing it equally; the row holding the selected tab stands next to the page below.
+class TabRowsView : public QWidget {
+ public:
+  TabRowsView(const TabStrip& model, QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  // The 0-based tab at a point, -1 for none.
+  int tabAt(QPoint pos) const;
+  // Every tab as wide as its caption needs.
+  bool tabsWhole() const;
+  void refresh();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  // The strip's rows at a width: at least the model's, more when the tabs would not fit.
+  int rowsAt(int width) const;
+  int widestRow(int rows) const;
+  int perRow(int rows) const;
+  int tabHeight() const;
+  int naturalWidth(int i) const;
+  // The tab's rectangle: rows are drawn so that the selected tab's row is the bottom one.
+  QRect tabRect(int i) const;
+  const TabStrip& model_;
+};
+
 class DecorationView : public QWidget {
  public:
   DecorationView(Control& model, QWidget* parent);

@@ -435,6 +435,10 @@ QWidget* QtBackend::Impl::makeWidget(Control& c, QWidget* parent, bool absolute)
       break;
     }
     case ControlKind::TabStrip: {
+      if (static_cast<TabStrip&>(c).multiRow) {
+        w = new TabRowsView(static_cast<TabStrip&>(c), parent);
+        break;
+      }
       auto* tb = new QTabBar(parent);
       tb->setDrawBase(true);
       auto& strip = static_cast<TabStrip&>(c);

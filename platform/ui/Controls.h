@@ -491,6 +491,10 @@ class TabStrip : public Control {
   TabStrip(Container& parent, std::string name) : Control(parent, std::move(name)) {}
   ControlKind kind() const override { return ControlKind::TabStrip; }
   bool canFocus() const override { return true; }
+  // A multi-row strip (decided before its window first shows) spreads its tabs over `rows` rows
+  // of equal count, all in sight, instead of one row that scrolls.
+  bool multiRow = false;
+  int rows = 1;
   struct Tab {
     std::string key, caption, tag;
   };
@@ -499,6 +503,7 @@ class TabStrip : public Control {
   void clear();
   int count() const { return static_cast<int>(tabs_.size()); }
   Tab& tab(int index);
+  const Tab& tab(int index) const { return const_cast<TabStrip*>(this)->tab(index); }
   int indexOf(const std::string& key) const;
   // 0 when there are no tabs. Selecting a different tab raises Click.
   int selectedIndex() const { return selected_; }

@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "platform/qt/QtBackend.h"
+#include "platform/qt/QtViews.h"
 #include "platform/ui/Layout.h"
 
 std::vector<WindowState>& RegisteredWindowStates() {
@@ -141,6 +142,16 @@ std::string TextFault(const ui::Control& c, QWidget* w) {
     }
     if (bar->sizeHint().width() > tabs->width())
       report(QStringLiteral("(the tabs)"), bar->sizeHint().width(), tabs->width(), "width");
+    return out.str();
+  }
+  // A tab strip shows every tab whole: one row that must scroll hides tabs (a strip with many
+  // tabs takes more rows).
+  if (auto* rows = dynamic_cast<ui::qt::TabRowsView*>(w)) {
+    if (!rows->tabsWhole()) out << Name(c) << ": its tabs are not wholly shown; ";
+    return out.str();
+  }
+  if (qobject_cast<QTabBar*>(w)) {
+    if (w->sizeHint().width() > w->width()) report(QStringLiteral("(the tabs)"), w->sizeHint().width(), w->width(), "width");
     return out.str();
   }
   return {};
