@@ -1,0 +1,204 @@
+// The cost vocabulary, cost groups and items of a cost manager, and its scale tables and multipliers.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/READMOD_KeywordFile.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/optimization/CCostGroup.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostKinds.h"
+#include "tests/model/optimization/CostTestSupport.h"
+#include "tests/support/ProjectFixture.h"
+
+namespace {
+
+using namespace CostKinds;
+
+TEST(CostVocabulary, IdentifiersKindsAndBases) {
+  struct IdCase {
+    std::int32_t id;
+    std::int32_t kind;
+    std::int32_t basis;
+    bool jct;
+    bool pipe;
+    const char* kindWithSuffix;
+  };
+  const std::vector<IdCase> ids = {
+      {10030211, 3, 2, true, true, "Maintenance (R)"},
+      {10090710, 9, 7, true, false, "Operation/Energy (R)"},
+      {10010301, 1, 3, false, true, "Material (NR)"},
+      {10110101, 11, 1, false, true, "Flow Volume"},
+      {1003, 10, 10, false, false, ""},  // four digits: kind and basis both clip to the first two
+  };
+  for (const IdCase& c : ids) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(GetCostKindFromCostID(c.id), c.kind);
+    EXPECT_EQ(GetCostUnitBasisFromCostID(c.id), c.basis);
+    EXPECT_EQ(CostIDUsedByJct(c.id), c.jct);
+    EXPECT_EQ(CostIDUsedByPipe(c.id), c.pipe);
+    EXPECT_EQ(GetCostKindNameFromCostID(c.id, true), c.kindWithSuffix);
+  }
+  EXPECT_EQ(MakeCostID(1, 3, false, true), 10010301);
+  EXPECT_EQ(MakeCostID(1, 1, true, false), 10010110);
+  EXPECT_EQ(GetCostKindIndex("Material (NR)", true), 1);
+  EXPECT_EQ(GetCostKindIndex("Material", true), 0);
+  EXPECT_EQ(GetCostKindIndex("Pipe Weight", false), 13);
+  EXPECT_TRUE(IsMaintenanceOrEnergyCostKind("Maintenance (R)"));
+  EXPECT_FALSE(IsMaintenanceOrEnergyCostKind("Maintenance"));
+  EXPECT_EQ(GetCostUnitBasisIndex("NA"), 1);
+  EXPECT_EQ(GetCostUnitBasisIndex("Time per Mass"), 12);
+  EXPECT_EQ(GetCostUnitBasisIndex("length"), -1);
+  EXPECT_EQ(GetCostUnitBasisName(8), "");
+  EXPECT_EQ(GetCostTableTypeIndex("Table of Costs"), 2);
+  EXPECT_EQ(GetCostTableTypeName(3), "");
+
+  struct BasisCase {
+    std::int32_t refersTo, basis, kind;
+    std::int16_t jctType;
+    bool valid;
+  };
+  const std::vector<BasisCase> bases = {
+      {1, 4, 1, 17, false},  // a pump is not priced by diameter
+      {1, 4, 1, 8, true},    // a valve is
+      {1, 6, 2, 17, true},  {1, 6, 2, 8, false}, {2, 3, 1, 0, true}, {2, 5, 2, 0, true},
+      {2, 1, 1, 0, false},  {2, 2, 3, 0, true},  {5, 2, 3, 0, true}, {5, 3, 3, 0, false},
+      {5, 4, 2, 0, true},   {8, 7, 9, 0, false}, {2, 3, 4, 0, false},
+  };
+  for (const BasisCase& c : bases) {
+    EXPECT_EQ(IsValidCostUnitBasis(c.refersTo, c.basis, c.kind, c.jctType), c.valid)
+        << c.refersTo << " " << c.basis << " " << c.kind << " " << c.jctType;
+  }
+}
+
+class CostManagerTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    cost_test::MakeMaterials();
+  }
+  std::int16_t AddPipe(const std::string& key, std::int32_t id = 10010301) {
+    return costs.AddPipeMaterialCost(COMPDATA::PipeMaterials, COMPDATA::NumPipeMaterials, "plant.cst", 2, key,
+                                     "Pipe purchase", id, "", "", "", "U.S. Dollars", "feet", "NA", 0, 12.5f, "None",
+                                     "None");
+  }
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (std::int16_t g = 1; g <= costs.NumberOfCostGroups(); ++g) keys.push_back(costs.CostGroup(g)->RefersToName);
+    return keys;
+  }
+  CCostManager costs;
+};
+
+TEST_F(CostManagerTest, PipeGroupsStayInMaterialListOrder) {
+  EXPECT_EQ(AddPipe("Steel, 6 inch, STD"), 0);
+  EXPECT_EQ(AddPipe("Steel, 2 inch, STD"), 0);
+  EXPECT_EQ(AddPipe("Copper, 1 inch, K"), 0);
+  EXPECT_EQ(AddPipe("Steel, 4 inch, STD"), 0);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"Steel, 2 inch, STD", "Steel, 4 inch, STD", "Steel, 6 inch, STD",
+                                              "Copper, 1 inch, K"}));
+  // Unknown parts and the same pipe under another spelling change nothing.
+  const std::int16_t groups = costs.NumberOfCostGroups();
+  EXPECT_EQ(AddPipe("Brass, 2 inch, STD"), -2);
+  EXPECT_EQ(AddPipe("Steel, 3 inch, STD"), -2);
+  EXPECT_EQ(AddPipe("Steel,2 inch,  STD"), -1);
+  EXPECT_EQ(costs.NumberOfCostGroups(), groups);
+  EXPECT_EQ(costs.NumberOfCostItems(), groups);
+  // Every size of Steel takes the place of the last Steel group, which moves down.
+  EXPECT_EQ(AddPipe("Steel, all sizes, all types"), 0);
+  EXPECT_EQ(Keys()[2], "Steel, all sizes, all types");
+  EXPECT_EQ(Keys()[3], "Steel, 6 inch, STD");
+  // A second item of a key joins its group; each item's Index is its list position.
+  EXPECT_EQ(AddPipe("Steel, 4 inch, STD", 10020301), 0);
+  const CCostGroup& four = *costs.CostGroup(costs.FindCostGroupIndex("Steel, 4 inch, STD"));
+  EXPECT_EQ(four.NumberOfCostItems(), 2);
+  for (std::int16_t i = 1; i <= costs.NumberOfCostItems(); ++i) EXPECT_EQ(costs.CostItem(i)->Index, i);
+  EXPECT_EQ(costs.CostItem(costs.NumberOfCostItems())->CostType, 2);
+  EXPECT_TRUE(costs.CostItem(1)->UsedByPipe);
+  EXPECT_EQ(costs.CostItem(0), nullptr);
+  EXPECT_EQ(costs.CostGroup(99), nullptr);
+}
+
+TEST_F(CostManagerTest, RemovingItemsRenumbersTheList) {
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body", 10010110, "None", "None", "None", "U.S. Dollars", "NA",
+                   "None", 0, 850, "None", "None");
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body again", 10010110, "None", "None", "None", "U.S. Dollars",
+                   "NA", "None", 0, 900, "None", "None");
+  costs.AddJctCost("plant.cst", 1, "Pump, Feed", "Motor", 10010610, "None", "None", "None", "U.S. Dollars", "hp",
+                   "None", 0, 40, "None", "None");
+  CCostGroup& gate = *costs.CostGroup(1);
+  EXPECT_EQ(gate.JctType, 8);
+  EXPECT_EQ(costs.CostGroup(2)->JctType, 17);
+  EXPECT_EQ(gate.GetGroupCostItemIndex(10010110), 1);
+  EXPECT_TRUE(costs.DoesCostForObjectExist("Valve, Gate", "%ALL%"));
+  EXPECT_FALSE(costs.DoesCostForObjectExist("Valve, Gate", "Plant"));
+  costs.RemoveCost(1, 10010110, true);  // the first of the two
+  ASSERT_EQ(gate.NumberOfCostItems(), 1);
+  EXPECT_EQ(gate.CostItem(1)->Name, "Body again");
+  EXPECT_EQ(costs.NumberOfCostItems(), 2);
+  EXPECT_EQ(costs.CostItem(1)->Name, "Body again");
+  EXPECT_EQ(costs.CostItem(2)->Index, 2);
+  costs.RemoveAllCostItemsFromGroup(1);
+  EXPECT_EQ(costs.NumberOfCostGroups(), 2);  // the emptied group stays
+  EXPECT_EQ(costs.NumberOfCostItems(), 1);
+  EXPECT_EQ(costs.CostItem(1)->Name, "Motor");
+  EXPECT_TRUE(costs.DoesCostForObjectExist("Valve, Gate", "%ALL%"));
+  costs.RemoveCost(2, 10010610, true);
+  EXPECT_EQ(costs.NumberOfCostGroups(), 1);
+}
+
+TEST_F(CostManagerTest, ScaleTablesByFileAndName) {
+  auto table = [] { return std::make_shared<CRawDataSet>(); };
+  costs.AddUpdateScaleTable("a.cst", "Sizes", 1, 1, table());
+  costs.AddUpdateScaleTable("b.cst", "Sizes", 1, 2, table());
+  costs.AddUpdateScaleTable("a.cst", "Years", 2, 0, table());
+  costs.AddUpdateScaleTable("a.cst", "Power", 3, 2, table());
+  EXPECT_EQ(costs.GetScaleTableIndex("b.cst", "Sizes"), 2);
+  EXPECT_EQ(costs.GetScaleTableIndex("", "Sizes"), 1);
+  EXPECT_EQ(costs.GetScaleTableFormat(3), 0);  // appended as given
+  EXPECT_EQ(costs.AddUpdateScaleTable("a.cst", "Years", 2, 0, table()), 3);
+  EXPECT_EQ(costs.GetScaleTableFormat(3), 1);  // replaced: 0 becomes 1
+  EXPECT_EQ(costs.ListTablesInCombo(1, 2), "(None)|Sizes");
+  EXPECT_EQ(costs.ListTablesInCombo(4, 2), "(None)");
+  costs.AddJctCost("a.cst", 1, "Valve, Gate", "Body", 10030210, "None", "None", "None", "U.S. Dollars", "years",
+                   "None", 0, 1, "None", "Years");
+  costs.AddJctCost("a.cst", 1, "Valve, Ball", "Body", 10010110, "None", "None", "None", "U.S. Dollars", "NA", "None",
+                   1, 1, "Other", "None");
+  EXPECT_TRUE(costs.TableIsUsed("Years"));
+  EXPECT_FALSE(costs.TableIsUsed("Power"));
+  costs.RenameScaleTable("", "Years", "Life");
+  EXPECT_EQ(costs.CostItem(1)->TimeScaleTable, "Life");
+  EXPECT_EQ(costs.CostItem(2)->SizeScaleTable, "Other");
+  costs.DeleteScaleTable("", "Sizes");  // 1 of 4: the last takes its place
+  EXPECT_EQ(costs.NumberOfScaleTables(), 3);
+  EXPECT_EQ(costs.GetScaleTableName(1), "Power");
+  EXPECT_EQ(costs.GetScaleTableName(2), "Sizes");
+  EXPECT_EQ(costs.GetScaleTableFileName(2), "b.cst");
+  EXPECT_EQ(costs.GetScaleTableName(3), "Life");
+  EXPECT_EQ(costs.GetScaleTableName(9), "");
+  EXPECT_EQ(CCostManager::TableTypeIndexFromText("Cv Valve"), 4);
+  EXPECT_EQ(CCostManager::TableFormatIndexFromText("None"), 0);
+}
+
+TEST_F(CostManagerTest, MultiplierRowsPerFile) {
+  READMOD::KeywordFile file;
+  file.LoadText("Plant\r\n\r\n[GENERAL]\r\nDatabaseType=2\r\nPipeMaterialMultiplier=1.15\r\n");
+  costs.ReadDBGlobalMultipliers("plant.cst", &file);
+  file.LoadText("Empty\r\n\r\n[OTHER]\r\nKey=1\r\n");
+  costs.ReadDBGlobalMultipliers("empty.cst", &file);
+  EXPECT_EQ(costs.NumberOfMultiplierRows(), 1);
+  const std::int16_t row = costs.GetGlobalMultiplierIndex("plant.cst");
+  ASSERT_EQ(row, 1);
+  EXPECT_FLOAT_EQ(costs.GetGlobalMultiplierValue(1, row), 1.15f);
+  EXPECT_FLOAT_EQ(costs.GetGlobalMultiplierValue(5, row), 1.0f);
+  EXPECT_EQ(costs.GetGlobalMultiplierValue(11, row), 0.0f);
+  EXPECT_EQ(costs.GetGlobalMultiplierValue(1, 2), 0.0f);
+  EXPECT_EQ(CCostManager::GetGlobalMultiplierHeader(7, true), "");
+  EXPECT_EQ(CCostManager::GetGlobalMultiplierHeader(8, true), "Fitting Loss Material Multiplier");
+}
+
+}  // namespace
