@@ -17,6 +17,11 @@ class CRawDataSet;
 namespace READMOD {
 class KeywordFile;
 }
+namespace ui {
+class ComboBox;
+class FlexGrid;
+class ListView;
+}  // namespace ui
 
 class CCostManager {
  public:
@@ -68,6 +73,15 @@ class CCostManager {
   void RemoveCost(std::int32_t groupIndex, std::int32_t costID, bool removeEmptyGroup);
   void RemoveAllCostItemsFromGroup(std::int32_t groupIndex);
 
+  // ---- cost grids and lists of the cost database windows -----------------------------------------
+  // One column per item of the group of the key (every group with an empty key, none with "NA")
+  // of the type, one row per field: 0 "Cost #", 1 name, 2 kind, 3 to 5 material, size and type,
+  // 6 table usage, 7 value, 8 basis, 9 and 10 the per units, 11 the table cost multiplier,
+  // 12 size table, 13 time table.
+  void LoadCostGrid(ui::FlexGrid& grid, std::int16_t refersToType, const std::string& key) const;
+  // One row per item of the group of the key (every group with an empty key) of the type.
+  void LoadListView(ui::ListView& list, std::int16_t refersToType, const std::string& key) const;
+
   // ---- scale tables ----------------------------------------------------------------------------
   std::int16_t NumberOfScaleTables() const { return static_cast<std::int16_t>(tables_.size()); }
   std::string GetScaleTableName(std::int32_t index) const;
@@ -86,6 +100,12 @@ class CCostManager {
   // Renames the table and every item's size or time table of that name.
   void RenameScaleTable(const std::string& fileName, const std::string& oldName, const std::string& newName);
   bool TableIsUsed(const std::string& name) const;
+  // "(None)" and the tables of the type whose format is the one given or 0; the entry chosen
+  // before stays chosen when it is still listed.
+  void FillScaleTables(ui::ComboBox& combo, std::int32_t type, std::int32_t format) const;
+  // The points of a table: X in column 1, Y group i in column i + 1, row j for point j; a Y
+  // without a value shows empty.
+  void FillScaleTableGrid(ui::FlexGrid& grid, std::int32_t tableIndex) const;
   // "(None)" and "|" and the name of each table of exactly the type and format.
   std::string ListTablesInCombo(std::int32_t type, std::int32_t format) const;
   // Each imported item priced by its cost table gets a scale table of the file made from that

@@ -12,6 +12,10 @@
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
 #include "tests/model/optimization/CostTestSupport.h"
 #include "tests/support/ProjectFixture.h"
 
@@ -199,6 +203,70 @@ TEST_F(CostManagerTest, MultiplierRowsPerFile) {
   EXPECT_EQ(costs.GetGlobalMultiplierValue(1, 2), 0.0f);
   EXPECT_EQ(CCostManager::GetGlobalMultiplierHeader(7, true), "");
   EXPECT_EQ(CCostManager::GetGlobalMultiplierHeader(8, true), "Fitting Loss Material Multiplier");
+}
+
+TEST_F(CostManagerTest, WindowsGridsAndListsShowTheItems) {
+  AddPipe("Steel, 2 inch, STD");
+  costs.AddPipeMaterialCost(COMPDATA::PipeMaterials, COMPDATA::NumPipeMaterials, "plant.cst", 2, "Steel, 2 inch, STD",
+                            "Upkeep", 10030201, "", "", "", "U.S. Dollars", "years", "NA", 0, 40, "None", "Aging");
+  costs.AddJctCost("plant.cst", 1, "Valve, Gate", "Body", 10010410, "Steel", "All Sizes", "None", "U.S. Dollars",
+                   "inches", "None", 2, 1.5f, "Valve sizes", "None");
+  ui::test::Harness harness;
+  ui::Form form(harness, "CostForm", "Costs");
+  ui::FlexGrid grid(form, "GRD_Costs");
+  grid.setRows(14);
+  costs.LoadCostGrid(grid, 2, "");
+  ASSERT_EQ(grid.cols(), 3);
+  const std::vector<std::string> upkeep = {"Cost #2", "Upkeep", "Maintenance (R)", "NA", "NA", "NA", "(None)",
+                                           "40", "Time", "years", "NA", "NA", "NA", "Aging"};
+  for (int r = 0; r < 14; ++r) EXPECT_EQ(grid.textMatrix(r, 2), upkeep[static_cast<std::size_t>(r)]) << r;
+  EXPECT_EQ(grid.textMatrix(13, 1), "NA");  // a material cost has no time table
+  EXPECT_EQ(std::get<std::string>(grid.colData(2)), "g1-id10030201");
+  costs.LoadCostGrid(grid, 1, "Valve, Gate");
+  ASSERT_EQ(grid.cols(), 2);
+  const std::vector<std::string> body = {"Cost #1", "Body", "Material (NR)", "Steel", "All Sizes", "NA",
+                                         "Table of Costs", "NA", "NA", "inches", "NA", "1.5", "Valve sizes", "NA"};
+  for (int r = 0; r < 14; ++r) EXPECT_EQ(grid.textMatrix(r, 1), body[static_cast<std::size_t>(r)]) << r;
+  costs.LoadCostGrid(grid, 1, "NA");
+  EXPECT_EQ(grid.cols(), 1);
+
+  ui::ListView list(form, "LVW_Costs");
+  costs.LoadListView(list, 2, "");
+  ASSERT_EQ(list.columns.size(), 7u);
+  EXPECT_EQ(list.columns[2].text, "Mat. Type");
+  ASSERT_EQ(list.count(), 2);
+  EXPECT_EQ(list.item(2).text, "Steel");
+  EXPECT_EQ(list.item(2).subItems, (std::vector<std::string>{"2 inch", "STD", "Upkeep", "Maintenance", "40", "years"}));
+  EXPECT_EQ(list.item(2).tag, "10030201");
+  costs.LoadListView(list, 1, "Valve, Gate");
+  ASSERT_EQ(list.columns.size(), 4u);
+  EXPECT_EQ(list.item(1).text, "Body");
+  EXPECT_EQ(list.item(1).subItems, (std::vector<std::string>{"Material", "1.5", "inches"}));
+
+  auto points = std::make_shared<CRawDataSet>();
+  points->AddXYData(2, 1.0f, 1, 0);
+  points->AddXYData(6, CRawDataSet::EmptyMark(), 1, 0);
+  costs.AddUpdateScaleTable("plant.cst", "Valve sizes", 1, 2, points);
+  costs.AddUpdateScaleTable("plant.cst", "Any use", 1, 0, std::make_shared<CRawDataSet>());
+  costs.AddUpdateScaleTable("plant.cst", "Multipliers", 1, 1, std::make_shared<CRawDataSet>());
+  costs.AddUpdateScaleTable("plant.cst", "Aging", 2, 1, std::make_shared<CRawDataSet>());
+  ui::ComboBox combo(form, "CBO_Table");
+  costs.FillScaleTables(combo, 1, 2);
+  ASSERT_EQ(combo.listCount(), 3);
+  EXPECT_EQ(combo.list(2), "Any use");
+  EXPECT_EQ(combo.text(), "(None)");
+  combo.setListIndex(2);
+  costs.FillScaleTables(combo, 1, 1);
+  EXPECT_EQ(combo.text(), "Any use");  // still listed: still chosen
+  EXPECT_EQ(costs.ListTablesInCombo(1, 1), "(None)|Multipliers");
+  ui::FlexGrid table(form, "GRD_Table");
+  table.setRows(4);
+  table.setCols(3);
+  costs.FillScaleTableGrid(table, 1);
+  EXPECT_EQ(table.textMatrix(1, 1), "2");
+  EXPECT_EQ(table.textMatrix(1, 2), "1");
+  EXPECT_EQ(table.textMatrix(2, 1), "6");
+  EXPECT_EQ(table.textMatrix(2, 2), "");
 }
 
 }  // namespace
