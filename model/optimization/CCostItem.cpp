@@ -14,6 +14,9 @@
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/CostLoading.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 
 namespace {
 
@@ -167,6 +170,35 @@ std::string CCostItem::BuildCostItemData() const {
           encoded(SizeScaleTable) + "," + encoded(TimeScaleTable);
   if (RefersToType == 8) line += "," + FileNumberText(StartTime) + "," + FileNumberText(StopTime);
   return line;
+}
+
+void CCostItem::CheckQualifiers(std::int16_t pipeIndex, std::string& message) const {
+  const CPipe* pipe = PIPEMod::PipeAt(pipeIndex);
+  if (pipe == nullptr) return;
+  auto fail = [this, &message](const std::string& text) {
+    if (!message.empty()) message += ", ";
+    message += text + CostKinds::GetCostKindName(CostType);
+  };
+  for (std::int16_t q = 1; q <= NumQualifiers(); ++q) {
+    if (QualifierID(q) == 0) {
+      const double length = pipe->LengthTotalFeet() * static_cast<double>(Units::FeetToLengthFactor(QualifierText(q)));
+      const double made = QualifierValue(q);
+      if (length < 0.999 * made || length > 1.001 * made) fail("Pipe length has changed from Kbase Cost Data - ");
+    } else if (QualifierID(q) == 1) {
+      const std::int16_t set = Optimization::GetPipeSizeRangeIndex(pipe->PipeSizeRangeName());
+      if (set <= 0) continue;
+      for (const Optimization::PipeSizeEntry& size : Optimization::PipeSizeSets[static_cast<std::size_t>(set)].Sizes) {
+        std::int16_t matches = 0;
+        for (std::int16_t p = 1; p <= kBaseCost_->NumDataPoints(); ++p) {
+          if (kBaseCost_->XValue(p) == size.IDFeet) ++matches;
+        }
+        if (matches != 1) {
+          fail("Pipe size range set used changed from Kbase Cost Data - ");
+          break;
+        }
+      }
+    }
+  }
 }
 
 std::int16_t CCostItem::GetMSTPartIndex(std::int16_t part, std::int16_t sizeIndexToUse) const {

@@ -74,6 +74,10 @@ class CCostItem {
   float QualifierValue(std::int16_t i) const;
   std::string QualifierText(std::int16_t i) const;
 
+  // Appends to message (", " between) each qualifier the pipe no longer meets: its length (0)
+  // and the inner diameters of its size range set (1) must be those the imported cost was made for.
+  void CheckQualifiers(std::int16_t pipeIndex, std::string& message) const;
+
   // The cost table of an imported item (never null).
   CRawDataSet& KBaseCost() { return *kBaseCost_; }
   const CRawDataSet& KBaseCost() const { return *kBaseCost_; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/AppFolders.h"
+#include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/CDatabaseObject.h"
@@ -21,6 +22,8 @@
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostDatabaseFile.h"
 #include "model/optimization/CostLoading.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
 #include "tests/model/optimization/CostTestSupport.h"
 #include "tests/support/MessageCapture.h"
 #include "tests/support/ProjectFixture.h"
@@ -400,6 +403,46 @@ TEST_F(CostDatabaseFileTest, ScenarioTakesFixedEnergyPriceOnce) {
   CostLoading::EnergyPrice again;
   CostLoading::ReadEnergyCostSettings(again);
   EXPECT_EQ(again.Source, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An imported pipe cost holds while the pipe keeps the length and the size range set it was made for.
+TEST_F(CostDatabaseFileTest, ImportedCostQualifiersFollowThePipe) {
+  GLOBAL::PipeList.clear();
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::NumPipes = 1;
+  CPipe& pipe = *GLOBAL::PipeList[1];
+  pipe.SetLengthUnits("feet");
+  pipe.AddLengthSegment(100.05f, 0.0f);
+  pipe.SetPipeSizeRangeName("Main");
+  Optimization::ClearPipeSizeSets();
+  Optimization::PipeSizeRangeSet main;
+  main.Name = "Main";
+  main.Sizes = {{"2 inch", "STD", 2.0f / 12.0f}, {"4 inch", "STD", 4.0f / 12.0f}};
+  Optimization::AddPipeSizeSet(main);
+
+  CCostItem item;
+  item.IsKBaseCost = true;
+  item.SetCostID(10010101);
+  item.AddQualifier(0, 100.0f, "feet");
+  item.AddQualifier(1, 0.0f, "None");
+  for (const float x : {2.0f / 12.0f, 4.0f / 12.0f}) item.KBaseCost().AddXYData(x, 100.0f, 1, 0);
+  std::string message;
+  item.CheckQualifiers(1, message);
+  EXPECT_EQ(message, "");
+  pipe.ClearAllLengthSegments();
+  pipe.AddLengthSegment(100.2f, 0.0f);
+  Optimization::PipeSizeSets[1].Sizes.push_back({"6 inch", "STD", 0.5f});
+  item.CheckQualifiers(1, message);
+  EXPECT_EQ(message, "Pipe length has changed from Kbase Cost Data - Material, "
+                     "Pipe size range set used changed from Kbase Cost Data - Material");
+  Optimization::ClearPipeSizeSets();
+  GLOBAL::PipeList.clear();
+  GLOBAL::NumPipes = 0;
 }
 
 }  // namespace
