@@ -299,7 +299,8 @@ TEST_F(CostDatabaseFileTest, UnknownCurrencyWarnsAndLoadsUnconverted) {
 }
 
 TEST_F(CostDatabaseFileTest, ScrambledDatabasesReadThroughTheUnscrambler) {
-  std::vector<std::string> lines = PlantLines("U.S. Dollars", "Purchased costs");
+  cost_test::AddCurrency("Pounds", 1.25f);
+  std::vector<std::string> lines = PlantLines("Pounds", "Purchased costs");
   for (std::string& line : lines) line = READMOD::EncipherLine(line, 1);
   const fs::path file = Write("purchased.mcd", lines);
   EXPECT_EQ(CUSTOM::GetDatabaseTitle(file.string(), true), "Purchased costs");
@@ -309,8 +310,10 @@ TEST_F(CostDatabaseFileTest, ScrambledDatabasesReadThroughTheUnscrambler) {
   CostLoading::LoadAllCosts();
   EXPECT_TRUE(CostLoading::LastDamagedCostDatabases().empty());
   ASSERT_EQ(COMPDATA::PipeMaterialCosts->NumberOfCostItems(), 1);
-  EXPECT_FLOAT_EQ(COMPDATA::PipeMaterialCosts->CostItem(1)->CostValue, 12.5f);
+  // The general section is read unscrambled too: the costs are converted from its currency.
+  EXPECT_FLOAT_EQ(COMPDATA::PipeMaterialCosts->CostItem(1)->CostValue, 12.5f * 1.25f);
   EXPECT_EQ(COMPDATA::ComponentCosts->CostItem(2)->Name, "Pump, complete");
+  EXPECT_EQ(COMPDATA::CostScaleTables->NumberOfMultiplierRows(), 0);  // multipliers only from plain files
   EXPECT_EQ(COMPDATA::CostScaleTables->NumberOfScaleTables(), 1);
   CostDatabaseFile::Header header;
   std::unique_ptr<CCostManager> costs;

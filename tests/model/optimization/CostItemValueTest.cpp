@@ -91,6 +91,10 @@ TEST_F(CostItemValueTest, BasisTimeAndDiscountingByHand) {
       // A year and a half: the last half period is q / r^(n + q) with n = 1, q = 0.5.
       {"maintenance over a year and a half at 5 percent", 10030201, 100, "years", 1.5f * 8760, kNone, kNone, 1.5f, 5,
        150 * (2.05 / 2.1 + 0.5 / std::pow(1.05, 1.5)) / 1.5},
+      // Service from half a year: the first part period a = 0.5 is discounted by r^(n + 1 - a) with
+      // n = 1, then two whole years; F = A x 8760 / (3 x 8760).
+      {"maintenance from half a year over three years at 5 percent", 10030201, 100, "years", 3 * 8760, 0.5f, kNone, 3,
+       5, 100 * (0.5 / std::pow(1.05, 1.5) + 2.05 / (2 * 1.1025) + 2.05 / (2 * 1.157625))},
       {"a negative cost is worth nothing", 10010301, -12, "feet", 100, kNone, kNone, 20, 0, 0.0},
       {"a basis without a name is worth nothing", 10010801, 12, "feet", 100, kNone, kNone, 20, 0, 0.0},
   };
