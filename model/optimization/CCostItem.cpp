@@ -269,6 +269,12 @@ double CCostItem::ActiveFraction(std::int32_t timeStep, double lifeHours, const 
   const double w = c - b;
   const double d = static_cast<double>(group->GroupEndHrs) - static_cast<double>(group->GroupStartHrs);
   if (d <= 0.0) return 1.0;
+  // Times read from a file bound the window loops below: windows more than a million cycles away
+  // are taken at their share of the cycle.
+  constexpr double kMostCycles = 1e6;
+  if (!std::isfinite(b) || !std::isfinite(c) || std::abs(b) / d > kMostCycles || std::abs(c) / d > kMostCycles) {
+    return std::clamp(w / d, 0.0, 1.0);
+  }
   if (timeStep < 0) {
     if (b > lifeHours) return 0.0;
     if (lifeHours / d > 10.0) return w / d;

@@ -195,6 +195,11 @@ TEST_F(CostItemValueTest, EnergyPricesApplyInTheirWindowOfTheCycle) {
   EXPECT_EQ(working.ActiveFraction(10, 0, run), 0.0);  // 20 to 22 hours
   run.RunStepHours = 4;
   EXPECT_NEAR(working.ActiveFraction(4, 0, run), 1.0, 1e-12);  // 16 to 20 hours, inside the window
+  // A window read as a time far outside any run is taken at its share of the cycle, at once.
+  energy.AddEnergyCost("tariff.ecd", 8, 1, "Tariff", "Far", 10090710, "U.S. Dollars", "kW-hr", "hours", 0, 0.1f,
+                       -1e30f, -1e30f + 6, "None", "None");
+  EXPECT_EQ(energy.CostItem(4)->ActiveFraction(3, 0, run), 0.0);
+  EXPECT_EQ(energy.CostItem(4)->ActiveFraction(-1, 40, run), 0.0);
   // A price starting after the run's stop time never applies.
   run.RunStopHours = 6;
   EXPECT_EQ(working.ActiveFraction(0, 0, run), 0.0);
