@@ -360,6 +360,13 @@ double CCostItem::CalcCostItemValue(float quantity, float size, float serviceSta
       double sum = 0.0;
       double t1 = t0;
       do {
+        // Whole periods without a time table are summed at once: each adds (1 + r) / (2 r^n).
+        if (!timeTable && a == 0.0 && t0 + 2.0 * period <= end) {
+          const double whole = std::floor((end - t0) / period) - 1.0;
+          sum += (1.0 + r) / 2.0 * std::pow(r, -n) * (1.0 - std::pow(r, -whole)) / (r - 1.0);
+          n += whole;
+          t0 += whole * period;
+        }
         n += 1.0;
         t1 = a != 0.0 ? t0 + a * period : t0 + period;
         double portion = 1.0;

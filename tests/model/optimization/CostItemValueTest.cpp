@@ -107,6 +107,17 @@ TEST_F(CostItemValueTest, BasisTimeAndDiscountingByHand) {
   }
 }
 
+// Interest charged every second over 20 years: 630,720,000 periods, summed as a geometric series,
+// (1 + r) / 2 x (1 - r^-N) / (r - 1) periods of a second each.
+TEST_F(CostItemValueTest, ShortRatePeriodsOverALongLife) {
+  CCostItem upkeep = Item(2, 10030201, 100, "years");
+  CostTimeSettings times = Life(20, 5);
+  times.RatePeriodUnits = "seconds";
+  const double periods = 20.0 * 8760 * 3600;
+  const double expected = 2000 * (2.05 / 2 * (1 - std::pow(1.05, -periods)) / 0.05) / periods;
+  EXPECT_NEAR(upkeep.CalcCostItemValue(20 * 8760, 0, kNone, kNone, "years", false, -1, times), expected, 1e-3 * expected);
+}
+
 TEST_F(CostItemValueTest, ScaleTablesScaleBySizeAndOverTime) {
   AddTable("Valve sizes", 1, "inches", {{2, 1.0f}, {6, 2.0f}});
   AddTable("Empty", 1, "inches", {{2, CRawDataSet::EmptyMark()}, {6, CRawDataSet::EmptyMark()}});
