@@ -223,7 +223,7 @@ bool CDatabaseObject::IsValidDBFile() const {
 
 std::string CDatabaseObject::CheckDBFileName() {
   if (CommonStrings::IsTextSpecified(FileName) &&
-      CUSTOM::GetDatabaseTitle(FileName, false) == Description) {
+      CUSTOM::GetDatabaseTitle(FileName, DBCategory == 3) == Description) {
     return FileName;
   }
   FileName = CUSTOM::GetCostDatabaseFileName(Description);

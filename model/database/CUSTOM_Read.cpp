@@ -20,6 +20,7 @@
 #include "model/fluids/CSolids.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTypes.h"
+#include "model/optimization/CostLoading.h"
 #include "model/pipes/CAddLoss.h"
 
 namespace COMPDATA {
@@ -214,6 +215,7 @@ void ClearDatabaseLists() {
   COMPDATA::Solids.clear();
   COMPDATA::Solids.resize(1);
   COMPDATA::AddLossMgr.reset();
+  CostLoading::ClearAllCosts();
   g_damagedSections.clear();
   g_duplicateReport.clear();
 }
@@ -234,9 +236,9 @@ void ReadUserDataFile() {
   ReadSolids();
   Trace("ReadAddLosses");
   ReadAddLosses();
-  // The cost readers (energy, pipe material, component and fitting costs, scale tables and
-  // multipliers) belong to the cost model and join the chain with it.
   g_chainFiles = nullptr;
+  Trace("LoadAllCosts");
+  CostLoading::LoadAllCosts();
   Trace("RemoveAllDBDups");
   RemoveAllDBDups();
   if (!g_damagedSections.empty()) {

@@ -76,9 +76,10 @@ TEST_F(DatabaseReadingTest, StartUpTracingNamesEachStep) {
   GLOBAL::DebugLevel = 0;
   // The program folder is read-only once installed, so the trace log lives in the user folder.
   const auto lines = ReadLines(std::filesystem::path(AppFolders::UserDataFolder()) / "GeneralDebugFile.txt");
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_NE(lines[0].find(" <-> Calling ReadFluidNames"), std::string::npos);
-  EXPECT_NE(lines[6].find(" <-> Calling RemoveAllDBDups"), std::string::npos);
+  EXPECT_NE(lines[6].find(" <-> Calling LoadAllCosts"), std::string::npos);
+  EXPECT_NE(lines[7].find(" <-> Calling RemoveAllDBDups"), std::string::npos);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
   const std::int16_t index = COMPDATA::AddDatabaseConnection(std::move(database));
   Jct(8, 1);
   Jct(9, 2);
-  auto item = [](const std::string& id, const std::string& description, std::int16_t dbIndex) {
+  auto item = [](std::int32_t id, const std::string& description, std::int16_t dbIndex) {
     auto cost = std::make_shared<CCostItem>();
     cost->CostID = id;
     cost->CostDBDesc = description;
@@ -154,16 +154,16 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
     cost->CostDBIndex = dbIndex;
     return cost;
   };
-  JctAt(1).AddCost(item("A", "Plant Costs", index), true);
-  JctAt(1).AddCost(item("E", "Fixed Energy Cost", 0), true);
-  JctAt(2).AddCost(item("B", "PLANT COSTS", index), true);
-  JctAt(2).AddCost(item("C", "Quoted", 0), true);
+  JctAt(1).AddCost(item(10010110, "Plant Costs", index), true);
+  JctAt(1).AddCost(item(10090710, "Fixed Energy Cost", 0), true);
+  JctAt(2).AddCost(item(10020110, "PLANT COSTS", index), true);
+  JctAt(2).AddCost(item(10030210, "Quoted", 0), true);
   // The unique pipes' databases come before the junctions'.
   COMPDATA::UniquePipeManager = std::make_unique<CUniquePipeManager>();
   CUniquePipe& steel = *COMPDATA::UniquePipeManager->UniquePipe(
       COMPDATA::UniquePipeManager->AddPipe("Steel", "2 inch", "STD", 1, 0));
-  steel.AddCost(item("P", "Pipe Catalogue", 0), true);
-  steel.AddCost(item("Q", "quoted", 0), true);
+  steel.AddCost(item(10010301, "Pipe Catalogue", 0), true);
+  steel.AddCost(item(10020301, "quoted", 0), true);
   SOLVMOD::WriteCostSettingsOutput(*list);
   COMPDATA::UniquePipeManager.reset();
   EXPECT_EQ(Lines(), (std::vector<std::string>{

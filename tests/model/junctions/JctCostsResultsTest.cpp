@@ -67,9 +67,9 @@ TEST_F(JctCostsTest, DisconnectedDatabasesAreDropped) {
 TEST_F(JctCostsTest, ItemsMultipliersAndGroups) {
   CJctCommon jct;
   auto a = std::make_shared<CCostItem>();
-  a->CostID = "A";
+  a->CostID = 10010110;
   auto a2 = std::make_shared<CCostItem>();
-  a2->CostID = "A";
+  a2->CostID = 10010110;
   jct.AddCost(a, true);
   jct.AddCost(a2, true);
   EXPECT_EQ(jct.NumCostItems(), 1);
