@@ -150,8 +150,8 @@ TEST_F(ModelListSections, EverySectionTravelsWithTheModelAndSavesTheSameBytes) {
   CvrkVariable& variable = *vrk.VariableObj(vrk.AddVariable());
   variable.VariableID = vrk.GetNextVaraibleIDToUse();
   variable.ObjectType = 17;
-  variable.JctNumber = 4;
-  variable.Parameter = 2;
+  variable.ObjectTag = 4;
+  variable.ParameterType = 2;
   variable.BoundUpper = 1750.0f;
   CvrkGoal& goal = *vrk.GoalObj(vrk.AddGoal());
   goal.GoalID = vrk.GetNextGoalIDToUse();
