@@ -209,6 +209,7 @@ void ShowOptimizationParameters(bool showValues) {
   ui::Backend* backend = ui::CurrentBackend();
   if (backend == nullptr) return;
   InfoForm form(*backend);
+  form.load();
   form.setCaption("Optimization Control Parameters");
   form.LBL_Header.setCaption("These are the parameters being used in this optimization run:");
   form.HelpTopic = 2512;

@@ -85,6 +85,11 @@ TEST_F(GoalSeekIds, RenumberingAPipeOrAJunctionOfTheModelCarriesItsGoalsAndVaria
   // The junction's variable is still found under its new number.
   EXPECT_EQ(GLOBAL::VrkManager.GetVarIndexForJunction(40, 1), 1);
   EXPECT_EQ(GLOBAL::VrkManager.GetVarIndexForJunction(12, 1), 0);
+  // The junction knows its input is varied while the variable is applied.
+  EXPECT_TRUE(jct.IsVRKVariableTypeUsed(1));
+  EXPECT_FALSE(jct.IsVRKVariableTypeUsed(0));
+  GLOBAL::VrkManager.SetAppliedVariableIDs({});
+  EXPECT_FALSE(jct.IsVRKVariableTypeUsed(1));
 }
 
 TEST_F(GoalSeekIds, AScenarioAppliesAndRestoresByIdWhateverTheOrderOfTheLists) {

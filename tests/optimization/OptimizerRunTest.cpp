@@ -3,11 +3,16 @@
 // search's loop over its population.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "common/windows/InfoForm.h"
 #include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
+#include "platform/ui/Harness.h"
 
 namespace {
 
@@ -175,6 +180,42 @@ TEST_F(OptimizerRun, GeneticSearchEvaluatesEveryMemberAndEndsOnMemberOne) {
   Optimization::RunGeneticStep(state, member, 4);
   EXPECT_EQ(member, 0);
   EXPECT_EQ(Optimization::CurrentDesignVariable, 0);
+}
+
+TEST_F(OptimizerRun, TheCloseOfARunAndTheListOfItsParameters) {
+  // The output file goes unless a formatted print level was asked for; the user's method comes
+  // back after the run replaced it.
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "rurevuv-optimizer-output.txt";
+  for (const double printLevel : {0.0, 6.0}) {
+    std::ofstream(path) << "iterations";
+    Optimization::OptControl.GradientInfo[18].Value = printLevel;
+    Optimization::OptControl.Method = 4;
+    Optimization::OptimizerOutput = {path.string(), true, 1};
+    Optimization::CloseOptimizerOutput();
+    EXPECT_EQ(std::filesystem::exists(path), printLevel != 0.0) << printLevel;
+    EXPECT_FALSE(Optimization::OptimizerOutput.Redirected);
+    EXPECT_EQ(Optimization::OptControl.Method, 1);
+    Optimization::CloseOptimizerOutput();  // a second close changes nothing
+    EXPECT_EQ(Optimization::OptControl.Method, 1);
+  }
+  std::filesystem::remove(path);
+
+  ui::test::Harness harness;
+  Optimization::IntParams[1] = 7;
+  Optimization::RealParams[20] = 0.25;
+  std::vector<std::string> lines;
+  harness.onModal<InfoForm>([&](InfoForm& form, ui::test::User& user) {
+    EXPECT_EQ(form.caption(), "Optimization Control Parameters");
+    EXPECT_EQ(form.LBL_Header.caption(), "These are the parameters being used in this optimization run:");
+    for (int i = 0; i < form.LST_Info.listCount(); ++i) lines.push_back(form.LST_Info.list(i));
+    user.click(form.BTN_Close);
+  });
+  Optimization::ShowOptimizationParameters(true);
+  harness.verifyAllConsumed();
+  ASSERT_GE(lines.size(), 43u);
+  EXPECT_EQ(lines[lines.size() - 42], "Current Parameters");
+  EXPECT_EQ(lines[lines.size() - 40], "IPRM(1)=7");
+  EXPECT_EQ(lines.back(), "RPRM(20)=0.25");
 }
 
 }  // namespace
