@@ -1,12 +1,11 @@
 #include "optimization/OptimizerRun.h"
 
 #include <cstddef>
-#include <filesystem>
-#include <system_error>
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/windows/InfoForm.h"
+#include "files/CommonFiles.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
@@ -194,15 +193,14 @@ void CloseOptimizerOutput() {
     OptimizerOutput.Redirected = false;
   }
   const double printLevel = RunParam(OptControl.GradientInfo, OptControl.NumGradientInfo, 18, 0.0);
-  if (CommonNumbers::RoundToLong(printLevel, true) == 0 && !OptimizerOutput.Path.empty()) {
-    std::error_code error;
-    std::filesystem::remove(OptimizerOutput.Path, error);  // a file that is not there is fine
-  }
+  if (CommonNumbers::RoundToLong(printLevel, true) == 0) CommonFiles::DeleteFileIfExists(OptimizerOutput.Path);
   if (OptimizerOutput.UserMethod != 0) {
     OptControl.Method = OptimizerOutput.UserMethod;
     OptimizerOutput.UserMethod = 0;
   }
 }
+
+void OpenOptimizerOutputFile() { CommonFiles::OpenFileInNotepad(OptimizerOutput.Path); }
 
 void ShowOptimizationParameters(bool showValues) {
   if (GoalSeekOn()) return;

@@ -90,6 +90,8 @@ void SetCloseOptimizerOutputHook(CloseOutputHook hook);
 // Ends the redirection, deletes the output file when no formatted print level was asked for
 // (gradient entry 18 at 0), and gives the user's method back to the search control.
 void CloseOptimizerOutput();
+// Shows the optimizer's output file of the last run in the text viewer.
+void OpenOptimizerOutputFile();
 // Lists the optimization, cost and search settings of the run (with the optimizer's integer and
 // real parameters when asked) in the information window; nothing for a goal-seek run.
 void ShowOptimizationParameters(bool showValues);
