@@ -44,8 +44,13 @@ void SectionsReadConstraints(READMOD::KeywordFile& file, const std::string& head
   if (!SectionsFind(file, heading)) return;
   manager.ClearAllSets();
   int status = 0;
-  manager.ReadConstraintSetsFromFile(file, status);
-  if (status != 0) SectionsReport(ReadStepText);
+  std::string problems;
+  manager.ReadConstraintSetsFromFile(file, status, &problems);
+  if (status != 0) {
+    SectionsReport(ReadStepText);
+  } else {
+    SectionsReport(problems);
+  }
 }
 
 }  // namespace
@@ -105,27 +110,27 @@ void ReadOptimizationListSections(READMOD::KeywordFile& file, bool withPumpLists
   ReadStepText = "Reading Pipe Optimization Parameters";
   if (SectionsFind(file, "[PIPE SIZE RANGES]")) {
     Optimization::ClearPipeSizeSets();
-    Optimization::ReadPipeSizeRanges(file);
+    SectionsReport(Optimization::ReadPipeSizeRanges(file));
   }
   SectionsReadConstraints(file, "[PIPE CONSTRAINT SETS]", Optimization::PipeConstraints);
   ReadStepText = "Reading Control Valve Optimization Parameters";
   if (SectionsFind(file, "[CONTROL VALVE LISTS]")) {
     Optimization::ControlValveLists.assign(1, Optimization::OptListData{});
-    Optimization::ReadControlValveLists(file);
+    SectionsReport(Optimization::ReadControlValveLists(file));
   }
   SectionsReadConstraints(file, "[CONTROL VALVE CONSTRAINT SETS]", Optimization::ControlValveConstraints);
   if (withPumpLists) {
     ReadStepText = "Reading Pump Optimization Parameters";
     if (SectionsFind(file, "[PUMP LISTS]")) {
       Optimization::PumpLists.assign(1, Optimization::PumpListData{});
-      Optimization::ReadPumpLists(file);
+      SectionsReport(Optimization::ReadPumpLists(file));
     }
     SectionsReadConstraints(file, "[PUMP CONSTRAINT SETS]", Optimization::PumpConstraints);
   }
   ReadStepText = "Reading Junction Optimization Parameters";
   if (SectionsFind(file, "[JUNCTION LISTS]")) {
     Optimization::JctLists.assign(1, Optimization::OptListData{});
-    Optimization::ReadJunctionLists(file);
+    SectionsReport(Optimization::ReadJunctionLists(file));
   }
   SectionsReadConstraints(file, "[JUNCTION CONSTRAINT SETS]", Optimization::GeneralJctConstraints);
 }

@@ -3,6 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "common/CTagNode.h"
+#include "common/CTagRegister.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+
 namespace Optimization {
 
 namespace {
@@ -54,6 +60,27 @@ std::string GetVariableParameterName(std::int16_t jctType, std::int16_t paramete
 std::int16_t GetNumVariableParameters(std::int16_t jctType) {
   const std::vector<const char*>* names = VrkParameterNamesFor(jctType);
   return names ? static_cast<std::int16_t>(names->size() - 1) : std::int16_t{-1};
+}
+
+std::int16_t GetVariableParameterIndex(std::int16_t jctType, const std::string& name) {
+  const std::int16_t last = GetNumVariableParameters(jctType);
+  for (std::int16_t i = 0; i <= last; ++i)
+    if (GetVariableParameterName(jctType, i) == name) return i;
+  return -1;
+}
+
+bool ModelHasGoalSeekObjects() {
+  if (const CTagRegister* reg = COMPDATA::JctTagRegister.get()) {
+    for (std::int16_t slot = 1; slot <= reg->NumTagsUsed(); ++slot) {
+      const CTagNode* node = reg->TagNode(slot);
+      if (node != nullptr && GetNumVariableParameters(node->ObjJctType) >= 0) return true;
+    }
+  }
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+    if (jct != nullptr && GetNumVariableParameters(jct->JctType) >= 0) return true;
+  }
+  return false;
 }
 
 }  // namespace Optimization

@@ -89,15 +89,15 @@ void ListVRKData() {
   for (std::int16_t i = 1; i <= vrk.NumVariables(); ++i) {
     const CvrkVariable* v = vrk.VariableObj(i);
     if (!v) continue;
-    const CJctCommon* jct = VRKJct(v->JctNumber);
+    const CJctCommon* jct = VRKJct(v->ObjectTag);
     list.addItem("");
     list.addItem("Variable #" + std::to_string(i));
     list.addItem(std::string("Applied: ") + (v->Apply ? "Yes" : "No"));
     list.addItem("Junction: " + (jct ? jct->NumberAndName(true, 1, false)
-                                     : std::to_string(v->JctNumber) + " (not in this scenario)"));
+                                     : std::to_string(v->ObjectTag) + " (not in this scenario)"));
     // The variable's record names its junction type; a record without one takes the junction's.
     const std::int16_t type = v->ObjectType > 0 ? v->ObjectType : (jct ? jct->JctType : std::int16_t{0});
-    list.addItem("Parameter: " + Optimization::GetVariableParameterName(type, v->Parameter));
+    list.addItem("Parameter: " + Optimization::GetVariableParameterName(type, v->ParameterType));
     if (v->LinkTag >= 1) {
       const CJctCommon* linked = VRKJct(v->LinkTag);
       list.addItem("Linked: to Junction " + (linked ? linked->NumberAndName(true, 1, false)

@@ -9,11 +9,25 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctTypes.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 
 #include <algorithm>
 
 std::int16_t CJctHost::GetJctIndex(std::int16_t number) const { return WORKMOD::GetJctIndex(number); }
+
+bool CJctHost::GoalSeekAvailable() const {
+  const CMainWindow* main = CMainWindow::Current();
+  return main != nullptr && main->vrkAccess == 1;
+}
+
+bool CJctHost::IsVrkVariableUsed(std::int16_t number, std::int16_t parameterType) const {
+  return GLOBAL::VrkManager.GetVarIndexForJunction(number, parameterType) > 0;
+}
+
+void CJctHost::ChangeGoalSeekObjTag(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber) {
+  GLOBAL::VrkManager.ChangeObjTag(kind, oldNumber, newNumber);
+}
 
 CJctCommon* CJctHost::Jct(std::int16_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;

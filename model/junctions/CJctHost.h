@@ -54,15 +54,13 @@ class CJctHost {
                                  std::int16_t /*kind*/) {}
   virtual void ChangeGroupObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
                                  std::int16_t /*newNumber*/) {}
-  virtual void ChangeGoalSeekObjTag(std::int16_t /*kind*/, std::int16_t /*oldNumber*/,
-                                    std::int16_t /*newNumber*/) {}
+  // Goals and variables on the renumbered object follow it (the model's goal-seek data).
+  virtual void ChangeGoalSeekObjTag(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber);
   // Whether goal seek and control is available for the model (the main window's setting).
-  virtual bool GoalSeekAvailable() const { return false; }
+  virtual bool GoalSeekAvailable() const;
   // True when an applied goal-seek variable refers to the junction number with that parameter
   // type.
-  virtual bool IsVrkVariableUsed(std::int16_t /*number*/, std::int16_t /*parameterType*/) const {
-    return false;
-  }
+  virtual bool IsVrkVariableUsed(std::int16_t number, std::int16_t parameterType) const;
 
   // ---- junctions and pipes ---------------------------------------------------------------------
   // Index of the junction with the number in GLOBAL::JctList, 0 when none.

@@ -394,7 +394,10 @@ void CConstraintManager::WriteConstraintSets(std::ostream& file, bool blankAfter
   for (std::int16_t i = 1; i <= NumConstraintSets(); ++i) WriteConstraintSet(i, file, i);
 }
 
-void CConstraintManager::ReadConstraintSetsFromFile(READMOD::KeywordFile& file, int& status) {
+void CConstraintManager::ReadConstraintSetsFromFile(READMOD::KeywordFile& file, int& status, std::string* problems) {
+  auto note = [problems](const std::string& text) {
+    if (problems != nullptr && problems->empty()) *problems = text;
+  };
   const std::size_t start = file.NextLine();
   std::int16_t count = 0;
   int readStatus = 0;
@@ -412,6 +415,7 @@ void CConstraintManager::ReadConstraintSetsFromFile(READMOD::KeywordFile& file, 
       return;
     }
     if (header.compare(0, 10, "Constraint") != 0) {
+      note("Number Constraint Sets = " + std::to_string(count) + ", but the file holds " + std::to_string(n - 1));
       status = lastFailed ? -1 : 0;
       return;
     }
@@ -446,6 +450,19 @@ void CConstraintManager::ReadConstraintSetsFromFile(READMOD::KeywordFile& file, 
       return;
     }
     for (std::int32_t k = 1; k <= params; ++k) {
+      // A parameter line is never a set header, a blank line or a section heading: a count beyond
+      // the set's lines stops here and leaves what follows to be read.
+      const std::size_t at = file.NextLine();
+      std::string next;
+      const bool more = file.ReadLine(next);
+      const std::string trimmed = CommonStrings::TrimBlanks(next);
+      if (more && (next.compare(0, 10, "Constraint") == 0 || trimmed.empty() || trimmed[0] == '[')) {
+        file.SetNextLine(at);
+        note("Constraint Set: " + name + " holds " + std::to_string(k - 1) + " of its " + std::to_string(params) +
+             " parameter lines");
+        break;
+      }
+      file.SetNextLine(at);
       int lineStatus = 0;
       set->ReadDataLine(file, lineStatus);
       lastFailed = lineStatus != 0;

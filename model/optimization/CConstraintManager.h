@@ -124,8 +124,10 @@ class CConstraintManager {
   void WriteConstraintSets(std::ostream& file, bool blankAfterEquals) const;
   // Reads a sets block from the file's current line and appends its sets; a set whose name is
   // already held is reported and skipped. status 0 when read, -1 when the count line is missing
-  // (nothing read, the file left where it was) or a line could not be read.
-  void ReadConstraintSetsFromFile(READMOD::KeywordFile& file, int& status);
+  // (nothing read, the file left where it was) or a line could not be read. A set whose
+  // parameter lines run into the next set's header keeps what it read and the next set is read
+  // in turn; problems (when given) then says what did not match.
+  void ReadConstraintSetsFromFile(READMOD::KeywordFile& file, int& status, std::string* problems = nullptr);
 
   // ---- copies for the set-up windows' Cancel ----
   // Gives copy the type table of the set type and appends to it a copy of every set here.

@@ -9,21 +9,29 @@
 #include "common/units/CUnitFamily.h"
 #include "common/units/Units.h"
 
-void CvrkGoal::SetGoalActualSolver(float value) {
-  goalActualSolver_ = value;
-  GoalActualUser = value;
-  if (!CommonStrings::IsTextSpecified(GoalValueUnits)) return;
-  const int family = Units::FindFamilyOfUnit(GoalValueUnits);
-  if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) return;
+float CvrkGoal::SolverToUser(float value, const std::string& units, bool difference, bool& knownUnits) {
+  knownUnits = true;
+  if (!CommonStrings::IsTextSpecified(units)) return value;
+  const int family = Units::FindFamilyOfUnit(units);
+  if (family < 0 || static_cast<std::size_t>(family) >= Units::UnitFamilies.size()) {
+    knownUnits = false;
+    return value;
+  }
   const std::string& base = Units::UnitFamilies[static_cast<std::size_t>(family)].BaseUnit;
   if (family == Units::kPressure || family == Units::kPressureDiff || family == Units::kPressureAbs) {
-    GoalActualUser = Units::ConvertPressure(value, base, GoalValueUnits);
-  } else if (family == Units::kTemperature) {
-    GoalActualUser = Differential ? value * Units::GetUnitConversionFactor(Units::kTempDiff, "deg. R", GoalValueUnits)
-                                   : Units::ConvertTemperature(value, "deg. R", GoalValueUnits);
-  } else {
-    GoalActualUser = value * Units::GetUnitConversionFactor(family, base, GoalValueUnits);
+    return Units::ConvertPressure(value, base, units);
   }
+  if (family == Units::kTemperature) {
+    return difference ? value * Units::GetUnitConversionFactor(Units::kTempDiff, "deg. R", units)
+                      : Units::ConvertTemperature(value, "deg. R", units);
+  }
+  return value * Units::GetUnitConversionFactor(family, base, units);
+}
+
+void CvrkGoal::SetGoalActualSolver(float value) {
+  goalActualSolver_ = value;
+  bool known = true;
+  GoalActualUser = SolverToUser(value, GoalValueUnits, Differential != 0, known);
 }
 
 bool CvrkGoal::CheckGoalResult(std::string& errorMessage) const {

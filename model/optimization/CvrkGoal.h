@@ -35,6 +35,11 @@ class CvrkGoal {
   // the pressure conversion, a point temperature from deg. R, a temperature difference and every
   // other family by its factor; unspecified units keep the base value).
   void SetGoalActualSolver(float value);
+  // A value in the base unit of the units' family in those units: pressures through the pressure
+  // conversion, a temperature from deg. R (a difference by the factor of temperature differences),
+  // others by their factor. Unspecified units keep the value; units of no known family keep it too
+  // and clear knownUnits.
+  static float SolverToUser(float value, const std::string& units, bool difference, bool& knownUnits);
   // Whether the reached value meets the goal value (within 0.5 % above 0.1 in magnitude, else
   // within 0.1 % relative, or 0.01 absolute for a goal of 0); when not, the message names both.
   bool CheckGoalResult(std::string& errorMessage) const;
@@ -43,6 +48,14 @@ class CvrkGoal {
   // The model file's record of the goal, and its reading (an empty field keeps the member).
   std::string BuildData() const;
   void ParseData(const std::string& data);
+  // Applied goals look their objects up again in the working model: pipes or junctions by
+  // number, a group by name (0 when absent); a group maximum or minimum goal also takes the
+  // junction type its group's junctions share. Goals not applied keep their indices.
+  void SetObjectIndices();
+  // The scenario archive's line: id, goal value in solver units and the extreme group member.
+  // Reading one back takes the member when the id is this goal's; false otherwise.
+  std::string ArchiveOutput() const;
+  bool UnarchiveOutput(const std::string& archive);
 
  private:
   float goalActualSolver_ = 0.0f;

@@ -16,16 +16,20 @@ CvrkVariable::CvrkVariable() {
 }
 
 std::int16_t CvrkManager::AddVariable(std::int16_t jctNumber, std::int16_t parameter) {
-  auto variable = std::make_unique<CvrkVariable>();
-  variable->JctNumber = jctNumber;
-  variable->Parameter = parameter;
-  variables_.push_back(std::move(variable));
-  return NumVariables();
+  const std::int16_t index = AddVariable();
+  if (index == 0) return 0;
+  CvrkVariable& variable = *VariableObj(index);
+  variable.VariableID = GetNextVaraibleIDToUse();
+  variable.ObjectTag = jctNumber;
+  variable.ParameterType = parameter;
+  variable.Apply = true;
+  return index;
 }
 
 std::int16_t CvrkManager::GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const {
   for (std::size_t i = 0; i < variables_.size(); ++i) {
-    if (variables_[i]->JctNumber == jctNumber && variables_[i]->Parameter == parameter) {
+    const CvrkVariable& v = *variables_[i];
+    if (v.Apply && v.ObjectTag == jctNumber && v.ParameterType == parameter) {
       return static_cast<std::int16_t>(i + 1);
     }
   }

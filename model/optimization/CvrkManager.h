@@ -14,8 +14,8 @@ class CRawDataSet;
 class CvrkVariable {
  public:
   CvrkVariable();
-  std::int16_t JctNumber = 0;
-  std::int16_t Parameter = 0;
+  std::int16_t ObjectTag = 0;  // junction number
+  std::int16_t ParameterType = 0;  // the varied parameter within the junction type's list
   float BoundLower;        // user units; the undefined special value when not set
   float BoundUpper;
   float BoundLowerSolver;  // the solver's quantity
@@ -26,6 +26,7 @@ class CvrkVariable {
   std::int16_t ObjectIndex = 0;    // junction index; 0 when not in the current scenario
   float VariableValueUser = 0.0f;  // the value reached, in VariableUserUnits
   std::string VariableUserUnits = "None";
+  float VariableValueSolver() const { return variableValueSolver_; }
   // ---- the model file's record ----
   std::int32_t VariableID = 0;      // permanent id, unique within the model
   std::int16_t LinkTag = 0;         // 0, or the junction whose search variable this one follows
@@ -35,14 +36,31 @@ class CvrkVariable {
   std::string BuildData() const;
   // Reads a record; an empty field keeps the member, missing bounds are "not given".
   void ParseData(const std::string& data);
+  // Applied variables look their junction up again in the working model (0 when absent); others
+  // keep the index they had.
+  void SetObjectIndices();
+  // The scenario archive's line: id and the final value in solver units. Reading one back (when
+  // the id is this variable's) takes the value and puts it into the junction's input of the
+  // parameter, marking the junction's design variable changed; false when nothing was read.
+  std::string ArchiveOutput() const;
+  bool UnarchiveOutput(const std::string& archive);
+  // The final value from the junction (nothing without one): its current value of the parameter
+  // with its user units; forced, the solver value is newValue and the user value its conversion.
+  void SetVariableValueSolver(float newValue, bool forceNewValue);
+
+ private:
+  float variableValueSolver_ = 0.0f;
 };
 
 class CvrkManager {
  public:
-  // Appends a variable of a junction parameter and returns its index (from 1).
+  // Appends an applied variable of a junction parameter with a new id and returns its index
+  // (from 1).
   std::int16_t AddVariable(std::int16_t jctNumber, std::int16_t parameter);
-  // Index of the junction's variable of that parameter, 0 when none.
+  // Index of the first applied variable of that junction number and parameter, 0 when none.
   std::int16_t GetVarIndexForJunction(std::int16_t jctNumber, std::int16_t parameter) const;
+  // Index of the first applied variable of that junction type, number and parameter, 0 when none.
+  std::int16_t ActiveVariableIndex(std::int16_t objectType, std::int16_t objectTag, std::int16_t parameterType) const;
   // The variable at an index; null outside 1..count.
   CvrkVariable* VariableObj(std::int16_t index) const;
   std::int16_t NumVariables() const { return static_cast<std::int16_t>(variables_.size()); }
@@ -88,6 +106,34 @@ class CvrkManager {
   // Reads the section already loaded into the keyword reader's table; errLocation names the
   // last line that was missing or could not be read.
   void ReadAllData(std::string& errLocation);
+
+  // ---- the working model and the scenarios ----
+  // Refreshes the object indices of every variable and goal and the goal and variable marks of
+  // the junctions (which the workspace draws).
+  void SetObjectIndices();
+  // Removes the goals and variables whose pipe or junction number no longer stands for an object
+  // in any scenario (nor in the working model); goals on groups stay.
+  void ClearAllUnusedTags();
+  // The ids of the applied variables and goals, in list order (what a scenario stores).
+  std::vector<std::int32_t> AppliedVariableIDs() const;
+  std::vector<std::int32_t> AppliedGoalIDs() const;
+  // Applies exactly the listed ids (a scenario becomes the current one); ids no entry holds are
+  // passed over.
+  void SetAppliedVariableIDs(const std::vector<std::int32_t>& ids);
+  void SetAppliedGoalIDs(const std::vector<std::int32_t>& ids);
+  // The archive lines of every variable and goal after a goal-seek run, and their reading: a
+  // line reaches the applied entry of its id wherever it stands now; other lines are passed over.
+  // Reading variables gives the junction indexes whose boundary data must be set up again.
+  std::vector<std::string> ArchiveVariables() const;
+  std::vector<std::string> ArchiveGoals() const;
+  std::vector<std::int16_t> UnarchiveVariables(const std::vector<std::string>& lines);
+  void UnarchiveGoals(const std::vector<std::string>& lines);
+  // The final values of the applied variables (from their junctions) and goals (from the goals'
+  // reached values) at the end of a search.
+  void UpdateFinalValues();
+  // Each applied variable's junction copies its current solver value of the parameter into its
+  // input data.
+  void TransferSolverValuesToUser(bool resetFlag);
 
  private:
   std::vector<std::unique_ptr<CvrkVariable>> variables_;

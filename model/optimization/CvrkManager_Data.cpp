@@ -51,8 +51,8 @@ void VrkRemoveAt(std::vector<std::unique_ptr<T>>& list, std::int16_t index) {
 // ---- variable record --------------------------------------------------------------------------
 
 std::string CvrkVariable::BuildData() const {
-  return std::to_string(VariableID) + "," + std::to_string(ObjectType) + "," + std::to_string(JctNumber) + "," +
-         std::to_string(Parameter) + "," + std::to_string(LinkTag) + "," + VrkNum(BoundLower) + "," +
+  return std::to_string(VariableID) + "," + std::to_string(ObjectType) + "," + std::to_string(ObjectTag) + "," +
+         std::to_string(ParameterType) + "," + std::to_string(LinkTag) + "," + VrkNum(BoundLower) + "," +
          VrkNum(BoundUpper);
 }
 
@@ -62,8 +62,8 @@ void CvrkVariable::ParseData(const std::string& data) {
   int status = 0;
   READMOD::ReadNextLongField(data, position, 0, VariableID, status);
   READMOD::ReadNextIntegerField(data, position, 0, ObjectType, status);
-  READMOD::ReadNextIntegerField(data, position, 0, JctNumber, status);
-  READMOD::ReadNextIntegerField(data, position, 0, Parameter, status);
+  READMOD::ReadNextIntegerField(data, position, 0, ObjectTag, status);
+  READMOD::ReadNextIntegerField(data, position, 0, ParameterType, status);
   READMOD::ReadNextIntegerField(data, position, 0, LinkTag, status);
   READMOD::ReadNextSingleField(data, position, 0, BoundLower, status);
   READMOD::ReadNextSingleField(data, position, 0, BoundUpper, status);
@@ -182,7 +182,7 @@ void CvrkManager::ChangeObjTag(std::int16_t objType, std::int16_t oldTag, std::i
   }
   if (objType == 1) {
     for (const auto& variable : variables_)
-      if (variable->JctNumber == oldTag) variable->JctNumber = newTag;
+      if (variable->ObjectTag == oldTag) variable->ObjectTag = newTag;
   }
 }
 
@@ -238,7 +238,9 @@ void CvrkManager::ReadAllData(std::string& errLocation) {
     std::int32_t position = 1;
     if (!table.ParseDataSetData(value, position, true)) errLocation = "Can't read " + key + ": " + table.ReadError();
   }
-  // An id given by the file below one already in use would hand out that id again.
+  // Ids start at 1; an id given by the file below one already in use would hand it out again.
+  if (nextVariableId_ < 1) nextVariableId_ = 1;
+  if (nextGoalId_ < 1) nextGoalId_ = 1;
   for (const auto& variable : variables_) {
     if (variable->VariableID >= nextVariableId_ && variable->VariableID < std::numeric_limits<std::int32_t>::max())
       nextVariableId_ = variable->VariableID + 1;

@@ -104,6 +104,22 @@ bool OptNextHeader(READMOD::KeywordFile& file, const std::string& prefix, std::v
   return true;
 }
 
+// Reads the next line as a member line; false (the line left unread) at the end of the file or
+// when the line is the next header, a blank line or a section heading: the member count
+// announced more lines than there are.
+bool OptNextMember(READMOD::KeywordFile& file, const std::string& prefix, std::string& line) {
+  const std::size_t at = file.NextLine();
+  if (!file.ReadLine(line)) return false;
+  const std::string trimmed = CommonStrings::TrimBlanks(line);
+  if (line.compare(0, prefix.size(), prefix) != 0 && !trimmed.empty() && trimmed[0] != '[') return true;
+  file.SetNextLine(at);
+  return false;
+}
+
+void OptNote(std::string& problems, const std::string& text) {
+  if (problems.empty()) problems = text;
+}
+
 void OptSkipLines(READMOD::KeywordFile& file, std::int32_t count) {
   std::string line;
   for (std::int32_t k = 0; k < count && file.ReadLine(line); ++k) {
@@ -131,15 +147,20 @@ void OptWriteFamily(std::string& out, const OptListFamily& family) {
   out += std::string(" \r\n") + family.constraintHeading + "\r\n" + sets.str();
 }
 
-void OptReadFamily(READMOD::KeywordFile& file, const OptListFamily& family) {
+std::string OptReadFamily(READMOD::KeywordFile& file, const OptListFamily& family) {
   std::vector<OptListData>& lists = *family.lists;
   if (lists.empty()) lists.resize(1);
+  std::string problems;
   std::int32_t announced = 0;
-  if (!OptReadCountLine(file, family.countKey, announced)) return;
+  if (!OptReadCountLine(file, family.countKey, announced)) return problems;
   const std::string prefix = CommonStrings::TrimBlanks(family.prefix);
   std::vector<std::string> fields;
   for (std::int32_t n = 1; n <= announced; ++n) {
-    if (!OptNextHeader(file, prefix, fields)) return;
+    if (!OptNextHeader(file, prefix, fields)) {
+      OptNote(problems, std::string(family.countKey) + " = " + std::to_string(announced) + ", but the file holds " +
+                            std::to_string(n - 1));
+      return problems;
+    }
     const std::string name = OptDecode(OptField(fields, 1));
     const std::int32_t members = std::max<std::int32_t>(0, OptWhole(OptField(fields, 2)));
     bool duplicate = false;
@@ -153,9 +174,14 @@ void OptReadFamily(READMOD::KeywordFile& file, const OptListFamily& family) {
     list.ListName = name;
     std::string line;
     for (std::int32_t m = 1; m <= members && m <= 32767; ++m) {
-      if (!file.ReadLine(line)) break;
+      if (!OptNextMember(file, prefix, line)) {
+        OptNote(problems, family.warningName + name + " holds " + std::to_string(m - 1) + " of its " +
+                              std::to_string(members) + " entries");
+        break;
+      }
       const std::vector<std::string> item = OptFields(line);
       if (OptWhole(OptField(item, 1)) != n) {
+        OptNote(problems, family.warningName + name + " has entry lines out of step; the list keeps no entries");
         // Member lines out of step: the list keeps no members.
         list.ListItemNames.clear();
         list.ListItemComponents.clear();
@@ -177,6 +203,7 @@ void OptReadFamily(READMOD::KeywordFile& file, const OptListFamily& family) {
     }
     lists.push_back(std::move(list));
   }
+  return problems;
 }
 
 std::int32_t OptFindList(const std::vector<OptListData>& lists, const std::string& name) {
@@ -243,16 +270,21 @@ void WriteControlValveListsAndConstraintSets(std::string& out) { OptWriteFamily(
 void WritePumpListsAndConstraintSets(std::string& out) { OptWriteFamily(out, kOptPumpFamily); }
 void WriteJunctionListsAndConstraintSets(std::string& out) { OptWriteFamily(out, kOptJctFamily); }
 
-void ReadControlValveLists(READMOD::KeywordFile& file) { OptReadFamily(file, kOptCvFamily); }
-void ReadPumpLists(READMOD::KeywordFile& file) { OptReadFamily(file, kOptPumpFamily); }
-void ReadJunctionLists(READMOD::KeywordFile& file) { OptReadFamily(file, kOptJctFamily); }
+std::string ReadControlValveLists(READMOD::KeywordFile& file) { return OptReadFamily(file, kOptCvFamily); }
+std::string ReadPumpLists(READMOD::KeywordFile& file) { return OptReadFamily(file, kOptPumpFamily); }
+std::string ReadJunctionLists(READMOD::KeywordFile& file) { return OptReadFamily(file, kOptJctFamily); }
 
-void ReadPipeSizeRanges(READMOD::KeywordFile& file) {
+std::string ReadPipeSizeRanges(READMOD::KeywordFile& file) {
+  std::string problems;
   std::int32_t announced = 0;
-  if (!OptReadCountLine(file, "Number Size Ranges", announced)) return;
+  if (!OptReadCountLine(file, "Number Size Ranges", announced)) return problems;
   std::vector<std::string> fields;
   for (std::int32_t i = 1; i <= announced; ++i) {
-    if (!OptNextHeader(file, "Range", fields)) return;
+    if (!OptNextHeader(file, "Range", fields)) {
+      OptNote(problems, "Number Size Ranges = " + std::to_string(announced) + ", but the file holds " +
+                            std::to_string(i - 1));
+      return problems;
+    }
     const std::string name = OptDecode(OptField(fields, 1));
     const std::int32_t numSizes = std::max<std::int32_t>(0, OptWhole(OptField(fields, 4)));
     if (GetPipeSizeRangeIndex(name) > 0) {
@@ -287,9 +319,14 @@ void ReadPipeSizeRanges(READMOD::KeywordFile& file) {
     }
     std::string line;
     for (std::int32_t k = 1; k <= numSizes && k <= 32767; ++k) {
-      if (!file.ReadLine(line)) break;
+      if (!OptNextMember(file, "Range", line)) {
+        OptNote(problems, "Pipe Size Range: " + name + " holds " + std::to_string(k - 1) + " of its " +
+                              std::to_string(numSizes) + " sizes");
+        break;
+      }
       const std::vector<std::string> size = OptFields(line);
       if (OptWhole(OptField(size, 1)) != i) {
+        OptNote(problems, "Pipe Size Range: " + name + " has size lines out of step; the set keeps no sizes");
         set.Sizes.clear();
         break;
       }
@@ -307,6 +344,7 @@ void ReadPipeSizeRanges(READMOD::KeywordFile& file) {
     AddPipeSizeSet(std::move(set));
     if (duct) SortRangeSetSizes(name);
   }
+  return problems;
 }
 
 void SortRangeSetSizes(const std::string& rangeSetName) {

@@ -44,11 +44,13 @@ void WriteControlValveListsAndConstraintSets(std::string& out);
 void WritePumpListsAndConstraintSets(std::string& out);
 void WriteJunctionListsAndConstraintSets(std::string& out);
 // Each reads one section from the line after its heading and appends to its table; a duplicate
-// name is reported and skipped with its member lines.
-void ReadPipeSizeRanges(READMOD::KeywordFile& file);
-void ReadControlValveLists(READMOD::KeywordFile& file);
-void ReadPumpLists(READMOD::KeywordFile& file);
-void ReadJunctionLists(READMOD::KeywordFile& file);
+// name is reported and skipped with its member lines. A set or list whose member lines run into
+// the next header keeps the members read and the next one is read in turn; one whose member lines
+// are out of step keeps none. The first such mismatch is returned ("" when the counts matched).
+std::string ReadPipeSizeRanges(READMOD::KeywordFile& file);
+std::string ReadControlValveLists(READMOD::KeywordFile& file);
+std::string ReadPumpLists(READMOD::KeywordFile& file);
+std::string ReadJunctionLists(READMOD::KeywordFile& file);
 // Rebuilds the width and height tables of a rectangular-duct range set.
 void SortRangeSetSizes(const std::string& rangeSetName);
 

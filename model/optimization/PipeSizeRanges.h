@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class ListControl;
+}
+
 namespace Optimization {
 
 struct PipeSizeEntry {
@@ -40,6 +44,24 @@ std::int16_t GetPipeSizeRangeIndex(const std::string& name);
 // that size and that type (exact texts).
 bool RangeSetContainsSize(const std::string& material, const std::string& size,
                           const std::string& type, const std::string& rangeSetName);
+std::int16_t GetNumPipeSizeRanges();
+// Empties the list or combo box and adds every set's name, its index as item data; nothing is
+// left selected.
+void FillPipeSizeRangeList(ui::ListControl& list);
+// True when a pipe optimized discretely or as a dependent design case names the set.
+bool RangeSetInUse(std::int16_t setIndex);
+// The set's cost database names ("%ALL%" alone: every connected cost database). Indexes outside
+// the table do nothing (or answer false).
+void ClearRangeSetCostDBs(std::int16_t setIndex);
+void AddCostDBToRangeSet(std::int16_t setIndex, const std::string& name);
+// The last name takes the removed one's place.
+void RemoveCostDBFromRangeSet(std::int16_t setIndex, const std::string& name);
+bool RangeSetUsesAllCostDBs(std::int16_t setIndex);
+bool RangeSetUsesCostDB(std::int16_t setIndex, const std::string& name);
+// True when the set names a cost database that is not connected to the model or whose pipe cost
+// section is not connected. checkOnly stops at the first; otherwise every such name is removed,
+// and a list left empty becomes "%ALL%".
+bool CheckRangeSetCostDBs(std::int16_t setIndex, bool checkOnly);
 // Junction and pipe costs take part in the cost model.
 inline bool JunctionCostsEnabled() { return true; }
 

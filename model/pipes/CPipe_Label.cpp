@@ -6,6 +6,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 
@@ -30,8 +31,11 @@ void CPipe::SetNumber(std::int16_t newNumber) {
                           COMMON::kMsgExclamation);
       return;
     }
+    // Goals on the pipe follow it unless an ancestor scenario still has a pipe of the old number.
+    const bool usedInParent = reg && reg->IsTagUsedInAParentScenario(oldNumber);
     if (reg) reg->ChangeTag(oldNumber, newNumber, CurrentScenarioPath(), PipeIndex, 0);
     RenumberSideEffects(oldNumber, newNumber);
+    if (!usedInParent) GLOBAL::VrkManager.ChangeObjTag(2, oldNumber, newNumber);
   }
   if (!ThisIsATempObj) GLOBAL::LabelsChanged = true;
   ChangeJctsOnNumChange(oldNumber, newNumber);

@@ -43,7 +43,7 @@ struct CostReportRow {
 };
 
 std::string CostReportUnit() {
-  const std::string& unit = Optimization::Objective.DisplayUnits;
+  const std::string& unit = Optimization::Objective.ObjectiveUnits;
   return CommonStrings::IsTextSpecified(unit) ? unit : std::string("U.S. Dollars");
 }
 

@@ -98,11 +98,11 @@ void WriteOptimizationSettingsOutput(ui::ListBox& list) {
   }
   if (objective.InterestRate > 0.0f) {
     list.addItem(OptSettingsText("Interest Rate") + " = " + CommonNumbers::NumberToText(objective.InterestRate) + " " +
-                 OptSettingsText("percent per") + " " + objective.InterestRateUnits);
+                 OptSettingsText("percent per") + " " + objective.RatePeriodUnits);
   }
   if (objective.InflationRate > 0.0f) {
     list.addItem(OptSettingsText("Inflation Rate") + " = " + CommonNumbers::NumberToText(objective.InflationRate) +
-                 " " + OptSettingsText("percent per") + " " + objective.InflationRateUnits);
+                 " " + OptSettingsText("percent per") + " " + objective.RatePeriodUnits);
   }
   list.addItem(designVariables);
   list.addItem(OptSettingsText("Number of Constraints") + " = " + std::to_string(run.NumConstraints));
@@ -113,9 +113,9 @@ void WriteCostSettingsOutput(ui::ListBox& list) {
   if (objective.CostLevel != 2) return;
   if (objective.EnergyCostSource == 1) {
     list.addItem("");
-    list.addItem(OptSettingsText("Fixed Energy Cost") + " = " + CommonNumbers::NumberToText(objective.FixedEnergyCost) +
-                 " " + objective.FixedEnergyCostUnits + " " + OptSettingsText("per") + " " +
-                 objective.FixedEnergyCostEnergyUnits);
+    list.addItem(OptSettingsText("Fixed Energy Cost") + " = " + CommonNumbers::NumberToText(objective.EnergyCost) +
+                 " " + objective.EnergyCostUnits + " " + OptSettingsText("per") + " " +
+                 objective.EnergyCostPerUnits);
   }
   // The databases of the unique pipes' and the junctions' cost items, each description once.
   std::vector<const CCostItem*> used;

@@ -24,7 +24,7 @@ constexpr const char* kVrkVariablesKey = "VRK Variables";
 
 std::string VrkVariablesJctText(const CvrkVariable& variable) {
   const CJctCommon* jct = ResultsAccess::JctOf(variable.ObjectIndex);
-  return jct ? jct->NumberAndName(true, 2, false) : std::to_string(variable.JctNumber);
+  return jct ? jct->NumberAndName(true, 2, false) : std::to_string(variable.ObjectTag);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void FillVrkVariablesTable(bool firstFill, std::int32_t timeStep) {
     const std::string cells[6] = {std::to_string(i),
                                   COMPDATA::GetJctTypeName(variable->ObjectType),
                                   VrkVariablesJctText(*variable),
-                                  Optimization::GetVariableParameterName(variable->ObjectType, variable->Parameter),
+                                  Optimization::GetVariableParameterName(variable->ObjectType, variable->ParameterType),
                                   valueText,
                                   units};
     for (int c = 0; c < 6; ++c) grid.setTextMatrix(row, c, cells[c]);

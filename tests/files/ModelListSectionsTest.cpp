@@ -150,8 +150,8 @@ TEST_F(ModelListSections, EverySectionTravelsWithTheModelAndSavesTheSameBytes) {
   CvrkVariable& variable = *vrk.VariableObj(vrk.AddVariable());
   variable.VariableID = vrk.GetNextVaraibleIDToUse();
   variable.ObjectType = 17;
-  variable.JctNumber = 4;
-  variable.Parameter = 2;
+  variable.ObjectTag = 4;
+  variable.ParameterType = 2;
   variable.BoundUpper = 1750.0f;
   CvrkGoal& goal = *vrk.GoalObj(vrk.AddGoal());
   goal.GoalID = vrk.GetNextGoalIDToUse();
@@ -314,6 +314,28 @@ TEST_F(ModelListSections, DamagedSectionsReadWhatTheyHoldAndSayWhatIsMissing) {
   EXPECT_EQ(SectionMessages()[0], "Control Valve List: Valves already exists.");
   ASSERT_EQ(Optimization::NumControlValveLists(), 1);
   EXPECT_EQ(Optimization::ControlValveLists[1].ListItemNames, (std::vector<std::string>{"CV 1"}));
+
+  // Counts that do not match the lines: what the lines hold is read, the sections after them are
+  // found, and the first mismatch is said.
+  const struct {
+    const char* from;
+    const char* to;
+    const char* message;
+  } counts[] = {
+      {"Number Control Valve Lists =1", "Number Control Valve Lists =3",
+       "Number Control Valve Lists = 3, but the file holds 1"},
+      {"CV List 1= Valves,1", "CV List 1= Valves,4", "Control Valve List: Valves holds 1 of its 4 entries"},
+  };
+  for (const auto& c : counts) {
+    SCOPED_TRACE(c.to);
+    const std::string damaged = Replaced(text, c.from, c.to);
+    ASSERT_EQ(Open("Damaged.qrl", &damaged), 0);
+    ASSERT_EQ(SectionMessages().size(), 1u);
+    EXPECT_NE(SectionMessages()[0].find(c.message), std::string::npos) << SectionMessages()[0];
+    ASSERT_EQ(Optimization::NumControlValveLists(), 1);
+    EXPECT_EQ(Optimization::ControlValveLists[1].ListItemNames, (std::vector<std::string>{"CV 1"}));
+    EXPECT_EQ(COMPDATA::Bookmarks.NumBookmarks(), 2);
+  }
 }
 
 }  // namespace

@@ -240,6 +240,27 @@ TEST_F(ConstraintManagerTest, DamagedSetsBlocks) {
   ASSERT_EQ(pumps.NumConstraintSets(), 1);
   ASSERT_EQ(pumps.ConstraintSet(1)->NumConstraintParams(), 1);
   EXPECT_EQ(pumps.ConstraintType(pumps.ConstraintSet(1)->ConstraintIndex(1)), 212);
+
+  // A set that announces more parameter lines than it has: the next set and the section after
+  // the block are still read, and the mismatch is said.
+  CConstraintManager valves(9);
+  file = FileOf("Number Constraint Sets =2\r\nConstraint Set 1= A,3\r\n     103,Open Percentage Maximum,90,Percent\r\n"
+                "Constraint Set 2= B,1\r\n     108,Cv Valve Maximum,50,\r\n \r\n[NEXT]\r\n");
+  std::string problems;
+  valves.ReadConstraintSetsFromFile(file, status, &problems);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Names(valves), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(valves.ConstraintSet(1)->NumConstraintParams(), 1);
+  EXPECT_EQ(valves.ConstraintSet(2)->NumConstraintParams(), 1);
+  EXPECT_EQ(problems, "Constraint Set: A holds 1 of its 3 parameter lines");
+  file = FileOf("Number Constraint Sets =1\r\nConstraint Set 1= C,2\r\n     109,Cv Valve Minimum,5,\r\n \r\n"
+                "[NEXT]\r\n");
+  valves.ReadConstraintSetsFromFile(file, status);
+  EXPECT_EQ(valves.ConstraintSet(3)->NumConstraintParams(), 1);
+  std::string line;
+  ASSERT_TRUE(file.ReadLine(line));
+  ASSERT_TRUE(file.ReadLine(line));
+  EXPECT_EQ(line, "[NEXT]");  // the heading after the block is left for its reader
 }
 
 TEST_F(ConstraintManagerTest, StoredCopyRestoresTheSetsOnCancel) {

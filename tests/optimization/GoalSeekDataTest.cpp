@@ -25,7 +25,7 @@ TEST(GoalSeekData, RenumberingAJunctionMovesItsGoalsAndVariablesOnly) {
   group.ObjectType = -1;
   group.Object1Tag = "12";
   CvrkVariable& variable = *manager.VariableObj(manager.AddVariable());
-  variable.JctNumber = 12;
+  variable.ObjectTag = 12;
 
   manager.ChangeObjTag(1, 12, 40);
   EXPECT_EQ(onJct.Object1Tag, "40");
@@ -33,11 +33,11 @@ TEST(GoalSeekData, RenumberingAJunctionMovesItsGoalsAndVariablesOnly) {
   EXPECT_EQ(difference.Object1Tag, "7");
   EXPECT_EQ(difference.Object2Tag, "40");
   EXPECT_EQ(group.Object1Tag, "12");
-  EXPECT_EQ(variable.JctNumber, 40);
+  EXPECT_EQ(variable.ObjectTag, 40);
 
   manager.ChangeObjTag(2, 12, 50);
   EXPECT_EQ(onPipe.Object1Tag, "50");
-  EXPECT_EQ(variable.JctNumber, 40);
+  EXPECT_EQ(variable.ObjectTag, 40);
 }
 
 TEST(GoalSeekData, RemovingMovesTheLastIntoTheSlotAndIdsNeverRepeat) {

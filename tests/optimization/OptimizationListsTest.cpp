@@ -88,4 +88,39 @@ TEST_F(OptimizationLists, ADuctSetKeepsItsDistinctWidthsAndHeightsInOrder) {
   EXPECT_EQ(set.Heights[1].IDFeet, 8.0f);
 }
 
+TEST_F(OptimizationLists, RangeSetCountsThatDoNotMatchTheirLines) {
+  struct Case {
+    const char* what;
+    const char* body;
+    std::vector<std::size_t> sizes;  // sizes of each set read
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"matching counts",
+       "Number Size Ranges =2\r\nRange 1= A, 0, Steel,1,NA,NA,NA,0\r\n    1, 2 inch, STD,0.17,0,0,0\r\n"
+       "Range 2= B, 0, Steel,1,NA,NA,NA,0\r\n    2, 3 inch, STD,0.25,0,0,0\r\n",
+       {1, 1}, ""},
+      {"a set announcing more sizes than it has",
+       "Number Size Ranges =2\r\nRange 1= A, 0, Steel,3,NA,NA,NA,0\r\n    1, 2 inch, STD,0.17,0,0,0\r\n"
+       "Range 2= B, 0, Steel,1,NA,NA,NA,0\r\n    2, 3 inch, STD,0.25,0,0,0\r\n \r\n",
+       {1, 1}, "Pipe Size Range: A holds 1 of its 3 sizes"},
+      {"size lines out of step",
+       "Number Size Ranges =1\r\nRange 1= A, 0, Steel,2,NA,NA,NA,0\r\n    1, 2 inch, STD,0.17,0,0,0\r\n"
+       "    7, 3 inch, STD,0.25,0,0,0\r\n",
+       {0}, "Pipe Size Range: A has size lines out of step; the set keeps no sizes"},
+      {"more sets announced than held",
+       "Number Size Ranges =5\r\nRange 1= A, 0, Steel,1,NA,NA,NA,0\r\n    1, 2 inch, STD,0.17,0,0,0\r\n \r\n",
+       {1}, "Number Size Ranges = 5, but the file holds 1"},
+  };
+  for (const Case& c : cases) {
+    Optimization::ClearPipeSizeSets();
+    READMOD::KeywordFile file;
+    file.LoadText(c.body);
+    EXPECT_EQ(Optimization::ReadPipeSizeRanges(file), c.problem) << c.what;
+    ASSERT_EQ(static_cast<std::size_t>(Optimization::NumPipeSizeSets), c.sizes.size()) << c.what;
+    for (std::size_t i = 0; i < c.sizes.size(); ++i)
+      EXPECT_EQ(Optimization::PipeSizeSets[i + 1].Sizes.size(), c.sizes[i]) << c.what << " set " << i + 1;
+  }
+}
+
 }  // namespace

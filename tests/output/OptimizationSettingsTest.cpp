@@ -73,6 +73,7 @@ TEST_F(OptimizationSettingsTest, CostOnlyOptimizationAndGoalSeekSettings) {
   Optimization::Objective.SystemLife = 20.0f;
   Optimization::Objective.SystemLifeUnits = "years";
   Optimization::Objective.InterestRate = 5.0f;
+  Optimization::Objective.RatePeriodUnits = "year";
   Optimization::OptimizerRun.NumDesignVariables = 3;
   Optimization::OptimizerRun.NumConstraints = 7;
   SOLVMOD::WriteOptimizationSettingsOutput(*list);
@@ -135,8 +136,8 @@ TEST_F(OptimizationSettingsTest, CostSettingsNameEachDatabaseOnce) {
 
   Optimization::Objective.CostLevel = 2;
   Optimization::Objective.EnergyCostSource = 1;
-  Optimization::Objective.FixedEnergyCost = 0.12f;
-  Optimization::Objective.FixedEnergyCostEnergyUnits = "kW-hr";
+  Optimization::Objective.EnergyCost = 0.12f;
+  Optimization::Objective.EnergyCostPerUnits = "kW-hr";
   auto database = std::make_unique<CDatabaseObject>();
   database->DBCategory = 2;
   database->SetScaleTableFlag(3, 1);
