@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
@@ -178,6 +179,16 @@ void CTransientOutput::AssignCostKinds(const std::vector<std::int16_t>& items, s
 
 // ---- creating ----
 
+namespace {
+
+// The model uses goal seek and control (the main window's goal-seek mode 1).
+bool TransoutGoalSeekMode() {
+  const CMainWindow* main = CMainWindow::Current();
+  return main != nullptr && main->vrkAccess == 1;
+}
+
+}  // namespace
+
 void CTransientOutput::SetupArchiveMaps() {
   ClearMaps();
   const CJctHost& host = JunctionModel::Host();
@@ -231,10 +242,14 @@ void CTransientOutput::SetupArchiveMaps() {
     walk(COMPDATA::ReservoirSummaryParams, kReservoirIds, reservoirParamPos_.data(), nullptr, numReservoirParams_,
          nullptr, false);
 
-  // Goal seek and control: its manager keeps no applied variables or goals yet, so none are
-  // stored.
+  // Goal seek and control: one value per applied variable and per applied goal while the model
+  // uses goal seek and control.
   numVariables_ = 0;
   numGoals_ = 0;
+  if (TransoutGoalSeekMode()) {
+    numVariables_ = GLOBAL::VrkManager.NumAppliedVariables();
+    numGoals_ = GLOBAL::VrkManager.NumAppliedGoals();
+  }
 
   numOptPipes_ = 0;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
@@ -407,6 +422,25 @@ void CTransientOutput::WriteObjectNumbers() {
         break;
     }
   }
+  // The applied goal-seek variables and goals by their permanent ids; each of the manager's
+  // entries keeps its place in the file (0 when not applied).
+  if (numVariables_ > 0 || numGoals_ > 0) {
+    const CvrkManager& vrk = GLOBAL::VrkManager;
+    variablePos_.assign(static_cast<std::size_t>(vrk.NumVariables()) + 1, 0);
+    for (std::int16_t i = 1; i <= vrk.NumVariables(); ++i) {
+      const CvrkVariable* variable = vrk.VariableObj(i);
+      if (variable == nullptr || !variable->Apply || static_cast<std::int32_t>(variableIDs_.size()) > numVariables_) continue;
+      variableIDs_.push_back(variable->VariableID);
+      variablePos_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(variableIDs_.size() - 1);
+    }
+    goalPos_.assign(static_cast<std::size_t>(vrk.NumGoals()) + 1, 0);
+    for (std::int16_t i = 1; i <= vrk.NumGoals(); ++i) {
+      const CvrkGoal* goal = vrk.GoalObj(i);
+      if (goal == nullptr || !goal->Apply || static_cast<std::int32_t>(goalIDs_.size()) > numGoals_) continue;
+      goalIDs_.push_back(goal->GoalID);
+      goalPos_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(goalIDs_.size() - 1);
+    }
+  }
   for (std::int16_t p = 1; p <= numPipes_; ++p) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
     if (pipe != nullptr && pipe->IsPipeDiscreteOrDependent()) {
@@ -420,6 +454,8 @@ void CTransientOutput::WriteObjectNumbers() {
   for (std::size_t i = 1; i < valveNumbers_.size(); ++i) WriteRecord(valveNumbers_[i]);
   for (std::size_t i = 1; i < hexNumbers_.size(); ++i) WriteRecord(hexNumbers_[i]);
   for (std::size_t i = 1; i < reservoirNumbers_.size(); ++i) WriteRecord(reservoirNumbers_[i]);
+  for (std::size_t i = 1; i < variableIDs_.size(); ++i) WriteRecord(static_cast<float>(variableIDs_[i]));
+  for (std::size_t i = 1; i < goalIDs_.size(); ++i) WriteRecord(static_cast<float>(goalIDs_[i]));
   for (std::size_t i = 1; i < optPipeNumbers_.size(); ++i) WriteRecord(optPipeNumbers_[i]);
   ComputeStartingRecords();
 }
@@ -516,7 +552,20 @@ void CTransientOutput::WriteCurrentOutput() {
   block(OUTPUT::kValveTable, kValveIds, valveParamPos_.data(), numValves_);
   block(OUTPUT::kHexTable, kHexIds, hexParamPos_.data(), numHex_);
   block(OUTPUT::kReservoirTable, kReservoirIds, reservoirParamPos_.data(), numReservoirs_);
-  // Goal-seek variables and goals: none are stored (SetupArchiveMaps).
+  // Goal-seek variables and goals: the value each reached, in its own units, in file order.
+  if (numVariables_ > 0 || numGoals_ > 0) {
+    const CvrkManager& vrk = GLOBAL::VrkManager;
+    std::vector<float> reached(static_cast<std::size_t>(numVariables_) + static_cast<std::size_t>(numGoals_), 0.0f);
+    for (std::int16_t i = 1; i <= vrk.NumVariables() && static_cast<std::size_t>(i) < variablePos_.size(); ++i) {
+      const std::int16_t pos = variablePos_[static_cast<std::size_t>(i)];
+      if (pos >= 1 && pos <= numVariables_) reached[static_cast<std::size_t>(pos - 1)] = vrk.VariableObj(i)->VariableValueUser;
+    }
+    for (std::int16_t i = 1; i <= vrk.NumGoals() && static_cast<std::size_t>(i) < goalPos_.size(); ++i) {
+      const std::int16_t pos = goalPos_[static_cast<std::size_t>(i)];
+      if (pos >= 1 && pos <= numGoals_) reached[static_cast<std::size_t>(numVariables_ + pos - 1)] = vrk.GoalObj(i)->GoalActualUser;
+    }
+    for (const float value : reached) WriteRecord(value);
+  }
   block(OUTPUT::kOptPipeTable, kOptPipeIds, optPipeParamPos_.data(), numOptPipes_);
   if (WORKMOD::GetSlurryModelMode() == 2 && slurryMode_ == 2) {
     block(OUTPUT::kSlurryTable, kSlurryIds, slurryParamPos_.data(), numPipes_);

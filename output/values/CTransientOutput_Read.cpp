@@ -279,10 +279,23 @@ bool CTransientOutput::ReadObjectLists() {
   hexJctIndices_.assign(1, 0);
   reservoirJctIndices_.assign(1, 0);
   optPipeIndices_.assign(1, 0);
-  // Stored variables and goals are matched to the goal-seek manager's by their ids; the manager
-  // keeps no ids yet, so none is matched.
-  variablePos_.assign(static_cast<std::size_t>(GLOBAL::VrkManager.NumVariables()) + 1, 0);
-  goalPos_.assign(1, 0);
+  // Stored variables and goals are matched to the goal-seek manager's by their permanent ids: a
+  // manager entry takes the place of the first stored id equal to its own (0 when none is).
+  const CvrkManager& vrk = GLOBAL::VrkManager;
+  const auto placeOf = [](const std::vector<std::int32_t>& ids, std::int32_t id) -> std::int16_t {
+    for (std::size_t k = 1; k < ids.size(); ++k) {
+      if (ids[k] == id) return static_cast<std::int16_t>(k);
+    }
+    return 0;
+  };
+  variablePos_.assign(static_cast<std::size_t>(vrk.NumVariables()) + 1, 0);
+  for (std::int16_t i = 1; i <= vrk.NumVariables(); ++i) {
+    if (const CvrkVariable* variable = vrk.VariableObj(i)) variablePos_[static_cast<std::size_t>(i)] = placeOf(variableIDs_, variable->VariableID);
+  }
+  goalPos_.assign(static_cast<std::size_t>(vrk.NumGoals()) + 1, 0);
+  for (std::int16_t i = 1; i <= vrk.NumGoals(); ++i) {
+    if (const CvrkGoal* goal = vrk.GoalObj(i)) goalPos_[static_cast<std::size_t>(i)] = placeOf(goalIDs_, goal->GoalID);
+  }
   ComputeStartingRecords();
   return true;
 }

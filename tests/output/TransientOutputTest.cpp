@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
+#include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "tests/output/TsoHandFile.h"
@@ -478,6 +481,78 @@ TEST_F(TransientOutputWriteTest, HeatTransferParametersFollowThePropertyModel) {
   EXPECT_EQ(reader_.PropertyModel(), 2);
   EXPECT_GT(reader_.ParamPosition(Kind::kPipe, 69), 0);  // heat rate, archive kind 3
   EXPECT_EQ(reader_.NumPipeParams(), Stored(COMPDATA::PipeOutputParams, false, false, 2));
+}
+
+// With goal seek and control, each applied variable and goal is stored under its permanent id, and
+// a reader finds it by that id however the manager's entries have moved since; a model without
+// goal seek and control stores none.
+TEST_F(TransientOutputWriteTest, AppliedGoalSeekEntriesAreStoredAndFoundByTheirIds) {
+  class GoalSeekHost : public TsoHost {
+   public:
+    bool GoalSeekAvailable() const override { return true; }
+  } host;
+  JunctionModel::SetHost(&host);
+  ui::test::Harness h;
+  MDI_Form main(h);
+  CvrkManager& vrk = GLOBAL::VrkManager;
+  vrk.Clear();
+  for (const std::int32_t id : {5, 6, 7}) {
+    CvrkVariable& v = *vrk.VariableObj(vrk.AddVariable());
+    v.VariableID = id;
+    v.Apply = id != 6;
+    v.VariableValueUser = 10.0f * static_cast<float>(id);
+  }
+  for (const std::int32_t id : {21, 22}) {
+    CvrkGoal& g = *vrk.GoalObj(vrk.AddGoal());
+    g.GoalID = id;
+    g.Apply = id == 22;
+    g.GoalActualUser = 2.5f;
+  }
+  DrawModel();
+  struct Case {
+    const char* what;
+    std::int32_t vrkAccess;
+    float variable1, variable2, goal1, goal2;
+  };
+  const float na = TsoNa();
+  std::vector<std::int32_t> points;
+  for (const Case& c : {Case{"goal seek and control", 1, 70.0f, na, na, 2.5f}, Case{"no goal seek", 2, na, na, na, na}}) {
+    main.vrkAccess = c.vrkAccess;
+    CTransientOutput& writer = *GLOBAL::TransientOutput;
+    writer.CreateAndOpenFile();
+    ASSERT_TRUE(writer.FileIsOpen) << c.what;
+    writer.WriteCurrentOutput();
+    writer.CloseFile(false);
+    // Variable 5 leaves the manager: variable 7 takes its slot, 6 keeps slot 2.
+    if (vrk.NumVariables() == 3) vrk.RemoveVariable(1);
+    reader_.CloseFile(true);
+    reader_.OpenFile(1, 0, true);
+    ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+    EXPECT_EQ(Value(Kind::kVariable, 1, 1, 0), c.variable1) << c.what;
+    EXPECT_EQ(Value(Kind::kVariable, 2, 1, 0), c.variable2) << c.what;
+    EXPECT_EQ(Value(Kind::kGoal, 1, 1, 0), c.goal1) << c.what;
+    EXPECT_EQ(Value(Kind::kGoal, 2, 1, 0), c.goal2) << c.what;
+    // The objects before the goal-seek entries keep their places; each step holds one value per
+    // applied variable and goal.
+    EXPECT_EQ(reader_.ObjectNumber(Kind::kReservoir, 1), 5) << c.what;
+    EXPECT_EQ(reader_.NumPointsPerCalculationStep, writer.NumPointsPerCalculationStep) << c.what;
+    points.push_back(writer.NumPointsPerCalculationStep);
+    vrk.Clear();
+    for (const std::int32_t id : {7, 6}) {
+      CvrkVariable& v = *vrk.VariableObj(vrk.AddVariable());
+      v.VariableID = id;
+      v.Apply = id != 6;
+      v.VariableValueUser = 10.0f * static_cast<float>(id);
+    }
+    for (const std::int32_t id : {21, 22}) {
+      CvrkGoal& g = *vrk.GoalObj(vrk.AddGoal());
+      g.GoalID = id;
+      g.Apply = id == 22;
+      g.GoalActualUser = 2.5f;
+    }
+  }
+  EXPECT_EQ(points[0] - points[1], 3);  // variables 5 and 7 and goal 22
+  vrk.Clear();
 }
 
 TEST_F(TransientOutputWriteTest, ANewRunReplacesTheOldFileAndAFailedRunLeavesNone) {
