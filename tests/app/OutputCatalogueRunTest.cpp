@@ -31,8 +31,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A result table of the Output window: its catalogue kind, the keys of its list in the model
-// file, the list in the output control record and the grid that shows it.
+// A table of the Output window: its catalogue kind, the keys of its list in the model file (the
+// time-series lists are never read back from a file: none), the list in the output control
+// record and the grid that shows it.
 struct CatalogueTable {
   std::int32_t kind;
   const char* stem;
@@ -52,6 +53,17 @@ const CatalogueTable kTables[] = {
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[5]; }},
     {26, "Reservoir Summary", OutputControlData::ReservoirSummary,
      [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[7]; }},
+    {31, nullptr, OutputControlData::PipeTransient,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_TransientPipeOutput; }},
+    {32, nullptr, OutputControlData::JctTransient,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_JunctionTransient; }},
+    {33, nullptr, OutputControlData::PumpTransient,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[2]; }},
+    {35, nullptr, OutputControlData::ValveTransient,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[4]; }},
+    {34, nullptr, OutputControlData::HexTransient, [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[6]; }},
+    {36, nullptr, OutputControlData::ReservoirTransient,
+     [](OutputForm& f) -> ui::FlexGrid& { return f.GRD_Summary[8]; }},
 };
 
 // A header or cell without its blanks and line breaks (wrapped headers break at blanks and
@@ -107,9 +119,9 @@ class OutputCatalogueRunTest : public ProjectFixture {
     ProjectFixture::TearDown();
   }
 
-  // Copies a shipped example with every offered parameter in each table's list, opens and runs
-  // it and shows its output.
-  void OpenAndRunWithEveryParameter(const std::string& example) {
+  // Copies a shipped example with every offered parameter in each table's list, opens it, runs it
+  // (with extended, as an extended-time run of three steps of 10 s) and shows its output.
+  void OpenAndRunWithEveryParameter(const std::string& example, bool extended) {
     OUTPUT::InitOutputParams();
     const fs::path source = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / example;
     std::ifstream in(source, std::ios::binary);
@@ -117,16 +129,45 @@ class OutputCatalogueRunTest : public ProjectFixture {
     read << in.rdbuf();
     std::string text = read.str();
     for (const CatalogueTable& t : kTables) {
+      if (t.stem == nullptr) continue;
       std::string order, units;
       EveryParameterLines(t.kind, order, units);
       ReplaceKeyLine(text, std::string(t.stem) + " Order", order);
       ReplaceKeyLine(text, std::string(t.stem) + " Units", units);
     }
+    if (extended) ReplaceKeyLine(text, "AnalysisType", "0");
     const fs::path copy = folder / example;
     std::ofstream(copy, std::ios::binary) << text;
     test_support::WriteSettingsWithoutStartupTip();
     main = StartForm::Run(h, "\"" + copy.string() + "\"");
     ASSERT_TRUE(main);
+    if (extended) {
+      ASSERT_EQ(main->AnalysisType(), 0);
+      // The model file keeps no simulation times and no time-series lists: they are chosen here,
+      // as the time simulation and output control windows would.
+      TransientControlData& times = COMPDATA::TransientControl;
+      times = TransientControlData{};
+      times.TimeUnits = times.TimeStepUnits = "seconds";
+      times.StartTime = times.StartTimeSec = 0.0f;
+      times.StopTime = times.StopTimeSec = 30.0f;
+      times.TimeStep = times.TimeStepSec = 10.0f;
+      times.TotalSteps = 3;
+      times.Frequency = 1;
+      main->SetCheckList_Status(5, true);
+      for (const CatalogueTable& t : kTables) {
+        if (t.stem != nullptr) continue;
+        std::string order, units;
+        EveryParameterLines(t.kind, order, units);
+        OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[static_cast<std::size_t>(t.list)];
+        list.Clear();
+        const std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(t.kind);
+        for (std::size_t id = 1; id < catalogue.size(); ++id) {
+          const COutputParam& e = catalogue[id];
+          if (e.DisplayStatus == -1) continue;
+          list.Add(static_cast<std::int16_t>(id), e.UsesUnits ? Units::GetDefaultUnit(e.UnitType, 0) : "None");
+        }
+      }
+    }
     ASSERT_TRUE(main->ModelReady());
     h.onModal<IterateForm>([](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
     main->Dispatch(1305);
@@ -137,24 +178,24 @@ class OutputCatalogueRunTest : public ProjectFixture {
 
   // Walks every table: each listed parameter either has its column, headed by its short header
   // and its unit, with a text in every row, or is one of the table's expected omissions.
-  // omitted: parameters a table leaves out for this model; blank: parameters whose cells stay
-  // empty because the model does not define them.
+  // omitted: parameters a table leaves out for this model; undefined: parameters the model does
+  // not define (their cells empty or "N/A"). Every other cell holds a text, and a text that is
+  // model input (a name, a type) is never "N/A".
   void ExpectEveryParameterShown(const std::map<std::int32_t, std::set<int>>& omitted,
-                                 const std::map<std::int32_t, std::set<int>>& blank,
-                                 const std::set<std::int32_t>& absentTables) {
+                                 const std::map<std::int32_t, std::set<int>>& undefined,
+                                 const std::set<std::int32_t>& tables) {
     OutputForm& out = *main->OutputWindow();
     for (const CatalogueTable& t : kTables) {
+      if (tables.count(t.kind) == 0) continue;
       const std::vector<COutputParam>& catalogue = *OUTPUT::OutputParamsOfKind(t.kind);
       const OutputControlData::ChosenParams& list = COMPDATA::OutputControl.Tables[static_cast<std::size_t>(t.list)];
-      std::string order, units;
-      EveryParameterLines(t.kind, order, units);
       // The list read from the model file holds every offered parameter.
       int offered = 0;
       for (std::size_t id = 1; id < catalogue.size(); ++id) offered += catalogue[id].DisplayStatus != -1 ? 1 : 0;
-      ASSERT_EQ(list.Count(), offered) << t.stem;
-      if (absentTables.count(t.kind) != 0) continue;
+      ASSERT_EQ(list.Count(), offered) << t.kind;
       const ui::FlexGrid& grid = t.grid(out);
-      ASSERT_GT(grid.rows(), 1) << t.stem << " has no rows";
+      ASSERT_GT(grid.rows(), 1) << t.kind << " has no rows";
+      if (getenv("DUMPCAT")) { for (int r = 0; r < std::min(grid.rows(), 9); ++r) { std::string line; for (int c = 0; c < std::min(grid.cols(), 40); ++c) line += WithoutBlanks(grid.textMatrix(r, c)) + " | "; printf("%d: %s\n", t.kind, line.c_str()); } }
       std::set<int> skipped;
       for (std::int16_t k = 1; k <= list.Count(); ++k) {
         const std::int16_t id = list.Params[static_cast<std::size_t>(k)];
@@ -164,22 +205,31 @@ class OutputCatalogueRunTest : public ProjectFixture {
           skipped.insert(id);
           continue;
         }
-        ASSERT_LT(column, grid.cols()) << t.stem << " id " << id;
+        ASSERT_LT(column, grid.cols()) << t.kind << " id " << id;
         const std::string header = WithoutBlanks(grid.textMatrix(0, column));
-        EXPECT_EQ(header.rfind(WithoutBlanks(e.HeaderNoUnits()), 0), 0u) << t.stem << " id " << id << ": " << header;
+        EXPECT_EQ(header.rfind(WithoutBlanks(e.HeaderNoUnits()), 0), 0u) << t.kind << " id " << id << ": " << header;
         const std::string& unit = list.Units[static_cast<std::size_t>(k)];
         if (e.UsesUnits) {
-          EXPECT_NE(header.find(WithoutBlanks("(" + unit + ")")), std::string::npos) << t.stem << " id " << id << ": " << header;
+          EXPECT_NE(header.find(WithoutBlanks("(" + unit + ")")), std::string::npos) << t.kind << " id " << id << ": " << header;
         }
-        const auto none = blank.find(t.kind);
-        const bool empty = none != blank.end() && none->second.count(id) != 0;
+        const auto none = undefined.find(t.kind);
+        const bool defined = none == undefined.end() || none->second.count(id) == 0;
         for (int row = 1; row < grid.rows(); ++row) {
-          EXPECT_EQ(WithoutBlanks(grid.textMatrix(row, column)).empty(), empty)
-              << t.stem << " id " << id << " (" << e.OutputCtrlName << ") row " << grid.textMatrix(row, 0);
+          const std::string cell = WithoutBlanks(grid.textMatrix(row, column));
+          const std::string where = std::to_string(t.kind) + " id " + std::to_string(id) + " (" + e.OutputCtrlName +
+                                    ") row " + grid.textMatrix(row, 0) + ": " + cell;
+          if (!defined) {
+            EXPECT_TRUE(cell.empty() || cell == "N/A") << where;
+            continue;
+          }
+          EXPECT_FALSE(cell.empty()) << where;
+          if (e.InputType && e.TextOnlyOutput) {
+            EXPECT_NE(cell, "N/A") << where;
+          }
         }
       }
       const auto expected = omitted.find(t.kind);
-      EXPECT_EQ(skipped, expected == omitted.end() ? std::set<int>{} : expected->second) << t.stem;
+      EXPECT_EQ(skipped, expected == omitted.end() ? std::set<int>{} : expected->second) << t.kind;
     }
   }
 
@@ -190,16 +240,27 @@ class OutputCatalogueRunTest : public ProjectFixture {
 
 // A pump, two valves and a sump: the pipe, junction, pump, valve and reservoir tables.
 TEST_F(OutputCatalogueRunTest, PumpedLoopFillsEveryParameterOfItsTables) {
-  OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl");
+  OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl", false);
   // The viscosity corrections of a pump without correction are left out; the model's fluid is
   // given by its properties, not by a named fluid.
-  ExpectEveryParameterShown({{21, {12, 13, 14}}}, {{2, {109}}}, {22});
+  ExpectEveryParameterShown({{21, {12, 13, 14}}}, {{2, {109}}}, {2, 1, 21, 23, 26});
 }
 
 // Two tanks and a heat exchanger: the heat exchanger table.
 TEST_F(OutputCatalogueRunTest, HeatExchangerLineFillsEveryParameterOfItsTables) {
-  OpenAndRunWithEveryParameter("Heat Exchanger Line.qrl");
-  ExpectEveryParameterShown({}, {{2, {109}}}, {21, 23});
+  OpenAndRunWithEveryParameter("Heat Exchanger Line.qrl", false);
+  // The heat exchanger is linked to no other and its thermal model needs a heat transfer model.
+  ExpectEveryParameterShown({}, {{2, {109}}, {22, {16, 18}}}, {2, 1, 22, 26});
+}
+
+// The same models run over time: every parameter of every time-series table at every kept step.
+TEST_F(OutputCatalogueRunTest, ExtendedTimeRunsFillEveryParameterOfTheTimeSeriesTables) {
+  OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl", true);
+  ExpectEveryParameterShown({{21, {12, 13, 14}}, {33, {12, 13, 14}}}, {{2, {109}}}, {2, 1, 21, 23, 26, 31, 32, 33, 35, 36});
+  main.reset();
+  WORKMOD::ClearModel();
+  OpenAndRunWithEveryParameter("Heat Exchanger Line.qrl", true);
+  ExpectEveryParameterShown({}, {{2, {109}}, {22, {16, 18}}}, {22, 34});
 }
 
 }  // namespace
