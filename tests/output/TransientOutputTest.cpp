@@ -238,6 +238,12 @@ TEST_F(TransientOutputTest, DamagedFilesAreReportedAndReadNotApplicable) {
     f.records[record] = value;
     return f;
   };
+  // Four bytes of text read as one record.
+  const auto text = [](const char (&bytes)[5]) {
+    float value = 0.0f;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  };
   const struct {
     const char* what;
     TsoHandFile file;
@@ -250,6 +256,7 @@ TEST_F(TransientOutputTest, DamagedFilesAreReportedAndReadNotApplicable) {
       {"cut inside the object lists", good, 57, "object lists"},
       {"cut inside step 0", good, 65, "first output step"},
       {"unknown version", damaged(1, 9.0f), 1000, "version"},
+      {"a model file in its place", damaged(1, text("VUD ")), 1000, "version"},
       {"version that is not a number", damaged(1, std::nanf("")), 1000, "version"},
       {"a billion pipes", damaged(5, 1e9f), 1000, "out of range"},
       {"thirty thousand pipes in a short file", damaged(5, 30000.0f), 1000, "object lists"},
