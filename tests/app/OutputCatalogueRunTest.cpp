@@ -264,3 +264,50 @@ TEST_F(OutputCatalogueRunTest, ExtendedTimeRunsFillEveryParameterOfTheTimeSeries
 }
 
 }  // namespace
+
+namespace {
+
+// The text report of a solved example exported from the Output window with its model data: the
+// input banner, the Model Data window's sections, the output banner and the Output window's
+// sections, tables as delimited rows.
+TEST_F(OutputCatalogueRunTest, TextReportOfTheOutputWithItsModelData) {
+  OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl", false);
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  main->OutputWindow()->PrintModelDataExtra = true;
+  COMPDATA::OutputControl.AnalysisReference = "Plant 7\r\nLine B";
+  const fs::path file = folder / "loop.txt";
+  ASSERT_TRUE(OUTPUT::WriteTextReport(file.string(), ",", "\"", false));
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+
+  const std::string inputBanner =
+      "=============================\r\n== BEGINNING OF INPUT DATA ==\r\n=============================\r\n\r\n\r\n";
+  const std::string outputBanner = "\r\n\r\n==============================\r\n== BEGINNING OF OUTPUT DATA "
+                                   "==\r\n==============================\r\n\r\n\r\n";
+  ASSERT_EQ(text.rfind(inputBanner, 0), 0u) << text;
+  const std::size_t output = text.find(outputBanner);
+  ASSERT_NE(output, std::string::npos) << text;
+  // The reference information once, with its lines, although both windows list it.
+  EXPECT_EQ(text.find("Model Reference Information\r\n\r\nPlant 7\r\nLine B\r\n\r\n\r\n"), inputBanner.size());
+  EXPECT_EQ(text.find("Model Reference Information", output), std::string::npos);
+  // The model data: its tables and its special sections, before the output.
+  const std::size_t pipeInput = text.find("Pipe Input Table\r\n\r\n\"Pipe\",\"Name\",");
+  EXPECT_LT(pipeInput, output);
+  EXPECT_LT(text.find("Cost Database Summary\r\n"), output);
+  EXPECT_EQ(text.find("Cost Database Summary", output), std::string::npos);
+  // The output: general lines quoted, a table's header row as one quoted line per column and its
+  // numbers bare; a warnings list that reads "No Warnings" leaves nothing.
+  EXPECT_GT(text.find("General\r\n\r\n\"Title: VUD Rurevuv Model\"\r\n", output), output);
+  const ui::FlexGrid& pipes = main->OutputWindow()->GRD_PipeOutput;
+  const std::size_t pipeTable = text.find("Pipe Output Table\r\n\r\n\"Pipe\",\"Vol. Flow Rate (gal/min)\",", output);
+  ASSERT_NE(pipeTable, std::string::npos);
+  EXPECT_NE(text.find("\r\n1," + pipes.textMatrix(1, 1) + "," + pipes.textMatrix(1, 2) + ",", pipeTable),
+            std::string::npos);
+  EXPECT_GT(text.find("All Junction Table\r\n\r\n\"Jct\",", pipeTable), pipeTable);
+  EXPECT_EQ(text.find("No Warnings"), std::string::npos);
+  EXPECT_EQ(text.find("Warnings\r\n"), std::string::npos);
+}
+
+}  // namespace
