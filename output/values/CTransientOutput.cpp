@@ -2,10 +2,12 @@
 // (its run host).
 #include "output/values/CTransientOutput.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -15,7 +17,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
@@ -270,10 +274,24 @@ void CTransientOutput::SetupArchiveMaps() {
   if (slurryMode_ == 2)
     walk(COMPDATA::SlurryParams, kSlurryIds, slurryParamPos_.data(), nullptr, numSlurryParams_, nullptr, false);
 
-  // Cost kinds come from the optimization objective's items while cost calculation is on; this
-  // build keeps no objective, so no costs are stored.
+  // Cost kinds come from the objective's items while costs are computed (cost level above 1): the
+  // items of the optimization control, which the objective takes over in their order.
   costActive_ = 0;
   numPipeCostParams_ = numJctCostParams_ = 0;
+  if (Optimization::Objective.CostLevel > 1) {
+    const Optimization::OptControlData& control = Optimization::OptControl;
+    const std::int32_t count = std::clamp<std::int32_t>(control.NumberOfObjectiveCostTypes, 0,
+                                                        static_cast<std::int32_t>(control.ObjectiveCostTypes.size()) - 1);
+    std::vector<std::int16_t> items;
+    for (std::int32_t i = 1; i <= count; ++i) {
+      const std::int32_t item = control.ObjectiveCostTypes[static_cast<std::size_t>(i)];
+      items.push_back(item >= 1 && item <= kCostKinds ? static_cast<std::int16_t>(item) : std::int16_t{0});
+    }
+    AssignCostKinds(items, pipeCostPos_, jctCostPos_);
+    for (const std::int16_t place : pipeCostPos_) numPipeCostParams_ = std::max(numPipeCostParams_, place);
+    for (const std::int16_t place : jctCostPos_) numJctCostParams_ = std::max(numJctCostParams_, place);
+    costActive_ = 1;
+  }
 
   ComputePointsPerStep();
 }

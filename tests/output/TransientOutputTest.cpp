@@ -13,13 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "common/COMMON.h"
 #include "app/MDI_Form.h"
+#include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
 #include "platform/ui/Harness.h"
@@ -560,6 +562,35 @@ TEST_F(TransientOutputWriteTest, AppliedGoalSeekEntriesAreStoredAndFoundByTheirI
   }
   EXPECT_EQ(points[0] - points[1], 3);  // variables 5 and 7 and goal 22
   vrk.Clear();
+}
+
+// While costs are computed, the objective's items decide the cost lists of the file: pipes keep
+// every item but energy (9), junctions every item; without costs the file keeps none.
+TEST_F(TransientOutputWriteTest, CostListsFollowTheObjectiveItems) {
+  DrawModel();
+  Optimization::OptControl.NumberOfObjectiveCostTypes = 4;
+  Optimization::OptControl.ObjectiveCostTypes = {0, 1, 9, 14, 3};
+  for (const std::int16_t level : {2, 0}) {
+    Optimization::Objective.CostLevel = level;
+    CTransientOutput& writer = *GLOBAL::TransientOutput;
+    writer.CreateAndOpenFile();
+    writer.WriteCurrentOutput();
+    writer.WriteCostReportData();
+    writer.CloseFile(false);
+    reader_.CloseFile(true);
+    reader_.OpenFile(1, 0, true);
+    ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+    const bool costs = level == 2;
+    EXPECT_EQ(reader_.NumPipeCostParams(), costs ? 3 : 0);
+    EXPECT_EQ(reader_.NumJctCostParams(), costs ? 4 : 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kPipeCost, 14), costs ? 2 : 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kPipeCost, 9), 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kJctCost, 9), costs ? 2 : 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kJctCost, 3), costs ? 4 : 0);
+    EXPECT_EQ(reader_.IsParamStored(Kind::kPipeCost, 1, 3), costs);
+  }
+  Optimization::OptControl = Optimization::OptControlData{};
+  Optimization::Objective = Optimization::ObjectiveData{};
 }
 
 TEST_F(TransientOutputWriteTest, ANewRunReplacesTheOldFileAndAFailedRunLeavesNone) {
