@@ -321,7 +321,7 @@ void CTransientOutput::WriteGeneralHeader() {
   programVersion_ = COMMON::VersionCodeToNumber();
   creationDate_ = static_cast<float>(TransoutCreationDate());
   atmosphericPressure_ = COMPDATA::SysProps.AtmPressurePsia;
-  vrkActive_ = JunctionModel::Host().GoalSeekAvailable() ? 1 : 0;
+  vrkActive_ = TransoutGoalSeekMode() ? 1 : 0;
 
   const float header[47] = {
       static_cast<float>(fileVersion_), static_cast<float>(productCode_), programVersion_, creationDate_,

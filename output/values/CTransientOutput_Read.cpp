@@ -8,7 +8,6 @@
 #include "common/units/Units.h"
 #include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
-#include "model/junctions/CJctHost.h"
 #include "model/optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
@@ -474,12 +473,13 @@ bool CTransientOutput::IsParamStored(std::int32_t ObjectType, std::int16_t Objec
     case kValve: return inRange(kValveIds) && ParamPosition(kValve, ParamType) > 0;
     case kHeatExchanger: return inRange(kHexIds) && ParamPosition(kHeatExchanger, ParamType) > 0;
     case kReservoir: return inRange(kReservoirIds) && ParamPosition(kReservoir, ParamType) > 0;
+    // Goal-seek values: only from a file written with goal seek and control.
     case kVariable:
-      return JunctionModel::Host().GoalSeekAvailable() && ObjectIndex >= 1 &&
+      return vrkActive_ != 0 && ObjectIndex >= 1 &&
              static_cast<std::size_t>(ObjectIndex) < variablePos_.size() &&
              variablePos_[static_cast<std::size_t>(ObjectIndex)] > 0;
     case kGoal:
-      return JunctionModel::Host().GoalSeekAvailable() && ObjectIndex >= 1 &&
+      return vrkActive_ != 0 && ObjectIndex >= 1 &&
              static_cast<std::size_t>(ObjectIndex) < goalPos_.size() && goalPos_[static_cast<std::size_t>(ObjectIndex)] > 0;
     case kOptPipe: return inRange(kOptPipeIds) && ParamPosition(kOptPipe, ParamType) > 0;
     // Cost results: read only while the file holds a cost block for them.

@@ -496,11 +496,6 @@ TEST_F(TransientOutputWriteTest, HeatTransferParametersFollowThePropertyModel) {
 // a reader finds it by that id however the manager's entries have moved since; a model without
 // goal seek and control stores none.
 TEST_F(TransientOutputWriteTest, AppliedGoalSeekEntriesAreStoredAndFoundByTheirIds) {
-  class GoalSeekHost : public TsoHost {
-   public:
-    bool GoalSeekAvailable() const override { return true; }
-  } host;
-  JunctionModel::SetHost(&host);
   ui::test::Harness h;
   MDI_Form main(h);
   CvrkManager& vrk = GLOBAL::VrkManager;
