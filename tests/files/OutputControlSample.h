@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/WORKMOD_Common.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_OutputPrefs.h"
@@ -15,12 +16,14 @@
 
 namespace test_support {
 
-// The lists a reader takes back from a file; the time-series lists are written only.
-inline const std::vector<OutputControlData::Table>& ReadBackOutputLists() {
-  static const std::vector<OutputControlData::Table> lists = {
+// The lists a reader takes back from a file (the slurry list only while the model's slurry mode
+// is 2); the time-series lists are written only.
+inline std::vector<OutputControlData::Table> ReadBackOutputLists() {
+  std::vector<OutputControlData::Table> lists = {
       OutputControlData::Pipes,          OutputControlData::Junctions,           OutputControlData::PumpSummary,
       OutputControlData::ValveSummary,   OutputControlData::HeatExchangerSummary, OutputControlData::ReservoirSummary,
       OutputControlData::OptimizedPipes, OutputControlData::CostReport,          OutputControlData::PipeHeatTransfer};
+  if (WORKMOD::GetSlurryModelMode() == 2) lists.push_back(OutputControlData::SlurryPipes);
   return lists;
 }
 

@@ -68,13 +68,18 @@ TEST_F(OutputPreferencesFile, SetAsDefaultIsReadBackOverTheDefaults) {
 // Every stored field of the record comes back from the settings file; the analysis reference
 // belongs to the model only.
 TEST_F(OutputPreferencesFile, EveryStoredFieldTravelsThroughTheSettingsFile) {
-  test_support::FillSampleOutputControl();
-  OutputControlData expected = COMPDATA::OutputControl;
-  ASSERT_TRUE(IOFILES::UpdateIniOutputPreferences());
-  OutputControlData record;
-  IOFILES::ReadOutputPreferences(0, record);
-  test_support::ExpectSameOutputControl(expected, record, {false, true});
-  EXPECT_EQ(record.AnalysisReference, "");
+  for (const std::int16_t slurry : {0, 2}) {
+    SCOPED_TRACE(slurry);
+    WORKMOD::SlurryModulesAccess = slurry;
+    test_support::FillSampleOutputControl();
+    OutputControlData expected = COMPDATA::OutputControl;
+    ASSERT_TRUE(IOFILES::UpdateIniOutputPreferences());
+    OutputControlData record;
+    IOFILES::ReadOutputPreferences(0, record);
+    test_support::ExpectSameOutputControl(expected, record, {false, true});
+    EXPECT_EQ(record.AnalysisReference, "");
+  }
+  WORKMOD::SlurryModulesAccess = 0;
 }
 
 TEST_F(OutputPreferencesFile, MissingSectionGivesTheDefaultsAndAnUnreadableFileWarnsFirst) {
