@@ -267,20 +267,26 @@ TEST_F(OutputCatalogueRunTest, ExtendedTimeRunsFillEveryParameterOfTheTimeSeries
 
 namespace {
 
-// The text report of a solved example exported from the Output window with its model data: the
-// input banner, the Model Data window's sections, the output banner and the Output window's
-// sections, tables as delimited rows.
+std::string CatalogueRunText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  return read.str();
+}
+
+// The text report of a solved example exported from the Output window (File > Export Output)
+// with its model data: the input banner, the Model Data window's sections, the output banner and
+// the Output window's sections, tables as delimited rows.
 TEST_F(OutputCatalogueRunTest, TextReportOfTheOutputWithItsModelData) {
   OpenAndRunWithEveryParameter("Pumped Loop With Valves.qrl", false);
   main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
   main->OutputWindow()->PrintModelDataExtra = true;
   COMPDATA::OutputControl.AnalysisReference = "Plant 7\r\nLine B";
   const fs::path file = folder / "loop.txt";
-  ASSERT_TRUE(OUTPUT::WriteTextReport(file.string(), ",", "\"", false));
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream read;
-  read << in.rdbuf();
-  const std::string text = read.str();
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1010);
+  h.verifyAllConsumed();
+  const std::string text = CatalogueRunText(file);
 
   const std::string inputBanner =
       "=============================\r\n== BEGINNING OF INPUT DATA ==\r\n=============================\r\n\r\n\r\n";
@@ -308,6 +314,24 @@ TEST_F(OutputCatalogueRunTest, TextReportOfTheOutputWithItsModelData) {
   EXPECT_GT(text.find("All Junction Table\r\n\r\n\"Jct\",", pipeTable), pipeTable);
   EXPECT_EQ(text.find("No Warnings"), std::string::npos);
   EXPECT_EQ(text.find("Warnings\r\n"), std::string::npos);
+
+  // File > Export Model Data from the Model Data window: its sections alone.
+  main->MNU_WindowPrimary(MDI_Form::kModelDataWindow);
+  const fs::path modelData = folder / "loop model data.txt";
+  h.onFileDialog(ui::SaveDialog).returns(modelData.string());
+  main->Dispatch(1029);
+  h.verifyAllConsumed();
+  const std::string input = CatalogueRunText(modelData);
+  EXPECT_EQ(input.rfind("Model Reference Information\r\n\r\nPlant 7\r\nLine B\r\n", 0), 0u) << input;
+  EXPECT_NE(input.find("Pipe Input Table\r\n\r\n\"Pipe\",\"Name\","), std::string::npos);
+  EXPECT_EQ(input.find("BEGINNING OF"), std::string::npos);
+  EXPECT_EQ(input.find("Pipe Output Table"), std::string::npos);
+
+  // A file that cannot be written is reported and nothing else changes.
+  h.onFileDialog(ui::SaveDialog).returns((folder / "missing" / "loop.txt").string());
+  h.expectMessage(ui::test::StartsWith("The following error occurred while saving to file:"), ui::MsgOK);
+  main->Dispatch(1029);
+  h.verifyAllConsumed();
 }
 
 }  // namespace
