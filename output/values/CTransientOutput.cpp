@@ -459,6 +459,9 @@ void CTransientOutput::WriteObjectNumbers() {
       goalPos_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(goalIDs_.size() - 1);
     }
   }
+  // The lists always hold the counts of the header, so that every later record keeps its place.
+  while (static_cast<std::int32_t>(variableIDs_.size()) <= numVariables_) variableIDs_.push_back(0);
+  while (static_cast<std::int32_t>(goalIDs_.size()) <= numGoals_) goalIDs_.push_back(0);
   for (std::int16_t p = 1; p <= numPipes_; ++p) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
     if (pipe != nullptr && pipe->IsPipeDiscreteOrDependent()) {
