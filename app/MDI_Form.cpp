@@ -357,6 +357,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1512:  // Database menu: suggested pumps
     case 1634: case 1635:  // Arrange: window positions
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
+    case 1010: case 1029:                                    // File: Export Output, Export Model Data
       return true;
     case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
     case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu
@@ -460,6 +461,7 @@ void MDI_Form::RunCommand(int toolId) {
     // this build: its OK's file commands run at once on the windows' own section choices.
     case 1006: DIALOG::SaveWindowTextFile(); break;
     case 1007: case 1028: DIALOG::SaveWindowTextFileAs(); break;
+    case 1010: case 1029: DIALOG::ExportWindowTextReport(); break;
     case 1012: MNU_FilePrint(); break;
     case 1027: MNU_FileCreatePdf(); break;
     // Arrange: the window positions now, and whether they are saved at exit.

@@ -1,5 +1,6 @@
 // The text files of the Model Data and Output windows (Save Model Data As, Save Output, Save
-// Output As, the output file after a run) and File Print of the five primary windows.
+// Output As, the output file after a run, Export Model Data and Export Output) and File Print of
+// the five primary windows.
 #include "output/DIALOG_WindowPrint.h"
 
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
+#include "output/OUTPUT.h"
 #include "output/PrinterMod.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -128,6 +130,28 @@ void SaveWindowTextFileAs() {
         chosen.fileTitle.empty() ? CommonFiles::GetFileNameOfPath(chosen.fileName) : chosen.fileTitle;
   }
   if (!WriteWindowTextFile(chosen.fileName, window == 2 ? 2 : 3)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      Can't write " +
+                               chosen.fileName,
+                           COMMON::kMsgExclamation);
+  }
+}
+
+void ExportWindowTextReport() {
+  const std::int16_t window = PRIMARY::ActivePrimaryWindow();
+  if (window != 2 && window != 3) return;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  ui::FileDialogRequest request =
+      FileDialogRequests::SaveAs(window == 2 ? "Export Model Data As" : "Export Output As",
+                                 "Text (*.txt)|*.txt|Data (*.dat)|*.dat|CSV (*.csv)|*.csv", "txt");
+  request.fileName = "*.txt";
+  const ui::FileDialogResult chosen = backend->services().fileDialog(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return;
+  ui::HourglassGuard hourglass(backend->services());
+  // Without the print format window the delimiter and the text qualifier are those of a batch
+  // run's export: commas and double quotes.
+  if (!OUTPUT::WriteTextReport(chosen.fileName, ",", "\"", false)) {
     COMMON::Beep();
     COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      Can't write " +
                                chosen.fileName,

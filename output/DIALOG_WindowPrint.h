@@ -7,6 +7,10 @@ namespace DIALOG {
 // Save Model Data As (active window 2, ".inp") or Save Output As (".dat"): the save dialog, then
 // the text file of the active window; the Output window keeps the chosen file as its output file.
 void SaveWindowTextFileAs();
+// Export Model Data (active window 2) or Export Output (3): the save dialog, then the text report
+// of the window's sections, tables comma separated with their texts in double quotes. Other
+// windows export nothing.
+void ExportWindowTextReport();
 // Writes the Output window to GLOBAL::OutputSaveFile, or asks for a file when there is none.
 void SaveWindowTextFile();
 // Writes the text file of window 2 (Model Data) or 3 (Output; the Model Data listing first when

@@ -2,11 +2,14 @@
 // (its run host).
 #include "output/values/CTransientOutput.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
@@ -14,7 +17,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
 #include "output/OUTPUT.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
@@ -178,6 +183,16 @@ void CTransientOutput::AssignCostKinds(const std::vector<std::int16_t>& items, s
 
 // ---- creating ----
 
+namespace {
+
+// The model uses goal seek and control (the main window's goal-seek mode 1).
+bool TransoutGoalSeekMode() {
+  const CMainWindow* main = CMainWindow::Current();
+  return main != nullptr && main->vrkAccess == 1;
+}
+
+}  // namespace
+
 void CTransientOutput::SetupArchiveMaps() {
   ClearMaps();
   const CJctHost& host = JunctionModel::Host();
@@ -231,10 +246,14 @@ void CTransientOutput::SetupArchiveMaps() {
     walk(COMPDATA::ReservoirSummaryParams, kReservoirIds, reservoirParamPos_.data(), nullptr, numReservoirParams_,
          nullptr, false);
 
-  // Goal seek and control: its manager keeps no applied variables or goals yet, so none are
-  // stored.
+  // Goal seek and control: one value per applied variable and per applied goal while the model
+  // uses goal seek and control.
   numVariables_ = 0;
   numGoals_ = 0;
+  if (TransoutGoalSeekMode()) {
+    numVariables_ = GLOBAL::VrkManager.NumAppliedVariables();
+    numGoals_ = GLOBAL::VrkManager.NumAppliedGoals();
+  }
 
   numOptPipes_ = 0;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
@@ -255,10 +274,24 @@ void CTransientOutput::SetupArchiveMaps() {
   if (slurryMode_ == 2)
     walk(COMPDATA::SlurryParams, kSlurryIds, slurryParamPos_.data(), nullptr, numSlurryParams_, nullptr, false);
 
-  // Cost kinds come from the optimization objective's items while cost calculation is on; this
-  // build keeps no objective, so no costs are stored.
+  // Cost kinds come from the objective's items while costs are computed (cost level above 1): the
+  // items of the optimization control, which the objective takes over in their order.
   costActive_ = 0;
   numPipeCostParams_ = numJctCostParams_ = 0;
+  if (Optimization::Objective.CostLevel > 1) {
+    const Optimization::OptControlData& control = Optimization::OptControl;
+    const std::int32_t count = std::clamp<std::int32_t>(control.NumberOfObjectiveCostTypes, 0,
+                                                        static_cast<std::int32_t>(control.ObjectiveCostTypes.size()) - 1);
+    std::vector<std::int16_t> items;
+    for (std::int32_t i = 1; i <= count; ++i) {
+      const std::int32_t item = control.ObjectiveCostTypes[static_cast<std::size_t>(i)];
+      items.push_back(item >= 1 && item <= kCostKinds ? static_cast<std::int16_t>(item) : std::int16_t{0});
+    }
+    AssignCostKinds(items, pipeCostPos_, jctCostPos_);
+    for (const std::int16_t place : pipeCostPos_) numPipeCostParams_ = std::max(numPipeCostParams_, place);
+    for (const std::int16_t place : jctCostPos_) numJctCostParams_ = std::max(numJctCostParams_, place);
+    costActive_ = 1;
+  }
 
   ComputePointsPerStep();
 }
@@ -288,7 +321,7 @@ void CTransientOutput::WriteGeneralHeader() {
   programVersion_ = COMMON::VersionCodeToNumber();
   creationDate_ = static_cast<float>(TransoutCreationDate());
   atmosphericPressure_ = COMPDATA::SysProps.AtmPressurePsia;
-  vrkActive_ = JunctionModel::Host().GoalSeekAvailable() ? 1 : 0;
+  vrkActive_ = TransoutGoalSeekMode() ? 1 : 0;
 
   const float header[47] = {
       static_cast<float>(fileVersion_), static_cast<float>(productCode_), programVersion_, creationDate_,
@@ -407,6 +440,28 @@ void CTransientOutput::WriteObjectNumbers() {
         break;
     }
   }
+  // The applied goal-seek variables and goals by their permanent ids; each of the manager's
+  // entries keeps its place in the file (0 when not applied).
+  if (numVariables_ > 0 || numGoals_ > 0) {
+    const CvrkManager& vrk = GLOBAL::VrkManager;
+    variablePos_.assign(static_cast<std::size_t>(vrk.NumVariables()) + 1, 0);
+    for (std::int16_t i = 1; i <= vrk.NumVariables(); ++i) {
+      const CvrkVariable* variable = vrk.VariableObj(i);
+      if (variable == nullptr || !variable->Apply || static_cast<std::int32_t>(variableIDs_.size()) > numVariables_) continue;
+      variableIDs_.push_back(variable->VariableID);
+      variablePos_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(variableIDs_.size() - 1);
+    }
+    goalPos_.assign(static_cast<std::size_t>(vrk.NumGoals()) + 1, 0);
+    for (std::int16_t i = 1; i <= vrk.NumGoals(); ++i) {
+      const CvrkGoal* goal = vrk.GoalObj(i);
+      if (goal == nullptr || !goal->Apply || static_cast<std::int32_t>(goalIDs_.size()) > numGoals_) continue;
+      goalIDs_.push_back(goal->GoalID);
+      goalPos_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(goalIDs_.size() - 1);
+    }
+  }
+  // The lists always hold the counts of the header, so that every later record keeps its place.
+  while (static_cast<std::int32_t>(variableIDs_.size()) <= numVariables_) variableIDs_.push_back(0);
+  while (static_cast<std::int32_t>(goalIDs_.size()) <= numGoals_) goalIDs_.push_back(0);
   for (std::int16_t p = 1; p <= numPipes_; ++p) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
     if (pipe != nullptr && pipe->IsPipeDiscreteOrDependent()) {
@@ -420,6 +475,8 @@ void CTransientOutput::WriteObjectNumbers() {
   for (std::size_t i = 1; i < valveNumbers_.size(); ++i) WriteRecord(valveNumbers_[i]);
   for (std::size_t i = 1; i < hexNumbers_.size(); ++i) WriteRecord(hexNumbers_[i]);
   for (std::size_t i = 1; i < reservoirNumbers_.size(); ++i) WriteRecord(reservoirNumbers_[i]);
+  for (std::size_t i = 1; i < variableIDs_.size(); ++i) WriteRecord(static_cast<float>(variableIDs_[i]));
+  for (std::size_t i = 1; i < goalIDs_.size(); ++i) WriteRecord(static_cast<float>(goalIDs_[i]));
   for (std::size_t i = 1; i < optPipeNumbers_.size(); ++i) WriteRecord(optPipeNumbers_[i]);
   ComputeStartingRecords();
 }
@@ -516,7 +573,20 @@ void CTransientOutput::WriteCurrentOutput() {
   block(OUTPUT::kValveTable, kValveIds, valveParamPos_.data(), numValves_);
   block(OUTPUT::kHexTable, kHexIds, hexParamPos_.data(), numHex_);
   block(OUTPUT::kReservoirTable, kReservoirIds, reservoirParamPos_.data(), numReservoirs_);
-  // Goal-seek variables and goals: none are stored (SetupArchiveMaps).
+  // Goal-seek variables and goals: the value each reached, in its own units, in file order.
+  if (numVariables_ > 0 || numGoals_ > 0) {
+    const CvrkManager& vrk = GLOBAL::VrkManager;
+    std::vector<float> reached(static_cast<std::size_t>(numVariables_) + static_cast<std::size_t>(numGoals_), 0.0f);
+    for (std::int16_t i = 1; i <= vrk.NumVariables() && static_cast<std::size_t>(i) < variablePos_.size(); ++i) {
+      const std::int16_t pos = variablePos_[static_cast<std::size_t>(i)];
+      if (pos >= 1 && pos <= numVariables_) reached[static_cast<std::size_t>(pos - 1)] = vrk.VariableObj(i)->VariableValueUser;
+    }
+    for (std::int16_t i = 1; i <= vrk.NumGoals() && static_cast<std::size_t>(i) < goalPos_.size(); ++i) {
+      const std::int16_t pos = goalPos_[static_cast<std::size_t>(i)];
+      if (pos >= 1 && pos <= numGoals_) reached[static_cast<std::size_t>(numVariables_ + pos - 1)] = vrk.GoalObj(i)->GoalActualUser;
+    }
+    for (const float value : reached) WriteRecord(value);
+  }
   block(OUTPUT::kOptPipeTable, kOptPipeIds, optPipeParamPos_.data(), numOptPipes_);
   if (WORKMOD::GetSlurryModelMode() == 2 && slurryMode_ == 2) {
     block(OUTPUT::kSlurryTable, kSlurryIds, slurryParamPos_.data(), numPipes_);

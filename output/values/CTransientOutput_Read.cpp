@@ -8,7 +8,6 @@
 #include "common/units/Units.h"
 #include "files/CommonFiles.h"
 #include "model/COMPDATA.h"
-#include "model/junctions/CJctHost.h"
 #include "model/optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
@@ -279,10 +278,23 @@ bool CTransientOutput::ReadObjectLists() {
   hexJctIndices_.assign(1, 0);
   reservoirJctIndices_.assign(1, 0);
   optPipeIndices_.assign(1, 0);
-  // Stored variables and goals are matched to the goal-seek manager's by their ids; the manager
-  // keeps no ids yet, so none is matched.
-  variablePos_.assign(static_cast<std::size_t>(GLOBAL::VrkManager.NumVariables()) + 1, 0);
-  goalPos_.assign(1, 0);
+  // Stored variables and goals are matched to the goal-seek manager's by their permanent ids: a
+  // manager entry takes the place of the first stored id equal to its own (0 when none is).
+  const CvrkManager& vrk = GLOBAL::VrkManager;
+  const auto placeOf = [](const std::vector<std::int32_t>& ids, std::int32_t id) -> std::int16_t {
+    for (std::size_t k = 1; k < ids.size(); ++k) {
+      if (ids[k] == id) return static_cast<std::int16_t>(k);
+    }
+    return 0;
+  };
+  variablePos_.assign(static_cast<std::size_t>(vrk.NumVariables()) + 1, 0);
+  for (std::int16_t i = 1; i <= vrk.NumVariables(); ++i) {
+    if (const CvrkVariable* variable = vrk.VariableObj(i)) variablePos_[static_cast<std::size_t>(i)] = placeOf(variableIDs_, variable->VariableID);
+  }
+  goalPos_.assign(static_cast<std::size_t>(vrk.NumGoals()) + 1, 0);
+  for (std::int16_t i = 1; i <= vrk.NumGoals(); ++i) {
+    if (const CvrkGoal* goal = vrk.GoalObj(i)) goalPos_[static_cast<std::size_t>(i)] = placeOf(goalIDs_, goal->GoalID);
+  }
   ComputeStartingRecords();
   return true;
 }
@@ -461,12 +473,13 @@ bool CTransientOutput::IsParamStored(std::int32_t ObjectType, std::int16_t Objec
     case kValve: return inRange(kValveIds) && ParamPosition(kValve, ParamType) > 0;
     case kHeatExchanger: return inRange(kHexIds) && ParamPosition(kHeatExchanger, ParamType) > 0;
     case kReservoir: return inRange(kReservoirIds) && ParamPosition(kReservoir, ParamType) > 0;
+    // Goal-seek values: only from a file written with goal seek and control.
     case kVariable:
-      return JunctionModel::Host().GoalSeekAvailable() && ObjectIndex >= 1 &&
+      return vrkActive_ != 0 && ObjectIndex >= 1 &&
              static_cast<std::size_t>(ObjectIndex) < variablePos_.size() &&
              variablePos_[static_cast<std::size_t>(ObjectIndex)] > 0;
     case kGoal:
-      return JunctionModel::Host().GoalSeekAvailable() && ObjectIndex >= 1 &&
+      return vrkActive_ != 0 && ObjectIndex >= 1 &&
              static_cast<std::size_t>(ObjectIndex) < goalPos_.size() && goalPos_[static_cast<std::size_t>(ObjectIndex)] > 0;
     case kOptPipe: return inRange(kOptPipeIds) && ParamPosition(kOptPipe, ParamType) > 0;
     // Cost results: read only while the file holds a cost block for them.

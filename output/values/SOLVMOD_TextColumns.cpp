@@ -13,6 +13,8 @@
 #include "model/junctions/CJctHeatExch.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JctWindowNames.h"
 #include "model/junctions/JunctionLosses.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
@@ -260,11 +262,23 @@ void GetReservoirTextOutput(std::int32_t count, const std::vector<std::int16_t>&
       [&](std::int16_t mode, std::int32_t row, std::int16_t param, std::int16_t& objIndex, double& value) {
         ResolveReservoirOutputRow(mode, row, objects, param, 0, false, objIndex, value);
       },
-      [&](std::int16_t objIndex, bool&) -> std::string {
+      [&](std::int16_t objIndex, bool& written) -> std::string {
         const CJctCommon* jct = ResultsAccess::JctOf(objIndex);
-        // The reservoir type's name (parameter 2) needs the reservoir type names of the boundary
-        // junctions, which the program does not list yet: "N/A" there.
-        return jct && parameter == 1 ? jct->Name() : TextNA();
+        const auto* reservoir = jct ? jct->TypedSlot<CJctReservoir>(ResultsAccess::kReservoir) : nullptr;
+        if (!jct || !reservoir) return TextNA();
+        switch (parameter) {
+          case 1: return jct->Name();
+          case 2: {
+            // "Infinite", "Finite Open" or "Finite Closed"; an empty cell for another kind.
+            const std::string name = JctWindowNames::GetReservoirTypeName(reservoir->ReservoirType);
+            if (name.empty()) {
+              written = false;
+              return name;
+            }
+            return TextWord(2, name);
+          }
+          default: return TextNA();
+        }
       });
 }
 

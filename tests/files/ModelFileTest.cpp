@@ -31,6 +31,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
+#include "tests/files/OutputControlSample.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
@@ -301,6 +302,27 @@ TEST_F(ModelFileTest, SystemPropertiesAndSettingsTravelWithTheModel) {
 }
 
 // A model file of an earlier build, without the settings groups, opens with the defaults and a note.
+// Every field of the output control record that the model keeps comes back when the model is
+// opened, and the reopened model writes the same file.
+TEST_F(ModelFileTest, OutputControlRecordTravelsWithTheModel) {
+  for (const std::int16_t slurry : {0, 2}) {
+    SCOPED_TRACE(slurry);
+    WORKMOD::SlurryModulesAccess = slurry;
+    BuildModel();
+    test_support::FillSampleOutputControl();
+    OutputControlData expected = COMPDATA::OutputControl;
+    const fs::path first = folder / ("Output" + std::to_string(slurry) + ".qrl");
+    ASSERT_TRUE(Save(first));
+    COMPDATA::OutputControl = OutputControlData{};
+    ASSERT_EQ(Open(first), 0);
+    test_support::ExpectSameOutputControl(expected, COMPDATA::OutputControl, {true, false});
+    const fs::path second = folder / ("Output" + std::to_string(slurry) + "b.qrl");
+    ASSERT_TRUE(Save(second));
+    EXPECT_EQ(ReadAll(second), ReadAll(first));
+  }
+  WORKMOD::SlurryModulesAccess = 0;
+}
+
 TEST_F(ModelFileTest, AModelWithoutSettingsGroupsOpensWithDefaultsAndANote) {
   BuildModel();
   COMPDATA::SysProps.FluidDensity = 50.0f;

@@ -13,6 +13,7 @@
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
+#include "tests/files/OutputControlSample.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/WORKMOD.h"
 
@@ -62,6 +63,23 @@ TEST_F(OutputPreferencesFile, SetAsDefaultIsReadBackOverTheDefaults) {
   EXPECT_FALSE(record.ShowReservoirSection);
   EXPECT_EQ(record.Tables[OutputControlData::Junctions].Count(),
             COMPDATA::OutputControl.Tables[OutputControlData::Junctions].Count());
+}
+
+// Every stored field of the record comes back from the settings file; the analysis reference
+// belongs to the model only.
+TEST_F(OutputPreferencesFile, EveryStoredFieldTravelsThroughTheSettingsFile) {
+  for (const std::int16_t slurry : {0, 2}) {
+    SCOPED_TRACE(slurry);
+    WORKMOD::SlurryModulesAccess = slurry;
+    test_support::FillSampleOutputControl();
+    OutputControlData expected = COMPDATA::OutputControl;
+    ASSERT_TRUE(IOFILES::UpdateIniOutputPreferences());
+    OutputControlData record;
+    IOFILES::ReadOutputPreferences(0, record);
+    test_support::ExpectSameOutputControl(expected, record, {false, true});
+    EXPECT_EQ(record.AnalysisReference, "");
+  }
+  WORKMOD::SlurryModulesAccess = 0;
 }
 
 TEST_F(OutputPreferencesFile, MissingSectionGivesTheDefaultsAndAnUnreadableFileWarnsFirst) {

@@ -13,13 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "app/MDI_Form.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctPressureKnown.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
 #include "output/OUTPUT.h"
 #include "output/values/CTransientOutput.h"
+#include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "tests/output/TsoHandFile.h"
@@ -235,6 +240,12 @@ TEST_F(TransientOutputTest, DamagedFilesAreReportedAndReadNotApplicable) {
     f.records[record] = value;
     return f;
   };
+  // Four bytes of text read as one record.
+  const auto text = [](const char (&bytes)[5]) {
+    float value = 0.0f;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+  };
   const struct {
     const char* what;
     TsoHandFile file;
@@ -247,6 +258,7 @@ TEST_F(TransientOutputTest, DamagedFilesAreReportedAndReadNotApplicable) {
       {"cut inside the object lists", good, 57, "object lists"},
       {"cut inside step 0", good, 65, "first output step"},
       {"unknown version", damaged(1, 9.0f), 1000, "version"},
+      {"a model file in its place", damaged(1, text("VUD ")), 1000, "version"},
       {"version that is not a number", damaged(1, std::nanf("")), 1000, "version"},
       {"a billion pipes", damaged(5, 1e9f), 1000, "out of range"},
       {"thirty thousand pipes in a short file", damaged(5, 30000.0f), 1000, "object lists"},
@@ -478,6 +490,102 @@ TEST_F(TransientOutputWriteTest, HeatTransferParametersFollowThePropertyModel) {
   EXPECT_EQ(reader_.PropertyModel(), 2);
   EXPECT_GT(reader_.ParamPosition(Kind::kPipe, 69), 0);  // heat rate, archive kind 3
   EXPECT_EQ(reader_.NumPipeParams(), Stored(COMPDATA::PipeOutputParams, false, false, 2));
+}
+
+// With goal seek and control, each applied variable and goal is stored under its permanent id, and
+// a reader finds it by that id however the manager's entries have moved since; a model without
+// goal seek and control stores none.
+TEST_F(TransientOutputWriteTest, AppliedGoalSeekEntriesAreStoredAndFoundByTheirIds) {
+  ui::test::Harness h;
+  MDI_Form main(h);
+  CvrkManager& vrk = GLOBAL::VrkManager;
+  vrk.Clear();
+  for (const std::int32_t id : {5, 6, 7}) {
+    CvrkVariable& v = *vrk.VariableObj(vrk.AddVariable());
+    v.VariableID = id;
+    v.Apply = id != 6;
+    v.VariableValueUser = 10.0f * static_cast<float>(id);
+  }
+  for (const std::int32_t id : {21, 22}) {
+    CvrkGoal& g = *vrk.GoalObj(vrk.AddGoal());
+    g.GoalID = id;
+    g.Apply = id == 22;
+    g.GoalActualUser = 2.5f;
+  }
+  DrawModel();
+  struct Case {
+    const char* what;
+    std::int32_t vrkAccess;
+    float variable1, variable2, goal1, goal2;
+  };
+  const float na = TsoNa();
+  std::vector<std::int32_t> points;
+  for (const Case& c : {Case{"goal seek and control", 1, 70.0f, na, na, 2.5f}, Case{"no goal seek", 2, na, na, na, na}}) {
+    main.vrkAccess = c.vrkAccess;
+    CTransientOutput& writer = *GLOBAL::TransientOutput;
+    writer.CreateAndOpenFile();
+    ASSERT_TRUE(writer.FileIsOpen) << c.what;
+    writer.WriteCurrentOutput();
+    writer.CloseFile(false);
+    // Variable 5 leaves the manager: variable 7 takes its slot, 6 keeps slot 2.
+    if (vrk.NumVariables() == 3) vrk.RemoveVariable(1);
+    reader_.CloseFile(true);
+    reader_.OpenFile(1, 0, true);
+    ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+    EXPECT_EQ(Value(Kind::kVariable, 1, 1, 0), c.variable1) << c.what;
+    EXPECT_EQ(Value(Kind::kVariable, 2, 1, 0), c.variable2) << c.what;
+    EXPECT_EQ(Value(Kind::kGoal, 1, 1, 0), c.goal1) << c.what;
+    EXPECT_EQ(Value(Kind::kGoal, 2, 1, 0), c.goal2) << c.what;
+    // The objects before the goal-seek entries keep their places; each step holds one value per
+    // applied variable and goal.
+    EXPECT_EQ(reader_.ObjectNumber(Kind::kReservoir, 1), 5) << c.what;
+    EXPECT_EQ(reader_.NumPointsPerCalculationStep, writer.NumPointsPerCalculationStep) << c.what;
+    points.push_back(writer.NumPointsPerCalculationStep);
+    vrk.Clear();
+    for (const std::int32_t id : {7, 6}) {
+      CvrkVariable& v = *vrk.VariableObj(vrk.AddVariable());
+      v.VariableID = id;
+      v.Apply = id != 6;
+      v.VariableValueUser = 10.0f * static_cast<float>(id);
+    }
+    for (const std::int32_t id : {21, 22}) {
+      CvrkGoal& g = *vrk.GoalObj(vrk.AddGoal());
+      g.GoalID = id;
+      g.Apply = id == 22;
+      g.GoalActualUser = 2.5f;
+    }
+  }
+  EXPECT_EQ(points[0] - points[1], 3);  // variables 5 and 7 and goal 22
+  vrk.Clear();
+}
+
+// While costs are computed, the objective's items decide the cost lists of the file: pipes keep
+// every item but energy (9), junctions every item; without costs the file keeps none.
+TEST_F(TransientOutputWriteTest, CostListsFollowTheObjectiveItems) {
+  DrawModel();
+  Optimization::OptControl.NumberOfObjectiveCostTypes = 4;
+  Optimization::OptControl.ObjectiveCostTypes = {0, 1, 9, 14, 3};
+  for (const std::int16_t level : {2, 0}) {
+    Optimization::Objective.CostLevel = level;
+    CTransientOutput& writer = *GLOBAL::TransientOutput;
+    writer.CreateAndOpenFile();
+    writer.WriteCurrentOutput();
+    writer.WriteCostReportData();
+    writer.CloseFile(false);
+    reader_.CloseFile(true);
+    reader_.OpenFile(1, 0, true);
+    ASSERT_TRUE(reader_.FileIsOpen) << reader_.ReadError();
+    const bool costs = level == 2;
+    EXPECT_EQ(reader_.NumPipeCostParams(), costs ? 3 : 0);
+    EXPECT_EQ(reader_.NumJctCostParams(), costs ? 4 : 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kPipeCost, 14), costs ? 2 : 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kPipeCost, 9), 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kJctCost, 9), costs ? 2 : 0);
+    EXPECT_EQ(reader_.ParamPosition(Kind::kJctCost, 3), costs ? 4 : 0);
+    EXPECT_EQ(reader_.IsParamStored(Kind::kPipeCost, 1, 3), costs);
+  }
+  Optimization::OptControl = Optimization::OptControlData{};
+  Optimization::Objective = Optimization::ObjectiveData{};
 }
 
 TEST_F(TransientOutputWriteTest, ANewRunReplacesTheOldFileAndAFailedRunLeavesNone) {
