@@ -73,6 +73,79 @@ void CScenario::SetPipeLines(const std::vector<std::string>& lines) {
   }
 }
 
+void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
+  ChecklistFlags = source.ChecklistFlags;
+  AnalysisType = source.AnalysisType;
+  VRKAccess = source.VRKAccess;
+  SLRModel = source.SLRModel;
+  HPages = source.HPages;
+  VPages = source.VPages;
+  HSCValue = source.HSCValue;
+  VSCValue = source.VSCValue;
+  Zoom = source.Zoom;
+  BackgroundPicturePath = source.BackgroundPicturePath;
+  ParentBackgroundPicturePath = source.ParentBackgroundPicturePath;
+  SettingsLines = source.SettingsLines;
+  OutputLines = source.OutputLines;
+  FluidLines = source.FluidLines;
+  TransientLines = source.TransientLines;
+  KBaseOutputFileName = source.KBaseOutputFileName;
+  if (!withObjects) return;
+  ScenarioJctLines = source.ScenarioJctLines;
+  ScenarioJctTags = source.ScenarioJctTags;
+  ScenarioPipeLines = source.ScenarioPipeLines;
+  ScenarioPipeTags = source.ScenarioPipeTags;
+  ListPipeTags = source.ListPipeTags;
+  ListPipeNames = source.ListPipeNames;
+  ListJctTags = source.ListJctTags;
+  ListJctNames = source.ListJctNames;
+  ListJctTypes = source.ListJctTypes;
+}
+
+void CScenario::CopyArchiveDataFrom(const CScenario& source) {
+  NumArchiveSets = source.NumArchiveSets;
+  JctArchiveLines = source.JctArchiveLines;
+  PipeArchiveLines = source.PipeArchiveLines;
+  OptPipeArchiveLines = source.OptPipeArchiveLines;
+  CostJctArchiveLines = source.CostJctArchiveLines;
+  CostPipeArchiveLines = source.CostPipeArchiveLines;
+  VRKVariableArchiveLines = source.VRKVariableArchiveLines;
+  VRKGoalArchiveLines = source.VRKGoalArchiveLines;
+  GeneralDataArchive = source.GeneralDataArchive;
+  SpecialValveChange = source.SpecialValveChange;
+  GenOptDataArchive = source.GenOptDataArchive;
+  TransientJctExtrapolationArchive = source.TransientJctExtrapolationArchive;
+  TransientMessageArchive = source.TransientMessageArchive;
+  TransientMessageArchiveJctTag = source.TransientMessageArchiveJctTag;
+}
+
+void CScenario::SetObjectList(const std::vector<std::string>& pipes, const std::vector<std::string>& jcts) {
+  ListPipeTags.assign(1, 0);
+  ListPipeNames.assign(1, std::string());
+  ListJctTags.assign(1, 0);
+  ListJctNames.assign(1, std::string());
+  ListJctTypes.assign(1, 0);
+  for (const std::string& line : pipes) {
+    const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
+    if (tag != 0) AddTagNameToList(2, tag, COMPDATA::GetScenarioLineItem(2, line), 0);
+  }
+  for (const std::string& line : jcts) {
+    const std::int16_t tag = COMPDATA::FindScenarioLineField(1, line);
+    if (tag != 0) {
+      AddTagNameToList(1, tag, COMPDATA::GetScenarioLineItem(1, line), COMPDATA::FindScenarioLineItem(line));
+    }
+  }
+}
+
+std::int16_t CScenario::FindScenarioArrayIndex(std::int16_t objType, std::int16_t tag) const {
+  if (objType != 1 && objType != 2) return 0;
+  const std::vector<std::int16_t>& tags = objType == 1 ? ScenarioJctTags : ScenarioPipeTags;
+  for (std::size_t i = 1; i < tags.size(); ++i) {
+    if (tags[i] == tag) return static_cast<std::int16_t>(i);
+  }
+  return 0;
+}
+
 void CScenario::AddTagNameToList(std::int16_t objType, std::int16_t tag, const std::string& name,
                                  std::int16_t jctType) {
   if (objType != 1 && objType != 2) return;

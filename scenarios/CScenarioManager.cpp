@@ -126,10 +126,10 @@ bool CScenarioManager::AddScenario(const std::string& name, const std::string& p
   scenario->Notes = notes;
   scenario->DisconnectedFlag = disconnected;
   scenario->IncludeInBatchFile = includeInBatch;
-  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
-    if (CommonStrings::ToUpper(scenarios_[i]->FullPath()) == CommonStrings::ToUpper(scenario->FullPath())) {
-      return false;
-    }
+  if (GetScenarioIndex(scenario->FullPath()) != 0) {
+    COMMON::ShowMessage("The scenario name: " + name + " is already in use.\r\nPlease choose another name",
+                        COMMON::kMsgExclamation);
+    return false;
   }
   scenarios_.push_back(std::move(scenario));
   return true;
@@ -140,35 +140,32 @@ void CScenarioManager::UpdateCurrentScenario() {
   if (!scenario) return;
   scenario->UpdateScenarioRecords();
   std::vector<std::string> pipes;
+  pipes.reserve(static_cast<std::size_t>(std::max<std::int32_t>(GLOBAL::NumPipes, 0)));
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
     if (pipe) pipes.push_back(pipe->BuildData());
   }
-  scenario->SetPipeLines(pipes);
   std::vector<std::string> jcts;
   for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
     CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
     if (jct) jcts.push_back(jct->BuildData(false));
   }
-  scenario->SetJctLines(jcts);
+  StoreFullLines(current_, pipes, jcts);
 }
 
 std::string CScenarioManager::SetScenario(const std::string& path) {
-  std::int16_t found = 0;
-  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
-    if (CommonStrings::ToUpper(scenarios_[i]->FullPath()) == CommonStrings::ToUpper(path)) {
-      found = static_cast<std::int16_t>(i);
-      break;
-    }
-  }
-  if (found == 0) return "Can't find scenario " + path;
-  current_ = found;
+  const std::int16_t found = GetScenarioIndex(path);
+  if (found == 0) return "False";
+  SetCurrentPath(path);
   CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
   scenario.BuildScenarioUDTs(*this, true);
   const std::string recordsError = scenario.LoadScenarioRecords();
   if (!recordsError.empty()) return recordsError;
+  std::vector<std::string> pipeLines, jctLines;
+  GetFullLines(found, pipeLines, jctLines);
+  scenario.SetObjectList(pipeLines, jctLines);
   WORKMOD::ClearWorkspaceObjects();
-  const std::int16_t numPipes = scenario.NumScenarioPipes();
+  const auto numPipes = static_cast<std::int16_t>(std::min<std::size_t>(pipeLines.size(), 32000));
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.resize(static_cast<std::size_t>(numPipes) + 1);
   GLOBAL::PipeList[0] = std::make_unique<CPipe>();
@@ -178,16 +175,16 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
     for (std::int16_t i = 1; i <= numPipes; ++i) {
       auto pipe = std::make_unique<CPipe>();
       pipe->PipeIndex = i;
-      pipe->ParseData(scenario.ScenarioPipeData(i));
+      pipe->ParseData(pipeLines[static_cast<std::size_t>(i - 1)]);
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
-  const std::int16_t numJcts = scenario.NumScenarioJcts();
+  const auto numJcts = static_cast<std::int16_t>(std::min<std::size_t>(jctLines.size(), 32000));
   for (std::int16_t i = 1; i <= numJcts; ++i) {
     GLOBAL::NumJcts = i;
     std::int16_t type = 0;
     std::int16_t status = 0;
-    const std::string line = scenario.ScenarioJctData(i);
+    const std::string& line = jctLines[static_cast<std::size_t>(i - 1)];
     COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
     std::string reason;
     if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseData(line, false, 0.0f, &reason)) {
@@ -392,7 +389,19 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     s.SetPipeLines(lines);
     ReadScenarioArchives(file, i);
   }
+  // A tree whose parents are missing or loop, or a child line for an object that no ancestor
+  // holds, is refused whole rather than loaded with scenarios dropped.
+  if (const std::string damaged = CheckScenarioTree(); !damaged.empty()) {
+    message = "Damaged scenario section: " + damaged;
+    return -1;
+  }
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
+  // Every scenario lists the objects present in it, inherited ones included.
+  std::vector<std::string> pipes, jcts;
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    GetFullLines(i, pipes, jcts);
+    Scenario(i)->SetObjectList(pipes, jcts);
+  }
   return 0;
 }
 
