@@ -390,18 +390,13 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     ReadScenarioArchives(file, i);
   }
   // A tree whose parents are missing or loop, or a child line for an object that no ancestor
-  // holds, is refused whole rather than loaded with scenarios dropped.
+  // holds, is refused whole rather than loaded with scenarios dropped. The check also gives
+  // every scenario the list of the objects present in it, inherited ones included.
   if (const std::string damaged = CheckScenarioTree(); !damaged.empty()) {
     message = "Damaged scenario section: " + damaged;
     return -1;
   }
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
-  // Every scenario lists the objects present in it, inherited ones included.
-  std::vector<std::string> pipes, jcts;
-  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
-    GetFullLines(i, pipes, jcts);
-    Scenario(i)->SetObjectList(pipes, jcts);
-  }
   return 0;
 }
 

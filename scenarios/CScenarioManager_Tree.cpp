@@ -294,14 +294,40 @@ std::string CScenarioManager::CheckScenarioTree() {
       at = up;
     }
   }
-  // A child's own line for an object its ancestors do not hold must be a whole line.
-  for (std::int16_t i = 2; i <= NumScenarios(); ++i) {
-    const CScenario& s = *Scenario(i);
-    if (s.DisconnectedFlag != 0) continue;
-    BuildParentData(i, false);
+  // Parents before children: each child's object list starts from its parent's. A child's own
+  // line for an object its parent does not hold must be a whole line.
+  std::vector<std::int16_t> order;
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [this](std::int16_t a, std::int16_t b) {
+    const std::string pa = Scenario(a)->FullPath(), pb = Scenario(b)->FullPath();
+    return std::count(pa.begin(), pa.end(), '/') < std::count(pb.begin(), pb.end(), '/');
+  });
+  for (const std::int16_t i : order) {
+    CScenario& s = *Scenario(i);
+    if (i == 1 || s.DisconnectedFlag != 0) continue;  // whole lines: the list came with them
+    const CScenario& parent = *Scenario(GetScenarioIndex(s.Parent));
+    s.ListPipeTags = parent.ListPipeTags;
+    s.ListPipeNames = parent.ListPipeNames;
+    s.ListJctTags = parent.ListJctTags;
+    s.ListJctNames = parent.ListJctNames;
+    s.ListJctTypes = parent.ListJctTypes;
+    const auto inList = [](const std::vector<std::int16_t>& tags, std::int16_t tag) {
+      return static_cast<std::size_t>(std::find(tags.begin() + 1, tags.end(), tag) - tags.begin());
+    };
     for (std::int16_t k = 1; k <= s.NumScenarioPipes(); ++k) {
-      const std::string line = s.ScenarioPipeData(k);
-      if (IsDeletion(line) || FindParentArrayIndex(2, s.ScenarioPipeTags[static_cast<std::size_t>(k)]) != 0) {
+      const std::string& line = s.ScenarioPipeLines[static_cast<std::size_t>(k)];
+      const std::int16_t tag = s.ScenarioPipeTags[static_cast<std::size_t>(k)];
+      const std::size_t at = inList(s.ListPipeTags, tag);
+      if (IsDeletion(line)) {
+        if (at < s.ListPipeTags.size()) {
+          s.ListPipeTags.erase(s.ListPipeTags.begin() + static_cast<std::ptrdiff_t>(at));
+          s.ListPipeNames.erase(s.ListPipeNames.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        continue;
+      }
+      const std::string name = COMPDATA::GetScenarioLineItem(2, line);
+      if (at < s.ListPipeTags.size()) {
+        if (!name.empty()) s.ListPipeNames[at] = name;
         continue;
       }
       // A whole line reads into a pipe that writes it back; an own line of differences leaves
@@ -310,18 +336,37 @@ std::string CScenarioManager::CheckScenarioTree() {
       probe.ThisIsATempObj = true;
       const bool parsed = probe.ParseData(line);
       if (!parsed || EmptyFields(line) > EmptyFields(probe.BuildData())) {
-        return "scenario #" + std::to_string(i) + " (" + s.Name + ") changes pipe " +
-               std::to_string(s.ScenarioPipeTags[static_cast<std::size_t>(k)]) + ", which the model does not hold";
+        return "scenario #" + std::to_string(i) + " (" + s.Name + ") changes pipe " + std::to_string(tag) +
+               ", which the model does not hold";
       }
+      s.AddTagNameToList(2, tag, name, 0);
     }
     for (std::int16_t k = 1; k <= s.NumScenarioJcts(); ++k) {
-      const std::string line = s.ScenarioJctData(k);
-      if (IsDeletion(line) || FindParentArrayIndex(1, s.ScenarioJctTags[static_cast<std::size_t>(k)]) != 0) continue;
-      const std::size_t fourth = line.find(',', line.find(',', line.find(',', line.find(',') + 1) + 1) + 1);
-      if (fourth == std::string::npos || CommonStrings::IsRestOnlyCommas(line, static_cast<int>(fourth) + 2)) {
-        return "scenario #" + std::to_string(i) + " (" + s.Name + ") changes junction " +
-               std::to_string(s.ScenarioJctTags[static_cast<std::size_t>(k)]) + ", which the model does not hold";
+      const std::string& line = s.ScenarioJctLines[static_cast<std::size_t>(k)];
+      const std::int16_t tag = s.ScenarioJctTags[static_cast<std::size_t>(k)];
+      const std::size_t at = inList(s.ListJctTags, tag);
+      if (IsDeletion(line)) {
+        if (at < s.ListJctTags.size()) {
+          s.ListJctTags.erase(s.ListJctTags.begin() + static_cast<std::ptrdiff_t>(at));
+          s.ListJctNames.erase(s.ListJctNames.begin() + static_cast<std::ptrdiff_t>(at));
+          s.ListJctTypes.erase(s.ListJctTypes.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        continue;
       }
+      const std::string name = COMPDATA::GetScenarioLineItem(1, line);
+      if (at < s.ListJctTags.size()) {
+        if (!name.empty()) s.ListJctNames[at] = name;
+        s.ListJctTypes[at] = COMPDATA::FindScenarioLineItem(line);
+        continue;
+      }
+      // A whole junction line has few empty fields; one of differences has mostly empty ones.
+      const std::size_t fourth = line.find(',', line.find(',', line.find(',', line.find(',') + 1) + 1) + 1);
+      if (fourth == std::string::npos || CommonStrings::IsRestOnlyCommas(line, static_cast<int>(fourth) + 2) ||
+          EmptyFields(line) * 2 > static_cast<std::size_t>(std::count(line.begin(), line.end(), ','))) {
+        return "scenario #" + std::to_string(i) + " (" + s.Name + ") changes junction " + std::to_string(tag) +
+               ", which the model does not hold";
+      }
+      s.AddTagNameToList(1, tag, name, COMPDATA::FindScenarioLineItem(line));
     }
   }
   return std::string();

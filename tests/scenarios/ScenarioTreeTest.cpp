@@ -236,6 +236,12 @@ TEST_F(ScenarioTreeTest, DamagedScenarioSectionsAreRefusedWithTheirReason) {
   ASSERT_NE(pipeSection, std::string::npos);
   const std::size_t ownLine = text.find("\r\n", pipeSection) + 2 + std::string("NumberOfPipes= 1\r\n").size();
   const std::string lineText = text.substr(ownLine, text.find("\r\n", ownLine) - ownLine);
+  const std::size_t jctSection = text.find("[JUNCTIONS -- SCENARIO #3 -- Slow pump]\r\nNumberOfJunctions= 1\r\n");
+  ASSERT_NE(jctSection, std::string::npos);
+  const std::size_t jctLine = text.find("\r\n", text.find("\r\n", jctSection) + 2) + 2;
+  std::string pumpLine = text.substr(jctLine, text.find("\r\n", jctLine) - jctLine);
+  const std::size_t numberAt = pumpLine.find(',') + 1;
+  const std::string unknownPump = pumpLine.substr(0, numberAt) + "999" + pumpLine.substr(pumpLine.find(',', numberAt));
   struct Case {
     const char* what;
     std::string damaged;
@@ -255,6 +261,7 @@ TEST_F(ScenarioTreeTest, DamagedScenarioSectionsAreRefusedWithTheirReason) {
        "names a parent scenario"},
       {"unknown pipe", replaced(lineText, "999" + lineText.substr(lineText.find(','))),
        "changes pipe 999, which the model does not hold"},
+      {"unknown junction", replaced(pumpLine, unknownPump), "changes junction 999, which the model does not hold"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
