@@ -252,11 +252,17 @@ void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenar
       out += "KBasefile #" + std::to_string(i) + "= " + s.KBaseOutputFileName + "\r\n";
     }
   }
-  out += "NextKBaseID= 1\r\n";
-  out += "Output Scenario Order= 0\r\n";
-  out += "Output Scenario Color= 0\r\n";
-  out += "Output Name Format= 0\r\n";
-  out += "Output Display Current= 0\r\n";
+  out += "NextKBaseID= " + std::to_string(NextKBaseFileID) + "\r\n";
+  std::string order = std::to_string(NumMSOutputScenarios());
+  std::string colours = order;
+  for (std::int16_t k = 1; k <= NumMSOutputScenarios(); ++k) {
+    order += "," + std::to_string(MSOutputScenarioIndex(k));
+    colours += "," + std::to_string(MSOutputScenarioColor(k));
+  }
+  out += "Output Scenario Order= " + order + "\r\n";
+  out += "Output Scenario Color= " + colours + "\r\n";
+  out += "Output Name Format= " + std::to_string(MSOutputNameFormat) + "\r\n";
+  out += "Output Display Current= " + std::to_string(MSOutputDispCurrent) + "\r\n";
   for (std::int16_t i = 1; i <= n; ++i) WriteScenarioToFile(out, i, i);
 }
 
@@ -348,8 +354,59 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
     if (lookup("Outfile #" + std::to_string(i))) Scenario(i)->TransientOutputFileName = value;
     Scenario(i)->KBaseOutputFileName = lookup("KBasefile #" + std::to_string(i)) ? value : "None";
   }
+  const auto readLong = [&](const std::string& key, std::int32_t fallback) {
+    std::int32_t number = fallback;
+    if (!lookup(key)) return fallback;
+    std::int32_t at = 1;
+    int status = 0;
+    READMOD::ReadNextLongField(value, at, 0, number, status);
+    return status == 0 ? number : fallback;
+  };
+  NextKBaseFileID = readLong("NextKBaseID", 1);
+  // The multiple-scenario output list: a count and that many scenario indexes, then as many
+  // colours; an index that names no scenario is skipped and the later entries move up.
+  const auto readList = [&](const std::string& key) {
+    std::vector<std::int32_t> numbers;
+    if (!lookup(key)) return numbers;
+    std::int32_t at = 1;
+    int status = 0;
+    std::int32_t count = 0;
+    READMOD::ReadNextLongField(value, at, 0, count, status);
+    const auto limit = static_cast<std::int32_t>(std::min<std::size_t>(value.size(), 32000));
+    for (std::int32_t k = 1; status == 0 && k <= count && k <= limit; ++k) {
+      std::int32_t number = 0;
+      READMOD::ReadNextLongField(value, at, 0, number, status);
+      if (status == 0) numbers.push_back(number);
+    }
+    return numbers;
+  };
+  ClearOutputScenarios();
+  for (const std::int32_t index : readList("Output Scenario Order")) {
+    if (index >= 1 && index <= NumScenarios()) AddOutputScenario(static_cast<std::int16_t>(index), 16777215);
+  }
+  const std::vector<std::int32_t> colours = readList("Output Scenario Color");
+  for (std::int16_t k = 1; k <= NumMSOutputScenarios() && static_cast<std::size_t>(k) <= colours.size(); ++k) {
+    msOutputColors_[static_cast<std::size_t>(k)] = colours[static_cast<std::size_t>(k - 1)];
+  }
+  MSOutputNameFormat = static_cast<std::int16_t>(std::clamp<std::int32_t>(readLong("Output Name Format", 0), 0, 1));
+  MSOutputDispCurrent = static_cast<std::int16_t>(std::clamp<std::int32_t>(readLong("Output Display Current", 1), 0, 2));
   if (allRequired && !message.empty()) return;
   message.clear();
+}
+
+std::string CScenarioManager::GetNextKBaseFileName(std::int16_t scenarioIndex) {
+  CScenario* scenario = Scenario(scenarioIndex);
+  if (scenario == nullptr) return std::string();
+  std::string model = GLOBAL::ModelFileName;
+  if (const std::size_t dot = model.rfind('.'); dot != std::string::npos) model.erase(dot);
+  // Every call uses up at least one number; a name whose file exists is passed over.
+  for (std::int32_t tries = 0; tries < 100000; ++tries) {
+    scenario->KBaseOutputFileName = model + "_" + std::to_string(NextKBaseFileID) + ".kbc";
+    ++NextKBaseFileID;
+    const std::string full = scenario->KBaseOutputFileNameFullPath();
+    if (full.empty() || !std::filesystem::exists(full)) break;
+  }
+  return scenario->KBaseOutputFileName;
 }
 
 std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
@@ -396,6 +453,10 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     message = "Damaged scenario section: " + damaged;
     return -1;
   }
+  // Files of other versions and products keep changed objects as whole lines.
+  const bool currentFormat =
+      (productCode == 1 || productCode == 11) && fileVersion == COMMON::VersionCodeToNumber();
+  if (!currentFormat) ConvertToDifferences();
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
   return 0;
 }
@@ -441,13 +502,22 @@ void CScenarioManager::ClearBatchFlag() {
 }
 
 void CScenarioManager::ClearDuplicateOutFiles() {
+  // A file that several scenarios name belongs to none of them: every one loses the name and
+  // the file is discarded (those scenarios have to be run again).
   for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    std::string& name = scenarios_[i]->TransientOutputFileName;
+    if (name.empty()) continue;
+    bool shared = false;
     for (std::size_t j = i + 1; j < scenarios_.size(); ++j) {
       std::string& later = scenarios_[j]->TransientOutputFileName;
-      if (!later.empty() && CommonStrings::ToUpper(later) == CommonStrings::ToUpper(scenarios_[i]->TransientOutputFileName)) {
+      if (!later.empty() && CommonStrings::ToUpper(later) == CommonStrings::ToUpper(name)) {
         later.clear();
+        shared = true;
       }
     }
+    if (!shared) continue;
+    CommonFiles::DeleteFileIfExists(scenarios_[i]->TransientOutputFileNameFullPath());
+    name.clear();
   }
 }
 

@@ -64,6 +64,12 @@ class CScenarioManager {
   // makes it that scenario's child.
   void ResetDataAsChildOf(std::int16_t scenarioIndex, std::int16_t newParentIndex);
 
+  // Every descendant of the scenario of the path follows a renumbered object, or drops its own
+  // lines of an object deleted there.
+  void ChangeChildrenTags(std::int16_t objType, const std::string& path, std::int16_t oldTag, std::int16_t newTag,
+                          const std::string& objName, std::int16_t jctType);
+  void RemoveChildrenTags(std::int16_t objType, const std::string& path, std::int16_t objTag);
+
   // ---- data lines and inheritance ----
   // Actions: 1 merge an own line over the parent's full line, 2 build the own line of a full
   // line (empty when nothing differs), 3 compare, 4 merge recording each value's scenario on the
@@ -129,6 +135,9 @@ class CScenarioManager {
   // The scenario sections of a sibling product's file (scenarios of full record lines): 0, or -1
   // when a section is missing.
   std::int16_t ReadAndConvertAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion);
+  // Turns every scenario's lines, as an older file keeps them, into the differences from its
+  // parent (the data each scenario shows stays the same).
+  void ConvertToDifferences();
   // Clears time-series file names that more than one scenario holds.
   void ClearDuplicateOutFiles();
   // Deletes the time-series files of the scenarios whose data is not marked saved.
@@ -155,6 +164,11 @@ class CScenarioManager {
   // reported and the stored results cleared.
   void ShowStoredResults();
 
+  // The number of the next cost-link output file name (1 when the model file names none).
+  std::int32_t NextKBaseFileID = 1;
+  // Gives a scenario the next free cost-link output file name (model name, "_", number, ".kbc")
+  // and returns it; every call uses up at least one number.
+  std::string GetNextKBaseFileName(std::int16_t scenarioIndex);
   // How the multiple-scenario output names a scenario: 0 its name only, 1 its full path.
   std::int16_t MSOutputNameFormat = 0;
   // The name of a scenario as the multiple-scenario output shows it; "" for no such scenario.

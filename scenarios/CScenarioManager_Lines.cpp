@@ -498,6 +498,20 @@ void CScenarioManager::StoreFullLines(std::int16_t scenarioIndex, const std::vec
                                       const std::vector<std::string>& jcts) {
   CScenario* s = Scenario(scenarioIndex);
   if (s == nullptr) return;
+  // Objects the scenario held and no longer holds: its descendants' own lines of them go too,
+  // so that no child keeps differences for an object that is gone.
+  {
+    std::unordered_map<std::int16_t, bool> now;
+    for (const std::string& line : pipes) now[COMPDATA::FindScenarioLineField(2, line)] = true;
+    for (std::size_t k = 1; k < s->ListPipeTags.size(); ++k) {
+      if (now.count(s->ListPipeTags[k]) == 0) RemoveChildrenTags(2, s->FullPath(), s->ListPipeTags[k]);
+    }
+    now.clear();
+    for (const std::string& line : jcts) now[COMPDATA::FindScenarioLineField(1, line)] = true;
+    for (std::size_t k = 1; k < s->ListJctTags.size(); ++k) {
+      if (now.count(s->ListJctTags[k]) == 0) RemoveChildrenTags(1, s->FullPath(), s->ListJctTags[k]);
+    }
+  }
   BuildParentData(scenarioIndex, false);
   if (s->DisconnectedFlag != 0 || s->Parent.empty() || (NumParentPipes() == 0 && NumParentJcts() == 0)) {
     s->SetPipeLines(pipes);

@@ -198,6 +198,21 @@ void CScenarioManager::DeleteScenario(const std::string& path) {
   }
 }
 
+void CScenarioManager::ChangeChildrenTags(std::int16_t objType, const std::string& path, std::int16_t oldTag,
+                                          std::int16_t newTag, const std::string& objName, std::int16_t jctType) {
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    CScenario& s = *Scenario(i);
+    if (IsScenarioADescendantOf(s.FullPath(), path)) s.ChangeScenarioJctPipe(objType, oldTag, newTag, objName, jctType);
+  }
+}
+
+void CScenarioManager::RemoveChildrenTags(std::int16_t objType, const std::string& path, std::int16_t objTag) {
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    CScenario& s = *Scenario(i);
+    if (IsScenarioADescendantOf(s.FullPath(), path)) s.RemoveScenarioJctPipe(objType, objTag);
+  }
+}
+
 void CScenarioManager::SwitchScenarioOrder(std::int16_t first, std::int16_t second) {
   if (Scenario(first) == nullptr || Scenario(second) == nullptr) return;
   const std::string currentPath = CurrentPathName();

@@ -14,6 +14,7 @@
 #include "common/GLOBAL.h"
 #include "files/DIALOG.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
@@ -171,13 +172,17 @@ TEST_F(ScenarioTreeTest, ChildrenKeepTheirChangesAndSeeTheBaseWhereTheyDoNotOver
 
 TEST_F(ScenarioTreeTest, DeletingInAChildLeavesTheParentWhole) {
   BuildTree();
-  Switch(child);
   const std::int32_t pipes = GLOBAL::NumPipes;
   const std::int16_t lastNumber = GLOBAL::PipeList[static_cast<std::size_t>(pipes)]->Number();
+  // The grandchild changes the pipe that the child then deletes.
+  GLOBAL::PipeList[static_cast<std::size_t>(pipes)]->SetName("Bypass");
+  Switch(child);
   GLOBAL::PipeList.pop_back();
   GLOBAL::NumPipes = pipes - 1;
   Switch(grandchild);
   EXPECT_EQ(GLOBAL::NumPipes, pipes - 1);  // the grandchild inherits the deletion
+  const CScenario& c2 = *Manager().Scenario(Manager().GetScenarioIndex(grandchild));
+  EXPECT_EQ(c2.FindScenarioArrayIndex(2, lastNumber), 0);  // its change to the pipe went with it
   Switch(base);
   EXPECT_EQ(GLOBAL::NumPipes, pipes);
   EXPECT_EQ(Pipe(lastNumber).Number(), lastNumber);
@@ -274,6 +279,80 @@ TEST_F(ScenarioTreeTest, DamagedScenarioSectionsAreRefusedWithTheirReason) {
     EXPECT_TRUE(reported) << (messages.empty() ? "no message" : messages.back());
     EXPECT_EQ(ReadAll(damaged), c.damaged);  // the file is left as it was
   }
+}
+
+TEST_F(ScenarioTreeTest, OlderFilesWithWholeLinesInChildrenReadAsDifferences) {
+  BuildTree();
+  Switch(child);
+  const std::string childPipe = Pipe(1).BuildData();
+  const std::int16_t lastNumber = GLOBAL::PipeList[static_cast<std::size_t>(GLOBAL::NumPipes)]->Number();
+  const std::string lastName = GLOBAL::PipeList[static_cast<std::size_t>(GLOBAL::NumPipes)]->Name();
+  Switch(base);
+  const fs::path saved = folder / "New.qrl";
+  ASSERT_TRUE(Save(saved));
+  std::string text = ReadAll(saved);
+  // The older layout: the child holds the changed pipe as a whole line and marks a deletion.
+  const std::string heading = "[PIPES -- SCENARIO #2 -- Larger main]\r\nNumberOfPipes= 1\r\n";
+  const std::size_t at = text.find(heading);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t lineAt = at + heading.size();
+  text.replace(at, text.find("\r\n", lineAt) - at,
+               "[PIPES -- SCENARIO #2 -- Larger main]\r\nNumberOfPipes= 2\r\n" + childPipe + "\r\nDELETED," +
+                   std::to_string(lastNumber) + "," + lastName);
+  const std::size_t version = text.find("VERSION 7.0 INPUT FILE");
+  ASSERT_EQ(version, 12u);
+  text.replace(version, 11, "VERSION 6.0");
+  const fs::path older = folder / "Older.qrl";
+  WriteAll(older, text);
+
+  ASSERT_EQ(Open(older), 0) << (messages.empty() ? "" : messages.back());
+  const CScenario& c1 = *Manager().Scenario(2);
+  ASSERT_EQ(c1.NumScenarioPipes(), 2);
+  EXPECT_EQ(COMPDATA::GetScenarioLineItem(2, c1.ScenarioPipeData(1)), "");  // the name is inherited
+  EXPECT_LT(c1.ScenarioPipeData(1).size(), childPipe.size());
+  const std::int32_t basePipes = GLOBAL::NumPipes;
+  Switch(grandchild);
+  EXPECT_EQ(GLOBAL::NumPipes, basePipes - 1);
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+  EXPECT_FLOAT_EQ(Pump().Speed, baseSpeed * 0.5f);
+}
+
+TEST_F(ScenarioTreeTest, MultipleScenarioOutputListSurvivesTheModelFile) {
+  BuildTree();
+  CScenarioManager& m = Manager();
+  m.AddOutputScenario(3, 0x00FF00, true);
+  m.AddOutputScenario(1, 0x0000FF);
+  m.MSOutputNameFormat = 1;
+  m.MSOutputDispCurrent = 2;
+  m.NextKBaseFileID = 7;
+  const fs::path saved = folder / "Output.qrl";
+  ASSERT_TRUE(Save(saved));
+  EXPECT_NE(ReadAll(saved).find("NextKBaseID= 7\r\nOutput Scenario Order= 2,3,1\r\nOutput Scenario Color= 2," +
+                                std::to_string(0x00FF00) + "," + std::to_string(0x0000FF) +
+                                "\r\nOutput Name Format= 1\r\nOutput Display Current= 2\r\n"),
+            std::string::npos);
+  ASSERT_EQ(Open(saved), 0);
+  ASSERT_EQ(Manager().NumMSOutputScenarios(), 2);
+  EXPECT_EQ(Manager().MSOutputScenarioIndex(1), 3);
+  EXPECT_EQ(Manager().MSOutputScenarioColor(2), 0x0000FF);
+  EXPECT_EQ(Manager().MSOutputNameFormat, 1);
+  EXPECT_EQ(Manager().MSOutputDispCurrent, 2);
+  // The next cost-link file name passes over a file that exists.
+  std::ofstream(folder / "Output_7.kbc") << "x";
+  EXPECT_EQ(Manager().GetNextKBaseFileName(2), "Output_8.kbc");
+  EXPECT_EQ(Manager().NextKBaseFileID, 9);
+  // A time-series file that two scenarios name is discarded for all of them.
+  std::ofstream(folder / "run.out") << "x";
+  Manager().Scenario(1)->TransientOutputFileName = "run.out";
+  Manager().Scenario(2)->TransientOutputFileName = "RUN.OUT";
+  Manager().Scenario(3)->TransientOutputFileName = "run.out";
+  Manager().ClearDuplicateOutFiles();
+  for (std::int16_t i = 1; i <= 3; ++i) EXPECT_EQ(Manager().Scenario(i)->TransientOutputFileName, "") << i;
+  EXPECT_FALSE(fs::exists(folder / "run.out"));
+  // Deleting a listed scenario drops its entry and the later entries move up.
+  Manager().DeleteScenario(grandchild);
+  ASSERT_EQ(Manager().NumMSOutputScenarios(), 1);
+  EXPECT_EQ(Manager().MSOutputScenarioIndex(1), 1);
 }
 
 TEST_F(ScenarioTreeTest, NamesCopiesRenamesAndDeletionsFollowTheTree) {
