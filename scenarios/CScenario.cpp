@@ -1,5 +1,7 @@
 #include "scenarios/CScenario.h"
 
+#include <algorithm>
+
 #include "common/CommonStrings.h"
 #include "files/CommonFiles.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -71,6 +73,144 @@ void CScenario::SetPipeLines(const std::vector<std::string>& lines) {
     ScenarioPipeTags.push_back(tag);
     if (tag != 0 && !ScenarioLineIsDeletion(line)) AddTagNameToList(2, tag, COMPDATA::GetScenarioLineItem(2, line), 0);
   }
+}
+
+void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
+  ChecklistFlags = source.ChecklistFlags;
+  AnalysisType = source.AnalysisType;
+  VRKAccess = source.VRKAccess;
+  SLRModel = source.SLRModel;
+  HPages = source.HPages;
+  VPages = source.VPages;
+  HSCValue = source.HSCValue;
+  VSCValue = source.VSCValue;
+  Zoom = source.Zoom;
+  BackgroundPicturePath = source.BackgroundPicturePath;
+  ParentBackgroundPicturePath = source.ParentBackgroundPicturePath;
+  SettingsLines = source.SettingsLines;
+  OutputLines = source.OutputLines;
+  FluidLines = source.FluidLines;
+  TransientLines = source.TransientLines;
+  KBaseOutputFileName = source.KBaseOutputFileName;
+  if (!withObjects) return;
+  ScenarioJctLines = source.ScenarioJctLines;
+  ScenarioJctTags = source.ScenarioJctTags;
+  ScenarioPipeLines = source.ScenarioPipeLines;
+  ScenarioPipeTags = source.ScenarioPipeTags;
+  ListPipeTags = source.ListPipeTags;
+  ListPipeNames = source.ListPipeNames;
+  ListJctTags = source.ListJctTags;
+  ListJctNames = source.ListJctNames;
+  ListJctTypes = source.ListJctTypes;
+}
+
+void CScenario::CopyArchiveDataFrom(const CScenario& source) {
+  NumArchiveSets = source.NumArchiveSets;
+  JctArchiveLines = source.JctArchiveLines;
+  PipeArchiveLines = source.PipeArchiveLines;
+  OptPipeArchiveLines = source.OptPipeArchiveLines;
+  CostJctArchiveLines = source.CostJctArchiveLines;
+  CostPipeArchiveLines = source.CostPipeArchiveLines;
+  VRKVariableArchiveLines = source.VRKVariableArchiveLines;
+  VRKGoalArchiveLines = source.VRKGoalArchiveLines;
+  GeneralDataArchive = source.GeneralDataArchive;
+  SpecialValveChange = source.SpecialValveChange;
+  GenOptDataArchive = source.GenOptDataArchive;
+  TransientJctExtrapolationArchive = source.TransientJctExtrapolationArchive;
+  TransientMessageArchive = source.TransientMessageArchive;
+  TransientMessageArchiveJctTag = source.TransientMessageArchiveJctTag;
+}
+
+void CScenario::SetObjectList(const std::vector<std::string>& pipes, const std::vector<std::string>& jcts) {
+  ListPipeTags.assign(1, 0);
+  ListPipeNames.assign(1, std::string());
+  ListJctTags.assign(1, 0);
+  ListJctNames.assign(1, std::string());
+  ListJctTypes.assign(1, 0);
+  for (const std::string& line : pipes) {
+    const std::int16_t tag = COMPDATA::FindScenarioLineField(2, line);
+    if (tag != 0) AddTagNameToList(2, tag, COMPDATA::GetScenarioLineItem(2, line), 0);
+  }
+  for (const std::string& line : jcts) {
+    const std::int16_t tag = COMPDATA::FindScenarioLineField(1, line);
+    if (tag != 0) {
+      AddTagNameToList(1, tag, COMPDATA::GetScenarioLineItem(1, line), COMPDATA::FindScenarioLineItem(line));
+    }
+  }
+}
+
+namespace {
+
+// The line with its object number replaced: a pipe's first field or a junction's second, after
+// a deletion mark.
+std::string ReplaceTagInScenarioLine(std::int16_t objType, const std::string& line, std::int16_t newTag) {
+  std::size_t start = 0;
+  if (ScenarioLineIsDeletion(line)) {
+    start = line.find(',');
+    if (start == std::string::npos) return line;
+    ++start;
+  }
+  if (objType == 1) {
+    start = line.find(',', start);
+    if (start == std::string::npos) return line;
+    ++start;
+  }
+  const std::size_t end = line.find(',', start);
+  return line.substr(0, start) + std::to_string(newTag) + (end == std::string::npos ? "" : line.substr(end));
+}
+
+}  // namespace
+
+void CScenario::ChangeScenarioJctPipe(std::int16_t objType, std::int16_t oldTag, std::int16_t newTag,
+                                      const std::string& objName, std::int16_t objJctType) {
+  if (objType != 1 && objType != 2) return;
+  std::vector<std::string>& lines = objType == 1 ? ScenarioJctLines : ScenarioPipeLines;
+  std::vector<std::int16_t>& tags = objType == 1 ? ScenarioJctTags : ScenarioPipeTags;
+  for (std::size_t i = 1; i < tags.size(); ++i) {
+    if (tags[i] != oldTag) continue;
+    tags[i] = newTag;
+    lines[i] = ReplaceTagInScenarioLine(objType, lines[i], newTag);
+  }
+  std::vector<std::int16_t>& list = objType == 1 ? ListJctTags : ListPipeTags;
+  const auto at = std::find(list.begin() + 1, list.end(), oldTag);
+  if (at == list.end()) return;
+  const auto index = static_cast<std::size_t>(at - list.begin());
+  list.erase(at);
+  (objType == 1 ? ListJctNames : ListPipeNames).erase((objType == 1 ? ListJctNames : ListPipeNames).begin() +
+                                                       static_cast<std::ptrdiff_t>(index));
+  if (objType == 1) ListJctTypes.erase(ListJctTypes.begin() + static_cast<std::ptrdiff_t>(index));
+  AddTagNameToList(objType, newTag, objName, objJctType);
+}
+
+void CScenario::RemoveScenarioJctPipe(std::int16_t objType, std::int16_t objTag) {
+  if (objType != 1 && objType != 2) return;
+  std::vector<std::string>& lines = objType == 1 ? ScenarioJctLines : ScenarioPipeLines;
+  std::vector<std::int16_t>& tags = objType == 1 ? ScenarioJctTags : ScenarioPipeTags;
+  for (std::size_t i = tags.size(); i-- > 1;) {
+    if (tags[i] != objTag) continue;
+    tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(i));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  std::vector<std::int16_t>& list = objType == 1 ? ListJctTags : ListPipeTags;
+  const auto at = std::find(list.begin() + 1, list.end(), objTag);
+  if (at == list.end()) return;
+  const auto index = static_cast<std::ptrdiff_t>(at - list.begin());
+  list.erase(at);
+  if (objType == 1) {
+    ListJctNames.erase(ListJctNames.begin() + index);
+    ListJctTypes.erase(ListJctTypes.begin() + index);
+  } else {
+    ListPipeNames.erase(ListPipeNames.begin() + index);
+  }
+}
+
+std::int16_t CScenario::FindScenarioArrayIndex(std::int16_t objType, std::int16_t tag) const {
+  if (objType != 1 && objType != 2) return 0;
+  const std::vector<std::int16_t>& tags = objType == 1 ? ScenarioJctTags : ScenarioPipeTags;
+  for (std::size_t i = 1; i < tags.size(); ++i) {
+    if (tags[i] == tag) return static_cast<std::int16_t>(i);
+  }
+  return 0;
 }
 
 void CScenario::AddTagNameToList(std::int16_t objType, std::int16_t tag, const std::string& name,

@@ -86,6 +86,20 @@ class CScenario {
   // list from them: every line but a deletion mark names an object present in the scenario.
   void SetJctLines(const std::vector<std::string>& lines);
   void SetPipeLines(const std::vector<std::string>& lines);
+  // Copies another scenario's settings groups, display state and output file names, with its
+  // own pipe and junction lines when withObjects; name, parent and notes stay.
+  void CopyMeFrom(const CScenario& source, bool withObjects);
+  // Copies another scenario's archived results.
+  void CopyArchiveDataFrom(const CScenario& source);
+  // Rebuilds the object list from the scenario's full pipe and junction lines.
+  void SetObjectList(const std::vector<std::string>& pipes, const std::vector<std::string>& jcts);
+  // Renumbers an object of type 1 or 2 in the own lines (deletion marks included) and the list.
+  void ChangeScenarioJctPipe(std::int16_t objType, std::int16_t oldTag, std::int16_t newTag,
+                             const std::string& objName, std::int16_t objJctType);
+  // Removes an object's own lines and list entry.
+  void RemoveScenarioJctPipe(std::int16_t objType, std::int16_t objTag);
+  // The own line of an object of type 1 (junctions) or 2 (pipes); 0 when it has none.
+  std::int16_t FindScenarioArrayIndex(std::int16_t objType, std::int16_t tag) const;
 
   // The section contents: "NumberOfJunctions= " / "NumberOfPipes= " and the own lines, CR LF
   // ended.

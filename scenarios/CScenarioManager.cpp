@@ -126,10 +126,10 @@ bool CScenarioManager::AddScenario(const std::string& name, const std::string& p
   scenario->Notes = notes;
   scenario->DisconnectedFlag = disconnected;
   scenario->IncludeInBatchFile = includeInBatch;
-  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
-    if (CommonStrings::ToUpper(scenarios_[i]->FullPath()) == CommonStrings::ToUpper(scenario->FullPath())) {
-      return false;
-    }
+  if (GetScenarioIndex(scenario->FullPath()) != 0) {
+    COMMON::ShowMessage("The scenario name: " + name + " is already in use.\r\nPlease choose another name",
+                        COMMON::kMsgExclamation);
+    return false;
   }
   scenarios_.push_back(std::move(scenario));
   return true;
@@ -140,35 +140,32 @@ void CScenarioManager::UpdateCurrentScenario() {
   if (!scenario) return;
   scenario->UpdateScenarioRecords();
   std::vector<std::string> pipes;
+  pipes.reserve(static_cast<std::size_t>(std::max<std::int32_t>(GLOBAL::NumPipes, 0)));
   for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
     const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
     if (pipe) pipes.push_back(pipe->BuildData());
   }
-  scenario->SetPipeLines(pipes);
   std::vector<std::string> jcts;
   for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
     CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
     if (jct) jcts.push_back(jct->BuildData(false));
   }
-  scenario->SetJctLines(jcts);
+  StoreFullLines(current_, pipes, jcts);
 }
 
 std::string CScenarioManager::SetScenario(const std::string& path) {
-  std::int16_t found = 0;
-  for (std::size_t i = 1; i < scenarios_.size(); ++i) {
-    if (CommonStrings::ToUpper(scenarios_[i]->FullPath()) == CommonStrings::ToUpper(path)) {
-      found = static_cast<std::int16_t>(i);
-      break;
-    }
-  }
-  if (found == 0) return "Can't find scenario " + path;
-  current_ = found;
+  const std::int16_t found = GetScenarioIndex(path);
+  if (found == 0) return "False";
+  SetCurrentPath(path);
   CScenario& scenario = *scenarios_[static_cast<std::size_t>(found)];
   scenario.BuildScenarioUDTs(*this, true);
   const std::string recordsError = scenario.LoadScenarioRecords();
   if (!recordsError.empty()) return recordsError;
+  std::vector<std::string> pipeLines, jctLines;
+  GetFullLines(found, pipeLines, jctLines);
+  scenario.SetObjectList(pipeLines, jctLines);
   WORKMOD::ClearWorkspaceObjects();
-  const std::int16_t numPipes = scenario.NumScenarioPipes();
+  const auto numPipes = static_cast<std::int16_t>(std::min<std::size_t>(pipeLines.size(), 32000));
   GLOBAL::PipeList.clear();
   GLOBAL::PipeList.resize(static_cast<std::size_t>(numPipes) + 1);
   GLOBAL::PipeList[0] = std::make_unique<CPipe>();
@@ -178,16 +175,16 @@ std::string CScenarioManager::SetScenario(const std::string& path) {
     for (std::int16_t i = 1; i <= numPipes; ++i) {
       auto pipe = std::make_unique<CPipe>();
       pipe->PipeIndex = i;
-      pipe->ParseData(scenario.ScenarioPipeData(i));
+      pipe->ParseData(pipeLines[static_cast<std::size_t>(i - 1)]);
       GLOBAL::PipeList[static_cast<std::size_t>(i)] = std::move(pipe);
     }
   }
-  const std::int16_t numJcts = scenario.NumScenarioJcts();
+  const auto numJcts = static_cast<std::int16_t>(std::min<std::size_t>(jctLines.size(), 32000));
   for (std::int16_t i = 1; i <= numJcts; ++i) {
     GLOBAL::NumJcts = i;
     std::int16_t type = 0;
     std::int16_t status = 0;
-    const std::string line = scenario.ScenarioJctData(i);
+    const std::string& line = jctLines[static_cast<std::size_t>(i - 1)];
     COMPDATA::CreateJctFromDataString(line, i, type, 0, status);
     std::string reason;
     if (status != 0 || !GLOBAL::JctList[static_cast<std::size_t>(i)]->ParseData(line, false, 0.0f, &reason)) {
@@ -255,11 +252,17 @@ void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenar
       out += "KBasefile #" + std::to_string(i) + "= " + s.KBaseOutputFileName + "\r\n";
     }
   }
-  out += "NextKBaseID= 1\r\n";
-  out += "Output Scenario Order= 0\r\n";
-  out += "Output Scenario Color= 0\r\n";
-  out += "Output Name Format= 0\r\n";
-  out += "Output Display Current= 0\r\n";
+  out += "NextKBaseID= " + std::to_string(NextKBaseFileID) + "\r\n";
+  std::string order = std::to_string(NumMSOutputScenarios());
+  std::string colours = order;
+  for (std::int16_t k = 1; k <= NumMSOutputScenarios(); ++k) {
+    order += "," + std::to_string(MSOutputScenarioIndex(k));
+    colours += "," + std::to_string(MSOutputScenarioColor(k));
+  }
+  out += "Output Scenario Order= " + order + "\r\n";
+  out += "Output Scenario Color= " + colours + "\r\n";
+  out += "Output Name Format= " + std::to_string(MSOutputNameFormat) + "\r\n";
+  out += "Output Display Current= " + std::to_string(MSOutputDispCurrent) + "\r\n";
   for (std::int16_t i = 1; i <= n; ++i) WriteScenarioToFile(out, i, i);
 }
 
@@ -351,8 +354,59 @@ void CScenarioManager::ScenarioManagerRead(std::int32_t productCode, float fileV
     if (lookup("Outfile #" + std::to_string(i))) Scenario(i)->TransientOutputFileName = value;
     Scenario(i)->KBaseOutputFileName = lookup("KBasefile #" + std::to_string(i)) ? value : "None";
   }
+  const auto readLong = [&](const std::string& key, std::int32_t fallback) {
+    std::int32_t number = fallback;
+    if (!lookup(key)) return fallback;
+    std::int32_t at = 1;
+    int status = 0;
+    READMOD::ReadNextLongField(value, at, 0, number, status);
+    return status == 0 ? number : fallback;
+  };
+  NextKBaseFileID = readLong("NextKBaseID", 1);
+  // The multiple-scenario output list: a count and that many scenario indexes, then as many
+  // colours; an index that names no scenario is skipped and the later entries move up.
+  const auto readList = [&](const std::string& key) {
+    std::vector<std::int32_t> numbers;
+    if (!lookup(key)) return numbers;
+    std::int32_t at = 1;
+    int status = 0;
+    std::int32_t count = 0;
+    READMOD::ReadNextLongField(value, at, 0, count, status);
+    const auto limit = static_cast<std::int32_t>(std::min<std::size_t>(value.size(), 32000));
+    for (std::int32_t k = 1; status == 0 && k <= count && k <= limit; ++k) {
+      std::int32_t number = 0;
+      READMOD::ReadNextLongField(value, at, 0, number, status);
+      if (status == 0) numbers.push_back(number);
+    }
+    return numbers;
+  };
+  ClearOutputScenarios();
+  for (const std::int32_t index : readList("Output Scenario Order")) {
+    if (index >= 1 && index <= NumScenarios()) AddOutputScenario(static_cast<std::int16_t>(index), 16777215);
+  }
+  const std::vector<std::int32_t> colours = readList("Output Scenario Color");
+  for (std::int16_t k = 1; k <= NumMSOutputScenarios() && static_cast<std::size_t>(k) <= colours.size(); ++k) {
+    msOutputColors_[static_cast<std::size_t>(k)] = colours[static_cast<std::size_t>(k - 1)];
+  }
+  MSOutputNameFormat = static_cast<std::int16_t>(std::clamp<std::int32_t>(readLong("Output Name Format", 0), 0, 1));
+  MSOutputDispCurrent = static_cast<std::int16_t>(std::clamp<std::int32_t>(readLong("Output Display Current", 1), 0, 2));
   if (allRequired && !message.empty()) return;
   message.clear();
+}
+
+std::string CScenarioManager::GetNextKBaseFileName(std::int16_t scenarioIndex) {
+  CScenario* scenario = Scenario(scenarioIndex);
+  if (scenario == nullptr) return std::string();
+  std::string model = GLOBAL::ModelFileName;
+  if (const std::size_t dot = model.rfind('.'); dot != std::string::npos) model.erase(dot);
+  // Every call uses up at least one number; a name whose file exists is passed over.
+  for (std::int32_t tries = 0; tries < 100000; ++tries) {
+    scenario->KBaseOutputFileName = model + "_" + std::to_string(NextKBaseFileID) + ".kbc";
+    ++NextKBaseFileID;
+    const std::string full = scenario->KBaseOutputFileNameFullPath();
+    if (full.empty() || !std::filesystem::exists(full)) break;
+  }
+  return scenario->KBaseOutputFileName;
 }
 
 std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode,
@@ -392,6 +446,17 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     s.SetPipeLines(lines);
     ReadScenarioArchives(file, i);
   }
+  // A tree whose parents are missing or loop, or a child line for an object that no ancestor
+  // holds, is refused whole rather than loaded with scenarios dropped. The check also gives
+  // every scenario the list of the objects present in it, inherited ones included.
+  if (const std::string damaged = CheckScenarioTree(); !damaged.empty()) {
+    message = "Damaged scenario section: " + damaged;
+    return -1;
+  }
+  // Files of other versions and products keep changed objects as whole lines.
+  const bool currentFormat =
+      (productCode == 1 || productCode == 11) && fileVersion == COMMON::VersionCodeToNumber();
+  if (!currentFormat) ConvertToDifferences();
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
   return 0;
 }
@@ -437,13 +502,22 @@ void CScenarioManager::ClearBatchFlag() {
 }
 
 void CScenarioManager::ClearDuplicateOutFiles() {
+  // A file that several scenarios name belongs to none of them: every one loses the name and
+  // the file is discarded (those scenarios have to be run again).
   for (std::size_t i = 1; i < scenarios_.size(); ++i) {
+    std::string& name = scenarios_[i]->TransientOutputFileName;
+    if (name.empty()) continue;
+    bool shared = false;
     for (std::size_t j = i + 1; j < scenarios_.size(); ++j) {
       std::string& later = scenarios_[j]->TransientOutputFileName;
-      if (!later.empty() && CommonStrings::ToUpper(later) == CommonStrings::ToUpper(scenarios_[i]->TransientOutputFileName)) {
+      if (!later.empty() && CommonStrings::ToUpper(later) == CommonStrings::ToUpper(name)) {
         later.clear();
+        shared = true;
       }
     }
+    if (!shared) continue;
+    CommonFiles::DeleteFileIfExists(scenarios_[i]->TransientOutputFileNameFullPath());
+    name.clear();
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// CScenarioManager: the model's scenario tree (so far the base scenario only), the
-// "[SCENARIO MANAGER]" block of the model file with every scenario's pipe and junction
-// sections, and the move of record lines between the current scenario and the live pipe and
-// junction objects.
+// CScenarioManager: the model's scenario tree under the base scenario, the parent data that a
+// child's own lines are laid over, the "[SCENARIO MANAGER]" block of the model file with every
+// scenario's sections, and the move of record lines between the current scenario and the live
+// pipe and junction objects.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,79 @@ class CScenarioManager {
   CScenario* ActiveScenario() const { return Scenario(current_); }
   // The index of the scenario with that full path (exact); 0 when there is none.
   std::int16_t GetScenarioIndex(const std::string& path) const;
+  // The scenario that was current before the last change of scenario ("" for none).
+  std::string PreviousPathName;
+  // Depth of the current scenario: the number of "/" in its path.
+  std::int16_t Generation() const;
+
+  // ---- the tree ----
+  // Position of the disconnect tag " (*)" when it ends the name (1-based), else 0.
+  static std::int32_t FindDisconnectTagInName(const std::string& name);
+  // True when the scenario of the first path lies below the one of the second.
+  bool IsScenarioADescendantOf(const std::string& path, const std::string& checkPath) const;
+  // Steps up from a scenario (1 parent, 2 grandparent ...); "" and 0 when a step fails.
+  void GetScenarioAncestor(std::int16_t refIndex, std::int16_t position, std::string& ancestorPath,
+                           std::int16_t& ancestorIndex) const;
+  // True when the previous scenario still exists (a stale previous path is forgotten).
+  bool LastScenarioExists();
+  // The name under which a new or copied scenario goes under a parent: "Name", "Name(2)" ...,
+  // the disconnect tag kept at the end.
+  std::string MakeUniqueScenarioName(const std::string& name, const std::string& parentPath) const;
+  // Copies a scenario (by positive index with its own lines, by negated index without them and
+  // named newName) under a parent, with its descendants when includeChildren; the new index, 0
+  // when none was added.
+  std::int16_t CloneScenario(std::int16_t childIndex, const std::string& newParentPath, bool includeChildren,
+                             const std::string& newName);
+  // Gives a scenario another name; its sub-tree moves to the new paths. True when refused (the
+  // index is out of range, the name empty or unchanged, or the path in use).
+  bool RenameScenario(std::int16_t index, const std::string& newName, bool forceRename);
+  // Removes one scenario (its descendants are the caller's to remove first).
+  void DeleteScenario(const std::string& path);
+  // Exchanges two list entries (display order among siblings).
+  void SwitchScenarioOrder(std::int16_t first, std::int16_t second);
+  // Moves a scenario up under its grandparent with its own lines rebuilt as differences from it.
+  void PromoteChild(std::int16_t childIndex);
+  // Rebuilds a scenario's own lines as differences from another scenario (0: full lines) and
+  // makes it that scenario's child.
+  void ResetDataAsChildOf(std::int16_t scenarioIndex, std::int16_t newParentIndex);
+
+  // Every descendant of the scenario of the path follows a renumbered object, or drops its own
+  // lines of an object deleted there.
+  void ChangeChildrenTags(std::int16_t objType, const std::string& path, std::int16_t oldTag, std::int16_t newTag,
+                          const std::string& objName, std::int16_t jctType);
+  void RemoveChildrenTags(std::int16_t objType, const std::string& path, std::int16_t objTag);
+
+  // ---- data lines and inheritance ----
+  // Actions: 1 merge an own line over the parent's full line, 2 build the own line of a full
+  // line (empty when nothing differs), 3 compare, 4 merge recording each value's scenario on the
+  // scratch pipe or template junction.
+  static std::string BuildPipeScenarioData(int actionType, const std::string& parentString,
+                                           const std::string& scenarioString, const std::string& scenarioName,
+                                           bool convertingData, std::int32_t origFileAppNum, float origFileVer);
+  static std::string BuildJctScenarioData(int actionType, const std::string& parentString,
+                                          const std::string& scenarioString, const std::string& scenarioName);
+  // The parent data: the merged full lines of the scenario's ancestors (with its own lines when
+  // buildDataForThisScenario).
+  void BuildParentData(std::int16_t scenarioIndex, bool buildDataForThisScenario);
+  std::int16_t NumParentPipes() const { return static_cast<std::int16_t>(parentPipes_.Tags.size() - 1); }
+  std::int16_t NumParentJcts() const { return static_cast<std::int16_t>(parentJcts_.Tags.size() - 1); }
+  std::int16_t FindParentArrayIndex(std::int16_t objType, std::int16_t objTag) const;
+  void GetParentPipeInfo(std::int16_t index, std::int16_t& tag, std::string& line) const;
+  void GetParentJctInfo(std::int16_t index, std::int16_t& tag, std::string& line) const;
+  // Resolves one object as the scenario sees it into the scratch pipe (slot 0) or the template
+  // junction, with the scenario that set each value.
+  void SetPipeDataOrigin(std::int16_t scenarioIndex, std::int16_t pipeNumber);
+  void SetJctDataOrigin(std::int16_t scenarioIndex, std::int16_t jctNumber);
+  // The full pipe and junction lines of a scenario: its ancestors' lines with its own laid over.
+  void GetFullLines(std::int16_t scenarioIndex, std::vector<std::string>& pipes, std::vector<std::string>& jcts);
+  // Stores full lines into a scenario as its own lines: whole for the base or a disconnected
+  // scenario, else the differences from its ancestors with deletion marks.
+  void StoreFullLines(std::int16_t scenarioIndex, const std::vector<std::string>& pipes,
+                      const std::vector<std::string>& jcts);
+  // The scenario's sections refused when read: a parent that names no scenario, a loop in the
+  // tree, or an own line of a child for an object its ancestors do not hold that is no full
+  // line. "" when the tree is sound.
+  std::string CheckScenarioTree();
   // The scenario active when the model was saved ("Starting Scenario").
   std::int16_t InitialScenarioNum = 1;
 
@@ -38,9 +112,13 @@ class CScenarioManager {
 
   // Writes the live pipes and junctions back into the current scenario's lines.
   void UpdateCurrentScenario();
-  // Makes the scenario of the path current and builds its pipes and junctions from its lines.
-  // "" on success, else what failed.
+  // Makes the scenario of the path current and builds its pipes and junctions from its merged
+  // lines. "" on success, "False" for no such scenario, else what failed.
   std::string SetScenario(const std::string& path);
+  // The user's switch: the working model is stored into the current scenario first, then the
+  // scenario of the path is loaded ("" on success, else what failed; on failure the previous
+  // scenario, or the base scenario, is loaded again).
+  std::string LoadNewScenario(const std::string& path);
 
   // The block lines after the "[SCENARIO MANAGER]" heading and every scenario's sections.
   void SaveScenarioManager(std::string& out, bool saveLastScenario);
@@ -57,6 +135,9 @@ class CScenarioManager {
   // The scenario sections of a sibling product's file (scenarios of full record lines): 0, or -1
   // when a section is missing.
   std::int16_t ReadAndConvertAllScenarios(READMOD::KeywordFile& file, std::int32_t productCode, float fileVersion);
+  // Turns every scenario's lines, as an older file keeps them, into the differences from its
+  // parent (the data each scenario shows stays the same).
+  void ConvertToDifferences();
   // Clears time-series file names that more than one scenario holds.
   void ClearDuplicateOutFiles();
   // Deletes the time-series files of the scenarios whose data is not marked saved.
@@ -83,6 +164,11 @@ class CScenarioManager {
   // reported and the stored results cleared.
   void ShowStoredResults();
 
+  // The number of the next cost-link output file name (1 when the model file names none).
+  std::int32_t NextKBaseFileID = 1;
+  // Gives a scenario the next free cost-link output file name (model name, "_", number, ".kbc")
+  // and returns it; every call uses up at least one number.
+  std::string GetNextKBaseFileName(std::int16_t scenarioIndex);
   // How the multiple-scenario output names a scenario: 0 its name only, 1 its full path.
   std::int16_t MSOutputNameFormat = 0;
   // The name of a scenario as the multiple-scenario output shows it; "" for no such scenario.
@@ -117,6 +203,21 @@ class CScenarioManager {
   }
 
  private:
+  // Full lines by object number, 1-based in order of first appearance.
+  struct LineSet {
+    std::vector<std::int16_t> Tags{0};
+    std::vector<std::string> Lines{std::string()};
+    std::unordered_map<std::int16_t, std::size_t> Index;
+    void Clear();
+    // Lays a scenario's own line over the set (a deletion mark removes the object; the last
+    // entry takes its place).
+    void Merge(std::int16_t objType, const std::string& line);
+  };
+  // The scenarios whose own lines make up a scenario's data, root first; a disconnected
+  // scenario on the way starts the chain afresh.
+  std::vector<std::int16_t> AncestorChain(std::int16_t scenarioIndex, bool includeScenario) const;
+  void SetCurrentPath(const std::string& path);
+  LineSet parentPipes_, parentJcts_;
   std::vector<std::unique_ptr<CScenario>> scenarios_;  // slot 0 unused
   std::vector<std::int16_t> selected_;
   std::vector<std::int16_t> msOutputOrder_{0};           // slot 0 unused
