@@ -43,6 +43,7 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
@@ -263,6 +264,7 @@ void MDI_Form::OnLoad() {
   workspaceForm_ = std::make_unique<WorkspaceForm>(backend(), this);
   addChild(*workspaceForm_, true);
   workspaceForm_->load();
+  PipeForm::InstallOpener(backend());
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });
   outputForm_ = std::make_unique<OutputForm>(backend(), this);

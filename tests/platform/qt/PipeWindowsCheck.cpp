@@ -1,0 +1,46 @@
+// The pipe window in its main states, for the check every window passes (WindowCheck.h): each
+// page it offers, with a library pipe and with a pipe whose dimensions are typed.
+#include <memory>
+
+#include "model/COMPDATA.h"
+#include "model/database/CUSTOM.h"
+#include "tests/platform/qt/WindowCheck.h"
+#include "windows/pipe/PipeForm.h"
+
+namespace {
+
+// The window on a new pipe, optionally of a library material, showing one page.
+std::unique_ptr<ui::Form> PipeWindow(ui::Backend& b, int tab, bool library, std::int16_t propertyVariation = 0) {
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+  COMPDATA::SysProps.PropertyVariation = propertyVariation;
+  auto f = std::make_unique<PipeForm>(b);
+  f->load();
+  COMPDATA::SysProps.PropertyVariation = 0;
+  if (library) {
+    f->CMB_Material.setListIndex(f->CMB_Material.findItem("Steel"));
+    f->CMB_Size.setListIndex(f->CMB_Size.findItem("2 inch"));
+  } else {
+    f->CMB_Material.setListIndex(0);
+    f->TXT_InnerDiameter.setText("6");
+  }
+  f->TXT_Length.setText("250");
+  f->TAB_Specs.setTab(tab);
+  if (tab == PipeForm::kTabOptional) {
+    f->CHK_UsePipeElev.setValue(1);
+    f->CMB_NumIntermediateElevations.setListIndex(1);
+  }
+  return f;
+}
+
+const WindowRegistration kPipeWindows{{
+    {"PipeForm-Model", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, false); }},
+    {"PipeForm-ModelLibrary", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, true); }},
+    {"PipeForm-Fittings", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabFittings, true); }},
+    {"PipeForm-HeatTransfer", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabHeat, true, 2); }},
+    {"PipeForm-Optional", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabOptional, true); }},
+    {"PipeForm-Notes", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabNotes, true); }},
+    {"PipeForm-Status", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabStatus, true); }},
+}};
+
+}  // namespace

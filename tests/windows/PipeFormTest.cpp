@@ -1,0 +1,288 @@
+// The pipe window on the road an engineer takes: a pipe drawn on the Workspace between two
+// reservoirs, double-clicked, given its material, size, type, friction, length, fittings,
+// elevations and heat transfer through the window's controls, accepted, saved and opened again.
+// Cancel leaves the pipe as it was, and OK refuses impossible entries with the field at fault
+// focused.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "windows/pipe/PipeForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+class PipeWindowTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    ws = main->WorkspaceWindow();
+    ASSERT_NE(ws, nullptr);
+    ws->setWindowState(ui::WindowState::Normal);
+    main->Dispatch(1801);
+    COMPDATA::WorkspacePrefs.SnapToGrid = true;
+    COMPDATA::WorkspacePrefs.GridSize = 2;
+    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
+    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    // Two reservoirs joined by pipe 1.
+    Drop(2, 960, 960);
+    Drop(2, 4800, 960);
+    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 960, 960);
+    h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 2800, 960);
+    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+    h.advance(std::chrono::seconds(1));
+    ASSERT_EQ(GLOBAL::NumPipes, 1);
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+  void Drop(std::int16_t type, float x, float y) {
+    h.user().mouseDown(ws->IMG_Toolbox[type], ui::LeftButton, 0, 0);
+    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
+  }
+  // Double-clicks pipe 1 on the Workspace and lets the handler work the window.
+  void OpenPipe(std::function<void(PipeForm&, User&)> handler) {
+    h.onModal<PipeForm>(std::move(handler));
+    h.router().dblClick(ws->PIC_Workspace, 2880, 960);
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+  }
+  static CPipe& Pipe1() { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))]; }
+
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+  WorkspaceForm* ws = nullptr;
+};
+
+TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {
+  // A model with an energy balance offers the heat transfer page.
+  COMPDATA::SysProps.PropertyVariation = 2;
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CurrentPipeIndex, 1);
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "1");
+    EXPECT_EQ(f.LBL_ConnectedJct[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedJct[1].caption(), "2");
+    u.type(f.CMB_Name, "Main Header");
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_Type, "40");
+    // The library's inner diameter, shown read-only.
+    EXPECT_FLOAT_EQ(CommonNumbers::ParseSingleValue(f.TXT_InnerDiameter.text()) *
+                        (f.CMB_InnerDiameterUnits.text() == "inches" ? 1.0f : 0.0f),
+                    2.067f);
+    EXPECT_TRUE(f.TXT_InnerDiameter.readOnly);
+    // The friction typed by the user instead of the material's data set.
+    u.click(f.OPT_FrictionDatabase[0]);
+    u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+    u.type(f.TXT_Friction, "130");
+    u.type(f.TXT_Length, "250");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    u.type(f.TXT_TotalLosses, "2.5");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.type(f.TXT_TAmb, "150");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.CHK_UsePipeElev);
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.select(f.CMB_NumIntermediateElevations, "2");
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 1, "100"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "10"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 1, "50"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 2, "20"));
+    // The last point takes the rest of the length.
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(3, 1), "100");
+    u.click(f.OPT_SpecialCondition[1]);
+    u.type(f.TXT_ParallelPipes, "2");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "Runs under the road");
+    h.expectMessage("Do you want to display the pipe name on the Workspace?", ui::MsgYes);
+    u.click(f.BTN_OK);
+  });
+  {
+    const CPipe& p = Pipe1();
+    EXPECT_EQ(p.Material, "Steel");
+    EXPECT_FALSE(GLOBAL::DataSaved);
+    EXPECT_EQ(PipeForm::PreviousPipeNumber, 1);
+    (void)p;
+  }
+
+  const fs::path file = fs::path(std::getenv("RUREVUV_HOME")) / "pipe window.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  ASSERT_TRUE(fs::exists(file));
+  main->Dispatch(1001);
+  ASSERT_EQ(GLOBAL::NumPipes, 0);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+
+  const CPipe& p = Pipe1();
+  EXPECT_EQ(p.Name(), "Main Header");
+  EXPECT_TRUE(p.IsTextShownOnWksp(2));
+  EXPECT_EQ(p.Material, "Steel");
+  EXPECT_EQ(p.Size, "2 inch");
+  EXPECT_EQ(p.MaterialType, "40");
+  EXPECT_EQ(p.Geometry(), 0);
+  EXPECT_NEAR(p.ID() * (p.IDUnits() == "inches" ? 1.0 : 0.0), 2.067, 1e-4);
+  EXPECT_EQ(p.RoughnessType(), 3);
+  EXPECT_FLOAT_EQ(p.Roughness(), 130.0f);
+  EXPECT_EQ(p.RoughnessDB(), "None");
+  EXPECT_EQ(p.LengthUnits(), "feet");
+  EXPECT_EQ(p.ElevationUnits(), "feet");
+  ASSERT_EQ(p.NumLengthSegments(), 3);
+  EXPECT_FLOAT_EQ(p.LengthTotal(), 250.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentLength(1), 100.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentEndElev(1), 10.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentLength(2), 50.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentEndElev(2), 20.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentLength(3), 100.0f);
+  EXPECT_FLOAT_EQ(p.Losses, 2.5f);
+  EXPECT_EQ(p.PipeLossString(), "800:1:2.5:-1");
+  EXPECT_EQ(p.HeatTransferModel, 1);
+  EXPECT_FLOAT_EQ(p.AmbientTemperature(), 150.0f);
+  EXPECT_EQ(p.AmbientTemperatureUnits(), "deg. F");
+  EXPECT_EQ(p.SpecialCondition(), 1);
+  EXPECT_EQ(p.NumParallelPipes(), 2);
+  EXPECT_NE(p.Notes.find("Runs under the road"), std::string::npos);
+
+  // The window opened again shows what was stored.
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_Name.text(), "Main Header");
+    EXPECT_EQ(f.CMB_Material.text(), "Steel");
+    EXPECT_EQ(f.CMB_Size.text(), "2 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "40");
+    EXPECT_TRUE(f.OPT_FrictionDatabase[0].value());
+    EXPECT_EQ(f.CMB_FrictionType.text(), "Hazen-Williams Factor");
+    EXPECT_EQ(f.TXT_Friction.text(), "130");
+    EXPECT_EQ(f.TXT_Length.text(), "250");
+    EXPECT_EQ(f.TXT_TotalLosses.text(), "2.50");
+    EXPECT_EQ(f.CMB_HeatTransferModel.text(), "Isothermal");
+    EXPECT_EQ(f.TXT_TAmb.text(), "150");
+    EXPECT_EQ(f.CHK_UsePipeElev.value(), 1);
+    EXPECT_EQ(f.CMB_NumIntermediateElevations.text(), "2");
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(2, 1), "50");
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(2, 2), "20");
+    EXPECT_TRUE(f.OPT_SpecialCondition[1].value());
+    EXPECT_EQ(f.TXT_ParallelPipes.text(), "2");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+TEST_F(PipeWindowTest, CancelLeavesThePipeAsItWas) {
+  const std::string before = Pipe1().BuildData();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.CMB_Name, "Changed");
+    u.type(f.TXT_InnerDiameter, "6");
+    u.type(f.TXT_Length, "90");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_Cancel);
+    EXPECT_TRUE(f.Cancelled);
+  });
+  EXPECT_EQ(Pipe1().BuildData(), before);
+}
+
+struct Refusal {
+  const char* name;
+  // Puts the bad entry into the window and names the control that must hold the focus.
+  std::function<ui::Control*(PipeForm&, User&)> enter;  // null: no field is named
+  const char* message;
+};
+
+TEST_F(PipeWindowTest, OkRefusesImpossibleEntriesAndFocusesTheField) {
+  const std::vector<Refusal> cases = {
+      {"zero length",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.type(f.TXT_Length, "0");
+         return &f.TXT_Length;
+       },
+       "The Pipe Length must be greater than zero. Please enter a new Pipe Length."},
+      {"scaling of 100 per cent",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.click(f.CHK_Scaling);
+         u.type(f.TXT_ScalingFactor, "100");
+         return &f.TXT_ScalingFactor;
+       },
+       "A Scaling Factor greater or equal to 100 is not allowed. Please enter a new Scaling Factor."},
+      {"zero Hazen-Williams factor",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+         u.type(f.TXT_Friction, "0");
+         return &f.TXT_Friction;
+       },
+       "Negative or zero Hazen-Williams factors factor values are not accepted. Please enter a new Hazen-Williams factor "
+       "that has a positive value."},
+      {"negative total K",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+         u.type(f.TXT_TotalLosses, "-3");
+         return &f.TXT_TotalLosses;
+       },
+       "Negative loss factor values are not physically meaningful. Please select a loss factor that has a positive value."},
+      {"pipe number beyond 30000",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.type(f.TXT_PipeNumber, "30001");
+         return &f.TXT_PipeNumber;
+       },
+       "All pipe numbers must be integers between 0 and 30000. Please select a new pipe number."},
+      {"annulus whose inner pipe fills the outer",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.select(f.CMB_Geometry, "Cylindrical Annulus");
+         u.type(f.TXT_NonCylinder1, "2");
+         u.type(f.TXT_NonCylinder2, "3");
+         return nullptr;
+       },
+       "Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter."},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Pipe1().BuildData();
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.select(f.CMB_Material, "(Unspecified)");
+      ui::Control* field = c.enter(f, u);
+      h.expectMessage(c.message, ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      if (field) {
+        EXPECT_EQ(f.activeControl(), field);
+      }
+      // Escape cancels without moving the focus out of the refused box.
+      u.pressKey(f, 27);
+      EXPECT_TRUE(f.Cancelled);
+    });
+    EXPECT_EQ(Pipe1().BuildData(), before);
+  }
+}
+
+}  // namespace
