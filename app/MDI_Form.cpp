@@ -43,6 +43,7 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
+#include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
@@ -376,6 +377,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
     case 1108:  // Edit: Select Special
+    case 1113:  // Edit: Global Pipe Edit
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
       return true;
     default:
@@ -533,6 +535,7 @@ void MDI_Form::RunCommand(int toolId) {
       else if (PrimaryWindowActive == kModelDataWindow) ABR_Main.setListIndex(kModelDataViewChoiceTool, toolId - 1240);
       break;
     case 1108: MNU_EditSelectSpecial(); break;
+    case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
     default: ShowNotBuilt(); break;
   }
 }

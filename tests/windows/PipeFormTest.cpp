@@ -20,10 +20,13 @@
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "common/windows/InfoForm.h"
+#include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
@@ -211,6 +214,131 @@ TEST_F(PipeWindowTest, CancelLeavesThePipeAsItWas) {
     EXPECT_TRUE(f.Cancelled);
   });
   EXPECT_EQ(Pipe1().BuildData(), before);
+}
+
+TEST_F(PipeWindowTest, ModelDataRowOpensThePipeAndItsRowShowsTheChange) {
+  main->Dispatch(1802);
+  InputForm* data = main->ModelDataWindow();
+  ASSERT_NE(data, nullptr);
+  ui::FlexGrid& grid = data->GRD_PipeInput;
+  ASSERT_GE(grid.rows(), 2);
+  int row = 0;
+  for (int r = 1; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 0) == "1") row = r;
+  ASSERT_GT(row, 0);
+  std::int16_t shown = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    shown = f.CurrentPipeIndex;
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "75");
+    u.select(f.CMB_Length, "feet");
+    u.click(f.BTN_OK);
+  });
+  h.user().dblClickCell(grid, row, 0);
+  h.verifyAllConsumed();
+  EXPECT_EQ(shown, 1);
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 75.0f);
+  // The pipe's row lists the new length.
+  bool listed = false;
+  for (int c = 1; c < grid.cols(); ++c) listed = listed || grid.textMatrix(row, c).find("75") != std::string::npos;
+  EXPECT_TRUE(listed);
+}
+
+// The parameter row of the edit grid with a label in column 3; 0 when missing.
+int GridRow(const ui::FlexGrid& grid, const std::string& label) {
+  for (int r = 0; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 3) == label) return r;
+  return 0;
+}
+
+TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestores) {
+  COMPDATA::SysProps.PropertyVariation = 2;
+  // A second pipe on from the second reservoir.
+  Drop(2, 8640, 960);
+  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+  h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 960);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 8640, 960);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  CPipe& second = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
+  Pipe1().HeatTransferModel = 1;
+  second.HeatTransferModel = 3;  // a constant heat flux takes no ambient temperature
+  const std::string before1 = Pipe1().BuildData(), before2 = second.BuildData();
+
+  // Length and ambient temperature for both pipes: the second pipe refuses the temperature.
+  const auto applyToBoth = [&](GlobalPipeForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_ApplyChanges.enabled());  // no pipe data chosen yet
+    h.onModal<PipeForm>([&](PipeForm& p, User& pu) {
+      EXPECT_FALSE(p.TAB_Specs.tabVisible(PipeForm::kTabStatus));
+      pu.type(p.TXT_Length, "300");
+      pu.select(p.CMB_Length, "feet");
+      pu.selectTab(p.TAB_Specs, PipeForm::kTabHeat);
+      pu.select(p.CMB_HeatTransferModel, "Isothermal");
+      pu.type(p.TXT_TAmb, "150");
+      pu.select(p.CMB_TAmbUnits, "deg. F");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ui::FlexGrid& grid = f.GRD_SpecificPipeChanges;
+    ASSERT_TRUE(grid.visible());
+    for (const char* label : {"Length", "Ambient Temperature"}) {
+      SCOPED_TRACE(label);
+      ASSERT_GT(GridRow(grid, label), 0);
+      EXPECT_TRUE(u.toggleCell(grid, GridRow(grid, label), 1));
+    }
+    // The temperature brings its heat transfer model along; the user leaves the model out.
+    const int model = GridRow(grid, "Heat Transfer Model");
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(grid.cellChecked(model, 1), 1);
+    EXPECT_TRUE(u.toggleCell(grid, model, 1));
+    u.click(f.BTN_Select[1]);
+    h.expectMessage("No pipes are selected. First select at least one pipe before making changes. No changes were made.",
+                    ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_Select[0]);
+    EXPECT_EQ(f.LBL_PipeCount.caption(), "Selected: 2 of 2");
+    std::vector<std::string> problems;
+    h.onModalNamed("InfoForm", [&](ui::Form& info, User& iu) {
+      EXPECT_EQ(info.caption(), "Pipe Data Change Errors");
+      const auto& list = static_cast<InfoForm&>(info).LST_Info;
+      for (int i = 0; i < list.listCount(); ++i) problems.push_back(list.list(i));
+      iu.close(info);
+    });
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    EXPECT_EQ(problems.size(), 1u);
+    for (const std::string& line : problems)
+      EXPECT_EQ(line, "Pipe 2, Ambient Temperature changes were not applied because neither the Isothermal nor "
+                      "Convective heat transfer models were set.");
+    EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
+    EXPECT_FLOAT_EQ(second.LengthTotal(), 300.0f);
+    EXPECT_FLOAT_EQ(Pipe1().AmbientTemperature(), 150.0f);
+    EXPECT_EQ(second.HeatTransferModel, 3);
+  };
+
+  h.onModal<GlobalPipeForm>([&](GlobalPipeForm& f, User& u) {
+    applyToBoth(f, u);
+    // Cancel asks, then puts every pipe back as it was before the first apply.
+    h.expectMessage("Are you sure you want to cancel all global changes to pipes?", ui::MsgYes);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1113);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Pipe1().BuildData(), before1);
+  EXPECT_EQ(second.BuildData(), before2);
+
+  // Applied and accepted, the changes stay.
+  h.onModal<GlobalPipeForm>([&](GlobalPipeForm& f, User& u) {
+    applyToBoth(f, u);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1113);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
+  EXPECT_FLOAT_EQ(second.LengthTotal(), 300.0f);
+  EXPECT_FALSE(GLOBAL::DataSaved);
 }
 
 struct Refusal {

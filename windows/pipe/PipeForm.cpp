@@ -2,8 +2,11 @@
 // keys, OK, Cancel, the close box and the workspace opener.
 #include "windows/pipe/PipeForm.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -22,6 +25,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -48,7 +52,15 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [this] { OnHelp(); };
   BTN_Jump.Click = [this] { OnJump(); };
-  BTN_SameAsPrev.Click = [this] { CopyPreviousPipe(); };
+  BTN_SameAsPrev.Click = [this] { CopyOtherPipe(WORKMOD::GetPipeIndex(PreviousPipeNumber), PreviousPipeNumber); };
+  CMB_SameAs.Click = [this] {
+    const int i = CMB_SameAs.listIndex();
+    if (i < 0 || Loading) return;
+    const std::int16_t index = static_cast<std::int16_t>(CMB_SameAs.itemData(i));
+    if (index != CurrentPipeIndex)
+      CopyOtherPipe(index, PipeSlot(index) ? PipeSlot(index)->Number() : static_cast<std::int16_t>(0));
+  };
+  CMB_SameAs.LostFocus = [this] { CMB_SameAs.setListIndex(-1); };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode != ui::FromCode && visible()) {
       if (BTN_Cancel.enabled()) OnCancel();
@@ -178,6 +190,7 @@ PipeForm::~PipeForm() = default;
 void PipeForm::Arrange() {
   using namespace ui::lay;
   TXT_Notes.multiLine = true;
+  LST_Summary.tabStops = {290, 340};
   FRM_Junctions.setLayout(Grid({{LBL_Upstream, ui::Layout(LBL_ConnectedJct[0]).minWidth(700)},
                                 {LBL_Downstream, ui::Layout(LBL_ConnectedJct[1]).minWidth(700)}}));
   const auto box = [](ui::Control& c) { return ui::Layout(c).minWidth(1300); };
@@ -231,8 +244,10 @@ void PipeForm::Arrange() {
   TAB_Specs.page(kTabStatus).setLayout(Column({LBL_Undefined, ui::Layout(LST_Undefined).minWidth(6000).grow()}));
 
   setLayout(Column({Row({LBL_PipeNumber, ui::Layout(TXT_PipeNumber).minWidth(900), LBL_Name,
-                         ui::Layout(CMB_Name).minWidth(2600).grow(), BTN_SameAsPrev, BTN_Jump}),
-                    Row({FRM_Junctions, Stretch()}), ui::Layout(TAB_Specs).grow(),
+                         ui::Layout(CMB_Name).minWidth(2600).grow(), BTN_Jump}),
+                    Row({FRM_Junctions, Column({Row({LBL_SameAs, ui::Layout(CMB_SameAs).minWidth(2600)}),
+                                                Row({Stretch(), BTN_SameAsPrev})}),
+                         Stretch()}), ui::Layout(TAB_Specs).grow(),
                     Buttons({LBL_ReadOnly, BTN_OK, BTN_Cancel, BTN_Help})}));
   LBL_ReadOnly.setVisible(false);
 }
@@ -300,6 +315,7 @@ void PipeForm::LoadFormFromPipe() {
     DisablePipeNumber();
   }
   SetupUnitCombos();
+  FillSameAsList();
   ShowDataOnForm();
   FillSummaryList();
   if (formUsage_ == 3) SetReadOnly();
@@ -330,6 +346,8 @@ void PipeForm::SetReadOnly() {
   BTN_OK.setVisible(false);
   BTN_Cancel.setCaption("Close");
   BTN_Jump.setEnabled(false);
+  CMB_SameAs.setEnabled(false);
+  LBL_SameAs.setEnabled(false);
   BTN_SameAsPrev.setVisible(false);
   LBL_ReadOnly.setVisible(true);
 }
@@ -480,23 +498,48 @@ void PipeForm::OnCancel() {
   hide();
 }
 
-void PipeForm::CopyPreviousPipe() {
-  const std::int16_t index = WORKMOD::GetPipeIndex(PreviousPipeNumber);
-  CPipe* source = PipeSlot(index);
-  if (!source || index == CurrentPipeIndex) return;
+void PipeForm::FillSameAsList() {
+  CMB_SameAs.clear();
+  std::vector<std::pair<std::int16_t, std::int16_t>> pipes;  // number, index
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i)
+    if (const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(i)].get(); p && i != CurrentPipeIndex)
+      pipes.emplace_back(p->Number(), i);
+  std::sort(pipes.begin(), pipes.end());
+  for (const auto& [number, index] : pipes)
+    CMB_SameAs.setItemData(CMB_SameAs.addItem(GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 3, false)),
+                           index);
+}
+
+void PipeForm::CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber) {
+  if (pipeIndex <= 0 || !PipeSlot(pipeIndex)) return;
+  if (GLOBAL::PipeList.empty()) GLOBAL::PipeList.resize(1);
+  if (CurrentPipeIndex > 0 || !GLOBAL::PipeList[0]) {
+    GLOBAL::PipeList[0] = std::make_unique<CPipe>();
+    GLOBAL::PipeList[0]->ThisIsATempObj = true;
+  }
+  CPipe& slot = *GLOBAL::PipeList[0];
   XferDataFromForm();
-  FormPipeObj->SetLoadFlagForObj(true);
-  const std::int16_t number = FormPipeObj->Number();
-  const std::string name = FormPipeObj->Name();
-  FormPipeObj->CopyMeFrom(*source, 5);
-  FormPipeObj->UpdateTagOnly(number);
-  FormPipeObj->SetName(name);
-  FormPipeObj->SetLoadFlagForObj(false);
-  Loading = true;
-  ShowDataOnForm();
-  FillSummaryList();
-  Loading = false;
-  if (HighlightOn) PaintHighlight();
+  slot.CopyMeFrom(*FormPipeObj, 5);
+  PipeSameAsForm window(backend());
+  window.load();
+  window.OtherObjTag = pipeNumber;
+  window.OtherObjIndex = pipeIndex;
+  window.ShowPipeSameAs(*this);
+  const bool cancelled = window.Cancelled;
+  window.unload();
+  window.release();
+  if (!cancelled) {
+    FormPipeObj->CopyMeFrom(slot, 5);
+    Loading = true;
+    ShowDataOnForm();
+    FillSummaryList();
+    Loading = false;
+  }
+  if (CurrentPipeIndex > 0) {
+    GLOBAL::PipeList[0] = std::make_unique<CPipe>();
+    GLOBAL::PipeList[0]->ThisIsATempObj = true;
+  }
+  if (!cancelled && HighlightOn) PaintHighlight();
 }
 
 void PipeForm::OnJump() {

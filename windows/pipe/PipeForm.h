@@ -47,6 +47,8 @@ class PipeForm : public ui::Form {
   ui::TextBox TXT_PipeNumber{*this, "TXT_PipeNumber"};
   ui::Label LBL_Name{*this, "LBL_Name", "Na&me:"};
   ui::ComboBox CMB_Name{*this, "CMB_Name", ui::ComboStyle::DropDown};
+  ui::Label LBL_SameAs{*this, "LBL_SameAs", "Copy D&ata From Pipe..."};
+  ui::ComboBox CMB_SameAs{*this, "CMB_SameAs"};
   ui::CommandButton BTN_SameAsPrev{*this, "BTN_SameAsPrev", "Copy Previous..."};
   ui::CommandButton BTN_Jump{*this, "BTN_Jump", "&Jump..."};
   ui::Frame FRM_Junctions{*this, "FRM_Junctions", "Connected Junctions"};
@@ -205,7 +207,9 @@ class PipeForm : public ui::Form {
   void ToggleHighlight();
   void PaintHighlight();
   bool CheckPipeNumber();
-  void CopyPreviousPipe();
+  void FillSameAsList();
+  // Copies chosen data of another pipe into the window through the Same As window.
+  void CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber);
 
   // Size and friction (PipeForm_Size.cpp).
   void OnMaterialClick();

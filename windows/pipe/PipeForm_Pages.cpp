@@ -264,6 +264,7 @@ void PipeForm::LayoutElevationGrid() {
   }
   GRD_PipeElev.editable = ui::EditKeyMouse;
   UpdateLastElevationRow();
+  CommonControls::FitGridColumnWidths(GRD_PipeElev, true, 3855, 2010);
 }
 
 void PipeForm::UpdateLastElevationRow() {

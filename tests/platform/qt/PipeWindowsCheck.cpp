@@ -1,11 +1,17 @@
 // The pipe window in its main states, for the check every window passes (WindowCheck.h): each
 // page it offers, with a library pipe and with a pipe whose dimensions are typed.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "model/COMPDATA.h"
 #include "model/database/CUSTOM.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "common/GLOBAL.h"
+#include "model/pipes/CPipe.h"
+#include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 
 namespace {
 
@@ -33,6 +39,42 @@ std::unique_ptr<ui::Form> PipeWindow(ui::Backend& b, int tab, bool library, std:
   return f;
 }
 
+// A library pipe in slot 0 (and, for the Same As window, in slot 1) of an otherwise empty model.
+void TemplatePipes(std::size_t count) {
+  CUSTOM::ReadDatabaseList();
+  CUSTOM::ReadUserDataFile();
+  GLOBAL::PipeList.resize(std::max(GLOBAL::PipeList.size(), count));
+  for (std::size_t i = 0; i < count; ++i) {
+    auto pipe = std::make_unique<CPipe>();
+    pipe->ThisIsATempObj = true;
+    pipe->Material = "Steel";
+    pipe->Size = "2 inch";
+    pipe->MaterialType = "40";
+    pipe->SetIDUnits("inches");
+    pipe->SetID(2.067f);
+    pipe->SetLengthUnits("feet");
+    pipe->AddLengthSegment(250.0f, 0.0f);
+    GLOBAL::PipeList[i] = std::move(pipe);
+  }
+}
+
+std::unique_ptr<ui::Form> GlobalEdit(ui::Backend& b, bool withGrid) {
+  TemplatePipes(1);
+  auto f = std::make_unique<GlobalPipeForm>(b);
+  f->load();
+  if (withGrid) f->FillGridFromTemplate();
+  return f;
+}
+
+std::unique_ptr<ui::Form> SameAs(ui::Backend& b) {
+  TemplatePipes(2);
+  auto f = std::make_unique<PipeSameAsForm>(b);
+  f->load();
+  f->OtherObjIndex = 1;
+  f->PrepareGrid();
+  return f;
+}
+
 const WindowRegistration kPipeWindows{{
     {"PipeForm-Model", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, false); }},
     {"PipeForm-ModelLibrary", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, true); }},
@@ -41,6 +83,9 @@ const WindowRegistration kPipeWindows{{
     {"PipeForm-Optional", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabOptional, true); }},
     {"PipeForm-Notes", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabNotes, true); }},
     {"PipeForm-Status", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabStatus, true); }},
+    {"GlobalPipeForm", [](ui::Backend& b) { return GlobalEdit(b, false); }},
+    {"GlobalPipeForm-Parameters", [](ui::Backend& b) { return GlobalEdit(b, true); }},
+    {"PipeSameAsForm", SameAs},
 }};
 
 }  // namespace
