@@ -28,6 +28,7 @@
 #include "common/windows/InfoForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -78,6 +79,16 @@ class PipeWindowTest : public ProjectFixture {
     h.router().dblClick(ws->PIC_Workspace, 2880, 960);
     h.advance(std::chrono::seconds(1));
     h.verifyAllConsumed();
+  }
+  // Pipe 2 on from the second reservoir to a third.
+  CPipe& AddSecondPipe() {
+    Drop(2, 8640, 960);
+    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+    h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 960);
+    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 8640, 960);
+    h.advance(std::chrono::seconds(1));
+    return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
   }
   static CPipe& Pipe1() { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))]; }
 
@@ -252,17 +263,41 @@ int GridRow(const ui::FlexGrid& grid, const std::string& label) {
   return 0;
 }
 
+TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
+  CPipe& second = AddSecondPipe();
+  second.SetLengthUnits("meters");
+  second.AddLengthSegment(80.0f, 0.0f);
+  second.SetIDUnits("inches");
+  second.SetID(10.0f);
+  second.SetName("Branch");
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Pipe 2 (Branch)");
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      ASSERT_GT(GridRow(grid, "Length"), 0);
+      EXPECT_TRUE(su.toggleCell(grid, GridRow(grid, "Length"), 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, second.NumberAndName(false, 3, false));
+    EXPECT_EQ(f.TXT_Length.text(), "80");
+    EXPECT_EQ(f.CMB_Length.text(), "meters");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "6");  // not checked: kept
+    EXPECT_EQ(f.CMB_Name.text(), "Pipe");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 80.0f);
+  EXPECT_EQ(Pipe1().LengthUnits(), "meters");
+  EXPECT_FLOAT_EQ(Pipe1().ID(), 6.0f);
+  EXPECT_EQ(Pipe1().Name(), "Pipe");
+  EXPECT_EQ(Pipe1().Number(), 1);
+}
+
 TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestores) {
   COMPDATA::SysProps.PropertyVariation = 2;
-  // A second pipe on from the second reservoir.
-  Drop(2, 8640, 960);
-  h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
-  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
-  h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 960);
-  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 8640, 960);
-  h.advance(std::chrono::seconds(1));
+  CPipe& second = AddSecondPipe();
   ASSERT_EQ(GLOBAL::NumPipes, 2);
-  CPipe& second = *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
   Pipe1().HeatTransferModel = 1;
   second.HeatTransferModel = 3;  // a constant heat flux takes no ambient temperature
   const std::string before1 = Pipe1().BuildData(), before2 = second.BuildData();
