@@ -26,6 +26,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "common/windows/InfoForm.h"
+#include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
@@ -374,6 +375,32 @@ TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestore
   EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
   EXPECT_FLOAT_EQ(second.LengthTotal(), 300.0f);
   EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(PipeWindowTest, NominalDiameterWindowGivesTheLibraryDiameterInTheChosenUnits) {
+  DiameterForm window(h);
+  window.load();
+  h.onModal<DiameterForm>([&](DiameterForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Nominal Diameter");
+    EXPECT_FALSE(f.TXT_FlangeName.visible());
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_Type, "XS");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "1.939");
+    EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
+    // Another size keeps the schedule shown before.
+    u.select(f.CMB_Size, "3 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "XS");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_InnerDiameterUnits, "feet");
+    EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_InnerDiameter.text()), 1.939 / 12.0, 1e-5);
+    EXPECT_TRUE(f.TXT_InnerDiameter.readOnly);
+    u.click(f.BTN_OK);
+  });
+  window.ShowDiameter();
+  h.verifyAllConsumed();
+  EXPECT_FALSE(window.Cancelled);
+  window.unload();
 }
 
 struct Refusal {

@@ -9,6 +9,7 @@
 #include "tests/platform/qt/WindowCheck.h"
 #include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
+#include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
@@ -86,6 +87,16 @@ const WindowRegistration kPipeWindows{{
     {"GlobalPipeForm", [](ui::Backend& b) { return GlobalEdit(b, false); }},
     {"GlobalPipeForm-Parameters", [](ui::Backend& b) { return GlobalEdit(b, true); }},
     {"PipeSameAsForm", SameAs},
+    {"DiameterForm",
+     [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       TemplatePipes(0);
+       auto f = std::make_unique<DiameterForm>(b);
+       f->load();
+       f->CMB_Material.setListIndex(f->CMB_Material.findItem("Steel"));
+       f->LBL_FlangeName.setVisible(false);
+       f->TXT_FlangeName.setVisible(false);
+       return f;
+     }},
 }};
 
 }  // namespace
