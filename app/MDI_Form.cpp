@@ -45,6 +45,7 @@
 #include "solver/SolutionControlForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSegmentForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
@@ -378,6 +379,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
       return true;
     case 1108:  // Edit: Select Special
     case 1113:  // Edit: Global Pipe Edit
+    case 1672:  // Arrange: Pipe Segments
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
       return true;
     default:
@@ -536,6 +538,7 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     case 1108: MNU_EditSelectSpecial(); break;
     case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
+    case 1672: PipeSegmentForm::ShowPipeSegments(backend(), this); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -30,6 +30,7 @@
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "windows/pipe/PipeSegmentForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -401,6 +402,39 @@ TEST_F(PipeWindowTest, NominalDiameterWindowGivesTheLibraryDiameterInTheChosenUn
   h.verifyAllConsumed();
   EXPECT_FALSE(window.Cancelled);
   window.unload();
+}
+
+TEST_F(PipeWindowTest, PipeSegmentsDivideAndMergeTheDrawnPath) {
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 2880, 960);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 2880, 960);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+  const float x1 = Pipe1().Xwksp(1), x2 = Pipe1().Xwksp(2);
+  h.onModal<PipeSegmentForm>([&](PipeSegmentForm& f, User& u) {
+    // A straight pipe opens with its only segment selected.
+    EXPECT_EQ(f.SelectedSegment, 1);
+    EXPECT_FALSE(f.BTN_MergeSegment.enabled());
+    EXPECT_FALSE(f.BTN_RemoveAll.enabled());
+    u.select(f.CMB_CreateSegments, "3");
+    u.click(f.BTN_CreateSegments);
+    ASSERT_EQ(f.WorkingPipe->NumVerticies(), 5);
+    EXPECT_EQ(f.LBL_NumberSegments.caption(), "4");
+    for (std::int16_t v = 1; v <= 5; ++v) EXPECT_FLOAT_EQ(f.WorkingPipe->Xwksp(v), x1 + (x2 - x1) * (v - 1) / 4.0f);
+    // A press on the handle of vertex 3 selects it; Merge joins its two segments.
+    u.mouseDown(f.PIC_Pipe, ui::LeftButton, 5000, 0);
+    EXPECT_EQ(f.SelectedVertex, 3);
+    EXPECT_TRUE(f.BTN_MergeSegment.enabled());
+    u.click(f.BTN_MergeSegment);
+    EXPECT_EQ(f.WorkingPipe->NumVerticies(), 4);
+    // The pipe is untouched until OK.
+    EXPECT_EQ(Pipe1().NumVerticies(), 2);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1672);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Pipe1().NumVerticies(), 4);
+  EXPECT_FLOAT_EQ(Pipe1().Xwksp(3), x1 + (x2 - x1) * 3 / 4.0f);
+  EXPECT_FALSE(GLOBAL::DataSaved);
 }
 
 struct Refusal {

@@ -13,6 +13,7 @@
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "windows/pipe/PipeSegmentForm.h"
 
 namespace {
 
@@ -87,6 +88,19 @@ const WindowRegistration kPipeWindows{{
     {"GlobalPipeForm", [](ui::Backend& b) { return GlobalEdit(b, false); }},
     {"GlobalPipeForm-Parameters", [](ui::Backend& b) { return GlobalEdit(b, true); }},
     {"PipeSameAsForm", SameAs},
+    {"PipeSegmentForm",
+     [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       TemplatePipes(2);
+       GLOBAL::PipeList[1]->SetNumVerticies(2);
+       GLOBAL::PipeList[1]->SetXwksp(1, 960);
+       GLOBAL::PipeList[1]->SetYwksp(1, 960);
+       GLOBAL::PipeList[1]->SetXwksp(2, 4800);
+       GLOBAL::PipeList[1]->SetYwksp(2, 2880);
+       auto f = std::make_unique<PipeSegmentForm>(b);
+       f->load();
+       f->StartWith(1);
+       return f;
+     }},
     {"DiameterForm",
      [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
        TemplatePipes(0);
