@@ -5,6 +5,7 @@
 // focused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,9 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
 #include "model/pipes/CPipe.h"
 #include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
@@ -27,10 +31,12 @@
 #include "tests/support/StartupSettings.h"
 #include "common/windows/InfoForm.h"
 #include "windows/pipe/DiameterForm.h"
+#include "windows/pipe/DuctSizeForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
+#include "windows/pipe/PipeSizeSelectionForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -435,6 +441,86 @@ TEST_F(PipeWindowTest, PipeSegmentsDivideAndMergeTheDrawnPath) {
   ASSERT_EQ(Pipe1().NumVerticies(), 4);
   EXPECT_FLOAT_EQ(Pipe1().Xwksp(3), x1 + (x2 - x1) * 3 / 4.0f);
   EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(PipeWindowTest, SizeSelectionKeepsTheRangeSetInDiameterOrderWithoutRepeats) {
+  ui::ListBox callerList(*ws, "callerList");
+  callerList.addItem("3 inch, 40");
+  PipeSizeSelectionForm window(h);
+  window.MaterialName = "Steel";
+  window.RangeSetName = "Steel Candidates";
+  window.CallerSizes = &callerList;
+  window.load();
+  h.onModal<PipeSizeSelectionForm>([&](PipeSizeSelectionForm& f, User& u) {
+    EXPECT_EQ(f.LBL_ConstraintName.caption(), "Steel Candidates");
+    EXPECT_FALSE(f.BTN_AddDuct.visible());  // not a duct material
+    h.expectMessage("Please select a size/type from the list on the left.", ui::MsgOK);
+    u.click(f.BTN_Add);
+    // A size root adds all its types; adding it again repeats nothing.
+    f.TVW_MaterialSizes.select(f.TVW_MaterialSizes.roots()[0]->tree->node(
+        "S" + std::to_string(CUSTOM::FindPipeMaterialIndex("Steel")) + "-" +
+        std::to_string(COMPDATA::PipeMaterials[static_cast<std::size_t>(CUSTOM::FindPipeMaterialIndex("Steel"))]->GetSizeIndex("2 inch"))));
+    ASSERT_NE(f.TVW_MaterialSizes.selected(), nullptr);
+    u.click(f.BTN_Add);
+    u.click(f.BTN_Add);
+    std::vector<std::string> entries;
+    std::vector<std::int32_t> keys;
+    for (int i = 0; i < f.LST_PipeDataSet.listCount(); ++i) {
+      entries.push_back(f.LST_PipeDataSet.list(i));
+      keys.push_back(f.LST_PipeDataSet.itemData(i));
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"2 inch, XXS", "2 inch, 160", "2 inch, 80", "2 inch, XS", "2 inch, 40",
+                                                 "2 inch, STD", "2 inch, 30", "2 inch, 10", "3 inch, 40"}));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(keys.front(), 1252);  // 1.503 inches = 1252.5 ten-thousandths of a foot, the half to the even neighbour
+    // The first two deleted.
+    f.LST_PipeDataSet.setSelected(0, true);
+    f.LST_PipeDataSet.setSelected(1, true);
+    u.click(f.BTN_Delete);
+    EXPECT_EQ(f.LST_PipeDataSet.listCount(), 7);
+    // By type, the schedule names meaning the same schedule stand under one root.
+    u.click(f.OPT_Sort[1]);
+    int stdRoots = 0;
+    for (const ui::TreeView::Node* root : f.TVW_MaterialSizes.roots()) stdRoots += root->text == "STD" ? 1 : 0;
+    EXPECT_EQ(stdRoots, 1);
+    u.click(f.BTN_Close);
+  });
+  window.show(ui::Modal);
+  h.verifyAllConsumed();
+  ASSERT_EQ(callerList.listCount(), 7);
+  EXPECT_EQ(callerList.list(0), "2 inch, 80");
+  EXPECT_EQ(callerList.list(6), "3 inch, 40");
+  window.unload();
+}
+
+TEST_F(PipeWindowTest, DuctSizesRefuseGridsThatCannotBeBuilt) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> maxW_minW_incW_maxH_minH_incH;
+    const char* message;  // null: accepted
+  };
+  const std::vector<Case> cases = {
+      {"fixed width, no increment", {"2", "2", "0", "3", "2", "0.5"}, nullptr},
+      {"empty boxes", {"", "", "", "", "", ""}, nullptr},
+      {"width range without increment", {"3", "2", "0", "3", "2", "0.5"},
+       "Width increment must be greater than zero if maximum and minimum duct width are different."},
+      {"minimum above maximum", {"2", "3", "0.5", "3", "2", "0.5"}, "Maximum width must be greater than or equal to the minimum width."},
+      {"increment above the maximum", {"2", "1", "3", "3", "2", "0.5"}, "A Width Increment greater than 2 is not allowed. Please enter a new Width Increment."},
+      {"fixed height above the narrowest width", {"2", "0.4", "0.2", "0.5", "0.5", "0"},
+       "If the maximum and minimum height are the same, the minimum width must be greater than or equal to the minimum "
+       "height.\n\nSuggest using 0.5 for the minimum width."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DuctSizeForm f(h);
+    f.load();
+    ui::TextBox* boxes[] = {&f.TXT_MaxWidth, &f.TXT_MinWidth, &f.TXT_IncrWidth, &f.TXT_MaxHeight, &f.TXT_MinHeight, &f.TXT_IncrHeight};
+    for (std::size_t i = 0; i < 6; ++i) boxes[i]->setText(c.maxW_minW_incW_maxH_minH_incH[i]);
+    if (c.message) h.expectMessage(c.message, ui::MsgOK);
+    EXPECT_EQ(f.CheckEntries(), c.message == nullptr);
+    h.verifyAllConsumed();
+    f.unload();
+  }
 }
 
 struct Refusal {

@@ -10,10 +10,12 @@
 #include "common/GLOBAL.h"
 #include "model/pipes/CPipe.h"
 #include "windows/pipe/DiameterForm.h"
+#include "windows/pipe/DuctSizeForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
+#include "windows/pipe/PipeSizeSelectionForm.h"
 
 namespace {
 
@@ -88,6 +90,27 @@ const WindowRegistration kPipeWindows{{
     {"GlobalPipeForm", [](ui::Backend& b) { return GlobalEdit(b, false); }},
     {"GlobalPipeForm-Parameters", [](ui::Backend& b) { return GlobalEdit(b, true); }},
     {"PipeSameAsForm", SameAs},
+    {"PipeSizeSelectionForm",
+     [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       TemplatePipes(0);
+       auto f = std::make_unique<PipeSizeSelectionForm>(b);
+       f->MaterialName = "Steel";
+       f->RangeSetName = "Steel Candidates";
+       f->load();
+       if (!f->TVW_MaterialSizes.roots().empty()) {
+         f->TVW_MaterialSizes.select(f->TVW_MaterialSizes.roots()[0]);
+         f->AddSelected();
+       }
+       return f;
+     }},
+    {"DuctSizeForm",
+     [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+       auto f = std::make_unique<DuctSizeForm>(b);
+       f->load();
+       f->CMB_Schedule.addItem("Galvanized");
+       f->CMB_Schedule.setListIndex(0);
+       return f;
+     }},
     {"PipeSegmentForm",
      [](ui::Backend& b) -> std::unique_ptr<ui::Form> {
        TemplatePipes(2);
