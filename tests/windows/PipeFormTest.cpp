@@ -384,6 +384,22 @@ TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestore
   EXPECT_FALSE(GLOBAL::DataSaved);
 }
 
+TEST_F(PipeWindowTest, F5WritesThePipeAndMovesToTheNextOneWrappingAround) {
+  AddSecondPipe();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "120");
+    u.select(f.CMB_Length, "feet");
+    u.pressKey(f, 116);  // F5
+    EXPECT_EQ(f.CurrentPipeIndex, WORKMOD::GetPipeIndex(2));
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "2");
+    EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 120.0f);  // written when leaving it
+    u.pressKey(f, 116);  // after the highest number comes the lowest
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "1");
+    EXPECT_EQ(f.TXT_Length.text(), "120");
+    u.click(f.BTN_Cancel);
+  });
+}
+
 TEST_F(PipeWindowTest, NominalDiameterWindowGivesTheLibraryDiameterInTheChosenUnits) {
   DiameterForm window(h);
   window.load();

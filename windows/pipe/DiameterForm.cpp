@@ -34,6 +34,7 @@ void ChooseUnit(ui::ComboBox& combo, const std::string& unit) {
 }  // namespace
 
 DiameterForm::DiameterForm(ui::Backend& backend) : Form(backend, "DiameterForm", "Nominal Diameter") {
+  keyPreview = true;
   using namespace ui::lay;
   const auto box = [](ui::Control& c) { return ui::Layout(c).minWidth(1300); };
   const auto units = [](ui::Control& c) { return ui::Layout(c).minWidth(1500); };

@@ -42,6 +42,7 @@ void NewTemplate() {
 }  // namespace
 
 GlobalPipeForm::GlobalPipeForm(ui::Backend& backend) : Form(backend, "GlobalPipeForm", "Global Pipe Edit") {
+  keyPreview = true;
   using namespace ui::lay;
   LST_Pipes.multiSelect = ui::MultiSelect::Extended;
   LST_Pipes.tabStops = {30};

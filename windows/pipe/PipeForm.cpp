@@ -43,6 +43,7 @@ CPipe* PipeSlot(std::int16_t index) {
 }  // namespace
 
 PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Specifications") {
+  keyPreview = true;
   InitFormPipeObj();
   Arrange();
   Load = [this] { OnLoad(); };

@@ -32,6 +32,7 @@ CPipe* ModelPipe(std::int16_t index) {
 }  // namespace
 
 PipeSegmentForm::PipeSegmentForm(ui::Backend& backend) : Form(backend, "PipeSegmentForm", "Pipe Segments") {
+  keyPreview = true;
   using namespace ui::lay;
   LBL_Vertex.setForeColor(kVertexColour);
   LBL_Segment.setForeColor(ui::kBlue);

@@ -54,6 +54,7 @@ bool OnGrid(double value, double first, double last, double step) {
 
 PipeSizeSelectionForm::PipeSizeSelectionForm(ui::Backend& backend)
     : Form(backend, "PipeSizeSelectionForm", "Select Pipe Sizes") {
+  keyPreview = true;
   using namespace ui::lay;
   LST_PipeDataSet.multiSelect = ui::MultiSelect::Extended;
   BTN_ExpandTree.toolTip = "Expand Entire Tree";
