@@ -43,6 +43,9 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
+#include "windows/pipe/GlobalPipeForm.h"
+#include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSegmentForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
@@ -263,6 +266,7 @@ void MDI_Form::OnLoad() {
   workspaceForm_ = std::make_unique<WorkspaceForm>(backend(), this);
   addChild(*workspaceForm_, true);
   workspaceForm_->load();
+  PipeForm::InstallOpener(backend());
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });
   outputForm_ = std::make_unique<OutputForm>(backend(), this);
@@ -375,6 +379,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
     case 1108:  // Edit: Select Special
+    case 1113:  // Edit: Global Pipe Edit
+    case 1672:  // Arrange: Pipe Segments
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
       return true;
     default:
@@ -533,6 +539,8 @@ void MDI_Form::RunCommand(int toolId) {
       else if (PrimaryWindowActive == kModelDataWindow) ABR_Main.setListIndex(kModelDataViewChoiceTool, toolId - 1240);
       break;
     case 1108: MNU_EditSelectSpecial(); break;
+    case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
+    case 1672: PipeSegmentForm::ShowPipeSegments(backend(), this); break;
     default: ShowNotBuilt(); break;
   }
 }

@@ -13,6 +13,8 @@
 #include "model/pipes/CPipe.h"
 #include "output/INPUTMOD.h"
 #include "platform/ui/Services.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -394,9 +396,34 @@ void InputForm::OnTableDblClick(int source, int jctType) {
   const std::int32_t* index = std::get_if<std::int32_t>(&data);
   grid->setCol(0);
   if (!index || *index < 1) return;
+  const std::string shownNumber = grid->textMatrix(row, 0);
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  if (!ws) return;
+  const bool pipe = source != 2;
+  ws->WorkspacePipeIndex = pipe ? static_cast<std::int16_t>(*index) : 0;
+  ws->WorkspaceJctIndex = pipe ? 0 : static_cast<std::int16_t>(*index);
   JumpToPipeIndex = 0;
   JumpToJctIndex = 0;
-  // The pipe and junction property windows are not part of this build: say so and change
-  // nothing.
-  COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+  WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
+  // The object's number may have changed in its window: then its table is rebuilt from the top.
+  std::string number;
+  if (pipe && *index <= GLOBAL::NumPipes && static_cast<std::size_t>(*index) < GLOBAL::PipeList.size() &&
+      GLOBAL::PipeList[static_cast<std::size_t>(*index)])
+    number = std::to_string(GLOBAL::PipeList[static_cast<std::size_t>(*index)]->Number());
+  if (!pipe && *index <= GLOBAL::NumJcts && static_cast<std::size_t>(*index) < GLOBAL::JctList.size() &&
+      GLOBAL::JctList[static_cast<std::size_t>(*index)])
+    number = std::to_string(GLOBAL::JctList[static_cast<std::size_t>(*index)]->Number());
+  const bool sameNumber = shownNumber == number;
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    if (pipe) {
+      INPUTMOD::FillPipeInputGrids(sameNumber && source == 0 ? row : 0);
+    } else {
+      INPUTMOD::FillJctTypeTables(static_cast<std::int16_t>(jctType), sameNumber ? row : 0);
+    }
+    INPUTMOD::ListGeneralNotes();
+  }
+  JumpToPipeIndex = 0;
+  JumpToJctIndex = 0;
+  if (GLOBAL::LabelsChanged) WORKMOD::RedrawWorkspace();
 }

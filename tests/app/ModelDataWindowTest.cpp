@@ -31,6 +31,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/InputPreferenceForm.h"
+#include "windows/pipe/PipeForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -230,9 +231,15 @@ TEST_F(ModelDataWindowTest, CloseBoxMinimizesAndDoubleClickAnswersOnlyDataRows) 
 
   md.OnTableDblClick(2, 17);  // the pump table is empty: nothing
   md.OnTableDblClick(2, 22);  // no table of an unoffered type: nothing
-  h.expectMessage(ui::test::StartsWith(MDI_Form::kNotBuiltText), ui::MsgOK);
+  // A pipe's row opens that pipe's window.
+  std::int16_t opened = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, ui::test::User& u) {
+    opened = f.CurrentPipeIndex;
+    u.click(f.BTN_Cancel);
+  });
   h.user().dblClickCell(md.GRD_PipeInput, 2, 1);
   EXPECT_EQ(md.GRD_PipeInput.col(), 0);
+  EXPECT_EQ(opened, ui::ToInt(md.GRD_PipeInput.rowData(2)));
   h.verifyAllConsumed();
 
   h.user().close(md);

@@ -32,6 +32,7 @@
 #include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/pipe/PipeForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -327,9 +328,14 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
     h.verifyAllConsumed();
     EXPECT_EQ(GLOBAL::NumSelectedJcts, 1);
   }
-  // A pipe's window is not built either.
-  h.expectMessage("This command is not built yet.", ui::MsgOK);
+  // A pipe's window opens on the pipe.
+  std::int16_t shownPipe = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, ui::test::User& u) {
+    shownPipe = f.CurrentPipeIndex;
+    u.click(f.BTN_Cancel);
+  });
   h.router().dblClick(ws->PIC_Workspace, 960, 3600);
+  EXPECT_EQ(shownPipe, 1);
   h.verifyAllConsumed();
   EXPECT_TRUE(GLOBAL::PipeList[1]->Selected);
 

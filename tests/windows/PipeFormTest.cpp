@@ -1,0 +1,614 @@
+// The pipe window on the road an engineer takes: a pipe drawn on the Workspace between two
+// reservoirs, double-clicked, given its material, size, type, friction, length, fittings,
+// elevations and heat transfer through the window's controls, accepted, saved and opened again.
+// Cancel leaves the pipe as it was, and OK refuses impossible entries with the field at fault
+// focused.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
+#include "model/pipes/CPipe.h"
+#include "output/windows/InputForm.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "common/windows/InfoForm.h"
+#include "windows/pipe/DiameterForm.h"
+#include "windows/pipe/DuctSizeForm.h"
+#include "windows/pipe/GlobalPipeForm.h"
+#include "windows/pipe/PipeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
+#include "windows/pipe/PipeSegmentForm.h"
+#include "windows/pipe/PipeSizeSelectionForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+class PipeWindowTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    ws = main->WorkspaceWindow();
+    ASSERT_NE(ws, nullptr);
+    ws->setWindowState(ui::WindowState::Normal);
+    main->Dispatch(1801);
+    COMPDATA::WorkspacePrefs.SnapToGrid = true;
+    COMPDATA::WorkspacePrefs.GridSize = 2;
+    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
+    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    // Two reservoirs joined by pipe 1.
+    Drop(2, 960, 960);
+    Drop(2, 4800, 960);
+    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 960, 960);
+    h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 2800, 960);
+    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+    h.advance(std::chrono::seconds(1));
+    ASSERT_EQ(GLOBAL::NumPipes, 1);
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+  void Drop(std::int16_t type, float x, float y) {
+    h.user().mouseDown(ws->IMG_Toolbox[type], ui::LeftButton, 0, 0);
+    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
+  }
+  // Double-clicks pipe 1 on the Workspace and lets the handler work the window.
+  void OpenPipe(std::function<void(PipeForm&, User&)> handler) {
+    h.onModal<PipeForm>(std::move(handler));
+    h.router().dblClick(ws->PIC_Workspace, 2880, 960);
+    h.advance(std::chrono::seconds(1));
+    h.verifyAllConsumed();
+  }
+  // Pipe 2 on from the second reservoir to a third.
+  CPipe& AddSecondPipe() {
+    Drop(2, 8640, 960);
+    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
+    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
+    h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 960);
+    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 8640, 960);
+    h.advance(std::chrono::seconds(1));
+    return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
+  }
+  static CPipe& Pipe1() { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))]; }
+
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+  WorkspaceForm* ws = nullptr;
+};
+
+TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {
+  // A model with an energy balance offers the heat transfer page.
+  COMPDATA::SysProps.PropertyVariation = 2;
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CurrentPipeIndex, 1);
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "1");
+    EXPECT_EQ(f.LBL_ConnectedJct[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedJct[1].caption(), "2");
+    u.type(f.CMB_Name, "Main Header");
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_Type, "40");
+    // The library's inner diameter, shown read-only.
+    EXPECT_FLOAT_EQ(CommonNumbers::ParseSingleValue(f.TXT_InnerDiameter.text()) *
+                        (f.CMB_InnerDiameterUnits.text() == "inches" ? 1.0f : 0.0f),
+                    2.067f);
+    EXPECT_TRUE(f.TXT_InnerDiameter.readOnly);
+    // The friction typed by the user instead of the material's data set.
+    u.click(f.OPT_FrictionDatabase[0]);
+    u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+    u.type(f.TXT_Friction, "130");
+    u.type(f.TXT_Length, "250");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+    u.type(f.TXT_TotalLosses, "2.5");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.type(f.TXT_TAmb, "150");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.CHK_UsePipeElev);
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.select(f.CMB_NumIntermediateElevations, "2");
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 1, "100"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 1, 2, "10"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 1, "50"));
+    EXPECT_TRUE(u.editCell(f.GRD_PipeElev, 2, 2, "20"));
+    // The last point takes the rest of the length.
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(3, 1), "100");
+    u.click(f.OPT_SpecialCondition[1]);
+    u.type(f.TXT_ParallelPipes, "2");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabNotes);
+    u.type(f.TXT_Notes, "Runs under the road");
+    h.expectMessage("Do you want to display the pipe name on the Workspace?", ui::MsgYes);
+    u.click(f.BTN_OK);
+  });
+  {
+    const CPipe& p = Pipe1();
+    EXPECT_EQ(p.Material, "Steel");
+    EXPECT_FALSE(GLOBAL::DataSaved);
+    EXPECT_EQ(PipeForm::PreviousPipeNumber, 1);
+    (void)p;
+  }
+
+  const fs::path file = fs::path(std::getenv("RUREVUV_HOME")) / "pipe window.qrl";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  main->Dispatch(1005);
+  ASSERT_TRUE(fs::exists(file));
+  main->Dispatch(1001);
+  ASSERT_EQ(GLOBAL::NumPipes, 0);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+
+  const CPipe& p = Pipe1();
+  EXPECT_EQ(p.Name(), "Main Header");
+  EXPECT_TRUE(p.IsTextShownOnWksp(2));
+  EXPECT_EQ(p.Material, "Steel");
+  EXPECT_EQ(p.Size, "2 inch");
+  EXPECT_EQ(p.MaterialType, "40");
+  EXPECT_EQ(p.Geometry(), 0);
+  EXPECT_NEAR(p.ID() * (p.IDUnits() == "inches" ? 1.0 : 0.0), 2.067, 1e-4);
+  EXPECT_EQ(p.RoughnessType(), 3);
+  EXPECT_FLOAT_EQ(p.Roughness(), 130.0f);
+  EXPECT_EQ(p.RoughnessDB(), "None");
+  EXPECT_EQ(p.LengthUnits(), "feet");
+  EXPECT_EQ(p.ElevationUnits(), "feet");
+  ASSERT_EQ(p.NumLengthSegments(), 3);
+  EXPECT_FLOAT_EQ(p.LengthTotal(), 250.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentLength(1), 100.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentEndElev(1), 10.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentLength(2), 50.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentEndElev(2), 20.0f);
+  EXPECT_FLOAT_EQ(p.LengthSegmentLength(3), 100.0f);
+  EXPECT_FLOAT_EQ(p.Losses, 2.5f);
+  EXPECT_EQ(p.PipeLossString(), "800:1:2.5:-1");
+  EXPECT_EQ(p.HeatTransferModel, 1);
+  EXPECT_FLOAT_EQ(p.AmbientTemperature(), 150.0f);
+  EXPECT_EQ(p.AmbientTemperatureUnits(), "deg. F");
+  EXPECT_EQ(p.SpecialCondition(), 1);
+  EXPECT_EQ(p.NumParallelPipes(), 2);
+  EXPECT_NE(p.Notes.find("Runs under the road"), std::string::npos);
+
+  // The window opened again shows what was stored.
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_Name.text(), "Main Header");
+    EXPECT_EQ(f.CMB_Material.text(), "Steel");
+    EXPECT_EQ(f.CMB_Size.text(), "2 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "40");
+    EXPECT_TRUE(f.OPT_FrictionDatabase[0].value());
+    EXPECT_EQ(f.CMB_FrictionType.text(), "Hazen-Williams Factor");
+    EXPECT_EQ(f.TXT_Friction.text(), "130");
+    EXPECT_EQ(f.TXT_Length.text(), "250");
+    EXPECT_EQ(f.TXT_TotalLosses.text(), "2.50");
+    EXPECT_EQ(f.CMB_HeatTransferModel.text(), "Isothermal");
+    EXPECT_EQ(f.TXT_TAmb.text(), "150");
+    EXPECT_EQ(f.CHK_UsePipeElev.value(), 1);
+    EXPECT_EQ(f.CMB_NumIntermediateElevations.text(), "2");
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(2, 1), "50");
+    EXPECT_EQ(f.GRD_PipeElev.textMatrix(2, 2), "20");
+    EXPECT_TRUE(f.OPT_SpecialCondition[1].value());
+    EXPECT_EQ(f.TXT_ParallelPipes.text(), "2");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+TEST_F(PipeWindowTest, CancelLeavesThePipeAsItWas) {
+  const std::string before = Pipe1().BuildData();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.CMB_Name, "Changed");
+    u.type(f.TXT_InnerDiameter, "6");
+    u.type(f.TXT_Length, "90");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptional);
+    u.click(f.OPT_SpecialCondition[1]);
+    u.click(f.BTN_Cancel);
+    EXPECT_TRUE(f.Cancelled);
+  });
+  EXPECT_EQ(Pipe1().BuildData(), before);
+}
+
+TEST_F(PipeWindowTest, ModelDataRowOpensThePipeAndItsRowShowsTheChange) {
+  main->Dispatch(1802);
+  InputForm* data = main->ModelDataWindow();
+  ASSERT_NE(data, nullptr);
+  ui::FlexGrid& grid = data->GRD_PipeInput;
+  ASSERT_GE(grid.rows(), 2);
+  int row = 0;
+  for (int r = 1; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 0) == "1") row = r;
+  ASSERT_GT(row, 0);
+  std::int16_t shown = 0;
+  h.onModal<PipeForm>([&](PipeForm& f, User& u) {
+    shown = f.CurrentPipeIndex;
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "75");
+    u.select(f.CMB_Length, "feet");
+    u.click(f.BTN_OK);
+  });
+  h.user().dblClickCell(grid, row, 0);
+  h.verifyAllConsumed();
+  EXPECT_EQ(shown, 1);
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 75.0f);
+  // The pipe's row lists the new length.
+  bool listed = false;
+  for (int c = 1; c < grid.cols(); ++c) listed = listed || grid.textMatrix(row, c).find("75") != std::string::npos;
+  EXPECT_TRUE(listed);
+}
+
+// The parameter row of the edit grid with a label in column 3; 0 when missing.
+int GridRow(const ui::FlexGrid& grid, const std::string& label) {
+  for (int r = 0; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 3) == label) return r;
+  return 0;
+}
+
+TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
+  CPipe& second = AddSecondPipe();
+  second.SetLengthUnits("meters");
+  second.AddLengthSegment(80.0f, 0.0f);
+  second.SetIDUnits("inches");
+  second.SetID(10.0f);
+  second.SetName("Branch");
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Pipe 2 (Branch)");
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      ASSERT_GT(GridRow(grid, "Length"), 0);
+      EXPECT_TRUE(su.toggleCell(grid, GridRow(grid, "Length"), 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, second.NumberAndName(false, 3, false));
+    EXPECT_EQ(f.TXT_Length.text(), "80");
+    EXPECT_EQ(f.CMB_Length.text(), "meters");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "6");  // not checked: kept
+    EXPECT_EQ(f.CMB_Name.text(), "Pipe");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 80.0f);
+  EXPECT_EQ(Pipe1().LengthUnits(), "meters");
+  EXPECT_FLOAT_EQ(Pipe1().ID(), 6.0f);
+  EXPECT_EQ(Pipe1().Name(), "Pipe");
+  EXPECT_EQ(Pipe1().Number(), 1);
+}
+
+TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestores) {
+  COMPDATA::SysProps.PropertyVariation = 2;
+  CPipe& second = AddSecondPipe();
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  Pipe1().HeatTransferModel = 1;
+  second.HeatTransferModel = 3;  // a constant heat flux takes no ambient temperature
+  const std::string before1 = Pipe1().BuildData(), before2 = second.BuildData();
+
+  // Length and ambient temperature for both pipes: the second pipe refuses the temperature.
+  const auto applyToBoth = [&](GlobalPipeForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_ApplyChanges.enabled());  // no pipe data chosen yet
+    h.onModal<PipeForm>([&](PipeForm& p, User& pu) {
+      EXPECT_FALSE(p.TAB_Specs.tabVisible(PipeForm::kTabStatus));
+      pu.type(p.TXT_Length, "300");
+      pu.select(p.CMB_Length, "feet");
+      pu.selectTab(p.TAB_Specs, PipeForm::kTabHeat);
+      pu.select(p.CMB_HeatTransferModel, "Isothermal");
+      pu.type(p.TXT_TAmb, "150");
+      pu.select(p.CMB_TAmbUnits, "deg. F");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ui::FlexGrid& grid = f.GRD_SpecificPipeChanges;
+    ASSERT_TRUE(grid.visible());
+    for (const char* label : {"Length", "Ambient Temperature"}) {
+      SCOPED_TRACE(label);
+      ASSERT_GT(GridRow(grid, label), 0);
+      EXPECT_TRUE(u.toggleCell(grid, GridRow(grid, label), 1));
+    }
+    // The temperature brings its heat transfer model along; the user leaves the model out.
+    const int model = GridRow(grid, "Heat Transfer Model");
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(grid.cellChecked(model, 1), 1);
+    EXPECT_TRUE(u.toggleCell(grid, model, 1));
+    u.click(f.BTN_Select[1]);
+    h.expectMessage("No pipes are selected. First select at least one pipe before making changes. No changes were made.",
+                    ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_Select[0]);
+    EXPECT_EQ(f.LBL_PipeCount.caption(), "Selected: 2 of 2");
+    std::vector<std::string> problems;
+    h.onModalNamed("InfoForm", [&](ui::Form& info, User& iu) {
+      EXPECT_EQ(info.caption(), "Pipe Data Change Errors");
+      const auto& list = static_cast<InfoForm&>(info).LST_Info;
+      for (int i = 0; i < list.listCount(); ++i) problems.push_back(list.list(i));
+      iu.close(info);
+    });
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    EXPECT_EQ(problems.size(), 1u);
+    for (const std::string& line : problems)
+      EXPECT_EQ(line, "Pipe 2, Ambient Temperature changes were not applied because neither the Isothermal nor "
+                      "Convective heat transfer models were set.");
+    EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
+    EXPECT_FLOAT_EQ(second.LengthTotal(), 300.0f);
+    EXPECT_FLOAT_EQ(Pipe1().AmbientTemperature(), 150.0f);
+    EXPECT_EQ(second.HeatTransferModel, 3);
+  };
+
+  h.onModal<GlobalPipeForm>([&](GlobalPipeForm& f, User& u) {
+    applyToBoth(f, u);
+    // Cancel asks, then puts every pipe back as it was before the first apply.
+    h.expectMessage("Are you sure you want to cancel all global changes to pipes?", ui::MsgYes);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1113);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Pipe1().BuildData(), before1);
+  EXPECT_EQ(second.BuildData(), before2);
+
+  // Applied and accepted, the changes stay.
+  h.onModal<GlobalPipeForm>([&](GlobalPipeForm& f, User& u) {
+    applyToBoth(f, u);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1113);
+  h.verifyAllConsumed();
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
+  EXPECT_FLOAT_EQ(second.LengthTotal(), 300.0f);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(PipeWindowTest, F5WritesThePipeAndMovesToTheNextOneWrappingAround) {
+  AddSecondPipe();
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "120");
+    u.select(f.CMB_Length, "feet");
+    u.pressKey(f, 116);  // F5
+    EXPECT_EQ(f.CurrentPipeIndex, WORKMOD::GetPipeIndex(2));
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "2");
+    EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 120.0f);  // written when leaving it
+    u.pressKey(f, 116);  // after the highest number comes the lowest
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "1");
+    EXPECT_EQ(f.TXT_Length.text(), "120");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+TEST_F(PipeWindowTest, NominalDiameterWindowGivesTheLibraryDiameterInTheChosenUnits) {
+  DiameterForm window(h);
+  window.load();
+  h.onModal<DiameterForm>([&](DiameterForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Nominal Diameter");
+    EXPECT_FALSE(f.TXT_FlangeName.visible());
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_Type, "XS");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "1.939");
+    EXPECT_EQ(f.CMB_InnerDiameterUnits.text(), "inches");
+    // Another size keeps the schedule shown before.
+    u.select(f.CMB_Size, "3 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "XS");
+    u.select(f.CMB_Size, "2 inch");
+    u.select(f.CMB_InnerDiameterUnits, "feet");
+    EXPECT_NEAR(CommonNumbers::ParseSingleValue(f.TXT_InnerDiameter.text()), 1.939 / 12.0, 1e-5);
+    EXPECT_TRUE(f.TXT_InnerDiameter.readOnly);
+    u.click(f.BTN_OK);
+  });
+  window.ShowDiameter();
+  h.verifyAllConsumed();
+  EXPECT_FALSE(window.Cancelled);
+  window.unload();
+}
+
+TEST_F(PipeWindowTest, PipeSegmentsDivideAndMergeTheDrawnPath) {
+  h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 2880, 960);
+  h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 2880, 960);
+  h.advance(std::chrono::seconds(1));
+  ASSERT_EQ(GLOBAL::NumSelectedPipes, 1);
+  const float x1 = Pipe1().Xwksp(1), x2 = Pipe1().Xwksp(2);
+  h.onModal<PipeSegmentForm>([&](PipeSegmentForm& f, User& u) {
+    // A straight pipe opens with its only segment selected.
+    EXPECT_EQ(f.SelectedSegment, 1);
+    EXPECT_FALSE(f.BTN_MergeSegment.enabled());
+    EXPECT_FALSE(f.BTN_RemoveAll.enabled());
+    u.select(f.CMB_CreateSegments, "3");
+    u.click(f.BTN_CreateSegments);
+    ASSERT_EQ(f.WorkingPipe->NumVerticies(), 5);
+    EXPECT_EQ(f.LBL_NumberSegments.caption(), "4");
+    for (std::int16_t v = 1; v <= 5; ++v) EXPECT_FLOAT_EQ(f.WorkingPipe->Xwksp(v), x1 + (x2 - x1) * (v - 1) / 4.0f);
+    // A press on the handle of vertex 3 selects it; Merge joins its two segments.
+    u.mouseDown(f.PIC_Pipe, ui::LeftButton, 5000, 0);
+    EXPECT_EQ(f.SelectedVertex, 3);
+    EXPECT_TRUE(f.BTN_MergeSegment.enabled());
+    u.click(f.BTN_MergeSegment);
+    EXPECT_EQ(f.WorkingPipe->NumVerticies(), 4);
+    // The pipe is untouched until OK.
+    EXPECT_EQ(Pipe1().NumVerticies(), 2);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1672);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Pipe1().NumVerticies(), 4);
+  EXPECT_FLOAT_EQ(Pipe1().Xwksp(3), x1 + (x2 - x1) * 3 / 4.0f);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(PipeWindowTest, SizeSelectionKeepsTheRangeSetInDiameterOrderWithoutRepeats) {
+  ui::ListBox callerList(*ws, "callerList");
+  callerList.addItem("3 inch, 40");
+  PipeSizeSelectionForm window(h);
+  window.MaterialName = "Steel";
+  window.RangeSetName = "Steel Candidates";
+  window.CallerSizes = &callerList;
+  window.load();
+  h.onModal<PipeSizeSelectionForm>([&](PipeSizeSelectionForm& f, User& u) {
+    EXPECT_EQ(f.LBL_ConstraintName.caption(), "Steel Candidates");
+    EXPECT_FALSE(f.BTN_AddDuct.visible());  // not a duct material
+    h.expectMessage("Please select a size/type from the list on the left.", ui::MsgOK);
+    u.click(f.BTN_Add);
+    // A size root adds all its types; adding it again repeats nothing.
+    f.TVW_MaterialSizes.select(f.TVW_MaterialSizes.roots()[0]->tree->node(
+        "S" + std::to_string(CUSTOM::FindPipeMaterialIndex("Steel")) + "-" +
+        std::to_string(COMPDATA::PipeMaterials[static_cast<std::size_t>(CUSTOM::FindPipeMaterialIndex("Steel"))]->GetSizeIndex("2 inch"))));
+    ASSERT_NE(f.TVW_MaterialSizes.selected(), nullptr);
+    u.click(f.BTN_Add);
+    u.click(f.BTN_Add);
+    std::vector<std::string> entries;
+    std::vector<std::int32_t> keys;
+    for (int i = 0; i < f.LST_PipeDataSet.listCount(); ++i) {
+      entries.push_back(f.LST_PipeDataSet.list(i));
+      keys.push_back(f.LST_PipeDataSet.itemData(i));
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"2 inch, XXS", "2 inch, 160", "2 inch, 80", "2 inch, XS", "2 inch, 40",
+                                                 "2 inch, STD", "2 inch, 30", "2 inch, 10", "3 inch, 40"}));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(keys.front(), 1252);  // 1.503 inches = 1252.5 ten-thousandths of a foot, the half to the even neighbour
+    // The first two deleted.
+    f.LST_PipeDataSet.setSelected(0, true);
+    f.LST_PipeDataSet.setSelected(1, true);
+    u.click(f.BTN_Delete);
+    EXPECT_EQ(f.LST_PipeDataSet.listCount(), 7);
+    // By type, the schedule names meaning the same schedule stand under one root.
+    u.click(f.OPT_Sort[1]);
+    int stdRoots = 0;
+    for (const ui::TreeView::Node* root : f.TVW_MaterialSizes.roots()) stdRoots += root->text == "STD" ? 1 : 0;
+    EXPECT_EQ(stdRoots, 1);
+    u.click(f.BTN_Close);
+  });
+  window.show(ui::Modal);
+  h.verifyAllConsumed();
+  ASSERT_EQ(callerList.listCount(), 7);
+  EXPECT_EQ(callerList.list(0), "2 inch, 80");
+  EXPECT_EQ(callerList.list(6), "3 inch, 40");
+  window.unload();
+}
+
+TEST_F(PipeWindowTest, DuctSizesRefuseGridsThatCannotBeBuilt) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> maxW_minW_incW_maxH_minH_incH;
+    const char* message;  // null: accepted
+  };
+  const std::vector<Case> cases = {
+      {"fixed width, no increment", {"2", "2", "0", "3", "2", "0.5"}, nullptr},
+      {"empty boxes", {"", "", "", "", "", ""}, nullptr},
+      {"width range without increment", {"3", "2", "0", "3", "2", "0.5"},
+       "Width increment must be greater than zero if maximum and minimum duct width are different."},
+      {"minimum above maximum", {"2", "3", "0.5", "3", "2", "0.5"}, "Maximum width must be greater than or equal to the minimum width."},
+      {"increment above the maximum", {"2", "1", "3", "3", "2", "0.5"}, "A Width Increment greater than 2 is not allowed. Please enter a new Width Increment."},
+      {"fixed height above the narrowest width", {"2", "0.4", "0.2", "0.5", "0.5", "0"},
+       "If the maximum and minimum height are the same, the minimum width must be greater than or equal to the minimum "
+       "height.\n\nSuggest using 0.5 for the minimum width."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DuctSizeForm f(h);
+    f.load();
+    ui::TextBox* boxes[] = {&f.TXT_MaxWidth, &f.TXT_MinWidth, &f.TXT_IncrWidth, &f.TXT_MaxHeight, &f.TXT_MinHeight, &f.TXT_IncrHeight};
+    for (std::size_t i = 0; i < 6; ++i) boxes[i]->setText(c.maxW_minW_incW_maxH_minH_incH[i]);
+    if (c.message) h.expectMessage(c.message, ui::MsgOK);
+    EXPECT_EQ(f.CheckEntries(), c.message == nullptr);
+    h.verifyAllConsumed();
+    f.unload();
+  }
+}
+
+struct Refusal {
+  const char* name;
+  // Puts the bad entry into the window and names the control that must hold the focus.
+  std::function<ui::Control*(PipeForm&, User&)> enter;  // null: no field is named
+  const char* message;
+};
+
+TEST_F(PipeWindowTest, OkRefusesImpossibleEntriesAndFocusesTheField) {
+  const std::vector<Refusal> cases = {
+      {"zero length",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.type(f.TXT_Length, "0");
+         return &f.TXT_Length;
+       },
+       "The Pipe Length must be greater than zero. Please enter a new Pipe Length."},
+      {"scaling of 100 per cent",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.click(f.CHK_Scaling);
+         u.type(f.TXT_ScalingFactor, "100");
+         return &f.TXT_ScalingFactor;
+       },
+       "A Scaling Factor greater or equal to 100 is not allowed. Please enter a new Scaling Factor."},
+      {"zero Hazen-Williams factor",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+         u.type(f.TXT_Friction, "0");
+         return &f.TXT_Friction;
+       },
+       "Negative or zero Hazen-Williams factors factor values are not accepted. Please enter a new Hazen-Williams factor "
+       "that has a positive value."},
+      {"negative total K",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.selectTab(f.TAB_Specs, PipeForm::kTabFittings);
+         u.type(f.TXT_TotalLosses, "-3");
+         return &f.TXT_TotalLosses;
+       },
+       "Negative loss factor values are not physically meaningful. Please select a loss factor that has a positive value."},
+      {"pipe number beyond 30000",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.type(f.TXT_PipeNumber, "30001");
+         return &f.TXT_PipeNumber;
+       },
+       "All pipe numbers must be integers between 0 and 30000. Please select a new pipe number."},
+      {"annulus whose inner pipe fills the outer",
+       [](PipeForm& f, User& u) -> ui::Control* {
+         u.select(f.CMB_Geometry, "Cylindrical Annulus");
+         u.type(f.TXT_NonCylinder1, "2");
+         u.type(f.TXT_NonCylinder2, "3");
+         return nullptr;
+       },
+       "Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter."},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = Pipe1().BuildData();
+    OpenPipe([&](PipeForm& f, User& u) {
+      u.select(f.CMB_Material, "(Unspecified)");
+      ui::Control* field = c.enter(f, u);
+      h.expectMessage(c.message, ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      if (field) {
+        EXPECT_EQ(f.activeControl(), field);
+      }
+      // Escape cancels without moving the focus out of the refused box.
+      u.pressKey(f, 27);
+      EXPECT_TRUE(f.Cancelled);
+    });
+    EXPECT_EQ(Pipe1().BuildData(), before);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,607 @@
+// The pipe window's frame: creation, layout, loading a pipe, the usage modes, tab switching, the
+// keys, OK, Cancel, the close box and the workspace opener.
+#include "windows/pipe/PipeForm.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CTagRegister.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
+#include "model/WORKMOD_Model.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+#include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
+
+std::int16_t PipeForm::PreviousPipeNumber = 0;
+
+namespace {
+
+constexpr int kHelpContext = 533;
+
+CPipe* PipeSlot(std::int16_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Specifications") {
+  keyPreview = true;
+  InitFormPipeObj();
+  Arrange();
+  Load = [this] { OnLoad(); };
+  KeyDown = [this](int& key, int shift) { OnKeyDown(key, shift); };
+  DblClick = [this] { ToggleHighlight(); };
+  BTN_OK.Click = [this] { OnOk(); };
+  BTN_Cancel.Click = [this] { OnCancel(); };
+  BTN_Help.Click = [this] { OnHelp(); };
+  BTN_Jump.Click = [this] { OnJump(); };
+  BTN_SameAsPrev.Click = [this] { CopyOtherPipe(WORKMOD::GetPipeIndex(PreviousPipeNumber), PreviousPipeNumber); };
+  CMB_SameAs.Click = [this] {
+    const int i = CMB_SameAs.listIndex();
+    if (i < 0 || Loading) return;
+    const std::int16_t index = static_cast<std::int16_t>(CMB_SameAs.itemData(i));
+    if (index != CurrentPipeIndex)
+      CopyOtherPipe(index, PipeSlot(index) ? PipeSlot(index)->Number() : static_cast<std::int16_t>(0));
+  };
+  CMB_SameAs.LostFocus = [this] { CMB_SameAs.setListIndex(-1); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    if (mode != ui::FromCode && visible()) {
+      if (BTN_Cancel.enabled()) OnCancel();
+      else OnOk();
+      cancel = true;
+    }
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  TAB_Specs.Click = [this](int previous) { OnTabClick(previous); };
+  TXT_PipeNumber.LostFocus = [this] {
+    if (CurrentPipeIndex > 0 && !CheckPipeNumber()) DataCheckOK = false;
+  };
+  LBL_ConnectedJct.DblClick = [this](int i) {
+    const std::string text = LBL_ConnectedJct[i].caption();
+    if (text == "None" || formUsage_ == 5 || formUsage_ == 3) return;
+    JumpToJctIndex = WORKMOD::GetJctIndex(CommonNumbers::ParseLongValue(text));
+    JumpToPipeIndex = 0;
+    if (JumpToJctIndex > 0) OnJump();
+  };
+
+  CMB_Material.Click = [this] { OnMaterialClick(); };
+  CMB_Size.Click = [this] { OnSizeClick(); };
+  CMB_Type.Click = [this] { OnTypeClick(); };
+  CMB_Geometry.Click = [this] { OnGeometryClick(); };
+  TXT_InnerDiameter.LostFocus = [this] { OnDiameterLostFocus(); };
+  TXT_InnerDiameter.Change = [this] {
+    DiameterChanged = true;
+  };
+  CMB_InnerDiameterUnits.Click = [this] { OnDiameterUnitsClick(); };
+  TXT_NonCylinder1.LostFocus = [this] { UpdateHydraulicDiameter(); };
+  TXT_NonCylinder2.LostFocus = [this] { UpdateHydraulicDiameter(); };
+  CMB_NonCylinder1Units.Click = [this] {
+    if (!Loading) UpdateHydraulicDiameter();
+  };
+  CMB_NonCylinder2Units.Click = [this] {
+    if (!Loading) UpdateHydraulicDiameter();
+  };
+  CHK_Scaling.Click = [this] {
+    const bool on = CHK_Scaling.value() == 1;
+    CommonControls::SetTextBoxEnabled(TXT_ScalingFactor, on, true);
+    LBL_Scaling2.setEnabled(on);
+    TXT_ScalingFactor.setText(on ? "0" : "");
+    if (on && !Loading && TXT_ScalingFactor.effectivelyEnabled()) TXT_ScalingFactor.setFocus();
+  };
+  CMB_FrictionType.Click = [this] { OnFrictionTypeClick(); };
+  OPT_FrictionDatabase.Click = [this](int i) { OnFrictionDatabaseOption(i); };
+  CMB_FrictionDatabase.Click = [this] { OnFrictionDatabaseClick(); };
+  CMB_FrictionUnits.Click = [this] { OnFrictionUnitsClick(); };
+  TXT_Friction.LostFocus = [this] {
+    if (!CheckFrictionBox()) DataCheckOK = false;
+  };
+  BTN_LoadDefaultFrictionDataSet.Click = [this] {
+    FormPipeObj->SetRoughnessDB("None");
+    ShowSizeData(*FormPipeObj, false, 2);
+  };
+  TXT_Length.Change = [this] {
+    const std::string text = CommonStrings::TrimBlanks(TXT_Length.text());
+    if (text.empty()) {
+      CHK_UsePipeElev.setValue(0);
+      CHK_UsePipeElev.setEnabled(false);
+    } else if (CommonNumbers::ParseSingleValue(text) > 0) {
+      CHK_UsePipeElev.setEnabled(true);
+    }
+  };
+  TXT_Length.LostFocus = [this] {
+    if (CHK_UsePipeElev.value() == 1) UpdateLastElevationRow();
+  };
+  CMB_Length.Click = [this] {
+    if (CHK_UsePipeElev.value() == 1 && !Loading) LayoutElevationGrid();
+  };
+
+  BTN_Losses.Click = [this] { OnLossesClick(); };
+  TXT_TotalLosses.KeyDown = [this](int& key, int) { OnTotalLossesKeyDown(key); };
+  TXT_TotalLosses.LostFocus = [this] { OnTotalLossesLostFocus(); };
+  LST_Summary.DblClick = [this] {
+    if (BTN_Losses.effectivelyEnabled()) OnLossesClick();
+  };
+  CMB_HeatTransferModel.Click = [this] { OnHeatTransferModelClick(); };
+  CMB_FlowParameterType.Click = [this] { OnFlowParameterTypeClick(); };
+  CHK_UsePipeElev.Click = [this] { OnUsePipeElevClick(); };
+  CMB_ElevationUnits.Click = [this] {
+    if (!Loading && CMB_ElevationUnits.listIndex() >= 0) LayoutElevationGrid();
+  };
+  CMB_NumIntermediateElevations.Click = [this] {
+    if (CHK_UsePipeElev.value() != 1 || Loading) return;
+    const int n = CMB_NumIntermediateElevations.listIndex() + 1;
+    if (GRD_PipeElev.rows() < n + 2) {
+      GRD_PipeElev.setTextMatrix(GRD_PipeElev.rows() - 1, 1, "");
+      GRD_PipeElev.setTextMatrix(GRD_PipeElev.rows() - 1, 2, "");
+    }
+    LayoutElevationGrid();
+  };
+  GRD_PipeElev.BeforeEdit = [this](int row, int, bool& cancel) {
+    if (row >= GRD_PipeElev.rows() - 1 || row < 1) cancel = true;
+  };
+  GRD_PipeElev.KeyDownEdit = [](int, int, int& key, int) {
+    if (key == 13) key = 40;
+  };
+  GRD_PipeElev.ValidateEdit = [this](int row, int col, bool& cancel) { OnElevationValidate(row, col, cancel); };
+  GRD_PipeElev.AfterEdit = [this](int, int) {
+    EditRow = EditCol = 0;
+    UpdateLastElevationRow();
+  };
+  OPT_SizeDefaults.Click = [this](int i) {
+    CMB_PipeThickness.setEnabled(i == 1);
+    LBL_PipeThickness.setEnabled(i == 1);
+    if (i == 1 && !Loading) CMB_PipeThickness.setListIndex(0);
+  };
+  OPT_ColorDefaults.Click = [this](int i) {
+    BTN_SetColors.setEnabled(i == 1);
+    LBL_PipeColor.setEnabled(i == 1);
+    if (i == 1 && !Loading) LBL_PipeColor.setBackColor(ui::kBlack);
+  };
+  BTN_SetColors.Click = [this] {
+    ui::Color colour = LBL_PipeColor.backColor();
+    if (this->backend().services().chooseColor(colour)) LBL_PipeColor.setBackColor(colour);
+  };
+  BTN_ClearText.Click = [this] {
+    TXT_Notes.setText("");
+    RefreshTabMarks();
+  };
+  TXT_Notes.LostFocus = [this] { RefreshTabMarks(); };
+}
+
+PipeForm::~PipeForm() = default;
+
+void PipeForm::Arrange() {
+  using namespace ui::lay;
+  TXT_Notes.multiLine = true;
+  LST_Summary.tabStops = {290, 340};
+  FRM_Junctions.setLayout(Grid({{LBL_Upstream, ui::Layout(LBL_ConnectedJct[0]).minWidth(700)},
+                                {LBL_Downstream, ui::Layout(LBL_ConnectedJct[1]).minWidth(700)}}));
+  const auto box = [](ui::Control& c) { return ui::Layout(c).minWidth(1300); };
+  const auto units = [](ui::Control& c) { return ui::Layout(c).minWidth(1500); };
+  FRM_Size.setLayout(Grid({{LBL_Material, ui::Layout(CMB_Material).minWidth(2600).span(2)},
+                           {LBL_Size, ui::Layout(CMB_Size).minWidth(2600).span(2)},
+                           {LBL_Type, ui::Layout(CMB_Type).minWidth(2600).span(2)},
+                           {LBL_Geometry, ui::Layout(CMB_Geometry).minWidth(2600).span(2)},
+                           {LBL_InnerDiameter, box(TXT_InnerDiameter), units(CMB_InnerDiameterUnits)},
+                           {LBL_NonCylinder1, box(TXT_NonCylinder1), units(CMB_NonCylinder1Units)},
+                           {LBL_NonCylinder2, box(TXT_NonCylinder2), units(CMB_NonCylinder2Units)},
+                           {CHK_Scaling, box(TXT_ScalingFactor), LBL_Scaling2}}));
+  FRM_FrictionDatabase.setLayout(Column({OPT_FrictionDatabase[0],
+                                         Row({OPT_FrictionDatabase[1], ui::Layout(CMB_FrictionDatabase).minWidth(2400).grow()}),
+                                         Row({Stretch(), BTN_LoadDefaultFrictionDataSet})}));
+  FRM_Friction.setLayout(Column({ui::Layout(CMB_FrictionType).minWidth(2600),
+                                 Row({box(TXT_Friction), units(CMB_FrictionUnits), Stretch()}), FRM_FrictionDatabase}));
+  FRM_Length.setLayout(Row({box(TXT_Length), units(CMB_Length), Stretch()}));
+  TAB_Specs.page(kTabModel).setLayout(Row({FRM_Size, Column({FRM_Friction, FRM_Length, Stretch()})}));
+
+  TAB_Specs.page(kTabFittings)
+      .setLayout(Column({Row({ui::Layout(LBL_SummaryTitle).grow(), LBL_SummaryK, LBL_SummaryQuantity}),
+                         ui::Layout(LST_Summary).minWidth(6000).grow(),
+                         Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses})}));
+
+  FRM_HeatTransfer.setLayout(Grid({{LBL_HeatTransferModel, ui::Layout(CMB_HeatTransferModel).minWidth(3000).span(2)},
+                                   {LBL_AmbientTemperature, box(TXT_TAmb), units(CMB_TAmbUnits)}}));
+  TAB_Specs.page(kTabHeat).setLayout(Column({FRM_HeatTransfer, Stretch()}));
+
+  FRM_SpecialCondition.setLayout(Row({OPT_SpecialCondition[0], OPT_SpecialCondition[1]}));
+  FRM_Display.setLayout(Grid({{CHK_ShowOnWorkspace[0], CHK_ShowOnWorkspace[2]},
+                              {CHK_ShowOnWorkspace[1], CHK_ShowOnWorkspace[3]}}));
+  FRM_PipeLineSize.setLayout(Column({OPT_SizeDefaults[0], OPT_SizeDefaults[1],
+                                     Row({LBL_PipeThickness, ui::Layout(CMB_PipeThickness).minWidth(700)})}));
+  FRM_PipeLineColor.setLayout(Column({OPT_ColorDefaults[0], OPT_ColorDefaults[1],
+                                      Row({BTN_SetColors, ui::Layout(LBL_PipeColor).minWidth(900)})}));
+  FRM_DesignFactors.setLayout(Grid({{LBL_DesignFactorPipe, box(TXT_DesignFactorPipe)},
+                                    {LBL_DesignFactorPipeLosses, box(TXT_DesignFactorPipeLosses)},
+                                    {LBL_DesignFactorHeatTransfer, box(TXT_DesignFactorHeatTransfer)}}));
+  FRM_InitialFlow.setLayout(Column({ui::Layout(CMB_FlowParameterType).minWidth(2400),
+                                    Row({box(TXT_InitialFlow), units(CMB_InitialFlowUnits)})}));
+  FRM_PipeElev.setLayout(Column({Grid({{LBL_ElevationUnits, units(CMB_ElevationUnits)},
+                                       {LBL_NumIntermediateElevations, ui::Layout(CMB_NumIntermediateElevations).minWidth(900)}}),
+                                 ui::Layout(GRD_PipeElev).minWidth(3600).grow()}));
+  TAB_Specs.page(kTabOptional)
+      .setLayout(Row({Column({FRM_SpecialCondition, FRM_Display, FRM_PipeLineSize, FRM_PipeLineColor, Stretch()}),
+                      Column({FRM_DesignFactors, Row({LBL_ParallelPipes, box(TXT_ParallelPipes)}), FRM_InitialFlow, Stretch()}),
+                      Column({CHK_UsePipeElev, ui::Layout(FRM_PipeElev).grow()})}));
+
+  TAB_Specs.page(kTabNotes).setLayout(Column({ui::Layout(TXT_Notes).minWidth(6000).grow(), Row({Stretch(), BTN_ClearText})}));
+  TAB_Specs.page(kTabStatus).setLayout(Column({LBL_Undefined, ui::Layout(LST_Undefined).minWidth(6000).grow()}));
+
+  setLayout(Column({Row({LBL_PipeNumber, ui::Layout(TXT_PipeNumber).minWidth(900), LBL_Name,
+                         ui::Layout(CMB_Name).minWidth(2600).grow(), BTN_Jump}),
+                    Row({FRM_Junctions, Column({Row({LBL_SameAs, ui::Layout(CMB_SameAs).minWidth(2600)}),
+                                                Row({Stretch(), BTN_SameAsPrev})}),
+                         Stretch()}), ui::Layout(TAB_Specs).grow(),
+                    Buttons({LBL_ReadOnly, BTN_OK, BTN_Cancel, BTN_Help})}));
+  LBL_ReadOnly.setVisible(false);
+}
+
+void PipeForm::InitFormPipeObj() {
+  FormPipeObj = std::make_unique<CPipe>();
+  FormPipeObj->ThisIsATempObj = true;
+  GLOBAL::LabelsChanged = false;
+}
+
+void PipeForm::SetFormUsage(std::int32_t usage) {
+  formUsage_ = usage;
+  if (usage == 1) TAB_Specs.setTabVisible(kTabStatus, false);
+}
+
+void PipeForm::PositionForm(float left, float top) {
+  if (GLOBAL::AlwaysCenterOwner || left < 0 || top < 0) CommonControls::CenterFormOnMainWindowClamped(*this);
+  else move(left, top);
+}
+
+void PipeForm::OnLoad() {
+  CMB_PipeThickness.clear();
+  for (int i = 1; i <= 10; ++i) CMB_PipeThickness.addItem(std::to_string(i));
+  LoadFormFromPipe();
+  TAB_Specs.setTab(kTabModel);
+  // The heat transfer page serves only models with an energy balance; the fluid, design alert
+  // and optimization pages are not offered by this window.
+  heatTransferModel_ = OUTPUT::IsHeatTransferModel();
+  TAB_Specs.setTabVisible(kTabHeat, heatTransferModel_);
+  TAB_Specs.setTabVisible(kTabFluid, false);
+  TAB_Specs.setTabVisible(kTabAlerts, false);
+  TAB_Specs.setTabVisible(kTabOptimization, false);
+  if (!heatTransferModel_) {
+    LBL_DesignFactorHeatTransfer.setEnabled(false);
+    CommonControls::SetTextBoxEnabled(TXT_DesignFactorHeatTransfer, false, true, true);
+  }
+  const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number() &&
+                        WORKMOD::GetPipeIndex(PreviousPipeNumber) > 0 && CurrentPipeIndex > 0;
+  BTN_SameAsPrev.setEnabled(previous);
+  if (previous) BTN_SameAsPrev.toolTip = "Copy Data From Previous Pipe " + std::to_string(PreviousPipeNumber);
+}
+
+void PipeForm::LoadFormFromPipe() {
+  Loading = true;
+  BTN_Cancel.setEnabled(true);
+  const bool initialHighlight = COMPDATA::InputPrefs.Highlight == 0;
+  CPipe* model = PipeSlot(CurrentPipeIndex);
+  if (CurrentPipeIndex > 0 && model) {
+    model->SetConnectedJcts(true);
+    FormPipeObj->SetLoadFlagForObj(true);
+    FormPipeObj->CopyMeFrom(*model, 1);
+    FormPipeObj->SetLoadFlagForObj(false);
+    FormPipeObj->UpstreamJctLabel = model->UpstreamJctLabel;
+    FormPipeObj->DownstreamJctLabel = model->DownstreamJctLabel;
+    TXT_PipeNumber.setText(std::to_string(model->Number()));
+    FormPipeObj->PipeIndex = CurrentPipeIndex;
+    LBL_ConnectedJct[0].setCaption(model->UpstreamJctLabel > 0 ? std::to_string(model->UpstreamJctLabel) : "None");
+    LBL_ConnectedJct[1].setCaption(model->DownstreamJctLabel > 0 ? std::to_string(model->DownstreamJctLabel) : "None");
+  } else {
+    if (model) {
+      FormPipeObj->SetLoadFlagForObj(true);
+      FormPipeObj->CopyMeFrom(*model, 1);
+      FormPipeObj->SetLoadFlagForObj(false);
+    }
+    DisablePipeNumber();
+  }
+  SetupUnitCombos();
+  FillSameAsList();
+  ShowDataOnForm();
+  FillSummaryList();
+  if (formUsage_ == 3) SetReadOnly();
+  if (formUsage_ == 5) BTN_Jump.setEnabled(false);
+  DataCheckOK = false;
+  HighlightOn = initialHighlight;
+  ToggleHighlight();
+  DiameterChanged = false;
+  Loading = false;
+  if (!IsMaterialSpecified() && CommonStrings::TrimBlanks(TXT_InnerDiameter.text()).empty()) SetNewPipeDefaults();
+}
+
+void PipeForm::DisablePipeNumber() {
+  TXT_PipeNumber.setText("");
+  TXT_PipeNumber.setEnabled(false);
+  LBL_PipeNumber.setEnabled(false);
+  BTN_Jump.setEnabled(false);
+  BTN_SameAsPrev.setEnabled(false);
+  LBL_Upstream.setEnabled(false);
+  LBL_Downstream.setEnabled(false);
+  for (int i = 0; i < 2; ++i) {
+    LBL_ConnectedJct[i].setCaption("None");
+    LBL_ConnectedJct[i].setEnabled(false);
+  }
+}
+
+void PipeForm::SetReadOnly() {
+  BTN_OK.setVisible(false);
+  BTN_Cancel.setCaption("Close");
+  BTN_Jump.setEnabled(false);
+  CMB_SameAs.setEnabled(false);
+  LBL_SameAs.setEnabled(false);
+  BTN_SameAsPrev.setVisible(false);
+  LBL_ReadOnly.setVisible(true);
+}
+
+void PipeForm::OnTabClick(int previous) {
+  (void)previous;
+  if (TAB_Specs.tab() == kTabStatus) UpdateStatusList();
+  RefreshTabMarks();
+}
+
+void PipeForm::UpdateStatusList() {
+  XferDataFromForm();
+  FormPipeObj->ShowSpecWindowStatus(LST_Undefined);
+}
+
+void PipeForm::OnHelp() {
+  DIALOG::ShowHelpContext(kHelpContext);
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void PipeForm::OnKeyDown(int& key, int shift) {
+  constexpr int kCtrl = 2;
+  if (key == 113) {  // F2
+    ToggleHighlight();
+    key = 0;
+  } else if (key == 'K' && shift == kCtrl) {
+    WORKMOD::RunWindowsCalculator();
+    key = 0;
+  } else if (key == 116) {  // F5 next pipe, Ctrl+F5 previous
+    if (GLOBAL::NumPipes > 1 && formUsage_ != 5 && formUsage_ != 3 && CurrentPipeIndex > 0) {
+      JumpToPipeIndex = PIPEMod::FindAdjacentPipeByNumber(shift == kCtrl ? static_cast<std::int16_t>(-CurrentPipeIndex)
+                                                                         : CurrentPipeIndex);
+      JumpToJctIndex = 0;
+      if (JumpToPipeIndex > 0) OnJump();
+    }
+    key = 0;
+  } else if (key == 112) {  // F1
+    OnHelp();
+    key = 0;
+  }
+}
+
+void PipeForm::ToggleHighlight() {
+  HighlightOn = !HighlightOn;
+  const bool option = COMPDATA::InputPrefs.Highlight != 0;
+  if (HighlightOn != option && !Loading) COMPDATA::InputPrefs.Highlight = HighlightOn ? -1 : 0;
+  PaintHighlight();
+}
+
+void PipeForm::PaintHighlight() {
+  const auto paint = [this](ui::Control& c, bool required) {
+    c.setBackColor(HighlightOn && required ? kHighlightColor : ui::kWindowBackground);
+  };
+  const bool unspecified = !IsMaterialSpecified();
+  const std::int16_t geometry = GetGeometryCode();
+  paint(TXT_InnerDiameter, unspecified && (geometry == 0 || geometry == 3));
+  paint(TXT_NonCylinder1, unspecified && geometry != 0);
+  paint(TXT_NonCylinder2, unspecified && geometry != 0 && geometry != 3);
+  const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_FrictionType);
+  const bool frictionValue = model == 0 || model == 1 || model == 3 || model == 4 || model == 10;
+  paint(TXT_Friction, frictionValue && (unspecified || OPT_FrictionDatabase[0].value()));
+  paint(TXT_Length, true);
+  const std::int32_t heat = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
+  paint(TXT_TAmb, heatTransferModel_ && heat >= 1 && heat <= 4);
+  for (int i = 0; i < 2; ++i)
+    LBL_ConnectedJct[i].setBackColor(HighlightOn ? kHighlightColor : ui::kButtonFace);
+}
+
+bool PipeForm::CheckPipeNumber() {
+  CPipe* model = PipeSlot(CurrentPipeIndex);
+  if (!model) return true;
+  const std::string current = std::to_string(model->Number());
+  const std::string text = CommonStrings::TrimBlanks(TXT_PipeNumber.text());
+  const auto refuse = [&](const std::string& message) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+    TXT_PipeNumber.setText(current);
+    if (TXT_PipeNumber.effectivelyVisible() && TXT_PipeNumber.effectivelyEnabled()) TXT_PipeNumber.setFocus();
+    TXT_PipeNumber.selectAll();
+    return false;
+  };
+  if (text.empty()) {
+    TXT_PipeNumber.setText(current);
+    return true;
+  }
+  bool overflow = false;
+  const double read = CommonNumbers::ReadLeadingNumber(text, &overflow);
+  if (overflow || read > 32767.0 || read < -32768.0)
+    return refuse("Only integers are allowed for pipe label numbers. Please select a new pipe label.");
+  const std::int32_t number = CommonNumbers::RoundToLong(read, true);
+  if (number < 1 || number > 30000)
+    return refuse("All pipe numbers must be integers between 0 and 30000. Please select a new pipe number.");
+  TXT_PipeNumber.setText(std::to_string(number));
+  if (number == model->Number()) return true;
+  CTagRegister* reg = COMPDATA::PipeTagRegister.get();
+  if (reg && !reg->IsTagOKToUse(number))
+    return refuse("A pipe has already been assigned '" + text + "' as a label number in one or more scenarios.\n" +
+                  "Please select one that is not currently being used.");
+  if (reg && reg->IsTagUsedInAParentScenario(model->Number())) {
+    const int answer = COMMON::ShowMessageBox(
+        "This pipe exists in one or more parent scenarios. If you change the pipe number all pipe data will become "
+        "permanently disconnected from the parent scenario.\n\nDo you want to change the pipe number here?",
+        1 + COMMON::kMsgQuestion + 256);
+    if (answer != 1) return false;
+  }
+  return true;
+}
+
+void PipeForm::OnOk() {
+  if (!CheckFormData()) return;
+  if (formUsage_ == 0) {
+    bool declined = false;
+    COMPDATA::MarkModelChanged(false, true, declined);
+    if (declined) return;
+  }
+  CPipe* model = PipeSlot(CurrentPipeIndex);
+  {
+    ui::HourglassGuard hourglass(backend().services());
+    XferDataFromForm();
+    if (model) {
+      if (CurrentPipeIndex > 0 && FormPipeObj->Number() != model->Number()) model->SetNumber(FormPipeObj->Number());
+      model->CopyMeFrom(*FormPipeObj, 0);
+      model->ThisIsATempObj = CurrentPipeIndex == 0;
+      model->PipeIndex = CurrentPipeIndex;
+      model->IsPipeDefined(true);
+    }
+    if (CurrentPipeIndex > 0 && model && GLOBAL::LabelsChanged) {
+      model->UpdateLabel(true);
+      WORKMOD::UpdateAllObjectLabels(static_cast<std::int16_t>(-CurrentPipeIndex), 1);
+      WORKMOD::RedrawWorkspace();
+    }
+    if (COMPDATA::InputPrefs.UseLastPipe != 0 && model) {
+      COMPDATA::InputPrefs.LastMaterial = model->Material;
+      COMPDATA::InputPrefs.LastSize = model->Size;
+      COMPDATA::InputPrefs.LastType = model->MaterialType;
+    }
+    if (formUsage_ != 1) {
+      GLOBAL::DataSaved = false;
+      GLOBAL::InputChanged = true;
+    }
+    if (model && CurrentPipeIndex > 0) PreviousPipeNumber = model->Number();
+  }
+  hide();
+}
+
+void PipeForm::OnCancel() {
+  Cancelled = true;
+  hide();
+}
+
+void PipeForm::FillSameAsList() {
+  CMB_SameAs.clear();
+  std::vector<std::pair<std::int16_t, std::int16_t>> pipes;  // number, index
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i)
+    if (const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(i)].get(); p && i != CurrentPipeIndex)
+      pipes.emplace_back(p->Number(), i);
+  std::sort(pipes.begin(), pipes.end());
+  for (const auto& [number, index] : pipes)
+    CMB_SameAs.setItemData(CMB_SameAs.addItem(GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 3, false)),
+                           index);
+}
+
+void PipeForm::CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber) {
+  if (pipeIndex <= 0 || !PipeSlot(pipeIndex)) return;
+  if (GLOBAL::PipeList.empty()) GLOBAL::PipeList.resize(1);
+  if (CurrentPipeIndex > 0 || !GLOBAL::PipeList[0]) {
+    GLOBAL::PipeList[0] = std::make_unique<CPipe>();
+    GLOBAL::PipeList[0]->ThisIsATempObj = true;
+  }
+  CPipe& slot = *GLOBAL::PipeList[0];
+  XferDataFromForm();
+  slot.CopyMeFrom(*FormPipeObj, 5);
+  PipeSameAsForm window(backend());
+  window.load();
+  window.OtherObjTag = pipeNumber;
+  window.OtherObjIndex = pipeIndex;
+  window.ShowPipeSameAs(*this);
+  const bool cancelled = window.Cancelled;
+  window.unload();
+  window.release();
+  if (!cancelled) {
+    FormPipeObj->CopyMeFrom(slot, 5);
+    Loading = true;
+    ShowDataOnForm();
+    FillSummaryList();
+    Loading = false;
+  }
+  if (CurrentPipeIndex > 0) {
+    GLOBAL::PipeList[0] = std::make_unique<CPipe>();
+    GLOBAL::PipeList[0]->ThisIsATempObj = true;
+  }
+  if (!cancelled && HighlightOn) PaintHighlight();
+}
+
+void PipeForm::OnJump() {
+  if (CurrentPipeIndex <= 0) return;
+  if (!CheckFormData()) {
+    JumpToJctIndex = JumpToPipeIndex = 0;
+    return;
+  }
+  if (formUsage_ == 0) {
+    bool declined = false;
+    COMPDATA::MarkModelChanged(false, true, declined);
+    if (declined) return;
+  }
+  CPipe* model = PipeSlot(CurrentPipeIndex);
+  XferDataFromForm();
+  if (model) {
+    if (FormPipeObj->Number() != model->Number()) model->SetNumber(FormPipeObj->Number());
+    model->CopyMeFrom(*FormPipeObj, 0);
+    model->PipeIndex = CurrentPipeIndex;
+    model->IsPipeDefined(true);
+    if (GLOBAL::LabelsChanged) {
+      model->UpdateLabel(true);
+      WORKMOD::UpdateAllObjectLabels(static_cast<std::int16_t>(-CurrentPipeIndex), 1);
+      WORKMOD::RedrawWorkspace();
+    }
+    PreviousPipeNumber = model->Number();
+  }
+  GLOBAL::DataSaved = false;
+  if (JumpToPipeIndex > 0 && JumpToPipeIndex != CurrentPipeIndex) {
+    // Another pipe: the window stays and shows it.
+    InitFormPipeObj();
+    CurrentPipeIndex = JumpToPipeIndex;
+    WORKMOD::SelectSingleObject(static_cast<std::int16_t>(-CurrentPipeIndex));
+    LoadFormFromPipe();
+    JumpToPipeIndex = JumpToJctIndex = 0;
+    return;
+  }
+  if (JumpToJctIndex > 0) {
+    // A junction: the opener opens its window next.
+    JumpToPipeIndex = 0;
+    hide();
+    return;
+  }
+  // No target: the data is written, so the window can only be closed by OK from now on.
+  BTN_Cancel.setEnabled(false);
+  JumpToPipeIndex = JumpToJctIndex = 0;
+}
+
+void PipeForm::InstallOpener(ui::Backend& backend) {
+  WORKMOD::SetSpecWindowOpener(0, [&backend](std::int16_t index, std::int32_t usage, float left, float top) {
+    WORKMOD::SpecWindowResult result;
+    PipeForm window(backend);
+    window.SetFormUsage(usage);
+    window.CurrentPipeIndex = index;
+    window.load();
+    window.PositionForm(left, top);
+    window.show(ui::Modal, CMainWindow::Current());
+    result.Cancelled = window.Cancelled;
+    result.JumpToJctIndex = window.JumpToJctIndex;
+    window.unload();
+    window.release();
+    return result;
+  });
+}

@@ -1,0 +1,263 @@
+#pragma once
+// PipeForm ("Pipe Specifications"): the property window of one pipe. It edits a private copy of
+// the pipe (FormPipeObj) and copies it into the model pipe only when OK passes its checks;
+// Cancel leaves the model untouched. The workspace and the Model Data window open it on a model
+// pipe (usage 0); the global pipe edit opens it on the template pipe in slot 0 (usage 1); the
+// Output window opens it read-only (usage 3); the goal seek and control manager opens it without
+// navigation (usage 5).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+class CPipe;
+class CPipeType;
+
+class PipeForm : public ui::Form {
+ public:
+  explicit PipeForm(ui::Backend& backend);
+  ~PipeForm() override;
+
+  // Installs this window as the workspace's pipe window opener.
+  static void InstallOpener(ui::Backend& backend);
+
+  // ---- what the opener sets and reads ----
+  bool Cancelled = false;
+  std::int16_t JumpToJctIndex = 0;
+  std::int16_t JumpToPipeIndex = 0;
+  std::int16_t CurrentPipeIndex = 0;
+  std::int32_t FormUsage() const { return formUsage_; }
+  void SetFormUsage(std::int32_t usage);
+  // Places the window (twips); negative: centred on the main window.
+  void PositionForm(float left, float top);
+  // Fills the window from the model pipe (or the template in slot 0).
+  void LoadFormFromPipe();
+
+  // The number of the last pipe whose window was closed with OK (model-wide, never reset).
+  static std::int16_t PreviousPipeNumber;
+
+  std::unique_ptr<CPipe> FormPipeObj;
+
+  // ---- above the tabs ----
+  ui::Label LBL_PipeNumber{*this, "LBL_PipeNumber", "Num&ber:"};
+  ui::TextBox TXT_PipeNumber{*this, "TXT_PipeNumber"};
+  ui::Label LBL_Name{*this, "LBL_Name", "Na&me:"};
+  ui::ComboBox CMB_Name{*this, "CMB_Name", ui::ComboStyle::DropDown};
+  ui::Label LBL_SameAs{*this, "LBL_SameAs", "Copy D&ata From Pipe..."};
+  ui::ComboBox CMB_SameAs{*this, "CMB_SameAs"};
+  ui::CommandButton BTN_SameAsPrev{*this, "BTN_SameAsPrev", "Copy Previous..."};
+  ui::CommandButton BTN_Jump{*this, "BTN_Jump", "&Jump..."};
+  ui::Frame FRM_Junctions{*this, "FRM_Junctions", "Connected Junctions"};
+  ui::Label LBL_Upstream{FRM_Junctions, "LBL_Upstream", "Upstream Junction:"};
+  ui::ControlArray<ui::Label> LBL_ConnectedJct{FRM_Junctions, "LBL_ConnectedJct", {"None", "None"}};
+  ui::Label LBL_Downstream{FRM_Junctions, "LBL_Downstream", "Downstream Junction:"};
+
+  ui::TabbedDialog TAB_Specs{*this, "TAB_Specs",
+                             {"  Pipe Mode&l  ", "  Fittings && Lo&sses  ", "  Heat Trans&fer  ", "  Fl&uid Properties  ",
+                              "  Desi&gn Alerts  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  Status  "}};
+
+  // ---- tab 0 "Pipe Model": size ----
+  ui::Frame FRM_Size{TAB_Specs.page(0), "FRM_Size", "Pipe Size"};
+  ui::Label LBL_Material{FRM_Size, "LBL_Material", "Pipe Mate&rial:"};
+  ui::ComboBox CMB_Material{FRM_Size, "CMB_Material"};
+  ui::Label LBL_Size{FRM_Size, "LBL_Size", "Si&ze:"};
+  ui::ComboBox CMB_Size{FRM_Size, "CMB_Size"};
+  ui::Label LBL_Type{FRM_Size, "LBL_Type", "T&ype:"};
+  ui::ComboBox CMB_Type{FRM_Size, "CMB_Type"};
+  ui::Label LBL_Geometry{FRM_Size, "LBL_Geometry", "Pipe G&eometry:"};
+  ui::ComboBox CMB_Geometry{FRM_Size, "CMB_Geometry"};
+  ui::Label LBL_InnerDiameter{FRM_Size, "LBL_InnerDiameter", "Inner &Diameter:"};
+  ui::TextBox TXT_InnerDiameter{FRM_Size, "TXT_InnerDiameter"};
+  ui::ComboBox CMB_InnerDiameterUnits{FRM_Size, "CMB_InnerDiameterUnits"};
+  ui::Label LBL_NonCylinder1{FRM_Size, "LBL_NonCylinder1", "&Outer Pipe ID:"};
+  ui::TextBox TXT_NonCylinder1{FRM_Size, "TXT_NonCylinder1"};
+  ui::ComboBox CMB_NonCylinder1Units{FRM_Size, "CMB_NonCylinder1Units"};
+  ui::Label LBL_NonCylinder2{FRM_Size, "LBL_NonCylinder2", "Inn&er Pipe OD:"};
+  ui::TextBox TXT_NonCylinder2{FRM_Size, "TXT_NonCylinder2"};
+  ui::ComboBox CMB_NonCylinder2Units{FRM_Size, "CMB_NonCylinder2Units"};
+  ui::CheckBox CHK_Scaling{FRM_Size, "CHK_Scaling", "ID Reduction (Scaling):"};
+  ui::TextBox TXT_ScalingFactor{FRM_Size, "TXT_ScalingFactor"};
+  ui::Label LBL_Scaling2{FRM_Size, "LBL_Scaling2", "%   (optional)"};
+
+  // ---- tab 0: friction ----
+  ui::Frame FRM_Friction{TAB_Specs.page(0), "FRM_Friction", "Fr&iction Model"};
+  ui::ComboBox CMB_FrictionType{FRM_Friction, "CMB_FrictionType"};
+  ui::TextBox TXT_Friction{FRM_Friction, "TXT_Friction"};
+  ui::ComboBox CMB_FrictionUnits{FRM_Friction, "CMB_FrictionUnits"};
+  ui::Frame FRM_FrictionDatabase{FRM_Friction, "FRM_FrictionDatabase", "Data Set"};
+  ui::ControlArray<ui::OptionButton> OPT_FrictionDatabase{FRM_FrictionDatabase, "OPT_FrictionDatabase",
+                                                          {"Unspecified", ""}};
+  ui::ComboBox CMB_FrictionDatabase{FRM_FrictionDatabase, "CMB_FrictionDatabase"};
+  ui::CommandButton BTN_LoadDefaultFrictionDataSet{FRM_FrictionDatabase, "BTN_LoadDefaultFrictionDataSet",
+                                                   "Load D&efault"};
+
+  // ---- tab 0: length ----
+  ui::Frame FRM_Length{TAB_Specs.page(0), "FRM_Length", "Le&ngth"};
+  ui::TextBox TXT_Length{FRM_Length, "TXT_Length"};
+  ui::ComboBox CMB_Length{FRM_Length, "CMB_Length"};
+
+  // ---- tab 1 "Fittings & Losses" ----
+  ui::Label LBL_SummaryTitle{TAB_Specs.page(1), "LBL_SummaryTitle", "All Fittings && Losses in Pipe:"};
+  ui::Label LBL_SummaryK{TAB_Specs.page(1), "LBL_SummaryK", "K"};
+  ui::Label LBL_SummaryQuantity{TAB_Specs.page(1), "LBL_SummaryQuantity", "Quantity"};
+  ui::ListBox LST_Summary{TAB_Specs.page(1), "LST_Summary"};
+  ui::Label LBL_TotalLosses{TAB_Specs.page(1), "LBL_TotalLosses", "Total &K Factor:"};
+  ui::TextBox TXT_TotalLosses{TAB_Specs.page(1), "TXT_TotalLosses"};
+  ui::CommandButton BTN_Losses{TAB_Specs.page(1), "BTN_Losses", "Specify Fittings && Losses..."};
+
+  // ---- tab 2 "Heat Transfer" ----
+  ui::Frame FRM_HeatTransfer{TAB_Specs.page(2), "FRM_HeatTransfer", "Heat Transfer"};
+  ui::Label LBL_HeatTransferModel{FRM_HeatTransfer, "LBL_HeatTransferModel", "Heat Transfer Model:"};
+  ui::ComboBox CMB_HeatTransferModel{FRM_HeatTransfer, "CMB_HeatTransferModel"};
+  ui::Label LBL_AmbientTemperature{FRM_HeatTransfer, "LBL_AmbientTemperature", "Amb&ient Temperature:"};
+  ui::TextBox TXT_TAmb{FRM_HeatTransfer, "TXT_TAmb"};
+  ui::ComboBox CMB_TAmbUnits{FRM_HeatTransfer, "CMB_TAmbUnits"};
+
+  // ---- tab 5 "Optional" ----
+  ui::Frame FRM_SpecialCondition{TAB_Specs.page(5), "FRM_SpecialCondition", "Special Condition"};
+  ui::ControlArray<ui::OptionButton> OPT_SpecialCondition{FRM_SpecialCondition, "OPT_SpecialCondition",
+                                                          {"&None", "&Closed"}};
+  ui::Frame FRM_Display{TAB_Specs.page(5), "FRM_Display", "Show on Workspace"};
+  // Elements 0 to 3: number, name, nominal size, type/schedule (label bits 1, 2, 4, 8).
+  ui::ControlArray<ui::CheckBox> CHK_ShowOnWorkspace{
+      FRM_Display, "CHK_ShowOnWorkspace", {"Pipe N&umber", "Pip&e Name", "Nominal Size", "Type/Schedule"}};
+  ui::Frame FRM_PipeLineSize{TAB_Specs.page(5), "FRM_PipeLineSize", "Pipe Line Size"};
+  ui::ControlArray<ui::OptionButton> OPT_SizeDefaults{
+      FRM_PipeLineSize, "OPT_SizeDefaults", {"Use Workspace Default for Pipe Line Size", "Customize Pipe Line Size"}};
+  ui::Label LBL_PipeThickness{FRM_PipeLineSize, "LBL_PipeThickness", "Pipe Line Thickness (pi&xels):"};
+  ui::ComboBox CMB_PipeThickness{FRM_PipeLineSize, "CMB_PipeThickness"};
+  ui::Frame FRM_PipeLineColor{TAB_Specs.page(5), "FRM_PipeLineColor", "Pipe Line Color"};
+  ui::ControlArray<ui::OptionButton> OPT_ColorDefaults{
+      FRM_PipeLineColor, "OPT_ColorDefaults", {"Use Workspace Default for Pipe Line Color", "Customize Pipe Line Color"}};
+  ui::CommandButton BTN_SetColors{FRM_PipeLineColor, "BTN_SetColors", "Set Color..."};
+  ui::Label LBL_PipeColor{FRM_PipeLineColor, "LBL_PipeColor"};
+  ui::Frame FRM_DesignFactors{TAB_Specs.page(5), "FRM_DesignFactors", "Design Factors"};
+  ui::Label LBL_DesignFactorPipe{FRM_DesignFactors, "LBL_DesignFactorPipe", "Pipe Friction:"};
+  ui::TextBox TXT_DesignFactorPipe{FRM_DesignFactors, "TXT_DesignFactorPipe"};
+  ui::Label LBL_DesignFactorPipeLosses{FRM_DesignFactors, "LBL_DesignFactorPipeLosses", "Fittings && Losses:"};
+  ui::TextBox TXT_DesignFactorPipeLosses{FRM_DesignFactors, "TXT_DesignFactorPipeLosses"};
+  ui::Label LBL_DesignFactorHeatTransfer{FRM_DesignFactors, "LBL_DesignFactorHeatTransfer", "Heat Transfer:"};
+  ui::TextBox TXT_DesignFactorHeatTransfer{FRM_DesignFactors, "TXT_DesignFactorHeatTransfer"};
+  ui::Label LBL_ParallelPipes{TAB_Specs.page(5), "LBL_ParallelPipes", "Number of Parallel Pipes:"};
+  ui::TextBox TXT_ParallelPipes{TAB_Specs.page(5), "TXT_ParallelPipes"};
+  ui::Frame FRM_InitialFlow{TAB_Specs.page(5), "FRM_InitialFlow", "&Initial Flow Guess"};
+  ui::ComboBox CMB_FlowParameterType{FRM_InitialFlow, "CMB_FlowParameterType"};
+  ui::TextBox TXT_InitialFlow{FRM_InitialFlow, "TXT_InitialFlow"};
+  ui::ComboBox CMB_InitialFlowUnits{FRM_InitialFlow, "CMB_InitialFlowUnits"};
+  ui::CheckBox CHK_UsePipeElev{TAB_Specs.page(5), "CHK_UsePipeElev", "U&se Intermediate Pipe Elevations"};
+  ui::Frame FRM_PipeElev{TAB_Specs.page(5), "FRM_PipeElev", "Intermediate Elevations"};
+  ui::Label LBL_ElevationUnits{FRM_PipeElev, "LBL_ElevationUnits", "Elevation Units:"};
+  ui::ComboBox CMB_ElevationUnits{FRM_PipeElev, "CMB_ElevationUnits"};
+  ui::Label LBL_NumIntermediateElevations{FRM_PipeElev, "LBL_NumIntermediateElevations",
+                                          "Number of Intermediate Elevations:"};
+  ui::ComboBox CMB_NumIntermediateElevations{FRM_PipeElev, "CMB_NumIntermediateElevations"};
+  ui::FlexGrid GRD_PipeElev{FRM_PipeElev, "GRD_PipeElev"};
+
+  // ---- tab 7 "Notes" ----
+  ui::TextBox TXT_Notes{TAB_Specs.page(7), "TXT_Notes"};
+  ui::CommandButton BTN_ClearText{TAB_Specs.page(7), "BTN_ClearText", "Clear Te&xt"};
+
+  // ---- tab 8 "Status" ----
+  ui::Label LBL_Undefined{TAB_Specs.page(8), "LBL_Undefined", "Undefined Items:"};
+  ui::ListBox LST_Undefined{TAB_Specs.page(8), "LST_Undefined"};
+
+  // ---- bottom row ----
+  ui::Label LBL_ReadOnly{*this, "LBL_ReadOnly", "READ-ONLY INFORMATION"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  // ---- routines the tests and the other pipe windows use ----
+  // True when every check of the entries passed (the failing field has the focus).
+  bool CheckFormData();
+  void ShowDataOnForm();
+  void XferDataFromForm();
+  void FillSummaryList();
+  std::string FormLossString;
+  // The geometry code of the selected geometry (0 when none).
+  std::int16_t GetGeometryCode() const;
+  bool IsMaterialSpecified() const;
+  void UpdateHydraulicDiameter();
+
+  // The back colour of required fields that are still empty.
+  static constexpr ui::Color kHighlightColor = 0x00FFFF00;
+  // Tab indexes.
+  static constexpr int kTabModel = 0, kTabFittings = 1, kTabHeat = 2, kTabFluid = 3, kTabAlerts = 4,
+                       kTabOptional = 5, kTabOptimization = 6, kTabNotes = 7, kTabStatus = 8;
+
+ private:
+  void Arrange();
+  void OnLoad();
+  void OnOk();
+  void OnCancel();
+  void OnHelp();
+  void OnKeyDown(int& key, int shift);
+  void OnTabClick(int previous);
+  void OnJump();
+  void DisablePipeNumber();
+  void SetReadOnly();
+  void UpdateStatusList();
+  void SetupUnitCombos();
+  void FillNameList();
+  void InitFormPipeObj();
+  void ToggleHighlight();
+  void PaintHighlight();
+  bool CheckPipeNumber();
+  void FillSameAsList();
+  // Copies chosen data of another pipe into the window through the Same As window.
+  void CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber);
+
+  // Size and friction (PipeForm_Size.cpp).
+  void OnMaterialClick();
+  void OnSizeClick();
+  void OnTypeClick();
+  void OnGeometryClick();
+  void OnDiameterLostFocus();
+  void OnDiameterUnitsClick();
+  void OnFrictionTypeClick();
+  void OnFrictionDatabaseOption(int index);
+  void OnFrictionDatabaseClick();
+  void OnFrictionUnitsClick();
+  bool CheckFrictionBox();
+  void ShowSizeData(const CPipe& pipe, bool full, int frictionMode);
+  void XferSizeData(CPipe& pipe, bool diameter);
+  void FillFrictionDataSets();
+  void SetNewPipeDefaults();
+  const CPipeType* SelectedType() const;
+  float DiameterFeet(ui::TextBox& box, ui::ComboBox& units) const;
+
+  // Fittings, elevations and the other pages (PipeForm_Pages.cpp).
+  void OnLossesClick();
+  bool CheckTotalLosses();
+  void OnTotalLossesLostFocus();
+  void OnTotalLossesKeyDown(int& key);
+  void OnHeatTransferModelClick();
+  void OnFlowParameterTypeClick();
+  void OnUsePipeElevClick();
+  void LayoutElevationGrid();
+  void UpdateLastElevationRow();
+  void OnElevationValidate(int row, int col, bool& cancel);
+  void SetTabMark(int tab, bool marked);
+  void RefreshTabMarks();
+  void ShowElevations();
+  void SaveElevations();
+
+  std::int32_t formUsage_ = 0;
+  bool DataCheckOK = false;
+  bool HighlightOn = false;
+  bool Loading = false;
+  bool DiameterChanged = false;
+  std::int16_t EditRow = 0, EditCol = 0;
+  bool heatTransferModel_ = false;
+  // The design alerts of the pipe, carried through the window unchanged.
+  struct Alert {
+    std::int16_t parameter = 0, minMax = 0;
+    float value = 0;
+    std::string units;
+  };
+  std::vector<Alert> alerts_;
+};

@@ -1,0 +1,118 @@
+#include "windows/pipe/PipeSameAsForm.h"
+
+#include <cstddef>
+#include <string>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/DIALOG_Help.h"
+#include "common/GLOBAL.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Layout.h"
+#include "windows/pipe/PipeEditGrid.h"
+
+namespace {
+
+CPipe* PipeAt(std::int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+CJctCommon* JctAt(std::int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+PipeSameAsForm::PipeSameAsForm(ui::Backend& backend) : Form(backend, "PipeSameAsForm", "Copy Data From Pipe") {
+  using namespace ui::lay;
+  OPT_ShowSameAsParams[0].toolTip = "Show All Parameters";
+  OPT_ShowSameAsParams[1].toolTip = "Show Parameters Selected by User";
+  OPT_ShowSameAsParams[2].toolTip = "Collapse All Categories";
+  setLayout(Column({Row({BTN_Select[0], BTN_Select[1], BTN_Select[2], Stretch(), OPT_ShowSameAsParams[0],
+                         OPT_ShowSameAsParams[1], OPT_ShowSameAsParams[2]}),
+                    ui::Layout(GRD_SpecificPipeChanges).minWidth(7800).grow(), Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
+  PipeEditGrid::Attach(GRD_SpecificPipeChanges, [] { return static_cast<const CPipe*>(PipeAt(0)); });
+  BTN_Select.Click = [this](int i) { CommonControls::SetGridCheckCells(i == 0 ? -1 : i == 1 ? 0 : 1, GRD_SpecificPipeChanges); };
+  OPT_ShowSameAsParams.Click = [this](int i) { PipeEditGrid::ShowRows(GRD_SpecificPipeChanges, i); };
+  BTN_OK.Click = [this] { OnOk(); };
+  BTN_Cancel.Click = [this] {
+    Cancelled = true;
+    hide();
+  };
+  BTN_Help.Click = [] { DIALOG::ShowHelpContext(533); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    if (mode != ui::FromCode && visible()) {
+      Cancelled = true;
+      hide();
+      cancel = true;
+    }
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+}
+
+PipeSameAsForm::~PipeSameAsForm() = default;
+
+void PipeSameAsForm::Prepare() {
+  if (GRD_SpecificPipeChanges.cols() > 4) {
+    GRD_SpecificPipeChanges.setColAlignment(3, 1);
+    GRD_SpecificPipeChanges.setColAlignment(4, 1);
+  }
+  PipeEditGrid::FitAllColumns(GRD_SpecificPipeChanges);
+  if (GRD_SpecificPipeChanges.rows() > 1) GRD_SpecificPipeChanges.select(1, 0);
+  OPT_ShowSameAsParams[0].setValue(true);
+}
+
+bool PipeSameAsForm::PrepareGrid() {
+  mode_ = 1;
+  const CPipe* source = PipeAt(OtherObjIndex);
+  if (!source || OtherObjIndex < 1) return false;
+  source->FillEditGrid(GRD_SpecificPipeChanges);
+  setCaption("Copy Data From Pipe " + source->NumberAndName(false, 1, true));
+  Prepare();
+  return true;
+}
+
+void PipeSameAsForm::ShowPipeSameAs(ui::Form& owner) {
+  if (!PrepareGrid()) {
+    Cancelled = true;
+    return;
+  }
+  CommonControls::CenterFormOnParent(owner, *this);
+  show(ui::Modal, &owner);
+}
+
+void PipeSameAsForm::ShowJctSameAs(ui::Form& owner) {
+  mode_ = 2;
+  CJctCommon* source = JctAt(OtherObjIndex);
+  if (!source || OtherObjIndex < 1) {
+    Cancelled = true;
+    return;
+  }
+  source->FillEditGrid(GRD_SpecificPipeChanges);
+  setCaption("Copy Data From Junction " + source->NumberAndName(false, 1, true));
+  Prepare();
+  CommonControls::CenterFormOnParent(owner, *this);
+  show(ui::Modal, &owner);
+}
+
+void PipeSameAsForm::OnOk() {
+  if (mode_ == 1) {
+    CPipe* target = PipeAt(0);
+    const CPipe* source = PipeAt(OtherObjIndex);
+    if (target && source && target->CopyDataFromGrid(*source, GRD_SpecificPipeChanges)) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("Could not find pipe material data entry for " + target->GetErrorString() + "." +
+                                 " The material size and diameter data for this pipe was not changed.",
+                             COMMON::kMsgExclamation);
+    }
+  } else if (mode_ == 2) {
+    CJctCommon* target = JctAt(0);
+    const CJctCommon* source = JctAt(OtherObjIndex);
+    if (target && source) target->CopyDataFromGrid(*source, GRD_SpecificPipeChanges);
+  }
+  hide();
+}

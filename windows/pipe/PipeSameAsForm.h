@@ -1,0 +1,41 @@
+#pragma once
+// PipeSameAsForm: the window through which a property window copies chosen data from another
+// pipe (or junction) into the object it edits. Every parameter of the source is listed in an
+// outline grid; the user checks the ones to copy and, for list or layered data, chooses how.
+// OK copies the checked parameters into the scratch object in slot 0 of the pipe (junction)
+// list, which the caller filled with a copy of what it edits and copies back afterwards.
+#include <cstdint>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+class PipeSameAsForm : public ui::Form {
+ public:
+  explicit PipeSameAsForm(ui::Backend& backend);
+  ~PipeSameAsForm() override;
+
+  std::int16_t OtherObjIndex = 0;
+  std::int16_t OtherObjTag = 0;
+  bool Cancelled = false;
+
+  // Copies from pipe OtherObjIndex into pipe slot 0.
+  void ShowPipeSameAs(ui::Form& owner);
+  // Copies from junction OtherObjIndex into junction slot 0.
+  void ShowJctSameAs(ui::Form& owner);
+  // Fills the grid from pipe OtherObjIndex (the first part of ShowPipeSameAs); false without it.
+  bool PrepareGrid();
+
+  ui::ControlArray<ui::CommandButton> BTN_Select{*this, "BTN_Select", {"&All", "&None", "&Invert"}};
+  ui::ControlArray<ui::OptionButton> OPT_ShowSameAsParams{
+      *this, "OPT_ShowSameAsParams", {"All Parameters", "Selected Parameters", "Collapse All"}};
+  ui::FlexGrid GRD_SpecificPipeChanges{*this, "GRD_SpecificPipeChanges"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+ private:
+  void OnOk();
+  void Prepare();
+  int mode_ = 0;
+};
