@@ -43,6 +43,7 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
+#include "windows/junctions/JunctionWindowOpeners.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
@@ -265,6 +266,7 @@ void MDI_Form::OnLoad() {
   workspaceForm_->load();
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });
+  JunctionWindows::InstallJunctionWindowOpeners();
   outputForm_ = std::make_unique<OutputForm>(backend(), this);
   addChild(*outputForm_, true);
   outputForm_->load();
