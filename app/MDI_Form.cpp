@@ -376,10 +376,11 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
     case 1108:  // Edit: Select Special
+    case 1149: case 1150:  // Edit: Global Junction Edit (selected, common data)
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
       return true;
     default:
-      return false;
+      return toolId >= 1151 && toolId <= 1177;  // Edit: Global Junction Edit of a type
   }
 }
 
@@ -533,7 +534,12 @@ void MDI_Form::RunCommand(int toolId) {
       else if (PrimaryWindowActive == kModelDataWindow) ABR_Main.setListIndex(kModelDataViewChoiceTool, toolId - 1240);
       break;
     case 1108: MNU_EditSelectSpecial(); break;
-    default: ShowNotBuilt(); break;
+    case 1149: MNU_EditGlobalJunctions(-1); break;
+    case 1150: MNU_EditGlobalJunctions(0); break;
+    default:
+      if (toolId >= 1151 && toolId <= 1177) MNU_EditGlobalJunctions(static_cast<std::int16_t>(toolId - 1150));
+      else ShowNotBuilt();
+      break;
   }
 }
 

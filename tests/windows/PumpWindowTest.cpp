@@ -32,6 +32,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -369,6 +370,133 @@ TEST_F(PumpWindowTest, FunctionKeysJumpAndHighlight) {
   h.router().dblClick(ws->PIC_Workspace, 3000, 1000);
   h.verifyAllConsumed();
   EXPECT_EQ(reservoirOpened.back(), WORKMOD::GetJctIndex(1));
+}
+
+}  // namespace
+
+namespace {
+
+int RowLabelled(const ui::FlexGrid& grid, const std::string& label) {
+  for (int r = 0; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 3) == label) return r;
+  return -1;
+}
+
+// Edit > Global Junction Edit > Common Data: the elevation and design factor typed once in the
+// common data window and ticked in the parameter table go into every chosen junction, and
+// nothing else changes; Cancel after an application puts the model back.
+TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJunctions) {
+  BuildPumpedLine();
+  const std::string tankBefore = Jct(3).BuildData(false);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Global Junction Edit");
+    EXPECT_TRUE(f.OPT_JunctionTypes[0].value());
+    ASSERT_EQ(f.LST_Junctions.listCount(), 3);
+    EXPECT_FALSE(f.BTN_ApplyChanges.enabled());
+    // Tank 1 and pump 2 are chosen.
+    f.LST_Junctions.setSelected(0, true);
+    f.LST_Junctions.setSelected(1, true);
+    h.onModal<GlobalJctCommonForm>([&](GlobalJctCommonForm& c, User& cu) {
+      cu.type(c.TXT_Elevation, "12");
+      cu.select(c.CMB_ElevationUnits, "feet");
+      cu.type(c.TXT_DesignFactorJct, "1.3");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ASSERT_TRUE(f.BTN_ApplyChanges.enabled());
+    // Nothing ticked: refused, nothing changes.
+    h.expectMessage("No parameters are selected. First select at least one parameter before making changes. No changes were made.",
+                    ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    for (const char* label : {"Elevation", "Design Factor"}) {
+      const int row = RowLabelled(f.GRD_SpecificJctChanges, label);
+      ASSERT_GE(row, 0) << label;
+      u.toggleCell(f.GRD_SpecificJctChanges, row, 1);
+    }
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  for (std::int16_t n : {1, 2}) {
+    SCOPED_TRACE(n);
+    EXPECT_FLOAT_EQ(Jct(n).Elevation(), 12.0f);
+    EXPECT_EQ(Jct(n).ElevationUnits(), "feet");
+    EXPECT_FLOAT_EQ(Jct(n).DesignFactor, 1.3f);
+  }
+  EXPECT_EQ(Jct(3).BuildData(false), tankBefore);
+
+  // Applied, then cancelled: the first junction is back as it was.
+  const std::string pumpBefore = Jct(2).BuildData(false);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    f.LST_Junctions.setSelected(1, true);
+    h.onModal<GlobalJctCommonForm>([&](GlobalJctCommonForm& c, User& cu) {
+      cu.type(c.TXT_DesignFactorJct, "2");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    u.toggleCell(f.GRD_SpecificJctChanges, RowLabelled(f.GRD_SpecificJctChanges, "Design Factor"), 1);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    EXPECT_FLOAT_EQ(Jct(2).DesignFactor, 2.0f);
+    h.expectMessage("Are you sure you want to cancel all global changes to junctions?", ui::MsgYes);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), pumpBefore);
+}
+
+// Every Edit > Global Junction Edit entry opens the window: on the chosen type's data (pumps
+// here, the pump window filling the template), on common data, or on the selection's type.
+TEST_F(PumpWindowTest, EveryGlobalJunctionEditEntryOpensTheWindow) {
+  BuildPumpedLine();
+  struct Entry {
+    int tool;
+    bool specific;
+    std::int16_t type;
+  };
+  for (const Entry& e : {Entry{1150, false, 0}, Entry{1167, true, 17}, Entry{1152, true, 2}, Entry{1149, false, 0}}) {
+    SCOPED_TRACE(e.tool);
+    h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+      EXPECT_EQ(f.OPT_JunctionTypes[1].value(), e.specific);
+      if (e.specific) {
+        EXPECT_EQ(f.CMB_JunctionTypes.itemData(f.CMB_JunctionTypes.listIndex()), e.type);
+        EXPECT_EQ(f.LST_Junctions.listCount(), COMPDATA::JctTypeCounts[static_cast<std::size_t>(e.type)]);
+      }
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(e.tool);
+    h.verifyAllConsumed();
+  }
+  // Pumps: the pump window on the template sets a fixed head rise for pump 2.
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    f.LST_Junctions.setSelected(0, true);
+    h.onModal<PumpForm>([&](PumpForm& p, User& pu) {
+      EXPECT_EQ(p.FormUsage(), 1);
+      EXPECT_FALSE(p.TXT_JctNumber.enabled());
+      pu.click(p.OPT_Type[3]);
+      pu.select(p.CMB_FlowHeadUnits, "feet");
+      pu.type(p.TXT_AssignedFlowHead, "60");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ASSERT_TRUE(f.GRD_SpecificJctChanges.visible());
+    for (int r = 0; r < f.GRD_SpecificJctChanges.rows(); ++r)
+      if (ui::ToInt(f.GRD_SpecificJctChanges.rowData(r)) != 0 && f.GRD_SpecificJctChanges.textMatrix(r, 3).find("Head") != std::string::npos)
+        u.toggleCell(f.GRD_SpecificJctChanges, r, 1);
+    const int model = RowLabelled(f.GRD_SpecificJctChanges, "Pump Model");
+    if (model >= 0) u.toggleCell(f.GRD_SpecificJctChanges, model, 1);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1167);
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  EXPECT_EQ(pump.PumpType(), 3);
+  EXPECT_FLOAT_EQ(pump.DesignFlowHead, 60.0f);
 }
 
 }  // namespace
