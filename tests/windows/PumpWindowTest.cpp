@@ -408,6 +408,13 @@ TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJuncti
     h.expectMessage("No parameters are selected. First select at least one parameter before making changes. No changes were made.",
                     ui::MsgOK);
     u.click(f.BTN_ApplyChanges);
+    // The display row's action cell offers adding to what a junction shows; the design factor
+    // row has no action.
+    const int display = RowLabelled(f.GRD_SpecificJctChanges, "Show on Workspace");
+    ASSERT_GE(display, 0);
+    EXPECT_TRUE(u.pickCell(f.GRD_SpecificJctChanges, display, 2, "Add"));
+    EXPECT_EQ(f.GRD_SpecificJctChanges.textMatrix(display, 2), "Add");
+    EXPECT_FALSE(u.pickCell(f.GRD_SpecificJctChanges, RowLabelled(f.GRD_SpecificJctChanges, "Design Factor"), 2, "Add"));
     for (const char* label : {"Elevation", "Design Factor"}) {
       const int row = RowLabelled(f.GRD_SpecificJctChanges, label);
       ASSERT_GE(row, 0) << label;

@@ -223,9 +223,10 @@ GlobalJctForm::GlobalJctForm(ui::Backend& backend) : ui::Form(backend, "GlobalJc
   };
   OPT_ShowGEParams.Click = [this](int i) { OnShowParams(i); };
   GRD_SpecificJctChanges.editable = true;
-  GRD_SpecificJctChanges.BeforeEdit = [this](int r, int c, bool& cancel) {
-    cancel = c != 1 && !(c == 2 && ui::ToInt(GRD_SpecificJctChanges.rowData(r)) != 0 &&
-                                  ui::ToInt(GRD_SpecificJctChanges.cell(ui::CellProp::Data, r, 2)) != 0);
+  GRD_SpecificJctChanges.BeforeEdit = [this](int r, int c, bool& cancel) { OnParameterBeforeEdit(r, c, cancel); };
+  GRD_SpecificJctChanges.ComboCloseUp = [this](int r, int c, bool&) {
+    const std::string text = GRD_SpecificJctChanges.editText();
+    if (c == 2 && !text.empty() && text != GRD_SpecificJctChanges.textMatrix(r, c)) GRD_SpecificJctChanges.setTextMatrix(r, c, text);
   };
   GRD_SpecificJctChanges.DblClick = [this] {
     const int r = GRD_SpecificJctChanges.row();
@@ -376,7 +377,44 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
   if (!t) return;
   if (mode_ == 1) t->FillEditGrid(GRD_SpecificJctChanges);
   else t->FillEditGridJctCommon(GRD_SpecificJctChanges, *t, true);
+  SizeParameterColumns();
   GRD_SpecificJctChanges.select(0, 0);
+}
+
+void GlobalJctForm::OnParameterBeforeEdit(int r, int c, bool& cancel) {
+  ui::FlexGrid& g = GRD_SpecificJctChanges;
+  g.comboList.clear();
+  if (c == 1) return;
+  const int kind = ui::ToInt(g.cell(ui::CellProp::Data, r, 2));
+  if (c != 2 || ui::ToInt(g.rowData(r)) == 0 || kind == 0) {
+    cancel = true;
+    return;
+  }
+  // Only "Replace With" when the template has nothing to add or remove.
+  const CJctCommon* t = TemplateJct();
+  bool nothing = !t;
+  if (t) {
+    switch (kind) {
+      case 1: nothing = t->ShowNameNum == 0; break;
+      case 2: nothing = !CommonStrings::IsTextSpecified(t->Notes()); break;
+      case 3: nothing = g.valueMatrix(r, 4) == 0; break;
+      case 5: nothing = t->IsAllCostDBsSelected(0) || t->NumCostDBsUsed() == 0; break;
+      case 6: nothing = t->IsAllCostDBsSelected(1) || t->NumEnergyCostDBsUsed() == 0; break;
+      case 4: nothing = t->InitialPressure <= 0; break;
+      case 7: nothing = t->InitialTemperature <= 0; break;
+      default: break;
+    }
+  }
+  g.comboList = CommonStrings::GetEditActionComboList(kind, nothing ? 1 : 0);
+  cancel = g.comboList.empty();
+}
+
+void GlobalJctForm::SizeParameterColumns() {
+  ui::FlexGrid& g = GRD_SpecificJctChanges;
+  if (g.cols() < 5) return;
+  g.autoSize(1);
+  g.setColWidth(1, g.colWidth(1) + 50);
+  g.autoSize(2, g.cols() - 1);
 }
 
 void GlobalJctForm::BTN_ApplyChanges_Click() {

@@ -99,6 +99,10 @@ class GlobalJctForm : public ui::Form {
   bool OnCancel();
   void ShowParameterArea(bool shown);
   void OnShowParams(int index);
+  // The tick column may always change; an action cell offers the actions its field allows.
+  void OnParameterBeforeEdit(int r, int c, bool& cancel);
+  // The tick column with room to spare and the action, label and value columns fitted.
+  void SizeParameterColumns();
 
   bool changesApplied_ = false;
   std::int16_t mode_ = 0;

@@ -9,6 +9,7 @@
 #include "model/junctions/CJctType.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "tests/support/QuadraticPump.h"
+#include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -39,6 +40,23 @@ std::unique_ptr<ui::Form> PumpWindowOnPage(ui::Backend& b, int page, int model) 
   return f;
 }
 
+// The global junction edit window over the same model, with the common data parameters listed.
+std::unique_ptr<ui::Form> GlobalEditWindow(ui::Backend& b, bool parameters) {
+  auto pump = PumpWindowOnPage(b, 0, 0);
+  pump->unload();
+  auto f = std::make_unique<GlobalJctForm>(b);
+  f->load();
+  if (parameters) {
+    GLOBAL::JctList[0] = std::make_unique<CJctCommon>();
+    GLOBAL::JctList[0]->InitializeJctType(1);
+    GLOBAL::JctList[0]->FillEditGridJctCommon(f->GRD_SpecificJctChanges, *GLOBAL::JctList[0], true);
+    f->GRD_SpecificJctChanges.setVisible(true);
+    f->LBL_GridHidden.setVisible(false);
+    f->GRD_SpecificJctChanges.autoSize(2, 4);
+  }
+  return f;
+}
+
 const WindowRegistration kJunctionWindows{{
     {"PumpForm-PumpCurve", [](ui::Backend& b) { return PumpWindowOnPage(b, 0, 0); }},
     {"PumpForm-FixedFlow", [](ui::Backend& b) { return PumpWindowOnPage(b, 0, 1); }},
@@ -47,6 +65,14 @@ const WindowRegistration kJunctionWindows{{
     {"PumpForm-Optional", [](ui::Backend& b) { return PumpWindowOnPage(b, 5, 0); }},
     {"PumpForm-Optimization", [](ui::Backend& b) { return PumpWindowOnPage(b, 6, 0); }},
     {"PumpForm-Notes", [](ui::Backend& b) { return PumpWindowOnPage(b, 7, 0); }},
+    {"GlobalJctForm", [](ui::Backend& b) { return GlobalEditWindow(b, false); }},
+    {"GlobalJctForm-CommonParameters", [](ui::Backend& b) { return GlobalEditWindow(b, true); }},
+    {"GlobalJctCommonForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<GlobalJctCommonForm>(b);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
 }};
 
 }  // namespace
