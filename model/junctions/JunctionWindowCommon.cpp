@@ -11,6 +11,8 @@
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
+#include "common/windows/DataFormatForm.h"
+#include "common/windows/NameForm.h"
 #include "common/units/Units.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -18,9 +20,13 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctWindowNames.h"
+#include "model/junctions/JunctionWindows.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/Sketch.h"
 #include "platform/ui/TextCompare.h"
 
@@ -288,6 +294,87 @@ void BuildCostSettingsText(ui::ListControl& list, const CJctCommon& jct) {
   };
   list.addItem("Start\t" + when(jct.ServiceStart));
   list.addItem("End\t" + when(jct.ServiceEnd));
+}
+
+void CopyGridToClipboard(ui::FlexGrid& grid, bool firstColumn, bool header) {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend || grid.rows() < 2) return;
+  const int first = firstColumn ? 0 : 1;
+  std::string text;
+  if (header) {
+    for (int c = first; c < grid.cols(); ++c) {
+      if (c > first) text += "\t";
+      text += CommonStrings::JoinLinesWithSpaces(grid.textMatrix(0, c));
+    }
+    text += "\r";
+  }
+  grid.select(1, first);
+  grid.selectRange(1, first, grid.rows() - 1, grid.cols() - 1);
+  text += grid.clip();
+  backend->services().setClipboardText(text);
+}
+
+void PasteGridFromClipboard(ui::FlexGrid& grid) {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  std::string text = backend->services().clipboardText();
+  if (text.empty()) return;
+  if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) text += "\r\n";
+  const int row = std::max(grid.row(), grid.fixedRows());
+  const int col = std::max(grid.col(), grid.fixedCols());
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\r'));
+  const int rows = std::min(lines, grid.rows() - row);
+  if (rows <= 0) return;
+  const std::string firstLine = text.substr(0, text.find('\r'));
+  const int extra = static_cast<int>(std::count(firstLine.begin(), firstLine.end(), '\t'));
+  grid.select(row, col);
+  grid.selectRange(row, col, row + rows - 1, std::min(grid.cols() - 1, col + extra));
+  grid.setClip(text);
+  CommonControls::ClearNonNumericGridCells(grid, -1, -1);
+}
+
+void ImportXYDataFile(ui::FlexGrid& grid, int helpContext) {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Open;
+  request.title = "Import File";
+  request.filter = "All (*.*)|*.*|Text (*.txt)|*.txt|Data (*.dat)|*.dat|CSV (*.csv)|*.csv";
+  request.fileName = "*.*";
+  request.fileMustExist = true;
+  (void)helpContext;  // the dialog has no help button here
+  const ui::FileDialogResult file = backend->services().fileDialog(request);
+  if (file.cancelled) return;
+  std::string columns;
+  for (int c = 1; c < grid.cols(); ++c) columns += (c > 1 ? ", " : "") + CommonStrings::JoinLinesWithSpaces(grid.textMatrix(0, c));
+  DataFormatForm format(*backend);
+  format.load();
+  format.ShowPumpFormat(file.fileName, columns);
+  const bool cancelled = format.Cancelled != 0;
+  const std::int16_t separator = format.Separator;
+  const bool ignoreFirst = format.IgnoreFirstLine != 0;
+  format.unload();
+  if (cancelled) return;
+  bool failed = true;
+  int lastRow = -1;
+  ReadXYImportFile(grid, file.fileName, separator, ignoreFirst, failed, grid.cols() - 1, lastRow, -1);
+  CommonControls::ClearNonNumericGridCells(grid, -1, -1);
+}
+
+void AskTransientTimeOffset(ui::FlexGrid& grid, ui::Form& owner) {
+  NameForm name(owner.backend());
+  name.load();
+  name.setCaption(" Time Offset ");
+  name.LBL_Header.setCaption("Time Offset (" + COMPDATA::InputPrefs.PreferredUnits[24] + "):");
+  name.show(ui::Modal, &owner);
+  const std::string entry = CommonStrings::TrimBlanks(name.TXT_Name.text());
+  const double offset = !name.Cancelled && !entry.empty() ? CommonNumbers::ParseDoubleValue(entry) : 0.0;
+  name.unload();
+  for (int r = 1; r < grid.rows(); ++r) {
+    const std::string time = CommonStrings::TrimBlanks(grid.textMatrix(r, 1));
+    if (time.empty()) break;
+    grid.setTextMatrix(r, 1, CommonNumbers::NumberToText(static_cast<float>(CommonNumbers::ParseDoubleValue(time) + offset)));
+  }
 }
 
 void MarkTab(ui::TabbedDialog& tabs, int page, const std::string& picture) {

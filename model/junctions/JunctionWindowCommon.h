@@ -12,6 +12,8 @@
 class CJctCommon;
 namespace ui {
 class ComboBox;
+class FlexGrid;
+class Form;
 class ListControl;
 class TabbedDialog;
 class TextBox;
@@ -64,6 +66,19 @@ std::pair<std::string, std::string> ConnectedPipeTexts(const CJctCommon& jct);
 
 // The junction's cost settings as the lines of its cost information list (the list cleared first).
 void BuildCostSettingsText(ui::ListControl& list, const CJctCommon& jct);
+
+// ---- data tables -------------------------------------------------------------------------------------
+// The table's data rows (from column 0 with firstColumn, else column 1) as tab-separated text on
+// the clipboard, led by the heading row on one line with header.
+void CopyGridToClipboard(ui::FlexGrid& grid, bool firstColumn, bool header);
+// The clipboard's text into the table from its current cell; cells that are not numbers are
+// emptied afterwards.
+void PasteGridFromClipboard(ui::FlexGrid& grid);
+// Asks for an X-Y text file and its format and reads its rows into the table's data columns.
+void ImportXYDataFile(ui::FlexGrid& grid, int helpContext);
+// Asks for a time offset (preferred time unit) and adds it to the times in column 1 down to the
+// first empty time.
+void AskTransientTimeOffset(ui::FlexGrid& grid, ui::Form& owner);
 
 // The page captioned "Notes" gets the paper clip when notes are given.
 void SetNotesTabIcon(ui::TabbedDialog& tabs, const std::string& notes);

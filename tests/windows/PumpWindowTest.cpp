@@ -15,11 +15,13 @@
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
+#include "common/windows/NameForm.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
@@ -504,6 +506,65 @@ TEST_F(PumpWindowTest, EveryGlobalJunctionEditEntryOpensTheWindow) {
   const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
   EXPECT_EQ(pump.PumpType(), 3);
   EXPECT_FLOAT_EQ(pump.DesignFlowHead, 60.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The transient page: a speed table typed into the second table, shifted by the time-offset
+// command of that table's menu (the first table stays), copied and pasted into the first; OK
+// stores both tables in the pump with the preferred time unit and percent values.
+TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
+  BuildPumpedLine();
+  const std::string minutes = COMPDATA::InputPrefs.PreferredUnits[24];
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 4);
+    ui::FlexGrid& first = f.Transients[0]->GRD_TransientData;
+    ui::FlexGrid& second = f.Transients[1]->GRD_TransientData;
+    EXPECT_EQ(first.textMatrix(0, 1), "Time\r\n(" + minutes + ")");
+    u.selectTab(f.TAB_TransientData, 1);
+    const char* table[][2] = {{"0", "100"}, {"10", "80"}, {"20", "1e2"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(second, r + 1, c + 1, table[r][c]));
+    h.expectMessage("Only real numbers are allowed. Please enter a new value.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(second, 4, 1, "soon"));
+    second.cancelEdit();
+    h.onPopup("Table").choose(5);
+    h.onModal<NameForm>([&](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), " Time Offset ");
+      EXPECT_EQ(n.LBL_Header.caption(), "Time Offset (" + minutes + "):");
+      nu.type(n.TXT_Name, "5");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.Transients[1]->BTN_EditTransGrid);
+    EXPECT_EQ(second.textMatrix(1, 1), "5");
+    EXPECT_EQ(second.textMatrix(3, 1), "25");
+    EXPECT_EQ(second.textMatrix(4, 1), "");
+    EXPECT_EQ(first.textMatrix(1, 1), "");
+    h.onPopup("Table").choose(4);
+    u.click(f.Transients[1]->BTN_EditTransGrid);
+    u.selectTab(f.TAB_TransientData, 0);
+    first.select(1, 1);
+    h.onPopup("Table").choose(1);
+    u.click(f.Transients[0]->BTN_EditTransGrid);
+    EXPECT_EQ(first.textMatrix(2, 1), "15");
+    EXPECT_EQ(first.textMatrix(2, 2), "80");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  for (std::int16_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const CRawDataSet* set = pump.TransientData(i);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->NumDataPoints(), 3);
+    EXPECT_FLOAT_EQ(set->XValue(3), 25.0f);
+    EXPECT_FLOAT_EQ(set->YValue(2, 1), 80.0f);
+    EXPECT_EQ(set->XUnits, minutes);
+    EXPECT_EQ(set->YUnits(1), "Percent");
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "model/junctions/JunctionWindows.h"
+#include "platform/ui/Services.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ PumpForm::EventPage::EventPage(ui::Container& page, int index)
 PumpForm::TransientTable::TransientTable(ui::Container& page, int index)
     : CHK_RepeatTransient(page, "CHK_RepeatTransient", "&Repeat Transient", index),
       BTN_ShowGraph(page, "BTN_ShowGraph", "Sho&w Graph...", ui::NoRole, index),
+      BTN_EditTransGrid(page, "BTN_EditTransGrid", "E&dit Table      ", ui::NoRole, index),
       GRD_TransientData(page, "GRD_TransientData", index) {}
 
 PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
@@ -144,6 +146,30 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
       Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
     };
   }
+  for (ui::ToolBar* bar : {&ABR_Local, &ABR_LocalTransient}) {
+    bar->addTool(1, "&Paste").description = "Paste clipboard contents into table";
+    bar->addTool(2, "Clear All Data").description = "Clear all data in table";
+    bar->addTool(3, "Import From File...");
+    bar->addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+    bar->setVisible(false);
+  }
+  ABR_LocalTransient.addTool(5, "Add Time Offset...").description = "Adds a constant time to all the points in the table";
+  ABR_Local.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  ABR_LocalTransient.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4, 5};
+  ABR_Local.Click = [this](ui::Tool& tool) { ABR_Local_Click(tool.id); };
+  ABR_LocalTransient.Click = [this](ui::Tool& tool) { ABR_LocalTransient_Click(tool.id); };
+  BTN_EditLossGrid.Click = [this] {
+    const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
+    ABR_Local.popupMenu("Table", below.x, below.y);
+  };
+  for (int i = 0; i < 2; ++i) {
+    ui::CommandButton& button = Transients[static_cast<std::size_t>(i)]->BTN_EditTransGrid;
+    button.Click = [this, &button, i] {
+      TAB_TransientData.setTab(i);
+      const ui::Point below = this->backend().services().clientToScreen(button, {0, button.height()});
+      ABR_LocalTransient.popupMenu("Table", below.x, below.y);
+    };
+  }
   GRD_EfficiencyData.editable = true;
   GRD_EfficiencyData.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
@@ -205,7 +231,7 @@ void PumpForm::ArrangeLayout() {
                                       {e.LBL_EventValue, e.TXT_EventValue, e.CMB_EventValueUnits},
                                       {e.LBL_EventFirstObject, e.CMB_EventFirstObject, e.CMB_EventFirstLocation}}));
     TransientTable& t = *Transients[static_cast<std::size_t>(i)];
-    TAB_TransientData.page(i).setLayout(Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch()}), ui::Layout(t.GRD_TransientData).grow()}));
+    TAB_TransientData.page(i).setLayout(Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid}), ui::Layout(t.GRD_TransientData).grow()}));
   }
   FRM_TransientData.setLayout(Column({Row({OPT_AbsoluteTransient[0], OPT_AbsoluteTransient[1]}), ui::Layout(TAB_TransientData).grow()}));
   TAB_Specs.page(4).setLayout(Row({Column({FRM_ApplyTransient, FRM_StartTransient, TAB_Event, Stretch()}), ui::Layout(FRM_TransientData).grow()}));
@@ -215,7 +241,7 @@ void PumpForm::ArrangeLayout() {
   FRM_NumParallelPumps.setLayout(Column({OPT_MultiplePumps[0], OPT_MultiplePumps[1], OPT_MultiplePumps[2], Row({LBL_NumPumps, CMB_NumPumps})}));
   FRM_ImpellerDia.setLayout(Grid({{LBL_MinImpellerDia, TXT_MinImpellerDia, CMB_ImpellerDiaUnits}, {LBL_MaxImpellerDia, TXT_MaxImpellerDia, ui::lay::Skip()}}));
   FRM_ShaftSize.setLayout(Row({TXT_ShaftSize, CMB_ShaftSizeUnits}));
-  FRM_AddEfficiencyData.setLayout(Column({ui::Layout(GRD_EfficiencyData).grow(), Row({LBL_EffPowerUnits, CMB_EffPowerUnits, LBL_OptionalData})}));
+  FRM_AddEfficiencyData.setLayout(Column({ui::Layout(GRD_EfficiencyData).grow(), Row({LBL_EffPowerUnits, CMB_EffPowerUnits, LBL_OptionalData, BTN_EditLossGrid})}));
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(5).setLayout(Row({Column({CHK_ViscosityCorrection, FRM_Viscosity, FRM_NumParallelPumps, Stretch()}),
                                    Column({FRM_Design, FRM_SpecialCondition, FRM_ImpellerDia, FRM_ShaftSize, Stretch()}),
@@ -606,6 +632,34 @@ void PumpForm::OnTransientGridValidate(int row, int col, bool& cancel, ui::FlexG
   if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
   COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
   cancel = true;
+}
+
+void PumpForm::ABR_Local_Click(int tool) {
+  ui::HourglassGuard hourglass(backend().services());
+  switch (tool) {
+    case 1: Junction::PasteGridFromClipboard(GRD_EfficiencyData); break;
+    case 2: SetupEfficiencyGrid(); break;
+    case 3: Junction::ImportXYDataFile(GRD_EfficiencyData, 0); break;
+    case 4: Junction::CopyGridToClipboard(GRD_EfficiencyData, false, false); break;
+    default: break;
+  }
+}
+
+void PumpForm::ABR_LocalTransient_Click(int tool) {
+  const int page = TAB_TransientData.tab() == 1 ? 1 : 0;
+  ui::FlexGrid& grid = Transients[static_cast<std::size_t>(page)]->GRD_TransientData;
+  ui::HourglassGuard hourglass(backend().services());
+  switch (tool) {
+    case 1: Junction::PasteGridFromClipboard(grid); break;
+    case 2:
+      grid.clear();
+      SetupTransientGridHeadings();
+      break;
+    case 3: Junction::ImportXYDataFile(grid, 0); break;
+    case 4: Junction::CopyGridToClipboard(grid, false, false); break;
+    case 5: Junction::AskTransientTimeOffset(grid, *this); break;
+    default: break;
+  }
 }
 
 void PumpForm::OnEfficiencyValidate(int row, int col, bool& cancel) {

@@ -149,6 +149,7 @@ class PumpForm : public JctWindow {
     TransientTable(ui::Container& page, int index);
     ui::CheckBox CHK_RepeatTransient;
     ui::CommandButton BTN_ShowGraph;
+    ui::CommandButton BTN_EditTransGrid;
     ui::FlexGrid GRD_TransientData;
   };
   std::array<std::unique_ptr<TransientTable>, 2> Transients;
@@ -183,6 +184,7 @@ class PumpForm : public JctWindow {
   ui::Label LBL_EffPowerUnits{FRM_AddEfficiencyData, "LBL_EffPowerUnits", "Power Units:"};
   ui::ComboBox CMB_EffPowerUnits{FRM_AddEfficiencyData, "CMB_EffPowerUnits"};
   ui::Label LBL_OptionalData{FRM_AddEfficiencyData, "LBL_OptionalData", "Optional Data"};
+  ui::CommandButton BTN_EditLossGrid{FRM_AddEfficiencyData, "BTN_EditLossGrid", "Edit Table      "};
 
   // ---- Optimization page ----
   ui::Frame FRM_Optimization{TAB_Specs.page(6), "FRM_Optimization", "Optimization"};
@@ -206,6 +208,11 @@ class PumpForm : public JctWindow {
   ui::Label LBL_NPSHRefElevation{FRM_Elevation, "LBL_NPSHRefElevation", "NPSH Reference:"};
   ui::TextBox TXT_NPSHRefElevation{FRM_Elevation, "TXT_NPSHRefElevation"};
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
+  // The table menus of the efficiency table and of the transient tables.
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
+  ui::ToolBar ABR_LocalTransient{*this, "ABR_LocalTransient"};
+  void ABR_Local_Click(int tool);
+  void ABR_LocalTransient_Click(int tool);
 
   // ---- operations the controls run ----
   void BTN_PumpConfig_Click();
