@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "common/COMMON.h"
@@ -233,6 +234,53 @@ void SetDefaultElevationUnits(ui::ComboBox& units, ui::TextBox& box) {
   if (prefs.ElevationSpecified != 2 || !CommonStrings::IsTextSpecified(prefs.LastElevationUnits)) return;
   if (CommonControls::SelectComboItemByText(units, prefs.LastElevationUnits))
     box.setText(CommonNumbers::NumberToText(prefs.LastElevation));
+}
+
+void FillIconSizeCombo(ui::ComboBox& combo) {
+  combo.clear();
+  const std::pair<const char*, std::int16_t> sizes[] = {{"200%", 4}, {"150%", 5}, {"100%", 0}, {"75%", 1}, {"50%", 2}, {"25%", 3}};
+  for (const auto& s : sizes) combo.setItemData(combo.addItem(s.first), s.second);
+}
+
+namespace {
+
+// The common tail of the initial guess checks: a refused entry keeps its magnitude.
+void CheckInitialBox(ui::TextBox& box, const std::string& improper, const std::string& negative,
+                     const std::function<bool(float)>& belowAbsoluteZero, bool& failed) {
+  const std::string text = CommonStrings::TrimBlanks(box.text());
+  if (text.empty()) return;
+  const float value = CommonNumbers::ParseSingleValue(text);
+  std::string message;
+  if (!CommonNumbers::IsNumericRegional(text)) message = improper;
+  else if (value < 0 && belowAbsoluteZero(value)) message = negative;
+  if (message.empty()) {
+    box.setText(CommonNumbers::NumberToText(value));
+    return;
+  }
+  COMMON::Beep();
+  COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+  if (value < 0) box.setText(CommonNumbers::NumberToText(-value));
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+  failed = true;
+}
+
+}  // namespace
+
+void ValidateInitialPressureBox(ui::TextBox& box, const ui::ComboBox& units, bool pressure, bool& failed) {
+  const std::string unit = units.text();
+  const auto below = [&](float v) { return pressure && Units::ConvertPressure(v, unit, "psia") < 0; };
+  CheckInitialBox(box, "Improper entry for initial HGL/Pressure.",
+                  "Negative initial pressures are not physically possible. Please enter a new initial pressure.", below, failed);
+}
+
+void ValidateInitialTemperatureBox(ui::TextBox& box, const ui::ComboBox& units, bool& failed) {
+  const std::string unit = units.text();
+  CheckInitialBox(box, "Improper entry for initial temperature.",
+                  "Negative initial temperatures are not physically possible. Please enter a new initial temperature.",
+                  [&](float v) { return Units::ConvertTemperature(v, unit, "deg. R") < 0; }, failed);
 }
 
 std::pair<std::string, std::string> ConnectedPipeTexts(const CJctCommon& jct) {

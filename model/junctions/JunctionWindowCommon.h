@@ -61,6 +61,15 @@ void ShowElevationValue(ui::TextBox& box, ui::ComboBox& units, float value, cons
 // With the "Use Most Recent" elevation choice and a stored unit, selects it and shows the value.
 void SetDefaultElevationUnits(ui::ComboBox& units, ui::TextBox& box);
 
+// The icon sizes "200%" (4), "150%" (5), "100%" (0), "75%" (1), "50%" (2), "25%" (3).
+void FillIconSizeCombo(ui::ComboBox& combo);
+// The check of an initial head or pressure box (pressure: the pressure option is chosen) and of
+// an initial temperature box: an empty box passes; an unreadable number or a value below absolute
+// zero beeps, warns, leaves the value's magnitude in the box, focuses it and sets failed; a
+// passing value is written back as the number's text.
+void ValidateInitialPressureBox(ui::TextBox& box, const ui::ComboBox& units, bool pressure, bool& failed);
+void ValidateInitialTemperatureBox(ui::TextBox& box, const ui::ComboBox& units, bool& failed);
+
 // The upstream and downstream pipe numbers shown for a junction's first two pipes ("None").
 std::pair<std::string, std::string> ConnectedPipeTexts(const CJctCommon& jct);
 

@@ -29,11 +29,6 @@
 
 namespace {
 
-constexpr struct {
-  const char* text;
-  std::int16_t data;
-} kGlobalIconSizes[] = {{"200%", 4}, {"150%", 5}, {"100%", 0}, {"75%", 1}, {"50%", 2}, {"25%", 3}};
-
 CJctCommon* TemplateJct() { return GLOBAL::JctList.empty() ? nullptr : GLOBAL::JctList[0].get(); }
 
 std::string GlobalText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
@@ -63,7 +58,7 @@ GlobalJctCommonForm::GlobalJctCommonForm(ui::Backend& backend) : ui::Form(backen
   Load = [this] {
     Units::FillLengthUnitsList(CMB_ElevationUnits);
     Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
-    for (const auto& s : kGlobalIconSizes) CMB_IconSize.setItemData(CMB_IconSize.addItem(s.text), s.data);
+    Junction::FillIconSizeCombo(CMB_IconSize);
     CHK_DefaultIconSize.setValue(1);
     CMB_IconSize.setEnabled(false);
     LBL_IconSize.setEnabled(false);
@@ -108,36 +103,15 @@ GlobalJctCommonForm::GlobalJctCommonForm(ui::Backend& backend) : ui::Form(backen
 }
 
 bool GlobalJctCommonForm::CheckInitialPressure() {
-  const std::string text = GlobalText(TXT_InitialHead);
-  if (text.empty()) return true;
-  const float value = CommonNumbers::ParseSingleValue(text);
-  std::string message;
-  if (!CommonNumbers::IsNumericRegional(text)) message = "Improper entry for initial HGL/Pressure.";
-  else if (value < 0 && OPT_InitialHead[1].value() && Units::ConvertPressure(value, CMB_InitialHeadUnits.text(), "psia") < 0)
-    message = "Negative initial pressures are not physically possible. Please enter a new initial pressure.";
-  if (message.empty()) {
-    TXT_InitialHead.setText(CommonNumbers::NumberToText(value));
-    return true;
-  }
-  WarnGlobal(message);
-  if (value < 0) TXT_InitialHead.setText(CommonNumbers::NumberToText(-value));
-  if (TXT_InitialHead.visible() && TXT_InitialHead.enabled()) TXT_InitialHead.setFocus();
-  return false;
+  bool failed = false;
+  Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
+  return !failed;
 }
 
 bool GlobalJctCommonForm::CheckInitialTemperature() {
-  const std::string text = GlobalText(TXT_InitialTemperature);
-  if (text.empty()) return true;
-  const float value = CommonNumbers::ParseSingleValue(text);
-  std::string message;
-  if (!CommonNumbers::IsNumericRegional(text)) message = "Improper entry for initial temperature.";
-  else if (value < 0 && Units::ConvertTemperature(value, CMB_InitialTemperatureUnits.text(), "deg. R") < 0)
-    message = "Negative initial temperatures are not physically possible. Please enter a new initial temperature.";
-  if (message.empty()) return true;
-  WarnGlobal(message);
-  if (value < 0) TXT_InitialTemperature.setText(CommonNumbers::NumberToText(-value));
-  if (TXT_InitialTemperature.visible() && TXT_InitialTemperature.enabled()) TXT_InitialTemperature.setFocus();
-  return false;
+  bool failed = false;
+  Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+  return !failed;
 }
 
 bool GlobalJctCommonForm::DataOK() {

@@ -51,12 +51,6 @@ int ChosenIndex(ui::ControlArray<ui::OptionButton>& options) {
 
 std::string BoxText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
 
-struct IconSize {
-  const char* text;
-  std::int16_t data;
-};
-constexpr IconSize kIconSizes[] = {{"200%", 4}, {"150%", 5}, {"100%", 0}, {"75%", 1}, {"50%", 2}, {"25%", 3}};
-
 void Warn(const std::string& text) {
   COMMON::Beep();
   COMMON::ShowMessageBox(text, COMMON::kMsgExclamation);
@@ -86,8 +80,7 @@ void JctWindow::InitJctWindowCommon() {
     }
     OnElevationSameClickForLoad();
   }
-  CMB_IconSize.clear();
-  for (const IconSize& s : kIconSizes) CMB_IconSize.setItemData(CMB_IconSize.addItem(s.text), s.data);
+  Junction::FillIconSizeCombo(CMB_IconSize);
   if (HasInitialPressure(jctType_)) {
     TXT_InitialHead.setText("");
     if (CommonStrings::IsTextSpecified(j.InitialPressureUnits) && j.InitialPressureType >= 0 && j.InitialPressureType <= 1) {
@@ -288,40 +281,11 @@ void JctWindow::ValidateJctNumberEntry(bool& failed) {
 }
 
 void JctWindow::ValidateInitialPressureEntry(bool& failed) {
-  const std::string text = BoxText(TXT_InitialHead);
-  if (text.empty()) return;
-  std::string message;
-  const float value = CommonNumbers::ParseSingleValue(text);
-  if (!CommonNumbers::IsNumericRegional(text)) message = "Improper entry for initial HGL/Pressure.";
-  else if (value < 0 && OPT_InitialHead[1].value() &&
-           Units::ConvertPressure(value, CMB_InitialHeadUnits.text(), "psia") < 0)
-    message = "Negative initial pressures are not physically possible. Please enter a new initial pressure.";
-  if (message.empty()) {
-    TXT_InitialHead.setText(CommonNumbers::NumberToText(value));
-    return;
-  }
-  Warn(message);
-  if (value < 0) TXT_InitialHead.setText(CommonNumbers::NumberToText(-value));
-  FocusAndSelect(TXT_InitialHead);
-  failed = true;
+  Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
 }
 
 void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
-  const std::string text = BoxText(TXT_InitialTemperature);
-  if (text.empty()) return;
-  std::string message;
-  const float value = CommonNumbers::ParseSingleValue(text);
-  if (!CommonNumbers::IsNumericRegional(text)) message = "Improper entry for initial temperature.";
-  else if (value < 0 && Units::ConvertTemperature(value, CMB_InitialTemperatureUnits.text(), "deg. R") < 0)
-    message = "Negative initial temperatures are not physically possible. Please enter a new initial temperature.";
-  if (message.empty()) {
-    TXT_InitialTemperature.setText(CommonNumbers::NumberToText(value));
-    return;
-  }
-  Warn(message);
-  if (value < 0) TXT_InitialTemperature.setText(CommonNumbers::NumberToText(-value));
-  FocusAndSelect(TXT_InitialTemperature);
-  failed = true;
+  Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
 }
 
 bool JctWindow::DataOK() {
