@@ -233,7 +233,10 @@ TEST_P(PumpCurveRoad, PumpDefinedInItsWindowRunsOnItsCurve) {
 
 INSTANTIATE_TEST_SUITE_P(SpeedAndImpeller, PumpCurveRoad,
                          ::testing::Values(CurveCase{"100", "", 1.0}, CurveCase{"90", "", 0.9}, CurveCase{"100", "95", 0.95},
-                                           CurveCase{"95", "90", 0.855}));
+                                           CurveCase{"95", "90", 0.855}),
+                         [](const ::testing::TestParamInfo<CurveCase>& info) {
+                           return std::string("Speed") + info.param.speed + (*info.param.ratio ? std::string("Ratio") + info.param.ratio : "");
+                         });
 
 // Cancel leaves the junction's record line as it was, whatever was typed.
 TEST_F(PumpWindowTest, CancelLeavesTheRecordLineUnchanged) {
