@@ -43,6 +43,7 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
+#include "windows/junctions/JunctionWindowOpeners.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
@@ -269,6 +270,7 @@ void MDI_Form::OnLoad() {
   PipeForm::InstallOpener(backend());
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });
+  JunctionWindows::InstallJunctionWindowOpeners();
   outputForm_ = std::make_unique<OutputForm>(backend(), this);
   addChild(*outputForm_, true);
   outputForm_->load();
@@ -381,10 +383,11 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1108:  // Edit: Select Special
     case 1113:  // Edit: Global Pipe Edit
     case 1672:  // Arrange: Pipe Segments
+    case 1149: case 1150:  // Edit: Global Junction Edit (selected, common data)
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
       return true;
     default:
-      return false;
+      return toolId >= 1151 && toolId <= 1177;  // Edit: Global Junction Edit of a type
   }
 }
 
@@ -541,7 +544,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1108: MNU_EditSelectSpecial(); break;
     case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
     case 1672: PipeSegmentForm::ShowPipeSegments(backend(), this); break;
-    default: ShowNotBuilt(); break;
+    case 1149: MNU_EditGlobalJunctions(-1); break;
+    case 1150: MNU_EditGlobalJunctions(0); break;
+    default:
+      if (toolId >= 1151 && toolId <= 1177) MNU_EditGlobalJunctions(static_cast<std::int16_t>(toolId - 1150));
+      else ShowNotBuilt();
+      break;
   }
 }
 

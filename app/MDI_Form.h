@@ -275,6 +275,8 @@ class MDI_Form : public CMainWindow {
   void MNU_ViewModelDataControl();
   // Edit, Select Special: the workspace selection chosen through the Select Special window.
   void MNU_EditSelectSpecial();
+  // Global Junction Edit: a junction type, -1 the type of the selection, 0 common data.
+  void MNU_EditGlobalJunctions(std::int16_t jctType);
 
  private:
   void OnInitialize();

@@ -13,6 +13,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "solver/SOLVMOD.h"
+#include "windows/junctions/GlobalJctForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -102,4 +103,11 @@ void MDI_Form::MNU_EditClearInitial() {
     return;
   }
   WORKMOD::ClearInitialGuesses();
+}
+
+void MDI_Form::MNU_EditGlobalJunctions(std::int16_t jctType) {
+  if (GLOBAL::NumJcts <= 0) return;
+  GlobalJctForm window(backend());
+  window.ShowForm(jctType);
+  window.unload();
 }

@@ -1,8 +1,33 @@
 #include "model/junctions/JctWindowNames.h"
 
+#include "model/COMPDATA_JctTypes.h"
+
 namespace JctWindowNames {
 
-std::string GetTransientParameterName(std::int16_t code, bool /*restrict*/) {
+namespace {
+
+// With the restriction, the names of parameters that belong to one junction type exist only while
+// the model holds a junction of that type.
+bool ParameterOffered(std::int16_t code) {
+  const auto has = [](std::int16_t type) { return COMPDATA::JctTypeCounts[static_cast<std::size_t>(type)] > 0; };
+  switch (code) {
+    case 7: return has(17);
+    case 8: return has(10);
+    case 9: return has(21);
+    case 10: return has(9);
+    case 19: return has(16);
+    case 20:
+    case 21:
+    case 24: return has(2);
+    case 25: return has(8) || has(9) || has(27);
+    default: return true;
+  }
+}
+
+}  // namespace
+
+std::string GetTransientParameterName(std::int16_t code, bool restrict) {
+  if (restrict && !ParameterOffered(code)) return std::string();
   static const char* const kNames[] = {"Time Absolute",
                                        "Pressure Static at Pipe",
                                        "Pressure Stagnation at Pipe",

@@ -1,0 +1,573 @@
+// The pump window on the road a user takes: a tank, a pump and a tank dropped on the Workspace
+// and joined by two pipes; the pump opened by a double click, its curve typed into the curve-fit
+// window as three points and fitted, its speed and impeller set on the window's pages, OK
+// pressed, the model run; the solved flow must sit where the pump curve, moved by the affinity
+// laws, meets the pipes. Also Cancel, refused entries, the function keys and jumps.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/windows/NameForm.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "windows/junctions/GlobalJctForm.h"
+#include "windows/junctions/PumpForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
+
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+constexpr int kPumpLeft = ui::LeftButton;
+constexpr double kPumpPi = 3.14159265358979;
+constexpr double kPumpGc = 32.17404;
+constexpr double kPumpRho = 62.4;
+
+std::string PumpNum(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", v);
+  return buf;
+}
+
+class PumpWindowTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    ws = main->WorkspaceWindow();
+    ASSERT_NE(ws, nullptr);
+    ws->setWindowState(ui::WindowState::Normal);
+    main->Dispatch(1801);
+    COMPDATA::WorkspacePrefs.SnapToGrid = true;
+    COMPDATA::WorkspacePrefs.GridSize = 2;
+    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
+    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  void Drop(std::int16_t type, float x, float y) {
+    h.user().mouseDown(ws->IMG_Toolbox[type], kPumpLeft, 0, 0, 0);
+    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
+  }
+  void DrawPipe(float x1, float y1, float x2, float y2) {
+    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kPumpLeft, 0, 0);
+    h.user().mouseDown(ws->PIC_Workspace, kPumpLeft, x1, y1, 0);
+    h.user().mouseMove(ws->PIC_Workspace, kPumpLeft, (x1 + x2) / 2, (y1 + y2) / 2, 0);
+    h.user().mouseMove(ws->PIC_Workspace, kPumpLeft, x2, y2, 0);
+    h.user().mouseUp(ws->PIC_Workspace, kPumpLeft, x2, y2, 0);
+    h.advance(std::chrono::seconds(1));
+  }
+  static CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
+  static CPipe& Pipe(std::int16_t number) { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]; }
+
+  // Tank 1 at 14.7 psia, pump 2 and tank 3 at 34.7 psia, joined by 100 ft and 900 ft of 0.5 ft
+  // pipe of Darcy factor 0.02, drawn on the Workspace; the tanks, pipes and fluid are given their
+  // data as their own windows would.
+  void BuildPumpedLine() {
+    Drop(2, 1000, 1000);
+    Drop(17, 3000, 1000);
+    Drop(2, 5000, 1000);
+    DrawPipe(1000, 1000, 2900, 1010);
+    DrawPipe(2900, 950, 4850, 1000);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    ASSERT_EQ(GLOBAL::NumPipes, 2);
+    for (std::int16_t n : {1, 3}) {
+      CJctReservoir& tank = *Jct(n).TypedSlot<CJctReservoir>(2);
+      tank.ReservoirType = 0;
+      tank.LiquidSurfaceType = 0;
+      tank.LiquidElevation = 0.0f;
+      tank.LiquidElevationUnits = "feet";
+      tank.SurfacePressure = n == 1 ? 14.7f : 34.7f;
+      tank.SurfacePressureUnits = "psia";
+      tank.DepthUnits = "feet";
+      Jct(n).Defined = true;
+    }
+    for (std::int16_t n : {1, 2}) {
+      CPipe& pipe = Pipe(n);
+      pipe.SetID(0.5f);
+      pipe.SetIDUnits("feet");
+      pipe.SetLengthUnits("feet");
+      pipe.AddLengthSegment(n == 1 ? 100.0f : 900.0f, 0.0f);
+      pipe.SetRoughnessUnits("feet");
+      pipe.SetRoughness(0.02f);
+      pipe.SetRoughnessType(4);
+      pipe.Defined = true;
+    }
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kPumpRho);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  }
+
+  // The pump junction's window opened by a double click on its icon.
+  void OpenPumpWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+
+  // In the curve-fit window: mass flow in lbm/sec against pressure rise in psid, three points
+  // of rise = 100 - 0.01 m^2, fitted with a second-order polynomial, OK.
+  void FitThreePointCurve() {
+    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
+      const double m[] = {0, 50, 100};
+      for (int i = 0; i < 3; ++i) {
+        u.editCell(w.GRD_Data, i + 3, 1, PumpNum(m[i]));
+        u.editCell(w.GRD_Data, i + 3, 2, PumpNum(100 - 0.01 * m[i] * m[i]));
+      }
+      u.select(w.CMB_CurveOrder, "2");
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+  }
+
+  // Analysis > Run, ending converged.
+  void Run() {
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(1);
+    // The run of a new model asks where it is to be saved.
+    h.onFileDialog(ui::SaveDialog).returns((std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Pumped Line.qrl").string());
+    h.onModal<IterateForm>([&](IterateForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+
+  // Darcy-Weisbach by hand: the resistance R (psi per (lbm/s)^2) of the two pipes together.
+  static double PipeResistance() {
+    const double area = kPumpPi * 0.25 * 0.25;
+    return 0.02 * (1000.0 / 0.5) / (2.0 * kPumpGc * kPumpRho * area * area) / 144.0;
+  }
+
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+  WorkspaceForm* ws = nullptr;
+};
+
+// A pump defined by a fitted curve, run at a speed and with an impeller ratio: the flow is where
+// k^2 100 - 0.01 m^2 psid (k the speed times the impeller ratio, the affinity laws) lifts the
+// 20 psi between the tanks and the pipes' Darcy loss R m^2.
+struct CurveCase {
+  const char* speed;
+  const char* ratio;  // "" for no impeller modification
+  double k;
+};
+class PumpCurveRoad : public PumpWindowTest, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(PumpCurveRoad, PumpDefinedInItsWindowRunsOnItsCurve) {
+  const CurveCase& c = GetParam();
+  BuildPumpedLine();
+  FitThreePointCurve();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Pump Specifications");
+    EXPECT_EQ(f.TXT_JctNumber.text(), "2");
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    u.click(f.BTN_PumpConfig);
+    EXPECT_EQ(f.Pump().NumConfigs(), 1);
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_Speed[0]);
+    u.type(f.TXT_Speed, c.speed);
+    u.selectTab(f.TAB_Specs, 0);
+    if (*c.ratio) {
+      if (f.CHK_ImpellerRatio.value() == 0) u.click(f.CHK_ImpellerRatio);
+      u.click(f.OPT_ImpellerRatio[1]);
+      u.type(f.TXT_ImpellerRatio, c.ratio);
+    } else if (f.CHK_ImpellerRatio.value() == 1) {
+      u.click(f.CHK_ImpellerRatio);
+    }
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  ASSERT_EQ(pump.NumConfigs(), 1);
+  EXPECT_NEAR(pump.Speed, std::stod(c.speed) / 100.0, 1e-6);
+  Run();
+  const double hand = std::sqrt((c.k * c.k * 100.0 - 20.0) / (0.01 + PipeResistance()));
+  EXPECT_NEAR(Pipe(1).OutputFlowPipe, hand, 1e-3 * hand);
+  EXPECT_NEAR(Pipe(2).OutputFlowPipe, hand, 1e-3 * hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedAndImpeller, PumpCurveRoad,
+                         ::testing::Values(CurveCase{"100", "", 1.0}, CurveCase{"90", "", 0.9}, CurveCase{"100", "95", 0.95},
+                                           CurveCase{"95", "90", 0.855}),
+                         [](const ::testing::TestParamInfo<CurveCase>& info) {
+                           return std::string("Speed") + info.param.speed + (*info.param.ratio ? std::string("Ratio") + info.param.ratio : "");
+                         });
+
+// Cancel leaves the junction's record line as it was, whatever was typed.
+TEST_F(PumpWindowTest, CancelLeavesTheRecordLineUnchanged) {
+  BuildPumpedLine();
+  const std::string before = Jct(2).BuildData(false);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.OPT_Type[1]);
+    u.type(f.TXT_AssignedFlowHead, "250");
+    u.selectTab(f.TAB_Specs, 5);
+    u.type(f.TXT_DesignFactorJct, "1.2");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), before);
+}
+
+// OK with an entry that fails its check keeps the window open, says why and puts the cursor in
+// the field; the model junction is untouched until the entry is mended.
+TEST_F(PumpWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {
+  BuildPumpedLine();
+  struct Case {
+    const char* what;
+    int model;  // pump model option
+    int page;
+    ui::TextBox PumpForm::* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"fixed flow", 1, 0, &PumpForm::TXT_AssignedFlowHead, "-5", "The Pump Flow must be greater than zero."},
+      {"nominal efficiency", 1, 0, &PumpForm::TXT_NominalEfficiency, "150", "A Nominal Efficiency greater than 100 is not allowed."},
+      {"design factor", 0, 5, &PumpForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
+      {"speed", 0, 1, &PumpForm::TXT_Speed, "0", "The Speed must be greater than zero."},
+  };
+  const std::string before = Jct(2).BuildData(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+      u.click(f.OPT_Type[c.model]);
+      if (c.model == 0) {
+        u.selectTab(f.TAB_Specs, 1);
+        u.click(f.OPT_Speed[0]);
+      }
+      u.selectTab(f.TAB_Specs, c.page);
+      u.type(f.*c.field, c.text);
+      h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.activeControl(), &(f.*c.field));
+      EXPECT_EQ(Jct(2).BuildData(false), before);
+      u.click(f.BTN_Cancel);
+    });
+    OpenPumpWindow();
+    h.verifyAllConsumed();
+  }
+}
+
+// A fixed-flow pump stored through the window runs with its flow, and shows it again.
+TEST_F(PumpWindowTest, FixedFlowPumpGoesIntoTheModelAndComesBack) {
+  BuildPumpedLine();
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.click(f.OPT_Type[2]);
+    EXPECT_EQ(f.LBL_AssignedFlowHead.caption(), "&Fixed Flowrate:");
+    EXPECT_FALSE(f.TAB_Curve.visible());
+    u.select(f.CMB_FlowHeadUnits, "lbm/sec");
+    u.type(f.TXT_AssignedFlowHead, "40");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  EXPECT_EQ(pump.PumpType(), 2);
+  EXPECT_FLOAT_EQ(pump.DesignFlowHead, 40.0f);
+  EXPECT_EQ(pump.DesignFlowHeadUnits, "lbm/sec");
+  EXPECT_FLOAT_EQ(pump.Speed, -1.0f);
+  Run();
+  EXPECT_NEAR(Pipe(1).OutputFlowPipe, 40.0, 1e-3);
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Type[2].value());
+    EXPECT_EQ(f.TXT_AssignedFlowHead.text(), "40");
+    EXPECT_EQ(f.CMB_FlowHeadUnits.text(), "lbm/sec");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+}
+
+// F5 moves to the next junction by number (wrapping), keeping the entries made so far; a
+// junction of another type closes the pump window and opens that junction's window; F2 switches
+// the highlighting and the option with it.
+TEST_F(PumpWindowTest, FunctionKeysJumpAndHighlight) {
+  BuildPumpedLine();
+  // A second pump, number 4.
+  Drop(17, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  std::vector<std::int16_t> reservoirOpened;
+  WORKMOD::SetSpecWindowOpener(2, [&](std::int16_t index, std::int32_t, float, float) {
+    reservoirOpened.push_back(index);
+    return WORKMOD::SpecWindowResult{};
+  });
+  const std::int16_t option = COMPDATA::InputPrefs.Highlight;
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.HighlightOn(), option != 0);
+    u.pressKey(f, ui::Key::F2);
+    EXPECT_EQ(f.HighlightOn(), option == 0);
+    EXPECT_EQ(COMPDATA::InputPrefs.Highlight != 0, option == 0);
+    u.pressKey(f, ui::Key::F2);
+    EXPECT_EQ(COMPDATA::InputPrefs.Highlight, option);
+    u.click(f.OPT_Type[3]);
+    u.type(f.TXT_AssignedFlowHead, "75");
+    // Shift+F5 in the pump window goes to the next junction of any type: tank 3, whose own
+    // window then opens.
+    u.pressKey(f, ui::Key::F5, ui::ShiftMask);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).TypedSlot<CJctPump>(17)->PumpType(), 3);
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctPump>(17)->DesignFlowHead, 75.0f);
+  EXPECT_EQ(reservoirOpened, std::vector<std::int16_t>{WORKMOD::GetJctIndex(3)});
+
+  // Ctrl+F5 from pump 2 goes back to tank 1; from pump 4 the previous pump-or-other is tank 3.
+  // F5 from pump 4 wraps to junction 1. A jump to the window's own type stays in the window.
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    EXPECT_EQ(f.CurrentJctIndex, WORKMOD::GetJctIndex(2));
+    f.JumpToJctIndex = WORKMOD::GetJctIndex(4);
+    u.click(f.BTN_Jump);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.CurrentJctIndex, WORKMOD::GetJctIndex(4));
+    EXPECT_EQ(f.TXT_JctNumber.text(), "4");
+    EXPECT_TRUE(f.BTN_Cancel.enabled());
+    u.pressKey(f, ui::Key::F5);
+    EXPECT_FALSE(f.visible());
+  });
+  h.router().dblClick(ws->PIC_Workspace, 3000, 1000);
+  h.verifyAllConsumed();
+  EXPECT_EQ(reservoirOpened.back(), WORKMOD::GetJctIndex(1));
+}
+
+}  // namespace
+
+namespace {
+
+int RowLabelled(const ui::FlexGrid& grid, const std::string& label) {
+  for (int r = 0; r < grid.rows(); ++r)
+    if (grid.textMatrix(r, 3) == label) return r;
+  return -1;
+}
+
+// Edit > Global Junction Edit > Common Data: the elevation and design factor typed once in the
+// common data window and ticked in the parameter table go into every chosen junction, and
+// nothing else changes; Cancel after an application puts the model back.
+TEST_F(PumpWindowTest, GlobalJunctionEditChangesChosenCommonFieldsOfChosenJunctions) {
+  BuildPumpedLine();
+  const std::string tankBefore = Jct(3).BuildData(false);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Global Junction Edit");
+    EXPECT_TRUE(f.OPT_JunctionTypes[0].value());
+    ASSERT_EQ(f.LST_Junctions.listCount(), 3);
+    EXPECT_FALSE(f.BTN_ApplyChanges.enabled());
+    // Tank 1 and pump 2 are chosen.
+    f.LST_Junctions.setSelected(0, true);
+    f.LST_Junctions.setSelected(1, true);
+    h.onModal<GlobalJctCommonForm>([&](GlobalJctCommonForm& c, User& cu) {
+      cu.type(c.TXT_Elevation, "12");
+      cu.select(c.CMB_ElevationUnits, "feet");
+      cu.type(c.TXT_DesignFactorJct, "1.3");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ASSERT_TRUE(f.BTN_ApplyChanges.enabled());
+    // Nothing ticked: refused, nothing changes.
+    h.expectMessage("No parameters are selected. First select at least one parameter before making changes. No changes were made.",
+                    ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    // The display row's action cell offers adding to what a junction shows; the design factor
+    // row has no action.
+    const int display = RowLabelled(f.GRD_SpecificJctChanges, "Show on Workspace");
+    ASSERT_GE(display, 0);
+    EXPECT_TRUE(u.pickCell(f.GRD_SpecificJctChanges, display, 2, "Add"));
+    EXPECT_EQ(f.GRD_SpecificJctChanges.textMatrix(display, 2), "Add");
+    EXPECT_FALSE(u.pickCell(f.GRD_SpecificJctChanges, RowLabelled(f.GRD_SpecificJctChanges, "Design Factor"), 2, "Add"));
+    for (const char* label : {"Elevation", "Design Factor"}) {
+      const int row = RowLabelled(f.GRD_SpecificJctChanges, label);
+      ASSERT_GE(row, 0) << label;
+      u.toggleCell(f.GRD_SpecificJctChanges, row, 1);
+    }
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  for (std::int16_t n : {1, 2}) {
+    SCOPED_TRACE(n);
+    EXPECT_FLOAT_EQ(Jct(n).Elevation(), 12.0f);
+    EXPECT_EQ(Jct(n).ElevationUnits(), "feet");
+    EXPECT_FLOAT_EQ(Jct(n).DesignFactor, 1.3f);
+  }
+  EXPECT_EQ(Jct(3).BuildData(false), tankBefore);
+
+  // Applied, then cancelled: the first junction is back as it was.
+  const std::string pumpBefore = Jct(2).BuildData(false);
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    f.LST_Junctions.setSelected(1, true);
+    h.onModal<GlobalJctCommonForm>([&](GlobalJctCommonForm& c, User& cu) {
+      cu.type(c.TXT_DesignFactorJct, "2");
+      cu.click(c.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    u.toggleCell(f.GRD_SpecificJctChanges, RowLabelled(f.GRD_SpecificJctChanges, "Design Factor"), 1);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    EXPECT_FLOAT_EQ(Jct(2).DesignFactor, 2.0f);
+    h.expectMessage("Are you sure you want to cancel all global changes to junctions?", ui::MsgYes);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1150);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), pumpBefore);
+}
+
+// Every Edit > Global Junction Edit entry opens the window: on the chosen type's data (pumps
+// here, the pump window filling the template), on common data, or on the selection's type.
+TEST_F(PumpWindowTest, EveryGlobalJunctionEditEntryOpensTheWindow) {
+  BuildPumpedLine();
+  struct Entry {
+    int tool;
+    bool specific;
+    std::int16_t type;
+  };
+  for (const Entry& e : {Entry{1150, false, 0}, Entry{1167, true, 17}, Entry{1152, true, 2}, Entry{1149, false, 0}}) {
+    SCOPED_TRACE(e.tool);
+    h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+      EXPECT_EQ(f.OPT_JunctionTypes[1].value(), e.specific);
+      if (e.specific) {
+        EXPECT_EQ(f.CMB_JunctionTypes.itemData(f.CMB_JunctionTypes.listIndex()), e.type);
+        EXPECT_EQ(f.LST_Junctions.listCount(), COMPDATA::JctTypeCounts[static_cast<std::size_t>(e.type)]);
+      }
+      u.click(f.BTN_Cancel);
+    });
+    main->Dispatch(e.tool);
+    h.verifyAllConsumed();
+  }
+  // Pumps: the pump window on the template sets a fixed head rise for pump 2.
+  h.onModal<GlobalJctForm>([&](GlobalJctForm& f, User& u) {
+    f.LST_Junctions.setSelected(0, true);
+    h.onModal<PumpForm>([&](PumpForm& p, User& pu) {
+      EXPECT_EQ(p.FormUsage(), 1);
+      EXPECT_FALSE(p.TXT_JctNumber.enabled());
+      pu.click(p.OPT_Type[3]);
+      pu.select(p.CMB_FlowHeadUnits, "feet");
+      pu.type(p.TXT_AssignedFlowHead, "60");
+      pu.click(p.BTN_OK);
+    });
+    u.click(f.BTN_OpenSpecWindow);
+    ASSERT_TRUE(f.GRD_SpecificJctChanges.visible());
+    for (int r = 0; r < f.GRD_SpecificJctChanges.rows(); ++r)
+      if (ui::ToInt(f.GRD_SpecificJctChanges.rowData(r)) != 0 && f.GRD_SpecificJctChanges.textMatrix(r, 3).find("Head") != std::string::npos)
+        u.toggleCell(f.GRD_SpecificJctChanges, r, 1);
+    const int model = RowLabelled(f.GRD_SpecificJctChanges, "Pump Model");
+    if (model >= 0) u.toggleCell(f.GRD_SpecificJctChanges, model, 1);
+    h.expectMessage("Changes completed.", ui::MsgOK);
+    u.click(f.BTN_ApplyChanges);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1167);
+  h.verifyAllConsumed();
+  const CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  EXPECT_EQ(pump.PumpType(), 3);
+  EXPECT_FLOAT_EQ(pump.DesignFlowHead, 60.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The transient page: a speed table typed into the second table, shifted by the time-offset
+// command of that table's menu (the first table stays), copied and pasted into the first; OK
+// stores both tables in the pump with the preferred time unit and percent values.
+TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
+  BuildPumpedLine();
+  const std::string minutes = COMPDATA::InputPrefs.PreferredUnits[24];
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 4);
+    ui::FlexGrid& first = f.Transients[0]->GRD_TransientData;
+    ui::FlexGrid& second = f.Transients[1]->GRD_TransientData;
+    EXPECT_EQ(first.textMatrix(0, 1), "Time\r\n(" + minutes + ")");
+    u.selectTab(f.TAB_TransientData, 1);
+    const char* table[][2] = {{"0", "100"}, {"10", "80"}, {"20", "1e2"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(second, r + 1, c + 1, table[r][c]));
+    h.expectMessage("Only real numbers are allowed. Please enter a new value.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(second, 4, 1, "soon"));
+    second.cancelEdit();
+    h.onPopup("Table").choose(5);
+    h.onModal<NameForm>([&](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), " Time Offset ");
+      EXPECT_EQ(n.LBL_Header.caption(), "Time Offset (" + minutes + "):");
+      nu.type(n.TXT_Name, "5");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.Transients[1]->BTN_EditTransGrid);
+    EXPECT_EQ(second.textMatrix(1, 1), "5");
+    EXPECT_EQ(second.textMatrix(3, 1), "25");
+    EXPECT_EQ(second.textMatrix(4, 1), "");
+    EXPECT_EQ(first.textMatrix(1, 1), "");
+    h.onPopup("Table").choose(4);
+    u.click(f.Transients[1]->BTN_EditTransGrid);
+    u.selectTab(f.TAB_TransientData, 0);
+    first.select(1, 1);
+    h.onPopup("Table").choose(1);
+    u.click(f.Transients[0]->BTN_EditTransGrid);
+    EXPECT_EQ(first.textMatrix(2, 1), "15");
+    EXPECT_EQ(first.textMatrix(2, 2), "80");
+    u.click(f.BTN_OK);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
+  CJctPump& pump = *Jct(2).TypedSlot<CJctPump>(17);
+  for (std::int16_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const CRawDataSet* set = pump.TransientData(i);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->NumDataPoints(), 3);
+    EXPECT_FLOAT_EQ(set->XValue(3), 25.0f);
+    EXPECT_FLOAT_EQ(set->YValue(2, 1), 80.0f);
+    EXPECT_EQ(set->XUnits, minutes);
+    EXPECT_EQ(set->YUnits(1), "Percent");
+  }
+}
+
+}  // namespace

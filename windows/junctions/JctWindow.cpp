@@ -1,0 +1,302 @@
+// The frame shared by the junction property windows: construction, loading from the junction,
+// page switching, read-only and template forms of the window, OK, Cancel, the close box and Help.
+#include "windows/junctions/JctWindow.h"
+
+#include <cstddef>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "platform/ui/TextCompare.h"
+
+namespace {
+
+CJctCommon* FrameJct(std::int16_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(i)].get()
+                                                                       : nullptr;
+}
+
+}  // namespace
+
+JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
+    : ui::Form(backend, frame.name, frame.caption),
+      TAB_Specs(*this, "TAB_Specs", frame.pages),
+      FRM_InitialHead(TAB_Specs.page(frame.optionalPage), "FRM_InitialHead", "Initial Guesses"),
+      FRM_Display(TAB_Specs.page(frame.optionalPage), "FRM_Display", "Display on Workspace"),
+      FRM_Icon(TAB_Specs.page(frame.optionalPage), "FRM_Icon", "Workspace Icon"),
+      FRM_Design(TAB_Specs.page(frame.optionalPage), "FRM_Design", "Design Factor"),
+      FRM_SpecialCondition(TAB_Specs.page(frame.optionalPage), "FRM_SpecialCondition", "Special Condition"),
+      OPT_SpecialCondition(FRM_SpecialCondition, "OPT_SpecialCondition", frame.specialConditions),
+      TXT_Notes(TAB_Specs.page(frame.notesPage), "TXT_Notes"),
+      BTN_ClearText(TAB_Specs.page(frame.notesPage), "BTN_ClearText", "Clear T&ext"),
+      LBL_Undefined(TAB_Specs.page(frame.statusPage), "LBL_Undefined", "Undefined &Items:"),
+      LST_Undefined(TAB_Specs.page(frame.statusPage), "LST_Undefined"),
+      jctType_(frame.jctType),
+      optionalPage_(frame.optionalPage),
+      notesPage_(frame.notesPage),
+      statusPage_(frame.statusPage),
+      helpContext_(frame.helpContext) {
+  TXT_Notes.multiLine = true;
+  LBL_ReadOnly.setVisible(false);
+  LBL_ReadOnly.setForeColor(ui::kRed);
+  TXT_DesignFactorJct.setText("1");
+  InitFormJctObj();
+
+  keyPreview = true;
+  KeyDown = [this](int& key, int shift) { HandleKey(key, shift); };
+  DblClick = [this] {
+    int key = ui::Key::F2;
+    HandleKey(key, 0);
+  };
+  QueryUnload = [this](int mode, bool& cancel) { OnQueryUnload(mode, cancel); };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  BTN_OK.Click = [this] { OnOk(); };
+  BTN_Cancel.Click = [this] { OnCancel(); };
+  BTN_Help.Click = [this] { ShowHelp(); };
+  BTN_Jump.Click = [this] { BTN_Jump_Click(); };
+  TAB_Specs.Click = [this](int previous) { OnTabClick(previous); };
+  CMB_SameAs.Click = [this] { OnSameAsClick(); };
+  CMB_SameAs.LostFocus = [this] { CMB_SameAs.setListIndex(-1); };
+  CHK_ElevationSame.Click = [this] { OnElevationSameClick(); };
+  CHK_DefaultIconSize.Click = [this] { OnDefaultIconSizeClick(); };
+  OPT_InitialHead.Click = [this](int index) { OnInitialHeadClick(index); };
+  TXT_Notes.LostFocus = [this] { Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text()); };
+  BTN_ClearText.Click = [this] {
+    TXT_Notes.setText("");
+    Junction::SetNotesTabIcon(TAB_Specs, "");
+  };
+  LST_Undefined.Click = [this] {
+    if (LST_Undefined.listCount() > 0) LST_Undefined.setListIndex(-1);
+  };
+  LBL_ConnectedPipe.DblClick = [this](int index) { OnConnectedPipeDblClick(index); };
+  TXT_InitialHead.LostFocus = [this] {
+    bool failed = false;
+    ValidateInitialPressureEntry(failed);
+  };
+  for (int page = 0; page < TAB_Specs.tabs(); ++page) TAB_Specs.page(page);
+}
+
+JctWindow::~JctWindow() = default;
+
+void JctWindow::InitFormJctObj() {
+  FormJctObj = std::make_unique<CJctCommon>();
+  FormJctObj->ThisIsATempObj = true;
+  FormJctObj->SetLoadFlagForObj(1);
+  FormJctObj->InitializeJctType(jctType_);
+  FormJctObj->SetLoadFlagForObj(0);
+}
+
+void JctWindow::SetFormUsage(std::int32_t usage) {
+  formUsage_ = usage;
+  if (usage == 1 && statusPage_ >= 0 && statusPage_ < TAB_Specs.tabs()) TAB_Specs.setTabVisible(statusPage_, false);
+}
+
+void JctWindow::PositionForm(float left, float top) {
+  if (left < 0 || top < 0) CommonControls::CenterForm(*this);
+  else move(left, top);
+}
+
+ui::Layout JctWindow::HeaderLayout(ui::Layout elevation) {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_Pipes.setLayout(Grid({{LBL_UpstreamPipe, LBL_ConnectedPipe[0]}, {LBL_DownstreamPipe, LBL_ConnectedPipe[1]}}));
+  FRM_Elevation.setLayout(elevation);
+  return Row({Column({Row({LBL_JctNumber, TXT_JctNumber, BTN_Jump, Stretch()}),
+                      Row({LBL_Name, ui::Layout(CMB_Name).grow()}),
+                      Row({LBL_SameAs, CMB_SameAs, Stretch()}),
+                      Row({LBL_CustomList, ui::Layout(CMB_CustomList).grow()})})
+                  .grow(),
+              FRM_Pipes, FRM_Elevation});
+}
+
+ui::Layout JctWindow::CommonOptionalFrames() {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_InitialHead.setLayout(Column({Row({OPT_InitialHead[0], OPT_InitialHead[1]}), Row({TXT_InitialHead, CMB_InitialHeadUnits}),
+                                    Row({LBL_InitialTemperature, TXT_InitialTemperature, CMB_InitialTemperatureUnits})}));
+  FRM_Display.setLayout(Column({CHK_DisplayNumber, CHK_DisplayName}));
+  FRM_Icon.setLayout(Row({Column({CHK_DefaultIconSize, Row({LBL_IconSize, CMB_IconSize, Stretch()})}), IMG_Icon}));
+  FRM_Design.setLayout(Row({LBL_DesignFactor, TXT_DesignFactorJct}));
+  std::vector<ui::Layout> options;
+  ui::Layout special = Column({});
+  for (int i : OPT_SpecialCondition.indices()) special = Column({special, OPT_SpecialCondition[i]});
+  FRM_SpecialCondition.setLayout(special);
+  TAB_Specs.page(notesPage_).setLayout(Column({ui::Layout(TXT_Notes).grow(), Row({BTN_ClearText, Stretch()})}));
+  TAB_Specs.page(statusPage_).setLayout(Column({LBL_Undefined, ui::Layout(LST_Undefined).grow()}));
+  return Column({FRM_InitialHead, FRM_Display, FRM_Icon});
+}
+
+ui::Layout JctWindow::CommandRow() {
+  return ui::lay::Row({LBL_ReadOnly, ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})});
+}
+
+void JctWindow::LoadFormFromJct() {
+  BTN_Cancel.setEnabled(true);
+  Loading = true;
+  if (CurrentJctIndex != 0) {
+    CJctCommon* model = FrameJct(CurrentJctIndex);
+    if (model) {
+      model->SetConnectedPipes(true);
+      FormJctObj->CopyMeFrom(*model, 1);
+    }
+    TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
+    FormJctObj->SetJctIndex(CurrentJctIndex);
+    if (FormJctObj->SpecificJunctionType())
+      FormJctObj->SpecificJunctionType()->ParentJctIndex = static_cast<std::int16_t>(-CurrentJctIndex);
+  } else {
+    DisableJctNumber();
+    if (CJctCommon* scratch = FrameJct(0)) {
+      if (formUsage_ == 4) {
+        FormJctObj->CopyMeFrom(*scratch, 1);
+      } else {
+        FormJctObj->IconIndex = scratch->IconIndex;
+        FormJctObj->IconRotation = scratch->IconRotation;
+      }
+    }
+  }
+  FillTypeLists();
+  Junction::FillCustomComponentCombo(CMB_CustomList, jctType_);
+  CMB_SameAs.clear();
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = FrameJct(i);
+    if (!j || j->JctType != jctType_ || j->Number() == FormJctObj->Number()) continue;
+    CMB_SameAs.setItemData(CMB_SameAs.addItem(j->NumberAndName(false, 3, true)), i);
+  }
+  CMB_SameAs.setListIndex(-1);
+  ShowDataOnForm();
+  if (formUsage_ == 3 || formUsage_ == 4) SetReadOnly();
+  else if (formUsage_ == 5) BTN_Jump.setEnabled(false);
+  highlightOn_ = Junction::GetHighlightState();
+  int key = ui::Key::F2;
+  HandleKey(key, 0);
+  Loading = false;
+  if (TXT_Elevation.text().empty()) Junction::SetDefaultElevationUnits(CMB_ElevationUnits, TXT_Elevation);
+}
+
+void JctWindow::ShowHelp() {
+  DIALOG::ShowHelpContext(helpContext_);
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void JctWindow::OnOk() {
+  if (DataOK()) hide();
+}
+
+void JctWindow::OnCancel() {
+  Cancelled = true;
+  hide();
+}
+
+void JctWindow::OnQueryUnload(int mode, bool& cancel) {
+  if (mode != ui::FromControlMenu) return;
+  cancel = true;
+  if (BTN_Cancel.enabled()) OnCancel();
+  else OnOk();
+}
+
+void JctWindow::SetReadOnly() {
+  BTN_OK.setVisible(false);
+  BTN_Cancel.setCaption("Close");
+  BTN_Jump.setEnabled(false);
+  CMB_SameAs.setEnabled(false);
+  LBL_SameAs.setEnabled(false);
+  CMB_CustomList.setEnabled(false);
+  LBL_CustomList.setEnabled(false);
+  LBL_ReadOnly.setVisible(true);
+}
+
+void JctWindow::DisableJctNumber() {
+  TXT_JctNumber.setText("");
+  TXT_JctNumber.setEnabled(false);
+  LBL_JctNumber.setEnabled(false);
+  BTN_Jump.setEnabled(false);
+  LBL_UpstreamPipe.setEnabled(false);
+  LBL_DownstreamPipe.setEnabled(false);
+  for (int i = 0; i <= 1; ++i) {
+    LBL_ConnectedPipe[i].setCaption("None");
+    LBL_ConnectedPipe[i].setEnabled(false);
+  }
+}
+
+void JctWindow::ShowConnectedPipes() {
+  const auto texts = Junction::ConnectedPipeTexts(*FormJctObj);
+  LBL_ConnectedPipe[0].setCaption(texts.first);
+  LBL_ConnectedPipe[1].setCaption(texts.second);
+}
+
+void JctWindow::UpdateStatusList() {
+  XferDataFromForm();
+  LST_Undefined.clear();
+  for (const std::string& line : FormJctObj->ShowSpecWindowStatus()) LST_Undefined.addItem(line);
+}
+
+void JctWindow::OnTabClick(int previous) {
+  (void)previous;
+  const int page = TAB_Specs.tab();
+  if (page == statusPage_) UpdateStatusList();
+  else if (page == optionalPage_) RefreshHighlight();
+}
+
+void JctWindow::OnSameAsClick() {
+  const int at = CMB_SameAs.listIndex();
+  if (at < 0 || CMB_SameAs.text().empty()) return;
+  const std::int16_t other = static_cast<std::int16_t>(CMB_SameAs.itemData(at));
+  const CJctCommon* source = FrameJct(other);
+  if (!source || other == CurrentJctIndex || source->JctType != jctType_) return;
+  // The data of the other junction replace the window's, keeping this junction's number, name,
+  // pipes and place.
+  XferDataFromForm();
+  const std::int16_t number = FormJctObj->Number();
+  const std::string name = FormJctObj->Name();
+  FormJctObj->CopyMeFrom(*source, 5);
+  FormJctObj->SetLoadFlagForObj(1);
+  FormJctObj->UpdateTagOnly(number);
+  FormJctObj->SetName(name);
+  FormJctObj->SetLoadFlagForObj(0);
+  Loading = true;
+  DiscardTempData();
+  ShowDataOnForm();
+  Loading = false;
+  if (highlightOn_) RefreshHighlight();
+}
+
+void JctWindow::OnElevationSameClick() {
+  const bool same = CHK_ElevationSame.value() == 1;
+  if (same) TXT_ElevationOut.setText("");
+  CommonControls::SetTextBoxEnabled(TXT_ElevationOut, !same);
+  if (!same) {
+    TXT_ElevationOut.setText(TXT_Elevation.text());
+    if (!Loading && TXT_ElevationOut.visible() && TXT_ElevationOut.enabled()) TXT_ElevationOut.setFocus();
+  }
+}
+
+void JctWindow::OnDefaultIconSizeClick() {
+  const bool useDefault = CHK_DefaultIconSize.value() == 1;
+  CMB_IconSize.setEnabled(!useDefault);
+  LBL_IconSize.setEnabled(!useDefault);
+  if (!useDefault && CMB_IconSize.listIndex() < 0) {
+    const int at = CommonControls::FindComboIndexByItemData(CMB_IconSize, 0);
+    CMB_IconSize.setListIndex(at);
+  }
+}
+
+void JctWindow::OnInitialHeadClick(int index) { Junction::FillInitialConditionUnits(static_cast<std::int16_t>(index), CMB_InitialHeadUnits, false); }
+
+void JctWindow::OnConnectedPipeDblClick(int index) {
+  const std::string text = LBL_ConnectedPipe[index].caption();
+  if (text == "None" || !LBL_ConnectedPipe[index].enabled()) return;
+  JumpToPipeIndex = WORKMOD::GetPipeIndex(CommonNumbers::ParseIntegerValue(text));
+  if (JumpToPipeIndex > 0) BTN_Jump_Click();
+}

@@ -1,0 +1,194 @@
+#pragma once
+// JctWindow: the frame every junction property window shares. A window edits a private temporary
+// junction (FormJctObj) and copies it into the model junction only when OK passes its checks;
+// Cancel leaves the model untouched. The frame holds the header (number, name, jump, copy source,
+// database list, connected pipes, elevations), the common frames of the optional page (initial
+// guesses, workspace display, icon, design factor, special condition), the Notes and Status
+// pages and the command buttons, and carries the common behaviour: loading from the junction,
+// moving the common fields to and from FormJctObj, the number and initial-guess checks, OK,
+// Cancel, the close box, Help, the function keys, Jump and the input highlighting. A junction
+// type's window derives from it and adds its own pages.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
+
+class CJctCommon;
+
+class JctWindow : public ui::Form {
+ public:
+  // The pages of TAB_Specs in order; the common frames go on page optionalPage, the notes on
+  // notesPage and the status list on statusPage. specialConditions: the captions of the
+  // special-condition options, "&None" first.
+  struct Frame {
+    std::string name, caption;
+    std::int16_t jctType = 0;
+    std::vector<std::string> pages;
+    int optionalPage = 0, notesPage = 0, statusPage = 0;
+    std::vector<std::string> specialConditions;
+    int helpContext = 0;
+  };
+  JctWindow(ui::Backend& backend, const Frame& frame);
+  ~JctWindow() override;
+
+  // ---- results and settings read and written by the opener --------------------------------------
+  std::unique_ptr<CJctCommon> FormJctObj;
+  bool Cancelled = false;
+  std::int16_t JumpToJctIndex = 0;
+  std::int16_t JumpToPipeIndex = 0;
+  std::int16_t CurrentJctIndex = 0;
+  std::string RawDataFileName = "None";
+  std::int32_t FormUsage() const { return formUsage_; }
+  // Usage 0 model junction, 1 global-edit template (no Status page), 2 database component, 3 and
+  // 4 read-only, 5 no Jump.
+  void SetFormUsage(std::int32_t usage);
+  // Centred on the main window when either is negative.
+  void PositionForm(float left, float top);
+  std::int16_t JctType() const { return jctType_; }
+  bool HighlightOn() const { return highlightOn_; }
+
+  // ---- header -------------------------------------------------------------------------------
+  ui::Label LBL_JctNumber{*this, "LBL_JctNumber", "Num&ber:"};
+  ui::TextBox TXT_JctNumber{*this, "TXT_JctNumber"};
+  ui::Label LBL_Name{*this, "LBL_Name", "Na&me:"};
+  ui::ComboBox CMB_Name{*this, "CMB_Name", ui::ComboStyle::DropDown};
+  ui::CommandButton BTN_Jump{*this, "BTN_Jump", "&Jump..."};
+  ui::Label LBL_SameAs{*this, "LBL_SameAs", "Copy Data From J&ct..."};
+  ui::ComboBox CMB_SameAs{*this, "CMB_SameAs"};
+  ui::Label LBL_CustomList{*this, "LBL_CustomList", "D&atabase List:"};
+  ui::ComboBox CMB_CustomList{*this, "CMB_CustomList"};
+  ui::Label LBL_ReadOnly{*this, "LBL_ReadOnly", "READ-ONLY INFORMATION"};
+  ui::Frame FRM_Pipes{*this, "FRM_Pipes", "Connected Pipes"};
+  ui::Label LBL_UpstreamPipe{FRM_Pipes, "LBL_UpstreamPipe", "Upstream Pipe:"};
+  ui::Label LBL_DownstreamPipe{FRM_Pipes, "LBL_DownstreamPipe", "Downstream Pipe:"};
+  ui::ControlArray<ui::Label> LBL_ConnectedPipe{FRM_Pipes, "LBL_ConnectedPipe", {"None", "None"}};
+  ui::Frame FRM_Elevation{*this, "FRM_Elevation", "Ele&vation"};
+  ui::Label LBL_ElevationIn{FRM_Elevation, "LBL_ElevationIn", "Inlet:"};
+  ui::TextBox TXT_Elevation{FRM_Elevation, "TXT_Elevation"};
+  ui::Label LBL_ElevationOut{FRM_Elevation, "LBL_ElevationOut", "Outlet:"};
+  ui::TextBox TXT_ElevationOut{FRM_Elevation, "TXT_ElevationOut"};
+  ui::CheckBox CHK_ElevationSame{FRM_Elevation, "CHK_ElevationSame", "Same as Inlet"};
+  ui::ComboBox CMB_ElevationUnits{FRM_Elevation, "CMB_ElevationUnits"};
+  ui::TabbedDialog TAB_Specs;
+
+  // ---- common frames of the optional page ------------------------------------------------------
+  ui::Frame FRM_InitialHead;
+  ui::ControlArray<ui::OptionButton> OPT_InitialHead{FRM_InitialHead, "OPT_InitialHead", {"Hea&d (HGL)", "Pressu&re"}};
+  ui::TextBox TXT_InitialHead{FRM_InitialHead, "TXT_InitialHead"};
+  ui::ComboBox CMB_InitialHeadUnits{FRM_InitialHead, "CMB_InitialHeadUnits"};
+  ui::Label LBL_InitialTemperature{FRM_InitialHead, "LBL_InitialTemperature", "Initial Temperatu&re:"};
+  ui::TextBox TXT_InitialTemperature{FRM_InitialHead, "TXT_InitialTemperature"};
+  ui::ComboBox CMB_InitialTemperatureUnits{FRM_InitialHead, "CMB_InitialTemperatureUnits"};
+  ui::Frame FRM_Display;
+  ui::CheckBox CHK_DisplayNumber{FRM_Display, "CHK_DisplayNumber", "Junction Numb&er"};
+  ui::CheckBox CHK_DisplayName{FRM_Display, "CHK_DisplayName", "J&unction Name"};
+  ui::Frame FRM_Icon;
+  ui::CheckBox CHK_DefaultIconSize{FRM_Icon, "CHK_DefaultIconSize", "Use &Workspace Default for Size"};
+  ui::Label LBL_IconSize{FRM_Icon, "LBL_IconSize", "Custom Icon Si&ze:"};
+  ui::ComboBox CMB_IconSize{FRM_Icon, "CMB_IconSize"};
+  ui::Image IMG_Icon{FRM_Icon, "IMG_Icon"};
+  ui::Frame FRM_Design;
+  ui::Label LBL_DesignFactor{FRM_Design, "LBL_DesignFactor"};
+  ui::TextBox TXT_DesignFactorJct{FRM_Design, "TXT_DesignFactorJct"};
+  ui::Frame FRM_SpecialCondition;
+  ui::ControlArray<ui::OptionButton> OPT_SpecialCondition;
+
+  // ---- notes and status ------------------------------------------------------------------------
+  ui::TextBox TXT_Notes;
+  ui::CommandButton BTN_ClearText;
+  ui::Label LBL_Undefined;
+  ui::ListBox LST_Undefined;
+
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  // ---- the common behaviour ------------------------------------------------------------------------
+  // Fills the window from CurrentJctIndex (or the scratch junction): copy, lists, data, usage.
+  void LoadFormFromJct();
+  // The OK path: checks, transfer, copy into the model junction, the workspace brought up to
+  // date. False leaves the model junction untouched.
+  bool DataOK();
+  // Jump (also F5 with JumpToJctIndex set).
+  void BTN_Jump_Click();
+  // The function keys F1, F2, F5 and Ctrl+K.
+  void HandleKey(int& key, int shift);
+  // Redraws the highlighting for the present contents (F2 twice); nothing while loading.
+  void RefreshHighlight();
+  // Shows the common fields of FormJctObj.
+  void InitJctWindowCommon();
+  // Moves the common fields into FormJctObj; sets GLOBAL::LabelsChanged where the workspace
+  // labels must be redrawn.
+  void TransferCommonJctWindowData();
+  // The checks of the number and initial guesses; failed is only ever set.
+  void ValidateJctNumberEntry(bool& failed);
+  void ValidateInitialPressureEntry(bool& failed);
+  void ValidateInitialTemperatureEntry(bool& failed);
+  // Brings the workspace up to date after the model junction took the window's data.
+  void UpdateJctAfterEdit();
+
+ protected:
+  // ---- what a junction type's window supplies ---------------------------------------------------
+  // Shows FormJctObj in the type's pages and then the common fields (InitJctWindowCommon).
+  virtual void ShowDataOnForm() = 0;
+  // Moves the controls into FormJctObj (TransferCommonJctWindowData first).
+  virtual void XferDataFromForm() = 0;
+  // The field checks; true when the entries may be stored.
+  virtual bool CheckFormData() = 0;
+  // The lists of the type's pages filled at load (before the data are shown).
+  virtual void FillTypeLists() {}
+  // Paints the type's fields by the highlight rules (on) or restores their colours.
+  virtual void ApplyHighlight(bool on) { (void)on; }
+  // Ends cell edits in progress in the type's tables before the entries are checked.
+  virtual void EndTableEdits() {}
+  // Drops the window's temporary curve data before another junction is shown.
+  virtual void DiscardTempData() {}
+  // After the model junction took FormJctObj (usage 0): the type's own bookkeeping.
+  virtual void AfterStore(CJctCommon& modelJct) { (void)modelJct; }
+  // The transient special-condition options of the window ("&None", "I&gnore Transient Data").
+  virtual ui::ControlArray<ui::OptionButton>* TransientOptions() { return nullptr; }
+  // True for windows whose Shift+F5 and Ctrl+Shift+F5 go to the next junction of any type.
+  virtual bool NextOfAnyTypeOnShift() const { return false; }
+  // A text box coloured by the highlight rules: required and empty (highlight colour),
+  // inapplicable (button face) or normal.
+  void Paint(ui::Control& field, bool on, bool required, bool applicable = true);
+  // The header, the pages and the command row as the window's arrangement, with the type's
+  // elevation block.
+  ui::Layout HeaderLayout(ui::Layout elevation);
+  ui::Layout CommandRow();
+  ui::Layout CommonOptionalFrames();
+  // The message of Help and F1.
+  void ShowHelp();
+  // True while the window is being filled by code.
+  bool Loading = false;
+  bool highlightOn_ = false;
+
+ private:
+  void OnOk();
+  void OnCancel();
+  void OnQueryUnload(int mode, bool& cancel);
+  void OnTabClick(int previous);
+  void OnSameAsClick();
+  void OnElevationSameClick();
+  void OnElevationSameClickForLoad();
+  void OnDefaultIconSizeClick();
+  void OnInitialHeadClick(int index);
+  void OnConnectedPipeDblClick(int index);
+  void SetReadOnly();
+  void DisableJctNumber();
+  void ShowConnectedPipes();
+  void UpdateStatusList();
+  void InitFormJctObj();
+  void ApplyCommonHighlight(bool on);
+  // Jump to this target without asking; 0 both: ask for it.
+  bool AskJumpTarget(std::int16_t& jct, std::int16_t& pipe);
+
+  std::int16_t jctType_ = 0;
+  std::int32_t formUsage_ = 0;
+  int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
+};

@@ -1,0 +1,421 @@
+// The common fields of a junction window: shown from and moved into the window's junction, their
+// checks, the OK path, the function keys, Jump and the input highlighting.
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/CTagRegister.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/OUTPUT_Model.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "output/OUTPUT.h"
+#include "windows/junctions/JctWindow.h"
+#include "workspace/JctIconPictures.h"
+#include "workspace/WORKMOD_Workspace.h"
+
+namespace {
+
+bool InGroup(std::int16_t type, std::initializer_list<std::int16_t> group) {
+  for (std::int16_t t : group)
+    if (t == type) return true;
+  return false;
+}
+bool HasInitialPressure(std::int16_t type) { return !InGroup(type, {2, 4}); }
+bool HasInitialTemperature(std::int16_t type) { return !InGroup(type, {2, 3, 4}); }
+bool HasOutletElevation(std::int16_t type) { return !InGroup(type, {1, 2, 3, 4, 7, 11, 16, 19, 27}); }
+bool HasDesignFactor(std::int16_t type) { return !InGroup(type, {11, 19}); }
+
+CJctCommon* TransferJct(std::int16_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(i)].get()
+                                                                       : nullptr;
+}
+
+int ChosenIndex(ui::ControlArray<ui::OptionButton>& options) {
+  for (int i : options.indices())
+    if (options[i].value()) return i;
+  return -1;
+}
+
+std::string BoxText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
+
+void Warn(const std::string& text) {
+  COMMON::Beep();
+  COMMON::ShowMessageBox(text, COMMON::kMsgExclamation);
+}
+
+void FocusAndSelect(ui::TextBox& box) {
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+}
+
+}  // namespace
+
+void JctWindow::InitJctWindowCommon() {
+  CJctCommon& j = *FormJctObj;
+  Junction::ShowElevationValue(TXT_Elevation, CMB_ElevationUnits, j.Elevation(), j.ElevationUnits());
+  const bool outlet = HasOutletElevation(jctType_);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_ElevationIn, &CHK_ElevationSame, &TXT_ElevationOut, &LBL_ElevationOut})
+    c->setVisible(outlet);
+  if (outlet) {
+    if (j.SecondElevationUsed) {
+      CHK_ElevationSame.setValue(0);
+      TXT_ElevationOut.setText(CommonNumbers::NumberToText(j.ElevationOut()));
+    } else {
+      CHK_ElevationSame.setValue(1);
+    }
+    OnElevationSameClickForLoad();
+  }
+  Junction::FillIconSizeCombo(CMB_IconSize);
+  if (HasInitialPressure(jctType_)) {
+    TXT_InitialHead.setText("");
+    if (CommonStrings::IsTextSpecified(j.InitialPressureUnits) && j.InitialPressureType >= 0 && j.InitialPressureType <= 1) {
+      CommonControls::ClearOptionButtons(OPT_InitialHead);
+      OPT_InitialHead[j.InitialPressureType].setValue(true);
+      if (CommonControls::SelectComboItemByText(CMB_InitialHeadUnits, j.InitialPressureUnits))
+        TXT_InitialHead.setText(CommonNumbers::NumberToText(j.InitialPressure));
+    } else {
+      CommonControls::ClearOptionButtons(OPT_InitialHead);
+      OPT_InitialHead[COMPDATA::InputPrefs.HGLPressure == 1 ? 1 : 0].setValue(true);
+    }
+  }
+  if (HasInitialTemperature(jctType_)) {
+    Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
+    if (OUTPUT::IsHeatTransferModel()) {
+      CommonControls::SetTextBoxEnabled(TXT_InitialTemperature, true);
+      CMB_InitialTemperatureUnits.setEnabled(true);
+      LBL_InitialTemperature.setEnabled(true);
+      TXT_InitialTemperature.setText("");
+      if (CommonStrings::IsTextSpecified(j.InitialTemperatureUnits) &&
+          CommonControls::SelectComboItemByText(CMB_InitialTemperatureUnits, j.InitialTemperatureUnits))
+        TXT_InitialTemperature.setText(CommonNumbers::NumberToText(j.InitialTemperature));
+    } else {
+      CommonControls::SetTextBoxEnabled(TXT_InitialTemperature, false, false, true);
+      CMB_InitialTemperatureUnits.setEnabled(false);
+      LBL_InitialTemperature.setEnabled(false);
+    }
+  }
+  if (jctType_ != 27 && OPT_SpecialCondition.exists(0)) {
+    if (j.SpecialCondition() == 0) OPT_SpecialCondition[0].setValue(true);
+    else if (j.SpecialCondition() != -1 && OPT_SpecialCondition.exists(1)) OPT_SpecialCondition[1].setValue(true);
+  }
+  if (const CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0 && TransientOptions() &&
+                                                       TransientOptions()->exists(type->TransientSpecialCondition))
+    (*TransientOptions())[type->TransientSpecialCondition].setValue(true);
+  if (j.ShowNameNum == 1 || j.ShowNameNum == 2 || j.ShowNameNum == 3) {
+    CHK_DisplayNumber.setValue((j.ShowNameNum & 1) ? 1 : 0);
+    CHK_DisplayName.setValue((j.ShowNameNum & 2) ? 1 : 0);
+  }
+  WORKMOD::RegisterJctIconPictures();
+  IMG_Icon.setPicture(WORKMOD::JctIconPictureName(jctType_, j.IconRotation));
+  IMG_Icon.tag = std::to_string(j.IconIndex);
+  if (COMPDATA::WorkspacePrefs.IconSource == 1) CommonControls::EnableContainerControls(*this, FRM_Icon, false);
+  if (j.ImageSize() < 0) {
+    CHK_DefaultIconSize.setValue(1);
+    OnDefaultIconSizeClick();
+  } else {
+    CHK_DefaultIconSize.setValue(0);
+    LBL_IconSize.setEnabled(true);
+    CMB_IconSize.setEnabled(true);
+    CMB_IconSize.setListIndex(CommonControls::FindComboIndexByItemData(CMB_IconSize, static_cast<std::int32_t>(j.ImageSize())));
+  }
+  if (HasDesignFactor(jctType_)) TXT_DesignFactorJct.setText(CommonNumbers::NumberToText(j.DesignFactor));
+  std::string marker;
+  TXT_Notes.setText(CommonStrings::DecodeLineBreaks(j.Notes(), marker, false));
+  Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text());
+  TAB_Specs.setTab(0);
+}
+
+void JctWindow::OnElevationSameClickForLoad() {
+  const bool same = CHK_ElevationSame.value() == 1;
+  if (same) TXT_ElevationOut.setText("");
+  CommonControls::SetTextBoxEnabled(TXT_ElevationOut, !same);
+}
+
+void JctWindow::TransferCommonJctWindowData() {
+  GLOBAL::LabelsChanged = false;
+  CJctCommon& j = *FormJctObj;
+  if (CurrentJctIndex > 0 && !BoxText(TXT_JctNumber).empty()) {
+    const std::int16_t number = CommonNumbers::ParseIntegerValue(BoxText(TXT_JctNumber));
+    if (number != j.Number() && number > 0) {
+      OUTPUT::ChangeJunctionDeltaTags(j.Number(), number);
+      j.SetLoadFlagForObj(1);
+      j.UpdateTagOnly(number);
+      j.SetLoadFlagForObj(0);
+      GLOBAL::LabelsChanged = true;
+    }
+  }
+  const std::string name = CMB_Name.text();
+  if (name != j.Name()) {
+    if (formUsage_ == 0 && CHK_DisplayName.value() == 0 && j.Name() == COMPDATA::GetJctTypeName(jctType_) &&
+        COMMON::ShowMessageBox("Do you want to display the " + COMPDATA::GetJctTypeName(jctType_) + " junction name on the Workspace?",
+                               COMMON::kMsgQuestion + 4) == 6)
+      CHK_DisplayName.setValue(1);
+    j.SetName(name);
+    GLOBAL::LabelsChanged = true;
+  }
+  if (HasOutletElevation(jctType_)) {
+    if (CHK_ElevationSame.value() == 1 || BoxText(TXT_ElevationOut).empty()) {
+      j.SecondElevationUsed = false;
+    } else {
+      j.SecondElevationUsed = true;
+      j.SetElevationOut(CommonNumbers::ParseSingleValue(BoxText(TXT_ElevationOut)));
+    }
+  }
+  if (!BoxText(TXT_Elevation).empty()) {
+    j.SetElevationUnits(CMB_ElevationUnits.text());
+    j.SetElevation(CommonNumbers::ParseSingleValue(BoxText(TXT_Elevation)));
+  } else {
+    j.SetElevationUnits("None");
+    j.SetElevation(0.0f);
+  }
+  if (HasInitialPressure(jctType_)) {
+    j.InitialPressureType = static_cast<std::int16_t>(ChosenIndex(OPT_InitialHead));
+    if (!BoxText(TXT_InitialHead).empty()) {
+      j.InitialPressure = CommonNumbers::ParseDoubleValue(BoxText(TXT_InitialHead));
+      j.InitialPressureUnits = CMB_InitialHeadUnits.text();
+    } else {
+      j.InitialPressure = 0.0;
+      j.InitialPressureUnits = "None";
+    }
+  }
+  if (HasInitialTemperature(jctType_)) {
+    if (!BoxText(TXT_InitialTemperature).empty()) {
+      j.InitialTemperature = CommonNumbers::ParseDoubleValue(BoxText(TXT_InitialTemperature));
+      j.InitialTemperatureUnits = CMB_InitialTemperatureUnits.text();
+    } else {
+      j.InitialTemperature = 0.0;
+      j.InitialTemperatureUnits = "None";
+    }
+  }
+  bool conditionsChanged = false;
+  if (j.JctSupportsSpecialConditions() && OPT_SpecialCondition.exists(0)) {
+    const std::int16_t old = j.SpecialCondition();
+    const int chosen = ChosenIndex(OPT_SpecialCondition);
+    std::int16_t value = old;
+    if (jctType_ == 27) value = old;
+    else if (chosen == 0) value = 0;
+    else if (jctType_ == 9 || jctType_ == 17 || jctType_ == 10) value = chosen == 1 || chosen == 2 ? static_cast<std::int16_t>(chosen) : old;
+    else if (jctType_ == 15) value = 2;
+    else if (jctType_ == 21 && chosen == 1) value = 2;
+    else if (chosen == 1) value = 1;
+    j.SetSpecialCondition(value);
+    conditionsChanged = value != old;
+  }
+  if (CJctType* type = j.SpecificJunctionType(); type && type->TransientSpecialCondition >= 0 && TransientOptions()) {
+    const int chosen = ChosenIndex(*TransientOptions());
+    const std::int16_t value = static_cast<std::int16_t>(chosen < 0 ? 0 : chosen);
+    if (value != type->TransientSpecialCondition) conditionsChanged = true;
+    type->TransientSpecialCondition = value;
+  }
+  const std::int16_t showNameNum = static_cast<std::int16_t>((CHK_DisplayNumber.value() == 1 ? 1 : 0) + (CHK_DisplayName.value() == 1 ? 2 : 0));
+  if (showNameNum != j.ShowNameNum) GLOBAL::LabelsChanged = true;
+  j.ShowNameNum = showNameNum;
+  const float size = CHK_DefaultIconSize.value() == 1 || CMB_IconSize.listIndex() < 0
+                         ? -1.0f
+                         : static_cast<float>(CMB_IconSize.itemData(CMB_IconSize.listIndex()));
+  if (size != j.ImageSize()) GLOBAL::LabelsChanged = true;
+  j.SetImageSize(size);
+  std::string marker;
+  j.SetNotes(CommonStrings::EncodeLineBreaks(TXT_Notes.text(), marker, false));
+  if (!IMG_Icon.tag.empty()) j.IconIndex = CommonNumbers::ParseIntegerValue(IMG_Icon.tag);
+  if (HasDesignFactor(jctType_)) j.DesignFactor = BoxText(TXT_DesignFactorJct).empty() ? 1.0f : CommonNumbers::ParseSingleValue(BoxText(TXT_DesignFactorJct));
+  j.RawDataFileName = CommonStrings::IsTextSpecified(RawDataFileName) ? RawDataFileName : "None";
+  const std::string custom = CMB_CustomList.text();
+  j.CustomName = custom.empty() || custom == "(None)" ? "None" : CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(custom));
+  if (conditionsChanged) {
+    bool cancelled = false;
+    GRAPHICS::ClearScenarioResults(0, true, false, cancelled, false);
+    GLOBAL::LabelsChanged = true;
+  }
+}
+
+void JctWindow::ValidateJctNumberEntry(bool& failed) {
+  const std::string text = BoxText(TXT_JctNumber);
+  if (text.empty()) return;
+  const CJctCommon* model = TransferJct(CurrentJctIndex);
+  const auto refuse = [&](const std::string& message) {
+    if (!message.empty()) Warn(message);
+    TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
+    FocusAndSelect(TXT_JctNumber);
+    failed = true;
+  };
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    refuse("Only integers are allowed for junction label numbers. Please select a new junction label.");
+    return;
+  }
+  const double value = std::floor(CommonNumbers::ParseDoubleValue(text) + 0.5);
+  if (value < 1 || value > 30000) {
+    refuse("All junction numbers must be integers between 0 and 30000. Please select a new junction number.");
+    return;
+  }
+  const std::int16_t number = static_cast<std::int16_t>(value);
+  TXT_JctNumber.setText(std::to_string(number));
+  if (model && number == model->Number()) return;
+  if (COMPDATA::JctTagRegister && !COMPDATA::JctTagRegister->IsTagOKToUse(number)) {
+    refuse("A junction has already been assigned '" + text + "' as a label number in one or more scenarios.\r\n"
+           "Please select one that is not currently being used.");
+    return;
+  }
+  if (model && COMPDATA::JctTagRegister && COMPDATA::JctTagRegister->IsTagUsedInAParentScenario(model->Number())) {
+    const int answer = COMMON::ShowMessageBox(
+        "This junction exists in one or more parent scenarios. If you change the junction number all junction data will "
+        "become permanently disconnected from the parent scenario.\r\n\r\nDo you want to change the junction number here?",
+        COMMON::kMsgQuestion + 1 + 256);
+    if (answer != 1) refuse("");
+  }
+}
+
+void JctWindow::ValidateInitialPressureEntry(bool& failed) {
+  Junction::ValidateInitialPressureBox(TXT_InitialHead, CMB_InitialHeadUnits, OPT_InitialHead[1].value(), failed);
+}
+
+void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
+  Junction::ValidateInitialTemperatureBox(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+}
+
+bool JctWindow::DataOK() {
+  EndTableEdits();
+  if (!CheckFormData()) return false;
+  if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) return false;
+  XferDataFromForm();
+  if (formUsage_ == 0) {
+    std::string message;
+    if (CJctType* type = FormJctObj->SpecificJunctionType(); type && !type->SteadyTransientConsistent(*FormJctObj, message)) {
+      COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+      return false;
+    }
+  }
+  CJctCommon* model = TransferJct(CurrentJctIndex);
+  if (!model) return false;
+  // A new number is registered with the model junction before the rest is copied.
+  if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
+  model->CopyMeFrom(*FormJctObj, 2);
+  AfterStore(*model);
+  if (formUsage_ == 0) UpdateJctAfterEdit();
+  if (COMPDATA::InputPrefs.ElevationSpecified == 2) {
+    COMPDATA::InputPrefs.LastElevation = model->Elevation();
+    COMPDATA::InputPrefs.LastElevationUnits = model->ElevationUnits();
+  }
+  return true;
+}
+
+void JctWindow::UpdateJctAfterEdit() {
+  CJctCommon* jct = TransferJct(CurrentJctIndex);
+  if (!jct || CurrentJctIndex <= 0) return;
+  if (jct->SpecialCondition() != -1 && jct->JctType != 11) WORKMOD::UpdateJctStatus(CurrentJctIndex);
+  WORKMOD::InvalidateJctIcon(*jct);
+  if (CommonStrings::IsTextSpecified(jct->RawDataFileName)) jct->UpdateRawDataRefs();
+  const bool defined = jct->IsJctDefined(false, true) != 0;
+  bool cancelled = false;
+  COMPDATA::MarkModelChanged(false, false, cancelled);
+  CMainWindow* main = CMainWindow::Current();
+  if (!defined && main) main->SetCheckList_Status(3, false);
+  if (GLOBAL::LabelsChanged) {
+    jct->UpdateJctLabel(true);
+    WORKMOD::UpdateAllObjectLabels(0, 0);
+    if (main && defined && !main->CheckList_Status(3)) main->SetCheckList_Status(3, COMPDATA::AllObjectsDefined());
+    WORKMOD::RedrawWorkspace();
+  }
+}
+
+void JctWindow::HandleKey(int& key, int shift) {
+  if (key == ui::Key::F1) {
+    key = 0;
+    ShowHelp();
+  } else if (key == ui::Key::F2) {
+    highlightOn_ = !highlightOn_;
+    const bool option = COMPDATA::InputPrefs.Highlight != 0;
+    if (highlightOn_ != option) {
+      if (CMainWindow* main = CMainWindow::Current()) main->Dispatch(1711);
+      else COMPDATA::InputPrefs.Highlight = highlightOn_ ? -1 : 0;
+    }
+    ApplyCommonHighlight(highlightOn_);
+    ApplyHighlight(highlightOn_);
+  } else if (key == ui::Key::F5) {
+    if (GLOBAL::NumJcts <= 1 || formUsage_ == 5) return;
+    std::int16_t target = 0;
+    if (shift == ui::CtrlMask) target = Junction::GetAdjacentJctIndex(static_cast<std::int16_t>(-CurrentJctIndex), false);
+    else if (shift == (ui::CtrlMask | ui::ShiftMask) && !NextOfAnyTypeOnShift())
+      target = Junction::GetAdjacentJctIndex(static_cast<std::int16_t>(-CurrentJctIndex), true);
+    else if (shift == ui::ShiftMask && !NextOfAnyTypeOnShift()) target = Junction::GetAdjacentJctIndex(CurrentJctIndex, true);
+    else target = Junction::GetAdjacentJctIndex(CurrentJctIndex, false);
+    key = 0;
+    JumpToJctIndex = target;
+    BTN_Jump_Click();
+  } else if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+    WORKMOD::RunWindowsCalculator();
+  }
+}
+
+void JctWindow::RefreshHighlight() {
+  if (Loading) return;
+  for (int i = 0; i < 2; ++i) {
+    int key = ui::Key::F2;
+    HandleKey(key, 0);
+  }
+}
+
+void JctWindow::Paint(ui::Control& field, bool on, bool required, bool applicable) {
+  if (!applicable || !field.enabled()) {
+    field.setBackColor(ui::kButtonFace);
+    return;
+  }
+  bool empty = false;
+  if (auto* box = dynamic_cast<ui::TextBox*>(&field)) empty = CommonStrings::TrimBlanks(box->text()).empty();
+  else if (auto* combo = dynamic_cast<ui::ComboBox*>(&field)) empty = combo->text().empty();
+  field.setBackColor(on && required && empty ? Junction::GetHighlightColor() : ui::kWindowBackground);
+}
+
+void JctWindow::ApplyCommonHighlight(bool on) {
+  Paint(TXT_Elevation, on, true);
+  for (int i = 0; i <= 1; ++i) LBL_ConnectedPipe[i].setBackColor(on ? Junction::GetHighlightColor() : ui::kButtonFace);
+}
+
+void JctWindow::BTN_Jump_Click() {
+  if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) {
+    // Without a target of its own the window would ask for one in the Find window, which this
+    // build does not have.
+    COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+    return;
+  }
+  if (!DataOK()) {
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    return;
+  }
+  if (JumpToPipeIndex <= 0 && JumpToJctIndex == CurrentJctIndex) {
+    BTN_Cancel.setEnabled(false);
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    return;
+  }
+  const CJctCommon* target = JumpToPipeIndex > 0 ? nullptr : TransferJct(JumpToJctIndex);
+  const CJctCommon* here = TransferJct(CurrentJctIndex);
+  if (target && here && target->JctType == here->JctType) {
+    InitFormJctObj();
+    DiscardTempData();
+    CurrentJctIndex = JumpToJctIndex;
+    WORKMOD::SelectSingleObject(CurrentJctIndex);
+    JumpToJctIndex = 0;
+    JumpToPipeIndex = 0;
+    LoadFormFromJct();
+    return;
+  }
+  if (JumpToPipeIndex > 0) JumpToJctIndex = 0;
+  hide();
+}

@@ -1,0 +1,39 @@
+#include "windows/junctions/JunctionWindowOpeners.h"
+
+#include <cstdint>
+
+#include "platform/ui/Form.h"
+#include "windows/junctions/PumpForm.h"
+#include "workspace/WORKMOD_Workspace.h"
+
+namespace JunctionWindows {
+
+namespace {
+
+// Shows a junction window of type W for the junction at index and hands back its outcome.
+template <class W>
+WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, float left, float top) {
+  ui::Backend* backend = ui::CurrentBackend();
+  WORKMOD::SpecWindowResult result;
+  if (!backend) {
+    result.Cancelled = true;
+    return result;
+  }
+  W window(*backend);
+  window.CurrentJctIndex = index;
+  window.SetFormUsage(usage);
+  window.load();
+  window.PositionForm(left, top);
+  window.show(ui::Modal);
+  result.Cancelled = window.Cancelled;
+  result.JumpToJctIndex = window.JumpToJctIndex;
+  result.JumpToPipeIndex = window.JumpToPipeIndex;
+  window.unload();
+  return result;
+}
+
+}  // namespace
+
+void InstallJunctionWindowOpeners() { WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>); }
+
+}  // namespace JunctionWindows

@@ -1,0 +1,829 @@
+// PumpForm: showing the pump junction, moving the window into it, the input checks, the curve
+// configurations with their working copies of curve data and the curve page.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/GRAPHICS_Curves.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "model/junctions/JunctionWindows.h"
+#include "platform/ui/TextCompare.h"
+#include "windows/junctions/PumpForm.h"
+
+namespace {
+
+int PumpChosen(ui::ControlArray<ui::OptionButton>& options) {
+  for (int i : options.indices())
+    if (options[i].value()) return i;
+  return -1;
+}
+
+void PumpChoose(ui::ControlArray<ui::OptionButton>& options, int index) {
+  CommonControls::ClearOptionButtons(options);
+  if (options.exists(index)) options[index].setValue(true);
+}
+
+std::string PumpText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
+float PumpNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(PumpText(box)); }
+std::string PumpShown(float value) { return CommonNumbers::NumberToText(value); }
+
+bool PumpSelectUnit(ui::ComboBox& combo, const std::string& unit) {
+  return CommonStrings::IsTextSpecified(unit) && CommonControls::SelectComboItemByText(combo, unit);
+}
+
+std::string PumpSpeedText(const CPumpConfiguration& c) { return c.RPM < 0 ? "Unspecified RPM" : PumpShown(c.RPM) + " RPM"; }
+std::string PumpImpellerText(const CPumpConfiguration& c) {
+  return c.ImpellerDia < 0 || !CommonStrings::IsTextSpecified(c.ImpellerDiaUnits)
+             ? "Unspecified Dia."
+             : PumpShown(c.ImpellerDia) + " " + CommonStrings::TrimBlanks(c.ImpellerDiaUnits);
+}
+
+}  // namespace
+
+void PumpForm::ShowDataOnForm() {
+  CJctCommon& j = *FormJctObj;
+  CJctPump& p = Pump();
+  Junction::FillJctNameCombo(CMB_Name, j.Name());
+  if (CurrentJctIndex > 0) {
+    const auto texts = Junction::ConnectedPipeTexts(j);
+    LBL_ConnectedPipe[0].setCaption(texts.first);
+    LBL_ConnectedPipe[1].setCaption(texts.second);
+  }
+  for (ui::TextBox* box : {&TXT_AssignedFlowHead, &TXT_NominalEfficiency, &TXT_NominalNPSH, &TXT_Speed, &TXT_ImpellerRatio,
+                           &TXT_ControlSetpoint, &TXT_ThermalPercentage, &TXT_MaxEffFlowRate, &TXT_RatedPumpSpeedRPM})
+    box->setText("");
+  OPT_ControlExceed[0].setValue(true);
+  OPT_HeatAddedType[0].setValue(true);
+  CHK_CheckValve.setValue(0);
+  customTypeDataAtShow_.clear();
+  if (CommonStrings::IsTextSpecified(j.CustomName)) {
+    if (CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = p.BuildJctTypeData(false);
+    else j.CustomName = "None";
+  }
+  ShowConfigSelection();
+  CommonControls::ClearOptionButtons(OPT_Type);
+  OPT_Type[std::clamp<int>(p.PumpType(), 0, 4)].setValue(true);
+  TXT_ControlSetpoint.setText("");
+  PumpChoose(OPT_Stagnation, p.ControlPressureStagnation == 0 ? 0 : 1);
+  const std::int16_t model = p.PumpType();
+  if (model >= 1 && model <= 4) {
+    PumpChoose(OPT_Speed, 0);
+    if (CommonStrings::IsTextSpecified(p.DesignFlowHeadUnits)) {
+      if (!CommonControls::SelectComboItemByText(CMB_FlowHeadUnits, p.DesignFlowHeadUnits)) {
+        CommonControls::ClearOptionButtons(OPT_Type);
+        OPT_Type[model].setValue(true);
+      }
+      TXT_AssignedFlowHead.setText(PumpShown(p.DesignFlowHead));
+      if (model <= 2 && WORKMOD::GetSlurryModelMode() == 2) CMB_FlowTypeSlurry.setListIndex(p.SlurryFlowType);
+    }
+    if (PumpSelectUnit(CMB_NominalEfficiencyUnits, p.NominalEfficiencyUnits)) TXT_NominalEfficiency.setText(PumpShown(p.NominalEfficiency));
+    if (PumpSelectUnit(CMB_NominalNPSHUnits, p.NominalNPSHUnits)) TXT_NominalNPSH.setText(PumpShown(p.NominalNPSH));
+  } else if (p.ControlType() == 0) {
+    PumpChoose(OPT_Speed, 0);
+    TXT_Speed.setText(p.Speed > 0 ? PumpShown(p.Speed * 100.0f) : std::string());
+  } else {
+    PumpChoose(OPT_Speed, 1);
+    PumpChoose(OPT_ControlType, p.ControlType());
+    if (CommonStrings::IsTextSpecified(p.ControlUnits)) {
+      TXT_ControlSetpoint.setText(PumpShown(p.ControlValue));
+      CommonControls::SelectComboItemByText(CMB_ControlSetpointUnits, p.ControlUnits);
+    }
+    PumpChoose(OPT_ControlExceed, p.ControlIfExceeded());
+    if (WORKMOD::GetSlurryModelMode() == 2) CMB_ControlFlowTypeSlurry.setListIndex(p.SlurryFlowType);
+  }
+  if (WORKMOD::GetSlurryModelMode() == 2) {
+    PumpChoose(OPT_DeratingMethod, p.SlurryDerateMethod);
+    if (p.SlurryDerateMethod > 0) {
+      PumpChoose(OPT_DeratingImpellerLink, p.SlurryDerateImpellerLink);
+      if (p.SlurryDerateImpellerLink == 1 && PumpSelectUnit(CMB_DerateImpellerSizeUnits, p.SlurryDerateImpellerSizeUnits))
+        TXT_DerateImpellerSize.setText(PumpShown(p.SlurryDerateImpellerSize));
+      PumpChoose(OPT_EffDerating, p.SlurryEffDeratingType);
+      if (OPT_EffDerating[1].value()) TXT_EffDerating.setText(PumpShown(p.SlurryEffDeratingValue));
+      if (p.SlurryDerateMethod == 1) TXT_DeratePercentFines.setText(PumpShown(p.SlurryDeratePercentFines));
+    }
+  }
+  if (model != 0) {
+    CHK_ImpellerRatio.setValue(0);
+  } else if (p.ImpellerVariationType() == 1) {
+    CHK_ImpellerRatio.setValue(1);
+    PumpChoose(OPT_ImpellerRatio, 1);
+    TXT_ImpellerRatio.setText(PumpShown(p.ImpellerRatio() * 100.0f));
+  } else if (p.ImpellerVariationType() == 2) {
+    CommonControls::ClearOptionButtons(OPT_ImpellerRatio);
+    CHK_ImpellerRatio.setValue(1);
+    if (p.ImpellerSize() > 0) {
+      PumpChoose(OPT_ImpellerRatio, 2);
+      TXT_ImpellerTrim.setText(PumpShown(p.ImpellerSize()));
+    } else {
+      CHK_ImpellerRatio.setValue(0);
+    }
+  } else {
+    CHK_ImpellerRatio.setValue(0);
+  }
+  CHK_CheckValve.setValue(p.IntegralCheckValve ? 1 : 0);
+  viscosityFirstShow_ = true;
+  if (p.ViscosityCorrection) {
+    CHK_ViscosityCorrection.setValue(1);
+  } else {
+    CHK_ViscosityCorrection.setValue(1);
+    CHK_ViscosityCorrection.setValue(0);
+  }
+  SetupEfficiencyGrid();
+  if (OUTPUT::IsHeatTransferModel()) {
+    PumpChoose(OPT_HeatAddedType, p.ThermalEffType);
+    if (CommonStrings::IsTextSpecified(p.ThermalPercentageUnits) && p.ThermalPercentage >= 0) {
+      TXT_ThermalPercentage.setText(PumpShown(p.ThermalPercentage));
+      if (!CommonControls::SelectComboItemByText(CMB_ThermalPercentageUnits, p.ThermalPercentageUnits)) TXT_ThermalPercentage.setText("");
+    }
+  }
+  CommonControls::ClearOptionButtons(OPT_MultiplePumps);
+  if (p.NumPumps > 0) {
+    OPT_MultiplePumps[1].setValue(true);
+    CommonControls::SelectComboItemByText(CMB_NumPumps, std::to_string(p.NumberParallelPumps()));
+  } else if (p.NumPumps < 0) {
+    OPT_MultiplePumps[2].setValue(true);
+    CommonControls::SelectComboItemByText(CMB_NumPumps, std::to_string(p.NumberSeriesPumps()));
+  } else {
+    OPT_MultiplePumps[0].setValue(true);
+  }
+  TXT_MaxImpellerDia.setText("");
+  TXT_MinImpellerDia.setText("");
+  if (PumpSelectUnit(CMB_ImpellerDiaUnits, p.MaxMinImpellerDiaUnits)) {
+    TXT_MaxImpellerDia.setText(PumpShown(p.MaxImpellerDia));
+    TXT_MinImpellerDia.setText(PumpShown(p.MinImpellerDia));
+  }
+  TXT_ShaftSize.setText(PumpSelectUnit(CMB_ShaftSizeUnits, p.ShaftSizeUnits) ? PumpShown(p.ShaftSize) : std::string());
+  SetupTransientGridHeadings();
+  const std::string timeUnit = COMPDATA::InputPrefs.PreferredUnits[24];
+  for (std::int16_t i = 0; i < 2; ++i) {
+    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
+    if (const CRawDataSet* set = p.TransientData(i)) {
+      for (std::int16_t k = 1; k <= set->NumDataPoints() && k < grid.rows(); ++k) {
+        float t = set->XValue(k);
+        if (!ui::EqualNoCase(set->XUnits, timeUnit) && CommonStrings::IsTextSpecified(set->XUnits))
+          t = t * Units::TimeToSecondsFactor(set->XUnits) * Units::SecondsToTimeFactor(timeUnit);
+        grid.setTextMatrix(k, 1, PumpShown(t));
+        const float y = set->YValue(k, 1);
+        grid.setTextMatrix(k, 2, COMMON::IsValuePresent(y) ? PumpShown(y) : std::string());
+      }
+    }
+    Transients[static_cast<std::size_t>(i)]->CHK_RepeatTransient.setValue(p.RepeatTransient(i) ? 1 : 0);
+  }
+  if (p.PctDependentValues < 0) p.PctDependentValues = 0;
+  if (p.TransientSpecialCondition < 0) p.TransientSpecialCondition = 0;
+  if (p.AbsoluteTime < 0) p.AbsoluteTime = 0;
+  CommonControls::ClearOptionButtons(OPT_AbsoluteTransient);
+  CommonControls::ClearOptionButtons(OPT_ApplyTransient);
+  CommonControls::ClearOptionButtons(OPT_StartTransient);
+  OPT_AbsoluteTransient[p.PctDependentValues ? 1 : 0].setValue(true);
+  OPT_StartTransient[std::clamp<int>(p.AbsoluteTime, 0, 3)].setValue(true);
+  for (std::int16_t i = 0; i < 2; ++i) {
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    Junction::FillTransientParameterCombo(e.CMB_EventParameter);
+    Junction::FillEventOperatorCombo(e.CMB_EventOperator);
+    Units::FillPressureUnitsList(e.CMB_EventValueUnits);
+    if (p.AbsoluteTime <= i) continue;
+    const auto select = [](ui::ComboBox& combo, std::int32_t data) {
+      const int at = CommonControls::FindComboIndexByItemData(combo, data);
+      if (at >= 0) combo.setListIndex(at);
+    };
+    if (p.EventParameter[static_cast<std::size_t>(i)] >= 0) select(e.CMB_EventParameter, p.EventParameter[static_cast<std::size_t>(i)]);
+    select(e.CMB_EventOperator, p.EventOperator[static_cast<std::size_t>(i)]);
+    if (PumpSelectUnit(e.CMB_EventValueUnits, p.EventValueUnits[static_cast<std::size_t>(i)]))
+      e.TXT_EventValue.setText(PumpShown(p.EventValue[static_cast<std::size_t>(i)]));
+  }
+  LST_Constraints.clear();
+  for (std::int16_t k = 1; k <= p.NumConstraints(); ++k) {
+    const int at = LST_Constraints.addItem(p.ConstraintName(k));
+    LST_Constraints.setSelected(at, true);
+  }
+  for (int i = 0; i < 3; ++i) BTN_SelectConstraint[i].setEnabled(LST_Constraints.listCount() > 0);
+  CommonControls::ClearOptionButtons(OPT_IncludeCost);
+  CommonControls::ClearOptionButtons(OPT_Optimize);
+  if (p.OptimizeFlag() == 0 || p.OptimizeFlag() == 2 || p.OptimizeFlag() == 3) {
+    OPT_Optimize[0].setValue(true);
+    OPT_IncludeCost[p.OptimizeFlag() == 0 ? 0 : p.OptimizeFlag() == 2 ? 1 : 2].setValue(true);
+  }
+  Junction::BuildCostSettingsText(LST_CostsInfo, j);
+  for (std::int16_t k = 1; p.MotorEfficiency() && k <= p.MotorEfficiency()->NumDataPoints() && k < GRD_EfficiencyData.rows(); ++k) {
+    GRD_EfficiencyData.setTextMatrix(k, 1, PumpShown(p.MotorEfficiency()->XValue(k)));
+    const float e = p.MotorEfficiency()->YValue(k, 1);
+    GRD_EfficiencyData.setTextMatrix(k, 2, COMMON::IsValuePresent(e) ? PumpShown(e) : std::string());
+  }
+  for (std::int16_t k = 1; p.VFDEfficiency() && k <= p.VFDEfficiency()->NumDataPoints() && k < GRD_EfficiencyData.rows(); ++k) {
+    GRD_EfficiencyData.setTextMatrix(k, 3, PumpShown(p.VFDEfficiency()->XValue(k)));
+    const float e = p.VFDEfficiency()->YValue(k, 1);
+    GRD_EfficiencyData.setTextMatrix(k, 4, COMMON::IsValuePresent(e) ? PumpShown(e) : std::string());
+  }
+  if (p.MotorEfficiency()) PumpSelectUnit(CMB_EffPowerUnits, p.MotorEfficiency()->XUnits);
+  InitJctWindowCommon();
+  if (j.SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
+  TXT_NPSHRefElevation.setText(j.SecondElevationUsed ? PumpShown(p.NPSHRefElevation()) : std::string());
+  if (model == 0) {
+    const bool loading = Loading;
+    Loading = false;
+    ShowCurvePage();
+    Loading = loading;
+  }
+  UpdateTabPictures();
+}
+
+void PumpForm::XferDataFromForm() {
+  TransferCommonJctWindowData();
+  CJctCommon& j = *FormJctObj;
+  CJctPump& p = Pump();
+  const int model = PumpChosen(OPT_Type);
+  if (model >= 0) p.SetPumpType(static_cast<std::int16_t>(model));
+  if (model <= 0) {
+    const int speed = PumpChosen(OPT_Speed);
+    if (speed == 0) {
+      p.Speed = PumpText(TXT_Speed).empty() ? 1.0f : PumpNumber(TXT_Speed) / 100.0f;
+      p.ControlValue = 0.0f;
+      p.ControlUnits = "None";
+      p.SetControlType(0);
+    } else if (speed == 1) {
+      p.Speed = 1.0f;
+      p.ControlPressureStagnation = static_cast<std::int16_t>(PumpChosen(OPT_Stagnation));
+      if (!PumpText(TXT_ControlSetpoint).empty()) {
+        p.ControlValue = PumpNumber(TXT_ControlSetpoint);
+        p.ControlUnits = CMB_ControlSetpointUnits.text();
+        if (WORKMOD::GetSlurryModelMode() == 2) p.SlurryFlowType = static_cast<std::int16_t>(CMB_ControlFlowTypeSlurry.listIndex());
+      } else {
+        p.ControlValue = 0.0f;
+        p.ControlUnits = "None";
+      }
+      p.SetControlType(static_cast<std::int16_t>(PumpChosen(OPT_ControlType)));
+    }
+    float impeller = 1001.0f;
+    if (CHK_ImpellerRatio.value() == 1) {
+      if (OPT_ImpellerRatio[1].value() && PumpNumber(TXT_ImpellerRatio) > 0) impeller = PumpNumber(TXT_ImpellerRatio) / 100.0f;
+      else if (OPT_ImpellerRatio[2].value() && PumpNumber(TXT_ImpellerTrim) > 0) impeller = -PumpNumber(TXT_ImpellerTrim);
+    }
+    p.SetImpellerData(impeller);
+    p.SetControlIfExceeded(static_cast<std::int16_t>(PumpChosen(OPT_ControlExceed)));
+    p.DesignFlowHeadUnits = "None";
+    p.DesignFlowHead = 0.0f;
+    p.NominalEfficiencyUnits = "None";
+    p.NominalNPSHUnits = "None";
+    for (std::int16_t k = 1; k <= p.NumConfigs(); ++k) {
+      float density = 62.375f, maxEfficiency = 0.0f;
+      p.UpdateBEP(k, 0.0f, density, maxEfficiency);
+    }
+  } else {
+    p.SetControlType(0);
+    p.ControlValue = 0.0f;
+    p.ControlUnits = "None";
+    p.Speed = -1.0f;
+    p.CurrentConfig = 0;
+    const bool given = !PumpText(TXT_AssignedFlowHead).empty();
+    p.DesignFlowHeadUnits = given ? CMB_FlowHeadUnits.text() : "None";
+    p.DesignFlowHead = given ? PumpNumber(TXT_AssignedFlowHead) : 0.0f;
+    if (given && model <= 2 && WORKMOD::GetSlurryModelMode() == 2) p.SlurryFlowType = static_cast<std::int16_t>(CMB_FlowTypeSlurry.listIndex());
+    const bool eff = !PumpText(TXT_NominalEfficiency).empty();
+    p.NominalEfficiency = eff ? PumpNumber(TXT_NominalEfficiency) : 0.0f;
+    p.NominalEfficiencyUnits = eff ? CMB_NominalEfficiencyUnits.text() : "None";
+    const bool npsh = !PumpText(TXT_NominalNPSH).empty();
+    p.NominalNPSH = npsh ? PumpNumber(TXT_NominalNPSH) : 0.0f;
+    p.NominalNPSHUnits = npsh ? CMB_NominalNPSHUnits.text() : "None";
+  }
+  p.SlurryDerateMethod = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_DeratingMethod)));
+  if (p.SlurryDerateMethod == 1 || p.SlurryDerateMethod == 2) {
+    p.SlurryDerateImpellerLink = static_cast<std::int16_t>(PumpChosen(OPT_DeratingImpellerLink));
+    const bool size = !PumpText(TXT_DerateImpellerSize).empty();
+    p.SlurryDerateImpellerSize = size ? PumpNumber(TXT_DerateImpellerSize) : 0.0f;
+    p.SlurryDerateImpellerSizeUnits = size ? CMB_DerateImpellerSizeUnits.text() : "None";
+    p.SlurryEffDeratingType = static_cast<std::int16_t>(PumpChosen(OPT_EffDerating));
+    if (p.SlurryEffDeratingType == 1 && !PumpText(TXT_EffDerating).empty()) p.SlurryEffDeratingValue = PumpNumber(TXT_EffDerating);
+    if (p.SlurryDerateMethod == 1) p.SlurryDeratePercentFines = PumpNumber(TXT_DeratePercentFines);
+  }
+  p.BaseFanDensityUnits = "None";
+  p.ThermalEffType = 0;
+  p.ThermalPercentage = 0.0f;
+  p.ThermalPercentageUnits = "Percent";
+  if (OUTPUT::IsHeatTransferModel() && !PumpText(TXT_ThermalPercentage).empty() && PumpNumber(TXT_ThermalPercentage) >= 0) {
+    p.ThermalEffType = static_cast<std::int16_t>(PumpChosen(OPT_HeatAddedType));
+    p.ThermalPercentage = PumpNumber(TXT_ThermalPercentage);
+    p.ThermalPercentageUnits = CMB_ThermalPercentageUnits.text();
+  }
+  if (CHK_ViscosityCorrection.value() == 1) {
+    p.ViscosityCorrection = true;
+    p.MaxEfficiencyType = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_HeadCorrection)));
+    if (p.MaxEfficiencyType <= 0) {
+      p.MaxEfficiencyFlow = 0.0f;
+      p.MaxEfficiencyFlowUnits = "None";
+    } else {
+      p.MaxEfficiencyType = static_cast<std::int16_t>(p.MaxEfficiencyType + std::max(0, PumpChosen(OPT_BEPFlow)));
+      p.MaxEfficiencyFlow = PumpNumber(TXT_MaxEffFlowRate);
+      p.MaxEfficiencyFlowUnits = CMB_MaxEffFlowRateUnits.text();
+    }
+    p.RatedPumpSpeedRPM = PumpNumber(TXT_RatedPumpSpeedRPM) > 0 ? PumpNumber(TXT_RatedPumpSpeedRPM) : 0.0f;
+  } else {
+    p.ViscosityCorrection = false;
+    p.MaxEfficiencyType = 0;
+    p.MaxEfficiencyFlow = 0.0f;
+    p.MaxEfficiencyFlowUnits = "None";
+    p.RatedPumpSpeedRPM = 0.0f;
+  }
+  const std::int16_t count = CommonNumbers::ParseIntegerValue(CMB_NumPumps.text());
+  if (OPT_MultiplePumps[0].value()) p.NumPumps = 0;
+  else if (OPT_MultiplePumps[1].value()) p.NumPumps = count;
+  else if (OPT_MultiplePumps[2].value()) p.NumPumps = static_cast<std::int16_t>(-count);
+  p.IntegralCheckValve = CHK_CheckValve.value() == 1;
+  p.MaxImpellerDia = PumpNumber(TXT_MaxImpellerDia);
+  p.MinImpellerDia = PumpNumber(TXT_MinImpellerDia);
+  p.MaxMinImpellerDiaUnits = p.MinImpellerDia <= p.MaxImpellerDia && p.MaxImpellerDia != 0 ? CMB_ImpellerDiaUnits.text() : "None";
+  p.ShaftSize = PumpNumber(TXT_ShaftSize);
+  p.ShaftSizeUnits = p.ShaftSize != 0 ? CMB_ShaftSizeUnits.text() : "None";
+  if (CHK_ElevationSame.value() == 0) p.SetNPSHRefElevation(PumpNumber(TXT_NPSHRefElevation));
+  p.ClearAllMotorAndVFDEffData(false);
+  bool anyEfficiency = false;
+  for (int r = 1; r < GRD_EfficiencyData.rows(); ++r) {
+    const auto cell = [&](int c) { return CommonStrings::TrimBlanks(GRD_EfficiencyData.textMatrix(r, c)); };
+    const auto numeric = [&](int c) { return !cell(c).empty() && CommonNumbers::IsNumericRegional(cell(c)); };
+    if (numeric(1) && numeric(2)) {
+      p.AddMotorEff(CommonNumbers::ParseSingleValue(cell(1)), CommonNumbers::ParseSingleValue(cell(2)));
+      anyEfficiency = true;
+    }
+    if (numeric(3) && numeric(4)) {
+      p.AddVFDEff(CommonNumbers::ParseSingleValue(cell(3)), CommonNumbers::ParseSingleValue(cell(4)));
+      anyEfficiency = true;
+    }
+  }
+  XferTypeDataFromForm();
+  XferTransientDataFromForm();
+  for (CRawDataSet* set : {p.MotorEfficiency(), p.VFDEfficiency()}) {
+    if (!set) continue;
+    set->XUnits = anyEfficiency ? CMB_EffPowerUnits.text() : "None";
+    set->SetYUnits(1, anyEfficiency ? "Percent" : "None");
+  }
+  if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && p.BuildJctTypeData(false) != customTypeDataAtShow_) {
+    const std::string now = p.RemoveNonCustomData(p.BuildJctTypeData(false));
+    if (FormUsage() == 2 || now != p.RemoveNonCustomData(customTypeDataAtShow_)) j.CustomName = "None";
+  }
+}
+
+void PumpForm::XferTypeDataFromForm() {
+  CJctPump& p = Pump();
+  p.ClearConstraints();
+  for (int k = 0; k < LST_Constraints.listCount(); ++k)
+    if (LST_Constraints.selected(k)) p.AddConstraint(LST_Constraints.list(k));
+  p.SetPumpListName("None");
+  p.LinkDataValue = 0;
+  const int cost = PumpChosen(OPT_IncludeCost);
+  if (cost == 0) p.SetOptimizeFlag(0);
+  else if (cost == 1) p.SetOptimizeFlag(2);
+  else if (cost == 2) p.SetOptimizeFlag(3);
+}
+
+void PumpForm::XferTransientDataFromForm() {
+  CJctPump& p = Pump();
+  for (std::int16_t i = 0; i < 2; ++i) {
+    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
+    p.ClearAllTransientData(i, false);
+    if (CRawDataSet* set = p.TransientData(i)) set->TransferDataFromGrid(t.GRD_TransientData, 1, 1, true);
+    p.SetRepeatTransient(i, t.CHK_RepeatTransient.value() == 1 ? 1 : 0);
+  }
+  p.PctDependentValues = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_AbsoluteTransient)));
+  p.AbsoluteTime = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_StartTransient)));
+  std::string units = "Percent";
+  if (p.PctDependentValues != 1) {
+    const int model = PumpChosen(OPT_Type);
+    if (model <= 0 && PumpChosen(OPT_Speed) != 1) units = "Percent";
+    else if (model <= 0) units = CommonStrings::IsTextSpecified(p.ControlUnits) ? p.ControlUnits : CMB_ControlSetpointUnits.text();
+    else units = p.DesignFlowHeadUnits;
+  }
+  bool empty = true;
+  for (std::int16_t i = 0; i < 2; ++i) {
+    if (CRawDataSet* set = p.TransientData(i)) {
+      set->SetYUnits(1, units);
+      set->XUnits = COMPDATA::InputPrefs.PreferredUnits[24];
+      if (set->NumDataPoints() > 0) empty = false;
+    }
+  }
+  for (std::int16_t i = 0; i < 2; ++i) {
+    if (p.AbsoluteTime <= i) continue;
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    const std::size_t s = static_cast<std::size_t>(i);
+    if (e.CMB_EventParameter.listIndex() >= 0)
+      p.EventParameter[s] = static_cast<std::int16_t>(e.CMB_EventParameter.itemData(e.CMB_EventParameter.listIndex()));
+    if (e.CMB_EventOperator.listIndex() >= 0)
+      p.EventOperator[s] = static_cast<std::int16_t>(e.CMB_EventOperator.itemData(e.CMB_EventOperator.listIndex()));
+    const bool value = !PumpText(e.TXT_EventValue).empty();
+    p.EventValue[s] = value ? PumpNumber(e.TXT_EventValue) : 0.0f;
+    p.EventValueUnits[s] = value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
+    if (e.CMB_EventFirstLocation.listIndex() >= 0)
+      p.EventFirstLocation[s] = static_cast<std::int16_t>(e.CMB_EventFirstLocation.itemData(e.CMB_EventFirstLocation.listIndex()));
+  }
+  if (FormUsage() != 1 && p.TransientSpecialCondition > 0 && empty) p.TransientSpecialCondition = 0;
+}
+
+void PumpForm::CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
+                           int maximumMode, bool& failed) {
+  const std::string text = PumpText(box);
+  if (text.empty()) return;
+  std::string message;
+  bool refused = false;
+  CommonControls::CheckValueLimits(text, label, minimum, minimumMode, maximum, maximumMode, true, message, refused);
+  if (!refused) return;
+  failed = true;
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+}
+
+bool PumpForm::CheckFormData() {
+  bool failed = false;
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  if (CurrentJctIndex > 0) {
+    if (PumpText(TXT_JctNumber).empty()) TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
+    else ValidateJctNumberEntry(failed);
+  }
+  ValidateInitialPressureEntry(failed);
+  CheckNumber(TXT_AssignedFlowHead, "Pump Flow", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_NominalEfficiency, "Nominal Efficiency", 0, kLimitExcluded, 100, kLimitAllowed, failed);
+  Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+  if (OPT_Speed[1].value()) {
+    const int control = PumpChosen(OPT_ControlType);
+    if (control == 1 || control == 2) CheckNumber(TXT_ControlSetpoint, "Flow", 0, kLimitExcluded, 0, kNoMaximum, failed);
+    else if (control == 4 || control == 6)
+      Junction::ValidatePressureEntry(TXT_ControlSetpoint, CMB_ControlSetpointUnits, "Control Pressure", failed);
+  }
+  CheckNumber(TXT_Speed, "Speed", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_MaxEffFlowRate, "Best Efficiency Flow Rate", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_RatedPumpSpeedRPM, "Rated Pump Speed", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  if (!PumpText(TXT_ThermalPercentage).empty()) {
+    const int heat = PumpChosen(OPT_HeatAddedType);
+    if (heat == 0 || heat == 2) CheckNumber(TXT_ThermalPercentage, "Heat Added to Fluid", 0, kLimitAllowed, 0, kNoMaximum, failed);
+    else if (heat == 1)
+      CheckNumber(TXT_ThermalPercentage, "Heat Added to Fluid", 0, kLimitAllowed,
+                  ui::EqualNoCase(CMB_ThermalPercentageUnits.text(), "percent") ? 100.0f : 1.0f, kLimitAllowed, failed);
+  }
+  bool rawDataPassed = true;
+  for (std::size_t i = 1; i < tempRawData_.size(); ++i) {
+    tempSaveStatus_[i] = 0;
+    if (tempConfigIndex_[i] == -1) {
+      tempSaveStatus_[i] = -2;
+      continue;
+    }
+    const std::shared_ptr<CRawDataSet>& copy = tempRawData_[i];
+    if (!copy || copy->NumDataPoints() == 0) continue;
+    std::int16_t mode = 0;
+    COMPDATA::AskRawDataChangeScope(*copy, "pump curve raw data set", mode, FormJctObj->Number());
+    if (mode == -1) {
+      tempSaveStatus_[i] = 0;
+      rawDataPassed = false;
+      break;
+    }
+    tempSaveStatus_[i] = mode;
+  }
+  const int derating = PumpChosen(OPT_DeratingMethod);
+  if (derating > 0) {
+    if (derating == 1) CheckNumber(TXT_DeratePercentFines, "Slurry Percent Fines", 0, kLimitAllowed, 100, kLimitAllowed, failed);
+    if (OPT_EffDerating[1].value())
+      CheckNumber(TXT_EffDerating, "User-Specified Efficiency De-Rating Factor", 0, kLimitExcluded, 1, kLimitAllowed, failed);
+  }
+  return !failed && rawDataPassed;
+}
+
+void PumpForm::AfterStore(CJctCommon& modelJct) {
+  CJctPump* p = modelJct.TypedSlot<CJctPump>(17);
+  if (!p) return;
+  for (std::size_t i = 1; i < tempRawData_.size(); ++i) {
+    const std::shared_ptr<CRawDataSet>& copy = tempRawData_[i];
+    const std::int16_t config = tempConfigIndex_[i];
+    if (!copy || config < 1 || config > p->NumConfigs()) continue;
+    std::int16_t status = tempSaveStatus_[i];
+    if (status == 0 && copy->TempObjIndex == 0 && copy->NumDataPoints() > 0 && !CommonStrings::IsTextSpecified(copy->RefKey)) status = 1;
+    if (status < 1) continue;
+    const std::string key = COMPDATA::SaveRawDataFromWindow(*copy, status);
+    if (CommonStrings::IsTextSpecified(key)) p->SetConfigRawDataFileName(config, key);
+  }
+  if (FormUsage() != 2) {
+    for (std::int16_t k = 1; k <= p->NumConfigs(); ++k)
+      if (const CPumpConfiguration* c = p->PumpConfig(k); c && CommonStrings::IsTextSpecified(c->RawDataFileName)) {
+        std::string key = c->RawDataFileName;
+        p->UpdateRawDataRefs(key, modelJct.Number());
+      }
+  }
+  if (p->PumpType() != 0) p->ClearConfigs();
+  if (p->NumConfigs() >= 2) p->SortConfigsByImpeller();
+  p->UpdateDensityDependentValues();
+}
+
+void PumpForm::DiscardTempData() {
+  tempRawData_.assign(1, nullptr);
+  tempConfigIndex_.assign(1, 0);
+  tempOriginalKey_.assign(1, "");
+  tempSaveStatus_.assign(1, 0);
+}
+
+void PumpForm::EndTableEdits() {
+  for (int i = 0; i < 2; ++i)
+    if (ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData; grid.editing()) grid.commitEdit();
+  if (GRD_EfficiencyData.editing()) GRD_EfficiencyData.commitEdit();
+}
+
+void PumpForm::ApplyHighlight(bool on) {
+  const int model = PumpChosen(OPT_Type);
+  Paint(TXT_AssignedFlowHead, on, true, model >= 1);
+  Paint(TXT_Speed, on, false, model == 0 && OPT_Speed[0].value());
+  Paint(TXT_ControlSetpoint, on, true, model == 0 && OPT_Speed[1].value());
+  Paint(TXT_ImpellerRatio, on, true, CHK_ImpellerRatio.value() == 1 && OPT_ImpellerRatio[1].value());
+  Paint(TXT_ImpellerTrim, on, true, CHK_ImpellerRatio.value() == 1 && OPT_ImpellerRatio[2].value());
+  Paint(TXT_MaxEffFlowRate, on, true, CHK_ViscosityCorrection.value() == 1 && OPT_BEPFlow[0].value());
+  Paint(TXT_DesignFactorJct, on, false);
+  const CPumpConfiguration* config = Pump().PumpConfig(Pump().CurrentConfig);
+  BTN_PumpConfig.setBackColor(on && model == 0 && !config ? Junction::GetHighlightColor() : ui::kButtonFace);
+}
+
+void PumpForm::GetRawDataString(std::int16_t config, std::string& data, std::int16_t& tempObjIndex, std::int16_t& dataIndex) const {
+  data.clear();
+  tempObjIndex = 0;
+  dataIndex = 0;
+  for (std::size_t i = 1; i < tempRawData_.size(); ++i) {
+    if (tempConfigIndex_[i] != config) continue;
+    dataIndex = static_cast<std::int16_t>(i);
+    if (tempRawData_[i]) {
+      data = tempRawData_[i]->BuildDataSetData(false);
+      tempObjIndex = tempRawData_[i]->TempObjIndex;
+    }
+    return;
+  }
+}
+
+void PumpForm::BuildTempCurveData() {
+  if (tempRawData_.size() > 1) return;
+  CJctPump& p = Pump();
+  CRawDataManager& manager = COMPDATA::RawDataManager();
+  for (std::int16_t k = 1; k <= p.NumConfigs(); ++k) {
+    auto set = std::make_shared<CRawDataSet>();
+    set->ResetNumYGroups(3);
+    const std::string key = p.PumpConfig(k) ? p.PumpConfig(k)->RawDataFileName : "None";
+    if (CommonStrings::IsTextSpecified(key)) {
+      const std::int16_t index = manager.GetDataSetIndex(key);
+      if (index >= 1 && manager.RawDataSet(index)) {
+        std::int32_t position = 1;
+        set->ParseDataSetData(manager.RawDataSet(index)->BuildDataSetData(false), position, false);
+        set->TempObjIndex = index;
+        set->RefKey = key;
+      }
+    }
+    tempRawData_.push_back(set);
+    tempConfigIndex_.push_back(k);
+    tempOriginalKey_.push_back(CommonStrings::IsTextSpecified(key) ? key : "None");
+    tempSaveStatus_.push_back(0);
+  }
+}
+
+void PumpForm::BTN_PumpConfig_Click() {
+  FlashCurveButton(false);
+  BuildTempCurveData();
+  std::vector<std::shared_ptr<CRawDataSet>> sets(static_cast<std::size_t>(Pump().NumConfigs()) + 1);
+  for (std::size_t i = 1; i < tempRawData_.size(); ++i)
+    if (tempConfigIndex_[i] >= 1 && static_cast<std::size_t>(tempConfigIndex_[i]) < sets.size())
+      sets[static_cast<std::size_t>(tempConfigIndex_[i])] = tempRawData_[i];
+  CurveFitOwner owner;
+  owner.window = this;
+  owner.FormJctObj = FormJctObj.get();
+  owner.ConfigDataSets = &sets;
+  CurveFitConfigurationForm curves(backend());
+  curves.load();
+  curves.ShowPumpData(owner);
+  if (curves.Cancelled) {
+    curves.unload();
+    return;
+  }
+  curves.XferPumpDataFromForm(*FormJctObj);
+  for (std::size_t i = 1; i < tempRawData_.size(); ++i)
+    if (tempConfigIndex_[i] >= 1 && curves.NewConfigNumber(tempConfigIndex_[i]) == 0) tempConfigIndex_[i] = -1;
+  for (std::int16_t i = 1; i <= curves.NumConfigs(); ++i) {
+    const std::int16_t original = curves.OrigainalConfigIndex(i);
+    std::size_t slot = 0;
+    if (original >= 1) {
+      for (std::size_t k = 1; k < tempRawData_.size() && !slot; ++k)
+        if (tempConfigIndex_[k] == original) slot = k;
+    }
+    if (!slot) {
+      tempRawData_.push_back(nullptr);
+      tempConfigIndex_.push_back(0);
+      tempOriginalKey_.push_back("None");
+      tempSaveStatus_.push_back(0);
+      slot = tempRawData_.size() - 1;
+    }
+    tempRawData_[slot] = curves.ConfigRawData(i);
+    tempConfigIndex_[slot] = i;
+  }
+  if (Pump().NumConfigs() == 1) Pump().CurrentConfig = 1;
+  ShowConfigSelection();
+  curves.unload();
+  if (Pump().ImpellerTrimOkToUse() && CHK_ImpellerRatio.value() == 1) OPT_ImpellerRatio[2].setEnabled(true);
+  if (CHK_ViscosityCorrection.value() == 1) OnViscosityCheck();
+  RefreshHighlight();
+}
+
+void PumpForm::FillConfigCombo(int which) {
+  ui::ComboBox& combo = CMB_PumpConfig[which];
+  combo.clear();
+  const CJctPump& p = Pump();
+  if (p.NumConfigs() == 0) {
+    combo.setItemData(combo.addItem("Unspecified"), -1);
+    combo.setListIndex(0);
+    return;
+  }
+  if (which == 0) {
+    for (std::int16_t k = 1; k <= p.NumConfigs(); ++k) {
+      const std::string text = PumpSpeedText(*p.PumpConfig(k));
+      if (combo.findItem(text) < 0) combo.setItemData(combo.addItem(text), k);
+    }
+    return;
+  }
+  const std::string speed = CMB_PumpConfig[0].text();
+  for (std::int16_t k = 1; k <= p.NumConfigs(); ++k)
+    if (ui::EqualNoCase(PumpSpeedText(*p.PumpConfig(k)), speed)) combo.setItemData(combo.addItem(PumpImpellerText(*p.PumpConfig(k))), k);
+}
+
+void PumpForm::OnConfigComboClick(int which) {
+  if (which == 0) {
+    FillConfigCombo(1);
+    if (CMB_PumpConfig[1].listCount() > 0) {
+      CMB_PumpConfig[1].setListIndex(-1);
+      CMB_PumpConfig[1].setListIndex(0);
+    }
+    return;
+  }
+  const int at = CMB_PumpConfig[1].listIndex();
+  if (at < 0 || CMB_PumpConfig[1].itemData(at) <= 0) return;
+  Pump().CurrentConfig = static_cast<std::int16_t>(CMB_PumpConfig[1].itemData(at));
+  ShowCurrentConfig();
+}
+
+void PumpForm::ShowConfigSelection() {
+  CJctPump& p = Pump();
+  const bool several = p.NumConfigs() >= 2 || (p.NumConfigs() == 1 && p.PumpConfig(1)->RPM > 0);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&CMB_PumpConfig[0], &CMB_PumpConfig[1], &LBL_RPM, &LBL_ImpellerDia,
+                                                           &LBL_ConfigName, &LBL_ConfigNameHeader})
+    c->setVisible(several);
+  if (p.NumConfigs() == 0) {
+    FillConfigCombo(0);
+    FillConfigCombo(1);
+    ShowCurvePage();
+    return;
+  }
+  FillConfigCombo(0);
+  const CPumpConfiguration* current = p.PumpConfig(p.CurrentConfig);
+  const std::int16_t keep = current ? p.CurrentConfig : 1;
+  const int speedAt = CMB_PumpConfig[0].findItem(PumpSpeedText(*p.PumpConfig(keep)));
+  CMB_PumpConfig[0].setListIndex(-1);
+  CMB_PumpConfig[0].setListIndex(speedAt >= 0 ? speedAt : 0);
+  const int impellerAt = CommonControls::FindComboIndexByItemData(CMB_PumpConfig[1], keep);
+  if (impellerAt >= 0) {
+    CMB_PumpConfig[1].setListIndex(-1);
+    CMB_PumpConfig[1].setListIndex(impellerAt);
+  }
+}
+
+void PumpForm::ShowCurrentConfig() {
+  CJctPump& p = Pump();
+  CPumpConfiguration* c = p.PumpConfig(p.CurrentConfig);
+  if (!c) return;
+  float density = 62.375f, maxEfficiency = 0.0f;
+  p.UpdateBEP(p.CurrentConfig, 0.0f, density, maxEfficiency);
+  const bool runout = CommonStrings::IsTextSpecified(c->RunoutFlowUnits);
+  LBL_EndofCurve.setCaption("End of Curve:\r\n" + (runout ? PumpShown(c->RunoutFlow) + " " + c->RunoutFlowUnits : std::string("None")));
+  for (auto& g : Graphs) {
+    g->TXT_MaxAxisValue.readOnly = runout;
+    if (runout) g->TXT_MaxAxisValue.setText(PumpShown(c->RunoutFlow));
+  }
+  LBL_ConfigName.setCaption(c->ConfigName);
+  ShowCurvePage();
+  LBL_AffinityExponent.setCaption("Affinity Exponent:\r\n" + (c->NPSHAffinityExponent > 0 ? PumpShown(c->NPSHAffinityExponent) : std::string("None")));
+}
+
+void PumpForm::ShowCurvePage() {
+  if (Loading) return;
+  CJctPump& p = Pump();
+  const CPumpConfiguration* c = p.PumpConfig(p.CurrentConfig);
+  float maxX = c ? c->MaxGraphX : 50.0f;
+  if (maxX <= 0) maxX = 50.0f;
+  Graphs[0]->TXT_MaxAxisValue.setText(PumpShown(maxX));
+  const std::string flowUnits = CommonStrings::IsTextSpecified(p.FlowUnits) ? p.FlowUnits : COMPDATA::GetDefaultFlowUnits(p.FlowType);
+  const std::string pressureUnits = CommonStrings::IsTextSpecified(p.PressureUnits)
+                                        ? p.PressureUnits
+                                        : COMPDATA::InputPrefs.PreferredUnits[p.PressureType == 0 ? 0 : 11];
+  const std::string powerName = Junction::GetPowerParameterName(p.PowerType, 0);
+  const std::string powerUnits = CommonStrings::IsTextSpecified(p.PowerUnits) ? p.PowerUnits : (p.PowerType == 0 ? "Percent" : COMPDATA::InputPrefs.PreferredUnits[20]);
+  const std::string head = Junction::GetHeadParameterName(p.PressureType, 2, 0, false);
+  TAB_Curve.setTabCaption(0, "  " + head + " Rise  ");
+  TAB_Curve.setTabCaption(1, "  " + Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + "  ");
+  TAB_Curve.setTabCaption(2, "  " + powerName + "  ");
+  Junction::ShowCurveFitEquation(p.FlowType, p.PressureType, c ? c->CurveFitType : 1,
+                                 c && c->NumCurveFitConsts > 0 ? c->NumCurveFitConsts : 4, false, IMG_Equation);
+  const float runout = c && CommonStrings::IsTextSpecified(c->RunoutFlowUnits) ? c->RunoutFlow : 0.0f;
+  const std::string flowTitle = Junction::GetFlowParameterName(p.FlowType, 1) + " (" + flowUnits + ")";
+  const std::string leftTitles[] = {Junction::GetHeadParameterName(p.PressureType, 2, 1, false) + " (" + pressureUnits + ")",
+                                    Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " (" + pressureUnits + ")",
+                                    powerName + " (" + powerUnits + ")"};
+  for (int i = 0; i < 3; ++i) {
+    ui::Graph& g = Graphs[static_cast<std::size_t>(i)]->GRA_Curve;
+    g.model.bottomTitle = flowTitle;
+    g.model.leftTitle = leftTitles[i];
+    std::vector<float> constants;
+    std::int16_t count = 0;
+    if (c) {
+      count = i == 0 ? c->NumCurveFitConsts : i == 1 ? c->NumNPSHCurveFitConsts : c->NumEffCurveFitConsts;
+      for (std::int16_t k = 0; k < count; ++k)
+        constants.push_back(i == 0 ? c->CurveFitConstant(k) : i == 1 ? c->NPSHCurveFitConstant(k) : c->EffCurveFitConstant(k));
+    }
+    const bool drawn = c && count > 0 && (i == 0 || Junction::HasNonZeroEntry(count, constants.data()));
+    if (!drawn) {
+      g.clearGraph();
+      continue;
+    }
+    float lowerX = 0.0f;
+    GRAPHICS::PlotCurveFit(g, 0, 1, count, constants, maxX, lowerX, static_cast<std::int16_t>(COMPDATA::GeneralPrefs.MaxDataPointsInTables + 1),
+                           false, runout);
+    g.drawGraph();
+  }
+  ui::FlexGrid& grid = GRD_Constants;
+  grid.setCols(2);
+  grid.setFixedRows(0);
+  std::vector<std::pair<std::string, std::string>> rows = {
+      {"Flow Parameter", Junction::GetFlowParameterName(p.FlowType, 0)},
+      {"Flow Units", flowUnits},
+      {"Pressure Parameter", head + " Rise"},
+      {"Pressure Units", pressureUnits},
+      {"Power/Eff. Parameter", powerName},
+      {"Power/Eff. Units", powerUnits}};
+  const auto group = [&](const std::string& title, std::int16_t count, auto constant) {
+    rows.push_back({title, count > 0 ? std::string() : std::string("None")});
+    for (std::int16_t k = 0; k < count; ++k) rows.push_back({std::string(1, static_cast<char>('a' + k)), PumpShown(constant(k))});
+  };
+  if (c) {
+    group("PUMP CONSTANTS", c->NumCurveFitConsts, [&](std::int16_t k) { return c->CurveFitConstant(k); });
+    group(Junction::GetHeadParameterName(p.PressureType, 2, 1, true) + " CONSTANTS", c->NumNPSHCurveFitConsts,
+          [&](std::int16_t k) { return c->NPSHCurveFitConstant(k); });
+    group(CommonStrings::ToUpper(Junction::GetPowerParameterName(p.PowerType, 1)) + " CONSTANTS", c->NumEffCurveFitConsts,
+          [&](std::int16_t k) { return c->EffCurveFitConstant(k); });
+  } else {
+    group("PUMP CONSTANTS", 5, [](std::int16_t) { return 0.0f; });
+  }
+  grid.setRows(static_cast<int>(rows.size()) + 1);
+  grid.setTextMatrix(0, 0, "Parameter");
+  grid.setTextMatrix(0, 1, "Value");
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    grid.setTextMatrix(static_cast<int>(r) + 1, 0, rows[r].first);
+    grid.setTextMatrix(static_cast<int>(r) + 1, 1, rows[r].second);
+  }
+  for (auto& g : Graphs) g->BTN_UpdateGraph.setEnabled(false);
+}
+
+void PumpForm::OnMaxAxisChange(int index) {
+  const std::string text = PumpText(Graphs[static_cast<std::size_t>(index)]->TXT_MaxAxisValue);
+  if (!CommonNumbers::IsNumericRegional(text) || CommonNumbers::ParseSingleValue(text) <= 0) return;
+  if (CPumpConfiguration* c = Pump().PumpConfig(Pump().CurrentConfig)) c->MaxGraphX = CommonNumbers::ParseSingleValue(text);
+  for (int i = 0; i < 3; ++i) {
+    if (i != index && Graphs[static_cast<std::size_t>(i)]->TXT_MaxAxisValue.text() != text) Graphs[static_cast<std::size_t>(i)]->TXT_MaxAxisValue.setText(text);
+    Graphs[static_cast<std::size_t>(i)]->BTN_UpdateGraph.setEnabled(true);
+  }
+}
+
+void PumpForm::OnUpdateGraph(int index) {
+  if (CPumpConfiguration* c = Pump().PumpConfig(Pump().CurrentConfig))
+    c->MaxGraphX = PumpNumber(Graphs[static_cast<std::size_t>(index)]->TXT_MaxAxisValue);
+  ShowCurvePage();
+}
+
+void PumpForm::UpdateTabPictures() {
+  const std::string speedText = PumpText(TXT_Speed);
+  if (PumpChosen(OPT_Speed) >= 0)
+    Junction::MarkTab(TAB_Specs, 1, OPT_Speed[1].value() || (!speedText.empty() && speedText != "100") ? "jctwin-marker" : "");
+  const CRawDataSet* first = Pump().TransientData(0);
+  Junction::MarkTab(TAB_Specs, 4, OPT_ApplyTransient[0].value() && first && first->YDataVaries(1) ? "jctwin-transient" : "");
+  const bool optional = !ui::EqualNoCase(PumpText(TXT_DesignFactorJct), "1") || (!OPT_MultiplePumps[0].value() && CMB_NumPumps.text() != "1") ||
+                        (OPT_SpecialCondition.exists(1) && (OPT_SpecialCondition[1].value() || OPT_SpecialCondition[2].value())) ||
+                        CHK_ViscosityCorrection.value() == 1 || !GRD_EfficiencyData.textMatrix(1, 1).empty();
+  Junction::MarkTab(TAB_Specs, 5, optional ? "jctwin-optional" : "");
+  Junction::MarkTab(TAB_Specs, 3, PumpChosen(OPT_DeratingMethod) > 0 ? "jctwin-marker" : "");
+}
