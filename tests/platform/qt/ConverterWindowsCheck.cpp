@@ -38,7 +38,7 @@ std::unique_ptr<ui::Form> Messages(ui::Backend& b) {
 
 std::unique_ptr<ui::Form> Folder(ui::Backend& b) {
   auto f = std::make_unique<cvt::PathNameForm>(b);
-  f->SetFolder("/");
+  f->SetFolder(RUREVUV_SOURCE_DIR);
   f->load();
   f->setCaption("Backup Directory");
   f->LBL_Heading.setCaption("Directory to Store Backup Files");
