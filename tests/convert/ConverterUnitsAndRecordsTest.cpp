@@ -18,6 +18,7 @@
 #include "convert/CUnitFamily.h"
 #include "convert/CViscosityModel.h"
 #include "convert/Convert.h"
+#include "convert/ConvertSettings.h"
 #include "convert/ConvertState.h"
 #include "convert/READMOD.h"
 #include "convert/Units.h"
@@ -143,6 +144,22 @@ TEST_F(ConverterUnits, OutputAndVisualPreferencesRenumberTheirParameters) {
             "VRColorMapColor1=255,65280\r\n");
   Convert("[VISUAL PREFERENCES]\r\nVRNumDigits=2", [] { return cvt::Convert::ConvertVisualPreferences(); }, result);
   EXPECT_EQ(result, -1);  // the input ends before the section's empty line
+}
+
+TEST_F(ConverterUnits, DatabaseConnectionsListTheSectionsInUse) {
+  std::int16_t result = 0;
+  std::string out = Convert("[Database Connections]\r\nNumber= 2\r\nDB1= 000000000000000  /data/a.dat \r\nplain line\r\n\r\nafter\r\n",
+                            [] { return cvt::ConvertSettings::ConvertDatabaseConnections(); }, result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(out, "\r\n[DATABASE CONNECTIONS]\r\nNumber= 2\r\nDB1=0,/data/a.dat,1,2,None\r\nplain line\r\n");
+  // Entries that run to the end of the file are written, and the section counts as failed.
+  out = Convert("[Database Connections]\r\nNumber= 1\r\nDB1= 000000000000001x.dat\r\n",
+                [] { return cvt::ConvertSettings::ConvertDatabaseConnections(); }, result);
+  EXPECT_EQ(result, -1);
+  EXPECT_NE(out.find("DB1=1,15,1,x.dat,1,2,None\r\n"), std::string::npos) << out;
+  Convert("[Database Connections]\r\nNumber= 1\r\nDB1= 0a0\r\n\r\n",
+          [] { return cvt::ConvertSettings::ConvertDatabaseConnections(); }, result);
+  EXPECT_EQ(result, -1);  // a flag that is not a digit
 }
 
 TEST(ConverterRecords, AdditionalLossItemsWriteAndReadTheirRecords) {
