@@ -1,0 +1,56 @@
+#pragma once
+// Module Convert of the converter: the preference section converters (unit, output and visual
+// preferences in the target's layout, with output-parameter ids renumbered) and the small
+// routines shared by the converters (fitting codes, special values, lookups by number, the
+// target's product code, comma helpers, the file-existence test).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cvt::Convert {
+
+// ---- preference sections (read from the run's open input, written to its open output) ----
+// 0 done, -1 failed (what was written stays).
+std::int16_t ConvertUnitPreferences();
+void WriteUnitPreferencesF2(std::int16_t unitSystem);
+std::int16_t ConvertOutputPreferences(bool alreadyLoaded);
+std::int16_t ConvertVisualPreferences();
+void WriteVisualPreferences();
+void CopyKeyValueLine(const std::string& key, const std::string& outputName = {});
+// Replaces ids 1 to n of the 1-based list by the target's ids (list kind 1 junction, 2 pipe).
+void RenumberParameterIds(std::int16_t listKind, std::int32_t n, std::vector<std::int16_t>& ids);
+// The old layout holds units by parameter id, the new one in the order of the id list.
+void OrderUnitsByParameterList(std::int32_t& n, const std::vector<std::int16_t>& ids, std::int32_t m,
+                               std::vector<std::string>& units);
+void SetBitValue(std::int16_t value, std::int16_t bit, std::int16_t& word);
+std::int16_t GetBitValue(std::int16_t bit, std::int16_t word);
+
+// ---- helper routines ----
+std::string ConvertFittingCodeList(const std::string& list);
+std::int32_t ConvertFittingCode(std::int32_t code, std::int16_t angle);
+double SpecialValue(std::int16_t kind, bool threshold);
+std::int16_t TargetProductCode();
+// The junctions of the model being converted, filled by the model converters before the pipes
+// take their end elevations: entries 1..n (entry 0 stays empty: elevation 0, no units).
+struct JunctionEntry {
+  std::int32_t number = 0;
+  float elevation = 0;
+  std::string elevationUnits;
+};
+extern std::vector<JunctionEntry> Junctions;
+std::int32_t FindJunctionIndexByNumber(std::int32_t number);
+std::string CleanNameText(const std::string& text);
+std::int32_t CountToLastNonZero(const std::vector<float>& list, std::int32_t lowerBound = 0);
+std::int16_t ReadFirstIntegerField(const std::string& line);
+std::int32_t FindNthComma(const std::string& text, std::int32_t n);
+// The text before the n-th comma; fewer commas raise a run error.
+std::string LeftOfNthComma(const std::string& text, std::int32_t n);
+bool FileExistsByOpen(const std::string& path);
+
+}  // namespace cvt::Convert
+
+namespace cvt::ConvertVozidi3 {
+// Old output-parameter id to the id of the Vozidi 4.0, 5.0 and Rurevuv 5.0 formats (101 entries,
+// ids 0 to 100; 0 drops the parameter). List kind 2 pipe parameters, 1 junction parameters.
+void FillVozidi3ParameterIdMap(std::int16_t listKind, std::vector<std::int16_t>& map);
+}  // namespace cvt::ConvertVozidi3

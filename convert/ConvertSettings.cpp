@@ -1,0 +1,100 @@
+#include "convert/ConvertSettings.h"
+
+#include <string>
+
+#include "convert/CommonNumbers.h"
+#include "convert/Convert.h"
+#include "convert/ConvertState.h"
+#include "convert/READMOD.h"
+
+namespace cvt::ConvertSettings {
+
+namespace CS = CommonStrings;
+
+void ConvertINIFile() {
+  std::string first;
+  switch (TargetFormat) {
+    case 3: first = "VUD VOZIDI VERSION 4.0 INI FILE"; break;
+    case 4: first = "VUD VOZIDI VERSION 5.0 INI FILE"; break;
+    case 31: first = "VUD RUREVUV VERSION 5.0 INI FILE"; break;
+    default:
+      Host().ShowMessage("Error converting Vozidi 3.0 ini file to type " + std::to_string(TargetFormat), 16, AppTitle);
+      Host().HideProgress();
+      return;
+  }
+  OutFile.PrintLine(first);
+  Host().ShowProgress("Now converting: INI file data");
+  bool pending = false;  // a heading that ended a dropped section waits to be treated
+  std::string line;
+  while (pending || !InFile.AtEnd()) {
+    if (!pending) line = InFile.ReadLine();
+    pending = false;
+    if (line.find("[Output Preferences]") != std::string::npos ||
+        line.find("[OUTPUT PREFERENCES]") != std::string::npos) {
+      // Both spellings of the heading start the output-preference conversion, which finds the
+      // section without regard to case.
+      Convert::ConvertOutputPreferences(false);
+      OutFile.PrintLine();
+    } else if (line.find("[Database Connections]") != std::string::npos) {
+      ConvertDatabaseConnections();
+      OutFile.PrintLine();
+    } else if (line.find("[Palette Preferences]") != std::string::npos ||
+               line.find("[Model Data Preferences]") != std::string::npos) {
+      while (!InFile.AtEnd()) {
+        line = InFile.ReadLine();
+        if (CS::Trim(line).empty()) break;
+        if (line[0] == '[') {
+          pending = true;
+          break;
+        }
+      }
+    } else if (line.find("[UNIT PREFERENCES]") != std::string::npos) {
+      Convert::ConvertUnitPreferences();
+      OutFile.PrintLine();
+    } else if (line.find("[VISUAL PREFERENCES]") != std::string::npos) {
+      Convert::ConvertVisualPreferences();
+      OutFile.PrintLine();
+    } else {
+      OutFile.PrintLine(line);
+    }
+  }
+}
+
+std::int16_t ConvertDatabaseConnections() {
+  try {
+    std::int16_t status = 0;
+    READMOD::FindSection(InFile, "[Database Connections]", status);
+    if (status != 0) return -1;
+    OutFile.PrintLine();
+    OutFile.PrintLine("[DATABASE CONNECTIONS]");
+    OutFile.PrintLine(InFile.ReadLine());
+    for (;;) {
+      const std::string line = InFile.ReadLine();
+      if (CS::Trim(line).empty()) break;
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) {
+        OutFile.PrintLine(line);
+        continue;
+      }
+      const std::string head = line.substr(0, eq + 1);
+      const std::string rest = CS::Trim(line.substr(eq + 1));
+      if (rest.size() < 15) throw RunError(kErrTypeMismatch, "Type mismatch");
+      std::string used;
+      int count = 0;
+      for (int j = 1; j <= 15; ++j) {
+        const char c = rest[static_cast<std::size_t>(j - 1)];
+        if (c < '0' || c > '9') throw RunError(kErrTypeMismatch, "Type mismatch");
+        if (c == '1') {
+          ++count;
+          used += ListSeparator + std::to_string(j) + ListSeparator + "1";
+        }
+      }
+      OutFile.PrintLine(head + std::to_string(count) + used + "," + CS::Trim(rest.substr(15)) + ",1,2,None");
+    }
+    return 0;
+  } catch (const RunError&) {
+    return -1;
+  }
+}
+
+}  // namespace cvt::ConvertSettings

@@ -1,0 +1,38 @@
+#pragma once
+// What the converter offers and how each file is treated: the codes of formats and file kinds
+// with their names, the kinds of each source application, the targets of each kind, the pairs
+// that need no conversion, recognition of a file by its first line or name, dialog filters and
+// folder patterns, and the name of each output.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cvt::FileKinds {
+
+using Item = std::pair<std::string, std::int16_t>;  // text and code
+
+std::string GetFormatName(std::int16_t code);
+// The applications offered, in code order (the window's list sorts them).
+std::vector<std::int16_t> SourceApplications();
+std::vector<Item> KindsOfApplication(std::int16_t application);
+std::vector<Item> TargetsOfKind(std::int16_t kind);
+// The message of a pair that needs no conversion; empty when it needs one.
+std::string NoConversionMessage(std::int16_t kind, std::int16_t target);
+// 0 the file may be converted as the kind, 1 empty name, 2 not of the kind. A file that cannot
+// be read raises a RunError.
+std::int16_t CheckForFileType(const std::string& fileName, std::int16_t kind);
+// The output name of the input for the kind and target; empty for a pair outside the table.
+// Names without a folder are bare names, resolved in the current folder.
+std::string OutputNameFor(const std::string& inputFileName, std::int16_t kind, std::int16_t target);
+// Sets OutputFileName and TargetFormat of the run state from InputFileName, SourceKind and the
+// target.
+void BuildOutputFileName(std::int16_t selectedTarget);
+std::int32_t FindExtensionDot(const std::string& path);
+std::string GetFileNameOfPath(const std::string& path);
+std::string DialogFilter(std::int16_t kind);
+std::string FolderPattern(std::int16_t kind);
+// Whether a file name matches a folder pattern ("*.*", "*.tsd"; any case).
+bool MatchesPattern(const std::string& fileName, const std::string& pattern);
+
+}  // namespace cvt::FileKinds

@@ -1,0 +1,321 @@
+// The converter as the user drives it: pick the application, the file kind and the target, list
+// a file, convert the list; the converted files are then opened with the design program's own
+// readers. Damaged, unknown and unreadable sources are reported in the message window and leave
+// every file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "convert/ConvertState.h"
+#include "convert/MessageForm.h"
+#include "convert/PathNameForm.h"
+#include "convert/frmVUDConverter.h"
+#include "files/IOFILES.h"
+#include "model/COMPDATA.h"
+#include "model/pipes/CAddLoss.h"
+#include "output/OUTPUT.h"
+#include "platform/ui/Harness.h"
+#include "tests/model/DatabaseFixture.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ConverterRun : public DatabaseFixture {
+ protected:
+  void SetUp() override {
+    DatabaseFixture::SetUp();
+    work_ = root_ / "work";
+    fs::create_directories(work_);
+    cvt::CurrentFolder = work_.string();
+    window_ = std::make_unique<cvt::frmVUDConverter>(h);
+    window_->show();
+  }
+  void TearDown() override {
+    window_.reset();
+    cvt::CurrentFolder.clear();
+    h.verifyAllConsumed();
+    DatabaseFixture::TearDown();
+  }
+  // A fixture copied into the test's own folder.
+  fs::path Copy(const std::string& fixture, const std::string& as = {}) {
+    const fs::path to = work_ / (as.empty() ? fixture : as);
+    fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / fixture, to, fs::copy_options::overwrite_existing);
+    return to;
+  }
+  void Choose(const std::string& application, const std::string& kind, const std::string& target) {
+    u.select(w().cboConvertFromApp, application);
+    u.select(w().cboConvertFrom, kind);
+    u.select(w().cboConvertTo, target);
+  }
+  void List(const fs::path& file) {
+    h.onFileDialog(ui::Open).returns(file.string());
+    u.click(w().cmdPickInputFile);
+  }
+  cvt::frmVUDConverter& w() { return *window_; }
+
+  ui::test::Harness h;
+  ui::test::User& u = h.user();
+  fs::path work_;
+  std::unique_ptr<cvt::frmVUDConverter> window_;
+};
+
+TEST_F(ConverterRun, WindowOffersKindsAndTargetsAndRefusesPairsThatNeedNoConversion) {
+  // The window opens on the second application with its first kind and first target.
+  EXPECT_EQ(w().cboConvertFromApp.text(), "Vozidi 3.0");
+  EXPECT_EQ(w().cboConvertFrom.text(), "Input File");
+  EXPECT_EQ(w().cboConvertTo.text(), "Vozidi 4.0 format");
+  EXPECT_EQ(cvt::BackupMode, 1);
+  EXPECT_FALSE(w().cmdSaveFile.enabled());
+  u.select(w().cboConvertFromApp, "Vozidi 4.0");
+  u.select(w().cboConvertTo, "Vozidi 5.0 format");
+  EXPECT_FALSE(w().FRM_SelectFile.enabled());
+  EXPECT_EQ(w().lblInputFileInfo.caption(),
+            "Vozidi 4.0 files can be opened by Vozidi 5.0 directly. There is no conversion needed.");
+  EXPECT_EQ(w().lblInputFileInfo.foreColor(), 0x0000FFu);
+  u.select(w().cboConvertFromApp, "Kalmere 1.0");
+  EXPECT_FALSE(w().FRM_SelectFile.enabled());
+  u.select(w().cboConvertFromApp, "Vozidi 4.0");
+  u.select(w().cboConvertFrom, "Additional Losses");
+  EXPECT_TRUE(w().FRM_SelectFile.enabled());
+  EXPECT_EQ(w().cboConvertTo.text(), "Vozidi 6.0 format");
+  u.click(w().optFileDir[1]);
+  EXPECT_EQ(w().cmdPickInputFile.caption(), "&Browse to Directory...");
+}
+
+TEST_F(ConverterRun, FileChoiceRefusesFilesOfAnotherKind) {
+  const fs::path ini = Copy("vozidi3.ini");
+  Choose("Vozidi 3.0", "Input File", "Vozidi 4.0 format");
+  h.expectMessage("The file you chose is not the right file type or cannot be converted.", ui::MsgOK);
+  List(ini);
+  EXPECT_EQ(w().lstFileList.listCount(), 0);
+  // A cancelled dialog adds nothing and says nothing.
+  h.onFileDialog(ui::Open).cancel();
+  u.click(w().cmdPickInputFile);
+  // An unreadable file is refused the same way.
+  h.expectMessage("The file you chose is not the right file type or cannot be converted.", ui::MsgOK);
+  List(work_ / "missing.tsd");
+  EXPECT_EQ(w().lstFileList.listCount(), 0);
+  u.select(w().cboConvertFrom, ".INI File");
+  List(ini);
+  ASSERT_EQ(w().lstFileList.listCount(), 1);
+  EXPECT_TRUE(w().cmdSaveFile.enabled());
+  h.expectMessage("Are you sure you want to clear all files from the list?", ui::MsgYes);
+  u.click(w().cmdClearList);
+  EXPECT_EQ(w().lstFileList.listCount(), 0);
+}
+
+TEST_F(ConverterRun, FolderChoiceListsTheMatchingFilesOfTheKind) {
+  Copy("vozidi3.ini", "a.ini");
+  Copy("vozidi3.ini", "b.INI");
+  Copy("losses4.dat", "c.ini");  // no "[Highlight]": not a settings file
+  Copy("vozidi3.ini", "d.txt");
+  Choose("Vozidi 3.0", ".INI File", "Rurevuv 5.0 format");
+  u.click(w().optFileDir[1]);
+  h.onModal<cvt::PathNameForm>([&](cvt::PathNameForm& f, ui::test::User& user) {
+    EXPECT_EQ(f.caption(), "File Conversion Directory");
+    EXPECT_EQ(f.LBL_Heading.caption(), "Directory containing files to be converted");
+    f.SetFolder(work_.string());
+    user.click(f.BTN_OK);
+  });
+  u.click(w().cmdPickInputFile);
+  ASSERT_EQ(w().lstFileList.listCount(), 2);
+  EXPECT_EQ(w().lstFileList.list(0), (work_ / "a.ini").string());
+  EXPECT_EQ(w().lstFileList.list(1), (work_ / "b.INI").string());
+  EXPECT_EQ(w().lstFileList.itemData(0), 101);
+}
+
+TEST_F(ConverterRun, SettingsFileConvertsIntoTheNewLayoutThatTheProgramReads) {
+  const fs::path ini = Copy("vozidi3.ini");
+  const std::string original = ReadText(ini);
+  Choose("Vozidi 3.0", ".INI File", "Rurevuv 5.0 format");
+  List(ini);
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "Rurevuv5.ini";
+  ASSERT_TRUE(fs::exists(out));
+  EXPECT_EQ(ReadText(ini), original);  // the source is never touched
+  EXPECT_EQ(ReadText(work_ / "vozidi3.bak"), original);
+  EXPECT_EQ(w().lblInputFileInfo.caption(), "File converted.\r\nSaved As: " + out.string());
+  EXPECT_EQ(w().lstFileList.listCount(), 0);
+  const std::string text = ReadText(out);
+  EXPECT_EQ(text.rfind("VUD RUREVUV VERSION 5.0 INI FILE\r\n[Highlight]\r\nHighlightOn= 1\r\nReservoir= 0\r\n\r\n\r\n"
+                       "[OUTPUT PREFERENCES]\r\n",
+                       0),
+            0u)
+      << text;
+  for (const char* expected :
+       {"Pipe Data Order=  3 , 7 , 31 \r\nPipe Data Units= gal/min,feet/sec,psid\r\n",
+        "Junction Data Order=  1 , 9 \r\nJunction Data Units= feet,psia\r\nDigits= 5\r\nAnalysis Title= Cooling Loop\r\n",
+        "\r\n[DATABASE CONNECTIONS]\r\nNumber= 1\r\nDB1=2,1,1,3,1,/home/data/plant.dat,1,2,None\r\n",
+        "[UNIT PREFERENCES]\r\nUnit System= 2\r\nPreferred Units= mm,meters2,meters3,meters/sec,m3/sec,kg/sec,MPa,",
+        "Length Units=cm,feet,inches,km,meters,microinches,miles,*mm \r\nArea Units=cm2,*feet2,*inches2,meters2,mm2 \r\n",
+        "[VISUAL PREFERENCES]\r\nVRShowOptions= -1,-1,0\r\nVROutputFilter = 0\r\nVRPipeOutput=2,3,7\r\n"
+        "VRJctOutput=1,9\r\nVRNumColorMaps0=0\r\n\r\n[Other]\r\nKey= 7\r\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  EXPECT_EQ(text.find("Palette"), std::string::npos);
+  EXPECT_EQ(text.find("Model Data"), std::string::npos);
+
+  // The design program reads the converted preferences without a word.
+  GLOBAL::SettingsFilePath = out.string();
+  OUTPUT::InitOutputParams();
+  WORKMOD::SlurryModulesAccess = 0;
+  OutputControlData record;
+  IOFILES::ReadOutputPreferences(0, record);
+  const auto& pipes = record.Tables[OutputControlData::Pipes];
+  ASSERT_EQ(pipes.Count(), 3);
+  EXPECT_EQ(pipes.Params[1], 3);
+  EXPECT_EQ(pipes.Units[1], "gal/min");
+  EXPECT_EQ(pipes.Params[3], 31);
+  EXPECT_EQ(record.Digits, 5);
+  EXPECT_EQ(record.AnalysisTitle, "Cooling Loop");
+  IOFILES::LoadUserUnitPreferences(0);
+  EXPECT_EQ(COMPDATA::InputPrefs.UnitSystem, 2);
+  EXPECT_EQ(COMPDATA::InputPrefs.PreferredUnits[0], "mm");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  GLOBAL::SettingsFilePath.clear();
+}
+
+TEST_F(ConverterRun, AdditionalLossesReplaceTheirFileAndTheProgramReadsTheItems) {
+  const fs::path losses = Copy("losses4.dat");
+  const std::string original = ReadText(losses);
+  Choose("Vozidi 4.0", "Additional Losses", "Vozidi 6.0 format");
+  List(losses);
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(ReadText(work_ / "losses4.bak"), original);
+  EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+  EXPECT_EQ(w().lblInputFileInfo.caption(), "File converted.\r\nSaved As: " + losses.string());
+  const std::string text = ReadText(losses);
+  EXPECT_EQ(text,
+            "VOZIDI ADDITIONAL LOSS DATABASE\r\n[ADDITIONAL LOSSES]\r\nNumber= 3\r\n"
+            "1,102034,0,1,Gate Valve\x15 full bore,25mm,0,0,Gate Valve\x15 full bore,Crane TP-410,1,0.15\r\n"
+            "1,200005,0,2,Elbow,None,2,3,Elbow,,1,0.3\r\n"
+            "1,501001,0,5,Screen,None,3,1.5,Screen,Vendor,1,2.5\r\n"
+            "\r\n[OTHER]\r\nKey= 1\r\n");
+
+  Connect(losses, 4, "1,20,1");
+  CUSTOM::ReadUserDataFile();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(COMPDATA::AddLossMgr->count(), 3);
+  const CAddLoss& gate = *COMPDATA::AddLossMgr->AddLossItem(1);
+  EXPECT_EQ(gate.ID, 102034);
+  EXPECT_EQ(gate.Category, 1);
+  EXPECT_EQ(gate.AddLossType, "Gate Valve, full bore");
+  EXPECT_EQ(gate.AddLossSubType, "25mm");
+  EXPECT_EQ(gate.Name, "Gate Valve, full bore");
+  EXPECT_EQ(gate.Reference, "Crane TP-410");
+  EXPECT_EQ(gate.LossModelType, 1);
+  EXPECT_FLOAT_EQ(gate.LossValue, 0.15f);
+  const CAddLoss& screen = *COMPDATA::AddLossMgr->AddLossItem(3);
+  EXPECT_EQ(screen.AddLossGeometry, 3);
+  EXPECT_FLOAT_EQ(screen.AddLossGeometryValue, 1.5f);
+}
+
+TEST_F(ConverterRun, LaterAdditionalLossesKeepTheirIds) {
+  const fs::path losses = Copy("losses4.dat", "losses5.dat");
+  Choose("Vozidi 5.0", "Additional Losses", "Vozidi 6.0 format");
+  List(losses);
+  u.click(w().cmdSaveFile);
+  EXPECT_NE(ReadText(losses).find("\r\n1,1234,0,1,Gate"), std::string::npos) << ReadText(losses);
+}
+
+TEST_F(ConverterRun, DamagedAndUnconvertibleSourcesAreReportedAndLeftAsTheyWere) {
+  struct Case {
+    const char* fixture;
+    const char* listedAs;
+    const char* application;
+    const char* kind;
+    const char* message;  // of the message window
+    const char* box;      // a message box first, when the kind has no converter
+  };
+  const Case cases[] = {
+      {"damaged_losses.dat", "damaged.dat", "Vozidi 4.0", "Additional Losses", "damaged.dat\tThe file is damaged", nullptr},
+      {"losses4.dat", "count.dat", "Vozidi 5.0", "Additional Losses", nullptr, nullptr},
+      {"vozidi3.ini", "picture.tvs", "Vozidi 3.0", "Database.Lib", "picture.tvs\tFiles of the type Vozidi Database.lib",
+       "There was an error processing the input file type Vozidi Database.lib."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listedAs);
+    const fs::path source = Copy(c.fixture, c.listedAs);
+    if (c.message == nullptr) {
+      // A count line that is not a number: the section cannot be sized.
+      std::string text = ReadText(source);
+      text.replace(text.find("Number= 3"), 9, "Number= x");
+      std::ofstream(source, std::ios::binary) << text;
+    }
+    const std::string original = ReadText(source);
+    Choose(c.application, c.kind, c.kind == std::string("Database.Lib") ? "Rurevuv 5.0 format" : "Vozidi 6.0 format");
+    List(source);
+    if (c.box) h.expectMessage(c.box, ui::MsgOK);
+    std::vector<std::string> shown;
+    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+      ASSERT_GE(f.lstNotes.listCount(), 2);
+      EXPECT_EQ(f.lstNotes.list(0), "*** Note 1:");
+      user.click(f.cmdClose);
+    });
+    u.click(w().cmdSaveFile);
+    ASSERT_EQ(shown.size(), 1u);
+    if (c.message) {
+      EXPECT_EQ(shown[0].rfind(c.message, 0), 0u) << shown[0];
+    }
+    EXPECT_NE(shown[0].find("(note 1)"), std::string::npos);
+    EXPECT_EQ(ReadText(source), original);
+    EXPECT_EQ(w().lblInputFileInfo.caption().rfind("Error durring file conversion. Err = ", 0), 0u);
+    EXPECT_FALSE(fs::exists(work_ / "VUDCvt.tmp"));
+    EXPECT_FALSE(fs::exists(work_ / "Database.lib"));
+  }
+}
+
+TEST_F(ConverterRun, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
+  const fs::path ini = Copy("vozidi3.ini");
+  const fs::path out = work_ / "Vozidi4.ini";
+  std::ofstream(out, std::ios::binary) << "kept\r\n";
+  Choose("Vozidi 3.0", ".INI File", "Vozidi 4.0 format");
+  List(ini);
+  h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgNo);
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(ReadText(out), "kept\r\n");
+  EXPECT_EQ(w().lstFileList.listCount(), 1);  // the run ended at once
+  h.expectMessage("The file " + out.string() + " exits. Do you want to overwrite it?", ui::MsgYes);
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(ReadText(out).rfind("VUD VOZIDI VERSION 4.0 INI FILE\r\n", 0), 0u);
+  // The second run made the second backup beside the first.
+  EXPECT_TRUE(fs::exists(work_ / "vozidi3.bak"));
+  EXPECT_TRUE(fs::exists(work_ / "vozidi3_1.bak"));
+}
+
+TEST_F(ConverterRun, MessageWindowNumbersNotesAndSavesThem) {
+  cvt::Messages = {{"a.rvt", "3 tee/wyes were converted.", 1}, {"b.rvt", "x", 0}, {"c.rvt", "y", 1}};
+  cvt::MessageForm f(h);
+  f.show();
+  ASSERT_EQ(f.lstMessages.listCount(), 3);
+  EXPECT_EQ(f.lstMessages.list(0), "a.rvt\t3 tee/wyes were converted. (note 1)");
+  EXPECT_EQ(f.lstMessages.list(1), "b.rvt\tx (note 2)");
+  EXPECT_EQ(f.lstMessages.list(2), "c.rvt\ty (note 1)");
+  EXPECT_EQ(f.lstNotes.list(0), "*** Note 1:");
+  EXPECT_EQ(f.lstNotes.list(1).rfind("Ravot 1.0 provided a detailed steam", 0), 0u);
+  EXPECT_EQ(f.lstNotes.list(6), "");
+  EXPECT_EQ(f.lstNotes.list(7), "*** Note 2:");
+  u.select(f.lstMessages, 1);
+  EXPECT_EQ(f.lstNotes.topIndex, 7);
+  h.onFileDialog(ui::Save).returns((work_ / "notes.txt").string());
+  u.click(f.cmdSaveToFile);
+  const std::string saved = ReadText(work_ / "notes.txt");
+  EXPECT_EQ(saved.rfind("a.rvt\t3 tee/wyes were converted. (note 1)\r\nb.rvt\tx (note 2)\r\nc.rvt\ty (note 1)\r\n\r\n\r\n"
+                        "*** Note 1:\r\n",
+                        0),
+            0u);
+  cvt::Messages.clear();
+}
+
+}  // namespace
