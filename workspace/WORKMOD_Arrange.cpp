@@ -189,4 +189,73 @@ void ApplyArrangeLock(bool lock) {
   RefreshAfterEdit(true);
 }
 
+bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
+                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor) {
+  std::vector<std::int16_t> extentPipes{0}, extentJcts{0};
+  extentPipes.insert(extentPipes.end(), pipes.begin(), pipes.end());
+  extentJcts.insert(extentJcts.end(), jcts.begin(), jcts.end());
+  float left = 0, right = 0, top = 0, bottom = 0;
+  GetObjectsExtent(extentPipes, static_cast<std::int16_t>(pipes.size()), extentJcts, static_cast<std::int16_t>(jcts.size()), 0, left,
+                   right, top, bottom, 0, true);
+  for (std::int16_t a : annotations)
+    if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a)) {
+      left = std::min({left, note->X1, note->X2});
+      right = std::max({right, note->X1, note->X2});
+      top = std::min({top, note->Y1, note->Y2});
+      bottom = std::max({bottom, note->Y1, note->Y2});
+    }
+  if (action == 0 && factor > 1) {
+    const char* refusal = nullptr;
+    if (right * factor > MaxWorkspaceExtent())
+      refusal = "Cannot scale in horizontal direction because some pipes or junctions will locate off the Workspace.";
+    else if (bottom * factor > MaxWorkspaceExtent())
+      refusal = "Cannot scale in vertical direction because some pipes or junctions will locate off the Workspace.";
+    if (refusal) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox(refusal, COMMON::kMsgExclamation);
+      return false;
+    }
+  }
+  // The positions before are the undo data of a move (annotations by their place in the
+  // selection).
+  const std::string text = PositionRecordText(jcts, pipes);
+  const float hc = left + (right - left) / 2, vc = top + (bottom - top) / 2;
+  const auto mapX = [&](float x) { return action == 0 ? x * factor : 2 * hc - x; };
+  const auto mapY = [&](float y) { return action == 0 ? y * factor : 2 * vc - y; };
+  for (std::int16_t p : pipes) {
+    CPipe* pipe = PipeAt(p);
+    if (!pipe) continue;
+    for (std::int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
+      if (vertical) pipe->SetYwksp(v, SnapYToGrid(mapY(pipe->Ywksp(v))));
+      if (horizontal) pipe->SetXwksp(v, SnapXToGrid(mapX(pipe->Xwksp(v))));
+    }
+    pipe->UpdateLabel(true);
+  }
+  for (std::int16_t j : jcts) {
+    CJctCommon* jct = JctAt(j);
+    if (!jct) continue;
+    const float h = GetJctIconSize(j, 1, false) / 2;
+    if (vertical) jct->SetImageTop(SnapYToGrid(mapY(jct->ImageTop() + h)) - h);
+    if (horizontal) jct->SetImageLeft(SnapXToGrid(mapX(jct->ImageLeft() + h)) - h);
+    jct->UpdateJctLabel(true);
+  }
+  for (std::int16_t a : annotations) {
+    CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
+    if (!note) continue;
+    if (horizontal) {
+      note->X1 = mapX(note->X1), note->X2 = mapX(note->X2);
+      if (note->X1 > note->X2) std::swap(note->X1, note->X2);
+    }
+    if (vertical) {
+      note->Y1 = mapY(note->Y1), note->Y2 = mapY(note->Y2);
+      if (note->Y1 > note->Y2) std::swap(note->Y1, note->Y2);
+    }
+  }
+  UndoText() = text;
+  UndoFlag() = kUndoMove;
+  RedoFlag() = 0;
+  RefreshAfterEdit(true);
+  return true;
+}
+
 }  // namespace WORKMOD

@@ -141,22 +141,22 @@ void ZoomToObjects(std::int16_t kind);
 
 }  // namespace WORKMOD
 
-// ---- duplicate, align, scale, flip, renumber, close, lock ----
+// ---- duplicate, align, scale, flip, close, lock ----
 namespace WORKMOD {
 
-// Copies of the selection with new numbers, placed clear of the originals (undo kind 6).
+// Copies of the selection with new numbers, a step right and down and clear of other icons
+// (undo kind 6).
 void DuplicateSelection();
 // Aligns the selection on a side or centre line of its extent: code 0 lefts, 1 centres, 2 rights,
 // 3 tops, 4 middles, 5 bottoms; kind 0 pipes and junctions, 1 junctions only, 2 pipes only.
 // Recorded as a move (undo kind 7); locked objects stay and are reported.
 void ArrangeSelectedObjects(std::int16_t code, std::int16_t kind);
-// Scales the selection about its centre by the factor; flips it horizontally (1) or
-// vertically (2). Undoable as a move.
-void ScaleSelection(float factor);
-void FlipSelection(std::int16_t axis);
-// Renumbers the selected pipes and junctions in order from a start by an increment; false with
-// the problem when a number would be taken or out of range (nothing changed).
-bool RenumberSelection(bool pipes, bool jcts, std::int32_t start, std::int32_t increment, std::string* problem);
+// Scales (action 0, about the workspace origin by the factor) or flips (action 1, about the
+// centre lines of their extent) the listed pipes, junctions and annotations (list indexes) in
+// the chosen directions, snapping to the grid. A scale that would carry an object off the
+// workspace is refused with a message: false. Recorded as a move for undo.
+bool ScaleFlipObjects(std::int16_t action, bool horizontal, bool vertical, const std::vector<std::int16_t>& pipes,
+                      const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& annotations, float factor);
 // Special Conditions: closes the selected pipes and junctions (turns their special condition on)
 // when tool 1110 is not checked, else opens them; undoable.
 void ToggleSelectionClosed();

@@ -210,6 +210,14 @@ TEST_F(WorkspaceEditTest, EveryEditIsUndoneAndRedone) {
        "&Undo Move"},
       {"close a valve, a tee and a pipe", [](WorkspaceEditTest&) { Select({3, 5}, {2}); },
        [](WorkspaceEditTest& t) { t.main->Dispatch(1110); }, "&Undo Close"},
+      {"scale by 150 %", [](WorkspaceEditTest&) { Select({2, 3}, {2}); },
+       [](WorkspaceEditTest&) {
+         EXPECT_TRUE(WORKMOD::ScaleFlipObjects(0, true, true, {P(2)}, {J(2), J(3)}, {}, 1.5f));
+       },
+       "&Undo Move"},
+      {"flip horizontally", [](WorkspaceEditTest&) { Select({1, 2, 3}, {1, 2}); },
+       [](WorkspaceEditTest&) { EXPECT_TRUE(WORKMOD::ScaleFlipObjects(1, true, false, {P(1), P(2)}, {J(1), J(2), J(3)}, {}, 1.0f)); },
+       "&Undo Move"},
       {"rotate", [](WorkspaceEditTest&) { Select({2, 3}, {2}); }, [](WorkspaceEditTest& t) { t.main->Dispatch(1613); },
        "&Undo Rotation"},
   };
