@@ -377,7 +377,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1101: case 1102: case 1103: case 1104: case 1105: case 1106:  // Edit: undo to duplicate
     case 1110: case 1608:  // special conditions (close, open), arrange lock
     case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:  // Arrange: align
-    case 1230: case 1231: case 1232: case 1233: case 1234:  // View: zoom
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235:  // View: zoom
       return true;
     case 1108:  // Edit: Select Special
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
@@ -441,8 +441,8 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     // Edit: the Workspace's undo, cut, paste and delete.
     case 1101: case 1102: case 1104: case 1105: case 1106: case 1110: case 1608: MNU_EditWorkspace(toolId); break;
-    // View: the Workspace zoom at 100, 75, 50 and 25 % and fitted to the window.
-    case 1230: case 1231: case 1232: case 1233: case 1234: MNU_ViewZoomWorkspace(toolId - 1230); break;
+    // View: the Workspace zoom at 100, 75, 50 and 25 %, fitted to the window, or typed.
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235: MNU_ViewZoomWorkspace(toolId - 1230); break;
     // Arrange, Align: lefts, centers, rights, tops, middles, bottoms of pipes and junctions.
     case 1640: case 1641: case 1642: case 1643: case 1644: case 1645: MNU_ArrangeAlign(static_cast<std::int16_t>(toolId - 1640), 0); break;
     case 1301: MNU_AnalysisSolution(); break;

@@ -242,7 +242,7 @@ class MDI_Form : public CMainWindow {
   // Edit Undo (1101), Cut (1102), Paste (1104), Delete (1105), Duplicate (1106), Special
   // Conditions (1110) and Arrange Lock (1608) on the Workspace, after the results question.
   void MNU_EditWorkspace(int toolId);
-  // View, zoom entry 0 to 4 (100, 75, 50, 25 %, fit) on the Workspace.
+  // View, zoom entry 0 to 5 (100, 75, 50, 25 %, fit, the Custom Zoom window) on the Workspace.
   void MNU_ViewZoomWorkspace(int index);
   // Arrange, Align: code 0 to 5 (lefts to bottoms), kind 0 both, 1 junctions, 2 pipes.
   void MNU_ArrangeAlign(std::int16_t code, std::int16_t kind);

@@ -21,6 +21,7 @@
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WorkspaceForm.h"
+#include "workspace/ZoomForm.h"
 
 // ---- Arrange ----
 
@@ -74,7 +75,20 @@ void MDI_Form::MNU_ViewZoomWorkspace(int index) {
   if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;
   static constexpr std::int16_t kPercents[] = {100, 75, 50, 25};
   const auto old = static_cast<std::int16_t>(std::lround(workspaceForm_->Zoom * 100.0f));
-  const std::int16_t percent = index == 4 ? WORKMOD::GetWorkspaceFitZoom() : kPercents[index];
+  std::int16_t percent = index == 4 ? WORKMOD::GetWorkspaceFitZoom() : index < 4 ? kPercents[index] : old;
+  if (index == 5) {
+    ZoomForm zoom(backend());
+    zoom.SourceFormFlag = kWorkspaceWindow;
+    zoom.Zoom = workspaceForm_->Zoom;
+    zoom.show(ui::Modal, this);
+    const bool cancelled = zoom.Cancelled;
+    percent = static_cast<std::int16_t>(std::lround(zoom.Zoom * 100.0f));
+    zoom.unload();
+    if (cancelled) {
+      WORKMOD::SetCustomZoomMenu();
+      return;
+    }
+  }
   workspaceForm_->SaveLastWorkspaceView(false);
   WORKMOD::SetWorkspaceZoom(old, percent);
   WorkspaceZoom = workspaceForm_->Zoom;

@@ -34,6 +34,7 @@
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
+#include "workspace/ZoomForm.h"
 
 using ui::test::Harness;
 
@@ -244,6 +245,45 @@ TEST_F(WorkspaceEditTest, EveryEditIsUndoneAndRedone) {
     WORKMOD::ClearUndo();
     h.setClipboardText("");
   }
+}
+
+TEST_F(WorkspaceEditTest, ZoomAndTheStatusViewForgetTheLastEdit) {
+  BuildNetwork();
+  const float zoom = ws->Zoom;
+  for (int command : {1231, 1230, 1211, 1211}) {
+    SCOPED_TRACE(command);
+    Select({3}, {});
+    h.user().pressKey(*ws, 39);
+    ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+    main->Dispatch(command);
+    EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+    EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  }
+  // 75 % and back to 100 %, each entry checked in turn; the status view switched on and off.
+  EXPECT_FLOAT_EQ(ws->Zoom, zoom);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1211));
+  // The Custom Zoom window: a typed percentage beyond the largest gives 200 %, which checks the
+  // custom entry with its percentage; Cancel keeps the zoom.
+  struct Typed {
+    const char* text;
+    bool ok;
+    float zoom;
+  };
+  for (const Typed& t : {Typed{"300", true, 2.0f}, Typed{"150", false, 2.0f}, Typed{"abc", true, 0.05f}, Typed{"75", true, 0.75f}}) {
+    SCOPED_TRACE(t.text);
+    h.onModal<ZoomForm>([&](ZoomForm& f, ui::test::User& u) {
+      u.type(f.CMB_Zoom, t.text);
+      u.click(t.ok ? f.BTN_OK : f.BTN_Cancel);
+    });
+    main->Dispatch(1235);
+    h.verifyAllConsumed();
+    EXPECT_FLOAT_EQ(ws->Zoom, t.zoom);
+  }
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1231));
+  main->Dispatch(1233);
+  main->Dispatch(1232);
+  EXPECT_FLOAT_EQ(ws->Zoom, 0.5f);
 }
 
 TEST_F(WorkspaceEditTest, CopiedPiecePastesIntoAnotherModelWithTheSameData) {
