@@ -323,7 +323,8 @@ bool MoveSelection(float dx, float dy, bool withPipes) {
     const float h = GetJctIconSize(j, 1, false) / 2;
     jct.SetImageLeft(SnapXToGrid(jct.ImageLeft() + dx, h));
     jct.SetImageTop(SnapYToGrid(jct.ImageTop() + dy, h));
-    SeparateOverlappingJunction(j, true, true);
+    // Only unselected junctions can stand in the way; with everything selected there are none.
+    if (GLOBAL::NumSelectedJcts < GLOBAL::NumJcts) SeparateOverlappingJunction(j, true, true);
     jct.UpdateJctLabel(true);
   }
   for (std::size_t k = 0; k < pipes.size(); ++k) {
@@ -362,8 +363,7 @@ bool MoveSelection(float dx, float dy, bool withPipes) {
   }
   UndoFlag() = kUndoMove;
   RedoFlag() = 0;
-  UpdateJctStatus(0);
-  UpdatePipeConnections(0);
+  // Reconnecting every pipe brings the junctions' pipe lists along; the closed state follows.
   RefreshAfterEdit(true);
   return true;
 }
