@@ -50,6 +50,7 @@
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -380,6 +381,11 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1701: case 1704: case 1709: case 1711:  // Options
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
+    case 1101: case 1102: case 1103: case 1104: case 1105: case 1106:  // Edit: undo to duplicate
+    case 1110: case 1608:  // special conditions (close, open), arrange lock
+    case 1640: case 1641: case 1642: case 1643: case 1644: case 1645:  // Arrange: align
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235:  // View: zoom
+      return true;
     case 1108:  // Edit: Select Special
     case 1113:  // Edit: Global Pipe Edit
     case 1672:  // Arrange: Pipe Segments
@@ -441,8 +447,14 @@ void MDI_Form::RunCommand(int toolId) {
       // Copy: the Output or Model Data window's selection; the other windows' copies are not built.
       if (PrimaryWindowActive == kOutputWindow) OUTPUT::CopyOutputToClipboard();
       else if (PrimaryWindowActive == kModelDataWindow) INPUTMOD::CopyModelDataToClipboard();
-      else ShowNotBuilt();
+      else if (PrimaryWindowActive == kWorkspaceWindow) WORKMOD::CopySelectionToClipboard();
       break;
+    // Edit: the Workspace's undo, cut, paste and delete.
+    case 1101: case 1102: case 1104: case 1105: case 1106: case 1110: case 1608: MNU_EditWorkspace(toolId); break;
+    // View: the Workspace zoom at 100, 75, 50 and 25 %, fitted to the window, or typed.
+    case 1230: case 1231: case 1232: case 1233: case 1234: case 1235: MNU_ViewZoomWorkspace(toolId - 1230); break;
+    // Arrange, Align: lefts, centers, rights, tops, middles, bottoms of pipes and junctions.
+    case 1640: case 1641: case 1642: case 1643: case 1644: case 1645: MNU_ArrangeAlign(static_cast<std::int16_t>(toolId - 1640), 0); break;
     case 1301: MNU_AnalysisSolution(); break;
     case 1303: MNU_AnalysisSystem(); break;
     case 1504: MNU_DatabaseFluids(); break;
@@ -1097,6 +1109,7 @@ void MDI_Form::UpdateToolStates(int window) {
   if (GLOBAL::SuspendToolUpdates) return;
   for (int id = 1801; id <= 1805; ++id) ABR_Main.setChecked(id, false);
   for (int id = 1230; id <= 1235; ++id) ABR_Main.setChecked(id, false);
+  if (window == kWorkspaceWindow && workspaceForm_) WORKMOD::SetCustomZoomMenu();
   // The menu ids, then the tools that only the toolbars carry; ids the bar lacks are skipped.
   static constexpr int kToolbarIds[] = {200, 301, 400, 410, 411, 412, 413, 414, 415, 416, 417, 471, 472, 473, 474, 600, 700};
   std::vector<int> ids;

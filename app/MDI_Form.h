@@ -239,6 +239,13 @@ class MDI_Form : public CMainWindow {
   // Rotate Selection Right (1) and Left (-1) (1613, 1614), after the question before results are
   // cleared.
   void MNU_ArrangeRotateSelection(std::int16_t direction);
+  // Edit Undo (1101), Cut (1102), Paste (1104), Delete (1105), Duplicate (1106), Special
+  // Conditions (1110) and Arrange Lock (1608) on the Workspace, after the results question.
+  void MNU_EditWorkspace(int toolId);
+  // View, zoom entry 0 to 5 (100, 75, 50, 25 %, fit, the Custom Zoom window) on the Workspace.
+  void MNU_ViewZoomWorkspace(int index);
+  // Arrange, Align: code 0 to 5 (lefts to bottoms), kind 0 both, 1 junctions, 2 pipes.
+  void MNU_ArrangeAlign(std::int16_t code, std::int16_t kind);
   // What the Align commands move: 1650 pipes and junctions, 1651 junctions, 1652 pipes (1612 for
   // nothing).
   std::int16_t AlignTarget = 1650;

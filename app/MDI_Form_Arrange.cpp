@@ -1,6 +1,8 @@
 // The main window's Arrange commands that this build carries out, the validation of the
 // cost-estimating link's scenario, and the view list of the Model Data window's toolbar band.
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "app/MDI_Form.h"
 #include "app/PRIMARY.h"
@@ -17,6 +19,9 @@
 #include "output/windows/InputForm.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WorkspaceForm.h"
+#include "workspace/ZoomForm.h"
 
 // ---- Arrange ----
 
@@ -40,6 +45,58 @@ void MDI_Form::MNU_ArrangeRotateLeft() { WORKMOD::RotateSelectedJctIcons(-1); }
 void MDI_Form::MNU_ArrangeRotateSelection(std::int16_t direction) {
   if (GRAPHICS::ConfirmClearResults(false)) return;
   WORKMOD::RotateSelection(direction);
+}
+
+void MDI_Form::MNU_EditWorkspace(int toolId) {
+  if (PrimaryWindowActive != kWorkspaceWindow) return;
+  // Undo asks the results question itself.
+  if (toolId == 1101) {
+    WORKMOD::UndoLastEdit();
+    return;
+  }
+  // The lock changes nothing of the results.
+  if (toolId == 1608) {
+    WORKMOD::ApplyArrangeLock(!PRIMARY::IsToolChecked(1608));
+    return;
+  }
+  if (toolId == 1110 && !WORKMOD::IsAnythingSelected()) return;
+  if (GRAPHICS::ConfirmClearResults(false)) return;
+  switch (toolId) {
+    case 1110: WORKMOD::ToggleSelectionClosed(); break;
+    case 1102: WORKMOD::CutSelection(); break;
+    case 1104: WORKMOD::PasteFromClipboard(); break;
+    case 1105: WORKMOD::DeleteSelection(); break;
+    case 1106: WORKMOD::DuplicateSelection(); break;
+    default: break;
+  }
+}
+
+void MDI_Form::MNU_ViewZoomWorkspace(int index) {
+  if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;
+  static constexpr std::int16_t kPercents[] = {100, 75, 50, 25};
+  const auto old = static_cast<std::int16_t>(std::lround(workspaceForm_->Zoom * 100.0f));
+  std::int16_t percent = index == 4 ? WORKMOD::GetWorkspaceFitZoom() : index < 4 ? kPercents[index] : old;
+  if (index == 5) {
+    ZoomForm zoom(backend());
+    zoom.SourceFormFlag = kWorkspaceWindow;
+    zoom.Zoom = workspaceForm_->Zoom;
+    zoom.show(ui::Modal, this);
+    const bool cancelled = zoom.Cancelled;
+    percent = static_cast<std::int16_t>(std::lround(zoom.Zoom * 100.0f));
+    zoom.unload();
+    if (cancelled) {
+      WORKMOD::SetCustomZoomMenu();
+      return;
+    }
+  }
+  workspaceForm_->SaveLastWorkspaceView(false);
+  WORKMOD::SetWorkspaceZoom(old, percent);
+  WorkspaceZoom = workspaceForm_->Zoom;
+}
+
+void MDI_Form::MNU_ArrangeAlign(std::int16_t code, std::int16_t kind) {
+  if (PrimaryWindowActive != kWorkspaceWindow || GRAPHICS::ConfirmClearResults(false)) return;
+  WORKMOD::ArrangeSelectedObjects(code, kind);
 }
 
 // ---- Database: the cost-estimating link ----

@@ -1,6 +1,7 @@
 // The Workspace at the model limit: 9,999 junctions in a 100-column grid and 9,999 pipes
 // joining them, opened in the Qt window (offscreen) and painted. Measured: building the drawing
-// and painting the whole window (a full repaint), and the hit tests at a point.
+// and painting the whole window (a full repaint), the hit tests at a point, and editing the
+// whole network: selecting everything with a box, moving it, and undoing and redoing the move.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/qt/QtBackend.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -125,5 +127,57 @@ void BM_HitTestIcon(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(w.window->FindJunctionIconAtPoint(CentreX(5050), CentreY(5050)));
 }
 BENCHMARK(BM_HitTestIcon)->Unit(benchmark::kMicrosecond);
+
+// Everything selected with a selection box round the whole drawing.
+void SelectAll(OpenWorkspace& w) {
+  WORKMOD::ClearSelection(true);
+  w.window->SelectInBox(0, 0, CentreX(100) + kSpacing, CentreY(kObjects) + kSpacing, 0);
+}
+
+void BM_SelectAll(benchmark::State& state) {
+  OpenWorkspace& w = Workspace();
+  for (auto _ : state) SelectAll(w);
+  state.counters["selected"] = GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts;
+}
+BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond);
+
+// The whole selection moved by a grid step, right and back on alternate runs.
+void BM_MoveSelection(benchmark::State& state) {
+  OpenWorkspace& w = Workspace();
+  SelectAll(w);
+  float step = 480;
+  for (auto _ : state) {
+    WORKMOD::MoveSelection(step, 0, false);
+    step = -step;
+  }
+}
+BENCHMARK(BM_MoveSelection)->Unit(benchmark::kMillisecond);
+
+// Undo of a move of the whole network, and its redo.
+void BM_UndoMove(benchmark::State& state) {
+  OpenWorkspace& w = Workspace();
+  SelectAll(w);
+  WORKMOD::MoveSelection(480, 0, false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (WORKMOD::RedoFlag() != 0) WORKMOD::UndoLastEdit();
+    state.ResumeTiming();
+    WORKMOD::UndoLastEdit();
+  }
+}
+BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond);
+
+void BM_RedoMove(benchmark::State& state) {
+  OpenWorkspace& w = Workspace();
+  SelectAll(w);
+  WORKMOD::MoveSelection(480, 0, false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (WORKMOD::RedoFlag() == 0) WORKMOD::UndoLastEdit();
+    state.ResumeTiming();
+    WORKMOD::UndoLastEdit();
+  }
+}
+BENCHMARK(BM_RedoMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,11 @@ class CAnnotateMgr {
   // A new annotation with the defaults, appended.
   CAnnotation& CreateNew();
   void ClearAllAnnotations() { annotations_.clear(); }
+  // Removes the annotation at the index (the later ones move down one place); nothing outside
+  // 1 to NumAnnotations.
+  void RemoveAnnotation(int index) {
+    if (index >= 1 && index <= NumAnnotations()) annotations_.erase(annotations_.begin() + (index - 1));
+  }
 
   // Nothing is written without annotations.
   void SaveAllAnnotations(std::string& out) const;

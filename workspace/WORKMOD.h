@@ -61,9 +61,14 @@ namespace WORKMOD {
 
 // The main toolbar's tool of the object-status view (undefined objects coloured on the workspace).
 constexpr int kShowObjectStatusTool = 1211;
-// Inverts the object-status view (the check of its tool); the workspace picture that colours
-// the objects by status follows the tool.
+// Inverts the object-status view (the check of its tool); switched on, every connection and
+// defined state is recomputed first; the workspace is redrawn and the undo state cleared.
 void ToggleShowObjectStatus();
+// True when every pipe and junction passes its defined test (each object's Defined is brought
+// up to date); the view's labels are not recoloured by the test.
+bool AreAllObjectsDefined();
+// With the view on, redraws the workspace so that the labels follow the objects' states.
+void RefreshObjectStatusColors();
 
 }  // namespace WORKMOD
 

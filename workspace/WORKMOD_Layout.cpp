@@ -216,9 +216,4 @@ void ResetToolboxButtons() {
   w->SetToolboxAnnotationButtonState(0);
 }
 
-void UpdateEditMenus() {
-  // The Edit tools that follow the selection and the clipboard.
-  UpdateWindowToolStates(1);
-}
-
 }  // namespace WORKMOD

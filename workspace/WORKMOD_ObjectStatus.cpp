@@ -1,10 +1,45 @@
+// The object-status view: while tool 1211 is checked the labels of pipes and junctions that are
+// not fully defined are drawn in the undefined colour.
+#include <cstdint>
+
+#include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceObjects.h"
 
 namespace WORKMOD {
 
 void ToggleShowObjectStatus() {
-  PRIMARY::SetToolCheck(kShowObjectStatusTool, !PRIMARY::IsToolChecked(kShowObjectStatusTool));
+  const bool on = !PRIMARY::IsToolChecked(kShowObjectStatusTool);
+  PRIMARY::SetToolCheck(kShowObjectStatusTool, on);
+  // The defined state of every object is brought up to date before the labels take its colour.
+  if (on) COMPDATA::UpdateAllConnections(true);
+  RedrawWorkspace(false, 0, 0, true, false);
+  ClearUndo();
+}
+
+bool AreAllObjectsDefined() {
+  // The tests run with the view off so that they recolour no label; every object is tested.
+  const bool viewOn = PRIMARY::IsToolChecked(kShowObjectStatusTool);
+  PRIMARY::SetToolCheck(kShowObjectStatusTool, false);
+  bool all = true;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (CPipe* p = PipeAt(i); p && !p->IsPipeDefined(false)) all = false;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (CJctCommon* j = JctAt(i); j && j->IsJctDefined(false, false) == 0) all = false;
+  PRIMARY::SetToolCheck(kShowObjectStatusTool, viewOn);
+  return all;
+}
+
+void RefreshObjectStatusColors() {
+  if (!PRIMARY::IsToolChecked(kShowObjectStatusTool)) return;
+  RedrawWorkspace();
 }
 
 }  // namespace WORKMOD

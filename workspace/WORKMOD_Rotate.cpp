@@ -1,6 +1,8 @@
 // Turning the Workspace selection a quarter turn about the centre of its bounding rectangle, and
 // turning the icons of the selected junctions with it.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -12,6 +14,9 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_EditSupport.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace WORKMOD {
 
@@ -87,6 +92,11 @@ void RotateSelection(std::int16_t direction) {
   const std::vector<CAnnotation*> notes = RotateSelectedAnnotations();
   // One junction or one annotation alone is not turned; one pipe is.
   if (pipes.empty() && jcts.size() + notes.size() <= 1) return;
+  // The positions before the turn are the undo data of a rotation.
+  std::vector<std::int16_t> jctIndexes;
+  for (std::int32_t i = 1; i <= GLOBAL::NumSelectedJcts && static_cast<std::size_t>(i) < GLOBAL::SelectedJcts.size(); ++i)
+    jctIndexes.push_back(GLOBAL::SelectedJcts[static_cast<std::size_t>(i)]);
+  UndoText() = PositionRecordText(jctIndexes, PipesMovingWithSelection());
   const bool gridOn = COMPDATA::WorkspacePrefs.SnapToGrid;
   COMPDATA::WorkspacePrefs.SnapToGrid = false;
 
@@ -176,6 +186,12 @@ void RotateSelection(std::int16_t direction) {
   COMPDATA::WorkspacePrefs.SnapToGrid = gridOn;
   for (CJctCommon* j : jcts) InvalidateJctIcon(*j);
   if (!jcts.empty()) RotateSelectedJctIcons(direction);
+  for (CPipe* p : pipes) p->UpdateLabel(true);
+  for (CJctCommon* j : jcts) j->UpdateJctLabel(true);
+  UndoFlag() = kUndoRotation;
+  RedoFlag() = 0;
+  // Only the turned icons mark the model changed (above).
+  RefreshAfterEdit(false);
 }
 
 }  // namespace WORKMOD

@@ -49,6 +49,9 @@ WorkspaceForm::WorkspaceForm(ui::Backend& backend, CMainWindow* main)
   WORKMOD::RegisterJctIconPictures();
   MaxWorkspaceWidth = MaxWorkspaceHeight = WORKMOD::MaxWorkspaceExtent();
   PIC_Workspace.canvas.autoRedraw = true;
+  keyPreview = true;
+  KeyDown = [this](int& key, int shift) { WorkspaceKeyDown(key, shift); };
+  KeyPress = [this](int& ascii) { WorkspaceKeyPress(ascii); };
   PIC_FillCorner.setBackColor(ui::kButtonFace);
   PIC_ToolboxBckgrnd.setBackColor(ui::kButtonFace);
   LBL_Toolbox.setVisible(false);

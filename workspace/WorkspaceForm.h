@@ -114,6 +114,20 @@ class WorkspaceForm : public ui::Form {
   // Selects (0), deselects (1) or toggles (2) the objects inside a box.
   void SelectInBox(float x1, float y1, float x2, float y2, std::int16_t action);
 
+  // ---- moving the selection ----
+  // Moves the selection by the distance from the press point to (x, y) (a nudge passes a press
+  // point of 0 and the step); the pipes of moved junctions come along with CTRL alone unless the
+  // preference reverses it.
+  void CompleteMove(int shift, float x, float y);
+
+  // ---- keys ----
+  // Escape ends the gesture (a pipe being drawn goes), the paging keys scroll, F12 swaps the
+  // saved selection, an arrow key alone nudges the selection by a grid step (a pixel without
+  // snapping).
+  void WorkspaceKeyDown(int& key, int shift);
+  // Enter opens the window of the one selected pipe or junction.
+  void WorkspaceKeyPress(int& ascii);
+
   // ---- pipes ----
   void ShowPipeDrawing(int shift, float x, float y, std::int16_t pipeIndex);
   void CompletePipeEdit(int shift, float x, float y, std::int16_t pipeIndex);

@@ -320,10 +320,7 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
       CompletePipeEdit(shift, x, y, GLOBAL::NumPipes);
       keepPipe = pipeTool_ == 2 || (pipeTool_ > 0 && CtrlHeld(shift));
       break;
-    case 3:
-      // Moving the selection is not part of this window yet: the release shows the selection.
-      WORKMOD::RedrawWorkspace();
-      break;
+    case 3: CompleteMove(shift, x, y); break;
     case 4: {
       const std::int16_t action = shift == 1 || shift == 3 ? 1 : shift == 4 || shift == 6 ? 2 : 0;
       SelectInBox(PressX, PressY, x, y, action);
@@ -507,6 +504,7 @@ void WorkspaceForm::JunctionMouseUp(std::int16_t j, int button, int shift, float
       StartJunction = 0;
       pictureUp(button, shift, x, y);
       return;
+    case 3: CompleteMove(shift, x, y); break;
     default:
       WORKMOD::RefreshSelectedObjects();
       WORKMOD::RedrawWorkspace();

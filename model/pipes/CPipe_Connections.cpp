@@ -1,7 +1,9 @@
 // The pipe's end junctions: binding the ends to the junctions under them, end elevations taken
 // from the junctions and the inclination of the pipe and its segments.
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
@@ -19,10 +21,19 @@ CJctCommon* JctAt(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
 }
 
+// The place of the junction of a number. The place last found for each number is tried first
+// (and checked), so that reconnecting every pipe of a large model does not search the whole list
+// for each end.
 std::int16_t JctIndexOf(std::int16_t number) {
   if (number == 0) return 0;
+  static std::vector<std::int16_t> lastFound(32768, 0);
+  const std::size_t slot = static_cast<std::size_t>(number < 0 ? -static_cast<int>(number) : number);
+  if (const CJctCommon* jct = JctAt(lastFound[slot]); jct && jct->Number() == number) return lastFound[slot];
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
-    if (const CJctCommon* jct = JctAt(i); jct && jct->Number() == number) return i;
+    if (const CJctCommon* jct = JctAt(i); jct && jct->Number() == number) {
+      lastFound[slot] = i;
+      return i;
+    }
   return 0;
 }
 

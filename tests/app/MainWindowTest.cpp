@@ -272,6 +272,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1213 || id == 1305) h.onModalNamed("CheckListForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
+    if (id == 1235) h.onModalNamed("ZoomForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1225) h.expectMessage("There are no pipe or junction objects on the Workspace.", ui::MsgOK);
     if (id == 1303) h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1301) h.onModal<SolutionControlForm>([](SolutionControlForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });

@@ -9,6 +9,7 @@
 #include "tests/platform/qt/WindowCheck.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
+#include "workspace/ZoomForm.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-GravityFedNetwork", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildGravityFed); }},
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
     {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
+    {"ZoomForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<ZoomForm>(b);
+       f->Zoom = 1.5f;
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
 }};
 
 }  // namespace

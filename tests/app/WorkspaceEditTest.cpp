@@ -1,0 +1,359 @@
+// Editing the network on the Workspace through the main window's commands: every edit undone
+// gives back the model as it was and redone gives the edited model (compared as saved model
+// text); network pieces copied to the clipboard paste into another model with new numbers and
+// the same data, and text that is no network piece is refused without changing anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/CAnnotation.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "platform/ui/Services.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
+#include "workspace/ZoomForm.h"
+
+using ui::test::Harness;
+
+namespace {
+
+constexpr int kEditLeft = ui::LeftButton;
+
+class WorkspaceEditTest : public ProjectFixture {
+ public:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    ws = main->WorkspaceWindow();
+    ASSERT_NE(ws, nullptr);
+    ws->setWindowState(ui::WindowState::Normal);
+    main->Dispatch(1801);
+    COMPDATA::WorkspacePrefs.SnapToGrid = true;
+    COMPDATA::WorkspacePrefs.GridSize = 2;
+    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
+    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+
+  void Drop(std::int16_t type, float x, float y) {
+    h.user().mouseDown(ws->IMG_Toolbox[type], kEditLeft, 0, 0, 0);
+    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
+  }
+  void DrawPipe(float x1, float y1, float x2, float y2) {
+    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kEditLeft, 0, 0);
+    h.user().mouseDown(ws->PIC_Workspace, kEditLeft, x1, y1, 0);
+    h.user().mouseMove(ws->PIC_Workspace, kEditLeft, (x1 + x2) / 2, (y1 + y2) / 2, 0);
+    h.user().mouseMove(ws->PIC_Workspace, kEditLeft, x2, y2, 0);
+    h.user().mouseUp(ws->PIC_Workspace, kEditLeft, x2, y2, 0);
+    h.advance(std::chrono::seconds(1));
+  }
+  // A drag on the picture from one point to another (shift 2: CTRL alone).
+  void Drag(float x1, float y1, float x2, float y2, int shift = 0) {
+    h.user().mouseDown(ws->PIC_Workspace, kEditLeft, x1, y1, shift);
+    h.user().mouseMove(ws->PIC_Workspace, kEditLeft, (x1 + x2) / 2, (y1 + y2) / 2, shift);
+    h.user().mouseMove(ws->PIC_Workspace, kEditLeft, x2, y2, shift);
+    h.user().mouseUp(ws->PIC_Workspace, kEditLeft, x2, y2, shift);
+    h.advance(std::chrono::seconds(1));
+  }
+
+  // Reservoir 1, pump 2, tee 3 and reservoir 4 in a row joined by pipes 1 to 3, a valve 5 below
+  // the tee with pipe 4 from the tee, and an annotation.
+  void BuildNetwork() {
+    Drop(2, 1000, 1000);
+    Drop(17, 3000, 1000);
+    Drop(7, 5000, 1000);
+    Drop(2, 7000, 1000);
+    Drop(8, 5000, 4000);
+    DrawPipe(1000, 1000, 2900, 1010);
+    DrawPipe(2900, 950, 4850, 1000);
+    DrawPipe(4800, 960, 7150, 980);
+    DrawPipe(4800, 1000, 4800, 4000);
+    CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+    note.X1 = 8000;
+    note.X2 = 9000;
+    note.Y1 = 3000;
+    note.Y2 = 3500;
+    note.ShowText = true;
+    note.Text = "Note";
+    ASSERT_EQ(GLOBAL::NumJcts, 5);
+    ASSERT_EQ(GLOBAL::NumPipes, 4);
+  }
+
+  static std::int16_t J(std::int16_t number) { return WORKMOD::GetJctIndex(number); }
+  static std::int16_t P(std::int16_t number) { return WORKMOD::GetPipeIndex(number); }
+  // Makes the listed junctions and pipes (by number) the selection.
+  static void Select(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
+    WORKMOD::ClearSelection(false);
+    for (std::int16_t n : jcts) WORKMOD::AddJctToSelection(J(n));
+    for (std::int16_t n : pipes) WORKMOD::AddPipeToSelection(P(n));
+  }
+
+  // The model as saved, each section's lines in sorted order (the lists keep no order a user
+  // sees: a restored object comes back at the end of its list).
+  static std::string ModelText() {
+    std::ostringstream out;
+    EXPECT_TRUE(DIALOG::WriteModelFile(&out, 0, true));
+    std::istringstream in(out.str());
+    std::string line, text;
+    std::vector<std::string> section;
+    const auto flush = [&] {
+      std::sort(section.begin(), section.end());
+      for (const std::string& l : section) text += l + "\n";
+      section.clear();
+    };
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line[0] == '[') {
+        flush();
+        text += line + "\n";
+      } else {
+        section.push_back(line);
+      }
+    }
+    flush();
+    return text;
+  }
+
+  Harness h;
+  std::unique_ptr<MDI_Form> main;
+  WorkspaceForm* ws = nullptr;
+};
+
+// Lines of the first text that the second lacks, for a readable failure.
+std::string TextDifference(const std::string& a, const std::string& b) {
+  std::istringstream ia(a), ib(b);
+  std::vector<std::string> la, lb;
+  for (std::string l; std::getline(ia, l);) la.push_back(l);
+  for (std::string l; std::getline(ib, l);) lb.push_back(l);
+  std::string out;
+  for (const std::string& l : la)
+    if (std::find(lb.begin(), lb.end(), l) == lb.end()) out += "- " + l + "\n";
+  for (const std::string& l : lb)
+    if (std::find(la.begin(), la.end(), l) == la.end()) out += "+ " + l + "\n";
+  return out;
+}
+
+TEST_F(WorkspaceEditTest, EveryEditIsUndoneAndRedone) {
+  struct Edit {
+    const char* name;
+    std::function<void(WorkspaceEditTest&)> prepare;  // the selection (and any step before the edit)
+    std::function<void(WorkspaceEditTest&)> edit;
+    const char* undoCaption;
+  };
+  const std::vector<Edit> edits = {
+      {"move a junction with its pipes",
+       [](WorkspaceEditTest&) { Select({3}, {}); },
+       [](WorkspaceEditTest& t) {
+         const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(J(3))];
+         const float x = j.ImageCenterX() + 60, y = j.ImageCenterY() + 120;
+         t.Drag(x, y, x + 1500, y + 2000, 2);
+       },
+       "&Undo Move"},
+      {"move pipes and junctions",
+       [](WorkspaceEditTest&) { Select({1, 2}, {1}); },
+       [](WorkspaceEditTest& t) {
+         const CJctCommon& j = *GLOBAL::JctList[static_cast<std::size_t>(J(1))];
+         const float x = j.ImageCenterX() + 60, y = j.ImageCenterY() + 120;
+         t.Drag(x, y, x + 960, y + 1920);
+       },
+       "&Undo Move"},
+      {"nudge with the right arrow key", [](WorkspaceEditTest&) { Select({5}, {4}); },
+       [](WorkspaceEditTest& t) { t.h.user().pressKey(*t.ws, 39); }, "&Undo Move"},
+      {"delete junctions and pipes",
+       [](WorkspaceEditTest&) { Select({2, 5}, {1, 3}); },
+       [](WorkspaceEditTest& t) { t.main->Dispatch(1105); },
+       "&Undo Delete"},
+      {"cut", [](WorkspaceEditTest&) { Select({3}, {2}); }, [](WorkspaceEditTest& t) { t.main->Dispatch(1102); }, "&Undo Cut"},
+      {"paste copies",
+       [](WorkspaceEditTest& t) {
+         Select({3, 5}, {4});
+         t.main->Dispatch(1103);
+       },
+       [](WorkspaceEditTest& t) { t.main->Dispatch(1104); },
+       "&Undo Paste"},
+      {"duplicate", [](WorkspaceEditTest&) { Select({2, 3}, {2}); }, [](WorkspaceEditTest& t) { t.main->Dispatch(1106); },
+       "&Undo Duplicate"},
+      {"align lefts", [](WorkspaceEditTest&) { Select({1, 3, 5}, {}); }, [](WorkspaceEditTest& t) { t.main->Dispatch(1640); },
+       "&Undo Move"},
+      {"align middles of pipes and junctions",
+       [](WorkspaceEditTest&) { Select({2, 5}, {4}); },
+       [](WorkspaceEditTest& t) { t.main->Dispatch(1644); },
+       "&Undo Move"},
+      {"close a valve, a tee and a pipe", [](WorkspaceEditTest&) { Select({3, 5}, {2}); },
+       [](WorkspaceEditTest& t) { t.main->Dispatch(1110); }, "&Undo Close"},
+      {"scale by 150 %", [](WorkspaceEditTest&) { Select({2, 3}, {2}); },
+       [](WorkspaceEditTest&) {
+         EXPECT_TRUE(WORKMOD::ScaleFlipObjects(0, true, true, {P(2)}, {J(2), J(3)}, {}, 1.5f));
+       },
+       "&Undo Move"},
+      {"flip horizontally", [](WorkspaceEditTest&) { Select({1, 2, 3}, {1, 2}); },
+       [](WorkspaceEditTest&) { EXPECT_TRUE(WORKMOD::ScaleFlipObjects(1, true, false, {P(1), P(2)}, {J(1), J(2), J(3)}, {}, 1.0f)); },
+       "&Undo Move"},
+      {"rotate", [](WorkspaceEditTest&) { Select({2, 3}, {2}); }, [](WorkspaceEditTest& t) { t.main->Dispatch(1613); },
+       "&Undo Rotation"},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    BuildNetwork();
+    e.prepare(*this);
+    const std::string before = ModelText();
+    e.edit(*this);
+    const std::string edited = ModelText();
+    ASSERT_NE(edited, before) << "the edit changed nothing";
+    EXPECT_EQ(PRIMARY::GetToolCaption(1101), e.undoCaption);
+    EXPECT_TRUE(PRIMARY::IsToolEnabled(1101));
+    main->Dispatch(1101);
+    const std::string undone = ModelText();
+    EXPECT_TRUE(undone == before) << "undo:\n" << TextDifference(before, undone);
+    EXPECT_EQ(PRIMARY::GetToolCaption(1101).substr(0, 5), "&Redo");
+    main->Dispatch(1101);
+    const std::string redone = ModelText();
+    EXPECT_TRUE(redone == edited) << "redo:\n" << TextDifference(edited, redone);
+    EXPECT_EQ(PRIMARY::GetToolCaption(1101), e.undoCaption);
+    GLOBAL::DataSaved = true;
+    main->Dispatch(1001);
+    WORKMOD::ClearUndo();
+    h.setClipboardText("");
+  }
+}
+
+TEST_F(WorkspaceEditTest, ZoomAndTheStatusViewForgetTheLastEdit) {
+  BuildNetwork();
+  const float zoom = ws->Zoom;
+  for (int command : {1231, 1230, 1211, 1211}) {
+    SCOPED_TRACE(command);
+    Select({3}, {});
+    h.user().pressKey(*ws, 39);
+    ASSERT_TRUE(PRIMARY::IsToolEnabled(1101));
+    main->Dispatch(command);
+    EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+    EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  }
+  // 75 % and back to 100 %, each entry checked in turn; the status view switched on and off.
+  EXPECT_FLOAT_EQ(ws->Zoom, zoom);
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1230));
+  EXPECT_FALSE(PRIMARY::IsToolChecked(1211));
+  // The Custom Zoom window: a typed percentage beyond the largest gives 200 %, which checks the
+  // custom entry with its percentage; Cancel keeps the zoom.
+  struct Typed {
+    const char* text;
+    bool ok;
+    float zoom;
+  };
+  for (const Typed& t : {Typed{"300", true, 2.0f}, Typed{"150", false, 2.0f}, Typed{"abc", true, 0.05f}, Typed{"75", true, 0.75f}}) {
+    SCOPED_TRACE(t.text);
+    h.onModal<ZoomForm>([&](ZoomForm& f, ui::test::User& u) {
+      u.type(f.CMB_Zoom, t.text);
+      u.click(t.ok ? f.BTN_OK : f.BTN_Cancel);
+    });
+    main->Dispatch(1235);
+    h.verifyAllConsumed();
+    EXPECT_FLOAT_EQ(ws->Zoom, t.zoom);
+  }
+  EXPECT_TRUE(PRIMARY::IsToolChecked(1231));
+  main->Dispatch(1233);
+  main->Dispatch(1232);
+  EXPECT_FLOAT_EQ(ws->Zoom, 0.5f);
+}
+
+TEST_F(WorkspaceEditTest, CopiedPiecePastesIntoAnotherModelWithTheSameData) {
+  BuildNetwork();
+  GLOBAL::JctList[static_cast<std::size_t>(J(3))]->SetName("Control valve");
+  GLOBAL::PipeList[static_cast<std::size_t>(P(2))]->SetName("Feed line");
+  Select({2, 3}, {2});
+  main->Dispatch(1103);
+  EXPECT_EQ(PRIMARY::GetToolCaption(1101), "&Undo");
+  EXPECT_FALSE(PRIMARY::IsToolEnabled(1101));
+  const std::string clip = h.clipboardText();
+  ASSERT_EQ(clip.rfind("NumberOfJunctions= 2\r\n", 0), 0u);
+
+  // Pasted into the same model, the copies take the next free numbers.
+  main->Dispatch(1104);
+  ASSERT_EQ(GLOBAL::NumJcts, 7);
+  ASSERT_EQ(GLOBAL::NumPipes, 5);
+  EXPECT_GT(J(6), 0);
+  EXPECT_GT(J(7), 0);
+  EXPECT_GT(P(5), 0);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 2);
+  EXPECT_EQ(GLOBAL::NumSelectedPipes, 1);
+  const CPipe& copy = *GLOBAL::PipeList[static_cast<std::size_t>(P(5))];
+  EXPECT_EQ(copy.Name(), "Feed line");
+  // The copy of pipe 2 runs between the copies of junctions 2 and 3.
+  EXPECT_EQ(copy.UpstreamJctLabel, 6);
+  EXPECT_EQ(copy.DownstreamJctLabel, 7);
+
+  // In a new model that lacks those numbers the pieces keep them, with the same records.
+  GLOBAL::DataSaved = true;
+  main->Dispatch(1001);
+  ASSERT_EQ(GLOBAL::NumJcts, 0);
+  h.setClipboardText(clip);
+  main->Dispatch(1104);
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(3))]->Name(), "Control valve");
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(3))]->JctType, 7);
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(2))]->JctType, 17);
+  EXPECT_EQ(GLOBAL::PipeList[static_cast<std::size_t>(P(2))]->Name(), "Feed line");
+  EXPECT_EQ(GLOBAL::PipeList[static_cast<std::size_t>(P(2))]->UpstreamJctLabel, 2);
+}
+
+TEST_F(WorkspaceEditTest, TextThatIsNoNetworkPieceIsRefusedAndChangesNothing) {
+  BuildNetwork();
+  Select({2, 3}, {2});
+  main->Dispatch(1103);
+  const std::string good = h.clipboardText();
+  // The piece cut short, with wrong counts, garbage and a damaged record.
+  const std::string truncated = good.substr(0, good.find("NumberOfPipes"));
+  std::string tooMany = good;
+  tooMany.replace(0, 20, "NumberOfJunctions= 3");
+  std::string tooFew = good;
+  tooFew.replace(0, 20, "NumberOfJunctions= 1");
+  std::string badRecord = good;
+  badRecord.replace(badRecord.find("\r\n") + 2, 2, "x,");
+  const std::string hugeCount = "NumberOfJunctions= 99999999\r\nNumberOfPipes= 0\r\nNumberOfAnnotations= 0\r\n";
+  for (const std::string& text : {truncated, tooMany, tooFew, badRecord, hugeCount,
+                                  std::string("NumberOfJunctions= garbage\r\n")}) {
+    SCOPED_TRACE(text.substr(0, 60));
+    const std::string before = ModelText();
+    h.setClipboardText(text);
+    WORKMOD::ClearUndo();
+    h.expectMessage(ui::test::Contains("pipes and junctions that can be pasted"), ui::MsgOK);
+    main->Dispatch(1104);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(ModelText() == before);
+    EXPECT_EQ(GLOBAL::NumJcts, 5);
+    EXPECT_EQ(GLOBAL::NumPipes, 4);
+  }
+}
+
+}  // namespace
