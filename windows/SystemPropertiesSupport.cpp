@@ -12,14 +12,6 @@
 
 namespace sysprops {
 
-bool SameText(const std::string& a, const std::string& b) {
-  return CommonStrings::ToUpper(a) == CommonStrings::ToUpper(b);
-}
-
-bool IsBlank(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()).empty(); }
-
-float Number(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(box.text()); }
-
 std::string UnitText(const ui::ComboBox& combo) { return CommonStrings::TrimBlanks(combo.text()); }
 
 bool SelectUnit(ui::ComboBox& combo, const std::string& unit) {

@@ -3,6 +3,7 @@
 // and unit lists, and the preferred temperature unit.
 #include <string>
 
+#include "common/windows/FieldText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -15,11 +16,9 @@ constexpr int kDensityList = 0, kViscosityList = 1, kVaporPressureList = 2, kSpe
 // The background of required fields while highlighting is on: cyan.
 constexpr ui::Color kHighlightColor = 0x00FFFF00;
 
-// Texts equal without regard to case.
-bool SameText(const std::string& a, const std::string& b);
-bool IsBlank(const ui::TextBox& box);
-// The number typed in the box (regional rules; 0 when there is none).
-float Number(const ui::TextBox& box);
+using FieldText::IsBlank;
+using FieldText::Number;
+using FieldText::SameText;
 // The unit list's text, trimmed.
 std::string UnitText(const ui::ComboBox& combo);
 // Selects the item whose text is the unit (trimmed); false when the list does not hold it.

@@ -209,13 +209,13 @@ void DiameterForm::UpdateHydraulicDiameter() {
     CommonControls::ValidateNumericEntry(TXT_NonCylinder2, names[geometry][1], 0, CommonControls::kLimitExcluded, 0,
                                          CommonControls::kNoMaximum, error, false);
   if (error) return;
-  const double second = PipeFormFields::BoxValue(TXT_NonCylinder2) * Units::LengthToFeetFactor(CMB_NonCylinder2Units.text());
+  const double second = PipeFormFields::Number(TXT_NonCylinder2) * Units::LengthToFeetFactor(CMB_NonCylinder2Units.text());
   double feet = 0;
   if (geometry == 4) {
-    const double w = PipeFormFields::BoxValue(TXT_NonCylinder1) * Units::LengthToFeetFactor(CMB_NonCylinder1Units.text());
+    const double w = PipeFormFields::Number(TXT_NonCylinder1) * Units::LengthToFeetFactor(CMB_NonCylinder1Units.text());
     if (w + second > 0) feet = 2.0 * w * second / (w + second);
   } else if (geometry == 1) {
-    const double outer = PipeFormFields::BoxValue(TXT_NonCylinder1) * Units::LengthToFeetFactor(CMB_NonCylinder1Units.text());
+    const double outer = PipeFormFields::Number(TXT_NonCylinder1) * Units::LengthToFeetFactor(CMB_NonCylinder1Units.text());
     if (second >= outer) {
       COMMON::ShowMessageBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
                              COMMON::kMsgExclamation);
@@ -223,7 +223,7 @@ void DiameterForm::UpdateHydraulicDiameter() {
     }
     feet = outer - second;
   } else {
-    const double area = PipeFormFields::BoxValue(TXT_NonCylinder1) * Units::AreaToSqFeetFactor(CMB_NonCylinder1Units.text());
+    const double area = PipeFormFields::Number(TXT_NonCylinder1) * Units::AreaToSqFeetFactor(CMB_NonCylinder1Units.text());
     feet = 4.0 * area / second;
   }
   const double value = feet * Units::FeetToLengthFactor(CMB_InnerDiameterUnits.text());
@@ -241,7 +241,7 @@ void DiameterForm::OnDiameterUnitsClick() {
     if (CMB_InnerDiameterUnits.tag.empty()) {
       TXT_InnerDiameter.setText("");
     } else {
-      const double value = PipeFormFields::BoxValue(TXT_InnerDiameter) * Units::LengthToFeetFactor(CMB_InnerDiameterUnits.tag) *
+      const double value = PipeFormFields::Number(TXT_InnerDiameter) * Units::LengthToFeetFactor(CMB_InnerDiameterUnits.tag) *
                            Units::FeetToLengthFactor(unit);
       TXT_InnerDiameter.setText(CommonNumbers::NumberToText(value));
     }

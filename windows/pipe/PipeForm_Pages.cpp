@@ -26,7 +26,7 @@
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeFormFields.h"
 
-using PipeFormFields::BoxValue;
+using PipeFormFields::Number;
 using PipeFormFields::IsBlank;
 using PipeFormFields::NumberText;
 using PipeFormFields::SameText;

@@ -16,7 +16,7 @@
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeFormFields.h"
 
-using PipeFormFields::BoxValue;
+using PipeFormFields::Number;
 using PipeFormFields::IsBlank;
 using PipeFormFields::NumberText;
 using PipeFormFields::SameText;
@@ -34,7 +34,7 @@ std::string PreferredDiameterUnit(const std::string& fallback) {
 }
 
 // Selects a unit in its list, adding it first when the list lacks it.
-void SelectUnit(ui::ComboBox& combo, const std::string& unit) {
+void SelectOrAddUnit(ui::ComboBox& combo, const std::string& unit) {
   if (!CommonStrings::IsTextSpecified(unit)) return;
   if (!CommonControls::SelectComboItemByText(combo, unit)) combo.setListIndex(combo.addItem(unit));
   combo.tag = unit;
@@ -160,7 +160,7 @@ void PipeForm::OnTypeClick() {
     const std::string unit = PreferredDiameterUnit(type->IDUnits);
     const auto show = [&](ui::TextBox& box, ui::ComboBox& units, float value, const std::string& from) {
       Units::FillUnitsList(units, Units::kDiameter);
-      SelectUnit(units, unit);
+      SelectOrAddUnit(units, unit);
       box.setText(NumberText(value * Units::LengthToFeetFactor(from) * Units::FeetToLengthFactor(unit)));
     };
     show(TXT_InnerDiameter, CMB_InnerDiameterUnits, type->ID, type->IDUnits);
@@ -173,7 +173,7 @@ void PipeForm::OnTypeClick() {
       Units::FillUnitsList(CMB_NonCylinder1Units, Units::kArea);
       const std::string& area = COMPDATA::InputPrefs.PreferredUnits[Units::kArea];
       const std::string areaUnit = CommonStrings::IsTextSpecified(area) ? area : type->NonCylinder1Units;
-      SelectUnit(CMB_NonCylinder1Units, areaUnit);
+      SelectOrAddUnit(CMB_NonCylinder1Units, areaUnit);
       TXT_NonCylinder1.setText(NumberText(type->NonCylinder1 * Units::AreaToSqFeetFactor(type->NonCylinder1Units) *
                                     Units::SqFeetToAreaFactor(areaUnit)));
       show(TXT_NonCylinder2, CMB_NonCylinder2Units, type->NonCylinder2, type->NonCylinder2Units);
@@ -260,7 +260,7 @@ void PipeForm::UpdateHydraulicDiameter() {
   }
   if (CMB_InnerDiameterUnits.listIndex() < 0) {
     Units::FillUnitsList(CMB_InnerDiameterUnits, Units::kDiameter);
-    SelectUnit(CMB_InnerDiameterUnits, CMB_NonCylinder2Units.text());
+    SelectOrAddUnit(CMB_InnerDiameterUnits, CMB_NonCylinder2Units.text());
   }
   const double value = feet * Units::FeetToLengthFactor(CMB_InnerDiameterUnits.text());
   TXT_InnerDiameter.setText(value < 0.001 ? CommonNumbers::FormatPattern(value, "0.000E+00")
@@ -370,7 +370,7 @@ void PipeForm::OnFrictionDatabaseClick() {
     const float factor = model == 10 ? Units::ResistanceToBaseFactor(from) * Units::BaseToResistanceFactor(unit)
                                      : Units::LengthToFeetFactor(from) * Units::FeetToLengthFactor(unit);
     TXT_Friction.setText(NumberText(value * factor));
-    SelectUnit(CMB_FrictionUnits, unit);
+    SelectOrAddUnit(CMB_FrictionUnits, unit);
   } else if (value > 0) {
     TXT_Friction.setText(NumberText(value));
   }
@@ -463,23 +463,23 @@ void PipeForm::ShowSizeData(const CPipe& pipe, bool full, int frictionMode) {
     if (CMB_Type.listIndex() < 0 || !IsMaterialSpecified()) {
       if (geometry == 0 || geometry == 3) {
         if (CommonStrings::IsTextSpecified(pipe.IDUnits())) {
-          SelectUnit(CMB_InnerDiameterUnits, pipe.IDUnits());
+          SelectOrAddUnit(CMB_InnerDiameterUnits, pipe.IDUnits());
           TXT_InnerDiameter.setText(NumberText(pipe.ID()));
         }
         if (geometry == 3 && CommonStrings::IsTextSpecified(pipe.NonCylinderDimension1Units())) {
-          SelectUnit(CMB_NonCylinder1Units, pipe.NonCylinderDimension1Units());
+          SelectOrAddUnit(CMB_NonCylinder1Units, pipe.NonCylinderDimension1Units());
           TXT_NonCylinder1.setText(NumberText(pipe.NonCylinderDimension1()));
         }
       } else {
         if (CommonStrings::IsTextSpecified(pipe.NonCylinderDimension1Units())) {
-          SelectUnit(CMB_NonCylinder1Units, pipe.NonCylinderDimension1Units());
+          SelectOrAddUnit(CMB_NonCylinder1Units, pipe.NonCylinderDimension1Units());
           TXT_NonCylinder1.setText(NumberText(pipe.NonCylinderDimension1()));
         }
         if (CommonStrings::IsTextSpecified(pipe.NonCylinderDimension2Units())) {
-          SelectUnit(CMB_NonCylinder2Units, pipe.NonCylinderDimension2Units());
+          SelectOrAddUnit(CMB_NonCylinder2Units, pipe.NonCylinderDimension2Units());
           TXT_NonCylinder2.setText(NumberText(pipe.NonCylinderDimension2()));
         }
-        if (CommonStrings::IsTextSpecified(pipe.IDUnits())) SelectUnit(CMB_InnerDiameterUnits, pipe.IDUnits());
+        if (CommonStrings::IsTextSpecified(pipe.IDUnits())) SelectOrAddUnit(CMB_InnerDiameterUnits, pipe.IDUnits());
         UpdateHydraulicDiameter();
       }
     }

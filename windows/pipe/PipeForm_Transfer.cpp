@@ -15,7 +15,7 @@
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeFormFields.h"
 
-using PipeFormFields::BoxValue;
+using PipeFormFields::Number;
 using PipeFormFields::IsBlank;
 using PipeFormFields::NumberText;
 using PipeFormFields::SameText;
@@ -174,7 +174,7 @@ void PipeForm::XferDataFromForm() {
   } else {
     pipe.SetLengthUnits(CommonStrings::TrimBlanks(CMB_Length.text()));
     if (CHK_UsePipeElev.value() != 1) {
-      pipe.AddLengthSegment(BoxValue(TXT_Length), 0.0f);
+      pipe.AddLengthSegment(Number(TXT_Length), 0.0f);
       pipe.SetBeginElevation(0.0f);
     }
   }
@@ -197,9 +197,9 @@ void PipeForm::XferDataFromForm() {
     pipe.Internal_hc = false;
     const bool value = !IsBlank(TXT_TAmb);
     const std::string units = CommonStrings::TrimBlanks(CMB_TAmbUnits.text());
-    pipe.SetAmbientTemperature(model == 1 && value ? BoxValue(TXT_TAmb) : 0.0f);
+    pipe.SetAmbientTemperature(model == 1 && value ? Number(TXT_TAmb) : 0.0f);
     pipe.SetAmbientTemperatureUnits(model == 1 && value ? units : "None");
-    pipe.SetU((model == 3 || model == 4) && value ? BoxValue(TXT_TAmb) : 0.0f);
+    pipe.SetU((model == 3 || model == 4) && value ? Number(TXT_TAmb) : 0.0f);
     pipe.SetU_Units((model == 3 || model == 4) && value ? units : "None");
   }
   pipe.UpdateHTResistanceOrder();
@@ -223,18 +223,18 @@ void PipeForm::XferDataFromForm() {
   if (colour != pipe.PipeColor) GLOBAL::LabelsChanged = true;
   pipe.PipeColor = colour;
 
-  pipe.DesignFactor = IsBlank(TXT_DesignFactorPipe) ? 1.0f : BoxValue(TXT_DesignFactorPipe);
-  pipe.DesignFactorLosses = IsBlank(TXT_DesignFactorPipeLosses) ? 1.0f : BoxValue(TXT_DesignFactorPipeLosses);
+  pipe.DesignFactor = IsBlank(TXT_DesignFactorPipe) ? 1.0f : Number(TXT_DesignFactorPipe);
+  pipe.DesignFactorLosses = IsBlank(TXT_DesignFactorPipeLosses) ? 1.0f : Number(TXT_DesignFactorPipeLosses);
   if (heatTransferModel_)
-    pipe.DesignFactorHeatTransfer = IsBlank(TXT_DesignFactorHeatTransfer) ? 1.0f : BoxValue(TXT_DesignFactorHeatTransfer);
-  pipe.ScalingFactor = CHK_Scaling.value() == 1 && !IsBlank(TXT_ScalingFactor) ? BoxValue(TXT_ScalingFactor) : 0.0f;
+    pipe.DesignFactorHeatTransfer = IsBlank(TXT_DesignFactorHeatTransfer) ? 1.0f : Number(TXT_DesignFactorHeatTransfer);
+  pipe.ScalingFactor = CHK_Scaling.value() == 1 && !IsBlank(TXT_ScalingFactor) ? Number(TXT_ScalingFactor) : 0.0f;
   pipe.SetNumParallelPipes(IsBlank(TXT_ParallelPipes) ? 1 : CommonNumbers::ParseLongValue(TXT_ParallelPipes.text()));
 
   pipe.ClearAllDesignLimits();
   for (const Alert& a : alerts_) pipe.AddDesignLimit(a.parameter, a.minMax, a.value, a.units);
   std::string marker;
   pipe.Notes = CommonStrings::EncodeLineBreaks(TXT_Notes.text(), marker, false);
-  pipe.Losses = IsBlank(TXT_TotalLosses) ? 0.0f : BoxValue(TXT_TotalLosses);
+  pipe.Losses = IsBlank(TXT_TotalLosses) ? 0.0f : Number(TXT_TotalLosses);
   pipe.SetPipeLossString(FormLossString);
 
   SaveElevations();
