@@ -41,6 +41,8 @@ inline void PrepareTemplates() {
 }
 
 inline CJctCommon& AddJunction(std::int16_t number, std::int16_t type, const std::string& name) {
+  // The typed slots below need the real junction types, whatever ran before.
+  JunctionTypes::RegisterBuiltInTypes();
   auto jct = std::make_unique<CJctCommon>();
   jct->SetLoadFlagForObj(1);
   jct->UpdateTagOnly(number);
