@@ -203,7 +203,7 @@ class SystemPropertiesForm : public ui::Form {
   ui::TextBox TXT_SlurryVP{FRM_SlurryProps, "TXT_SlurryVP"};
   ui::ComboBox CMB_SlurryVPUnits{FRM_SlurryProps, "CMB_SlurryVPUnits"};
   ui::CommandButton BTN_CalcSlurryProps{FRM_SlurryProps, "BTN_CalcSlurryProps", "&Calculate Slurry Properties"};
-  ui::Label LBL_Mus{FRM_SlurryProps, "LBL_Mus", "Sliding Friction Coefficient (\xC2\xB5s):"};
+  ui::Label LBL_Mus{FRM_SlurryProps, "LBL_Mus", "Sliding Friction Coefficient (\xB5" "s):"};
   ui::TextBox TXT_Mus{FRM_SlurryProps, "TXT_Mus"};
   ui::Label LBL_BedCb{FRM_SlurryProps, "LBL_BedCb", "Bed Concentration:"};
   ui::TextBox TXT_BedCb{FRM_SlurryProps, "TXT_BedCb"};

@@ -109,7 +109,8 @@ void SystemPropertiesForm::WireSlurryPage() {
   LocalSlurryMRawData = std::make_unique<CRawDataSet>();
   OPT_SlurryType[0].setVisible(false);
   for (ui::TextBox* box : {&TXT_PureFluidDensity, &TXT_SlurryDensity, &TXT_PureFluidViscosity, &TXT_SlurryViscosity,
-                           &TXT_PureFluidVP, &TXT_SlurryVP}) {
+                           &TXT_PureFluidVP, &TXT_SlurryVP, &TXT_SlurryDensityAdv, &TXT_SlurryViscosityAdv,
+                           &TXT_SlurryVaporPressureAdv}) {
     SetSlurryBoxEditable(*box, false);
   }
   OPT_SlurryType.Click = [this](int i) { OnSlurryTypeClick(i); };

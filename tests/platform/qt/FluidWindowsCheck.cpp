@@ -63,19 +63,21 @@ std::unique_ptr<ui::Form> Slurry(ui::Backend& b, bool advanced, int solidsSource
   auto f = std::make_unique<SystemPropertiesForm>(b);
   f->load();
   f->PrepareSystemData();
-  if (!advanced) f->OPT_SlurryType[1].setValue(true);
+  f->OPT_SlurryType[advanced ? 2 : 1].setValue(true);
   f->TXT_SimpleTemperature.setText("70");
   f->OPT_SlurryCalcMethod[2].setValue(true);
   f->OPT_SolidSource[solidsSource].setValue(true);
   if (solidsSource == 2 && f->CMB_SolidName.listCount() > 0) f->CMB_SolidName.setListIndex(0);
   f->TXT_SolidAmount.setText("10");
   if (solidsSource == 1) {
+    f->CMB_SolidDensityUnits.setListIndex(f->CMB_SolidDensityUnits.findItem("kg/m3"));
     f->TXT_SolidDensity.setText("2650");
+    f->CMB_SolidD50Units.setListIndex(f->CMB_SolidD50Units.findItem("mm"));
+    f->CMB_SolidD85Units.setListIndex(f->CMB_SolidD85Units.findItem("mm"));
     f->TXT_SolidD50.setText("0.2");
     f->TXT_SolidD85.setText("0.4");
   }
   if (advanced) {
-    f->OPT_SlurryType[2].setValue(true);
     f->OPT_Database[SystemPropertiesForm::kLibrary].setValue(true);
     f->BTN_Add.Click();
     f->TXT_Temperature.setText("70");
