@@ -11,6 +11,7 @@
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "model/GRAPHICS_Clear.h"
+#include "model/curves/CRawDataSet.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
@@ -49,6 +50,7 @@ SystemPropertiesForm::SystemPropertiesForm(ui::Backend& backend)
   LBL_PropNote.wordWrap = true;
   LBL_TempRange.setVisible(false);
   LVW_AvailableFluids.columns = {{"Name", 4200}};
+  WireSlurryPage();
   Arrange();
 
   ui::Band& band = ABR_Local.addBand("Same As Parent", ui::BandType::Popup);
@@ -150,9 +152,10 @@ void SystemPropertiesForm::Arrange() {
       {Grid({
            {LBL_Temperature, ui::Layout(TXT_Temperature).minWidth(1300), ui::Layout(CMB_TemperatureUnits).minWidth(1700), Skip()},
            {LBL_Pressure, ui::Layout(TXT_Pressure).minWidth(1300), ui::Layout(CMB_PressureUnits).minWidth(1700), Skip()},
-           {LBL_Density, ui::Layout(TXT_Density).minWidth(1300), ui::Layout(CMB_DensityUnits).minWidth(1700), Skip()},
-           {LBL_Viscosity, ui::Layout(TXT_Viscosity).minWidth(1300), ui::Layout(CMB_ViscosityUnits).minWidth(1700), Skip()},
-           {LBL_VaporPressure, ui::Layout(TXT_VaporPressure).minWidth(1300), ui::Layout(CMB_VaporPressureUnits).minWidth(1700), LBL_VaporOptional},
+           {Skip(), LBL_PureHeaderAdv, LBL_SlurryHeaderAdv, Skip()},
+           {LBL_Density, ui::Layout(TXT_Density).minWidth(1300), Row({ui::Layout(TXT_SlurryDensityAdv).minWidth(1300), ui::Layout(CMB_DensityUnits).minWidth(1700)}), Skip()},
+           {LBL_Viscosity, ui::Layout(TXT_Viscosity).minWidth(1300), Row({ui::Layout(TXT_SlurryViscosityAdv).minWidth(1300), ui::Layout(CMB_ViscosityUnits).minWidth(1700)}), CHK_ViscosityOverrideAdv},
+           {LBL_VaporPressure, ui::Layout(TXT_VaporPressure).minWidth(1300), Row({ui::Layout(TXT_SlurryVaporPressureAdv).minWidth(1300), ui::Layout(CMB_VaporPressureUnits).minWidth(1700)}), LBL_VaporOptional},
            {LBL_SpecificHeat, ui::Layout(TXT_SpecificHeat).minWidth(1300), ui::Layout(CMB_SpecificHeatUnits).minWidth(1700), Skip()},
            {LBL_ThermalConductivity, ui::Layout(TXT_ThermalConductivity).minWidth(1300), ui::Layout(CMB_ThermalConductivityUnits).minWidth(1700), Skip()}}),
        Row({Stretch(), BTN_Calculate})}));
@@ -185,7 +188,9 @@ void SystemPropertiesForm::Arrange() {
   FRM_Transition.setLayout(Grid({{LBL_Laminar, ui::Layout(TXT_Laminar).minWidth(1300)},
                                  {LBL_Turbulent, ui::Layout(TXT_Turbulent).minWidth(1300)}}));
   SSTab.page(3).setLayout(Column({FRM_Environment, FRM_Transition, Stretch()}));
-  setLayout(Column({ui::Layout(SSTab).grow(), Buttons({BTN_SameAsParent, BTN_EditFluids, BTN_OK, BTN_Cancel, BTN_Help})}));
+  ArrangeSlurryPage();
+  setLayout(Column({ui::Layout(SSTab).grow(), Row({OPT_SlurryType[1], OPT_SlurryType[2], Stretch()}),
+                    Buttons({BTN_SameAsParent, BTN_EditFluids, BTN_EditSolidDB, BTN_OK, BTN_Cancel, BTN_Help})}));
 }
 
 // ---- opening ----
@@ -193,6 +198,16 @@ void SystemPropertiesForm::Arrange() {
 void SystemPropertiesForm::OnLoad() {
   IsLoading = true;
   CommonControls::CenterFormInMainWindow(*this);
+  // Only the slurry model with its own input offers the two slurry input types.
+  const bool slurryInput = WORKMOD::GetSlurryModelMode() == 2;
+  OPT_SlurryType[1].setVisible(slurryInput);
+  OPT_SlurryType[2].setVisible(slurryInput);
+  // A model that has never had a slurry opens with neither input type chosen: its fluid pages
+  // stay as they are until the user picks one.
+  if (slurryInput && COMPDATA::SysProps.SlurryType == 2) OPT_SlurryType[1].setValue(true);
+  if (slurryInput && COMPDATA::SysProps.SlurryType == 3) OPT_SlurryType[2].setValue(true);
+  if (ui::Tool* tool = ABR_Local.tool(4)) tool->visible = slurryInput;
+  if (ui::Tool* tool = ABR_Local.tool(2)) tool->visible = !slurryInput;
   ArrangeLayout();
   // Without the Chempak data files the two Chempak sources are shown but cannot be chosen.
   const bool chempak = FLUID::ChempakDataPresent();
@@ -205,6 +220,12 @@ void SystemPropertiesForm::OnLoad() {
   FillUnitLists();
   Units::FillPressureUnitsList(CMB_ViscModelUnits[2]);
   Units::FillViscosityUnitsList(CMB_ViscModelUnits[1]);
+  FillSlurryUnitLists();
+  LocalSlurryMRawDataUsed = 0;
+  if (WORKMOD::IsSlurryModelActive()) {
+    FillSolidsList();
+    FillConcentrationTypes();
+  }
 }
 
 void SystemPropertiesForm::ShowModalAndWait() { show(ui::Modal, CMainWindow::Current()); }
@@ -345,11 +366,19 @@ void SystemPropertiesForm::OnHelp() {
 
 void SystemPropertiesForm::OnOk() {
   const int source = FluidSource();
-  if (!ValidateSystemData()) return;
+  if (LayoutState == 1) {
+    if (!CheckSolidsConcentration() || !ValidateSolidsData()) return;
+    if (!IsBlank(TXT_SimpleTemperature) && (!IsBlank(TXT_SolidAmount) || OPT_SolidSource[0].value()))
+      OnCalcSlurryProps();
+  } else if (!ValidateSystemData()) {
+    return;
+  }
   const bool temperatureGiven = !IsBlank(TXT_Temperature);
   const bool pressureGiven = !IsBlank(TXT_Pressure);
   const bool densityGiven = !IsBlank(TXT_Density);
-  if (source == kLibrary || source == kBayer) {
+  if (LayoutState == 1) {
+    // The basic water slurry was calculated above.
+  } else if (source == kLibrary || source == kBayer) {
     if (temperatureGiven && !densityGiven) OnCalculate();
   } else if (source == kChempakFluid || source == kChempakMixture || source == kSteam) {
     const bool userLiquid = source != kSteam && CheckUserChempakLiquid();

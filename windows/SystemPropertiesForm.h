@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 
 class CFluid;
+class CRawDataSet;
 class CPipe;
 
 class SystemPropertiesForm : public ui::Form {
@@ -112,6 +113,13 @@ class SystemPropertiesForm : public ui::Form {
   ui::TextBox TXT_ThermalConductivity{FRM_Constant, "TXT_ThermalConductivity"};
   ui::ComboBox CMB_ThermalConductivityUnits{FRM_Constant, "CMB_ThermalConductivityUnits"};
   ui::CommandButton BTN_Calculate{FRM_Constant, "BTN_Calculate", "&Calculate Properties"};
+  // The "Pure Fluid" and "Slurry" columns of the advanced slurry layout.
+  ui::Label LBL_PureHeaderAdv{FRM_Constant, "LBL_PureHeaderAdv", "Pure Fluid"};
+  ui::Label LBL_SlurryHeaderAdv{FRM_Constant, "LBL_SlurryHeaderAdv", "Slurry"};
+  ui::TextBox TXT_SlurryDensityAdv{FRM_Constant, "TXT_SlurryDensityAdv"};
+  ui::TextBox TXT_SlurryViscosityAdv{FRM_Constant, "TXT_SlurryViscosityAdv"};
+  ui::TextBox TXT_SlurryVaporPressureAdv{FRM_Constant, "TXT_SlurryVaporPressureAdv"};
+  ui::CheckBox CHK_ViscosityOverrideAdv{FRM_Constant, "CHK_ViscosityOverrideAdv", "Override"};
   ui::ControlArray<ui::OptionButton> OPT_PropertyVariation{
       SSTab.page(0), "OPT_PropertyVariation",
       {"Constant &Fluid Properties", "Var&iable Fluid Properties", "Heat Transfer &With Energy Balance (Single Fluid)",
@@ -153,9 +161,89 @@ class SystemPropertiesForm : public ui::Form {
   ui::Label LBL_Turbulent{FRM_Transition, "LBL_Turbulent", "T&urbulent Flow for Reynolds Number Greater Than:"};
   ui::TextBox TXT_Turbulent{FRM_Transition, "TXT_Turbulent"};
 
+  // ---- page 1 "Slurry Data" ----
+  ui::Frame FRM_FluidProps{SSTab.page(1), "FRM_FluidProps", "Clear Water Properties"};
+  ui::Label LBL_SimpleFluidName{FRM_FluidProps, "LBL_SimpleFluidName", "Fluid Name:"};
+  ui::Label LBL_SimpleFluidWater{FRM_FluidProps, "LBL_SimpleFluidWater", "VUD Standard Water"};
+  ui::Label LBL_SimpleTemperature{FRM_FluidProps, "LBL_SimpleTemperature", "Te&mperature:"};
+  ui::TextBox TXT_SimpleTemperature{FRM_FluidProps, "TXT_SimpleTemperature"};
+  ui::ComboBox CMB_SimpleTemperatureUnits{FRM_FluidProps, "CMB_SimpleTemperatureUnits"};
+  ui::Label LBL_SimpleTempRange{FRM_FluidProps, "LBL_SimpleTempRange", "Range:"};
+  ui::Frame FRM_CalcMethod{SSTab.page(1), "FRM_CalcMethod", "Slurry Calculation Method"};
+  ui::ControlArray<ui::OptionButton> OPT_SlurryCalcMethod{FRM_CalcMethod, "OPT_SlurryCalcMethod",
+                                                          {"Minimal", "Simplified", "Detailed"}};
+  ui::Frame FRM_VsmCalc{SSTab.page(1), "FRM_VsmCalc", "Deposition Velocity (Vsm)"};
+  ui::ControlArray<ui::OptionButton> OPT_VsmCalc{FRM_VsmCalc, "OPT_VsmCalc", {"Calculated", "User Specified"}};
+  ui::TextBox TXT_VsmValue{FRM_VsmCalc, "TXT_VsmValue"};
+  ui::ComboBox CMB_VsmUnits{FRM_VsmCalc, "CMB_VsmUnits"};
+  ui::Frame FRM_SlurryProps{SSTab.page(1), "FRM_SlurryProps", "Slurry Definition"};
+  ui::Label LBL_SlurryModel{FRM_SlurryProps, "LBL_SlurryModel", "&Slurry Model:"};
+  ui::ComboBox CMB_SlurryModel{FRM_SlurryProps, "CMB_SlurryModel"};
+  ui::Label LBL_SlurryAlias{FRM_SlurryProps, "LBL_SlurryAlias", "Al&ias:"};
+  ui::TextBox TXT_SlurryAlias{FRM_SlurryProps, "TXT_SlurryAlias"};
+  ui::CommandButton BTN_SlurryResetAlias{FRM_SlurryProps, "BTN_SlurryResetAlias", "Reset"};
+  ui::Label LBL_ConcType{FRM_SlurryProps, "LBL_ConcType", "Concentration Type:"};
+  ui::ComboBox CMB_SlurryConcType{FRM_SlurryProps, "CMB_SlurryConcType"};
+  ui::Label LBL_SolidAmount{FRM_SlurryProps, "LBL_SolidAmount", "Amount Solids Added:"};
+  ui::TextBox TXT_SolidAmount{FRM_SlurryProps, "TXT_SolidAmount"};
+  ui::ComboBox CMB_SolidConcentrationUnits{FRM_SlurryProps, "CMB_SolidConcentrationUnits"};
+  ui::Label LBL_SlurryHeaderPure{FRM_SlurryProps, "LBL_SlurryHeaderPure", "Pure Fluid"};
+  ui::Label LBL_SlurryHeaderSlurry{FRM_SlurryProps, "LBL_SlurryHeaderSlurry", "Slurry"};
+  ui::Label LBL_SlurryDensity{FRM_SlurryProps, "LBL_SlurryDensity", "&Density:"};
+  ui::TextBox TXT_PureFluidDensity{FRM_SlurryProps, "TXT_PureFluidDensity"};
+  ui::TextBox TXT_SlurryDensity{FRM_SlurryProps, "TXT_SlurryDensity"};
+  ui::ComboBox CMB_SlurryDensityUnits{FRM_SlurryProps, "CMB_SlurryDensityUnits"};
+  ui::Label LBL_SlurryViscosity{FRM_SlurryProps, "LBL_SlurryViscosity", "&Viscosity:"};
+  ui::TextBox TXT_PureFluidViscosity{FRM_SlurryProps, "TXT_PureFluidViscosity"};
+  ui::TextBox TXT_SlurryViscosity{FRM_SlurryProps, "TXT_SlurryViscosity"};
+  ui::ComboBox CMB_SlurryViscosityUnits{FRM_SlurryProps, "CMB_SlurryViscosityUnits"};
+  ui::CheckBox CHK_SlurryViscosityOverride{FRM_SlurryProps, "CHK_SlurryViscosityOverride", "Override"};
+  ui::Label LBL_SlurryVP{FRM_SlurryProps, "LBL_SlurryVP", "Vapor Pre&ssure:"};
+  ui::TextBox TXT_PureFluidVP{FRM_SlurryProps, "TXT_PureFluidVP"};
+  ui::TextBox TXT_SlurryVP{FRM_SlurryProps, "TXT_SlurryVP"};
+  ui::ComboBox CMB_SlurryVPUnits{FRM_SlurryProps, "CMB_SlurryVPUnits"};
+  ui::CommandButton BTN_CalcSlurryProps{FRM_SlurryProps, "BTN_CalcSlurryProps", "&Calculate Slurry Properties"};
+  ui::Label LBL_Mus{FRM_SlurryProps, "LBL_Mus", "Sliding Friction Coefficient (\xB5" "s):"};
+  ui::TextBox TXT_Mus{FRM_SlurryProps, "TXT_Mus"};
+  ui::Label LBL_BedCb{FRM_SlurryProps, "LBL_BedCb", "Bed Concentration:"};
+  ui::TextBox TXT_BedCb{FRM_SlurryProps, "TXT_BedCb"};
+  ui::ComboBox CMB_BedCbUnits{FRM_SlurryProps, "CMB_BedCbUnits"};
+  ui::Label LBL_BedCbOptional{FRM_SlurryProps, "LBL_BedCbOptional", "(optional)"};
+  ui::Frame FRM_SolidProps{SSTab.page(1), "FRM_SolidProps", "Solids Specifications"};
+  ui::ControlArray<ui::OptionButton> OPT_SolidSource{
+      FRM_SolidProps, "OPT_SolidSource", {"No Solids Added", "User Specified Solids Added", "From Database"}};
+  ui::ComboBox CMB_SolidName{FRM_SolidProps, "CMB_SolidName"};
+  ui::Label LBL_SolidProps{FRM_SolidProps, "LBL_SolidProps", "Solids Properties:"};
+  ui::Label LBL_SolidDensity{FRM_SolidProps, "LBL_SolidDensity", "&Density:"};
+  ui::TextBox TXT_SolidDensity{FRM_SolidProps, "TXT_SolidDensity"};
+  ui::ComboBox CMB_SolidDensityUnits{FRM_SolidProps, "CMB_SolidDensityUnits"};
+  ui::CheckBox CHK_SolidDensityOverride{FRM_SolidProps, "CHK_SolidDensityOverride", "Override"};
+  ui::Label LBL_SolidD50{FRM_SolidProps, "LBL_SolidD50", "&d50:"};
+  ui::TextBox TXT_SolidD50{FRM_SolidProps, "TXT_SolidD50"};
+  ui::ComboBox CMB_SolidD50Units{FRM_SolidProps, "CMB_SolidD50Units"};
+  ui::CheckBox CHK_SolidD50Override{FRM_SolidProps, "CHK_SolidD50Override", "Override"};
+  ui::Label LBL_SolidD85{FRM_SolidProps, "LBL_SolidD85", "&d85:"};
+  ui::TextBox TXT_SolidD85{FRM_SolidProps, "TXT_SolidD85"};
+  ui::ComboBox CMB_SolidD85Units{FRM_SolidProps, "CMB_SolidD85Units"};
+  ui::CheckBox CHK_SolidD85Override{FRM_SolidProps, "CHK_SolidD85Override", "Override"};
+  ui::Frame FRM_TermVelParam{FRM_SolidProps, "FRM_TermVelParam", "Terminal Velocity Parameter"};
+  ui::ControlArray<ui::OptionButton> OPT_TermVelParam{FRM_TermVelParam, "OPT_TermVelParam",
+                                                      {"Shape Factor (K)", "Vt / Vts (Xi)"}};
+  ui::TextBox TXT_SolidTermVelParam{FRM_TermVelParam, "TXT_SolidTermVelParam"};
+  ui::CheckBox CHK_SolidTermVelParamOverride{FRM_TermVelParam, "CHK_SolidTermVelParamOverride", "Override"};
+  ui::Frame FRM_MExponent{FRM_SolidProps, "FRM_MExponent", "M (Stratification Ratio Exponent)"};
+  ui::ControlArray<ui::OptionButton> OPT_SolidMCalc{FRM_MExponent, "OPT_SolidMCalc", {"User Specified", "Calculated"}};
+  ui::TextBox TXT_SolidM{FRM_MExponent, "TXT_SolidM"};
+  ui::CheckBox CHK_SolidMOverride{FRM_MExponent, "CHK_SolidMOverride", "Override"};
+  ui::CommandButton BTN_SlurryCalcM{FRM_MExponent, "BTN_SlurryCalcM", "M Curve Fit..."};
+
   // ---- below the tabs ----
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t    "};
   ui::CommandButton BTN_EditFluids{*this, "BTN_EditFluids", "&Edit Fluid List..."};
+  ui::CommandButton BTN_EditSolidDB{*this, "BTN_EditSolidDB", "Edit Solids &Database..."};
+  // Elements 1 and 2 (element 0 stays hidden).
+  ui::ControlArray<ui::OptionButton> OPT_SlurryType{
+      *this, "OPT_SlurryType", {"", "Basic &Water Slurry Input", "&Advanced Slurry Input"}};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
@@ -173,6 +261,17 @@ class SystemPropertiesForm : public ui::Form {
   // The text written into a calculated property box ("0.0000e+00" or "###0.0####").
   static std::string ResultText(float value);
   bool EntryValid = true;
+
+  // ---- slurry and solids (SystemPropertiesForm_Slurry.cpp) ----
+  bool ValidateSolidsData();
+  bool CheckSolidsConcentration();
+  // Writes the Slurry Data page's solids into the working fluid and computes its solid
+  // fractions at the pressure (psia) and temperature of the calculation.
+  void XferSolidsDataToFluid(float pressurePsia, float temperature);
+  void ClearFluidSolids();
+  std::int16_t CurrentLayoutState() const { return LayoutState; }
+  // The M curve data carried through the window (no curve fit is offered).
+  std::int16_t LocalSlurryMRawDataUsed = 0;
 
  private:
   void Arrange();
@@ -220,6 +319,39 @@ class SystemPropertiesForm : public ui::Form {
   void ReadBayerLiquorInputs(CFluid& fluid);
   void ArrangeLayout();
 
+  // Slurry Data page (SystemPropertiesForm_Slurry.cpp).
+  void ArrangeSlurryPage();
+  void WireSlurryPage();
+  void FillSlurryUnitLists();
+  void FillConcentrationTypes();
+  void FillSolidsList();
+  void OnSlurryTypeClick(int index);
+  void SetupWaterSlurryFluid();
+  void ShowWaterSlurryData();
+  void OnCalcSlurryProps();
+  void CalcWaterSlurryProperties();
+  void OnSlurryUnitClick(ui::ComboBox& combo, ui::TextBox& pure, ui::TextBox& slurry, int slot);
+  void OnConcTypeClick();
+  void OnVsmCalcClick(int index);
+  void OnSimpleTemperatureLostFocus();
+  void ShowSolidsData(float celsius);
+  void EnableSolidsControls();
+  void LoadDatabaseSolidValues(int selector);
+  void ClearSolidsFields();
+  void ResetSolidsOverrides();
+  void OnSolidSourceClick(int index);
+  void OnSolidOverrideClick(ui::CheckBox& box, ui::TextBox& field, ui::ComboBox& units, int selector);
+  void OnTermVelOverrideClick();
+  void OnMOverrideClick();
+  void OnSolidMCalcClick(int index);
+  void ShowTermVelParam(float voVs);
+  void ShowMExponent(float m);
+  void XferWaterSlurryFromForm();
+  void ClearSlurryCalculatedProperties();
+  void SelectSlurryDataPage();
+  int SolidSource();
+  int SlurryCalcMethod();
+
   // Fields (SystemPropertiesForm_Fields.cpp).
   void FillUnitLists();
   void OnPropertyUnitClick(ui::ComboBox& combo, ui::TextBox& box, int family);
@@ -260,5 +392,6 @@ class SystemPropertiesForm : public ui::Form {
   bool activated_ = false;
   int helpContext_ = 551;
   // The unit each property list showed before its current change.
-  std::string remembered_[8];
+  std::string remembered_[12];
+  std::unique_ptr<CRawDataSet> LocalSlurryMRawData;
 };

@@ -147,6 +147,7 @@ void SystemPropertiesForm::ClearCalculatedProperties() {
   for (ui::TextBox* box : {&TXT_Density, &TXT_Viscosity, &TXT_VaporPressure, &TXT_SpecificHeat, &TXT_ThermalConductivity}) {
     box->setText("");
   }
+  ClearSlurryCalculatedProperties();
 }
 
 void SystemPropertiesForm::DisableStateFields() {
@@ -345,6 +346,10 @@ void SystemPropertiesForm::OnCalculate() {
       return;
     }
     if (IsTemperatureOutOfRange() && !rangeQuestion(FLUID::GetIndependentVariableName(type, -1, 0))) return;
+    if (LayoutState == 2) {
+      if (!ValidateSolidsData()) return;
+      CheckSolidsConcentration();
+    }
     CalcLibraryFluidProperties();
     return;
   }
@@ -409,6 +414,27 @@ void SystemPropertiesForm::CalcLibraryFluidProperties() {
       Units::EnsureUnitInCombo(CMB_ViscModelUnits[2], Units::kPressure, fluid.YieldStressUnits, 1);
       TXT_ViscModelValue[2].setText(ResultText(fluid.GetYieldStressValue(x)));
       CommonControls::SetTextBoxEnabled(TXT_ViscModelValue[2], false);
+    }
+  }
+  if (LayoutState == 0) {
+    ClearFluidSolids();
+  } else if (LayoutState == 2) {
+    // The slurry column: the same properties with the page's solids in the fluid.
+    XferSolidsDataToFluid(COMPDATA::SysProps.AtmPressurePsia, x);
+    float slurryDensity = fluid.GetDensityValue(x, true);
+    if (CommonStrings::IsTextSpecified(densityUnit)) {
+      slurryDensity = slurryDensity * Units::DensityToLbmPerFt3Factor(fluid.DensityUnits) *
+                      Units::LbmPerFt3ToDensityFactor(densityUnit);
+    }
+    TXT_SlurryDensityAdv.setText(ResultText(slurryDensity));
+    if (!CHK_ViscosityOverrideAdv.value()) {
+      const float slurryViscosity = fluid.GetViscosityValue(x, true) * Units::ViscosityToBaseFactor(fluid.ViscosityUnits) *
+                                    Units::BaseToViscosityFactor(UnitText(CMB_ViscosityUnits));
+      TXT_SlurryViscosityAdv.setText(ResultText(slurryViscosity));
+    }
+    if (CommonStrings::IsTextSpecified(fluid.VaporPressureUnits) && fluid.IndependentVariableType == 0) {
+      TXT_SlurryVaporPressureAdv.setText(ResultText(Units::ConvertPressure(
+          fluid.GetVaporPressureValue(x), fluid.VaporPressureUnits, UnitText(CMB_VaporPressureUnits))));
     }
   }
   COMPDATA::SysProps.FluidDataKind = CUSTOM::GetFluidThermalDataLevel(&fluid);

@@ -2,6 +2,7 @@
 // tree, the alias table and the routines about the fluid's phase, variation mode and state.
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -876,14 +877,44 @@ void SystemPropertiesForm::ReadBayerLiquorInputs(CFluid& fluid) {
 }
 
 void SystemPropertiesForm::ArrangeLayout() {
-  // The slurry pages are not part of this window's build: every model shows the pages of a
-  // model without slurry.
-  LayoutState = 0;
+  const std::int16_t slurryMode = WORKMOD::GetSlurryModelMode();
+  LayoutState = slurryMode != 2 ? 0 : OPT_SlurryType[1].value() ? 1 : OPT_SlurryType[2].value() ? 2 : 0;
+  for (ui::CheckBox* box : {&CHK_SolidDensityOverride, &CHK_SolidD50Override, &CHK_SolidD85Override,
+                            &CHK_SolidTermVelParamOverride, &CHK_SolidMOverride}) {
+    box->setValue(false);
+  }
   const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   if (manager == nullptr || manager->CurrentNumber() == 1) BTN_SameAsParent.setEnabled(false);
-  SSTab.setTabVisible(1, false);
-  SSTab.setTab(0);
   OPT_Database[kBayer].setVisible(WORKMOD::EnableZavuzFeatures);
   FRM_Liquor.setVisible(false);
-  BTN_EditFluids.setEnabled(true);
+  const bool basic = LayoutState == 1, advanced = LayoutState == 2;
+  SSTab.setTabVisible(0, !basic);
+  SSTab.setTabVisible(1, basic || advanced);
+  SSTab.setTabVisible(2, LayoutState == 0 && UsageMode != 3);
+  // The clear-water frame and the page's own results belong to the basic layout.
+  FRM_FluidProps.setVisible(basic);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &LBL_SlurryHeaderPure, &LBL_SlurryHeaderSlurry, &LBL_SlurryDensity, &TXT_PureFluidDensity, &TXT_SlurryDensity,
+           &CMB_SlurryDensityUnits, &LBL_SlurryViscosity, &TXT_PureFluidViscosity, &TXT_SlurryViscosity,
+           &CMB_SlurryViscosityUnits, &CHK_SlurryViscosityOverride, &LBL_SlurryVP, &TXT_PureFluidVP, &TXT_SlurryVP,
+           &CMB_SlurryVPUnits, &BTN_CalcSlurryProps, &LBL_SlurryModel, &CMB_SlurryModel, &LBL_SlurryAlias,
+           &TXT_SlurryAlias, &BTN_SlurryResetAlias}) {
+    c->setVisible(basic);
+  }
+  BTN_CalcSlurryProps.setEnabled(basic);
+  // The advanced layout shows a pure-fluid and a slurry column on the Fluid Data page.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_PureHeaderAdv, &LBL_SlurryHeaderAdv,
+                                                          &TXT_SlurryDensityAdv, &TXT_SlurryViscosityAdv,
+                                                          &TXT_SlurryVaporPressureAdv, &CHK_ViscosityOverrideAdv}) {
+    c->setVisible(advanced);
+  }
+  BTN_EditFluids.setEnabled(!basic);
+  BTN_EditSolidDB.setVisible(basic || advanced);
+  if (basic) {
+    if (!OPT_SolidSource[0].value() && !OPT_SolidSource[1].value() && !OPT_SolidSource[2].value())
+      OPT_SolidSource[0].setValue(true);
+    SSTab.setTab(1);
+  } else {
+    SSTab.setTab(0);
+  }
 }

@@ -43,7 +43,15 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
     IsLoading = false;
     return;
   }
-  sp.SlurryType = 0;
+  const std::int16_t slurryMode = WORKMOD::GetSlurryModelMode();
+  if (slurryMode == 2 && sp.SlurryType == 2 && UsageMode != 3) {
+    ShowWaterSlurryData();
+    return;
+  }
+  if (slurryMode != 2) {
+    sp.SlurryType = 0;
+    if (!WORKMOD::EnableZavuzFeatures) ClearFluidSolids();
+  }
   bool reAdd = false;
   if (UsageMode != 3 && CommonStrings::IsTextUnspecified(sp.FluidDensityUnits)) {
     if (CommonStrings::IsTextUnspecified(fluid->FluidName)) {
@@ -276,6 +284,12 @@ void SystemPropertiesForm::ShowDataOnForm(bool arranged) {
   if (mode == 1 || mode == 2) {
     CHK_ConstantDensity.setValue(sp.AlwaysUseConstantDensity ? 1 : 0);
   }
+  if (LayoutState == 2) {
+    const float celsius = CommonStrings::IsTextSpecified(sp.FluidTemperatureUnits)
+                              ? Units::ConvertTemperature(sp.FluidTemperature, sp.FluidTemperatureUnits, "deg. C")
+                              : 0.0f;
+    ShowSolidsData(celsius);
+  }
   if (type == kUnspecified) {
     OPT_PropertyVariation[2].setEnabled(false);
     OPT_PropertyVariation[3].setEnabled(false);
@@ -289,8 +303,12 @@ bool SystemPropertiesForm::XferDataFromForm() {
   SysPropsData& sp = COMPDATA::SysProps;
   CFluid* fluid = CurrentFluidObj;
   if (fluid == nullptr) return false;
-  sp.SlurryType = 0;
-  sp.SlurryMethod = 2;
+  if (LayoutState == 1) {
+    XferWaterSlurryFromForm();
+    return true;
+  }
+  sp.SlurryType = LayoutState == 2 ? 3 : 0;
+  sp.SlurryMethod = LayoutState == 2 ? static_cast<std::int16_t>(SlurryCalcMethod()) : 2;
   std::int16_t type = static_cast<std::int16_t>(FluidSource());
   if (TVW_ProjectFluids.count() == 0 || type < 0) type = 0;
   fluid->FluidType = type;
@@ -346,9 +364,13 @@ bool SystemPropertiesForm::XferDataFromForm() {
       break;
   }
   sp.AlwaysUseConstantDensity = CHK_ConstantDensity.value() == 1;
-  TakeField(TXT_Density, CMB_DensityUnits, sp.FluidDensity, sp.FluidDensityUnits);
-  TakeField(TXT_Viscosity, CMB_ViscosityUnits, sp.FluidViscosity, sp.FluidViscosityUnits);
-  TakeField(TXT_VaporPressure, CMB_VaporPressureUnits, sp.FluidVaporPressure, sp.FluidVaporPressureUnits);
+  // The advanced slurry layout takes the slurry column.
+  const bool slurryColumn = LayoutState == 2 && type != kUnspecified;
+  TakeField(slurryColumn ? TXT_SlurryDensityAdv : TXT_Density, CMB_DensityUnits, sp.FluidDensity, sp.FluidDensityUnits);
+  TakeField(slurryColumn ? TXT_SlurryViscosityAdv : TXT_Viscosity, CMB_ViscosityUnits, sp.FluidViscosity,
+            sp.FluidViscosityUnits);
+  TakeField(slurryColumn ? TXT_SlurryVaporPressureAdv : TXT_VaporPressure, CMB_VaporPressureUnits,
+            sp.FluidVaporPressure, sp.FluidVaporPressureUnits);
   if (type == kUnspecified) {
     sp.FluidTemperature = 0.0f;
     sp.FluidTemperatureUnits = "None";

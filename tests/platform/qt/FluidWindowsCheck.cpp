@@ -3,6 +3,7 @@
 // with a fluid listed, and the graph of a fluid property.
 #include <memory>
 
+#include "common/WORKMOD_Common.h"
 #include "model/CGroup.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
@@ -49,6 +50,42 @@ std::unique_ptr<ui::Form> SystemProperties(ui::Backend& b, int source, int tab) 
     if (index >= 0) f->CMB_ViscModel.setListIndex(index);
   }
   f->SSTab.setTab(tab);
+  return f;
+}
+
+// The window with the slurry model on: the basic water slurry with typed sand (source 1) or a
+// database solid (source 2) calculated, or the advanced input on its fluid page.
+std::unique_ptr<ui::Form> Slurry(ui::Backend& b, bool advanced, int solidsSource) {
+  FluidDatabasesReady();
+  COMPDATA::SysProps = SysPropsData{};
+  const std::int16_t savedAccess = WORKMOD::SlurryModulesAccess;
+  WORKMOD::SlurryModulesAccess = 2;
+  auto f = std::make_unique<SystemPropertiesForm>(b);
+  f->load();
+  f->PrepareSystemData();
+  f->OPT_SlurryType[advanced ? 2 : 1].setValue(true);
+  f->TXT_SimpleTemperature.setText("70");
+  f->OPT_SlurryCalcMethod[2].setValue(true);
+  f->OPT_SolidSource[solidsSource].setValue(true);
+  if (solidsSource == 2 && f->CMB_SolidName.listCount() > 0) f->CMB_SolidName.setListIndex(0);
+  f->TXT_SolidAmount.setText("10");
+  if (solidsSource == 1) {
+    f->CMB_SolidDensityUnits.setListIndex(f->CMB_SolidDensityUnits.findItem("kg/m3"));
+    f->TXT_SolidDensity.setText("2650");
+    f->CMB_SolidD50Units.setListIndex(f->CMB_SolidD50Units.findItem("mm"));
+    f->CMB_SolidD85Units.setListIndex(f->CMB_SolidD85Units.findItem("mm"));
+    f->TXT_SolidD50.setText("0.2");
+    f->TXT_SolidD85.setText("0.4");
+  }
+  if (advanced) {
+    f->OPT_Database[SystemPropertiesForm::kLibrary].setValue(true);
+    f->BTN_Add.Click();
+    f->TXT_Temperature.setText("70");
+    f->BTN_Calculate.Click();
+  } else {
+    f->BTN_CalcSlurryProps.Click();
+  }
+  WORKMOD::SlurryModulesAccess = savedAccess;
   return f;
 }
 
@@ -120,6 +157,9 @@ const WindowRegistration kFluidWindows{{
     {"SystemPropertiesForm-Steam", [](ui::Backend& b) { return SystemProperties(b, 4, 0); }},
     {"SystemPropertiesForm-ViscosityModel", [](ui::Backend& b) { return SystemProperties(b, 1, 2); }},
     {"SystemPropertiesForm-SystemData", [](ui::Backend& b) { return SystemProperties(b, 1, 3); }},
+    {"SystemPropertiesForm-WaterSlurry", [](ui::Backend& b) { return Slurry(b, false, 1); }},
+    {"SystemPropertiesForm-SlurryDatabaseSolid", [](ui::Backend& b) { return Slurry(b, false, 2); }},
+    {"SystemPropertiesForm-AdvancedSlurry", [](ui::Backend& b) { return Slurry(b, true, 1); }},
     {"FluidEditListForm", FluidDatabase},
     {"QuickGraphForm-FluidProperty", PropertyGraph},
     {"CreateMixtureForm", MixtureBuilder},
