@@ -29,6 +29,7 @@
 #include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/WorkspaceFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -42,41 +43,16 @@ namespace {
 
 constexpr int kEditLeft = ui::LeftButton;
 
-class WorkspaceEditTest : public ProjectFixture {
+class WorkspaceEditTest : public WorkspaceFixture {
  public:
   void SetUp() override {
-    ProjectFixture::SetUp();
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-    ws = main->WorkspaceWindow();
-    ASSERT_NE(ws, nullptr);
-    ws->setWindowState(ui::WindowState::Normal);
-    main->Dispatch(1801);
-    COMPDATA::WorkspacePrefs.SnapToGrid = true;
-    COMPDATA::WorkspacePrefs.GridSize = 2;
-    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
-    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
-    main.reset();
-    WORKMOD::ClearModel();
-    ProjectFixture::TearDown();
+    WorkspaceFixture::TearDown();
   }
 
-  void Drop(std::int16_t type, float x, float y) {
-    h.user().mouseDown(ws->IMG_Toolbox[type], kEditLeft, 0, 0, 0);
-    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
-  }
-  void DrawPipe(float x1, float y1, float x2, float y2) {
-    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kEditLeft, 0, 0);
-    h.user().mouseDown(ws->PIC_Workspace, kEditLeft, x1, y1, 0);
-    h.user().mouseMove(ws->PIC_Workspace, kEditLeft, (x1 + x2) / 2, (y1 + y2) / 2, 0);
-    h.user().mouseMove(ws->PIC_Workspace, kEditLeft, x2, y2, 0);
-    h.user().mouseUp(ws->PIC_Workspace, kEditLeft, x2, y2, 0);
-    h.advance(std::chrono::seconds(1));
-  }
   // A drag on the picture from one point to another (shift 2: CTRL alone).
   void Drag(float x1, float y1, float x2, float y2, int shift = 0) {
     h.user().mouseDown(ws->PIC_Workspace, kEditLeft, x1, y1, shift);
@@ -143,10 +119,6 @@ class WorkspaceEditTest : public ProjectFixture {
     flush();
     return text;
   }
-
-  Harness h;
-  std::unique_ptr<MDI_Form> main;
-  WorkspaceForm* ws = nullptr;
 };
 
 // Lines of the first text that the second lacks, for a readable failure.

@@ -32,6 +32,7 @@
 #include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/JctIconPictures.h"
@@ -46,47 +47,17 @@ namespace {
 
 constexpr int kLeft = ui::LeftButton;
 
-class WorkspaceWindowTest : public ProjectFixture {
+class WorkspaceWindowTest : public WorkspaceFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-    ws = main->WorkspaceWindow();
-    ASSERT_NE(ws, nullptr);
-    ws->setWindowState(ui::WindowState::Normal);
-    main->Dispatch(1801);
-    // Snapping on the medium grid (480 twips) and pipe ends centred on their junctions.
-    COMPDATA::WorkspacePrefs.SnapToGrid = true;
-    COMPDATA::WorkspacePrefs.GridSize = 2;
-    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
-    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
     for (std::int16_t type = 0; type <= 27; ++type) WORKMOD::SetSpecWindowOpener(type, nullptr);
-    main.reset();
-    WORKMOD::ClearModel();
-    ProjectFixture::TearDown();
+    WorkspaceFixture::TearDown();
   }
 
-  // A junction tool dragged from the toolbox onto the picture (shift 1: SHIFT alone).
-  void Drop(std::int16_t type, float x, float y, int shift = 0) {
-    h.user().mouseDown(ws->IMG_Toolbox[type], kLeft, 0, 0, shift);
-    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
-  }
-  // The pipe tool pressed, then a press, a drag and a release on the picture.
-  void DrawPipe(float x1, float y1, float x2, float y2, int shift = 0) {
-    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kLeft, 0, 0);
-    ASSERT_EQ(ws->WorkspaceMode, 1);
-    h.user().mouseDown(ws->PIC_Workspace, kLeft, x1, y1, shift);
-    h.user().mouseMove(ws->PIC_Workspace, kLeft, (x1 + x2) / 2, (y1 + y2) / 2, shift);
-    h.user().mouseMove(ws->PIC_Workspace, kLeft, x2, y2, shift);
-    h.user().mouseUp(ws->PIC_Workspace, kLeft, x2, y2, shift);
-    // Presses in quick succession count as a double click: the next gesture comes later.
-    h.advance(std::chrono::seconds(1));
-  }
   void Click(float x, float y, int shift = 0) {
     h.user().mouseDown(ws->PIC_Workspace, kLeft, x, y, shift);
     h.user().mouseUp(ws->PIC_Workspace, kLeft, x, y, shift);
@@ -118,10 +89,6 @@ class WorkspaceWindowTest : public ProjectFixture {
     DrawPipe(2900, 950, 4850, 1000);
     DrawPipe(4800, 960, 7150, 980);
   }
-
-  Harness h;
-  std::unique_ptr<MDI_Form> main;
-  WorkspaceForm* ws = nullptr;
 };
 
 TEST_F(WorkspaceWindowTest, GesturesBuildANetworkThatSurvivesSaveAndReopen) {

@@ -29,6 +29,7 @@
 #include "platform/ui/InputRouter.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/WorkspaceFixture.h"
 #include "common/windows/InfoForm.h"
 #include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/DuctSizeForm.h"
@@ -46,22 +47,11 @@ using ui::test::User;
 
 namespace {
 
-class PipeWindowTest : public ProjectFixture {
+class PipeWindowTest : public WorkspaceFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-    ws = main->WorkspaceWindow();
-    ASSERT_NE(ws, nullptr);
-    ws->setWindowState(ui::WindowState::Normal);
-    main->Dispatch(1801);
-    COMPDATA::WorkspacePrefs.SnapToGrid = true;
-    COMPDATA::WorkspacePrefs.GridSize = 2;
-    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
-    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
     // Two reservoirs joined by pipe 1.
     Drop(2, 960, 960);
     Drop(2, 4800, 960);
@@ -73,13 +63,7 @@ class PipeWindowTest : public ProjectFixture {
     ASSERT_EQ(GLOBAL::NumPipes, 1);
   }
   void TearDown() override {
-    main.reset();
-    WORKMOD::ClearModel();
-    ProjectFixture::TearDown();
-  }
-  void Drop(std::int16_t type, float x, float y) {
-    h.user().mouseDown(ws->IMG_Toolbox[type], ui::LeftButton, 0, 0);
-    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
+    WorkspaceFixture::TearDown();
   }
   // Double-clicks pipe 1 on the Workspace and lets the handler work the window.
   void OpenPipe(std::function<void(PipeForm&, User&)> handler) {
@@ -100,9 +84,6 @@ class PipeWindowTest : public ProjectFixture {
   }
   static CPipe& Pipe1() { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))]; }
 
-  Harness h;
-  std::unique_ptr<MDI_Form> main;
-  WorkspaceForm* ws = nullptr;
 };
 
 TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {

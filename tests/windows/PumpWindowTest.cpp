@@ -34,6 +34,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "workspace/WORKMOD.h"
@@ -45,7 +46,6 @@ using ui::test::User;
 
 namespace {
 
-constexpr int kPumpLeft = ui::LeftButton;
 constexpr double kPumpPi = 3.14159265358979;
 constexpr double kPumpGc = 32.17404;
 constexpr double kPumpRho = 62.4;
@@ -56,43 +56,18 @@ std::string PumpNum(double v) {
   return buf;
 }
 
-class PumpWindowTest : public ProjectFixture {
+class PumpWindowTest : public WorkspaceFixture {
  protected:
   void SetUp() override {
-    ProjectFixture::SetUp();
-    StartForm::RouteMessagesTo(h);
-    test_support::WriteSettingsWithoutStartupTip();
-    main = StartForm::Run(h, "");
-    ASSERT_TRUE(main);
-    ws = main->WorkspaceWindow();
-    ASSERT_NE(ws, nullptr);
-    ws->setWindowState(ui::WindowState::Normal);
-    main->Dispatch(1801);
-    COMPDATA::WorkspacePrefs.SnapToGrid = true;
-    COMPDATA::WorkspacePrefs.GridSize = 2;
-    COMPDATA::WorkspacePrefs.AutoAdjust = -1;
-    COMPDATA::WorkspacePrefs.OrthogonalGridOnly = 0;
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
     COMPDATA::SolutionControl = SolutionControlData{};
   }
   void TearDown() override {
-    main.reset();
-    WORKMOD::ClearModel();
     COMPDATA::SolutionControl = SolutionControlData{};
-    ProjectFixture::TearDown();
+    WorkspaceFixture::TearDown();
   }
 
-  void Drop(std::int16_t type, float x, float y) {
-    h.user().mouseDown(ws->IMG_Toolbox[type], kPumpLeft, 0, 0, 0);
-    h.user().drag(ws->IMG_Toolbox[type], ws->PIC_Workspace, x, y);
-  }
-  void DrawPipe(float x1, float y1, float x2, float y2) {
-    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], kPumpLeft, 0, 0);
-    h.user().mouseDown(ws->PIC_Workspace, kPumpLeft, x1, y1, 0);
-    h.user().mouseMove(ws->PIC_Workspace, kPumpLeft, (x1 + x2) / 2, (y1 + y2) / 2, 0);
-    h.user().mouseMove(ws->PIC_Workspace, kPumpLeft, x2, y2, 0);
-    h.user().mouseUp(ws->PIC_Workspace, kPumpLeft, x2, y2, 0);
-    h.advance(std::chrono::seconds(1));
-  }
   static CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
   static CPipe& Pipe(std::int16_t number) { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]; }
 
@@ -179,10 +154,6 @@ class PumpWindowTest : public ProjectFixture {
     const double area = kPumpPi * 0.25 * 0.25;
     return 0.02 * (1000.0 / 0.5) / (2.0 * kPumpGc * kPumpRho * area * area) / 144.0;
   }
-
-  Harness h;
-  std::unique_ptr<MDI_Form> main;
-  WorkspaceForm* ws = nullptr;
 };
 
 // A pump defined by a fitted curve, run at a speed and with an impeller ratio: the flow is where
