@@ -1,9 +1,11 @@
 #include "convert/ConvertVozidi3.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "convert/CPipe.h"
 #include "convert/CommonNumbers.h"
+#include "convert/ConvJunctions.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/READMOD.h"
@@ -355,6 +357,152 @@ void CollectPipeFluidNames(std::int32_t count, std::int16_t& fluidCount, std::in
     names.push_back(pipe->FluidName);
     ++fluidCount;
   }
+}
+
+// ---- junctions ----
+
+void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
+  namespace V4 = ConvertVozidi4;
+  if (n < 0 || static_cast<std::size_t>(n) >= V4::ConvJunctions.size()) return;
+  V4::JunctionRecord& j = V4::ConvJunctions[static_cast<std::size_t>(n)];
+  if (j.PipeNumber.size() < 11) j.PipeNumber.resize(11, 0);
+  OldRecordFields f(line);
+  auto single = [&]() { return ToSingleValue(f.Number()); };
+  f.Integer(j.Number);
+  f.Text(j.Name);
+  f.Integer(j.JctType);
+  f.Integer(j.Defined);
+  f.Skip();
+  std::int16_t pipes = j.NumberOfPipes;
+  f.Integer(pipes);
+  j.NumberOfPipes = pipes;
+  f.Integer(j.Locked);
+  j.Elevation = single();
+  f.Text(j.ElevationUnits);
+  j.InitialPressure = f.Number();
+  f.Text(j.InitialPressureUnits);
+  f.Integer(j.InitialPressureType);
+  j.InitialTemperature = f.Number();
+  f.Text(j.InitialTemperatureUnits);
+  f.Integer(j.IconRotation);
+  f.Text(j.CustomName);
+  f.Text(j.RawDataFileName);
+  f.Integer(j.SpecialCondition);
+  f.Integer(j.ModelStatus);
+  f.Text(j.JctClosedBy);
+  f.Integer(j.WorkspaceID);
+  // Label positions were kept in another scale and direction; -9999 and below mean not placed.
+  auto label = [](float v) { return v > -9999.0f ? v * -15.0f : v; };
+  j.VRLabelX = label(single());
+  j.VRLabelY = label(single());
+  f.Integer(j.ShowNameNum);
+  f.Integer(j.ShowOnWorkspace);
+  f.Integer(j.ShowInModelData);
+  f.Integer(j.ShowInOutput);
+  f.Integer(j.ShowOnVR);
+
+  // Pipe groups: each group is placed so that the pipes end in ascending order of the absolute
+  // value of their numbers; every per-pipe list moves with its pipe. Groups beyond the ten
+  // places are read past.
+  auto groups = [&](std::int16_t count, V4::PipeIntegers& connection, auto readGroup, auto moveGroup) {
+    if (count < 1) {
+      f.Skip();
+      return;
+    }
+    std::int16_t placed = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+      std::int16_t v = 0;
+      f.Integer(v);
+      if (placed >= 10) {
+        readGroup(0);
+        continue;
+      }
+      int k = placed + 1;
+      while (k > 1 && std::abs(j.PipeNumber[static_cast<std::size_t>(k - 1)]) > std::abs(static_cast<int>(v))) {
+        j.PipeNumber[static_cast<std::size_t>(k)] = j.PipeNumber[static_cast<std::size_t>(k - 1)];
+        connection[static_cast<std::size_t>(k)] = connection[static_cast<std::size_t>(k - 1)];
+        moveGroup(k - 1, k);
+        --k;
+      }
+      j.PipeNumber[static_cast<std::size_t>(k)] = v;
+      connection[static_cast<std::size_t>(k)] = v;
+      readGroup(k);
+      ++placed;
+    }
+    j.NumberOfPipes = placed;
+  };
+  switch (j.JctType) {
+    case 1: {
+      V4::BranchRecord& b = V4::BranchRecords[1];
+      f.Integer(b.Number);
+      b.BoundaryFlow = single();
+      f.Text(b.BoundaryFlowUnits);
+      f.Integer(b.BoundaryFlowType);
+      b.BoundaryTemperature = single();
+      f.Text(b.BoundaryTemperatureUnits);
+      groups(
+          pipes, b.ConnectionPipeNumber,
+          [&](int k) {
+            const float kIn = single(), kOut = single();
+            if (k == 0) return;
+            b.K_In[static_cast<std::size_t>(k)] = kIn;
+            b.K_Out[static_cast<std::size_t>(k)] = kOut;
+          },
+          [&](int from, int to) {
+            b.K_In[static_cast<std::size_t>(to)] = b.K_In[static_cast<std::size_t>(from)];
+            b.K_Out[static_cast<std::size_t>(to)] = b.K_Out[static_cast<std::size_t>(from)];
+          });
+      break;
+    }
+    case 2: {
+      V4::ReservoirRecord& r = V4::ReservoirRecords[1];
+      f.Integer(r.Number);
+      r.LiquidElevation = single();
+      f.Text(r.DepthUnits);
+      r.SurfacePressure = single();
+      f.Text(r.SurfacePressureUnits);
+      r.Density = single();
+      f.Text(r.DensityUnits);
+      r.Temperature = single();
+      f.Text(r.TemperatureUnits);
+      f.Integer(r.BalanceEnergy);
+      groups(
+          pipes, r.ConnectionPipeNumber,
+          [&](int k) {
+            std::int16_t lossType = k == 0 ? std::int16_t{0} : r.LossType[static_cast<std::size_t>(k)];
+            f.Integer(lossType);
+            const float kIn = single(), kOut = single(), rd = single();
+            if (k == 0) return;
+            r.LossType[static_cast<std::size_t>(k)] = lossType;
+            r.K_In[static_cast<std::size_t>(k)] = kIn;
+            r.K_Out[static_cast<std::size_t>(k)] = kOut;
+            r.R_D[static_cast<std::size_t>(k)] = rd;
+            r.PipeDepth[static_cast<std::size_t>(k)] = r.LiquidElevation;
+          },
+          [&](int from, int to) {
+            const auto a = static_cast<std::size_t>(from), b = static_cast<std::size_t>(to);
+            r.LossType[b] = r.LossType[a];
+            r.K_In[b] = r.K_In[a];
+            r.K_Out[b] = r.K_Out[a];
+            r.R_D[b] = r.R_D[a];
+            r.PipeDepth[b] = r.PipeDepth[a];
+          });
+      break;
+    }
+    case 11: {
+      V4::DeadEndRecord& d = V4::DeadEndRecords[1];
+      f.Integer(d.Number);
+      f.Integer(d.ConnectionPipeNumber[1]);
+      j.PipeNumber[1] = d.ConnectionPipeNumber[1];
+      break;
+    }
+    default:
+      if (j.JctType >= 1 && j.JctType <= 20) return;  // the caller refuses types the store does not hold
+      f.Skip();  // no block: the notes start after the first field
+      break;
+  }
+  // The notes take the rest of the line, separators included.
+  if (!f.Rest().empty()) j.Notes = CS::Trim(f.Rest());
 }
 
 }  // namespace cvt::ConvertVozidi3

@@ -72,4 +72,7 @@ namespace cvt::ConvertVozidi3 {
 // and then raised as a RunError, so the run reports the file as failed and keeps the source.
 void ConvertVozidi3ModelFile();
 
+// Reads a junction data line into store junction n, which CreateDefaultJunction prepared.
+void ParseVozidi3JunctionData(std::int16_t n, const std::string& line);
+
 }  // namespace cvt::ConvertVozidi3

@@ -7,6 +7,7 @@
 
 #include "convert/CPipe.h"
 #include "convert/CommonNumbers.h"
+#include "convert/ConvJunctions.h"
 #include "convert/Convert.h"
 #include "convert/ConvertSettings.h"
 #include "convert/ConvertState.h"
@@ -264,8 +265,37 @@ void Conversion::Junctions() {
   Line(field);
   const std::int16_t n = field.size() > 18 ? ToInteger(CN::LeadingValue(field.substr(18))) : std::int16_t{0};
   Convert::Junctions.assign(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, {});
-  if (n > 0)
-    throw RunError(kErrInvalidCall, "the junction records of Vozidi 3.0 model files are not converted by this converter");
+  if (n > 0 && TargetFormat != 3)
+    throw RunError(kErrInvalidCall, "the junction records of the Vozidi 5.0 layout are not written by this converter");
+  namespace V4 = ConvertVozidi4;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    stepText_ = "Reading Junction Data --" + CN::IntText(i);
+    if (i % 10 == 0) Progress("Junction #" + CN::IntText(i));
+    std::int16_t number = 0, type = 0;
+    float x = 0, y = 0;
+    ReadJunctionHeadLine(ReadLine(), number, x, y, type);
+    type = MapVozidi3JunctionType(type);
+    V4::CreateDefaultJunction(1, type, number, x, y);
+    ParseVozidi3JunctionData(1, ReadLine());
+    V4::JunctionRecord& j = V4::ConvJunctions[1];
+    if (!V4::IsStoredJunctionType(j.JctType))
+      throw RunError(kErrInvalidCall, "junction " + CN::IntText(j.Number) + " is of a type (" + CN::IntText(j.JctType) +
+                                          ") whose records this converter does not convert yet");
+    if (j.JctType == 15) j.SpecialCondition = 0;
+    Convert::JunctionEntry& e = Convert::Junctions[static_cast<std::size_t>(i)];
+    e.number = j.Number;
+    e.elevation = j.Elevation;
+    e.elevationUnits = j.ElevationUnits;
+    if (j.JctType == 2) {
+      // Pipes at a reservoir take its elevation lowered by the liquid elevation.
+      const V4::ReservoirRecord& r = V4::ReservoirRecords[1];
+      if (r.DepthUnits == j.ElevationUnits)
+        e.elevation -= r.LiquidElevation;
+      else if (r.DepthUnits != "None")
+        e.elevation -= r.LiquidElevation * Units::LengthToFeetFactor(r.DepthUnits) * Units::FeetToLengthFactor(j.ElevationUnits);
+    }
+    Line(V4::BuildVozidi4JunctionData(1, false));
+  }
 }
 
 void Conversion::PipeLosses() {
