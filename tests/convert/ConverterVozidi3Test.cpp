@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "convert/CPipe.h"
+#include "convert/ConvJunctions.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/ConvertVozidi3.h"
@@ -294,6 +295,86 @@ TEST(ConverterVozidi3Shared, FluidDescriptionBecomesAFluidRecord) {
     SCOPED_TRACE(c.equation);
     EXPECT_EQ(v3::ConvertVozidi3FluidRecord(c.type, description(c.name, c.equation), c.fallback), c.record);
   }
+}
+
+// The 28 common fields of a junction data line of the given type and pipe count.
+std::string JunctionCommon(int type, int pipes, const std::string& vrLabelX = "-9999") {
+  return "4,Node," + std::to_string(type) + ",-1,0," + std::to_string(pipes) +
+         ",0,12.5,feet,20,psia,1,70,deg. F,0,None,None,0,0,,1," + vrLabelX + ",-10000,1,5,-1,-1,-1";
+}
+
+TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
+  namespace V4 = cvt::ConvertVozidi4;
+  struct Case {
+    const char* what;
+    std::string line;
+    std::int16_t type, pipes;
+    std::vector<std::int16_t> conn;
+    std::vector<float> kIn;
+    const char* notes;
+    float vrLabelX;
+  };
+  const std::string branch = JunctionCommon(1, 3) + ",4,5,gal/min,1,60,deg. F,";
+  const Case cases[] = {
+      {"pipes in order of size", branch + "7,0.7,1.7,-3,0.3,1.3,5,0.5,1.5,A note, with a comma", 1, 3, {-3, 5, 7},
+       {0.3f, 0.5f, 0.7f}, "A note, with a comma", -9999.0f},
+      {"equal sizes keep file order", JunctionCommon(1, 2, "12.5") + ",4,5,gal/min,1,60,deg. F,5,0.5,1,-5,0.6,1,", 1, 2,
+       {5, -5}, {0.5f, 0.6f}, "", -187.5f},
+      {"no pipes: one field passed over", JunctionCommon(1, 0) + ",4,5,gal/min,1,60,deg. F,skipped,Notes here", 1, 0,
+       {0, 0}, {}, "Notes here", -9999.0f},
+      {"reservoir", JunctionCommon(2, 1) + ",4,10,feet,1,atm,62.4,lbm/ft3,60,deg. F,0,3,1,0.25,1,0.1,", 2, 1, {3}, {0.25f},
+       "", -9999.0f},
+      {"dead end", JunctionCommon(11, 1) + ",4,9,End note", 11, 1, {9}, {}, "End note", -9999.0f},
+      {"a type the store does not know", JunctionCommon(30, 0) + ",passed,rest, of line", 30, 0, {}, {}, "rest, of line",
+       -9999.0f},
+      {"cut short after the name", "4,Node", 0, 0, {}, {}, "Node", 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V4::CreateDefaultJunction(1, c.type == 0 ? 1 : c.type, 4, 10, 20);
+    cvt::ConvertVozidi3::ParseVozidi3JunctionData(1, c.line);
+    const V4::JunctionRecord& j = V4::ConvJunctions[1];
+    EXPECT_EQ(j.JctType, c.type);
+    EXPECT_EQ(j.Notes, c.notes);
+    EXPECT_FLOAT_EQ(j.VRLabelX, c.vrLabelX);
+    if (c.type == 0) {
+      EXPECT_EQ(j.Name, "Branch");  // the name had no separator after it
+      continue;
+    }
+    EXPECT_EQ(j.Name, "Node");
+    EXPECT_FLOAT_EQ(j.Elevation, 12.5f);
+    EXPECT_DOUBLE_EQ(j.InitialPressure, 20.0);
+    EXPECT_EQ(j.NumberOfPipes, c.pipes);
+    for (std::size_t k = 0; k < c.conn.size(); ++k) EXPECT_EQ(j.PipeNumber[k + 1], c.conn[k]) << k;
+    for (std::size_t k = 0; k < c.kIn.size(); ++k) {
+      const float kIn = c.type == 1 ? V4::BranchRecords[1].K_In[k + 1] : V4::ReservoirRecords[1].K_In[k + 1];
+      EXPECT_FLOAT_EQ(kIn, c.kIn[k]) << k;
+    }
+  }
+  const V4::ReservoirRecord& r = V4::ReservoirRecords[1];
+  EXPECT_FLOAT_EQ(r.PipeDepth[1], 10.0f);  // the depth of every pipe is the liquid elevation
+  EXPECT_EQ(r.SurfacePressureUnits, "atm");
+  EXPECT_FLOAT_EQ(r.R_D[1], 0.1f);
+}
+
+TEST(ConverterVozidi3Junctions, DefaultsFollowTheType) {
+  namespace V4 = cvt::ConvertVozidi4;
+  V4::CreateDefaultJunction(3, 2, 12, 100, 200);
+  ASSERT_EQ(V4::ConvJunctions.size(), 4u);
+  EXPECT_EQ(V4::ConvJunctions[2].Name, "");
+  const V4::JunctionRecord& j = V4::ConvJunctions[3];
+  EXPECT_EQ(j.Name, "Reservoir");
+  EXPECT_EQ(j.IconIndex, 5);
+  EXPECT_EQ(j.SpecialCondition, -1);
+  EXPECT_EQ(j.TypeRecordIndex, 1);
+  EXPECT_FLOAT_EQ(j.LabelX, -999999.0f);
+  EXPECT_EQ(V4::ReservoirRecords[1].Number, 12);
+  EXPECT_FLOAT_EQ(V4::ReservoirRecords[1].SurfacePressure, 1.0f);
+  V4::CreateDefaultJunction(1, 21, 5, 0, 0);
+  EXPECT_EQ(V4::ConvJunctions[1].Name, "");
+  EXPECT_EQ(V4::ConvJunctions[1].TypeRecordIndex, 0);
+  EXPECT_EQ(V4::ConvJunctions[1].SpecialCondition, 0);
+  EXPECT_EQ(V4::GetJunctionTypeName(7), "Tee/Wye");
 }
 
 }  // namespace
