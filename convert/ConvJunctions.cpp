@@ -11,6 +11,8 @@ namespace CN = CommonNumbers;
 std::vector<JunctionRecord> ConvJunctions(1);
 std::vector<BranchRecord> BranchRecords(2);
 std::vector<ReservoirRecord> ReservoirRecords(2);
+std::vector<AssignedFlowRecord> AssignedFlowRecords(2);
+std::vector<AssignedPressureRecord> AssignedPressureRecords(2);
 std::vector<DeadEndRecord> DeadEndRecords(2);
 
 namespace {
@@ -32,7 +34,7 @@ const std::string kAllCostDatabases = "All Cost Databases";
 
 }  // namespace
 
-bool IsStoredJunctionType(std::int16_t type) { return type == 1 || type == 2 || type == 11; }
+bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 4) || type == 11; }
 
 std::string GetJunctionTypeName(std::int16_t type) { return type >= 1 && type <= 20 ? kTypes[type].name : ""; }
 
@@ -93,6 +95,35 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       r.SurfacePressureUnits = r.DensityUnits = r.TemperatureUnits = "None";
       r.BalanceEnergy = r.BalanceConcentration = r.UsePipeElevation = r.OptimizeFlag = 0;
       r.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 3: {
+      AssignedFlowRecord& a = AssignedFlowRecords[1];
+      a.Number = number;
+      a.FlowType = 0;
+      a.Flow = 0;
+      a.FlowUnits = "None";
+      a.Position = 0;
+      a.TemperatureUnits = "None";
+      a.LossValue = 0;
+      a.FluidName = "None";
+      a.OptimizeFlag = 0;
+      a.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 4: {
+      AssignedPressureRecord& a = AssignedPressureRecords[1];
+      a.Number = number;
+      a.Stagnation = 0;
+      a.PressureUnits = a.TemperatureUnits = "None";
+      a.BalanceEnergy = a.BalanceConcentration = 0;
+      a.RestrictedArea = 0;
+      a.RestrictedAreaUnits = a.FluidName = "None";
+      a.BaseAreaType = 0;
+      a.BaseAreaValue = 0;
+      a.BaseAreaUnits = "None";
+      a.OptimizeFlag = 0;
+      a.JctCostDBDesc = kAllCostDatabases;
       break;
     }
     case 11: {
@@ -167,6 +198,20 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
       s(r.LiquidElevation), x(r.DepthUnits), s(r.SurfacePressure), x(r.SurfacePressureUnits);
       s(r.Density), x(r.DensityUnits), s(r.Temperature), x(r.TemperatureUnits);
       i(r.BalanceEnergy), i(r.BalanceConcentration);
+      break;
+    }
+    case 3: {
+      const AssignedFlowRecord& a = AssignedFlowRecords[1];
+      i(a.FlowType), s(a.Flow), x(a.FlowUnits), i(a.Position), s(a.Temperature), x(a.TemperatureUnits), s(a.LossValue);
+      break;
+    }
+    case 4: {
+      const AssignedPressureRecord& a = AssignedPressureRecords[1];
+      if (!typePartOnly)
+        for (int k = 1; k <= pipes; ++k) s(a.K_In[k]), s(a.K_Out[k]), s(a.ElevationDelta[k]);
+      i(a.Stagnation), s(a.Pressure), x(a.PressureUnits), s(a.Temperature), x(a.TemperatureUnits);
+      i(a.BalanceEnergy), i(a.BalanceConcentration), s(a.RestrictedArea), x(a.RestrictedAreaUnits), x(a.FluidName);
+      i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
       break;
     }
     default: break;  // a dead end has no type part

@@ -80,6 +80,40 @@ struct ReservoirRecord {
   PipeIntegers ConnectionPipeNumber{};
 };
 
+struct AssignedFlowRecord {
+  std::int16_t Number = 0, FlowType = 0;
+  float Flow = 0;
+  std::string FlowUnits;
+  std::int16_t Position = 0;
+  float Temperature = 0;
+  std::string TemperatureUnits;
+  float LossValue = 0;
+  std::string FluidName;
+  std::int16_t OptimizeFlag = 0;
+  std::string JctCostDBDesc;
+  std::array<std::int16_t, 3> ConnectionPipeNumber{};
+};
+
+struct AssignedPressureRecord {
+  std::int16_t Number = 0;
+  PipeSingles K_In{}, K_Out{}, ElevationDelta{};
+  float AltValue = 0;
+  std::int16_t Stagnation = 0;
+  float Pressure = 0;
+  std::string PressureUnits;
+  float Temperature = 0;
+  std::string TemperatureUnits;
+  std::int16_t BalanceEnergy = 0, BalanceConcentration = 0;
+  float RestrictedArea = 0;
+  std::string RestrictedAreaUnits, FluidName;
+  std::int16_t BaseAreaType = 0;
+  float BaseAreaValue = 0;
+  std::string BaseAreaUnits, ElevationDeltaUnits;
+  std::int16_t OptimizeFlag = 0;
+  std::string JctCostDBDesc;
+  PipeIntegers ConnectionPipeNumber{};
+};
+
 struct DeadEndRecord {
   std::int16_t Number = 0, OptimizeFlag = 0;
   std::string JctCostDBDesc;
@@ -90,9 +124,12 @@ struct DeadEndRecord {
 extern std::vector<JunctionRecord> ConvJunctions;
 extern std::vector<BranchRecord> BranchRecords;
 extern std::vector<ReservoirRecord> ReservoirRecords;
+extern std::vector<AssignedFlowRecord> AssignedFlowRecords;
+extern std::vector<AssignedPressureRecord> AssignedPressureRecords;
 extern std::vector<DeadEndRecord> DeadEndRecords;
 
-// True for the junction types whose records the store holds (branch, reservoir, dead end).
+// True for the junction types whose records the store holds (branch, reservoir, assigned flow,
+// assigned pressure, dead end).
 bool IsStoredJunctionType(std::int16_t type);
 // The type name of a code 1..20, empty text for any other.
 std::string GetJunctionTypeName(std::int16_t type);

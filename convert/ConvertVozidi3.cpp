@@ -489,6 +489,44 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
           });
       break;
     }
+    case 3: {
+      V4::AssignedFlowRecord& a = V4::AssignedFlowRecords[1];
+      f.Integer(a.Number);
+      f.Integer(a.FlowType);
+      a.Flow = single();
+      f.Text(a.FlowUnits);
+      f.Integer(a.Position);
+      a.Temperature = single();
+      f.Text(a.TemperatureUnits);
+      a.LossValue = single();
+      f.Integer(a.ConnectionPipeNumber[1]);
+      f.Integer(a.ConnectionPipeNumber[2]);
+      j.PipeNumber[1] = a.ConnectionPipeNumber[1];
+      j.PipeNumber[2] = a.ConnectionPipeNumber[2];
+      break;
+    }
+    case 4: {
+      V4::AssignedPressureRecord& a = V4::AssignedPressureRecords[1];
+      f.Integer(a.Number);
+      a.Pressure = single();
+      f.Text(a.PressureUnits);
+      a.Temperature = single();
+      f.Text(a.TemperatureUnits);
+      f.Integer(a.BalanceEnergy);
+      groups(
+          pipes, a.ConnectionPipeNumber,
+          [&](int k) {
+            const float kIn = single(), kOut = single();
+            if (k == 0) return;
+            a.K_In[static_cast<std::size_t>(k)] = kIn;
+            a.K_Out[static_cast<std::size_t>(k)] = kOut;
+          },
+          [&](int from, int to) {
+            a.K_In[static_cast<std::size_t>(to)] = a.K_In[static_cast<std::size_t>(from)];
+            a.K_Out[static_cast<std::size_t>(to)] = a.K_Out[static_cast<std::size_t>(from)];
+          });
+      break;
+    }
     case 11: {
       V4::DeadEndRecord& d = V4::DeadEndRecords[1];
       f.Integer(d.Number);

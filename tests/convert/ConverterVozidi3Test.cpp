@@ -325,6 +325,9 @@ TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
       {"reservoir", JunctionCommon(2, 1) + ",4,10,feet,1,atm,62.4,lbm/ft3,60,deg. F,0,3,1,0.25,1,0.1,", 2, 1, {3}, {0.25f},
        "", -9999.0f},
       {"dead end", JunctionCommon(11, 1) + ",4,9,End note", 11, 1, {9}, {}, "End note", -9999.0f},
+      {"assigned flow", JunctionCommon(3, 2) + ",4,1,25,gal/min,1,80,deg. F,0.5,6,8,", 3, 2, {6, 8}, {}, "", -9999.0f},
+      {"assigned pressure", JunctionCommon(4, 2) + ",4,30,psig,80,deg. F,0,9,0.9,1.9,2,0.2,1.2,", 4, 2, {2, 9},
+       {0.2f, 0.9f}, "", -9999.0f},
       {"a type the store does not know", JunctionCommon(30, 0) + ",passed,rest, of line", 30, 0, {}, {}, "rest, of line",
        -9999.0f},
       {"cut short after the name", "4,Node", 0, 0, {}, {}, "Node", 0.0f},
@@ -343,11 +346,24 @@ TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
     }
     EXPECT_EQ(j.Name, "Node");
     EXPECT_FLOAT_EQ(j.Elevation, 12.5f);
+    if (c.type == 3 || c.type == 4) {
+      // The record line of the Vozidi 4.0 layout ends with the type's own fields.
+      cvt::TargetFormat = 3;
+      const std::string line = V4::BuildVozidi4JunctionData(1, false);
+      const std::string tail = c.type == 3 ? ",1,25,gal/min,1,80,deg. F,0.5"
+                                           : ",0.2,1.2,0,0.9,1.9,0,0,30,psig,80,deg. F,0,0,0,None,None,0,0,None";
+      EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+      EXPECT_EQ(line.rfind(std::to_string(c.type) + ",4,Node,2,", 0), 0u) << line;
+      EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true).rfind(c.type == 3 ? ",1,25," : ",0,30,", 0), 0u);
+      cvt::TargetFormat = 0;
+    }
     EXPECT_DOUBLE_EQ(j.InitialPressure, 20.0);
     EXPECT_EQ(j.NumberOfPipes, c.pipes);
     for (std::size_t k = 0; k < c.conn.size(); ++k) EXPECT_EQ(j.PipeNumber[k + 1], c.conn[k]) << k;
     for (std::size_t k = 0; k < c.kIn.size(); ++k) {
-      const float kIn = c.type == 1 ? V4::BranchRecords[1].K_In[k + 1] : V4::ReservoirRecords[1].K_In[k + 1];
+      const float kIn = c.type == 1   ? V4::BranchRecords[1].K_In[k + 1]
+                        : c.type == 2 ? V4::ReservoirRecords[1].K_In[k + 1]
+                                      : V4::AssignedPressureRecords[1].K_In[k + 1];
       EXPECT_FLOAT_EQ(kIn, c.kIn[k]) << k;
     }
   }
