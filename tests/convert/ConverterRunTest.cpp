@@ -412,6 +412,8 @@ TEST_F(ConverterRun, DamagedVozidi3ModelsAreReportedAndLeftAsTheyWere) {
     const char* by;           // ... by this
     const char* box;          // the warning box, nullptr none
     const char* message;      // what the message window says after the file name
+    const char* fixture = "model3.tsd";
+    const char* target = "Rurevuv 5.0 format";
   };
   const Case cases[] = {
       {"[SETTINGS]", "[SETUP]", "Error converting the file\r\n", "The file is damaged"},
@@ -422,14 +424,16 @@ TEST_F(ConverterRun, DamagedVozidi3ModelsAreReportedAndLeftAsTheyWere) {
       {"Properties= 0", "Properties= many", nullptr, "The file is damaged"},
       {"Loss Model= 7", "Loss Model= 99999", nullptr, "The file is damaged"},
       {"NumberOfJunctions= 0", "NumberOfJunctions= 2", nullptr, "The file is damaged"},
+      // A bend: a junction type whose records are not converted.
+      {"3,End,11,", "3,End,6,", nullptr, "The file is damaged", "model3j.tsd", "Vozidi 4.0 format"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.by);
-    const fs::path source = Copy("model3.tsd", "damaged.tsd");
+    const fs::path source = Copy(c.fixture, "damaged.tsd");
     std::string text = ReadText(source);
     text.replace(text.find(c.change), std::string(c.change).size(), c.by);
     std::ofstream(source, std::ios::binary) << text;
-    Choose("Vozidi 3.0", "Input File", "Rurevuv 5.0 format");
+    Choose("Vozidi 3.0", "Input File", c.target);
     List(source);
     if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
     std::vector<std::string> shown;
