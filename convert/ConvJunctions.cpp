@@ -13,6 +13,9 @@ std::vector<BranchRecord> BranchRecords(2);
 std::vector<ReservoirRecord> ReservoirRecords(2);
 std::vector<AssignedFlowRecord> AssignedFlowRecords(2);
 std::vector<AssignedPressureRecord> AssignedPressureRecords(2);
+std::vector<AreaChangeRecord> AreaChangeRecords(2);
+std::vector<BendRecord> BendRecords(2);
+std::vector<TeeWyeRecord> TeeWyeRecords(2);
 std::vector<DeadEndRecord> DeadEndRecords(2);
 
 namespace {
@@ -32,9 +35,17 @@ const TypeEntry kTypes[21] = {
 
 const std::string kAllCostDatabases = "All Cost Databases";
 
+void DefaultAreas(FittingAreas& a) {
+  a.RestrictedArea = 0;
+  a.RestrictedAreaUnits = "None";
+  a.BaseAreaType = 0;
+  a.BaseAreaValue = 0;
+  a.BaseAreaUnits = "None";
+}
+
 }  // namespace
 
-bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 4) || type == 11; }
+bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 7) || type == 11; }
 
 std::string GetJunctionTypeName(std::int16_t type) { return type >= 1 && type <= 20 ? kTypes[type].name : ""; }
 
@@ -126,6 +137,40 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       a.JctCostDBDesc = kAllCostDatabases;
       break;
     }
+    case 5: {
+      AreaChangeRecord& a = AreaChangeRecords[1];
+      a.Number = number;
+      a.ACType = a.Transition = 0;
+      a.Angle = -1.0f;
+      a.LossValueUser = 0;
+      DefaultAreas(a.Areas);
+      a.OptimizeFlag = 0;
+      a.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 6: {
+      BendRecord& b = BendRecords[1];
+      b.Number = number;
+      b.ElbowType = 0;
+      b.Angle = 90.0f;
+      b.R_D = -1.0f;
+      b.LossValueUser = -1.0f;
+      DefaultAreas(b.Areas);
+      b.OptimizeFlag = 0;
+      b.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 7: {
+      TeeWyeRecord& t = TeeWyeRecords[1];
+      t.Number = number;
+      t.TYType = 0;
+      t.Angle = 90;
+      t.Rotation = 0;
+      t.LossType = 2;
+      t.OptimizeFlag = 0;
+      t.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
     case 11: {
       DeadEndRecord& d = DeadEndRecords[1];
       d.Number = number;
@@ -147,6 +192,9 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
   auto s = [&](float v) { add(CN::RecordNumber(v)); };
   auto d = [&](double v) { add(CN::DoubleText(v)); };
   auto x = [&](const std::string& v) { add(CS::Trim(v)); };
+  auto areas = [&](const FittingAreas& a) {
+    s(a.RestrictedArea), x(a.RestrictedAreaUnits), i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
+  };
   const int pipes = j.NumberOfPipes < 0 ? 0 : (j.NumberOfPipes > 10 ? 10 : j.NumberOfPipes);
   if (!typePartOnly) {
     i(j.JctType);
@@ -212,6 +260,23 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
       i(a.Stagnation), s(a.Pressure), x(a.PressureUnits), s(a.Temperature), x(a.TemperatureUnits);
       i(a.BalanceEnergy), i(a.BalanceConcentration), s(a.RestrictedArea), x(a.RestrictedAreaUnits), x(a.FluidName);
       i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
+      break;
+    }
+    case 5: {
+      const AreaChangeRecord& a = AreaChangeRecords[1];
+      i(a.ACType), i(a.Transition), s(a.Angle), s(a.LossValueUser);
+      areas(a.Areas);
+      break;
+    }
+    case 6: {
+      const BendRecord& b = BendRecords[1];
+      i(b.ElbowType), s(b.Angle), s(b.R_D), s(b.LossValueUser);
+      areas(b.Areas);
+      break;
+    }
+    case 7: {
+      const TeeWyeRecord& w = TeeWyeRecords[1];
+      i(w.TYType), i(w.Angle), i(w.Rotation), i(w.LossType);
       break;
     }
     default: break;  // a dead end has no type part

@@ -114,6 +114,39 @@ struct AssignedPressureRecord {
   PipeIntegers ConnectionPipeNumber{};
 };
 
+// The restricted and base areas of the fittings.
+struct FittingAreas {
+  float RestrictedArea = 0;
+  std::string RestrictedAreaUnits;
+  std::int16_t BaseAreaType = 0;
+  float BaseAreaValue = 0;
+  std::string BaseAreaUnits;
+};
+
+struct AreaChangeRecord {
+  std::int16_t Number = 0, ACType = 0, Transition = 0;
+  float Angle = 0, LossValueUser = 0;
+  FittingAreas Areas;
+  std::int16_t OptimizeFlag = 0;
+  std::string JctCostDBDesc;
+  std::array<std::int16_t, 3> ConnectionPipeNumber{};
+};
+
+struct BendRecord {
+  std::int16_t Number = 0, ElbowType = 0;
+  float Angle = 0, R_D = 0, LossValueUser = 0;
+  FittingAreas Areas;
+  std::int16_t OptimizeFlag = 0;
+  std::string JctCostDBDesc;
+  std::array<std::int16_t, 3> ConnectionPipeNumber{};
+};
+
+struct TeeWyeRecord {
+  std::int16_t Number = 0, TYType = 0, Angle = 0, Rotation = 0, LossType = 0, OptimizeFlag = 0;
+  std::string JctCostDBDesc;
+  std::array<std::int16_t, 4> ConnectionPipeNumber{};
+};
+
 struct DeadEndRecord {
   std::int16_t Number = 0, OptimizeFlag = 0;
   std::string JctCostDBDesc;
@@ -126,10 +159,13 @@ extern std::vector<BranchRecord> BranchRecords;
 extern std::vector<ReservoirRecord> ReservoirRecords;
 extern std::vector<AssignedFlowRecord> AssignedFlowRecords;
 extern std::vector<AssignedPressureRecord> AssignedPressureRecords;
+extern std::vector<AreaChangeRecord> AreaChangeRecords;
+extern std::vector<BendRecord> BendRecords;
+extern std::vector<TeeWyeRecord> TeeWyeRecords;
 extern std::vector<DeadEndRecord> DeadEndRecords;
 
 // True for the junction types whose records the store holds (branch, reservoir, assigned flow,
-// assigned pressure, dead end).
+// assigned pressure, area change, bend, tee or wye, dead end).
 bool IsStoredJunctionType(std::int16_t type);
 // The type name of a code 1..20, empty text for any other.
 std::string GetJunctionTypeName(std::int16_t type);

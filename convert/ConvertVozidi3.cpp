@@ -1,6 +1,7 @@
 #include "convert/ConvertVozidi3.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "convert/CPipe.h"
@@ -525,6 +526,46 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
             a.K_In[static_cast<std::size_t>(to)] = a.K_In[static_cast<std::size_t>(from)];
             a.K_Out[static_cast<std::size_t>(to)] = a.K_Out[static_cast<std::size_t>(from)];
           });
+      break;
+    }
+    case 5:
+    case 6: {
+      // Area changes and bends share the layout: a type code, two values, the loss, two pipes.
+      std::array<std::int16_t, 3>* connection = nullptr;
+      if (j.JctType == 5) {
+        V4::AreaChangeRecord& a = V4::AreaChangeRecords[1];
+        f.Integer(a.Number);
+        f.Integer(a.ACType);
+        f.Integer(a.Transition);
+        a.Angle = single();
+        a.LossValueUser = single();
+        connection = &a.ConnectionPipeNumber;
+      } else {
+        V4::BendRecord& b = V4::BendRecords[1];
+        f.Integer(b.Number);
+        f.Integer(b.ElbowType);
+        b.Angle = single();
+        b.R_D = single();
+        b.LossValueUser = single();
+        connection = &b.ConnectionPipeNumber;
+      }
+      for (std::size_t k = 1; k <= 2; ++k) {
+        f.Integer((*connection)[k]);
+        j.PipeNumber[k] = (*connection)[k];
+      }
+      break;
+    }
+    case 7: {
+      V4::TeeWyeRecord& t = V4::TeeWyeRecords[1];
+      f.Integer(t.Number);
+      f.Integer(t.TYType);
+      f.Integer(t.Angle);
+      f.Integer(t.Rotation);
+      f.Integer(t.LossType);
+      for (std::size_t k = 1; k <= 3; ++k) {
+        f.Integer(t.ConnectionPipeNumber[k]);
+        j.PipeNumber[k] = t.ConnectionPipeNumber[k];
+      }
       break;
     }
     case 11: {

@@ -313,6 +313,8 @@ TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
     std::vector<float> kIn;
     const char* notes;
     float vrLabelX;
+    const char* typePart = nullptr;  // of the Vozidi 4.0 record line, when checked
+    const char* perPipe = "";        // the per-pipe values before it in the full line
   };
   const std::string branch = JunctionCommon(1, 3) + ",4,5,gal/min,1,60,deg. F,";
   const Case cases[] = {
@@ -325,9 +327,15 @@ TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
       {"reservoir", JunctionCommon(2, 1) + ",4,10,feet,1,atm,62.4,lbm/ft3,60,deg. F,0,3,1,0.25,1,0.1,", 2, 1, {3}, {0.25f},
        "", -9999.0f},
       {"dead end", JunctionCommon(11, 1) + ",4,9,End note", 11, 1, {9}, {}, "End note", -9999.0f},
-      {"assigned flow", JunctionCommon(3, 2) + ",4,1,25,gal/min,1,80,deg. F,0.5,6,8,", 3, 2, {6, 8}, {}, "", -9999.0f},
+      {"assigned flow", JunctionCommon(3, 2) + ",4,1,25,gal/min,1,80,deg. F,0.5,6,8,", 3, 2, {6, 8}, {}, "", -9999.0f,
+       ",1,25,gal/min,1,80,deg. F,0.5"},
       {"assigned pressure", JunctionCommon(4, 2) + ",4,30,psig,80,deg. F,0,9,0.9,1.9,2,0.2,1.2,", 4, 2, {2, 9},
-       {0.2f, 0.9f}, "", -9999.0f},
+       {0.2f, 0.9f}, "", -9999.0f, ",0,30,psig,80,deg. F,0,0,0,None,None,0,0,None", ",0.2,1.2,0,0.9,1.9,0"},
+      {"area change", JunctionCommon(5, 2) + ",4,2,1,30,0.8,3,5,Reducer", 5, 2, {3, 5}, {}, "Reducer", -9999.0f,
+       ",2,1,30,0.8,0,None,0,0,None"},
+      {"bend", JunctionCommon(6, 2) + ",4,1,45,1.5,-1,5,6,", 6, 2, {5, 6}, {}, "", -9999.0f,
+       ",1,45,1.5,-1,0,None,0,0,None"},
+      {"tee", JunctionCommon(7, 3) + ",4,1,45,2,0,6,7,8,", 7, 3, {6, 7, 8}, {}, "", -9999.0f, ",1,45,2,0"},
       {"a type the store does not know", JunctionCommon(30, 0) + ",passed,rest, of line", 30, 0, {}, {}, "rest, of line",
        -9999.0f},
       {"cut short after the name", "4,Node", 0, 0, {}, {}, "Node", 0.0f},
@@ -346,15 +354,15 @@ TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
     }
     EXPECT_EQ(j.Name, "Node");
     EXPECT_FLOAT_EQ(j.Elevation, 12.5f);
-    if (c.type == 3 || c.type == 4) {
+    if (c.typePart) {
       // The record line of the Vozidi 4.0 layout ends with the type's own fields.
       cvt::TargetFormat = 3;
       const std::string line = V4::BuildVozidi4JunctionData(1, false);
-      const std::string tail = c.type == 3 ? ",1,25,gal/min,1,80,deg. F,0.5"
-                                           : ",0.2,1.2,0,0.9,1.9,0,0,30,psig,80,deg. F,0,0,0,None,None,0,0,None";
+      const std::string tail = std::string(c.perPipe) + c.typePart;
+      ASSERT_GE(line.size(), tail.size());
       EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
-      EXPECT_EQ(line.rfind(std::to_string(c.type) + ",4,Node,2,", 0), 0u) << line;
-      EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true).rfind(c.type == 3 ? ",1,25," : ",0,30,", 0), 0u);
+      EXPECT_EQ(line.rfind(std::to_string(c.type) + ",4,Node," + std::to_string(c.pipes) + ",", 0), 0u) << line;
+      EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true), c.typePart);
       cvt::TargetFormat = 0;
     }
     EXPECT_DOUBLE_EQ(j.InitialPressure, 20.0);
