@@ -16,6 +16,7 @@ std::vector<AssignedPressureRecord> AssignedPressureRecords(2);
 std::vector<AreaChangeRecord> AreaChangeRecords(2);
 std::vector<BendRecord> BendRecords(2);
 std::vector<TeeWyeRecord> TeeWyeRecords(2);
+std::vector<ValveRecord> ValveRecords(2);
 std::vector<DeadEndRecord> DeadEndRecords(2);
 
 namespace {
@@ -43,9 +44,18 @@ void DefaultAreas(FittingAreas& a) {
   a.BaseAreaUnits = "None";
 }
 
+void DefaultCurve(LossCurve& c) {
+  c.LossType = c.PressureType = c.FlowType = 0;
+  c.PressureUnits = c.FlowUnits = "None";
+  c.MaxGraphX = -1.0f;
+  c.CurveFitType = 1;
+  c.NumCurveFitConsts = 5;
+  c.CurveFitConstant.fill(0.0f);
+}
+
 }  // namespace
 
-bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 7) || type == 11; }
+bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 8) || type == 11; }
 
 std::string GetJunctionTypeName(std::int16_t type) { return type >= 1 && type <= 20 ? kTypes[type].name : ""; }
 
@@ -171,6 +181,24 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       t.JctCostDBDesc = kAllCostDatabases;
       break;
     }
+    case 8: {
+      ValveRecord& v = ValveRecords[1];
+      v.Number = number;
+      v.ExitType = 0;
+      DefaultCurve(v.Curve);
+      v.BackPressureType = 0;
+      v.BackPressure = 0;
+      v.BackPressureUnits = "None";
+      v.BackTemperature = 0;
+      v.BackTemperatureUnits = "None";
+      DefaultAreas(v.Areas);
+      v.LossValueUser = 0;
+      v.ValveOption1 = v.ValveOption2 = 0;
+      v.LossDataSource = 1;
+      v.OptimizeFlag = 0;
+      v.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
     case 11: {
       DeadEndRecord& d = DeadEndRecords[1];
       d.Number = number;
@@ -192,6 +220,11 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
   auto s = [&](float v) { add(CN::RecordNumber(v)); };
   auto d = [&](double v) { add(CN::DoubleText(v)); };
   auto x = [&](const std::string& v) { add(CS::Trim(v)); };
+  auto curve = [&](const LossCurve& c) {
+    i(c.LossType), i(c.PressureType), x(c.PressureUnits), i(c.FlowType), x(c.FlowUnits), s(c.MaxGraphX);
+    i(c.CurveFitType), i(c.NumCurveFitConsts);
+    for (float k : c.CurveFitConstant) s(k);
+  };
   auto areas = [&](const FittingAreas& a) {
     s(a.RestrictedArea), x(a.RestrictedAreaUnits), i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
   };
@@ -277,6 +310,15 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
     case 7: {
       const TeeWyeRecord& w = TeeWyeRecords[1];
       i(w.TYType), i(w.Angle), i(w.Rotation), i(w.LossType);
+      break;
+    }
+    case 8: {
+      const ValveRecord& v = ValveRecords[1];
+      i(v.ExitType);
+      curve(v.Curve);
+      i(v.BackPressureType), s(v.BackPressure), x(v.BackPressureUnits), s(v.BackTemperature), x(v.BackTemperatureUnits);
+      s(v.Areas.RestrictedArea), x(v.Areas.RestrictedAreaUnits), s(v.LossValueUser);
+      i(v.Areas.BaseAreaType), s(v.Areas.BaseAreaValue), x(v.Areas.BaseAreaUnits), i(v.ValveOption1);
       break;
     }
     default: break;  // a dead end has no type part

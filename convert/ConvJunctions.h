@@ -147,6 +147,32 @@ struct TeeWyeRecord {
   std::array<std::int16_t, 4> ConnectionPipeNumber{};
 };
 
+// The loss curve of the loss components.
+struct LossCurve {
+  std::int16_t LossType = 0, PressureType = 0;
+  std::string PressureUnits;
+  std::int16_t FlowType = 0;
+  std::string FlowUnits;
+  float MaxGraphX = 0;
+  std::int16_t CurveFitType = 0, NumCurveFitConsts = 0;
+  std::array<float, 5> CurveFitConstant{};
+};
+
+struct ValveRecord {
+  std::int16_t Number = 0, ExitType = 0;
+  LossCurve Curve;
+  std::int16_t BackPressureType = 0;
+  float BackPressure = 0;
+  std::string BackPressureUnits;
+  float BackTemperature = 0;
+  std::string BackTemperatureUnits;
+  float LossValueUser = 0;
+  FittingAreas Areas;  // the restricted area and the base area
+  std::int16_t ValveOption1 = 0, LossDataSource = 0, ValveOption2 = 0, OptimizeFlag = 0;
+  std::string JctCostDBDesc;
+  std::array<std::int16_t, 3> ConnectionPipeNumber{};
+};
+
 struct DeadEndRecord {
   std::int16_t Number = 0, OptimizeFlag = 0;
   std::string JctCostDBDesc;
@@ -162,10 +188,11 @@ extern std::vector<AssignedPressureRecord> AssignedPressureRecords;
 extern std::vector<AreaChangeRecord> AreaChangeRecords;
 extern std::vector<BendRecord> BendRecords;
 extern std::vector<TeeWyeRecord> TeeWyeRecords;
+extern std::vector<ValveRecord> ValveRecords;
 extern std::vector<DeadEndRecord> DeadEndRecords;
 
 // True for the junction types whose records the store holds (branch, reservoir, assigned flow,
-// assigned pressure, area change, bend, tee or wye, dead end).
+// assigned pressure, area change, bend, tee or wye, valve, dead end).
 bool IsStoredJunctionType(std::int16_t type);
 // The type name of a code 1..20, empty text for any other.
 std::string GetJunctionTypeName(std::int16_t type);

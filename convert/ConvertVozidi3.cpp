@@ -568,6 +568,31 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       }
       break;
     }
+    case 8: {
+      V4::ValveRecord& v = V4::ValveRecords[1];
+      f.Integer(v.Number);
+      f.Integer(v.Curve.LossType);
+      f.Integer(v.Curve.PressureType);
+      f.Text(v.Curve.PressureUnits);
+      f.Integer(v.Curve.FlowType);
+      f.Text(v.Curve.FlowUnits);
+      for (std::size_t k = 1; k <= 2; ++k) {
+        f.Integer(v.ConnectionPipeNumber[k]);
+        j.PipeNumber[k] = v.ConnectionPipeNumber[k];
+      }
+      f.Integer(v.ExitType);
+      f.Integer(v.BackPressureType);
+      v.BackPressure = single();
+      f.Text(v.BackPressureUnits);
+      v.BackTemperature = single();
+      f.Text(v.BackTemperatureUnits);
+      v.Areas.RestrictedArea = single();
+      f.Text(v.Areas.RestrictedAreaUnits);
+      for (float& c : v.Curve.CurveFitConstant) c = single();
+      // The old line kept the user's loss factor as the first curve constant.
+      v.LossValueUser = v.Curve.LossType == 2 || v.Curve.LossType == 3 ? 0.0f : v.Curve.CurveFitConstant[0];
+      break;
+    }
     case 11: {
       V4::DeadEndRecord& d = V4::DeadEndRecords[1];
       f.Integer(d.Number);
