@@ -14,12 +14,15 @@
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
 #include "convert/frmVUDConverter.h"
+#include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/pipes/CAddLoss.h"
+#include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
 #include "platform/ui/Harness.h"
 #include "tests/model/DatabaseFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 namespace fs = std::filesystem;
@@ -319,3 +322,159 @@ TEST_F(ConverterRun, MessageWindowNumbersNotesAndSavesThem) {
 }
 
 }  // namespace
+
+TEST_F(ConverterRun, Vozidi3ModelBecomesAnInputFileOfTheNewLayout) {
+  const fs::path model = Copy("model3.tsd");
+  const std::string original = ReadText(model);
+  Choose("Vozidi 3.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model3.qrl";
+  ASSERT_TRUE(fs::exists(out)) << w().lblInputFileInfo.caption();
+  EXPECT_EQ(ReadText(model), original);
+  EXPECT_FALSE(w().lblNowConverting.visible());
+  const std::string text = ReadText(out);
+  EXPECT_EQ(text.rfind("VUD RUREVUV VERSION 5.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Rurevuv\r\n"
+                       "Version= 1105000\r\n\r\n[TOOLBOX PREFERENCES]\r\nNumberOfToolsUsed = 20\r\n",
+                       0),
+            0u)
+      << text;
+  for (const char* expected : {
+           "\r\n[WORKSPACE PREFERENCES]\r\nGridOn= -1\r\nZoom= 100\r\n\r\n",
+           "\r\n[PARAMETER PREFERENCES]\r\nLoss Model= 5\r\nFriction Model= 3\r\nPipeDesign= 1\r\n",
+           "Junction Parameters(20) = 10, 2, 9, 5, 6, 3, 101, 102, 103, 104, 105\r\n",
+           "\r\n[FONT PREFERENCES]\r\nFontName= Arial\r\nFontSize= 8\r\n",
+           "\r\n[PUMP OPTIMIZATION PARAMETERS]\r\nNumber Pump Lists= 0\r\nNumber Constraints= 0\r\n\r\n"
+           "[SCENARIO MANAGER]\r\nNumber of Scenarios= 1\r\nScenario #1= Base Scenario,, 0,\r\n",
+           // The fluid description becomes a fluid record: density by its first two constants.
+           "\r\n[FLUID DATA]\r\nNumber of Fluids= 1\r\nFluid 1 =Water,1,Water,0,deg. F,212,32,,,,,,,,,,0,lbm/ft3,2,62.4,-0.01,"
+           "0,cP,1,1.5,0,psia,0,0,Btu/lbm-F,1,1,0,Btu/hr-ft-F,1,0.35,0,None,None,0,0,water.dat,60,28.1,"
+           "Btu/lbm\r\nFraction Units Type= 1\r\nInterpolation Type= 2\r\nTemperature= 60, deg. F\r\n"
+           "Density= 62.4, lbm/ft3\r\nGravity= 1, g\r\nProperties = 0\r\nViscosity Model = 0\r\nReTransLam= 2300\r\n",
+           "\r\n[SETTINGS]\r\nChecklistFlags= -1, -1, -1, -1, -1\r\nPresTolType= 0\r\nPresAbsTolType= 1\r\n"
+           "PresAbsTol= 0.5, psia\r\nPresRelTol=0.0001\r\nFlowTolType= 1\r\nFlowAbsTol=0.0001, None\r\nFlowRelTol= 0.0001\r\n"
+           "TempTolType= 1\r\nTempAbsTol=0.0001, None\r\nTempRelTol= 0.001\r\nRelaxationType= 1\r\nFlowRelaxation= 0.5\r\n"
+           "PresRelaxation= 0.5\r\nMaxIterations= 50000\r\nTempLimitUpper= -10000, None\r\n",
+           // Junction ids 2 and 3 are 9 and 1 now; 40 has no counterpart.
+           "\r\n[OUTPUT -- SCENARIO #1 -- Base Scenario]\r\nJct Delta Type=  9 , 1 \r\nJct Delta Units= psid\r\n"
+           "ScenarioTitle=\r\nScenarioReference=\r\n",
+           "\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions= 0\r\n\r\n"
+           "[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes =2\r\n1,Supply,",
+           "\r\n \r\n[Reference]\r\nCooling loop, drawn 1998\r\n"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_EQ(text.find("Scroll"), std::string::npos);
+  EXPECT_EQ(text.find("HGLType"), std::string::npos);
+
+  // The design program opens the converted model.
+  WORKMOD::ClearModel();
+  WORKMOD::InitializeProjectObjects();
+  GLOBAL::ModelFilePath = out.string();
+  GLOBAL::ModelFileName = out.filename().string();
+  std::int16_t result = 0;
+  Messages().clear();
+  DIALOG::ReadModelFile(result);
+  for (const auto& m : Messages()) ADD_FAILURE() << m;
+  ASSERT_EQ(result, 0);
+  ASSERT_EQ(GLOBAL::NumPipes, 2);
+  struct PipeCheck {
+    std::int16_t number;
+    const char* name;
+    float length;
+    const char* lengthUnits;
+    float id;
+    const char* idUnits;
+    const char* roughnessUnits;
+    std::int16_t roughnessType, vertices;
+    const char* notes;
+  };
+  const PipeCheck pipes[] = {{1, "Supply", 250.5f, "feet", 6.065f, "inches", "inches", 0, 2, "Main line, east wall"},
+                             {2, "Return", 80.0f, "meters", 150.0f, "mm", "None", 6, 3, ""}};
+  for (const PipeCheck& c : pipes) {
+    SCOPED_TRACE(c.name);
+    const CPipe& p = *GLOBAL::PipeList[static_cast<std::size_t>(c.number)];
+    EXPECT_EQ(p.Number(), c.number);
+    EXPECT_EQ(p.Name(), c.name);
+    EXPECT_FLOAT_EQ(p.LengthSegmentLength(1), c.length);
+    EXPECT_EQ(p.LengthUnits(), c.lengthUnits);
+    EXPECT_FLOAT_EQ(p.ID(), c.id);
+    EXPECT_EQ(p.IDUnits(), c.idUnits);
+    EXPECT_EQ(p.RoughnessUnits(), c.roughnessUnits);
+    EXPECT_EQ(p.RoughnessType(), c.roughnessType);
+    EXPECT_EQ(p.NumVerticies(), c.vertices);
+    EXPECT_EQ(p.Notes, c.notes);
+  }
+}
+
+TEST_F(ConverterRun, DamagedVozidi3ModelsAreReportedAndLeftAsTheyWere) {
+  struct Case {
+    const char* change;       // text of the fixture replaced ...
+    const char* by;           // ... by this
+    const char* box;          // the warning box, nullptr none
+    const char* message;      // what the message window says after the file name
+    const char* fixture = "model3.tsd";
+    const char* target = "Rurevuv 5.0 format";
+  };
+  const Case cases[] = {
+      {"[SETTINGS]", "[SETUP]", "Error converting the file\r\n", "The file is damaged"},
+      {"[FONT PREFERENCES]", "[FONTS]", "Error converting the file\r\n", "The file is damaged"},
+      {"NumberOfJunctions= 0", "Junctions= 0", "Error converting the file\r\nReading Junction Data", "The file is damaged"},
+      {"NumberOfLosses= 1", "Losses= 1", "Error converting the file\r\nReading Pipe Losses", "The file is damaged"},
+      {"0001   1 1:5", "0001   9 1:5", nullptr, "The file is damaged"},   // a loss of a pipe the model lacks
+      {"Properties= 0", "Properties= many", nullptr, "The file is damaged"},
+      {"Loss Model= 7", "Loss Model= 99999", nullptr, "The file is damaged"},
+      {"NumberOfJunctions= 0", "NumberOfJunctions= 2", nullptr, "The file is damaged"},
+      // A control valve: a junction type whose records are not converted.
+      {"3,End,11,", "3,End,9,", nullptr, "The file is damaged", "model3j.tsd", "Vozidi 4.0 format"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.by);
+    const fs::path source = Copy(c.fixture, "damaged.tsd");
+    std::string text = ReadText(source);
+    text.replace(text.find(c.change), std::string(c.change).size(), c.by);
+    std::ofstream(source, std::ios::binary) << text;
+    Choose("Vozidi 3.0", "Input File", c.target);
+    List(source);
+    if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
+    std::vector<std::string> shown;
+    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+      user.click(f.cmdClose);
+    });
+    u.click(w().cmdSaveFile);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind(std::string("damaged.tsd\t") + c.message, 0), 0u) << shown[0];
+    EXPECT_EQ(ReadText(source), text);
+    EXPECT_FALSE(fs::exists(work_ / "damaged.qrl"));
+    EXPECT_FALSE(w().lblNowConverting.visible());
+  }
+}
+
+TEST_F(ConverterRun, Vozidi3JunctionsPassThroughTheStoreIntoVozidi4Records) {
+  const fs::path model = Copy("model3j.tsd");
+  Choose("Vozidi 3.0", "Input File", "Vozidi 4.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model3j.tsd";
+  const std::string text = ReadText(out);
+  ASSERT_EQ(text.rfind("VUD VOZIDI VERSION 4.0 INPUT FILE\r\n", 0), 0u) << w().lblInputFileInfo.caption() << text;
+  EXPECT_EQ(ReadText(work_ / "model3j.bak"), ReadText(fs::path(RUREVUV_FIXTURES_DIR) / "convert" / "model3j.tsd"));
+  const std::string label = ",1,True,None,8,0,0,-1,-999";
+  for (const std::string& expected : std::vector<std::string>{
+           // The reservoir: labels rescaled, its one pipe with loss kind, K in, K out, R/D and depth.
+           "\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions= 3\r\n"
+           "2,1,Tank,1,1,100,200,-1,0,5,-1,0,100,0,feet,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,-1,0,,1,"
+           "-999999,-999999,-150,-9999,1,5,-1,-1,-1,11,Supply tank" + label +
+               ",0.5,1,0,0.1,10,10,feet,14.7,psia,62.4,lbm/ft3,60,deg. F,0,0\r\n",
+           // The branch: pipes in order of their numbers' size, each with its own loss factors.
+           "1,2,Tee,2,-1,2,300,200,-1,0,8,-1,0,50,0,feet,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,0,0,,1,"
+           "-999999,-999999,-9999,-9999,1,5,-1,-1,-1,0," + label + ",0.4,0.5,0,0.2,0.3,0,1,0,gal/min,0,60,deg. F\r\n",
+           "11,3,End,1,2,500,400,-1,0,3,-1,0,20,0,meters,0,0,0,0,None,1,0,0,psia,60,deg. F,0,None,None,-1,0,,1,"
+           "-999999,-999999,-9999,-9999,1,5,-1,-1,-1,10,Closed end" + label + "\r\n",
+           // Pipe 1 starts at the reservoir's liquid surface (100 - 10 feet) and ends at the branch;
+           // pipe 2 ends at the dead end, 20 meters in the pipe's feet.
+           std::string("\r\n1,Supply,feet,feet,90,1,250.5,50,"),
+           std::string("\r\n2,Return,meters,feet,50,1,80,65.6168,")}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+}

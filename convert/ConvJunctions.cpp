@@ -1,0 +1,329 @@
+#include "convert/ConvJunctions.h"
+
+#include "convert/CommonNumbers.h"
+#include "convert/ConvertState.h"
+
+namespace cvt::ConvertVozidi4 {
+
+namespace CS = CommonStrings;
+namespace CN = CommonNumbers;
+
+std::vector<JunctionRecord> ConvJunctions(1);
+std::vector<BranchRecord> BranchRecords(2);
+std::vector<ReservoirRecord> ReservoirRecords(2);
+std::vector<AssignedFlowRecord> AssignedFlowRecords(2);
+std::vector<AssignedPressureRecord> AssignedPressureRecords(2);
+std::vector<AreaChangeRecord> AreaChangeRecords(2);
+std::vector<BendRecord> BendRecords(2);
+std::vector<TeeWyeRecord> TeeWyeRecords(2);
+std::vector<ValveRecord> ValveRecords(2);
+std::vector<DeadEndRecord> DeadEndRecords(2);
+
+namespace {
+
+struct TypeEntry {
+  const char* name;
+  std::int16_t icon, special;
+};
+const TypeEntry kTypes[21] = {
+    {"", 0, 0},
+    {"Branch", 8, 0},          {"Reservoir", 5, -1},      {"Assigned Flow", 24, 0},  {"Assigned Pressure", 13, -1},
+    {"Area Change", 3, -1},    {"Bend", 3, -1},           {"Tee/Wye", 3, -1},        {"Valve", 3, 0},
+    {"Control Valve", 6, 0},   {"One-Way Valve", 3, 0},   {"Dead End", 3, -1},       {"Orifice", 3, -1},
+    {"Venturi", 3, -1},        {"Screen", 3, -1},         {"Heat Exchanger", 4, -1}, {"Spray Discharge", 5, 0},
+    {"Pump", 14, 0},           {"Jet Pump", 2, 0},        {"Volume Balance", 2, -1}, {"General Component", 3, 0},
+};
+
+const std::string kAllCostDatabases = "All Cost Databases";
+
+void DefaultAreas(FittingAreas& a) {
+  a.RestrictedArea = 0;
+  a.RestrictedAreaUnits = "None";
+  a.BaseAreaType = 0;
+  a.BaseAreaValue = 0;
+  a.BaseAreaUnits = "None";
+}
+
+void DefaultCurve(LossCurve& c) {
+  c.LossType = c.PressureType = c.FlowType = 0;
+  c.PressureUnits = c.FlowUnits = "None";
+  c.MaxGraphX = -1.0f;
+  c.CurveFitType = 1;
+  c.NumCurveFitConsts = 5;
+  c.CurveFitConstant.fill(0.0f);
+}
+
+}  // namespace
+
+bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 8) || type == 11; }
+
+std::string GetJunctionTypeName(std::int16_t type) { return type >= 1 && type <= 20 ? kTypes[type].name : ""; }
+
+void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t number, float x, float y) {
+  if (n < 0) return;
+  ConvJunctions.assign(static_cast<std::size_t>(n) + 1, JunctionRecord{});
+  JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
+  j.JctType = type;
+  j.Number = number;
+  j.Name = GetJunctionTypeName(type);
+  j.NumberOfPipes = 0;
+  j.PipeNumber.assign(11, 0);
+  j.XPosition = x;
+  j.YPosition = y;
+  j.ImageSize = -1.0f;
+  j.IconIndex = 3;
+  j.ElevationUnits = "None";
+  j.ActualXYZUnits = "None";
+  j.DesignFactor = 1.0f;
+  j.InitialPressureUnits = "None";
+  j.InitialTemperatureUnits = "None";
+  j.CustomName = "None";
+  j.RawDataFileName = "None";
+  j.WorkspaceID = 1;
+  j.LabelX = j.LabelY = j.VRLabelX = j.VRLabelY = -999999.0f;
+  j.ShowNameNum = 1;
+  j.ShowOnWorkspace = 5;
+  j.ShowInModelData = j.ShowInOutput = j.ShowOnVR = -1;
+  j.WSLabelDefaultLocation = -1;
+  j.WSLabelFontName = "None";
+  j.WSLabelFontSize = 8.0f;
+  j.WSLabelColor = -1;
+  if (type < 1 || type > 20) return;
+  j.TypeRecordIndex = 1;
+  j.SpecialCondition = kTypes[type].special;
+  j.IconIndex = kTypes[type].icon;
+  // Slot 1 of the type's records keeps what the previous junction of the type left in the fields
+  // that have no default.
+  switch (type) {
+    case 1: {
+      BranchRecord& b = BranchRecords[1];
+      b.Number = number;
+      b.BoundaryFlowType = 1;
+      b.BoundaryFlow = 0;
+      b.BoundaryFlowUnits = "None";
+      b.BoundaryTempEnthFlag = 0;
+      b.BoundaryTemperature = 0;
+      b.BoundaryTemperatureUnits = b.FluidName = b.ElevationDeltaUnits = "None";
+      b.OptimizeFlag = 0;
+      b.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 2: {
+      ReservoirRecord& r = ReservoirRecords[1];
+      r.Number = number;
+      r.DepthUnits = "None";
+      r.SurfacePressure = 1.0f;
+      r.SurfacePressureUnits = r.DensityUnits = r.TemperatureUnits = "None";
+      r.BalanceEnergy = r.BalanceConcentration = r.UsePipeElevation = r.OptimizeFlag = 0;
+      r.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 3: {
+      AssignedFlowRecord& a = AssignedFlowRecords[1];
+      a.Number = number;
+      a.FlowType = 0;
+      a.Flow = 0;
+      a.FlowUnits = "None";
+      a.Position = 0;
+      a.TemperatureUnits = "None";
+      a.LossValue = 0;
+      a.FluidName = "None";
+      a.OptimizeFlag = 0;
+      a.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 4: {
+      AssignedPressureRecord& a = AssignedPressureRecords[1];
+      a.Number = number;
+      a.Stagnation = 0;
+      a.PressureUnits = a.TemperatureUnits = "None";
+      a.BalanceEnergy = a.BalanceConcentration = 0;
+      a.RestrictedArea = 0;
+      a.RestrictedAreaUnits = a.FluidName = "None";
+      a.BaseAreaType = 0;
+      a.BaseAreaValue = 0;
+      a.BaseAreaUnits = "None";
+      a.OptimizeFlag = 0;
+      a.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 5: {
+      AreaChangeRecord& a = AreaChangeRecords[1];
+      a.Number = number;
+      a.ACType = a.Transition = 0;
+      a.Angle = -1.0f;
+      a.LossValueUser = 0;
+      DefaultAreas(a.Areas);
+      a.OptimizeFlag = 0;
+      a.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 6: {
+      BendRecord& b = BendRecords[1];
+      b.Number = number;
+      b.ElbowType = 0;
+      b.Angle = 90.0f;
+      b.R_D = -1.0f;
+      b.LossValueUser = -1.0f;
+      DefaultAreas(b.Areas);
+      b.OptimizeFlag = 0;
+      b.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 7: {
+      TeeWyeRecord& t = TeeWyeRecords[1];
+      t.Number = number;
+      t.TYType = 0;
+      t.Angle = 90;
+      t.Rotation = 0;
+      t.LossType = 2;
+      t.OptimizeFlag = 0;
+      t.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 8: {
+      ValveRecord& v = ValveRecords[1];
+      v.Number = number;
+      v.ExitType = 0;
+      DefaultCurve(v.Curve);
+      v.BackPressureType = 0;
+      v.BackPressure = 0;
+      v.BackPressureUnits = "None";
+      v.BackTemperature = 0;
+      v.BackTemperatureUnits = "None";
+      DefaultAreas(v.Areas);
+      v.LossValueUser = 0;
+      v.ValveOption1 = v.ValveOption2 = 0;
+      v.LossDataSource = 1;
+      v.OptimizeFlag = 0;
+      v.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 11: {
+      DeadEndRecord& d = DeadEndRecords[1];
+      d.Number = number;
+      d.OptimizeFlag = 0;
+      d.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    default: break;
+  }
+}
+
+std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
+  if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return {};
+  const JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
+  const std::string& sep = ListSeparator.empty() ? std::string(",") : ListSeparator;
+  std::string t;
+  auto add = [&](const std::string& field) { t += sep + field; };
+  auto i = [&](long long v) { add(CN::IntText(v)); };
+  auto s = [&](float v) { add(CN::RecordNumber(v)); };
+  auto d = [&](double v) { add(CN::DoubleText(v)); };
+  auto x = [&](const std::string& v) { add(CS::Trim(v)); };
+  auto curve = [&](const LossCurve& c) {
+    i(c.LossType), i(c.PressureType), x(c.PressureUnits), i(c.FlowType), x(c.FlowUnits), s(c.MaxGraphX);
+    i(c.CurveFitType), i(c.NumCurveFitConsts);
+    for (float k : c.CurveFitConstant) s(k);
+  };
+  auto areas = [&](const FittingAreas& a) {
+    s(a.RestrictedArea), x(a.RestrictedAreaUnits), i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
+  };
+  const int pipes = j.NumberOfPipes < 0 ? 0 : (j.NumberOfPipes > 10 ? 10 : j.NumberOfPipes);
+  if (!typePartOnly) {
+    i(j.JctType);
+    i(j.Number);
+    x(j.Name);
+    i(j.NumberOfPipes);
+    for (int k = 1; k <= j.NumberOfPipes && static_cast<std::size_t>(k) < j.PipeNumber.size(); ++k)
+      i(j.PipeNumber[static_cast<std::size_t>(k)]);
+    s(j.XPosition), s(j.YPosition), s(j.ImageSize);
+    i(j.IconRotation), i(j.IconIndex), i(j.Defined), i(j.Locked);
+    s(j.Elevation), s(j.ElevationOut), x(j.ElevationUnits), i(j.SecondElevationUsed);
+    s(j.XActual), s(j.YActual), s(j.ZActual), x(j.ActualXYZUnits);
+    s(j.DesignFactor);
+    i(j.InitialPressureType), d(j.InitialPressure), x(j.InitialPressureUnits);
+    d(j.InitialTemperature), x(j.InitialTemperatureUnits);
+    i(j.NumInitialConcentrations);
+    x(j.CustomName), x(j.RawDataFileName);
+    i(j.SpecialCondition), i(j.ModelStatus);
+    x(j.JctClosedBy), i(j.WorkspaceID);
+    s(j.LabelX), s(j.LabelY), s(j.VRLabelX), s(j.VRLabelY);
+    i(j.ShowNameNum), i(j.ShowOnWorkspace), i(j.ShowInModelData), i(j.ShowInOutput), i(j.ShowOnVR);
+    const std::string notes = CS::Trim(j.Notes);
+    i(static_cast<long long>(notes.size()));
+    add(notes);
+    if (TargetFormat == 12) {
+      t += sep + sep + sep + sep + sep;
+    } else {
+      add("1");
+      add(j.WSLabelDefaultLocation != 0 ? "True" : "False");
+      add(j.WSLabelFontName);
+      s(j.WSLabelFontSize), i(j.WSLabelFontBold), i(j.WSLabelFontItalic), i(j.WSLabelColor);
+      add("-999");
+    }
+    t.erase(0, sep.size());  // the common part starts the line
+  }
+  switch (j.JctType) {
+    case 1: {
+      const BranchRecord& b = BranchRecords[1];
+      if (!typePartOnly)
+        for (int k = 1; k <= pipes; ++k) s(b.K_In[k]), s(b.K_Out[k]), s(b.ElevationDelta[k]);
+      i(b.BoundaryFlowType), s(b.BoundaryFlow), x(b.BoundaryFlowUnits), i(b.BoundaryTempEnthFlag);
+      s(b.BoundaryTemperature), x(b.BoundaryTemperatureUnits);
+      break;
+    }
+    case 2: {
+      const ReservoirRecord& r = ReservoirRecords[1];
+      if (!typePartOnly)
+        for (int k = 1; k <= pipes; ++k) s(r.K_In[k]), s(r.K_Out[k]), i(r.LossType[k]), s(r.R_D[k]), s(r.PipeDepth[k]);
+      s(r.LiquidElevation), x(r.DepthUnits), s(r.SurfacePressure), x(r.SurfacePressureUnits);
+      s(r.Density), x(r.DensityUnits), s(r.Temperature), x(r.TemperatureUnits);
+      i(r.BalanceEnergy), i(r.BalanceConcentration);
+      break;
+    }
+    case 3: {
+      const AssignedFlowRecord& a = AssignedFlowRecords[1];
+      i(a.FlowType), s(a.Flow), x(a.FlowUnits), i(a.Position), s(a.Temperature), x(a.TemperatureUnits), s(a.LossValue);
+      break;
+    }
+    case 4: {
+      const AssignedPressureRecord& a = AssignedPressureRecords[1];
+      if (!typePartOnly)
+        for (int k = 1; k <= pipes; ++k) s(a.K_In[k]), s(a.K_Out[k]), s(a.ElevationDelta[k]);
+      i(a.Stagnation), s(a.Pressure), x(a.PressureUnits), s(a.Temperature), x(a.TemperatureUnits);
+      i(a.BalanceEnergy), i(a.BalanceConcentration), s(a.RestrictedArea), x(a.RestrictedAreaUnits), x(a.FluidName);
+      i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
+      break;
+    }
+    case 5: {
+      const AreaChangeRecord& a = AreaChangeRecords[1];
+      i(a.ACType), i(a.Transition), s(a.Angle), s(a.LossValueUser);
+      areas(a.Areas);
+      break;
+    }
+    case 6: {
+      const BendRecord& b = BendRecords[1];
+      i(b.ElbowType), s(b.Angle), s(b.R_D), s(b.LossValueUser);
+      areas(b.Areas);
+      break;
+    }
+    case 7: {
+      const TeeWyeRecord& w = TeeWyeRecords[1];
+      i(w.TYType), i(w.Angle), i(w.Rotation), i(w.LossType);
+      break;
+    }
+    case 8: {
+      const ValveRecord& v = ValveRecords[1];
+      i(v.ExitType);
+      curve(v.Curve);
+      i(v.BackPressureType), s(v.BackPressure), x(v.BackPressureUnits), s(v.BackTemperature), x(v.BackTemperatureUnits);
+      s(v.Areas.RestrictedArea), x(v.Areas.RestrictedAreaUnits), s(v.LossValueUser);
+      i(v.Areas.BaseAreaType), s(v.Areas.BaseAreaValue), x(v.Areas.BaseAreaUnits), i(v.ValveOption1);
+      break;
+    }
+    default: break;  // a dead end has no type part
+  }
+  return t;
+}
+
+}  // namespace cvt::ConvertVozidi4

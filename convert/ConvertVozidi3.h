@@ -1,0 +1,78 @@
+#pragma once
+// Readers of the oldest own model formats (Vozidi 2.0 and 3.0): the pipe section with its two
+// lines per pipe, the first line of a junction entry, the folding of old junction type codes into
+// the junction store's codes, the fluid description rebuilt as a fluid record, and the passes
+// over the pipes that find the distinct viscosity models and pipe fluids.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "convert/CViscosityModel.h"
+
+namespace cvt::ConvertVozidi3 {
+
+// ---- fields of the oldest record lines ----
+// The line is cut from the front at the list separator. A number is the leading number of what is
+// left (0 when there is none); a text is the trimmed text before the next separator and is not
+// read when no separator is left. After each field the rest is shortened past the next separator;
+// once none is left the last field stays current.
+class OldRecordFields {
+ public:
+  explicit OldRecordFields(std::string line) : rest_(std::move(line)) {}
+  double Number();
+  // A 16-bit integer, halves to even; false (value untouched) when out of range.
+  bool Integer(std::int16_t& value);
+  // False (value untouched) when no separator follows the text.
+  bool Text(std::string& value);
+  void Skip();
+  const std::string& Rest() const { return rest_; }
+  // True when a separator is left in the rest.
+  bool HasSeparator() const;
+
+ private:
+  void Advance();
+  std::string rest_;
+};
+
+// ---- shared by the 2.0 and 3.0 converters ----
+// The fluid record of the target formats from an old fluid description (fluid type 1 the full
+// record, 0 name/0/name, any other an empty text).
+std::string ConvertVozidi3FluidRecord(std::int16_t fluidType, const std::string& description,
+                                      const std::string& fallbackName);
+// First line of an old junction entry: number, icon position and old type code. Missing fields
+// keep the values passed in.
+void ReadJunctionHeadLine(const std::string& line, std::int16_t& number, float& x, float& y, std::int16_t& type);
+std::int16_t MapVozidi3JunctionType(std::int16_t code);
+std::int16_t MapVozidi2JunctionType(std::int16_t code);
+
+// ---- pipes ----
+// Reads "[PIPES]" of the run's input into Convert::Pipes (slots 1..count); count is set only when
+// the count line was read.
+void ReadVozidi3Pipes(std::int16_t& count);
+void ReadPipeHeadLine(const std::string& line, std::int16_t& a, std::int16_t& b, float& x1, float& y1, float& x2,
+                      float& y2, float& x3, float& y3);
+// Fills Convert::Pipes[index] from a pipe record line; bend is the bend-point flag of the line.
+void ParseVozidi3PipeRecord(std::int32_t index, const std::string& line, std::int16_t& bend);
+// The distinct paper-stock viscosity models of pipes 1..count (1-based list, slot 0 unused), plus
+// one Newtonian model when some pipe uses another model.
+void CollectPipeViscosityModels(std::int32_t count, std::int16_t& modelCount,
+                                std::vector<std::shared_ptr<CViscosityModel>>& models);
+// The distinct fluids of pipes 1..count that differ from the main fluid (1-based list); pipes
+// without a fluid are marked "Unspecified".
+void CollectPipeFluidNames(std::int32_t count, std::int16_t& fluidCount, std::int16_t fluidType,
+                           const std::string& fluidName, std::vector<std::string>& names);
+
+}  // namespace cvt::ConvertVozidi3
+
+namespace cvt::ConvertVozidi3 {
+
+// Converts the run's open Vozidi 3.0 model file into an input file of the run's target (Vozidi
+// 4.0, Vozidi 5.0 or Rurevuv 5.0). A missing section or a wrong target is shown in a message box
+// and then raised as a RunError, so the run reports the file as failed and keeps the source.
+void ConvertVozidi3ModelFile();
+
+// Reads a junction data line into store junction n, which CreateDefaultJunction prepared.
+void ParseVozidi3JunctionData(std::int16_t n, const std::string& line);
+
+}  // namespace cvt::ConvertVozidi3
