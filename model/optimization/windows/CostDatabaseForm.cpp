@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
@@ -15,13 +17,18 @@
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
 #include "model/GRAPHICS_Clear.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
 #include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/optimization/CCostGroup.h"
+#include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -55,7 +62,12 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   keyPreview = true;
   helpContextId = kCostDatabaseHelp;
   Arrange();
-  for (int tab : {4, 5, 6, 8}) TAB_Specs.setTabVisible(tab, false);
+  for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
+  BTN_Copy.toolTip = "Copies list to Clipboard";
+  BTN_File.toolTip = "Saves list to file";
+  BTN_ExpandTree.toolTip = "Expand Entire Tree";
+  BTN_CollapseTree.toolTip = "Collapse Tree and All Branches";
+  BTN_ExpandNode.toolTip = "Expand Entire Branch";
   OPT_CostType.setValue(true);
   TXT_Notes.multiLine = true;
   LBL_ReadOnly.setVisible(false);
@@ -135,6 +147,10 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   }
   LVW_ScaleTables.ItemClick = [this](ui::ListView::Item&) { ShowScaleTable(LVW_ScaleTables.selectedIndex()); };
   TAB_Specs.Click = [this](int) {
+    if (TAB_Specs.tab() == kSummaryTab) {
+      if (tableGridChanged_) StoreScaleTableGrid();
+      FillSummaryTree();
+    }
     if (TAB_Specs.tab() == kTablesTab && LVW_ScaleTables.count() > 0 && currentTable_ == 0) {
       LVW_ScaleTables.select(1);
       ShowScaleTable(1);
@@ -154,6 +170,29 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
     if (!loadingTable_) tableGridChanged_ = true;
   };
   BTN_AddScaleTable.Click = [this] { OnNewTable(); };
+  auto expandAll = [this](bool expand) {
+    for (int i = 1; i <= TVW_Summary.count(); ++i) TVW_Summary.setExpanded(*TVW_Summary.node(i), expand);
+  };
+  BTN_ExpandTree.Click = [expandAll] { expandAll(true); };
+  BTN_CollapseTree.Click = [expandAll] { expandAll(false); };
+  BTN_ExpandNode.Click = [this] {
+    std::vector<ui::TreeView::Node*> pending;
+    if (TVW_Summary.selected()) pending.push_back(TVW_Summary.selected());
+    while (!pending.empty()) {
+      ui::TreeView::Node* n = pending.back();
+      pending.pop_back();
+      TVW_Summary.setExpanded(*n, true);
+      pending.insert(pending.end(), n->children.begin(), n->children.end());
+    }
+  };
+  BTN_Copy.Click = [this] {
+    const std::vector<std::string> lines = SummaryLines();
+    if (lines.empty()) return;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    this->backend().services().setClipboardText(text);
+  };
+  BTN_File.Click = [this] { OnSaveSummary(); };
   BTN_RenameScaleTable.Click = [this] { OnRenameTable(); };
   BTN_DeleteScaleTable.Click = [this] { OnDeleteTable(); };
 }
@@ -163,7 +202,11 @@ CostDatabaseForm::~CostDatabaseForm() = default;
 void CostDatabaseForm::Arrange() {
   using namespace ui::lay;  // NOLINT: layout vocabulary inside this function only
   FRM_General.border = FRM_PipeCosts.border = FRM_JunctionCosts.border = FRM_FittingCosts.border = false;
-  FRM_Tables.border = false;
+  FRM_Tables.border = FRM_Summary.border = false;
+  FRM_Summary.setLayout(Column({
+      ui::Layout(TVW_Summary).minWidth(9000).grow(),
+      Row({BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode, Stretch(), BTN_Copy, BTN_File}),
+  }));
   FRM_General.setLayout(Column({
       Grid({{LBL_CostFilenameCaption, ui::Layout(LBL_CostFilename).minWidth(6000)},
             {LBL_EngineeringFilenameCaption, ui::Layout(LBL_EngineeringFilename).minWidth(6000)},
@@ -193,7 +236,8 @@ void CostDatabaseForm::Arrange() {
                                               {kPipeTab, &FRM_PipeCosts},
                                               {kJunctionTab, &FRM_JunctionCosts},
                                               {kFittingTab, &FRM_FittingCosts},
-                                              {kTablesTab, &FRM_Tables}};
+                                              {kTablesTab, &FRM_Tables},
+                                              {kSummaryTab, &FRM_Summary}};
   for (const auto& [tab, frame] : pages) TAB_Specs.page(tab).setLayout(Column({ui::Layout(*frame).grow()}));
   setLayout(Column({
       ui::Layout(TAB_Specs).grow(),
@@ -220,7 +264,8 @@ void CostDatabaseForm::SetupMultiplierGrid() {
 }
 
 void CostDatabaseForm::ShowLoaded(bool loaded) {
-  for (int tab : {kGeneralTab, kPipeTab, kJunctionTab, kFittingTab, kTablesTab}) TAB_Specs.setTabVisible(tab, loaded);
+  for (int tab : {kGeneralTab, kPipeTab, kJunctionTab, kFittingTab, kTablesTab, kSummaryTab})
+    TAB_Specs.setTabVisible(tab, loaded);
   TAB_Specs.setVisible(loaded);
   LBL_NoDBMessage.setVisible(!loaded);
   for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
@@ -564,5 +609,142 @@ void CostDatabaseForm::OnDeleteTable() {
     ShowScaleTable(1);
   } else {
     SetupScaleTableGrid();
+  }
+}
+
+// ---- Summary ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string Field(const std::string& text, int n) {
+  std::size_t start = 0;
+  for (int i = 1; i < n; ++i) {
+    start = text.find(',', start);
+    if (start == std::string::npos) return std::string();
+    ++start;
+  }
+  const std::size_t end = text.find(',', start);
+  return CommonStrings::TrimBlanks(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
+
+// The line of a cost item under its material, component or fitting.
+std::string SummaryItemText(const CCostItem& item, std::int16_t refersToType) {
+  const std::int32_t kind = CostKinds::GetCostKindFromCostID(item.CostID);
+  const std::string kindName = CostKinds::GetCostKindName(kind, false);
+  const std::string value = CommonNumbers::NumberToText(item.CostValue);
+  std::string text;
+  if (refersToType == 5) {
+    text = kindName + " (" + item.MaterialName + ", " + item.MaterialSize + ", " + item.MaterialType + ") =";
+  } else {
+    text = Unspecified(item.Name) ? kindName + "= " : kindName + " (" + CommonStrings::TrimBlanks(item.Name) + ")= ";
+  }
+  const bool timeTable = !Unspecified(item.TimeScaleTable);
+  if (refersToType == 2) {
+    text += value + " per " + item.DependentUnits;
+    if (kind != 1 && kind != 2) {
+      text += " per " + item.Dependent2Units;
+      if (timeTable) text += " (Time table: " + item.TimeScaleTable + ")";
+    }
+    return text;
+  }
+  if (kind < 1 || kind > 3) return text;
+  if (item.TableUsage == 2) {
+    text += "Multiplier: " + value + " (Cost table: " + item.SizeScaleTable + ")";
+  } else {
+    text += CostKinds::GetCostUnitBasisFromCostID(item.CostID) == 1 ? value + " per item" : value + " per " + item.DependentUnits;
+    if (item.TableUsage == 1 && !Unspecified(item.SizeScaleTable)) text += " (Multiplier table: " + item.SizeScaleTable + ")";
+  }
+  if (timeTable) text += " (Time table: " + item.TimeScaleTable + ")";
+  return text;
+}
+
+}  // namespace
+
+void CostDatabaseForm::FillSummaryTree() {
+  TVW_Summary.clear();
+  if (!databaseLoaded_ || !costs_) return;
+  ui::HourglassGuard hourglass(backend().services());
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
+    if (!TVW_Summary.node(key)) {
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text);
+    }
+    return key;
+  };
+  auto addItems = [this](const CCostGroup& group, const std::string& parent) {
+    for (std::int16_t i = 1; i <= group.NumberOfCostItems(); ++i) {
+      const std::string key = parent + "-c" + std::to_string(i);
+      if (TVW_Summary.node(key)) continue;
+      TVW_Summary.add(parent, ui::NodeRelation::Child, key, SummaryItemText(*group.CostItem(i), group.RefersToType));
+    }
+  };
+  for (const std::int16_t pass : {kPipeCosts, kJunctionCosts, kFittingCosts}) {
+    for (std::int16_t g = 1; g <= costs_->NumberOfCostGroups(); ++g) {
+      const CCostGroup& group = *costs_->CostGroup(g);
+      if (group.RefersToType != pass) continue;
+      if (pass == kPipeCosts) {
+        const std::string root = ensure("", "PipeCosts", "Pipe Costs");
+        const std::string material = ensure(root, "m" + Field(group.RefersToName, 1), Field(group.RefersToName, 1));
+        const std::string size = ensure(material, material + "-s" + Field(group.RefersToName, 2), Field(group.RefersToName, 2));
+        addItems(group, ensure(size, size + "-t" + Field(group.RefersToName, 3), Field(group.RefersToName, 3)));
+      } else if (pass == kJunctionCosts) {
+        const std::string root = ensure("", "JctCosts", "Junction Costs");
+        const std::string typeName = COMPDATA::GetJctTypeName(group.JctType);
+        const std::string type = ensure(root, "j" + typeName, typeName);
+        std::string component = Field(group.RefersToName, 2);
+        std::string configuration;
+        const std::size_t rpm = CommonStrings::ToUpper(component).find("RPM=");
+        if (group.JctType == 17 && rpm != std::string::npos) {
+          configuration = component.substr(rpm);
+          component = CommonStrings::TrimBlanks(component.substr(0, rpm));
+        }
+        std::string parent = ensure(type, type + "-n" + component, component);
+        if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration);
+        addItems(group, parent);
+      } else {
+        const std::int32_t id = static_cast<std::int32_t>(CommonNumbers::ParseLongValue(group.RefersToName));
+        if (!COMPDATA::AddLossMgr) continue;
+        const std::int32_t at = COMPDATA::AddLossMgr->GetAddLossIndex(id);
+        const CAddLoss* fitting = at > 0 ? COMPDATA::AddLossMgr->AddLossItem(at) : nullptr;
+        if (!fitting) continue;
+        const std::string root = ensure("", "AddLossCosts", "Fittings/Losses Costs");
+        const std::string categoryText = CAddLossMgr::GetAddLossCatTextFromRef(id);
+        const std::string category = ensure(root, "alt" + categoryText, categoryText);
+        const std::string name = fitting->GetDisplayName(2, true);
+        addItems(group, ensure(category, category + "-n" + name, name));
+      }
+    }
+  }
+}
+
+// The tree's lines: each root followed by its descendants depth first, five blanks a level.
+std::vector<std::string> CostDatabaseForm::SummaryLines() {
+  std::vector<std::string> lines;
+  std::vector<std::pair<const ui::TreeView::Node*, int>> pending;
+  for (auto it = TVW_Summary.roots().rbegin(); it != TVW_Summary.roots().rend(); ++it) pending.push_back({*it, 0});
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    lines.push_back(std::string(static_cast<std::size_t>(5 * depth), ' ') + node->text);
+    for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) pending.push_back({*it, depth + 1});
+  }
+  return lines;
+}
+
+void CostDatabaseForm::OnSaveSummary() {
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Save;
+  request.title = "Save Cost Database Summary As";
+  request.filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
+  request.defaultExt = "txt";
+  request.fileName = "*.txt";
+  request.overwritePrompt = true;
+  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  if (chosen.cancelled) return;
+  ui::HourglassGuard hourglass(backend().services());
+  if (!DBText::WriteFileLines(chosen.fileName, SummaryLines())) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      The file " + chosen.fileName +
+                               " could not be written.",
+                           COMMON::kMsgExclamation);
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/optimization/CostDatabaseFile.h"
 #include "platform/ui/Form.h"
@@ -20,7 +21,8 @@ class CostDatabaseForm : public ui::Form {
   explicit CostDatabaseForm(ui::Backend& backend);
   ~CostDatabaseForm() override;
 
-  static constexpr int kGeneralTab = 0, kPipeTab = 1, kJunctionTab = 2, kFittingTab = 3, kTablesTab = 7;
+  static constexpr int kGeneralTab = 0, kPipeTab = 1, kJunctionTab = 2, kFittingTab = 3, kTablesTab = 7,
+                       kSummaryTab = 8;
 
   ui::TabbedDialog TAB_Specs{*this,
                              "TAB_Specs",
@@ -75,6 +77,15 @@ class CostDatabaseForm : public ui::Form {
   ui::ComboBox CMB_ScaleTableUnits{FRM_Tables, "CMB_ScaleTableUnits"};
   ui::FlexGrid GRD_ScaleTable{FRM_Tables, "GRD_ScaleTable"};
 
+  // ---- Summary ----
+  ui::Frame FRM_Summary{TAB_Specs.page(kSummaryTab), "FRM_Summary"};
+  ui::TreeView TVW_Summary{FRM_Summary, "TVW_Summary"};
+  ui::CommandButton BTN_ExpandTree{FRM_Summary, "BTN_ExpandTree", "Expand All"};
+  ui::CommandButton BTN_CollapseTree{FRM_Summary, "BTN_CollapseTree", "Collapse All"};
+  ui::CommandButton BTN_ExpandNode{FRM_Summary, "BTN_ExpandNode", "Expand Branch"};
+  ui::CommandButton BTN_Copy{FRM_Summary, "BTN_Copy", "&Copy"};
+  ui::CommandButton BTN_File{FRM_Summary, "BTN_File", "Save to &File..."};
+
   ui::Label LBL_Legend{*this, "LBL_Legend", "(NR) = Nonrecurring Costs, (R) = Recurring Costs"};
   ui::Label LBL_ReadOnly{*this, "LBL_ReadOnly", "Read-Only File"};
   ui::CommandButton BTN_New{*this, "BTN_New", "Ne&w..."};
@@ -106,6 +117,11 @@ class CostDatabaseForm : public ui::Form {
   void FillCostPage(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType);
   void ShowCostGroup(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType);
   void FillScaleTableList();
+  // Every cost of the database in the Summary tree: pipe costs by material, size and type,
+  // junction costs by junction type and component, fitting costs by category and fitting.
+  void FillSummaryTree();
+  std::vector<std::string> SummaryLines();
+  void OnSaveSummary();
   void SetupScaleTableGrid();
   void ShowScaleTable(int listIndex);
   void StoreScaleTableGrid();

@@ -2,6 +2,7 @@
 // multipliers edited and saved to a new file that opens again as saved; damaged files refused
 // without losing the database shown; scale tables added, filled, renamed and deleted; the
 // close question.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -256,6 +257,56 @@ TEST_F(CostDatabaseFormTest, ScaleTablesAreAddedFilledRenamedAndDeleted) {
   h.expectMessage("Delete 'Heater duty' table?", ui::MsgOK);
   u.click(f.BTN_DeleteScaleTable);
   EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Pump power"}));
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, SummaryListsEveryCostAndIsCopiedAndSaved) {
+  CostDatabaseForm f(h);
+  f.show();
+  User& u = h.user();
+  OpenAny(f, example_);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
+  u.click(f.BTN_Copy);
+  std::vector<std::string> lines;
+  std::istringstream copied(h.clipboardText());
+  for (std::string line; std::getline(copied, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  const std::vector<std::string> pipes = {
+      "Pipe Costs",
+      "     Steel",
+      "          all sizes",
+      "               all types",
+      "                    Installation (Laying and welding)= 14 per feet",
+      "                    Maintenance (Inspection and painting)= 150 per years per NA",
+      "          2 inch",
+      "               all types",
+      "                    Material (Pipe purchase)= 9.5 per feet",
+  };
+  ASSERT_GE(lines.size(), pipes.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(pipes.size())), pipes);
+  const std::vector<std::string> pump = {
+      "Junction Costs",
+      "     Pump",
+      "          Example Pump 200 gpm 100 ft 1750 rpm",
+      "               Material (Pump and motor)= Multiplier: 1 (Cost table: Pump power)",
+      "               Installation (Setting and alignment)= 1200 per item",
+  };
+  const auto at = std::find(lines.begin(), lines.end(), "Junction Costs");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(pump.size())), pump);
+  // The same lines go to a file.
+  const auto file = program_ / "summary.txt";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  u.click(f.BTN_File);
+  std::ifstream in(file);
+  std::vector<std::string> saved;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    saved.push_back(line);
+  }
+  EXPECT_EQ(saved, lines);
   f.unload();
 }
 

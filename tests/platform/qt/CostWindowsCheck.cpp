@@ -22,7 +22,8 @@ std::unique_ptr<ui::Form> CostDatabase(ui::Backend& b, int tab) {
   const auto example = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "ExampleCosts.cst";
   f->OpenFile(example.string());
   f->TAB_Specs.setTab(tab);
-  if (tab == CostDatabaseForm::kTablesTab) f->TAB_Specs.Click(0);
+  if (tab == CostDatabaseForm::kTablesTab || tab == CostDatabaseForm::kSummaryTab) f->TAB_Specs.Click(0);
+  if (tab == CostDatabaseForm::kSummaryTab) f->BTN_ExpandTree.Click();
   return f;
 }
 
@@ -49,6 +50,7 @@ const WindowRegistration kCostWindows{{
     {"CostDatabaseForm-Pipes", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kPipeTab); }},
     {"CostDatabaseForm-Junctions", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kJunctionTab); }},
     {"CostDatabaseForm-Tables", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kTablesTab); }},
+    {"CostDatabaseForm-Summary", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kSummaryTab); }},
     {"ScaleTableForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ScaleTableForm>(b);
