@@ -27,6 +27,7 @@
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostKinds.h"
+#include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
@@ -505,6 +506,14 @@ bool CostDatabaseForm::Save(bool asAs) {
   costFileName_ = path;
   LBL_CostFilename.setCaption(path);
   databaseSaved_ = true;
+  if (!CostDatabaseConnect::DescriptionKnown(description) && CostDatabaseConnect::DescriptionKnown(header_.EngDataDescription)) {
+    CostDatabaseConnect::Offer(
+        "Do you want to make this cost database available and connected? (This can also be done using the Database "
+        "Manager)",
+        path, 2, header_.EngDataFileName, header_.EngDataDescription,
+        "4,11,1,12,1,13,1,14,1," + description + ",2,4," + header_.EngDataDescription + "," + path + "," +
+            header_.EngDataFileName);
+  }
   resultsAffected_ = true;
   return true;
 }

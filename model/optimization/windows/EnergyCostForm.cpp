@@ -21,6 +21,7 @@
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
+#include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -414,7 +415,7 @@ bool EnergyCostForm::Save(bool asAs) {
     return false;
   };
   if (description.empty()) return refuse("Please enter a description for the database.");
-  const bool known = CUSTOM::CostDatabaseFileExists(description);
+  const bool known = CostDatabaseConnect::DescriptionKnown(description);
   if (!openedFromFile_ && known) {
     return refuse(
         "The description entered for this database is already being used for another database. Please enter a new "
@@ -449,6 +450,12 @@ bool EnergyCostForm::Save(bool asAs) {
   LBL_CostFilename.setCaption(path);
   databaseSaved_ = true;
   openedFromFile_ = true;
+  if (!CostDatabaseConnect::DescriptionKnown(description)) {
+    CostDatabaseConnect::Offer(
+        "Do you want to make this energy cost database available and connected? (This can also be done using the "
+        "Database Manager)",
+        path, 5, "None", "None", "2,15,1,14,1," + description + ",5,4,," + path);
+  }
   resultsAffected_ = true;
   return true;
 }

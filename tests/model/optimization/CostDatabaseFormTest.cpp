@@ -11,6 +11,9 @@
 
 #include "common/windows/NameForm.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/optimization/windows/EnergyCostForm.h"
@@ -119,9 +122,20 @@ TEST_F(CostDatabaseFormTest, EditedMultipliersAreSavedAsAndOpenAgain) {
     EXPECT_FALSE(f.DatabaseSaved());
     u.type(f.TXT_Notes, "Prices of the spring tender");
     h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    // A description not yet known: the database is offered to the model.
+    const std::int16_t connections = COMPDATA::NumDatabaseConnections;
+    h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgYes);
     u.click(f.BTN_Save[1]);
     h.verifyAllConsumed();
     EXPECT_TRUE(f.DatabaseSaved());
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, connections + 1);
+    const CDatabaseObject& added = *COMPDATA::Connection(COMPDATA::NumDatabaseConnections);
+    EXPECT_EQ(added.Description, "Example plant costs");
+    EXPECT_EQ(added.FileName, saved.string());
+    EXPECT_EQ(added.DBCategory, 2);
+    EXPECT_EQ(added.DBParentDesc, "VUD DEFAULT INTERNAL DATABASE");
+    for (std::int16_t section : {11, 12, 13, 14}) EXPECT_TRUE(added.IsDBFieldConnected(section)) << section;
+    EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("Example plant costs"), saved.string());
     EXPECT_EQ(f.LBL_CostFilename.caption(), saved.string());
     u.click(f.BTN_Close);
   }
@@ -223,6 +237,7 @@ TEST_F(CostDatabaseFormTest, ScaleTablesAreAddedFilledRenamedAndDeleted) {
   EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 1, 2, "9000"));
   EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 2, 1, "10"));
   EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 2, 2, "2500"));
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
   u.click(f.BTN_Save[0]);
   EXPECT_TRUE(f.DatabaseSaved());
   const auto data = f.Costs()->ScaleTableData(heater);
@@ -468,9 +483,14 @@ TEST_F(EnergyCostFormTest, NewTariffIsSavedAndOpensAgain) {
     EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, 2, EnergyCostForm::kValue, "0.11"));
     EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 2, EnergyCostForm::kPer, "Energy"));
     h.onFileDialog(ui::SaveDialog).returns(file.string());
+    h.expectMessage(StartsWith("Do you want to make this energy cost database available and connected?"), ui::MsgYes);
     u.click(f.BTN_Save[0]);
     h.verifyAllConsumed();
     EXPECT_TRUE(f.DatabaseSaved());
+    const CDatabaseObject& added = *COMPDATA::Connection(COMPDATA::NumDatabaseConnections);
+    EXPECT_EQ(added.Description, "Works tariff");
+    EXPECT_EQ(added.DBCategory, 5);
+    EXPECT_TRUE(added.IsDBFieldConnected(15));
     u.click(f.BTN_Close);
   }
   const std::string text = FileText(file);
