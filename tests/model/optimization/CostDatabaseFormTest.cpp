@@ -14,6 +14,7 @@
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseSelectionForm.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/optimization/windows/EnergyCostForm.h"
@@ -322,6 +323,41 @@ TEST_F(CostDatabaseFormTest, SummaryListsEveryCostAndIsCopiedAndSaved) {
     saved.push_back(line);
   }
   EXPECT_EQ(saved, lines);
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, NewDatabaseBelongsToAnEngineeringDatabaseAndNeedsADescription) {
+  CostDatabaseForm f(h);
+  f.show();
+  User& u = h.user();
+  // Cancelling the engineering database leaves the window without a database.
+  h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) { du.click(d.BTN_Cancel); });
+  u.click(f.BTN_New);
+  EXPECT_FALSE(f.DatabaseLoaded());
+  h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) {
+    EXPECT_NE(d.LBL_Information.caption().find("must be associated with an Engineering database"), std::string::npos);
+    du.select(d.LST_Databases, 0);
+    du.click(d.BTN_Select);
+  });
+  u.click(f.BTN_New);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.CostFileName(), "None");
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_EQ(f.LVW_PipeCosts.count(), 0);
+  // No description: nothing is written.
+  h.expectMessage("Please enter a description for the database", ui::MsgOK);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.TAB_Specs.tab(), CostDatabaseForm::kGeneralTab);
+  EXPECT_EQ(f.CostFileName(), "None");
+  const auto file = program_ / "New costs.cst";
+  u.type(f.TXT_Description, "New costs");
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(CostDatabaseFile::Check(file.string(), CostDatabaseFile::Kind::Cost, false), std::vector<std::string>{});
+  EXPECT_NE(FileText(file).find("EngDataDescription=VUD DEFAULT INTERNAL DATABASE\r\n"), std::string::npos);
   f.unload();
 }
 
