@@ -360,7 +360,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1130: case 1131: case 1132: case 1133:
       return true;
     case 1020: case 1026:  // superfile, spreadsheet change import
-    case 1503: case 1508: case 1510: case 1511:  // Database menu
+    case 1503: case 1508: case 1509: case 1510: case 1511: case 1514:  // Database menu
     case 1512:  // Database menu: suggested pumps
     case 1634: case 1635:  // Arrange: window positions
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
@@ -475,7 +475,9 @@ void MDI_Form::RunCommand(int toolId) {
       break;
     }
     case 1508: VERSION::ShowDatabaseManagerForm(); break;
+    case 1509: VERSION::ShowCostDatabaseForm(); break;
     case 1510: VERSION::ShowDatabaseReviewForm(); break;
+    case 1514: VERSION::ShowEnergyCostForm(); break;
     case 1511: CUSTOM::RebuildIndexes(); break;
     case 1512: PumpSuggestForm::ShowSuggestions(backend()); break;
     // Text files and File Print of the primary windows. The print-format window is not part of

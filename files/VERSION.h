@@ -39,5 +39,8 @@ std::int16_t RandomInteger(std::int16_t n);
 // window, with the hourglass pointer until it has loaded.
 void ShowDatabaseManagerForm();
 void ShowDatabaseReviewForm();
+// The cost database and energy cost database windows, modal over the main window.
+void ShowCostDatabaseForm();
+void ShowEnergyCostForm();
 
 }  // namespace VERSION

@@ -2,6 +2,8 @@
 #include "files/VERSION.h"
 #include "model/database/windows/DatabaseManagerForm.h"
 #include "model/database/windows/ShowDBForm.h"
+#include "model/optimization/windows/CostDatabaseForm.h"
+#include "model/optimization/windows/EnergyCostForm.h"
 #include "platform/ui/Services.h"
 
 namespace VERSION {
@@ -24,6 +26,26 @@ void ShowDatabaseReviewForm() {
   ShowDBForm f(*backend);
   f.load();
   backend->services().setMousePointer(ui::MousePointer::Default);
+  f.show(ui::Modal);
+  f.unload();
+}
+
+void ShowCostDatabaseForm() {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  backend->services().setMousePointer(ui::MousePointer::Hourglass);
+  CostDatabaseForm f(*backend);
+  f.load();
+  backend->services().setMousePointer(ui::MousePointer::Default);
+  f.show(ui::Modal);
+  f.unload();
+}
+
+void ShowEnergyCostForm() {
+  ui::Backend* backend = ui::CurrentBackend();
+  if (!backend) return;
+  EnergyCostForm f(*backend);
+  f.load();
   f.show(ui::Modal);
   f.unload();
 }

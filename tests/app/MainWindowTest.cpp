@@ -282,6 +282,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1504, "FluidEditListForm"}, {1904, "SupportForm"},
+                                                          {1509, "CostDatabaseForm"}, {1514, "EnergyCostForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
                                                           {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
                                                           {1701, "ParameterPreferenceForm"},

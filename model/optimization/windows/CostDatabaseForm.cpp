@@ -1,0 +1,759 @@
+#include "model/optimization/windows/CostDatabaseForm.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "common/windows/NameForm.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
+#include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/optimization/CCostGroup.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/windows/CostDatabaseConnect.h"
+#include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/optimization/windows/ScaleTableForm.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+
+namespace {
+
+constexpr int kCostDatabaseHelp = 2507;
+constexpr std::int16_t kJunctionCosts = 1, kPipeCosts = 2, kFittingCosts = 5;
+constexpr int kOkCancel = 1, kYesNoCancel = 3;
+constexpr int kAnswerOK = 1, kAnswerCancel = 2, kAnswerYes = 6;
+
+bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::IsNumericRegional(text); }
+
+// Grid cell (row 1..3, column 1..3) to global multiplier: 1-3 pipe materials, 4-6 junctions,
+// 8-10 fittings and losses (multiplier 7 has no cell).
+std::size_t MultiplierIndex(int row, int col) { return static_cast<std::size_t>(row == 3 ? 7 + col : (row - 1) * 3 + col); }
+
+bool Unspecified(const std::string& text) {
+  const std::string t = CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
+  return t.empty() || t == "NONE" || t == "(NONE)" || t == "NA";
+}
+
+// A scrambled database is one bought from outside: it is read but never written back.
+bool IsScrambledFile(const std::string& path) {
+  return CommonStrings::ToUpper(std::filesystem::path(path).extension().string()) == ".MCD";
+}
+
+}  // namespace
+
+CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "CostDatabaseForm", "Cost Database") {
+  keyPreview = true;
+  helpContextId = kCostDatabaseHelp;
+  Arrange();
+  for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
+  BTN_Copy.toolTip = "Copies list to Clipboard";
+  BTN_File.toolTip = "Saves list to file";
+  BTN_ExpandTree.toolTip = "Expand Entire Tree";
+  BTN_CollapseTree.toolTip = "Collapse Tree and All Branches";
+  BTN_ExpandNode.toolTip = "Expand Entire Branch";
+  OPT_CostType.setValue(true);
+  TXT_Notes.multiLine = true;
+  LBL_ReadOnly.setVisible(false);
+
+  Load = [this] {
+    CommonControls::CenterFormInMainWindow(*this);
+    TAB_Specs.setTab(kGeneralTab);
+    SetupMultiplierGrid();
+    CMB_MonetaryUnit.clear();
+    Units::FillMonetaryUnitsList(CMB_MonetaryUnit);
+    ShowLoaded(false);
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+  QueryUnload = [this](int mode, bool&) {
+    if (mode != ui::FromCode) CloseDatabase();  // the close box: the window closes even after Cancel
+  };
+  KeyDown = [this](int& key, int shift) {
+    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
+      WORKMOD::RunWindowsCalculator();
+      key = 0;
+    } else if (key == ui::Key::F1) {
+      BTN_Help.Click();
+      key = 0;
+    }
+  };
+  BTN_New.Click = [this] { OnNew(); };
+  BTN_Open.Click = [this](int index) { OnOpen(index); };
+  BTN_Save.Click = [this](int index) { Save(index == 1); };
+  BTN_Close.Click = [this] {
+    if (CloseDatabase()) unload();
+  };
+  BTN_Help.Click = [] { DIALOG::ShowHelpContext(kCostDatabaseHelp); };
+
+  GRD_GlobalMultipliers.editable = ui::EditKeyMouse;
+  GRD_GlobalMultipliers.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (readOnly_ || r < 1 || c < 1 || GRD_GlobalMultipliers.textMatrix(r, c) == "NA") cancel = true;
+  };
+  GRD_GlobalMultipliers.ValidateEdit = [this](int, int, bool& cancel) {
+    const std::string text = CommonStrings::TrimBlanks(GRD_GlobalMultipliers.editText());
+    if (text.empty()) return;
+    std::string warning;
+    if (!IsNumber(text)) warning = "Only real numbers allowed in this field.";
+    else if (!(CommonNumbers::ParseDoubleValue(text) > 0.0)) warning = "Value must be greater than zero.";
+    if (warning.empty()) return;
+    COMMON::Beep();
+    COMMON::ShowMessageBox(warning, COMMON::kMsgExclamation);
+    cancel = true;
+  };
+  GRD_GlobalMultipliers.AfterEdit = [this](int r, int c) {
+    if (CommonStrings::TrimBlanks(GRD_GlobalMultipliers.textMatrix(r, c)).empty()) {
+      GRD_GlobalMultipliers.setTextMatrix(r, c, "1");
+    }
+    databaseSaved_ = false;
+  };
+  BTN_NoneGlobal.Click = [this] {
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c)
+        if (GRD_GlobalMultipliers.textMatrix(r, c) != "NA") GRD_GlobalMultipliers.setTextMatrix(r, c, "1");
+    databaseSaved_ = false;
+  };
+  CMB_MonetaryUnit.Click = [this] {
+    const std::string caption = "Cost (" + CMB_MonetaryUnit.text() + ")";
+    for (ui::FlexGrid* g : {&GRD_PipeCosts, &GRD_JunctionCosts, &GRD_FittingCosts}) {
+      if (g->rows() > 7) g->setTextMatrix(7, 0, caption);
+    }
+    if (currentTable_ > 0 && costs_ && costs_->GetScaleTableFormat(currentTable_) == 2) {
+      GRD_ScaleTable.setTextMatrix(0, 2, "Cost\r\n(" + CMB_MonetaryUnit.text() + ")");
+    }
+  };
+
+  const std::tuple<ui::ListView*, ui::FlexGrid*, std::int16_t> pages[] = {
+      {&LVW_PipeCosts, &GRD_PipeCosts, kPipeCosts},
+      {&LVW_JunctionCosts, &GRD_JunctionCosts, kJunctionCosts},
+      {&LVW_FittingCosts, &GRD_FittingCosts, kFittingCosts}};
+  for (const auto& [list, grid, type] : pages) {
+    list->ItemClick = [this, list = list, grid = grid, type = type](ui::ListView::Item&) { ShowCostGroup(*list, *grid, type); };
+  }
+  LVW_ScaleTables.ItemClick = [this](ui::ListView::Item&) { ShowScaleTable(LVW_ScaleTables.selectedIndex()); };
+  TAB_Specs.Click = [this](int) {
+    if (TAB_Specs.tab() == kSummaryTab) {
+      if (tableGridChanged_) StoreScaleTableGrid();
+      FillSummaryTree();
+    }
+    if (TAB_Specs.tab() == kTablesTab && LVW_ScaleTables.count() > 0 && currentTable_ == 0) {
+      LVW_ScaleTables.select(1);
+      ShowScaleTable(1);
+    }
+  };
+  CMB_ScaleTableUnits.Click = [this] {
+    if (currentTable_ <= 0 || !costs_) return;
+    CostScaleTableGrid::ShowUnitHeading(GRD_ScaleTable, *costs_, currentTable_, CMB_ScaleTableUnits.text());
+    if (!loadingTable_) tableGridChanged_ = true;
+  };
+  GRD_ScaleTable.editable = ui::EditKeyMouse;
+  GRD_ScaleTable.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (readOnly_ || r < 1 || c < 1) cancel = true;
+  };
+  GRD_ScaleTable.AfterEdit = [this](int, int) {
+    databaseSaved_ = false;
+    if (!loadingTable_) tableGridChanged_ = true;
+  };
+  BTN_AddScaleTable.Click = [this] { OnNewTable(); };
+  auto expandAll = [this](bool expand) {
+    for (int i = 1; i <= TVW_Summary.count(); ++i) TVW_Summary.setExpanded(*TVW_Summary.node(i), expand);
+  };
+  BTN_ExpandTree.Click = [expandAll] { expandAll(true); };
+  BTN_CollapseTree.Click = [expandAll] { expandAll(false); };
+  BTN_ExpandNode.Click = [this] {
+    std::vector<ui::TreeView::Node*> pending;
+    if (TVW_Summary.selected()) pending.push_back(TVW_Summary.selected());
+    while (!pending.empty()) {
+      ui::TreeView::Node* n = pending.back();
+      pending.pop_back();
+      TVW_Summary.setExpanded(*n, true);
+      pending.insert(pending.end(), n->children.begin(), n->children.end());
+    }
+  };
+  BTN_Copy.Click = [this] {
+    const std::vector<std::string> lines = SummaryLines();
+    if (lines.empty()) return;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    this->backend().services().setClipboardText(text);
+  };
+  BTN_File.Click = [this] { OnSaveSummary(); };
+  BTN_RenameScaleTable.Click = [this] { OnRenameTable(); };
+  BTN_DeleteScaleTable.Click = [this] { OnDeleteTable(); };
+}
+
+CostDatabaseForm::~CostDatabaseForm() = default;
+
+void CostDatabaseForm::Arrange() {
+  using namespace ui::lay;  // NOLINT: layout vocabulary inside this function only
+  FRM_General.border = FRM_PipeCosts.border = FRM_JunctionCosts.border = FRM_FittingCosts.border = false;
+  FRM_Tables.border = FRM_Summary.border = false;
+  FRM_Summary.setLayout(Column({
+      ui::Layout(TVW_Summary).minWidth(9000).grow(),
+      Row({BTN_ExpandTree, BTN_CollapseTree, BTN_ExpandNode, Stretch(), BTN_Copy, BTN_File}),
+  }));
+  FRM_General.setLayout(Column({
+      Grid({{LBL_CostFilenameCaption, ui::Layout(LBL_CostFilename).minWidth(6000)},
+            {LBL_EngineeringFilenameCaption, ui::Layout(LBL_EngineeringFilename).minWidth(6000)},
+            {LBL_EngineeringDescriptionCaption, ui::Layout(LBL_EngineeringDescription).minWidth(6000)},
+            {LBL_Description, ui::Layout(TXT_Description).minWidth(6000)}}),
+      LBL_Notes,
+      ui::Layout(TXT_Notes).grow(),
+      Row({LBL_CostType, OPT_CostType, Space(600), LBL_MonetaryUnit, ui::Layout(CMB_MonetaryUnit).minWidth(2400),
+           Stretch()}),
+      LBL_GlobalMultipliers,
+      ui::Layout(GRD_GlobalMultipliers).minWidth(7200),
+      Row({BTN_NoneGlobal, Stretch()}),
+  }));
+  FRM_PipeCosts.setLayout(Column({ui::Layout(LVW_PipeCosts).minWidth(9000).grow(), ui::Layout(GRD_PipeCosts).grow()}));
+  FRM_JunctionCosts.setLayout(
+      Column({ui::Layout(LVW_JunctionCosts).minWidth(9000).grow(), ui::Layout(GRD_JunctionCosts).grow()}));
+  FRM_FittingCosts.setLayout(
+      Column({ui::Layout(LVW_FittingCosts).minWidth(9000).grow(), ui::Layout(GRD_FittingCosts).grow()}));
+  FRM_Tables.setLayout(Row({
+      Column({LBL_ScaleTables, ui::Layout(LVW_ScaleTables).minWidth(5300).grow(),
+              Row({BTN_AddScaleTable, BTN_RenameScaleTable, BTN_DeleteScaleTable})})
+          .grow(),
+      Column({Row({LBL_ScaleTableUnits, ui::Layout(CMB_ScaleTableUnits).minWidth(1800)}),
+              ui::Layout(GRD_ScaleTable).minWidth(3400).grow()}),
+  }));
+  const std::pair<int, ui::Frame*> pages[] = {{kGeneralTab, &FRM_General},
+                                              {kPipeTab, &FRM_PipeCosts},
+                                              {kJunctionTab, &FRM_JunctionCosts},
+                                              {kFittingTab, &FRM_FittingCosts},
+                                              {kTablesTab, &FRM_Tables},
+                                              {kSummaryTab, &FRM_Summary}};
+  for (const auto& [tab, frame] : pages) TAB_Specs.page(tab).setLayout(Column({ui::Layout(*frame).grow()}));
+  setLayout(Column({
+      ui::Layout(TAB_Specs).grow(),
+      Row({LBL_NoDBMessage, Stretch()}),
+      Row({LBL_Legend, Stretch(), LBL_ReadOnly}),
+      Buttons({BTN_New, BTN_Open[0], BTN_Open[1], BTN_Save[0], BTN_Save[1], BTN_Close, BTN_Help}),
+  }));
+}
+
+void CostDatabaseForm::SetupMultiplierGrid() {
+  ui::FlexGrid& g = GRD_GlobalMultipliers;
+  g.setRows(4);
+  g.setCols(4);
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setTextMatrix(0, 0, "Cost Items");
+  const char* rows[] = {"Pipe Materials", "Junctions", "Fittings/Losses"};
+  for (int r = 1; r <= 3; ++r) g.setTextMatrix(r, 0, rows[r - 1]);
+  for (int c = 1; c <= 3; ++c) g.setTextMatrix(0, c, CostKinds::GetCostKindName(c) + "\r\nMultiplier");
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) g.setTextMatrix(r, c, "1");
+  g.setRowHeight(0, 425);
+  g.autoSize(0, 3);
+}
+
+void CostDatabaseForm::ShowLoaded(bool loaded) {
+  for (int tab : {kGeneralTab, kPipeTab, kJunctionTab, kFittingTab, kTablesTab, kSummaryTab})
+    TAB_Specs.setTabVisible(tab, loaded);
+  TAB_Specs.setVisible(loaded);
+  LBL_NoDBMessage.setVisible(!loaded);
+  for (ui::CommandButton* b : {&BTN_Save[0], &BTN_Save[1], &BTN_AddScaleTable, &BTN_RenameScaleTable,
+                               &BTN_DeleteScaleTable, &BTN_NoneGlobal}) {
+    b->setEnabled(loaded && !readOnly_);
+  }
+  LBL_ReadOnly.setVisible(loaded && readOnly_);
+}
+
+void CostDatabaseForm::SelectMonetaryUnit(const std::string& unit) {
+  const int at = CMB_MonetaryUnit.findItem(unit);
+  if (at >= 0) CMB_MonetaryUnit.setListIndex(at);
+}
+
+// Shows the database held: file names, general data, multipliers, the cost pages and tables.
+void CostDatabaseForm::ShowDatabase() {
+  LBL_CostFilename.setCaption(costFileName_);
+  LBL_EngineeringFilename.setCaption(Unspecified(header_.EngDataFileName) ? "None" : header_.EngDataFileName);
+  LBL_EngineeringDescription.setCaption(Unspecified(header_.EngDataDescription) ? "None" : header_.EngDataDescription);
+  TXT_Description.setText(header_.Description);
+  TXT_Notes.setText(header_.Notes);
+  SelectMonetaryUnit(header_.MonetaryUnits);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c)
+      GRD_GlobalMultipliers.setTextMatrix(r, c, CommonNumbers::NumberToText(header_.Multipliers[MultiplierIndex(r, c)]));
+  FillCostPages();
+  currentTable_ = 0;
+  tableGridChanged_ = false;
+  FillScaleTableList();
+  SetupScaleTableGrid();
+  ShowLoaded(true);
+}
+
+void CostDatabaseForm::FillCostPages() {
+  FillCostPage(LVW_PipeCosts, GRD_PipeCosts, kPipeCosts);
+  FillCostPage(LVW_JunctionCosts, GRD_JunctionCosts, kJunctionCosts);
+  FillCostPage(LVW_FittingCosts, GRD_FittingCosts, kFittingCosts);
+  TAB_Specs.setTabVisible(kFittingTab, LVW_FittingCosts.count() > 0);
+}
+
+// Every cost of the kind, keyed by its group; the first entry's group is shown in the grid.
+void CostDatabaseForm::FillCostPage(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType) {
+  costs_->LoadListView(list, refersToType, "");
+  int at = 0;
+  for (std::int16_t g = 1; g <= costs_->NumberOfCostGroups(); ++g) {
+    const CCostGroup& group = *costs_->CostGroup(g);
+    if (group.RefersToType != refersToType) continue;
+    for (std::int16_t i = 1; i <= group.NumberOfCostItems() && at < list.count(); ++i) list.item(++at).key = group.RefersToName;
+  }
+  if (list.count() > 0) list.select(1);
+  ShowCostGroup(list, grid, refersToType);
+}
+
+void CostDatabaseForm::ShowCostGroup(ui::ListView& list, ui::FlexGrid& grid, std::int16_t refersToType) {
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(1);
+  const int at = list.selectedIndex();
+  if (at < 1) return;
+  grid.setFixedCols(0);
+  grid.setFixedRows(0);
+  costs_->LoadCostGrid(grid, refersToType, list.item(at).key);
+  grid.setFixedRows(1);
+  grid.setFixedCols(1);
+  const char* const fields[] = {"",      "Name",      "Cost Type", "Material",   "Size",          "Type",
+                                "Table Usage", "Cost", "Basis", "Per",  "Per (2)", "Table Cost Multiplier",
+                                "Size Table",  "Time Table"};
+  for (int r = 1; r < grid.rows() && r < 14; ++r) grid.setTextMatrix(r, 0, fields[r]);
+  if (grid.rows() > 7 && CMB_MonetaryUnit.listIndex() >= 0) grid.setTextMatrix(7, 0, "Cost (" + CMB_MonetaryUnit.text() + ")");
+  grid.autoSize(0);
+}
+
+void CostDatabaseForm::FillScaleTableList() {
+  LVW_ScaleTables.clear();
+  if (costs_) CostScaleTableGrid::FillList(LVW_ScaleTables, *costs_);
+}
+
+void CostDatabaseForm::SetupScaleTableGrid() {
+  if (!costs_) return;
+  CostScaleTableGrid::SetupGrid(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_, CMB_MonetaryUnit.text());
+  LBL_ScaleTableUnits.setVisible(GRD_ScaleTable.visible());
+}
+
+void CostDatabaseForm::ShowScaleTable(int listIndex) {
+  if (!costs_ || listIndex < 1 || listIndex > LVW_ScaleTables.count()) return;
+  if (tableGridChanged_) StoreScaleTableGrid();
+  loadingTable_ = true;
+  currentTable_ = costs_->GetScaleTableIndex("", LVW_ScaleTables.item(listIndex).text);
+  SetupScaleTableGrid();
+  CostScaleTableGrid::ShowTable(GRD_ScaleTable, CMB_ScaleTableUnits, *costs_, currentTable_);
+  tableGridChanged_ = false;
+  loadingTable_ = false;
+}
+
+void CostDatabaseForm::StoreScaleTableGrid() {
+  if (!costs_ || currentTable_ <= 0) return;
+  CostScaleTableGrid::StoreGrid(GRD_ScaleTable, CMB_ScaleTableUnits.text(), *costs_, currentTable_);
+  databaseSaved_ = false;
+  tableGridChanged_ = false;
+}
+
+void CostDatabaseForm::StoreMultipliers() {
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) {
+      const std::string text = CommonStrings::TrimBlanks(GRD_GlobalMultipliers.textMatrix(r, c));
+      const double value = IsNumber(text) ? CommonNumbers::ParseDoubleValue(text) : 0.0;
+      header_.Multipliers[MultiplierIndex(r, c)] = value > 0.0 ? static_cast<float>(value) : 1.0f;
+    }
+  }
+}
+
+void CostDatabaseForm::OnNew() {
+  const bool savedBefore = databaseSaved_;
+  SetupMultiplierGrid();
+  GRD_PipeCosts.clear();
+  GRD_JunctionCosts.clear();
+  GRD_FittingCosts.clear();
+  LVW_ScaleTables.clear();
+  DatabaseSelectionForm choose(backend());
+  choose.DBLoadType = 1;
+  choose.load();
+  choose.SetInformation(
+      "The Cost database must be associated with an Engineering database of components and materials. Please choose a "
+      "engineering database to which this new cost database should be associated.");
+  choose.LoadDBList();
+  choose.show(ui::Modal, this);
+  const bool cancelled = choose.Cancelled;
+  const std::string engineering = choose.SelectedDBFilename;
+  choose.unload();
+  if (cancelled || Unspecified(engineering)) {
+    databaseSaved_ = savedBefore;
+    return;
+  }
+  header_ = CostDatabaseFile::Header();
+  header_.EngDataFileName = engineering;
+  header_.EngDataDescription = CUSTOM::GetDatabaseTitle(engineering, false);
+  if (CMB_MonetaryUnit.listIndex() >= 0) header_.MonetaryUnits = CMB_MonetaryUnit.text();
+  costs_ = std::make_unique<CCostManager>();
+  costFileName_ = "None";
+  readOnly_ = false;
+  TXT_Description.readOnly = false;
+  ShowDatabase();
+  databaseSaved_ = true;
+  databaseLoaded_ = true;
+}
+
+void CostDatabaseForm::OnOpen(int index) {
+  if (databaseLoaded_ && !databaseSaved_ && !readOnly_) {
+    const int answer = COMMON::ShowMessageBox("The Cost database has been modified. Do you want to save it?",
+                                              kYesNoCancel + COMMON::kMsgQuestion);
+    if (answer == kAnswerCancel) return;
+    if (answer == kAnswerYes && !Save(false)) return;
+  }
+  std::string path;
+  if (index == 0) {
+    DatabaseSelectionForm choose(backend());
+    choose.DBLoadType = 2;
+    choose.load();
+    choose.LoadDBList();
+    choose.show(ui::Modal, this);
+    const bool cancelled = choose.Cancelled;
+    path = choose.SelectedDBFilename;
+    choose.unload();
+    if (cancelled || Unspecified(path)) return;
+  } else {
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogKind::Open;
+    request.title = "Open Cost Database";
+    request.filter = "Database (*.cst)|*.cst|All Files (*.*)|*.*";
+    request.defaultExt = "cst";
+    request.fileName = "*.cst";
+    request.fileMustExist = true;
+    const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+    if (chosen.cancelled) return;
+    path = chosen.fileName;
+  }
+  OpenFile(path);
+}
+
+bool CostDatabaseForm::OpenFile(const std::string& path) {
+  CostDatabaseFile::Header read;
+  std::unique_ptr<CCostManager> costs;
+  std::string message;
+  ui::HourglassGuard hourglass(backend().services());
+  if (!CostDatabaseFile::Read(path, CostDatabaseFile::Kind::Cost, IsScrambledFile(path), read, costs, message)) {
+    COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+    return false;
+  }
+  header_ = read;
+  costs_ = std::move(costs);
+  costFileName_ = path;
+  readOnly_ = IsScrambledFile(path);
+  TXT_Description.readOnly = true;
+  ShowDatabase();
+  databaseSaved_ = true;
+  databaseLoaded_ = true;
+  return true;
+}
+
+bool CostDatabaseForm::Save(bool asAs) {
+  if (!databaseLoaded_ || !costs_ || readOnly_) return false;
+  if (!resultsAffected_ && GRAPHICS::ConfirmClearResults(false)) return false;
+  if (tableGridChanged_) StoreScaleTableGrid();
+  std::string description = CommonStrings::TrimBlanks(TXT_Description.text());
+  for (char& ch : description)
+    if (ch == '\r' || ch == '\n') ch = ' ';
+  if (description.empty()) {
+    TAB_Specs.setTab(kGeneralTab);
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Please enter a description for the database", COMMON::kMsgExclamation);
+    if (TXT_Description.effectivelyVisible() && TXT_Description.effectivelyEnabled()) TXT_Description.setFocus();
+    return false;
+  }
+  std::string path = costFileName_;
+  if (Unspecified(path) || asAs) {
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogKind::Save;
+    request.title = "Save Cost Database As";
+    request.filter = "Database (*.cst)|*.cst|All Files (*.*)|*.*";
+    request.defaultExt = "cst";
+    request.fileName = "*.cst";
+    request.overwritePrompt = true;
+    const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+    if (chosen.cancelled) return false;
+    path = chosen.fileName;
+  }
+  header_.Description = description;
+  header_.Notes = TXT_Notes.text();
+  if (CMB_MonetaryUnit.listIndex() >= 0) header_.MonetaryUnits = CMB_MonetaryUnit.text();
+  StoreMultipliers();
+  std::string message;
+  if (!CostDatabaseFile::Write(path, CostDatabaseFile::Kind::Cost, header_, *costs_, message)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+    return false;
+  }
+  costFileName_ = path;
+  LBL_CostFilename.setCaption(path);
+  databaseSaved_ = true;
+  if (!CostDatabaseConnect::DescriptionKnown(description) && CostDatabaseConnect::DescriptionKnown(header_.EngDataDescription)) {
+    CostDatabaseConnect::Offer(
+        "Do you want to make this cost database available and connected? (This can also be done using the Database "
+        "Manager)",
+        path, 2, header_.EngDataFileName, header_.EngDataDescription,
+        "4,11,1,12,1,13,1,14,1," + description + ",2,4," + header_.EngDataDescription + "," + path + "," +
+            header_.EngDataFileName);
+  }
+  resultsAffected_ = true;
+  return true;
+}
+
+bool CostDatabaseForm::CloseDatabase() {
+  if (databaseLoaded_ && readOnly_) {
+    COMMON::ShowMessageBox("Any changes made to the read-only file will be discarded.", COMMON::kMsgExclamation);
+  } else if (databaseLoaded_ && !databaseSaved_) {
+    const int answer = COMMON::ShowMessageBox("The Cost database has been modified. Do you want to save it?",
+                                              kYesNoCancel + COMMON::kMsgQuestion);
+    if (answer == kAnswerCancel) return false;
+    if (answer == kAnswerYes && (!Save(false) || !databaseSaved_)) return false;
+  }
+  CUSTOM::RebuildIndexes();
+  if (resultsAffected_) {
+    bool cancelled = false;
+    GRAPHICS::ClearScenarioResults(0, false, false, cancelled, true);
+  }
+  LVW_ScaleTables.clear();
+  return true;
+}
+
+std::string CostDatabaseForm::SelectedTableName() {
+  return CostScaleTableGrid::SelectedName(LVW_ScaleTables);
+}
+
+void CostDatabaseForm::OnNewTable() {
+  if (!costs_ || readOnly_) return;
+  if (tableGridChanged_) StoreScaleTableGrid();
+  ScaleTableForm dialog(backend());
+  dialog.load();
+  std::string name;
+  for (;;) {
+    dialog.show(ui::Modal, this);
+    if (dialog.Cancelled) {
+      dialog.unload();
+      return;
+    }
+    name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
+    std::string warning;
+    if (name.empty()) warning = "You did not enter a name for the table. Please enter a name.";
+    else if (Unspecified(name)) warning = "Invalid name. Please enter a different name.";
+    else if (costs_->GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
+    if (warning.empty()) break;
+    COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
+  }
+  const std::int32_t type = dialog.TableType();
+  const std::int32_t format = dialog.TableFormat();
+  dialog.unload();
+  auto data = std::make_shared<CRawDataSet>();
+  data->ResetNumYGroups(1);
+  costs_->AddUpdateScaleTable(Unspecified(costFileName_) ? std::string() : costFileName_, name, type, format, data);
+  FillScaleTableList();
+  for (int i = 1; i <= LVW_ScaleTables.count(); ++i) {
+    if (LVW_ScaleTables.item(i).text != name) continue;
+    LVW_ScaleTables.select(i);
+    ShowScaleTable(i);
+  }
+  tableGridChanged_ = true;
+}
+
+void CostDatabaseForm::OnRenameTable() {
+  const std::string oldName = SelectedTableName();
+  if (!costs_ || readOnly_ || oldName.empty()) return;
+  NameForm dialog(backend());
+  dialog.load();
+  dialog.setCaption("Rename Table");
+  dialog.LBL_Header.setCaption("New Table &Name:");
+  dialog.TXT_Name.setText(oldName);
+  dialog.show(ui::Modal, this);
+  const bool cancelled = dialog.Cancelled;
+  const std::string newName = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
+  dialog.unload();
+  if (cancelled) return;
+  if (Unspecified(newName)) {
+    COMMON::ShowMessageBox("Invalid name. Please enter a different name.", COMMON::kMsgExclamation);
+    return;
+  }
+  const std::int32_t index = costs_->GetScaleTableIndex("", oldName);
+  costs_->RenameScaleTable(costs_->GetScaleTableFileName(index), oldName, newName);
+  LVW_ScaleTables.item(LVW_ScaleTables.selectedIndex()).text = newName;
+  FillCostPages();
+}
+
+void CostDatabaseForm::OnDeleteTable() {
+  const std::string name = SelectedTableName();
+  if (!costs_ || readOnly_ || name.empty()) return;
+  const std::string question =
+      costs_->TableIsUsed(name)
+          ? "Table '" + name + "' is currently used as a scale table for some junctions or materials. Delete table?"
+          : "Delete '" + name + "' table?";
+  if (COMMON::ShowMessageBox(question, kOkCancel + COMMON::kMsgQuestion) != kAnswerOK) return;
+  const std::int32_t index = costs_->GetScaleTableIndex("", name);
+  costs_->DeleteScaleTable(costs_->GetScaleTableFileName(index), name);
+  CostScaleTableGrid::ClearTableReferences(*costs_, name);
+  currentTable_ = 0;
+  tableGridChanged_ = false;
+  FillScaleTableList();
+  FillCostPages();
+  if (LVW_ScaleTables.count() > 0) {
+    LVW_ScaleTables.select(1);
+    ShowScaleTable(1);
+  } else {
+    SetupScaleTableGrid();
+  }
+}
+
+// ---- Summary ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string Field(const std::string& text, int n) {
+  std::size_t start = 0;
+  for (int i = 1; i < n; ++i) {
+    start = text.find(',', start);
+    if (start == std::string::npos) return std::string();
+    ++start;
+  }
+  const std::size_t end = text.find(',', start);
+  return CommonStrings::TrimBlanks(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
+
+// The line of a cost item under its material, component or fitting.
+std::string SummaryItemText(const CCostItem& item, std::int16_t refersToType) {
+  const std::int32_t kind = CostKinds::GetCostKindFromCostID(item.CostID);
+  const std::string kindName = CostKinds::GetCostKindName(kind, false);
+  const std::string value = CommonNumbers::NumberToText(item.CostValue);
+  std::string text;
+  if (refersToType == 5) {
+    text = kindName + " (" + item.MaterialName + ", " + item.MaterialSize + ", " + item.MaterialType + ") =";
+  } else {
+    text = Unspecified(item.Name) ? kindName + "= " : kindName + " (" + CommonStrings::TrimBlanks(item.Name) + ")= ";
+  }
+  const bool timeTable = !Unspecified(item.TimeScaleTable);
+  if (refersToType == 2) {
+    text += value + " per " + item.DependentUnits;
+    if (kind != 1 && kind != 2) {
+      text += " per " + item.Dependent2Units;
+      if (timeTable) text += " (Time table: " + item.TimeScaleTable + ")";
+    }
+    return text;
+  }
+  if (kind < 1 || kind > 3) return text;
+  if (item.TableUsage == 2) {
+    text += "Multiplier: " + value + " (Cost table: " + item.SizeScaleTable + ")";
+  } else {
+    text += CostKinds::GetCostUnitBasisFromCostID(item.CostID) == 1 ? value + " per item" : value + " per " + item.DependentUnits;
+    if (item.TableUsage == 1 && !Unspecified(item.SizeScaleTable)) text += " (Multiplier table: " + item.SizeScaleTable + ")";
+  }
+  if (timeTable) text += " (Time table: " + item.TimeScaleTable + ")";
+  return text;
+}
+
+}  // namespace
+
+void CostDatabaseForm::FillSummaryTree() {
+  TVW_Summary.clear();
+  if (!databaseLoaded_ || !costs_) return;
+  ui::HourglassGuard hourglass(backend().services());
+  auto ensure = [this](const std::string& parent, const std::string& key, const std::string& text) {
+    if (!TVW_Summary.node(key)) {
+      TVW_Summary.add(parent, parent.empty() ? ui::NodeRelation::Last : ui::NodeRelation::Child, key, text);
+    }
+    return key;
+  };
+  auto addItems = [this](const CCostGroup& group, const std::string& parent) {
+    for (std::int16_t i = 1; i <= group.NumberOfCostItems(); ++i) {
+      const std::string key = parent + "-c" + std::to_string(i);
+      if (TVW_Summary.node(key)) continue;
+      TVW_Summary.add(parent, ui::NodeRelation::Child, key, SummaryItemText(*group.CostItem(i), group.RefersToType));
+    }
+  };
+  for (const std::int16_t pass : {kPipeCosts, kJunctionCosts, kFittingCosts}) {
+    for (std::int16_t g = 1; g <= costs_->NumberOfCostGroups(); ++g) {
+      const CCostGroup& group = *costs_->CostGroup(g);
+      if (group.RefersToType != pass) continue;
+      if (pass == kPipeCosts) {
+        const std::string root = ensure("", "PipeCosts", "Pipe Costs");
+        const std::string material = ensure(root, "m" + Field(group.RefersToName, 1), Field(group.RefersToName, 1));
+        const std::string size = ensure(material, material + "-s" + Field(group.RefersToName, 2), Field(group.RefersToName, 2));
+        addItems(group, ensure(size, size + "-t" + Field(group.RefersToName, 3), Field(group.RefersToName, 3)));
+      } else if (pass == kJunctionCosts) {
+        const std::string root = ensure("", "JctCosts", "Junction Costs");
+        const std::string typeName = COMPDATA::GetJctTypeName(group.JctType);
+        const std::string type = ensure(root, "j" + typeName, typeName);
+        std::string component = Field(group.RefersToName, 2);
+        std::string configuration;
+        const std::size_t rpm = CommonStrings::ToUpper(component).find("RPM=");
+        if (group.JctType == 17 && rpm != std::string::npos) {
+          configuration = component.substr(rpm);
+          component = CommonStrings::TrimBlanks(component.substr(0, rpm));
+        }
+        std::string parent = ensure(type, type + "-n" + component, component);
+        if (!configuration.empty()) parent = ensure(parent, parent + "-cfg" + configuration, configuration);
+        addItems(group, parent);
+      } else {
+        const std::int32_t id = static_cast<std::int32_t>(CommonNumbers::ParseLongValue(group.RefersToName));
+        if (!COMPDATA::AddLossMgr) continue;
+        const std::int32_t at = COMPDATA::AddLossMgr->GetAddLossIndex(id);
+        const CAddLoss* fitting = at > 0 ? COMPDATA::AddLossMgr->AddLossItem(at) : nullptr;
+        if (!fitting) continue;
+        const std::string root = ensure("", "AddLossCosts", "Fittings/Losses Costs");
+        const std::string categoryText = CAddLossMgr::GetAddLossCatTextFromRef(id);
+        const std::string category = ensure(root, "alt" + categoryText, categoryText);
+        const std::string name = fitting->GetDisplayName(2, true);
+        addItems(group, ensure(category, category + "-n" + name, name));
+      }
+    }
+  }
+}
+
+// The tree's lines: each root followed by its descendants depth first, five blanks a level.
+std::vector<std::string> CostDatabaseForm::SummaryLines() {
+  std::vector<std::string> lines;
+  std::vector<std::pair<const ui::TreeView::Node*, int>> pending;
+  for (auto it = TVW_Summary.roots().rbegin(); it != TVW_Summary.roots().rend(); ++it) pending.push_back({*it, 0});
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    lines.push_back(std::string(static_cast<std::size_t>(5 * depth), ' ') + node->text);
+    for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) pending.push_back({*it, depth + 1});
+  }
+  return lines;
+}
+
+void CostDatabaseForm::OnSaveSummary() {
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Save;
+  request.title = "Save Cost Database Summary As";
+  request.filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
+  request.defaultExt = "txt";
+  request.fileName = "*.txt";
+  request.overwritePrompt = true;
+  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  if (chosen.cancelled) return;
+  ui::HourglassGuard hourglass(backend().services());
+  if (!DBText::WriteFileLines(chosen.fileName, SummaryLines())) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      The file " + chosen.fileName +
+                               " could not be written.",
+                           COMMON::kMsgExclamation);
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The scale table list, grid and units list shared by the cost database and energy cost
+// database windows.
+#include <cstdint>
+#include <string>
+
+class CCostManager;
+namespace ui {
+class ComboBox;
+class FlexGrid;
+class ListView;
+}  // namespace ui
+
+namespace CostScaleTableGrid {
+
+// The list's columns and one entry per table of the manager, in its order: name, type and
+// format, the type as the entry's tag.
+void FillList(ui::ListView& list, const CCostManager& costs);
+// Lays the grid out for the table (none: cleared) and fills the units list by its type: row
+// numbers in column 0, X in column 1 headed by the type, Y in column 2 headed by the format (a
+// table of costs in the monetary unit).
+void SetupGrid(ui::FlexGrid& grid, ui::ComboBox& units, const CCostManager& costs, std::int32_t table,
+               const std::string& monetaryUnit);
+// The table's points into the grid, and its X unit chosen in the units list.
+void ShowTable(ui::FlexGrid& grid, ui::ComboBox& units, const CCostManager& costs, std::int32_t table);
+// The grid's rows with an X become the table's points in ascending X, after those of equal X;
+// a blank Y is stored as not applicable. Name, type and format stay.
+void StoreGrid(const ui::FlexGrid& grid, const std::string& xUnits, CCostManager& costs, std::int32_t table);
+// The unit heading of column 1 once a unit is chosen.
+void ShowUnitHeading(ui::FlexGrid& grid, const CCostManager& costs, std::int32_t table, const std::string& unit);
+// Every cost item naming the table as its size or time scale table names none after it.
+void ClearTableReferences(CCostManager& costs, const std::string& name);
+// The list entry of the selected table's name, "" when none is selected.
+std::string SelectedName(ui::ListView& list);
+// Replaces every cell (rows and columns from 1) of the grid holding the text.
+void ReplaceCells(ui::FlexGrid& grid, const std::string& text, const std::string& with);
+
+}  // namespace CostScaleTableGrid

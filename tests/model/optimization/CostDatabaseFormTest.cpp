@@ -1,0 +1,552 @@
+// The cost database window as the user drives it: the shipped example database opened, its
+// multipliers edited and saved to a new file that opens again as saved; damaged files refused
+// without losing the database shown; scale tables added, filled, renamed and deleted; the
+// close question.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/windows/NameForm.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/windows/DatabaseSelectionForm.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/windows/CostDatabaseForm.h"
+#include "model/optimization/windows/EnergyCostForm.h"
+#include "model/optimization/windows/ScaleTableForm.h"
+#include "tests/model/LibraryWindowFixture.h"
+#include "tests/model/optimization/CostTestSupport.h"
+
+namespace {
+
+using ui::test::StartsWith;
+using ui::test::User;
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CostDatabaseFormTest : public LibraryWindowTest {
+ protected:
+  void SetUp() override {
+    LibraryWindowTest::SetUp();
+    const auto shipped = std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "ExampleCosts.cst";
+    example_ = program_ / "ExampleCosts.cst";
+    std::filesystem::copy_file(shipped, example_);
+  }
+  // Opens a file through "Ope&n Any...".
+  void OpenAny(CostDatabaseForm& f, const std::filesystem::path& path) {
+    h.onFileDialog(ui::OpenDialog).returns(path.string());
+    h.user().click(f.BTN_Open[1]);
+  }
+  std::vector<std::string> ListTexts(ui::ListView& list) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= list.count(); ++i) texts.push_back(list.item(i).text);
+    return texts;
+  }
+  std::filesystem::path example_;
+};
+
+TEST_F(CostDatabaseFormTest, ExampleDatabaseIsShownOnItsPages) {
+  CostDatabaseForm f(h);
+  f.show();
+  EXPECT_TRUE(f.LBL_NoDBMessage.visible());
+  EXPECT_FALSE(f.BTN_Save[0].enabled());
+  OpenAny(f, example_);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_FALSE(f.LBL_NoDBMessage.visible());
+  EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
+  EXPECT_EQ(f.LBL_CostFilename.caption(), example_.string());
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_EQ(f.CMB_MonetaryUnit.text(), "U.S. Dollars");
+  // Every pipe cost of every group, by material, size and type.
+  ASSERT_EQ(f.LVW_PipeCosts.count(), 5);
+  EXPECT_EQ(f.LVW_PipeCosts.item(3).text, "Steel");
+  EXPECT_EQ(f.LVW_PipeCosts.item(3).subItems.at(0), "2 inch");
+  // Choosing a pipe cost shows its group's costs in the grid.
+  f.LVW_PipeCosts.select(4);
+  f.LVW_PipeCosts.ItemClick(f.LVW_PipeCosts.item(4));
+  ASSERT_EQ(f.GRD_PipeCosts.cols(), 2);
+  EXPECT_EQ(f.GRD_PipeCosts.textMatrix(1, 1), "Pipe purchase");
+  EXPECT_EQ(f.GRD_PipeCosts.textMatrix(7, 1), "21");
+  EXPECT_EQ(f.GRD_PipeCosts.textMatrix(7, 0), "Cost (U.S. Dollars)");
+  EXPECT_EQ(f.LVW_JunctionCosts.count(), 4);
+  EXPECT_EQ(f.LVW_FittingCosts.count(), 1);
+  EXPECT_TRUE(f.TAB_Specs.tabVisible(CostDatabaseForm::kFittingTab));
+  // The scale tables: the first is shown when the page is.
+  h.user().selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Valve sizes", "Pump power"}));
+  EXPECT_EQ(f.GRD_ScaleTable.textMatrix(2, 1), "4");
+  EXPECT_EQ(f.GRD_ScaleTable.textMatrix(2, 2), "1.8");
+  EXPECT_EQ(f.CMB_ScaleTableUnits.text(), "inches");
+  EXPECT_EQ(f.GRD_ScaleTable.textMatrix(0, 1), "Diameter\r\n(inches)");
+  h.user().clickItem(f.LVW_ScaleTables, "Pump power");
+  EXPECT_EQ(f.GRD_ScaleTable.textMatrix(0, 2), "Cost\r\n(U.S. Dollars)");
+  EXPECT_EQ(f.GRD_ScaleTable.textMatrix(3, 2), "14500");
+  h.user().click(f.BTN_Close);
+  EXPECT_FALSE(f.loaded());
+}
+
+TEST_F(CostDatabaseFormTest, EditedMultipliersAreSavedAsAndOpenAgain) {
+  const auto saved = program_ / "Plant costs.cst";
+  {
+    CostDatabaseForm f(h);
+    f.show();
+    OpenAny(f, example_);
+    User& u = h.user();
+    struct Refused {
+      const char* typed;
+      const char* message;
+    };
+    for (const Refused& c : {Refused{"0", "Value must be greater than zero."}, Refused{"-2", "Value must be greater than zero."},
+                             Refused{"cheap", "Only real numbers allowed in this field."}}) {
+      SCOPED_TRACE(c.typed);
+      h.expectMessage(c.message, ui::MsgOK);
+      EXPECT_FALSE(u.editCell(f.GRD_GlobalMultipliers, 2, 1, c.typed));
+      h.verifyAllConsumed();
+      f.GRD_GlobalMultipliers.cancelEdit();  // the user leaves the refused value with Escape
+      EXPECT_EQ(f.GRD_GlobalMultipliers.textMatrix(2, 1), "1");
+    }
+    EXPECT_TRUE(f.DatabaseSaved());
+    EXPECT_TRUE(u.editCell(f.GRD_GlobalMultipliers, 2, 1, "1.5"));
+    EXPECT_TRUE(u.editCell(f.GRD_GlobalMultipliers, 3, 3, "2.25"));
+    EXPECT_TRUE(u.editCell(f.GRD_GlobalMultipliers, 1, 2, ""));  // emptied: saved as one
+    EXPECT_EQ(f.GRD_GlobalMultipliers.textMatrix(1, 2), "1");
+    EXPECT_FALSE(f.DatabaseSaved());
+    u.type(f.TXT_Notes, "Prices of the spring tender");
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    // A description not yet known: the database is offered to the model.
+    const std::int16_t connections = COMPDATA::NumDatabaseConnections;
+    h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgYes);
+    u.click(f.BTN_Save[1]);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.DatabaseSaved());
+    ASSERT_EQ(COMPDATA::NumDatabaseConnections, connections + 1);
+    const CDatabaseObject& added = *COMPDATA::Connection(COMPDATA::NumDatabaseConnections);
+    EXPECT_EQ(added.Description, "Example plant costs");
+    EXPECT_EQ(added.FileName, saved.string());
+    EXPECT_EQ(added.DBCategory, 2);
+    EXPECT_EQ(added.DBParentDesc, "VUD DEFAULT INTERNAL DATABASE");
+    for (std::int16_t section : {11, 12, 13, 14}) EXPECT_TRUE(added.IsDBFieldConnected(section)) << section;
+    EXPECT_EQ(CUSTOM::GetCostDatabaseFileName("Example plant costs"), saved.string());
+    EXPECT_EQ(f.LBL_CostFilename.caption(), saved.string());
+    u.click(f.BTN_Close);
+  }
+  // The file holds the edits and the costs of the example, and the original is untouched.
+  const std::string text = FileText(saved);
+  for (const char* line : {"JctMaterialMultiplier=1.5\r\n", "AddLossMaintenanceMultiplier=2.25\r\n",
+                           "PipeInstallationMultiplier=1\r\n", "Notes=Prices of the spring tender\r\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(FileText(example_).find("JctMaterialMultiplier=1\r\n"), std::string::npos);
+  CostDatabaseForm again(h);
+  again.show();
+  OpenAny(again, saved);
+  ASSERT_TRUE(again.DatabaseLoaded());
+  EXPECT_EQ(again.GRD_GlobalMultipliers.textMatrix(2, 1), "1.5");
+  EXPECT_EQ(again.GRD_GlobalMultipliers.textMatrix(3, 3), "2.25");
+  EXPECT_EQ(again.TXT_Notes.text(), "Prices of the spring tender");
+  EXPECT_EQ(again.LVW_PipeCosts.count(), 5);
+  EXPECT_EQ(again.Costs()->NumberOfScaleTables(), 2);
+  again.unload();
+}
+
+TEST_F(CostDatabaseFormTest, DamagedFilesAreRefusedAndTheShownDatabaseStays) {
+  struct Case {
+    const char* fault;
+    std::vector<std::string> section;
+    const char* named;
+  };
+  const std::vector<Case> cases = {
+      {"count beyond the lines", {"[PIPE COST DATA]", "Number= 3", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,9.5,None,None"}, ""},
+      {"value no number", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,0,cheap,None,None"}, ""},
+      {"missing table", {"[PIPE COST DATA]", "Number= 1", "2,Steel, 2 inch, all types,Pipe purchase,10010301,U.S. Dollars,feet,NA,1,9.5,Lost table,None"}, "Lost table"},
+  };
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::vector<std::string> lines = cost_test::CostHeader("Damaged costs", "U.S. Dollars");
+    lines.insert(lines.end(), c.section.begin(), c.section.end());
+    const auto damaged = cost_test::WriteLines(program_ / "Damaged.cst", lines);
+    h.expectMessage(StartsWith("The following database is damaged and was not read:"), ui::MsgOK);
+    OpenAny(f, damaged);
+    h.verifyAllConsumed();
+    EXPECT_EQ(f.TXT_Description.text(), "Example plant costs");
+    EXPECT_EQ(f.CostFileName(), example_.string());
+    EXPECT_EQ(f.LVW_PipeCosts.count(), 5);
+  }
+  // A file of another kind.
+  const auto energy = cost_test::WriteLines(program_ / "Tariff.cst", {"Tariff", "", "[GENERAL]", "DatabaseType=5"});
+  h.expectMessage("This is not a valid cost database.", ui::MsgOK);
+  OpenAny(f, energy);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.CostFileName(), example_.string());
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, ScaleTablesAreAddedFilledRenamedAndDeleted) {
+  const auto copy = program_ / "Tables.cst";
+  std::filesystem::copy_file(example_, copy);
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, copy);
+  User& u = h.user();
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kTablesTab);
+  // The names refused in turn, then a power table of costs.
+  struct Attempt {
+    const char* name;
+    const char* refusal;
+  };
+  const std::vector<Attempt> attempts = {{"  ", "You did not enter a name for the table. Please enter a name."},
+                                         {"None", "Invalid name. Please enter a different name."},
+                                         {"Pump power", "That name already exists. Please enter a different name."},
+                                         {"Heater duty", nullptr}};
+  std::size_t shown = 0;
+  h.onModal<ScaleTableForm>(
+      [&](ScaleTableForm& d, User& du) {
+        if (shown == 0) {
+          du.click(d.OPT_TableType[3]);
+          du.click(d.OPT_TableFormat[2]);
+        }
+        // The type and format chosen stay between showings.
+        EXPECT_TRUE(d.OPT_TableType[3].value());
+        du.type(d.TXT_Name, attempts[shown++].name);
+        du.click(d.BTN_OK);
+      },
+      static_cast<int>(attempts.size()));
+  for (const Attempt& a : attempts)
+    if (a.refusal) h.expectMessage(a.refusal, ui::MsgOK);
+  u.click(f.BTN_AddScaleTable);
+  h.verifyAllConsumed();
+  ASSERT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Valve sizes", "Pump power", "Heater duty"}));
+  EXPECT_EQ(f.LVW_ScaleTables.item(3).subItems, (std::vector<std::string>{"Power", "Cost"}));
+  // Points typed out of order are stored in ascending X when the database is saved.
+  const std::int16_t heater = f.Costs()->GetScaleTableIndex("", "Heater duty");
+  u.select(f.CMB_ScaleTableUnits, "kW");
+  EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 1, 1, "50"));
+  EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 1, 2, "9000"));
+  EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 2, 1, "10"));
+  EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 2, 2, "2500"));
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  EXPECT_TRUE(f.DatabaseSaved());
+  const auto data = f.Costs()->ScaleTableData(heater);
+  ASSERT_EQ(data->NumDataPoints(), 2);
+  EXPECT_FLOAT_EQ(data->XValue(1), 10.0f);
+  EXPECT_FLOAT_EQ(data->YValue(1, 1), 2500.0f);
+  EXPECT_EQ(data->XUnits, "kW");
+  EXPECT_NE(FileText(copy).find("Heater duty,3,2,"), std::string::npos);
+
+  // Renaming a table used by a junction cost renames the cost's reference.
+  u.clickItem(f.LVW_ScaleTables, "Valve sizes");
+  h.onModal<NameForm>([](NameForm& n, User& nu) {
+    EXPECT_EQ(n.caption(), "Rename Table");
+    EXPECT_EQ(n.TXT_Name.text(), "Valve sizes");
+    nu.type(n.TXT_Name, "Valve bodies");
+    nu.click(n.BTN_OK);
+  });
+  u.click(f.BTN_RenameScaleTable);
+  EXPECT_EQ(f.LVW_ScaleTables.item(1).text, "Valve bodies");
+  EXPECT_TRUE(f.Costs()->TableIsUsed("Valve bodies"));
+  // Deleting it asks with the use named; cancelled, nothing goes.
+  h.expectMessage("Table 'Valve bodies' is currently used as a scale table for some junctions or materials. Delete table?",
+                  ui::MsgCancel);
+  u.click(f.BTN_DeleteScaleTable);
+  EXPECT_EQ(f.Costs()->NumberOfScaleTables(), 3);
+  h.expectMessage(StartsWith("Table 'Valve bodies' is currently used"), ui::MsgOK);
+  u.click(f.BTN_DeleteScaleTable);
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Heater duty", "Pump power"}));
+  EXPECT_FALSE(f.Costs()->TableIsUsed("Valve bodies"));
+  // An unused table is asked about by name.
+  u.clickItem(f.LVW_ScaleTables, "Heater duty");
+  h.expectMessage("Delete 'Heater duty' table?", ui::MsgOK);
+  u.click(f.BTN_DeleteScaleTable);
+  EXPECT_EQ(ListTexts(f.LVW_ScaleTables), (std::vector<std::string>{"Pump power"}));
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, SummaryListsEveryCostAndIsCopiedAndSaved) {
+  CostDatabaseForm f(h);
+  f.show();
+  User& u = h.user();
+  OpenAny(f, example_);
+  u.selectTab(f.TAB_Specs, CostDatabaseForm::kSummaryTab);
+  u.click(f.BTN_Copy);
+  std::vector<std::string> lines;
+  std::istringstream copied(h.clipboardText());
+  for (std::string line; std::getline(copied, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  const std::vector<std::string> pipes = {
+      "Pipe Costs",
+      "     Steel",
+      "          all sizes",
+      "               all types",
+      "                    Installation (Laying and welding)= 14 per feet",
+      "                    Maintenance (Inspection and painting)= 150 per years per NA",
+      "          2 inch",
+      "               all types",
+      "                    Material (Pipe purchase)= 9.5 per feet",
+  };
+  ASSERT_GE(lines.size(), pipes.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(pipes.size())), pipes);
+  const std::vector<std::string> pump = {
+      "Junction Costs",
+      "     Pump",
+      "          Example Pump 200 gpm 100 ft 1750 rpm",
+      "               Material (Pump and motor)= Multiplier: 1 (Cost table: Pump power)",
+      "               Installation (Setting and alignment)= 1200 per item",
+  };
+  const auto at = std::find(lines.begin(), lines.end(), "Junction Costs");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(pump.size())), pump);
+  // The same lines go to a file.
+  const auto file = program_ / "summary.txt";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  u.click(f.BTN_File);
+  std::ifstream in(file);
+  std::vector<std::string> saved;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    saved.push_back(line);
+  }
+  EXPECT_EQ(saved, lines);
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, NewDatabaseBelongsToAnEngineeringDatabaseAndNeedsADescription) {
+  CostDatabaseForm f(h);
+  f.show();
+  User& u = h.user();
+  // Cancelling the engineering database leaves the window without a database.
+  h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) { du.click(d.BTN_Cancel); });
+  u.click(f.BTN_New);
+  EXPECT_FALSE(f.DatabaseLoaded());
+  h.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& d, User& du) {
+    EXPECT_NE(d.LBL_Information.caption().find("must be associated with an Engineering database"), std::string::npos);
+    du.select(d.LST_Databases, 0);
+    du.click(d.BTN_Select);
+  });
+  u.click(f.BTN_New);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.CostFileName(), "None");
+  EXPECT_EQ(f.LBL_EngineeringDescription.caption(), "VUD DEFAULT INTERNAL DATABASE");
+  EXPECT_EQ(f.LVW_PipeCosts.count(), 0);
+  // No description: nothing is written.
+  h.expectMessage("Please enter a description for the database", ui::MsgOK);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(f.TAB_Specs.tab(), CostDatabaseForm::kGeneralTab);
+  EXPECT_EQ(f.CostFileName(), "None");
+  const auto file = program_ / "New costs.cst";
+  u.type(f.TXT_Description, "New costs");
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  h.expectMessage(StartsWith("Do you want to make this cost database available and connected?"), ui::MsgNo);
+  u.click(f.BTN_Save[0]);
+  h.verifyAllConsumed();
+  EXPECT_EQ(CostDatabaseFile::Check(file.string(), CostDatabaseFile::Kind::Cost, false), std::vector<std::string>{});
+  EXPECT_NE(FileText(file).find("EngDataDescription=VUD DEFAULT INTERNAL DATABASE\r\n"), std::string::npos);
+  f.unload();
+}
+
+TEST_F(CostDatabaseFormTest, TimeTablesAreAlwaysMultiplierTables) {
+  ScaleTableForm d(h);
+  d.show();
+  User& u = h.user();
+  u.click(d.OPT_TableFormat[2]);
+  u.click(d.OPT_TableType[2]);
+  EXPECT_TRUE(d.OPT_TableFormat[1].value());
+  EXPECT_FALSE(d.OPT_TableFormat[2].enabled());
+  u.click(d.OPT_TableType[1]);
+  EXPECT_TRUE(d.OPT_TableFormat[2].enabled());
+  EXPECT_EQ(d.TableFormat(), 1);
+  d.unload();
+}
+
+TEST_F(CostDatabaseFormTest, CloseAsksAboutUnsavedChanges) {
+  CostDatabaseForm f(h);
+  f.show();
+  OpenAny(f, example_);
+  User& u = h.user();
+  EXPECT_TRUE(u.editCell(f.GRD_GlobalMultipliers, 1, 1, "3"));
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgCancel);
+  u.click(f.BTN_Close);
+  EXPECT_TRUE(f.loaded());
+  h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+  u.click(f.BTN_Close);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_NE(FileText(example_).find("PipeMaterialMultiplier=1\r\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class EnergyCostFormTest : public LibraryWindowTest {
+ protected:
+  void SetUp() override {
+    LibraryWindowTest::SetUp();
+    const auto shipped =
+        std::filesystem::path(AppFolders::ExecutableFolder()) / ".." / "share" / "rurevuv" / "ExampleEnergyCosts.ecd";
+    example_ = program_ / "ExampleEnergyCosts.ecd";
+    std::filesystem::copy_file(shipped, example_);
+  }
+  void OpenAny(EnergyCostForm& f, const std::filesystem::path& path) {
+    h.onFileDialog(ui::OpenDialog).returns(path.string());
+    h.user().click(f.BTN_Open[1]);
+  }
+  std::vector<std::string> Row(EnergyCostForm& f, int r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < EnergyCostForm::kColumns; ++c) cells.push_back(f.GRD_EnergyCosts.textMatrix(r, c));
+    return cells;
+  }
+  std::filesystem::path example_;
+};
+
+TEST_F(EnergyCostFormTest, ExampleTariffIsShownAndOpeningLeavesItSaved) {
+  EnergyCostForm f(h);
+  f.show();
+  EXPECT_TRUE(f.LBL_NoDBMessage.visible());
+  OpenAny(f, example_);
+  ASSERT_TRUE(f.DatabaseLoaded());
+  EXPECT_EQ(f.TXT_Description.text(), "Example electricity tariff");
+  EXPECT_FALSE(f.TXT_Description.enabled());
+  EXPECT_EQ(f.TXT_Association.text(), "Examples");
+  ASSERT_EQ(f.GRD_EnergyCosts.rows(), 3);
+  EXPECT_EQ(Row(f, 1), (std::vector<std::string>{"Day rate", "0.14", "Energy", "kW-hr", "(None)", "7", "23", "hours"}));
+  EXPECT_EQ(Row(f, 2)[0], "Night rate");
+  EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(0, 1), "Cost Value\r\n(U.S. Dollars)");
+  // Nothing was changed: closing asks nothing.
+  EXPECT_TRUE(f.DatabaseSaved());
+  h.user().click(f.BTN_Close);
+  EXPECT_FALSE(f.loaded());
+}
+
+TEST_F(EnergyCostFormTest, FaultyRowsAreRefusedOnSave) {
+  struct Case {
+    std::vector<std::string> first, second;  // name, value, start, stop
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {{"", "0.1", "", ""}, {}, "Please give each energy cost item a name."},
+      {{"Peak", "0.1", "", ""}, {" peak ", "0.2", "", ""}, "The names of the cost items must be unique."},
+      {{"Peak", "dear", "", ""}, {}, "The cost value must be a number."},
+      {{"Peak", "0", "", ""}, {}, "The cost value must be positive."},
+      {{"Peak", "0.1", "7", ""}, {}, "Please enter an ending time."},
+      {{"Peak", "0.1", "", "9"}, {}, "Please enter a starting time."},
+      {{"Peak", "0.1", "early", "9"}, {}, "The start time must be a number."},
+      {{"Peak", "0.1", "7", "late"}, {}, "The stop time must be a number."},
+      {{"Peak", "0.1", "9", "7"}, {}, "The stop time must be later than the start time."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto file = program_ / "Tariff.ecd";
+    std::filesystem::remove(file);
+    EnergyCostForm f(h);
+    f.show();
+    User& u = h.user();
+    u.click(f.BTN_New);
+    u.type(f.TXT_Description, "Works tariff");
+    u.selectTab(f.TAB_Specs, EnergyCostForm::kCostsTab);
+    for (const auto* row : {&c.first, &c.second}) {
+      if (row->empty()) continue;
+      u.click(f.BTN_NewCostItem);
+      const int r = f.GRD_EnergyCosts.rows() - 1;
+      const int columns[] = {EnergyCostForm::kName, EnergyCostForm::kValue, EnergyCostForm::kStart, EnergyCostForm::kStop};
+      for (int i = 0; i < 4; ++i) {
+        const std::string& text = (*row)[static_cast<std::size_t>(i)];
+        if (!text.empty()) {
+          EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, r, columns[i], text));
+        }
+      }
+    }
+    h.expectMessage(c.message, ui::MsgOK);
+    u.click(f.BTN_Save[0]);
+    h.verifyAllConsumed();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(f.DatabaseSaved());
+    h.expectMessage("The Cost database has been modified. Do you want to save it?", ui::MsgNo);
+    u.click(f.BTN_Close);
+  }
+}
+
+TEST_F(EnergyCostFormTest, NewTariffIsSavedAndOpensAgain) {
+  const auto file = program_ / "Works tariff.ecd";
+  {
+    EnergyCostForm f(h);
+    f.show();
+    User& u = h.user();
+    u.click(f.BTN_New);
+    u.type(f.TXT_Description, "Works tariff");
+    // A time table of multipliers for the cost.
+    u.selectTab(f.TAB_Specs, EnergyCostForm::kTablesTab);
+    h.onModal<NameForm>([](NameForm& n, User& nu) {
+      EXPECT_EQ(n.caption(), "Energy Cost Scale Table");
+      nu.type(n.TXT_Name, "Winter uplift");
+      nu.click(n.BTN_OK);
+    });
+    u.click(f.BTN_AddScaleTable);
+    ASSERT_EQ(f.LVW_ScaleTables.count(), 1);
+    EXPECT_EQ(f.LVW_ScaleTables.item(1).subItems, (std::vector<std::string>{"Time", "Multiplier"}));
+    EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 1, 1, "0"));
+    EXPECT_TRUE(u.editCell(f.GRD_ScaleTable, 1, 2, "1.2"));
+    u.selectTab(f.TAB_Specs, EnergyCostForm::kCostsTab);
+    u.click(f.BTN_NewCostItem);
+    EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kName, "Standing charge"));
+    EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kValue, "120"));
+    EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kPer, "Time"));
+    // A cost per time is per the preferred time unit until another is picked.
+    EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kPerUnits), "seconds");
+    EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kPerUnits, "days"));
+    EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kTable, "Winter uplift"));
+    // Duplicates take the first free number.
+    u.clickCell(f.GRD_EnergyCosts, 1, EnergyCostForm::kName);
+    u.click(f.BTN_DuplicateCost);
+    EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(2, EnergyCostForm::kName), "Standing charge(2)");
+    EXPECT_EQ(f.GRD_EnergyCosts.textMatrix(2, EnergyCostForm::kValue), "120");
+    EXPECT_TRUE(u.editCell(f.GRD_EnergyCosts, 2, EnergyCostForm::kValue, "0.11"));
+    EXPECT_TRUE(u.pickCell(f.GRD_EnergyCosts, 2, EnergyCostForm::kPer, "Energy"));
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    h.expectMessage(StartsWith("Do you want to make this energy cost database available and connected?"), ui::MsgYes);
+    u.click(f.BTN_Save[0]);
+    h.verifyAllConsumed();
+    EXPECT_TRUE(f.DatabaseSaved());
+    const CDatabaseObject& added = *COMPDATA::Connection(COMPDATA::NumDatabaseConnections);
+    EXPECT_EQ(added.Description, "Works tariff");
+    EXPECT_EQ(added.DBCategory, 5);
+    EXPECT_TRUE(added.IsDBFieldConnected(15));
+    u.click(f.BTN_Close);
+  }
+  const std::string text = FileText(file);
+  EXPECT_NE(text.find("DatabaseType=5"), std::string::npos);
+  EXPECT_NE(text.find("Standing charge,10090210,"), std::string::npos) << text;
+  EXPECT_NE(text.find("Winter uplift,2,1,"), std::string::npos) << text;
+  EnergyCostForm again(h);
+  again.show();
+  OpenAny(again, file);
+  ASSERT_EQ(again.GRD_EnergyCosts.rows(), 3);
+  EXPECT_EQ(Row(again, 1),
+            (std::vector<std::string>{"Standing charge", "120", "Time", "days", "Winter uplift", "", "", "seconds"}));
+  EXPECT_EQ(Row(again, 2)[2], "Energy");
+  EXPECT_EQ(Row(again, 2)[1], "0.11");
+  // Deleting the table used by the cost asks by its use and clears the cell.
+  h.user().selectTab(again.TAB_Specs, EnergyCostForm::kTablesTab);
+  h.expectMessage("Table 'Winter uplift' is currently being used. Delete table?", ui::MsgOK);
+  h.user().click(again.BTN_DeleteScaleTable);
+  EXPECT_EQ(again.GRD_EnergyCosts.textMatrix(1, EnergyCostForm::kTable), "(None)");
+  again.unload();
+}
+
+}  // namespace
