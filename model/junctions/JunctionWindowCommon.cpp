@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
@@ -155,8 +156,11 @@ void FillEventOperatorCombo(ui::ComboBox& combo) {
 
 void FillValveStateCombo(ui::ComboBox& combo, bool controlValve) {
   combo.clear();
-  const std::initializer_list<std::int16_t> codes = controlValve ? std::initializer_list<std::int16_t>{0, 1, 2, 4, 5, 6}
-                                                                 : std::initializer_list<std::int16_t>{0, 1};
+  // The lists' arrays outlive the loop (a list built inside a conditional would not).
+  static constexpr std::int16_t kControlValveStates[] = {0, 1, 2, 4, 5, 6};
+  static constexpr std::int16_t kValveStates[] = {0, 1};
+  const std::span<const std::int16_t> codes = controlValve ? std::span<const std::int16_t>(kControlValveStates)
+                                                           : std::span<const std::int16_t>(kValveStates);
   for (std::int16_t k : codes) combo.setItemData(combo.addItem(JctWindowNames::GetValveStateName(k, controlValve)), k);
 }
 
