@@ -490,6 +490,16 @@ void SetPipeFluidProperties() {
   const float sysViscosity = SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);
   const bool systemVp = CommonStrings::IsTextSpecified(sys.FluidVaporPressureUnits);
   const bool slurry = WORKMOD::IsSlurryModelActive();
+  // Constant properties: the system fluid's solids at the system's state. The fractions follow
+  // from the stored concentration and the model file does not keep them.
+  if (slurry && sys.PropertyVariation == 0) {
+    if (CFluid* fluid = sys.Fluid(1); fluid && fluid->NumSolidsAdded > 0 && fluid->FluidSolid()) {
+      float t = sys.FluidTemperature;
+      if (CommonStrings::IsTextSpecified(sys.FluidTemperatureUnits) && CommonStrings::IsTextSpecified(fluid->TemperatureUnits))
+        t = Units::ConvertTemperature(t, sys.FluidTemperatureUnits, fluid->TemperatureUnits);
+      fluid->SetSolidFractions(sys.AtmPressurePsia, t);
+    }
+  }
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     switch (sys.PropertyVariation) {

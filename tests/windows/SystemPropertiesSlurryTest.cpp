@@ -5,12 +5,15 @@
 // through the page's own fields, and their transfer into the fluid is read back from it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/GLOBAL.h"
 #include "common/CommonStrings.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
@@ -21,9 +24,11 @@
 #include "model/fluids/CSolids.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/Services.h"
+#include "solver/SOLVMOD.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "windows/SystemPropertiesForm.h"
+#include "workspace/DIALOG_ModelFile.h"
 #include "workspace/WORKMOD.h"
 
 using ui::test::Harness;
@@ -154,6 +159,23 @@ TEST_F(SystemPropertiesSlurry, BasicWaterSlurryFromFileNewGoesIntoTheModelRecord
   main->Dispatch(1303);
   h.verifyAllConsumed();
 
+  // Saved and opened again, the model's fluid comes back without its worked-out solid fractions;
+  // the run's set-up works them out again from the stored concentration, so the solids check
+  // passes.
+  const std::string path = (std::filesystem::path(std::getenv("RUREVUV_HOME")) / "slurry.qrl").string();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "slurry.qrl";
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  WORKMOD::ClearModel();
+  GLOBAL::ModelFilePath = path;
+  GLOBAL::ModelFileName = "slurry.qrl";
+  std::int16_t result = 0;
+  DIALOG::ReadModelFile(result);
+  ASSERT_EQ(result, 0);
+  ASSERT_NE(COMPDATA::SysProps.Fluid(1), nullptr);
+  SOLVMOD::SetPipeFluidProperties();
+  EXPECT_NEAR(COMPDATA::SysProps.Fluid(1)->SolidVolFraction, 0.1, 1e-6);
+  EXPECT_TRUE(SOLVMOD::CheckSlurryData());
 }
 
 TEST_F(SystemPropertiesSlurry, SolidsOverAHundredPercentAreRefusedWithTheAmountFocused) {
