@@ -45,12 +45,12 @@ bool NumberField(const std::string& text, double& value) {
 }
 
 std::int32_t ToLong(double value) {
-  if (value > 2147483647.0 || value < -2147483648.0) return 0;
+  if (!(value <= 2147483647.0 && value >= -2147483648.0)) return 0;  // also not a number
   return static_cast<std::int32_t>(value);
 }
 
 std::int16_t ToInteger(double value) {
-  if (value > 32767.0 || value < -32768.0) return 0;
+  if (!(value <= 32767.0 && value >= -32768.0)) return 0;  // also not a number
   return static_cast<std::int16_t>(value);
 }
 
