@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace JunctionWindows {
@@ -34,6 +35,9 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
 
 }  // namespace
 
-void InstallJunctionWindowOpeners() { WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>); }
+void InstallJunctionWindowOpeners() {
+  WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
+  WORKMOD::SetSpecWindowOpener(8, OpenJctWindow<ValveForm>);
+}
 
 }  // namespace JunctionWindows

@@ -1,0 +1,46 @@
+// The valve, control valve and three-way valve windows on each of their pages, for the check
+// every window passes (WindowCheck.h).
+#include <memory>
+
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "tests/platform/qt/WindowCheck.h"
+#include "windows/junctions/ValveForm.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+// Junction 1 of the given type in a model of its own, its window on a page.
+template <class W>
+std::unique_ptr<ui::Form> ValveWindowOnPage(ui::Backend& b, std::int16_t type, int page) {
+  JunctionTypes::RegisterBuiltInTypes();
+  Units::InitUnitFamilies();
+  WORKMOD::ClearModel();
+  GLOBAL::JctList.resize(1);
+  auto jct = std::make_unique<CJctCommon>();
+  jct->SetLoadFlagForObj(1);
+  jct->UpdateTagOnly(1);
+  jct->InitializeJctType(type);
+  jct->SetName("Line Valve");
+  jct->SetLoadFlagForObj(0);
+  GLOBAL::JctList.push_back(std::move(jct));
+  GLOBAL::NumJcts = 1;
+  GLOBAL::JctList[1]->SetJctIndex(1);
+  auto f = std::make_unique<W>(b);
+  f->CurrentJctIndex = 1;
+  f->load();
+  f->TAB_Specs.setTab(page);
+  return f;
+}
+
+const WindowRegistration kValveWindows{{
+    {"ValveForm-LossModel", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 0); }},
+    {"ValveForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 1); }},
+    {"ValveForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 2); }},
+    {"ValveForm-Optimization", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 3); }},
+}};
+
+}  // namespace

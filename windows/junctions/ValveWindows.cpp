@@ -1,0 +1,610 @@
+// ValveWindows: the open-percentage table, the transient page and the cost page that the valve
+// windows share.
+#include "windows/junctions/ValveWindows.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctTransientData.h"
+#include "model/junctions/CJctType.h"
+#include "model/junctions/JctConstraintList.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "model/optimization/OptControl.h"
+#include "model/windows/QuickGraphForm.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/TextCompare.h"
+
+namespace ValveWindows {
+
+namespace {
+
+float NotGiven() { return static_cast<float>(COMMON::GetSpecialValue(3)); }
+
+std::string Cell(const ui::FlexGrid& grid, int r, int c) { return CommonStrings::TrimBlanks(grid.textMatrix(r, c)); }
+bool CellNumeric(const ui::FlexGrid& grid, int r, int c) {
+  const std::string t = Cell(grid, r, c);
+  return !t.empty() && CommonNumbers::IsNumericRegional(t);
+}
+float CellNumber(const ui::FlexGrid& grid, int r, int c) { return CommonNumbers::ParseSingleValue(Cell(grid, r, c)); }
+
+// The menu of a table button, popped up just below it.
+void PopUpBelow(ui::Form& owner, ui::ToolBar& bar, ui::CommandButton& button) {
+  const ui::Point below = owner.backend().services().clientToScreen(button, {0, button.height()});
+  bar.popupMenu("Table", below.x, below.y);
+}
+
+void AddTableTools(ui::ToolBar& bar) {
+  bar.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  bar.addTool(2, "Clear All Data").description = "Clear all data in table";
+  bar.addTool(3, "Import From File...");
+  bar.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  bar.setVisible(false);
+}
+
+}  // namespace
+
+float BoxNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(BoxText(box)); }
+std::string BoxText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
+
+int Chosen(ui::ControlArray<ui::OptionButton>& options) {
+  for (int i : options.indices())
+    if (options[i].value()) return i;
+  return -1;
+}
+
+void Choose(ui::ControlArray<ui::OptionButton>& options, int index) {
+  CommonControls::ClearOptionButtons(options);
+  if (options.exists(index)) options[index].setValue(true);
+}
+
+bool SelectUnit(ui::ComboBox& combo, const std::string& unit) {
+  return CommonStrings::IsTextSpecified(unit) && CommonControls::SelectComboItemByText(combo, unit);
+}
+
+std::string Shown(float value) { return COMMON::IsValuePresent(value) ? CommonNumbers::NumberToText(value) : std::string(); }
+
+// ---- open-percentage table ------------------------------------------------------------------------
+
+PctOpenTable::PctOpenTable(ui::Form& owner, ui::Container& page, bool threeWay)
+    : FRM_OpenPct(page, "FRM_OpenPct", "Open Percentage Data"),
+      GRD_PctOpen(FRM_OpenPct, "GRD_PctOpen"),
+      BTN_EditPctOpenGrid(FRM_OpenPct, "BTN_EditPctOpenGrid", "Edit Table      "),
+      BTN_ShowCVOpenPctGraph(FRM_OpenPct, "BTN_ShowCVOpenPctGraph", "Sho&w Graph..."),
+      LBL_FlowAreaUnits(FRM_OpenPct, "LBL_FlowAreaUnits", "Flow Area Units:"),
+      CMB_FlowAreaUnits(FRM_OpenPct, "CMB_FlowAreaUnits"),
+      LBL_AutofillGrid(FRM_OpenPct, "LBL_AutofillGrid", "Open Pct Increment:"),
+      CMB_AutofillGrid(FRM_OpenPct, "CMB_AutofillGrid", ui::ComboStyle::DropDown),
+      BTN_AutofillGrid(FRM_OpenPct, "BTN_AutofillGrid", "Autofill"),
+      LBL_OpenPctOptionalData(FRM_OpenPct, "LBL_OpenPctOptionalData", "Optional Data"),
+      ABR_LocalPctOpen(owner, "ABR_LocalPctOpen"),
+      owner_(owner),
+      threeWay_(threeWay) {
+  LBL_AutofillGrid.setVisible(!threeWay);
+  CMB_AutofillGrid.setVisible(!threeWay);
+  BTN_AutofillGrid.setVisible(!threeWay);
+  GRD_PctOpen.editable = true;
+  GRD_PctOpen.move(0, 0, threeWay ? 5200 : 3900, 2400);
+  GRD_PctOpen.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (c == 0) {
+      editRow_ = editCol_ = 0;
+      cancel = true;
+      return;
+    }
+    editRow_ = r;
+    editCol_ = c;
+  };
+  GRD_PctOpen.AfterEdit = [this](int, int) { editRow_ = editCol_ = 0; };
+  GRD_PctOpen.ValidateEdit = [this](int r, int c, bool& cancel) { OnValidate(r, c, cancel); };
+  AddTableTools(ABR_LocalPctOpen);
+  ABR_LocalPctOpen.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  ABR_LocalPctOpen.Click = [this](ui::Tool& tool) { OnMenu(tool.id); };
+  BTN_EditPctOpenGrid.Click = [this] { PopUpBelow(owner_, ABR_LocalPctOpen, BTN_EditPctOpenGrid); };
+  BTN_AutofillGrid.Click = [this] { Autofill(); };
+  CMB_FlowAreaUnits.Click = [this] {
+    if (threeWay_) SetFlowAreaHeadings();
+  };
+  LBL_OpenPctOptionalData.setBackColor(kOptionalColor);
+}
+
+void PctOpenTable::FillLists() {
+  Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+  CMB_AutofillGrid.clear();
+  for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.addItem(step);
+  CMB_AutofillGrid.setText("10");
+}
+
+void PctOpenTable::LayOut() {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_OpenPct.setLayout(Column({ui::Layout(GRD_PctOpen).grow(),
+                                Row({LBL_FlowAreaUnits, CMB_FlowAreaUnits, LBL_OpenPctOptionalData, Stretch()}),
+                                Row({BTN_EditPctOpenGrid, BTN_ShowCVOpenPctGraph, Stretch()}),
+                                Row({LBL_AutofillGrid, CMB_AutofillGrid, BTN_AutofillGrid, Stretch()})}));
+}
+
+void PctOpenTable::SetFlowAreaHeadings() {
+  const std::string unit = CMB_FlowAreaUnits.text();
+  GRD_PctOpen.setTextMatrix(0, 3, "Flow Area #1\r\n(" + unit + ")");
+  GRD_PctOpen.setTextMatrix(0, 5, "Flow Area #2\r\n(" + unit + ")");
+}
+
+void PctOpenTable::Setup(int dataRows) {
+  ui::FlexGrid& g = GRD_PctOpen;
+  if (threeWay_) {
+    const int points = COMPDATA::GeneralPrefs.MaxDataPointsInTables;
+    const int n = dataRows > 0 ? dataRows : (points > 0 ? points : 50);
+    g.setCols(6);
+    g.setRows(n + 1);
+  } else {
+    g.setCols(4);
+    COMMON::SetGridRowCount(g, 3);
+  }
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setTextMatrix(0, 0, "");
+  g.setTextMatrix(0, 1, "Open Pct.");
+  if (threeWay_) {
+    g.setRowHeight(0, 425);
+    g.setTextMatrix(0, 2, "Cv\r\nPipe #1");
+    g.setTextMatrix(0, 4, "Cv\r\nPipe #2");
+    SetFlowAreaHeadings();
+    g.setColWidth(1, 900);
+    g.setColWidth(2, 750);
+    g.setColWidth(3, 1200);
+    g.setColWidth(4, 750);
+    g.setColWidth(5, 1200);
+  } else {
+    g.setTextMatrix(0, 2, "Cv");
+    g.setTextMatrix(0, 3, "Flow Area");
+  }
+  for (int r = 1; r < g.rows(); ++r) {
+    g.setTextMatrix(r, 0, std::to_string(r));
+    g.setCell(ui::CellProp::BackColor, r, 3, static_cast<std::int32_t>(kOptionalColor));
+    if (threeWay_) g.setCell(ui::CellProp::BackColor, r, 5, static_cast<std::int32_t>(kOptionalColor));
+  }
+  g.autoSize(0);
+}
+
+void PctOpenTable::Show(const CRawDataSet* table) {
+  if (!table) return;
+  const std::int16_t groups = threeWay_ ? 4 : 2;
+  for (std::int16_t k = 1; k <= table->NumDataPoints() && k < GRD_PctOpen.rows(); ++k) {
+    GRD_PctOpen.setTextMatrix(k, 1, Shown(table->XValue(k)));
+    for (std::int16_t y = 1; y <= groups; ++y) GRD_PctOpen.setTextMatrix(k, 1 + y, Shown(table->YValue(k, y)));
+  }
+  SelectUnit(CMB_FlowAreaUnits, table->YUnits(2));
+  if (threeWay_) SetFlowAreaHeadings();
+}
+
+std::vector<PctOpenRow> PctOpenTable::Rows() const {
+  std::vector<PctOpenRow> rows;
+  const int groups = threeWay_ ? 4 : 2;
+  for (int r = 1; r < GRD_PctOpen.rows(); ++r) {
+    if (!CellNumeric(GRD_PctOpen, r, 1)) continue;
+    PctOpenRow row;
+    row.pct = CellNumber(GRD_PctOpen, r, 1);
+    row.values.fill(NotGiven());
+    bool any = false;
+    for (int y = 0; y < groups; ++y)
+      if (CellNumeric(GRD_PctOpen, r, 2 + y)) {
+        row.values[static_cast<std::size_t>(y)] = CellNumber(GRD_PctOpen, r, 2 + y);
+        any = true;
+      }
+    if (any || threeWay_) rows.push_back(row);
+  }
+  return rows;
+}
+
+float PctOpenTable::FullOpenCv() const {
+  for (int r = 1; r < GRD_PctOpen.rows(); ++r) {
+    std::string pct = Cell(GRD_PctOpen, r, 1);
+    const std::size_t dot = pct.find_first_of(".,");
+    if (dot != std::string::npos) {
+      while (!pct.empty() && pct.back() == '0' && pct.size() > dot + 1) pct.pop_back();
+      if (pct.size() == dot + 1) pct.pop_back();
+    }
+    if (pct != "100" || !CellNumeric(GRD_PctOpen, r, 2)) continue;
+    const float cv = CellNumber(GRD_PctOpen, r, 2);
+    if (cv > 0) return cv;
+  }
+  return -1.0f;
+}
+
+bool PctOpenTable::HasFirstRow() const {
+  return GRD_PctOpen.rows() > 1 && CommonStrings::IsTextSpecified(Cell(GRD_PctOpen, 1, 1));
+}
+
+void PctOpenTable::OnValidate(int row, int col, bool& cancel) {
+  (void)row;
+  const std::string text = CommonStrings::TrimBlanks(GRD_PctOpen.editText());
+  if (text.empty()) return;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
+    cancel = true;
+    return;
+  }
+  std::string label = "Flow Area";
+  float maximum = 0.0f;
+  int maximumMode = CommonControls::kNoMaximum;
+  if (col == 1) {
+    label = "Open Percentage";
+    maximum = 100.0f;
+    maximumMode = CommonControls::kLimitAllowed;
+  } else if (col == 2 || col == 4) {
+    label = "Cv";
+  }
+  std::string message;
+  bool failed = false;
+  CommonControls::CheckValueLimits(text, label, 0.0f, CommonControls::kLimitAllowed, maximum, maximumMode, true, message, failed);
+  if (failed) cancel = true;
+}
+
+void PctOpenTable::OnMenu(int tool) {
+  ui::HourglassGuard hourglass(owner_.backend().services());
+  switch (tool) {
+    case 1: Junction::PasteGridFromClipboard(GRD_PctOpen); break;
+    case 2: ClearAll(); break;
+    case 3: Junction::ImportXYDataFile(GRD_PctOpen, 0); break;
+    case 4: Junction::CopyGridToClipboard(GRD_PctOpen, false, false); break;
+    default:
+      if (threeWay_ && tool >= 101 && tool <= 125) AutofillStep(tool - 100);
+      break;
+  }
+}
+
+void PctOpenTable::ClearAll() {
+  GRD_PctOpen.clear();
+  Setup();
+  if (Cleared) Cleared();
+}
+
+void PctOpenTable::Autofill() {
+  const int step = CommonNumbers::ParseIntegerValue(CMB_AutofillGrid.text());
+  if (step <= 0 || step > 100) {
+    COMMON::ShowMessageBox(step <= 0 ? "Increment values must be greater than zero." : "Increment values cannot be greater than 100.",
+                           COMMON::kMsgExclamation);
+    if (CMB_AutofillGrid.visible() && CMB_AutofillGrid.enabled()) CMB_AutofillGrid.setFocus();
+    return;
+  }
+  AutofillStep(step);
+}
+
+void PctOpenTable::AutofillStep(int step) {
+  if (step <= 0) return;
+  ui::FlexGrid& g = GRD_PctOpen;
+  bool any = false;
+  for (int r = 1; r < g.rows() && !any; ++r) any = !Cell(g, r, 1).empty();
+  if (any && COMMON::ShowMessageBox("Overwrite existing percentage data?", 1 | COMMON::kMsgQuestion) != 1)
+    return;
+  std::vector<int> values;
+  for (int v = 0; v <= 100; v += step) values.push_back(v);
+  if (values.back() != 100) values.push_back(100);
+  const int needed = static_cast<int>(values.size()) + 1;
+  if (g.rows() < needed) {
+    if (threeWay_) Setup(needed - 1);
+    else g.setRows(needed);
+    for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 0, std::to_string(r));
+  }
+  for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 1, "");
+  for (std::size_t i = 0; i < values.size(); ++i) g.setTextMatrix(static_cast<int>(i) + 1, 1, std::to_string(values[i]));
+  g.setTextMatrix(1, 2, "0");
+  g.setTextMatrix(1, 3, "0");
+  g.topRow = 1;
+  if (g.rows() > 2) g.select(2, 2);
+}
+
+void PctOpenTable::ShowGraph(const CRawDataSet& table, std::int16_t jctNumber) {
+  QuickGraphForm graph(owner_.backend());
+  graph.load();
+  ui::GraphModel& m = graph.GRA_Curve.model;
+  m.reset();
+  m.title = "Junction " + std::to_string(jctNumber);
+  m.bottomTitle = "Open Percent";
+  m.leftTitle = "CV";
+  const float threshold = static_cast<float>(COMMON::GetSpecialValue(0, true));
+  const auto series = [&](std::int16_t group, const std::string& legend, int colour) {
+    ui::GraphSeries s;
+    s.legend = legend;
+    s.colorIndex = colour;
+    for (std::int16_t k = 1; k <= table.NumDataPoints(); ++k) {
+      const float y = table.YValue(k, group);
+      if (y > threshold) s.points.push_back({table.XValue(k), y, false});
+    }
+    return s;
+  };
+  if (threeWay_) {
+    m.series.push_back(series(1, "CV #1", 1));
+    m.series.push_back(series(3, "CV #2", 2));
+  } else {
+    m.series.push_back(series(1, "CV", 1));
+    ui::GraphSeries area = series(2, "Flow Area", 2);
+    if (!area.points.empty()) {
+      m.overlayCurve = area;
+      m.overlayTitle = "Flow Area (" + CMB_FlowAreaUnits.text() + ")";
+    }
+  }
+  graph.GRA_Curve.drawGraph();
+  graph.show(ui::Modal);
+  graph.unload();
+}
+
+// ---- transient page ----------------------------------------------------------------------------------
+
+TransientPage::EventPage::EventPage(ui::Container& page, int index)
+    : LBL_EventParameter(page, "LBL_EventParameter", "Event Type:", index),
+      LBL_EventOperator(page, "LBL_EventOperator", "Condition:", index),
+      LBL_EventValue(page, "LBL_EventValue", "Value:", index),
+      LBL_EventFirstObject(page, "LBL_EventFirstObject", "Junction:", index),
+      CMB_EventParameter(page, "CMB_EventParameter", index),
+      CMB_EventOperator(page, "CMB_EventOperator", index),
+      TXT_EventValue(page, "TXT_EventValue", index),
+      CMB_EventValueUnits(page, "CMB_EventValueUnits", index),
+      CMB_EventFirstObject(page, "CMB_EventFirstObject", index),
+      CMB_EventFirstLocation(page, "CMB_EventFirstLocation", index) {}
+
+TransientPage::TransientTable::TransientTable(ui::Container& page, int index)
+    : CHK_RepeatTransient(page, "CHK_RepeatTransient", "&Repeat Transient", index),
+      BTN_ShowGraph(page, "BTN_ShowGraph", "Sho&w Graph...", ui::NoRole, index),
+      BTN_EditTransGrid(page, "BTN_EditTransGrid", "E&dit Table      ", ui::NoRole, index),
+      GRD_TransientData(page, "GRD_TransientData", index) {}
+
+TransientPage::TransientPage(ui::Form& owner, ui::Container& page)
+    : FRM_ApplyTransient(page, "FRM_ApplyTransient", "Transient Special Condition"),
+      OPT_ApplyTransient(FRM_ApplyTransient, "OPT_ApplyTransient", {"&None", "I&gnore Transient Data"}),
+      FRM_StartTransient(page, "FRM_StartTransient", "Initiation of Transient"),
+      OPT_StartTransient(FRM_StartTransient, "OPT_StartTransient",
+                         {"T&ime", "&Single Event", "Dual Event C&yclic", "Dual Event Se&quential"}),
+      FRM_Event(page, "FRM_Event", "Events"),
+      TAB_Event(FRM_Event, "TAB_Event", {"  First Event  ", "  S&econd Event  "}),
+      FRM_TransientData(page, "FRM_TransientData", "Transient Data"),
+      OPT_AbsoluteTransient(FRM_TransientData, "OPT_AbsoluteTransient", {"Absolute Val&ues", "Relative To Steady-State Val&ue"}),
+      TAB_TransientData(FRM_TransientData, "TAB_TransientData", {"  &First Transient  ", "  S&econd Transient  "}),
+      ABR_LocalTransient(owner, "ABR_LocalTransient"),
+      owner_(owner) {
+  for (int i = 0; i < 2; ++i) {
+    Events[static_cast<std::size_t>(i)] = std::make_unique<EventPage>(TAB_Event.page(i), i);
+    Transients[static_cast<std::size_t>(i)] = std::make_unique<TransientTable>(TAB_TransientData.page(i), i);
+    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
+    grid.editable = true;
+    grid.move(0, 0, 3000, 1800);
+    grid.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+    grid.ValidateEdit = [&grid](int, int, bool& cancel) {
+      const std::string text = CommonStrings::TrimBlanks(grid.editText());
+      if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
+      COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
+      cancel = true;
+    };
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    e.CMB_EventParameter.Click = [&e] {
+      Junction::FillEventOperatorCombo(e.CMB_EventOperator);
+      Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
+    };
+    ui::CommandButton& button = Transients[static_cast<std::size_t>(i)]->BTN_EditTransGrid;
+    button.Click = [this, &button, i] {
+      TAB_TransientData.setTab(i);
+      PopUpBelow(owner_, ABR_LocalTransient, button);
+    };
+  }
+  AddTableTools(ABR_LocalTransient);
+  ABR_LocalTransient.addTool(5, "Add Time Offset...").description = "Adds a constant time to all the points in the table";
+  ABR_LocalTransient.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4, 5};
+  ABR_LocalTransient.Click = [this](ui::Tool& tool) {
+    ui::FlexGrid& grid = Transients[TAB_TransientData.tab() == 1 ? 1u : 0u]->GRD_TransientData;
+    ui::HourglassGuard hourglass(owner_.backend().services());
+    switch (tool.id) {
+      case 1: Junction::PasteGridFromClipboard(grid); break;
+      case 2:
+        grid.clear();
+        if (Relayout) Relayout();
+        break;
+      case 3: Junction::ImportXYDataFile(grid, 0); break;
+      case 4: Junction::CopyGridToClipboard(grid, false, false); break;
+      case 5: Junction::AskTransientTimeOffset(grid, owner_); break;
+      default: break;
+    }
+  };
+}
+
+ui::Layout TransientPage::Arrange() {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_ApplyTransient.setLayout(Column({OPT_ApplyTransient[0], OPT_ApplyTransient[1]}));
+  FRM_StartTransient.setLayout(Column({OPT_StartTransient[0], OPT_StartTransient[1], OPT_StartTransient[2], OPT_StartTransient[3]}));
+  for (int i = 0; i < 2; ++i) {
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    TAB_Event.page(i).setLayout(Grid({{e.LBL_EventParameter, e.CMB_EventParameter, ui::lay::Skip()},
+                                      {e.LBL_EventOperator, e.CMB_EventOperator, ui::lay::Skip()},
+                                      {e.LBL_EventValue, e.TXT_EventValue, e.CMB_EventValueUnits},
+                                      {e.LBL_EventFirstObject, e.CMB_EventFirstObject, e.CMB_EventFirstLocation}}));
+    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
+    TAB_TransientData.page(i).setLayout(
+        Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid}), ui::Layout(t.GRD_TransientData).grow()}));
+  }
+  FRM_Event.setLayout(Column({TAB_Event}));
+  FRM_TransientData.setLayout(Column({Row({OPT_AbsoluteTransient[0], OPT_AbsoluteTransient[1]}), ui::Layout(TAB_TransientData).grow()}));
+  return Row({Column({FRM_ApplyTransient, FRM_StartTransient, FRM_Event, Stretch()}), ui::Layout(FRM_TransientData).grow()});
+}
+
+void TransientPage::SetupHeadings(const std::string& valueHeading) {
+  const std::string timeUnit = COMPDATA::InputPrefs.PreferredUnits[24];
+  for (int i = 0; i < 2; ++i) {
+    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
+    COMMON::SetGridRowCount(grid, 3);
+    grid.setCols(3);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setRowHeight(0, 450);
+    grid.setTextMatrix(0, 0, "Data\r\nPoint");
+    grid.setTextMatrix(0, 1, "Time\r\n(" + timeUnit + ")");
+    if (!valueHeading.empty()) grid.setTextMatrix(0, 2, valueHeading);
+    for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+    if (grid.colWidth(2) < 800) grid.setColWidth(2, 800);
+  }
+}
+
+void TransientPage::SetFramesEnabled(bool enabled) {
+  for (ui::Control* frame : std::initializer_list<ui::Control*>{&FRM_ApplyTransient, &FRM_Event, &FRM_TransientData})
+    CommonControls::EnableContainerControls(owner_, *frame, enabled);
+}
+
+void TransientPage::Show(CJctTransientData& t) {
+  const std::string timeUnit = COMPDATA::InputPrefs.PreferredUnits[24];
+  for (std::int16_t i = 0; i < 2; ++i) {
+    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
+    if (const CRawDataSet* set = t.TransientData(i)) {
+      for (std::int16_t k = 1; k <= set->NumDataPoints() && k < grid.rows(); ++k) {
+        float time = set->XValue(k);
+        if (!ui::EqualNoCase(set->XUnits, timeUnit) && CommonStrings::IsTextSpecified(set->XUnits))
+          time = time * Units::TimeToSecondsFactor(set->XUnits) * Units::SecondsToTimeFactor(timeUnit);
+        grid.setTextMatrix(k, 1, CommonNumbers::NumberToText(time));
+        grid.setTextMatrix(k, 2, Shown(set->YValue(k, 1)));
+      }
+    }
+    Transients[static_cast<std::size_t>(i)]->CHK_RepeatTransient.setValue(t.RepeatTransient(i) ? 1 : 0);
+  }
+  if (t.PctDependentValues < 0) t.PctDependentValues = 0;
+  if (t.AbsoluteTime < 0) t.AbsoluteTime = 0;
+  CommonControls::ClearOptionButtons(OPT_ApplyTransient);
+  Choose(OPT_AbsoluteTransient, t.PctDependentValues ? 1 : 0);
+  Choose(OPT_StartTransient, std::clamp<int>(t.AbsoluteTime, 0, 3));
+  for (std::int16_t i = 0; i < 2; ++i) {
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    const std::size_t s = static_cast<std::size_t>(i);
+    Junction::FillTransientParameterCombo(e.CMB_EventParameter);
+    Junction::FillEventOperatorCombo(e.CMB_EventOperator);
+    Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
+    Units::FillPressureUnitsList(e.CMB_EventValueUnits);
+    if (t.AbsoluteTime <= i) continue;
+    const auto select = [](ui::ComboBox& combo, std::int32_t data) {
+      const int at = CommonControls::FindComboIndexByItemData(combo, data);
+      if (at >= 0) combo.setListIndex(at);
+    };
+    if (t.EventParameter[s] >= 0) select(e.CMB_EventParameter, t.EventParameter[s]);
+    select(e.CMB_EventOperator, t.EventOperator[s]);
+    if (SelectUnit(e.CMB_EventValueUnits, t.EventValueUnits[s])) e.TXT_EventValue.setText(Shown(t.EventValue[s]));
+    select(e.CMB_EventFirstLocation, t.EventFirstLocation[s]);
+  }
+}
+
+void TransientPage::Xfer(CJctTransientData& t, CJctType& type, const std::string& valueUnits, std::int32_t formUsage) {
+  bool empty = true;
+  for (std::int16_t i = 0; i < 2; ++i) {
+    TransientTable& table = *Transients[static_cast<std::size_t>(i)];
+    t.ClearAllTransientData(i, false);
+    if (CRawDataSet* set = t.TransientData(i)) {
+      set->TransferDataFromGrid(table.GRD_TransientData, 1, 1, true);
+      set->SetYUnits(1, valueUnits);
+      set->XUnits = COMPDATA::InputPrefs.PreferredUnits[24];
+      if (set->NumDataPoints() > 0) empty = false;
+    }
+    t.SetRepeatTransient(i, table.CHK_RepeatTransient.value() == 1 ? 1 : 0);
+  }
+  t.PctDependentValues = static_cast<std::int16_t>(std::max(0, Chosen(OPT_AbsoluteTransient)));
+  t.AbsoluteTime = static_cast<std::int16_t>(std::max(0, Chosen(OPT_StartTransient)));
+  for (std::int16_t i = 0; i < 2; ++i) {
+    if (t.AbsoluteTime <= i) continue;
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    const std::size_t s = static_cast<std::size_t>(i);
+    if (e.CMB_EventParameter.listIndex() >= 0)
+      t.EventParameter[s] = static_cast<std::int16_t>(e.CMB_EventParameter.itemData(e.CMB_EventParameter.listIndex()));
+    if (e.CMB_EventOperator.listIndex() >= 0)
+      t.EventOperator[s] = static_cast<std::int16_t>(e.CMB_EventOperator.itemData(e.CMB_EventOperator.listIndex()));
+    const bool value = !BoxText(e.TXT_EventValue).empty();
+    t.EventValue[s] = value ? BoxNumber(e.TXT_EventValue) : 0.0f;
+    t.EventValueUnits[s] = value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
+    if (e.CMB_EventFirstLocation.listIndex() >= 0)
+      t.EventFirstLocation[s] = static_cast<std::int16_t>(e.CMB_EventFirstLocation.itemData(e.CMB_EventFirstLocation.listIndex()));
+  }
+  if (formUsage != 1 && type.TransientSpecialCondition > 0 && empty) type.TransientSpecialCondition = 0;
+}
+
+bool TransientPage::FirstTableVaries() const {
+  const ui::FlexGrid& grid = Transients[0]->GRD_TransientData;
+  bool have = false;
+  float first = 0.0f;
+  for (int r = 1; r < grid.rows(); ++r) {
+    if (!CellNumeric(grid, r, 1) || !CellNumeric(grid, r, 2)) continue;
+    const float y = CellNumber(grid, r, 2);
+    if (!have) {
+      first = y;
+      have = true;
+    } else if (y != first) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void TransientPage::EndEdits() {
+  for (int i = 0; i < 2; ++i)
+    if (ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData; grid.editing()) grid.commitEdit();
+}
+
+// ---- cost page -----------------------------------------------------------------------------------------
+
+CostPage::CostPage(ui::Form& owner, ui::Container& page)
+    : FRM_IncludeCost(page, "FRM_IncludeCost", "Cost"),
+      OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
+                      {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
+      LBL_Constraints(page, "LBL_Constraints", "Constraint &Sets:"),
+      LST_Constraints(page, "LST_Constraints"),
+      BTN_SelectConstraint(page, "BTN_SelectConstraint", {"All", "None", "Invert"}),
+      LBL_CostsInfo(page, "LBL_CostsInfo", "Cost Information:"),
+      LST_CostsInfo(page, "LST_CostsInfo"),
+      owner_(owner) {
+  LST_Constraints.multiSelect = ui::MultiSelect::Extended;
+  BTN_SelectConstraint.Click = [this](int i) {
+    for (int k = 0; k < LST_Constraints.listCount(); ++k)
+      LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
+  };
+}
+
+void CostPage::Show(const CJctCommon& jct, const CJctType& type, ui::TabbedDialog& tabs) {
+  LST_Constraints.clear();
+  for (std::int16_t k = 1; k <= type.NumConstraints(); ++k) LST_Constraints.setSelected(LST_Constraints.addItem(type.ConstraintName(k)), true);
+  for (int i = 0; i < 3; ++i) BTN_SelectConstraint[i].setEnabled(LST_Constraints.listCount() > 0);
+  CommonControls::ClearOptionButtons(OPT_IncludeCost);
+  const std::int32_t flag = type.OptimizeFlag();
+  if (flag == 0) OPT_IncludeCost[0].setValue(true);
+  else if (flag == 2) OPT_IncludeCost[1].setValue(true);
+  else if (flag == 3) OPT_IncludeCost[2].setValue(true);
+  Junction::BuildCostSettingsText(LST_CostsInfo, jct);
+  UpdateTabIcon(tabs);
+}
+
+void CostPage::UpdateTabIcon(ui::TabbedDialog& tabs) {
+  int selected = 0;
+  for (int k = 0; k < LST_Constraints.listCount(); ++k)
+    if (LST_Constraints.selected(k)) ++selected;
+  const int cost = Chosen(OPT_IncludeCost);
+  Junction::SetOptimizationTabIcon(tabs, static_cast<std::int16_t>(cost - 1), static_cast<std::int16_t>(cost),
+                                   static_cast<std::int16_t>(selected));
+  const bool costInfo = cost > 0 && Optimization::OptControl.ObjectiveCategory == 10;
+  LBL_CostsInfo.setEnabled(costInfo);
+  LST_CostsInfo.setEnabled(costInfo);
+}
+
+void CostPage::Xfer(CJctType& type, JctConstraintList& constraints) {
+  constraints.ClearConstraints();
+  for (int k = 0; k < LST_Constraints.listCount(); ++k)
+    if (LST_Constraints.selected(k)) constraints.AddConstraint(LST_Constraints.list(k));
+  const int cost = Chosen(OPT_IncludeCost);
+  if (cost == 0) type.SetOptimizeFlag(0);
+  else if (cost == 1) type.SetOptimizeFlag(2);
+  else if (cost == 2) type.SetOptimizeFlag(3);
+}
+
+}  // namespace ValveWindows

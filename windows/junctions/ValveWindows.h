@@ -1,0 +1,179 @@
+#pragma once
+// ValveWindows: the pieces the valve, control valve and three-way valve windows share: the
+// open-percentage table (Cv and flow area against the percent open) with its menu, graph and
+// autofill, the transient page (special condition, start, events and the two time tables) and
+// the cost page (cost option, constraint sets, cost information).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/BarModel.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
+
+class CJctCommon;
+class CJctTransientData;
+class CJctType;
+class JctConstraintList;
+class CRawDataSet;
+
+namespace ValveWindows {
+
+// The optional-data tint of the flow-area columns and their legend.
+constexpr ui::Color kOptionalColor = 0xC0FFC0;
+
+// One row of an open-percentage table: the percent open and, by column, Cv and flow area (the
+// three-way table: Cv #1, area #1, Cv #2, area #2); an empty cell is the not-given special value.
+struct PctOpenRow {
+  float pct = 0.0f;
+  std::array<float, 4> values{};
+};
+
+// The frame "Open Percentage Data". threeWay: six columns (both split legs) and no autofill.
+class PctOpenTable {
+ public:
+  PctOpenTable(ui::Form& owner, ui::Container& page, bool threeWay);
+
+  ui::Frame FRM_OpenPct;
+  ui::FlexGrid GRD_PctOpen;
+  ui::CommandButton BTN_EditPctOpenGrid;
+  ui::CommandButton BTN_ShowCVOpenPctGraph;
+  ui::Label LBL_FlowAreaUnits;
+  ui::ComboBox CMB_FlowAreaUnits;
+  ui::Label LBL_AutofillGrid;
+  ui::ComboBox CMB_AutofillGrid;
+  ui::CommandButton BTN_AutofillGrid;
+  ui::Label LBL_OpenPctOptionalData;
+  ui::ToolBar ABR_LocalPctOpen;
+
+  // Row count by the table-size rule, headings, row numbers and the optional-column tint; cell
+  // texts within the row count remain. The three-way table takes n data rows (n < 1: the rule).
+  void Setup(int dataRows = 0);
+  // Shows the table object's points (values at or below the special threshold empty) and selects
+  // the flow-area unit of Y group 2.
+  void Show(const CRawDataSet* table);
+  // The rows whose percent open is a number: valve tables keep rows with a Cv or an area, the
+  // three-way table every such row.
+  std::vector<PctOpenRow> Rows() const;
+  // The Cv of the first row reading 100 percent open with a Cv above 0; -1 when none.
+  float FullOpenCv() const;
+  // True when the first row's percent open holds text.
+  bool HasFirstRow() const;
+  // Autofill of the percent-open column by the increment in CMB_AutofillGrid (valve tables), or
+  // by a fixed step (three-way table, from its menu).
+  void Autofill();
+  void AutofillStep(int step);
+  // Clears the table and lays it out again.
+  void ClearAll();
+  // The graph of Cv (and flow area when given) against percent open, titled for the junction.
+  void ShowGraph(const CRawDataSet& table, std::int16_t jctNumber);
+  void LayOut();
+  void FillLists();
+
+  // Called after "Clear All Data" so the window can empty its table object too.
+  std::function<void()> Cleared;
+
+ private:
+  void OnValidate(int row, int col, bool& cancel);
+  void OnMenu(int tool);
+  void SetFlowAreaHeadings();
+  ui::Form& owner_;
+  bool threeWay_;
+  int editRow_ = 0, editCol_ = 0;
+};
+
+// The transient page: "Transient Special Condition", "Initiation of Transient", the two events
+// and the two time tables with their menu.
+class TransientPage {
+ public:
+  TransientPage(ui::Form& owner, ui::Container& page);
+
+  ui::Frame FRM_ApplyTransient;
+  ui::ControlArray<ui::OptionButton> OPT_ApplyTransient;
+  ui::Frame FRM_StartTransient;
+  ui::ControlArray<ui::OptionButton> OPT_StartTransient;
+  ui::Frame FRM_Event;
+  ui::TabbedDialog TAB_Event;
+  struct EventPage {
+    EventPage(ui::Container& page, int index);
+    ui::Label LBL_EventParameter, LBL_EventOperator, LBL_EventValue, LBL_EventFirstObject;
+    ui::ComboBox CMB_EventParameter, CMB_EventOperator;
+    ui::TextBox TXT_EventValue;
+    ui::ComboBox CMB_EventValueUnits, CMB_EventFirstObject, CMB_EventFirstLocation;
+  };
+  std::array<std::unique_ptr<EventPage>, 2> Events;
+  ui::Frame FRM_TransientData;
+  ui::ControlArray<ui::OptionButton> OPT_AbsoluteTransient;
+  ui::TabbedDialog TAB_TransientData;
+  struct TransientTable {
+    TransientTable(ui::Container& page, int index);
+    ui::CheckBox CHK_RepeatTransient;
+    ui::CommandButton BTN_ShowGraph;
+    ui::CommandButton BTN_EditTransGrid;
+    ui::FlexGrid GRD_TransientData;
+  };
+  std::array<std::unique_ptr<TransientTable>, 2> Transients;
+  ui::ToolBar ABR_LocalTransient;
+
+  // Lays both tables out with the value heading of column 2 ("" keeps it).
+  void SetupHeadings(const std::string& valueHeading);
+  // Enables or disables the three frames with every control inside them.
+  void SetFramesEnabled(bool enabled);
+  // Shows the tables, options and events of the type object.
+  void Show(CJctTransientData& t);
+  // Moves the page into the type object; the tables' Y unit is valueUnits. A special condition
+  // without any table falls back to none except in the global-edit template.
+  void Xfer(CJctTransientData& t, CJctType& type, const std::string& valueUnits, std::int32_t formUsage);
+  bool Relative() { return !OPT_AbsoluteTransient[0].value(); }
+  // True when the first table's Y data vary (the page's marker picture).
+  bool FirstTableVaries() const;
+  void EndEdits();
+  ui::Layout Arrange();
+
+  // Called when the tables must be laid out again (after "Clear All Data").
+  std::function<void()> Relayout;
+
+ private:
+  ui::Form& owner_;
+};
+
+// The cost settings of the Optimization page: cost option, constraint sets and cost information.
+class CostPage {
+ public:
+  CostPage(ui::Form& owner, ui::Container& page);
+
+  ui::Frame FRM_IncludeCost;
+  ui::ControlArray<ui::OptionButton> OPT_IncludeCost;
+  ui::Label LBL_Constraints;
+  ui::ListBox LST_Constraints;
+  ui::ControlArray<ui::CommandButton> BTN_SelectConstraint;
+  ui::Label LBL_CostsInfo;
+  ui::ListBox LST_CostsInfo;
+
+  void Show(const CJctCommon& jct, const CJctType& type, ui::TabbedDialog& tabs);
+  // Constraint sets, and the optimization flag 0, 2 or 3 from the cost option.
+  void Xfer(CJctType& type, JctConstraintList& constraints);
+  void UpdateTabIcon(ui::TabbedDialog& tabs);
+
+ private:
+  ui::Form& owner_;
+};
+
+// A number typed into a box (blank-trimmed text); 0 for no number.
+float BoxNumber(const ui::TextBox& box);
+std::string BoxText(const ui::TextBox& box);
+// The index of the option that is on; -1 when none.
+int Chosen(ui::ControlArray<ui::OptionButton>& options);
+// Clears the options and sets the one of index (none when out of range); its click runs.
+void Choose(ui::ControlArray<ui::OptionButton>& options, int index);
+// Selects the unit in the list when it is a specified text found there.
+bool SelectUnit(ui::ComboBox& combo, const std::string& unit);
+// A value as shown in a box or cell; empty for the not-given special values.
+std::string Shown(float value);
+
+}  // namespace ValveWindows
