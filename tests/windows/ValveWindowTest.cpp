@@ -18,6 +18,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CAddLoss.h"
@@ -26,6 +27,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
@@ -56,9 +58,9 @@ class ValveWindowTest : public WorkspaceFixture {
   // Tank 1 at 34.7 psia, valve 2 and tank 3 at 14.7 psia, joined by 100 ft and 900 ft of 0.5 ft
   // pipe of Darcy factor 0.02; the tanks, pipes and fluid are given their data as their own
   // windows would.
-  void BuildValvedLine() {
+  void BuildValvedLine(std::int16_t valveType = 8) {
     Drop(2, 1000, 1000);
-    Drop(8, 3000, 1000);
+    Drop(valveType, 3000, 1000);
     Drop(2, 5000, 1000);
     DrawPipe(1000, 1000, 2900, 1010);
     DrawPipe(2900, 950, 4850, 1000);
@@ -195,5 +197,130 @@ INSTANTIATE_TEST_SUITE_P(LossModels, ValveLossRoad,
                          ::testing::Values(LossCase{"UserK", 1, 1, "12", ""}, LossCase{"UserCv", 1, 0, "250", ""},
                                            LossCase{"Handbook", 0, 1, "", ""}, LossCase{"CvFromOpenTable", 1, 0, "", "75"}),
                          [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+// A control valve set up in its window holds its set point in the run: a PRV the pressure after
+// it, a PSV the pressure before it, an FCV its flow, a PDCV the pressure it takes away.
+struct SetpointCase {
+  const char* name;
+  int kind;           // valve type option
+  const char* value;  // set point
+  const char* units;
+  int held;  // what the run holds: 0 pressure after the valve, 1 before it, 2 the flow, 3 the drop
+};
+class ControlValveRoad : public ValveWindowTest, public ::testing::WithParamInterface<SetpointCase> {};
+
+TEST_P(ControlValveRoad, SetpointChosenInTheWindowIsHeldInTheRun) {
+  const SetpointCase& c = GetParam();
+  BuildValvedLine(9);
+  h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Control Valve Specifications");
+    u.click(f.OPT_ValveType[c.kind]);
+    EXPECT_EQ(f.FRM_Stag.enabled(), c.kind <= 1);
+    u.click(f.OPT_ControlType[1]);
+    u.select(f.CMB_ControlUnits, c.units);
+    u.type(f.TXT_Control, c.value);
+    if (c.kind <= 1) u.click(f.OPT_Stagnation[0]);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  const CJctControlValve& valve = *Jct(2).TypedSlot<CJctControlValve>(9);
+  EXPECT_EQ(valve.ValveType, c.kind);
+  EXPECT_EQ(valve.ControlUnits, c.units);
+  Run();
+  const double held[] = {Pipe(2).OutputPressureStag(1), Pipe(1).OutputPressureStag(2), Pipe(1).OutputFlowPipe, ValveDrop()};
+  EXPECT_NEAR(held[c.held], std::stod(c.value), 1e-3 * std::stod(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValveKinds, ControlValveRoad,
+    ::testing::Values(SetpointCase{"PRV", 0, "25", "psia", 0},
+                      SetpointCase{"PSV", 1, "34", "psia", 1},
+                      SetpointCase{"FCV", 2, "20", "lbm/sec", 2},
+                      SetpointCase{"PDCV", 3, "5", "psid", 3}),
+    [](const ::testing::TestParamInfo<SetpointCase>& info) { return std::string(info.param.name); });
+
+// Cancel leaves the junction's record line as it was, whatever was typed.
+TEST_F(ValveWindowTest, CancelLeavesTheRecordLineUnchanged) {
+  for (std::int16_t type : {8, 9}) {
+    SCOPED_TRACE(type);
+    TearDown();
+    SetUp();
+    BuildValvedLine(type);
+    const std::string before = Jct(2).BuildData(false);
+    const auto edit = [&](JctWindow& f, User& u, ui::TextBox& box) {
+      u.type(box, "7");
+      u.selectTab(f.TAB_Specs, 2);
+      u.type(f.TXT_DesignFactorJct, "1.2");
+      u.click(f.BTN_Cancel);
+    };
+    if (type == 8) h.onModal<ValveForm>([&](ValveForm& f, User& u) { edit(f, u, f.TXT_Loss); });
+    else h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) { edit(f, u, f.TXT_Control); });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+    EXPECT_EQ(Jct(2).BuildData(false), before);
+  }
+}
+
+// OK with an entry that fails its check keeps the window open and says why; the model junction
+// is untouched.
+TEST_F(ValveWindowTest, RefusedEntriesKeepTheWindowOpen) {
+  BuildValvedLine();
+  struct Case {
+    const char* what;
+    int loss;
+    int page;
+    ui::TextBox ValveForm::* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Cv", 0, 0, &ValveForm::TXT_Loss, "0", "The Valve Cv must be greater than zero."},
+      {"K", 1, 0, &ValveForm::TXT_Loss, "-2", "A negative Loss Factor is not allowed."},
+      {"restricted area", 1, 2, &ValveForm::TXT_RestrictedArea, "0", "The Restricted Flow Area must be greater than zero."},
+      {"design factor", 1, 2, &ValveForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
+  };
+  const std::string before = Jct(2).BuildData(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      u.click(f.OPT_Loss[c.loss]);
+      u.selectTab(f.TAB_Specs, c.page);
+      u.type(f.*c.field, c.text);
+      h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.activeControl(), &(f.*c.field));
+      EXPECT_EQ(Jct(2).BuildData(false), before);
+      u.click(f.BTN_Cancel);
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+  }
+  // A control valve taking its loss from a table without a fully open row.
+  Drop(9, 7000, 3000);
+  h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) {
+    u.click(f.OPT_ValveType[0]);
+    u.click(f.OPT_Loss[3]);
+    u.selectTab(f.TAB_Specs, 2);
+    u.editCell(f.PctOpen.GRD_PctOpen, 1, 1, "50");
+    u.editCell(f.PctOpen.GRD_PctOpen, 1, 2, "20");
+    u.selectTab(f.TAB_Specs, 0);
+    h.expectMessage(ui::test::StartsWith("You selected to use the control valve loss from the optional Percent Open table"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.TAB_Specs.tab(), 2);
+    u.editCell(f.PctOpen.GRD_PctOpen, 2, 1, "100.0");
+    u.editCell(f.PctOpen.GRD_PctOpen, 2, 2, "55");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+  const CJctControlValve& cv = *Jct(4).TypedSlot<CJctControlValve>(9);
+  EXPECT_EQ(cv.LossType, -2);
+  EXPECT_FLOAT_EQ(cv.FullOpenLoss, 55.0f);
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/ui/Form.h"
+#include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -38,6 +39,7 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
 void InstallJunctionWindowOpeners() {
   WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
   WORKMOD::SetSpecWindowOpener(8, OpenJctWindow<ValveForm>);
+  WORKMOD::SetSpecWindowOpener(9, OpenJctWindow<ControlValveForm>);
 }
 
 }  // namespace JunctionWindows

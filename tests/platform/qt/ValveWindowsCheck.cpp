@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -41,6 +42,10 @@ const WindowRegistration kValveWindows{{
     {"ValveForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 1); }},
     {"ValveForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 2); }},
     {"ValveForm-Optimization", [](ui::Backend& b) { return ValveWindowOnPage<ValveForm>(b, 8, 3); }},
+    {"ControlValveForm-Model", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 0); }},
+    {"ControlValveForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 1); }},
+    {"ControlValveForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 2); }},
+    {"ControlValveForm-Optimization", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 3); }},
 }};
 
 }  // namespace
