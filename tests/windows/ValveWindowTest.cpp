@@ -20,6 +20,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctThreeWayValve.h"
 #include "model/junctions/CJctValve.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CPipe.h"
@@ -28,6 +29,7 @@
 #include "solver/SOLVMOD.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/ControlValveForm.h"
+#include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
@@ -120,8 +122,8 @@ class ValveWindowTest : public WorkspaceFixture {
     return k * m * m / (2.0 * kValveGc * kValveRho * area * area) / 144.0;
   }
   // The drop a Cv gives the solved flow: Q (gpm) = Cv sqrt(dP (psi) / SG), SG against 62.375.
-  static double DropOfCv(double cv) {
-    const double gpm = Pipe(1).OutputFlowPipe / kValveRho * 448.831;
+  static double DropOfCv(double cv, double flow = Pipe(1).OutputFlowPipe) {
+    const double gpm = flow / kValveRho * 448.831;
     return kValveRho / 62.375 * (gpm / cv) * (gpm / cv);
   }
 };
@@ -321,6 +323,70 @@ TEST_F(ValveWindowTest, RefusedEntriesKeepTheWindowOpen) {
   const CJctControlValve& cv = *Jct(4).TypedSlot<CJctControlValve>(9);
   EXPECT_EQ(cv.LossType, -2);
   EXPECT_FLOAT_EQ(cv.FullOpenLoss, 55.0f);
+}
+
+// A three-way valve splitting the flow of tank 1 between tanks 3 and 4: its legs chosen in the
+// window (a leg taking another leg's pipe swaps the two), the split legs' Cv read from the
+// open-percentage table at the actual percent open, and each leg losing in the run what its Cv
+// makes of its flow.
+TEST_F(ValveWindowTest, ThreeWayValveSplitsByTheCvOfItsTableAtItsPercentOpen) {
+  BuildValvedLine(27);
+  Drop(2, 3000, 3000);
+  DrawPipe(2950, 1050, 3000, 2950);
+  ASSERT_EQ(GLOBAL::NumPipes, 3);
+  CJctReservoir& tank = *Jct(4).TypedSlot<CJctReservoir>(2);
+  tank.ReservoirType = 0;
+  tank.LiquidSurfaceType = 0;
+  tank.LiquidElevationUnits = "feet";
+  tank.SurfacePressure = 14.7f;
+  tank.SurfacePressureUnits = "psia";
+  tank.DepthUnits = "feet";
+  Jct(4).Defined = true;
+  CPipe& third = Pipe(3);
+  third.SetID(0.5f);
+  third.SetIDUnits("feet");
+  third.SetLengthUnits("feet");
+  third.AddLengthSegment(500.0f, 0.0f);
+  third.SetRoughnessUnits("feet");
+  third.SetRoughness(0.02f);
+  third.SetRoughnessType(4);
+  third.Defined = true;
+  h.onModal<ThreeWayForm>([&](ThreeWayForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Three Way Valve Specifications");
+    ASSERT_EQ(f.CMB_Pipes[0].listCount(), 3);
+    EXPECT_EQ(f.CMB_Pipes[0].text(), "P1");
+    EXPECT_EQ(f.CMB_Pipes[1].text(), "P2");
+    EXPECT_EQ(f.CMB_Pipes[2].text(), "P3");
+    u.select(f.CMB_Pipes[1], "P1");
+    EXPECT_EQ(f.CMB_Pipes[0].text(), "P2");
+    u.select(f.CMB_Pipes[0], "P1");
+    EXPECT_EQ(f.CMB_Pipes[1].text(), "P2");
+    EXPECT_EQ(f.CMB_Pipes[2].text(), "P3");
+    // Percent open / Cv #1 / area #1 / Cv #2: 0/0/-/50 and 100/40/-/0.
+    u.editCell(f.PctOpen.GRD_PctOpen, 1, 1, "0");
+    u.editCell(f.PctOpen.GRD_PctOpen, 1, 2, "0");
+    u.editCell(f.PctOpen.GRD_PctOpen, 1, 4, "50");
+    u.editCell(f.PctOpen.GRD_PctOpen, 2, 1, "100");
+    u.editCell(f.PctOpen.GRD_PctOpen, 2, 2, "40");
+    u.editCell(f.PctOpen.GRD_PctOpen, 2, 4, "0");
+    u.select(f.CMB_PctOpen, "50");
+    EXPECT_EQ(f.TXT_Loss1.text(), "20");
+    EXPECT_EQ(f.TXT_Loss2.text(), "25");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  const CJctThreeWayValve& valve = *Jct(2).TypedSlot<CJctThreeWayValve>(27);
+  EXPECT_FLOAT_EQ(valve.PctOpen, 50.0f);
+  EXPECT_FLOAT_EQ(valve.Cv1(), 20.0f);
+  EXPECT_FLOAT_EQ(valve.Cv2(), 25.0f);
+  EXPECT_EQ(Jct(2).SpecialCondition(), 0);
+  Run();
+  const double inlet = Pipe(1).OutputPressureStag(2);
+  const double toFirst = DropOfCv(20.0, Pipe(2).OutputFlowPipe), toSecond = DropOfCv(25.0, Pipe(3).OutputFlowPipe);
+  EXPECT_NEAR(inlet - Pipe(2).OutputPressureStag(1), toFirst, 2e-3 * toFirst);
+  EXPECT_NEAR(inlet - Pipe(3).OutputPressureStag(1), toSecond, 2e-3 * toSecond);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -40,6 +41,7 @@ void InstallJunctionWindowOpeners() {
   WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
   WORKMOD::SetSpecWindowOpener(8, OpenJctWindow<ValveForm>);
   WORKMOD::SetSpecWindowOpener(9, OpenJctWindow<ControlValveForm>);
+  WORKMOD::SetSpecWindowOpener(27, OpenJctWindow<ThreeWayForm>);
 }
 
 }  // namespace JunctionWindows

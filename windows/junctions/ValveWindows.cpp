@@ -161,9 +161,9 @@ void PctOpenTable::Setup(int dataRows) {
     SetFlowAreaHeadings();
     g.setColWidth(1, 900);
     g.setColWidth(2, 750);
-    g.setColWidth(3, 1200);
+    g.setColWidth(3, 1400);
     g.setColWidth(4, 750);
-    g.setColWidth(5, 1200);
+    g.setColWidth(5, 1400);
   } else {
     g.setTextMatrix(0, 2, "Cv");
     g.setTextMatrix(0, 3, "Flow Area");

@@ -9,6 +9,7 @@
 #include "model/junctions/CJctType.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "windows/junctions/ControlValveForm.h"
+#include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -46,6 +47,9 @@ const WindowRegistration kValveWindows{{
     {"ControlValveForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 1); }},
     {"ControlValveForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 2); }},
     {"ControlValveForm-Optimization", [](ui::Backend& b) { return ValveWindowOnPage<ControlValveForm>(b, 9, 3); }},
+    {"ThreeWayForm-LossModel", [](ui::Backend& b) { return ValveWindowOnPage<ThreeWayForm>(b, 27, 0); }},
+    {"ThreeWayForm-Transient", [](ui::Backend& b) { return ValveWindowOnPage<ThreeWayForm>(b, 27, 1); }},
+    {"ThreeWayForm-Optional", [](ui::Backend& b) { return ValveWindowOnPage<ThreeWayForm>(b, 27, 2); }},
 }};
 
 }  // namespace
