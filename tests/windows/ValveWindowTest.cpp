@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/MDI_Form.h"
 #include "common/GLOBAL.h"
@@ -387,6 +388,99 @@ TEST_F(ValveWindowTest, ThreeWayValveSplitsByTheCvOfItsTableAtItsPercentOpen) {
   const double toFirst = DropOfCv(20.0, Pipe(2).OutputFlowPipe), toSecond = DropOfCv(25.0, Pipe(3).OutputFlowPipe);
   EXPECT_NEAR(inlet - Pipe(2).OutputPressureStag(1), toFirst, 2e-3 * toFirst);
   EXPECT_NEAR(inlet - Pipe(3).OutputPressureStag(1), toSecond, 2e-3 * toSecond);
+}
+
+// What OK stores comes back in the window: the Cv taken from the table at a percent open, the
+// restricted area, the loss multipliers and the table.
+TEST_F(ValveWindowTest, ValveDataComeBackWhenReopened) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 2);
+    const char* const table[][3] = {{"0", "0", ""}, {"50", "20", "0.1"}, {"100", "60", "0.2"}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        if (*table[r][c]) u.editCell(f.PctOpen.GRD_PctOpen, r + 1, c + 1, table[r][c]);
+    u.type(f.TXT_RestrictedArea, "0.05");
+    u.selectTab(f.TAB_Specs, 0);
+    u.click(f.OPT_Loss[0]);
+    u.click(f.OPT_CvType[1]);
+    u.type(f.TXT_PctOpen, "75");
+    u.editCell(f.GRD_LossMultiplier, 1, 1, "4");
+    u.editCell(f.GRD_LossMultiplier, 1, 2, "1.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  const CJctValve& v = *Jct(2).TypedSlot<CJctValve>(8);
+  EXPECT_EQ(v.CvType, 1);
+  EXPECT_FLOAT_EQ(v.PctOpen, 75.0f);
+  EXPECT_FLOAT_EQ(v.LossValueUser(), 40.0f);
+  ASSERT_NE(v.OpenPctInfo(), nullptr);
+  EXPECT_EQ(v.OpenPctInfo()->NumDataPoints(), 3);
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Loss[0].value());
+    EXPECT_TRUE(f.OPT_CvType[1].value());
+    EXPECT_EQ(f.TXT_PctOpen.text(), "75");
+    EXPECT_EQ(f.TXT_RestrictedArea.text(), "0.05");
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(1, 2), "1.5");
+    // An empty area cell beside a Cv is stored as not given and shown empty again.
+    EXPECT_EQ(f.PctOpen.GRD_PctOpen.textMatrix(1, 3), "");
+    EXPECT_EQ(f.PctOpen.GRD_PctOpen.textMatrix(3, 2), "60");
+    EXPECT_EQ(f.PctOpen.GRD_PctOpen.textMatrix(3, 3), "0.2");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+}
+
+// The open-percentage table refuses what is no percentage or Cv, fills its percentages by the
+// increment asked (after asking before overwriting), and the three-way valve's percent open is
+// held to 0 ... 100.
+TEST_F(ValveWindowTest, OpenPercentageTableEditingAndAutofill) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    ui::FlexGrid& g = f.PctOpen.GRD_PctOpen;
+    u.selectTab(f.TAB_Specs, 2);
+    h.expectMessage("Only real numbers are allowed. Please enter a new value.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 1, 1, "abc"));
+    g.cancelEdit();
+    h.expectMessage(ui::test::StartsWith("A Open Percentage greater than 100"), ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 1, 1, "100.5"));
+    g.cancelEdit();
+    h.expectMessage(ui::test::StartsWith("A negative Cv"), ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 1, 2, "-1"));
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, 1, "100"));
+    EXPECT_TRUE(u.editCell(g, 1, 3, "0"));
+    struct Case {
+      const char* step;
+      const char* message;  // "" none
+      int answer;           // to "Overwrite existing percentage data?"
+      std::vector<std::string> column;
+    };
+    const Case cases[] = {
+        {"0", "Increment values must be greater than zero.", 0, {"100"}},
+        {"x", "Increment values must be greater than zero.", 0, {"100"}},
+        {"101", "Increment values cannot be greater than 100.", 0, {"100"}},
+        {"30", "", ui::MsgCancel, {"100"}},
+        {"30", "", ui::MsgOK, {"0", "30", "60", "90", "100"}},
+        {"25", "", ui::MsgOK, {"0", "25", "50", "75", "100"}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.step) + (c.answer == ui::MsgCancel ? " cancelled" : ""));
+      f.PctOpen.CMB_AutofillGrid.setText(c.step);
+      if (*c.message) h.expectMessage(c.message, ui::MsgOK);
+      else h.expectMessage("Overwrite existing percentage data?", c.answer);
+      u.click(f.PctOpen.BTN_AutofillGrid);
+      for (std::size_t r = 0; r < c.column.size(); ++r) EXPECT_EQ(g.textMatrix(static_cast<int>(r) + 1, 1), c.column[r]);
+      EXPECT_EQ(g.textMatrix(static_cast<int>(c.column.size()) + 1, 1), "");
+    }
+    EXPECT_EQ(g.textMatrix(1, 2), "0");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace
