@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
 #include "model/junctions/CJctReservoir.h"
@@ -481,6 +483,48 @@ TEST_F(ValveWindowTest, OpenPercentageTableEditingAndAutofill) {
   });
   OpenValveWindow();
   h.verifyAllConsumed();
+}
+
+// A valve of the user database chosen in the database list gives the window its loss; OK keeps
+// the junction on the component until a value the component fixes is changed.
+TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
+  CJctValve source;
+  std::string name;
+  std::int16_t maxPipes = 0, condition = 0;
+  source.InitializeJctType(name, maxPipes, condition);
+  source.LossType = 1;
+  source.SetLossValueUser(3.5f);
+  if (COMPDATA::CustomJcts.empty()) COMPDATA::CustomJcts.resize(1);
+  auto component = std::make_unique<CCustomJct>();
+  component->JctType = 8;
+  component->CustomName = "Gate Valve 6 in";
+  component->DBSourceNum = 0;
+  component->DataLine = "Gate Valve 6 in,11070008,3,1,None" + source.BuildJctTypeData(true);
+  COMPDATA::CustomJcts.push_back(std::move(component));
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    u.select(f.CMB_CustomList, "Gate Valve 6 in");
+    EXPECT_TRUE(f.OPT_ValveSource[1].value());
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    EXPECT_EQ(f.TXT_Loss.text(), "3.5");
+    u.click(f.BTN_OK);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Gate Valve 6 in");
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 3.5f);
+  for (const char* k : {"3.5", "4"}) {
+    h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+      EXPECT_EQ(f.CMB_CustomList.text(), "Gate Valve 6 in");
+      u.type(f.TXT_Loss, k);
+      u.click(f.BTN_OK);
+    });
+    OpenValveWindow();
+    h.verifyAllConsumed();
+  }
+  EXPECT_EQ(Jct(2).CustomName, "None");
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 4.0f);
+  COMPDATA::CustomJcts.pop_back();
 }
 
 }  // namespace

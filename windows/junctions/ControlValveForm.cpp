@@ -47,6 +47,7 @@ ControlValveForm::ControlValveForm(ui::Backend& backend) : JctWindow(backend, Co
 
   Load = [this] { OnLoad(); };
   OPT_ValveType.Click = [this](int i) { OnValveTypeClick(i); };
+  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   OPT_ControlType.Click = [this](int i) { OnControlTypeClick(i); };
   CMB_ControlUnits.Click = [this] {
     if (CMB_ControlUnits.listIndex() >= 0) SetupTransientGridHeadings();
@@ -291,13 +292,11 @@ void ControlValveForm::XferDataFromForm() {
   v.FailureActionOutlet = static_cast<std::int16_t>(ValveWindows::Chosen(OPT_FailureOutlet));
   v.ClearAllOpenPctData(false);
   for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1]);
-  if (CRawDataSet* set = v.OpenPctInfo()) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
+  if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
   Cost.Xfer(v, v.Constraints);
   v.CVListName = "None";
   v.LinkDataValue = 0;
-  const bool relative = Transient.Relative();
-  const std::string units = relative ? "Percent" : CommonStrings::IsTextSpecified(v.ControlUnits) ? v.ControlUnits : CMB_ControlUnits.text();
-  Transient.Xfer(v, v, units, FormUsage());
+  XferTransientDataFromForm();
   TransferCommonJctWindowData();
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {
     const std::string now = v.RemoveNonCustomData(v.BuildJctTypeData(true));
@@ -359,4 +358,31 @@ void ControlValveForm::UpdateTabPictures() {
                         (OPT_SpecialCondition.exists(1) && (OPT_SpecialCondition[1].value() || OPT_SpecialCondition[2].value()));
     Junction::MarkTab(TAB_Specs, optional, marked ? "jctwin-optional" : "");
   }
+}
+
+void ControlValveForm::XferTransientDataFromForm() {
+  CJctControlValve& v = ControlValve();
+  const std::string units = Transient.Relative() ? "Percent"
+                            : CommonStrings::IsTextSpecified(v.ControlUnits) ? v.ControlUnits
+                                                                             : CMB_ControlUnits.text();
+  Transient.Xfer(v, v, units, FormUsage());
+}
+
+void ControlValveForm::OnCustomListClick() {
+  if (Loading) return;
+  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, true);
+  if (index > 0) ApplyCustomData(index);
+}
+
+void ControlValveForm::ApplyCustomData(std::int16_t index) {
+  Loading = true;
+  if (ValveWindows::ApplyComponent(*FormJctObj, index, nullptr)) {
+    // The component replaces neither the window's cost settings nor its transient data.
+    CJctControlValve& v = ControlValve();
+    Cost.Xfer(v, v.Constraints);
+    XferTransientDataFromForm();
+    ShowDataOnForm();
+  }
+  Loading = false;
+  if (highlightOn_) RefreshHighlight();
 }

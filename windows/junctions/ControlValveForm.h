@@ -66,6 +66,10 @@ class ControlValveForm : public JctWindow {
   void OnDefaultFailureClick();
   void OnLossClick(int index);
   void SetupTransientGridHeadings();
+  // The database list's choice (applied again when chosen again), and a database component put
+  // into the window's junction.
+  void OnCustomListClick();
+  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;
@@ -80,5 +84,6 @@ class ControlValveForm : public JctWindow {
   void OnLoad();
   void ArrangeLayout();
   void UpdateTabPictures();
+  void XferTransientDataFromForm();
   std::string customTypeDataAtShow_;
 };

@@ -45,6 +45,7 @@ ThreeWayForm::ThreeWayForm(ui::Backend& backend) : JctWindow(backend, ThreeWayFr
 
   Load = [this] { OnLoad(); };
   CMB_Pipes.Click = [this](int i) { OnPipesClick(i); };
+  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   CMB_PctOpen.Click = [this] { UpdateCvFromPctOpen(); };
   CMB_PctOpen.LostFocus = [this] { UpdateCvFromPctOpen(); };
   LBL_CombinedPipeHeader.DblClick = [this] { OnLegLabelDblClick(0); };
@@ -201,7 +202,7 @@ void ThreeWayForm::XferOpenPctData() {
   CJctThreeWayValve& v = ThreeWayValve();
   v.ClearAllOpenPctData(false);
   for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1], row.values[2], row.values[3]);
-  if (CRawDataSet* set = v.OpenPctInfo()) {
+  if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) {
     set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
     set->SetYUnits(4, PctOpen.CMB_FlowAreaUnits.text());
   }
@@ -301,4 +302,23 @@ void ThreeWayForm::EndTableEdits() {
 void ThreeWayForm::ApplyHighlight(bool on) {
   Paint(TXT_DesignFactorJct, on, false);
   (void)on;
+}
+
+void ThreeWayForm::OnCustomListClick() {
+  if (Loading) return;
+  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, false);
+  if (index > 0) ApplyCustomData(index);
+}
+
+void ThreeWayForm::ApplyCustomData(std::int16_t index) {
+  Loading = true;
+  if (ValveWindows::ApplyComponent(*FormJctObj, index, nullptr)) {
+    // The component replaces neither the window's cost settings nor its transient data.
+    CJctThreeWayValve& v = ThreeWayValve();
+    Cost.Xfer(v, v.Constraints);
+    Transient.Xfer(v, v, "None", FormUsage());
+    ShowDataOnForm();
+  }
+  Loading = false;
+  if (highlightOn_) RefreshHighlight();
 }

@@ -50,6 +50,9 @@ class ThreeWayForm : public JctWindow {
   // Clamps the percent open to 0 ... 100 and shows both legs' Cv at it.
   void UpdateCvFromPctOpen();
   void SetupTransientGridHeadings();
+  // The database list's choice, and a database component put into the window's junction.
+  void OnCustomListClick();
+  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;

@@ -105,6 +105,9 @@ class ValveForm : public JctWindow {
   void SetupLossMultiplierGrid();
   void BTN_Constants_Click();
   void FlashCurveDataButton(bool start);
+  // The database list's choice, and a database component put into the window's junction.
+  void OnCustomListClick();
+  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;

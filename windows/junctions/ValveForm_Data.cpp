@@ -101,7 +101,7 @@ void ValveForm::XferOpenPctData() {
   CJctValve& v = Valve();
   v.ClearAllOpenPctData(false);
   for (const ValveWindows::PctOpenRow& row : PctOpen.Rows()) v.AddOpenPct(row.pct, row.values[0], row.values[1]);
-  if (CRawDataSet* set = v.OpenPctInfo()) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
+  if (CRawDataSet* set = v.OpenPctInfo(); set && set->NumDataPoints() > 0) set->SetYUnits(2, PctOpen.CMB_FlowAreaUnits.text());
 }
 
 void ValveForm::XferDataFromForm() {
@@ -151,7 +151,6 @@ void ValveForm::XferDataFromForm() {
   v.RestrictedArea = restricted ? ValveWindows::BoxNumber(TXT_RestrictedArea) : 0.0f;
   v.RestrictedAreaUnits = restricted ? CMB_RestrictedAreaUnits.text() : "None";
   v.ClearAllLossMultipliers(false);
-  if (CRawDataSet* m = v.LossMultipliers()) m->XUnits = CMB_MultiplierDiameterUnits.text();
   const float notGiven = static_cast<float>(COMMON::GetSpecialValue(3));
   for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
     const auto cell = [&](int c) { return CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, c)); };
@@ -160,6 +159,8 @@ void ValveForm::XferDataFromForm() {
     v.AddLossMultiplier(CommonNumbers::ParseSingleValue(cell(1)), numeric(2) ? CommonNumbers::ParseSingleValue(cell(2)) : notGiven,
                         numeric(3) ? CommonNumbers::ParseSingleValue(cell(3)) : notGiven);
   }
+  // An empty table keeps no unit, so that it reads as the same data whatever the unit list shows.
+  if (CRawDataSet* m = v.LossMultipliers(); m && m->NumDataPoints() > 0) m->XUnits = CMB_MultiplierDiameterUnits.text();
   v.SetLossMultDiamUnitFactor();
   if (OPT_Loss[0].value() && FRM_CvType.enabled()) {
     v.CvType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_CvType)));
@@ -176,7 +177,7 @@ void ValveForm::XferDataFromForm() {
   v.LossType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_Loss)));
   v.SetLossValueUser(v.LossType >= 2 ? 0.0f : ValveWindows::BoxNumber(TXT_Loss));
   Cost.Xfer(v, v.Constraints);
-  Transient.Xfer(v, v, v.LossType == 0 || v.LossType == 1 ? (v.PctDependentValues ? "Percent" : "None") : "None", FormUsage());
+  Transient.Xfer(v, v, Transient.Relative() ? "Percent" : "None", FormUsage());
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {
     const std::string now = v.RemoveNonCustomData(v.BuildJctTypeData(true));
     if (FormUsage() == 2 || now != v.RemoveNonCustomData(customTypeDataAtShow_)) j.CustomName = "None";
@@ -232,4 +233,23 @@ void ValveForm::ApplyHighlight(bool on) {
   Paint(TXT_UserBaseArea, on, true, CommonControls::GetComboSelectedItemData(CMB_BaseAreaType) >= 2);
   Paint(TXT_BackPressure, on, true, CHK_ExitValve.value() == 1);
   Paint(TXT_DesignFactorJct, on, false);
+}
+
+void ValveForm::OnCustomListClick() {
+  if (Loading) return;
+  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, false);
+  if (index > 0) ApplyCustomData(index);
+}
+
+void ValveForm::ApplyCustomData(std::int16_t index) {
+  Loading = true;
+  if (ValveWindows::ApplyComponent(*FormJctObj, index, &TempRawDataObj)) {
+    // The component replaces neither the window's cost settings nor its transient data.
+    CJctValve& v = Valve();
+    Cost.Xfer(v, v.Constraints);
+    Transient.Xfer(v, v, Transient.Relative() ? "Percent" : "None", FormUsage());
+    ShowDataOnForm();
+  }
+  Loading = false;
+  if (highlightOn_) RefreshHighlight();
 }

@@ -14,6 +14,9 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
@@ -52,6 +55,38 @@ void AddTableTools(ui::ToolBar& bar) {
 }
 
 }  // namespace
+
+std::int16_t ChosenComponent(const ui::ComboBox& list, const CJctCommon& jct, bool reapply) {
+  const std::string name = list.text();
+  if (list.listIndex() < 0 || name.empty() || ui::EqualNoCase(name, "(None)")) return 0;
+  if (!reapply && ui::EqualNoCase(name, jct.CustomName)) return 0;
+  const std::int16_t index = CUSTOM::FindCustomComponentIndex(name);
+  if (index <= 0) COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
+  return index;
+}
+
+bool ApplyComponent(CJctCommon& jct, std::int16_t index, std::shared_ptr<CRawDataSet>* rawData) {
+  if (index < 1 || static_cast<std::size_t>(index) >= COMPDATA::CustomJcts.size() || !COMPDATA::CustomJcts[static_cast<std::size_t>(index)])
+    return false;
+  CCustomJct& component = *COMPDATA::CustomJcts[static_cast<std::size_t>(index)];
+  std::int16_t err = 0;
+  component.SetUpCustomData(err);
+  if (err != 0 || !component.InternalJctObj()) {
+    component.UnloadCustomData();
+    COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
+    return false;
+  }
+  jct.SetInternalToCustomJct(component);
+  jct.CustomName = component.CustomName;
+  if (rawData && component.IsThereRawData(1)) {
+    *rawData = std::make_shared<CRawDataSet>();
+    (*rawData)->CopyMeFrom(*component.RawDataSet(1));
+    (*rawData)->RefKey = "None";
+    jct.RawDataFileName = "None";
+  }
+  component.UnloadCustomData();
+  return true;
+}
 
 float BoxNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(BoxText(box)); }
 std::string BoxText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }

@@ -164,6 +164,15 @@ class CostPage {
   ui::Form& owner_;
 };
 
+// The database list's choice (CMB_CustomList Click): "(None)", no choice or, unless reapply, the
+// junction's present component give 0; a name not in the user database is reported and gives 0;
+// otherwise the component's number.
+std::int16_t ChosenComponent(const ui::ComboBox& list, const CJctCommon& jct, bool reapply);
+// Applies database component `index` to the junction: the component's type data replace the
+// junction's and its name becomes the junction's database name; its first curve data set, when
+// it has one, is copied into rawData (when given) with no key. False when it cannot be read.
+bool ApplyComponent(CJctCommon& jct, std::int16_t index, std::shared_ptr<CRawDataSet>* rawData);
+
 // A number typed into a box (blank-trimmed text); 0 for no number.
 float BoxNumber(const ui::TextBox& box);
 std::string BoxText(const ui::TextBox& box);
