@@ -33,7 +33,9 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ValveForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD.h"
@@ -290,6 +292,8 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
     if (type == 7) h.expectMessage("Tees and Wyes require three connecting pipes before specifications can be performed.", ui::MsgOK);
     else if (type == 27) h.expectMessage("Three Way Valves require three connecting pipes before specifications can be performed.", ui::MsgOK);
     else if (type == 17) h.onModal<PumpForm>([](PumpForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+    else if (type == 8) h.onModal<ValveForm>([](ValveForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+    else if (type == 9) h.onModal<ControlValveForm>([](ControlValveForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
     else h.expectMessage("This command is not built yet.", ui::MsgOK);
     h.user().dblClick(ws->PIC_Workspace);  // at the origin first: nothing there, nothing opens
     h.router().dblClick(ws->PIC_Workspace, 960 + 960 * static_cast<double>(i), 2400);

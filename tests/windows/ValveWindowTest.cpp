@@ -372,6 +372,11 @@ TEST_F(ValveWindowTest, ThreeWayValveSplitsByTheCvOfItsTableAtItsPercentOpen) {
     u.editCell(f.PctOpen.GRD_PctOpen, 2, 1, "100");
     u.editCell(f.PctOpen.GRD_PctOpen, 2, 2, "40");
     u.editCell(f.PctOpen.GRD_PctOpen, 2, 4, "0");
+    u.type(f.CMB_PctOpen, "130");
+    u.focus(f.CMB_Pipes[0]);
+    EXPECT_EQ(f.CMB_PctOpen.text(), "100");
+    EXPECT_EQ(f.TXT_Loss1.text(), "40");
+    EXPECT_EQ(f.TXT_Loss2.text(), "0");
     u.select(f.CMB_PctOpen, "50");
     EXPECT_EQ(f.TXT_Loss1.text(), "20");
     EXPECT_EQ(f.TXT_Loss2.text(), "25");
@@ -525,6 +530,66 @@ TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
   EXPECT_EQ(Jct(2).CustomName, "None");
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 4.0f);
   COMPDATA::CustomJcts.pop_back();
+}
+
+// Each valve kind sets the window up: the set point's captions, the frames that apply, the
+// default failure actions and, for a PDCV, no fully open loss; a pressure unit chosen for a PRV
+// survives a switch to head and back.
+TEST_F(ValveWindowTest, ValveKindSetsUpTheControlValveWindow) {
+  BuildValvedLine(9);
+  struct Case {
+    int kind;
+    const char* label;
+    const char* second;  // caption of the second set-point option (a slurry model adds to it)
+    bool stagnation, action, loss;
+    int inlet, outlet;  // default failure options (-1: free)
+  };
+  const Case cases[] = {
+      {0, "Pressure &Setpoint:", "P&ressure", true, true, true, 0, 1},
+      {1, "Pressure &Setpoint:", "P&ressure", true, true, true, 1, 0},
+      {2, "Flo&w Setpoint:", "Ma&ss Flow Rate", false, true, true, 0, -1},
+      {3, "Pre&ssure Drop:", "P&ressure Loss", false, false, false, -1, -1},
+  };
+  h.onModal<ControlValveForm>([&](ControlValveForm& f, User& u) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.kind);
+      u.click(f.OPT_ValveType[c.kind]);
+      EXPECT_EQ(f.LBL_Control.caption(), c.label);
+      EXPECT_EQ(f.OPT_ControlType[1].caption().rfind(c.second, 0), 0u) << f.OPT_ControlType[1].caption();
+      EXPECT_EQ(f.OPT_Stagnation[0].enabled(), c.stagnation);
+      EXPECT_EQ(f.CHK_DefaultFailure.enabled(), c.action);
+      EXPECT_EQ(f.OPT_Loss[0].enabled(), c.loss);
+      EXPECT_EQ(f.CHK_DefaultFailure.value(), c.kind <= 2 ? 1 : 0);
+      if (c.inlet >= 0) {
+        EXPECT_TRUE(f.OPT_FailureInlet[c.inlet].value());
+        EXPECT_FALSE(f.OPT_FailureInlet[1 - c.inlet].enabled());
+      }
+      if (c.outlet >= 0) {
+        EXPECT_TRUE(f.OPT_FailureOutlet[c.outlet].value());
+        EXPECT_FALSE(f.OPT_FailureOutlet[1 - c.outlet].enabled());
+      }
+      if (c.kind == 3) {
+        EXPECT_TRUE(f.OPT_Loss[2].value());
+      }
+    }
+    u.click(f.OPT_ValveType[0]);
+    u.click(f.OPT_ControlType[1]);
+    u.select(f.CMB_ControlUnits, "psig");
+    ASSERT_EQ(f.CMB_ControlUnits.list(f.CMB_ControlUnits.listIndex()), "psig");
+    u.click(f.OPT_ControlType[0]);
+    u.click(f.OPT_ControlType[1]);
+    EXPECT_EQ(f.CMB_ControlUnits.text(), "psig");
+    // The loss "None" empties a typed Cv; "Cv" again leaves the box empty for a new value.
+    u.click(f.OPT_Loss[0]);
+    u.type(f.TXT_Loss, "80");
+    u.click(f.OPT_Loss[2]);
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.click(f.OPT_Loss[0]);
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace

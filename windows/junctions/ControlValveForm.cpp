@@ -161,6 +161,10 @@ void ControlValveForm::OnControlTypeClick(int index) {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   const std::string remembered = CMB_ControlUnits.text();
   const int kind = ValveWindows::Chosen(OPT_ValveType);
+  // The unit last chosen for each kind of set point comes back with that kind.
+  if (shownControlType_ >= 0 && shownControlType_ <= 1 && !remembered.empty())
+    lastControlUnits_[static_cast<std::size_t>(shownControlType_)] = remembered;
+  shownControlType_ = index;
   if (kind == 2) {
     if (index == 0) Units::FillVolFlowUnitsList(CMB_ControlUnits);
     else Units::FillMassFlowUnitsList(CMB_ControlUnits);
@@ -168,7 +172,9 @@ void ControlValveForm::OnControlTypeClick(int index) {
     if (index == 0) Units::FillLengthUnitsList(CMB_ControlUnits);
     else if (kind == 3) Units::FillPressureDiffUnitsList(CMB_ControlUnits);
     else Units::FillPressureUnitsList(CMB_ControlUnits);
-    CommonControls::SelectComboItemByText(CMB_ControlUnits, remembered);
+    int at = CommonControls::FindComboItem(CMB_ControlUnits, remembered);
+    if (at < 0 && index >= 0 && index <= 1) at = CommonControls::FindComboItem(CMB_ControlUnits, lastControlUnits_[static_cast<std::size_t>(index)]);
+    if (at >= 0) CMB_ControlUnits.setListIndex(at);
     if (kind <= 1 && ValveWindows::Chosen(OPT_Stagnation) < 0) OPT_Stagnation[1].setValue(true);
   }
   RefreshHighlight();
@@ -235,7 +241,7 @@ void ControlValveForm::ShowDataOnForm() {
   }
   customTypeDataAtShow_.clear();
   if (CommonStrings::IsTextSpecified(j.CustomName)) {
-    if (CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
+    if (ValveWindows::SelectUnit(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
     else j.CustomName = "None";
   }
   TXT_Control.setText("");
@@ -245,7 +251,7 @@ void ControlValveForm::ShowDataOnForm() {
   if (v.ValveType <= 1) ValveWindows::Choose(OPT_Stagnation, v.Stagnation == 0 ? 0 : 1);
   ValveWindows::Choose(OPT_ControlType, v.ControlType == 1 ? 1 : 0);
   if (CommonStrings::IsTextSpecified(v.ControlUnits)) {
-    if (CommonControls::SelectComboItemByText(CMB_ControlUnits, v.ControlUnits)) TXT_Control.setText(ValveWindows::Shown(v.ControlValue));
+    if (ValveWindows::SelectUnit(CMB_ControlUnits, v.ControlUnits)) TXT_Control.setText(ValveWindows::Shown(v.ControlValue));
   } else {
     ValveWindows::Choose(OPT_ControlType, COMPDATA::InputPrefs.HGLPressure == 1 ? 1 : 0);
   }

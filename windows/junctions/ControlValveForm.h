@@ -4,6 +4,7 @@
 // valve with its set point, its action when the set point cannot be reached and its loss when
 // fully open; the transient tables, the optional open-percentage table, the cost and
 // optimization settings, the notes and the status list.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -86,4 +87,6 @@ class ControlValveForm : public JctWindow {
   void UpdateTabPictures();
   void XferTransientDataFromForm();
   std::string customTypeDataAtShow_;
+  int shownControlType_ = -1;
+  std::array<std::string, 2> lastControlUnits_;
 };

@@ -214,7 +214,7 @@ void ThreeWayForm::ShowDataOnForm() {
   Junction::FillJctNameCombo(CMB_Name, j.Name());
   customTypeDataAtShow_.clear();
   if (CommonStrings::IsTextSpecified(j.CustomName)) {
-    if (CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
+    if (ValveWindows::SelectUnit(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
     else j.CustomName = "None";
   }
   if (CurrentJctIndex > 0) FillPipeCombos();

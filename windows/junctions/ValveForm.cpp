@@ -69,6 +69,8 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   GRD_Constants.move(0, 0, 3600, 2400);
   GRD_LossMultiplier.move(0, 0, 3600, 2000);
   LBL_OptionalColor.setBackColor(ValveWindows::kOptionalColor);
+  // Multipliers are typed; their calculation from a reference row is not offered.
+  BTN_ScaleMultiplier.setEnabled(false);
   ArrangeLayout();
 
   Load = [this] { OnLoad(); };

@@ -26,7 +26,7 @@ void ValveForm::ShowDataOnForm() {
   customTypeDataAtShow_.clear();
   if (CommonStrings::IsTextSpecified(j.CustomName)) {
     ValveWindows::Choose(OPT_ValveSource, 1);
-    if (CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
+    if (ValveWindows::SelectUnit(CMB_CustomList, j.CustomName)) customTypeDataAtShow_ = v.BuildJctTypeData(true);
   }
   CHK_ExitValve.setValue(v.ExitType != 0 ? 1 : 0);
   OnExitValveClick();

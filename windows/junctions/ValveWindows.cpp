@@ -103,7 +103,10 @@ void Choose(ui::ControlArray<ui::OptionButton>& options, int index) {
 }
 
 bool SelectUnit(ui::ComboBox& combo, const std::string& unit) {
-  return CommonStrings::IsTextSpecified(unit) && CommonControls::SelectComboItemByText(combo, unit);
+  // Only a unit the list holds: a value must never be shown against another unit.
+  const int at = CommonStrings::IsTextSpecified(unit) ? CommonControls::FindComboItem(combo, unit) : -1;
+  if (at >= 0) combo.setListIndex(at);
+  return at >= 0;
 }
 
 std::string Shown(float value) { return COMMON::IsValuePresent(value) ? CommonNumbers::NumberToText(value) : std::string(); }

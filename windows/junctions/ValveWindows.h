@@ -180,7 +180,8 @@ std::string BoxText(const ui::TextBox& box);
 int Chosen(ui::ControlArray<ui::OptionButton>& options);
 // Clears the options and sets the one of index (none when out of range); its click runs.
 void Choose(ui::ControlArray<ui::OptionButton>& options, int index);
-// Selects the unit in the list when it is a specified text found there.
+// Selects the entry of that text (a unit, a component name) when it is specified and in the list;
+// false, with the selection left as it was, when the list lacks it.
 bool SelectUnit(ui::ComboBox& combo, const std::string& unit);
 // A value as shown in a box or cell; empty for the not-given special values.
 std::string Shown(float value);
