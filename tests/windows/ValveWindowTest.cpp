@@ -592,4 +592,33 @@ TEST_F(ValveWindowTest, ValveKindSetsUpTheControlValveWindow) {
   h.verifyAllConsumed();
 }
 
+// The transient tables apply only to a constant Cv or K, and their value heading names it; the
+// three-way valve's tables hold absolute percentages open only.
+TEST_F(ValveWindowTest, TransientTablesFollowTheLossModel) {
+  BuildValvedLine();
+  h.onModal<ValveForm>([&](ValveForm& f, User& u) {
+    const ui::FlexGrid& g = f.Transient.Transients[0]->GRD_TransientData;
+    u.click(f.OPT_Loss[2]);
+    EXPECT_FALSE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+    u.click(f.OPT_Loss[1]);
+    EXPECT_TRUE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+    u.selectTab(f.TAB_Specs, 1);
+    EXPECT_EQ(g.textMatrix(0, 2), "K");
+    u.click(f.Transient.OPT_AbsoluteTransient[1]);
+    EXPECT_EQ(g.textMatrix(0, 2), "% K of \r\nSteady State");
+    u.click(f.BTN_Cancel);
+  });
+  OpenValveWindow();
+  h.verifyAllConsumed();
+  Drop(27, 7000, 3000);
+  Jct(4).TypedSlot<CJctThreeWayValve>(27)->PctDependentValues = 1;
+  ThreeWayForm f(*ui::CurrentBackend());
+  f.CurrentJctIndex = WORKMOD::GetJctIndex(4);
+  f.load();
+  EXPECT_TRUE(f.Transient.OPT_AbsoluteTransient[0].value());
+  EXPECT_FALSE(f.Transient.OPT_AbsoluteTransient[1].enabled());
+  EXPECT_EQ(f.Transient.Transients[1]->GRD_TransientData.textMatrix(0, 2), "Open Pct.");
+  f.unload();
+}
+
 }  // namespace
