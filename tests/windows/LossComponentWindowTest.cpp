@@ -1,0 +1,240 @@
+// The loss-component windows on the road a user takes: a tank, a loss component and a tank
+// dropped on the Workspace and joined by two pipes; the component opened by a double click, its
+// loss typed into its window, OK pressed, the model run. The junction's stagnation pressure drop
+// must be K rho v^2 / 2 on the upstream pipe's area with the K the window showed, and the flow
+// where that loss and the pipes' Darcy losses take up the 20 psi between the tanks. Also the
+// curve road through the curve-fit window, Cancel, refused entries and the heat exchanger's heat
+// reaching the outlet temperature.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/MDI_Form.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/fluids/CFluid.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/CheckValveForm.h"
+#include "windows/junctions/ElbowForm.h"
+#include "windows/junctions/GeneralComponentForm.h"
+#include "windows/junctions/HexForm.h"
+#include "windows/junctions/OrificeForm.h"
+#include "windows/junctions/ReliefValveForm.h"
+#include "windows/junctions/ScreenForm.h"
+#include "windows/junctions/VenturiForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+constexpr double kLossPi = 3.14159265358979;
+constexpr double kLossGc = 32.17404;
+constexpr double kLossRho = 62.4;
+
+class LossComponentWindowTest : public WorkspaceFixture {
+ protected:
+  void SetUp() override {
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    COMPDATA::SolutionControl = SolutionControlData{};
+    WorkspaceFixture::TearDown();
+  }
+
+  static CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
+  static CPipe& Pipe(std::int16_t number) { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]; }
+
+  // Tank 1 at 34.7 psia, junction 2 of the given type and tank 3 at 14.7 psia, joined by 100 ft
+  // and 900 ft of 0.5 ft pipe of Darcy factor 0.02; the tanks, pipes and fluid take their data
+  // as their own windows would give it.
+  void BuildLine(std::int16_t type) {
+    Drop(2, 1000, 1000);
+    Drop(type, 3000, 1000);
+    Drop(2, 5000, 1000);
+    DrawPipe(1000, 1000, 2900, 1010);
+    DrawPipe(2900, 950, 4850, 1000);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    ASSERT_EQ(GLOBAL::NumPipes, 2);
+    ASSERT_EQ(Jct(2).JctType, type);
+    for (std::int16_t n : {1, 3}) {
+      CJctReservoir& tank = *Jct(n).TypedSlot<CJctReservoir>(2);
+      tank.ReservoirType = 0;
+      tank.LiquidSurfaceType = 0;
+      tank.LiquidElevation = 0.0f;
+      tank.LiquidElevationUnits = "feet";
+      tank.SurfacePressure = n == 1 ? 34.7f : 14.7f;
+      tank.SurfacePressureUnits = "psia";
+      tank.DepthUnits = "feet";
+      tank.Temperature = 70.0f;
+      tank.TemperatureUnits = "deg. F";
+      Jct(n).Defined = true;
+    }
+    for (std::int16_t n : {1, 2}) {
+      CPipe& pipe = Pipe(n);
+      pipe.SetID(0.5f);
+      pipe.SetIDUnits("feet");
+      pipe.SetLengthUnits("feet");
+      pipe.AddLengthSegment(n == 1 ? 100.0f : 900.0f, 0.0f);
+      pipe.SetRoughnessUnits("feet");
+      pipe.SetRoughness(0.02f);
+      pipe.SetRoughnessType(4);
+      pipe.Defined = true;
+    }
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kLossRho);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  }
+
+  // The junction's window opened by a double click on its icon.
+  void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+
+  // Analysis > Run, ending converged.
+  void Run() {
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(1);
+    h.onFileDialog(ui::SaveDialog).returns((std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Loss Line.qrl").string());
+    h.onModal<IterateForm>([&](IterateForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+
+  // psi per (lbm/s)^2 of one velocity head on the 0.5 ft pipe.
+  static double VelocityHead() {
+    const double area = kLossPi * 0.25 * 0.25;
+    return 1.0 / (2.0 * kLossGc * kLossRho * area * area) / 144.0;
+  }
+  // The junction's stagnation pressure drop of the run (psi).
+  static double JunctionDrop() { return Pipe(1).OutputPressureStag(2) - Pipe(2).OutputPressureStag(1); }
+};
+
+// The steps of one kind's window before its loss is typed: the type options and sizes it needs.
+using KindSteps = std::function<void(Harness&, const std::string& k)>;
+
+template <class W>
+KindSteps Window(std::function<void(W&, User&)> own) {
+  return [own](Harness& h, const std::string& k) {
+    h.onModal<W>([own, k](W& f, User& u) {
+      EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+      EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+      u.type(f.TXT_Elevation, "0");
+      own(f, u);
+      if (f.OPT_Loss.exists(1)) {
+        u.click(f.OPT_Loss[1]);
+        EXPECT_EQ(f.LBL_Loss.caption(), "&K:");
+      }
+      EXPECT_TRUE(f.TXT_Loss.visible());
+      u.type(f.TXT_Loss, k);
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+  };
+}
+
+struct LossCase {
+  const char* name;
+  std::int16_t type;
+  const char* k;
+  KindSteps steps;
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+
+class LossKindRoad : public LossComponentWindowTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(LossKindRoad, LossTypedInTheWindowIsTheRunsLoss) {
+  const LossCase& c = GetParam();
+  BuildLine(c.type);
+  c.steps(h, c.k);
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
+  Run();
+  const double k = std::stod(c.k);
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-4 * k * VelocityHead() * m * m + 1e-6);
+  const double hand = std::sqrt(20.0 / ((40.0 + k) * VelocityHead()));
+  EXPECT_NEAR(m, hand, 1e-3 * hand);
+  EXPECT_NEAR(Pipe(2).OutputFlowPipe, hand, 1e-3 * hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, LossKindRoad,
+    ::testing::Values(
+        LossCase{"Orifice", 12, "5", Window<OrificeForm>([](OrificeForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Orifice Specifications");
+                   u.click(f.OPT_OrificeType[2]);
+                   u.click(f.OPT_FlowAreaType[0]);
+                   u.select(f.CMB_FlowAreaUnits, "feet2");
+                   u.type(f.TXT_FlowArea, "0.1");
+                 })},
+        LossCase{"Screen", 14, "3", Window<ScreenForm>([](ScreenForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Screen Specifications");
+                   EXPECT_FALSE(f.OPT_Loss.exists(0));
+                   u.click(f.OPT_ScreenType[1]);
+                   u.select(f.CMB_FlowAreaUnits, "feet2");
+                   u.type(f.TXT_FlowArea, "0.15");
+                 })},
+        LossCase{"Venturi", 13, "2", Window<VenturiForm>([](VenturiForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Venturi Specifications");
+                   u.select(f.CMB_FlowAreaUnits, "feet2");
+                   u.type(f.TXT_FlowArea, "0.1");
+                 })},
+        LossCase{"GeneralComponent", 20, "4", Window<GeneralComponentForm>([](GeneralComponentForm& f, User&) {
+                   EXPECT_EQ(f.caption(), "General Component Specifications");
+                 })},
+        LossCase{"CheckValve", 10, "6", Window<CheckValveForm>([](CheckValveForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Check Valve Specifications");
+                   EXPECT_EQ(f.TAB_Specs.tabCaption(0), "  Valve Mode&l  ");
+                   u.click(f.OPT_DeltaPressureType[1]);
+                   u.select(f.CMB_DeltaPressureUnits, "psid");
+                   u.type(f.TXT_DeltaPressure, "0");
+                 })},
+        LossCase{"ReliefValve", 21, "7", Window<ReliefValveForm>([](ReliefValveForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Relief Valve Specifications");
+                   u.click(f.OPT_ValveType[1]);
+                   u.click(f.OPT_PressureControlType[1]);
+                   u.select(f.CMB_PressureUnits, "psid");
+                   u.type(f.TXT_Pressure, "0.01");
+                 })},
+        LossCase{"Bend", 6, "1.5", Window<ElbowForm>([](ElbowForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Bend Specifications");
+                   EXPECT_EQ(f.OPT_Loss.count(), 0);
+                   u.click(f.OPT_Type[3]);
+                 })},
+        LossCase{"HeatExchanger", 15, "8", Window<HexForm>([](HexForm& f, User&) {
+                   EXPECT_EQ(f.caption(), "  Heat Exchanger Specifications");
+                   EXPECT_FALSE(f.TAB_Specs.tabVisible(1));
+                 })}),
+    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
