@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/MDI_Form.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
@@ -236,5 +238,96 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_FALSE(f.TAB_Specs.tabVisible(1));
                  })}),
     [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+// A resistance curve typed into the curve-fit window from the general component's window: the
+// run's drop across the junction is the fitted curve at the solved flow, and the curve's points
+// are kept as a data set of the model that the junction names.
+TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLoss) {
+  BuildLine(20);
+  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
+    const int m[] = {0, 20, 40};
+    for (int i = 0; i < 3; ++i) {
+      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(0.002 * m[i] * m[i]));
+    }
+    u.select(w.CMB_CurveOrder, "2");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    EXPECT_FALSE(f.TXT_Loss.visible());
+    EXPECT_TRUE(f.BTN_Constants.visible());
+    u.click(f.BTN_Constants);
+    EXPECT_NE(f.TempRawDataObj, nullptr);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(1, 1), "Polynomial");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  CJctCommon& jct = Jct(2);
+  EXPECT_TRUE(jct.IsJctDefined(false, true)) << ::testing::PrintToString(jct.ShowSpecWindowStatus());
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(jct.RawDataFileName));
+  EXPECT_GT(COMPDATA::RawDataManager().GetDataSetIndex(jct.RawDataFileName), 0);
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), 0.002 * m * m, 1e-3 * 0.002 * m * m);
+  const double hand = std::sqrt(20.0 / (40.0 * VelocityHead() + 0.002));
+  EXPECT_NEAR(m, hand, 1e-3 * hand);
+}
+
+// The heat exchanger's thermal data typed on its Thermal Data page reach the run: a line fed at
+// 70 deg. F leaves at 70 + Q / (m cp), Q the heat flow into the fluid and m the solved flow.
+TEST_F(LossComponentWindowTest, HeatFlowTypedInTheWindowHeatsTheLine) {
+  BuildLine(15);
+  COMPDATA::SysProps.PropertyVariation = 2;
+  auto fluid = std::make_unique<CFluid>();
+  fluid->FluidName = "Test liquid";
+  fluid->FluidType = 1;
+  fluid->TemperatureUnits = "deg. F";
+  fluid->DensityUnits = "lbm/ft3";
+  fluid->ViscosityUnits = "lbm/s-ft";
+  fluid->SpecificHeatUnits = "Btu/lbm-R";
+  fluid->ThermalConductivityUnits = "Btu/hr-ft-R";
+  for (int property : {CFluid::kDensity, CFluid::kViscosity, CFluid::kSpecificHeat, CFluid::kThermalConductivity})
+    fluid->SetCurveFitType(property, 0);
+  fluid->SetDensityConstant(0, static_cast<float>(kLossRho));
+  fluid->SetViscosityConstant(0, 0.000672f);
+  fluid->SetSpecificHeatConstant(0, 0.9f);
+  fluid->SetThermalConductivityConstant(0, 0.35f);
+  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "8");
+    ASSERT_TRUE(f.TAB_Specs.tabVisible(1));
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In Constant");
+    EXPECT_TRUE(f.TXT_Thermal[0].enabled());
+    EXPECT_FALSE(f.TXT_Thermal[1].enabled());
+    u.select(f.CMB_ThermalUnits[0], "Btu/s");
+    u.type(f.TXT_Thermal[0], "90");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& hex = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(hex.HexType, 0);
+  EXPECT_FLOAT_EQ(hex.HeatRate, 90.0f);
+  EXPECT_EQ(hex.HeatRateUnits, "Btu/s");
+  Run();
+  const double m = Pipe(2).OutputFlowPipe;
+  ASSERT_GT(m, 0.0);
+  EXPECT_NEAR(Pipe(2).OutputPipeTemperature(2) - 459.67, 70.0 + 90.0 / (m * 0.9), 0.01);
+  EXPECT_NEAR(Pipe(1).OutputPipeTemperature(2) - 459.67, 70.0, 0.01);
+}
 
 }  // namespace

@@ -200,6 +200,8 @@ void HexForm::ShowHeatRateCurve(int part) {
     for (std::int16_t i = 0; i < x.NumHeatRateCurveFitConsts && i < 5; ++i) constants.push_back(x.HeatRateCurveFitConstant(i));
   if (part == 0 || part == 1) {
     GRD_HeatRateConstants.setCols(2);
+    GRD_HeatRateConstants.setColWidth(0, 2700);
+    GRD_HeatRateConstants.setColWidth(1, 1800);
     GRD_HeatRateConstants.setFixedCols(1);
     GRD_HeatRateConstants.setFixedRows(1);
     GRD_HeatRateConstants.setRows(3 + static_cast<int>(constants.size()));

@@ -98,7 +98,7 @@ LossComponentWindow::~LossComponentWindow() = default;
 
 CJctType* LossComponentWindow::Type() const { return FormJctObj ? FormJctObj->SpecificJunctionType() : nullptr; }
 
-ui::Layout LossComponentWindow::LossPageLayout(ui::Layout kindColumn, bool withLossModel) {
+ui::Layout LossComponentWindow::LossPageLayout(ui::Layout kindColumn, bool withLossModel, bool sideBySide) {
   using ui::lay::Column;
   using ui::lay::Row;
   using ui::lay::Stretch;
@@ -113,8 +113,11 @@ ui::Layout LossComponentWindow::LossPageLayout(ui::Layout kindColumn, bool withL
                                       Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch(), BTN_EditLossGrid})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
-  ui::Layout left = withLossModel ? Column({kindColumn, FRM_LossModel, Row({LBL_Loss, TXT_Loss, Stretch()}), FRM_BaseAreaType, LBL_BaseArea, Stretch()})
-                                  : Column({kindColumn, FRM_BaseAreaType, LBL_BaseArea, Stretch()});
+  ui::Layout left = !withLossModel ? Column({kindColumn, FRM_BaseAreaType, LBL_BaseArea, Stretch()})
+                    : sideBySide
+                        ? Column({Row({kindColumn, Column({FRM_LossModel, Row({LBL_Loss, TXT_Loss, Stretch()}), Stretch()})}), FRM_BaseAreaType,
+                                  LBL_BaseArea, Stretch()})
+                        : Column({kindColumn, FRM_LossModel, Row({LBL_Loss, TXT_Loss, Stretch()}), FRM_BaseAreaType, LBL_BaseArea, Stretch()});
   return Row({left, ui::Layout(TAB_Curve).grow()});
 }
 

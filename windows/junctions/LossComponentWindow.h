@@ -112,8 +112,9 @@ class LossComponentWindow : public JctWindow {
 
   // The type object of the window's junction.
   CJctType* Type() const;
-  // The loss model page with the kind's own column at the left and the loss controls beside it.
-  ui::Layout LossPageLayout(ui::Layout kindColumn, bool withLossModel = true);
+  // The loss model page with the kind's own column at the left and the loss controls below it,
+  // or beside it with sideBySide.
+  ui::Layout LossPageLayout(ui::Layout kindColumn, bool withLossModel = true, bool sideBySide = false);
   // The Optional page: the common frames, the design factor, the restricted area, the special
   // condition and what the kind adds.
   ui::Layout OptionalPageLayout(ui::Layout extra);

@@ -235,6 +235,8 @@ void LossComponentWindow::FillCurveFitConstantsGrid(int part) {
   if (part == 0) TXT_MaxAxisValue.setText(maxX > 0.0f ? CommonNumbers::NumberToText(maxX) : std::string());
   if (part == 0 || part == 1) {
     GRD_Constants.setCols(2);
+    GRD_Constants.setColWidth(0, 2700);
+    GRD_Constants.setColWidth(1, 1800);
     GRD_Constants.setFixedCols(1);
     GRD_Constants.setFixedRows(1);
     const int rows = 3 + (fitType == 2 ? 0 : static_cast<int>(constants.size()));

@@ -48,7 +48,7 @@ ReliefValveForm::ReliefValveForm(ui::Backend& backend)
   FRM_Pressure.setLayout(Column({Row({OPT_PressureControlType[0], OPT_PressureControlType[1]}),
                                  Grid({{LBL_PressureControl, TXT_Pressure, CMB_PressureUnits}, {LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits}})}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
-  ArrangeWindow(elevation, LossPageLayout(Column({FRM_ValveType, FRM_Pressure})), Column({}));
+  ArrangeWindow(elevation, LossPageLayout(Column({FRM_ValveType, FRM_Pressure}), true, true), Column({}));
   OPT_ValveType.Click = [this](int i) { OnValveTypeClick(i); };
   OPT_PressureControlType.Click = [this](int i) { OnPressureControlClick(i); };
 }
