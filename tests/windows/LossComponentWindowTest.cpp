@@ -330,4 +330,79 @@ TEST_F(LossComponentWindowTest, HeatFlowTypedInTheWindowHeatsTheLine) {
   EXPECT_NEAR(Pipe(1).OutputPipeTemperature(2) - 459.67, 70.0, 0.01);
 }
 
+// Cancel leaves the junction's record line as it was, whatever was typed.
+TEST_F(LossComponentWindowTest, CancelLeavesTheRecordLineUnchanged) {
+  BuildLine(12);
+  const std::string before = Jct(2).BuildData(false);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[2]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "12");
+    u.type(f.TXT_FlowArea, "0.2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_DesignFactorJct, "1.2");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), before);
+}
+
+// OK with an entry that fails its check keeps the window open, says why and puts the cursor in
+// the field; the model junction is untouched.
+TEST_F(LossComponentWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {
+  BuildLine(12);
+  struct Case {
+    const char* what;
+    int loss;  // loss option
+    ui::TextBox OrificeForm::* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"negative K", 1, &OrificeForm::TXT_Loss, "-1", "A negative Loss Factor is not allowed."},
+      {"zero Cd", 0, &OrificeForm::TXT_Loss, "0", "The Discharge Coefficent must be greater than zero."},
+      {"zero flow area", 1, &OrificeForm::TXT_FlowArea, "0", "The Flow Area must be greater than zero."},
+      {"zero design factor", 1, &OrificeForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
+  };
+  const std::string before = Jct(2).BuildData(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+      u.click(f.OPT_OrificeType[2]);
+      u.click(f.OPT_Loss[c.loss]);
+      if (&(f.*c.field) == &f.TXT_DesignFactorJct) u.selectTab(f.TAB_Specs, 1);
+      u.type(f.*c.field, c.text);
+      h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.activeControl(), &(f.*c.field));
+      EXPECT_EQ(Jct(2).BuildData(false), before);
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+}
+
+// A standard orifice's loss is the handbook's: typing into the loss box is refused with a beep
+// and a message until the user-specified type is chosen.
+TEST_F(LossComponentWindowTest, HandbookLossCannotBeTypedOver) {
+  BuildLine(12);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_Loss[1]);
+    const std::string shown = f.TXT_Loss.text();
+    h.expectMessage(ui::test::StartsWith("Standard losses cannot be modified."), ui::MsgOK);
+    u.append(f.TXT_Loss, "5");
+    EXPECT_EQ(f.TXT_Loss.text(), shown);
+    u.click(f.OPT_OrificeType[2]);
+    u.type(f.TXT_Loss, "5");
+    EXPECT_EQ(f.TXT_Loss.text(), "5");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
 }  // namespace

@@ -69,6 +69,6 @@ void CheckValveForm::XferKindData() {
 }
 
 void CheckValveForm::CheckKindData(bool& failed) {
-  CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Pressure" : "Delta Head", 0, CommonControls::kLimitAllowed, 0,
+  CheckNumber(TXT_DeltaPressure, OPT_DeltaPressureType[1].value() ? "Delta Reopen Pressure" : "Delta Reopen Pressure/Head", 0, CommonControls::kLimitAllowed, 0,
               CommonControls::kNoMaximum, failed);
 }

@@ -72,6 +72,9 @@ class LossComponentWindow : public JctWindow {
   void FlashConstantsButton(bool start);
   // The curve-data button: the curve-fit window on the temporary data set.
   void BTN_Constants_Click();
+  // Fills the window's junction from database component `index` (COMPDATA::CustomJcts) and
+  // shows it; its curve data become the window's temporary data.
+  void ApplyCustomData(std::int16_t index);
   // The curve display: 0 everything, 1 the constants grid, 2 the graph, 3 the equation picture.
   void FillCurveFitConstantsGrid(int part);
 
@@ -142,6 +145,7 @@ class LossComponentWindow : public JctWindow {
   void ShowMultipliers();
   void XferMultipliers();
   void OnFlashTick();
+  void OnCustomListClick();
   void OnMultiplierValidate(int row, int col, bool& cancel);
   void OnConstantValidate(int row, int col, bool& cancel);
   void OnTableTool(int tool);

@@ -349,9 +349,9 @@ bool LossComponentWindow::CheckFormData() {
   if (!failed) Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
   const int kind = ChosenLossKind();
   if (OPT_Loss.count() == 0 || kind == 1) CheckNumber(TXT_Loss, "Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed);
-  else if (kind == 0) CheckNumber(TXT_Loss, LBL_Loss.caption().find('v') != std::string::npos ? "Cv" : "Discharge Coefficient", 0,
+  else if (kind == 0) CheckNumber(TXT_Loss, LBL_Loss.caption().find('v') != std::string::npos ? "Valve Cv" : "Discharge Coefficent", 0,
                                   kLimitExcluded, 0, kNoMaximum, failed);
-  CheckNumber(TXT_UserBaseArea, "Base Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_UserBaseArea, "Base Area/Diameter", 0, kLimitExcluded, 0, kNoMaximum, failed);
   CheckNumber(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
   CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
   if (!failed) CheckKindData(failed);

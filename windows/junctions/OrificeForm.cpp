@@ -79,7 +79,7 @@ void OrificeForm::XferKindData() {
 void OrificeForm::CheckKindData(bool& failed) {
   CheckNumber(TXT_FlowArea, OPT_FlowAreaType[1].value() ? "Flow Diameter" : "Flow Area", 0, CommonControls::kLimitExcluded, 0,
               CommonControls::kNoMaximum, failed);
-  if (OPT_OrificeType[1].value()) CheckNumber(TXT_R_D, "r/D", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  if (OPT_OrificeType[1].value()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitExcluded, 0.5f, CommonControls::kLimitAllowed, failed);
 }
 
 void OrificeForm::ApplyHighlight(bool on) {

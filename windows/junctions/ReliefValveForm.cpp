@@ -12,6 +12,7 @@
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
 
 namespace {
@@ -86,6 +87,8 @@ void ReliefValveForm::XferKindData() {
 }
 
 void ReliefValveForm::CheckKindData(bool& failed) {
+  if (TXT_BackPressure.enabled() && OPT_PressureControlType[1].value())
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
   CheckNumber(TXT_Pressure, OPT_PressureControlType[1].value() ? "Cracking Pressure" : "Cracking Head", 0, CommonControls::kLimitAllowed, 0,
               CommonControls::kNoMaximum, failed);
 }

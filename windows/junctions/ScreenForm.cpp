@@ -83,7 +83,7 @@ void ScreenForm::XferKindData() {
 
 void ScreenForm::CheckKindData(bool& failed) {
   CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
-  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "r/D", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitAllowed, 0.5f, CommonControls::kLimitExcluded, failed);
 }
 
 void ScreenForm::ApplyHighlight(bool on) {
