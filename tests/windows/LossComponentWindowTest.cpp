@@ -130,6 +130,26 @@ class LossComponentWindowTest : public WorkspaceFixture {
     ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   }
 
+  // In the curve-fit window: pressure loss in psid against mass flow in lbm/sec, three points of
+  // 0.002 m^2, fitted with a second-order polynomial, OK.
+  void FitResistanceCurve() {
+    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
+      const int m[] = {0, 20, 40};
+      for (int i = 0; i < 3; ++i) {
+        u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+        u.editCell(w.GRD_Data, i + 3, 2, std::to_string(0.002 * m[i] * m[i]));
+      }
+      u.select(w.CMB_CurveOrder, "2");
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+  }
+
   // psi per (lbm/s)^2 of one velocity head on the 0.5 ft pipe.
   static double VelocityHead() {
     const double area = kLossPi * 0.25 * 0.25;
@@ -244,27 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
 // are kept as a data set of the model that the junction names.
 TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLoss) {
   BuildLine(20);
-  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
-    u.selectTab(w.TAB_Data, 0);
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
-    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
-    const int m[] = {0, 20, 40};
-    for (int i = 0; i < 3; ++i) {
-      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
-      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(0.002 * m[i] * m[i]));
-    }
-    u.select(w.CMB_CurveOrder, "2");
-    u.click(w.BTN_PerformCurveFit);
-    u.click(w.BTN_OK);
-  });
+  FitResistanceCurve();
   h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
     u.type(f.TXT_Elevation, "0");
     u.click(f.OPT_Loss[3]);
     EXPECT_FALSE(f.TXT_Loss.visible());
     EXPECT_TRUE(f.BTN_Constants.visible());
+    EXPECT_TRUE(f.TIM_ButtonFlash.enabled());
     u.click(f.BTN_Constants);
+    EXPECT_FALSE(f.TIM_ButtonFlash.enabled());
     EXPECT_NE(f.TempRawDataObj, nullptr);
     EXPECT_EQ(f.GRD_Constants.textMatrix(1, 1), "Polynomial");
     u.click(f.BTN_OK);
@@ -403,6 +411,44 @@ TEST_F(LossComponentWindowTest, HandbookLossCannotBeTypedOver) {
   });
   OpenJunctionWindow();
   h.verifyAllConsumed();
+}
+
+// A junction copied from another that uses a curve data set names that set and is registered as
+// its user; given a constant K afterwards it names none and is no user of the set any more.
+TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.TXT_JctNumber.text(), "4");
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(4).RawDataFileName, key);
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 4));
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "3");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(CommonStrings::IsTextSpecified(Jct(4).RawDataFileName));
+  EXPECT_FALSE(COMPDATA::RawDataManager().IsObjectReferenced(key, 4));
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 2));
 }
 
 }  // namespace

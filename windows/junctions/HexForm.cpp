@@ -89,6 +89,7 @@ HexForm::HexForm(ui::Backend& backend)
   CMB_HeatExchangerType.Click = [this] { OnThermalModelClick(); };
   CHK_HeatTransferSecondary.Click = [this] { OnLinkClick(); };
   BTN_HeatRateConstants.Click = [this] { BTN_HeatRateConstants_Click(); };
+  BTN_HeatRateConstants.LostFocus = [this] { FlashConstantsButton(false); };
   TXT_HeatRateMaxAxisValue.setEnabled(false);
 }
 
@@ -173,6 +174,10 @@ void HexForm::OnThermalModelClick() {
   BTN_HeatRateConstants.setVisible(curve);
   TAB_HeatRateCurve.setVisible(curve);
   if (curve) ShowHeatRateCurve(0);
+  if (curve && !Loading && BTN_HeatRateConstants.visible()) {
+    BTN_HeatRateConstants.setFocus();
+    FlashConstantsButton(true);
+  }
   CMB_HeatExchangerType.tag = std::to_string(model);
   if (highlightOn_) RefreshHighlight();
 }
@@ -230,6 +235,7 @@ void HexForm::ShowHeatRateCurve(int part) {
 
 void HexForm::BTN_HeatRateConstants_Click() {
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  FlashConstantsButton(false);
   CurveFitOwner owner;
   owner.window = this;
   owner.FormJctObj = FormJctObj.get();

@@ -62,6 +62,11 @@ class HexForm : public LossComponentWindow {
   void SaveExtraRawData() override;
   void AfterStore(CJctCommon& modelJct) override;
   void DiscardTempData() override;
+  ui::CommandButton& FlashingButton() override { return TAB_Specs.tab() == 1 ? BTN_HeatRateConstants : BTN_Constants; }
+  void RestFlashingButtons() override {
+    BTN_Constants.setBackColor(ui::kButtonFace);
+    BTN_HeatRateConstants.setBackColor(ui::kButtonFace);
+  }
 
  private:
   void OnThermalModelClick();

@@ -10,6 +10,7 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CUSTOM.h"
@@ -57,6 +58,11 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   }
   TIM_ButtonFlash.setInterval(250);
   TIM_ButtonFlash.setEnabled(false);
+  // Each page change also brings the Optional page's marker up to date.
+  TAB_Specs.Click = [this, paging = TAB_Specs.Click.fn](int previous) {
+    if (paging) paging(previous);
+    SetOptionalTabIcon();
+  };
   TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   OPT_Loss.Click = [this](int i) { OnLossClick(i); };
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
@@ -83,11 +89,11 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   ABR_Local.addTool(3, "Import From File...");
   ABR_Local.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
   ABR_Local.setVisible(false);
-  ABR_Local.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  ABR_Local.addBand("Junction", ui::BandType::Popup).tools = {1, 2, 3, 4};
   ABR_Local.Click = [this](ui::Tool& tool) { OnTableTool(tool.id); };
   BTN_EditLossGrid.Click = [this] {
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
-    ABR_Local.popupMenu("Table", below.x, below.y);
+    ABR_Local.popupMenu("Junction", below.x, below.y);
   };
   Load = [this] {
     Loading = true;
@@ -198,15 +204,43 @@ void LossComponentWindow::OnLossClick(int index) {
 }
 
 void LossComponentWindow::FlashConstantsButton(bool start) {
+  if (COMPDATA::GeneralPrefs.NumFlashes == 0) return;
   flashCount_ = 0;
-  TIM_ButtonFlash.setEnabled(start);
-  if (!start) BTN_Constants.setBackColor(ui::kButtonFace);
+  if (!start || TIM_ButtonFlash.enabled()) {
+    TIM_ButtonFlash.setEnabled(false);
+    RestFlashingButtons();
+    return;
+  }
+  TIM_ButtonFlash.setInterval(250);
+  TIM_ButtonFlash.setEnabled(true);
 }
 
 void LossComponentWindow::OnFlashTick() {
-  ++flashCount_;
-  BTN_Constants.setBackColor(flashCount_ % 2 ? Junction::GetHighlightColor() : ui::kButtonFace);
-  if (flashCount_ >= 12) FlashConstantsButton(false);
+  ui::CommandButton& button = FlashingButton();
+  if (Loading || !button.visible() || !button.enabled()) return;
+  if (flashCount_ >= COMPDATA::GeneralPrefs.NumFlashes) {
+    flashCount_ = 0;
+    TIM_ButtonFlash.setEnabled(false);
+    RestFlashingButtons();
+    return;
+  }
+  // A light yellow flash between rests in the button face colour.
+  constexpr ui::Color kFlashColor = 0xC0FFFF;
+  if (button.backColor() == ui::kButtonFace) {
+    ++flashCount_;
+    button.setBackColor(kFlashColor);
+  } else {
+    button.setBackColor(ui::kButtonFace);
+  }
+}
+
+void LossComponentWindow::SetOptionalTabIcon() {
+  const int page = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
+  if (page < 0) return;
+  bool set = CommonStrings::TrimBlanks(TXT_DesignFactorJct.text()) != "1";
+  if (OPT_SpecialCondition.count() > 0 && FRM_SpecialCondition.visible())
+    for (int i : OPT_SpecialCondition.indices()) set = set || (i > 0 && OPT_SpecialCondition[i].value());
+  Junction::MarkTab(TAB_Specs, page, set ? "jctwin-optional" : "");
 }
 
 void LossComponentWindow::ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) { curves.ShowJctData(owner); }
@@ -314,7 +348,7 @@ void LossComponentWindow::OnTableTool(int tool) {
   else if (tool == 2)
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
       for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
-  else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, HelpContext());
-  else if (tool == 4) Junction::CopyGridToClipboard(GRD_LossMultiplier, false, true);
+  else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, 0);
+  else if (tool == 4) Junction::CopyGridToClipboard(GRD_LossMultiplier, false, false);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
 }

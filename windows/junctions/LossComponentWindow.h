@@ -68,8 +68,10 @@ class LossComponentWindow : public JctWindow {
 
   // The index of the chosen loss option; -1 when none is set (the bend has none).
   int ChosenLossKind();
-  // Starts or stops the flashing of the curve-data button.
+  // Starts or stops the flashing of the curve-data button (a start while it flashes stops it).
   void FlashConstantsButton(bool start);
+  // Marks the Optional page when optional data are set.
+  void SetOptionalTabIcon();
   // The curve-data button: the curve-fit window on the temporary data set.
   void BTN_Constants_Click();
   // Fills the window's junction from database component `index` (COMPDATA::CustomJcts) and
@@ -96,6 +98,9 @@ class LossComponentWindow : public JctWindow {
   virtual void AfterLossKindClick(int kind) { (void)kind; }
   // The pipe kinds of basis area with the pipe's scaling reduction are offered.
   virtual bool ReducedBaseAreaAllowed() const { return false; }
+  // The button that flashes now (the heat exchanger's heat-rate button on its thermal page).
+  virtual ui::CommandButton& FlashingButton() { return BTN_Constants; }
+  virtual void RestFlashingButtons() { BTN_Constants.setBackColor(ui::kButtonFace); }
   // The curve-fit window for this window's curves (the relief valve's variable Cv has its own).
   virtual void ShowCurveFitWindow(class CurveFitConfigurationForm& curves, struct CurveFitOwner& owner);
   // The description of the curve data in the question how it is to be stored.

@@ -116,6 +116,7 @@ void LossComponentWindow::ShowDataOnForm() {
   RawDataFileName = CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName) ? FormJctObj->RawDataFileName : "None";
   AfterShowData();
   InitJctWindowCommon();
+  SetOptionalTabIcon();
   Loading = wasLoading;
 }
 
