@@ -370,7 +370,7 @@ TEST_F(LossComponentWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {
   const Case cases[] = {
       {"negative K", 1, &OrificeForm::TXT_Loss, "-1", "A negative Loss Factor is not allowed."},
       {"zero Cd", 0, &OrificeForm::TXT_Loss, "0", "The Discharge Coefficent must be greater than zero."},
-      {"zero flow area", 1, &OrificeForm::TXT_FlowArea, "0", "The Flow Area must be greater than zero."},
+      {"zero flow area", 1, &OrificeForm::TXT_FlowArea, "0", "Negative or zero orifice flow areas are not physically meaningful."},
       {"zero design factor", 1, &OrificeForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
   };
   const std::string before = Jct(2).BuildData(false);
@@ -449,6 +449,27 @@ TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
   EXPECT_FALSE(CommonStrings::IsTextSpecified(Jct(4).RawDataFileName));
   EXPECT_FALSE(COMPDATA::RawDataManager().IsObjectReferenced(key, 4));
   EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 2));
+}
+
+// A screen or venturi flow area larger than the upstream pipe's (0.196 ft2) is refused as the
+// user leaves the box: said, emptied and the cursor put back; a smaller one shows its ratio.
+TEST_F(LossComponentWindowTest, FlowAreaLargerThanThePipeIsRefused) {
+  BuildLine(14);
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "1");
+    h.expectMessage("Screen area cannot be larger than the upstream pipe area.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    EXPECT_EQ(f.activeControl(), &f.TXT_FlowArea);
+    u.type(f.TXT_FlowArea, "0.0981748");
+    u.focus(f.TXT_Loss);
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.50000");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace

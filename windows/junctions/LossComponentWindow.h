@@ -145,6 +145,13 @@ class LossComponentWindow : public JctWindow {
   static float AreaSqFt(const ui::TextBox& box, const ui::ComboBox& units, bool diameter);
   // Shows the flow area over the upstream pipe's area in "0.00000" format, or "Undefined".
   void ShowAreaRatio(ui::Label& label, float areaSqFt);
+  // The upstream pipe's flow area in square feet; 0 without one.
+  float UpstreamPipeAreaSqFt() const;
+  // The check of a flow area as the user leaves its box: a positive number, with compareToPipe
+  // not larger than the upstream pipe's area. component names it in the messages ("orifice",
+  // "screen", "venturi"). False when refused (said, and the cursor put back into the box).
+  bool CheckFlowAreaEntry(ui::TextBox& box, const ui::ComboBox& units, bool diameter, const std::string& component, bool compareToPipe,
+                          ui::Label& ratio);
 
  private:
   void ShowMultipliers();

@@ -2,6 +2,7 @@
 // checks of OK, the basis area, the loss multiplier table, the curve display and the storing of
 // the curve data the user entered.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -73,13 +74,52 @@ float LossComponentWindow::AreaSqFt(const ui::TextBox& box, const ui::ComboBox& 
   return value / Units::SqFeetToAreaFactor(unit);
 }
 
-void LossComponentWindow::ShowAreaRatio(ui::Label& label, float areaSqFt) {
+float LossComponentWindow::UpstreamPipeAreaSqFt() const {
   const std::int16_t pipe = FormJctObj ? FormJctObj->GetUpstreamPipeIndex() : 0;
   const CPipe* p = pipe > 0 && static_cast<std::size_t>(pipe) < GLOBAL::PipeList.size() ? GLOBAL::PipeList[static_cast<std::size_t>(pipe)].get()
                                                                                     : nullptr;
-  const double pipeArea = p ? p->Area(0) : 0.0;
-  if (pipeArea > 0.0 && areaSqFt > 0.0f) label.setCaption(CommonNumbers::FormatPattern(areaSqFt / pipeArea, "0.00000"));
+  return p ? static_cast<float>(p->Area(0)) : 0.0f;
+}
+
+void LossComponentWindow::ShowAreaRatio(ui::Label& label, float areaSqFt) {
+  const float pipeArea = UpstreamPipeAreaSqFt();
+  if (pipeArea > 0.0f && areaSqFt > 0.0f) label.setCaption(CommonNumbers::FormatPattern(areaSqFt / pipeArea, "0.00000"));
   else label.setCaption("Undefined");
+}
+
+bool LossComponentWindow::CheckFlowAreaEntry(ui::TextBox& box, const ui::ComboBox& units, bool diameter, const std::string& component,
+                                             bool compareToPipe, ui::Label& ratio) {
+  const std::string text = Text(box);
+  if (text.empty()) return true;
+  std::string message;
+  std::string kept;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    message = "Only real numbers are allowed for " + component + " flow areas. Please enter a new flow area.";
+  } else {
+    const float value = CommonNumbers::ParseSingleValue(text);
+    box.setText(CommonNumbers::NumberToText(value));
+    if (value <= 0.0f) {
+      message = "Negative or zero " + component + " flow areas are not physically meaningful. Please enter a flow area that has a positive value.";
+      if (value < 0.0f) kept = CommonNumbers::NumberToText(-value);
+    } else if (compareToPipe) {
+      const float pipeArea = UpstreamPipeAreaSqFt();
+      if (pipeArea > 0.0f && AreaSqFt(box, units, diameter) > pipeArea) {
+        std::string name = component;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        message = name + " area cannot be larger than the upstream pipe area.";
+        ratio.setCaption("0.00000");
+      }
+    }
+  }
+  if (message.empty()) return true;
+  COMMON::Beep();
+  COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+  box.setText(kept);
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+  return false;
 }
 
 void LossComponentWindow::ShowDataOnForm() {

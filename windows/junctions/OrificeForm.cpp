@@ -41,8 +41,17 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   ArrangeWindow(elevation, LossPageLayout(Column({FRM_OrificeType, FRM_OrificeDimensions})), Column({}));
   OPT_OrificeType.Click = [this](int i) { OnOrificeTypeClick(i); };
   OPT_FlowAreaType.Click = [this](int i) { OnFlowAreaTypeClick(i); };
-  TXT_FlowArea.LostFocus = [this] { UpdateRatio(); };
+  TXT_FlowArea.LostFocus = [this] {
+    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) UpdateRatio();
+  };
   CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  // The flow area is checked again whenever the window becomes active (after the curve-fit
+  // window or another window closed over it).
+  Activate = [this] {
+    if (Loading || CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) return;
+    bool failed = false;
+    CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  };
   GuardLossBox([this] { return OPT_OrificeType[2].value(); },
                "Standard losses cannot be modified. To enter a custom loss coefficient select the Custom type orifice.");
 }

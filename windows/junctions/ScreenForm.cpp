@@ -46,8 +46,17 @@ ScreenForm::ScreenForm(ui::Backend& backend)
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
     if (highlightOn_) RefreshHighlight();
   };
-  TXT_FlowArea.LostFocus = [this] { UpdateRatio(); };
+  TXT_FlowArea.LostFocus = [this] {
+    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) UpdateRatio();
+  };
   CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  // The flow area is checked again whenever the window becomes active (after the curve-fit
+  // window or another window closed over it).
+  Activate = [this] {
+    if (Loading || CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) return;
+    bool failed = false;
+    CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  };
   GuardLossBox([this] { return !OPT_ScreenType[0].value(); },
                "Standard losses cannot be modified. To enter a custom loss coefficient select the Custom type screen.");
 }

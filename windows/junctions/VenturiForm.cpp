@@ -36,7 +36,12 @@ VenturiForm::VenturiForm(ui::Backend& backend)
   FRM_SpecialCondition.setVisible(false);
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
   ArrangeWindow(elevation, LossPageLayout(FRM_VenturiDimensions), Column({}));
-  TXT_FlowArea.LostFocus = [this] { UpdateRatio(); };
+  Activate = [this] {
+    if (!Loading && !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) TXT_FlowArea.LostFocus();
+  };
+  TXT_FlowArea.LostFocus = [this] {
+    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "venturi", true, LBL_AreaRatioUpstream)) UpdateRatio();
+  };
   CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
 }
 
