@@ -472,4 +472,35 @@ TEST_F(LossComponentWindowTest, FlowAreaLargerThanThePipeIsRefused) {
   h.verifyAllConsumed();
 }
 
+// An exit orifice keeps its exit pressure and shows it again, with no downstream pipe.
+TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
+  BuildLine(12);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    EXPECT_FALSE(f.TXT_BackPressure.enabled());
+    u.click(f.CHK_ExitOrifice);
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    u.click(f.OPT_BackPressureType[1]);
+    u.select(f.CMB_BackPressureUnits, "psia");
+    u.type(f.TXT_BackPressure, "14.7");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctOrifice& o = *Jct(2).TypedSlot<CJctOrifice>(12);
+  EXPECT_TRUE(o.ExitType());
+  EXPECT_EQ(o.BackPressureType, 1);
+  EXPECT_FLOAT_EQ(o.BackPressure, 14.7f);
+  EXPECT_EQ(o.BackPressureUnits, "psia");
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    EXPECT_EQ(f.CHK_ExitOrifice.value(), 1);
+    EXPECT_TRUE(f.OPT_BackPressureType[1].value());
+    EXPECT_EQ(f.TXT_BackPressure.text(), "14.7");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 // OrificeForm: the orifice type, the flow area and the loss kinds of an orifice.
 #include "windows/junctions/OrificeForm.h"
 
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/units/Units.h"
+#include "model/OUTPUT_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctOrifice.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/junctions/JunctionWindowCommon.h"
 
 namespace {
@@ -38,7 +41,19 @@ OrificeForm::OrificeForm(ui::Backend& backend)
   FRM_OrificeDimensions.setLayout(Column({Row({OPT_FlowAreaType[0], OPT_FlowAreaType[1]}), Row({TXT_FlowArea, CMB_FlowAreaUnits}),
                                           Row({LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream})}));
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
-  ArrangeWindow(elevation, LossPageLayout(Column({FRM_OrificeType, FRM_OrificeDimensions})), Column({}));
+  FRM_ExitOrifice.setLayout(Column({Row({OPT_BackPressureType[0], OPT_BackPressureType[1]}),
+                                    Grid({{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits},
+                                          {LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits}})}));
+  ArrangeWindow(elevation,
+                LossPageLayout(Column({Row({FRM_OrificeType, FRM_OrificeDimensions}), Row({Column({CHK_ExitOrifice, Stretch()}), FRM_ExitOrifice})})),
+                Column({}));
+  CHK_ExitOrifice.Click = [this] { OnExitOrificeClick(); };
+  OPT_BackPressureType.Click = [this](int i) {
+    if (i == 1) Units::FillPressureUnitsList(CMB_BackPressureUnits);
+    else Units::FillLengthUnitsList(CMB_BackPressureUnits);
+    if (CMB_BackPressureUnits.listIndex() < 0 && CMB_BackPressureUnits.listCount() > 0) CMB_BackPressureUnits.setListIndex(0);
+    if (highlightOn_) RefreshHighlight();
+  };
   OPT_OrificeType.Click = [this](int i) { OnOrificeTypeClick(i); };
   OPT_FlowAreaType.Click = [this](int i) { OnFlowAreaTypeClick(i); };
   TXT_FlowArea.LostFocus = [this] {
@@ -71,7 +86,49 @@ void OrificeForm::ShowKindData() {
   CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
   TXT_FlowArea.setText(o.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(o.FlowAreaUnits()) ? CommonNumbers::NumberToText(o.FlowArea())
                                                                                                : std::string());
+  Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
+  TXT_BackPressure.setText("");
+  TXT_BackTemperature.setText("");
+  CHK_ExitOrifice.setValue(o.ExitType() ? 1 : 0);
+  OnExitOrificeClick();
+  if (o.ExitType()) {
+    CommonControls::ClearOptionButtons(OPT_BackPressureType);
+    OPT_BackPressureType[o.BackPressureType == 1 ? 1 : 0].setValue(true);
+    if (CommonStrings::IsTextSpecified(o.BackPressureUnits) && CommonControls::SelectComboItemByText(CMB_BackPressureUnits, o.BackPressureUnits))
+      TXT_BackPressure.setText(CommonNumbers::NumberToText(o.BackPressure));
+    if (OUTPUT::IsHeatTransferModel() && CommonStrings::IsTextSpecified(o.BackTemperatureUnits) &&
+        CommonControls::SelectComboItemByText(CMB_BackTemperatureUnits, o.BackTemperatureUnits))
+      TXT_BackTemperature.setText(CommonNumbers::NumberToText(o.BackTemperature));
+  }
   UpdateRatio();
+}
+
+void OrificeForm::OnExitOrificeClick() {
+  const bool exit = CHK_ExitOrifice.value() == 1;
+  CommonControls::EnableContainerControls(*this, FRM_ExitOrifice, exit, false, true);
+  if (exit) {
+    CommonControls::ClearOptionButtons(OPT_BackPressureType);
+    OPT_BackPressureType[COMPDATA::InputPrefs.HGLPressure != 0 ? 1 : 0].setValue(true);
+    CHK_ElevationSame.setValue(1);
+    CHK_ElevationSame.setEnabled(false);
+    if (!OUTPUT::IsHeatTransferModel()) {
+      LBL_BackTemperature.setEnabled(false);
+      CommonControls::SetTextBoxEnabled(TXT_BackTemperature, false);
+      CMB_BackTemperatureUnits.setEnabled(false);
+    }
+  } else {
+    TXT_BackPressure.setText("");
+    CHK_ElevationSame.setEnabled(true);
+  }
+  UpdateRatio();
+  if (CurrentJctIndex > 0 && exit) {
+    LBL_ConnectedPipe[1].setCaption("None");
+    LBL_ConnectedPipe[1].setEnabled(false);
+  } else if (CurrentJctIndex > 0) {
+    LBL_ConnectedPipe[1].setCaption(Junction::ConnectedPipeTexts(*FormJctObj).second);
+    LBL_ConnectedPipe[1].setEnabled(true);
+  }
+  if (highlightOn_) RefreshHighlight();
 }
 
 void OrificeForm::XferKindData() {
@@ -83,9 +140,21 @@ void OrificeForm::XferKindData() {
   const bool given = !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty();
   o.SetFlowAreaUnits(given ? CMB_FlowAreaUnits.text() : std::string("None"));
   o.SetFlowArea(given ? BoxValue(TXT_FlowArea) : 0.0f);
+  const bool exit = CHK_ExitOrifice.value() == 1;
+  o.SetExitType(exit ? -1 : 0);
+  o.BackPressureType = exit && OPT_BackPressureType[0].value() ? 0 : 1;
+  const bool back = exit && !CommonStrings::TrimBlanks(TXT_BackPressure.text()).empty();
+  o.BackPressure = back ? BoxValue(TXT_BackPressure) : 0.0f;
+  o.BackPressureUnits = back ? CMB_BackPressureUnits.text() : std::string("None");
+  const bool temperature = exit && OUTPUT::IsHeatTransferModel() && !CommonStrings::TrimBlanks(TXT_BackTemperature.text()).empty();
+  o.BackTemperature = temperature ? BoxValue(TXT_BackTemperature) : 0.0f;
+  o.BackTemperatureUnits = temperature ? CMB_BackTemperatureUnits.text() : std::string("None");
 }
 
 void OrificeForm::CheckKindData(bool& failed) {
+  if (TXT_BackPressure.enabled() && OPT_BackPressureType[1].value())
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
+  if (!failed && TXT_BackTemperature.enabled()) Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
   CheckNumber(TXT_FlowArea, OPT_FlowAreaType[1].value() ? "Flow Diameter" : "Flow Area", 0, CommonControls::kLimitExcluded, 0,
               CommonControls::kNoMaximum, failed);
   if (OPT_OrificeType[1].value()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitExcluded, 0.5f, CommonControls::kLimitAllowed, failed);
@@ -95,6 +164,7 @@ void OrificeForm::ApplyHighlight(bool on) {
   LossComponentWindow::ApplyHighlight(on);
   Paint(TXT_FlowArea, on, true);
   Paint(TXT_R_D, on, true, OPT_OrificeType[1].value());
+  Paint(TXT_BackPressure, on, true, CHK_ExitOrifice.value() == 1);
 }
 
 void OrificeForm::OnOrificeTypeClick(int index) {

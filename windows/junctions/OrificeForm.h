@@ -22,6 +22,15 @@ class OrificeForm : public LossComponentWindow {
   ui::ComboBox CMB_FlowAreaUnits{FRM_OrificeDimensions, "CMB_FlowAreaUnits"};
   ui::Label LBL_AreaRatioUpstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioUpstreamHeader", "Area Ratio, Orifice/Pipe:"};
   ui::Label LBL_AreaRatioUpstream{FRM_OrificeDimensions, "LBL_AreaRatioUpstream", "Undefined"};
+  ui::CheckBox CHK_ExitOrifice{TAB_Specs.page(0), "CHK_ExitOrifice", "E&xit Orifice (optional)"};
+  ui::Frame FRM_ExitOrifice{TAB_Specs.page(0), "FRM_ExitOrifice", ""};
+  ui::ControlArray<ui::OptionButton> OPT_BackPressureType{FRM_ExitOrifice, "OPT_BackPressureType", {"H&ead (HGL)", "Pre&ssure"}};
+  ui::Label LBL_BackPressure{FRM_ExitOrifice, "LBL_BackPressure", "Ex&it Pressure:"};
+  ui::TextBox TXT_BackPressure{FRM_ExitOrifice, "TXT_BackPressure"};
+  ui::ComboBox CMB_BackPressureUnits{FRM_ExitOrifice, "CMB_BackPressureUnits"};
+  ui::Label LBL_BackTemperature{FRM_ExitOrifice, "LBL_BackTemperature", "Ex&it Temperature:"};
+  ui::TextBox TXT_BackTemperature{FRM_ExitOrifice, "TXT_BackTemperature"};
+  ui::ComboBox CMB_BackTemperatureUnits{FRM_ExitOrifice, "CMB_BackTemperatureUnits"};
 
  protected:
   int StoredLossKind() const override;
@@ -34,5 +43,6 @@ class OrificeForm : public LossComponentWindow {
  private:
   void OnOrificeTypeClick(int index);
   void OnFlowAreaTypeClick(int index);
+  void OnExitOrificeClick();
   void UpdateRatio();
 };
