@@ -150,6 +150,27 @@ class LossComponentWindowTest : public WorkspaceFixture {
     });
   }
 
+  // Heat transfer on, with a library liquid of 62.4 lbm/ft3, 1 cP and a specific heat of
+  // 0.9 Btu/lbm-R.
+  static void AddHeatTransferFluid() {
+    COMPDATA::SysProps.PropertyVariation = 2;
+    auto fluid = std::make_unique<CFluid>();
+    fluid->FluidName = "Test liquid";
+    fluid->FluidType = 1;
+    fluid->TemperatureUnits = "deg. F";
+    fluid->DensityUnits = "lbm/ft3";
+    fluid->ViscosityUnits = "lbm/s-ft";
+    fluid->SpecificHeatUnits = "Btu/lbm-R";
+    fluid->ThermalConductivityUnits = "Btu/hr-ft-R";
+    for (int property : {CFluid::kDensity, CFluid::kViscosity, CFluid::kSpecificHeat, CFluid::kThermalConductivity})
+      fluid->SetCurveFitType(property, 0);
+    fluid->SetDensityConstant(0, static_cast<float>(kLossRho));
+    fluid->SetViscosityConstant(0, 0.000672f);
+    fluid->SetSpecificHeatConstant(0, 0.9f);
+    fluid->SetThermalConductivityConstant(0, 0.35f);
+    COMPDATA::SysProps.AddFluid(std::move(fluid));
+  }
+
   // psi per (lbm/s)^2 of one velocity head on the 0.5 ft pipe.
   static double VelocityHead() {
     const double area = kLossPi * 0.25 * 0.25;
@@ -295,22 +316,7 @@ TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLos
 // 70 deg. F leaves at 70 + Q / (m cp), Q the heat flow into the fluid and m the solved flow.
 TEST_F(LossComponentWindowTest, HeatFlowTypedInTheWindowHeatsTheLine) {
   BuildLine(15);
-  COMPDATA::SysProps.PropertyVariation = 2;
-  auto fluid = std::make_unique<CFluid>();
-  fluid->FluidName = "Test liquid";
-  fluid->FluidType = 1;
-  fluid->TemperatureUnits = "deg. F";
-  fluid->DensityUnits = "lbm/ft3";
-  fluid->ViscosityUnits = "lbm/s-ft";
-  fluid->SpecificHeatUnits = "Btu/lbm-R";
-  fluid->ThermalConductivityUnits = "Btu/hr-ft-R";
-  for (int property : {CFluid::kDensity, CFluid::kViscosity, CFluid::kSpecificHeat, CFluid::kThermalConductivity})
-    fluid->SetCurveFitType(property, 0);
-  fluid->SetDensityConstant(0, static_cast<float>(kLossRho));
-  fluid->SetViscosityConstant(0, 0.000672f);
-  fluid->SetSpecificHeatConstant(0, 0.9f);
-  fluid->SetThermalConductivityConstant(0, 0.35f);
-  COMPDATA::SysProps.AddFluid(std::move(fluid));
+  AddHeatTransferFluid();
   h.onModal<HexForm>([&](HexForm& f, User& u) {
     u.type(f.TXT_Elevation, "0");
     u.click(f.OPT_Loss[1]);
@@ -501,6 +507,45 @@ TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
   });
   OpenJunctionWindow();
   h.verifyAllConsumed();
+}
+
+// A heat rate against the flow, entered in the curve-fit window from the Thermal Data page, heats
+// the line by Q(m) = 2 m Btu/s: the outlet is 2 / cp above the inlet whatever the flow.
+TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
+    const int m[] = {0, 20, 40};
+    for (int i = 0; i < 3; ++i) {
+      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
+    }
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "8");
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
+    EXPECT_TRUE(f.BTN_HeatRateConstants.visible());
+    u.click(f.BTN_HeatRateConstants);
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& hex = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(hex.HexType, 12);
+  Run();
+  ASSERT_GT(Pipe(2).OutputFlowPipe, 0.0);
+  EXPECT_NEAR(Pipe(2).OutputPipeTemperature(2) - 459.67, 70.0 + 2.0 / 0.9, 0.01);
 }
 
 }  // namespace
