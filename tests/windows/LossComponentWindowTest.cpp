@@ -548,4 +548,28 @@ TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) 
   EXPECT_NEAR(Pipe(2).OutputPipeTemperature(2) - 459.67, 70.0 + 2.0 / 0.9, 0.01);
 }
 
+// A loss multiplier table typed into the window scales the loss by the multiplier at the pipe's
+// diameter: 1.5 at 4 inches and 2.5 at 8 inches give 2 at the 6-inch pipe, so K 4 acts as 8.
+TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(0, 3), "K");
+    u.select(f.CMB_MultiplierDiameterUnits, "inches");
+    u.editCell(f.GRD_LossMultiplier, 1, 1, "4");
+    u.editCell(f.GRD_LossMultiplier, 1, 2, "1.5");
+    u.editCell(f.GRD_LossMultiplier, 2, 1, "8");
+    u.editCell(f.GRD_LossMultiplier, 2, 2, "2.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
+}
+
 }  // namespace

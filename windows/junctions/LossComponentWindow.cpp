@@ -78,6 +78,11 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
     BTN_UpdateGraph.setEnabled(false);
   };
   GRA_Curve.DblClick = [this] { FillCurveFitConstantsGrid(2); };
+  // Diameter, multiplier and the loss value of the kind, with the row numbers in front.
+  GRD_LossMultiplier.setCols(4);
+  GRD_LossMultiplier.setRows(11);
+  GRD_LossMultiplier.setFixedCols(1);
+  GRD_LossMultiplier.setFixedRows(1);
   GRD_LossMultiplier.editable = true;
   GRD_LossMultiplier.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_LossMultiplier.ValidateEdit = [this](int r, int c, bool& cancel) { OnMultiplierValidate(r, c, cancel); };
