@@ -33,9 +33,17 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/CheckValveForm.h"
 #include "windows/junctions/ControlValveForm.h"
+#include "windows/junctions/ElbowForm.h"
+#include "windows/junctions/GeneralComponentForm.h"
+#include "windows/junctions/HexForm.h"
+#include "windows/junctions/OrificeForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ReliefValveForm.h"
+#include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/ValveForm.h"
+#include "windows/junctions/VenturiForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD.h"
@@ -275,6 +283,12 @@ TEST_F(WorkspaceWindowTest, SelectionBoxAndClicksDriveTheEditTools) {
   EXPECT_TRUE(editTools());
 }
 
+// The property window of type W expected to open, and left by Cancel.
+template <class W>
+void ExpectCancelledWindow(ui::test::Harness& h) {
+  h.onModal<W>([](W& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+}
+
 TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt) {
   // One junction of every offered type, each with one pipe.
   std::vector<std::int16_t> types;
@@ -294,6 +308,14 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
     else if (type == 17) h.onModal<PumpForm>([](PumpForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
     else if (type == 8) h.onModal<ValveForm>([](ValveForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
     else if (type == 9) h.onModal<ControlValveForm>([](ControlValveForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
+    else if (type == 6) ExpectCancelledWindow<ElbowForm>(h);
+    else if (type == 10) ExpectCancelledWindow<CheckValveForm>(h);
+    else if (type == 12) ExpectCancelledWindow<OrificeForm>(h);
+    else if (type == 13) ExpectCancelledWindow<VenturiForm>(h);
+    else if (type == 14) ExpectCancelledWindow<ScreenForm>(h);
+    else if (type == 15) ExpectCancelledWindow<HexForm>(h);
+    else if (type == 20) ExpectCancelledWindow<GeneralComponentForm>(h);
+    else if (type == 21) ExpectCancelledWindow<ReliefValveForm>(h);
     else h.expectMessage("This command is not built yet.", ui::MsgOK);
     h.user().dblClick(ws->PIC_Workspace);  // at the origin first: nothing there, nothing opens
     h.router().dblClick(ws->PIC_Workspace, 960 + 960 * static_cast<double>(i), 2400);

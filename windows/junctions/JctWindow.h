@@ -43,6 +43,10 @@ class JctWindow : public ui::Form {
   std::int16_t JumpToPipeIndex = 0;
   std::int16_t CurrentJctIndex = 0;
   std::string RawDataFileName = "None";
+  // What OK does with the window's temporary curve data: 0 nothing, 1 save as a new set, 2
+  // overwrite the set it came from, 3 update every user of that set, 4 the junction's reference
+  // changed to another set or none.
+  std::int16_t TempRawDataOverwrite = 0;
   std::int32_t FormUsage() const { return formUsage_; }
   // Usage 0 model junction, 1 global-edit template (no Status page), 2 database component, 3 and
   // 4 read-only, 5 no Jump.
@@ -50,6 +54,7 @@ class JctWindow : public ui::Form {
   // Centred on the main window when either is negative.
   void PositionForm(float left, float top);
   std::int16_t JctType() const { return jctType_; }
+  int HelpContext() const { return helpContext_; }
   bool HighlightOn() const { return highlightOn_; }
 
   // ---- header -------------------------------------------------------------------------------

@@ -16,12 +16,15 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/CScenarioHost.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "output/OUTPUT.h"
+#include "platform/ui/TextCompare.h"
 #include "windows/junctions/JctWindow.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -291,7 +294,10 @@ void JctWindow::ValidateInitialTemperatureEntry(bool& failed) {
 bool JctWindow::DataOK() {
   EndTableEdits();
   if (!CheckFormData()) return false;
-  if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) return false;
+  if (formUsage_ == 0 && GRAPHICS::ConfirmClearResults(false)) {
+    TempRawDataOverwrite = 0;
+    return false;
+  }
   XferDataFromForm();
   if (formUsage_ == 0) {
     std::string message;
@@ -302,6 +308,12 @@ bool JctWindow::DataOK() {
   }
   CJctCommon* model = TransferJct(CurrentJctIndex);
   if (!model) return false;
+  // The junction stops using its former curve data set in the current scenario when it names
+  // another one or none.
+  const std::string oldRawData = model->RawDataFileName;
+  const bool oldRawDataNamed = CommonStrings::IsTextSpecified(oldRawData);
+  if (CurrentJctIndex > 0 && oldRawDataNamed && !ui::EqualNoCase(FormJctObj->RawDataFileName, oldRawData))
+    COMPDATA::RawDataManager().RemoveRawDataReference(oldRawData, model->Number(), COMPDATA::ScenarioHost().CurrentNumber());
   // A new number is registered with the model junction before the rest is copied.
   if (CurrentJctIndex > 0 && model->Number() != FormJctObj->Number()) model->SetNumber(FormJctObj->Number());
   model->CopyMeFrom(*FormJctObj, 2);
@@ -311,6 +323,13 @@ bool JctWindow::DataOK() {
     COMPDATA::InputPrefs.LastElevation = model->Elevation();
     COMPDATA::InputPrefs.LastElevationUnits = model->ElevationUnits();
   }
+  // The scenarios below the current one follow the junction from its old set to its new one.
+  if (CurrentJctIndex > 0) {
+    if (!CommonStrings::IsTextSpecified(model->RawDataFileName) && oldRawDataNamed) TempRawDataOverwrite = 4;
+    if (TempRawDataOverwrite == 1 || TempRawDataOverwrite == 4)
+      COMPDATA::RawDataManager().ChangeRawDataRefsOnDataSetChange(model->Number(), 1, oldRawData, model->RawDataFileName);
+  }
+  TempRawDataOverwrite = 0;
   return true;
 }
 

@@ -3,10 +3,18 @@
 #include <cstdint>
 
 #include "platform/ui/Form.h"
+#include "windows/junctions/CheckValveForm.h"
 #include "windows/junctions/ControlValveForm.h"
+#include "windows/junctions/ElbowForm.h"
+#include "windows/junctions/GeneralComponentForm.h"
+#include "windows/junctions/HexForm.h"
+#include "windows/junctions/OrificeForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ReliefValveForm.h"
+#include "windows/junctions/ScreenForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
+#include "windows/junctions/VenturiForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace JunctionWindows {
@@ -38,9 +46,17 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
 }  // namespace
 
 void InstallJunctionWindowOpeners() {
-  WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
+  WORKMOD::SetSpecWindowOpener(6, OpenJctWindow<ElbowForm>);
   WORKMOD::SetSpecWindowOpener(8, OpenJctWindow<ValveForm>);
   WORKMOD::SetSpecWindowOpener(9, OpenJctWindow<ControlValveForm>);
+  WORKMOD::SetSpecWindowOpener(10, OpenJctWindow<CheckValveForm>);
+  WORKMOD::SetSpecWindowOpener(12, OpenJctWindow<OrificeForm>);
+  WORKMOD::SetSpecWindowOpener(13, OpenJctWindow<VenturiForm>);
+  WORKMOD::SetSpecWindowOpener(14, OpenJctWindow<ScreenForm>);
+  WORKMOD::SetSpecWindowOpener(15, OpenJctWindow<HexForm>);
+  WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
+  WORKMOD::SetSpecWindowOpener(20, OpenJctWindow<GeneralComponentForm>);
+  WORKMOD::SetSpecWindowOpener(21, OpenJctWindow<ReliefValveForm>);
   WORKMOD::SetSpecWindowOpener(27, OpenJctWindow<ThreeWayForm>);
 }
 

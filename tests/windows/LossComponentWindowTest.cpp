@@ -1,0 +1,575 @@
+// The loss-component windows on the road a user takes: a tank, a loss component and a tank
+// dropped on the Workspace and joined by two pipes; the component opened by a double click, its
+// loss typed into its window, OK pressed, the model run. The junction's stagnation pressure drop
+// must be K rho v^2 / 2 on the upstream pipe's area with the K the window showed, and the flow
+// where that loss and the pipes' Darcy losses take up the 20 psi between the tanks. Also the
+// curve road through the curve-fit window, Cancel, refused entries and the heat exchanger's heat
+// reaching the outlet temperature.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/MDI_Form.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/fluids/CFluid.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctGenComp.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/CheckValveForm.h"
+#include "windows/junctions/ElbowForm.h"
+#include "windows/junctions/GeneralComponentForm.h"
+#include "windows/junctions/HexForm.h"
+#include "windows/junctions/OrificeForm.h"
+#include "windows/junctions/ReliefValveForm.h"
+#include "windows/junctions/ScreenForm.h"
+#include "windows/junctions/VenturiForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+using ui::test::Harness;
+using ui::test::User;
+
+namespace {
+
+constexpr double kLossPi = 3.14159265358979;
+constexpr double kLossGc = 32.17404;
+constexpr double kLossRho = 62.4;
+
+class LossComponentWindowTest : public WorkspaceFixture {
+ protected:
+  void SetUp() override {
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    COMPDATA::SolutionControl = SolutionControlData{};
+    WorkspaceFixture::TearDown();
+  }
+
+  static CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
+  static CPipe& Pipe(std::int16_t number) { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]; }
+
+  // Tank 1 at 34.7 psia, junction 2 of the given type and tank 3 at 14.7 psia, joined by 100 ft
+  // and 900 ft of 0.5 ft pipe of Darcy factor 0.02; the tanks, pipes and fluid take their data
+  // as their own windows would give it.
+  void BuildLine(std::int16_t type) {
+    Drop(2, 1000, 1000);
+    Drop(type, 3000, 1000);
+    Drop(2, 5000, 1000);
+    DrawPipe(1000, 1000, 2900, 1010);
+    DrawPipe(2900, 950, 4850, 1000);
+    ASSERT_EQ(GLOBAL::NumJcts, 3);
+    ASSERT_EQ(GLOBAL::NumPipes, 2);
+    ASSERT_EQ(Jct(2).JctType, type);
+    for (std::int16_t n : {1, 3}) {
+      CJctReservoir& tank = *Jct(n).TypedSlot<CJctReservoir>(2);
+      tank.ReservoirType = 0;
+      tank.LiquidSurfaceType = 0;
+      tank.LiquidElevation = 0.0f;
+      tank.LiquidElevationUnits = "feet";
+      tank.SurfacePressure = n == 1 ? 34.7f : 14.7f;
+      tank.SurfacePressureUnits = "psia";
+      tank.DepthUnits = "feet";
+      tank.Temperature = 70.0f;
+      tank.TemperatureUnits = "deg. F";
+      Jct(n).Defined = true;
+    }
+    for (std::int16_t n : {1, 2}) {
+      CPipe& pipe = Pipe(n);
+      pipe.SetID(0.5f);
+      pipe.SetIDUnits("feet");
+      pipe.SetLengthUnits("feet");
+      pipe.AddLengthSegment(n == 1 ? 100.0f : 900.0f, 0.0f);
+      pipe.SetRoughnessUnits("feet");
+      pipe.SetRoughness(0.02f);
+      pipe.SetRoughnessType(4);
+      pipe.Defined = true;
+    }
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kLossRho);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  }
+
+  // The junction's window opened by a double click on its icon.
+  void OpenJunctionWindow() { h.router().dblClick(ws->PIC_Workspace, 3000, 1000); }
+
+  // Analysis > Run, ending converged.
+  void Run() {
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(1);
+    h.onFileDialog(ui::SaveDialog).returns((std::filesystem::path(std::getenv("RUREVUV_HOME")) / "Loss Line.qrl").string());
+    h.onModal<IterateForm>([&](IterateForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+
+  // In the curve-fit window: pressure loss in psid against mass flow in lbm/sec, three points of
+  // 0.002 m^2, fitted with a second-order polynomial, OK.
+  void FitResistanceCurve() {
+    h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+      u.selectTab(w.TAB_Data, 0);
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
+      EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
+      const int m[] = {0, 20, 40};
+      for (int i = 0; i < 3; ++i) {
+        u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+        u.editCell(w.GRD_Data, i + 3, 2, std::to_string(0.002 * m[i] * m[i]));
+      }
+      u.select(w.CMB_CurveOrder, "2");
+      u.click(w.BTN_PerformCurveFit);
+      u.click(w.BTN_OK);
+    });
+  }
+
+  // Heat transfer on, with a library liquid of 62.4 lbm/ft3, 1 cP and a specific heat of
+  // 0.9 Btu/lbm-R.
+  static void AddHeatTransferFluid() {
+    COMPDATA::SysProps.PropertyVariation = 2;
+    auto fluid = std::make_unique<CFluid>();
+    fluid->FluidName = "Test liquid";
+    fluid->FluidType = 1;
+    fluid->TemperatureUnits = "deg. F";
+    fluid->DensityUnits = "lbm/ft3";
+    fluid->ViscosityUnits = "lbm/s-ft";
+    fluid->SpecificHeatUnits = "Btu/lbm-R";
+    fluid->ThermalConductivityUnits = "Btu/hr-ft-R";
+    for (int property : {CFluid::kDensity, CFluid::kViscosity, CFluid::kSpecificHeat, CFluid::kThermalConductivity})
+      fluid->SetCurveFitType(property, 0);
+    fluid->SetDensityConstant(0, static_cast<float>(kLossRho));
+    fluid->SetViscosityConstant(0, 0.000672f);
+    fluid->SetSpecificHeatConstant(0, 0.9f);
+    fluid->SetThermalConductivityConstant(0, 0.35f);
+    COMPDATA::SysProps.AddFluid(std::move(fluid));
+  }
+
+  // psi per (lbm/s)^2 of one velocity head on the 0.5 ft pipe.
+  static double VelocityHead() {
+    const double area = kLossPi * 0.25 * 0.25;
+    return 1.0 / (2.0 * kLossGc * kLossRho * area * area) / 144.0;
+  }
+  // The junction's stagnation pressure drop of the run (psi).
+  static double JunctionDrop() { return Pipe(1).OutputPressureStag(2) - Pipe(2).OutputPressureStag(1); }
+};
+
+// The steps of one kind's window before its loss is typed: the type options and sizes it needs.
+using KindSteps = std::function<void(Harness&, const std::string& k)>;
+
+template <class W>
+KindSteps Window(std::function<void(W&, User&)> own) {
+  return [own](Harness& h, const std::string& k) {
+    h.onModal<W>([own, k](W& f, User& u) {
+      EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+      EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+      u.type(f.TXT_Elevation, "0");
+      own(f, u);
+      if (f.OPT_Loss.exists(1)) {
+        u.click(f.OPT_Loss[1]);
+        EXPECT_EQ(f.LBL_Loss.caption(), "&K:");
+      }
+      EXPECT_TRUE(f.TXT_Loss.visible());
+      u.type(f.TXT_Loss, k);
+      u.click(f.BTN_OK);
+      EXPECT_FALSE(f.visible());
+    });
+  };
+}
+
+struct LossCase {
+  const char* name;
+  std::int16_t type;
+  const char* k;
+  KindSteps steps;
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+
+class LossKindRoad : public LossComponentWindowTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(LossKindRoad, LossTypedInTheWindowIsTheRunsLoss) {
+  const LossCase& c = GetParam();
+  BuildLine(c.type);
+  c.steps(h, c.k);
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).IsJctDefined(false, true)) << ::testing::PrintToString(Jct(2).ShowSpecWindowStatus());
+  Run();
+  const double k = std::stod(c.k);
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-4 * k * VelocityHead() * m * m + 1e-6);
+  const double hand = std::sqrt(20.0 / ((40.0 + k) * VelocityHead()));
+  EXPECT_NEAR(m, hand, 1e-3 * hand);
+  EXPECT_NEAR(Pipe(2).OutputFlowPipe, hand, 1e-3 * hand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, LossKindRoad,
+    ::testing::Values(
+        LossCase{"Orifice", 12, "5", Window<OrificeForm>([](OrificeForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Orifice Specifications");
+                   u.click(f.OPT_OrificeType[2]);
+                   u.click(f.OPT_FlowAreaType[0]);
+                   u.select(f.CMB_FlowAreaUnits, "feet2");
+                   u.type(f.TXT_FlowArea, "0.1");
+                 })},
+        LossCase{"Screen", 14, "3", Window<ScreenForm>([](ScreenForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Screen Specifications");
+                   EXPECT_FALSE(f.OPT_Loss.exists(0));
+                   u.click(f.OPT_ScreenType[1]);
+                   u.select(f.CMB_FlowAreaUnits, "feet2");
+                   u.type(f.TXT_FlowArea, "0.15");
+                 })},
+        LossCase{"Venturi", 13, "2", Window<VenturiForm>([](VenturiForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Venturi Specifications");
+                   u.select(f.CMB_FlowAreaUnits, "feet2");
+                   u.type(f.TXT_FlowArea, "0.1");
+                 })},
+        LossCase{"GeneralComponent", 20, "4", Window<GeneralComponentForm>([](GeneralComponentForm& f, User&) {
+                   EXPECT_EQ(f.caption(), "General Component Specifications");
+                 })},
+        LossCase{"CheckValve", 10, "6", Window<CheckValveForm>([](CheckValveForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Check Valve Specifications");
+                   EXPECT_EQ(f.TAB_Specs.tabCaption(0), "  Valve Mode&l  ");
+                   u.click(f.OPT_DeltaPressureType[1]);
+                   u.select(f.CMB_DeltaPressureUnits, "psid");
+                   u.type(f.TXT_DeltaPressure, "0");
+                 })},
+        LossCase{"ReliefValve", 21, "7", Window<ReliefValveForm>([](ReliefValveForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Relief Valve Specifications");
+                   u.click(f.OPT_ValveType[1]);
+                   u.click(f.OPT_PressureControlType[1]);
+                   u.select(f.CMB_PressureUnits, "psid");
+                   u.type(f.TXT_Pressure, "0.01");
+                 })},
+        LossCase{"Bend", 6, "1.5", Window<ElbowForm>([](ElbowForm& f, User& u) {
+                   EXPECT_EQ(f.caption(), "Bend Specifications");
+                   EXPECT_EQ(f.OPT_Loss.count(), 0);
+                   u.click(f.OPT_Type[3]);
+                 })},
+        LossCase{"HeatExchanger", 15, "8", Window<HexForm>([](HexForm& f, User&) {
+                   EXPECT_EQ(f.caption(), "  Heat Exchanger Specifications");
+                   EXPECT_FALSE(f.TAB_Specs.tabVisible(1));
+                 })}),
+    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+// A resistance curve typed into the curve-fit window from the general component's window: the
+// run's drop across the junction is the fitted curve at the solved flow, and the curve's points
+// are kept as a data set of the model that the junction names.
+TEST_F(LossComponentWindowTest, ResistanceCurveFromTheCurveFitWindowIsTheRunsLoss) {
+  BuildLine(20);
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[3]);
+    EXPECT_FALSE(f.TXT_Loss.visible());
+    EXPECT_TRUE(f.BTN_Constants.visible());
+    EXPECT_TRUE(f.TIM_ButtonFlash.enabled());
+    u.click(f.BTN_Constants);
+    EXPECT_FALSE(f.TIM_ButtonFlash.enabled());
+    EXPECT_NE(f.TempRawDataObj, nullptr);
+    EXPECT_EQ(f.GRD_Constants.textMatrix(1, 1), "Polynomial");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  CJctCommon& jct = Jct(2);
+  EXPECT_TRUE(jct.IsJctDefined(false, true)) << ::testing::PrintToString(jct.ShowSpecWindowStatus());
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(jct.RawDataFileName));
+  EXPECT_GT(COMPDATA::RawDataManager().GetDataSetIndex(jct.RawDataFileName), 0);
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), 0.002 * m * m, 1e-3 * 0.002 * m * m);
+  const double hand = std::sqrt(20.0 / (40.0 * VelocityHead() + 0.002));
+  EXPECT_NEAR(m, hand, 1e-3 * hand);
+}
+
+// The heat exchanger's thermal data typed on its Thermal Data page reach the run: a line fed at
+// 70 deg. F leaves at 70 + Q / (m cp), Q the heat flow into the fluid and m the solved flow.
+TEST_F(LossComponentWindowTest, HeatFlowTypedInTheWindowHeatsTheLine) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "8");
+    ASSERT_TRUE(f.TAB_Specs.tabVisible(1));
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In Constant");
+    EXPECT_TRUE(f.TXT_Thermal[0].enabled());
+    EXPECT_FALSE(f.TXT_Thermal[1].enabled());
+    u.select(f.CMB_ThermalUnits[0], "Btu/s");
+    u.type(f.TXT_Thermal[0], "90");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& hex = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(hex.HexType, 0);
+  EXPECT_FLOAT_EQ(hex.HeatRate, 90.0f);
+  EXPECT_EQ(hex.HeatRateUnits, "Btu/s");
+  Run();
+  const double m = Pipe(2).OutputFlowPipe;
+  ASSERT_GT(m, 0.0);
+  EXPECT_NEAR(Pipe(2).OutputPipeTemperature(2) - 459.67, 70.0 + 90.0 / (m * 0.9), 0.01);
+  EXPECT_NEAR(Pipe(1).OutputPipeTemperature(2) - 459.67, 70.0, 0.01);
+}
+
+// Cancel leaves the junction's record line as it was, whatever was typed.
+TEST_F(LossComponentWindowTest, CancelLeavesTheRecordLineUnchanged) {
+  BuildLine(12);
+  const std::string before = Jct(2).BuildData(false);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[2]);
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "12");
+    u.type(f.TXT_FlowArea, "0.2");
+    u.selectTab(f.TAB_Specs, 1);
+    u.type(f.TXT_DesignFactorJct, "1.2");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).BuildData(false), before);
+}
+
+// OK with an entry that fails its check keeps the window open, says why and puts the cursor in
+// the field; the model junction is untouched.
+TEST_F(LossComponentWindowTest, RefusedEntriesKeepTheWindowOpenOnTheField) {
+  BuildLine(12);
+  struct Case {
+    const char* what;
+    int loss;  // loss option
+    ui::TextBox OrificeForm::* field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"negative K", 1, &OrificeForm::TXT_Loss, "-1", "A negative Loss Factor is not allowed."},
+      {"zero Cd", 0, &OrificeForm::TXT_Loss, "0", "The Discharge Coefficent must be greater than zero."},
+      {"zero flow area", 1, &OrificeForm::TXT_FlowArea, "0", "Negative or zero orifice flow areas are not physically meaningful."},
+      {"zero design factor", 1, &OrificeForm::TXT_DesignFactorJct, "0", "The Design Factor must be greater than zero."},
+  };
+  const std::string before = Jct(2).BuildData(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+      u.click(f.OPT_OrificeType[2]);
+      u.click(f.OPT_Loss[c.loss]);
+      if (&(f.*c.field) == &f.TXT_DesignFactorJct) u.selectTab(f.TAB_Specs, 1);
+      u.type(f.*c.field, c.text);
+      h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
+      u.click(f.BTN_OK);
+      EXPECT_TRUE(f.visible());
+      EXPECT_EQ(f.activeControl(), &(f.*c.field));
+      EXPECT_EQ(Jct(2).BuildData(false), before);
+      u.click(f.BTN_Cancel);
+    });
+    OpenJunctionWindow();
+    h.verifyAllConsumed();
+  }
+}
+
+// A standard orifice's loss is the handbook's: typing into the loss box is refused with a beep
+// and a message until the user-specified type is chosen.
+TEST_F(LossComponentWindowTest, HandbookLossCannotBeTypedOver) {
+  BuildLine(12);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.click(f.OPT_OrificeType[0]);
+    u.click(f.OPT_Loss[1]);
+    const std::string shown = f.TXT_Loss.text();
+    h.expectMessage(ui::test::StartsWith("Standard losses cannot be modified."), ui::MsgOK);
+    u.append(f.TXT_Loss, "5");
+    EXPECT_EQ(f.TXT_Loss.text(), shown);
+    u.click(f.OPT_OrificeType[2]);
+    u.type(f.TXT_Loss, "5");
+    EXPECT_EQ(f.TXT_Loss.text(), "5");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A junction copied from another that uses a curve data set names that set and is registered as
+// its user; given a constant K afterwards it names none and is no user of the set any more.
+TEST_F(LossComponentWindowTest, CopiedCurveDataSetFollowsTheJunction) {
+  BuildLine(20);
+  Drop(20, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  FitResistanceCurve();
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[3]);
+    u.click(f.BTN_Constants);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const std::string key = Jct(2).RawDataFileName;
+  ASSERT_TRUE(CommonStrings::IsTextSpecified(key));
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    EXPECT_EQ(f.TXT_JctNumber.text(), "4");
+    u.select(f.CMB_SameAs, 0);
+    EXPECT_TRUE(f.OPT_Loss[3].value());
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(4).RawDataFileName, key);
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 4));
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "3");
+    u.click(f.BTN_OK);
+  });
+  h.router().dblClick(ws->PIC_Workspace, 7000, 3000);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(CommonStrings::IsTextSpecified(Jct(4).RawDataFileName));
+  EXPECT_FALSE(COMPDATA::RawDataManager().IsObjectReferenced(key, 4));
+  EXPECT_TRUE(COMPDATA::RawDataManager().IsObjectReferenced(key, 2));
+}
+
+// A screen or venturi flow area larger than the upstream pipe's (0.196 ft2) is refused as the
+// user leaves the box: said, emptied and the cursor put back; a smaller one shows its ratio.
+TEST_F(LossComponentWindowTest, FlowAreaLargerThanThePipeIsRefused) {
+  BuildLine(14);
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "1");
+    h.expectMessage("Screen area cannot be larger than the upstream pipe area.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.TXT_FlowArea.text(), "");
+    EXPECT_EQ(f.activeControl(), &f.TXT_FlowArea);
+    u.type(f.TXT_FlowArea, "0.0981748");
+    u.focus(f.TXT_Loss);
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.50000");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// An exit orifice keeps its exit pressure and shows it again, with no downstream pipe.
+TEST_F(LossComponentWindowTest, ExitOrificeKeepsItsExitPressure) {
+  BuildLine(12);
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    EXPECT_FALSE(f.TXT_BackPressure.enabled());
+    u.click(f.CHK_ExitOrifice);
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    u.click(f.OPT_BackPressureType[1]);
+    u.select(f.CMB_BackPressureUnits, "psia");
+    u.type(f.TXT_BackPressure, "14.7");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctOrifice& o = *Jct(2).TypedSlot<CJctOrifice>(12);
+  EXPECT_TRUE(o.ExitType());
+  EXPECT_EQ(o.BackPressureType, 1);
+  EXPECT_FLOAT_EQ(o.BackPressure, 14.7f);
+  EXPECT_EQ(o.BackPressureUnits, "psia");
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    EXPECT_EQ(f.CHK_ExitOrifice.value(), 1);
+    EXPECT_TRUE(f.OPT_BackPressureType[1].value());
+    EXPECT_EQ(f.TXT_BackPressure.text(), "14.7");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
+// A heat rate against the flow, entered in the curve-fit window from the Thermal Data page, heats
+// the line by Q(m) = 2 m Btu/s: the outlet is 2 / cp above the inlet whatever the flow.
+TEST_F(LossComponentWindowTest, HeatRateCurveFromTheCurveFitWindowHeatsTheLine) {
+  BuildLine(15);
+  AddHeatTransferFluid();
+  h.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& w, User& u) {
+    u.selectTab(w.TAB_Data, 0);
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+    EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "Btu/s"));
+    const int m[] = {0, 20, 40};
+    for (int i = 0; i < 3; ++i) {
+      u.editCell(w.GRD_Data, i + 3, 1, std::to_string(m[i]));
+      u.editCell(w.GRD_Data, i + 3, 2, std::to_string(2 * m[i]));
+    }
+    u.select(w.CMB_CurveOrder, "1");
+    u.click(w.BTN_PerformCurveFit);
+    u.click(w.BTN_OK);
+  });
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "8");
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Specified Heat Rate In vs. Flow");
+    EXPECT_TRUE(f.BTN_HeatRateConstants.visible());
+    u.click(f.BTN_HeatRateConstants);
+    EXPECT_EQ(f.GRD_HeatRateConstants.textMatrix(1, 1), "lbm/sec");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& hex = *Jct(2).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(hex.HexType, 12);
+  Run();
+  ASSERT_GT(Pipe(2).OutputFlowPipe, 0.0);
+  EXPECT_NEAR(Pipe(2).OutputPipeTemperature(2) - 459.67, 70.0 + 2.0 / 0.9, 0.01);
+}
+
+// A loss multiplier table typed into the window scales the loss by the multiplier at the pipe's
+// diameter: 1.5 at 4 inches and 2.5 at 8 inches give 2 at the 6-inch pipe, so K 4 acts as 8.
+TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
+  BuildLine(20);
+  h.onModal<GeneralComponentForm>([&](GeneralComponentForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_Loss[1]);
+    u.type(f.TXT_Loss, "4");
+    EXPECT_EQ(f.GRD_LossMultiplier.textMatrix(0, 3), "K");
+    u.select(f.CMB_MultiplierDiameterUnits, "inches");
+    u.editCell(f.GRD_LossMultiplier, 1, 1, "4");
+    u.editCell(f.GRD_LossMultiplier, 1, 2, "1.5");
+    u.editCell(f.GRD_LossMultiplier, 2, 1, "8");
+    u.editCell(f.GRD_LossMultiplier, 2, 2, "2.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
+}
+
+}  // namespace

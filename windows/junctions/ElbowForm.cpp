@@ -1,0 +1,176 @@
+// ElbowForm: the bend type, its angle and r/D, and the handbook or user-specified loss factor.
+#include "windows/junctions/ElbowForm.h"
+
+#include <cstddef>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctElbow.h"
+#include "model/junctions/JunctionLosses.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "model/pipes/CPipe.h"
+
+namespace {
+
+JctWindow::Frame ElbowFrame() {
+  JctWindow::Frame f;
+  f.name = "ElbowForm";
+  f.caption = "Bend Specifications";
+  f.jctType = 6;
+  f.pages = {"  Bend Mode&l  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  &Status  "};
+  f.optionalPage = 1;
+  f.notesPage = 3;
+  f.statusPage = 4;
+  f.helpContext = 514;
+  return f;
+}
+
+}  // namespace
+
+ElbowForm::ElbowForm(ui::Backend& backend) : LossComponentWindow(backend, ElbowFrame(), {}, "") {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2], OPT_Type[3]}));
+  FRM_Angle.setLayout(Column({Row({OPT_Angle[0], OPT_Angle[1]}), Row({LBL_Angle, TXT_Angle, LBL_Degree})}));
+  FRM_LossModel.setVisible(false);
+  FRM_SpecialCondition.setVisible(false);
+  TAB_Curve.setTabCaption(0, "  Loss Multipliers  ");
+  TAB_Curve.setTabVisible(1, false);
+  TAB_Curve.setTabVisible(2, false);
+  const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
+  ArrangeWindow(elevation,
+                LossPageLayout(Column({FRM_Type, FRM_Angle, Row({LBL_R_D, TXT_R_D, Stretch()}), Row({LBL_Loss, TXT_Loss, Stretch()}), LBL_Image}), false),
+                Column({}));
+  OPT_Type.Click = [this](int i) { OnTypeClick(i); };
+  OPT_Angle.Click = [this](int i) { OnAngleClick(i); };
+  TXT_Angle.LostFocus = [this] { UpdateLossFromGeometry(); };
+  TXT_R_D.LostFocus = [this] { UpdateLossFromGeometry(); };
+  GuardLossBox([this] { return OPT_Type[3].value(); },
+               "Standard bend losses cannot be modified. To enter a custom loss coefficient select the Custom type bend.");
+}
+
+CJctElbow& ElbowForm::Elbow() const { return *FormJctObj->TypedSlot<CJctElbow>(6); }
+
+int ElbowForm::ChosenType() {
+  for (int i = 0; i <= 3; ++i)
+    if (OPT_Type[i].value()) return i;
+  return -1;
+}
+
+float ElbowForm::CalcBendK(std::int16_t pipeIndex) {
+  const CPipe* pipe = pipeIndex > 0 && static_cast<std::size_t>(pipeIndex) < GLOBAL::PipeList.size()
+                          ? GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)].get()
+                          : nullptr;
+  const int type = ChosenType();
+  if (!pipe || type < 0 || type > 2) return 0.0f;
+  const float diameter = static_cast<float>(pipe->IDFeet(2));
+  const float rd = CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? 0.0f : BoxValue(TXT_R_D);
+  float angle = OPT_Angle[0].value() || CommonStrings::TrimBlanks(TXT_Angle.text()).empty() ? 90.0f : BoxValue(TXT_Angle);
+  if (angle == 0.0f) angle = 90.0f;
+  if ((type == 0 && rd <= 0.0f) || diameter <= 0.0f) return 0.0f;
+  return static_cast<float>(Junction::CalcBendLossK(static_cast<std::int16_t>(type), diameter, angle, rd, 1.0f));
+}
+
+void ElbowForm::UpdateLossFromGeometry() {
+  if (OPT_Type[3].value()) return;
+  const bool was = Loading;
+  Loading = true;
+  TXT_Loss.setText("");
+  const std::string upstream = LBL_ConnectedPipe[0].caption();
+  const std::int16_t pipe = upstream == "None" ? 0 : WORKMOD::GetPipeIndex(CommonNumbers::ParseIntegerValue(upstream));
+  if (pipe > 0) {
+    const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(pipe)].get();
+    const float k = p && CommonStrings::IsTextSpecified(p->IDUnits()) ? CalcBendK(pipe) : -1.0f;
+    if (k >= 0.0f) TXT_Loss.setText(CommonNumbers::NumberToText(k));
+  }
+  Loading = was;
+}
+
+void ElbowForm::ShowBendPicture() {
+  const int type = ChosenType();
+  LBL_Image.setCaption(type == 0 ? "Smooth Bend" : type == 1 ? "Standard Elbow" : type == 2 ? "Mitre Bend" : "");
+  LBL_Image.setVisible(type >= 0 && type <= 2);
+}
+
+void ElbowForm::OnTypeClick(int index) {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (OPT_Angle[1].value()) CommonControls::SetTextBoxEnabled(TXT_Angle, true);
+  const bool smooth = index == 0;
+  LBL_R_D.setEnabled(smooth);
+  if (!smooth) TXT_R_D.setText("");
+  CommonControls::SetTextBoxEnabled(TXT_R_D, smooth, true, !smooth);
+  if (index == 1 && OPT_Angle[1].value()) {
+    TXT_Angle.setText("45");
+    CommonControls::SetTextBoxEnabled(TXT_Angle, false);
+  }
+  TAB_Curve.setVisible(index == 3);
+  if (index == 3) {
+    if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
+  } else {
+    UpdateLossFromGeometry();
+    if (smooth && !Loading && TXT_R_D.visible()) TXT_R_D.setFocus();
+  }
+  ShowBendPicture();
+  if (highlightOn_) RefreshHighlight();
+}
+
+void ElbowForm::OnAngleClick(int index) {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const bool other = index == 1;
+  LBL_Angle.setEnabled(other);
+  LBL_Degree.setEnabled(other);
+  if (!other) {
+    TXT_Angle.setText("");
+    CommonControls::SetTextBoxEnabled(TXT_Angle, false);
+  } else if (OPT_Type[1].value()) {
+    TXT_Angle.setText("45");
+    CommonControls::SetTextBoxEnabled(TXT_Angle, false);
+  } else {
+    CommonControls::SetTextBoxEnabled(TXT_Angle, true);
+  }
+  UpdateLossFromGeometry();
+  ShowBendPicture();
+}
+
+void ElbowForm::ShowKindData() {
+  CJctElbow& e = Elbow();
+  CommonControls::ClearOptionButtons(OPT_Angle);
+  if (e.Angle == 90.0f || e.Angle == 0.0f) {
+    OPT_Angle[0].setValue(true);
+  } else {
+    TXT_Angle.setText(CommonNumbers::NumberToText(e.Angle));
+    OPT_Angle[1].setValue(true);
+  }
+  CommonControls::ClearOptionButtons(OPT_Type);
+  OPT_Type[e.ElbowType >= 0 && e.ElbowType <= 3 ? e.ElbowType : 0].setValue(true);
+  if (e.ElbowType == 0 && e.R_D > 0.0f) TXT_R_D.setText(CommonNumbers::NumberToText(e.R_D));
+  else if (e.ElbowType != 0) e.R_D = -1.0f;
+}
+
+void ElbowForm::XferKindData() {
+  CJctElbow& e = Elbow();
+  e.ElbowType = static_cast<std::int16_t>(ChosenType());
+  e.Angle = OPT_Angle[0].value() ? 90.0f : (CommonStrings::TrimBlanks(TXT_Angle.text()).empty() ? 0.0f : BoxValue(TXT_Angle));
+  e.R_D = CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? 0.0f : BoxValue(TXT_R_D);
+}
+
+void ElbowForm::CheckKindData(bool& failed) {
+  const int type = ChosenType();
+  const float maximum = type == 2 ? 90.0f : 180.0f;
+  if (OPT_Angle[1].value()) CheckNumber(TXT_Angle, "Angle", 0, CommonControls::kLimitAllowed, maximum, CommonControls::kLimitAllowed, failed);
+  if (type == 0) CheckNumber(TXT_R_D, "r/D", 1, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+}
+
+void ElbowForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  Paint(TXT_Loss, on, true, OPT_Type[3].value());
+  Paint(TXT_R_D, on, true, OPT_Type[0].value());
+  Paint(TXT_Angle, on, true, OPT_Angle[1].value() && !OPT_Type[1].value());
+}

@@ -1,0 +1,359 @@
+// HexForm: the loss kinds of a heat exchanger and its thermal data: the thermal model, the data
+// boxes each model asks for, the link to another exchanger and the heat-rate curve.
+#include "windows/junctions/HexForm.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
+#include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/GRAPHICS_Curves.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHeatExch.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionLosses.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "model/junctions/JunctionWindows.h"
+
+namespace {
+
+JctWindow::Frame HexFrame() {
+  JctWindow::Frame f;
+  f.name = "HexForm";
+  f.caption = "  Heat Exchanger Specifications";
+  f.jctType = 15;
+  f.pages = {"  &Loss Model  ", "  Thermal &Data  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  &Status  "};
+  f.optionalPage = 2;
+  f.notesPage = 4;
+  f.statusPage = 5;
+  f.specialConditions = {"&None", "No Heat Tran&sfer"};
+  f.helpContext = 524;
+  return f;
+}
+
+// The data boxes a thermal model asks for; a linked secondary fluid asks for the area and the
+// coefficient only.
+bool BoxUsed(int model, int box, bool linked) {
+  if (model == 0) return box == 0;
+  if ((model >= 1 && model <= 6) || model == 9) return box >= 1 && box <= (linked ? 2 : 5);
+  if (model == 7 || model == 8 || model == 10 || model == 11) return box == 6;
+  return false;
+}
+
+bool SecondaryModel(int model) { return (model >= 1 && model <= 6) || model == 9; }
+
+std::string BoxText(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
+
+}  // namespace
+
+HexForm::HexForm(ui::Backend& backend)
+    : LossComponentWindow(backend, HexFrame(),
+                          {{1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "Resistance Cur&ve"}, {4, "Tube Configuration"}},
+                          "Enter Cur&ve Data...") {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Skip;
+  using ui::lay::Stretch;
+  GRD_HeatRateConstants.move(0, 0, 3600, 1800);
+  LBL_DesignFactor.setCaption("Junction &Friction Loss:");
+  TXT_DesignFactorHeatTransfer.setText("1");
+  FRM_RestrictedArea.setVisible(false);
+  // The tube bundle's own data are not offered in this window.
+  OPT_Loss[4].setEnabled(false);
+  FRM_Design.setLayout(Grid({{LBL_DesignFactor, TXT_DesignFactorJct}, {LBL_DesignFactorHeatTransfer, TXT_DesignFactorHeatTransfer}}));
+  FRM_Thermal.setLayout(Grid({{LBL_ThermalModel, ui::Layout(CMB_HeatExchangerType).grow(), Skip()},
+                             {CHK_HeatTransferSecondary, ui::Layout(CMB_HeatTransferSecondary).grow(), Skip()},
+                             {LBL_Thermal[0], TXT_Thermal[0], CMB_ThermalUnits[0]},
+                             {LBL_Thermal[1], TXT_Thermal[1], CMB_ThermalUnits[1]},
+                             {LBL_Thermal[2], TXT_Thermal[2], CMB_ThermalUnits[2]},
+                             {LBL_Secondary, Skip(), Skip()},
+                             {LBL_Thermal[3], TXT_Thermal[3], CMB_ThermalUnits[3]},
+                             {LBL_Thermal[4], TXT_Thermal[4], CMB_ThermalUnits[4]},
+                             {LBL_Thermal[5], TXT_Thermal[5], CMB_ThermalUnits[5]},
+                             {LBL_Thermal[6], TXT_Thermal[6], CMB_ThermalUnits[6]}}));
+  TAB_HeatRateCurve.page(0).setLayout(Column({ui::Layout(GRA_HeatRateCurve).grow(), Row({LBL_HeatRateMaxAxis, TXT_HeatRateMaxAxisValue, Stretch()})}));
+  TAB_HeatRateCurve.page(1).setLayout(Row({ui::Layout(GRD_HeatRateConstants).grow(), Column({IMG_HeatRateEquation, Stretch()})}));
+  TAB_Specs.page(1).setLayout(Row({Column({FRM_Thermal, Row({BTN_HeatRateConstants, Stretch()}), Stretch()}), ui::Layout(TAB_HeatRateCurve).grow()}));
+  const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
+  ArrangeWindow(elevation, LossPageLayout(Column({})), Column({}));
+  CMB_HeatExchangerType.Click = [this] { OnThermalModelClick(); };
+  CHK_HeatTransferSecondary.Click = [this] { OnLinkClick(); };
+  BTN_HeatRateConstants.Click = [this] { BTN_HeatRateConstants_Click(); };
+  BTN_HeatRateConstants.LostFocus = [this] { FlashConstantsButton(false); };
+  TXT_HeatRateMaxAxisValue.setEnabled(false);
+}
+
+HexForm::~HexForm() = default;
+
+CJctHeatExch& HexForm::Exchanger() const { return *FormJctObj->TypedSlot<CJctHeatExch>(15); }
+
+int HexForm::StoredLossKind() const { return Exchanger().LossTypeValue < 1 ? 1 : Exchanger().LossTypeValue; }
+void HexForm::StoreLossKind(int kind) { Exchanger().LossTypeValue = static_cast<std::int16_t>(kind); }
+
+int HexForm::ChosenModel() const {
+  const int at = CMB_HeatExchangerType.listIndex();
+  return at >= 0 ? CMB_HeatExchangerType.itemData(at) : -1;
+}
+
+void HexForm::FillThermalUnits() {
+  Units::FillHeatRateUnitsList(CMB_ThermalUnits[0]);
+  Units::FillAreaUnitsList(CMB_ThermalUnits[1]);
+  Units::FillConvectionCoefUnitsList(CMB_ThermalUnits[2]);
+  Units::FillMassFlowUnitsList(CMB_ThermalUnits[3]);
+  Units::FillSpecificHeatUnitsList(CMB_ThermalUnits[4]);
+  Units::FillTemperatureUnitsList(CMB_ThermalUnits[5]);
+  Units::FillTemperatureUnitsList(CMB_ThermalUnits[6]);
+  for (int i = 0; i <= 6; ++i)
+    if (CMB_ThermalUnits[i].listIndex() < 0 && CMB_ThermalUnits[i].listCount() > 0) CMB_ThermalUnits[i].setListIndex(0);
+}
+
+void HexForm::ShowKindData() {
+  CJctHeatExch& x = Exchanger();
+  const bool thermal = OUTPUT::IsHeatTransferModel();
+  TAB_Specs.setTabVisible(1, thermal);
+  CMB_HeatExchangerType.clear();
+  for (std::int16_t code : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
+    CMB_HeatExchangerType.setItemData(CMB_HeatExchangerType.addItem(Junction::GetHeatExchangerConfigName(code)), code);
+  FillThermalUnits();
+  CMB_HeatTransferSecondary.clear();
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    if (!j || j->JctType != 15 || i == CurrentJctIndex) continue;
+    CMB_HeatTransferSecondary.setItemData(CMB_HeatTransferSecondary.addItem(j->NumberAndName(false, 3, true)), i);
+  }
+  const int model = x.HexType == 8 ? 7 : x.HexType == 9 ? 6 : x.HexType;
+  const int at = CommonControls::FindComboIndexByItemData(CMB_HeatExchangerType, model);
+  CMB_HeatExchangerType.setListIndex(-1);
+  CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
+  const bool linked = x.LinkThermalToHexNumber() >= 1;
+  if (linked) {
+    const std::int16_t index = WORKMOD::GetJctIndex(x.LinkThermalToHexNumber());
+    CMB_HeatTransferSecondary.setListIndex(CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, index));
+  }
+  CHK_HeatTransferSecondary.setValue(linked ? 1 : 0);
+  OnLinkClick();
+  const std::vector<std::pair<float, std::string>> values = {
+      {x.HeatRate, x.HeatRateUnits},           {x.SecondArea, x.SecondAreaUnits},           {x.SecondConvCoefficient, x.SecondConvCoefficientUnits},
+      {x.SecondFlowRate, x.SecondFlowRateUnits}, {x.SecondSpecificHeat, x.SecondSpecificHeatUnits}, {x.SecondInletTemp, x.SecondInletTempUnits},
+      {x.HeatRate, x.HeatRateUnits}};
+  for (int i = 0; i <= 6; ++i) {
+    TXT_Thermal[i].setText("");
+    if (!thermal || !BoxUsed(model, i, linked)) continue;
+    const auto& [value, units] = values[static_cast<std::size_t>(i)];
+    if (CommonStrings::IsTextSpecified(units) && CommonControls::SelectComboItemByText(CMB_ThermalUnits[i], units))
+      TXT_Thermal[i].setText(CommonNumbers::NumberToText(value));
+  }
+  TXT_DesignFactorHeatTransfer.setText(CommonNumbers::NumberToText(x.DesignFactorHeatTransfer));
+  RawDataHeatFileName = CommonStrings::IsTextSpecified(x.HeatRateRawDataFileName) ? x.HeatRateRawDataFileName : "None";
+  if (!thermal) CommonControls::EnableContainerControls(*this, FRM_Thermal, false);
+  ShowHeatRateCurve(0);
+}
+
+void HexForm::OnThermalModelClick() {
+  const int model = ChosenModel();
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const bool secondary = SecondaryModel(model);
+  CHK_HeatTransferSecondary.setEnabled(secondary);
+  if (!secondary) CHK_HeatTransferSecondary.setValue(0);
+  if (model == 11) Units::FillEnthalpyUnitsList(CMB_ThermalUnits[6]);
+  else Units::FillTemperatureUnitsList(CMB_ThermalUnits[6]);
+  if (CMB_ThermalUnits[6].listIndex() < 0 && CMB_ThermalUnits[6].listCount() > 0) CMB_ThermalUnits[6].setListIndex(0);
+  LBL_Thermal[6].setCaption(model == 10 ? "Controll&ed Temperature Rise:" : model == 11 ? "Controll&ed Enthalpy Rise:" : "Controll&ed Outlet Temperature:");
+  OnLinkClick();
+  const bool curve = model == 12;
+  BTN_HeatRateConstants.setVisible(curve);
+  TAB_HeatRateCurve.setVisible(curve);
+  if (curve) ShowHeatRateCurve(0);
+  if (curve && !Loading && BTN_HeatRateConstants.visible()) {
+    BTN_HeatRateConstants.setFocus();
+    FlashConstantsButton(true);
+  }
+  CMB_HeatExchangerType.tag = std::to_string(model);
+  if (highlightOn_) RefreshHighlight();
+}
+
+void HexForm::OnLinkClick() {
+  const int model = ChosenModel();
+  const bool linked = CHK_HeatTransferSecondary.value() == 1;
+  CMB_HeatTransferSecondary.setEnabled(linked);
+  if (linked && CMB_HeatTransferSecondary.listIndex() < 0 && CMB_HeatTransferSecondary.listCount() > 0) CMB_HeatTransferSecondary.setListIndex(0);
+  for (int i = 0; i <= 6; ++i) {
+    const bool used = BoxUsed(model, i, linked);
+    CommonControls::SetTextBoxEnabled(TXT_Thermal[i], used, !used, !used);
+    CMB_ThermalUnits[i].setEnabled(used);
+    LBL_Thermal[i].setEnabled(used);
+  }
+  LBL_Secondary.setEnabled(SecondaryModel(model) && !linked);
+}
+
+void HexForm::ShowHeatRateCurve(int part) {
+  CJctHeatExch& x = Exchanger();
+  if (part == 0 || part == 3) Junction::ShowCurveFitEquation(x.HeatRateFlowType, 6, x.HeatRateCurveFitType, 0, false, IMG_HeatRateEquation);
+  if (part == 0) TXT_HeatRateMaxAxisValue.setText(x.HeatRateMaxGraphX > 0.0f ? CommonNumbers::NumberToText(x.HeatRateMaxGraphX) : std::string());
+  std::vector<float> constants;
+  if (x.HeatRateCurveFitType == 1)
+    for (std::int16_t i = 0; i < x.NumHeatRateCurveFitConsts && i < 5; ++i) constants.push_back(x.HeatRateCurveFitConstant(i));
+  if (part == 0 || part == 1) {
+    GRD_HeatRateConstants.setCols(2);
+    GRD_HeatRateConstants.setColWidth(0, 2700);
+    GRD_HeatRateConstants.setColWidth(1, 1800);
+    GRD_HeatRateConstants.setFixedCols(1);
+    GRD_HeatRateConstants.setFixedRows(1);
+    GRD_HeatRateConstants.setRows(3 + static_cast<int>(constants.size()));
+    GRD_HeatRateConstants.setTextMatrix(0, 0, "Parameter");
+    GRD_HeatRateConstants.setTextMatrix(0, 1, "Value");
+    GRD_HeatRateConstants.setTextMatrix(1, 0, "X: " + Junction::GetFlowParameterName(x.HeatRateFlowType, 0));
+    GRD_HeatRateConstants.setTextMatrix(1, 1, CommonStrings::IsTextSpecified(x.HeatRateFlowUnits) ? x.HeatRateFlowUnits : std::string());
+    GRD_HeatRateConstants.setTextMatrix(2, 0, "Y: Heat Rate");
+    GRD_HeatRateConstants.setTextMatrix(2, 1, CommonStrings::IsTextSpecified(x.HeatRateCurveUnits) ? x.HeatRateCurveUnits : std::string());
+    for (std::size_t i = 0; i < constants.size(); ++i) {
+      GRD_HeatRateConstants.setTextMatrix(static_cast<int>(i) + 3, 0, std::string(1, static_cast<char>('a' + i)));
+      GRD_HeatRateConstants.setTextMatrix(static_cast<int>(i) + 3, 1, CommonNumbers::NumberToText(constants[i]));
+    }
+  }
+  if (part == 0 || part == 2) {
+    if (x.HeatRateCurveFitType == 2) {
+      GRAPHICS::PlotRawDataSet(GRA_HeatRateCurve, 0, TempHeatRawDataObj.get(), 1, false);
+    } else if (!constants.empty() && x.HeatRateMaxGraphX > 0.0f) {
+      float lower = 0.0f;
+      GRAPHICS::PlotCurveFit(GRA_HeatRateCurve, 0, 1, static_cast<std::int16_t>(constants.size()), constants, x.HeatRateMaxGraphX, lower, 50,
+                             false, 0.0f);
+    }
+    GRA_HeatRateCurve.drawGraph();
+  }
+}
+
+void HexForm::BTN_HeatRateConstants_Click() {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  FlashConstantsButton(false);
+  CurveFitOwner owner;
+  owner.window = this;
+  owner.FormJctObj = FormJctObj.get();
+  owner.TempHeatRawDataObj = &TempHeatRawDataObj;
+  CurveFitConfigurationForm curves(backend());
+  curves.load();
+  curves.ShowHexHeatRateData(owner);
+  if (curves.Cancelled) {
+    curves.unload();
+    if (TempHeatRawDataObj && TempHeatRawDataObj->TempObjIndex == 0 && TempHeatRawDataObj->NumDataPoints() == 0) TempHeatRawDataObj.reset();
+    return;
+  }
+  curves.XferHexHeatRateDataFromForm(owner);
+  ShowHeatRateCurve(0);
+  curves.unload();
+  RefreshHighlight();
+}
+
+void HexForm::XferKindData() {
+  CJctHeatExch& x = Exchanger();
+  x.DesignFactorHeatTransfer = BoxText(TXT_DesignFactorHeatTransfer).empty() ? 1.0f : BoxValue(TXT_DesignFactorHeatTransfer);
+  if (!OUTPUT::IsHeatTransferModel()) return;
+  const int model = ChosenModel();
+  x.HexType = static_cast<std::int16_t>(model < 0 ? 0 : model);
+  const bool linked = SecondaryModel(model) && CHK_HeatTransferSecondary.value() == 1 && CMB_HeatTransferSecondary.listIndex() >= 0;
+  if (linked) {
+    const std::int32_t index = CMB_HeatTransferSecondary.itemData(CMB_HeatTransferSecondary.listIndex());
+    const CJctCommon* other = index > 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(index)].get() : nullptr;
+    x.SetLinkThermalToHexNumber(other ? other->Number() : static_cast<std::int16_t>(-1));
+  } else {
+    x.SetLinkThermalToHexNumber(-1);
+  }
+  const auto take = [&](int box, float& value, std::string& units) {
+    if (!BoxUsed(model, box, linked) || BoxText(TXT_Thermal[box]).empty()) {
+      value = 0.0f;
+      units = "None";
+      return;
+    }
+    value = BoxValue(TXT_Thermal[box]);
+    units = CMB_ThermalUnits[box].text();
+  };
+  take(1, x.SecondArea, x.SecondAreaUnits);
+  take(2, x.SecondConvCoefficient, x.SecondConvCoefficientUnits);
+  take(3, x.SecondFlowRate, x.SecondFlowRateUnits);
+  take(4, x.SecondSpecificHeat, x.SecondSpecificHeatUnits);
+  take(5, x.SecondInletTemp, x.SecondInletTempUnits);
+  if (model == 0) take(0, x.HeatRate, x.HeatRateUnits);
+  else if (BoxUsed(model, 6, linked)) take(6, x.HeatRate, x.HeatRateUnits);
+  else if (model != 12) {
+    x.HeatRate = 0.0f;
+    x.HeatRateUnits = "None";
+  }
+}
+
+void HexForm::CheckKindData(bool& failed) {
+  CheckNumber(TXT_DesignFactorHeatTransfer, "Heat Transfer Design Factor", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  if (!OUTPUT::IsHeatTransferModel()) return;
+  const int model = ChosenModel();
+  static const char* const kNames[] = {"Heat Flow", "Heat Transfer Area", "Overall Heat Transfer Coefficient", "Secondary Flow Rate",
+                                       "Secondary Specific Heat"};
+  for (int i = 1; i <= 4; ++i)
+    if (TXT_Thermal[i].enabled()) CheckNumber(TXT_Thermal[i], kNames[i], 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  if (model == 7 || model == 8 || model == 5)
+    Junction::ValidateTemperatureEntry(TXT_Thermal[model == 5 ? 5 : 6], CMB_ThermalUnits[model == 5 ? 5 : 6], failed);
+  if (TXT_Thermal[5].enabled() && !failed) Junction::ValidateTemperatureEntry(TXT_Thermal[5], CMB_ThermalUnits[5], failed);
+  if (!failed && TXT_Thermal[0].enabled() && !BoxText(TXT_Thermal[0]).empty() && !CommonNumbers::IsNumericRegional(BoxText(TXT_Thermal[0])))
+    CheckNumber(TXT_Thermal[0], kNames[0], -1e30f, CommonControls::kLimitAllowed, 0, CommonControls::kNoMaximum, failed);
+}
+
+void HexForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  for (int i = 0; i <= 6; ++i) Paint(TXT_Thermal[i], on, true, TXT_Thermal[i].enabled());
+  const bool missing = ChosenModel() == 12 && Exchanger().HeatRateCurveFitType != 2 && Exchanger().NumHeatRateCurveFitConsts == 0;
+  BTN_HeatRateConstants.setBackColor(on && missing ? Junction::GetHighlightColor() : ui::kButtonFace);
+}
+
+void HexForm::AfterLossKindClick(int kind) {
+  TAB_Curve.setVisible(kind != 4);
+  FRM_BaseAreaType.setVisible(kind != 4);
+  LBL_BaseArea.setVisible(kind != 4);
+}
+
+bool HexForm::AskExtraRawData() {
+  TempHeatRawDataOverwrite = 0;
+  if (!TempHeatRawDataObj || ChosenModel() != 12) return true;
+  std::int16_t mode = 0;
+  COMPDATA::AskRawDataChangeScope(*TempHeatRawDataObj, "heat rate raw data set", mode, FormJctObj->Number());
+  if (mode == -1) return false;
+  if (mode == 0 && TempHeatRawDataObj->TempObjIndex == 0 && TempHeatRawDataObj->NumDataPoints() > 0 &&
+      !CommonStrings::IsTextSpecified(TempHeatRawDataObj->RefKey))
+    mode = 1;
+  TempHeatRawDataOverwrite = mode;
+  return true;
+}
+
+void HexForm::SaveExtraRawData() {
+  if (!TempHeatRawDataObj || TempHeatRawDataOverwrite < 1) return;
+  const std::string key = COMPDATA::SaveRawDataFromWindow(*TempHeatRawDataObj, TempHeatRawDataOverwrite);
+  if (CommonStrings::IsTextSpecified(key)) TempHeatRawDataObj->RefKey = key;
+  Exchanger().HeatRateRawDataFileName = TempHeatRawDataObj->RefKey;
+  RawDataHeatFileName = TempHeatRawDataObj->RefKey;
+  TempHeatRawDataOverwrite = 0;
+}
+
+void HexForm::AfterStore(CJctCommon& modelJct) {
+  LossComponentWindow::AfterStore(modelJct);
+  if (FormUsage() == 2) return;
+  if (CJctHeatExch* x = modelJct.TypedSlot<CJctHeatExch>(15)) {
+    if (CommonStrings::IsTextSpecified(x->HeatRateRawDataFileName)) {
+      std::string key = x->HeatRateRawDataFileName;
+      x->UpdateHeatRateRawDataRefs(key, modelJct.Number());
+    }
+    x->ConnectThermalLink();
+  }
+}
+
+void HexForm::DiscardTempData() {
+  LossComponentWindow::DiscardTempData();
+  TempHeatRawDataObj.reset();
+  TempHeatRawDataOverwrite = 0;
+}

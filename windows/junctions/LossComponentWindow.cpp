@@ -1,0 +1,359 @@
+// LossComponentWindow: construction, arrangement and the loss model page's handlers: the loss
+// kind, the curve-data button and its flashing, the basis area and the table menu.
+#include "windows/junctions/LossComponentWindow.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/units/Units.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "model/junctions/JunctionWindows.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/TextCompare.h"
+
+namespace {
+
+std::vector<std::string> KindCaptions(const LossComponentWindow::LossKinds& kinds) {
+  int last = -1;
+  for (const auto& k : kinds) last = k.first > last ? k.first : last;
+  std::vector<std::string> captions(static_cast<std::size_t>(last + 1));
+  for (const auto& k : kinds) captions[static_cast<std::size_t>(k.first)] = k.second;
+  return captions;
+}
+
+}  // namespace
+
+LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& frame, const LossKinds& kinds,
+                                         const std::string& curveButtonCaption)
+    : JctWindow(backend, frame),
+      OPT_Loss(FRM_LossModel, "OPT_Loss", KindCaptions(kinds)),
+      BTN_Constants(FRM_LossModel, "BTN_Constants", curveButtonCaption),
+      FRM_RestrictedArea(TAB_Specs.page(frame.optionalPage), "FRM_RestrictedArea", "Re&stricted Flow Area"),
+      TXT_RestrictedArea(FRM_RestrictedArea, "TXT_RestrictedArea"),
+      CMB_RestrictedAreaUnits(FRM_RestrictedArea, "CMB_RestrictedAreaUnits"),
+      LBL_CostsInfo(TAB_Specs.page(frame.optionalPage + 1), "LBL_CostsInfo", "Cost Information:"),
+      LST_CostsInfo(TAB_Specs.page(frame.optionalPage + 1), "LST_CostsInfo"),
+      optionalPage_(frame.optionalPage),
+      curveButtonCaption_(curveButtonCaption) {
+  // Codes the window does not offer (the screen's 0, the relief valve's 4) leave no option.
+  std::vector<int> offered;
+  for (const auto& k : kinds) offered.push_back(k.first);
+  for (int i : OPT_Loss.indices()) {
+    bool keep = false;
+    for (int o : offered) keep = keep || o == i;
+    if (!keep) OPT_Loss.unload(i);
+  }
+  TIM_ButtonFlash.setInterval(250);
+  TIM_ButtonFlash.setEnabled(false);
+  // Each page change also brings the Optional page's marker up to date.
+  TAB_Specs.Click = [this, paging = TAB_Specs.Click.fn](int previous) {
+    if (paging) paging(previous);
+    SetOptionalTabIcon();
+  };
+  TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
+  OPT_Loss.Click = [this](int i) { OnLossClick(i); };
+  BTN_Constants.Click = [this] { BTN_Constants_Click(); };
+  BTN_Constants.LostFocus = [this] { FlashConstantsButton(false); };
+  CMB_BaseAreaType.Click = [this] { OnBaseAreaTypeClick(); };
+  CMB_CustomList.Click = [this] { OnCustomListClick(); };
+  TXT_Loss.Change = [this] {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  };
+  TXT_MaxAxisValue.Change = [this] { BTN_UpdateGraph.setEnabled(true); };
+  BTN_UpdateGraph.Click = [this] {
+    FillCurveFitConstantsGrid(2);
+    BTN_UpdateGraph.setEnabled(false);
+  };
+  GRA_Curve.DblClick = [this] { FillCurveFitConstantsGrid(2); };
+  // Diameter, multiplier and the loss value of the kind, with the row numbers in front.
+  GRD_LossMultiplier.setCols(4);
+  GRD_LossMultiplier.setRows(11);
+  GRD_LossMultiplier.setFixedCols(1);
+  GRD_LossMultiplier.setFixedRows(1);
+  GRD_LossMultiplier.editable = true;
+  GRD_LossMultiplier.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  GRD_LossMultiplier.ValidateEdit = [this](int r, int c, bool& cancel) { OnMultiplierValidate(r, c, cancel); };
+  GRD_Constants.editable = true;
+  GRD_Constants.BeforeEdit = [this](int r, int c, bool& cancel) { cancel = c != 1 || r < 3 || GRD_Constants.textMatrix(r, 0).empty(); };
+  GRD_Constants.ValidateEdit = [this](int r, int c, bool& cancel) { OnConstantValidate(r, c, cancel); };
+  ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
+  ABR_Local.addTool(3, "Import From File...");
+  ABR_Local.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  ABR_Local.setVisible(false);
+  ABR_Local.addBand("Junction", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  ABR_Local.Click = [this](ui::Tool& tool) { OnTableTool(tool.id); };
+  BTN_EditLossGrid.Click = [this] {
+    const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
+    ABR_Local.popupMenu("Junction", below.x, below.y);
+  };
+  Load = [this] {
+    Loading = true;
+    LoadFormFromJct();
+    TAB_Specs.setTab(0);
+    Junction::SetupCurveGraph(GRA_Curve);
+    GRA_Curve.drawGraph();
+    Loading = false;
+  };
+}
+
+LossComponentWindow::~LossComponentWindow() = default;
+
+CJctType* LossComponentWindow::Type() const { return FormJctObj ? FormJctObj->SpecificJunctionType() : nullptr; }
+
+ui::Layout LossComponentWindow::LossPageLayout(ui::Layout kindColumn, bool withLossModel, bool sideBySide) {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  GRD_LossMultiplier.move(0, 0, 3600, 1800);
+  GRD_Constants.move(0, 0, 3600, 1800);
+  std::vector<ui::Layout> options;
+  ui::Layout lossOptions = Column({});
+  for (int i : OPT_Loss.indices()) lossOptions = Column({lossOptions, OPT_Loss[i]});
+  FRM_LossModel.setLayout(Column({lossOptions, Row({BTN_Constants, Stretch()})}));
+  FRM_BaseAreaType.setLayout(Column({CMB_BaseAreaType, Row({TXT_UserBaseArea, CMB_UserBaseAreaUnits})}));
+  TAB_Curve.page(0).setLayout(Column({ui::Layout(GRD_LossMultiplier).grow(),
+                                      Row({LBL_MultiplierDiameterUnits, CMB_MultiplierDiameterUnits, LBL_OptionalColor, Stretch(), BTN_EditLossGrid})}));
+  TAB_Curve.page(1).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
+  TAB_Curve.page(2).setLayout(Row({ui::Layout(GRD_Constants).grow(), Column({IMG_Equation, Stretch()})}));
+  ui::Layout left = !withLossModel ? Column({kindColumn, FRM_BaseAreaType, LBL_BaseArea, Stretch()})
+                    : sideBySide
+                        ? Column({Row({kindColumn, Column({FRM_LossModel, Row({LBL_Loss, TXT_Loss, Stretch()}), Stretch()})}), FRM_BaseAreaType,
+                                  LBL_BaseArea, Stretch()})
+                        : Column({kindColumn, FRM_LossModel, Row({LBL_Loss, TXT_Loss, Stretch()}), FRM_BaseAreaType, LBL_BaseArea, Stretch()});
+  return Row({left, ui::Layout(TAB_Curve).grow()});
+}
+
+ui::Layout LossComponentWindow::OptionalPageLayout(ui::Layout extra) {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_RestrictedArea.setLayout(Row({TXT_RestrictedArea, CMB_RestrictedAreaUnits}));
+  const ui::Layout common = CommonOptionalFrames();
+  TAB_Specs.page(optionalPage_ + 1).setLayout(Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}));
+  return Row({common, Column({FRM_Design, FRM_RestrictedArea, FRM_SpecialCondition, extra, Stretch()})});
+}
+
+void LossComponentWindow::ArrangeWindow(ui::Layout elevation, ui::Layout lossPage, ui::Layout extraOptional) {
+  using ui::lay::Column;
+  TAB_Specs.page(0).setLayout(lossPage);
+  TAB_Specs.page(optionalPage_).setLayout(OptionalPageLayout(extraOptional));
+  setLayout(Column({HeaderLayout(elevation), ui::Layout(TAB_Specs).grow(), CommandRow()}));
+}
+
+int LossComponentWindow::ChosenLossKind() {
+  for (int i : OPT_Loss.indices())
+    if (OPT_Loss[i].value()) return i;
+  return -1;
+}
+
+void LossComponentWindow::FillTypeLists() {
+  Units::FillAreaUnitsList(CMB_RestrictedAreaUnits);
+  Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
+  Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
+}
+
+void LossComponentWindow::OnLossClick(int index) {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const bool value = index == 0 || index == 1;
+  if (value) {
+    if (!Loading) StoreLossKind(index);
+    TXT_Loss.setVisible(true);
+    LBL_Loss.setVisible(true);
+    CommonControls::SetTextBoxEnabled(TXT_Loss, true);
+    LBL_Loss.setEnabled(true);
+    BTN_Constants.setVisible(false);
+    BTN_Constants.setEnabled(false);
+    LBL_Loss.setCaption(ValueLabel(index));
+    TAB_Curve.setVisible(true);
+    TAB_Curve.setTab(0);
+    TAB_Curve.setTabVisible(1, false);
+    TAB_Curve.setTabVisible(2, false);
+    GRD_LossMultiplier.setTextMatrix(0, 3, ValueColumn(index));
+    GRD_LossMultiplier.setColHidden(3, false);
+    if (!Loading && TXT_Loss.visible() && TXT_Loss.enabled()) TXT_Loss.setFocus();
+  } else if (index == 2 || index == 3 || index == 5) {
+    if (!Loading) StoreLossKind(index);
+    TAB_Curve.setVisible(true);
+    TAB_Curve.setTabVisible(1, true);
+    TAB_Curve.setTabVisible(2, true);
+    TAB_Curve.setTab(0);
+    BTN_Constants.setVisible(true);
+    BTN_Constants.setEnabled(true);
+    TXT_Loss.setVisible(false);
+    LBL_Loss.setVisible(false);
+    FillCurveFitConstantsGrid(0);
+    GRD_LossMultiplier.setColHidden(3, true);
+    if (!Loading && BTN_Constants.visible() && BTN_Constants.enabled()) {
+      BTN_Constants.setFocus();
+      FlashConstantsButton(true);
+    }
+  } else if (!Loading) {
+    StoreLossKind(index);
+  }
+  AfterLossKindClick(index);
+  if (highlightOn_) RefreshHighlight();
+}
+
+void LossComponentWindow::FlashConstantsButton(bool start) {
+  if (COMPDATA::GeneralPrefs.NumFlashes == 0) return;
+  flashCount_ = 0;
+  if (!start || TIM_ButtonFlash.enabled()) {
+    TIM_ButtonFlash.setEnabled(false);
+    RestFlashingButtons();
+    return;
+  }
+  TIM_ButtonFlash.setInterval(250);
+  TIM_ButtonFlash.setEnabled(true);
+}
+
+void LossComponentWindow::OnFlashTick() {
+  ui::CommandButton& button = FlashingButton();
+  if (Loading || !button.visible() || !button.enabled()) return;
+  if (flashCount_ >= COMPDATA::GeneralPrefs.NumFlashes) {
+    flashCount_ = 0;
+    TIM_ButtonFlash.setEnabled(false);
+    RestFlashingButtons();
+    return;
+  }
+  // A light yellow flash between rests in the button face colour.
+  constexpr ui::Color kFlashColor = 0xC0FFFF;
+  if (button.backColor() == ui::kButtonFace) {
+    ++flashCount_;
+    button.setBackColor(kFlashColor);
+  } else {
+    button.setBackColor(ui::kButtonFace);
+  }
+}
+
+void LossComponentWindow::SetOptionalTabIcon() {
+  const int page = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
+  if (page < 0) return;
+  bool set = CommonStrings::TrimBlanks(TXT_DesignFactorJct.text()) != "1";
+  if (OPT_SpecialCondition.count() > 0 && FRM_SpecialCondition.visible())
+    for (int i : OPT_SpecialCondition.indices()) set = set || (i > 0 && OPT_SpecialCondition[i].value());
+  Junction::MarkTab(TAB_Specs, page, set ? "jctwin-optional" : "");
+}
+
+void LossComponentWindow::ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) { curves.ShowJctData(owner); }
+
+void LossComponentWindow::BTN_Constants_Click() {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  FlashConstantsButton(false);
+  CurveFitOwner owner;
+  owner.window = this;
+  owner.FormJctObj = FormJctObj.get();
+  owner.TempRawDataObj = &TempRawDataObj;
+  owner.LossOption = static_cast<std::int16_t>(ChosenLossKind());
+  CurveFitConfigurationForm curves(backend());
+  curves.load();
+  ShowCurveFitWindow(curves, owner);
+  if (curves.Cancelled) {
+    curves.unload();
+    if (TempRawDataObj && TempRawDataObj->TempObjIndex == 0 && TempRawDataObj->NumDataPoints() == 0) TempRawDataObj.reset();
+    return;
+  }
+  curves.XferJctDataFromForm(owner);
+  FillCurveFitConstantsGrid(0);
+  curves.unload();
+  RefreshHighlight();
+}
+
+void LossComponentWindow::OnBaseAreaTypeClick() {
+  const int at = CMB_BaseAreaType.listIndex();
+  const std::int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
+  const bool user = kind == 2 || kind == 3;
+  CommonControls::SetTextBoxEnabled(TXT_UserBaseArea, user, true, !user);
+  CMB_UserBaseAreaUnits.setEnabled(user);
+  if (user) {
+    const std::string units = CMB_UserBaseAreaUnits.text();
+    if (kind == 2) Units::FillAreaUnitsList(CMB_UserBaseAreaUnits);
+    else Units::FillDiameterUnitsList(CMB_UserBaseAreaUnits);
+    if (!CommonControls::SelectComboItemByText(CMB_UserBaseAreaUnits, units) && CMB_UserBaseAreaUnits.listCount() > 0 &&
+        CMB_UserBaseAreaUnits.listIndex() < 0)
+      CMB_UserBaseAreaUnits.setListIndex(0);
+    if (!Loading && TXT_UserBaseArea.visible()) TXT_UserBaseArea.setFocus();
+  } else {
+    CMB_UserBaseAreaUnits.clear();
+  }
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (highlightOn_) RefreshHighlight();
+}
+
+void LossComponentWindow::GuardLossBox(std::function<bool()> guardOpen, std::string message) {
+  const auto refuse = [message] {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+  };
+  TXT_Loss.KeyPress = [guardOpen, refuse](int& ascii) {
+    if (guardOpen()) return;
+    refuse();
+    ascii = 0;
+  };
+  TXT_Loss.KeyDown = [this, guardOpen, refuse](int& key, int) {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+    if (guardOpen() || (key != ui::Key::Delete && key != ui::Key::Insert)) return;
+    refuse();
+    key = 0;
+  };
+}
+
+void LossComponentWindow::OnCustomListClick() {
+  const std::string text = CMB_CustomList.text();
+  if (Loading || CMB_CustomList.listIndex() < 0 || ui::EqualNoCase(text, "(None)")) return;
+  Loading = true;
+  const std::int16_t index = CUSTOM::FindCustomComponentIndex(text);
+  if (index > 0) {
+    ApplyCustomData(index);
+    return;
+  }
+  COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
+  Loading = false;
+}
+
+void LossComponentWindow::ApplyCustomData(std::int16_t index) {
+  if (index < 1 || static_cast<std::size_t>(index) >= COMPDATA::CustomJcts.size() || !COMPDATA::CustomJcts[static_cast<std::size_t>(index)])
+    return;
+  Loading = true;
+  CCustomJct& component = *COMPDATA::CustomJcts[static_cast<std::size_t>(index)];
+  std::int16_t error = 0;
+  component.SetUpCustomData(error);
+  FormJctObj->SetInternalToCustomJct(component);
+  FormJctObj->CustomName = component.CustomName;
+  if (component.IsThereRawData(1)) {
+    TempRawDataObj = std::make_shared<CRawDataSet>();
+    std::int32_t position = 1;
+    TempRawDataObj->ParseDataSetData(component.RawDataSet(1)->BuildDataSetData(false), position, false);
+    TempRawDataObj->RefKey = "None";
+    FormJctObj->RawDataFileName = "None";
+    RawDataFileName = "None";
+  }
+  component.UnloadCustomData();
+  ShowDataOnForm();
+  CommonControls::SelectComboItemByText(CMB_CustomList, component.CustomName);
+  Loading = false;
+  if (highlightOn_) RefreshHighlight();
+}
+
+void LossComponentWindow::OnTableTool(int tool) {
+  if (tool == 1) Junction::PasteGridFromClipboard(GRD_LossMultiplier);
+  else if (tool == 2)
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
+      for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
+  else if (tool == 3) Junction::ImportXYDataFile(GRD_LossMultiplier, 0);
+  else if (tool == 4) Junction::CopyGridToClipboard(GRD_LossMultiplier, false, false);
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+}

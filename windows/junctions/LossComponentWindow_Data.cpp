@@ -1,0 +1,442 @@
+// LossComponentWindow: the loss data shown from and moved into the window's junction, the input
+// checks of OK, the basis area, the loss multiplier table, the curve display and the storing of
+// the curve data the user entered.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CRawDataManager.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/GRAPHICS_Curves.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctLossComp.h"
+#include "model/junctions/CJctLossValve.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "model/junctions/JunctionWindows.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/TextCompare.h"
+#include "windows/junctions/LossComponentWindow.h"
+
+namespace {
+
+// Runs f on the loss part of a type object: the loss components and the loss valves keep the
+// same loss fields under the same names.
+template <class F>
+bool ForLoss(CJctType* type, F&& f) {
+  if (auto* c = dynamic_cast<CJctLossComp*>(type)) {
+    f(*c);
+    return true;
+  }
+  if (auto* v = dynamic_cast<CJctLossValve*>(type)) {
+    f(*v);
+    return true;
+  }
+  return false;
+}
+
+template <class T>
+std::int16_t NumConsts(const T& t) {
+  if constexpr (std::is_same_v<T, CJctLossValve>) return t.NumCurveFitConsts();
+  else return t.NumCurveFitConsts;
+}
+
+std::string Text(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
+
+std::string ValueText(float value) { return value < 0.0f ? std::string() : CommonNumbers::NumberToText(value); }
+
+}  // namespace
+
+float LossComponentWindow::BoxValue(const ui::TextBox& box) {
+  const std::string text = Text(box);
+  return text.empty() ? -1.0f : CommonNumbers::ParseSingleValue(text);
+}
+
+float LossComponentWindow::AreaSqFt(const ui::TextBox& box, const ui::ComboBox& units, bool diameter) {
+  const float value = BoxValue(box);
+  const std::string unit = units.text();
+  if (value <= 0.0f || !CommonStrings::IsTextSpecified(unit)) return 0.0f;
+  if (diameter) {
+    const double feet = value / Units::FeetToLengthFactor(unit);
+    return static_cast<float>(3.14159265358979 * feet * feet / 4.0);
+  }
+  return value / Units::SqFeetToAreaFactor(unit);
+}
+
+float LossComponentWindow::UpstreamPipeAreaSqFt() const {
+  const std::int16_t pipe = FormJctObj ? FormJctObj->GetUpstreamPipeIndex() : 0;
+  const CPipe* p = pipe > 0 && static_cast<std::size_t>(pipe) < GLOBAL::PipeList.size() ? GLOBAL::PipeList[static_cast<std::size_t>(pipe)].get()
+                                                                                    : nullptr;
+  return p ? static_cast<float>(p->Area(0)) : 0.0f;
+}
+
+void LossComponentWindow::ShowAreaRatio(ui::Label& label, float areaSqFt) {
+  const float pipeArea = UpstreamPipeAreaSqFt();
+  if (pipeArea > 0.0f && areaSqFt > 0.0f) label.setCaption(CommonNumbers::FormatPattern(areaSqFt / pipeArea, "0.00000"));
+  else label.setCaption("Undefined");
+}
+
+bool LossComponentWindow::CheckFlowAreaEntry(ui::TextBox& box, const ui::ComboBox& units, bool diameter, const std::string& component,
+                                             bool compareToPipe, ui::Label& ratio) {
+  const std::string text = Text(box);
+  if (text.empty()) return true;
+  std::string message;
+  std::string kept;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    message = "Only real numbers are allowed for " + component + " flow areas. Please enter a new flow area.";
+  } else {
+    const float value = CommonNumbers::ParseSingleValue(text);
+    box.setText(CommonNumbers::NumberToText(value));
+    if (value <= 0.0f) {
+      message = "Negative or zero " + component + " flow areas are not physically meaningful. Please enter a flow area that has a positive value.";
+      if (value < 0.0f) kept = CommonNumbers::NumberToText(-value);
+    } else if (compareToPipe) {
+      const float pipeArea = UpstreamPipeAreaSqFt();
+      if (pipeArea > 0.0f && AreaSqFt(box, units, diameter) > pipeArea) {
+        std::string name = component;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        message = name + " area cannot be larger than the upstream pipe area.";
+        ratio.setCaption("0.00000");
+      }
+    }
+  }
+  if (message.empty()) return true;
+  COMMON::Beep();
+  COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+  box.setText(kept);
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+  return false;
+}
+
+void LossComponentWindow::ShowDataOnForm() {
+  const bool wasLoading = Loading;
+  Loading = true;
+  CJctCommon& j = *FormJctObj;
+  Junction::FillJctNameCombo(CMB_Name, j.Name());
+  if (CurrentJctIndex > 0) {
+    const auto texts = Junction::ConnectedPipeTexts(j);
+    LBL_ConnectedPipe[0].setCaption(texts.first);
+    LBL_ConnectedPipe[1].setCaption(texts.second);
+  }
+  if (CommonStrings::IsTextSpecified(j.CustomName) && !CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) j.CustomName = "None";
+  ShowKindData();
+  if (OPT_Loss.count() > 0) {
+    CommonControls::ClearOptionButtons(OPT_Loss);
+    const int kind = StoredLossKind();
+    if (OPT_Loss.exists(kind)) OPT_Loss[kind].setValue(true);
+    if (kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(ValueText(t.LossValueUser())); });
+    else TXT_Loss.setText("");
+  } else {
+    ForLoss(Type(), [&](auto& t) { TXT_Loss.setText(ValueText(t.LossValueUser())); });
+  }
+  ShowBaseArea();
+  ForLoss(Type(), [&](auto& t) {
+    TXT_RestrictedArea.setText(t.RestrictedArea > 0.0f ? CommonNumbers::NumberToText(t.RestrictedArea) : std::string());
+    if (!CommonControls::SelectComboItemByText(CMB_RestrictedAreaUnits, t.RestrictedAreaUnits) && CMB_RestrictedAreaUnits.listIndex() < 0 &&
+        CMB_RestrictedAreaUnits.listCount() > 0)
+      CMB_RestrictedAreaUnits.setListIndex(0);
+  });
+  ShowMultipliers();
+  FillCurveFitConstantsGrid(0);
+  Junction::BuildCostSettingsText(LST_CostsInfo, *FormJctObj);
+  RawDataFileName = CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName) ? FormJctObj->RawDataFileName : "None";
+  AfterShowData();
+  InitJctWindowCommon();
+  SetOptionalTabIcon();
+  Loading = wasLoading;
+}
+
+void LossComponentWindow::ShowBaseArea() {
+  CJctType* type = Type();
+  if (!type) return;
+  const std::int32_t kind = type->BaseAreaType() < 0 ? 0 : type->BaseAreaType();
+  Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType, static_cast<std::int16_t>(kind), ReducedBaseAreaAllowed());
+  OnBaseAreaTypeClick();
+  if (kind == 2 || kind == 3) {
+    CommonControls::SelectComboItemByText(CMB_UserBaseAreaUnits, type->BaseAreaUnits());
+    TXT_UserBaseArea.setText(type->BaseAreaValue() > 0.0f ? CommonNumbers::NumberToText(type->BaseAreaValue()) : std::string());
+  } else {
+    TXT_UserBaseArea.setText("");
+  }
+  const auto pipes = Junction::ConnectedPipeTexts(*FormJctObj);
+  const std::string& pipe = kind == 1 || kind == 5 ? pipes.second : pipes.first;
+  if (kind == 2 || kind == 3) LBL_BaseArea.setCaption("Base Area: User Specified");
+  else if (pipe == "None") LBL_BaseArea.setCaption(kind == 1 || kind == 5 ? "Base Area: Downstream pipe not specified" : "Base Area: Upstream pipe not specified");
+  else LBL_BaseArea.setCaption("Base Area: Pipe " + pipe + " (" + Junction::GetBaseAreaTypeName(static_cast<std::int16_t>(kind)) + ")");
+}
+
+void LossComponentWindow::XferBaseArea() {
+  CJctType* type = Type();
+  if (!type) return;
+  const int at = CMB_BaseAreaType.listIndex();
+  const std::int32_t kind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
+  if (kind == 2 || kind == 3) {
+    type->SetBaseAreaUnits(Text(TXT_UserBaseArea).empty() ? "None" : CMB_UserBaseAreaUnits.text());
+    type->SetBaseAreaValue(Text(TXT_UserBaseArea).empty() ? 0.0f : BoxValue(TXT_UserBaseArea));
+  } else {
+    type->SetBaseAreaUnits("None");
+    type->SetBaseAreaValue(0.0f);
+  }
+  type->SetBaseAreaType(kind);
+}
+
+void LossComponentWindow::ShowMultipliers() {
+  GRD_LossMultiplier.setCols(4);
+  GRD_LossMultiplier.setFixedCols(1);
+  GRD_LossMultiplier.setFixedRows(1);
+  GRD_LossMultiplier.setTextMatrix(0, 1, "Diameter");
+  GRD_LossMultiplier.setTextMatrix(0, 2, "Multiplier");
+  const int kind = ChosenLossKind();
+  GRD_LossMultiplier.setTextMatrix(0, 3, ValueColumn(kind < 0 ? 1 : kind));
+  const CRawDataSet* set = nullptr;
+  ForLoss(Type(), [&](auto& t) { set = t.LossMultipliers(); });
+  const int points = set ? set->NumDataPoints() : 0;
+  const int rows = std::max(points + 1, 10) + 1;
+  GRD_LossMultiplier.setRows(rows);
+  for (int r = 1; r < rows; ++r) {
+    GRD_LossMultiplier.setTextMatrix(r, 0, std::to_string(r));
+    for (int c = 1; c <= 3; ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
+  }
+  for (int i = 1; i <= points; ++i) {
+    const auto p = static_cast<std::int16_t>(i);
+    GRD_LossMultiplier.setTextMatrix(i, 1, CommonNumbers::NumberToText(set->XValue(p)));
+    GRD_LossMultiplier.setTextMatrix(i, 2, CommonNumbers::NumberToText(set->YValue(p, 1)));
+    const float actual = set->YValue(p, 2);
+    GRD_LossMultiplier.setTextMatrix(i, 3, actual > 0.0f ? CommonNumbers::NumberToText(actual) : std::string());
+  }
+  const std::string units = set && CommonStrings::IsTextSpecified(set->XUnits) ? set->XUnits : std::string();
+  if (units.empty() || !CommonControls::SelectComboItemByText(CMB_MultiplierDiameterUnits, units))
+    if (CMB_MultiplierDiameterUnits.listCount() > 0 && CMB_MultiplierDiameterUnits.listIndex() < 0) CMB_MultiplierDiameterUnits.setListIndex(0);
+}
+
+void LossComponentWindow::XferMultipliers() {
+  ForLoss(Type(), [&](auto& t) {
+    t.ClearAllLossMultipliers(true);
+    for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
+      const std::string d = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, 1));
+      const std::string m = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, 2));
+      if (d.empty() || m.empty()) continue;
+      const std::string k = CommonStrings::TrimBlanks(GRD_LossMultiplier.textMatrix(r, 3));
+      t.AddLossMultiplier(CommonNumbers::ParseSingleValue(d), CommonNumbers::ParseSingleValue(m),
+                          k.empty() ? 0.0f : CommonNumbers::ParseSingleValue(k));
+    }
+    if (CRawDataSet* set = t.LossMultipliers()) set->XUnits = CMB_MultiplierDiameterUnits.text();
+    t.SetLossMultDiamUnitFactor();
+  });
+}
+
+void LossComponentWindow::OnMultiplierValidate(int row, int col, bool& cancel) {
+  const std::string text = CommonStrings::TrimBlanks(GRD_LossMultiplier.editText());
+  (void)row;
+  if (text.empty()) return;
+  if (!CommonNumbers::IsNumericRegional(text) || CommonNumbers::ParseSingleValue(text) <= 0.0f) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(std::string(col == 1 ? "Diameters" : col == 2 ? "Loss multipliers" : "Loss values") +
+                               " in the loss multiplier table must be numbers greater than zero.",
+                           COMMON::kMsgExclamation);
+    cancel = true;
+    return;
+  }
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+}
+
+void LossComponentWindow::FillCurveFitConstantsGrid(int part) {
+  CJctType* type = Type();
+  const int kind = ChosenLossKind();
+  std::int16_t fitType = 1, flowType = 0, pressureType = 0, count = 0;
+  std::string flowUnits, pressureUnits;
+  std::vector<float> constants;
+  float maxX = 0.0f;
+  ForLoss(type, [&](auto& t) {
+    fitType = t.CurveFitType;
+    flowType = t.FlowType;
+    pressureType = t.PressureType;
+    flowUnits = t.FlowUnits;
+    pressureUnits = t.PressureUnits;
+    maxX = t.MaxGraphX;
+    count = NumConsts(t);
+    for (std::int16_t i = 0; i < count && i < 5; ++i) constants.push_back(t.CurveFitConstant(i));
+  });
+  if (part == 0 || part == 3)
+    Junction::ShowCurveFitEquation(flowType, kind == 5 ? 4 : pressureType, fitType, 0, false, IMG_Equation);
+  if (part == 0) TXT_MaxAxisValue.setText(maxX > 0.0f ? CommonNumbers::NumberToText(maxX) : std::string());
+  if (part == 0 || part == 1) {
+    GRD_Constants.setCols(2);
+    GRD_Constants.setColWidth(0, 2700);
+    GRD_Constants.setColWidth(1, 1800);
+    GRD_Constants.setFixedCols(1);
+    GRD_Constants.setFixedRows(1);
+    const int rows = 3 + (fitType == 2 ? 0 : static_cast<int>(constants.size()));
+    GRD_Constants.setRows(std::max(rows, 3));
+    GRD_Constants.setTextMatrix(0, 0, "Parameter");
+    GRD_Constants.setTextMatrix(0, 1, "Value");
+    GRD_Constants.setTextMatrix(1, 0, "Curve Fit Type");
+    GRD_Constants.setTextMatrix(1, 1, Junction::GetCurveFitTypeName(fitType));
+    GRD_Constants.setTextMatrix(2, 0, "X: " + Junction::GetFlowParameterName(flowType, 0));
+    GRD_Constants.setTextMatrix(2, 1, CommonStrings::IsTextSpecified(flowUnits) ? flowUnits : std::string());
+    if (fitType != 2)
+      for (std::size_t i = 0; i < constants.size(); ++i) {
+        GRD_Constants.setTextMatrix(static_cast<int>(i) + 3, 0, std::string(1, static_cast<char>('a' + i)));
+        GRD_Constants.setTextMatrix(static_cast<int>(i) + 3, 1, CommonNumbers::NumberToText(constants[i]));
+      }
+    (void)pressureUnits;
+  }
+  if (part == 0 || part == 2) {
+    const float upper = Text(TXT_MaxAxisValue).empty() ? maxX : BoxValue(TXT_MaxAxisValue);
+    if (fitType == 2 || kind == 5) {
+      GRAPHICS::PlotRawDataSet(GRA_Curve, 0, TempRawDataObj.get(), 1, false);
+    } else if (!constants.empty() && upper > 0.0f) {
+      float lower = 0.0f;
+      GRAPHICS::PlotCurveFit(GRA_Curve, 0, fitType, static_cast<std::int16_t>(constants.size()), constants, upper, lower, 50, false, 0.0f);
+    }
+    GRA_Curve.drawGraph();
+  }
+}
+
+void LossComponentWindow::OnConstantValidate(int row, int col, bool& cancel) {
+  (void)col;
+  const std::string text = CommonStrings::TrimBlanks(GRD_Constants.editText());
+  if (!text.empty() && !CommonNumbers::IsNumericRegional(text)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("The curve fit constants must be numbers.", COMMON::kMsgExclamation);
+    cancel = true;
+    return;
+  }
+  const float value = text.empty() ? 0.0f : CommonNumbers::ParseSingleValue(text);
+  ForLoss(Type(), [&](auto& t) {
+    t.SetCurveFitConstant(static_cast<std::int16_t>(row - 3), value);
+    if (t.MaxGraphX <= 0.0f) {
+      t.MaxGraphX = 50.0f;
+      TXT_MaxAxisValue.setText("50");
+      BTN_UpdateGraph.setEnabled(true);
+    }
+  });
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+}
+
+void LossComponentWindow::XferDataFromForm() {
+  TransferCommonJctWindowData();
+  XferKindData();
+  const int kind = ChosenLossKind();
+  if (kind >= 0) StoreLossKind(kind);
+  if (OPT_Loss.count() == 0 || kind == 0 || kind == 1) ForLoss(Type(), [&](auto& t) { t.SetLossValueUser(BoxValue(TXT_Loss)); });
+  XferBaseArea();
+  XferMultipliers();
+  ForLoss(Type(), [&](auto& t) {
+    const bool given = !Text(TXT_RestrictedArea).empty();
+    t.RestrictedArea = given ? BoxValue(TXT_RestrictedArea) : 0.0f;
+    t.RestrictedAreaUnits = given ? CMB_RestrictedAreaUnits.text() : std::string("None");
+  });
+  // The curve data: saved by the choice OK asked for, or the junction's reference changed by a
+  // copy from another junction or a database component.
+  const CJctCommon* model = CurrentJctIndex >= 0 && static_cast<std::size_t>(CurrentJctIndex) < GLOBAL::JctList.size()
+                                ? GLOBAL::JctList[static_cast<std::size_t>(CurrentJctIndex)].get()
+                                : nullptr;
+  if (!TempRawDataObj || TempRawDataOverwrite < 1) {
+    if (model && !ui::EqualNoCase(FormJctObj->RawDataFileName, model->RawDataFileName) &&
+        CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName))
+      TempRawDataOverwrite = 4;
+  } else {
+    const std::string oldKey = FormJctObj->RawDataFileName;
+    const std::string key = COMPDATA::SaveRawDataFromWindow(*TempRawDataObj, TempRawDataOverwrite);
+    if (CommonStrings::IsTextSpecified(key)) TempRawDataObj->RefKey = key;
+    if (TempRawDataOverwrite == 3 && CommonStrings::IsTextSpecified(oldKey))
+      COMPDATA::RawDataManager().UpdateDataForAllReferences(CurrentJctIndex, 1, oldKey, TempRawDataObj->RefKey, 0);
+    FormJctObj->RawDataFileName = TempRawDataObj->RefKey;
+    RawDataFileName = TempRawDataObj->RefKey;
+  }
+  SaveExtraRawData();
+}
+
+void LossComponentWindow::CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
+                                      int maximumMode, bool& failed) {
+  const std::string text = Text(box);
+  if (text.empty() || failed) return;
+  std::string message;
+  bool refused = false;
+  CommonControls::CheckValueLimits(text, label, minimum, minimumMode, maximum, maximumMode, true, message, refused);
+  if (!refused) return;
+  failed = true;
+  if (box.visible() && box.enabled()) {
+    box.setFocus();
+    box.selectAll();
+  }
+}
+
+bool LossComponentWindow::CheckFormData() {
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  bool failed = false;
+  if (CurrentJctIndex > 0) {
+    if (Text(TXT_JctNumber).empty()) TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
+    else ValidateJctNumberEntry(failed);
+  }
+  if (!failed) ValidateInitialPressureEntry(failed);
+  if (!failed) Junction::ValidateTemperatureEntry(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
+  const int kind = ChosenLossKind();
+  if (OPT_Loss.count() == 0 || kind == 1) CheckNumber(TXT_Loss, "Loss Factor", 0, kLimitAllowed, 0, kNoMaximum, failed);
+  else if (kind == 0) CheckNumber(TXT_Loss, LBL_Loss.caption().find('v') != std::string::npos ? "Valve Cv" : "Discharge Coefficent", 0,
+                                  kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_UserBaseArea, "Base Area/Diameter", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_RestrictedArea, "Restricted Flow Area", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  CheckNumber(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed);
+  if (!failed) CheckKindData(failed);
+  if (failed) return false;
+  // How the curve data the user entered is to be stored.
+  TempRawDataOverwrite = 0;
+  if (TempRawDataObj && (kind == 2 || kind == 3 || kind == 5)) {
+    std::int16_t mode = 0;
+    COMPDATA::AskRawDataChangeScope(*TempRawDataObj, RawDataText(), mode, FormJctObj->Number());
+    if (mode == -1) return false;
+    if (mode == 0 && TempRawDataObj->TempObjIndex == 0 && TempRawDataObj->NumDataPoints() > 0 &&
+        !CommonStrings::IsTextSpecified(TempRawDataObj->RefKey))
+      mode = 1;
+    TempRawDataOverwrite = mode;
+  }
+  return AskExtraRawData();
+}
+
+void LossComponentWindow::ApplyHighlight(bool on) {
+  const int kind = ChosenLossKind();
+  Paint(TXT_Loss, on, true, OPT_Loss.count() == 0 || kind == 0 || kind == 1);
+  const int at = CMB_BaseAreaType.listIndex();
+  const std::int32_t baseKind = at >= 0 ? CMB_BaseAreaType.itemData(at) : 0;
+  Paint(TXT_UserBaseArea, on, true, baseKind == 2 || baseKind == 3);
+  Paint(TXT_DesignFactorJct, on, false);
+  bool curveMissing = false;
+  if (kind == 2 || kind == 3 || kind == 5) {
+    std::int16_t fit = 1;
+    std::int16_t count = 0;
+    ForLoss(Type(), [&](auto& t) {
+      fit = t.CurveFitType;
+      count = NumConsts(t);
+    });
+    curveMissing = fit == 2 ? !TempRawDataObj && !CommonStrings::IsTextSpecified(FormJctObj->RawDataFileName) : count == 0;
+  }
+  BTN_Constants.setBackColor(on && curveMissing ? Junction::GetHighlightColor() : ui::kButtonFace);
+}
+
+void LossComponentWindow::EndTableEdits() {
+  if (GRD_LossMultiplier.editing()) GRD_LossMultiplier.commitEdit();
+  if (GRD_Constants.editing()) GRD_Constants.commitEdit();
+}
+
+void LossComponentWindow::DiscardTempData() {
+  TempRawDataObj.reset();
+  TempRawDataOverwrite = 0;
+}

@@ -1,0 +1,192 @@
+// OrificeForm: the orifice type, the flow area and the loss kinds of an orifice.
+#include "windows/junctions/OrificeForm.h"
+
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
+#include "model/OUTPUT_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctOrifice.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionWindowCommon.h"
+
+namespace {
+
+JctWindow::Frame OrificeFrame() {
+  JctWindow::Frame f;
+  f.name = "OrificeForm";
+  f.caption = "Orifice Specifications";
+  f.jctType = 12;
+  f.pages = {"  &Loss Model  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  &Status  "};
+  f.optionalPage = 1;
+  f.notesPage = 3;
+  f.statusPage = 4;
+  f.helpContext = 530;
+  return f;
+}
+
+}  // namespace
+
+OrificeForm::OrificeForm(ui::Backend& backend)
+    : LossComponentWindow(backend, OrificeFrame(),
+                          {{0, "C&d (Discharge Coeff.)"}, {1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "&Resistance Curve"}},
+                          "Enter Cur&ve Data...") {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_OrificeType.setLayout(Column({OPT_OrificeType[0], Row({OPT_OrificeType[1], LBL_R_D, TXT_R_D}), OPT_OrificeType[2]}));
+  FRM_OrificeDimensions.setLayout(Column({Row({OPT_FlowAreaType[0], OPT_FlowAreaType[1]}), Row({TXT_FlowArea, CMB_FlowAreaUnits}),
+                                          Row({LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream})}));
+  const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
+  FRM_ExitOrifice.setLayout(Column({Row({OPT_BackPressureType[0], OPT_BackPressureType[1]}),
+                                    Grid({{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits},
+                                          {LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits}})}));
+  ArrangeWindow(elevation,
+                LossPageLayout(Column({Row({FRM_OrificeType, FRM_OrificeDimensions}), Row({Column({CHK_ExitOrifice, Stretch()}), FRM_ExitOrifice})})),
+                Column({}));
+  CHK_ExitOrifice.Click = [this] { OnExitOrificeClick(); };
+  OPT_BackPressureType.Click = [this](int i) {
+    if (i == 1) Units::FillPressureUnitsList(CMB_BackPressureUnits);
+    else Units::FillLengthUnitsList(CMB_BackPressureUnits);
+    if (CMB_BackPressureUnits.listIndex() < 0 && CMB_BackPressureUnits.listCount() > 0) CMB_BackPressureUnits.setListIndex(0);
+    if (highlightOn_) RefreshHighlight();
+  };
+  OPT_OrificeType.Click = [this](int i) { OnOrificeTypeClick(i); };
+  OPT_FlowAreaType.Click = [this](int i) { OnFlowAreaTypeClick(i); };
+  TXT_FlowArea.LostFocus = [this] {
+    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value(), "orifice", false, LBL_AreaRatioUpstream)) UpdateRatio();
+  };
+  CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  // The flow area is checked again whenever the window becomes active (after the curve-fit
+  // window or another window closed over it).
+  Activate = [this] {
+    if (Loading || CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) return;
+    bool failed = false;
+    CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  };
+  GuardLossBox([this] { return OPT_OrificeType[2].value(); },
+               "Standard losses cannot be modified. To enter a custom loss coefficient select the Custom type orifice.");
+}
+
+CJctOrifice& OrificeForm::Orifice() const { return *FormJctObj->TypedSlot<CJctOrifice>(12); }
+
+int OrificeForm::StoredLossKind() const { return Orifice().LossType(); }
+void OrificeForm::StoreLossKind(int kind) { Orifice().SetLossType(static_cast<std::int16_t>(kind)); }
+
+void OrificeForm::ShowKindData() {
+  CJctOrifice& o = Orifice();
+  CommonControls::ClearOptionButtons(OPT_OrificeType);
+  OPT_OrificeType[o.OrificeType >= 0 && o.OrificeType <= 2 ? o.OrificeType : 0].setValue(true);
+  TXT_R_D.setText(o.R_D > 0.0f ? CommonNumbers::NumberToText(o.R_D) : std::string());
+  CommonControls::ClearOptionButtons(OPT_FlowAreaType);
+  OPT_FlowAreaType[o.FlowAreaType() == 1 ? 1 : 0].setValue(true);
+  CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, o.FlowAreaUnits());
+  TXT_FlowArea.setText(o.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(o.FlowAreaUnits()) ? CommonNumbers::NumberToText(o.FlowArea())
+                                                                                               : std::string());
+  Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
+  TXT_BackPressure.setText("");
+  TXT_BackTemperature.setText("");
+  CHK_ExitOrifice.setValue(o.ExitType() ? 1 : 0);
+  OnExitOrificeClick();
+  if (o.ExitType()) {
+    CommonControls::ClearOptionButtons(OPT_BackPressureType);
+    OPT_BackPressureType[o.BackPressureType == 1 ? 1 : 0].setValue(true);
+    if (CommonStrings::IsTextSpecified(o.BackPressureUnits) && CommonControls::SelectComboItemByText(CMB_BackPressureUnits, o.BackPressureUnits))
+      TXT_BackPressure.setText(CommonNumbers::NumberToText(o.BackPressure));
+    if (OUTPUT::IsHeatTransferModel() && CommonStrings::IsTextSpecified(o.BackTemperatureUnits) &&
+        CommonControls::SelectComboItemByText(CMB_BackTemperatureUnits, o.BackTemperatureUnits))
+      TXT_BackTemperature.setText(CommonNumbers::NumberToText(o.BackTemperature));
+  }
+  UpdateRatio();
+}
+
+void OrificeForm::OnExitOrificeClick() {
+  const bool exit = CHK_ExitOrifice.value() == 1;
+  CommonControls::EnableContainerControls(*this, FRM_ExitOrifice, exit, false, true);
+  if (exit) {
+    CommonControls::ClearOptionButtons(OPT_BackPressureType);
+    OPT_BackPressureType[COMPDATA::InputPrefs.HGLPressure != 0 ? 1 : 0].setValue(true);
+    CHK_ElevationSame.setValue(1);
+    CHK_ElevationSame.setEnabled(false);
+    if (!OUTPUT::IsHeatTransferModel()) {
+      LBL_BackTemperature.setEnabled(false);
+      CommonControls::SetTextBoxEnabled(TXT_BackTemperature, false);
+      CMB_BackTemperatureUnits.setEnabled(false);
+    }
+  } else {
+    TXT_BackPressure.setText("");
+    CHK_ElevationSame.setEnabled(true);
+  }
+  UpdateRatio();
+  if (CurrentJctIndex > 0 && exit) {
+    LBL_ConnectedPipe[1].setCaption("None");
+    LBL_ConnectedPipe[1].setEnabled(false);
+  } else if (CurrentJctIndex > 0) {
+    LBL_ConnectedPipe[1].setCaption(Junction::ConnectedPipeTexts(*FormJctObj).second);
+    LBL_ConnectedPipe[1].setEnabled(true);
+  }
+  if (highlightOn_) RefreshHighlight();
+}
+
+void OrificeForm::XferKindData() {
+  CJctOrifice& o = Orifice();
+  for (int i = 0; i <= 2; ++i)
+    if (OPT_OrificeType[i].value()) o.OrificeType = static_cast<std::int16_t>(i);
+  o.R_D = o.OrificeType == 1 && !CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? BoxValue(TXT_R_D) : -1.0f;
+  o.SetFlowAreaType(OPT_FlowAreaType[1].value() ? 1 : 0);
+  const bool given = !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty();
+  o.SetFlowAreaUnits(given ? CMB_FlowAreaUnits.text() : std::string("None"));
+  o.SetFlowArea(given ? BoxValue(TXT_FlowArea) : 0.0f);
+  const bool exit = CHK_ExitOrifice.value() == 1;
+  o.SetExitType(exit ? -1 : 0);
+  o.BackPressureType = exit && OPT_BackPressureType[0].value() ? 0 : 1;
+  const bool back = exit && !CommonStrings::TrimBlanks(TXT_BackPressure.text()).empty();
+  o.BackPressure = back ? BoxValue(TXT_BackPressure) : 0.0f;
+  o.BackPressureUnits = back ? CMB_BackPressureUnits.text() : std::string("None");
+  const bool temperature = exit && OUTPUT::IsHeatTransferModel() && !CommonStrings::TrimBlanks(TXT_BackTemperature.text()).empty();
+  o.BackTemperature = temperature ? BoxValue(TXT_BackTemperature) : 0.0f;
+  o.BackTemperatureUnits = temperature ? CMB_BackTemperatureUnits.text() : std::string("None");
+}
+
+void OrificeForm::CheckKindData(bool& failed) {
+  if (TXT_BackPressure.enabled() && OPT_BackPressureType[1].value())
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
+  if (!failed && TXT_BackTemperature.enabled()) Junction::ValidateTemperatureEntry(TXT_BackTemperature, CMB_BackTemperatureUnits, failed);
+  CheckNumber(TXT_FlowArea, OPT_FlowAreaType[1].value() ? "Flow Diameter" : "Flow Area", 0, CommonControls::kLimitExcluded, 0,
+              CommonControls::kNoMaximum, failed);
+  if (OPT_OrificeType[1].value()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitExcluded, 0.5f, CommonControls::kLimitAllowed, failed);
+}
+
+void OrificeForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  Paint(TXT_FlowArea, on, true);
+  Paint(TXT_R_D, on, true, OPT_OrificeType[1].value());
+  Paint(TXT_BackPressure, on, true, CHK_ExitOrifice.value() == 1);
+}
+
+void OrificeForm::OnOrificeTypeClick(int index) {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const bool user = index == 2;
+  CommonControls::SetTextBoxEnabled(TXT_R_D, index == 1, true, index != 1);
+  LBL_R_D.setEnabled(index == 1);
+  for (int k : {2, 3})
+    if (OPT_Loss.exists(k)) OPT_Loss[k].setEnabled(user);
+  if (!user && !Loading && (OPT_Loss[2].value() || OPT_Loss[3].value())) OPT_Loss[1].setValue(true);
+  if (!Loading) Orifice().OrificeType = static_cast<std::int16_t>(index);
+  if (highlightOn_) RefreshHighlight();
+}
+
+void OrificeForm::OnFlowAreaTypeClick(int index) {
+  const std::string units = CMB_FlowAreaUnits.text();
+  if (index == 1) Units::FillDiameterUnitsList(CMB_FlowAreaUnits);
+  else Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+  if (!CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, units) && CMB_FlowAreaUnits.listIndex() < 0 && CMB_FlowAreaUnits.listCount() > 0)
+    CMB_FlowAreaUnits.setListIndex(0);
+  UpdateRatio();
+  if (highlightOn_) RefreshHighlight();
+}
+
+void OrificeForm::UpdateRatio() { ShowAreaRatio(LBL_AreaRatioUpstream, AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value())); }

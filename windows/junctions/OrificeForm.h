@@ -1,0 +1,48 @@
+#pragma once
+// OrificeForm ("Orifice Specifications"): the property window of an orifice junction. Its loss
+// model page adds the orifice type (sharp-edged and round-edged orifices take a handbook loss,
+// a user-specified orifice any loss model) and the orifice's flow area, given as an area or a
+// diameter, with its ratio to the upstream pipe's area.
+#include "windows/junctions/LossComponentWindow.h"
+
+class CJctOrifice;
+
+class OrificeForm : public LossComponentWindow {
+ public:
+  explicit OrificeForm(ui::Backend& backend);
+  CJctOrifice& Orifice() const;
+
+  ui::Frame FRM_OrificeType{TAB_Specs.page(0), "FRM_OrificeType", "Orifice Type"};
+  ui::ControlArray<ui::OptionButton> OPT_OrificeType{FRM_OrificeType, "OPT_OrificeType", {"Sharp-Ed&ged", "Rou&nd-Edged", "&User Specified"}};
+  ui::Label LBL_R_D{FRM_OrificeType, "LBL_R_D", "r/D:"};
+  ui::TextBox TXT_R_D{FRM_OrificeType, "TXT_R_D"};
+  ui::Frame FRM_OrificeDimensions{TAB_Specs.page(0), "FRM_OrificeDimensions", "Orifice Dimensions"};
+  ui::ControlArray<ui::OptionButton> OPT_FlowAreaType{FRM_OrificeDimensions, "OPT_FlowAreaType", {"A&rea", "D&iameter"}};
+  ui::TextBox TXT_FlowArea{FRM_OrificeDimensions, "TXT_FlowArea"};
+  ui::ComboBox CMB_FlowAreaUnits{FRM_OrificeDimensions, "CMB_FlowAreaUnits"};
+  ui::Label LBL_AreaRatioUpstreamHeader{FRM_OrificeDimensions, "LBL_AreaRatioUpstreamHeader", "Area Ratio, Orifice/Pipe:"};
+  ui::Label LBL_AreaRatioUpstream{FRM_OrificeDimensions, "LBL_AreaRatioUpstream", "Undefined"};
+  ui::CheckBox CHK_ExitOrifice{TAB_Specs.page(0), "CHK_ExitOrifice", "E&xit Orifice (optional)"};
+  ui::Frame FRM_ExitOrifice{TAB_Specs.page(0), "FRM_ExitOrifice", ""};
+  ui::ControlArray<ui::OptionButton> OPT_BackPressureType{FRM_ExitOrifice, "OPT_BackPressureType", {"H&ead (HGL)", "Pre&ssure"}};
+  ui::Label LBL_BackPressure{FRM_ExitOrifice, "LBL_BackPressure", "Ex&it Pressure:"};
+  ui::TextBox TXT_BackPressure{FRM_ExitOrifice, "TXT_BackPressure"};
+  ui::ComboBox CMB_BackPressureUnits{FRM_ExitOrifice, "CMB_BackPressureUnits"};
+  ui::Label LBL_BackTemperature{FRM_ExitOrifice, "LBL_BackTemperature", "Ex&it Temperature:"};
+  ui::TextBox TXT_BackTemperature{FRM_ExitOrifice, "TXT_BackTemperature"};
+  ui::ComboBox CMB_BackTemperatureUnits{FRM_ExitOrifice, "CMB_BackTemperatureUnits"};
+
+ protected:
+  int StoredLossKind() const override;
+  void StoreLossKind(int kind) override;
+  void ShowKindData() override;
+  void XferKindData() override;
+  void CheckKindData(bool& failed) override;
+  void ApplyHighlight(bool on) override;
+
+ private:
+  void OnOrificeTypeClick(int index);
+  void OnFlowAreaTypeClick(int index);
+  void OnExitOrificeClick();
+  void UpdateRatio();
+};

@@ -1,0 +1,134 @@
+// ReliefValveForm: the valve's place, its cracking difference and exit pressure, and its loss
+// kinds, the variable Cv among them.
+#include "windows/junctions/ReliefValveForm.h"
+
+#include <cstddef>
+
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReliefValve.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionWindowCommon.h"
+
+namespace {
+
+JctWindow::Frame ReliefValveFrame() {
+  JctWindow::Frame f;
+  f.name = "ReliefValveForm";
+  f.caption = "Relief Valve Specifications";
+  f.jctType = 21;
+  f.pages = {"  Valve Mode&l  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  &Status  "};
+  f.optionalPage = 1;
+  f.notesPage = 3;
+  f.statusPage = 4;
+  f.specialConditions = {"&None", "&Failed Open"};
+  f.helpContext = 592;
+  return f;
+}
+
+void SelectOrFirst(ui::ComboBox& units, const std::string& text) {
+  if (!CommonControls::SelectComboItemByText(units, text) && units.listIndex() < 0 && units.listCount() > 0) units.setListIndex(0);
+}
+
+}  // namespace
+
+ReliefValveForm::ReliefValveForm(ui::Backend& backend)
+    : LossComponentWindow(backend, ReliefValveFrame(),
+                          {{0, "Cv (Co&nstant)"}, {1, "K &Factor (Constant)"}, {2, "&K Factor (Variable)"}, {3, "&Resistance Curve"}, {5, "&Cv (Variable)"}},
+                          "&Enter Curve Data...") {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  OPT_ValveType.unload(0);
+  FRM_ValveType.setLayout(Column({OPT_ValveType[1], OPT_ValveType[2], OPT_ValveType[3]}));
+  FRM_Pressure.setLayout(Column({Row({OPT_PressureControlType[0], OPT_PressureControlType[1]}),
+                                 Grid({{LBL_PressureControl, TXT_Pressure, CMB_PressureUnits}, {LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits}})}));
+  const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
+  ArrangeWindow(elevation, LossPageLayout(Column({FRM_ValveType, FRM_Pressure}), true, true), Column({}));
+  OPT_ValveType.Click = [this](int i) { OnValveTypeClick(i); };
+  OPT_PressureControlType.Click = [this](int i) { OnPressureControlClick(i); };
+}
+
+CJctReliefValve& ReliefValveForm::Valve() const { return *FormJctObj->TypedSlot<CJctReliefValve>(21); }
+
+int ReliefValveForm::StoredLossKind() const { return Valve().LossType; }
+void ReliefValveForm::StoreLossKind(int kind) { Valve().LossType = static_cast<std::int16_t>(kind); }
+
+void ReliefValveForm::ShowKindData() {
+  CJctReliefValve& v = Valve();
+  storedValveType_ = v.ValveType;
+  CommonControls::ClearOptionButtons(OPT_ValveType);
+  OPT_ValveType[v.ValveType >= 1 && v.ValveType <= 3 ? v.ValveType : 1].setValue(true);
+  CommonControls::ClearOptionButtons(OPT_PressureControlType);
+  OPT_PressureControlType[v.CrackPressureType == 0 ? 0 : 1].setValue(true);
+  SelectOrFirst(CMB_PressureUnits, v.CrackPressureUnits);
+  TXT_Pressure.setText(CommonStrings::IsTextSpecified(v.CrackPressureUnits) ? CommonNumbers::NumberToText(v.CrackPressure) : std::string());
+  SelectOrFirst(CMB_BackPressureUnits, v.BackPressureUnits);
+  TXT_BackPressure.setText(CommonStrings::IsTextSpecified(v.BackPressureUnits) ? CommonNumbers::NumberToText(v.BackPressure) : std::string());
+}
+
+void ReliefValveForm::XferKindData() {
+  CJctReliefValve& v = Valve();
+  for (int i = 1; i <= 3; ++i)
+    if (OPT_ValveType[i].value()) v.ValveType = static_cast<std::int16_t>(i);
+  v.CrackPressureType = OPT_PressureControlType[1].value() ? 1 : 0;
+  const bool crack = !CommonStrings::TrimBlanks(TXT_Pressure.text()).empty();
+  v.CrackPressure = crack ? BoxValue(TXT_Pressure) : 0.0f;
+  v.CrackPressureUnits = crack ? CMB_PressureUnits.text() : std::string("None");
+  const bool back = v.ValveType != 1 && !CommonStrings::TrimBlanks(TXT_BackPressure.text()).empty();
+  v.BackPressure = back ? BoxValue(TXT_BackPressure) : 0.0f;
+  v.BackPressureUnits = back ? CMB_BackPressureUnits.text() : std::string("None");
+  v.ValveState = FormJctObj->SpecialCondition() == 2 ? 0 : 1;
+}
+
+void ReliefValveForm::CheckKindData(bool& failed) {
+  if (TXT_BackPressure.enabled() && OPT_PressureControlType[1].value())
+    Junction::ValidatePressureEntry(TXT_BackPressure, CMB_BackPressureUnits, "Exit Pressure", failed);
+  CheckNumber(TXT_Pressure, OPT_PressureControlType[1].value() ? "Cracking Pressure" : "Cracking Head", 0, CommonControls::kLimitAllowed, 0,
+              CommonControls::kNoMaximum, failed);
+}
+
+void ReliefValveForm::ShowCurveFitWindow(CurveFitConfigurationForm& curves, CurveFitOwner& owner) {
+  if (ChosenLossKind() != 5) {
+    curves.ShowJctData(owner);
+    return;
+  }
+  owner.PressureControlType = OPT_PressureControlType[1].value() ? 1 : 0;
+  owner.PressureUnitsText = CMB_PressureUnits.text();
+  curves.ShowReliefValveData(owner);
+}
+
+void ReliefValveForm::AfterStore(CJctCommon& modelJct) {
+  // The workspace labels show where the valve sits.
+  if (storedValveType_ != Valve().ValveType) GLOBAL::LabelsChanged = true;
+  LossComponentWindow::AfterStore(modelJct);
+}
+
+void ReliefValveForm::OnValveTypeClick(int index) {
+  const bool exit = index == 2 || index == 3;
+  LBL_BackPressure.setEnabled(exit);
+  CommonControls::SetTextBoxEnabled(TXT_BackPressure, exit, true, !exit);
+  CMB_BackPressureUnits.setEnabled(exit);
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  if (highlightOn_) RefreshHighlight();
+}
+
+void ReliefValveForm::OnPressureControlClick(int index) {
+  const std::string units = CMB_PressureUnits.text();
+  const std::string back = CMB_BackPressureUnits.text();
+  if (index == 1) {
+    Units::FillPressureDiffUnitsList(CMB_PressureUnits);
+    Units::FillPressureUnitsList(CMB_BackPressureUnits);
+  } else {
+    Units::FillLengthUnitsList(CMB_PressureUnits);
+    Units::FillLengthUnitsList(CMB_BackPressureUnits);
+  }
+  SelectOrFirst(CMB_PressureUnits, units);
+  SelectOrFirst(CMB_BackPressureUnits, back);
+  LBL_PressureControl.setCaption("Cracking Press&ure Diff.:");
+}

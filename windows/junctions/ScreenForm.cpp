@@ -1,0 +1,124 @@
+// ScreenForm: the screen type, its open flow area and the loss kinds of a screen.
+#include "windows/junctions/ScreenForm.h"
+
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctScreen.h"
+#include "model/junctions/JunctionWindowCommon.h"
+
+namespace {
+
+JctWindow::Frame ScreenFrame() {
+  JctWindow::Frame f;
+  f.name = "ScreenForm";
+  f.caption = "Screen Specifications";
+  f.jctType = 14;
+  f.pages = {"  &Loss Model  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  &Status  "};
+  f.optionalPage = 1;
+  f.notesPage = 3;
+  f.statusPage = 4;
+  f.helpContext = 544;
+  return f;
+}
+
+}  // namespace
+
+ScreenForm::ScreenForm(ui::Backend& backend)
+    : LossComponentWindow(backend, ScreenFrame(), {{1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "&Resistance Curve"}},
+                          "Enter Cur&ve Data...") {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  FRM_ScreenType.setLayout(Column({OPT_ScreenType[0], CMB_StandardTypeScreens, Row({LBL_R_D, TXT_R_D}), OPT_ScreenType[1]}));
+  FRM_ScreenDimensions.setLayout(Column({Row({LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits}), Row({LBL_AreaRatioUpstreamHeader, LBL_AreaRatioUpstream})}));
+  FRM_SpecialCondition.setVisible(false);
+  const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits}, {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame}});
+  ArrangeWindow(elevation, LossPageLayout(Column({FRM_ScreenType, FRM_ScreenDimensions})), Column({}));
+  for (std::int16_t i = 0; i <= 3; ++i) CMB_StandardTypeScreens.addItem(CJctScreen::ScreenTypeName(i));
+  OPT_ScreenType.Click = [this](int i) { OnScreenTypeClick(i); };
+  CMB_StandardTypeScreens.Click = [this] {
+    const bool round = CMB_StandardTypeScreens.listIndex() == 1;
+    CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
+    LBL_R_D.setEnabled(round);
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+    if (highlightOn_) RefreshHighlight();
+  };
+  TXT_FlowArea.LostFocus = [this] {
+    if (CheckFlowAreaEntry(TXT_FlowArea, CMB_FlowAreaUnits, false, "screen", true, LBL_AreaRatioUpstream)) UpdateRatio();
+  };
+  CMB_FlowAreaUnits.Click = [this] { UpdateRatio(); };
+  // The flow area is checked again whenever the window becomes active (after the curve-fit
+  // window or another window closed over it).
+  Activate = [this] {
+    if (Loading || CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty()) return;
+    bool failed = false;
+    CommonControls::ValidateNumericEntry(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  };
+  GuardLossBox([this] { return !OPT_ScreenType[0].value(); },
+               "Standard losses cannot be modified. To enter a custom loss coefficient select the Custom type screen.");
+}
+
+CJctScreen& ScreenForm::Screen() const { return *FormJctObj->TypedSlot<CJctScreen>(14); }
+
+int ScreenForm::StoredLossKind() const { return Screen().LossType() < 1 ? 1 : Screen().LossType(); }
+void ScreenForm::StoreLossKind(int kind) { Screen().SetLossType(static_cast<std::int16_t>(kind)); }
+
+void ScreenForm::ShowKindData() {
+  CJctScreen& s = Screen();
+  Units::FillAreaUnitsList(CMB_FlowAreaUnits);
+  const bool user = s.ScreenType == 4;
+  CMB_StandardTypeScreens.setListIndex(user || s.ScreenType < 0 ? 0 : s.ScreenType);
+  TXT_R_D.setText(s.R_D > 0.0f ? CommonNumbers::NumberToText(s.R_D) : std::string());
+  CommonControls::ClearOptionButtons(OPT_ScreenType);
+  OPT_ScreenType[user ? 1 : 0].setValue(true);
+  if (!CommonControls::SelectComboItemByText(CMB_FlowAreaUnits, s.FlowAreaUnits()) && CMB_FlowAreaUnits.listIndex() < 0)
+    CMB_FlowAreaUnits.setListIndex(0);
+  TXT_FlowArea.setText(s.FlowArea() > 0.0f && CommonStrings::IsTextSpecified(s.FlowAreaUnits()) ? CommonNumbers::NumberToText(s.FlowArea())
+                                                                                               : std::string());
+  UpdateRatio();
+}
+
+void ScreenForm::XferKindData() {
+  CJctScreen& s = Screen();
+  s.ScreenType = OPT_ScreenType[1].value() ? 4 : static_cast<std::int16_t>(CMB_StandardTypeScreens.listIndex() < 0 ? 0 : CMB_StandardTypeScreens.listIndex());
+  s.R_D = s.ScreenType == 1 && !CommonStrings::TrimBlanks(TXT_R_D.text()).empty() ? BoxValue(TXT_R_D) : -1.0f;
+  const bool given = !CommonStrings::TrimBlanks(TXT_FlowArea.text()).empty();
+  s.SetFlowAreaUnits(given ? CMB_FlowAreaUnits.text() : std::string("None"));
+  s.SetFlowArea(given ? BoxValue(TXT_FlowArea) : 0.0f);
+}
+
+void ScreenForm::CheckKindData(bool& failed) {
+  CheckNumber(TXT_FlowArea, "Flow Area", 0, CommonControls::kLimitExcluded, 0, CommonControls::kNoMaximum, failed);
+  if (TXT_R_D.enabled()) CheckNumber(TXT_R_D, "R/D Ratio", 0, CommonControls::kLimitAllowed, 0.5f, CommonControls::kLimitExcluded, failed);
+}
+
+void ScreenForm::ApplyHighlight(bool on) {
+  LossComponentWindow::ApplyHighlight(on);
+  Paint(TXT_FlowArea, on, true, OPT_Loss[1].value());
+  Paint(TXT_R_D, on, true, TXT_R_D.enabled());
+}
+
+void ScreenForm::OnScreenTypeClick(int index) {
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const bool standard = index == 0;
+  CMB_StandardTypeScreens.setEnabled(standard);
+  const bool round = standard && CMB_StandardTypeScreens.listIndex() == 1;
+  CommonControls::SetTextBoxEnabled(TXT_R_D, round, true, !round);
+  LBL_R_D.setEnabled(round);
+  for (int k : {2, 3}) OPT_Loss[k].setEnabled(!standard);
+  if (standard && !Loading && !OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
+  if (highlightOn_) RefreshHighlight();
+}
+
+void ScreenForm::AfterLossKindClick(int kind) {
+  const bool dimensions = kind == 1 && OPT_ScreenType[0].value();
+  LBL_FlowArea.setEnabled(kind == 1);
+  CommonControls::SetTextBoxEnabled(TXT_FlowArea, kind == 1);
+  CMB_FlowAreaUnits.setEnabled(kind == 1);
+  (void)dimensions;
+}
+
+void ScreenForm::UpdateRatio() { ShowAreaRatio(LBL_AreaRatioUpstream, AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, false)); }
