@@ -3,7 +3,12 @@
 #include <cstdint>
 
 #include "platform/ui/Form.h"
+#include "windows/junctions/BranchForm.h"
+#include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/PumpForm.h"
+#include "windows/junctions/ReservoirForm.h"
+#include "windows/junctions/SprayForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace JunctionWindows {
@@ -34,6 +39,13 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
 
 }  // namespace
 
-void InstallJunctionWindowOpeners() { WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>); }
+void InstallJunctionWindowOpeners() {
+  WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
+  WORKMOD::SetSpecWindowOpener(1, OpenJctWindow<BranchForm>);
+  WORKMOD::SetSpecWindowOpener(2, OpenJctWindow<ReservoirForm>);
+  WORKMOD::SetSpecWindowOpener(3, OpenJctWindow<FlowJctForm>);
+  WORKMOD::SetSpecWindowOpener(4, OpenJctWindow<PressureJctForm>);
+  WORKMOD::SetSpecWindowOpener(16, OpenJctWindow<SprayForm>);
+}
 
 }  // namespace JunctionWindows
