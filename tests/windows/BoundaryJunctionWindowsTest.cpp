@@ -354,3 +354,106 @@ TEST_F(BoundaryWindowTest, TankVolumeTableSetsTheLevelOfTheNextStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// OK with an entry that fails its check keeps the window open, says why and leaves the cursor in
+// the field; Cancel then leaves the junction's record line as it was.
+struct RefusedCase {
+  const char* name;
+  std::vector<std::int16_t> types;
+  std::int16_t open;
+  const char* form;
+  // Types the refused entry and hands back the box that must then have the cursor (none: the
+  // check moves no cursor).
+  std::function<ui::Control*(ui::Form&, User&)> enter;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedEntry : public BoundaryWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedEntry, KeepsTheWindowOpenAndCancelLeavesTheJunction) {
+  const RefusedCase& c = GetParam();
+  BuildLine(c.types, c.open, 44.7f);
+  const std::string before = Jct(c.open).BuildData(false);
+  h.onModalNamed(c.form, [&](ui::Form& f, User& u) {
+    JctWindow& w = static_cast<JctWindow&>(f);
+    ui::Control* field = c.enter(f, u);
+    h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
+    u.click(w.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    if (field) {
+      EXPECT_EQ(f.activeControl(), field);
+    }
+    EXPECT_EQ(Jct(c.open).BuildData(false), before);
+    u.click(w.BTN_Cancel);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(c.open);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(c.open).BuildData(false), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedEntry,
+    ::testing::Values(
+        RefusedCase{"ReservoirSurfacePressure", {2, 4}, 1, "ReservoirForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<ReservoirForm&>(f);
+                      u.select(w.CMB_SurfacePressureUnits, "psia");
+                      u.type(w.TXT_SurfacePressure, "-30");
+                      return &w.TXT_SurfacePressure;
+                    },
+                    "Negative absolute pressures are not physically possible."},
+        RefusedCase{"ReservoirTankTable", {2, 4}, 1, "ReservoirForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<ReservoirForm&>(f);
+                      u.click(w.OPT_ReservoirModel[1]);
+                      u.click(w.OPT_TankArea[1]);
+                      u.editCell(w.GRD_TankVolume, 1, 1, "0");
+                      u.editCell(w.GRD_TankVolume, 1, 2, "0");
+                      u.editCell(w.GRD_TankVolume, 2, 1, "10");
+                      u.editCell(w.GRD_TankVolume, 2, 2, "50");
+                      u.editCell(w.GRD_TankVolume, 3, 1, "10");
+                      u.editCell(w.GRD_TankVolume, 3, 2, "80");
+                      return nullptr;
+                    },
+                    "Variable cross-section tank geometry height must increase for each data point. Row 3 value of 10 is less "
+                    "than or equal to 2 value of 10."},
+        RefusedCase{"AssignedPressure", {4, 2}, 1, "PressureJctForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<PressureJctForm&>(f);
+                      u.select(w.CMB_PressureUnits, "psig");
+                      u.type(w.TXT_Pressure, "-30");
+                      return &w.TXT_Pressure;
+                    },
+                    "Negative absolute pressures are not physically possible."},
+        RefusedCase{"AssignedFlowLossFactor", {3, 2}, 1, "FlowJctForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<FlowJctForm&>(f);
+                      u.selectTab(w.TAB_Specs, 2);
+                      u.type(w.TXT_Loss, "-1");
+                      return &w.TXT_Loss;
+                    },
+                    "A negative Loss factor is not allowed."},
+        RefusedCase{"BranchDesignFactor", {2, 1, 2}, 2, "BranchForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<BranchForm&>(f);
+                      u.selectTab(w.TAB_Specs, 2);
+                      u.type(w.TXT_DesignFactorJct, "0");
+                      return &w.TXT_DesignFactorJct;
+                    },
+                    "The Design Factor must be greater than zero."},
+        RefusedCase{"SprayCd", {4, 16}, 2, "SprayForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<SprayForm&>(f);
+                      u.click(w.OPT_Loss[0]);
+                      u.type(w.TXT_Loss, "1.01");
+                      return &w.TXT_Loss;
+                    },
+                    "A Cd greater than 1 is not allowed."}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
