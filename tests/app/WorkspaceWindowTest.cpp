@@ -291,9 +291,15 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
     if (type == 7) h.expectMessage("Tees and Wyes require three connecting pipes before specifications can be performed.", ui::MsgOK);
     else if (type == 27) h.expectMessage("Three Way Valves require three connecting pipes before specifications can be performed.", ui::MsgOK);
     else if (type == 17) h.onModal<PumpForm>([](PumpForm& f, ui::test::User& u) { u.click(f.BTN_Cancel); });
-    else if (type == 1 || type == 2 || type == 3 || type == 4 || type == 16)
-      h.onModalNamed(type == 1 ? "BranchForm" : type == 2 ? "ReservoirForm" : type == 3 ? "FlowJctForm" : type == 4 ? "PressureJctForm" : "SprayForm",
-                     [](ui::Form& f, ui::test::User& u) { u.click(static_cast<JctWindow&>(f).BTN_Cancel); });
+    else if (const char* form = type == 1    ? "BranchForm"
+                                : type == 2  ? "ReservoirForm"
+                                : type == 3  ? "FlowJctForm"
+                                : type == 4  ? "PressureJctForm"
+                                : type == 5  ? "AreaChangeForm"
+                                : type == 16 ? "SprayForm"
+                                : type == 19 ? "VolumeBalanceForm"
+                                             : nullptr)
+      h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.click(static_cast<JctWindow&>(f).BTN_Cancel); });
     else h.expectMessage("This command is not built yet.", ui::MsgOK);
     h.user().dblClick(ws->PIC_Workspace);  // at the origin first: nothing there, nothing opens
     h.router().dblClick(ws->PIC_Workspace, 960 + 960 * static_cast<double>(i), 2400);

@@ -20,6 +20,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -33,6 +34,7 @@
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/PressureJctForm.h"
@@ -455,5 +457,44 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "A Cd greater than 1 is not allowed."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// An abrupt area change from a 2 in pipe into a 4 in pipe: an expansion of area ratio 0.25 whose
+// K is (1 - 0.25)^2 on the upstream pipe's area, sixteen times that on the downstream pipe's.
+TEST_F(BoundaryWindowTest, AreaChangeWorksOutItsKFromThePipesAndTheBasisArea) {
+  BuildLine({2, 5, 2}, 2);
+  Pipe(1).SetID(2.0f);
+  Pipe(1).SetIDUnits("inches");
+  Pipe(2).SetID(4.0f);
+  Pipe(2).SetIDUnits("inches");
+  h.onModal<AreaChangeForm>([this](AreaChangeForm& f, User& u) {
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    u.click(f.OPT_Type[1]);
+    EXPECT_EQ(f.LBL_AreaRatioHeader.caption(), "Area ratio (A1/A2):");
+    EXPECT_EQ(f.LBL_AreaRatio.caption(), "0.25");
+    EXPECT_EQ(f.LBL_Image.caption(), "Expansion");
+    EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
+    // The K of a standard change is worked out, not typed.
+    h.expectMessage(ui::test::StartsWith("Standard type area change losses cannot be modified."), ui::MsgOK);
+    u.type(f.TXT_Loss, "3");
+    EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
+    u.select(f.CMB_BaseAreaType, "Downstream Pipe");
+    EXPECT_EQ(f.TXT_Loss.text(), "9");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctAreaChange& a = *Jct(2).TypedSlot<CJctAreaChange>(5);
+  EXPECT_EQ(a.ACType, 1);
+  EXPECT_EQ(a.Transition, 1);
+  EXPECT_FLOAT_EQ(a.Angle, -1.0f);
+  EXPECT_EQ(a.BaseAreaType(), 1);
+  EXPECT_FLOAT_EQ(a.LossValueUser(), 9.0f);
+}
 
 }  // namespace

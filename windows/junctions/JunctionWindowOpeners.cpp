@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "platform/ui/Form.h"
+#include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
+#include "windows/junctions/VolumeBalanceForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace JunctionWindows {
@@ -45,7 +47,9 @@ void InstallJunctionWindowOpeners() {
   WORKMOD::SetSpecWindowOpener(2, OpenJctWindow<ReservoirForm>);
   WORKMOD::SetSpecWindowOpener(3, OpenJctWindow<FlowJctForm>);
   WORKMOD::SetSpecWindowOpener(4, OpenJctWindow<PressureJctForm>);
+  WORKMOD::SetSpecWindowOpener(5, OpenJctWindow<AreaChangeForm>);
   WORKMOD::SetSpecWindowOpener(16, OpenJctWindow<SprayForm>);
+  WORKMOD::SetSpecWindowOpener(19, OpenJctWindow<VolumeBalanceForm>);
 }
 
 }  // namespace JunctionWindows

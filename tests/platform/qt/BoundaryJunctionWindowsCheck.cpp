@@ -11,11 +11,13 @@
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctType.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
+#include "windows/junctions/VolumeBalanceForm.h"
 #include "workspace/WORKMOD.h"
 
 namespace {
@@ -86,6 +88,9 @@ const WindowRegistration kBoundaryJunctionWindows{{
     {"SprayForm-PipeLosses", [](ui::Backend& b) { return OnPage<SprayForm>(b, 16, 1); }},
     {"SprayForm-Transient", [](ui::Backend& b) { return OnPage<SprayForm>(b, 16, 2); }},
     {"SprayForm-Optional", [](ui::Backend& b) { return OnPage<SprayForm>(b, 16, 3); }},
+    {"AreaChangeForm-Model", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 0); }},
+    {"AreaChangeForm-Optional", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 1); }},
+    {"VolumeBalanceForm", [](ui::Backend& b) { return OnPage<VolumeBalanceForm>(b, 19, 0); }},
 }};
 
 }  // namespace
