@@ -26,6 +26,7 @@
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctTeeWye.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"
@@ -40,6 +41,7 @@
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
+#include "windows/junctions/TeeWyeForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -495,6 +497,47 @@ TEST_F(BoundaryWindowTest, AreaChangeWorksOutItsKFromThePipesAndTheBasisArea) {
   EXPECT_FLOAT_EQ(a.Angle, -1.0f);
   EXPECT_EQ(a.BaseAreaType(), 1);
   EXPECT_FLOAT_EQ(a.LossValueUser(), 9.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A tee of three pipes: the legs chosen in the window become the junction's pipe order, and its
+// geometry, loss model, angle and picture turn are kept.
+TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
+  BuildLine({2, 7, 2}, 2);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  ASSERT_EQ(Jct(2).NumberOfPipes(), 3);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_Pipes[0].text(), "P1");
+    EXPECT_EQ(f.CMB_Pipes[1].text(), "P2");
+    EXPECT_EQ(f.CMB_Pipes[2].text(), "P3");
+    // Leg a takes pipe 3: leg c, which held it, takes pipe 1.
+    u.select(f.CMB_Pipes[0], "P3");
+    EXPECT_EQ(f.CMB_Pipes[2].text(), "P1");
+    u.click(f.OPT_Type[3]);
+    u.click(f.OPT_LossType[1]);
+    u.type(f.TXT_Angle, "45");
+    u.click(f.BTN_Right);
+    EXPECT_EQ(f.CHK_SyncArrangement.value(), 0);
+    EXPECT_EQ(f.LBL_Pipes[0].caption(), "a (above):");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctCommon& tee = Jct(2);
+  ASSERT_EQ(tee.NumberOfPipes(), 3);
+  EXPECT_EQ(std::abs(tee.PipeNumber(1)), 3);
+  EXPECT_EQ(std::abs(tee.PipeNumber(2)), 2);
+  EXPECT_EQ(std::abs(tee.PipeNumber(3)), 1);
+  const CJctTeeWye& t = *tee.TypedSlot<CJctTeeWye>(7);
+  EXPECT_EQ(t.TYType, 3);
+  EXPECT_EQ(t.LossType, 1);
+  EXPECT_EQ(t.Angle, 45);
+  EXPECT_EQ(t.Rotation, 1);
 }
 
 }  // namespace

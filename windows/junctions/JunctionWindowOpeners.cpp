@@ -10,6 +10,7 @@
 #include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
+#include "windows/junctions/TeeWyeForm.h"
 #include "windows/junctions/VolumeBalanceForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -48,6 +49,7 @@ void InstallJunctionWindowOpeners() {
   WORKMOD::SetSpecWindowOpener(3, OpenJctWindow<FlowJctForm>);
   WORKMOD::SetSpecWindowOpener(4, OpenJctWindow<PressureJctForm>);
   WORKMOD::SetSpecWindowOpener(5, OpenJctWindow<AreaChangeForm>);
+  WORKMOD::SetSpecWindowOpener(7, OpenJctWindow<TeeWyeForm>);
   WORKMOD::SetSpecWindowOpener(16, OpenJctWindow<SprayForm>);
   WORKMOD::SetSpecWindowOpener(19, OpenJctWindow<VolumeBalanceForm>);
 }

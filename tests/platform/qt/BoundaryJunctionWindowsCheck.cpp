@@ -17,6 +17,7 @@
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
+#include "windows/junctions/TeeWyeForm.h"
 #include "windows/junctions/VolumeBalanceForm.h"
 #include "workspace/WORKMOD.h"
 
@@ -90,6 +91,8 @@ const WindowRegistration kBoundaryJunctionWindows{{
     {"SprayForm-Optional", [](ui::Backend& b) { return OnPage<SprayForm>(b, 16, 3); }},
     {"AreaChangeForm-Model", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 0); }},
     {"AreaChangeForm-Optional", [](ui::Backend& b) { return OnPage<AreaChangeForm>(b, 5, 1); }},
+    {"TeeWyeForm-Model", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0); }},
+    {"TeeWyeForm-Optimization", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 2); }},
     {"VolumeBalanceForm", [](ui::Backend& b) { return OnPage<VolumeBalanceForm>(b, 19, 0); }},
 }};
 
