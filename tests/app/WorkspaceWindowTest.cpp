@@ -38,6 +38,7 @@
 #include "windows/junctions/ElbowForm.h"
 #include "windows/junctions/GeneralComponentForm.h"
 #include "windows/junctions/HexForm.h"
+#include "windows/junctions/JctWindow.h"
 #include "windows/junctions/OrificeForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ReliefValveForm.h"
@@ -316,6 +317,15 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
     else if (type == 15) ExpectCancelledWindow<HexForm>(h);
     else if (type == 20) ExpectCancelledWindow<GeneralComponentForm>(h);
     else if (type == 21) ExpectCancelledWindow<ReliefValveForm>(h);
+    else if (const char* form = type == 1    ? "BranchForm"
+                                : type == 2  ? "ReservoirForm"
+                                : type == 3  ? "FlowJctForm"
+                                : type == 4  ? "PressureJctForm"
+                                : type == 5  ? "AreaChangeForm"
+                                : type == 16 ? "SprayForm"
+                                : type == 19 ? "VolumeBalanceForm"
+                                             : nullptr)
+      h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.click(static_cast<JctWindow&>(f).BTN_Cancel); });
     else h.expectMessage("This command is not built yet.", ui::MsgOK);
     h.user().dblClick(ws->PIC_Workspace);  // at the origin first: nothing there, nothing opens
     h.router().dblClick(ws->PIC_Workspace, 960 + 960 * static_cast<double>(i), 2400);

@@ -3,18 +3,26 @@
 #include <cstdint>
 
 #include "platform/ui/Form.h"
+#include "windows/junctions/AreaChangeForm.h"
+#include "windows/junctions/BranchForm.h"
 #include "windows/junctions/CheckValveForm.h"
 #include "windows/junctions/ControlValveForm.h"
 #include "windows/junctions/ElbowForm.h"
+#include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/GeneralComponentForm.h"
 #include "windows/junctions/HexForm.h"
 #include "windows/junctions/OrificeForm.h"
+#include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "windows/junctions/ReliefValveForm.h"
+#include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/ScreenForm.h"
+#include "windows/junctions/SprayForm.h"
+#include "windows/junctions/TeeWyeForm.h"
 #include "windows/junctions/ThreeWayValveForm.h"
 #include "windows/junctions/ValveForm.h"
 #include "windows/junctions/VenturiForm.h"
+#include "windows/junctions/VolumeBalanceForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
 namespace JunctionWindows {
@@ -46,7 +54,13 @@ WORKMOD::SpecWindowResult OpenJctWindow(std::int16_t index, std::int32_t usage, 
 }  // namespace
 
 void InstallJunctionWindowOpeners() {
+  WORKMOD::SetSpecWindowOpener(1, OpenJctWindow<BranchForm>);
+  WORKMOD::SetSpecWindowOpener(2, OpenJctWindow<ReservoirForm>);
+  WORKMOD::SetSpecWindowOpener(3, OpenJctWindow<FlowJctForm>);
+  WORKMOD::SetSpecWindowOpener(4, OpenJctWindow<PressureJctForm>);
+  WORKMOD::SetSpecWindowOpener(5, OpenJctWindow<AreaChangeForm>);
   WORKMOD::SetSpecWindowOpener(6, OpenJctWindow<ElbowForm>);
+  WORKMOD::SetSpecWindowOpener(7, OpenJctWindow<TeeWyeForm>);
   WORKMOD::SetSpecWindowOpener(8, OpenJctWindow<ValveForm>);
   WORKMOD::SetSpecWindowOpener(9, OpenJctWindow<ControlValveForm>);
   WORKMOD::SetSpecWindowOpener(10, OpenJctWindow<CheckValveForm>);
@@ -54,7 +68,9 @@ void InstallJunctionWindowOpeners() {
   WORKMOD::SetSpecWindowOpener(13, OpenJctWindow<VenturiForm>);
   WORKMOD::SetSpecWindowOpener(14, OpenJctWindow<ScreenForm>);
   WORKMOD::SetSpecWindowOpener(15, OpenJctWindow<HexForm>);
+  WORKMOD::SetSpecWindowOpener(16, OpenJctWindow<SprayForm>);
   WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
+  WORKMOD::SetSpecWindowOpener(19, OpenJctWindow<VolumeBalanceForm>);
   WORKMOD::SetSpecWindowOpener(20, OpenJctWindow<GeneralComponentForm>);
   WORKMOD::SetSpecWindowOpener(21, OpenJctWindow<ReliefValveForm>);
   WORKMOD::SetSpecWindowOpener(27, OpenJctWindow<ThreeWayForm>);

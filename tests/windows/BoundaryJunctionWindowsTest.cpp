@@ -1,0 +1,543 @@
+// The boundary and branch junction windows on the road a user takes: junctions dropped on the
+// Workspace and joined by pipes; the junction under test opened by a double click, its data set
+// on the window's pages, OK pressed, the model run; the boundary value the window gave must hold
+// in the solution. Also Cancel, refused entries and the reservoir's tank in an extended-time run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "scenarios/CScenarioManager.h"
+#include "model/WORKMOD_Model.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/curves/CurveFitConfigurationForm.h"
+#include "model/junctions/CJctAreaChange.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctTeeWye.h"
+#include "model/pipes/CPipe.h"
+#include "output/values/CTransientOutput.h"
+#include "output/values/SOLVMOD_Results.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/WorkspaceFixture.h"
+#include "windows/junctions/AreaChangeForm.h"
+#include "windows/junctions/BranchForm.h"
+#include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/PressureJctForm.h"
+#include "windows/junctions/ReservoirForm.h"
+#include "windows/junctions/SprayForm.h"
+#include "windows/junctions/TeeWyeForm.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+using ui::test::User;
+
+namespace {
+
+constexpr double kRho = 62.4;  // lbm/ft3
+
+CJctCommon& Jct(std::int16_t number) { return *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]; }
+CPipe& Pipe(std::int16_t number) { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]; }
+
+void TypeElevation(JctWindow& f, User& u) {
+  u.type(f.TXT_Elevation, "0");
+  u.select(f.CMB_ElevationUnits, "feet");
+}
+
+class BoundaryWindowTest : public WorkspaceFixture {
+ protected:
+  void SetUp() override {
+    WorkspaceFixture::SetUp();
+    if (HasFatalFailure()) return;
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    COMPDATA::SolutionControl = SolutionControlData{};
+    WorkspaceFixture::TearDown();
+  }
+
+  static float X(std::size_t k) { return 1000.0f + 2400.0f * static_cast<float>(k); }
+
+  // The junctions of `types` dropped in a row from left to right (numbered 1, 2, ...) and joined
+  // in that order by 100 ft of 0.5 ft pipe of Darcy factor 0.02; water-like fluid of constant
+  // properties. Every junction but `open` is given its data as its own window would: a
+  // reservoir at level 0 ft under 14.7 psia, an assigned static pressure of drivePsia at 0 ft.
+  void BuildLine(const std::vector<std::int16_t>& types, std::int16_t open, float drivePsia = 14.7f) {
+    for (std::size_t k = 0; k < types.size(); ++k) Drop(types[k], X(k), 1000);
+    for (std::size_t k = 0; k + 1 < types.size(); ++k) DrawPipe(X(k), 1000, X(k + 1) - 100, 1000);
+    ASSERT_EQ(GLOBAL::NumJcts, static_cast<std::int16_t>(types.size()));
+    ASSERT_EQ(GLOBAL::NumPipes, static_cast<std::int16_t>(types.size() - 1));
+    for (std::size_t k = 0; k < types.size(); ++k) {
+      const std::int16_t number = static_cast<std::int16_t>(k + 1);
+      if (number == open) continue;
+      CJctCommon& jct = Jct(number);
+      if (types[k] == 2) {
+        CJctReservoir& tank = *jct.TypedSlot<CJctReservoir>(2);
+        tank.ReservoirType = 0;
+        tank.LiquidElevation = 0.0f;
+        tank.LiquidElevationUnits = "feet";
+        tank.SurfacePressure = 14.7f;
+        tank.SurfacePressureUnits = "psia";
+        tank.DepthUnits = "feet";
+      } else if (types[k] == 4) {
+        CJctPressureKnown& p = *jct.TypedSlot<CJctPressureKnown>(4);
+        p.Pressure = drivePsia;
+        p.PressureUnits = "psia";
+        p.Stagnation = 1;
+        jct.SetElevation(0.0f);
+        jct.SetElevationUnits("feet");
+      }
+      jct.Defined = true;
+    }
+    for (std::int16_t n = 1; n <= GLOBAL::NumPipes; ++n) {
+      CPipe& pipe = Pipe(n);
+      pipe.SetID(0.5f);
+      pipe.SetIDUnits("feet");
+      pipe.SetLengthUnits("feet");
+      pipe.AddLengthSegment(100.0f, 0.0f);
+      pipe.SetRoughnessUnits("feet");
+      pipe.SetRoughness(0.02f);
+      pipe.SetRoughnessType(4);
+      pipe.Defined = true;
+    }
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+  }
+
+  // Junction `number`'s window opened by a double click on its icon.
+  void Open(std::int16_t number) { h.router().dblClick(ws->PIC_Workspace, X(static_cast<std::size_t>(number - 1)), 1000); }
+
+  // Analysis > Run, ending converged.
+  void Run(const std::string& file) {
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    h.onFileDialog(ui::SaveDialog).returns((std::filesystem::path(std::getenv("RUREVUV_HOME")) / file).string());
+    h.onModal<IterateForm>([&](IterateForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+};
+
+// Each boundary kind set in its own window: the value it was given holds in the solution.
+struct BoundaryCase {
+  const char* name;
+  std::vector<std::int16_t> types;
+  std::int16_t open;
+  float drivePsia;
+  std::function<void(ui::test::Harness&)> expectWindow;
+  std::function<void()> expectSolution;
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
+class BoundaryRoad : public BoundaryWindowTest, public ::testing::WithParamInterface<BoundaryCase> {};
+
+std::vector<BoundaryCase> BoundaryCases() {
+  return {
+      // A reservoir 10 ft deep under 20 psia feeding a pipe at its bottom: the stagnation
+      // pressure entering the pipe is the surface pressure and the liquid column above it.
+      {"Reservoir", {2, 4}, 1, 14.7f,
+       [](ui::test::Harness& h) {
+         h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+           EXPECT_EQ(f.caption(), "Reservoir Specifications");
+           u.click(f.OPT_ReservoirModel[0]);
+           u.type(f.TXT_LiquidElevation, "10");
+           u.select(f.CMB_LiquidElevationUnits, "feet");
+           u.type(f.TXT_SurfacePressure, "20");
+           u.select(f.CMB_SurfacePressureUnits, "psia");
+           u.selectTab(f.TAB_Specs, 1);
+           EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 0), "1");
+           EXPECT_EQ(f.GRD_PipeData.textMatrix(1, 1), "Out");
+           u.click(f.OPT_DepthType[0]);
+           u.select(f.CMB_DepthUnits, "feet");
+           EXPECT_TRUE(u.editCell(f.GRD_PipeData, 1, 6, "10"));
+           u.click(f.BTN_OK);
+           EXPECT_FALSE(f.visible());
+         });
+       },
+       [] { EXPECT_NEAR(Pipe(1).OutputPressureStag(1), 20.0 + 10.0 * kRho / 144.0, 1e-3); }},
+      // An assigned stagnation pressure of 30 psia at the pipe's start.
+      {"AssignedPressure", {4, 2}, 1, 14.7f,
+       [](ui::test::Harness& h) {
+         h.onModal<PressureJctForm>([](PressureJctForm& f, User& u) {
+           EXPECT_EQ(f.caption(), "Assigned Pressure Specifications");
+           TypeElevation(f, u);
+           u.type(f.TXT_Pressure, "30");
+           u.select(f.CMB_PressureUnits, "psia");
+           u.click(f.OPT_Stagnation[0]);
+           u.click(f.BTN_OK);
+           EXPECT_FALSE(f.visible());
+         });
+       },
+       [] { EXPECT_NEAR(Pipe(1).OutputPressureStag(1), 30.0, 1e-3); }},
+      // An assigned inflow of 10 lbm/sec into the pipe.
+      {"AssignedFlow", {3, 2}, 1, 14.7f,
+       [](ui::test::Harness& h) {
+         h.onModal<FlowJctForm>([](FlowJctForm& f, User& u) {
+           EXPECT_EQ(f.caption(), "Assigned Flow Specifications");
+           EXPECT_TRUE(f.OPT_Location[0].value());
+           EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "1");
+           TypeElevation(f, u);
+           u.click(f.OPT_Flow[1]);
+           u.select(f.CMB_FlowUnits, "lbm/sec");
+           u.type(f.TXT_Flow, "10");
+           u.click(f.BTN_OK);
+           EXPECT_FALSE(f.visible());
+         });
+       },
+       [] { EXPECT_NEAR(Pipe(1).OutputFlowPipe, 10.0, 1e-4); }},
+      // A branch between two equal reservoirs with a source of 6 lbm/sec: half leaves by each
+      // pipe.
+      {"BranchSource", {2, 1, 2}, 2, 14.7f,
+       [](ui::test::Harness& h) {
+         h.onModal<BranchForm>([](BranchForm& f, User& u) {
+           EXPECT_EQ(f.caption(), "Branch Specifications");
+           EXPECT_EQ(f.Losses.GRD_PipeData.rows(), 3);
+           TypeElevation(f, u);
+           u.selectTab(f.TAB_Specs, 2);
+           u.click(f.CHK_ImposedFlow);
+           u.click(f.OPT_Flow[1]);
+           u.select(f.CMB_FlowUnits, "lbm/sec");
+           u.type(f.TXT_Flow, "6");
+           u.click(f.BTN_OK);
+           EXPECT_FALSE(f.visible());
+         });
+       },
+       [] {
+         EXPECT_NEAR(Pipe(2).OutputFlowPipe - Pipe(1).OutputFlowPipe, 6.0, 1e-4);
+         EXPECT_NEAR(Pipe(2).OutputFlowPipe, 3.0, 1e-3);
+       }},
+      // A spray whose resistance curve, 0.01 m^2 psid, is typed into the curve-fit window as three
+      // points and fitted; fed at 44.7 psia, it discharges at 14.7 psia: the pressure it takes
+      // from the pipe's end is its curve at the solved flow.
+      {"SprayCurve", {4, 16}, 2, 44.7f,
+       [](ui::test::Harness& h) {
+         h.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& w, User& u) {
+           u.selectTab(w.TAB_Data, 0);
+           EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 1, "Mass"));
+           EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 1, "lbm/sec"));
+           EXPECT_TRUE(u.pickCell(w.GRD_Data, 1, 2, "Pressure"));
+           EXPECT_TRUE(u.pickCell(w.GRD_Data, 2, 2, "psid"));
+           const double m[] = {0, 50, 100};
+           for (int i = 0; i < 3; ++i) {
+             u.editCell(w.GRD_Data, i + 3, 1, std::to_string(static_cast<int>(m[i])));
+             u.editCell(w.GRD_Data, i + 3, 2, std::to_string(static_cast<int>(0.01 * m[i] * m[i])));
+           }
+           u.select(w.CMB_CurveOrder, "2");
+           u.click(w.BTN_PerformCurveFit);
+           u.click(w.BTN_OK);
+         });
+         h.onModal<SprayForm>([](SprayForm& f, User& u) {
+           EXPECT_EQ(f.caption(), "Spray Discharge Specifications");
+           TypeElevation(f, u);
+           u.click(f.OPT_Loss[3]);
+           EXPECT_TRUE(f.BTN_Constants.visible());
+           EXPECT_FALSE(f.TXT_FlowArea.visible());
+           u.click(f.BTN_Constants);
+           EXPECT_EQ(f.GRD_Constants.textMatrix(5, 0), "a");
+           u.click(f.OPT_BackPressureType[1]);
+           u.type(f.TXT_BackPressure, "14.7");
+           u.select(f.CMB_BackPressureUnits, "psia");
+           u.click(f.BTN_OK);
+           EXPECT_FALSE(f.visible());
+         });
+       },
+       [] {
+         const double m = Pipe(1).OutputFlowPipe;
+         EXPECT_GT(m, 1.0);
+         EXPECT_NEAR(Pipe(1).OutputPressureStag(2) - 14.7, 0.01 * m * m, 1e-3 * 0.01 * m * m);
+       }},
+  };
+}
+
+TEST_P(BoundaryRoad, ValueSetInTheWindowHoldsInTheSolution) {
+  const BoundaryCase& c = GetParam();
+  BuildLine(c.types, c.open, c.drivePsia);
+  c.expectWindow(h);
+  Open(c.open);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(c.open).Defined) << Jct(c.open).ShowSpecWindowStatus().size();
+  Run(std::string(c.name) + ".qrl");
+  c.expectSolution();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoundaryRoad, ::testing::ValuesIn(BoundaryCases()),
+                         [](const ::testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A finite open tank whose cross-section is given by its volume table (5 ft2 up to 10 ft, 10 ft2
+// above) drains through 100 ft of 0.5 ft pipe to 14.7 psia. Over the first step of 10 s the
+// flow m0 that the 20 ft of liquid drives leaves the tank: the volume table gives the level h1
+// that holds what is left, and the flow of the second step is the one h1 drives.
+TEST_F(BoundaryWindowTest, TankVolumeTableSetsTheLevelOfTheNextStep) {
+  BuildLine({2, 4}, 1);
+  Jct(2).TypedSlot<CJctPressureKnown>(4)->Stagnation = 0;
+  h.onModal<ReservoirForm>([](ReservoirForm& f, User& u) {
+    u.click(f.OPT_ReservoirModel[1]);
+    EXPECT_TRUE(f.FRM_TankGeometry.visible());
+    EXPECT_EQ(f.CHK_KnownInitial[0].value(), 1);
+    u.type(f.TXT_LiquidElevation, "20");
+    u.select(f.CMB_LiquidElevationUnits, "feet");
+    u.type(f.TXT_SurfacePressure, "14.7");
+    u.select(f.CMB_SurfacePressureUnits, "psia");
+    u.type(f.TXT_TankBottom, "0");
+    u.select(f.CMB_TankBottomUnits, "feet");
+    u.click(f.OPT_TankArea[1]);
+    EXPECT_EQ(f.TXT_TankHeight.text(), "See Table");
+    EXPECT_EQ(f.LBL_CrossSection.caption(), "Volume vs. Height");
+    u.select(f.CMB_TankHeightUnits, "feet");
+    u.select(f.CMB_TankVolumeUnits, "feet3");
+    const char* const rows[][2] = {{"0", "0"}, {"10", "50"}, {"30", "250"}};
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_TRUE(u.editCell(f.GRD_TankVolume, r + 1, 1, rows[r][0]));
+      EXPECT_TRUE(u.editCell(f.GRD_TankVolume, r + 1, 2, rows[r][1]));
+    }
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.OPT_DepthType[1]);
+    EXPECT_EQ(f.GRD_PipeData.textMatrix(0, 6), "Pipe Elev.\r\n(" + f.CMB_DepthUnits.text() + ")");
+    u.select(f.CMB_DepthUnits, "feet");
+    EXPECT_TRUE(u.editCell(f.GRD_PipeData, 1, 6, "0"));
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  const CJctReservoir& tank = *Jct(1).TypedSlot<CJctReservoir>(2);
+  ASSERT_NE(tank.TankVolumeData(), nullptr);
+  EXPECT_EQ(tank.TankVolumeData()->NumDataPoints(), 3);
+  EXPECT_FLOAT_EQ(tank.TankHeight, 30.0f);
+  EXPECT_EQ(tank.TankAreaUnits, "feet3");
+
+  main->SetAnalysisType(0);
+  TransientControlData& times = COMPDATA::TransientControl;
+  times = TransientControlData{};
+  times.TimeUnits = times.TimeStepUnits = "seconds";
+  times.StartTime = times.StartTimeSec = 0.0f;
+  times.StopTime = times.StopTimeSec = 10.0f;
+  times.TimeStep = times.TimeStepSec = 10.0f;
+  Run("Draining Tank.qrl");
+
+  const double area = 3.14159265358979 * 0.25 * 0.25;
+  const double r = 0.02 * (100.0 / 0.5) / (2.0 * 32.17404 * kRho * area * area) / 144.0;
+  const auto flowAt = [&](double level) { return std::sqrt(kRho * level / 144.0 / r); };
+  const double m0 = flowAt(20.0);
+  const double volume = 50.0 + (20.0 - 10.0) * 10.0 - m0 * 10.0 / kRho;
+  const double h1 = 10.0 + (volume - 50.0) / 10.0;
+  const auto stepFlow = [](std::int32_t step) {
+    return SOLVMOD::GetScenarioTransientValue(COMPDATA::ScenarioManager->CurrentNumber(), CTransientOutput::kPipe, 1, 4, 0.0f, step);
+  };
+  EXPECT_NEAR(stepFlow(0), m0, 1e-4 * m0);
+  EXPECT_NEAR(stepFlow(1), flowAt(h1), 1e-4 * m0);
+  // A constant 10 ft2 cross-section would give the same level; the table's 5 ft2 below 10 ft
+  // does not matter here, but its first point must be the tank's bottom for the volume to count.
+  EXPECT_GT(std::fabs(stepFlow(1) - m0), 10.0 * 1e-4 * m0);
+}
+
+}  // namespace
+
+namespace {
+
+// OK with an entry that fails its check keeps the window open, says why and leaves the cursor in
+// the field; Cancel then leaves the junction's record line as it was.
+struct RefusedCase {
+  const char* name;
+  std::vector<std::int16_t> types;
+  std::int16_t open;
+  const char* form;
+  // Types the refused entry and hands back the box that must then have the cursor (none: the
+  // check moves no cursor).
+  std::function<ui::Control*(ui::Form&, User&)> enter;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedEntry : public BoundaryWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedEntry, KeepsTheWindowOpenAndCancelLeavesTheJunction) {
+  const RefusedCase& c = GetParam();
+  BuildLine(c.types, c.open, 44.7f);
+  const std::string before = Jct(c.open).BuildData(false);
+  h.onModalNamed(c.form, [&](ui::Form& f, User& u) {
+    JctWindow& w = static_cast<JctWindow&>(f);
+    ui::Control* field = c.enter(f, u);
+    h.expectMessage(ui::test::StartsWith(c.message), ui::MsgOK);
+    u.click(w.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    if (field) {
+      EXPECT_EQ(f.activeControl(), field);
+    }
+    EXPECT_EQ(Jct(c.open).BuildData(false), before);
+    u.click(w.BTN_Cancel);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(c.open);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(c.open).BuildData(false), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedEntry,
+    ::testing::Values(
+        RefusedCase{"ReservoirSurfacePressure", {2, 4}, 1, "ReservoirForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<ReservoirForm&>(f);
+                      u.select(w.CMB_SurfacePressureUnits, "psia");
+                      u.type(w.TXT_SurfacePressure, "-30");
+                      return &w.TXT_SurfacePressure;
+                    },
+                    "Negative absolute pressures are not physically possible."},
+        RefusedCase{"ReservoirTankTable", {2, 4}, 1, "ReservoirForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<ReservoirForm&>(f);
+                      u.click(w.OPT_ReservoirModel[1]);
+                      u.click(w.OPT_TankArea[1]);
+                      u.editCell(w.GRD_TankVolume, 1, 1, "0");
+                      u.editCell(w.GRD_TankVolume, 1, 2, "0");
+                      u.editCell(w.GRD_TankVolume, 2, 1, "10");
+                      u.editCell(w.GRD_TankVolume, 2, 2, "50");
+                      u.editCell(w.GRD_TankVolume, 3, 1, "10");
+                      u.editCell(w.GRD_TankVolume, 3, 2, "80");
+                      return nullptr;
+                    },
+                    "Variable cross-section tank geometry height must increase for each data point. Row 3 value of 10 is less "
+                    "than or equal to 2 value of 10."},
+        RefusedCase{"AssignedPressure", {4, 2}, 1, "PressureJctForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<PressureJctForm&>(f);
+                      u.select(w.CMB_PressureUnits, "psig");
+                      u.type(w.TXT_Pressure, "-30");
+                      return &w.TXT_Pressure;
+                    },
+                    "Negative absolute pressures are not physically possible."},
+        RefusedCase{"AssignedFlowLossFactor", {3, 2}, 1, "FlowJctForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<FlowJctForm&>(f);
+                      u.selectTab(w.TAB_Specs, 2);
+                      u.type(w.TXT_Loss, "-1");
+                      return &w.TXT_Loss;
+                    },
+                    "A negative Loss factor is not allowed."},
+        RefusedCase{"BranchDesignFactor", {2, 1, 2}, 2, "BranchForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<BranchForm&>(f);
+                      u.selectTab(w.TAB_Specs, 2);
+                      u.type(w.TXT_DesignFactorJct, "0");
+                      return &w.TXT_DesignFactorJct;
+                    },
+                    "The Design Factor must be greater than zero."},
+        RefusedCase{"SprayCd", {4, 16}, 2, "SprayForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<SprayForm&>(f);
+                      u.click(w.OPT_Loss[0]);
+                      u.type(w.TXT_Loss, "1.01");
+                      return &w.TXT_Loss;
+                    },
+                    "A Cd greater than 1 is not allowed."}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// An abrupt area change from a 2 in pipe into a 4 in pipe: an expansion of area ratio 0.25 whose
+// K is (1 - 0.25)^2 on the upstream pipe's area, sixteen times that on the downstream pipe's.
+TEST_F(BoundaryWindowTest, AreaChangeWorksOutItsKFromThePipesAndTheBasisArea) {
+  BuildLine({2, 5, 2}, 2);
+  Pipe(1).SetID(2.0f);
+  Pipe(1).SetIDUnits("inches");
+  Pipe(2).SetID(4.0f);
+  Pipe(2).SetIDUnits("inches");
+  h.onModal<AreaChangeForm>([this](AreaChangeForm& f, User& u) {
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    u.click(f.OPT_Type[1]);
+    EXPECT_EQ(f.LBL_AreaRatioHeader.caption(), "Area ratio (A1/A2):");
+    EXPECT_EQ(f.LBL_AreaRatio.caption(), "0.25");
+    EXPECT_EQ(f.LBL_Image.caption(), "Expansion");
+    EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
+    // The K of a standard change is worked out, not typed.
+    h.expectMessage(ui::test::StartsWith("Standard type area change losses cannot be modified."), ui::MsgOK);
+    u.type(f.TXT_Loss, "3");
+    EXPECT_EQ(f.TXT_Loss.text(), "0.5625");
+    u.select(f.CMB_BaseAreaType, "Downstream Pipe");
+    EXPECT_EQ(f.TXT_Loss.text(), "9");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctAreaChange& a = *Jct(2).TypedSlot<CJctAreaChange>(5);
+  EXPECT_EQ(a.ACType, 1);
+  EXPECT_EQ(a.Transition, 1);
+  EXPECT_FLOAT_EQ(a.Angle, -1.0f);
+  EXPECT_EQ(a.BaseAreaType(), 1);
+  EXPECT_FLOAT_EQ(a.LossValueUser(), 9.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A tee of three pipes: the legs chosen in the window become the junction's pipe order, and its
+// geometry, loss model, angle and picture turn are kept.
+TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
+  BuildLine({2, 7, 2}, 2);
+  Drop(2, X(1), 3400);
+  DrawPipe(X(1), 1000, X(1), 3300);
+  ASSERT_EQ(Jct(2).NumberOfPipes(), 3);
+  h.onModal<TeeWyeForm>([](TeeWyeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_Pipes[0].text(), "P1");
+    EXPECT_EQ(f.CMB_Pipes[1].text(), "P2");
+    EXPECT_EQ(f.CMB_Pipes[2].text(), "P3");
+    // Leg a takes pipe 3: leg c, which held it, takes pipe 1.
+    u.select(f.CMB_Pipes[0], "P3");
+    EXPECT_EQ(f.CMB_Pipes[2].text(), "P1");
+    u.click(f.OPT_Type[3]);
+    u.click(f.OPT_LossType[1]);
+    u.type(f.TXT_Angle, "45");
+    u.click(f.BTN_Right);
+    EXPECT_EQ(f.CHK_SyncArrangement.value(), 0);
+    EXPECT_EQ(f.LBL_Pipes[0].caption(), "a (above):");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctCommon& tee = Jct(2);
+  ASSERT_EQ(tee.NumberOfPipes(), 3);
+  EXPECT_EQ(std::abs(tee.PipeNumber(1)), 3);
+  EXPECT_EQ(std::abs(tee.PipeNumber(2)), 2);
+  EXPECT_EQ(std::abs(tee.PipeNumber(3)), 1);
+  const CJctTeeWye& t = *tee.TypedSlot<CJctTeeWye>(7);
+  EXPECT_EQ(t.TYType, 3);
+  EXPECT_EQ(t.LossType, 1);
+  EXPECT_EQ(t.Angle, 45);
+  EXPECT_EQ(t.Rotation, 1);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "windows/junctions/JctFormFields.h"
+
+#include <cstdlib>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionWindowCommon.h"
+
+namespace JctForm {
+
+int Chosen(ui::ControlArray<ui::OptionButton>& options) {
+  for (int i : options.indices())
+    if (options[i].value()) return i;
+  return -1;
+}
+
+void Choose(ui::ControlArray<ui::OptionButton>& options, int index) {
+  CommonControls::ClearOptionButtons(options);
+  if (options.exists(index)) options[index].setValue(true);
+}
+
+std::string Text(const ui::TextBox& box) { return CommonStrings::TrimBlanks(box.text()); }
+
+float Number(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(Text(box)); }
+
+bool ShowWithUnit(ui::TextBox& box, ui::ComboBox& units, float value, const std::string& unit) {
+  box.setText("");
+  if (!CommonStrings::IsTextSpecified(unit) || !CommonControls::SelectComboItemByText(units, unit)) return false;
+  box.setText(CommonNumbers::NumberToText(value));
+  return true;
+}
+
+void ReadWithUnit(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit) {
+  if (Text(box).empty()) {
+    value = 0.0f;
+    unit = "None";
+  } else {
+    value = Number(box);
+    unit = units.text();
+  }
+}
+
+// ---- include-cost page -------------------------------------------------------------------------
+
+CostPage::CostPage(ui::Container& page)
+    : FRM_IncludeCost(page, "FRM_IncludeCost", "Cost"),
+      OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
+                      {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
+      LBL_CostsInfo(page, "LBL_CostsInfo", "Cost Settings:"),
+      LST_CostsInfo(page, "LST_CostsInfo") {}
+
+void CostPage::Show(const CJctCommon& jct) {
+  CommonControls::ClearOptionButtons(OPT_IncludeCost);
+  const CJctType* type = jct.SpecificJunctionType();
+  const std::int32_t flag = type ? type->OptimizeFlag() : 0;
+  if (flag == 0) OPT_IncludeCost[0].setValue(true);
+  else if (flag == 2) OPT_IncludeCost[1].setValue(true);
+  else if (flag == 3) OPT_IncludeCost[2].setValue(true);
+  Junction::BuildCostSettingsText(LST_CostsInfo, jct);
+}
+
+void CostPage::Store(CJctCommon& jct) {
+  CJctType* type = jct.SpecificJunctionType();
+  if (!type) return;
+  const int chosen = Chosen(OPT_IncludeCost);
+  if (chosen == 0) type->SetOptimizeFlag(0);
+  else if (chosen == 1) type->SetOptimizeFlag(2);
+  else if (chosen == 2) type->SetOptimizeFlag(3);
+}
+
+ui::Layout CostPage::Arrangement() {
+  using ui::lay::Column;
+  FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
+  return ui::lay::Row({Column({FRM_IncludeCost, ui::lay::Stretch()}), Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}).grow()});
+}
+
+// ---- per-pipe loss page -------------------------------------------------------------------------
+
+PipeLossPage::PipeLossPage(ui::Container& page)
+    : GRD_PipeData(page, "GRD_PipeData"),
+      LBL_ElevDeltaUnits(page, "LBL_ElevDeltaUnits", "Elevation Units:"),
+      CMB_ElevDeltaUnits(page, "CMB_ElevDeltaUnits"),
+      BTN_MakePipesSame(page, "BTN_MakePipesSame", "Make All Pipes Same &K Factor") {
+  ui::FlexGrid& g = GRD_PipeData;
+  g.setCols(5);
+  g.setRows(2);
+  g.setFixedCols(1);
+  g.setFixedRows(1);
+  g.editable = true;
+  const char* const kHeaders[] = {"Pipe", "Dir.", "K - Flow\r\ninto pipe", "K - Flow\r\nout of pipe", "Distance above\r\nElevation"};
+  const ui::Twips kWidths[] = {600, 500, 900, 1000, 1500};
+  for (int c = 0; c < 5; ++c) {
+    g.setTextMatrix(0, c, kHeaders[c]);
+    g.setColWidth(c, kWidths[c]);
+  }
+  g.setRowHeight(0, 450);
+  g.BeforeEdit = [](int, int c, bool& cancel) { cancel = c < 2; };
+  g.ValidateEdit = [this](int, int c, bool& cancel) { OnValidate(c, cancel); };
+  g.RowColChange = [this] { OnCellChange(); };
+  g.DblClick = [this] {
+    if (GRD_PipeData.col() != 0 || !OpenPipe) return;
+    const int number = CommonNumbers::ParseIntegerValue(GRD_PipeData.textMatrix(GRD_PipeData.row(), 0));
+    if (number > 0) OpenPipe(number);
+  };
+  BTN_MakePipesSame.Click = [this] {
+    const int col = GRD_PipeData.col();
+    if (col < 2) return;
+    const std::string text = GRD_PipeData.textMatrix(GRD_PipeData.row(), col);
+    for (int r = 1; r < GRD_PipeData.rows(); ++r) GRD_PipeData.setTextMatrix(r, col, text);
+  };
+}
+
+ui::Layout PipeLossPage::Arrangement() {
+  using ui::lay::Column;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  GRD_PipeData.move(0, 0, 4500, 1500);
+  return Column({Row({ui::Layout(GRD_PipeData).grow(), Column({Row({LBL_ElevDeltaUnits, CMB_ElevDeltaUnits}), BTN_MakePipesSame, Stretch()})}).grow()});
+}
+
+void PipeLossPage::Fill(const CJctCommon& jct, bool modelJunction) {
+  ui::FlexGrid& g = GRD_PipeData;
+  g.setRows(1);
+  if (!modelJunction) {
+    g.setRows(2);
+    const char* const kAll[] = {"All", "In", "0", "0", "0"};
+    for (int c = 0; c < 5; ++c) g.setTextMatrix(1, c, kAll[c]);
+  } else {
+    const std::int16_t count = jct.NumberOfPipes();
+    g.setRows(count > 0 ? count + 1 : 2);
+    for (std::int16_t i = 1; i <= count; ++i) {
+      const std::int16_t signedNumber = jct.PipeNumber(i);
+      const int number = std::abs(signedNumber);
+      g.setTextMatrix(i, 0, std::to_string(number));
+      g.setRowData(i, number);
+      g.setTextMatrix(i, 1, signedNumber > 0 ? "In" : "Out");
+      if (WORKMOD::GetPipeIndex(number) <= 0) {
+        for (int c = 2; c <= 4; ++c) g.setTextMatrix(i, c, "0");
+        continue;
+      }
+      const float kIn = Values.kIn(i), kOut = Values.kOut(i);
+      g.setTextMatrix(i, 2, kIn > 0 ? CommonNumbers::NumberToText(kIn) : "0");
+      g.setTextMatrix(i, 3, kOut > 0 ? CommonNumbers::NumberToText(kOut) : "0");
+      g.setTextMatrix(i, 4, CommonNumbers::NumberToText(Values.elevation(i)));
+    }
+  }
+  for (int r = 1; r < g.rows(); ++r) g.setRowHeight(r, 285);
+  g.select(1, g.rows() > 1 ? 1 : 0);
+  OnCellChange();
+}
+
+int PipeLossPage::PipeRows() const {
+  const std::string first = CommonStrings::TrimBlanks(GRD_PipeData.textMatrix(1, 0));
+  return first.empty() || first == "0" ? 0 : GRD_PipeData.rows() - 1;
+}
+
+void PipeLossPage::Store() {
+  EndEdit();
+  const int rows = PipeRows();
+  for (int r = 1; r <= rows; ++r) {
+    const std::int16_t i = static_cast<std::int16_t>(r);
+    Values.setKIn(i, CommonNumbers::ParseSingleValue(GRD_PipeData.textMatrix(r, 2)));
+    Values.setKOut(i, CommonNumbers::ParseSingleValue(GRD_PipeData.textMatrix(r, 3)));
+    Values.setElevation(i, CommonNumbers::ParseSingleValue(GRD_PipeData.textMatrix(r, 4)));
+  }
+}
+
+void PipeLossPage::EndEdit() {
+  if (GRD_PipeData.editing()) GRD_PipeData.commitEdit();
+}
+
+void PipeLossPage::OnValidate(int col, bool& cancel) {
+  const std::string text = CommonStrings::TrimBlanks(GRD_PipeData.editText());
+  if (text.empty()) {
+    GRD_PipeData.setEditText("0");
+    return;
+  }
+  const auto refuse = [&](const std::string& message) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(message, COMMON::kMsgExclamation);
+    cancel = true;
+  };
+  if (!CommonNumbers::IsNumericRegional(text)) refuse("Only real numbers are allowed for loss factors. Please enter a new loss factor.");
+  else if ((col == 2 || col == 3) && CommonNumbers::ParseSingleValue(text) < 0)
+    refuse("Loss factors cannot be negative. Please enter a new loss factor.");
+}
+
+void PipeLossPage::OnCellChange() {
+  const int col = GRD_PipeData.col();
+  if (col == 2 || col == 3) BTN_MakePipesSame.setCaption("Make All Pipes Same &K Factor");
+  else if (col == 4) BTN_MakePipesSame.setCaption("Ma&ke All Pipes Same Elevation");
+  BTN_MakePipesSame.setEnabled(col >= 2);
+}
+
+}  // namespace JctForm

@@ -1,0 +1,75 @@
+#pragma once
+// JctFormFields: what the boundary and branch junction windows share beyond their frame: option
+// groups read and set by index, a value shown and stored with the unit chosen beside it, the
+// include-cost page, and the per-pipe loss table (pipe, direction, loss factors and a distance
+// column) with its cell checks.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
+
+class CJctCommon;
+
+namespace JctForm {
+
+// The index of the option set, -1 when none is.
+int Chosen(ui::ControlArray<ui::OptionButton>& options);
+// Clears the group and sets the option of that index (when it exists); its Click runs.
+void Choose(ui::ControlArray<ui::OptionButton>& options, int index);
+std::string Text(const ui::TextBox& box);
+float Number(const ui::TextBox& box);
+// The box is emptied; when the unit is specified and found in the list the list selects it and
+// the box shows the value. True when shown.
+bool ShowWithUnit(ui::TextBox& box, ui::ComboBox& units, float value, const std::string& unit);
+// An empty box stores 0 and "None"; else the number and the unit chosen.
+void ReadWithUnit(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit);
+
+// The include-cost choice of a junction window's optimization page and the cost summary.
+struct CostPage {
+  explicit CostPage(ui::Container& page);
+  ui::Frame FRM_IncludeCost;
+  ui::ControlArray<ui::OptionButton> OPT_IncludeCost;
+  ui::Label LBL_CostsInfo;
+  ui::ListBox LST_CostsInfo;
+  // OptimizeFlag 0, 2 or 3 as options 0, 1 and 2; other values leave all cleared.
+  void Show(const CJctCommon& jct);
+  void Store(CJctCommon& jct);
+  ui::Layout Arrangement();
+};
+
+// The loss page of the branch and assigned pressure windows: the table 0 "Pipe", 1 "Dir.", 2 "K -
+// Flow into pipe", 3 "K - Flow out of pipe", 4 "Distance above Elevation" in the unit of
+// CMB_ElevDeltaUnits, one row per connected pipe ("All" without a model junction), and the button
+// that copies the current cell down its column.
+struct PipeLossValues {
+  std::function<float(std::int16_t)> kIn, kOut, elevation;
+  std::function<void(std::int16_t, float)> setKIn, setKOut, setElevation;
+};
+struct PipeLossPage {
+  explicit PipeLossPage(ui::Container& page);
+  ui::FlexGrid GRD_PipeData;
+  ui::Label LBL_ElevDeltaUnits;
+  ui::ComboBox CMB_ElevDeltaUnits;
+  ui::CommandButton BTN_MakePipesSame;
+  PipeLossValues Values;
+  // A double-click on a pipe number: the window accepts and opens that pipe.
+  std::function<void(int pipeNumber)> OpenPipe;
+
+  ui::Layout Arrangement();
+  // Values of pipes no longer in the model read 0.
+  void Fill(const CJctCommon& jct, bool modelJunction);
+  // Reads every row back when the first row names a pipe (or is the template row).
+  void Store();
+  void EndEdit();
+  // The rows that are pipes (0 for an empty table).
+  int PipeRows() const;
+
+ private:
+  void OnValidate(int col, bool& cancel);
+  void OnCellChange();
+};
+
+}  // namespace JctForm

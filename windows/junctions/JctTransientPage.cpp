@@ -1,0 +1,274 @@
+#include "windows/junctions/JctTransientPage.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
+#include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctTransientData.h"
+#include "model/junctions/CJctType.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctFormFields.h"
+
+namespace {
+
+std::string TimeUnit() { return COMPDATA::InputPrefs.PreferredUnits[24]; }
+
+void SelectByData(ui::ComboBox& combo, std::int32_t data) {
+  const int at = CommonControls::FindComboIndexByItemData(combo, data);
+  if (at >= 0) combo.setListIndex(at);
+}
+
+std::int16_t SelectedData(ui::ComboBox& combo, std::int16_t otherwise) {
+  return combo.listIndex() >= 0 ? static_cast<std::int16_t>(combo.itemData(combo.listIndex())) : otherwise;
+}
+
+}  // namespace
+
+JctTransientPage::EventPage::EventPage(ui::Container& page, int index)
+    : LBL_EventParameter(page, "LBL_EventParameter", "Event Type:", index),
+      LBL_Operator(page, "LBL_Operator", "Condition:", index),
+      LBL_EventValue(page, "LBL_EventValue", "Value:", index),
+      LBL_EventFirstObject(page, "LBL_EventFirstObject", "Junction:", index),
+      CMB_EventParameter(page, "CMB_EventParameter", index),
+      CMB_EventOperator(page, "CMB_EventOperator", index),
+      TXT_EventValue(page, "TXT_EventValue", index),
+      CMB_EventValueUnits(page, "CMB_EventValueUnits", index),
+      CMB_EventFirstLocation(page, "CMB_EventFirstLocation", index),
+      CMB_EventFirstObject(page, "CMB_EventFirstObject", index) {}
+
+JctTransientPage::Table::Table(ui::Container& page, int index)
+    : CHK_RepeatTransient(page, "CHK_RepeatTransient", "&Repeat Transient", index),
+      BTN_ShowGraph(page, "BTN_ShowGraph", "Sho&w Graph...", ui::NoRole, index),
+      BTN_EditTransGrid(page, "BTN_EditTransGrid", "E&dit Table      ", ui::NoRole, index),
+      GRD_TransientData(page, "GRD_TransientData", index) {}
+
+JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
+    : FRM_ApplyTransient(page, "FRM_ApplyTransient", "Transient Special Condition"),
+      OPT_ApplyTransient(FRM_ApplyTransient, "OPT_ApplyTransient", {"&None", "I&gnore Transient Data"}),
+      FRM_Event(page, "FRM_Event", "Initiation of Transient"),
+      OPT_StartTransient(FRM_Event, "OPT_StartTransient", {"T&ime", "&Single Event", "Dual Event C&yclic", "Dual Event Se&quential"}),
+      TAB_Event(FRM_Event, "TAB_Event", {"  First Event  ", "  Second Event  "}),
+      FRM_TransientData(page, "FRM_TransientData", "Transient Data"),
+      OPT_AbsoluteTransient(FRM_TransientData, "OPT_AbsoluteTransient", {"Absolute Val&ues", "Relative To Steady-State Val&ue"}),
+      TAB_TransientData(FRM_TransientData, "TAB_TransientData", {"  First Transient  ", "  Second Transient  "}),
+      ABR_LocalTransient(form, "ABR_LocalTransient"),
+      form_(form) {
+  for (int i = 0; i < 2; ++i) {
+    const std::size_t s = static_cast<std::size_t>(i);
+    Events[s] = std::make_unique<EventPage>(TAB_Event.page(i), i);
+    Tables[s] = std::make_unique<Table>(TAB_TransientData.page(i), i);
+    ui::FlexGrid& grid = Tables[s]->GRD_TransientData;
+    grid.editable = true;
+    grid.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+    grid.ValidateEdit = [&grid](int, int, bool& cancel) {
+      const std::string text = CommonStrings::TrimBlanks(grid.editText());
+      if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
+      COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
+      cancel = true;
+    };
+    EventPage& e = *Events[s];
+    e.CMB_EventParameter.Click = [&e] {
+      Junction::FillEventOperatorCombo(e.CMB_EventOperator);
+      Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
+    };
+    ui::CommandButton& button = Tables[s]->BTN_EditTransGrid;
+    button.Click = [this, &button, i] {
+      TAB_TransientData.setTab(i);
+      const ui::Point below = form_.backend().services().clientToScreen(button, {0, button.height()});
+      ABR_LocalTransient.popupMenu("Table", below.x, below.y);
+    };
+    Tables[s]->BTN_ShowGraph.Click = [this, i] { ShowTransientGraph(i); };
+  }
+  ABR_LocalTransient.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  ABR_LocalTransient.addTool(2, "Clear All Data").description = "Clear all data in table";
+  ABR_LocalTransient.addTool(3, "Import From File...");
+  ABR_LocalTransient.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  ABR_LocalTransient.addTool(5, "Add Time Offset...").description = "Adds a constant time to all the points in the table";
+  ABR_LocalTransient.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4, 5};
+  ABR_LocalTransient.setVisible(false);
+  ABR_LocalTransient.Click = [this](ui::Tool& tool) { ABR_LocalTransient_Click(tool.id); };
+  OPT_AbsoluteTransient.Click = [this](int) { SetupGrids(); };
+  OPT_StartTransient.Click = [this](int index) { OnStartTransientClick(index); };
+}
+
+JctTransientPage::~JctTransientPage() = default;
+
+ui::Layout JctTransientPage::Arrangement() {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  FRM_ApplyTransient.setLayout(Column({OPT_ApplyTransient[0], OPT_ApplyTransient[1]}));
+  for (int i = 0; i < 2; ++i) {
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    TAB_Event.page(i).setLayout(Grid({{e.LBL_EventParameter, e.CMB_EventParameter, ui::lay::Skip()},
+                                      {e.LBL_Operator, e.CMB_EventOperator, ui::lay::Skip()},
+                                      {e.LBL_EventValue, e.TXT_EventValue, e.CMB_EventValueUnits},
+                                      {e.LBL_EventFirstObject, e.CMB_EventFirstLocation, e.CMB_EventFirstObject}}));
+    Table& t = *Tables[static_cast<std::size_t>(i)];
+    t.GRD_TransientData.move(0, 0, 3000, 1800);
+    TAB_TransientData.page(i).setLayout(
+        Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid}), ui::Layout(t.GRD_TransientData).grow()}));
+  }
+  FRM_Event.setLayout(Column({OPT_StartTransient[0], OPT_StartTransient[1], OPT_StartTransient[2], OPT_StartTransient[3], TAB_Event}));
+  FRM_TransientData.setLayout(Column({Row({OPT_AbsoluteTransient[0], OPT_AbsoluteTransient[1]}), ui::Layout(TAB_TransientData).grow()}));
+  return Row({Column({FRM_ApplyTransient, FRM_Event, Stretch()}), ui::Layout(FRM_TransientData).grow()});
+}
+
+void JctTransientPage::SetupGrids() {
+  const bool relative = OPT_AbsoluteTransient.exists(1) && OPT_AbsoluteTransient[1].value();
+  const std::string header = ValueHeader ? ValueHeader(relative) : std::string();
+  const int points = COMPDATA::GeneralPrefs.MaxDataPointsInTables;
+  for (auto& t : Tables) {
+    ui::FlexGrid& grid = t->GRD_TransientData;
+    grid.setCols(3);
+    grid.setRows(points > 0 ? points + 3 : 53);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setRowHeight(0, 450);
+    grid.setTextMatrix(0, 0, "Data\r\nPoint");
+    grid.setTextMatrix(0, 1, "Time\r\n(" + TimeUnit() + ")");
+    if (!header.empty()) grid.setTextMatrix(0, 2, header);
+    for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+    if (grid.colWidth(2) < 800) grid.setColWidth(2, 800);
+  }
+}
+
+void JctTransientPage::Show(CJctTransientData& data, CJctType& type) {
+  SetupGrids();
+  const std::string timeUnit = TimeUnit();
+  for (std::int16_t i = 0; i < 2; ++i) {
+    Table& t = *Tables[static_cast<std::size_t>(i)];
+    ui::FlexGrid& grid = t.GRD_TransientData;
+    for (int r = 1; r < grid.rows(); ++r) {
+      grid.setTextMatrix(r, 1, "");
+      grid.setTextMatrix(r, 2, "");
+    }
+    if (const CRawDataSet* set = data.TransientData(i)) {
+      for (std::int16_t k = 1; k <= set->NumDataPoints() && k < grid.rows(); ++k) {
+        float time = set->XValue(k);
+        if (CommonStrings::IsTextSpecified(set->XUnits) && !ui::EqualNoCase(set->XUnits, timeUnit))
+          time = time * Units::TimeToSecondsFactor(set->XUnits) * Units::SecondsToTimeFactor(timeUnit);
+        grid.setTextMatrix(k, 1, CommonNumbers::NumberToText(time));
+        const float y = set->YValue(k, 1);
+        grid.setTextMatrix(k, 2, COMMON::IsValuePresent(y) ? CommonNumbers::NumberToText(y) : std::string());
+      }
+    }
+    t.CHK_RepeatTransient.setValue(data.RepeatTransient(i) ? 1 : 0);
+  }
+  if (data.PctDependentValues < 0) data.PctDependentValues = 0;
+  if (type.TransientSpecialCondition < 0) type.TransientSpecialCondition = 0;
+  if (data.AbsoluteTime < 0) data.AbsoluteTime = 0;
+  CommonControls::ClearOptionButtons(OPT_AbsoluteTransient);
+  CommonControls::ClearOptionButtons(OPT_ApplyTransient);
+  CommonControls::ClearOptionButtons(OPT_StartTransient);
+  OPT_AbsoluteTransient[data.PctDependentValues ? 1 : 0].setValue(true);
+  OPT_StartTransient[std::clamp<int>(data.AbsoluteTime, 0, 3)].setValue(true);
+  for (std::int16_t i = 0; i < 2; ++i) {
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    const std::size_t s = static_cast<std::size_t>(i);
+    Junction::FillTransientParameterCombo(e.CMB_EventParameter);
+    Junction::FillEventOperatorCombo(e.CMB_EventOperator);
+    Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
+    Units::FillPressureUnitsList(e.CMB_EventValueUnits);
+    e.TXT_EventValue.setText("");
+    if (data.AbsoluteTime <= i) continue;
+    if (data.EventParameter[s] >= 0) SelectByData(e.CMB_EventParameter, data.EventParameter[s]);
+    SelectByData(e.CMB_EventOperator, data.EventOperator[s]);
+    SelectByData(e.CMB_EventFirstLocation, data.EventFirstLocation[s]);
+    JctForm::ShowWithUnit(e.TXT_EventValue, e.CMB_EventValueUnits, data.EventValue[s], data.EventValueUnits[s]);
+  }
+}
+
+void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templateUsage) {
+  EndEdits();
+  data.PctDependentValues = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_AbsoluteTransient)));
+  data.AbsoluteTime = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_StartTransient)));
+  const std::string units = data.PctDependentValues == 1 ? std::string("Percent") : ValueUnits ? ValueUnits() : std::string("None");
+  bool empty = true;
+  for (std::int16_t i = 0; i < 2; ++i) {
+    Table& t = *Tables[static_cast<std::size_t>(i)];
+    data.ClearAllTransientData(i, false);
+    if (CRawDataSet* set = data.TransientData(i)) {
+      set->TransferDataFromGrid(t.GRD_TransientData, 1, 1, true);
+      set->SetYUnits(1, units);
+      set->XUnits = TimeUnit();
+      if (set->NumDataPoints() > 0) empty = false;
+    }
+    data.SetRepeatTransient(i, t.CHK_RepeatTransient.value() == 1 ? 1 : 0);
+  }
+  for (std::int16_t i = 0; i < 2; ++i) {
+    if (data.AbsoluteTime <= i) continue;
+    EventPage& e = *Events[static_cast<std::size_t>(i)];
+    const std::size_t s = static_cast<std::size_t>(i);
+    data.EventParameter[s] = SelectedData(e.CMB_EventParameter, data.EventParameter[s]);
+    data.EventOperator[s] = SelectedData(e.CMB_EventOperator, data.EventOperator[s]);
+    const bool value = !JctForm::Text(e.TXT_EventValue).empty();
+    data.EventValue[s] = value ? JctForm::Number(e.TXT_EventValue) : 0.0f;
+    data.EventValueUnits[s] = value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
+    data.EventFirstLocation[s] = SelectedData(e.CMB_EventFirstLocation, data.EventFirstLocation[s]);
+  }
+  if (!templateUsage && type.TransientSpecialCondition > 0 && empty) type.TransientSpecialCondition = 0;
+}
+
+void JctTransientPage::EndEdits() {
+  for (auto& t : Tables)
+    if (t->GRD_TransientData.editing()) t->GRD_TransientData.commitEdit();
+}
+
+bool JctTransientPage::Marked() {
+  if (!OPT_ApplyTransient[0].value()) return false;
+  CRawDataSet values;
+  values.TransferDataFromGrid(Tables[0]->GRD_TransientData, 1, 1, true);
+  return values.YDataVaries(1);
+}
+
+void JctTransientPage::OnStartTransientClick(int index) {
+  TAB_Event.setVisible(index > 0);
+  const bool dual = index >= 2;
+  TAB_Event.setTabVisible(1, dual);
+  TAB_TransientData.setTabVisible(1, dual);
+  TAB_TransientData.setTabCaption(0, dual ? "  First Transient  " : "  Transient  ");
+  TAB_Event.setTabCaption(0, dual ? "  First Event  " : "  Event  ");
+  if (!dual) {
+    TAB_Event.setTab(0);
+    TAB_TransientData.setTab(0);
+  }
+  initiation_ = index;
+}
+
+void JctTransientPage::ABR_LocalTransient_Click(int tool) {
+  const int page = TAB_TransientData.tab() == 1 ? 1 : 0;
+  ui::FlexGrid& grid = Tables[static_cast<std::size_t>(page)]->GRD_TransientData;
+  ui::HourglassGuard hourglass(form_.backend().services());
+  switch (tool) {
+    case 1: Junction::PasteGridFromClipboard(grid); break;
+    case 2:
+      for (int r = 1; r < grid.rows(); ++r) {
+        grid.setTextMatrix(r, 1, "");
+        grid.setTextMatrix(r, 2, "");
+      }
+      SetupGrids();
+      break;
+    case 3: Junction::ImportXYDataFile(grid, 0); break;
+    case 4: Junction::CopyGridToClipboard(grid, false, false); break;
+    case 5: Junction::AskTransientTimeOffset(grid, form_); break;
+    default: break;
+  }
+}
+
+void JctTransientPage::ShowTransientGraph(int table) {
+  (void)table;
+  // The graph of a single table needs a quick graph of a data set, which this build does not
+  // have.
+  COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+}

@@ -1,0 +1,393 @@
+// ReservoirForm: construction, arrangement and the handlers that keep the pages consistent while
+// the user chooses the tank model, the known parameters, the cross-section and the depth kind.
+#include "windows/junctions/ReservoirForm.h"
+
+#include <string>
+
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/OUTPUT_Model.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionWindowCommon.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/TextCompare.h"
+
+namespace {
+
+JctWindow::Frame ReservoirFrame() {
+  JctWindow::Frame f;
+  f.name = "ReservoirForm";
+  f.caption = "Reservoir Specifications";
+  f.jctType = 2;
+  f.pages = {"  Mode&l  ",         "  Pipe &Depth && Loss Coefficients  ", "  &Transient  ", "  O&ptional  ",
+             "  Optimi&zation  ", "  No&tes  ",                            "  S&tatus  "};
+  f.optionalPage = 3;
+  f.notesPage = 5;
+  f.statusPage = 6;
+  f.helpContext = 541;
+  return f;
+}
+
+}  // namespace
+
+ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, ReservoirFrame()) {
+  LBL_DesignFactor.setCaption("Junction &Friction Loss:");
+  LBL_DepthExplanation.wordWrap = true;
+  LBL_ZeroDepthMessage.setVisible(false);
+  LBL_NeededPipes.setVisible(false);
+  FRM_Pipes.setVisible(false);
+  FRM_Elevation.setVisible(false);
+  FRM_InitialHead.setVisible(false);
+  FRM_SpecialCondition.setVisible(false);
+  // The value column follows the tank model and the transient type.
+  Transient.ValueHeader = [this](bool relative) -> std::string {
+    const int model = JctForm::Chosen(OPT_ReservoirModel);
+    const int type = CMB_TransientModel.listIndex() >= 0 ? CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) : 0;
+    if (model == 2) return relative ? "% Relief Pressure\r\nof Steady State" : "Relief Pressure\r\n(" + CMB_MaxPressureUnits.text() + ")";
+    if (model == 1 || type == 2)
+      return relative ? "% Surface Pressure\r\nof Steady State" : "Surface Pressure\r\n(" + CMB_SurfacePressureUnits.text() + ")";
+    if (type == 1) return relative ? "% Surface Elev.\r\nof Steady State" : "Surface Elev.\r\n(" + CMB_LiquidElevationUnits.text() + ")";
+    return std::string();
+  };
+  Transient.ValueUnits = [this]() -> std::string {
+    const int model = JctForm::Chosen(OPT_ReservoirModel);
+    const int type = CMB_TransientModel.listIndex() >= 0 ? CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) : 0;
+    if (model == 2) return CMB_MaxPressureUnits.text();
+    if (model == 1 || type == 2) return CMB_SurfacePressureUnits.text();
+    return type == 1 ? CMB_LiquidElevationUnits.text() : std::string();
+  };
+  ArrangeLayout();
+
+  Load = [this] {
+    LoadFormFromJct();
+    TAB_Specs.setTab(0);
+  };
+  OPT_ReservoirModel.Click = [this](int i) { OnReservoirModelClick(i); };
+  OPT_LiquidSurfaceType.Click = [this](int i) { OnLiquidSurfaceTypeClick(i); };
+  CHK_KnownInitial.Click = [this](int i) { OnKnownInitialClick(i); };
+  CHK_MaxPressure.Click = [this] { OnLimitClick(true); };
+  CHK_MinPressure.Click = [this] { OnLimitClick(false); };
+  OPT_TankArea.Click = [this](int i) { OnTankAreaClick(i); };
+  OPT_DepthType.Click = [this](int i) { OnDepthTypeClick(i); };
+  CMB_DepthUnits.Click = [this] { SetDepthColumnHeader(); };
+  CMB_TankHeightUnits.Click = [this] { SetupTankVolumeGrid(); };
+  CMB_TankVolumeUnits.Click = [this] { SetupTankVolumeGrid(); };
+  CMB_TransientModel.Click = [this] { OnTransientModelClick(); };
+  for (ui::ComboBox* units : {&CMB_LiquidElevationUnits, &CMB_SurfacePressureUnits, &CMB_MaxPressureUnits})
+    units->Click = [this] { Transient.SetupGrids(); };
+  BTN_DepthDefault.Click = [this] { COMPDATA::InputPrefs.ReservoirDefault = OPT_DepthType[1].value() ? -1 : 0; };
+  BTN_MakePipesSame.Click = [this] {
+    const int col = GRD_PipeData.col();
+    if (col < 4) return;
+    const std::string text = GRD_PipeData.textMatrix(GRD_PipeData.row(), col);
+    if (col <= 5 && GetRowEntranceType(GRD_PipeData.row()) != 0) return;
+    for (int r = 1; r < GRD_PipeData.rows(); ++r)
+      if (col == 6 || GetRowEntranceType(r) == 0) GRD_PipeData.setTextMatrix(r, col, text);
+    UpdateZeroDepthNote();
+  };
+  TXT_Density.KeyPress = [this](int& key) {
+    if (COMPDATA::SysProps.PropertyVariation != 0 && !COMPDATA::SysProps.AlwaysUseConstantDensity) return;
+    key = 0;
+    COMMON::ShowMessageBox("Cannot change density because the current model is for a constant density. Variable density can be "
+                           "selected in the System Properties window.",
+                           COMMON::kMsgInformation);
+  };
+  TXT_Temperature.LostFocus = [this] {
+    bool failed = false;
+    Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  };
+
+  GRD_PipeData.editable = true;
+  GRD_PipeData.BeforeEdit = [this](int r, int c, bool& cancel) {
+    if (c == 2) cancel = false;
+    else if (c == 3) cancel = GetRowEntranceType(r) != 2 || GRD_PipeData.textMatrix(r, 3) == "N/A";
+    else if (c == 4 || c == 5) cancel = GetRowEntranceType(r) != 0;
+    else cancel = c != 6;
+  };
+  GRD_PipeData.ValidateEdit = [this](int r, int c, bool& cancel) { OnPipeCellValidate(r, c, cancel); };
+  GRD_PipeData.AfterEdit = [this](int r, int c) {
+    if (c == 2) SetEntranceLossFactors(r, -1);
+    UpdateZeroDepthNote();
+  };
+  GRD_PipeData.RowColChange = [this] { OnPipeCellChange(); };
+  GRD_PipeData.DblClick = [this] {
+    if (CurrentJctIndex <= 0 || GRD_PipeData.col() != 0) return;
+    const int number = CommonNumbers::ParseIntegerValue(GRD_PipeData.textMatrix(GRD_PipeData.row(), 0));
+    JumpToPipeIndex = number > 0 ? WORKMOD::GetPipeIndex(number) : 0;
+    if (JumpToPipeIndex > 0) BTN_Jump_Click();
+  };
+
+  GRD_TankVolume.editable = true;
+  GRD_TankVolume.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
+  GRD_TankVolume.ValidateEdit = [this](int, int, bool& cancel) {
+    const std::string text = CommonStrings::TrimBlanks(CommonStrings::RemoveLineBreaks(GRD_TankVolume.editText()));
+    if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
+    COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
+    cancel = true;
+  };
+  ABR_LocalArea.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  ABR_LocalArea.addTool(2, "Clear All Data").description = "Clear all data in table";
+  ABR_LocalArea.addTool(3, "Import From File...");
+  ABR_LocalArea.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  ABR_LocalArea.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
+  ABR_LocalArea.setVisible(false);
+  ABR_LocalArea.Click = [this](ui::Tool& tool) { ABR_LocalArea_Click(tool.id); };
+  BTN_EditAreaGrid.Click = [this] {
+    const ui::Point below = this->backend().services().clientToScreen(BTN_EditAreaGrid, {0, BTN_EditAreaGrid.height()});
+    ABR_LocalArea.popupMenu("Table", below.x, below.y);
+  };
+  TAB_Specs.Click = [this, frameClick = TAB_Specs.Click](int previous) {
+    if (frameClick) frameClick(previous);
+    MarkTabs();
+  };
+}
+
+ReservoirForm::~ReservoirForm() = default;
+
+CJctReservoir& ReservoirForm::Reservoir() const { return *FormJctObj->TypedSlot<CJctReservoir>(2); }
+
+void ReservoirForm::ArrangeLayout() {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Skip;
+  using ui::lay::Stretch;
+  GRD_TankVolume.move(0, 0, 2800, 1500);
+  GRD_PipeData.move(0, 0, 4900, 1500);
+  FRM_TankModel.setLayout(Column({OPT_ReservoirModel[0], OPT_ReservoirModel[1], OPT_ReservoirModel[2]}));
+  FRM_InitialState.setLayout(Column({CHK_KnownInitial[0], CHK_KnownInitial[1]}));
+  FRM_LiquidSurfaceType.setLayout(Row({OPT_LiquidSurfaceType[0], OPT_LiquidSurfaceType[1]}));
+  FRM_ReservoirData.setLayout(Grid({{LBL_LiquidElevation, TXT_LiquidElevation, CMB_LiquidElevationUnits},
+                                    {LBL_SurfacePressure, TXT_SurfacePressure, CMB_SurfacePressureUnits},
+                                    {LBL_Temperature, TXT_Temperature, CMB_TemperatureUnits},
+                                    {LBL_Density, TXT_Density, CMB_DensityUnits},
+                                    {ui::Layout(CHK_UpdateDensity).span(3)}}));
+  FRM_ReservoirConditions.setLayout(Column({FRM_LiquidSurfaceType, FRM_ReservoirData}));
+  FRM_Polytropic.setLayout(Grid({{LBL_Polytropic, TXT_Polytropic, Skip()},
+                                 {CHK_MaxPressure, TXT_MaxPressure, CMB_MaxPressureUnits},
+                                 {CHK_MinPressure, TXT_MinPressure, CMB_MinPressureUnits}}));
+  FRM_TankGeometry.setLayout(Column({Grid({{LBL_TankBottom, TXT_TankBottom, CMB_TankBottomUnits},
+                                           {LBL_TankHeight, TXT_TankHeight, CMB_TankHeightUnits},
+                                           {ui::Layout(LBL_CrossSection).span(3)},
+                                           {OPT_TankArea[0], TXT_TankArea, CMB_TankAreaUnits},
+                                           {OPT_TankArea[1], CMB_TankVolumeUnits, BTN_EditAreaGrid}}),
+                                     ui::Layout(GRD_TankVolume).grow()}));
+  TAB_Specs.page(0).setLayout(Row({Column({Row({FRM_TankModel, FRM_InitialState}), FRM_ReservoirConditions, FRM_Polytropic,
+                                           CHK_BalanceEnergy, Stretch()}),
+                                   ui::Layout(FRM_TankGeometry).grow()}));
+  FRM_DepthType.setLayout(Column({Row({OPT_DepthType[0], OPT_DepthType[1]}), Row({LBL_Depth, CMB_DepthUnits}), BTN_DepthDefault}));
+  TAB_Specs.page(1).setLayout(Column({Row({ui::Layout(GRD_PipeData).grow(), Column({FRM_DepthType, BTN_MakePipesSame, Stretch()})}).grow(),
+                                      ui::Layout(LBL_DepthExplanation).minWidth(6000)}));
+  TAB_Specs.page(2).setLayout(Column({Row({LBL_TransientType, CMB_TransientModel, Stretch()}), Transient.Arrangement().grow()}));
+  const ui::Layout common = CommonOptionalFrames();
+  TAB_Specs.page(3).setLayout(Row({Column({common, FRM_Design, Stretch()}), Stretch()}));
+  TAB_Specs.page(4).setLayout(Cost.Arrangement());
+  setLayout(Column({HeaderLayout(Column({})), ui::Layout(TAB_Specs).grow(), Row({LBL_ZeroDepthMessage, LBL_NeededPipes, Stretch()}),
+                    CommandRow()}));
+}
+
+void ReservoirForm::FillTypeLists() {
+  Units::FillLengthUnitsList(CMB_LiquidElevationUnits);
+  Units::FillPressureUnitsList(CMB_SurfacePressureUnits);
+  Units::FillTemperatureUnitsList(CMB_TemperatureUnits);
+  Units::FillDensityUnitsList(CMB_DensityUnits);
+  Units::FillPressureUnitsList(CMB_MaxPressureUnits);
+  Units::FillPressureUnitsList(CMB_MinPressureUnits);
+  Units::FillLengthUnitsList(CMB_TankBottomUnits);
+  Units::FillLengthUnitsList(CMB_TankHeightUnits);
+  Units::FillAreaUnitsList(CMB_TankAreaUnits);
+  Units::FillVolumeUnitsCombo(CMB_TankVolumeUnits);
+  Units::FillLengthUnitsList(CMB_DepthUnits);
+  const bool heat = OUTPUT::IsHeatTransferModel();
+  CHK_BalanceEnergy.setEnabled(heat);
+  CHK_BalanceEnergy.setVisible(heat);
+  CHK_UpdateDensity.setVisible(COMPDATA::SysProps.PropertyVariation != 0);
+  SetupTankVolumeGrid();
+}
+
+void ReservoirForm::OnReservoirModelClick(int index) {
+  const bool finite = index >= 1;
+  for (int i = 0; i <= 1; ++i) {
+    if (!finite) CHK_KnownInitial[i].setValue(1);
+    CHK_KnownInitial[i].setEnabled(finite);
+  }
+  if (!finite) {
+    if (OPT_LiquidSurfaceType[1].value()) JctForm::Choose(OPT_LiquidSurfaceType, 0);
+    if (!Loading && TXT_LiquidElevation.visible() && TXT_LiquidElevation.enabled()) TXT_LiquidElevation.setFocus();
+  }
+  FRM_ReservoirConditions.setCaption(finite ? "Tank Conditions" : "Reservoir Conditions");
+  FRM_LiquidSurfaceType.setVisible(finite);
+  FRM_TankGeometry.setVisible(finite);
+  FRM_Polytropic.setVisible(index == 2);
+  FillTransientModelList();
+  RefreshHighlight();
+}
+
+void ReservoirForm::OnLiquidSurfaceTypeClick(int index) {
+  LBL_LiquidElevation.setCaption(index == 1 ? "Li&quid Height:" : "Li&quid Surface Elevation:");
+}
+
+void ReservoirForm::OnKnownInitialClick(int index) {
+  // At least one parameter is always known initially.
+  if (CHK_KnownInitial[index].value() == 0) CHK_KnownInitial[1 - index].setValue(1);
+  const bool level = CHK_KnownInitial[0].value() == 1;
+  LBL_LiquidElevation.setEnabled(level);
+  CommonControls::SetTextBoxEnabled(TXT_LiquidElevation, level);
+  CMB_LiquidElevationUnits.setEnabled(level);
+  if (!level) TXT_LiquidElevation.setText("");
+  const bool pressure = CHK_KnownInitial[1].value() == 1;
+  LBL_SurfacePressure.setEnabled(pressure);
+  CommonControls::SetTextBoxEnabled(TXT_SurfacePressure, pressure);
+  CMB_SurfacePressureUnits.setEnabled(pressure);
+  if (!pressure) {
+    TXT_SurfacePressure.setText("");
+  } else if (!OPT_ReservoirModel[2].value() && JctForm::Text(TXT_SurfacePressure).empty() &&
+             CommonStrings::IsTextSpecified(COMPDATA::SysProps.AtmPressureUnits) &&
+             CommonControls::SelectComboItemByText(CMB_SurfacePressureUnits, COMPDATA::SysProps.AtmPressureUnits)) {
+    TXT_SurfacePressure.setText(CommonNumbers::NumberToText(COMPDATA::SysProps.AtmPressure));
+  }
+  if (OPT_ReservoirModel[1].value()) FillTransientModelList();
+  RefreshHighlight();
+}
+
+void ReservoirForm::OnLimitClick(bool maximum) {
+  ui::CheckBox& check = maximum ? CHK_MaxPressure : CHK_MinPressure;
+  ui::TextBox& box = maximum ? TXT_MaxPressure : TXT_MinPressure;
+  ui::ComboBox& units = maximum ? CMB_MaxPressureUnits : CMB_MinPressureUnits;
+  const bool on = check.value() == 1;
+  box.setText("");
+  CommonControls::SetTextBoxEnabled(box, on, false, !on);
+  units.setEnabled(on);
+  if (on && !Loading && box.visible() && box.enabled()) box.setFocus();
+  RefreshHighlight();
+}
+
+void ReservoirForm::OnTankAreaClick(int index) {
+  const bool table = index == 1;
+  if (table) {
+    CommonControls::SetTextBoxEnabled(TXT_TankHeight, false, true);
+    TXT_TankHeight.setText("See Table");
+    TXT_TankArea.setText("");
+  } else {
+    CommonControls::SetTextBoxEnabled(TXT_TankHeight, true);
+    if (TXT_TankHeight.text() == "See Table") TXT_TankHeight.setText("");
+  }
+  CommonControls::SetTextBoxEnabled(TXT_TankArea, !table, true);
+  CMB_TankAreaUnits.setEnabled(!table);
+  CMB_TankVolumeUnits.setVisible(table);
+  CommonControls::SetGridEnabled(GRD_TankVolume, table);
+  BTN_EditAreaGrid.setEnabled(table);
+  LBL_CrossSection.setCaption(table ? "Volume vs. Height" : "Cross-Sectional Area");
+  if (!Loading) {
+    if (!table && TXT_TankArea.visible() && TXT_TankArea.enabled()) TXT_TankArea.setFocus();
+    else if (table && GRD_TankVolume.visible() && GRD_TankVolume.enabled()) GRD_TankVolume.select(1, 1);
+  }
+  RefreshHighlight();
+}
+
+void ReservoirForm::OnDepthTypeClick(int index) {
+  const bool depth = index == 0;
+  LBL_DepthExplanation.setVisible(depth);
+  LBL_Depth.setCaption(depth ? "Pipe &Depth Units:" : "Elevation Units:");
+  LBL_ZeroDepthMessage.setCaption(depth ? "Note: All pipes are currently specified as zero depth"
+                                        : "Note: All pipes are currently specified as zero elevation");
+  SetDepthColumnHeader();
+  OnPipeCellChange();
+}
+
+void ReservoirForm::SetDepthColumnHeader() {
+  GRD_PipeData.setTextMatrix(0, 6, std::string(OPT_DepthType[1].value() ? "Pipe Elev." : "Pipe Depth") + "\r\n(" + CMB_DepthUnits.text() + ")");
+}
+
+void ReservoirForm::SetupTankVolumeGrid() {
+  ui::FlexGrid& g = GRD_TankVolume;
+  const int points = COMPDATA::GeneralPrefs.MaxDataPointsInTables;
+  g.setCols(3);
+  g.setRows(points > 0 ? points + 3 : 53);
+  g.setFixedRows(1);
+  g.setFixedCols(1);
+  g.setRowHeight(0, 450);
+  g.setTextMatrix(0, 0, "Data\r\nPoint");
+  g.setTextMatrix(0, 1, "Height\r\n(" + CMB_TankHeightUnits.text() + ")");
+  g.setTextMatrix(0, 2, "Volume\r\n(" + CMB_TankVolumeUnits.text() + ")");
+  for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 0, std::to_string(r));
+  for (int c = 1; c <= 2; ++c)
+    if (g.colWidth(c) < 900) g.setColWidth(c, 900);
+}
+
+void ReservoirForm::ABR_LocalArea_Click(int tool) {
+  ui::HourglassGuard hourglass(backend().services());
+  switch (tool) {
+    case 1: Junction::PasteGridFromClipboard(GRD_TankVolume); break;
+    case 2:
+      for (int r = 1; r < GRD_TankVolume.rows(); ++r) {
+        GRD_TankVolume.setTextMatrix(r, 1, "");
+        GRD_TankVolume.setTextMatrix(r, 2, "");
+      }
+      SetupTankVolumeGrid();
+      break;
+    case 3: Junction::ImportXYDataFile(GRD_TankVolume, 0); break;
+    case 4: Junction::CopyGridToClipboard(GRD_TankVolume, false, false); break;
+    default: break;
+  }
+}
+
+float ReservoirForm::EntranceKFromRoundness(float ratio) {
+  if (ratio > 0.5f) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("r/D ratios above 0.5 are not physically possible. Please select an r/D ratio between 0 and 0.5.",
+                           COMMON::kMsgExclamation);
+  }
+  if (ratio == 0.0f) return 0.5f;
+  static const float kRatio[] = {0.0f, 0.02f, 0.04f, 0.06f, 0.10f, 0.15f};
+  static const float kK[] = {0.5f, 0.28f, 0.24f, 0.15f, 0.09f, 0.04f};
+  if (ratio > 0.15f) return 0.04f;
+  for (int i = 1; i < 6; ++i) {
+    if (kRatio[i] >= ratio) return kK[i - 1] + (kK[i] - kK[i - 1]) * (ratio - kRatio[i - 1]) / (kRatio[i] - kRatio[i - 1]);
+  }
+  return 0.04f;
+}
+
+int ReservoirForm::GetRowEntranceType(int row) const {
+  const std::string text = CommonStrings::TrimBlanks(GRD_PipeData.textMatrix(row, 2));
+  static const char* const kNames[] = {"Custom", "Sharp", "Round", "Reentrant"};
+  for (int k = 1; k < 4; ++k)
+    if (ui::EqualNoCase(text, kNames[k])) return k;
+  return 0;
+}
+
+void ReservoirForm::FillTransientModelList() {
+  const std::string before = CMB_TransientModel.text();
+  const int at = CMB_TransientModel.listIndex();
+  CMB_TransientModel.clear();
+  const auto add = [this](const char* text, int data) { CMB_TransientModel.setItemData(CMB_TransientModel.addItem(text), data); };
+  add("None", 0);
+  const int model = JctForm::Chosen(OPT_ReservoirModel);
+  if (model == 2) {
+    add("Relief Pressure", 3);
+  } else if (model == 1) {
+    if (CHK_KnownInitial[1].value() == 1) add("Surface Pressure", 2);
+  } else {
+    add("Liquid Surface Elevation", 1);
+    add("Surface Pressure", 2);
+  }
+  if (model <= 0) CMB_TransientModel.setListIndex(at >= 0 && at < CMB_TransientModel.listCount() ? at : 0);
+  else CMB_TransientModel.setListIndex(0);
+  if (!before.empty()) CommonControls::SelectComboItemByText(CMB_TransientModel, before);
+}
+
+void ReservoirForm::OnTransientModelClick() {
+  if (CMB_TransientModel.listIndex() < 0) return;
+  const bool on = CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) != 0;
+  for (ui::Control* frame : std::initializer_list<ui::Control*>{&Transient.FRM_ApplyTransient, &Transient.FRM_Event, &Transient.FRM_TransientData})
+    CommonControls::EnableContainerControls(*this, *frame, on);
+  if (on) Transient.SetupGrids();
+}

@@ -1,0 +1,197 @@
+// TeeWyeForm: the tee or wye window, its page, what it shows and stores and its checks.
+#include "windows/junctions/TeeWyeForm.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/units/Units.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctTeeWye.h"
+#include "model/junctions/JunctionWindowCommon.h"
+
+namespace {
+
+JctWindow::Frame TeeWyeFrame() {
+  JctWindow::Frame f;
+  f.name = "TeeWyeForm";
+  f.caption = "Tee/Wye Specifications";
+  f.jctType = 7;
+  f.pages = {"  Tee/Wye Mode&l  ", "  O&ptional  ", "  Optimi&zation  ", "  No&tes  ", "  Status  "};
+  f.optionalPage = 1;
+  f.notesPage = 3;
+  f.statusPage = 4;
+  f.helpContext = 552;
+  return f;
+}
+
+// Where each leg stands for each quarter turn: 0 above, 1 right, 2 below, 3 left.
+const int kLegPlace[4][3] = {{3, 1, 2}, {0, 2, 3}, {1, 3, 0}, {2, 0, 1}};
+const char* const kPlaceNames[] = {"above", "right", "below", "left"};
+
+}  // namespace
+
+TeeWyeForm::TeeWyeForm(ui::Backend& backend) : JctWindow(backend, TeeWyeFrame()) {
+  using ui::lay::Column;
+  using ui::lay::Grid;
+  using ui::lay::Row;
+  using ui::lay::Stretch;
+  OPT_LossType.unload(0);
+  LBL_DesignFactor.setCaption("Junction &Friction Loss:");
+  FRM_Pipes.setVisible(false);
+  FRM_SpecialCondition.setVisible(false);
+  LBL_Message.wordWrap = true;
+  TXT_Angle.setText("90");
+  FRA_Type.setLayout(Column({OPT_Type[0], OPT_Type[1], OPT_Type[2], OPT_Type[3]}));
+  FRM_LossType.setLayout(Column({OPT_LossType[1], OPT_LossType[2]}));
+  FRM_Arrangement.setLayout(Column({CHK_SyncArrangement, Row({BTN_Left, LBL_Rotation, BTN_Right}),
+                                    Grid({{LBL_Pipes[0], CMB_Pipes[0]}, {LBL_Pipes[1], CMB_Pipes[1]}, {LBL_Pipes[2], CMB_Pipes[2]}}),
+                                    ui::Layout(LBL_Message).minWidth(4500)}));
+  TAB_Specs.page(0).setLayout(
+      Row({Column({FRA_Type, FRM_LossType, Row({LBL_Angle, TXT_Angle, LBL_Degree, Stretch()}), Stretch()}), Column({FRM_Arrangement, Stretch()})}));
+  const ui::Layout common = CommonOptionalFrames();
+  TAB_Specs.page(1).setLayout(Row({Column({common, Stretch()}), Column({FRM_Design, Stretch()})}));
+  TAB_Specs.page(2).setLayout(Cost.Arrangement());
+  setLayout(Column({HeaderLayout(Row({TXT_Elevation, CMB_ElevationUnits})), ui::Layout(TAB_Specs).grow(), CommandRow()}));
+
+  Load = [this] {
+    LoadFormFromJct();
+    TAB_Specs.setTab(0);
+  };
+  OPT_Type.Click = [this](int) {
+    ShowArrangement();
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  };
+  OPT_LossType.Click = [this](int) {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  };
+  TXT_Angle.Change = [this] {
+    if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  };
+  CMB_Pipes.Click = [this](int leg) { OnPipeClick(leg); };
+  BTN_Left.Click = [this] {
+    CHK_SyncArrangement.setValue(0);
+    rotation_ = (rotation_ + 3) % 4;
+    ShowArrangement();
+  };
+  BTN_Right.Click = [this] {
+    CHK_SyncArrangement.setValue(0);
+    rotation_ = (rotation_ + 1) % 4;
+    ShowArrangement();
+  };
+  CHK_SyncArrangement.Click = [this] {
+    if (CHK_SyncArrangement.value() != 1) return;
+    rotation_ = ((FormJctObj->IconRotation % 4) + 4) % 4;
+    ShowArrangement();
+  };
+  LBL_Pipes.DblClick = [this](int leg) {
+    const int number = CommonNumbers::ParseIntegerValue(CMB_Pipes[leg].text().substr(CMB_Pipes[leg].text().empty() ? 0 : 1));
+    if (number == 0 || CurrentJctIndex <= 0) return;
+    JumpToPipeIndex = WORKMOD::GetPipeIndex(number);
+    if (JumpToPipeIndex > 0) BTN_Jump_Click();
+  };
+  TAB_Specs.Click = [this, frameClick = TAB_Specs.Click](int previous) {
+    frameClick(previous);
+    Junction::MarkTab(TAB_Specs, 1, JctForm::Text(TXT_DesignFactorJct) != "1" ? "jctwin-optional" : "");
+  };
+}
+
+CJctTeeWye& TeeWyeForm::TeeWye() const { return *FormJctObj->TypedSlot<CJctTeeWye>(7); }
+
+void TeeWyeForm::ShowArrangement() {
+  // The legs' places around the picture of the chosen geometry turned by the rotation.
+  if (rotation_ < 0 || rotation_ > 3) return;
+  LBL_Rotation.setCaption("Turned " + std::to_string(rotation_ * 90) + " degrees");
+  for (int leg = 0; leg < 3; ++leg)
+    LBL_Pipes[leg].setCaption(std::string(1, static_cast<char>('a' + leg)) + " (" + kPlaceNames[kLegPlace[rotation_][leg]] + "):");
+}
+
+void TeeWyeForm::OnPipeClick(int leg) {
+  if (swapping_) return;
+  if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
+  const int now = CMB_Pipes[leg].listIndex();
+  // The three legs always hold three different pipes: a leg that now shows the same pipe takes
+  // the one this leg showed before.
+  for (int other = 0; other < 3; ++other)
+    if (other != leg && CMB_Pipes[other].listIndex() == now) {
+      swapping_ = true;
+      CMB_Pipes[other].setListIndex(previous_[leg]);
+      swapping_ = false;
+      previous_[other] = previous_[leg];
+    }
+  previous_[leg] = now;
+}
+
+void TeeWyeForm::ShowDataOnForm() {
+  CJctCommon& j = *FormJctObj;
+  CJctTeeWye& t = TeeWye();
+  Junction::FillJctNameCombo(CMB_Name, j.Name());
+  Units::FillTemperatureUnitsList(CMB_InitialTemperatureUnits);
+  for (int leg = 0; leg < 3; ++leg) {
+    ui::ComboBox& list = CMB_Pipes[leg];
+    list.clear();
+    list.setEnabled(CurrentJctIndex > 0);
+    if (CurrentJctIndex <= 0) continue;
+    for (std::int16_t i = 1; i <= 3 && i <= j.NumberOfPipes(); ++i)
+      list.setItemData(list.addItem("P" + std::to_string(std::abs(j.PipeNumber(i)))), j.PipeNumber(i));
+    if (leg < list.listCount()) list.setListIndex(leg);
+    previous_[leg] = list.listIndex();
+  }
+  if (t.Rotation < 0) {
+    rotation_ = ((j.IconRotation % 4) + 4) % 4;
+    CHK_SyncArrangement.setValue(1);
+  } else {
+    rotation_ = t.Rotation % 4;
+    CHK_SyncArrangement.setValue(0);
+  }
+  if (t.LossType == 1 || t.LossType == 2) JctForm::Choose(OPT_LossType, t.LossType);
+  JctForm::Choose(OPT_Type, t.TYType);
+  ShowArrangement();
+  TXT_Angle.setText(std::to_string(t.Angle));
+  Cost.Show(j);
+  InitJctWindowCommon();
+  Junction::MarkTab(TAB_Specs, 1, JctForm::Text(TXT_DesignFactorJct) != "1" ? "jctwin-optional" : "");
+}
+
+void TeeWyeForm::XferDataFromForm() {
+  TransferCommonJctWindowData();
+  CJctTeeWye& t = TeeWye();
+  t.TYType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_Type)));
+  t.Rotation = static_cast<std::int16_t>(CHK_SyncArrangement.value() == 1 ? -1 : rotation_);
+  const std::string angle = JctForm::Text(TXT_Angle);
+  const double value = CommonNumbers::IsNumericRegional(angle) ? CommonNumbers::ParseDoubleValue(angle) : 0.0;
+  t.Angle = static_cast<std::int16_t>(value < 15 || value > 165 ? 90 : std::nearbyint(value));
+  if (CurrentJctIndex > 0 && CMB_Pipes[0].listIndex() >= 0 && CMB_Pipes[1].listIndex() >= 0 && CMB_Pipes[2].listIndex() >= 0)
+    t.SetPipeOrder(*FormJctObj, static_cast<std::int16_t>(CMB_Pipes[0].itemData(CMB_Pipes[0].listIndex())),
+                   static_cast<std::int16_t>(CMB_Pipes[1].itemData(CMB_Pipes[1].listIndex())),
+                   static_cast<std::int16_t>(CMB_Pipes[2].itemData(CMB_Pipes[2].listIndex())));
+  t.LossType = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_LossType)));
+  Cost.Store(*FormJctObj);
+}
+
+void TeeWyeForm::AfterStore(CJctCommon& modelJct) {
+  // The legs chosen become the model junction's pipe order.
+  if (CurrentJctIndex <= 0 || FormJctObj->NumberOfPipes() < 3) return;
+  TeeWye().SetPipeOrder(modelJct, FormJctObj->PipeNumber(1), FormJctObj->PipeNumber(2), FormJctObj->PipeNumber(3));
+}
+
+bool TeeWyeForm::CheckFormData() {
+  using CommonControls::kLimitAllowed;
+  using CommonControls::kLimitExcluded;
+  using CommonControls::kNoMaximum;
+  bool failed = false;
+  if (CurrentJctIndex > 0) {
+    if (JctForm::Text(TXT_JctNumber).empty()) TXT_JctNumber.setText(std::to_string(FormJctObj->Number()));
+    else ValidateJctNumberEntry(failed);
+  }
+  ValidateInitialPressureEntry(failed);
+  ValidateInitialTemperatureEntry(failed);
+  CommonControls::ValidateNumericEntry(TXT_Angle, "Pipe Angle", 15, kLimitAllowed, 165, kLimitAllowed, failed, false);
+  CommonControls::ValidateNumericEntry(TXT_DesignFactorJct, "Design Factor", 0, kLimitExcluded, 0, kNoMaximum, failed, false);
+  return !failed;
+}
+
+void TeeWyeForm::ApplyHighlight(bool on) { Paint(TXT_Angle, on, true); }
