@@ -133,17 +133,17 @@ class ValveWindowTest : public WorkspaceFixture {
 
 // Each loss model given on the Loss Model page (and the open-percentage table of the Optional
 // page) is what the run loses across the valve.
-struct LossCase {
+struct ValveLossCase {
   const char* name;
   int source;       // 0 handbook, 1 user specified
   int loss;         // loss model option
   const char* value;  // K or Cv typed ("" for none)
   const char* pctOpen;  // percent open with the Cv from the table ("" for a typed Cv)
 };
-class ValveLossRoad : public ValveWindowTest, public ::testing::WithParamInterface<LossCase> {};
+class ValveLossRoad : public ValveWindowTest, public ::testing::WithParamInterface<ValveLossCase> {};
 
 TEST_P(ValveLossRoad, LossGivenInTheWindowIsLostInTheRun) {
-  const LossCase& c = GetParam();
+  const ValveLossCase& c = GetParam();
   BuildValvedLine();
   double handbookK = 0.0;
   h.onModal<ValveForm>([&](ValveForm& f, User& u) {
@@ -199,9 +199,9 @@ TEST_P(ValveLossRoad, LossGivenInTheWindowIsLostInTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LossModels, ValveLossRoad,
-                         ::testing::Values(LossCase{"UserK", 1, 1, "12", ""}, LossCase{"UserCv", 1, 0, "250", ""},
-                                           LossCase{"Handbook", 0, 1, "", ""}, LossCase{"CvFromOpenTable", 1, 0, "", "75"}),
-                         [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(ValveLossCase{"UserK", 1, 1, "12", ""}, ValveLossCase{"UserCv", 1, 0, "250", ""},
+                                           ValveLossCase{"Handbook", 0, 1, "", ""}, ValveLossCase{"CvFromOpenTable", 1, 0, "", "75"}),
+                         [](const ::testing::TestParamInfo<ValveLossCase>& info) { return std::string(info.param.name); });
 
 // A control valve set up in its window holds its set point in the run: a PRV the pressure after
 // it, a PSV the pressure before it, an FCV its flow, a PDCV the pressure it takes away.
