@@ -518,6 +518,29 @@ void EvaluateConstraintStatus() {
   }
 }
 
+std::vector<ConstraintStatusRow> ConstraintStatusTable() {
+  std::vector<ConstraintStatusRow> table;
+  for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
+    const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
+    ConstraintStatusRow out;
+    const CPipe* pipe = row.ObjectClass == -1 ? PipeAtIndex(row.Object) : nullptr;
+    out.PipeNumber = pipe != nullptr ? pipe->Number() : std::int16_t{0};
+    out.Type = row.Type;
+    out.Limit = row.Limit;
+    out.Units = row.Units;
+    if (row.Type == 401) {
+      out.Name = "Maximum Initial Cost";
+    } else {
+      for (std::int16_t k = 1; k <= PipeConstraints.NumConstraintTypes(); ++k) {
+        if (PipeConstraints.ConstraintType(k) == row.Type) out.Name = PipeConstraints.ConstraintTypeName(k);
+      }
+    }
+    EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, false, out.Value, out.Status);
+    table.push_back(std::move(out));
+  }
+  return table;
+}
+
 void GetBracketingSizes(std::int16_t pipeIndex, double& weight1, double& weight2, std::int32_t& index1,
                         std::int32_t& index2) {
   weight1 = 1.0;

@@ -66,6 +66,18 @@ void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limi
 void EvaluateConstraintStatus();
 // The objective of the current design into ObjectiveValue, with the best values of the run.
 void EvaluateDesign(bool firstEvaluation);
+// The constraint status table of the current solution: per constraint of the run its object's
+// number (0 for the initial cost row), type name, limit, value in the limit's units and status.
+struct ConstraintStatusRow {
+  std::int16_t PipeNumber = 0;
+  std::int16_t Type = 0;
+  std::string Name;
+  double Limit = 0.0;
+  std::string Units;
+  double Value = 0.0;
+  std::int16_t Status = 0;
+};
+std::vector<ConstraintStatusRow> ConstraintStatusTable();
 // The objective in U.S. Dollars over the objective's cost kinds (every pipe that is priced).
 double ComputeObjective();
 // The catalogue sizes (positions in the pipe's range set, 1-based) just below and above the

@@ -255,3 +255,96 @@ TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeast
 }
 
 }  // namespace
+
+namespace {
+
+// Pipe 1 alone is sized, continuously between 12 and 24 inches; the other pipes keep the
+// published sizes. The continuous search ends at the least cost that a fine sweep of pipe 1's
+// diameter finds through the same solutions.
+TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiameter) {
+  const double published[8] = {18, 10, 16, 4, 16, 10, 10, 1};
+  for (std::int16_t p = 2; p <= 8; ++p) {
+    PipeAt(p).SetID(static_cast<float>(published[p - 1] / 12.0));
+    PipeAt(p).OptimizeFlag = 0;
+  }
+  Optimization::PipeSizeSets[1].Kind = 1;  // sized continuously, priced between catalogue sizes
+  Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
+                                            Optimization::PipeSizeSets[1].Sizes.begin() + 7);
+  Control(4, 3);
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double found = PipeAt(1).IDFeet(1);
+  const double foundCost = Optimization::ComputeObjective();
+  EXPECT_NEAR(PipeAt(1).ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
+  EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
+  EXPECT_LT(found * 12.0, 23.5);
+
+  // The sweep: 1/1000 inch steps from 12 to 24 inches, each solved as the run solves a design.
+  double best = 1e30, bestDiameter = 0.0;
+  for (int k = 0; k <= 12000; k += 1) {
+    const double d = (12.0 + k / 1000.0) / 12.0;
+    PipeAt(1).IDFeetSet(d, 1);
+    SOLVMOD::RefreshPipeThermalAndLossData();
+    SOLVMOD::RunStatus = 0;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, -1);
+    if (SOLVMOD::RunStatus != 0) continue;
+    Optimization::EvaluateConstraintStatus();
+    double largest = 0.0;
+    if (Optimization::IsDesignInfeasible(largest)) continue;
+    const double cost = Optimization::ComputeObjective();
+    if (cost < best) {
+      best = cost;
+      bestDiameter = d;
+    }
+    if (k > 0 && bestDiameter > 0.0 && d > bestDiameter + 1.0 / 12.0) break;  // cost only rises beyond
+  }
+  ASSERT_GT(bestDiameter, 0.0);
+  EXPECT_NEAR(found * 12.0, bestDiameter * 12.0, 0.01);
+  EXPECT_NEAR(foundCost, best, 0.001 * best);
+}
+
+// Cancel during the genetic search: the search stops after the solution in hand and the model
+// holds the best feasible design met so far, solved.
+TEST_F(TwoLoopOptimizationTest, CancelKeepsTheBestFeasibleDesignSolved) {
+  Control(5, 5);
+  host_.cancelAfter = 700;
+  SOLVMOD::StartSolver();
+  EXPECT_EQ(SOLVMOD::RunStatus, -3);
+  EXPECT_TRUE(SOLVMOD::UserStoppedOptimization);
+  EXPECT_EQ(host_.solutions, 700);
+  const double cost = CatalogueCost();
+  ASSERT_GT(cost, 0.0) << Sizes();
+  EXPECT_GE(cost, 419000.0);
+  EXPECT_NEAR(Optimization::ComputeObjective(), cost, 1.0);
+  // The results in the model are those of the design kept.
+  for (const Node& node : kNodes) EXPECT_GE(Head(node.number), 30.0) << "node " << node.number;
+  double largest = 0.0;
+  EXPECT_FALSE(Optimization::IsDesignInfeasible(largest));
+}
+
+// No catalogue size meets 120 m at the nodes: the run ends with its status, never an optimum,
+// and the constraint status table shows which constraints are violated.
+TEST_F(TwoLoopOptimizationTest, AnInfeasibleProblemEndsWithItsStatusAndTheConstraintTable) {
+  Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(
+      1, static_cast<float>(120.0 * kMetre * kRhoWater / 144.0));
+  struct Case {
+    std::int16_t level, method, status;
+  };
+  for (const Case& c : {Case{5, 5, -205}, Case{4, 3, -105}}) {
+    Control(c.level, c.method);
+    if (c.level == 4) Optimization::PipeSizeSets[1].Kind = 1;
+    SOLVMOD::StartSolver();
+    EXPECT_EQ(SOLVMOD::RunStatus, c.status);
+    const std::vector<Optimization::ConstraintStatusRow> table = Optimization::ConstraintStatusTable();
+    ASSERT_EQ(table.size(), 8u);
+    for (const auto& row : table) {
+      EXPECT_EQ(row.Status, 2) << "pipe " << row.PipeNumber;
+      EXPECT_EQ(row.Name, "Pressure Static Overall Minimum");
+      EXPECT_LT(row.Value, row.Limit);
+    }
+  }
+}
+
+}  // namespace
