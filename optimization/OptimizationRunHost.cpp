@@ -1,6 +1,7 @@
 #include "optimization/OptimizationRunHost.h"
 
 #include "common/GLOBAL.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
@@ -10,8 +11,23 @@
 namespace Optimization {
 
 void OptimizationRunHost::Setup() {
-  OptimizerMode = 0;
+  OptimizerMode = GoalSeekActive() ? 1 : 0;
   SetupOptimization();
+}
+
+bool OptimizationRunHost::GoalSeekActive() const { return GoalSeekOn(); }
+
+bool OptimizationRunHost::SetupGoalSeek(std::string& problems) { return Optimization::SetupGoalSeek(problems); }
+
+void OptimizationRunHost::FinishGoalSeek(std::string& unmetGoals) {
+  UpdateGoalSeekFinalValues();
+  unmetGoals.clear();
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    const CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    std::string message;
+    if (goal.Apply && !goal.CheckGoalResult(message)) unmetGoals += (unmetGoals.empty() ? "" : "\r\n") + message;
+  }
+  OptimizerMode = 0;
 }
 
 std::int32_t OptimizationRunHost::NumDesignVariables() const { return GetNumDesignVariables(); }

@@ -29,6 +29,9 @@ class OptimizationRunHost : public COptimizerHost {
   std::string ObjectiveText(std::int16_t which) const override;
   std::string BestText(std::int16_t which) const override;
   std::string ObjectiveUnits() const override;
+  bool GoalSeekActive() const override;
+  bool SetupGoalSeek(std::string& problems) override;
+  void FinishGoalSeek(std::string& unmetGoals) override;
 };
 
 // The installed instance.

@@ -16,8 +16,14 @@
 #include "model/optimization/CCostItem.h"
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/CostLoading.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
@@ -180,6 +186,63 @@ double PriceOfSize(const std::string& material, const std::string& size, const s
   return total;
 }
 
+CJctCommon* JctAtIndex(std::int32_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+// The junction input a goal-seek variable varies, in solver units: pump speed, assigned
+// pressure, assigned flow and branch boundary flow. Null for the inputs this engine does not
+// vary; lowerAtZero tells that the input cannot go below 0.
+double* VariableInput(const CvrkVariable& variable, bool& lowerAtZero) {
+  lowerAtZero = false;
+  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
+  if (jct == nullptr || variable.ParameterType != 0) return nullptr;
+  switch (variable.ObjectType) {
+    case 1:
+      if (auto* branch = jct->TypedSlot<CJctBranch>(1)) return &branch->BoundaryFlowSolver;
+      break;
+    case 3:
+      if (auto* flow = jct->TypedSlot<CJctFlowKnown>(3)) return &flow->FlowSolver;
+      break;
+    default: break;
+  }
+  return nullptr;
+}
+float* VariableInputSingle(const CvrkVariable& variable, bool& lowerAtZero) {
+  lowerAtZero = true;
+  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
+  if (jct == nullptr || variable.ParameterType != 0) return nullptr;
+  switch (variable.ObjectType) {
+    case 4:
+      if (auto* known = jct->TypedSlot<CJctPressureKnown>(4)) return &known->PressureSolver;
+      break;
+    case 17:
+      if (auto* pump = jct->TypedSlot<CJctPump>(17)) return &pump->SpeedSolver;
+      break;
+    default: break;
+  }
+  return nullptr;
+}
+
+bool ReadVariable(const CvrkVariable& variable, double& value, bool& lowerAtZero) {
+  if (double* d = VariableInput(variable, lowerAtZero)) {
+    value = *d;
+    return true;
+  }
+  if (float* f = VariableInputSingle(variable, lowerAtZero)) {
+    value = *f;
+    return true;
+  }
+  return false;
+}
+
+void WriteVariable(const CvrkVariable& variable, double value) {
+  bool lowerAtZero = false;
+  if (double* d = VariableInput(variable, lowerAtZero)) *d = value;
+  if (float* f = VariableInputSingle(variable, lowerAtZero)) *f = static_cast<float>(value);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -244,6 +307,48 @@ void SetupOptimization() {
   RealParams[13] = RealParams[4];
 }
 
+void BuildGoalSeekVariables() {
+  const double desired = GradientLine(21, 1.0);
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag != 0) continue;
+    v.SetObjectIndices();
+    double x = 0.0;
+    bool lowerAtZero = false;
+    if (!ReadVariable(v, x, lowerAtZero)) continue;
+    ++NumDesignVariables;
+    v.DesignVariableIndex = static_cast<std::int16_t>(NumDesignVariables);
+    double lower = -1e30, upper = 1e30;
+    const bool lowerSet = v.BoundLower > -1e29f, upperSet = v.BoundUpper > -1e29f;
+    if (lowerSet) lower = v.BoundLowerSolver;
+    if (upperSet) upper = v.BoundUpperSolver;
+    if (lowerAtZero && lower < 0.0) lower = 0.0;
+    double factor = 1.0;
+    if (desired > 0.0) factor = x != 0.0 ? desired / x : desired;
+    if (factor < 0.0) factor = -factor;
+    x *= factor;
+    if (lowerSet || lower == 0.0) lower *= factor;
+    if (upperSet) upper *= factor;
+    DesignVariables.push_back(x);
+    DesignLowerBounds.push_back(lower);
+    DesignUpperBounds.push_back(std::max(upper, lower));
+    DesignVariablePipes.push_back(0);
+    DesignScaleFactors.push_back(factor);
+  }
+  // A linked variable follows the search variable of the junction it names.
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag == 0) continue;
+    v.SetObjectIndices();
+    for (std::int16_t b = 1; b <= GLOBAL::VrkManager.NumVariables(); ++b) {
+      const CvrkVariable& base = *GLOBAL::VrkManager.VariableObj(b);
+      if (base.Apply && base.LinkTag == 0 && base.ObjectTag == v.LinkTag && base.ParameterType == v.ParameterType &&
+          base.ObjectType == v.ObjectType)
+        v.DesignVariableIndex = base.DesignVariableIndex;
+    }
+  }
+}
+
 void BuildDesignVariables() {
   NumDesignVariables = 0;
   NumDiscreteVariables = 0;
@@ -254,7 +359,10 @@ void BuildDesignVariables() {
   DesignUpperBounds.assign(1, 0.0);
   DesignVariablePipes.assign(1, 0);
   DesignScaleFactors.assign(1, 0.0);
-  if (OptimizerMode == 1) return;  // goal-seek variables are the junction inputs (not sized here)
+  if (OptimizerMode == 1) {
+    BuildGoalSeekVariables();
+    return;
+  }
   std::vector<std::int16_t> numbers(pipes, 0), order(pipes, 0);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     numbers[static_cast<std::size_t>(p)] = PipeAtIndex(p) ? PipeAtIndex(p)->Number() : std::int16_t{0};
@@ -374,7 +482,21 @@ bool IsDiscreteDesign(std::int16_t index) {
 // applying a design
 
 void ApplyDesignToModel() {
-  if (NumDesignVariables < 1 || OptimizerMode != 0) return;
+  if (NumDesignVariables < 1) return;
+  if (OptimizerMode == 1) {
+    for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+      const CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+      const std::int16_t d = v.DesignVariableIndex;
+      if (!v.Apply || d < 1 || d > NumDesignVariables) continue;
+      if (CJctCommon* jct = JctAtIndex(v.ObjectIndex)) {
+        jct->VRKDesignVariableDirty = true;
+        jct->VRKDesignVariableElevation = false;
+      }
+      const double factor = DesignScaleFactors[static_cast<std::size_t>(d)];
+      WriteVariable(v, DesignVariables[static_cast<std::size_t>(d)] / (factor != 0.0 ? factor : 1.0));
+    }
+    return;
+  }
   for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
     const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(i)];
     CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
@@ -607,7 +729,20 @@ double ComputeObjective() {
 }
 
 void EvaluateDesign(bool firstEvaluation) {
-  if (OptimizerMode != 0 || OptControl.OptimizationLevel == 0) return;
+  if (OptimizerMode == 1) {
+    const double r = GoalDeviation();
+    if (firstEvaluation) {
+      const double desired = GradientLine(17, 1000.0);
+      double scale = desired > 0.0 ? r / desired : 1.0;
+      if (!(scale > 0.0)) scale = 1.0;
+      VrkSearchControl.ObjectiveScale = static_cast<float>(scale);
+    }
+    ObjectiveValue = SolutionFailed ? kFailedObjective : r / VrkSearchControl.ObjectiveScale;
+    SolutionFailed = false;
+    if (ObjectiveValue < BestContinuousObjective) BestContinuousObjective = static_cast<float>(ObjectiveValue);
+    return;
+  }
+  if (OptControl.OptimizationLevel == 0) return;
   const bool maximize = OptControl.MinMaxFlag == 1;
   if (SolutionFailed) {
     // The searches minimise: a failed solution is the worst design either way.
@@ -891,6 +1026,85 @@ void MapDesignToDiscreteSizes() {
   }
 }
 
-double GoalDeviation() { return 0.0; }
+double GoalCurrentSolverValue(const CvrkGoal& goal) {
+  // Junction pressures (stagnation or static: a junction has one pressure), in psia.
+  const CJctCommon* jct = JctAtIndex(goal.ObjectIndex1);
+  if (goal.ObjectType < 1 || jct == nullptr) return 0.0;
+  double value = jct->OutputPressureStag;
+  if (goal.Differential != 0) {
+    const CJctCommon* other = JctAtIndex(goal.ObjectIndex2);
+    value -= other != nullptr ? other->OutputPressureStag : 0.0;
+  }
+  return value;
+}
+
+double GoalTargetSolverValue(const CvrkGoal& goal) {
+  if (goal.Differential != 0) return goal.GoalValue * Units::PressureDiffToPsidFactor(goal.GoalValueUnits);
+  return Units::ConvertPressure(goal.GoalValue, goal.GoalValueUnits, "psia");
+}
+
+double GoalDeviation() {
+  const std::int32_t formula = RoundedLine(Line(VrkSearchControl.GradientInfo, VrkSearchControl.NumGradientInfo, 24, 0.0));
+  double sum = 0.0;
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    const CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (!goal.Apply) continue;
+    const double gv = GoalTargetSolverValue(goal);
+    const double cv = GoalCurrentSolverValue(goal);
+    double e = 0.0;
+    switch (formula) {
+      case 0: e = std::fabs(gv) > 1.0 ? (cv - gv) / gv : cv - gv; break;
+      case 1: e = cv - gv; break;
+      case 2: e = std::fabs(gv) > 1.0 ? (cv - gv) * goal.GoalWeighting / gv : (cv - gv) * goal.GoalWeighting; break;
+      default: continue;
+    }
+    sum += e * e;
+  }
+  return std::sqrt(std::fabs(sum));
+}
+
+bool SetupGoalSeek(std::string& problems) {
+  problems.clear();
+  std::int16_t goals = 0, variables = 0;
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (!goal.Apply) continue;
+    ++goals;
+    goal.SetObjectIndices();
+    goal.GoalValueSolver = static_cast<float>(GoalTargetSolverValue(goal));
+    if (goal.ObjectType < 1 || JctAtIndex(goal.ObjectIndex1) == nullptr)
+      problems += "\r\nGoal " + std::to_string(goal.GoalID) + ": only junction pressure goals can be sought.";
+  }
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag != 0) continue;
+    ++variables;
+    v.SetObjectIndices();
+    double x = 0.0;
+    bool lowerAtZero = false;
+    if (!ReadVariable(v, x, lowerAtZero))
+      problems += "\r\nVariable " + std::to_string(v.VariableID) + ": this junction input cannot be varied.";
+  }
+  if (goals != variables) {
+    problems += "\r\nThe number of applied goals (" + std::to_string(goals) +
+                ") and the number applied, unlinked variables (" + std::to_string(variables) +
+                ") do not match. This may not yield a valid, unique result.";
+  }
+  if (goals == 0) problems += "\r\nThere are no applied goals.";
+  return problems.empty();
+}
+
+void UpdateGoalSeekFinalValues() {
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    double x = 0.0;
+    bool lowerAtZero = false;
+    if (v.Apply && ReadVariable(v, x, lowerAtZero)) v.SetVariableValueSolver(static_cast<float>(x), true);
+  }
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (goal.Apply) goal.SetGoalActualSolver(static_cast<float>(GoalCurrentSolverValue(goal)));
+  }
+}
 
 }  // namespace Optimization

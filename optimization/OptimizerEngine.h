@@ -103,7 +103,15 @@ std::int64_t SearchEvaluations();
 void MapDesignToDiscreteSizes();
 
 // ---- goal seek ----
-// The goal deviation of the current solution (before scaling).
+// The goal-seek variables as design variables (scaled by the search control's desired value).
+void BuildGoalSeekVariables();
+// The goal deviation of the current solution (before scaling): the root of the sum of the
+// squared goal errors, each by the search control's goal formula.
 double GoalDeviation();
+// Checks the applied goals and variables before a goal-seek run; false with the problems, one
+// per line (CR LF), when the run cannot go on.
+bool SetupGoalSeek(std::string& problems);
+// The goals' reached values and the variables' final values after the run.
+void UpdateGoalSeekFinalValues();
 
 }  // namespace Optimization

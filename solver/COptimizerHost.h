@@ -45,6 +45,14 @@ class COptimizerHost {
   virtual std::string ObjectiveUnits() const { return std::string(); }
   // Called after every evaluated solution of a search (the progress display).
   virtual void AfterSolution() {}
+
+  // ---- goal seek and control ----
+  // Whether the run seeks goals (the main window's choice).
+  virtual bool GoalSeekActive() const { return false; }
+  // Checks the applied goals and variables; false with the problems (lines separated by CR LF).
+  virtual bool SetupGoalSeek(std::string& problems) { problems.clear(); return false; }
+  // Stores the reached goal and final variable values; the goals not met, one line each.
+  virtual void FinishGoalSeek(std::string& unmetGoals) { unmetGoals.clear(); }
 };
 
 namespace SOLVMOD {
@@ -58,5 +66,9 @@ void SetOptimizerHost(COptimizerHost* host);
 // the initial solution: the search loops around the network solution. Sets the run status
 // (-105, -205 for an infeasible end, -3 on Cancel, -32 for a set-up without design variables).
 void RunOptimizationStages();
+// Goal seek and control after the initial solution: the continuous search adjusts the applied
+// junction inputs until the goals are met; a failed solution is discarded and the last good
+// results restored. Run status -40 when the set-up is refused, -3 on Cancel.
+void RunGoalSeek();
 
 }  // namespace SOLVMOD

@@ -167,4 +167,63 @@ void RunOptimizationStages() {
   host.Close();
 }
 
+void RunGoalSeek() {
+  COptimizerHost& host = OptimizerHost();
+  if (!host.Available() || !host.GoalSeekActive()) return;
+  std::string problems;
+  if (!host.SetupGoalSeek(problems)) {
+    COMMON::ShowMessage("Goal Seek and Control cannot run:" + problems, COMMON::kMsgCritical);
+    RunStatus = -40;
+    return;
+  }
+  host.Setup();
+  if (host.NumDesignVariables() == 0) {
+    COMMON::ShowMessage("Goal Seek and Control cannot run: there are no applied variables.", COMMON::kMsgCritical);
+    RunStatus = -40;
+    host.Close();
+    return;
+  }
+  SaveRecentOutput();
+  host.Evaluate(true, false);
+  host.ApplyControlParameters();
+  AddProgressMessage("Performing goal seek and control...");
+  std::int32_t info = 0;
+  std::int16_t gradient = 0;
+  for (;;) {
+    host.ContinuousStep(info, gradient);
+    if (RunStatus != 0) break;
+    if (info == 3) {
+      RunStatus = -101;
+      break;
+    }
+    if (info < 1) break;
+    if (CancelAsked() || !SolveDesign(host)) {
+      RunStatus = -3;
+      break;
+    }
+    // A solution that fails is discarded: the last good results come back.
+    const bool failed = RunStatus != 0;
+    if (failed) {
+      RestoreRecentOutput();
+    } else {
+      SaveRecentOutput();
+    }
+    RunStatus = 0;
+    host.Evaluate(false, failed);
+    ++OptimizationCalls;
+    if (IterateForm* form = ProgressForm) {
+      form->TXT_Opt_Iter.setText(std::to_string(OptimizationCalls));
+      form->TXT_Cost.setText(host.ObjectiveText(2));
+      form->TXT_BestCost.setText(host.BestText(1));
+    }
+    host.AfterSolution();
+  }
+  if (RunStatus == 0) {
+    std::string unmet;
+    host.FinishGoalSeek(unmet);
+    if (!unmet.empty()) AddProgressMessage(unmet);
+  }
+  host.Close();
+}
+
 }  // namespace SOLVMOD

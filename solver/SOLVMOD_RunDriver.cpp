@@ -352,7 +352,13 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
       } else {
         SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
         // An optimization searches from this initial solution; the model ends with its design.
-        if (!graphPoint && RunStatus == 0 && Optimization::OptControl.OptimizationLevel >= 4) RunOptimizationStages();
+        if (!graphPoint && RunStatus == 0) {
+          if (OptimizerHost().GoalSeekActive()) {
+            RunGoalSeek();
+          } else if (Optimization::OptControl.OptimizationLevel >= 4) {
+            RunOptimizationStages();
+          }
+        }
         // A steady run stores its one solution as output step 0, with the control valves that
         // failed or added pressure in it.
         if (!graphPoint && RunStatus == 0) {

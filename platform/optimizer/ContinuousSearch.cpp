@@ -58,7 +58,9 @@ struct ContinuousState {
     ObjectiveGradient.assign(n, 0.0);
     ConstraintGradient.assign(n * m, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
-      const double range = Settings.Upper[i] - Settings.Lower[i];
+      // Open bounds (1e30 and beyond) give no range to step by.
+      const bool bounded = std::fabs(Settings.Upper[i]) < 1e29 && std::fabs(Settings.Lower[i]) < 1e29;
+      const double range = bounded ? Settings.Upper[i] - Settings.Lower[i] : 1.0;
       double h = Settings.RelativeStep * std::max(std::fabs(x[i]), 1e-3 * range);
       if (!(h > 0.0)) h = 1e-8;
       std::vector<double> forward = x;
