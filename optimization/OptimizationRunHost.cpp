@@ -1,5 +1,8 @@
 #include "optimization/OptimizationRunHost.h"
 
+#include <string>
+#include <vector>
+
 #include "common/GLOBAL.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
@@ -7,6 +10,8 @@
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_OptIterationReport.h"
 
 namespace Optimization {
 
@@ -33,6 +38,59 @@ void OptimizationRunHost::FinishGoalSeek(std::string& unmetGoals) {
 std::int32_t OptimizationRunHost::NumDesignVariables() const { return GetNumDesignVariables(); }
 std::int32_t OptimizationRunHost::NumConstraints() const { return GetNumConstraints(); }
 
+namespace {
+
+// The pipes of the run's design variables as the iteration report lists them.
+std::vector<SOLVMOD::OptReportPipe> ReportPipes() {
+  std::vector<SOLVMOD::OptReportPipe> pipes;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+    if (pipe == nullptr || (pipe->DesignVariableNum < 1 && pipe->DesignVariableNum2 < 1)) continue;
+    SOLVMOD::OptReportPipe row;
+    row.Number = pipe->Number();
+    row.Duct = pipe->Geometry() == 4;
+    row.WidthOptimized = pipe->RectWidthOptimized;
+    row.HeightOptimized = pipe->RectHeightOptimized;
+    row.DesignVariable = pipe->DesignVariableNum;
+    row.HeightDesignVariable = pipe->DesignVariableNum2;
+    if (row.DesignVariable > 0) row.SizesFeet = DiscreteValuesOf(row.DesignVariable);
+    if (row.HeightDesignVariable > 0) row.HeightSizesFeet = DiscreteValuesOf(row.HeightDesignVariable);
+    row.DiameterFeet = row.Duct ? pipe->DuctWidthFeet(1) : pipe->IDFeet(1);
+    row.HeightFeet = row.Duct ? pipe->DuctHeightFeet(1) : 0.0;
+    pipes.push_back(std::move(row));
+  }
+  return pipes;
+}
+
+// One line of the iteration report per solution, when the search control asks for the report.
+void ReportCall(bool first, std::int16_t stage) {
+  const OptControlData& control = OptControl;
+  const double reportSwitch = control.NumGradientInfo >= 19 && control.GradientInfo.size() > 19
+                                  ? control.GradientInfo[19].Value
+                                  : 0.0;
+  const std::string delimiter = SOLVMOD::OptReportDelimiter(reportSwitch);
+  if (delimiter.empty()) return;
+  const std::vector<SOLVMOD::OptReportPipe> pipes = ReportPipes();
+  std::vector<std::string> lines;
+  if (first) {
+    lines = SOLVMOD::OptReportHeaderLines(pipes, control.OptimizationLevel == 5, "inches", 12.0,
+                                          Objective.ObjectiveUnits, delimiter);
+  }
+  SOLVMOD::OptReportCall call;
+  call.Stage = stage;
+  call.SolverCall = SOLVMOD::OptimizationCalls;
+  call.Iteration = IterationCount;
+  call.NewIteration = control.NewIteration;
+  call.Cost = ObjectiveValue * control.ObjectiveScale;
+  call.Objective = ObjectiveValue;
+  call.Infeasible = IsDesignInfeasible(call.LargestConstraint);
+  call.Discrete = IsDiscreteDesign(0);
+  lines.push_back(SOLVMOD::OptReportCallLine(call, pipes, 12.0, delimiter));
+  SOLVMOD::WriteOptIterationReportLines(lines, first);
+}
+
+}  // namespace
+
 void OptimizationRunHost::Evaluate(bool first, bool failed) {
   SolutionFailed = failed;
   EvaluateConstraintStatus();
@@ -42,6 +100,7 @@ void OptimizationRunHost::Evaluate(bool first, bool failed) {
     InitialDesignFeasible = !IsDesignInfeasible(largest);
     InitialCost = GetInitialObjective();
   }
+  if (OptimizerMode == 0) ReportCall(first, SOLVMOD::RunStage);
 }
 
 bool OptimizationRunHost::DesignInfeasible() const {

@@ -9,11 +9,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/CPipeMaterial.h"
 #include "model/database/COMPDATA_Databases.h"
@@ -271,9 +273,17 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
                                             Optimization::PipeSizeSets[1].Sizes.begin() + 7);
   Control(4, 3);
+  Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
   SOLVMOD::StartSolver();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   const double found = PipeAt(1).IDFeet(1);
+  // The report beside the model: its column header, the initial design and one line per solution.
+  std::ifstream report(CommonFiles::BuildFilePath("vad_aza.txt", CommonFiles::kModelFolder));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(report, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(SOLVMOD::OptimizationCalls) + 2);
+  EXPECT_EQ(lines[0].rfind("Solver Call,Cost (U.S. Dollars),Objective,Constraints,Discrete?,1 (DV #1)", 0), 0u)
+      << lines[0];
   const double foundCost = Optimization::ComputeObjective();
   EXPECT_NEAR(PipeAt(1).ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
   EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
