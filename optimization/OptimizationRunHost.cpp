@@ -3,17 +3,45 @@
 #include <string>
 #include <vector>
 
+#include "common/COMMON.h"
 #include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
+#include "platform/ui/Form.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SOLVMOD_OptIterationReport.h"
 
 namespace Optimization {
+
+bool OptimizationRunHost::CheckCostsBeforeRun() {
+  const std::vector<std::string> lines = MissingPipeCostLines();
+  if (lines.empty()) return true;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr) {
+    // No window to ask in: the run stops rather than optimize sizes that cost nothing.
+    std::string text = "The following pipes/range sets do not have the required cost data:";
+    for (const std::string& line : lines) text += "\n" + line;
+    COMMON::ShowMessage(text, COMMON::kMsgCritical);
+    return false;
+  }
+  InfoForm form(*backend);
+  form.load();
+  form.setCaption("Insufficient Pipe Cost Data");
+  form.LBL_Header.setCaption("The following pipes/range sets do not have the required cost data:");
+  form.LBL_Question.setCaption("Do you want to continue without costs for these items?");
+  form.HelpTopic = 2517;
+  std::vector<std::string> numbered(1);
+  numbered.insert(numbered.end(), lines.begin(), lines.end());
+  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
+  const bool go = form.Cancelled == 0;
+  form.unload();
+  return go;
+}
 
 void OptimizationRunHost::Setup() {
   OptimizerMode = GoalSeekActive() ? 1 : 0;

@@ -11,6 +11,7 @@ namespace Optimization {
 class OptimizationRunHost : public COptimizerHost {
  public:
   bool Available() const override { return true; }
+  bool CheckCostsBeforeRun() override;
   void Setup() override;
   std::int32_t NumDesignVariables() const override;
   std::int32_t NumConstraints() const override;

@@ -11,19 +11,20 @@
 #include "common/CommonSort.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "model/optimization/CConstraintManager.h"
-#include "model/optimization/CCostGroup.h"
-#include "model/optimization/CCostItem.h"
-#include "model/optimization/CCostManager.h"
-#include "model/optimization/CostLoading.h"
-#include "model/optimization/CvrkManager.h"
-#include "model/optimization/OptControl.h"
-#include "model/optimization/PipeSizeRanges.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CCostGroup.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/CostLoading.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
@@ -638,6 +639,42 @@ void EvaluateConstraintStatus() {
     EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, true, value, status);
     ConstraintValues[static_cast<std::size_t>(i)] = value;
   }
+}
+
+std::vector<std::string> MissingPipeCostLines() {
+  std::vector<std::string> lines;
+  if (OptControl.ObjectiveCategory == 11) return lines;
+  for (std::int16_t set = 1; set <= NumPipeSizeSets && static_cast<std::size_t>(set) < PipeSizeSets.size(); ++set) {
+    if (!RangeSetInUse(set)) continue;
+    const PipeSizeRangeSet& range = PipeSizeSets[static_cast<std::size_t>(set)];
+    bool named = false;
+    for (const PipeSizeEntry& size : range.Sizes) {
+      std::string missing;
+      const CCostManager* costs = COMPDATA::PipeMaterialCosts.get();
+      const CCostGroup* group =
+          costs != nullptr ? costs->CostGroup(costs->FindCostGroupIndex(range.MaterialName + ", " + size.SizeName + ", " +
+                                                                        size.TypeName))
+                           : nullptr;
+      for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes && t < 11; ++t) {
+        const std::int32_t kind = OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)];
+        bool found = false;
+        for (std::int16_t k = 1; group != nullptr && k <= group->NumberOfCostItems(); ++k)
+          found = found || (group->CostItem(k) && group->CostItem(k)->CostType == kind);
+        if (!found) missing += (missing.empty() ? "" : ", ") + CostKinds::GetCostKindName(kind);
+      }
+      if (missing.empty()) continue;
+      if (!named) lines.push_back("Range Set: " + range.Name);
+      named = true;
+      lines.push_back("     " + range.MaterialName + ", " + size.SizeName + ", " + size.TypeName + " - " + missing);
+    }
+  }
+  if (!lines.empty()) {
+    lines.insert(lines.begin(), {"These pipes do not have a cost defined for one or more of the parts",
+                                 "of the objective (e.g. Material, Installation, etc.). Costs are",
+                                 "defined in one or more Cost Databases which are then connected to",
+                                 "the model using the Database Manager.", " "});
+  }
+  return lines;
 }
 
 std::vector<ConstraintStatusRow> ConstraintStatusTable() {

@@ -78,6 +78,9 @@ struct ConstraintStatusRow {
   std::int16_t Status = 0;
 };
 std::vector<ConstraintStatusRow> ConstraintStatusTable();
+// The sizes of the range sets in use that have no cost item of a kind the objective sums, as
+// the check before a run lists them (empty when every size is priced).
+std::vector<std::string> MissingPipeCostLines();
 // The objective in U.S. Dollars over the objective's cost kinds (every pipe that is priced).
 double ComputeObjective();
 // The catalogue sizes (positions in the pipe's range set, 1-based) just below and above the

@@ -13,6 +13,8 @@ class COptimizerHost {
 
   // Whether an optimizer is installed.
   virtual bool Available() const { return false; }
+  // The cost checks before an optimization: false when the run must stop (the user was told).
+  virtual bool CheckCostsBeforeRun() { return true; }
   // Builds the run's design variables and constraints; the counts it found.
   virtual void Setup() {}
   virtual std::int32_t NumDesignVariables() const { return 0; }

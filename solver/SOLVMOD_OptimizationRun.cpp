@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/COMMON.h"
-#include "common/CMainWindow.h"
 #include "model/optimization/OptControl.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
@@ -93,6 +92,10 @@ void RunOptimizationStages() {
   COptimizerHost& host = OptimizerHost();
   const Optimization::OptControlData& control = Optimization::OptControl;
   if (!host.Available() || control.OptimizationLevel < 4) return;
+  if (!host.CheckCostsBeforeRun()) {
+    RunStatus = -30;
+    return;
+  }
   host.Setup();
   if (host.NumDesignVariables() == 0) {
     COMMON::ShowMessage("Cannot optimize. There are no pipes selected to optimize.", COMMON::kMsgCritical);

@@ -17,8 +17,9 @@
 #include "common/COMMON.h"
 #include "common/CommonFiles_Paths.h"
 #include "model/database/CDatabaseObject.h"
-#include "model/database/CPipeMaterial.h"
 #include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctPressureKnown.h"
@@ -155,7 +156,7 @@ class TwoLoopOptimizationTest : public NetworkFixture {
 
   // The material in the pipe material list and a cost database file of the catalogue prices
   // (dollars per metre), connected to the model and loaded as the database lists are read.
-  void Costs() {
+  void Costs(int unpriced = -1) {
     COMPDATA::PipeMaterials.clear();
     COMPDATA::PipeMaterials.resize(1);
     auto material = std::make_unique<CPipeMaterial>();
@@ -171,9 +172,11 @@ class TwoLoopOptimizationTest : public NetworkFixture {
     std::vector<std::string> lines = {"Two-loop prices", "", "[GENERAL]", "DatabaseType=2", "CostType=10",
                                       "Association=", "EngDataFileName=Plant.dat",
                                       "EngDataDescription=PLANT ENGINEERING DATA", "MonetaryUnits=U.S. Dollars",
-                                      "Notes=", "", "[PIPE COST DATA]", "Number= 14"};
+                                      "Notes=", "", "[PIPE COST DATA]",
+                                      "Number= " + std::to_string(unpriced < 0 ? kSizes : kSizes - 1)};
     for (int i = 0; i < kSizes; ++i)
-      lines.push_back("2,Two-Loop Pipe, " + SizeName(i) + ", Class A,Pipe purchase," + std::to_string(kPipePurchase) +
+      if (i != unpriced)
+        lines.push_back("2,Two-Loop Pipe, " + SizeName(i) + ", Class A,Pipe purchase," + std::to_string(kPipePurchase) +
                       ",U.S. Dollars,meters,NA,0," + std::to_string(kPrice[i]) + ",None,None");
     const fs::path file = dir_ / "two_loop.cst";
     DBText::WriteFileLines(file.string(), lines);
@@ -355,6 +358,25 @@ TEST_F(TwoLoopOptimizationTest, AnInfeasibleProblemEndsWithItsStatusAndTheConstr
       EXPECT_LT(row.Value, row.Limit);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A catalogue size without a price would cost nothing to the search: the run stops before it
+// starts and names the size.
+TEST_F(TwoLoopOptimizationTest, ASizeWithoutAPriceStopsTheRunBeforeTheSearch) {
+  CostLoading::ClearAllCosts();
+  CUSTOM::ClearDatabaseLists();
+  Costs(5);  // no price for 8 inch
+  SOLVMOD::StartSolver();
+  EXPECT_EQ(SOLVMOD::RunStatus, -30);
+  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_NE(Messages().front().find("Range Set: Catalogue\n     Two-Loop Pipe, 8 inch, Class A - Material"),
+            std::string::npos)
+      << Messages().front();
 }
 
 }  // namespace
