@@ -11,7 +11,9 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/optimization/OptControl.h"
+#include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerRun.h"
+#include "solver/COptimizerHost.h"
 
 namespace Optimization {
 
@@ -199,5 +201,11 @@ bool ParseOptimizationState(const std::string& text) {
   NumOptConstraints = constraints < 0 ? 0 : constraints;
   return status == 0;
 }
+
+namespace {
+// The run driver's optimizer is this program's engine (installed with the objective, which every
+// run reads).
+[[maybe_unused]] const bool optimizerInstalled = (SOLVMOD::SetOptimizerHost(&InstalledOptimizationRunHost()), true);
+}  // namespace
 
 }  // namespace Optimization

@@ -15,10 +15,12 @@
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 #include "solver/CLegObject.h"
+#include "solver/COptimizerHost.h"
 #include "solver/CRunHost.h"
 #include "solver/IterateForm.h"
 
@@ -349,6 +351,14 @@ void RunSolver(std::int16_t mode, std::int16_t& errorFlag, std::string& errorTex
         }
       } else {
         SolveSteadyState(mode == 0 ? std::int16_t{1} : mode, solveFlag, solveText, graphPoint ? -1 : 0);
+        // An optimization searches from this initial solution; the model ends with its design.
+        if (!graphPoint && RunStatus == 0) {
+          if (OptimizerHost().GoalSeekActive()) {
+            RunGoalSeek();
+          } else if (Optimization::OptControl.OptimizationLevel >= 4) {
+            RunOptimizationStages();
+          }
+        }
         // A steady run stores its one solution as output step 0, with the control valves that
         // failed or added pressure in it.
         if (!graphPoint && RunStatus == 0) {

@@ -323,6 +323,10 @@ class CPipe {
   float ContinuousDiaFt = 0.0f, ContinuousWidthFt = 0.0f, ContinuousHeightFt = 0.0f;
   std::int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0,
                HeightNumDiscreteFromCont = 0;
+  // The optimization run's design variables of the diameter or duct width and of the duct
+  // height (0: none), and which duct dimensions it varies.
+  std::int16_t DesignVariableNum = 0, DesignVariableNum2 = 0;
+  bool RectWidthOptimized = false, RectHeightOptimized = false;
   // Applies the optimizer's chosen size to the input (resetFlag false) or puts the saved input
   // size back (resetFlag true).
   void SetPipeSizeToOptimum(bool resetFlag);

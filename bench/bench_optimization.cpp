@@ -1,0 +1,240 @@
+// Optimization runs as the Run command makes them, without windows:
+// - BM_TwoLoopDiscrete: the two-loop network of Alperovits and Shamir (8 pipes, 14 catalogue
+//   sizes), sized by the discrete search from the continuous optimum and by the genetic search;
+// - BM_GridContinuous: a 30-pipe grid (5 by 4 nodes, one pipe left out) fed at one corner, every
+//   pipe sized continuously between 2 and 24 inches by the SQP search under a 30 m pressure head
+//   at every node.
+// Each reports the network solutions the run used, the least cost found and the run time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/CTagRegister.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctType.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/CostLoading.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerEngine.h"
+#include "solver/SOLVMOD.h"
+
+namespace {
+
+constexpr int kSizes = 14;
+const int kInches[kSizes] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+const int kPrice[kSizes] = {2, 5, 8, 11, 16, 23, 32, 50, 60, 90, 130, 170, 300, 550};  // $/m
+constexpr double kMetre = 3.280839895;
+constexpr double kRho = 62.4;
+constexpr std::int32_t kPipePurchase = 10010301;
+
+std::string SizeName(int i) { return std::to_string(kInches[i]) + " inch"; }
+
+void ClearModel() {
+  GLOBAL::PipeList.clear();
+  GLOBAL::JctList.clear();
+  GLOBAL::NumPipes = GLOBAL::NumJcts = 0;
+  for (auto& list : GLOBAL::JctTypeLists) list.clear();
+  COMPDATA::JctTypeCounts.fill(0);
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+  COMPDATA::PipeTagRegister = std::make_unique<CTagRegister>();
+  COMPDATA::PipeTagRegister->RegisterType = 2;
+  COMMON::SetMessageBoxHandler([](const std::string&, int, const std::string&, int) { return 1; });
+  COMMON::SetBeepHandler([] {});
+  COMPDATA::SysProps.FluidDensity = static_cast<float>(kRho);
+  COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+  COMPDATA::SysProps.FluidViscosity = 1.0f;
+  COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+}
+
+CJctCommon& AddJct(std::int16_t type, std::int16_t number, float elevationMetres) {
+  auto jct = std::make_unique<CJctCommon>();
+  jct->SetLoadFlagForObj(1);
+  jct->UpdateTagOnly(number);
+  jct->InitializeJctType(type);
+  jct->SetLoadFlagForObj(0);
+  GLOBAL::JctList.push_back(std::move(jct));
+  GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+  CJctCommon& added = *GLOBAL::JctList.back();
+  added.SetJctIndex(GLOBAL::NumJcts);
+  added.SetElevationUnits("meters");
+  added.SetElevation(elevationMetres);
+  return added;
+}
+
+CJctCommon* JctNumber(std::int16_t number) {
+  for (std::size_t i = 1; i < GLOBAL::JctList.size(); ++i) {
+    if (GLOBAL::JctList[i]->Number() == number) return GLOBAL::JctList[i].get();
+  }
+  return nullptr;
+}
+
+// A source at a head of `head` m standing as 40 m of pressure, and a demand node.
+void AddSource(std::int16_t number, float head) {
+  auto& known = *AddJct(4, number, head - 40.0f).TypedSlot<CJctPressureKnown>(4);
+  known.Pressure = static_cast<float>(40.0 * kMetre * kRho / 144.0);
+  known.PressureUnits = "psig";
+}
+void AddDemand(std::int16_t number, float elevation, float cubicMetresPerHour) {
+  auto& branch = *AddJct(1, number, elevation).TypedSlot<CJctBranch>(1);
+  branch.BoundaryFlowType = 0;
+  branch.SetBoundaryFlow(-cubicMetresPerHour);
+  branch.BoundaryFlowUnits = "m3/hr";
+}
+
+void AddPipe(std::int16_t number, std::int16_t up, std::int16_t down, float metres, float inches) {
+  GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+  GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+  CPipe& pipe = *GLOBAL::PipeList.back();
+  pipe.PipeIndex = GLOBAL::NumPipes;
+  pipe.UpdateTagOnly(number);
+  pipe.UpstreamJctLabel = up;
+  pipe.DownstreamJctLabel = down;
+  JctNumber(up)->AddPipe(static_cast<std::int16_t>(-number), false, true);
+  JctNumber(down)->AddPipe(number, false, true);
+  pipe.SetID(inches / 12.0f);
+  pipe.SetIDUnits("feet");
+  pipe.SetLengthUnits("meters");
+  pipe.SetElevationUnits("meters");
+  pipe.SetBeginElevation(JctNumber(up)->Elevation());
+  pipe.AddLengthSegment(metres, JctNumber(down)->Elevation());
+  pipe.SetRoughnessType(3);
+  pipe.SetRoughness(130.0f);
+  pipe.InitialFlowType = 0;
+  pipe.InitialFlow = 100.0;
+  pipe.InitialFlowUnits = "m3/hr";
+  pipe.OptimizeFlag = 5;
+  pipe.SetPipeSizeRangeName("Catalogue");
+  pipe.AddConstraint("Service head");
+}
+
+// The catalogue as a range set, its prices as pipe costs, 30 m of static pressure on every pipe,
+// and the objective of pipe purchase costs.
+void SetUpOptimization(std::int16_t rangeKind, std::int16_t level, std::int16_t method) {
+  Optimization::PipeSizeRangeSet sizes;
+  sizes.Name = "Catalogue";
+  sizes.Kind = rangeKind;
+  sizes.MaterialName = "Catalogue Pipe";
+  COMPDATA::PipeMaterials.clear();
+  COMPDATA::PipeMaterials.resize(1);
+  auto material = std::make_unique<CPipeMaterial>();
+  material->SetName("Catalogue Pipe");
+  for (int i = 0; i < kSizes; ++i) {
+    sizes.Sizes.push_back({SizeName(i), "Class A", static_cast<float>(kInches[i] / 12.0), 0.0f, 0.0f});
+    CPipeSize& size = *material->PipeSize(material->AddNewSize(SizeName(i)));
+    CPipeType& type = *size.PipeType(size.AddNewType("Class A"));
+    type.ID = static_cast<float>(kInches[i]);
+    type.IDUnits = "inches";
+  }
+  COMPDATA::PipeMaterials.push_back(std::move(material));
+  COMPDATA::NumPipeMaterials = 1;
+  Optimization::ClearPipeSizeSets();
+  Optimization::AddPipeSizeSet(sizes);
+  CostLoading::ClearAllCosts();
+  COMPDATA::PipeMaterialCosts = std::make_unique<CCostManager>();
+  for (int i = 0; i < kSizes; ++i) {
+    COMPDATA::PipeMaterialCosts->AddPipeMaterialCost(
+        COMPDATA::PipeMaterials, COMPDATA::NumPipeMaterials, "catalogue.cst", 2,
+        "Catalogue Pipe, " + SizeName(i) + ", Class A", "Pipe purchase", kPipePurchase, "Catalogue Pipe", SizeName(i),
+        "Class A", "U.S. Dollars", "meters", "NA", 0, static_cast<float>(kPrice[i]), "None", "None");
+  }
+  Optimization::PipeConstraints.ClearAllSets();
+  const std::int16_t set = Optimization::PipeConstraints.CreateConstraintSet("Service head");
+  Optimization::PipeConstraints.ConstraintSet(set)->AddConstraintParam(
+      4, "", static_cast<float>(30.0 * kMetre * kRho / 144.0), "psig");
+  Optimization::OptControlData& c = Optimization::OptControl;
+  Optimization::InitOptimizationControl(c, false, false);
+  c.OptimizationLevel = level;
+  c.Method = method;
+  c.NumberOfObjectiveCostTypes = 1;
+  c.ObjectiveCostTypes[1] = CostKinds::GetCostKindFromCostID(kPipePurchase);
+  c.GradientInfo[6].Value = 0.0;
+  c.GeneticInfo[8].Value = 0.0;
+  Optimization::Objective.MaxInitialCost = -1.0f;
+}
+
+void BuildTwoLoop() {
+  ClearModel();
+  AddSource(1, 210.0f);
+  const float nodes[6][3] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
+  for (const auto& n : nodes) AddDemand(static_cast<std::int16_t>(n[0]), n[1], n[2]);
+  const std::int16_t links[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
+  for (std::int16_t p = 1; p <= 8; ++p) AddPipe(p, links[p - 1][0], links[p - 1][1], 1000.0f, 24.0f);
+}
+
+// Nodes numbered row by row, 5 across and 4 down, 100 m apart; node 1 (the source corner) at a
+// head of 220 m, every other node 150 m high drawing 40 m3/h; pipes along the rows, then down
+// the columns, the last column pipe left out: 30 pipes.
+void BuildGrid() {
+  ClearModel();
+  const int across = 5, down = 4;
+  AddSource(1, 220.0f);
+  for (int n = 2; n <= across * down; ++n) AddDemand(static_cast<std::int16_t>(n), 150.0f, 40.0f);
+  std::int16_t number = 0;
+  for (int r = 0; r < down; ++r) {
+    for (int c = 0; c + 1 < across; ++c) {
+      const auto at = static_cast<std::int16_t>(r * across + c + 1);
+      AddPipe(++number, at, static_cast<std::int16_t>(at + 1), 100.0f, 24.0f);
+    }
+  }
+  for (int r = 0; r + 1 < down; ++r) {
+    for (int c = 0; c < across; ++c) {
+      if (number == 30) break;
+      const auto at = static_cast<std::int16_t>(r * across + c + 1);
+      AddPipe(++number, at, static_cast<std::int16_t>(at + across), 100.0f, 24.0f);
+    }
+  }
+}
+
+void Report(benchmark::State& state, double seconds) {
+  state.counters["pipes"] = GLOBAL::NumPipes;
+  state.counters["solutions"] = static_cast<double>(SOLVMOD::OptimizationCalls);
+  state.counters["cost_dollars"] = Optimization::ComputeObjective();
+  state.counters["run_seconds"] = seconds;
+  state.counters["status"] = SOLVMOD::RunStatus;
+}
+
+void RunOnce(benchmark::State& state) {
+  const auto start = std::chrono::steady_clock::now();
+  SOLVMOD::StartSolver();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Report(state, seconds);
+}
+
+void BM_TwoLoopDiscrete(benchmark::State& state) {
+  JunctionTypes::RegisterBuiltInTypes();
+  for (auto _ : state) {
+    BuildTwoLoop();
+    SetUpOptimization(0, 5, static_cast<std::int16_t>(state.range(0)));
+    RunOnce(state);
+  }
+}
+BENCHMARK(BM_TwoLoopDiscrete)->Arg(1)->Arg(5)->ArgName("method")->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_GridContinuous(benchmark::State& state) {
+  JunctionTypes::RegisterBuiltInTypes();
+  for (auto _ : state) {
+    BuildGrid();
+    SetUpOptimization(1, 4, 3);
+    RunOnce(state);
+  }
+}
+BENCHMARK(BM_GridContinuous)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "optimization/OptimizationRunHost.h"
+
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
+#include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerEngine.h"
+#include "optimization/OptimizerRun.h"
+#include "platform/ui/Form.h"
+#include "solver/SOLVMOD.h"
+#include "solver/SOLVMOD_OptIterationReport.h"
+
+namespace Optimization {
+
+bool OptimizationRunHost::CheckCostsBeforeRun() {
+  const std::vector<std::string> lines = MissingPipeCostLines();
+  if (lines.empty()) return true;
+  ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr) {
+    // No window to ask in: the run stops rather than optimize sizes that cost nothing.
+    std::string text = "The following pipes/range sets do not have the required cost data:";
+    for (const std::string& line : lines) text += "\n" + line;
+    COMMON::ShowMessage(text, COMMON::kMsgCritical);
+    return false;
+  }
+  InfoForm form(*backend);
+  form.load();
+  form.setCaption("Insufficient Pipe Cost Data");
+  form.LBL_Header.setCaption("The following pipes/range sets do not have the required cost data:");
+  form.LBL_Question.setCaption("Do you want to continue without costs for these items?");
+  form.HelpTopic = 2517;
+  std::vector<std::string> numbered(1);
+  numbered.insert(numbered.end(), lines.begin(), lines.end());
+  form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
+  const bool go = form.Cancelled == 0;
+  form.unload();
+  return go;
+}
+
+void OptimizationRunHost::Setup() {
+  OptimizerMode = GoalSeekActive() ? 1 : 0;
+  SetupOptimization();
+}
+
+bool OptimizationRunHost::GoalSeekActive() const { return GoalSeekOn(); }
+
+bool OptimizationRunHost::SetupGoalSeek(std::string& problems) { return Optimization::SetupGoalSeek(problems); }
+
+void OptimizationRunHost::FinishGoalSeek(std::string& unmetGoals) {
+  UpdateGoalSeekFinalValues();
+  unmetGoals.clear();
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    const CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    std::string message;
+    if (goal.Apply && !goal.CheckGoalResult(message)) unmetGoals += (unmetGoals.empty() ? "" : "\r\n") + message;
+  }
+  OptimizerMode = 0;
+}
+
+std::int32_t OptimizationRunHost::NumDesignVariables() const { return GetNumDesignVariables(); }
+std::int32_t OptimizationRunHost::NumConstraints() const { return GetNumConstraints(); }
+
+namespace {
+
+// The pipes of the run's design variables as the iteration report lists them.
+std::vector<SOLVMOD::OptReportPipe> ReportPipes() {
+  std::vector<SOLVMOD::OptReportPipe> pipes;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+    if (pipe == nullptr || (pipe->DesignVariableNum < 1 && pipe->DesignVariableNum2 < 1)) continue;
+    SOLVMOD::OptReportPipe row;
+    row.Number = pipe->Number();
+    row.Duct = pipe->Geometry() == 4;
+    row.WidthOptimized = pipe->RectWidthOptimized;
+    row.HeightOptimized = pipe->RectHeightOptimized;
+    row.DesignVariable = pipe->DesignVariableNum;
+    row.HeightDesignVariable = pipe->DesignVariableNum2;
+    if (row.DesignVariable > 0) row.SizesFeet = DiscreteValuesOf(row.DesignVariable);
+    if (row.HeightDesignVariable > 0) row.HeightSizesFeet = DiscreteValuesOf(row.HeightDesignVariable);
+    row.DiameterFeet = row.Duct ? pipe->DuctWidthFeet(1) : pipe->IDFeet(1);
+    row.HeightFeet = row.Duct ? pipe->DuctHeightFeet(1) : 0.0;
+    pipes.push_back(std::move(row));
+  }
+  return pipes;
+}
+
+// One line of the iteration report per solution, when the search control asks for the report.
+void ReportCall(bool first, std::int16_t stage) {
+  const OptControlData& control = OptControl;
+  const double reportSwitch = control.NumGradientInfo >= 19 && control.GradientInfo.size() > 19
+                                  ? control.GradientInfo[19].Value
+                                  : 0.0;
+  const std::string delimiter = SOLVMOD::OptReportDelimiter(reportSwitch);
+  if (delimiter.empty()) return;
+  const std::vector<SOLVMOD::OptReportPipe> pipes = ReportPipes();
+  std::vector<std::string> lines;
+  if (first) {
+    lines = SOLVMOD::OptReportHeaderLines(pipes, control.OptimizationLevel == 5, "inches", 12.0,
+                                          Objective.ObjectiveUnits, delimiter);
+  }
+  SOLVMOD::OptReportCall call;
+  call.Stage = stage;
+  call.SolverCall = SOLVMOD::OptimizationCalls;
+  call.Iteration = IterationCount;
+  call.NewIteration = control.NewIteration;
+  call.Cost = ObjectiveValue * control.ObjectiveScale;
+  call.Objective = ObjectiveValue;
+  call.Infeasible = IsDesignInfeasible(call.LargestConstraint);
+  call.Discrete = IsDiscreteDesign(0);
+  lines.push_back(SOLVMOD::OptReportCallLine(call, pipes, 12.0, delimiter));
+  SOLVMOD::WriteOptIterationReportLines(lines, first);
+}
+
+}  // namespace
+
+void OptimizationRunHost::Evaluate(bool first, bool failed) {
+  SolutionFailed = failed;
+  EvaluateConstraintStatus();
+  EvaluateDesign(first);
+  if (first) {
+    double largest = 0.0;
+    InitialDesignFeasible = !IsDesignInfeasible(largest);
+    InitialCost = GetInitialObjective();
+  }
+  if (OptimizerMode == 0) ReportCall(first, SOLVMOD::RunStage);
+}
+
+bool OptimizationRunHost::DesignInfeasible() const {
+  double largest = 0.0;
+  return IsDesignInfeasible(largest);
+}
+
+void OptimizationRunHost::ApplyControlParameters() { Optimization::ApplyControlParameters(false); }
+
+void OptimizationRunHost::ContinuousStep(std::int32_t& info, std::int16_t& gradientFlag) {
+  RunContinuousStep(info, gradientFlag);
+}
+void OptimizationRunHost::InitDiscrete() { InitDiscreteOptimizer(); }
+void OptimizationRunHost::DiscreteStep(std::int32_t& info, std::int16_t& gradientFlag) {
+  RunDiscreteStep(info, gradientFlag);
+}
+void OptimizationRunHost::InitGenetic() { InitGeneticOptimizer(); }
+void OptimizationRunHost::GeneticStep(std::int32_t& info) { RunGeneticSearchStep(info); }
+void OptimizationRunHost::ApplyDesign() { ApplyDesignToModel(); }
+bool OptimizationRunHost::StopSearch() { return Optimization::StopSearch(); }
+
+void OptimizationRunHost::Finish() {
+  MapDesignToDiscreteSizes();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get()) pipe->UpdateOptimizedParams();
+  }
+}
+
+void OptimizationRunHost::Close() { CloseOptimizerOutput(); }
+
+std::string OptimizationRunHost::ObjectiveText(std::int16_t which) const { return FormatObjectiveValue(which); }
+std::string OptimizationRunHost::BestText(std::int16_t which) const { return FormatCostForProgress(which); }
+std::string OptimizationRunHost::ObjectiveUnits() const { return Objective.ObjectiveUnits; }
+
+OptimizationRunHost& InstalledOptimizationRunHost() {
+  static OptimizationRunHost host;
+  return host;
+}
+
+}  // namespace Optimization

@@ -1,0 +1,41 @@
+#pragma once
+// The optimizer the run driver drives: the engine of OptimizerEngine.h behind the run driver's
+// host interface. One instance is installed when the program starts.
+#include <cstdint>
+#include <string>
+
+#include "solver/COptimizerHost.h"
+
+namespace Optimization {
+
+class OptimizationRunHost : public COptimizerHost {
+ public:
+  bool Available() const override { return true; }
+  bool CheckCostsBeforeRun() override;
+  void Setup() override;
+  std::int32_t NumDesignVariables() const override;
+  std::int32_t NumConstraints() const override;
+  void Evaluate(bool first, bool failed) override;
+  bool DesignInfeasible() const override;
+  void ApplyControlParameters() override;
+  void ContinuousStep(std::int32_t& info, std::int16_t& gradientFlag) override;
+  void InitDiscrete() override;
+  void DiscreteStep(std::int32_t& info, std::int16_t& gradientFlag) override;
+  void InitGenetic() override;
+  void GeneticStep(std::int32_t& info) override;
+  void ApplyDesign() override;
+  bool StopSearch() override;
+  void Finish() override;
+  void Close() override;
+  std::string ObjectiveText(std::int16_t which) const override;
+  std::string BestText(std::int16_t which) const override;
+  std::string ObjectiveUnits() const override;
+  bool GoalSeekActive() const override;
+  bool SetupGoalSeek(std::string& problems) override;
+  void FinishGoalSeek(std::string& unmetGoals) override;
+};
+
+// The installed instance.
+OptimizationRunHost& InstalledOptimizationRunHost();
+
+}  // namespace Optimization

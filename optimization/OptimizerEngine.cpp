@@ -1,0 +1,1147 @@
+#include "optimization/OptimizerEngine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonSort.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CCostGroup.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/CostLoading.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerRun.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "platform/optimizer/ContinuousSearch.h"
+#include "platform/optimizer/DiscreteSearch.h"
+#include "platform/optimizer/SearchStepper.h"
+
+namespace Optimization {
+
+std::int16_t OptimizerMode = 0;
+std::int16_t OptPhase = 0;
+std::int32_t IterationCount = 0;
+std::int16_t SavedMethod = 0;
+std::vector<double> DesignLowerBounds(1, 0.0);
+std::vector<double> DesignUpperBounds(1, 0.0);
+std::vector<std::int16_t> PipeLinkBasis(1, 0);
+std::vector<std::int32_t> DiscreteIndex(1, 0);
+std::vector<double> DiscreteValues(1, 0.0);
+std::vector<double> ContinuousOptimum(1, 0.0);
+std::vector<double> ContinuousConstraintValues(1, 0.0);
+bool SolutionFailed = false;
+std::vector<ConstraintRow> ConstraintList(1);
+
+namespace {
+
+// The search under way and what it hands over: the genetic search speaks in choice numbers,
+// each a position in the variable's list after its offset.
+std::unique_ptr<optimizer::SearchStepper> search;
+std::int64_t evaluationsBefore = 0;
+std::vector<std::int32_t> geneticOffsets(1, 0);
+std::vector<std::vector<double>> searchLists;
+
+constexpr double kFailedObjective = 1e30;
+
+CPipe* PipeAtIndex(std::int32_t index) {
+  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
+}
+
+const PipeSizeRangeSet* RangeSetOf(const CPipe& pipe) {
+  const std::int16_t set = GetPipeSizeRangeIndex(pipe.PipeSizeRangeName());
+  if (set < 1 || static_cast<std::size_t>(set) >= PipeSizeSets.size()) return nullptr;
+  return &PipeSizeSets[static_cast<std::size_t>(set)];
+}
+
+// A parameter line of a table, or the fallback when the table has no such line.
+double Line(const std::vector<OptParamLine>& table, std::int16_t count, std::int32_t line, double fallback) {
+  if (line < 1 || line > count || static_cast<std::size_t>(line) >= table.size()) return fallback;
+  return table[static_cast<std::size_t>(line)].Value;
+}
+double GradientLine(std::int32_t line, double fallback) {
+  const OptControlData& c = OptimizerMode == 1 ? VrkSearchControl : OptControl;
+  return Line(c.GradientInfo, c.NumGradientInfo, line, fallback);
+}
+double GeneticLine(std::int32_t line, double fallback) {
+  return Line(OptControl.GeneticInfo, OptControl.NumGeneticInfo, line, fallback);
+}
+std::int32_t RoundedLine(double value) { return static_cast<std::int32_t>(CommonNumbers::RoundToLong(value, true)); }
+
+bool GeneticMethod(std::int16_t method) { return method >= 5 && method <= 9; }
+
+// The list of allowed values of a design variable's pipe: sizes, or a duct's widths or heights.
+std::vector<double> ListOfVariable(std::int32_t i) {
+  std::vector<double> list;
+  if (i < 1 || static_cast<std::size_t>(i) >= DesignVariablePipes.size()) return list;
+  const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(i)];
+  const CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
+  if (pipe == nullptr) return list;
+  const PipeSizeRangeSet* set = RangeSetOf(*pipe);
+  if (set == nullptr || set->Kind != 0) return list;
+  if (set->Geometry == 4) {
+    for (const PipeSizeEntry& e : signedPipe < 0 ? set->Heights : set->Widths)
+      list.push_back(signedPipe < 0 ? e.HeightFeet : e.WidthFeet);
+  } else {
+    for (const PipeSizeEntry& e : set->Sizes) list.push_back(e.IDFeet);
+  }
+  return list;
+}
+
+void SetVariable(std::int32_t i, double value, double lower, double upper) {
+  const std::size_t at = static_cast<std::size_t>(i);
+  DesignVariables[at] = value;
+  DesignLowerBounds[at] = lower;
+  DesignUpperBounds[at] = upper;
+}
+
+// The program's values of the design in hand, as the searches read them (the objective
+// negated when maximizing is already in ObjectiveValue).
+optimizer::Evaluation CurrentValues() {
+  optimizer::Evaluation values;
+  values.Objective = ObjectiveValue;
+  for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintValues.size(); ++i)
+    values.Constraints.push_back(ConstraintValues[static_cast<std::size_t>(i)]);
+  return values;
+}
+
+std::vector<double> CurrentDesign() {
+  return std::vector<double>(DesignVariables.begin() + 1, DesignVariables.begin() + 1 + NumDesignVariables);
+}
+
+void PutDesign(const std::vector<double>& x) {
+  for (std::size_t i = 0; i < x.size() && i + 1 < DesignVariables.size(); ++i) DesignVariables[i + 1] = x[i];
+}
+
+// Hands the values of the design in hand to the search and takes its next design.
+void Continue(std::int32_t& info, bool genetic) {
+  if (!search) {
+    info = 0;
+    return;
+  }
+  if (search->Running()) search->Answer(CurrentValues());
+  ++IterationCount;
+  OptControl.NewIteration = true;
+  if (search->Running()) {
+    info = 1;
+    std::vector<double> x = search->Design();
+    if (genetic) {
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::vector<double>& list = searchLists[i];
+        const std::int32_t c = static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1];
+        x[i] = list[static_cast<std::size_t>(std::clamp(c, 0, static_cast<std::int32_t>(list.size()) - 1))];
+      }
+    }
+    PutDesign(x);
+    return;
+  }
+  info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+}
+
+std::int64_t EvaluationLimit() {
+  const std::int64_t iterations = std::max<std::int32_t>(1, RoundedLine(GradientLine(1, 100.0)));
+  const std::int64_t perIteration = (GradientLine(20, 0.0) < -0.5 ? 2 : 1) * std::max<std::int32_t>(1, NumDesignVariables) + 2;
+  return iterations * perIteration * 4;
+}
+
+// The price of one catalogue size for a length of pipe over the objective's cost kinds, from the
+// pipe cost items of the loaded cost databases.
+double PriceOfSize(const std::string& material, const std::string& size, const std::string& type, double lengthFeet) {
+  if (!COMPDATA::PipeMaterialCosts) return 0.0;
+  const CCostManager& costs = *COMPDATA::PipeMaterialCosts;
+  const std::int16_t g = costs.FindCostGroupIndex(material + ", " + size + ", " + type);
+  const CCostGroup* group = costs.CostGroup(g);
+  if (group == nullptr) return 0.0;
+  CostTimeSettings times;
+  times.SystemLife = Objective.SystemLife;
+  times.SystemLifeUnits = Objective.SystemLifeUnits;
+  times.InterestRate = Objective.InterestRate;
+  times.InflationRate = Objective.InflationRate;
+  times.RatePeriodUnits = Objective.RatePeriodUnits;
+  double total = 0.0;
+  for (std::int16_t k = 1; k <= group->NumberOfCostItems(); ++k) {
+    const std::shared_ptr<CCostItem> item = group->CostItem(k);
+    if (!item) continue;
+    bool wanted = false;
+    for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes && t < 11; ++t)
+      wanted = wanted || OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)] == item->CostType;
+    if (wanted) total += item->CalcCostItemValue(static_cast<float>(lengthFeet), 0.0f, -9999.0f, -9999.0f, "", false, -1, times);
+  }
+  return total;
+}
+
+CJctCommon* JctAtIndex(std::int32_t index) {
+  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+// The junction input a goal-seek variable varies, in solver units: pump speed, assigned
+// pressure, assigned flow and branch boundary flow. Null for the inputs this engine does not
+// vary; lowerAtZero tells that the input cannot go below 0.
+double* VariableInput(const CvrkVariable& variable, bool& lowerAtZero) {
+  lowerAtZero = false;
+  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
+  if (jct == nullptr || variable.ParameterType != 0) return nullptr;
+  switch (variable.ObjectType) {
+    case 1:
+      if (auto* branch = jct->TypedSlot<CJctBranch>(1)) return &branch->BoundaryFlowSolver;
+      break;
+    case 3:
+      if (auto* flow = jct->TypedSlot<CJctFlowKnown>(3)) return &flow->FlowSolver;
+      break;
+    default: break;
+  }
+  return nullptr;
+}
+float* VariableInputSingle(const CvrkVariable& variable, bool& lowerAtZero) {
+  lowerAtZero = true;
+  CJctCommon* jct = JctAtIndex(variable.ObjectIndex);
+  if (jct == nullptr || variable.ParameterType != 0) return nullptr;
+  switch (variable.ObjectType) {
+    case 4:
+      if (auto* known = jct->TypedSlot<CJctPressureKnown>(4)) return &known->PressureSolver;
+      break;
+    case 17:
+      if (auto* pump = jct->TypedSlot<CJctPump>(17)) return &pump->SpeedSolver;
+      break;
+    default: break;
+  }
+  return nullptr;
+}
+
+bool ReadVariable(const CvrkVariable& variable, double& value, bool& lowerAtZero) {
+  if (double* d = VariableInput(variable, lowerAtZero)) {
+    value = *d;
+    return true;
+  }
+  if (float* f = VariableInputSingle(variable, lowerAtZero)) {
+    value = *f;
+    return true;
+  }
+  return false;
+}
+
+void WriteVariable(const CvrkVariable& variable, double value) {
+  bool lowerAtZero = false;
+  if (double* d = VariableInput(variable, lowerAtZero)) *d = value;
+  if (float* f = VariableInputSingle(variable, lowerAtZero)) *f = static_cast<float>(value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// set-up
+
+void ResetOptimizer() {
+  if (search) search->Cancel();
+  search.reset();
+  evaluationsBefore = 0;
+  ResetRunValues(0, 0);
+  DesignLowerBounds.assign(1, 0.0);
+  DesignUpperBounds.assign(1, 0.0);
+  PipeLinkBasis.assign(1, 0);
+  DiscreteIndex.assign(1, 0);
+  DiscreteValues.assign(1, 0.0);
+  ContinuousOptimum.assign(1, 0.0);
+  ContinuousConstraintValues.assign(1, 0.0);
+  ConstraintList.assign(1, ConstraintRow{});
+  geneticOffsets.assign(1, 0);
+  searchLists.clear();
+  OptPhase = 0;
+  IterationCount = 0;
+  ContinuousOptimumObjective = 0.0;
+  SolutionFailed = false;
+}
+
+void SetupOptimization() {
+  ResetOptimizer();
+  if (OptimizerMode == 0 && OptControl.OptimizationLevel < 4) return;
+  InitProgressBounds();
+  OptControl.ObjectiveScale = 1.0f;
+  BuildDesignVariables();
+  if (NumDesignVariables == 0) return;
+  if (OptimizerMode == 1) {
+    NumOptConstraints = 1;
+    ConstraintValues.assign(2, -1.0);
+    ObjectiveValue = GradientLine(17, 1000.0);
+    return;
+  }
+  BuildConstraints();
+  SavedMethod = OptControl.Method;
+  // More variables than the branch-and-bound limit: the penalty method; a continuous run takes a
+  // gradient method in place of a genetic one.
+  if (OptControl.OptimizationLevel == 5 && NumDesignVariables > GradientLine(13, 10.0) && OptControl.Method < 4) {
+    OptControl.Method = 4;
+  } else if (OptControl.OptimizationLevel == 4 && OptControl.Method > 4) {
+    OptControl.Method = 1;
+  }
+  if (OptControl.Method != SavedMethod) OptimizerOutput.UserMethod = SavedMethod;
+  // The optimizer's parameter arrays from the parameter table.
+  for (std::int32_t i = 1; i <= OptControl.NumGradientInfo && static_cast<std::size_t>(i) < OptControl.GradientInfo.size(); ++i) {
+    const OptParamLine& p = OptControl.GradientInfo[static_cast<std::size_t>(i)];
+    if (p.ParamIndex < 1 || p.ParamIndex > 20) continue;
+    if (p.ParamKind == 0) IntParams[static_cast<std::size_t>(p.ParamIndex)] = RoundedLine(p.Value);
+    if (p.ParamKind == 1) RealParams[static_cast<std::size_t>(p.ParamIndex)] = p.Value;
+  }
+  if (RoundedLine(GradientLine(20, 0.0)) == -1) {
+    RealParams[9] /= 4.0;
+    RealParams[10] /= 2.0;
+  }
+  RealParams[12] = RealParams[3];
+  RealParams[13] = RealParams[4];
+}
+
+void BuildGoalSeekVariables() {
+  const double desired = GradientLine(21, 1.0);
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag != 0) continue;
+    v.SetObjectIndices();
+    double x = 0.0;
+    bool lowerAtZero = false;
+    if (!ReadVariable(v, x, lowerAtZero)) continue;
+    ++NumDesignVariables;
+    v.DesignVariableIndex = static_cast<std::int16_t>(NumDesignVariables);
+    double lower = -1e30, upper = 1e30;
+    const bool lowerSet = v.BoundLower > -1e29f, upperSet = v.BoundUpper > -1e29f;
+    if (lowerSet) lower = v.BoundLowerSolver;
+    if (upperSet) upper = v.BoundUpperSolver;
+    if (lowerAtZero && lower < 0.0) lower = 0.0;
+    double factor = 1.0;
+    if (desired > 0.0) factor = x != 0.0 ? desired / x : desired;
+    if (factor < 0.0) factor = -factor;
+    x *= factor;
+    if (lowerSet || lower == 0.0) lower *= factor;
+    if (upperSet) upper *= factor;
+    DesignVariables.push_back(x);
+    DesignLowerBounds.push_back(lower);
+    DesignUpperBounds.push_back(std::max(upper, lower));
+    DesignVariablePipes.push_back(0);
+    DesignScaleFactors.push_back(factor);
+  }
+  // A linked variable follows the search variable of the junction it names.
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag == 0) continue;
+    v.SetObjectIndices();
+    for (std::int16_t b = 1; b <= GLOBAL::VrkManager.NumVariables(); ++b) {
+      const CvrkVariable& base = *GLOBAL::VrkManager.VariableObj(b);
+      if (base.Apply && base.LinkTag == 0 && base.ObjectTag == v.LinkTag && base.ParameterType == v.ParameterType &&
+          base.ObjectType == v.ObjectType)
+        v.DesignVariableIndex = base.DesignVariableIndex;
+    }
+  }
+}
+
+void BuildDesignVariables() {
+  NumDesignVariables = 0;
+  NumDiscreteVariables = 0;
+  const std::size_t pipes = static_cast<std::size_t>(std::max<std::int16_t>(GLOBAL::NumPipes, 0)) + 1;
+  PipeLinkBasis.assign(pipes, 0);
+  DesignVariables.assign(1, 0.0);
+  DesignLowerBounds.assign(1, 0.0);
+  DesignUpperBounds.assign(1, 0.0);
+  DesignVariablePipes.assign(1, 0);
+  DesignScaleFactors.assign(1, 0.0);
+  if (OptimizerMode == 1) {
+    BuildGoalSeekVariables();
+    return;
+  }
+  std::vector<std::int16_t> numbers(pipes, 0), order(pipes, 0);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    numbers[static_cast<std::size_t>(p)] = PipeAtIndex(p) ? PipeAtIndex(p)->Number() : std::int16_t{0};
+    order[static_cast<std::size_t>(p)] = p;
+  }
+  CommonSort::SortIntegersWithCompanion(numbers, order, GLOBAL::NumPipes);
+  const auto grow = [](std::int16_t signedPipe) {
+    ++NumDesignVariables;
+    DesignVariables.push_back(0.0);
+    DesignLowerBounds.push_back(0.0);
+    DesignUpperBounds.push_back(0.0);
+    DesignVariablePipes.push_back(signedPipe);
+    DesignScaleFactors.push_back(1.0);
+  };
+  for (std::int16_t k = 1; k <= GLOBAL::NumPipes; ++k) {
+    const std::int16_t p = order[static_cast<std::size_t>(k)];
+    CPipe* pipe = PipeAtIndex(p);
+    if (pipe == nullptr || !pipe->IsPipeDiscreteOrDependent()) continue;
+    pipe->DesignVariableNum = 0;
+    pipe->DesignVariableNum2 = 0;
+    if (pipe->LinkData() > 0) {
+      PipeLinkBasis[static_cast<std::size_t>(p)] = pipe->GetUltimateLinkPipeIndex(true);
+      continue;
+    }
+    const PipeSizeRangeSet* set = RangeSetOf(*pipe);
+    if (set == nullptr || set->Sizes.empty()) continue;
+    const bool discrete = set->Kind == 0;
+    if (pipe->Geometry() == 4) {
+      pipe->RectWidthOptimized = set->Widths.size() >= 2;
+      pipe->RectHeightOptimized = set->Heights.size() >= 2;
+      if (!pipe->RectWidthOptimized && !set->Widths.empty()) pipe->DuctWidthFeetSet(set->Widths.front().WidthFeet, 1);
+      if (!pipe->RectHeightOptimized && !set->Heights.empty()) pipe->DuctHeightFeetSet(set->Heights.front().HeightFeet, 1);
+      if (pipe->RectWidthOptimized) {
+        grow(p);
+        SetVariable(NumDesignVariables, pipe->DuctWidthFeet(1), set->Sizes.front().WidthFeet, set->Sizes.back().WidthFeet);
+        pipe->DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
+        if (discrete) ++NumDiscreteVariables;
+      }
+      if (pipe->RectHeightOptimized) {
+        grow(static_cast<std::int16_t>(-p));
+        SetVariable(NumDesignVariables, pipe->DuctHeightFeet(1), set->Sizes.front().HeightFeet, set->Sizes.back().HeightFeet);
+        pipe->DesignVariableNum2 = static_cast<std::int16_t>(NumDesignVariables);
+        if (discrete) ++NumDiscreteVariables;
+      }
+    } else {
+      grow(p);
+      SetVariable(NumDesignVariables, pipe->IDFeet(1), set->Sizes.front().IDFeet, set->Sizes.back().IDFeet);
+      pipe->DesignVariableNum = static_cast<std::int16_t>(NumDesignVariables);
+      if (discrete) ++NumDiscreteVariables;
+    }
+  }
+}
+
+void BuildConstraints() {
+  ConstraintList.assign(1, ConstraintRow{});
+  if (NumDesignVariables < 1) return;
+  const std::int16_t maxParams = PipeConstraints.GetMaxParamPerSet();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe* pipe = PipeAtIndex(p);
+    if (pipe == nullptr) continue;
+    pipe->ResetContinousConstraintStatus(maxParams);
+    for (std::int16_t c = 1; c <= pipe->NumConstraints(); ++c) {
+      const std::int16_t s = PipeConstraints.GetConstraintSetIndex(pipe->ConstraintName(c));
+      const CConstraintSet* set = PipeConstraints.ConstraintSet(s);
+      if (set == nullptr) continue;
+      for (std::int16_t j = 1; j <= set->NumConstraintParams(); ++j) {
+        const std::int16_t row = set->ConstraintIndex(j);
+        if (!pipe->PipeClosedBy.empty() && !PipeConstraints.ConstraintValidClosed(row)) continue;
+        ConstraintList.push_back(ConstraintRow{p, PipeConstraints.ConstraintType(row), set->ConstraintValue(j),
+                                               set->ConstraintUnits(j), -1, c, j});
+      }
+    }
+  }
+  if (Objective.MaxInitialCost >= 0.0f)
+    ConstraintList.push_back(ConstraintRow{0, 401, Objective.MaxInitialCost, Objective.MaxInitialCostUnits, -2, 0, 0});
+  NumOptConstraints = static_cast<std::int32_t>(ConstraintList.size()) - 1;
+  ConstraintValues.assign(static_cast<std::size_t>(std::max(NumOptConstraints, 1)) + 1, 0.0);
+}
+
+void BuildDiscreteValueTable() {
+  DiscreteIndex.assign(2 * static_cast<std::size_t>(NumDesignVariables) + 1, 0);
+  DiscreteValues.assign(1, 0.0);
+  std::int32_t total = 0;
+  for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
+    const std::vector<double> list = ListOfVariable(i);
+    if (list.empty()) continue;
+    DiscreteIndex[static_cast<std::size_t>(i)] = total + 1;
+    DiscreteIndex[static_cast<std::size_t>(NumDesignVariables + i)] = total + static_cast<std::int32_t>(list.size());
+    total += static_cast<std::int32_t>(list.size());
+    DiscreteValues.insert(DiscreteValues.end(), list.begin(), list.end());
+  }
+}
+
+std::vector<double> DiscreteValuesOf(std::int32_t i) { return ListOfVariable(i); }
+
+bool IsDiscreteDesign(std::int16_t index) {
+  const std::int16_t method = OptControl.Method;
+  if (ContinuousOptimumObjective == 0.0 && (method < 4 || (method >= 6 && method <= 9))) return false;
+  if (GeneticMethod(method)) return true;
+  if (index > NumDiscreteVariables) return true;
+  const std::int16_t first = index == 0 ? std::int16_t{1} : index;
+  const std::int16_t last = index == 0 ? NumDiscreteVariables : index;
+  for (std::int16_t i = first; i <= last; ++i) {
+    const std::vector<double> list = ListOfVariable(i);
+    if (list.empty()) continue;
+    const float x = static_cast<float>(GetDesignVariableValue(i));
+    const bool onList = std::any_of(list.begin(), list.end(), [x](double v) {
+      const float entry = static_cast<float>(v);
+      return 1.0001f * entry >= x && x >= 0.9999f * entry;
+    });
+    if (!onList) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// applying a design
+
+void ApplyDesignToModel() {
+  if (NumDesignVariables < 1) return;
+  if (OptimizerMode == 1) {
+    for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+      const CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+      const std::int16_t d = v.DesignVariableIndex;
+      if (!v.Apply || d < 1 || d > NumDesignVariables) continue;
+      if (CJctCommon* jct = JctAtIndex(v.ObjectIndex)) {
+        jct->VRKDesignVariableDirty = true;
+        jct->VRKDesignVariableElevation = false;
+      }
+      const double factor = DesignScaleFactors[static_cast<std::size_t>(d)];
+      WriteVariable(v, DesignVariables[static_cast<std::size_t>(d)] / (factor != 0.0 ? factor : 1.0));
+    }
+    return;
+  }
+  for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
+    const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(i)];
+    CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
+    if (pipe == nullptr) continue;
+    const double x = DesignVariables[static_cast<std::size_t>(i)];
+    if (pipe->Geometry() == 4) {
+      if (signedPipe < 0) {
+        pipe->DuctHeightFeetSet(x, 1);
+      } else {
+        pipe->DuctWidthFeetSet(x, 1);
+      }
+    } else {
+      pipe->IDFeetSet(x, 1);
+    }
+  }
+  for (std::int16_t q = 1; q <= GLOBAL::NumPipes && static_cast<std::size_t>(q) < PipeLinkBasis.size(); ++q) {
+    const std::int16_t b = PipeLinkBasis[static_cast<std::size_t>(q)];
+    CPipe* pipe = PipeAtIndex(q);
+    const CPipe* basis = PipeAtIndex(b);
+    if (b < 1 || pipe == nullptr || basis == nullptr) continue;
+    if (pipe->Geometry() == 4) {
+      pipe->DuctWidthFeetSet(basis->DuctWidthFeet(1), 1);
+      pipe->DuctHeightFeetSet(basis->DuctHeightFeet(1), 1);
+    } else {
+      pipe->IDFeetSet(basis->IDFeet(1), 1);
+    }
+  }
+  if (CurrentDesignVariable > 0 && !IsDiscreteDesign(CurrentDesignVariable) && NumDiscreteVariables >= CurrentDesignVariable + 1)
+    ++CurrentDesignVariable;
+}
+
+// ---------------------------------------------------------------------------------------------
+// evaluation
+
+namespace {
+
+// The pipe result of an output parameter in the limit's units: the pressures from the pipe's
+// own solution, every other result through the output's getter.
+double PipeResult(std::int16_t paramId, std::int16_t pipe, const std::string& units) {
+  const CPipe* object = PipeAtIndex(pipe);
+  if (object == nullptr) return -1e30;
+  double psia = 0.0;
+  switch (paramId) {
+    case 8: psia = object->OutputPressureStatic(1); break;
+    case 9: psia = object->OutputPressureStatic(2); break;
+    case 11: psia = object->OutputPressureStag(1); break;
+    case 12: psia = object->OutputPressureStag(2); break;
+    case 14: psia = std::max(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
+    case 15: psia = std::min(object->OutputPressureStatic(1), object->OutputPressureStatic(2)); break;
+    default: {
+      std::vector<double> values;
+      SOLVMOD::GetPipeOutputValues(values, paramId, units, pipe, false, true, -1, false, SOLVMOD::kRequesterOutput);
+      return static_cast<std::size_t>(pipe) < values.size() ? values[static_cast<std::size_t>(pipe)] : -1e30;
+    }
+  }
+  if (COMMON::IsSpecialValue(psia)) return -1e30;
+  return Units::ConvertPressure(static_cast<float>(psia), "psia", units);
+}
+
+// The value of a constraint type for its object and whether it is a maximum.
+double ConstraintResult(std::int16_t type, std::int16_t object, const std::string& units, bool& maximum) {
+  struct PipeType {
+    std::int16_t maxType, minType, first, second;  // second 0: a single result
+  };
+  static constexpr PipeType kPipeTypes[] = {
+      {1, 2, 7, 0},    {5, 6, 23, 0},   {7, 8, 3, 0},    {9, 10, 4, 0},   {12, 13, 26, 0}, {14, 19, 11, 12},
+      {15, 20, 11, 0}, {17, 22, 12, 0}, {16, 21, 8, 0},  {18, 23, 9, 0},  {24, 30, 27, 28}, {25, 31, 27, 0},
+      {26, 32, 28, 0}, {27, 33, 29, 30}, {28, 34, 29, 0}, {29, 35, 30, 0},
+  };
+  maximum = false;
+  if (type == 3 || type == 4) {
+    maximum = type == 3;
+    return PipeResult(maximum ? 14 : 15, object, units);
+  }
+  if (type == 401) {
+    maximum = true;
+    return GetInitialObjective();
+  }
+  for (const PipeType& t : kPipeTypes) {
+    if (type != t.maxType && type != t.minType) continue;
+    maximum = type == t.maxType;
+    const double a = PipeResult(t.first, object, units);
+    if (t.second == 0) return a;
+    const double b = PipeResult(t.second, object, units);
+    return maximum ? std::max(a, b) : std::min(a, b);
+  }
+  return -1e30;  // a type this engine does not read: counts as not available
+}
+
+}  // namespace
+
+void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units, bool scaled,
+                        double& value, std::int16_t& status) {
+  bool maximum = false;
+  double v = ConstraintResult(type, objectIndex, units, maximum);
+  if (!(v > -0.15e30)) v = maximum ? 0.1 * limit : 1.1 * limit;
+  double g = 0.0;
+  if (std::fabs(limit) >= 1e-8) {
+    if (limit > 0.0) {
+      g = maximum ? v / limit - 1.0 : 1.0 - v / limit;
+    } else {
+      g = maximum ? 1.0 - v / limit : v / limit - 1.0;
+    }
+  } else {
+    g = maximum ? v - limit : limit - v;
+  }
+  const float gs = static_cast<float>(g);
+  if (gs > static_cast<float>(GetViolatedConstraintTolerance())) {
+    status = 2;
+  } else if (gs > static_cast<float>(GetActiveConstraintTolerance())) {
+    status = 1;
+  } else {
+    status = 0;
+  }
+  if (scaled) {
+    const double factor = GradientLine(15, 1.0);
+    value = factor > 0.0 ? g * factor : g;
+  } else {
+    value = v;
+  }
+}
+
+void EvaluateConstraintStatus() {
+  if (OptimizerMode != 0) return;
+  // The maximum initial cost row reads the design's initial cost.
+  const std::array<std::int32_t, 11> kinds = OptControl.ObjectiveCostTypes;
+  const std::int16_t count = OptControl.NumberOfObjectiveCostTypes;
+  OptControl.NumberOfObjectiveCostTypes = 2;
+  OptControl.ObjectiveCostTypes.fill(0);
+  OptControl.ObjectiveCostTypes[1] = 1;
+  OptControl.ObjectiveCostTypes[2] = 2;
+  SetInitialObjective(ComputeObjective());
+  OptControl.ObjectiveCostTypes = kinds;
+  OptControl.NumberOfObjectiveCostTypes = count;
+  for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
+    const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
+    double value = 0.0;
+    std::int16_t status = 0;
+    EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, true, value, status);
+    ConstraintValues[static_cast<std::size_t>(i)] = value;
+  }
+}
+
+std::vector<std::string> MissingPipeCostLines() {
+  std::vector<std::string> lines;
+  if (OptControl.ObjectiveCategory == 11) return lines;
+  for (std::int16_t set = 1; set <= NumPipeSizeSets && static_cast<std::size_t>(set) < PipeSizeSets.size(); ++set) {
+    if (!RangeSetInUse(set)) continue;
+    const PipeSizeRangeSet& range = PipeSizeSets[static_cast<std::size_t>(set)];
+    bool named = false;
+    for (const PipeSizeEntry& size : range.Sizes) {
+      std::string missing;
+      const CCostManager* costs = COMPDATA::PipeMaterialCosts.get();
+      const CCostGroup* group =
+          costs != nullptr ? costs->CostGroup(costs->FindCostGroupIndex(range.MaterialName + ", " + size.SizeName + ", " +
+                                                                        size.TypeName))
+                           : nullptr;
+      for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes && t < 11; ++t) {
+        const std::int32_t kind = OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)];
+        bool found = false;
+        for (std::int16_t k = 1; group != nullptr && k <= group->NumberOfCostItems(); ++k)
+          found = found || (group->CostItem(k) && group->CostItem(k)->CostType == kind);
+        if (!found) missing += (missing.empty() ? "" : ", ") + CostKinds::GetCostKindName(kind);
+      }
+      if (missing.empty()) continue;
+      if (!named) lines.push_back("Range Set: " + range.Name);
+      named = true;
+      lines.push_back("     " + range.MaterialName + ", " + size.SizeName + ", " + size.TypeName + " - " + missing);
+    }
+  }
+  if (!lines.empty()) {
+    lines.insert(lines.begin(), {"These pipes do not have a cost defined for one or more of the parts",
+                                 "of the objective (e.g. Material, Installation, etc.). Costs are",
+                                 "defined in one or more Cost Databases which are then connected to",
+                                 "the model using the Database Manager.", " "});
+  }
+  return lines;
+}
+
+std::vector<ConstraintStatusRow> ConstraintStatusTable() {
+  std::vector<ConstraintStatusRow> table;
+  for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
+    const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
+    ConstraintStatusRow out;
+    const CPipe* pipe = row.ObjectClass == -1 ? PipeAtIndex(row.Object) : nullptr;
+    out.PipeNumber = pipe != nullptr ? pipe->Number() : std::int16_t{0};
+    out.Type = row.Type;
+    out.Limit = row.Limit;
+    out.Units = row.Units;
+    if (row.Type == 401) {
+      out.Name = "Maximum Initial Cost";
+    } else {
+      for (std::int16_t k = 1; k <= PipeConstraints.NumConstraintTypes(); ++k) {
+        if (PipeConstraints.ConstraintType(k) == row.Type) out.Name = PipeConstraints.ConstraintTypeName(k);
+      }
+    }
+    EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, false, out.Value, out.Status);
+    table.push_back(std::move(out));
+  }
+  return table;
+}
+
+void GetBracketingSizes(std::int16_t pipeIndex, double& weight1, double& weight2, std::int32_t& index1,
+                        std::int32_t& index2) {
+  weight1 = 1.0;
+  weight2 = 0.0;
+  index1 = index2 = 0;
+  const CPipe* pipe = PipeAtIndex(pipeIndex);
+  if (pipe == nullptr || !pipe->IsPipeDiscreteOrDependent()) return;
+  const PipeSizeRangeSet* set = RangeSetOf(*pipe);
+  if (set == nullptr || set->Sizes.empty()) return;
+  const std::int32_t n = static_cast<std::int32_t>(set->Sizes.size());
+  if (n == 1) {
+    index1 = 1;
+    return;
+  }
+  const double d = pipe->IDFeet(1);
+  std::int32_t g = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double size = set->Sizes[static_cast<std::size_t>(i - 1)].IDFeet;
+    if (CommonNumbers::AreValuesClose(d, size, 0.99999)) {
+      index1 = i;
+      return;
+    }
+    if (d < size) {
+      g = i;
+      break;
+    }
+  }
+  if (g == 1) g = 2;
+  if (g == 0) g = n;
+  const double low = set->Sizes[static_cast<std::size_t>(g - 2)].IDFeet;
+  const double high = set->Sizes[static_cast<std::size_t>(g - 1)].IDFeet;
+  index1 = g - 1;
+  index2 = g;
+  weight1 = 1.0 - (d - low) / (high - low);
+  weight2 = 1.0 - weight1;
+}
+
+double ComputeObjective() {
+  double total = 0.0;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = PipeAtIndex(p);
+    if (pipe == nullptr) continue;
+    // Priced: pipes whose cost is in the objective, optimized or dependent.
+    if (pipe->OptimizeFlag != 1 && pipe->OptimizeFlag < 3) continue;
+    const double length = pipe->LengthTotalFeet() * std::max<std::int32_t>(1, pipe->NumParallelPipes());
+    const PipeSizeRangeSet* set = pipe->IsPipeDiscreteOrDependent() ? RangeSetOf(*pipe) : nullptr;
+    if (set == nullptr) {
+      total += PriceOfSize(pipe->Material, pipe->Size, pipe->MaterialType, length);
+      continue;
+    }
+    double w1 = 0.0, w2 = 0.0;
+    std::int32_t i1 = 0, i2 = 0;
+    GetBracketingSizes(p, w1, w2, i1, i2);
+    if (i1 >= 1) {
+      const PipeSizeEntry& e = set->Sizes[static_cast<std::size_t>(i1 - 1)];
+      total += w1 * PriceOfSize(set->MaterialName, e.SizeName, e.TypeName, length);
+    }
+    if (i2 >= 1) {
+      const PipeSizeEntry& e = set->Sizes[static_cast<std::size_t>(i2 - 1)];
+      total += w2 * PriceOfSize(set->MaterialName, e.SizeName, e.TypeName, length);
+    }
+  }
+  return total;
+}
+
+void EvaluateDesign(bool firstEvaluation) {
+  if (OptimizerMode == 1) {
+    const double r = GoalDeviation();
+    if (firstEvaluation) {
+      const double desired = GradientLine(17, 1000.0);
+      double scale = desired > 0.0 ? r / desired : 1.0;
+      if (!(scale > 0.0)) scale = 1.0;
+      VrkSearchControl.ObjectiveScale = static_cast<float>(scale);
+    }
+    ObjectiveValue = SolutionFailed ? kFailedObjective : r / VrkSearchControl.ObjectiveScale;
+    SolutionFailed = false;
+    if (ObjectiveValue < BestContinuousObjective) BestContinuousObjective = static_cast<float>(ObjectiveValue);
+    return;
+  }
+  if (OptControl.OptimizationLevel == 0) return;
+  const bool maximize = OptControl.MinMaxFlag == 1;
+  if (SolutionFailed) {
+    // The searches minimise: a failed solution is the worst design either way.
+    ObjectiveValue = kFailedObjective;
+    SolutionFailed = false;
+    return;
+  }
+  const double objective = ComputeObjective();
+  if (firstEvaluation) {
+    const double desired = GradientLine(17, 1000.0);
+    OptControl.ObjectiveScale = 1.0f;
+    if (desired > 0.0 && objective > desired && OptControl.Method != 5)
+      OptControl.ObjectiveScale = static_cast<float>(objective / desired);
+  }
+  ObjectiveValue = (maximize ? -objective : objective) / OptControl.ObjectiveScale;
+  double largest = 0.0;
+  if (IsDesignInfeasible(largest)) return;
+  const std::int16_t method = OptControl.Method;
+  const std::int16_t level = OptControl.OptimizationLevel;
+  const bool continuousPhase = (level == 4 && method == 4) ||
+                               (ContinuousOptimumObjective == 0.0 && (method < 4 || (method >= 6 && method <= 9))) ||
+                               (level == 5 && method == 4 && OptPhase < 2);
+  const auto better = [maximize](double candidate, double best) {
+    if (!(best > -0.9e30)) return true;
+    return maximize ? candidate > best : candidate < best;
+  };
+  if (continuousPhase) {
+    if (better(objective, BestContinuousObjective)) BestContinuousObjective = objective;
+  } else if (IsDiscreteDesign(0) && better(objective, BestDiscreteObjective)) {
+    BestDiscreteObjective = objective;
+    Genetic.Generation = 0;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// searches
+
+void RunContinuousStep(std::int32_t& info, std::int16_t& /*gradientFlag*/) {
+  if (NumDesignVariables < 1 || (OptimizerMode == 0 && OptControl.OptimizationLevel < 4) ||
+      (OptimizerMode == 0 && OptControl.Method == 5)) {
+    info = 0;
+    return;
+  }
+  if (info == 0) {
+    optimizer::ContinuousSettings s;
+    s.Start = CurrentDesign();
+    s.Lower.assign(DesignLowerBounds.begin() + 1, DesignLowerBounds.end());
+    s.Upper.assign(DesignUpperBounds.begin() + 1, DesignUpperBounds.end());
+    s.NumConstraints = NumOptConstraints;
+    s.RelativeStep = std::max(GradientLine(9, 0.001), 1e-7);
+    s.CentralDifferences = RoundedLine(GradientLine(20, 0.0)) == -1;
+    s.ObjectiveTolerance = std::max(0.0, GradientLine(7, 0.0001)) * 1e-3;
+    s.DesignTolerance = 1e-6;
+    s.ConstraintTolerance = std::max(1e-9, GetViolatedConstraintTolerance() * 0.1);
+    s.StartEvaluated = true;
+    s.StartValues = CurrentValues();
+    if (search) evaluationsBefore += search->Evaluations();
+    search = std::make_unique<optimizer::SearchStepper>();
+    search->Start(optimizer::ContinuousSearch(std::move(s)), EvaluationLimit(), GetViolatedConstraintTolerance());
+    // The start's values are known: its first request is the next design.
+    if (search->Running() && search->Design() == CurrentDesign()) search->Answer(CurrentValues());
+    OptControl.NewIteration = true;
+    if (search->Running()) {
+      info = 1;
+      PutDesign(search->Design());
+    } else {
+      info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+    }
+    return;
+  }
+  Continue(info, false);
+}
+
+void InitDiscreteOptimizer() {
+  if (NumDiscreteVariables < 1) return;
+  ContinuousOptimum = DesignVariables;
+  ContinuousConstraintValues = ConstraintValues;
+  ContinuousOptimumObjective = ObjectiveValue * OptControl.ObjectiveScale;
+  if (!(ContinuousOptimumObjective != 0.0)) ContinuousOptimumObjective = 1e-30;
+  BuildDiscreteValueTable();
+  CurrentDesignVariable = 0;
+}
+
+void RunDiscreteStep(std::int32_t& info, std::int16_t& /*gradientFlag*/) {
+  if (NumDiscreteVariables < 1 || OptControl.OptimizationLevel != 5) {
+    info = 0;
+    return;
+  }
+  if (info == 0) {
+    optimizer::DiscreteSettings s;
+    s.Start = CurrentDesign();
+    for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
+      std::vector<double> list = ListOfVariable(i);
+      if (list.empty()) list.push_back(GetDesignVariableValue(i));  // a continuous variable stays
+      s.Values.push_back(std::move(list));
+    }
+    // The penalty method searches only the sizes around its continuous optimum.
+    s.Window = OptControl.Method == 4 ? std::max(1, RoundedLine(GradientLine(14, 1.0))) + 1 : 0;
+    s.FeasibleTolerance = GetViolatedConstraintTolerance();
+    s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
+    if (search) evaluationsBefore += search->Evaluations();
+    search = std::make_unique<optimizer::SearchStepper>();
+    search->Start(optimizer::DiscreteSearch(std::move(s)), 0, GetViolatedConstraintTolerance());
+    OptPhase = 1;
+    if (search->Running()) {
+      info = 1;
+      PutDesign(search->Design());
+    } else {
+      info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+    }
+  } else {
+    Continue(info, false);
+  }
+  if (CurrentDesignVariable == 0) CurrentDesignVariable = 1;
+}
+
+void InitGeneticOptimizer() {
+  const std::int16_t method = OptControl.Method;
+  if (method >= 6) {
+    ContinuousOptimum = DesignVariables;
+    ContinuousConstraintValues = ConstraintValues;
+    ContinuousOptimumObjective = ObjectiveValue * OptControl.ObjectiveScale;
+    if (!(ContinuousOptimumObjective != 0.0)) ContinuousOptimumObjective = 1e-30;
+  }
+  const std::int32_t above = RoundedLine(GeneticLine(6, 2.0));
+  searchLists.clear();
+  geneticOffsets.assign(static_cast<std::size_t>(NumDesignVariables) + 1, 0);
+  Genetic.NumDiscreteValues.assign(static_cast<std::size_t>(NumDesignVariables) + 1, 0);
+  std::int64_t total = 0;
+  for (std::int32_t i = 1; i <= NumDesignVariables; ++i) {
+    std::vector<double> list = ListOfVariable(i);
+    if (list.empty()) list.push_back(GetDesignVariableValue(i));
+    const std::int32_t n = static_cast<std::int32_t>(list.size());
+    std::int32_t w = n;
+    if (method >= 6) {
+      // A window of sizes around the continuous optimum.
+      w = std::min(n, 2 * above);
+      if (w <= 0) w = std::min(n, 2);
+      const double x = GetDesignVariableValue(i);
+      std::int32_t f = n;
+      bool close = false;
+      for (std::int32_t k = 1; k <= n; ++k) {
+        const double v = list[static_cast<std::size_t>(k - 1)];
+        close = close || CommonNumbers::AreValuesClose(x, v, 0.99999);
+        if (x < 1.0000009536743164 * v) {
+          f = k;
+          break;
+        }
+      }
+      std::int32_t h = f - w / 2;
+      if (close) ++w;
+      if (w < n) {
+        if (w / 2 >= f - 1) {
+          w = (f - 1) + above;
+          h = 1;
+        } else if (n < f + w / 2) {
+          w = above + n - (f - 1);
+          h = n - w + 1;
+        }
+      } else {
+        w = n;
+        h = 1;
+      }
+      w = std::clamp(w, 1, n);
+      h = std::clamp(h, 1, n - w + 1);
+      geneticOffsets[static_cast<std::size_t>(i)] = h - 1;
+    }
+    Genetic.NumDiscreteValues[static_cast<std::size_t>(i)] = w;
+    total += w;
+    searchLists.push_back(std::move(list));
+  }
+  const double multiplier = GeneticLine(1, 3.0);
+  std::int64_t population = RoundedLine(GeneticLine(2, 100.0));
+  if (multiplier > 0.0) population = static_cast<std::int64_t>(static_cast<double>(total) * multiplier);
+  Genetic.PopulationSize = static_cast<std::int32_t>(std::clamp<std::int64_t>(population, 2, 100000));
+  Genetic.GenerationLimit = RoundedLine(GeneticLine(3, 100.0));
+  Genetic.Generation = -1;
+  OptimizerRun.GeneticPopulation = Genetic.PopulationSize;
+  OptPhase = 1;
+}
+
+void RunGeneticSearchStep(std::int32_t& info) {
+  if (NumDesignVariables < 1 || OptControl.OptimizationLevel != 5) {
+    info = 0;
+    return;
+  }
+  if (info == 0) {
+    optimizer::GeneticSettings s;
+    for (std::int32_t i = 1; i <= NumDesignVariables; ++i)
+      s.NumChoices.push_back(std::max(1, Genetic.NumDiscreteValues[static_cast<std::size_t>(i)]));
+    s.PopulationSize = Genetic.PopulationSize;
+    s.Generations = std::max(1, Genetic.GenerationLimit);
+    const std::int32_t unimproved = RoundedLine(GeneticLine(5, 10.0));
+    s.UnimprovedGenerationLimit = unimproved > 0 ? unimproved : 0;
+    s.Seed = static_cast<std::uint32_t>(std::max(1, RoundedLine(GeneticLine(4, 123.0))));
+    s.CrossoverRate = GeneticLine(7, 0.95);
+    s.MutationRate = GeneticLine(9, 0.1);
+    s.FeasibleTolerance = GetViolatedConstraintTolerance();
+    if (search) evaluationsBefore += search->Evaluations();
+    search = std::make_unique<optimizer::SearchStepper>();
+    search->Start(optimizer::GeneticSearch(std::move(s)), 0, GetViolatedConstraintTolerance());
+    if (!search->Running()) {
+      info = search->Status() == optimizer::SearchStatus::Failed ? 3 : 0;
+      return;
+    }
+    // The first request: put it into the design like every later one.
+    std::vector<double> x = search->Design();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const std::vector<double>& list = searchLists[i];
+      x[i] = list[static_cast<std::size_t>(std::clamp(static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1], 0,
+                                                      static_cast<std::int32_t>(list.size()) - 1))];
+    }
+    PutDesign(x);
+    info = 1;
+  } else {
+    if (AcceptOptimumRequested && search && search->Running()) {
+      StopSearch();
+      info = 0;
+      return;
+    }
+    Continue(info, true);
+  }
+  if (CurrentDesignVariable == 0) CurrentDesignVariable = 1;
+}
+
+bool StopSearch() {
+  if (!search) return false;
+  if (search->Running()) search->Answer(CurrentValues());
+  search->Cancel();
+  if (search->BestDesign().empty()) return false;
+  std::vector<double> x = search->BestDesign();
+  const bool genetic = !searchLists.empty() && search->BestDesign().size() == searchLists.size() &&
+                       OptControl.OptimizationLevel == 5 && GeneticMethod(OptControl.Method);
+  if (genetic) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      const std::vector<double>& list = searchLists[i];
+      x[i] = list[static_cast<std::size_t>(std::clamp(static_cast<std::int32_t>(x[i]) + geneticOffsets[i + 1], 0,
+                                                      static_cast<std::int32_t>(list.size()) - 1))];
+    }
+  }
+  PutDesign(x);
+  return search->HasFeasible();
+}
+
+std::int64_t SearchEvaluations() { return evaluationsBefore + (search ? search->Evaluations() : 0); }
+
+void MapDesignToDiscreteSizes() {
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe* pipe = PipeAtIndex(p);
+    if (pipe == nullptr) continue;
+    pipe->ContinuousDiaFt = pipe->ContinuousWidthFt = pipe->ContinuousHeightFt = 0.0f;
+    pipe->DiaNumDiscreteFromCont = pipe->WidthNumDiscreteFromCont = pipe->HeightNumDiscreteFromCont = 0;
+  }
+  if (OptControl.Method == 5) return;
+  const bool discreteRun = OptControl.OptimizationLevel == 5;
+  for (std::int32_t v = 1; v <= NumDesignVariables; ++v) {
+    const std::int16_t signedPipe = DesignVariablePipes[static_cast<std::size_t>(v)];
+    CPipe* pipe = PipeAtIndex(signedPipe < 0 ? -signedPipe : signedPipe);
+    if (pipe == nullptr) continue;
+    const double final = GetDesignVariableValue(v);
+    const double optimum = discreteRun && static_cast<std::size_t>(v) < ContinuousOptimum.size()
+                               ? ContinuousOptimum[static_cast<std::size_t>(v)]
+                               : final;
+    const bool duct = pipe->Geometry() == 4;
+    float& dimension = !duct ? pipe->ContinuousDiaFt : (signedPipe < 0 ? pipe->ContinuousHeightFt : pipe->ContinuousWidthFt);
+    std::int16_t& steps = !duct ? pipe->DiaNumDiscreteFromCont
+                                : (signedPipe < 0 ? pipe->HeightNumDiscreteFromCont : pipe->WidthNumDiscreteFromCont);
+    dimension = static_cast<float>(optimum);
+    if (!discreteRun) continue;
+    const std::vector<double> list = ListOfVariable(v);
+    std::int32_t c = 0, d = 0;
+    bool optimumOnList = false;
+    for (std::int32_t k = 1; k <= static_cast<std::int32_t>(list.size()); ++k) {
+      const double value = list[static_cast<std::size_t>(k - 1)];
+      if (CommonNumbers::AreValuesClose(value, final, 0.99999)) d = k;
+      if (c == 0 && value > optimum) c = k;
+      optimumOnList = optimumOnList || CommonNumbers::AreValuesClose(value, optimum, 0.99999);
+      if (c != 0 && d != 0) break;
+    }
+    steps = optimumOnList ? std::int16_t{0} : static_cast<std::int16_t>(d >= c ? d - c + 1 : d - c);
+  }
+}
+
+double GoalCurrentSolverValue(const CvrkGoal& goal) {
+  // Junction pressures (stagnation or static: a junction has one pressure), in psia.
+  const CJctCommon* jct = JctAtIndex(goal.ObjectIndex1);
+  if (goal.ObjectType < 1 || jct == nullptr) return 0.0;
+  double value = jct->OutputPressureStag;
+  if (goal.Differential != 0) {
+    const CJctCommon* other = JctAtIndex(goal.ObjectIndex2);
+    value -= other != nullptr ? other->OutputPressureStag : 0.0;
+  }
+  return value;
+}
+
+double GoalTargetSolverValue(const CvrkGoal& goal) {
+  if (goal.Differential != 0) return goal.GoalValue * Units::PressureDiffToPsidFactor(goal.GoalValueUnits);
+  return Units::ConvertPressure(goal.GoalValue, goal.GoalValueUnits, "psia");
+}
+
+double GoalDeviation() {
+  const std::int32_t formula = RoundedLine(Line(VrkSearchControl.GradientInfo, VrkSearchControl.NumGradientInfo, 24, 0.0));
+  double sum = 0.0;
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    const CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (!goal.Apply) continue;
+    const double gv = GoalTargetSolverValue(goal);
+    const double cv = GoalCurrentSolverValue(goal);
+    double e = 0.0;
+    switch (formula) {
+      case 0: e = std::fabs(gv) > 1.0 ? (cv - gv) / gv : cv - gv; break;
+      case 1: e = cv - gv; break;
+      case 2: e = std::fabs(gv) > 1.0 ? (cv - gv) * goal.GoalWeighting / gv : (cv - gv) * goal.GoalWeighting; break;
+      default: continue;
+    }
+    sum += e * e;
+  }
+  return std::sqrt(std::fabs(sum));
+}
+
+bool SetupGoalSeek(std::string& problems) {
+  problems.clear();
+  std::int16_t goals = 0, variables = 0;
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (!goal.Apply) continue;
+    ++goals;
+    goal.SetObjectIndices();
+    goal.GoalValueSolver = static_cast<float>(GoalTargetSolverValue(goal));
+    if (goal.ObjectType < 1 || JctAtIndex(goal.ObjectIndex1) == nullptr)
+      problems += "\r\nGoal " + std::to_string(goal.GoalID) + ": only junction pressure goals can be sought.";
+  }
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    if (!v.Apply || v.LinkTag != 0) continue;
+    ++variables;
+    v.SetObjectIndices();
+    double x = 0.0;
+    bool lowerAtZero = false;
+    if (!ReadVariable(v, x, lowerAtZero))
+      problems += "\r\nVariable " + std::to_string(v.VariableID) + ": this junction input cannot be varied.";
+  }
+  if (goals != variables) {
+    problems += "\r\nThe number of applied goals (" + std::to_string(goals) +
+                ") and the number applied, unlinked variables (" + std::to_string(variables) +
+                ") do not match. This may not yield a valid, unique result.";
+  }
+  if (goals == 0) problems += "\r\nThere are no applied goals.";
+  return problems.empty();
+}
+
+void UpdateGoalSeekFinalValues() {
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumVariables(); ++k) {
+    CvrkVariable& v = *GLOBAL::VrkManager.VariableObj(k);
+    double x = 0.0;
+    bool lowerAtZero = false;
+    if (v.Apply && ReadVariable(v, x, lowerAtZero)) v.SetVariableValueSolver(static_cast<float>(x), true);
+  }
+  for (std::int16_t k = 1; k <= GLOBAL::VrkManager.NumGoals(); ++k) {
+    CvrkGoal& goal = *GLOBAL::VrkManager.GoalObj(k);
+    if (goal.Apply) goal.SetGoalActualSolver(static_cast<float>(GoalCurrentSolverValue(goal)));
+  }
+}
+
+}  // namespace Optimization

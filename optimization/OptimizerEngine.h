@@ -1,0 +1,120 @@
+#pragma once
+// The optimization engine: the set-up of a run (design variables with their bounds, the
+// constraint list, the tables of allowed sizes), the steps of the continuous, discrete and
+// genetic searches, the design written into the pipes (or the goal-seek junction inputs), the
+// constraint values and the objective of each solution, the bracketing of catalogue sizes and
+// the mapping of the final design onto the sizes. Shares the run values of OptimizerRun.h.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Optimization {
+
+// 0 optimization, 1 goal seek and control.
+extern std::int16_t OptimizerMode;
+// 0 set-up and continuous search, 1 discrete search reached, 2 announced.
+extern std::int16_t OptPhase;
+extern std::int32_t IterationCount;
+extern std::int16_t SavedMethod;
+// Bounds of the design variables (1-based, like DesignVariables).
+extern std::vector<double> DesignLowerBounds;
+extern std::vector<double> DesignUpperBounds;
+// Per pipe index: the ultimate link basis of a linked pipe, else 0.
+extern std::vector<std::int16_t> PipeLinkBasis;
+// Discrete value table: entries i and NDV + i the first and last position of variable i's
+// values in DiscreteValues (1-based), 0 for a continuous variable.
+extern std::vector<std::int32_t> DiscreteIndex;
+extern std::vector<double> DiscreteValues;
+extern std::vector<double> ContinuousOptimum;
+extern std::vector<double> ContinuousConstraintValues;
+// Set by the run driver when a solution of the search failed: the design counts as the worst.
+extern bool SolutionFailed;
+
+// One row of the constraint list.
+struct ConstraintRow {
+  std::int16_t Object = 0;       // pipe or junction index; 0 for the objective row
+  std::int16_t Type = 0;         // constraint type; 401 the maximum initial cost
+  double Limit = 0.0;            // as entered
+  std::string Units;             // of the limit
+  std::int16_t ObjectClass = 0;  // -1 pipe, 9 control valve, 17 pump, 0 other junction, -2 objective
+  std::int16_t SetNumber = 0;
+  std::int16_t ParamNumber = 0;
+};
+extern std::vector<ConstraintRow> ConstraintList;  // 1-based
+
+// ---- set-up ----
+void ResetOptimizer();
+void SetupOptimization();
+void BuildDesignVariables();
+void BuildConstraints();
+void BuildDiscreteValueTable();
+// True when the design sits on allowed sizes (0: every discrete variable; i: variable i).
+bool IsDiscreteDesign(std::int16_t index);
+// The allowed values of design variable i (empty for a continuous one).
+std::vector<double> DiscreteValuesOf(std::int32_t i);
+
+// ---- applying a design ----
+void ApplyDesignToModel();
+
+// ---- evaluation ----
+// One constraint of the current solution: scaled, the normalised distance from the limit (at or
+// below 0 when it holds); else the value itself in the limit's units. Status 0 satisfied,
+// 1 active, 2 violated.
+void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units,
+                        bool scaled, double& value, std::int16_t& status);
+// Every constraint of the list into ConstraintValues.
+void EvaluateConstraintStatus();
+// The objective of the current design into ObjectiveValue, with the best values of the run.
+void EvaluateDesign(bool firstEvaluation);
+// The constraint status table of the current solution: per constraint of the run its object's
+// number (0 for the initial cost row), type name, limit, value in the limit's units and status.
+struct ConstraintStatusRow {
+  std::int16_t PipeNumber = 0;
+  std::int16_t Type = 0;
+  std::string Name;
+  double Limit = 0.0;
+  std::string Units;
+  double Value = 0.0;
+  std::int16_t Status = 0;
+};
+std::vector<ConstraintStatusRow> ConstraintStatusTable();
+// The sizes of the range sets in use that have no cost item of a kind the objective sums, as
+// the check before a run lists them (empty when every size is priced).
+std::vector<std::string> MissingPipeCostLines();
+// The objective in U.S. Dollars over the objective's cost kinds (every pipe that is priced).
+double ComputeObjective();
+// The catalogue sizes (positions in the pipe's range set, 1-based) just below and above the
+// pipe's current diameter with their linear weights; index 0 means none (the size is exact).
+void GetBracketingSizes(std::int16_t pipeIndex, double& weight1, double& weight2, std::int32_t& index1,
+                        std::int32_t& index2);
+
+// ---- searches ----
+// One step: INFO 0 on entry starts the search; on return a positive INFO asks for the design in
+// DesignVariables to be evaluated, 0 ends the search, 3 reports an error of the search.
+void RunContinuousStep(std::int32_t& info, std::int16_t& gradientFlag);
+void InitDiscreteOptimizer();
+void RunDiscreteStep(std::int32_t& info, std::int16_t& gradientFlag);
+void InitGeneticOptimizer();
+void RunGeneticSearchStep(std::int32_t& info);
+// Stops the search under way after the design in hand and puts the best feasible design met
+// into DesignVariables (the design in hand when none was feasible). True when it was feasible.
+bool StopSearch();
+// The solutions the searches of the run asked for.
+std::int64_t SearchEvaluations();
+// After a finished optimization: each pipe's continuous optimum and how many sizes the final
+// size lies above or below it.
+void MapDesignToDiscreteSizes();
+
+// ---- goal seek ----
+// The goal-seek variables as design variables (scaled by the search control's desired value).
+void BuildGoalSeekVariables();
+// The goal deviation of the current solution (before scaling): the root of the sum of the
+// squared goal errors, each by the search control's goal formula.
+double GoalDeviation();
+// Checks the applied goals and variables before a goal-seek run; false with the problems, one
+// per line (CR LF), when the run cannot go on.
+bool SetupGoalSeek(std::string& problems);
+// The goals' reached values and the variables' final values after the run.
+void UpdateGoalSeekFinalValues();
+
+}  // namespace Optimization

@@ -1,0 +1,271 @@
+#include "platform/optimizer/DiscreteSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <random>
+#include <utility>
+
+namespace optimizer {
+
+namespace {
+
+using Positions = std::vector<std::int32_t>;
+
+// Thrown through a search body when the caller stops it.
+struct SearchStopped {};
+
+// Evaluates designs given as positions in the lists, each once; orders designs by feasibility,
+// objective and violation.
+class PositionEvaluator {
+ public:
+  PositionEvaluator(const SearchStepper::Evaluate& evaluate, std::function<std::vector<double>(const Positions&)> toDesign,
+                    double tolerance)
+      : evaluate_(evaluate), toDesign_(std::move(toDesign)), tolerance_(tolerance) {}
+
+  const Evaluation& Values(const Positions& p) {
+    auto found = cache_.find(p);
+    if (found != cache_.end()) return found->second;
+    Evaluation values;
+    if (!evaluate_(toDesign_(p), values)) throw SearchStopped{};
+    return cache_.emplace(p, std::move(values)).first->second;
+  }
+  double Violation(const Evaluation& values) const {
+    const double largest = LargestConstraint(values.Constraints);
+    return largest > tolerance_ ? largest : 0.0;
+  }
+  bool Feasible(const Positions& p) { return Violation(Values(p)) == 0.0; }
+  // True when design a is better than design b.
+  bool Better(const Positions& a, const Positions& b) {
+    const Evaluation& va = Values(a);
+    const double violationA = Violation(va);
+    const Evaluation& vb = Values(b);
+    const double violationB = Violation(vb);
+    if (violationA == 0.0 && violationB == 0.0) return va.Objective < vb.Objective;
+    if (violationA == 0.0 || violationB == 0.0) return violationA == 0.0;
+    return violationA < violationB;
+  }
+
+ private:
+  const SearchStepper::Evaluate& evaluate_;
+  std::function<std::vector<double>(const Positions&)> toDesign_;
+  double tolerance_;
+  std::map<Positions, Evaluation> cache_;
+};
+
+// Makes the design feasible by raising one variable a step at a time (the one that lowers the
+// violation most per objective added); false when no raise lowers it any more.
+bool Repair(PositionEvaluator& eval, Positions& x, const Positions& hi) {
+  while (!eval.Feasible(x)) {
+    const Evaluation now = eval.Values(x);
+    const double violation = eval.Violation(now);
+    double bestScore = 0.0;
+    Positions best;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (x[i] >= hi[i]) continue;
+      Positions y = x;
+      ++y[i];
+      const Evaluation& values = eval.Values(y);
+      const double gain = violation - eval.Violation(values);
+      if (!(gain > 0.0)) continue;
+      const double added = std::max(values.Objective - now.Objective, 1e-12 * std::max(1.0, std::abs(now.Objective)));
+      const double score = gain / added;
+      if (best.empty() || score > bestScore) {
+        bestScore = score;
+        best = std::move(y);
+      }
+    }
+    if (best.empty()) return false;
+    x = std::move(best);
+  }
+  return true;
+}
+
+// First-improvement descent over single steps down (1 or 2) and pairs of one such step down and
+// one step up (1 or 2) of another variable, among feasible designs.
+void Descend(PositionEvaluator& eval, Positions& x, const Positions& lo, const Positions& hi) {
+  if (!Repair(eval, x, hi)) return;
+  const std::size_t n = x.size();
+  bool improved = true;
+  while (improved) {
+    improved = false;
+    for (std::size_t i = 0; i < n && !improved; ++i) {
+      for (std::int32_t down = 1; down <= 2 && !improved; ++down) {
+        if (x[i] - down < lo[i]) break;
+        Positions y = x;
+        y[i] -= down;
+        if (eval.Better(y, x)) {
+          x = y;
+          improved = true;
+          break;
+        }
+        for (std::size_t j = 0; j < n && !improved; ++j) {
+          if (j == i) continue;
+          for (std::int32_t up = 1; up <= 2; ++up) {
+            if (y[j] + up > hi[j]) break;
+            Positions z = y;
+            z[j] += up;
+            if (eval.Better(z, x)) {
+              x = z;
+              improved = true;
+              break;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+std::int32_t Below(std::mt19937& rng, std::int32_t n) {
+  return n <= 1 ? 0 : static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(n));
+}
+
+double Unit(std::mt19937& rng) { return static_cast<double>(rng()) / 4294967296.0; }
+
+SearchStatus RunDiscrete(const DiscreteSettings& s, const SearchStepper::Evaluate& evaluate) {
+  const std::size_t n = s.Values.size();
+  if (n == 0 || s.Start.size() != n) return SearchStatus::Failed;
+  Positions start(n), lo(n), hi(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::vector<double>& list = s.Values[i];
+    if (list.empty()) return SearchStatus::Failed;
+    // The first value at or above the continuous optimum (within a relative 1e-5).
+    const auto above = std::find_if(list.begin(), list.end(), [&](double v) { return s.Start[i] <= v * (1.0 + 1e-5); });
+    const std::int32_t last = static_cast<std::int32_t>(list.size()) - 1;
+    start[i] = above == list.end() ? last : static_cast<std::int32_t>(above - list.begin());
+    lo[i] = s.Window > 0 ? std::max(0, start[i] - s.Window) : 0;
+    hi[i] = s.Window > 0 ? std::min(last, start[i] + s.Window - 1 + (start[i] == 0 ? 1 : 0)) : last;
+    hi[i] = std::max(hi[i], start[i]);
+  }
+  PositionEvaluator eval(
+      evaluate,
+      [&s](const Positions& p) {
+        std::vector<double> x(p.size());
+        for (std::size_t i = 0; i < p.size(); ++i) x[i] = s.Values[i][static_cast<std::size_t>(p[i])];
+        return x;
+      },
+      s.FeasibleTolerance);
+  try {
+    Positions best = start;
+    Descend(eval, best, lo, hi);
+    std::mt19937 rng(s.Seed);
+    for (std::int32_t round = 0; round < s.Restarts; ++round) {
+      Positions y = best;
+      const std::int32_t moves = 2 + Below(rng, 4);
+      for (std::int32_t k = 0; k < moves; ++k) {
+        const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
+        const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
+        y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
+      }
+      Descend(eval, y, lo, hi);
+      if (eval.Better(y, best)) best = y;
+    }
+    // The caller's model ends holding the best design.
+    {
+      Evaluation values;
+      std::vector<double> x(n);
+      for (std::size_t i = 0; i < n; ++i) x[i] = s.Values[i][static_cast<std::size_t>(best[i])];
+      if (!evaluate(x, values)) return SearchStatus::Cancelled;
+    }
+  } catch (const SearchStopped&) {
+    return SearchStatus::Cancelled;
+  }
+  return SearchStatus::Converged;
+}
+
+SearchStatus RunGenetic(const GeneticSettings& s, const SearchStepper::Evaluate& evaluate) {
+  const std::size_t n = s.NumChoices.size();
+  if (n == 0 || s.Generations < 1) return SearchStatus::Failed;
+  std::int64_t total = 0;
+  for (std::int32_t c : s.NumChoices) {
+    if (c < 1) return SearchStatus::Failed;
+    total += c;
+  }
+  const std::int32_t population = s.PopulationSize > 1 ? s.PopulationSize
+                                                       : static_cast<std::int32_t>(std::min<std::int64_t>(2 * total, 100000));
+  const double mutation = s.MutationRate > 0.0 ? s.MutationRate : 1.0 / static_cast<double>(n);
+  PositionEvaluator eval(
+      evaluate,
+      [](const Positions& p) { return std::vector<double>(p.begin(), p.end()); },
+      s.FeasibleTolerance);
+  std::mt19937 rng(s.Seed);
+  Positions lo(n, 0), hi(n);
+  for (std::size_t i = 0; i < n; ++i) hi[i] = s.NumChoices[i] - 1;
+  try {
+    std::vector<Positions> members(static_cast<std::size_t>(population), Positions(n));
+    for (Positions& m : members) {
+      for (std::size_t i = 0; i < n; ++i) m[i] = Below(rng, s.NumChoices[i]);
+    }
+    Positions best = members[0];
+    std::int32_t unimproved = 0;
+    for (std::int32_t generation = 0; generation < s.Generations; ++generation) {
+      bool improved = generation == 0;
+      for (const Positions& m : members) {
+        if (eval.Better(m, best)) {
+          best = m;
+          improved = true;
+        }
+      }
+      unimproved = improved ? 0 : unimproved + 1;
+      if (s.UnimprovedGenerationLimit > 0 && unimproved > s.UnimprovedGenerationLimit) break;
+      if (generation + 1 == s.Generations) break;
+      const auto tournament = [&]() -> const Positions& {
+        const Positions& a = members[static_cast<std::size_t>(Below(rng, population))];
+        const Positions& b = members[static_cast<std::size_t>(Below(rng, population))];
+        return eval.Better(a, b) ? a : b;
+      };
+      std::vector<Positions> next;
+      next.reserve(members.size());
+      next.push_back(best);
+      while (static_cast<std::int32_t>(next.size()) < population) {
+        const Positions& a = tournament();
+        const Positions& b = tournament();
+        Positions child = a;
+        if (Unit(rng) < s.CrossoverRate) {
+          for (std::size_t i = 0; i < n; ++i) {
+            if (Unit(rng) < 0.5) child[i] = b[i];
+          }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+          if (Unit(rng) >= mutation) continue;
+          if (Unit(rng) < 0.5) {
+            child[i] = Below(rng, s.NumChoices[i]);
+          } else {
+            child[i] = std::clamp(child[i] + (Below(rng, 2) == 0 ? -1 : 1), 0, hi[i]);
+          }
+        }
+        next.push_back(std::move(child));
+      }
+      members = std::move(next);
+    }
+    if (s.PolishBest) {
+      Positions polished = best;
+      Descend(eval, polished, lo, hi);
+      if (eval.Better(polished, best)) best = polished;
+    }
+    Evaluation values;
+    if (!evaluate(std::vector<double>(best.begin(), best.end()), values)) return SearchStatus::Cancelled;
+  } catch (const SearchStopped&) {
+    return SearchStatus::Cancelled;
+  }
+  return SearchStatus::Converged;
+}
+
+}  // namespace
+
+SearchStepper::Body DiscreteSearch(DiscreteSettings settings) {
+  return [settings = std::move(settings)](const SearchStepper::Evaluate& evaluate) {
+    return RunDiscrete(settings, evaluate);
+  };
+}
+
+SearchStepper::Body GeneticSearch(GeneticSettings settings) {
+  return [settings = std::move(settings)](const SearchStepper::Evaluate& evaluate) {
+    return RunGenetic(settings, evaluate);
+  };
+}
+
+}  // namespace optimizer

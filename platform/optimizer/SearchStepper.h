@@ -1,0 +1,98 @@
+#pragma once
+// Optimizer library: searches driven by reverse communication. The program owns the loop: it
+// asks a search for the next design, evaluates it (solves the network, works out the objective
+// and the constraint values) and hands the values back, until the search reports that it has
+// ended. A search written as an ordinary function that calls "evaluate" runs on a worker thread;
+// every evaluation it asks for is handed to the caller's thread, which answers it on its next
+// step. Only one of the two threads runs at a time.
+//
+// Constraint values follow the program's convention: a design is feasible when every value is
+// at or below the feasibility tolerance; the objective is minimised (a search asked to maximise
+// negates it).
+//
+// This library stands alone: it uses nothing of the rest of the program.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace optimizer {
+
+// How a search ended (or that it runs).
+enum class SearchStatus {
+  NotStarted,
+  Running,
+  Converged,       // the search's own convergence test was met
+  IterationLimit,  // the evaluation limit was reached
+  Cancelled,       // Cancel was called
+  Failed,          // the search could not run (bad input, an error of the method)
+};
+
+// The values of one evaluated design.
+struct Evaluation {
+  double Objective = 0.0;
+  std::vector<double> Constraints;
+};
+
+// The largest constraint value (0 without constraints).
+double LargestConstraint(const std::vector<double>& constraints);
+
+class SearchStepper {
+ public:
+  // The search body: calls evaluate(x, values) for every design it wants values of; evaluate
+  // returns false when the search must stop at once (cancel or evaluation limit).
+  using Evaluate = std::function<bool(const std::vector<double>& x, Evaluation& values)>;
+  using Body = std::function<SearchStatus(const Evaluate& evaluate)>;
+
+  SearchStepper() = default;
+  ~SearchStepper();
+  SearchStepper(const SearchStepper&) = delete;
+  SearchStepper& operator=(const SearchStepper&) = delete;
+
+  // Starts the body on its worker thread and waits for its first request. maxEvaluations <= 0:
+  // no limit. The design of the first request is Design(); Running() tells whether there is one.
+  void Start(Body body, std::int64_t maxEvaluations, double feasibleTolerance);
+  // Hands the values of Design() back and waits for the next request or the end.
+  void Answer(const Evaluation& values);
+  // Stops the search after the evaluation in hand: the body is told to stop at its next request.
+  void Cancel();
+
+  bool Running() const { return running_; }
+  const std::vector<double>& Design() const { return request_; }
+  SearchStatus Status() const { return status_; }
+  std::int64_t Evaluations() const { return evaluations_; }
+  // The best feasible design evaluated so far (least objective), and whether there is one; the
+  // design of least constraint violation otherwise.
+  bool HasFeasible() const { return hasFeasible_; }
+  const std::vector<double>& BestDesign() const { return best_; }
+  const Evaluation& BestValues() const { return bestValues_; }
+
+ private:
+  void Join();
+  bool WorkerEvaluate(const std::vector<double>& x, Evaluation& values);
+  void Keep(const std::vector<double>& x, const Evaluation& values);
+
+  std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool requestPending_ = false;  // the worker waits for an answer
+  bool answerReady_ = false;
+  bool finished_ = true;
+  bool stopRequested_ = false;
+  bool limitReached_ = false;
+  bool running_ = false;
+  SearchStatus status_ = SearchStatus::NotStarted;
+  std::vector<double> request_;
+  Evaluation answer_;
+  std::int64_t evaluations_ = 0;
+  std::int64_t maxEvaluations_ = 0;
+  double tolerance_ = 0.0;
+  bool hasFeasible_ = false;
+  bool hasBest_ = false;
+  std::vector<double> best_;
+  Evaluation bestValues_;
+};
+
+}  // namespace optimizer

@@ -1,0 +1,232 @@
+// The optimization stages of a run: the searches of the optimizer around the network solution.
+#include "solver/COptimizerHost.h"
+
+#include <string>
+
+#include "common/COMMON.h"
+#include "model/optimization/OptControl.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+
+namespace SOLVMOD {
+
+namespace {
+
+COptimizerHost* currentOptimizer = nullptr;
+
+bool CancelAsked() { return RunCancelled || (ProgressForm != nullptr && ProgressForm->Cancelled); }
+
+// Solves the model with the design the optimizer put in hand; false when the run was cancelled
+// (then the solution in the model is that of the design in hand).
+bool SolveDesign(COptimizerHost& host) {
+  host.ApplyDesign();
+  RefreshPipeThermalAndLossData();
+  SetupRelaxation(false);
+  RunStatus = 0;
+  std::int16_t flag = 0;
+  std::string text;
+  SolveSteadyState(1, flag, text, -1);
+  return RunStatus != -3;
+}
+
+// Cancel: the search stops after the design in hand; its best feasible design is solved once
+// more so that the model holds it with its results.
+void StopAtBestDesign(COptimizerHost& host) {
+  UserStoppedOptimization = true;
+  const bool feasible = host.StopSearch();
+  RunCancelled = false;
+  if (ProgressForm != nullptr) ProgressForm->Cancelled = false;
+  if (SolveDesign(host) && RunStatus == 0) host.Evaluate(false, false);
+  AddProgressMessage(feasible ? "Optimization cancelled. The best feasible design is kept."
+                              : "Optimization cancelled. No feasible design was found.");
+  RunStatus = -3;
+  RunCancelled = true;
+}
+
+// One evaluated design of a search; false when the run stops (cancel).
+bool EvaluateStep(COptimizerHost& host, std::int16_t bestKind) {
+  if (CancelAsked()) {
+    StopAtBestDesign(host);
+    return false;
+  }
+  if (!SolveDesign(host)) {
+    StopAtBestDesign(host);
+    return false;
+  }
+  // A solution that fails is not an error of the run: the design counts as the worst.
+  const bool failed = RunStatus != 0;
+  if (failed) SolveAbandoned = true;
+  RunStatus = 0;
+  host.Evaluate(false, failed);
+  ++OptimizationCalls;
+  if (IterateForm* form = ProgressForm) {
+    form->TXT_Opt_Iter.setText(std::to_string(OptimizationCalls));
+    form->TXT_Cost.setText(host.ObjectiveText(2));
+    form->TXT_BestCost.setText(host.BestText(bestKind));
+  }
+  host.AfterSolution();
+  if (CancelAsked()) {
+    StopAtBestDesign(host);
+    return false;
+  }
+  return true;
+}
+
+std::string CostLine(COptimizerHost& host, bool withUnits) {
+  std::string line = "Continuous cost was... " + host.ObjectiveText(1);
+  if (withUnits) line += " (" + host.ObjectiveUnits() + ")";
+  return line + "  (Solver Calls = " + std::to_string(OptimizationCalls) + ", Time = " +
+         std::to_string(static_cast<long long>(COMMON::GetElapsedSeconds(RunStartTime))) + " s) ...";
+}
+
+}  // namespace
+
+COptimizerHost& OptimizerHost() {
+  static COptimizerHost defaultHost;
+  return currentOptimizer ? *currentOptimizer : defaultHost;
+}
+
+void SetOptimizerHost(COptimizerHost* host) { currentOptimizer = host; }
+
+void RunOptimizationStages() {
+  COptimizerHost& host = OptimizerHost();
+  const Optimization::OptControlData& control = Optimization::OptControl;
+  if (!host.Available() || control.OptimizationLevel < 4) return;
+  if (!host.CheckCostsBeforeRun()) {
+    RunStatus = -30;
+    return;
+  }
+  host.Setup();
+  if (host.NumDesignVariables() == 0) {
+    COMMON::ShowMessage("Cannot optimize. There are no pipes selected to optimize.", COMMON::kMsgCritical);
+    RunStatus = -32;
+    host.Close();
+    return;
+  }
+  if (control.Method == 4 && host.NumConstraints() == 0) {
+    COMMON::ShowMessage("Cannot optimize. There are no constraints. The Modern Penalty Method requires at least one "
+                        "constraint.",
+                        COMMON::kMsgCritical);
+    RunStatus = -32;
+    host.Close();
+    return;
+  }
+  host.Evaluate(true, false);
+  host.ApplyControlParameters();
+  AddProgressMessage(std::string("Initial design is") + (host.DesignInfeasible() ? " infeasible." : " feasible.") +
+                     " Cost of initial design is " + host.ObjectiveText(2) + " (" + host.ObjectiveUnits() + ") ...");
+  const std::int16_t level = control.OptimizationLevel;
+  const std::int16_t method = control.Method;
+  const bool continuous = (level > 3 && (method < 4 || (method >= 6 && method <= 9))) || (level == 4 && method == 4);
+  if (continuous) {
+    if (RunStage == 0) AddProgressMessage("Performing continuous optimization...");
+    RunStage = 1;
+    std::int32_t info = 0;
+    std::int16_t gradient = 0;
+    for (;;) {
+      host.ContinuousStep(info, gradient);
+      if (RunStatus != 0) break;
+      if (info == 3) {
+        RunStatus = -101;
+        break;
+      }
+      if (info < 1) break;
+      if (!EvaluateStep(host, 1)) break;
+    }
+    if (RunStatus == 0 && host.DesignInfeasible()) RunStatus = -105;
+    if (RunStatus != 0) {
+      host.Close();
+      return;
+    }
+  }
+  if (level == 5) {
+    if (continuous) AddProgressMessage(CostLine(host, true));
+    AddProgressMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
+    if (method > 4) {
+      host.InitGenetic();
+    } else {
+      host.InitDiscrete();
+    }
+    RunStage = 2;
+    std::int32_t info = 0;
+    std::int16_t gradient = 0;
+    for (;;) {
+      if (method > 4) {
+        host.GeneticStep(info);
+      } else {
+        host.DiscreteStep(info, gradient);
+      }
+      if (RunStatus != 0) break;
+      if (info == 3) {
+        RunStatus = -201;
+        break;
+      }
+      if (info < 1) break;
+      if (!EvaluateStep(host, 2)) break;
+    }
+    if (RunStatus == 0 && host.DesignInfeasible()) RunStatus = -205;
+  }
+  if (RunStatus == 0) host.Finish();
+  host.Close();
+}
+
+void RunGoalSeek() {
+  COptimizerHost& host = OptimizerHost();
+  if (!host.Available() || !host.GoalSeekActive()) return;
+  std::string problems;
+  if (!host.SetupGoalSeek(problems)) {
+    COMMON::ShowMessage("Goal Seek and Control cannot run:" + problems, COMMON::kMsgCritical);
+    RunStatus = -40;
+    return;
+  }
+  host.Setup();
+  if (host.NumDesignVariables() == 0) {
+    COMMON::ShowMessage("Goal Seek and Control cannot run: there are no applied variables.", COMMON::kMsgCritical);
+    RunStatus = -40;
+    host.Close();
+    return;
+  }
+  SaveRecentOutput();
+  host.Evaluate(true, false);
+  host.ApplyControlParameters();
+  AddProgressMessage("Performing goal seek and control...");
+  std::int32_t info = 0;
+  std::int16_t gradient = 0;
+  for (;;) {
+    host.ContinuousStep(info, gradient);
+    if (RunStatus != 0) break;
+    if (info == 3) {
+      RunStatus = -101;
+      break;
+    }
+    if (info < 1) break;
+    if (CancelAsked() || !SolveDesign(host)) {
+      RunStatus = -3;
+      break;
+    }
+    // A solution that fails is discarded: the last good results come back.
+    const bool failed = RunStatus != 0;
+    if (failed) {
+      RestoreRecentOutput();
+    } else {
+      SaveRecentOutput();
+    }
+    RunStatus = 0;
+    host.Evaluate(false, failed);
+    ++OptimizationCalls;
+    if (IterateForm* form = ProgressForm) {
+      form->TXT_Opt_Iter.setText(std::to_string(OptimizationCalls));
+      form->TXT_Cost.setText(host.ObjectiveText(2));
+      form->TXT_BestCost.setText(host.BestText(1));
+    }
+    host.AfterSolution();
+  }
+  if (RunStatus == 0) {
+    std::string unmet;
+    host.FinishGoalSeek(unmet);
+    if (!unmet.empty()) AddProgressMessage(unmet);
+  }
+  host.Close();
+}
+
+}  // namespace SOLVMOD

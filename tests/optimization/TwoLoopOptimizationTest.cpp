@@ -1,0 +1,382 @@
+// Least-cost pipe sizes of the two-loop network (Alperovits and Shamir, 1977): the network drawn
+// with the program's pipes and junctions, the fourteen catalogue diameters as a size range set,
+// their prices in a cost database file read by the program, and the run started as the Run
+// command starts it. The published least cost is $419,000 (up to $420,000 for this program's
+// Hazen-Williams constant), with every demand node at a pressure head of at least 30 m.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/CommonFiles_Paths.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/database/CUSTOM.h"
+#include "model/database/DBText.h"
+#include "model/junctions/CJctBranch.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/CostLoading.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizationRunHost.h"
+#include "optimization/OptimizerEngine.h"
+#include "optimization/OptimizerRun.h"
+#include "tests/solver/NetworkFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSizes = 14;
+const int kInches[kSizes] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
+const int kPrice[kSizes] = {2, 5, 8, 11, 16, 23, 32, 50, 60, 90, 130, 170, 300, 550};  // $/m
+constexpr double kMetre = 3.280839895;  // feet
+constexpr double kRhoWater = 62.4;      // lbm/ft3
+constexpr std::int32_t kPipePurchase = 10010301;
+
+struct Node {
+  std::int16_t number;
+  float elevation;  // m
+  float demand;     // m3/h
+};
+// Node 1 is the reservoir: its head of 210 m stands as 40 m of pressure at 170 m, so that the
+// pressure constraint on the pipes leaving it holds there too.
+const Node kNodes[] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
+const std::int16_t kLinks[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
+
+// Records what the run does after each solution; cancels once it has seen enough.
+class CountingHost : public Optimization::OptimizationRunHost {
+ public:
+  std::int32_t cancelAfter = -1;
+  std::int32_t solutions = 0;
+  void AfterSolution() override {
+    ++solutions;
+    if (solutions == cancelAfter) SOLVMOD::RunCancelled = true;
+  }
+};
+
+class TwoLoopOptimizationTest : public NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    Messages().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      Messages().push_back(text);
+      return 1;
+    });
+    COMMON::SetBeepHandler([] {});
+    dir_ = fs::temp_directory_path() / ("rurevuv_two_loop_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    COMPDATA::SysProps.FluidDensity = static_cast<float>(kRhoWater);
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+    SOLVMOD::SetOptimizerHost(&host_);
+    Build();
+    Costs();
+    Control(5, 1);
+  }
+  void TearDown() override {
+    SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
+    Optimization::ResetOptimizer();
+    Optimization::OptControl = Optimization::OptControlData{};
+    Optimization::Objective = Optimization::ObjectiveData{};
+    Optimization::ClearPipeSizeSets();
+    Optimization::PipeConstraints.ClearAllSets();
+    CostLoading::ClearAllCosts();
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::NumPipeMaterials = 0;
+    SOLVMOD::RunCancelled = false;
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+    NetworkFixture::TearDown();
+  }
+
+  static std::string SizeName(int i) { return std::to_string(kInches[i]) + " inch"; }
+
+  void Build() {
+    auto& source = *Jct(kAssignedPressure, 1).TypedSlot<CJctPressureKnown>(kAssignedPressure);
+    source.Pressure = static_cast<float>(40.0 * kMetre * kRhoWater / 144.0);
+    source.PressureUnits = "psig";
+    JctByNumber(1)->SetElevationUnits("meters");
+    JctByNumber(1)->SetElevation(170.0f);
+    for (const Node& node : kNodes) {
+      CJctCommon& jct = Jct(kBranch, node.number);
+      jct.SetElevationUnits("meters");
+      jct.SetElevation(node.elevation);
+      auto& demand = *jct.TypedSlot<CJctBranch>(kBranch);
+      demand.BoundaryFlowType = 0;
+      demand.SetBoundaryFlow(-node.demand);  // leaving the network
+      demand.BoundaryFlowUnits = "m3/hr";
+    }
+    Optimization::PipeConstraints.ClearAllSets();
+    const std::int16_t set = Optimization::PipeConstraints.CreateConstraintSet("Service head");
+    // A static pressure of 30 m of water at both ends of every pipe.
+    Optimization::PipeConstraints.ConstraintSet(set)->AddConstraintParam(
+        4, "", static_cast<float>(30.0 * kMetre * kRhoWater / 144.0), "psig");
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const std::int16_t up = kLinks[p - 1][0], down = kLinks[p - 1][1];
+      CPipe& pipe = Pipe(p, up, down);
+      pipe.SetID(static_cast<float>(24.0 / 12.0));
+      pipe.SetIDUnits("feet");
+      pipe.SetLengthUnits("meters");
+      pipe.SetElevationUnits("meters");
+      pipe.SetBeginElevation(JctByNumber(up)->Elevation());
+      pipe.AddLengthSegment(1000.0f, JctByNumber(down)->Elevation());
+      pipe.SetRoughnessType(3);
+      pipe.SetRoughness(130.0f);
+      // A Hazen-Williams pipe has no resistance at no flow: the solution starts from a flow.
+      pipe.InitialFlowType = 0;
+      pipe.InitialFlow = 100.0;
+      pipe.InitialFlowUnits = "m3/hr";
+      pipe.OptimizeFlag = 5;
+      pipe.SetPipeSizeRangeName("Catalogue");
+      pipe.AddConstraint("Service head");
+    }
+    Optimization::PipeSizeRangeSet sizes;
+    sizes.Name = "Catalogue";
+    sizes.Kind = 0;
+    sizes.MaterialName = "Two-Loop Pipe";
+    for (int i = 0; i < kSizes; ++i)
+      sizes.Sizes.push_back({SizeName(i), "Class A", static_cast<float>(kInches[i] / 12.0), 0.0f, 0.0f});
+    Optimization::ClearPipeSizeSets();
+    Optimization::AddPipeSizeSet(sizes);
+  }
+
+  // The material in the pipe material list and a cost database file of the catalogue prices
+  // (dollars per metre), connected to the model and loaded as the database lists are read.
+  void Costs(int unpriced = -1) {
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::PipeMaterials.resize(1);
+    auto material = std::make_unique<CPipeMaterial>();
+    material->SetName("Two-Loop Pipe");
+    for (int i = 0; i < kSizes; ++i) {
+      CPipeSize& size = *material->PipeSize(material->AddNewSize(SizeName(i)));
+      CPipeType& type = *size.PipeType(size.AddNewType("Class A"));
+      type.ID = static_cast<float>(kInches[i]);
+      type.IDUnits = "inches";
+    }
+    COMPDATA::PipeMaterials.push_back(std::move(material));
+    COMPDATA::NumPipeMaterials = 1;
+    std::vector<std::string> lines = {"Two-loop prices", "", "[GENERAL]", "DatabaseType=2", "CostType=10",
+                                      "Association=", "EngDataFileName=Plant.dat",
+                                      "EngDataDescription=PLANT ENGINEERING DATA", "MonetaryUnits=U.S. Dollars",
+                                      "Notes=", "", "[PIPE COST DATA]",
+                                      "Number= " + std::to_string(unpriced < 0 ? kSizes : kSizes - 1)};
+    for (int i = 0; i < kSizes; ++i)
+      if (i != unpriced)
+        lines.push_back("2,Two-Loop Pipe, " + SizeName(i) + ", Class A,Pipe purchase," + std::to_string(kPipePurchase) +
+                      ",U.S. Dollars,meters,NA,0," + std::to_string(kPrice[i]) + ",None,None");
+    const fs::path file = dir_ / "two_loop.cst";
+    DBText::WriteFileLines(file.string(), lines);
+    auto connection = std::make_unique<CDatabaseObject>();
+    connection->Description = "Two-loop prices";
+    connection->FileName = file.string();
+    connection->DBCategory = 2;
+    for (std::int16_t section : {11, 12, 13, 15}) connection->SetDBField(section, 1);
+    connection->SetDBField(14, 0);
+    COMPDATA::AddDatabaseConnection(std::move(connection));
+    CostLoading::LoadAllCosts();
+  }
+
+  void Control(std::int16_t level, std::int16_t method) {
+    Optimization::OptControlData& c = Optimization::OptControl;
+    Optimization::InitOptimizationControl(c, false, false);
+    c.OptimizationLevel = level;
+    c.Method = method;
+    c.NumberOfObjectiveCostTypes = 1;
+    c.ObjectiveCostTypes[1] = CostKinds::GetCostKindFromCostID(kPipePurchase);
+    c.GradientInfo[6].Value = 0.0;  // no violation is tolerated: every node keeps its 30 m
+    c.GeneticInfo[8].Value = 0.0;
+    Optimization::Objective.MaxInitialCost = -1.0f;
+  }
+
+  // Pressure head (m) of a junction above the reservoir's pressure reference.
+  static double Head(std::int16_t number) {
+    const double gauge = JctByNumber(number)->OutputPressureStag - JctByNumber(1)->OutputPressureStag +
+                         40.0 * kMetre * kRhoWater / 144.0;
+    return gauge * 144.0 / kRhoWater / kMetre;
+  }
+
+  // The catalogue cost of the sizes in the pipes (-1 when a pipe is off the catalogue).
+  static double CatalogueCost() {
+    double total = 0.0;
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double inches = PipeAt(p).IDFeet(1) * 12.0;
+      int found = -1;
+      for (int i = 0; i < kSizes; ++i) {
+        if (std::abs(inches - kInches[i]) < 1e-3) found = i;
+      }
+      if (found < 0) return -1.0;
+      total += kPrice[found] * 1000.0;
+    }
+    return total;
+  }
+
+  std::string Sizes() const {
+    std::string text;
+    for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(PipeAt(p).IDFeet(1) * 12.0) + " ";
+    return text;
+  }
+
+  static std::vector<std::string>& Messages() {
+    static std::vector<std::string> messages;
+    return messages;
+  }
+
+  fs::path dir_;
+  CountingHost host_;
+};
+
+TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeastCost) {
+  struct Case {
+    const char* name;
+    std::int16_t method;
+  };
+  const Case cases[] = {{"discrete search from the continuous optimum", 1}, {"genetic search", 5}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    Control(5, c.method);
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << c.name << ": " << SOLVMOD::GetRunStatusText();
+    const double cost = CatalogueCost();
+    EXPECT_GE(cost, 419000.0) << c.name << ": " << Sizes();
+    EXPECT_LE(cost, 420000.0) << c.name << ": " << Sizes();
+    EXPECT_NEAR(Optimization::ComputeObjective(), cost, 1.0) << c.name;
+    for (const Node& node : kNodes) EXPECT_GE(Head(node.number), 30.0) << c.name << " node " << node.number;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Pipe 1 alone is sized, continuously between 12 and 24 inches; the other pipes keep the
+// published sizes. The continuous search ends at the least cost that a fine sweep of pipe 1's
+// diameter finds through the same solutions.
+TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiameter) {
+  const double published[8] = {18, 10, 16, 4, 16, 10, 10, 1};
+  for (std::int16_t p = 2; p <= 8; ++p) {
+    PipeAt(p).SetID(static_cast<float>(published[p - 1] / 12.0));
+    PipeAt(p).OptimizeFlag = 0;
+  }
+  Optimization::PipeSizeSets[1].Kind = 1;  // sized continuously, priced between catalogue sizes
+  Optimization::PipeSizeSets[1].Sizes.erase(Optimization::PipeSizeSets[1].Sizes.begin(),
+                                            Optimization::PipeSizeSets[1].Sizes.begin() + 7);
+  Control(4, 3);
+  Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+  SOLVMOD::StartSolver();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  const double found = PipeAt(1).IDFeet(1);
+  // The report beside the model: its column header, the initial design and one line per solution.
+  std::ifstream report(CommonFiles::BuildFilePath("vad_aza.txt", CommonFiles::kModelFolder));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(report, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(SOLVMOD::OptimizationCalls) + 2);
+  EXPECT_EQ(lines[0].rfind("Solver Call,Cost (U.S. Dollars),Objective,Constraints,Discrete?,1 (DV #1)", 0), 0u)
+      << lines[0];
+  const double foundCost = Optimization::ComputeObjective();
+  EXPECT_NEAR(PipeAt(1).ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
+  EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
+  EXPECT_LT(found * 12.0, 23.5);
+
+  // The sweep: 1/1000 inch steps from 12 to 24 inches, each solved as the run solves a design.
+  double best = 1e30, bestDiameter = 0.0;
+  for (int k = 0; k <= 12000; k += 1) {
+    const double d = (12.0 + k / 1000.0) / 12.0;
+    PipeAt(1).IDFeetSet(d, 1);
+    SOLVMOD::RefreshPipeThermalAndLossData();
+    SOLVMOD::RunStatus = 0;
+    std::int16_t flag = 0;
+    std::string text;
+    SOLVMOD::SolveSteadyState(1, flag, text, -1);
+    if (SOLVMOD::RunStatus != 0) continue;
+    Optimization::EvaluateConstraintStatus();
+    double largest = 0.0;
+    if (Optimization::IsDesignInfeasible(largest)) continue;
+    const double cost = Optimization::ComputeObjective();
+    if (cost < best) {
+      best = cost;
+      bestDiameter = d;
+    }
+    if (k > 0 && bestDiameter > 0.0 && d > bestDiameter + 1.0 / 12.0) break;  // cost only rises beyond
+  }
+  ASSERT_GT(bestDiameter, 0.0);
+  EXPECT_NEAR(found * 12.0, bestDiameter * 12.0, 0.01);
+  EXPECT_NEAR(foundCost, best, 0.001 * best);
+}
+
+// Cancel during the genetic search: the search stops after the solution in hand and the model
+// holds the best feasible design met so far, solved.
+TEST_F(TwoLoopOptimizationTest, CancelKeepsTheBestFeasibleDesignSolved) {
+  Control(5, 5);
+  host_.cancelAfter = 700;
+  SOLVMOD::StartSolver();
+  EXPECT_EQ(SOLVMOD::RunStatus, -3);
+  EXPECT_TRUE(SOLVMOD::UserStoppedOptimization);
+  EXPECT_EQ(host_.solutions, 700);
+  const double cost = CatalogueCost();
+  ASSERT_GT(cost, 0.0) << Sizes();
+  EXPECT_GE(cost, 419000.0);
+  EXPECT_NEAR(Optimization::ComputeObjective(), cost, 1.0);
+  // The results in the model are those of the design kept.
+  for (const Node& node : kNodes) EXPECT_GE(Head(node.number), 30.0) << "node " << node.number;
+  double largest = 0.0;
+  EXPECT_FALSE(Optimization::IsDesignInfeasible(largest));
+}
+
+// No catalogue size meets 120 m at the nodes: the run ends with its status, never an optimum,
+// and the constraint status table shows which constraints are violated.
+TEST_F(TwoLoopOptimizationTest, AnInfeasibleProblemEndsWithItsStatusAndTheConstraintTable) {
+  Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(
+      1, static_cast<float>(120.0 * kMetre * kRhoWater / 144.0));
+  struct Case {
+    std::int16_t level, method, status;
+  };
+  for (const Case& c : {Case{5, 5, -205}, Case{4, 3, -105}}) {
+    Control(c.level, c.method);
+    if (c.level == 4) Optimization::PipeSizeSets[1].Kind = 1;
+    SOLVMOD::StartSolver();
+    EXPECT_EQ(SOLVMOD::RunStatus, c.status);
+    const std::vector<Optimization::ConstraintStatusRow> table = Optimization::ConstraintStatusTable();
+    ASSERT_EQ(table.size(), 8u);
+    for (const auto& row : table) {
+      EXPECT_EQ(row.Status, 2) << "pipe " << row.PipeNumber;
+      EXPECT_EQ(row.Name, "Pressure Static Overall Minimum");
+      EXPECT_LT(row.Value, row.Limit);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A catalogue size without a price would cost nothing to the search: the run stops before it
+// starts and names the size.
+TEST_F(TwoLoopOptimizationTest, ASizeWithoutAPriceStopsTheRunBeforeTheSearch) {
+  CostLoading::ClearAllCosts();
+  CUSTOM::ClearDatabaseLists();
+  Costs(5);  // no price for 8 inch
+  SOLVMOD::StartSolver();
+  EXPECT_EQ(SOLVMOD::RunStatus, -30);
+  EXPECT_EQ(SOLVMOD::OptimizationCalls, 0);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_NE(Messages().front().find("Range Set: Catalogue\n     Two-Loop Pipe, 8 inch, Class A - Material"),
+            std::string::npos)
+      << Messages().front();
+}
+
+}  // namespace

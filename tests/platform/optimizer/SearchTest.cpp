@@ -1,0 +1,267 @@
+// The optimizer library's searches on small problems whose answers are known in closed form or
+// by enumeration, driven the way the program drives them: one design handed out per step, its
+// values handed back.
+#include <gtest/gtest.h>
+
+#include "platform/optimizer/ContinuousSearch.h"
+#include "platform/optimizer/DiscreteSearch.h"
+#include "platform/optimizer/SearchStepper.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using optimizer::Evaluation;
+using optimizer::SearchStatus;
+using optimizer::SearchStepper;
+using Problem = std::function<Evaluation(const std::vector<double>&)>;
+
+// Steps the search to its end, answering each design; stops by Cancel after cancelAfter answers.
+void Drive(SearchStepper& stepper, const Problem& problem, std::int64_t cancelAfter = -1) {
+  std::int64_t answered = 0;
+  while (stepper.Running()) {
+    if (answered == cancelAfter) {
+      stepper.Cancel();
+      break;
+    }
+    stepper.Answer(problem(stepper.Design()));
+    ++answered;
+  }
+}
+
+// Minimise (x - 3)^2 + (y - 2)^2 with x + y <= 4: the optimum is (2.5, 1.5), objective 0.5.
+Evaluation Circle(const std::vector<double>& x) {
+  Evaluation e;
+  e.Objective = (x[0] - 3.0) * (x[0] - 3.0) + (x[1] - 2.0) * (x[1] - 2.0);
+  e.Constraints = {(x[0] + x[1] - 4.0) / 4.0};
+  return e;
+}
+
+optimizer::ContinuousSettings CircleSettings() {
+  optimizer::ContinuousSettings s;
+  s.Start = {0.5, 0.5};
+  s.Lower = {0.0, 0.0};
+  s.Upper = {10.0, 10.0};
+  s.NumConstraints = 1;
+  return s;
+}
+
+TEST(ContinuousSearchTest, ReachesTheConstrainedAndTheBoundedOptimum) {
+  struct Case {
+    const char* name;
+    bool central;
+    double upperX;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"constraint active, forward differences", false, 10.0, 2.5, 1.5},
+      {"constraint active, central differences", true, 10.0, 2.5, 1.5},
+      {"upper bound of x active", false, 1.0, 1.0, 2.0},
+  };
+  for (const Case& c : cases) {
+    optimizer::ContinuousSettings s = CircleSettings();
+    s.CentralDifferences = c.central;
+    s.Upper[0] = c.upperX;
+    SearchStepper stepper;
+    stepper.Start(optimizer::ContinuousSearch(s), 0, 1e-6);
+    Drive(stepper, Circle);
+    EXPECT_EQ(stepper.Status(), SearchStatus::Converged) << c.name;
+    // The last design handed out is the optimum itself.
+    EXPECT_NEAR(stepper.Design()[0], c.x, 1e-3) << c.name;
+    EXPECT_NEAR(stepper.Design()[1], c.y, 1e-3) << c.name;
+    EXPECT_TRUE(stepper.HasFeasible()) << c.name;
+    EXPECT_LT(stepper.Evaluations(), 200) << c.name;
+  }
+}
+
+TEST(ContinuousSearchTest, MaximisesWhenAsked) {
+  // Maximise -(x - 1)^2 on [0, 5]: x = 1.
+  optimizer::ContinuousSettings s;
+  s.Start = {4.0};
+  s.Lower = {0.0};
+  s.Upper = {5.0};
+  s.Maximize = true;
+  SearchStepper stepper;
+  stepper.Start(optimizer::ContinuousSearch(s), 0, 0.0);
+  Drive(stepper, [](const std::vector<double>& x) { return Evaluation{-(x[0] - 1.0) * (x[0] - 1.0), {}}; });
+  EXPECT_NEAR(stepper.Design()[0], 1.0, 1e-3);
+}
+
+TEST(ContinuousSearchTest, CancelAndTheLimitStopAfterTheCurrentDesignAndKeepTheBestFeasible) {
+  for (const bool cancel : {true, false}) {
+    SearchStepper stepper;
+    stepper.Start(optimizer::ContinuousSearch(CircleSettings()), cancel ? 0 : 7, 1e-6);
+    std::vector<std::vector<double>> seen;
+    Drive(
+        stepper,
+        [&](const std::vector<double>& x) {
+          seen.push_back(x);
+          return Circle(x);
+        },
+        cancel ? 7 : -1);
+    EXPECT_FALSE(stepper.Running());
+    EXPECT_EQ(stepper.Status(), cancel ? SearchStatus::Cancelled : SearchStatus::IterationLimit);
+    ASSERT_EQ(seen.size(), 7u);
+    // The best feasible design is the least objective among the feasible designs answered.
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& x : seen) {
+      const Evaluation e = Circle(x);
+      if (e.Constraints[0] <= 1e-6 && e.Objective < best) best = e.Objective;
+    }
+    ASSERT_TRUE(stepper.HasFeasible());
+    EXPECT_EQ(stepper.BestValues().Objective, best);
+  }
+}
+
+TEST(ContinuousSearchTest, BadInputFailsWithoutAskingForADesign) {
+  optimizer::ContinuousSettings s = CircleSettings();
+  s.Lower[1] = 20.0;  // above its upper bound
+  SearchStepper stepper;
+  stepper.Start(optimizer::ContinuousSearch(s), 0, 0.0);
+  EXPECT_FALSE(stepper.Running());
+  EXPECT_EQ(stepper.Status(), SearchStatus::Failed);
+}
+
+// A separable cost over catalogue sizes and a coupled requirement: the cheapest design is known by
+// enumeration of every combination.
+struct Catalogue {
+  std::vector<double> sizes{1, 2, 3, 4, 6, 8, 10, 12};
+  std::vector<double> prices{2, 5, 8, 11, 16, 23, 32, 50};
+  double Price(double size) const {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      if (sizes[i] == size) return prices[i];
+    }
+    return 1e9;
+  }
+  // Three "pipes" in a row and two branches: capacity needs sum of 1/size^2 terms below a limit.
+  Evaluation Evaluate(const std::vector<double>& x) const {
+    Evaluation e;
+    for (double v : x) e.Objective += Price(v);
+    const double loss = 1.0 / (x[0] * x[0]) + 1.0 / (x[1] * x[1]) + 0.5 / (x[2] * x[2]);
+    const double branch = 2.0 / (x[3] * x[3]) + 1.0 / (x[0] * x[3]);
+    e.Constraints = {loss / 0.08 - 1.0, branch / 0.06 - 1.0};
+    return e;
+  }
+  double Cheapest() const {
+    double best = 1e18;
+    std::vector<double> x(4);
+    for (double a : sizes)
+      for (double b : sizes)
+        for (double c : sizes)
+          for (double d : sizes) {
+            x = {a, b, c, d};
+            const Evaluation e = Evaluate(x);
+            if (e.Constraints[0] <= 0.0 && e.Constraints[1] <= 0.0) best = std::min(best, e.Objective);
+          }
+    return best;
+  }
+};
+
+TEST(DiscreteSearchTest, FindsTheCheapestCatalogueDesignFromAContinuousStart) {
+  const Catalogue catalogue;
+  optimizer::DiscreteSettings s;
+  s.Values.assign(4, catalogue.sizes);
+  s.Start = {5.1, 4.2, 3.3, 7.0};
+  SearchStepper stepper;
+  stepper.Start(optimizer::DiscreteSearch(s), 0, 0.0);
+  std::int64_t answered = 0;
+  Drive(stepper, [&](const std::vector<double>& x) {
+    ++answered;
+    for (double v : x) EXPECT_NE(catalogue.Price(v), 1e9) << "a design off the catalogue";
+    return catalogue.Evaluate(x);
+  });
+  EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+  ASSERT_TRUE(stepper.HasFeasible());
+  EXPECT_EQ(stepper.BestValues().Objective, catalogue.Cheapest());
+  // The model ends with the best design; each design was evaluated once (plus that last one).
+  EXPECT_EQ(stepper.Design(), stepper.BestDesign());
+  EXPECT_LT(answered, 8 * 8 * 8 * 8);
+}
+
+TEST(DiscreteSearchTest, AWindowKeepsTheSearchNearTheStart) {
+  const Catalogue catalogue;
+  optimizer::DiscreteSettings s;
+  s.Values.assign(4, catalogue.sizes);
+  s.Start = {5.1, 4.2, 3.3, 7.0};  // first sizes at or above: 6, 6, 4, 8
+  s.Window = 2;                    // two sizes below those, one above
+  SearchStepper stepper;
+  stepper.Start(optimizer::DiscreteSearch(s), 0, 0.0);
+  Drive(stepper, [&](const std::vector<double>& x) {
+    EXPECT_GE(x[0], 3.0);
+    EXPECT_LE(x[0], 8.0);
+    EXPECT_GE(x[3], 4.0);
+    EXPECT_LE(x[3], 10.0);
+    return catalogue.Evaluate(x);
+  });
+  EXPECT_TRUE(stepper.HasFeasible());
+}
+
+TEST(DiscreteSearchTest, AnInfeasibleProblemEndsWithItsLeastViolation) {
+  optimizer::DiscreteSettings s;
+  s.Values = {{1, 2, 3}, {1, 2, 3}};
+  s.Start = {1, 1};
+  SearchStepper stepper;
+  stepper.Start(optimizer::DiscreteSearch(s), 0, 0.0);
+  Drive(stepper, [](const std::vector<double>& x) { return Evaluation{x[0] + x[1], {1.0 - 0.1 * (x[0] + x[1])}}; });
+  EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+  EXPECT_FALSE(stepper.HasFeasible());
+  EXPECT_EQ(stepper.BestDesign(), (std::vector<double>{3, 3}));
+}
+
+TEST(GeneticSearchTest, ASeedRepeatsItsRunAndTheSearchReachesTheCheapestDesign) {
+  const Catalogue catalogue;
+  optimizer::GeneticSettings s;
+  s.NumChoices.assign(4, 8);
+  s.Generations = 30;
+  s.PopulationSize = 40;
+  s.Seed = 7;
+  const auto run = [&](std::vector<std::vector<double>>& seen) {
+    SearchStepper stepper;
+    stepper.Start(optimizer::GeneticSearch(s), 0, 0.0);
+    Drive(stepper, [&](const std::vector<double>& choices) {
+      seen.push_back(choices);
+      std::vector<double> x;
+      for (double c : choices) x.push_back(catalogue.sizes[static_cast<std::size_t>(c)]);
+      return catalogue.Evaluate(x);
+    });
+    EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+    return stepper.BestValues().Objective;
+  };
+  std::vector<std::vector<double>> first, second;
+  EXPECT_EQ(run(first), catalogue.Cheapest());
+  run(second);
+  EXPECT_EQ(first, second);
+  s.Seed = 8;
+  std::vector<std::vector<double>> other;
+  run(other);
+  EXPECT_NE(first, other);
+}
+
+TEST(GeneticSearchTest, TheUnimprovedLimitEndsTheSearchEarlyAndCancelStopsIt) {
+  optimizer::GeneticSettings s;
+  s.NumChoices = {2, 2};
+  s.PopulationSize = 4;
+  s.Generations = 1000;
+  s.UnimprovedGenerationLimit = 3;
+  s.PolishBest = false;
+  const Problem flat = [](const std::vector<double>&) { return Evaluation{1.0, {}}; };
+  SearchStepper stepper;
+  stepper.Start(optimizer::GeneticSearch(s), 0, 0.0);
+  Drive(stepper, flat);
+  EXPECT_EQ(stepper.Status(), SearchStatus::Converged);
+  EXPECT_LE(stepper.Evaluations(), 5);  // four distinct designs at most, then the final one
+
+  SearchStepper cancelled;
+  s.NumChoices = {50, 50, 50};
+  s.UnimprovedGenerationLimit = 0;
+  cancelled.Start(optimizer::GeneticSearch(s), 0, 0.0);
+  Drive(cancelled, [](const std::vector<double>& x) { return Evaluation{x[0] + x[1] + x[2], {}}; }, 10);
+  EXPECT_EQ(cancelled.Status(), SearchStatus::Cancelled);
+  EXPECT_EQ(cancelled.Evaluations(), 11);  // the request left unanswered was the eleventh
+}
+
+}  // namespace
