@@ -134,9 +134,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
 
   setLayout(ui::lay::Column({
       ui::Layout(TAB_Specs).grow(),
-      ui::lay::Row({ui::lay::Column({CHK_ShowLegend, CHK_ResetAllColors, CHK_ResetAllLabels}),
+      ui::lay::Row({ui::lay::Column({CHK_ShowLegend, CHK_ResetAllColors, CHK_ResetAllLabels, ui::lay::Stretch()}),
                     ui::lay::Column({LBL_GraphSets, ui::Layout(LST_GraphSets).minWidth(2800).grow()}).grow(),
-                    ui::lay::Column({BTN_LoadSet, BTN_SaveSetAs, BTN_DeleteSet})}),
+                    ui::lay::Column({BTN_LoadSet, BTN_SaveSetAs, BTN_DeleteSet, ui::lay::Stretch()})}),
       ui::lay::Buttons({BTN_Info, BTN_Show, BTN_Cancel, BTN_Help}),
   }));
   keyPreview = true;
@@ -473,17 +473,23 @@ bool GraphDataForm::CreatePumpSystemCurve() {
   graph_.GRA_Data.model.series = model.series;
   HasOperatingPoint = curve && GRAPHS::FindCurveCrossing(model.series[0], model.series[1], OperatingFlow, OperatingHead);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  std::vector<std::string> legends = curve ? std::vector<std::string>{"Pump Curve", "System Curve"}
+                                           : std::vector<std::string>{"System Curve"};
   if (HasOperatingPoint) {
-    graph_.GRA_Data.model.marks.points.push_back(ui::GraphPoint{OperatingFlow, OperatingHead, false});
-    graph_.GRA_Data.model.marks.legend = "Operating Point";
+    // The operating point: a line up from the flow axis to where the curves cross.
+    double bottom = 0.0;
+    for (const ui::GraphSeries& s : model.series)
+      for (const ui::GraphPoint& p : s.points) bottom = std::min(bottom, p.y);
+    graph_.GRA_Data.model.series.push_back(
+        ui::GraphSeries{{{OperatingFlow, bottom, false}, {OperatingFlow, OperatingHead, false}}, "", 1, 1});
+    legends.push_back("Operating Point");
   }
   const std::string flowName = settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate";
   const std::string yName = settings.YKind == 0 ? "Head" : "Pressure";
   DefaultTitle = std::string(curve ? "Pump Curve vs. " : "") + "System Curve for Pump " + std::to_string(pump);
   DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
   DefaultYTitle = yName + " (" + settings.YUnits + ")";
-  ApplyColorsTitlesAndLegends(curve ? std::vector<std::string>{"Pump Curve", "System Curve"}
-                                    : std::vector<std::string>{"System Curve"});
+  ApplyColorsTitlesAndLegends(std::move(legends));
   return false;
 }
 

@@ -241,9 +241,10 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   h.verifyAllConsumed();
 
   EXPECT_FALSE(f.visible());
-  ASSERT_EQ(Graph().series.size(), 2u);
+  ASSERT_EQ(Graph().series.size(), 3u);
   EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
   EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Operating Point");
   EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 2");
   EXPECT_EQ(Graph().bottomTitle, "Mass Flow Rate (lbm/sec)");
   EXPECT_EQ(Graph().leftTitle, "Pressure (psid)");
@@ -255,7 +256,10 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   ASSERT_TRUE(f.HasOperatingPoint);
   EXPECT_NEAR(f.OperatingFlow, operating, 2e-3 * operating);
   EXPECT_NEAR(f.OperatingHead, 100.0 - 0.01 * operating * operating, 0.05);
-  ASSERT_EQ(Graph().marks.points.size(), 1u);
+  // The operating point is marked by a line up to the crossing.
+  ASSERT_EQ(Graph().series[2].points.size(), 2u);
+  EXPECT_DOUBLE_EQ(Graph().series[2].points[1].x, f.OperatingFlow);
+  EXPECT_DOUBLE_EQ(Graph().series[2].points[1].y, f.OperatingHead);
   EXPECT_FALSE(main->GraphWindow()->LBL_Directions.visible());
 
   // The model and its results are those of before the graph.

@@ -40,8 +40,7 @@ std::unique_ptr<ui::Form> NewPumpSystemGraph(ui::Backend& b) {
                     Curve("System Curve", 12, [](double q) { return 46.0 + 0.00009 * q * q; }, 0, 1200)});
   auto& g = static_cast<GraphForm&>(*f).GRA_Data;
   const double q = std::sqrt(184.0 / 0.00021);
-  g.model.marks.legend = "Operating Point";
-  g.model.marks.points.push_back({q, 46.0 + 0.00009 * q * q, false});
+  g.model.series.push_back({{{q, 0.0, false}, {q, 46.0 + 0.00009 * q * q, false}}, "Operating Point", 10, 1});
   g.drawGraph();
   return f;
 }
