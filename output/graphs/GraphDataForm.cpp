@@ -14,9 +14,14 @@
 #include "common/windows/CancelForm.h"
 #include "common/windows/NameForm.h"
 #include "files/CGraphSet.h"
+#include "model/COutputParam.h"
+#include "model/OUTPUT_Catalogue.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/WORKMOD_Model.h"
 #include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
 #include "output/graphs/GraphForm.h"
+#include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -39,6 +44,9 @@ const char* const kKindInfo[] = {
     "against flow length.",
     "The EGL, HGL and elevation profiles are plotted along a flow path. The flow path is specified by selecting the "
     "pipes that comprise the path. The path must be continuous. Results are plotted against flow length.",
+    "Choose the specific pipes or junctions of interest then select which parameters to graph. Multiple parameters can "
+    "be plotted together if parameters are of same type (e.g., all pressures). Results are plotted against pipe or "
+    "junction number.",
 };
 
 // The number and, when it has one, the name of a junction as the lists show it.
@@ -132,6 +140,20 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
           .grow(),
   }));
 
+  LST_ComponentsSelectedSolutions.multiSelect = ui::MultiSelect::Extended;
+  LST_ParametersSelectedSolutions.multiSelect = ui::MultiSelect::Extended;
+  FRM_ComponentsSelectedSolutions.setLayout(ui::lay::Row({OPT_ComponentsPipes, OPT_ComponentsJunctions}));
+  FRM_FilterParamsSelectedSolutions.setLayout(ui::lay::Column({OPT_FilterOutputControl, OPT_FilterAll}));
+  TAB_Specs.page(4).setLayout(ui::lay::Row({
+      ui::lay::Column({FRM_ComponentsSelectedSolutions, ui::Layout(LST_ComponentsSelectedSolutions).minWidth(2400).grow(),
+                       ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected})})
+          .grow(),
+      ui::lay::Column({LBL_ParametersSelectedSolutions, ui::Layout(LST_ParametersSelectedSolutions).minWidth(2800).grow(),
+                       FRM_FilterParamsSelectedSolutions,
+                       ui::lay::Grid({{LBL_XUnits4, CMB_XUnits4}, {LBL_YUnits4, CMB_YUnits4}})})
+          .grow(),
+  }));
+
   setLayout(ui::lay::Column({
       ui::Layout(TAB_Specs).grow(),
       ui::lay::Row({ui::lay::Column({CHK_ShowLegend, CHK_ResetAllColors, CHK_ResetAllLabels, ui::lay::Stretch()}),
@@ -176,7 +198,7 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
   BTN_Info.Click = [this] {
-    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 3)], COMMON::kMsgInformation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 4)], COMMON::kMsgInformation, GLOBAL::AppTitle);
   };
   CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
   BTN_SelectAll.Click = [this] {
@@ -247,6 +269,52 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3}) {
     c->Click = [this] { UseDefaultYTitle = true; };
   }
+  const auto components = [this] {
+    FillSelectedSolutionsObjects();
+    SelectionChanged = true;
+  };
+  OPT_ComponentsPipes.Click = components;
+  OPT_ComponentsJunctions.Click = components;
+  const auto filter = [this] {
+    FillSelectedSolutionsParameters();
+    SelectionChanged = true;
+  };
+  OPT_FilterOutputControl.Click = filter;
+  OPT_FilterAll.Click = filter;
+  BTN_SelectAllSelected.Click = [this] {
+    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, true);
+    SelectionChanged = true;
+  };
+  BTN_SelectNoneSelected.Click = [this] {
+    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, false);
+    SelectionChanged = true;
+  };
+  LST_ComponentsSelectedSolutions.Click = [this] { SelectionChanged = true; };
+  LST_ParametersSelectedSolutions.Click = [this] {
+    UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = true;
+    const int clicked = LST_ParametersSelectedSolutions.listIndex();
+    if (LST_ParametersSelectedSolutions.selCount() == 0 || clicked < 0) {
+      CMB_YUnits4.clear();
+      return;
+    }
+    // Parameters plotted together share the clicked one's unit family.
+    const std::int32_t kind = OPT_ComponentsJunctions.value() ? 1 : 2;
+    const COutputParam* chosen = OUTPUT::FindOutputParam(kind, LST_ParametersSelectedSolutions.itemData(clicked));
+    for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
+      if (i == clicked || !LST_ParametersSelectedSolutions.selected(i)) continue;
+      const COutputParam* other = OUTPUT::FindOutputParam(kind, LST_ParametersSelectedSolutions.itemData(i));
+      if (chosen && other && other->UnitType != chosen->UnitType) LST_ParametersSelectedSolutions.setSelected(i, false);
+    }
+    const std::string kept = CMB_YUnits4.text();
+    CMB_YUnits4.clear();
+    const std::int32_t id = LST_ParametersSelectedSolutions.itemData(clicked);
+    if (kind == 2) OUTPUT::FillPipeParamUnitsCombo(CMB_YUnits4, id, kept);
+    else OUTPUT::FillJctParamUnitsCombo(CMB_YUnits4, id, kept);
+    if (CMB_YUnits4.findItem(kept) >= 0) SelectUnit(CMB_YUnits4, kept);
+    if (CMB_YUnits4.listIndex() < 0 && CMB_YUnits4.listCount() > 0) CMB_YUnits4.setListIndex(0);
+    LBL_YUnits4.setCaption(LST_ParametersSelectedSolutions.list(clicked) + " Units");
+    SelectionChanged = true;
+  };
   BTN_LoadSet.Click = [this] { OnLoadSet(); };
   BTN_SaveSetAs.Click = [this] { OnSaveSetAs(); };
   BTN_DeleteSet.Click = [this] { OnDeleteSet(); };
@@ -272,6 +340,50 @@ void GraphDataForm::FillHeadUnits(ui::ComboBox& combo, bool pressure) {
   if (pressure) Units::FillPressureDiffUnitsList(combo);
   else Units::FillLengthUnitsList(combo);
   SelectUnit(combo, combo.findItem(kept) >= 0 ? kept : (pressure ? "psid" : "feet"));
+}
+
+void GraphDataForm::FillSelectedSolutionsObjects() {
+  LST_ComponentsSelectedSolutions.clear();
+  CMB_XUnits4.clear();
+  CMB_YUnits4.clear();
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  if (pipes) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (!pipe) continue;
+      std::string text = "P" + std::to_string(pipe->Number());
+      if (!pipe->Name().empty()) text += " (" + pipe->Name() + ")";
+      const int at = LST_ComponentsSelectedSolutions.addItem(text);
+      LST_ComponentsSelectedSolutions.setItemData(at, p);
+      if (pipe->Selected) LST_ComponentsSelectedSolutions.setSelected(at, true);
+    }
+  } else {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+      const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+      if (jct) LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.addItem(JctItemText(*jct)), j);
+    }
+  }
+  CMB_XUnits4.setListIndex(CMB_XUnits4.addItem(pipes ? "Pipe Number" : "Junction Number"));
+  FillSelectedSolutionsParameters();
+}
+
+void GraphDataForm::FillSelectedSolutionsParameters() {
+  LST_ParametersSelectedSolutions.clear();
+  if (!OPT_FilterOutputControl.value() && !OPT_FilterAll.value()) {
+    OPT_FilterOutputControl.setValue(true);  // fills the list through its own click
+    return;
+  }
+  const bool all = OPT_FilterAll.value();
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  const std::int32_t last = pipes ? 155 : 63;
+  for (std::int32_t id = 1; id <= last; ++id) {
+    // Names are not values.
+    if (pipes ? (id == 56 || id == 57 || id == 114) : (id == 31 || id == 32 || id == 40)) continue;
+    const COutputParam* param = OUTPUT::FindOutputParam(pipes ? 2 : 1, id);
+    if (!param || param->OutputCtrlName.empty()) continue;
+    if (param->DisplayStatus > 0 || (all && param->DisplayStatus == 0))
+      LST_ParametersSelectedSolutions.setItemData(LST_ParametersSelectedSolutions.addItem(param->OutputCtrlName), id);
+  }
 }
 
 std::string GraphDataForm::ModelStamp() {
@@ -350,6 +462,10 @@ void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
     case kGradeline:
       if (CMB_XUnits3.listCount() == 0) FillHeadUnits(CMB_XUnits3, false);
       if (CMB_YUnits3.listCount() == 0) FillHeadUnits(CMB_YUnits3, false);
+      break;
+    case kSelectedSolutions:
+      OPT_ComponentsPipes.setValue(false);
+      OPT_ComponentsPipes.setValue(true);
       break;
     default: break;
   }
@@ -607,6 +723,49 @@ bool GraphDataForm::BuildGradelineGraph() {
   return false;
 }
 
+bool GraphDataForm::BuildSelectedSolutionsGraph() {
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  std::vector<std::int16_t> objects;
+  for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i)
+    if (LST_ComponentsSelectedSolutions.selected(i)) objects.push_back(static_cast<std::int16_t>(LST_ComponentsSelectedSolutions.itemData(i)));
+  const char* message = nullptr;
+  if (objects.empty()) message = pipes ? "At least one pipe must be selected." : "At least one junction must be selected.";
+  else if (LST_ParametersSelectedSolutions.selCount() == 0) message = "No parameters are specified.";
+  if (message) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled(std::string(message) + " Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
+  }
+  const std::string unit = CMB_YUnits4.text();
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes ? GLOBAL::NumPipes : GLOBAL::NumJcts, 0)) + 1;
+  std::vector<ui::GraphSeries> series;
+  std::vector<std::string> legends;
+  for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
+    if (!LST_ParametersSelectedSolutions.selected(i)) continue;
+    const auto id = static_cast<std::int16_t>(LST_ParametersSelectedSolutions.itemData(i));
+    std::vector<double> values(count, 0.0);
+    if (pipes) SOLVMOD::GetPipeOutputValues(values, id, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    else SOLVMOD::GetJunctionOutputValues(values, id, unit, 0, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    ui::GraphSeries s;
+    for (std::int16_t index : objects) {
+      const double number = pipes ? GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number()
+                                  : GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
+      const double value = static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : 0.0;
+      s.points.push_back(ui::GraphPoint{number, value, false});
+    }
+    series.push_back(std::move(s));
+    legends.push_back(LST_ParametersSelectedSolutions.list(i));
+  }
+  graph_.GRA_Data.model.series = std::move(series);
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  const std::string axis = pipes ? "Pipe Number" : "Junction Number";
+  DefaultTitle = legends.front() + " vs. " + axis;
+  DefaultXTitle = axis;
+  DefaultYTitle = legends.front() + (unit.empty() ? std::string() : " (" + unit + ")");
+  ApplyColorsTitlesAndLegends(std::move(legends));
+  return false;
+}
+
 void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
   ui::GraphModel& m = graph_.GRA_Data.model;
   // Colours and thicknesses from the graph preferences (entries 1 to 50).
@@ -645,6 +804,7 @@ void GraphDataForm::OnShow() {
       case kSystemCurve: failed = GenerateSystemCurve(); break;
       case kProfile: failed = BuildProfileGraph(); graph_.PlotType = 0; break;
       case kGradeline: failed = BuildGradelineGraph(); graph_.PlotType = 1; break;
+      case kSelectedSolutions: failed = BuildSelectedSolutionsGraph(); break;
       default: break;
     }
     graph_.RunningSolverForSystemCurve = false;
@@ -747,6 +907,18 @@ void GraphDataForm::OnSaveSetAs() {
       working.YUnits = CMB_YUnits1.text();
       break;
     }
+    case kSelectedSolutions: {
+      working.ComponentsSelectedSolutions = OPT_ComponentsJunctions.value() ? 1 : 0;
+      working.FilterParamsSelectedSolutions = OPT_FilterAll.value() ? 1 : 0;
+      const std::vector<std::int16_t> indexes = SelectedData(LST_ComponentsSelectedSolutions, false);
+      for (std::int16_t index : indexes) {
+        working.SelectedPipes.push_back(OPT_ComponentsJunctions.value() ? GLOBAL::JctList[static_cast<std::size_t>(index)]->Number()
+                                                                        : GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number());
+      }
+      working.SelectedParameters = SelectedData(LST_ParametersSelectedSolutions, false);
+      working.YUnits = CMB_YUnits4.text();
+      break;
+    }
     case kProfile:
       working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesProfile);
       working.SelectedParameters = SelectedData(LST_ParametersProfile, true);
@@ -771,7 +943,7 @@ void GraphDataForm::OnLoadSet() {
   if (at < 0) return;
   CGraphSet working;
   GLOBAL::GraphSet.LoadSet(LST_GraphSets.list(at), working, graph_.GRA_Data.model);
-  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kGradeline);
+  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSelectedSolutions);
   ShowGraphTypes(kind);
   const auto pipeIndexes = [](const std::vector<std::int16_t>& numbers) {
     std::vector<std::int16_t> out;
@@ -809,6 +981,18 @@ void GraphDataForm::OnLoadSet() {
       TXT_StartSystemCurve.setText(working.StartCurve);
       TXT_EndSystemCurve.setText(working.EndCurve);
       break;
+    case kSelectedSolutions: {
+      (working.ComponentsSelectedSolutions == 1 ? OPT_ComponentsJunctions : OPT_ComponentsPipes).setValue(true);
+      (working.FilterParamsSelectedSolutions == 1 ? OPT_FilterAll : OPT_FilterOutputControl).setValue(true);
+      std::vector<std::int16_t> indexes;
+      for (std::int16_t number : working.SelectedPipes) {
+        indexes.push_back(working.ComponentsSelectedSolutions == 1 ? WORKMOD::GetJctIndex(number) : WORKMOD::GetPipeIndex(number));
+      }
+      SelectByData(LST_ComponentsSelectedSolutions, indexes, false);
+      SelectByData(LST_ParametersSelectedSolutions, working.SelectedParameters, false);
+      SelectUnit(CMB_YUnits4, working.YUnits);
+      break;
+    }
     case kProfile:
       SelectByData(LST_PipesProfile, pipeIndexes(working.SelectedPipes), false);
       SelectByData(LST_ParametersProfile, working.SelectedParameters, true);

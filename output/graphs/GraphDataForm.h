@@ -22,11 +22,11 @@ class GraphDataForm : public ui::Form {
   ~GraphDataForm() override;
 
   // Graph kinds (tab indexes).
-  static constexpr std::int16_t kPumpSystem = 0, kSystemCurve = 1, kProfile = 2, kGradeline = 3;
+  static constexpr std::int16_t kPumpSystem = 0, kSystemCurve = 1, kProfile = 2, kGradeline = 3, kSelectedSolutions = 4;
 
   ui::TabbedDialog TAB_Specs{*this, "TAB_Specs",
                              {"  &Pump vs. System Curve  ", "  &System Curve  ", "  Pro&file Along a Flow Path  ",
-                              "  &EGL, HGL and Elevation Profile  "}};
+                              "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  "}};
 
   // ---- pump versus system curve ----
   ui::Label LBL_SinglePumps{TAB_Specs.page(0), "LBL_SinglePumps", "Pump:"};
@@ -104,6 +104,25 @@ class GraphDataForm : public ui::Form {
   ui::Label LBL_YUnits3{TAB_Specs.page(3), "LBL_YUnits", "Gradeline Units", 3};
   ui::ComboBox CMB_YUnits3{TAB_Specs.page(3), "CMB_YUnits", 3};
 
+  // ---- selected solutions ----
+  ui::Frame FRM_ComponentsSelectedSolutions{TAB_Specs.page(4), "FRM_ComponentsSelectedSolutions"};
+  ui::OptionButton OPT_ComponentsPipes{FRM_ComponentsSelectedSolutions, "OPT_ComponentsSelectedSolutions", "&Pipes", 0};
+  ui::OptionButton OPT_ComponentsJunctions{FRM_ComponentsSelectedSolutions, "OPT_ComponentsSelectedSolutions", "&Junctions", 1};
+  ui::ListBox LST_ComponentsSelectedSolutions{TAB_Specs.page(4), "LST_ComponentsSelectedSolutions"};
+  ui::CommandButton BTN_SelectAllSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&All", 0};
+  ui::CommandButton BTN_SelectNoneSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&None", 1};
+  ui::Label LBL_ParametersSelectedSolutions{TAB_Specs.page(4), "LBL_ParametersSelectedSolutions", "&Graph Parameters:"};
+  ui::ListBox LST_ParametersSelectedSolutions{TAB_Specs.page(4), "LST_ParametersSelectedSolutions"};
+  ui::Frame FRM_FilterParamsSelectedSolutions{TAB_Specs.page(4), "FRM_FilterParamsSelectedSolutions", "Parameter Filter"};
+  ui::OptionButton OPT_FilterOutputControl{FRM_FilterParamsSelectedSolutions, "OPT_FilterParamsSelectedSolutions",
+                                           "O&utput Control Parameters", 0};
+  ui::OptionButton OPT_FilterAll{FRM_FilterParamsSelectedSolutions, "OPT_FilterParamsSelectedSolutions",
+                                 "All Availabl&e Parameters", 1};
+  ui::Label LBL_XUnits4{TAB_Specs.page(4), "LBL_XUnits", "X Axis", 4};
+  ui::ComboBox CMB_XUnits4{TAB_Specs.page(4), "CMB_XUnits", 4};
+  ui::Label LBL_YUnits4{TAB_Specs.page(4), "LBL_YUnits", "Units", 4};
+  ui::ComboBox CMB_YUnits4{TAB_Specs.page(4), "CMB_YUnits", 4};
+
   // ---- window ----
   ui::CheckBox CHK_ShowLegend{*this, "CHK_ShowLegend", "Show Legend"};
   ui::CheckBox CHK_ResetAllColors{*this, "CHK_ResetAllColors", "Use Default Colors"};
@@ -146,9 +165,13 @@ class GraphDataForm : public ui::Form {
   bool GenerateSystemCurve();
   bool BuildProfileGraph();
   bool BuildGradelineGraph();
+  bool BuildSelectedSolutionsGraph();
 
  private:
   void InitializeLists();
+  // The selected-solutions tab: its objects and its parameter list.
+  void FillSelectedSolutionsObjects();
+  void FillSelectedSolutionsParameters();
   // What the lists were filled from: the model file and its counts of pipes and junctions.
   static std::string ModelStamp();
   void FillFlowUnits(ui::ComboBox& combo, bool mass);

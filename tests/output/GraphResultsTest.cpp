@@ -387,6 +387,37 @@ TEST_F(GraphResultsTest, GradelineAlongAFlowPathMatchesTheJunctionHeads) {
   EXPECT_GT(egl.front().y, egl.back().y);
 }
 
+// The mass flow of chosen pipes plotted against their numbers reads what the run left in them.
+TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Pressure(4, 30.0f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(5, 2, 3, 0.5, 300.0);
+  Line(7, 2, 4, 0.5, 300.0);
+  SaveOpenAndRun("Selected.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
+  ui::test::User& u = h.user();
+  ASSERT_EQ(f.LST_ComponentsSelectedSolutions.listCount(), 3);
+  u.click(f.BTN_SelectAllSelected);
+  u.click(f.OPT_FilterAll);
+  SelectItemOf(f.LST_ParametersSelectedSolutions, 4);  // mass flow rate
+  f.CMB_YUnits4.setText("lbm/sec");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().bottomTitle, "Pipe Number");
+  const auto& points = Graph().series[0].points;
+  ASSERT_EQ(points.size(), 3u);
+  const std::int16_t numbers[] = {1, 5, 7};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(points[i].x, numbers[i]);
+    EXPECT_NEAR(points[i].y, PipeFlow(numbers[i]), 1e-6 * std::abs(PipeFlow(1)));
+  }
+  EXPECT_NEAR(points[0].y, points[1].y + points[2].y, 1e-4 * points[0].y);
+}
+
 TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
   Pressure(1, 40.0f);
   Junction(2, 1);

@@ -99,6 +99,7 @@ const WindowRegistration kGraphResultsWindows{{
     {"GraphDataForm-SystemCurve", GraphDataOnTab(GraphDataForm::kSystemCurve)},
     {"GraphDataForm-Profile", GraphDataOnTab(GraphDataForm::kProfile)},
     {"GraphDataForm-Gradeline", GraphDataOnTab(GraphDataForm::kGradeline)},
+    {"GraphDataForm-SelectedSolutions", GraphDataOnTab(GraphDataForm::kSelectedSolutions)},
 }};
 
 }  // namespace
