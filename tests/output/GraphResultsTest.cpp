@@ -408,7 +408,7 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
   h.verifyAllConsumed();
   ASSERT_EQ(Graph().series.size(), 1u);
   EXPECT_EQ(Graph().bottomTitle, "Pipe Number");
-  const auto& points = Graph().series[0].points;
+  const std::vector<ui::GraphPoint> points = Graph().series[0].points;
   ASSERT_EQ(points.size(), 3u);
   const std::int16_t numbers[] = {1, 5, 7};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -416,6 +416,27 @@ TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
     EXPECT_NEAR(points[i].y, PipeFlow(numbers[i]), 1e-6 * std::abs(PipeFlow(1)));
   }
   EXPECT_NEAR(points[0].y, points[1].y + points[2].y, 1e-4 * points[0].y);
+
+  // File > Save Graph Data As writes one line per pipe; Import Graph Data brings it back as a
+  // further curve; File > Save Graph As writes the picture.
+  const std::string data = (folder / "flows.txt").string();
+  h.onFileDialog(ui::SaveDialog).returns(data);
+  main->Dispatch(1009);
+  std::ifstream in(data);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].substr(0, 3), "5, ");
+  h.onFileDialog(ui::OpenDialog).returns(data);
+  main->Dispatch(1003);
+  ASSERT_EQ(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[1].legend, "Import Set 1");
+  EXPECT_NEAR(Graph().series[1].points[2].y, points[2].y, 1e-4 * points[2].y);
+  const std::string picture = (folder / "flows.svg").string();
+  h.onFileDialog(ui::SaveDialog).returns(picture);
+  main->Dispatch(1008);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(fs::exists(picture));
 }
 
 TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
