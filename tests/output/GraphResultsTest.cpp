@@ -213,6 +213,25 @@ class GraphResultsTest : public ProjectFixture {
   std::unique_ptr<MDI_Form> main;
 };
 
+// Window > Graph Results brings up the window with its directions; closing it from its title bar
+// only minimises it; Select Graph Data without results says there is nothing to graph.
+TEST_F(GraphResultsTest, GraphResultsWindowComesUpAndClosingMinimisesIt) {
+  main->Dispatch(1804);
+  GraphForm* graph = main->GraphWindow();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kGraphWindow);
+  EXPECT_TRUE(graph->visible());
+  EXPECT_TRUE(graph->LBL_Directions.visible());
+  EXPECT_FALSE(graph->GRA_Data.visible());
+  h.user().close(*graph);
+  EXPECT_TRUE(graph->loaded());
+  EXPECT_EQ(graph->windowState(), ui::WindowState::Minimized);
+  h.expectMessage("No output to graph. First run model.", ui::MsgOK);
+  main->Dispatch(1204);
+  h.verifyAllConsumed();
+  EXPECT_EQ(main->GraphDataWindow(), nullptr);
+}
+
 // Pump 2 lifts water from a tank at 14.7 psia through 1000 ft of 0.5 ft pipe into one at 34.7.
 TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) {
   Tank(1, 14.7f);
