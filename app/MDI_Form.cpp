@@ -33,6 +33,9 @@
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/PrinterMod.h"
+#include "output/graphs/GraphDataForm.h"
+#include "output/graphs/GraphFiles.h"
+#include "output/graphs/GraphForm.h"
 #include "output/windows/CheckListForm.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -101,6 +104,7 @@ ui::Form* MDI_Form::PrimaryForm(int window) {
     case kWorkspaceWindow: return WorkspaceWindow();
     case kModelDataWindow: return ModelDataWindow();
     case kOutputWindow: return OutputWindow();
+    case kGraphWindow: return GraphWindow();
     default: return nullptr;
   }
 }
@@ -223,6 +227,14 @@ MDI_Form::~MDI_Form() {
     inputForm_->unload(ui::FromMdiParent);
     inputForm_->release();
   }
+  if (graphDataForm_) {
+    graphDataForm_->unload(ui::FromMdiParent);
+    graphDataForm_->release();
+  }
+  if (graphForm_) {
+    graphForm_->unload(ui::FromMdiParent);
+    graphForm_->release();
+  }
   if (GLOBAL::AutoSave) {
     GLOBAL::AutoSave->AttachTimer(nullptr);
     GLOBAL::AutoSave->SaveModel = nullptr;
@@ -278,6 +290,11 @@ void MDI_Form::OnLoad() {
   inputForm_ = std::make_unique<InputForm>(backend(), this);
   addChild(*inputForm_, true);
   inputForm_->load();
+  graphForm_ = std::make_unique<GraphForm>(backend(), this);
+  addChild(*graphForm_, true);
+  graphForm_->OpenGraphData = [this] { MNU_ViewSelectGraph(); };
+  graphForm_->GraphDataAvailable = [] { return PRIMARY::IsToolEnabled(1204); };
+  graphForm_->load();
   FormLoading = false;
 }
 
@@ -353,6 +370,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
   switch (toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1801: case 1218: case 1123: case 1615: case 1616: case 1619:  // Workspace, its view, selection and grid
+    case 1804: case 1204: case 1003: case 1008: case 1009:           // Graph Results and its files
     case 1211:
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
@@ -438,6 +456,23 @@ void MDI_Form::RunCommand(int toolId) {
     case 1619: WORKMOD::SetShowGrid(!COMPDATA::WorkspacePrefs.ShowGrid, true); break;
     case 1802: MNU_WindowPrimary(kModelDataWindow); break;
     case 1803: MNU_WindowPrimary(kOutputWindow); break;
+    case 1804: MNU_WindowPrimary(kGraphWindow); break;
+    case 1204: MNU_ViewSelectGraph(); break;
+    // The Graph Results window's files: its picture, its data, and data imported as curves.
+    case 1008:
+      if (graphForm_ && graphForm_->HasGraph())
+        GRAPHS::SaveGraphAs(backend(), graphForm_->GRA_Data.model,
+                            ui::Rect{0, 0, graphForm_->GRA_Data.width(), graphForm_->GRA_Data.height()});
+      break;
+    case 1009:
+      if (graphForm_ && graphForm_->HasGraph()) GRAPHS::SaveGraphDataAs(backend(), graphForm_->GRA_Data.model);
+      break;
+    case 1003:
+      if (graphForm_ && GRAPHS::ImportGraphData(backend(), graphForm_->GRA_Data.model)) {
+        graphForm_->ShowGraph();
+        UpdateToolStates(PrimaryWindowActive);
+      }
+      break;
     case 1213: ShowCheckList(false); break;
     case 1211: MNU_ViewShowDefine(); break;
     case 1225: MNU_ViewUndefined(); break;
@@ -792,10 +827,9 @@ ToolConditions CurrentToolConditions() {
   c.selection = c.selectedPipes + c.selectedJcts > 0;
   c.oneSelected = c.selectedPipes + c.selectedJcts == 1;
   c.results = COMPDATA::OutputControl.ResultsShown;
-  // The Graph Results and Visual Report windows are not made by this build: no graph is drawn
-  // and no report has content.
+  // The Visual Report window is not made by this build: no report has content.
   c.content = false;
-  c.graph = false;
+  c.graph = GraphForm::Instance() && GraphForm::Instance()->HasGraph();
   c.orthogonalOnly = COMPDATA::WorkspacePrefs.OrthogonalGridOnly != 0;
   return c;
 }
@@ -1210,6 +1244,7 @@ void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
   ui::Form* form = window == kOutputWindow      ? static_cast<ui::Form*>(outputForm_.get())
                    : window == kModelDataWindow ? static_cast<ui::Form*>(inputForm_.get())
                    : window == kWorkspaceWindow ? static_cast<ui::Form*>(workspaceForm_.get())
+                   : window == kGraphWindow     ? static_cast<ui::Form*>(graphForm_.get())
                                                 : nullptr;
   if (!form) {
     ShowNotBuilt();
@@ -1237,6 +1272,16 @@ void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
   }
   if (ABR_Main.tool(1208)) ABR_Main.setEnabled(1208, showDataEnabled);
   UpdateStatusBarObjectInfo();
+}
+
+void MDI_Form::MNU_ViewSelectGraph() {
+  if (!COMPDATA::OutputControl.ResultsShown || !graphForm_) {
+    COMMON::ShowMessageBoxTitled("No output to graph. First run model.", COMMON::kMsgInformation, GLOBAL::ProductName);
+    return;
+  }
+  if (PrimaryWindowActive != kGraphWindow) MNU_WindowPrimary(kGraphWindow);
+  if (!graphDataForm_) graphDataForm_ = std::make_unique<GraphDataForm>(backend(), *graphForm_);
+  graphDataForm_->show(ui::Modeless, this);
 }
 
 void MDI_Form::ShowCheckList(bool notReady) {

@@ -13,6 +13,8 @@
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Form.h"
 
+class GraphDataForm;
+class GraphForm;
 class InputForm;
 class OutputForm;
 class WorkspaceForm;
@@ -108,6 +110,13 @@ class MDI_Form : public CMainWindow {
   OutputForm* OutputWindow() const { return outputForm_.get(); }
   // The Model Data window (primary window 2), made when the main window loads; null before.
   InputForm* ModelDataWindow() const { return inputForm_.get(); }
+  // The Graph Results window (primary window 4), made when the main window loads; null before.
+  GraphForm* GraphWindow() const { return graphForm_.get(); }
+  // The Select Graph Data window, made at its first opening; null before.
+  GraphDataForm* GraphDataWindow() const { return graphDataForm_.get(); }
+  // View > Select Graph Data: the window opens over the Graph Results window (which comes up);
+  // without results there is nothing to graph.
+  void MNU_ViewSelectGraph();
   // The Workspace (primary window 1), made when the main window loads; null before.
   WorkspaceForm* WorkspaceWindow() const { return workspaceForm_.get(); }
   // The Workspace shows the model anew: toolbox, layout and drawing (a model opened or made).
@@ -305,4 +314,6 @@ class MDI_Form : public CMainWindow {
   std::unique_ptr<WorkspaceForm> workspaceForm_;
   std::unique_ptr<OutputForm> outputForm_;
   std::unique_ptr<InputForm> inputForm_;
+  std::unique_ptr<GraphForm> graphForm_;
+  std::unique_ptr<GraphDataForm> graphDataForm_;
 };

@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
       {1351, {"goal seek"}},     {1360, {"slurry"}},          {1361, {"slurry"}},
       {1362, {"slurry"}},        {1635, {"save layout"}},     {1711, {"highlight"}},
       {1730, {"language"}},      {1802, {"active window"}},
-      {1803, {"active window"}},
+      {1803, {"active window"}}, {1804, {"active window"}},
   };
   // No recent files: their commands have nothing to open on this walk (they are walked with a
   // list in EditCommandsTest).
@@ -265,6 +265,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1004) h.onFileDialog(ui::SaveDialog).cancel();  // Save of an untitled model
     if (id == 1020) h.onFileDialog(ui::SaveDialog).cancel();  // superfile
     if (id == 1026) h.onFileDialog(ui::OpenDialog).cancel();  // spreadsheet change import
+    if (id == 1003) h.onFileDialog(ui::OpenDialog).cancel();  // Import Graph Data
+    if (id == 1204) h.expectMessage("No output to graph. First run model.", ui::MsgOK);
     // Save Output (no output file yet), Save Output As, Save Model Data to File.
     if (id == 1006 || id == 1007 || id == 1028) h.onFileDialog(ui::SaveDialog).cancel();
     if (id == 1012 || id == 1027) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);  // the Workspace is active

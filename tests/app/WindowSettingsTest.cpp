@@ -12,6 +12,7 @@
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
+#include "output/graphs/GraphForm.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Harness.h"
@@ -83,10 +84,11 @@ TEST_F(WindowSettings, LayoutRoundTripsAndAMaximizedWindowTakesOnlyItsState) {
   main->OutputWindow()->move(900, 900, 3000, 3000);
   main->ModelDataWindow()->setWindowState(ui::WindowState::Normal);
   main->ModelDataWindow()->move(100, 200, 5000, 4000);
-  // The Graph Results window is not made here: its values are kept for the next write.
+  // The Graph Results window takes its place as the others do.
   std::string text = ReadSettings();
-  const std::string gr = "GR LAYOUT=0,0,0,0,0";
-  text.replace(text.find(gr), gr.size(), "GR LAYOUT=0,10,20,30,40");
+  const std::string gr = SettingsLine("GR LAYOUT");
+  ASSERT_FALSE(gr.empty());
+  text.replace(text.find(gr), gr.size(), "GR LAYOUT=0,10,20,6000,4000");
   // A maximized window's stored place is not applied.
   const std::string md = SettingsLine("MD LAYOUT");
   text.replace(text.find(md), md.size(), "MD LAYOUT=2,1,2,3,4");
@@ -103,7 +105,9 @@ TEST_F(WindowSettings, LayoutRoundTripsAndAMaximizedWindowTakesOnlyItsState) {
   EXPECT_EQ(main->ModelDataWindow()->width(), 5000);
   const PRIMARY::WindowPlacement graph = PRIMARY::GetWindowPlacement(4);
   EXPECT_EQ(graph.State, 0);
-  EXPECT_EQ(graph.Height, 40.0f);
+  EXPECT_EQ(graph.Height, 4000.0f);
+  EXPECT_EQ(main->GraphWindow()->left(), 10);
+  EXPECT_EQ(main->GraphWindow()->width(), 6000);
 }
 
 TEST_F(WindowSettings, LayoutReadKeepsWhatDoesNotReadAndSaysWhetherAPrimaryWindowWasFound) {

@@ -1,0 +1,484 @@
+#include "output/graphs/GraphCurves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "common/COMMON.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/pipes/CPipe.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "scenarios/CScenarioManager.h"
+#include "solver/SOLVMOD.h"
+
+namespace GRAPHS {
+
+namespace {
+
+constexpr std::int16_t kReservoir = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSpray = 16, kPump = 17;
+constexpr std::int32_t kIterationLimit = 10000;
+constexpr double kBoundingTolerance = 1e-4;
+constexpr double kConvergenceTolerance = 0.001;
+constexpr double kUnset = 1e30;
+constexpr float kCurveFlowRelaxation = 0.05f;
+constexpr const char* kCurveCaption = "Generating Curve...";
+
+CJctCommon* JctAt(std::int16_t index) {
+  if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
+  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
+}
+
+// A copy of a junction kept while a curve changes it, and put back afterwards.
+class JctBackup {
+ public:
+  explicit JctBackup(std::int16_t index) : index_(index) {
+    if (const CJctCommon* live = JctAt(index)) {
+      copy_ = std::make_unique<CJctCommon>();
+      copy_->ThisIsATempObj = true;
+      copy_->InitializeJctType(live->JctType);
+      copy_->CopyMeFrom(*live, 5);
+    }
+  }
+  void Restore() {
+    if (!copy_) return;
+    if (CJctCommon* live = JctAt(index_)) live->CopyMeFrom(*copy_, 5);
+    copy_.reset();
+  }
+
+ private:
+  std::int16_t index_ = 0;
+  std::unique_ptr<CJctCommon> copy_;
+};
+
+// One quiet steady solution for a graph point; false when it failed (the solver has told).
+bool SolveForCurve(const std::string& text) {
+  std::int16_t flag = 0;
+  std::string errorText = text;
+  SOLVMOD::RunSolver(3, flag, errorText);
+  return flag == 0;
+}
+
+double JctOutput(std::int16_t paramId, const std::string& units, std::int16_t jctIndex) {
+  std::vector<double> values(static_cast<std::size_t>(std::max<std::int16_t>(jctIndex, 0)) + 1, 0.0);
+  SOLVMOD::GetJunctionOutputValues(values, paramId, units, jctIndex, true, -1, false, SOLVMOD::kRequesterOutput);
+  return static_cast<std::size_t>(jctIndex) < values.size() ? values[static_cast<std::size_t>(jctIndex)] : 0.0;
+}
+
+// The density (lbm/ft3) the head of a junction is converted with.
+double DensityAt(const CJctCommon& jct) {
+  if (COMPDATA::SysProps.PropertyVariation != 0) {
+    const std::int16_t pipe = static_cast<std::int16_t>(std::abs(jct.PipeNumber(1)));
+    const std::int16_t pipeIndex = WORKMOD::GetPipeIndex(pipe);
+    return SOLVMOD::GetJctDensity(jct.JctIndex(), pipeIndex);
+  }
+  return COMPDATA::SysProps.FluidDensity * Units::DensityToLbmPerFt3Factor(COMPDATA::SysProps.FluidDensityUnits);
+}
+
+double PsiPerFoot(double rho) {
+  const double g = COMPDATA::SysProps.Gravity > 0.0f ? COMPDATA::SysProps.Gravity : 1.0;
+  return rho * g * 0.08333333 * 0.08333333;
+}
+
+// What every curve run puts back: the stored results, the solver order and the relaxation.
+class CurveRun {
+ public:
+  CurveRun() : relaxation_(COMPDATA::SolutionControl.FlowRelaxation) {
+    if (COMPDATA::SolutionControl.FlowRelaxation > kCurveFlowRelaxation)
+      COMPDATA::SolutionControl.FlowRelaxation = kCurveFlowRelaxation;
+  }
+  ~CurveRun() { Finish(resolve_); }
+  // A run that changed pumps is solved again when it ends.
+  void ResolveAtEnd() { resolve_ = true; }
+  void Keep(std::int16_t jctIndex) { backups_.emplace_back(jctIndex); }
+  // resolve: the model put back is solved once more, so that the solver's own state is that of
+  // the model again.
+  void Finish(bool resolve = false) {
+    if (done_) return;
+    done_ = true;
+    for (JctBackup& b : backups_) b.Restore();
+    try {
+      if (resolve) SolveForCurve("");
+      SOLVMOD::SortPipesAndJunctionsByNumber();
+      if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UnarchiveOutput(1);
+    } catch (const std::exception&) {
+      // The model is back; results that cannot be brought back stay as the last solution left them.
+    }
+    COMPDATA::SolutionControl.FlowRelaxation = relaxation_;
+  }
+
+ private:
+  float relaxation_;
+  std::vector<JctBackup> backups_;
+  bool done_ = false;
+  bool resolve_ = false;
+};
+
+float& BoundaryPressure(CJctCommon& jct) {
+  static float none = 0.0f;
+  switch (jct.JctType) {
+    case kReservoir: return jct.TypedSlot<CJctReservoir>(kReservoir)->SurfacePressure;
+    case kAssignedPressure: return jct.TypedSlot<CJctPressureKnown>(kAssignedPressure)->Pressure;
+    case kSpray: return jct.TypedSlot<CJctSpray>(kSpray)->ExitPressure;
+    default: return none;
+  }
+}
+
+bool Cancelled(const CurveProgress& progress, const std::string& text) { return progress && !progress(text); }
+
+double LinearInterpolate(double x, double x1, double x2, double y1, double y2) {
+  if (x2 == x1) return y1;
+  return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+}
+
+}  // namespace
+
+std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& settings, ui::GraphModel& graph,
+                                 const CurveProgress& progress) {
+  const std::int16_t jctIndex = WORKMOD::GetJctIndex(jctNumber);
+  CJctCommon* jct = JctAt(jctIndex);
+  if (!jct || (jct->JctType != kReservoir && jct->JctType != kAssignedPressure && jct->JctType != kSpray &&
+               jct->JctType != kAssignedFlow)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("No junction selected. Cannot create graph.", COMMON::kMsgInformation);
+    return -1;
+  }
+  const std::int32_t n = settings.DataPoints - 1;
+  if (n < 1) {
+    COMMON::ShowMessageBox("Please specify number of data points.", COMMON::kMsgInformation);
+    return -1;
+  }
+  CurveRun run;
+  run.Keep(jctIndex);
+
+  const double rho = DensityAt(*jct);
+  const double yFactor = settings.YKind == 0
+                             ? Units::FeetToLengthFactor(settings.YUnits) * Units::LengthToFeetFactor("feet")
+                             : PsiPerFoot(rho) * Units::ConvertPressure(1.0f, "", settings.YUnits);
+  double start = settings.StartFlow;
+  const double end = settings.EndFlow;
+  const double step = (end - start) / n;
+  if (start == 0.0) start = step;
+  const std::int16_t flowId = settings.FlowKind == 0 ? 30 : 29;
+  const bool inletSide = jct->PipeNumber(1) < 0;
+  const std::int16_t eglId = inletSide ? 9 : 10, elevId = inletSide ? 36 : 51;
+
+  graph.series.assign(1, ui::GraphSeries{});
+  ui::GraphSeries& curve = graph.series[0];
+  const std::string waitText = "Please wait. Generating system curve.\r\n\r\n";
+  const auto solve = [&](const std::string& text) -> int {
+    if (Cancelled(progress, waitText + " " + text)) return 1;
+    return SolveForCurve(text) ? 0 : 2;
+  };
+
+  double lowPressure = 0.0, highPressure = 0.0;
+  if (jct->JctType != kAssignedFlow) {
+    const double baseFlow = JctOutput(flowId, settings.FlowUnits, jctIndex);
+    const double basePressure = BoundaryPressure(*jct);
+    const double perturbation = 0.05 * std::abs(basePressure);
+    BoundaryPressure(*jct) = static_cast<float>(basePressure + perturbation);
+    if (solve("Determining pressure vs. flow slope...") != 0) return -1;
+    const bool rising = JctOutput(flowId, settings.FlowUnits, jctIndex) >= baseFlow;
+
+    for (int pass = 1; pass <= 2; ++pass) {
+      const double target = pass == 1 ? start : end;
+      const char* const which = pass == 1 ? "low" : "high";
+      double current = basePressure, error = 1.0;
+      double lowerFlow = 0.0, lowerP = -kUnset, upperFlow = 0.0, upperP = kUnset;
+      if ((rising && baseFlow >= target) || (!rising && baseFlow < target)) {
+        upperFlow = baseFlow;
+        upperP = basePressure;
+      } else {
+        lowerFlow = baseFlow;
+        lowerP = basePressure;
+      }
+      const auto lowerSet = [&] { return lowerP >= -0.99999 * kUnset; };
+      const auto upperSet = [&] { return upperP <= 0.99999 * kUnset; };
+      std::int32_t count = 0;
+      double flow = baseFlow, estimate = current;
+      while (!(lowerSet() && upperSet()) && error >= kBoundingTolerance && count <= kIterationLimit) {
+        ++count;
+        if (count == 1 || settings.SearchMethod == 1) {
+          if (!lowerSet()) current -= perturbation;
+          else if (!upperSet()) current += perturbation;
+        } else {
+          current = estimate;
+        }
+        BoundaryPressure(*jct) = static_cast<float>(current);
+        if (solve(std::string("Bounding pressure at ") + which + " flow point, Iteration # = " + std::to_string(count)) != 0)
+          return -1;
+        flow = JctOutput(flowId, settings.FlowUnits, jctIndex);
+        error = flow == 0.0 ? std::abs(flow - target) : std::abs((flow - target) / flow);
+        bool unchanged = false;
+        if (!lowerSet() && current != upperP) {
+          if (flow == upperFlow) unchanged = true;
+          else estimate = LinearInterpolate(target, flow, upperFlow, current, upperP);
+        } else if (!upperSet() && lowerP != current) {
+          if (flow == lowerFlow) unchanged = true;
+          else estimate = LinearInterpolate(target, flow, lowerFlow, current, lowerP);
+        }
+        if (unchanged) {
+          COMMON::ShowMessageBox("Pressure perturbation at Junction " + std::to_string(jctNumber) +
+                                     " did not change the flow rate. It appears that the flow rate is constrained" +
+                                     " by a pump, control valve or assigned flow junction. Therefore a system curve cannot be generated." +
+                                     "\r\n\r\nIf your system is flow constrained by a pump, you can create the system curve using the Pump vs. System Curve tools.",
+                                 COMMON::kMsgExclamation);
+          return -1;
+        }
+        const bool lower = rising ? flow < target : flow >= target;
+        if (lower) {
+          lowerFlow = flow;
+          lowerP = current;
+        } else {
+          upperFlow = flow;
+          upperP = current;
+        }
+      }
+      if (count > kIterationLimit) {
+        COMMON::ShowMessageBox(std::string("Could not bound ") + which + " flow case for system curve.", COMMON::kMsgExclamation);
+        return -1;
+      }
+      if (error < kBoundingTolerance) {
+        lowerFlow = upperFlow = flow;
+        lowerP = upperP = current;
+      }
+      count = 0;
+      error = lowerP == upperP ? 0.0 : 1.0;
+      while (error >= kConvergenceTolerance && count <= kIterationLimit) {
+        ++count;
+        double p = LinearInterpolate(target, upperFlow, lowerFlow, upperP, lowerP);
+        if (p > std::max(upperP, lowerP) || p < std::min(upperP, lowerP)) p = (upperP + lowerP) / 2.0;
+        current = p;
+        BoundaryPressure(*jct) = static_cast<float>(current);
+        if (solve(std::string("Iterating for pressure at ") + which + " flow point, Iteration # = " + std::to_string(count)) != 0)
+          return -1;
+        flow = JctOutput(flowId, settings.FlowUnits, jctIndex);
+        error = std::abs(target) > 0.001 ? std::abs((flow - target) / target) : std::abs(flow - target);
+        if (error > kConvergenceTolerance && upperP != 0.0) {
+          const double width = std::abs((upperP - lowerP) / upperP);
+          if (width < kConvergenceTolerance) error = width;
+        }
+        const bool lower = rising ? flow < target : flow >= target;
+        if (lower) {
+          lowerFlow = flow;
+          lowerP = current;
+        } else {
+          upperFlow = flow;
+          upperP = current;
+        }
+      }
+      if (count > kIterationLimit) {
+        COMMON::ShowMessageBox(std::string("Could not converge on ") + which + " flow case for system curve.",
+                               COMMON::kMsgExclamation);
+        return -1;
+      }
+      (pass == 1 ? lowPressure : highPressure) = current;
+      if (pass == 1 && COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UnarchiveOutput(1);
+    }
+  } else {
+    CJctFlowKnown& known = *jct->TypedSlot<CJctFlowKnown>(kAssignedFlow);
+    known.FlowType = settings.FlowKind;
+    known.FlowUnits = settings.FlowUnits;
+  }
+
+  curve.points.assign(static_cast<std::size_t>(n) + 1, ui::GraphPoint{});
+  for (std::int32_t k = 1; k <= n + 1; ++k) {
+    const double w = static_cast<double>(k - 1) / n;
+    const double target = start + w * (end - start);
+    if (jct->JctType == kAssignedFlow) {
+      jct->TypedSlot<CJctFlowKnown>(kAssignedFlow)->SetFlow(static_cast<float>(target));
+    } else {
+      BoundaryPressure(*jct) = static_cast<float>(lowPressure + w * (highPressure - lowPressure));
+    }
+    if (solve(" System Curve, Plot Point # = " + std::to_string(k)) != 0) return -1;
+    const double y = (JctOutput(eglId, "feet", jctIndex) - JctOutput(elevId, "feet", jctIndex)) * yFactor;
+    const double x = jct->JctType == kAssignedFlow ? target : JctOutput(flowId, settings.FlowUnits, jctIndex);
+    curve.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{x, y, false};
+  }
+  return 0;
+}
+
+float GetPumpCurveSpeedRatio(std::int16_t pumpIndex, bool force) {
+  const CJctCommon* jct = JctAt(pumpIndex);
+  if (!jct || jct->JctType != kPump) return 1.0f;
+  const CJctPump& pump = *jct->TypedSlot<CJctPump>(kPump);
+  if (force || pump.IsPumpControlling()) return SOLVMOD::GetPumpSpeedRatio(pumpIndex);
+  if (pump.PumpType() != 0 || pump.ControlType() != 0) return 1.0f;
+  return pump.Speed;
+}
+
+bool PumpCurvesAvailable(const std::vector<std::int16_t>& pumpNumbers) {
+  for (std::int16_t number : pumpNumbers) {
+    const CJctCommon* jct = JctAt(WORKMOD::GetJctIndex(number));
+    if (!jct || jct->JctType != kPump || jct->TypedSlot<CJctPump>(kPump)->PumpType() != 0) return false;
+  }
+  return !pumpNumbers.empty();
+}
+
+std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vector<std::int16_t>& openValves,
+                                       const std::vector<std::int16_t>& allValves, const CurveSettings& settings,
+                                       ui::GraphModel& graph, const CurveProgress& progress) {
+  const std::int16_t pumpIndex = WORKMOD::GetJctIndex(pumpNumber);
+  CJctCommon* jct = JctAt(pumpIndex);
+  if (!jct || jct->JctType != kPump) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("No pump selected. Cannot create graph.", COMMON::kMsgInformation);
+    return -1;
+  }
+  const std::int32_t n = settings.DataPoints - 1;
+  if (n < 1) {
+    COMMON::ShowMessageBox("Please specify number of data points.", COMMON::kMsgInformation);
+    return -1;
+  }
+  CurveRun run;
+  run.ResolveAtEnd();
+  run.Keep(pumpIndex);
+  for (std::int16_t v : allValves) run.Keep(WORKMOD::GetJctIndex(v));
+
+  CJctPump& pump = *jct->TypedSlot<CJctPump>(kPump);
+  const double rho = DensityAt(*jct);
+  const double psiPerFoot = PsiPerFoot(rho);
+  const double flowFactor = settings.FlowKind == 0 ? Units::VolFlowToCfsFactor(settings.FlowUnits) * rho
+                                                   : Units::MassFlowToLbmPerSecFactor(settings.FlowUnits);
+  const double riseFactor = settings.YKind == 0 ? Units::FeetToLengthFactor(settings.YUnits) / psiPerFoot
+                                                : Units::ConvertPressure(1.0f, "", settings.YUnits);
+  const float speedRatio = GetPumpCurveSpeedRatio(pumpIndex, false);
+  double start = settings.StartFlow;
+  const double end = settings.EndFlow;
+  const double step = (end - start) / n;
+  if (start == 0.0) start = step;
+
+  // The graph flow in the pump's own flow unit.
+  double phi = 1.0;
+  const bool pumpVolumetric = pump.FlowType == 0;
+  if (pumpVolumetric && settings.FlowKind == 0)
+    phi = Units::CfsToVolFlowFactor(pump.FlowUnits) * Units::VolFlowToCfsFactor(settings.FlowUnits);
+  else if (pumpVolumetric)
+    phi = Units::CfsToVolFlowFactor(pump.FlowUnits) * Units::MassFlowToLbmPerSecFactor(settings.FlowUnits) / rho;
+  else if (settings.FlowKind == 0)
+    phi = Units::LbmPerSecToMassFlowFactor(pump.FlowUnits) * Units::VolFlowToCfsFactor(settings.FlowUnits) * rho;
+  else
+    phi = Units::LbmPerSecToMassFlowFactor(pump.FlowUnits) * Units::MassFlowToLbmPerSecFactor(settings.FlowUnits);
+
+  const bool curvePump = pump.PumpType() == 0;
+  graph.series.assign(curvePump ? 2 : 1, ui::GraphSeries{});
+  double maxHead = 0.0;
+  if (curvePump) {
+    double runout = 0.0;
+    if (const CPumpConfiguration* config = pump.PumpConfig(pump.CurrentConfig)) {
+      const double a = pump.Speed == 1.0f ? speedRatio : pump.Speed;
+      runout = phi != 0.0 ? config->RunoutFlow / phi * a * pump.ImpellerRatio() : 0.0;
+    }
+    ui::GraphSeries& curve = graph.series[0];
+    curve.points.assign(static_cast<std::size_t>(n) + 1, ui::GraphPoint{});
+    bool clamped = false;
+    ui::GraphPoint kept;
+    for (std::int32_t k = 1; k <= n + 1; ++k) {
+      double f = start + static_cast<double>(k - 1) / n * (end - start);
+      if (f >= runout && runout > 0.0 && !clamped) {
+        f = runout;
+        clamped = true;
+      }
+      double h = SOLVMOD::GetPumpHeadRise(pumpIndex, f * flowFactor, true, false, speedRatio, false) * riseFactor;
+      if (h < 0.0) h = 0.0;
+      maxHead = std::max(maxHead, h);
+      if (runout >= f || runout <= 0.0) {
+        kept = ui::GraphPoint{f, h, false};
+        curve.points[static_cast<std::size_t>(k - 1)] = kept;
+      } else {
+        curve.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{kept.x, kept.y, true};
+      }
+    }
+  }
+
+  // The pump becomes a fixed-flow pump; the chosen control valves are taken fully open.
+  pump.SetPumpType(settings.FlowKind == 1 ? 2 : 1);
+  pump.DesignFlowHeadUnits = settings.FlowUnits;
+  for (std::int16_t v : allValves) {
+    if (CJctCommon* valve = JctAt(WORKMOD::GetJctIndex(v))) {
+      const bool open = std::find(openValves.begin(), openValves.end(), v) != openValves.end();
+      valve->SetSpecialCondition(open ? 2 : 0);
+    }
+  }
+
+  ui::GraphSeries& system = graph.series[curvePump ? 1 : 0];
+  system.points.assign(static_cast<std::size_t>(n) + 1, ui::GraphPoint{});
+  const std::int16_t lossId = settings.YKind == 0 ? 11 : 6;
+  const std::string waitText = "Please wait. Generating pump curve vs. system curve.\r\n\r\n";
+  std::int16_t result = 0;
+  for (std::int32_t k = 1; k <= n + 1; ++k) {
+    const double f = start + static_cast<double>(k - 1) / n * (end - start);
+    pump.DesignFlowHead = static_cast<float>(f / pump.NumberParallelPumps());
+    const std::string flowText = CommonStrings::FormatNumberForDisplay(static_cast<float>(f), true) + " " + settings.FlowUnits;
+    if (Cancelled(progress, waitText + " Point " + std::to_string(k) + " of " + std::to_string(n + 1) + ", Flow = " +
+                                flowText + " .")) {
+      result = -1;
+      break;
+    }
+    if (!SolveForCurve(" Pump vs. System Curve, Plot Point # = " + std::to_string(k) + ", Flow = " + flowText)) {
+      result = -1;
+      break;
+    }
+    const double y = -JctOutput(lossId, settings.YUnits, pumpIndex);
+    system.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{f, y, curvePump && y > 1.25 * maxHead};
+  }
+  // The model as it was, solved once more, with the scenario's stored results.
+  run.Finish(true);
+  return result;
+}
+
+bool FindCurveCrossing(const ui::GraphSeries& a, const ui::GraphSeries& b, double& x, double& y) {
+  // Both curves as drawn: the crossing of the segments of a with the segments of b.
+  std::vector<ui::GraphPoint> pa, pb;
+  for (const ui::GraphPoint& p : a.points) if (!p.notDrawn) pa.push_back(p);
+  for (const ui::GraphPoint& p : b.points) if (!p.notDrawn) pb.push_back(p);
+  for (std::size_t i = 1; i < pa.size(); ++i) {
+    for (std::size_t j = 1; j < pb.size(); ++j) {
+      const double x1 = pa[i - 1].x, y1 = pa[i - 1].y, x2 = pa[i].x, y2 = pa[i].y;
+      const double x3 = pb[j - 1].x, y3 = pb[j - 1].y, x4 = pb[j].x, y4 = pb[j].y;
+      const double d = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4);
+      if (d == 0.0) continue;
+      const double t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / d;
+      const double u = ((x1 - x3) * (y1 - y2) - (y1 - y3) * (x1 - x2)) / d;
+      if (t < 0.0 || t > 1.0 || u < 0.0 || u > 1.0) continue;
+      x = x1 + t * (x2 - x1);
+      y = y1 + t * (y2 - y1);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settings, double& start, double& end) {
+  const std::int16_t pumpIndex = WORKMOD::GetJctIndex(pumpNumber);
+  const CJctCommon* jct = JctAt(pumpIndex);
+  if (!jct || jct->JctType != kPump) return false;
+  const CJctPump& pump = *jct->TypedSlot<CJctPump>(kPump);
+  const double rho = DensityAt(*jct);
+  start = 0.0;
+  const CPumpConfiguration* config = pump.PumpConfig(pump.CurrentConfig);
+  if (config && config->RunoutFlow > 0.0f && config->RunoutFlowUnits != "None" && !config->RunoutFlowUnits.empty()) {
+    double runout = config->RunoutFlow * GetPumpCurveSpeedRatio(pumpIndex, true) * pump.ImpellerRatio();
+    // To lbm/sec, then to the graph's unit.
+    const double massFlow = config->RunoutFlowType == 0 ? runout * Units::VolFlowToCfsFactor(config->RunoutFlowUnits) * rho
+                                                        : runout * Units::MassFlowToLbmPerSecFactor(config->RunoutFlowUnits);
+    end = settings.FlowKind == 0 ? massFlow / rho / Units::VolFlowToCfsFactor(settings.FlowUnits)
+                                 : massFlow / Units::MassFlowToLbmPerSecFactor(settings.FlowUnits);
+    return end > 0.0;
+  }
+  const std::int16_t flowId = settings.FlowKind == 0 ? 30 : 29;
+  end = 1.2 * std::abs(JctOutput(flowId, settings.FlowUnits, pumpIndex));
+  return end > 0.0;
+}
+
+}  // namespace GRAPHS

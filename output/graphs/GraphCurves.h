@@ -1,0 +1,59 @@
+#pragma once
+// System curves and pump versus system curves: the model is solved again for every point with
+// the boundary of one junction (or the flow of one pump) changed, and what each solution needs is
+// plotted against the flow. The junctions changed, the stored results and the flow relaxation are
+// put back afterwards, whatever happened.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Drawing.h"
+
+namespace GRAPHS {
+
+// The choices of a curve tab.
+struct CurveSettings {
+  std::int16_t DataPoints = 30;   // points per curve
+  double StartFlow = 0.0;         // in FlowUnits
+  double EndFlow = 0.0;
+  std::string FlowUnits;          // volumetric or mass flow unit
+  std::string YUnits;             // length (head) or pressure-difference unit
+  std::int16_t FlowKind = 0;      // 0 volumetric, 1 mass
+  std::int16_t YKind = 0;         // 0 head, 1 pressure
+  std::int16_t SearchMethod = 0;  // 0 interpolation, 1 incremental
+  bool AllowValveStateChanges = false;
+};
+
+// What a curve computation reports while it works: the text of the step about to be solved.
+// Returns false when the user asked to stop.
+using CurveProgress = std::function<bool(const std::string& text)>;
+
+// The system curve of a reservoir, assigned-pressure, spray-discharge or assigned-flow junction:
+// one series of DataPoints points of the head (or pressure) the system needs at the junction
+// against the flow through it. 0 when the graph holds the curve, -1 after a message (nothing of
+// the model changed).
+std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& settings, ui::GraphModel& graph,
+                                 const CurveProgress& progress);
+
+// The curve of one pump (series 1, when the pump runs on a curve) and the system curve it sees
+// (the next series): for every point the pump is made a fixed-flow pump of that flow and the rise
+// it must give is read from the solution. The control valves listed in openValves are taken fully
+// open without control, the other valves of allValves keep their control. 0 or -1 as above.
+std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vector<std::int16_t>& openValves,
+                                       const std::vector<std::int16_t>& allValves, const CurveSettings& settings,
+                                       ui::GraphModel& graph, const CurveProgress& progress);
+
+// The speed ratio at which a pump's curve is drawn.
+float GetPumpCurveSpeedRatio(std::int16_t pumpIndex, bool force);
+// Whether every pump listed (numbers) runs on a curve.
+bool PumpCurvesAvailable(const std::vector<std::int16_t>& pumpNumbers);
+
+// Where two curves drawn over the same flows cross: the first change of sign of their
+// difference, interpolated linearly. False when they do not cross.
+bool FindCurveCrossing(const ui::GraphSeries& a, const ui::GraphSeries& b, double& x, double& y);
+
+// The flow range offered for a pump: 0 to 1.5 times its solved flow (in the graph's flow units).
+bool AutomaticPumpFlowRange(std::int16_t pumpNumber, const CurveSettings& settings, double& start, double& end);
+
+}  // namespace GRAPHS

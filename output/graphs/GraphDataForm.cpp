@@ -1,0 +1,1019 @@
+#include "output/graphs/GraphDataForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "common/GRAPHICS_Format.h"
+#include "common/units/Units.h"
+#include "common/windows/CancelForm.h"
+#include "common/windows/NameForm.h"
+#include "files/CGraphSet.h"
+#include "model/COutputParam.h"
+#include "model/OUTPUT_Catalogue.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/WORKMOD_Model.h"
+#include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
+#include "output/graphs/GraphForm.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+
+namespace {
+
+constexpr int kGraphDataHelpContext = 522;
+constexpr std::int16_t kReservoirJct = 2, kAssignedFlowJct = 3, kAssignedPressureJct = 4, kControlValveJct = 9,
+                       kSprayJct = 16, kPumpJct = 17;
+constexpr std::size_t kMaxTitle = 80;
+
+const char* const kKindInfo[] = {
+    "Pump curves are plotted against System Resistance curves for single pumps or groups of pumps. To Create the system "
+    "curve, the pump flow rate is varied over the specified range by treating it as a fixed flow pump. The same "
+    "limitations therefore exist as if the user modeled the pump as a fixed flow. Specifically , there must be "
+    "sufficient reference pressures. See Help for more information.",
+    "System curves for a single junction connected to a single pipe. To create the system curve, the selected junction "
+    "flow rate is varied over the specified range. See Help for more information.",
+    "The flow path is specified by selecting the pipes that comprise the path. The path must be continuous. Multiple "
+    "parameters can be plotted together if parameters are of same type (e.g., all pressures). Results are plotted "
+    "against flow length.",
+    "The EGL, HGL and elevation profiles are plotted along a flow path. The flow path is specified by selecting the "
+    "pipes that comprise the path. The path must be continuous. Results are plotted against flow length.",
+    "Choose the specific pipes or junctions of interest then select which parameters to graph. Multiple parameters can "
+    "be plotted together if parameters are of same type (e.g., all pressures). Results are plotted against pipe or "
+    "junction number.",
+};
+
+// The number and, when it has one, the name of a junction as the lists show it.
+std::string JctItemText(const CJctCommon& jct) {
+  std::string text = "J" + std::to_string(jct.Number());
+  if (!jct.Name().empty()) text += " (" + jct.Name() + ")";
+  return text;
+}
+
+void SelectUnit(ui::ComboBox& combo, const std::string& preferred) {
+  const int at = combo.findItem(preferred);
+  combo.setListIndex(at >= 0 ? at : (combo.listCount() > 0 ? 0 : -1));
+}
+
+// The unit family of a profile parameter kind (-1: the values have no unit).
+int ProfileFamily(std::int16_t kind) {
+  switch (kind) {
+    case 0: case 1: case 3: return Units::kLength;
+    case 4: return Units::kMassFlow;
+    case 5: case 6: return Units::kPressure;
+    case 7: return Units::kTime;
+    case 9: return Units::kTemperature;
+    case 10: return Units::kVelocity;
+    case 11: return Units::kVolFlow;
+    default: return -1;
+  }
+}
+
+// A value of a profile kind in its base unit, in the unit chosen for the Y axis.
+double ProfileValueIn(std::int16_t kind, double value, const std::string& unit) {
+  const int family = ProfileFamily(kind);
+  if (family < 0 || unit.empty()) return value;
+  if (family == Units::kPressure) return Units::ConvertPressure(static_cast<float>(value), "psia", unit);
+  if (family == Units::kTemperature) return Units::ConvertTemperature(static_cast<float>(value), "deg. R", unit);
+  const std::string base = family == Units::kVolFlow ? "ft3/sec" : GRAPHS::ProfileBaseUnit(kind);
+  return value * Units::GetUnitConversionFactor(family, base, unit);
+}
+
+std::string Cut(const std::string& text) { return text.size() > kMaxTitle ? text.substr(0, kMaxTitle) : text; }
+
+}  // namespace
+
+GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
+    : ui::Form(backend, "GraphDataForm", "Select Graph Data"), graph_(graph) {
+  LST_ControlValves.multiSelect = ui::MultiSelect::Extended;
+  LST_PipesProfile.multiSelect = ui::MultiSelect::Extended;
+  LST_PipesGradeline.multiSelect = ui::MultiSelect::Extended;
+  LST_ParametersGradeline.multiSelect = ui::MultiSelect::Extended;
+  CMB_DataPointsPumpSystem.style = ui::ComboStyle::DropDown;
+  CMB_DataPointsSystem.style = ui::ComboStyle::DropDown;
+
+  FRM_FlowRangePumpSystem.setLayout(ui::lay::Column({ui::lay::Row({OPT_FlowRangeAutomatic, OPT_FlowRangeUser}),
+                                                     ui::lay::Grid({{LBL_StartPumpSystem, ui::Layout(TXT_StartPumpSystemCurve).minWidth(1200)},
+                                                                    {LBL_EndPumpSystem, ui::Layout(TXT_EndPumpSystemCurve).minWidth(1200)}})}));
+  FRM_FlowTypePumpSystem.setLayout(ui::lay::Column({OPT_FlowTypePumpVolumetric, OPT_FlowTypePumpMass}));
+  FRM_PressureTypePumpSystem.setLayout(ui::lay::Column({OPT_PressureTypePumpHead, OPT_PressureTypePumpPressure}));
+  FRM_ValveStatesPumpSystem.setLayout(ui::lay::Column({CHK_ValveStateChangesPumpSystem}));
+  TAB_Specs.page(0).setLayout(ui::lay::Row({
+      ui::lay::Column({LBL_SinglePumps, ui::Layout(LST_SinglePumps).minWidth(2800).grow(), LBL_ControlValves,
+                       ui::Layout(LST_ControlValves).grow(), ui::lay::Row({BTN_SelectAll, BTN_None})})
+          .grow(),
+      ui::lay::Column({FRM_FlowRangePumpSystem, ui::lay::Row({LBL_DataPointsPumpSystem, CMB_DataPointsPumpSystem}),
+                       ui::lay::Row({FRM_FlowTypePumpSystem, FRM_PressureTypePumpSystem}), FRM_ValveStatesPumpSystem,
+                       ui::lay::Grid({{LBL_XUnits0, CMB_XUnits0}, {LBL_YUnits0, CMB_YUnits0}}), ui::lay::Stretch()}),
+  }));
+
+  FRM_FlowRangeSystem.setLayout(ui::lay::Grid({{LBL_StartSystem, ui::Layout(TXT_StartSystemCurve).minWidth(1200)},
+                                               {LBL_EndSystem, ui::Layout(TXT_EndSystemCurve).minWidth(1200)}}));
+  FRM_FlowTypeSystem.setLayout(ui::lay::Column({OPT_FlowTypeSystemVolumetric, OPT_FlowTypeSystemMass}));
+  FRM_PressureTypeSystem.setLayout(ui::lay::Column({OPT_PressureTypeSystemHead, OPT_PressureTypeSystemPressure}));
+  FRM_SearchLogicSystem.setLayout(ui::lay::Column({OPT_SearchInterpolation, OPT_SearchIncremental}));
+  FRM_ValveStatesSystem.setLayout(ui::lay::Column({CHK_ValveStateChangesSystem}));
+  TAB_Specs.page(1).setLayout(ui::lay::Row({
+      ui::lay::Column({LBL_JunctionsSystemCurve, ui::Layout(LST_JunctionsSystemCurve).minWidth(2800).grow()}).grow(),
+      ui::lay::Column({FRM_FlowRangeSystem, ui::lay::Row({LBL_DataPointsSystem, CMB_DataPointsSystem}),
+                       ui::lay::Row({FRM_FlowTypeSystem, FRM_PressureTypeSystem}), FRM_SearchLogicSystem,
+                       FRM_ValveStatesSystem, ui::lay::Grid({{LBL_XUnits1, CMB_XUnits1}, {LBL_YUnits1, CMB_YUnits1}}),
+                       ui::lay::Stretch()}),
+  }));
+
+  TAB_Specs.page(2).setLayout(ui::lay::Row({
+      ui::lay::Column({LBL_PipesProfile, ui::Layout(LST_PipesProfile).minWidth(2400).grow()}).grow(),
+      ui::lay::Column({LBL_ParametersProfile, ui::Layout(LST_ParametersProfile).minWidth(2800).grow(),
+                       ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}})})
+          .grow(),
+  }));
+  TAB_Specs.page(3).setLayout(ui::lay::Row({
+      ui::lay::Column({LBL_PipesGradeline, ui::Layout(LST_PipesGradeline).minWidth(2400).grow()}).grow(),
+      ui::lay::Column({LBL_ParametersGradeline, ui::Layout(LST_ParametersGradeline).minWidth(2800).grow(),
+                       ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}})})
+          .grow(),
+  }));
+
+  LST_ComponentsSelectedSolutions.multiSelect = ui::MultiSelect::Extended;
+  LST_ParametersSelectedSolutions.multiSelect = ui::MultiSelect::Extended;
+  FRM_ComponentsSelectedSolutions.setLayout(ui::lay::Row({OPT_ComponentsPipes, OPT_ComponentsJunctions}));
+  FRM_FilterParamsSelectedSolutions.setLayout(ui::lay::Column({OPT_FilterOutputControl, OPT_FilterAll}));
+  TAB_Specs.page(4).setLayout(ui::lay::Row({
+      ui::lay::Column({FRM_ComponentsSelectedSolutions, ui::Layout(LST_ComponentsSelectedSolutions).minWidth(2400).grow(),
+                       ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected})})
+          .grow(),
+      ui::lay::Column({LBL_ParametersSelectedSolutions, ui::Layout(LST_ParametersSelectedSolutions).minWidth(2800).grow(),
+                       FRM_FilterParamsSelectedSolutions,
+                       ui::lay::Grid({{LBL_XUnits4, CMB_XUnits4}, {LBL_YUnits4, CMB_YUnits4}})})
+          .grow(),
+  }));
+
+  setLayout(ui::lay::Column({
+      ui::Layout(TAB_Specs).grow(),
+      ui::lay::Row({ui::lay::Column({CHK_ShowLegend, CHK_ResetAllColors, CHK_ResetAllLabels, ui::lay::Stretch()}),
+                    ui::lay::Column({LBL_GraphSets, ui::Layout(LST_GraphSets).minWidth(2800).grow()}).grow(),
+                    ui::lay::Column({BTN_LoadSet, BTN_SaveSetAs, BTN_DeleteSet, ui::lay::Stretch()})}),
+      ui::lay::Buttons({BTN_Info, BTN_Show, BTN_Cancel, BTN_Help}),
+  }));
+  keyPreview = true;
+
+  Load = [this] {
+    CHK_ShowLegend.setValue(1);
+    InitializeLists();
+    const std::int16_t first = LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile;
+    TAB_Specs.setTab(first);
+    ShowGraphTypes(first);
+    OPT_FlowRangeAutomatic.setValue(true);
+    OPT_SearchInterpolation.setValue(true);
+  };
+  Activate = [this] {
+    // Another model (or one of other objects) since the lists were filled: fill them again.
+    if (ModelStamp() != listsStamp_) {
+      InitializeLists();
+      ShowGraphTypes(TAB_Specs.tabVisible(GraphKind) ? GraphKind : (LST_SinglePumps.listCount() > 0 ? kPumpSystem : kProfile));
+    }
+    SelectionChanged = false;
+    FillGraphSetList();
+    GLOBAL::GraphSet.BackupGraphSets();
+    if (BTN_Show.visible() && BTN_Show.enabled()) BTN_Show.setFocus();
+  };
+  TAB_Specs.Click = [this](int) {
+    ShowGraphTypes(static_cast<std::int16_t>(TAB_Specs.tab()));
+    SelectionChanged = true;
+  };
+  BTN_Show.Click = [this] { OnShow(); };
+  BTN_Cancel.Click = [this] {
+    GLOBAL::GraphSet.RestoreGraphSets();
+    hide();
+    COMMON::BringMainWindowToFront();
+  };
+  QueryUnload = [this](int mode, bool&) {
+    if (mode == ui::FromControlMenu) GLOBAL::GraphSet.RestoreGraphSets();
+  };
+  BTN_Help.Click = [this] { this->backend().services().showHelp(kGraphDataHelpContext); };
+  BTN_Info.Click = [this] {
+    COMMON::ShowMessageBoxTitled(kKindInfo[std::clamp<int>(GraphKind, 0, 4)], COMMON::kMsgInformation, GLOBAL::AppTitle);
+  };
+  CHK_ShowLegend.Click = [this] { UseDefaultLegends = true; };
+  BTN_SelectAll.Click = [this] {
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, true);
+    SelectionChanged = true;
+  };
+  BTN_None.Click = [this] {
+    for (int i = 0; i < LST_ControlValves.listCount(); ++i) LST_ControlValves.setSelected(i, false);
+    SelectionChanged = true;
+  };
+  const auto pumpFlowKind = [this] {
+    FillFlowUnits(CMB_XUnits0, OPT_FlowTypePumpMass.value());
+    LBL_XUnits0.setCaption(OPT_FlowTypePumpMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
+    SetAutomaticPumpRange();
+    SelectionChanged = true;
+  };
+  OPT_FlowTypePumpVolumetric.Click = pumpFlowKind;
+  OPT_FlowTypePumpMass.Click = pumpFlowKind;
+  const auto pumpYKind = [this] {
+    FillHeadUnits(CMB_YUnits0, OPT_PressureTypePumpPressure.value());
+    LBL_YUnits0.setCaption(OPT_PressureTypePumpPressure.value() ? "Pressure Units" : "Head Units");
+    SelectionChanged = true;
+  };
+  OPT_PressureTypePumpHead.Click = pumpYKind;
+  OPT_PressureTypePumpPressure.Click = pumpYKind;
+  const auto systemFlowKind = [this] {
+    FillFlowUnits(CMB_XUnits1, OPT_FlowTypeSystemMass.value());
+    LBL_XUnits1.setCaption(OPT_FlowTypeSystemMass.value() ? "Mass Flow Rate Units" : "Volumetric Flow Rate Units");
+    SelectionChanged = true;
+  };
+  OPT_FlowTypeSystemVolumetric.Click = systemFlowKind;
+  OPT_FlowTypeSystemMass.Click = systemFlowKind;
+  const auto systemYKind = [this] {
+    FillHeadUnits(CMB_YUnits1, OPT_PressureTypeSystemPressure.value());
+    LBL_YUnits1.setCaption(OPT_PressureTypeSystemPressure.value() ? "Pressure Units" : "Head Units");
+    SelectionChanged = true;
+  };
+  OPT_PressureTypeSystemHead.Click = systemYKind;
+  OPT_PressureTypeSystemPressure.Click = systemYKind;
+  OPT_FlowRangeAutomatic.Click = [this] { SetAutomaticPumpRange(); };
+  OPT_FlowRangeUser.Click = [this] {
+    TXT_StartPumpSystemCurve.setEnabled(true);
+    TXT_EndPumpSystemCurve.setEnabled(true);
+  };
+  LST_SinglePumps.Click = [this] {
+    if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
+    SelectionChanged = true;
+  };
+  LST_JunctionsSystemCurve.Click = [this] { SelectionChanged = true; };
+  LST_PipesProfile.Click = [this] { SelectionChanged = true; };
+  LST_PipesGradeline.Click = [this] { SelectionChanged = true; };
+  LST_ParametersGradeline.Click = [this] { SelectionChanged = true; };
+  LST_ParametersProfile.Click = [this] {
+    UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = ResetYAxisScale = true;
+    const int at = LST_ParametersProfile.listIndex();
+    const std::int16_t kind = at >= 0 ? static_cast<std::int16_t>(LST_ParametersProfile.itemData(at)) : -1;
+    const std::string kept = CMB_YUnits2.text();
+    CMB_YUnits2.clear();
+    const int family = ProfileFamily(kind);
+    if (family >= 0) {
+      Units::FillUnitsList(CMB_YUnits2, family);
+      SelectUnit(CMB_YUnits2, kept.empty() ? GRAPHS::ProfileBaseUnit(kind) : kept);
+      if (CMB_YUnits2.findItem(kept) < 0) SelectUnit(CMB_YUnits2, GRAPHS::ProfileBaseUnit(kind));
+    }
+    if (at >= 0) LBL_YUnits2.setCaption(LST_ParametersProfile.list(at) + " Units");
+    SelectionChanged = true;
+  };
+  for (ui::ComboBox* c : {&CMB_YUnits0, &CMB_YUnits1, &CMB_YUnits2, &CMB_YUnits3}) {
+    c->Click = [this] { UseDefaultYTitle = true; };
+  }
+  const auto components = [this] {
+    FillSelectedSolutionsObjects();
+    SelectionChanged = true;
+  };
+  OPT_ComponentsPipes.Click = components;
+  OPT_ComponentsJunctions.Click = components;
+  const auto filter = [this] {
+    FillSelectedSolutionsParameters();
+    SelectionChanged = true;
+  };
+  OPT_FilterOutputControl.Click = filter;
+  OPT_FilterAll.Click = filter;
+  BTN_SelectAllSelected.Click = [this] {
+    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, true);
+    SelectionChanged = true;
+  };
+  BTN_SelectNoneSelected.Click = [this] {
+    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, false);
+    SelectionChanged = true;
+  };
+  LST_ComponentsSelectedSolutions.Click = [this] { SelectionChanged = true; };
+  LST_ParametersSelectedSolutions.Click = [this] {
+    UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = true;
+    const int clicked = LST_ParametersSelectedSolutions.listIndex();
+    if (LST_ParametersSelectedSolutions.selCount() == 0 || clicked < 0) {
+      CMB_YUnits4.clear();
+      return;
+    }
+    // Parameters plotted together share the clicked one's unit family.
+    const std::int32_t kind = OPT_ComponentsJunctions.value() ? 1 : 2;
+    const COutputParam* chosen = OUTPUT::FindOutputParam(kind, LST_ParametersSelectedSolutions.itemData(clicked));
+    for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
+      if (i == clicked || !LST_ParametersSelectedSolutions.selected(i)) continue;
+      const COutputParam* other = OUTPUT::FindOutputParam(kind, LST_ParametersSelectedSolutions.itemData(i));
+      if (chosen && other && other->UnitType != chosen->UnitType) LST_ParametersSelectedSolutions.setSelected(i, false);
+    }
+    const std::string kept = CMB_YUnits4.text();
+    CMB_YUnits4.clear();
+    const std::int32_t id = LST_ParametersSelectedSolutions.itemData(clicked);
+    if (kind == 2) OUTPUT::FillPipeParamUnitsCombo(CMB_YUnits4, id, kept);
+    else OUTPUT::FillJctParamUnitsCombo(CMB_YUnits4, id, kept);
+    if (CMB_YUnits4.findItem(kept) >= 0) SelectUnit(CMB_YUnits4, kept);
+    if (CMB_YUnits4.listIndex() < 0 && CMB_YUnits4.listCount() > 0) CMB_YUnits4.setListIndex(0);
+    LBL_YUnits4.setCaption(LST_ParametersSelectedSolutions.list(clicked) + " Units");
+    SelectionChanged = true;
+  };
+  BTN_LoadSet.Click = [this] { OnLoadSet(); };
+  BTN_SaveSetAs.Click = [this] { OnSaveSetAs(); };
+  BTN_DeleteSet.Click = [this] { OnDeleteSet(); };
+  LST_GraphSets.Click = [this] {
+    BTN_LoadSet.setEnabled(LST_GraphSets.listIndex() >= 0);
+    BTN_DeleteSet.setEnabled(LST_GraphSets.listIndex() >= 0);
+  };
+}
+
+GraphDataForm::~GraphDataForm() { CloseProgress(); }
+
+void GraphDataForm::FillFlowUnits(ui::ComboBox& combo, bool mass) {
+  const std::string kept = combo.text();
+  combo.clear();
+  if (mass) Units::FillMassFlowUnitsList(combo);
+  else Units::FillVolFlowUnitsList(combo);
+  SelectUnit(combo, combo.findItem(kept) >= 0 ? kept : (mass ? "lbm/sec" : "gal/min"));
+}
+
+void GraphDataForm::FillHeadUnits(ui::ComboBox& combo, bool pressure) {
+  const std::string kept = combo.text();
+  combo.clear();
+  if (pressure) Units::FillPressureDiffUnitsList(combo);
+  else Units::FillLengthUnitsList(combo);
+  SelectUnit(combo, combo.findItem(kept) >= 0 ? kept : (pressure ? "psid" : "feet"));
+}
+
+void GraphDataForm::FillSelectedSolutionsObjects() {
+  LST_ComponentsSelectedSolutions.clear();
+  CMB_XUnits4.clear();
+  CMB_YUnits4.clear();
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  if (pipes) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (!pipe) continue;
+      std::string text = "P" + std::to_string(pipe->Number());
+      if (!pipe->Name().empty()) text += " (" + pipe->Name() + ")";
+      const int at = LST_ComponentsSelectedSolutions.addItem(text);
+      LST_ComponentsSelectedSolutions.setItemData(at, p);
+      if (pipe->Selected) LST_ComponentsSelectedSolutions.setSelected(at, true);
+    }
+  } else {
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+      const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+      if (jct) LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.addItem(JctItemText(*jct)), j);
+    }
+  }
+  CMB_XUnits4.setListIndex(CMB_XUnits4.addItem(pipes ? "Pipe Number" : "Junction Number"));
+  FillSelectedSolutionsParameters();
+}
+
+void GraphDataForm::FillSelectedSolutionsParameters() {
+  LST_ParametersSelectedSolutions.clear();
+  if (!OPT_FilterOutputControl.value() && !OPT_FilterAll.value()) {
+    OPT_FilterOutputControl.setValue(true);  // fills the list through its own click
+    return;
+  }
+  const bool all = OPT_FilterAll.value();
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  const std::int32_t last = pipes ? 155 : 63;
+  for (std::int32_t id = 1; id <= last; ++id) {
+    // Names are not values.
+    if (pipes ? (id == 56 || id == 57 || id == 114) : (id == 31 || id == 32 || id == 40)) continue;
+    const COutputParam* param = OUTPUT::FindOutputParam(pipes ? 2 : 1, id);
+    if (!param || param->OutputCtrlName.empty()) continue;
+    if (param->DisplayStatus > 0 || (all && param->DisplayStatus == 0))
+      LST_ParametersSelectedSolutions.setItemData(LST_ParametersSelectedSolutions.addItem(param->OutputCtrlName), id);
+  }
+}
+
+std::string GraphDataForm::ModelStamp() {
+  return GLOBAL::ModelFilePath + "|" + std::to_string(GLOBAL::NumPipes) + "|" + std::to_string(GLOBAL::NumJcts);
+}
+
+void GraphDataForm::InitializeLists() {
+  listsStamp_ = ModelStamp();
+  LST_SinglePumps.clear();
+  LST_ControlValves.clear();
+  LST_JunctionsSystemCurve.clear();
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(j)].get();
+    if (!jct) continue;
+    ui::ListBox* list = nullptr;
+    switch (jct->JctType) {
+      case kPumpJct: list = &LST_SinglePumps; break;
+      case kControlValveJct: list = &LST_ControlValves; break;
+      case kReservoirJct: case kAssignedFlowJct: case kAssignedPressureJct: case kSprayJct: list = &LST_JunctionsSystemCurve; break;
+      default: break;
+    }
+    if (!list) continue;
+    const int at = list->addItem(JctItemText(*jct));
+    list->setItemData(at, jct->Number());
+    if (list == &LST_ControlValves) list->setSelected(at, true);
+  }
+  LBL_ControlValves.setEnabled(LST_ControlValves.listCount() > 0);
+  if (LST_SinglePumps.listCount() > 0) LST_SinglePumps.setListIndex(0);
+  for (ui::ComboBox* combo : {&CMB_DataPointsPumpSystem, &CMB_DataPointsSystem}) {
+    combo->clear();
+    for (int n : {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 175, 200}) combo->addItem(std::to_string(n));
+    combo->setText("30");
+  }
+  for (ui::ListBox* list : {&LST_PipesProfile, &LST_PipesGradeline}) {
+    list->clear();
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (!pipe) continue;
+      std::string text = "P" + std::to_string(pipe->Number());
+      if (!pipe->Name().empty()) text += " (" + pipe->Name() + ")";
+      list->setItemData(list->addItem(text), p);
+    }
+  }
+  LST_ParametersProfile.clear();
+  const auto& params = GRAPHS::ProfileParams();
+  for (std::size_t k = 0; k < params.size(); ++k) LST_ParametersProfile.setItemData(LST_ParametersProfile.addItem(params[k].Name), static_cast<std::int32_t>(k));
+  LST_ParametersGradeline.clear();
+  for (std::int16_t k : {0, 3, 1}) {
+    const int at = LST_ParametersGradeline.addItem(params[static_cast<std::size_t>(k)].Name);
+    LST_ParametersGradeline.setItemData(at, k);
+    LST_ParametersGradeline.setSelected(at, true);
+  }
+  TAB_Specs.setTabVisible(kPumpSystem, LST_SinglePumps.listCount() > 0);
+  TAB_Specs.setTabVisible(kSystemCurve, LST_JunctionsSystemCurve.listCount() > 0);
+}
+
+void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
+  GraphKind = kind;
+  switch (kind) {
+    case kPumpSystem:
+      OPT_FlowTypePumpVolumetric.setValue(false);
+      OPT_FlowTypePumpVolumetric.setValue(true);
+      OPT_PressureTypePumpHead.setValue(false);
+      OPT_PressureTypePumpHead.setValue(true);
+      break;
+    case kSystemCurve:
+      OPT_FlowTypeSystemVolumetric.setValue(false);
+      OPT_FlowTypeSystemVolumetric.setValue(true);
+      OPT_PressureTypeSystemHead.setValue(false);
+      OPT_PressureTypeSystemHead.setValue(true);
+      if (!OPT_SearchInterpolation.value() && !OPT_SearchIncremental.value()) OPT_SearchInterpolation.setValue(true);
+      break;
+    case kProfile:
+      if (CMB_XUnits2.listCount() == 0) FillHeadUnits(CMB_XUnits2, false);
+      break;
+    case kGradeline:
+      if (CMB_XUnits3.listCount() == 0) FillHeadUnits(CMB_XUnits3, false);
+      if (CMB_YUnits3.listCount() == 0) FillHeadUnits(CMB_YUnits3, false);
+      break;
+    case kSelectedSolutions:
+      OPT_ComponentsPipes.setValue(false);
+      OPT_ComponentsPipes.setValue(true);
+      break;
+    default: break;
+  }
+  if (TAB_Specs.tab() != kind) TAB_Specs.setTab(kind);
+}
+
+void GraphDataForm::SetAutomaticPumpRange() {
+  if (!OPT_FlowRangeAutomatic.value()) return;
+  TXT_StartPumpSystemCurve.setText("0");
+  const int at = LST_SinglePumps.listIndex();
+  if (at >= 0) {
+    double start = 0.0, end = 0.0;
+    if (GRAPHS::AutomaticPumpFlowRange(static_cast<std::int16_t>(LST_SinglePumps.itemData(at)), PumpCurveSettings(), start, end))
+      TXT_EndPumpSystemCurve.setText(CommonStrings::FormatNumberForDisplay(static_cast<float>(end), true));
+  }
+  TXT_StartPumpSystemCurve.setEnabled(false);
+  TXT_EndPumpSystemCurve.setEnabled(false);
+}
+
+GRAPHS::CurveSettings GraphDataForm::PumpCurveSettings() const {
+  GRAPHS::CurveSettings s;
+  s.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsPumpSystem.text());
+  s.StartFlow = CommonNumbers::ParseDoubleValue(TXT_StartPumpSystemCurve.text());
+  s.EndFlow = CommonNumbers::ParseDoubleValue(TXT_EndPumpSystemCurve.text());
+  s.FlowUnits = CMB_XUnits0.text();
+  s.YUnits = CMB_YUnits0.text();
+  s.FlowKind = OPT_FlowTypePumpMass.value() ? 1 : 0;
+  s.YKind = OPT_PressureTypePumpPressure.value() ? 1 : 0;
+  s.AllowValveStateChanges = CHK_ValveStateChangesPumpSystem.value() == 1;
+  return s;
+}
+
+GRAPHS::CurveSettings GraphDataForm::SystemCurveSettings() const {
+  GRAPHS::CurveSettings s;
+  s.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsSystem.text());
+  s.StartFlow = CommonNumbers::ParseDoubleValue(TXT_StartSystemCurve.text());
+  s.EndFlow = CommonNumbers::ParseDoubleValue(TXT_EndSystemCurve.text());
+  s.FlowUnits = CMB_XUnits1.text();
+  s.YUnits = CMB_YUnits1.text();
+  s.FlowKind = OPT_FlowTypeSystemMass.value() ? 1 : 0;
+  s.YKind = OPT_PressureTypeSystemPressure.value() ? 1 : 0;
+  s.SearchMethod = OPT_SearchIncremental.value() ? 1 : 0;
+  s.AllowValveStateChanges = CHK_ValveStateChangesSystem.value() == 1;
+  return s;
+}
+
+std::vector<std::int16_t> GraphDataForm::GetSelectedPipeNumbers(const ui::ListBox& list) {
+  std::vector<std::int16_t> numbers;
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (!list.selected(i)) continue;
+    const std::int32_t index = list.itemData(i);
+    if (index >= 1 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size() && GLOBAL::PipeList[static_cast<std::size_t>(index)])
+      numbers.push_back(GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number());
+  }
+  return numbers;
+}
+
+GRAPHS::CurveProgress GraphDataForm::Progress(const std::string& caption) {
+  CloseProgress();
+  progress_ = std::make_unique<CancelForm>(backend());
+  CancelForm* form = progress_.get();
+  form->setCaption(caption);
+  form->load();
+  form->show(ui::Modeless, this);
+  return [this, form](const std::string& text) {
+    form->SetLabel(text);
+    backend().services().doEvents();
+    return !form->Cancelled;
+  };
+}
+
+void GraphDataForm::CloseProgress() {
+  if (!progress_) return;
+  progress_->unload();
+  progress_->release();
+  progress_.reset();
+}
+
+namespace {
+
+// Checks of a curve tab's texts; the first failure is told and ends the Show.
+bool CurveTextsMissing(const std::string& points, const std::string& start, const std::string& end) {
+  const char* message = nullptr;
+  if (CommonStrings::TrimBlanks(points).empty()) message = "Please specify number of data points.";
+  else if (CommonStrings::TrimBlanks(start).empty()) message = "Please specify starting flow rate.";
+  else if (CommonStrings::TrimBlanks(end).empty()) message = "Please specify ending flow rate.";
+  else if (CommonNumbers::ParseSingleValue(start) >= CommonNumbers::ParseSingleValue(end))
+    message = "The starting flow rate must be less than the ending flow rate.";
+  if (!message) return false;
+  COMMON::Beep();
+  COMMON::ShowMessageBoxTitled(message, COMMON::kMsgInformation, GLOBAL::AppTitle);
+  return true;
+}
+
+}  // namespace
+
+bool GraphDataForm::CreatePumpSystemCurve() {
+  const int at = LST_SinglePumps.listIndex();
+  if (at < 0) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("No pump selected. Cannot create graph.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return true;
+  }
+  if (CurveTextsMissing(CMB_DataPointsPumpSystem.text(), TXT_StartPumpSystemCurve.text(), TXT_EndPumpSystemCurve.text()))
+    return true;
+  const std::int16_t pump = static_cast<std::int16_t>(LST_SinglePumps.itemData(at));
+  std::vector<std::int16_t> open, all;
+  for (int i = 0; i < LST_ControlValves.listCount(); ++i) {
+    const auto number = static_cast<std::int16_t>(LST_ControlValves.itemData(i));
+    all.push_back(number);
+    if (LST_ControlValves.selected(i)) open.push_back(number);
+  }
+  const GRAPHS::CurveSettings settings = PumpCurveSettings();
+  ui::GraphModel model;
+  hide();
+  const std::int16_t result =
+      GRAPHS::DrawSinglePumpSystemCurve(pump, open, all, settings, model, Progress("Generating Curve..."));
+  CloseProgress();
+  if (result != 0) return true;
+  const bool curve = model.series.size() == 2;
+  graph_.GRA_Data.model.series = model.series;
+  HasOperatingPoint = curve && GRAPHS::FindCurveCrossing(model.series[0], model.series[1], OperatingFlow, OperatingHead);
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  std::vector<std::string> legends = curve ? std::vector<std::string>{"Pump Curve", "System Curve"}
+                                           : std::vector<std::string>{"System Curve"};
+  if (HasOperatingPoint) {
+    // The operating point: a line up from the flow axis to where the curves cross.
+    double bottom = 0.0;
+    for (const ui::GraphSeries& s : model.series)
+      for (const ui::GraphPoint& p : s.points) bottom = std::min(bottom, p.y);
+    graph_.GRA_Data.model.series.push_back(
+        ui::GraphSeries{{{OperatingFlow, bottom, false}, {OperatingFlow, OperatingHead, false}}, "", 1, 1});
+    legends.push_back("Operating Point");
+  }
+  const std::string flowName = settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate";
+  const std::string yName = settings.YKind == 0 ? "Head" : "Pressure";
+  DefaultTitle = std::string(curve ? "Pump Curve vs. " : "") + "System Curve for Pump " + std::to_string(pump);
+  DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
+  DefaultYTitle = yName + " (" + settings.YUnits + ")";
+  ApplyColorsTitlesAndLegends(std::move(legends));
+  return false;
+}
+
+bool GraphDataForm::GenerateSystemCurve() {
+  if (CurveTextsMissing(CMB_DataPointsSystem.text(), TXT_StartSystemCurve.text(), TXT_EndSystemCurve.text())) return true;
+  const int at = LST_JunctionsSystemCurve.listIndex();
+  if (at < 0) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("No junction selected. Cannot create graph.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return true;
+  }
+  const std::int16_t jct = static_cast<std::int16_t>(LST_JunctionsSystemCurve.itemData(at));
+  const GRAPHS::CurveSettings settings = SystemCurveSettings();
+  ui::GraphModel model;
+  hide();
+  const std::int16_t result = GRAPHS::GenerateSystemCurve(jct, settings, model, Progress("Generating Curve..."));
+  CloseProgress();
+  if (result != 0) return true;
+  graph_.GRA_Data.model.series = model.series;
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  DefaultTitle = "System Curve for Junction " + std::to_string(jct);
+  DefaultXTitle = std::string(settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate") + " (" + settings.FlowUnits + ")";
+  DefaultYTitle = std::string(settings.YKind == 0 ? "Head" : "Pressure") + " (" + settings.YUnits + ")";
+  ApplyColorsTitlesAndLegends({"System Curve"});
+  return false;
+}
+
+namespace {
+
+// The path of the selected pipes, or the message why there is none.
+bool SelectedPath(const ui::ListBox& pipes, cFlowPath& path) {
+  const std::vector<std::int16_t> numbers = GraphDataForm::GetSelectedPipeNumbers(pipes);
+  if (numbers.empty()) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("At least one pipe must be selected. Cannot produce graph.", COMMON::kMsgExclamation,
+                                 GLOBAL::AppTitle);
+    return false;
+  }
+  std::vector<std::int16_t> orderedPipes, orderedJcts;
+  const std::string message = GRAPHS::CheckContinuousPath(numbers, orderedPipes, orderedJcts);
+  if (!message.empty()) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled(message, COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return false;
+  }
+  GRAPHS::FillFlowPath(path, orderedPipes, orderedJcts);
+  path.GroupName = GRAPHS::SinglePathName(path);
+  return true;
+}
+
+ui::GraphSeries PathSeries(const cFlowPath& path, std::int16_t kind, const std::string& xUnit, const std::string& yUnit) {
+  ui::GraphSeries series;
+  const double xFactor = Units::FeetToLengthFactor(xUnit.empty() ? "feet" : xUnit);
+  for (ui::GraphPoint p : GRAPHS::PathProfilePoints(path, kind)) {
+    p.x *= xFactor;
+    p.y = ProfileValueIn(kind, p.y, yUnit);
+    series.points.push_back(p);
+  }
+  return series;
+}
+
+}  // namespace
+
+bool GraphDataForm::BuildProfileGraph() {
+  cFlowPath path;
+  if (!SelectedPath(LST_PipesProfile, path)) return true;
+  const int at = LST_ParametersProfile.listIndex();
+  if (at < 0) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
+  }
+  const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
+  graph_.GRA_Data.model.series = {PathSeries(path, kind, CMB_XUnits2.text(), CMB_YUnits2.text())};
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  const std::string name = GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name;
+  DefaultTitle = name + " vs. Flow Length";
+  DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
+  DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
+  ApplyColorsTitlesAndLegends({path.GroupName});
+  return false;
+}
+
+bool GraphDataForm::BuildGradelineGraph() {
+  cFlowPath path;
+  if (!SelectedPath(LST_PipesGradeline, path)) return true;
+  std::vector<ui::GraphSeries> series;
+  std::vector<std::string> legends;
+  std::string firstName;
+  for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i) {
+    if (!LST_ParametersGradeline.selected(i)) continue;
+    const auto kind = static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i));
+    ui::GraphSeries s = PathSeries(path, kind, CMB_XUnits3.text(), CMB_YUnits3.text());
+    if (firstName.empty()) firstName = LST_ParametersGradeline.list(i);
+    // The elevation goes first, as it does not change with time.
+    if (kind == 1) {
+      series.insert(series.begin(), std::move(s));
+      legends.insert(legends.begin(), LST_ParametersGradeline.list(i));
+    } else {
+      series.push_back(std::move(s));
+      legends.push_back(LST_ParametersGradeline.list(i));
+    }
+  }
+  if (series.empty()) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
+  }
+  graph_.GRA_Data.model.series = std::move(series);
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  DefaultTitle = firstName + " vs. Flow Length";
+  DefaultXTitle = "Flow Length (" + CMB_XUnits3.text() + ")";
+  DefaultYTitle = firstName + " (" + CMB_YUnits3.text() + ")";
+  ApplyColorsTitlesAndLegends(std::move(legends));
+  return false;
+}
+
+bool GraphDataForm::BuildSelectedSolutionsGraph() {
+  const bool pipes = !OPT_ComponentsJunctions.value();
+  std::vector<std::int16_t> objects;
+  for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i)
+    if (LST_ComponentsSelectedSolutions.selected(i)) objects.push_back(static_cast<std::int16_t>(LST_ComponentsSelectedSolutions.itemData(i)));
+  const char* message = nullptr;
+  if (objects.empty()) message = pipes ? "At least one pipe must be selected." : "At least one junction must be selected.";
+  else if (LST_ParametersSelectedSolutions.selCount() == 0) message = "No parameters are specified.";
+  if (message) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled(std::string(message) + " Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return true;
+  }
+  const std::string unit = CMB_YUnits4.text();
+  const std::size_t count = static_cast<std::size_t>(std::max<std::int16_t>(pipes ? GLOBAL::NumPipes : GLOBAL::NumJcts, 0)) + 1;
+  std::vector<ui::GraphSeries> series;
+  std::vector<std::string> legends;
+  for (int i = 0; i < LST_ParametersSelectedSolutions.listCount(); ++i) {
+    if (!LST_ParametersSelectedSolutions.selected(i)) continue;
+    const auto id = static_cast<std::int16_t>(LST_ParametersSelectedSolutions.itemData(i));
+    std::vector<double> values(count, 0.0);
+    if (pipes) SOLVMOD::GetPipeOutputValues(values, id, unit, 0, false, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    else SOLVMOD::GetJunctionOutputValues(values, id, unit, 0, !unit.empty(), -1, false, SOLVMOD::kRequesterOutput);
+    ui::GraphSeries s;
+    for (std::int16_t index : objects) {
+      const double number = pipes ? GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number()
+                                  : GLOBAL::JctList[static_cast<std::size_t>(index)]->Number();
+      const double value = static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)] : 0.0;
+      s.points.push_back(ui::GraphPoint{number, value, false});
+    }
+    series.push_back(std::move(s));
+    legends.push_back(LST_ParametersSelectedSolutions.list(i));
+  }
+  graph_.GRA_Data.model.series = std::move(series);
+  graph_.GRA_Data.model.marks = ui::GraphSeries{};
+  const std::string axis = pipes ? "Pipe Number" : "Junction Number";
+  DefaultTitle = legends.front() + " vs. " + axis;
+  DefaultXTitle = axis;
+  DefaultYTitle = legends.front() + (unit.empty() ? std::string() : " (" + unit + ")");
+  ApplyColorsTitlesAndLegends(std::move(legends));
+  return false;
+}
+
+void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends) {
+  ui::GraphModel& m = graph_.GRA_Data.model;
+  // Colours and thicknesses from the graph preferences (entries 1 to 50).
+  if (ResetColorsPending || CHK_ResetAllColors.value() == 1) {
+    CHK_ResetAllColors.setValue(0);
+  }
+  for (std::size_t i = 0; i < m.series.size(); ++i) {
+    const std::size_t slot = std::min<std::size_t>(i + 1, 50);
+    const int color = GRAPHICS::GraphFormat.LineColor[slot];
+    m.series[i].colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(i + 1);
+    m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
+  }
+  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor);
+  const bool labels = CHK_ResetAllLabels.value() == 1;
+  if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
+  if (UseDefaultXTitle || labels) m.bottomTitle = Cut(DefaultXTitle);
+  if (UseDefaultYTitle || labels) m.leftTitle = Cut(DefaultYTitle);
+  GRAPHICS::GraphSeriesList.assign(1, std::string());
+  for (const std::string& text : legends) GRAPHICS::GraphSeriesList.push_back(Cut(text));
+  if (UseDefaultLegends || labels) {
+    for (std::size_t i = 0; i < m.series.size(); ++i)
+      m.series[i].legend = CHK_ShowLegend.value() == 1 && i < legends.size() ? Cut(legends[i]) : std::string();
+  }
+  if (ResetYAxisScale) m.yAutomatic = true;
+}
+
+void GraphDataForm::OnShow() {
+  if (GraphKind != LastShownKind || SelectionChanged)
+    UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = true;
+  LastShownKind = GraphKind;
+  bool failed = true;
+  try {
+    graph_.RunningSolverForSystemCurve = GraphKind == kPumpSystem || GraphKind == kSystemCurve;
+    switch (GraphKind) {
+      case kPumpSystem: failed = CreatePumpSystemCurve(); break;
+      case kSystemCurve: failed = GenerateSystemCurve(); break;
+      case kProfile: failed = BuildProfileGraph(); graph_.PlotType = 0; break;
+      case kGradeline: failed = BuildGradelineGraph(); graph_.PlotType = 1; break;
+      case kSelectedSolutions: failed = BuildSelectedSolutionsGraph(); break;
+      default: break;
+    }
+    graph_.RunningSolverForSystemCurve = false;
+  } catch (const std::exception&) {
+    graph_.RunningSolverForSystemCurve = false;
+    CloseProgress();
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
+                                 COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    show(ui::Modeless);
+    return;
+  }
+  if (failed) {
+    show(ui::Modeless);
+    return;
+  }
+  ResetColorsPending = UseDefaultTitle = UseDefaultYTitle = UseDefaultXTitle = UseDefaultLegends = ResetYAxisScale = false;
+  SelectionChanged = false;
+  hide();
+  graph_.ShowGraph();
+  if (CMainWindow* main = CMainWindow::Current()) main->UpdateToolStates(main->PrimaryWindowActive);
+  GLOBAL::GraphSet.DestoryBackupGraphSets();
+  COMMON::BringMainWindowToFront();
+}
+
+// ---- graph sets ----
+
+void GraphDataForm::FillGraphSetList() {
+  LST_GraphSets.clear();
+  for (std::int16_t i = 1; i <= GLOBAL::GraphSet.NumGraphSets(); ++i) {
+    const int at = LST_GraphSets.addItem(GLOBAL::GraphSet.GraphSetName(i));
+    if (GLOBAL::GraphSet.GraphSetName(i) == GLOBAL::GraphSet.RecentSet) LST_GraphSets.setListIndex(at);
+  }
+  BTN_LoadSet.setEnabled(LST_GraphSets.listIndex() >= 0);
+  BTN_DeleteSet.setEnabled(LST_GraphSets.listIndex() >= 0);
+}
+
+namespace {
+
+void SelectByData(ui::ListBox& list, const std::vector<std::int16_t>& data, bool single) {
+  for (int i = 0; i < list.listCount(); ++i) {
+    const bool on = std::find(data.begin(), data.end(), static_cast<std::int16_t>(list.itemData(i))) != data.end();
+    if (single) {
+      if (on) list.setListIndex(i);
+    } else {
+      list.setSelected(i, on);
+    }
+  }
+}
+
+std::vector<std::int16_t> SelectedData(const ui::ListBox& list, bool single) {
+  std::vector<std::int16_t> out;
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (single ? list.listIndex() == i : list.selected(i)) out.push_back(static_cast<std::int16_t>(list.itemData(i)));
+  }
+  return out;
+}
+
+}  // namespace
+
+void GraphDataForm::OnSaveSetAs() {
+  NameForm name(backend());
+  name.load();
+  name.setCaption("Save Graph Set As");
+  name.LBL_Header.setCaption("Graph Set Name:");
+  name.show(ui::Modal, this);
+  const std::string text = CommonStrings::TrimBlanks(name.TXT_Name.text());
+  const bool cancelled = name.Cancelled;
+  name.unload();
+  if (cancelled || text.empty()) return;
+  if (GLOBAL::GraphSet.IsSetDuplicateName(text)) {
+    COMMON::ShowMessageBoxTitled("A graph set named " + text + " already exists.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
+    return;
+  }
+  CGraphSet working;
+  working.GraphType = GraphKind;
+  switch (GraphKind) {
+    case kPumpSystem:
+      working.FlowType = OPT_FlowTypePumpMass.value() ? 1 : 0;
+      working.PressureType = OPT_PressureTypePumpPressure.value() ? 1 : 0;
+      working.FlowRangePumpSystem = OPT_FlowRangeUser.value() ? 1 : 0;
+      working.StartCurve = TXT_StartPumpSystemCurve.text();
+      working.EndCurve = TXT_EndPumpSystemCurve.text();
+      working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsPumpSystem.text());
+      working.SelectedPumps = SelectedData(LST_SinglePumps, true);
+      working.SelectedControlValves = SelectedData(LST_ControlValves, false);
+      working.XUnits = CMB_XUnits0.text();
+      working.YUnits = CMB_YUnits0.text();
+      break;
+    case kSystemCurve: {
+      working.FlowType = OPT_FlowTypeSystemMass.value() ? 1 : 0;
+      working.PressureType = OPT_PressureTypeSystemPressure.value() ? 1 : 0;
+      working.StartCurve = TXT_StartSystemCurve.text();
+      working.EndCurve = TXT_EndSystemCurve.text();
+      working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsSystem.text());
+      const auto jcts = SelectedData(LST_JunctionsSystemCurve, true);
+      working.JunctionsSystemCurve = jcts.empty() ? 0 : jcts.front();
+      working.SearchLogicSystem = OPT_SearchIncremental.value() ? 1 : 0;
+      working.XUnits = CMB_XUnits1.text();
+      working.YUnits = CMB_YUnits1.text();
+      break;
+    }
+    case kSelectedSolutions: {
+      working.ComponentsSelectedSolutions = OPT_ComponentsJunctions.value() ? 1 : 0;
+      working.FilterParamsSelectedSolutions = OPT_FilterAll.value() ? 1 : 0;
+      const std::vector<std::int16_t> indexes = SelectedData(LST_ComponentsSelectedSolutions, false);
+      for (std::int16_t index : indexes) {
+        working.SelectedPipes.push_back(OPT_ComponentsJunctions.value() ? GLOBAL::JctList[static_cast<std::size_t>(index)]->Number()
+                                                                        : GLOBAL::PipeList[static_cast<std::size_t>(index)]->Number());
+      }
+      working.SelectedParameters = SelectedData(LST_ParametersSelectedSolutions, false);
+      working.YUnits = CMB_YUnits4.text();
+      break;
+    }
+    case kProfile:
+      working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesProfile);
+      working.SelectedParameters = SelectedData(LST_ParametersProfile, true);
+      working.XUnits = CMB_XUnits2.text();
+      working.YUnits = CMB_YUnits2.text();
+      break;
+    default:
+      working.SelectedPipes = GetSelectedPipeNumbers(LST_PipesGradeline);
+      working.SelectedParameters = SelectedData(LST_ParametersGradeline, false);
+      working.XUnits = CMB_XUnits3.text();
+      working.YUnits = CMB_YUnits3.text();
+      break;
+  }
+  working.ShowLegend = CHK_ShowLegend.value() == 1 ? -1 : 0;
+  GLOBAL::GraphSet.AddSet(text, working, graph_.GRA_Data.model);
+  GLOBAL::DataSaved = false;
+  FillGraphSetList();
+}
+
+void GraphDataForm::OnLoadSet() {
+  const int at = LST_GraphSets.listIndex();
+  if (at < 0) return;
+  CGraphSet working;
+  GLOBAL::GraphSet.LoadSet(LST_GraphSets.list(at), working, graph_.GRA_Data.model);
+  const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSelectedSolutions);
+  ShowGraphTypes(kind);
+  const auto pipeIndexes = [](const std::vector<std::int16_t>& numbers) {
+    std::vector<std::int16_t> out;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (pipe && std::find(numbers.begin(), numbers.end(), pipe->Number()) != numbers.end()) out.push_back(p);
+    }
+    return out;
+  };
+  switch (kind) {
+    case kPumpSystem:
+      (working.FlowType == 1 ? OPT_FlowTypePumpMass : OPT_FlowTypePumpVolumetric).setValue(true);
+      (working.PressureType == 1 ? OPT_PressureTypePumpPressure : OPT_PressureTypePumpHead).setValue(true);
+      SelectByData(LST_SinglePumps, working.SelectedPumps, true);
+      SelectByData(LST_ControlValves, working.SelectedControlValves, false);
+      SelectUnit(CMB_XUnits0, working.XUnits);
+      SelectUnit(CMB_YUnits0, working.YUnits);
+      CMB_DataPointsPumpSystem.setText(std::to_string(working.DataPoints));
+      (working.FlowRangePumpSystem == 1 ? OPT_FlowRangeUser : OPT_FlowRangeAutomatic).setValue(true);
+      if (working.FlowRangePumpSystem == 1) {
+        TXT_StartPumpSystemCurve.setText(working.StartCurve);
+        TXT_EndPumpSystemCurve.setText(working.EndCurve);
+      } else {
+        SetAutomaticPumpRange();
+      }
+      break;
+    case kSystemCurve:
+      (working.FlowType == 1 ? OPT_FlowTypeSystemMass : OPT_FlowTypeSystemVolumetric).setValue(true);
+      (working.PressureType == 1 ? OPT_PressureTypeSystemPressure : OPT_PressureTypeSystemHead).setValue(true);
+      SelectByData(LST_JunctionsSystemCurve, {working.JunctionsSystemCurve}, true);
+      (working.SearchLogicSystem == 1 ? OPT_SearchIncremental : OPT_SearchInterpolation).setValue(true);
+      SelectUnit(CMB_XUnits1, working.XUnits);
+      SelectUnit(CMB_YUnits1, working.YUnits);
+      CMB_DataPointsSystem.setText(std::to_string(working.DataPoints));
+      TXT_StartSystemCurve.setText(working.StartCurve);
+      TXT_EndSystemCurve.setText(working.EndCurve);
+      break;
+    case kSelectedSolutions: {
+      (working.ComponentsSelectedSolutions == 1 ? OPT_ComponentsJunctions : OPT_ComponentsPipes).setValue(true);
+      (working.FilterParamsSelectedSolutions == 1 ? OPT_FilterAll : OPT_FilterOutputControl).setValue(true);
+      std::vector<std::int16_t> indexes;
+      for (std::int16_t number : working.SelectedPipes) {
+        indexes.push_back(working.ComponentsSelectedSolutions == 1 ? WORKMOD::GetJctIndex(number) : WORKMOD::GetPipeIndex(number));
+      }
+      SelectByData(LST_ComponentsSelectedSolutions, indexes, false);
+      SelectByData(LST_ParametersSelectedSolutions, working.SelectedParameters, false);
+      SelectUnit(CMB_YUnits4, working.YUnits);
+      break;
+    }
+    case kProfile:
+      SelectByData(LST_PipesProfile, pipeIndexes(working.SelectedPipes), false);
+      SelectByData(LST_ParametersProfile, working.SelectedParameters, true);
+      SelectUnit(CMB_XUnits2, working.XUnits);
+      SelectUnit(CMB_YUnits2, working.YUnits);
+      break;
+    default:
+      SelectByData(LST_PipesGradeline, pipeIndexes(working.SelectedPipes), false);
+      SelectByData(LST_ParametersGradeline, working.SelectedParameters, false);
+      SelectUnit(CMB_XUnits3, working.XUnits);
+      SelectUnit(CMB_YUnits3, working.YUnits);
+      break;
+  }
+  CHK_ShowLegend.setValue(working.ShowLegend != 0 ? 1 : 0);
+  SelectionChanged = false;
+}
+
+void GraphDataForm::OnDeleteSet() {
+  const int at = LST_GraphSets.listIndex();
+  if (at < 0) return;
+  GLOBAL::GraphSet.RemoveSet(LST_GraphSets.list(at));
+  GLOBAL::DataSaved = false;
+  FillGraphSetList();
+}

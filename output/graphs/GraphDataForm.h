@@ -1,0 +1,191 @@
+#pragma once
+// GraphDataForm ("Select Graph Data"): where the user chooses what to plot in the Graph Results
+// window: a graph kind (one tab each), the pumps, junctions or pipes, the parameters, the units of
+// both axes and the options of the kind; Show draws the graph and hides the window, which stays
+// loaded so that its choices carry over. Its graph sets are the model's named choices.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/graphs/GraphCurves.h"
+#include "output/graphs/GraphPaths.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Form.h"
+
+class CancelForm;
+class GraphForm;
+
+class GraphDataForm : public ui::Form {
+ public:
+  GraphDataForm(ui::Backend& backend, GraphForm& graph);
+  ~GraphDataForm() override;
+
+  // Graph kinds (tab indexes).
+  static constexpr std::int16_t kPumpSystem = 0, kSystemCurve = 1, kProfile = 2, kGradeline = 3, kSelectedSolutions = 4;
+
+  ui::TabbedDialog TAB_Specs{*this, "TAB_Specs",
+                             {"  &Pump vs. System Curve  ", "  &System Curve  ", "  Pro&file Along a Flow Path  ",
+                              "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  "}};
+
+  // ---- pump versus system curve ----
+  ui::Label LBL_SinglePumps{TAB_Specs.page(0), "LBL_SinglePumps", "Pump:"};
+  ui::ListBox LST_SinglePumps{TAB_Specs.page(0), "LST_SinglePumps"};
+  ui::Label LBL_ControlValves{TAB_Specs.page(0), "LBL_ControlValves", "Neglect Pressure Drop for These Control Valves:"};
+  ui::ListBox LST_ControlValves{TAB_Specs.page(0), "LST_ControlValves"};
+  ui::CommandButton BTN_SelectAll{TAB_Specs.page(0), "BTN_SelectAll", "All"};
+  ui::CommandButton BTN_None{TAB_Specs.page(0), "BTN_None", "None"};
+  ui::Frame FRM_FlowRangePumpSystem{TAB_Specs.page(0), "FRM_FlowRangePumpSystem", "Flow Rate Range in Graph"};
+  ui::OptionButton OPT_FlowRangeAutomatic{FRM_FlowRangePumpSystem, "OPT_FlowRangePumpSystem", "Automat&ic", 0};
+  ui::OptionButton OPT_FlowRangeUser{FRM_FlowRangePumpSystem, "OPT_FlowRangePumpSystem", "&User Specified", 1};
+  ui::Label LBL_StartPumpSystem{FRM_FlowRangePumpSystem, "LBL_StartPumpSystem", "Start:"};
+  ui::TextBox TXT_StartPumpSystemCurve{FRM_FlowRangePumpSystem, "TXT_StartPumpSystemCurve"};
+  ui::Label LBL_EndPumpSystem{FRM_FlowRangePumpSystem, "LBL_EndPumpSystem", "End:"};
+  ui::TextBox TXT_EndPumpSystemCurve{FRM_FlowRangePumpSystem, "TXT_EndPumpSystemCurve"};
+  ui::Label LBL_DataPointsPumpSystem{TAB_Specs.page(0), "LBL_DataPointsPumpSystem", "Data Points Per C&urve:"};
+  ui::ComboBox CMB_DataPointsPumpSystem{TAB_Specs.page(0), "CMB_DataPointsPumpSystem"};
+  ui::Frame FRM_FlowTypePumpSystem{TAB_Specs.page(0), "FRM_FlowTypePumpSystem", "Flow Parameter"};
+  ui::OptionButton OPT_FlowTypePumpVolumetric{FRM_FlowTypePumpSystem, "OPT_FlowTypePumpSystem", "&Volumetric", 0};
+  ui::OptionButton OPT_FlowTypePumpMass{FRM_FlowTypePumpSystem, "OPT_FlowTypePumpSystem", "&Mass", 1};
+  ui::Frame FRM_PressureTypePumpSystem{TAB_Specs.page(0), "FRM_PressureTypePumpSystem", "Pressure/Head Parameter"};
+  ui::OptionButton OPT_PressureTypePumpHead{FRM_PressureTypePumpSystem, "OPT_PressureTypePumpSystem", "Hea&d", 0};
+  ui::OptionButton OPT_PressureTypePumpPressure{FRM_PressureTypePumpSystem, "OPT_PressureTypePumpSystem", "P&ressure", 1};
+  ui::Frame FRM_ValveStatesPumpSystem{TAB_Specs.page(0), "FRM_ValveStatesPumpSystem", "Valve States"};
+  ui::CheckBox CHK_ValveStateChangesPumpSystem{FRM_ValveStatesPumpSystem, "CHK_ValveStateChangesPumpSystem",
+                                               "Allow Valve State Changes"};
+  ui::Label LBL_XUnits0{TAB_Specs.page(0), "LBL_XUnits", "Volumetric Flow Rate Units", 0};
+  ui::ComboBox CMB_XUnits0{TAB_Specs.page(0), "CMB_XUnits", 0};
+  ui::Label LBL_YUnits0{TAB_Specs.page(0), "LBL_YUnits", "Head Units", 0};
+  ui::ComboBox CMB_YUnits0{TAB_Specs.page(0), "CMB_YUnits", 0};
+
+  // ---- system curve ----
+  ui::Label LBL_JunctionsSystemCurve{TAB_Specs.page(1), "LBL_JunctionsSystemCurve", "Junction To Which Curve Is Relative:"};
+  ui::ListBox LST_JunctionsSystemCurve{TAB_Specs.page(1), "LST_JunctionsSystemCurve"};
+  ui::Frame FRM_FlowRangeSystem{TAB_Specs.page(1), "FRM_FlowRangeSystem", "Flow Rate Range in Graph"};
+  ui::Label LBL_StartSystem{FRM_FlowRangeSystem, "LBL_StartSystem", "Start:"};
+  ui::TextBox TXT_StartSystemCurve{FRM_FlowRangeSystem, "TXT_StartSystemCurve"};
+  ui::Label LBL_EndSystem{FRM_FlowRangeSystem, "LBL_EndSystem", "End:"};
+  ui::TextBox TXT_EndSystemCurve{FRM_FlowRangeSystem, "TXT_EndSystemCurve"};
+  ui::Label LBL_DataPointsSystem{TAB_Specs.page(1), "LBL_DataPointsSystem", "Data Points Per C&urve:"};
+  ui::ComboBox CMB_DataPointsSystem{TAB_Specs.page(1), "CMB_DataPointsSystem"};
+  ui::Frame FRM_FlowTypeSystem{TAB_Specs.page(1), "FRM_FlowTypeSystem", "Flow Parameter"};
+  ui::OptionButton OPT_FlowTypeSystemVolumetric{FRM_FlowTypeSystem, "OPT_FlowTypeSystem", "&Volumetric", 0};
+  ui::OptionButton OPT_FlowTypeSystemMass{FRM_FlowTypeSystem, "OPT_FlowTypeSystem", "&Mass", 1};
+  ui::Frame FRM_PressureTypeSystem{TAB_Specs.page(1), "FRM_PressureTypeSystem", "Pressure/Head Parameter"};
+  ui::OptionButton OPT_PressureTypeSystemHead{FRM_PressureTypeSystem, "OPT_PressureTypeSystem", "Hea&d", 0};
+  ui::OptionButton OPT_PressureTypeSystemPressure{FRM_PressureTypeSystem, "OPT_PressureTypeSystem", "P&ressure", 1};
+  ui::Frame FRM_SearchLogicSystem{TAB_Specs.page(1), "FRM_SearchLogicSystem", "Search Method"};
+  ui::OptionButton OPT_SearchInterpolation{FRM_SearchLogicSystem, "OPT_SearchLogicSystem", "&Interpolation (recommended)", 0};
+  ui::OptionButton OPT_SearchIncremental{FRM_SearchLogicSystem, "OPT_SearchLogicSystem", "I&ncremental", 1};
+  ui::Frame FRM_ValveStatesSystem{TAB_Specs.page(1), "FRM_ValveStatesSystem", "Valve States"};
+  ui::CheckBox CHK_ValveStateChangesSystem{FRM_ValveStatesSystem, "CHK_ValveStateChangesSystem", "Allow Valve State Changes"};
+  ui::Label LBL_XUnits1{TAB_Specs.page(1), "LBL_XUnits", "Volumetric Flow Rate Units", 1};
+  ui::ComboBox CMB_XUnits1{TAB_Specs.page(1), "CMB_XUnits", 1};
+  ui::Label LBL_YUnits1{TAB_Specs.page(1), "LBL_YUnits", "Head Units", 1};
+  ui::ComboBox CMB_YUnits1{TAB_Specs.page(1), "CMB_YUnits", 1};
+
+  // ---- profile along a flow path ----
+  ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "Pipes in Path:"};
+  ui::ListBox LST_PipesProfile{TAB_Specs.page(2), "LST_PipesProfile"};
+  ui::Label LBL_ParametersProfile{TAB_Specs.page(2), "LBL_ParametersProfile", "Parameter:"};
+  ui::ListBox LST_ParametersProfile{TAB_Specs.page(2), "LST_ParametersProfile"};
+  ui::Label LBL_XUnits2{TAB_Specs.page(2), "LBL_XUnits", "Length Units", 2};
+  ui::ComboBox CMB_XUnits2{TAB_Specs.page(2), "CMB_XUnits", 2};
+  ui::Label LBL_YUnits2{TAB_Specs.page(2), "LBL_YUnits", "Units", 2};
+  ui::ComboBox CMB_YUnits2{TAB_Specs.page(2), "CMB_YUnits", 2};
+
+  // ---- gradelines ----
+  ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "Pipes in Path:"};
+  ui::ListBox LST_PipesGradeline{TAB_Specs.page(3), "LST_PipesGradeline"};
+  ui::Label LBL_ParametersGradeline{TAB_Specs.page(3), "LBL_ParametersGradeline", "Parameters:"};
+  ui::ListBox LST_ParametersGradeline{TAB_Specs.page(3), "LST_ParametersGradeline"};
+  ui::Label LBL_XUnits3{TAB_Specs.page(3), "LBL_XUnits", "Length Units", 3};
+  ui::ComboBox CMB_XUnits3{TAB_Specs.page(3), "CMB_XUnits", 3};
+  ui::Label LBL_YUnits3{TAB_Specs.page(3), "LBL_YUnits", "Gradeline Units", 3};
+  ui::ComboBox CMB_YUnits3{TAB_Specs.page(3), "CMB_YUnits", 3};
+
+  // ---- selected solutions ----
+  ui::Frame FRM_ComponentsSelectedSolutions{TAB_Specs.page(4), "FRM_ComponentsSelectedSolutions"};
+  ui::OptionButton OPT_ComponentsPipes{FRM_ComponentsSelectedSolutions, "OPT_ComponentsSelectedSolutions", "&Pipes", 0};
+  ui::OptionButton OPT_ComponentsJunctions{FRM_ComponentsSelectedSolutions, "OPT_ComponentsSelectedSolutions", "&Junctions", 1};
+  ui::ListBox LST_ComponentsSelectedSolutions{TAB_Specs.page(4), "LST_ComponentsSelectedSolutions"};
+  ui::CommandButton BTN_SelectAllSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&All", 0};
+  ui::CommandButton BTN_SelectNoneSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&None", 1};
+  ui::Label LBL_ParametersSelectedSolutions{TAB_Specs.page(4), "LBL_ParametersSelectedSolutions", "&Graph Parameters:"};
+  ui::ListBox LST_ParametersSelectedSolutions{TAB_Specs.page(4), "LST_ParametersSelectedSolutions"};
+  ui::Frame FRM_FilterParamsSelectedSolutions{TAB_Specs.page(4), "FRM_FilterParamsSelectedSolutions", "Parameter Filter"};
+  ui::OptionButton OPT_FilterOutputControl{FRM_FilterParamsSelectedSolutions, "OPT_FilterParamsSelectedSolutions",
+                                           "O&utput Control Parameters", 0};
+  ui::OptionButton OPT_FilterAll{FRM_FilterParamsSelectedSolutions, "OPT_FilterParamsSelectedSolutions",
+                                 "All Availabl&e Parameters", 1};
+  ui::Label LBL_XUnits4{TAB_Specs.page(4), "LBL_XUnits", "X Axis", 4};
+  ui::ComboBox CMB_XUnits4{TAB_Specs.page(4), "CMB_XUnits", 4};
+  ui::Label LBL_YUnits4{TAB_Specs.page(4), "LBL_YUnits", "Units", 4};
+  ui::ComboBox CMB_YUnits4{TAB_Specs.page(4), "CMB_YUnits", 4};
+
+  // ---- window ----
+  ui::CheckBox CHK_ShowLegend{*this, "CHK_ShowLegend", "Show Legend"};
+  ui::CheckBox CHK_ResetAllColors{*this, "CHK_ResetAllColors", "Use Default Colors"};
+  ui::CheckBox CHK_ResetAllLabels{*this, "CHK_ResetAllLabels", "Use Default Graph Labels"};
+  ui::Label LBL_GraphSets{*this, "LBL_GraphSets", "Saved Graph Sets:"};
+  ui::ListBox LST_GraphSets{*this, "LST_GraphSets"};
+  ui::CommandButton BTN_LoadSet{*this, "BTN_LoadSet", "&Load Set"};
+  ui::CommandButton BTN_SaveSetAs{*this, "BTN_SaveSetAs", "Save Set &As..."};
+  ui::CommandButton BTN_DeleteSet{*this, "BTN_DeleteSet", "&Delete Set"};
+  ui::CommandButton BTN_Info{*this, "BTN_Info", "?..."};
+  ui::CommandButton BTN_Show{*this, "BTN_Show", "Sho&w", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  // ---- state kept between Shows ----
+  std::int16_t GraphKind = kPumpSystem;
+  std::int16_t LastShownKind = -1;
+  bool ResetColorsPending = true;
+  bool UseDefaultTitle = true, UseDefaultXTitle = true, UseDefaultYTitle = true, UseDefaultLegends = true;
+  bool ResetYAxisScale = true;
+  bool SelectionChanged = false;
+  // The default titles of the last graph built.
+  std::string DefaultTitle, DefaultXTitle, DefaultYTitle;
+
+  // Makes a graph kind current and prepares its tab.
+  void ShowGraphTypes(std::int16_t kind);
+  // The Show command: builds the graph of the current kind in the Graph Results window.
+  void OnShow();
+  // The choices of the curve tabs as the computations take them.
+  GRAPHS::CurveSettings PumpCurveSettings() const;
+  GRAPHS::CurveSettings SystemCurveSettings() const;
+  // The pipe numbers selected in a pipe list, in list order.
+  static std::vector<std::int16_t> GetSelectedPipeNumbers(const ui::ListBox& list);
+  // The operating point of the last pump versus system graph (where its two curves cross).
+  bool HasOperatingPoint = false;
+  double OperatingFlow = 0.0, OperatingHead = 0.0;
+
+  // The data routines of the kinds: each returns true after a message, having drawn nothing.
+  bool CreatePumpSystemCurve();
+  bool GenerateSystemCurve();
+  bool BuildProfileGraph();
+  bool BuildGradelineGraph();
+  bool BuildSelectedSolutionsGraph();
+
+ private:
+  void InitializeLists();
+  // The selected-solutions tab: its objects and its parameter list.
+  void FillSelectedSolutionsObjects();
+  void FillSelectedSolutionsParameters();
+  // What the lists were filled from: the model file and its counts of pipes and junctions.
+  static std::string ModelStamp();
+  void FillFlowUnits(ui::ComboBox& combo, bool mass);
+  void FillHeadUnits(ui::ComboBox& combo, bool pressure);
+  void SetAutomaticPumpRange();
+  void ApplyColorsTitlesAndLegends(std::vector<std::string> legends);
+  void FillGraphSetList();
+  void OnLoadSet();
+  void OnSaveSetAs();
+  void OnDeleteSet();
+  GRAPHS::CurveProgress Progress(const std::string& caption);
+  void CloseProgress();
+
+  GraphForm& graph_;
+  std::unique_ptr<CancelForm> progress_;
+  std::string listsStamp_;
+};

@@ -1,0 +1,597 @@
+// Graph Results: a model opened from its file and run, then View > Select Graph Data and Show on
+// each tab, as the engineer does: the pump against its system curve crosses at the run's
+// operating point, a system curve matches single runs at its flows, and a gradeline along a flow
+// path matches the junctions' heads; the flow path check, graph data files and graph sets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/GRAPHICS_Format.h"
+#include "common/PRIMARY.h"
+#include "common/windows/NameForm.h"
+#include "files/CGraphSet.h"
+#include "files/DIALOG.h"
+#include "model/COMPDATA.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/pipes/CPipe.h"
+#include "output/graphs/GraphDataForm.h"
+#include "output/graphs/GraphFiles.h"
+#include "output/graphs/GraphForm.h"
+#include "output/graphs/GraphPaths.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::Harness;
+
+namespace {
+
+class GraphResultsTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    StartForm::RouteMessagesTo(h);
+    COMMON::SetMessageBoxHandler([](const std::string& text, int buttons, const std::string& title, int help) {
+      if (text.rfind("An error occurred reading file", 0) == 0) return 1;
+      return ui::CommonMessageBoxHandler(text, buttons, title, help);
+    });
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    COMPDATA::SolutionControl = SolutionControlData{};
+    COMPDATA::SolutionControl.FlowRelTol = 1e-6f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-6f;
+    GLOBAL::JctList.resize(1);
+    GLOBAL::PipeList.resize(1);
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    ProjectFixture::TearDown();
+  }
+
+  CJctCommon& Junction(std::int16_t number, std::int16_t type) {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->SetLoadFlagForObj(1);
+    jct->UpdateTagOnly(number);
+    jct->InitializeJctType(type);
+    jct->SetLoadFlagForObj(0);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    return *GLOBAL::JctList.back();
+  }
+  void Pressure(std::int16_t number, float psia) {
+    CJctPressureKnown& known = *Junction(number, 4).TypedSlot<CJctPressureKnown>(4);
+    known.Pressure = psia;
+    known.PressureUnits = "psia";
+  }
+  void Tank(std::int16_t number, float psia) {
+    CJctReservoir& tank = *Junction(number, 2).TypedSlot<CJctReservoir>(2);
+    tank.LiquidElevationUnits = "feet";
+    tank.SurfacePressure = psia;
+    tank.SurfacePressureUnits = "psia";
+    tank.DepthUnits = "feet";
+  }
+  void Flow(std::int16_t number, float galPerMin) {
+    CJctFlowKnown& known = *Junction(number, 3).TypedSlot<CJctFlowKnown>(3);
+    known.FlowType = 0;
+    known.FlowUnits = "gal/min";
+    known.SetFlow(galPerMin);
+  }
+  // A pump rising 100 - 0.01 m^2 psid at a mass flow m (lbm/s).
+  void Pump(std::int16_t number) {
+    CJctPump& pump = *Junction(number, 17).TypedSlot<CJctPump>(17);
+    pump.FlowType = 1;
+    pump.FlowUnits = "lbm/sec";
+    pump.PressureType = 1;
+    pump.PressureUnits = "psid";
+    pump.PowerUnits = "Percent";
+    pump.AddPumpConfig();
+    CPumpConfiguration& config = *pump.PumpConfig(pump.NumConfigs());
+    config.RPM = 1750.0f;
+    config.ImpellerDia = 10.0f;
+    config.ImpellerDiaUnits = "inches";
+    config.NumCurveFitConsts = 3;
+    config.SetCurveFitConstant(0, 100.0f);
+    config.SetCurveFitConstant(1, 0.0f);
+    config.SetCurveFitConstant(2, -0.01f);
+    config.UpdateCheckForDataExist();
+    pump.CurrentConfig = 1;
+  }
+  // A level pipe of a fixed Darcy factor 0.02.
+  void Line(std::int16_t number, std::int16_t up, std::int16_t down, double idFeet, double lengthFeet) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = GLOBAL::NumPipes;
+    pipe.UpdateTagOnly(number);
+    pipe.UpstreamJctLabel = up;
+    pipe.DownstreamJctLabel = down;
+    pipe.SetID(static_cast<float>(idFeet));
+    pipe.SetIDUnits("feet");
+    pipe.SetLengthUnits("feet");
+    pipe.SetElevationUnits("feet");
+    pipe.AddLengthSegment(static_cast<float>(lengthFeet), 0.0f);
+    pipe.SetRoughnessUnits("feet");
+    pipe.SetRoughness(0.02f);
+    pipe.SetRoughnessType(4);
+    pipe.Defined = true;
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+      CJctCommon& jct = *GLOBAL::JctList[j];
+      if (jct.Number() == up) jct.AddPipe(static_cast<std::int16_t>(-number), false, true);
+      if (jct.Number() == down) jct.AddPipe(number, false, true);
+    }
+  }
+  // Water-like constant properties; the model written to its file and opened from it, ready.
+  void SaveOpenAndRun(const std::string& name) {
+    COMPDATA::SysProps.PropertyVariation = 0;
+    COMPDATA::SysProps.FluidDensity = 62.4f;
+    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
+    COMPDATA::SysProps.FluidViscosity = 1.0f;
+    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
+    const std::string path = (folder / name).string();
+    GLOBAL::ModelFilePath = path;
+    GLOBAL::ModelFileName = name;
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    main->Dispatch(1001);
+    h.onFileDialog(ui::OpenDialog).returns(path);
+    main->Dispatch(1002);
+    ASSERT_EQ(GLOBAL::ModelFileName, name);
+    for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+    main->SetAnalysisType(1);
+    Run();
+  }
+  void Run() {
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Converged");
+      u.click(f.BTN_ViewOutput);
+    });
+    main->Dispatch(1305);
+    h.verifyAllConsumed();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+  }
+  // View > Select Graph Data on a tab.
+  GraphDataForm& SelectGraphData(std::int16_t kind) {
+    main->Dispatch(1204);
+    GraphDataForm* f = main->GraphDataWindow();
+    EXPECT_NE(f, nullptr);
+    EXPECT_TRUE(f->visible());
+    h.user().selectTab(f->TAB_Specs, kind);
+    EXPECT_EQ(f->GraphKind, kind);
+    return *f;
+  }
+  static double PipeFlow(std::int16_t number) {
+    return GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(number))]->OutputFlowPipe;
+  }
+  static double JctValue(std::int16_t paramId, const std::string& units, std::int16_t number) {
+    const std::int16_t index = WORKMOD::GetJctIndex(number);
+    std::vector<double> values(static_cast<std::size_t>(index) + 1, 0.0);
+    SOLVMOD::GetJunctionOutputValues(values, paramId, units, index, true, -1, false, SOLVMOD::kRequesterOutput);
+    return values.at(static_cast<std::size_t>(index));
+  }
+  // Selects the list item whose data is that number.
+  void SelectItemOf(ui::ListBox& list, std::int32_t number) {
+    for (int i = 0; i < list.listCount(); ++i) {
+      if (list.itemData(i) == number) {
+        h.user().select(list, i);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no item " << number;
+  }
+  ui::GraphModel& Graph() { return main->GraphWindow()->GRA_Data.model; }
+
+  Harness h;
+  fs::path folder;
+  std::unique_ptr<MDI_Form> main;
+};
+
+// Window > Graph Results brings up the window with its directions; closing it from its title bar
+// only minimises it; Select Graph Data without results says there is nothing to graph.
+TEST_F(GraphResultsTest, GraphResultsWindowComesUpAndClosingMinimisesIt) {
+  main->Dispatch(1804);
+  GraphForm* graph = main->GraphWindow();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(main->PrimaryWindowActive, MDI_Form::kGraphWindow);
+  EXPECT_TRUE(graph->visible());
+  EXPECT_TRUE(graph->LBL_Directions.visible());
+  EXPECT_FALSE(graph->GRA_Data.visible());
+  h.user().close(*graph);
+  EXPECT_TRUE(graph->loaded());
+  EXPECT_EQ(graph->windowState(), ui::WindowState::Minimized);
+  h.expectMessage("No output to graph. First run model.", ui::MsgOK);
+  main->Dispatch(1204);
+  h.verifyAllConsumed();
+  EXPECT_EQ(main->GraphDataWindow(), nullptr);
+}
+
+// Pump 2 lifts water from a tank at 14.7 psia through 1000 ft of 0.5 ft pipe into one at 34.7.
+TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) {
+  Tank(1, 14.7f);
+  Pump(2);
+  Tank(3, 34.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 2, 3, 0.5, 900.0);
+  SaveOpenAndRun("Pumped.qrl");
+  const double operating = PipeFlow(1);
+  ASSERT_GT(operating, 1.0);
+  const double relaxation = COMPDATA::SolutionControl.FlowRelaxation;
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  ASSERT_EQ(f.LST_SinglePumps.listCount(), 1);
+  EXPECT_EQ(f.LST_SinglePumps.itemData(0), 2);
+  u.click(f.OPT_FlowTypePumpMass);
+  f.CMB_XUnits0.setText("lbm/sec");
+  u.click(f.OPT_PressureTypePumpPressure);
+  f.CMB_YUnits0.setText("psid");
+  u.click(f.OPT_FlowRangeUser);
+  u.type(f.TXT_StartPumpSystemCurve, "0");
+  u.type(f.TXT_EndPumpSystemCurve, std::to_string(1.5 * operating));
+  f.CMB_DataPointsPumpSystem.setText("100");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+
+  EXPECT_FALSE(f.visible());
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Pump Curve");
+  EXPECT_EQ(Graph().series[1].legend, "System Curve");
+  EXPECT_EQ(Graph().series[2].legend, "Operating Point");
+  EXPECT_EQ(Graph().title, "Pump Curve vs. System Curve for Pump 2");
+  EXPECT_EQ(Graph().bottomTitle, "Mass Flow Rate (lbm/sec)");
+  EXPECT_EQ(Graph().leftTitle, "Pressure (psid)");
+  ASSERT_EQ(Graph().series[1].points.size(), 100u);
+  // The pump curve is the pump's own: 100 - 0.01 m^2 psid.
+  for (const ui::GraphPoint& p : Graph().series[0].points) EXPECT_NEAR(p.y, std::max(0.0, 100.0 - 0.01 * p.x * p.x), 1e-3);
+  // The system needs 20 psid of static lift at no flow and more as the flow grows.
+  EXPECT_NEAR(Graph().series[1].points.front().y, 20.0, 0.5);
+  ASSERT_TRUE(f.HasOperatingPoint);
+  EXPECT_NEAR(f.OperatingFlow, operating, 2e-3 * operating);
+  EXPECT_NEAR(f.OperatingHead, 100.0 - 0.01 * operating * operating, 0.05);
+  // The operating point is marked by a line up to the crossing.
+  ASSERT_EQ(Graph().series[2].points.size(), 2u);
+  EXPECT_DOUBLE_EQ(Graph().series[2].points[1].x, f.OperatingFlow);
+  EXPECT_DOUBLE_EQ(Graph().series[2].points[1].y, f.OperatingHead);
+  EXPECT_FALSE(main->GraphWindow()->LBL_Directions.visible());
+
+  // The model and its results are those of before the graph.
+  const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(2))];
+  EXPECT_EQ(jct.TypedSlot<CJctPump>(17)->PumpType(), 0);
+  EXPECT_NEAR(PipeFlow(1), operating, 1e-6 * operating);
+  EXPECT_EQ(COMPDATA::SolutionControl.FlowRelaxation, relaxation);
+  // A graph on the window offers its files.
+  EXPECT_TRUE(PRIMARY::IsToolEnabled(1009));
+}
+
+// An assigned flow of water enters at junction 1 and leaves through a branch to two tanks.
+TEST_F(GraphResultsTest, SystemCurveOfAnAssignedFlowMatchesSingleRunsAtItsFlows) {
+  Flow(1, 300.0f);
+  Junction(3, 1);
+  Pressure(2, 14.7f);
+  Pressure(4, 14.7f);
+  Line(1, 1, 3, 0.5, 500.0);
+  Line(2, 3, 2, 0.5, 500.0);
+  Line(3, 3, 4, 0.5, 300.0);
+  SaveOpenAndRun("Assigned Flow.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
+  f.CMB_XUnits1.setText("gal/min");
+  f.CMB_YUnits1.setText("feet");
+  u.type(f.TXT_StartSystemCurve, "100");
+  u.type(f.TXT_EndSystemCurve, "900");
+  f.CMB_DataPointsSystem.setText("10");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  const std::vector<ui::GraphPoint> curve = Graph().series[0].points;
+  ASSERT_EQ(curve.size(), 10u);
+  EXPECT_EQ(Graph().title, "System Curve for Junction 1");
+  // The junction's flow is back, and so are its results.
+  const double before = PipeFlow(1);
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))]->TypedSlot<CJctFlowKnown>(3)->Flow(), 300.0f);
+
+  for (std::size_t k : {std::size_t{0}, std::size_t{4}, std::size_t{9}}) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(curve[k].x, 100.0 + k * 800.0 / 9.0, 1e-3);
+    GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))]->TypedSlot<CJctFlowKnown>(3)->SetFlow(
+        static_cast<float>(curve[k].x));
+    Run();
+    const double head = JctValue(10, "feet", 1) - JctValue(51, "feet", 1);
+    EXPECT_NEAR(curve[k].y, head, 1e-3 * std::abs(head));
+  }
+  EXPECT_GT(curve.back().y, curve.front().y);
+  (void)before;
+}
+
+// A tank at 24.7 psia feeds a branch that splits to two tanks at 14.7 psia: the system curve of
+// the feeding tank is found by searching its pressure for the flows asked.
+TEST_F(GraphResultsTest, SystemCurveOfATankSearchesItsPressureForTheFlowRange) {
+  Tank(1, 24.7f);
+  Junction(3, 1);
+  Tank(2, 14.7f);
+  Tank(4, 14.7f);
+  Line(1, 1, 3, 0.5, 500.0);
+  Line(2, 3, 2, 0.5, 500.0);
+  Line(3, 3, 4, 0.5, 500.0);
+  SaveOpenAndRun("Tanks.qrl");
+  const double flow = PipeFlow(1);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSystemCurve);
+  ui::test::User& u = h.user();
+  SelectItemOf(f.LST_JunctionsSystemCurve, 1);
+  u.click(f.OPT_FlowTypeSystemMass);
+  f.CMB_XUnits1.setText("lbm/sec");
+  u.type(f.TXT_StartSystemCurve, std::to_string(0.5 * flow));
+  u.type(f.TXT_EndSystemCurve, std::to_string(1.5 * flow));
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  const auto& curve = Graph().series[0].points;
+  ASSERT_EQ(curve.size(), 30u);
+  // The solved flows reach the ends of the range within the search's tolerance, rising with the head.
+  EXPECT_NEAR(curve.front().x, 0.5 * flow, 2e-3 * flow);
+  EXPECT_NEAR(curve.back().x, 1.5 * flow, 2e-3 * flow);
+  for (std::size_t k = 1; k < curve.size(); ++k) {
+    EXPECT_GT(curve[k].x, curve[k - 1].x);
+    EXPECT_GT(curve[k].y, curve[k - 1].y);
+  }
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(1))]->TypedSlot<CJctReservoir>(2)->SurfacePressure,
+            24.7f);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+}
+
+// A pressure of 60 psia at junction 1 drives water through three pipes to 14.7 psia: the
+// gradeline along the path and the junctions' heads agree.
+TEST_F(GraphResultsTest, GradelineAlongAFlowPathMatchesTheJunctionHeads) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Junction(3, 1);
+  Pressure(4, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 3, 2, 0.5, 300.0);  // defined against the flow
+  Line(3, 3, 4, 0.5, 200.0);
+  SaveOpenAndRun("Path.qrl");
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  // Chosen in any order; the path runs with the flow.
+  for (int i = f.LST_PipesGradeline.listCount() - 1; i >= 0; --i) f.LST_PipesGradeline.setSelected(i, true);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 3u);
+  EXPECT_EQ(Graph().series[0].legend, "Elevation");
+  EXPECT_EQ(Graph().series[1].legend, "Energy Gradeline");
+  EXPECT_EQ(Graph().series[2].legend, "Hydraulic Gradeline");
+  const auto& egl = Graph().series[1].points;
+  ASSERT_EQ(egl.size(), 6u);  // two points per pipe
+  // X runs along the flow: 0, 400, 400, 700, 700, 900 ft.
+  const double xs[] = {0, 400, 400, 700, 700, 900};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(egl[i].x, xs[i], 1e-3);
+  // At each junction of the path the gradeline is the junction's energy head.
+  const std::int16_t jcts[] = {1, 2, 2, 3, 3, 4};
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const double head = JctValue(i % 2 == 0 ? 10 : 9, "feet", jcts[i]);
+    EXPECT_NEAR(egl[i].y, head, 1e-3 * std::abs(head));
+  }
+  EXPECT_GT(egl.front().y, egl.back().y);
+}
+
+// The mass flow of chosen pipes plotted against their numbers reads what the run left in them.
+TEST_F(GraphResultsTest, SelectedSolutionsPlotAParameterAgainstTheChosenPipes) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Pressure(4, 30.0f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(5, 2, 3, 0.5, 300.0);
+  Line(7, 2, 4, 0.5, 300.0);
+  SaveOpenAndRun("Selected.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kSelectedSolutions);
+  ui::test::User& u = h.user();
+  ASSERT_EQ(f.LST_ComponentsSelectedSolutions.listCount(), 3);
+  u.click(f.BTN_SelectAllSelected);
+  u.click(f.OPT_FilterAll);
+  SelectItemOf(f.LST_ParametersSelectedSolutions, 4);  // mass flow rate
+  f.CMB_YUnits4.setText("lbm/sec");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Graph().series.size(), 1u);
+  EXPECT_EQ(Graph().bottomTitle, "Pipe Number");
+  const std::vector<ui::GraphPoint> points = Graph().series[0].points;
+  ASSERT_EQ(points.size(), 3u);
+  const std::int16_t numbers[] = {1, 5, 7};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(points[i].x, numbers[i]);
+    EXPECT_NEAR(points[i].y, PipeFlow(numbers[i]), 1e-6 * std::abs(PipeFlow(1)));
+  }
+  EXPECT_NEAR(points[0].y, points[1].y + points[2].y, 1e-4 * points[0].y);
+
+  // File > Save Graph Data As writes one line per pipe; Import Graph Data brings it back as a
+  // further curve; File > Save Graph As writes the picture.
+  const std::string data = (folder / "flows.txt").string();
+  h.onFileDialog(ui::SaveDialog).returns(data);
+  main->Dispatch(1009);
+  std::ifstream in(data);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].substr(0, 3), "5, ");
+  h.onFileDialog(ui::OpenDialog).returns(data);
+  main->Dispatch(1003);
+  ASSERT_EQ(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[1].legend, "Import Set 1");
+  EXPECT_NEAR(Graph().series[1].points[2].y, points[2].y, 1e-4 * points[2].y);
+  const std::string picture = (folder / "flows.svg").string();
+  h.onFileDialog(ui::SaveDialog).returns(picture);
+  main->Dispatch(1008);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(fs::exists(picture));
+}
+
+TEST_F(GraphResultsTest, FlowPathCheckOrdersPipesOrSaysWhyNot) {
+  Pressure(1, 40.0f);
+  Junction(2, 1);
+  Junction(3, 1);
+  Pressure(4, 14.7f);
+  Pressure(5, 14.7f);
+  Line(1, 1, 2, 0.5, 100.0);
+  Line(2, 3, 2, 0.5, 100.0);
+  Line(3, 3, 4, 0.5, 100.0);
+  Line(4, 2, 5, 0.5, 100.0);
+  SaveOpenAndRun("Paths.qrl");
+  struct Case {
+    std::vector<std::int16_t> pipes;
+    std::vector<std::int16_t> orderedPipes, orderedJcts;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{}, {}, {}, "No pipes in path."},
+      {{3, 1, 2}, {1, 2, 3}, {1, 2, 3, 4}, ""},
+      {{2}, {2}, {2, 3}, ""},  // flows against its sense: it starts at its downstream end
+      {{4, 1}, {1, 4}, {1, 2, 5}, ""},
+      {{1, 2, 4},
+       {},
+       {},
+       "The selected pipes do not form a continuous path. Pipes 1, 4, 2 all have 2 as a connecting junction. To be "
+       "continuous, at most 2 pipes should be connected to a junction."},
+      {{1, 3},
+       {},
+       {},
+       "The selected pipes do not form a continuous path. Pipes 1, 3 all are connected to junctions that end a path. To "
+       "be continuous, only 2 pipes should be connected junctions that end paths."},
+      {{2, 4},
+       {},
+       {},
+       "The selected pipes form a continuous path, but the flow apparently is outward at both ends (Pipes 2 and 4). The "
+       "proper flow direction cannot be resolved so the graph cannot be created."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pipes.size());
+    std::vector<std::int16_t> pipes, jcts;
+    EXPECT_EQ(GRAPHS::CheckContinuousPath(c.pipes, pipes, jcts), c.message);
+    EXPECT_EQ(pipes, c.orderedPipes);
+    EXPECT_EQ(jcts, c.orderedJcts);
+  }
+  cFlowPath path;
+  std::vector<std::int16_t> pipes, jcts;
+  ASSERT_EQ(GRAPHS::CheckContinuousPath({3, 2, 1}, pipes, jcts), "");
+  GRAPHS::FillFlowPath(path, pipes, jcts);
+  EXPECT_EQ(GRAPHS::SinglePathName(path), "Pipe 1 - 3");
+  EXPECT_FLOAT_EQ(path.PathLengthFeet(), 300.0f);
+  EXPECT_EQ(path.PipeTagCommon(), 1);
+  path.ReverseObjects();
+  EXPECT_EQ(path.PipeTag(1), 3);
+  EXPECT_EQ(path.JctTag(1), 4);
+  EXPECT_EQ(path.JctTag(4), 1);
+  EXPECT_EQ(path.JctTag(5), 0);
+  EXPECT_EQ(path.PipeTag(0), 0);
+}
+
+TEST_F(GraphResultsTest, GraphSetKeepsTheChoicesInTheModelFile) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Pressure(3, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 2, 3, 0.5, 300.0);
+  SaveOpenAndRun("Sets.qrl");
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  f.LST_PipesGradeline.setSelected(0, true);
+  f.LST_PipesGradeline.setSelected(1, true);
+  f.LST_ParametersGradeline.setSelected(2, false);  // no elevation
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& u) {
+    u.type(form.TXT_Name, "Line HGL");
+    u.click(form.BTN_OK);
+  });
+  h.user().click(f.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  ASSERT_EQ(f.LST_GraphSets.listCount(), 1);
+  h.user().click(f.BTN_Show);
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+  // Opened again, the set brings back the tab, the pipes and the parameters.
+  main->Dispatch(1001);
+  ASSERT_EQ(GLOBAL::GraphSet.NumGraphSets(), 0);
+  h.onFileDialog(ui::OpenDialog).returns((folder / "Sets.qrl").string());
+  // The test's objects are not all complete: their stored results are not shown.
+  h.expectMessage("Error - model is not all defined. Please re-run the scenario to create output data.", ui::MsgOK);
+  main->Dispatch(1002);
+  ASSERT_EQ(GLOBAL::GraphSet.NumGraphSets(), 1);
+  EXPECT_EQ(GLOBAL::GraphSet.GraphSetName(1), "Line HGL");
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  Run();
+  GraphDataForm& again = SelectGraphData(GraphDataForm::kProfile);
+  ASSERT_EQ(again.LST_GraphSets.listCount(), 1);
+  h.user().select(again.LST_GraphSets, 0);
+  h.user().click(again.BTN_LoadSet);
+  EXPECT_EQ(again.GraphKind, GraphDataForm::kGradeline);
+  EXPECT_TRUE(again.LST_PipesGradeline.selected(0));
+  EXPECT_TRUE(again.LST_PipesGradeline.selected(1));
+  EXPECT_TRUE(again.LST_ParametersGradeline.selected(0));
+  EXPECT_FALSE(again.LST_ParametersGradeline.selected(2));
+}
+
+TEST(GraphDataFiles, WrittenOneLinePerSampleAndImportedAsFurtherCurves) {
+  ui::GraphModel g;
+  g.series.push_back({{{1, 10}, {2, 20}, {3, 30}}, "A", 1, 1});
+  g.series.push_back({{{1, 5}, {2, 6}, {3, 7}}, "B", 2, 1});
+  EXPECT_EQ(GRAPHS::GraphDataFileText(g), "1, 10, 1, 5\r\n2, 20, 2, 6\r\n3, 30, 3, 7\r\n");
+
+  struct Case {
+    const char* text;
+    bool ok;
+    std::size_t curves, samples;
+  };
+  const Case cases[] = {
+      {"0, 1\r\n1, 2\r\n2, 3\r\n3, 4\r\n4, 5\r\n", true, 3, 5},  // longer: old curves repeat their last
+      {"0, 1, 0, 2\r\n1, 3, 1, 4\r\n", true, 4, 3},
+      {"0, x\r\n", false, 2, 3},                                  // not a number
+      {"", false, 2, 3},
+      {"0, 1, 2, 3\r\n4\r\n", false, 2, 3},                       // pairs missing at the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui::GraphModel m = g;
+    EXPECT_EQ(GRAPHS::ImportGraphDataText(m, c.text), c.ok);
+    ASSERT_EQ(m.series.size(), c.curves);
+    EXPECT_EQ(m.series[0].points.size(), c.samples);
+    if (c.ok) {
+      EXPECT_EQ(m.series[2].legend, "Import Set 1");
+    }
+  }
+  ui::GraphModel longer = g;
+  ASSERT_TRUE(GRAPHS::ImportGraphDataText(longer, "0, 1\r\n1, 2\r\n2, 3\r\n3, 4\r\n4, 5\r\n"));
+  EXPECT_EQ(longer.series[0].points[4].y, 30.0);
+  EXPECT_EQ(longer.series[2].points[4].y, 5.0);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The Graph Results window with a graph of each kind the Select Graph Data window draws, and the
+// Select Graph Data window on each of its tabs, join the window check.
+#include <cmath>
+#include <memory>
+
+#include "WindowCheck.h"
+#include "common/units/Units.h"
+#include "output/graphs/GraphDataForm.h"
+#include "output/graphs/GraphForm.h"
+
+namespace {
+
+ui::GraphSeries Curve(const char* legend, int color, double (*f)(double), double from, double to, int n = 30) {
+  ui::GraphSeries s;
+  s.legend = legend;
+  s.colorIndex = color;
+  for (int k = 0; k <= n; ++k) {
+    const double x = from + (to - from) * k / n;
+    s.points.push_back({x, f(x), false});
+  }
+  return s;
+}
+
+std::unique_ptr<ui::Form> GraphOf(ui::Backend& b, const char* title, const char* x, const char* y,
+                                  std::vector<ui::GraphSeries> series) {
+  auto f = std::make_unique<GraphForm>(b);
+  f->load();
+  ui::GraphModel& g = f->GRA_Data.model;
+  g.title = title;
+  g.bottomTitle = x;
+  g.leftTitle = y;
+  g.series = std::move(series);
+  f->ShowGraph();
+  return f;
+}
+
+std::unique_ptr<ui::Form> NewPumpSystemGraph(ui::Backend& b) {
+  auto f = GraphOf(b, "Pump Curve vs. System Curve for Pump 2", "Volumetric Flow Rate (gal/min)", "Head (feet)",
+                   {Curve("Pump Curve", 1, [](double q) { return 230.0 - 0.00012 * q * q; }, 0, 1200),
+                    Curve("System Curve", 12, [](double q) { return 46.0 + 0.00009 * q * q; }, 0, 1200)});
+  auto& g = static_cast<GraphForm&>(*f).GRA_Data;
+  const double q = std::sqrt(184.0 / 0.00021);
+  g.model.series.push_back({{{q, 0.0, false}, {q, 46.0 + 0.00009 * q * q, false}}, "Operating Point", 10, 1});
+  g.drawGraph();
+  return f;
+}
+
+std::unique_ptr<ui::Form> NewSystemCurveGraph(ui::Backend& b) {
+  return GraphOf(b, "System Curve for Junction 3", "Volumetric Flow Rate (gal/min)", "Head (feet)",
+                 {Curve("System Curve", 1, [](double q) { return 20.0 + 0.0002 * q * q; }, 50, 900)});
+}
+
+std::unique_ptr<ui::Form> NewGradelineGraph(ui::Backend& b) {
+  return GraphOf(b, "Energy Gradeline vs. Flow Length", "Flow Length (feet)", "Energy Gradeline (feet)",
+                 {Curve("Elevation", 1, [](double x) { return x < 500 ? 10.0 : 10.0 + (x - 500) * 0.04; }, 0, 1000, 2),
+                  Curve("Energy Gradeline", 12, [](double x) { return 120.0 - 0.05 * x; }, 0, 1000, 4),
+                  Curve("Hydraulic Gradeline", 10, [](double x) { return 116.0 - 0.05 * x; }, 0, 1000, 4)});
+}
+
+std::unique_ptr<ui::Form> NewProfileGraph(ui::Backend& b) {
+  return GraphOf(b, "Pressure Static vs. Flow Length", "Flow Length (feet)", "Pressure Static (psia)",
+                 {Curve("Pipe 1 - 4", 1, [](double x) { return 60.0 - 0.02 * x; }, 0, 1500, 6)});
+}
+
+std::unique_ptr<ui::Form> NewEmptyGraphWindow(ui::Backend& b) {
+  auto f = std::make_unique<GraphForm>(b);
+  f->load();
+  return f;
+}
+
+// The Select Graph Data window with the Graph Results window it draws in, that window going last.
+struct GraphWindowHolder {
+  std::unique_ptr<GraphForm> graph;
+};
+class GraphDataSample : private GraphWindowHolder, public GraphDataForm {
+ public:
+  explicit GraphDataSample(ui::Backend& b)
+      : GraphWindowHolder{std::make_unique<GraphForm>(b)}, GraphDataForm(b, *graph) {}
+};
+
+std::function<std::unique_ptr<ui::Form>(ui::Backend&)> GraphDataOnTab(std::int16_t kind) {
+  return [kind](ui::Backend& b) -> std::unique_ptr<ui::Form> {
+    Units::InitUnitFamilies();
+    auto f = std::make_unique<GraphDataSample>(b);
+    f->load();
+    f->TAB_Specs.setTabVisible(kind, true);
+    f->ShowGraphTypes(kind);
+    return f;
+  };
+}
+
+const WindowRegistration kGraphResultsWindows{{
+    {"GraphForm", NewEmptyGraphWindow},
+    {"GraphForm-PumpVsSystem", NewPumpSystemGraph},
+    {"GraphForm-SystemCurve", NewSystemCurveGraph},
+    {"GraphForm-Profile", NewProfileGraph},
+    {"GraphForm-Gradeline", NewGradelineGraph},
+    {"GraphDataForm-PumpVsSystem", GraphDataOnTab(GraphDataForm::kPumpSystem)},
+    {"GraphDataForm-SystemCurve", GraphDataOnTab(GraphDataForm::kSystemCurve)},
+    {"GraphDataForm-Profile", GraphDataOnTab(GraphDataForm::kProfile)},
+    {"GraphDataForm-Gradeline", GraphDataOnTab(GraphDataForm::kGradeline)},
+    {"GraphDataForm-SelectedSolutions", GraphDataOnTab(GraphDataForm::kSelectedSolutions)},
+}};
+
+}  // namespace
