@@ -572,4 +572,33 @@ TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
   EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
 }
 
+// A sharp-edged orifice takes the handbook loss the window shows for its area ratio (0.1 ft2 in
+// the 0.196 ft2 pipe); the run's drop is that K times the velocity head.
+TEST_F(LossComponentWindowTest, SharpEdgedOrificeRunsOnTheHandbookLossItShows) {
+  BuildLine(12);
+  std::string shown;
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_OrificeType[0]);
+    EXPECT_FALSE(f.OPT_Loss[0].enabled());
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.50930");
+    shown = f.TXT_Loss.text();
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  ASSERT_FALSE(shown.empty());
+  const double k = std::stod(shown);
+  EXPECT_GT(k, 1.0);
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-4 * k * VelocityHead() * m * m);
+}
+
 }  // namespace
