@@ -601,4 +601,42 @@ TEST_F(LossComponentWindowTest, SharpEdgedOrificeRunsOnTheHandbookLossItShows) {
   EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-4 * k * VelocityHead() * m * m);
 }
 
+// Linking a heat exchanger to another hands the other its thermal model and area and links it
+// back; giving the link up releases the other exchanger.
+TEST_F(LossComponentWindowTest, ThermalLinkJoinsAndReleasesTheOtherExchanger) {
+  BuildLine(15);
+  Drop(15, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  AddHeatTransferFluid();
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Counter-Flow");
+    u.click(f.CHK_HeatTransferSecondary);
+    ASSERT_EQ(f.CMB_HeatTransferSecondary.listCount(), 1);
+    EXPECT_FALSE(f.TXT_Thermal[3].enabled());
+    u.select(f.CMB_ThermalUnits[1], "feet2");
+    u.type(f.TXT_Thermal[1], "20");
+    u.type(f.TXT_Thermal[2], "50");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& other = *Jct(4).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(Jct(2).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 4);
+  EXPECT_EQ(other.LinkThermalToHexNumber(), 2);
+  EXPECT_EQ(other.HexType, 2);
+  EXPECT_FLOAT_EQ(other.SecondArea, 20.0f);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    EXPECT_EQ(f.CHK_HeatTransferSecondary.value(), 1);
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.CHK_HeatTransferSecondary);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_LT(Jct(2).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 1);
+  EXPECT_LT(other.LinkThermalToHexNumber(), 1);
+}
+
 }  // namespace
