@@ -572,4 +572,71 @@ TEST_F(LossComponentWindowTest, LossMultiplierAtThePipeDiameterScalesTheLoss) {
   EXPECT_NEAR(JunctionDrop(), 8.0 * VelocityHead() * m * m, 1e-4 * 8.0 * VelocityHead() * m * m);
 }
 
+// A sharp-edged orifice takes the handbook loss the window shows for its area ratio (0.1 ft2 in
+// the 0.196 ft2 pipe); the run's drop is that K times the velocity head.
+TEST_F(LossComponentWindowTest, SharpEdgedOrificeRunsOnTheHandbookLossItShows) {
+  BuildLine(12);
+  std::string shown;
+  h.onModal<OrificeForm>([&](OrificeForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    u.click(f.OPT_OrificeType[0]);
+    EXPECT_FALSE(f.OPT_Loss[0].enabled());
+    EXPECT_TRUE(f.OPT_Loss[1].value());
+    u.click(f.OPT_FlowAreaType[0]);
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.1");
+    u.focus(f.TXT_Elevation);
+    EXPECT_EQ(f.LBL_AreaRatioUpstream.caption(), "0.50930");
+    shown = f.TXT_Loss.text();
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  ASSERT_FALSE(shown.empty());
+  const double k = std::stod(shown);
+  EXPECT_GT(k, 1.0);
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), k * VelocityHead() * m * m, 1e-4 * k * VelocityHead() * m * m);
+}
+
+// Linking a heat exchanger to another hands the other its thermal model and area and links it
+// back; giving the link up releases the other exchanger.
+TEST_F(LossComponentWindowTest, ThermalLinkJoinsAndReleasesTheOtherExchanger) {
+  BuildLine(15);
+  Drop(15, 7000, 3000);
+  ASSERT_EQ(GLOBAL::NumJcts, 4);
+  AddHeatTransferFluid();
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 1);
+    u.select(f.CMB_HeatExchangerType, "Counter-Flow");
+    u.click(f.CHK_HeatTransferSecondary);
+    ASSERT_EQ(f.CMB_HeatTransferSecondary.listCount(), 1);
+    EXPECT_FALSE(f.TXT_Thermal[3].enabled());
+    u.select(f.CMB_ThermalUnits[1], "feet2");
+    u.type(f.TXT_Thermal[1], "20");
+    u.type(f.TXT_Thermal[2], "50");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  const CJctHeatExch& other = *Jct(4).TypedSlot<CJctHeatExch>(15);
+  EXPECT_EQ(Jct(2).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 4);
+  EXPECT_EQ(other.LinkThermalToHexNumber(), 2);
+  EXPECT_EQ(other.HexType, 2);
+  EXPECT_FLOAT_EQ(other.SecondArea, 20.0f);
+  h.onModal<HexForm>([&](HexForm& f, User& u) {
+    EXPECT_EQ(f.CHK_HeatTransferSecondary.value(), 1);
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.CHK_HeatTransferSecondary);
+    u.click(f.BTN_OK);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  EXPECT_LT(Jct(2).TypedSlot<CJctHeatExch>(15)->LinkThermalToHexNumber(), 1);
+  EXPECT_LT(other.LinkThermalToHexNumber(), 1);
+}
+
 }  // namespace

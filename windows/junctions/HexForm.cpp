@@ -136,6 +136,7 @@ void HexForm::ShowKindData() {
   CMB_HeatExchangerType.setListIndex(-1);
   CMB_HeatExchangerType.setListIndex(at >= 0 ? at : 0);
   const bool linked = x.LinkThermalToHexNumber() >= 1;
+  storedLink_ = x.LinkThermalToHexNumber();
   if (linked) {
     const std::int16_t index = WORKMOD::GetJctIndex(x.LinkThermalToHexNumber());
     CMB_HeatTransferSecondary.setListIndex(CommonControls::FindComboIndexByItemData(CMB_HeatTransferSecondary, index));
@@ -265,8 +266,10 @@ void HexForm::XferKindData() {
     const std::int32_t index = CMB_HeatTransferSecondary.itemData(CMB_HeatTransferSecondary.listIndex());
     const CJctCommon* other = index > 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(index)].get() : nullptr;
     x.SetLinkThermalToHexNumber(other ? other->Number() : static_cast<std::int16_t>(-1));
+    x.SetLinkThermalToHexIndex(other ? static_cast<std::int16_t>(index) : static_cast<std::int16_t>(0));
   } else {
     x.SetLinkThermalToHexNumber(-1);
+    x.SetLinkThermalToHexIndex(0);
   }
   const auto take = [&](int box, float& value, std::string& units) {
     if (!BoxUsed(model, box, linked) || BoxText(TXT_Thermal[box]).empty()) {
@@ -348,7 +351,20 @@ void HexForm::AfterStore(CJctCommon& modelJct) {
       std::string key = x->HeatRateRawDataFileName;
       x->UpdateHeatRateRawDataRefs(key, modelJct.Number());
     }
-    x->ConnectThermalLink();
+    // A link given up releases the exchanger it joined; a link made or given up changes the
+    // workspace labels.
+    const std::int16_t link = x->LinkThermalToHexNumber();
+    if ((link >= 1) != (storedLink_ >= 1)) GLOBAL::LabelsChanged = true;
+    if (link < 1 && storedLink_ >= 1) {
+      const std::int16_t index = x->LinkThermalToHexIndex();
+      x->SetLinkThermalToHexNumber(storedLink_);
+      x->SetLinkThermalToHexIndex(WORKMOD::GetJctIndex(storedLink_));
+      x->BreakThermalLink();
+      x->SetLinkThermalToHexNumber(link);
+      x->SetLinkThermalToHexIndex(index);
+    }
+    if (link >= 1) x->ConnectThermalLink();
+    storedLink_ = link;
   }
 }
 

@@ -73,5 +73,6 @@ class HexForm : public LossComponentWindow {
   void OnLinkClick();
   void BTN_HeatRateConstants_Click();
   int ChosenModel() const;
+  std::int16_t storedLink_ = -1;
   void FillThermalUnits();
 };

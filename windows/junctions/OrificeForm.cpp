@@ -1,16 +1,22 @@
 // OrificeForm: the orifice type, the flow area and the loss kinds of an orifice.
 #include "windows/junctions/OrificeForm.h"
 
+#include <cmath>
+#include <cstddef>
+
 #include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/OUTPUT_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctOrifice.h"
 #include "model/junctions/JunctionEntryChecks.h"
+#include "model/junctions/JunctionLosses.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -172,10 +178,13 @@ void OrificeForm::OnOrificeTypeClick(int index) {
   const bool user = index == 2;
   CommonControls::SetTextBoxEnabled(TXT_R_D, index == 1, true, index != 1);
   LBL_R_D.setEnabled(index == 1);
-  for (int k : {2, 3})
+  for (int k : {0, 2, 3})
     if (OPT_Loss.exists(k)) OPT_Loss[k].setEnabled(user);
-  if (!user && !Loading && (OPT_Loss[2].value() || OPT_Loss[3].value())) OPT_Loss[1].setValue(true);
   if (!Loading) Orifice().OrificeType = static_cast<std::int16_t>(index);
+  if (!user) {
+    if (!OPT_Loss[1].value()) OPT_Loss[1].setValue(true);
+    UpdateRatio();
+  }
   if (highlightOn_) RefreshHighlight();
 }
 
@@ -189,4 +198,34 @@ void OrificeForm::OnFlowAreaTypeClick(int index) {
   if (highlightOn_) RefreshHighlight();
 }
 
-void OrificeForm::UpdateRatio() { ShowAreaRatio(LBL_AreaRatioUpstream, AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value())); }
+void OrificeForm::UpdateRatio() {
+  ShowAreaRatio(LBL_AreaRatioUpstream, AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value()));
+  UpdateLossFromGeometry();
+}
+
+void OrificeForm::UpdateLossFromGeometry() {
+  const int type = OPT_OrificeType[0].value() ? 0 : OPT_OrificeType[1].value() ? 1 : 2;
+  if (type == 2) return;
+  const float area = AreaSqFt(TXT_FlowArea, CMB_FlowAreaUnits, OPT_FlowAreaType[1].value());
+  const float upstream = UpstreamPipeAreaSqFt();
+  const std::int16_t downstreamIndex = FormJctObj->GetDownstreamPipeIndex();
+  const CPipe* down = downstreamIndex > 0 && static_cast<std::size_t>(downstreamIndex) < GLOBAL::PipeList.size()
+                          ? GLOBAL::PipeList[static_cast<std::size_t>(downstreamIndex)].get()
+                          : nullptr;
+  const float downstream = CHK_ExitOrifice.value() == 1 ? 1e10f : down ? static_cast<float>(down->Area(0)) : 0.0f;
+  // The ratios as the window shows them, to five decimals.
+  const auto rounded = [](double r) { return static_cast<float>(std::round(r * 100000.0) / 100000.0); };
+  const float a = upstream > 0.0f ? rounded(area / upstream) : 0.0f;
+  const float b = downstream > 0.0f ? rounded(area / downstream) : 0.0f;
+  const std::string rd = CommonStrings::TrimBlanks(TXT_R_D.text());
+  float k = -1.0f;
+  if (upstream > 0.0f && (type == 0 || !rd.empty())) {
+    if (a == 0.0f || b == 0.0f) k = 0.0f;
+    else if (type == 0) k = Junction::CalcOrificeLossKSharp(a, b, 1.0f);
+    else k = Junction::CalcOrificeLossKRounded(a, b, BoxValue(TXT_R_D), 1.0f);
+  }
+  const bool was = Loading;
+  Loading = true;
+  TXT_Loss.setText(k >= 0.0f ? CommonNumbers::NumberToText(k) : std::string());
+  Loading = was;
+}

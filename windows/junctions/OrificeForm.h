@@ -39,10 +39,13 @@ class OrificeForm : public LossComponentWindow {
   void XferKindData() override;
   void CheckKindData(bool& failed) override;
   void ApplyHighlight(bool on) override;
+  void AfterShowData() override { UpdateLossFromGeometry(); }
 
  private:
   void OnOrificeTypeClick(int index);
   void OnFlowAreaTypeClick(int index);
   void OnExitOrificeClick();
   void UpdateRatio();
+  // The handbook loss factor of a sharp-edged or round-edged orifice shown in the loss box.
+  void UpdateLossFromGeometry();
 };
