@@ -17,6 +17,7 @@
 #include "output/GRAPHICS.h"
 #include "output/INPUTMOD.h"
 #include "output/windows/InputForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -48,6 +49,10 @@ void MDI_Form::MNU_ArrangeRotateSelection(std::int16_t direction) {
 }
 
 void MDI_Form::MNU_EditWorkspace(int toolId) {
+  if (PrimaryWindowActive == kVisualReportWindow && toolId == 1105) {
+    GRAPHICS::DeleteVisualReportAnnotation();
+    return;
+  }
   if (PrimaryWindowActive != kWorkspaceWindow) return;
   // Undo asks the results question itself.
   if (toolId == 1101) {
