@@ -282,4 +282,78 @@ TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMess
   h.verifyAllConsumed();
 }
 
+TEST_F(VisualReportTest, OutputParametersFollowTheOutputControlUnlessAllAreOffered) {
+  OutputControlData::ChosenParams& table = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  table.Clear();
+  const auto choose = [&](std::int16_t id, const char* units) {
+    table.Params.push_back(id);
+    table.Units.push_back(units);
+    table.Columns.push_back(0);
+  };
+  choose(7, "meters/sec");
+  choose(3, "gal/min");
+  choose(3, "m3/hr");
+  choose(22, "psid");
+  VisualReportPrefsData& r = GRAPHICS::VisualReportPrefs;
+  GRAPHICS::InitVisualReportSettings(r);
+  struct Entry {
+    std::int16_t id;
+    const char* units;
+  };
+  // Position by position: the id and units stored, and what the reconciling leaves.
+  const Entry stored[] = {{8, "psia"}, {7, "feet/sec"}, {3, "m3/hr"}, {22, "PSID"}};
+  const Entry expected[] = {{7, "meters/sec"}, {3, "m3/hr"}, {22, "PSID"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    r.PipeParams[1][i + 1] = stored[i].id;
+    r.PipeParamUnits[1][i + 1] = stored[i].units;
+  }
+  r.NumPipeParams[1] = 4;
+  r.ParamFilter[1] = 1;
+  GRAPHICS::SyncVisualReportParams();
+  EXPECT_EQ(r.NumPipeParams[1], 4);  // every parameter offered: nothing changes
+  r.ParamFilter[1] = 0;
+  GRAPHICS::SyncVisualReportParams();
+  ASSERT_EQ(r.NumPipeParams[1], 3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.PipeParams[1][i + 1], expected[i].id);
+    EXPECT_EQ(r.PipeParamUnits[1][i + 1], expected[i].units);
+  }
+  EXPECT_EQ(r.PipeParams[1][4], 0);
+  table.Clear();
+}
+
+TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  VisualOptionsForm f(main->backend());
+  f.load();
+  f.show();
+  h.user().selectTab(f.TAB_Output, 3);
+  const auto add = [&](const char* value, int operation, std::int32_t colour) {
+    f.TXT_Value.setText(value);
+    f.OPT_Operation[operation].setValue(true);
+    f.SetCurrentColor(colour);
+    h.user().click(f.BTN_AddColor);
+  };
+  add("100", 4, 0x0000FF);
+  add("50", 4, 0xFF0000);
+  add("200", 4, 0x00FF00);
+  add("5", 2, 0x111111);
+  add("5", 4, 0x222222);
+  h.expectMessage("The color selected has already been added.  Please select a different color.", ui::MsgOK);
+  add("7", 4, 0x222222);
+  h.expectMessage("The value entered has already been added.  Please enter a different value.", ui::MsgOK);
+  add("5", 4, 0x333333);
+  const std::pair<float, std::int16_t> order[] = {{200, 4}, {100, 4}, {50, 4}, {5, 4}, {5, 2}};
+  ASSERT_EQ(f.Bands().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(f.Bands()[i].value, order[i].first) << i;
+    EXPECT_EQ(f.Bands()[i].operation, order[i].second) << i;
+  }
+  EXPECT_EQ(f.GRD_ColorMap.textMatrix(1, 0), "> 200");
+  h.verifyAllConsumed();
+  f.unload();
+}
+
 }  // namespace
