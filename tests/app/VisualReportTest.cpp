@@ -167,6 +167,12 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   u.mouseUp(report->PIC_Visual, ui::LeftButton, static_cast<ui::Twips>(legend.left + 2020), static_cast<ui::Twips>(legend.top + 1020));
   EXPECT_NEAR(GRAPHICS::VisualReportPrefs.LegendX, legend.left + 2000, 1.0);
   EXPECT_NEAR(GRAPHICS::VisualReportPrefs.LegendY, legend.top + 1000, 1.0);
+  // View > Zoom 50 % zooms the report, not the Workspace.
+  const float workspaceZoom = main->WorkspaceWindow()->Zoom;
+  main->Dispatch(1232);
+  EXPECT_FLOAT_EQ(report->Zoom, 0.5f);
+  EXPECT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, workspaceZoom);
+  EXPECT_NEAR(report->PIC_Visual.canvas.scaleWidth(), report->PIC_Visual.width() / 0.5, 1.0);
   h.verifyAllConsumed();
 }
 
