@@ -43,6 +43,7 @@
 #include "output/windows/SelectSpecialForm.h"
 #include "output/windows/SortOutputForm.h"
 #include "output/windows/UndefinedObjectsForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
@@ -105,6 +106,7 @@ ui::Form* MDI_Form::PrimaryForm(int window) {
     case kModelDataWindow: return ModelDataWindow();
     case kOutputWindow: return OutputWindow();
     case kGraphWindow: return GraphWindow();
+    case kVisualReportWindow: return VisualReportWindow();
     default: return nullptr;
   }
 }
@@ -235,6 +237,10 @@ MDI_Form::~MDI_Form() {
     graphForm_->unload(ui::FromMdiParent);
     graphForm_->release();
   }
+  if (visualForm_) {
+    visualForm_->unload(ui::FromMdiParent);
+    visualForm_->release();
+  }
   if (GLOBAL::AutoSave) {
     GLOBAL::AutoSave->AttachTimer(nullptr);
     GLOBAL::AutoSave->SaveModel = nullptr;
@@ -295,6 +301,9 @@ void MDI_Form::OnLoad() {
   graphForm_->OpenGraphData = [this] { MNU_ViewSelectGraph(); };
   graphForm_->GraphDataAvailable = [] { return PRIMARY::IsToolEnabled(1204); };
   graphForm_->load();
+  visualForm_ = std::make_unique<VisualForm>(backend(), this);
+  addChild(*visualForm_, true);
+  visualForm_->load();
   FormLoading = false;
 }
 
@@ -371,6 +380,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1001: case 1002: case 1004: case 1005: case 1025: case 1802: case 1803: case 1213: case 1225: case 1602: case 1302:
     case 1801: case 1218: case 1123: case 1615: case 1616: case 1619:  // Workspace, its view, selection and grid
     case 1804: case 1204: case 1003: case 1008: case 1009:           // Graph Results and its files
+    case 1805: case 1202: case 1119:  // the Visual Report window, its control window, its annotations
+    case 1111: case 1140: case 1141: case 1142:  // groups
     case 1211:
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
@@ -473,6 +484,14 @@ void MDI_Form::RunCommand(int toolId) {
         UpdateToolStates(PrimaryWindowActive);
       }
       break;
+    case 1805: MNU_WindowPrimary(kVisualReportWindow); break;
+    // Create Annotation on the Visual Report: the next drag on the report draws its box.
+    case 1119:
+      if (PrimaryWindowActive == kVisualReportWindow && visualForm_ && visualForm_->ContentExists()) {
+        visualForm_->AnnotationCreationEnabled = true;
+        visualForm_->VisualReportMode = 2;
+      }
+      break;
     case 1213: ShowCheckList(false); break;
     case 1211: MNU_ViewShowDefine(); break;
     case 1225: MNU_ViewUndefined(); break;
@@ -494,6 +513,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1303: MNU_AnalysisSystem(); break;
     case 1504: MNU_DatabaseFluids(); break;
     case 1143: MNU_GroupFluids(); break;
+    case 1111: case 1140: case 1141: case 1142: MNU_Groups(toolId); break;
     case 1305: MNU_AnalysisRun(); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;
@@ -1239,12 +1259,13 @@ void MDI_Form::MNU_AnalysisSolution() {
 // ---- primary windows ----
 
 void MDI_Form::MNU_WindowPrimary(std::int16_t window) {
-  // The Workspace, Model Data and Output windows are made by this build; the other codes keep
-  // their not-built message.
+  // The Workspace, Model Data, Output and Visual Report windows are made by this build; the Graph
+  // window's code keeps its not-built message.
   ui::Form* form = window == kOutputWindow      ? static_cast<ui::Form*>(outputForm_.get())
                    : window == kModelDataWindow ? static_cast<ui::Form*>(inputForm_.get())
                    : window == kWorkspaceWindow ? static_cast<ui::Form*>(workspaceForm_.get())
                    : window == kGraphWindow     ? static_cast<ui::Form*>(graphForm_.get())
+                   : window == kVisualReportWindow ? static_cast<ui::Form*>(visualForm_.get())
                                                 : nullptr;
   if (!form) {
     ShowNotBuilt();

@@ -17,6 +17,7 @@ class GraphDataForm;
 class GraphForm;
 class InputForm;
 class OutputForm;
+class VisualForm;
 class WorkspaceForm;
 
 class MDI_Form : public CMainWindow {
@@ -105,6 +106,8 @@ class MDI_Form : public CMainWindow {
   void MNU_DatabaseFluids();
   // The Fluid Groups window; a model without groups is told to make some first.
   void MNU_GroupFluids();
+  // Groups: 1111 the group command, 1140 Select Group, 1141 Create Group, 1142 Group Manager.
+  void MNU_Groups(int toolId);
   // ---- primary windows ----
   // The Output window (primary window 3), made when the main window loads; null before.
   OutputForm* OutputWindow() const { return outputForm_.get(); }
@@ -119,6 +122,7 @@ class MDI_Form : public CMainWindow {
   void MNU_ViewSelectGraph();
   // The Workspace (primary window 1), made when the main window loads; null before.
   WorkspaceForm* WorkspaceWindow() const { return workspaceForm_.get(); }
+  VisualForm* VisualReportWindow() const { return visualForm_.get(); }
   // The Workspace shows the model anew: toolbox, layout and drawing (a model opened or made).
   void RefreshWorkspace();
   // 0 the main window, 1 the Workspace, 2 the Model Data and 3 the Output window; null for another code.
@@ -316,4 +320,5 @@ class MDI_Form : public CMainWindow {
   std::unique_ptr<InputForm> inputForm_;
   std::unique_ptr<GraphForm> graphForm_;
   std::unique_ptr<GraphDataForm> graphDataForm_;
+  std::unique_ptr<VisualForm> visualForm_;
 };

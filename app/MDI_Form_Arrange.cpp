@@ -1,5 +1,6 @@
 // The main window's Arrange commands that this build carries out, the validation of the
 // cost-estimating link's scenario, and the view list of the Model Data window's toolbar band.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "output/GRAPHICS.h"
 #include "output/INPUTMOD.h"
 #include "output/windows/InputForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
@@ -48,6 +50,10 @@ void MDI_Form::MNU_ArrangeRotateSelection(std::int16_t direction) {
 }
 
 void MDI_Form::MNU_EditWorkspace(int toolId) {
+  if (PrimaryWindowActive == kVisualReportWindow && toolId == 1105) {
+    GRAPHICS::DeleteVisualReportAnnotation();
+    return;
+  }
   if (PrimaryWindowActive != kWorkspaceWindow) return;
   // Undo asks the results question itself.
   if (toolId == 1101) {
@@ -72,8 +78,32 @@ void MDI_Form::MNU_EditWorkspace(int toolId) {
 }
 
 void MDI_Form::MNU_ViewZoomWorkspace(int index) {
-  if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;
   static constexpr std::int16_t kPercents[] = {100, 75, 50, 25};
+  if (PrimaryWindowActive == kVisualReportWindow && visualForm_ && visualForm_->ContentExists()) {
+    // The Visual Report's own zoom: the same choices, the fit taken from the report's drawing.
+    float zoom = index < 4 ? kPercents[index] / 100.0f : visualForm_->Zoom;
+    if (index == 4) {
+      float right = 0, bottom = 0;
+      GRAPHICS::VisualReportExtent(right, bottom);
+      const float w = static_cast<float>(visualForm_->scaleWidth()), h = static_cast<float>(visualForm_->scaleHeight());
+      zoom = right > 0 && bottom > 0 ? std::min(w / (right + 600.0f), h / (bottom + 600.0f)) : 1.0f;
+    } else if (index == 5) {
+      ZoomForm box(backend());
+      box.SourceFormFlag = kVisualReportWindow;
+      box.Zoom = visualForm_->Zoom;
+      box.show(ui::Modal, this);
+      const bool cancelled = box.Cancelled;
+      zoom = box.Zoom;
+      box.unload();
+      if (cancelled) return;
+    }
+    visualForm_->Zoom = std::clamp(zoom, 0.05f, 2.0f);
+    VisualReportZoom = visualForm_->Zoom;
+    visualForm_->ArrangeVisualReport();
+    visualForm_->Repaint();
+    return;
+  }
+  if (PrimaryWindowActive != kWorkspaceWindow || !workspaceForm_) return;
   const auto old = static_cast<std::int16_t>(std::lround(workspaceForm_->Zoom * 100.0f));
   std::int16_t percent = index == 4 ? WORKMOD::GetWorkspaceFitZoom() : index < 4 ? kPercents[index] : old;
   if (index == 5) {

@@ -22,9 +22,12 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/pipes/CPipe.h"
+#include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Services.h"
 #include "windows/GeneralPreferenceForm.h"
 #include "windows/ParameterPreferenceForm.h"
+#include "workspace/AnnotationManagerForm.h"
+#include "workspace/WORKMOD_Workspace.h"
 
 namespace {
 
@@ -61,14 +64,7 @@ void MDI_Form::MNU_ViewDeleteAllBookmarks() {
   COMPDATA::Bookmarks.ClearAllBookmarks();
 }
 
-void MDI_Form::MNU_ViewVisualReport() {
-  if (GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("There are no pipes or junctions to show.", COMMON::kMsgExclamation);
-    return;
-  }
-  ShowNotBuilt();  // the visual report control window
-}
+void MDI_Form::MNU_ViewVisualReport() { ShowVisualReportControl(backend(), this); }
 
 void MDI_Form::MNU_ViewAnnotationManager() {
   if (COMPDATA::AnnotateMgr.NumAnnotations() == 0) {
@@ -76,7 +72,11 @@ void MDI_Form::MNU_ViewAnnotationManager() {
     COMMON::ShowMessageBox("There are no annotations defined.", COMMON::kMsgExclamation);
     return;
   }
-  ShowNotBuilt();  // the annotation manager window
+  AnnotationManagerForm window(backend());
+  window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  WORKMOD::RedrawWorkspace();
 }
 
 void MDI_Form::MNU_ViewGoalSeekManager() {

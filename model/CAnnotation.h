@@ -61,3 +61,12 @@ class CAnnotation {
  private:
   std::vector<std::string> scenarios_;
 };
+
+namespace ui {
+class Canvas;
+}
+
+// Draws an annotation onto a canvas in workspace coordinates: its box (rectangle, ellipse or
+// rounded rectangle), its text inside the box and its line with arrow heads; a selected one gets
+// its six handles.
+void DrawAnnotation(ui::Canvas& canvas, const CAnnotation& annotation, float zoom);

@@ -1,5 +1,6 @@
 #pragma once
 // CGroup: a named group of pipes and junctions of the model, possibly holding other groups.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class CGroup {
   void AddPipe(std::int16_t number) { InsertSorted(PipeTags, number); }
   void AddJct(std::int16_t number) { InsertSorted(JctTags, number); }
   void AddSubGroup(std::int16_t groupNumber) { SubGroupNumbers.push_back(groupNumber); }
+  // Removes a member; nothing when the group does not hold it.
+  void RemovePipe(std::int16_t number) { Remove(PipeTags, number); }
+  void RemoveJct(std::int16_t number) { Remove(JctTags, number); }
+  void RemoveSubGroup(std::int16_t groupNumber) { Remove(SubGroupNumbers, groupNumber); }
 
   // ---- the group's record line of the model file ----
   // The group fluid (fluid type -1 or 0: the group has none).
@@ -50,6 +55,13 @@ class CGroup {
       if (list[i] > number && at == list.size()) at = i;
     }
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), number);
+  }
+  static void Remove(std::vector<std::int16_t>& list, std::int16_t number) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (list[i] != number) continue;
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
   }
   static std::int16_t At(const std::vector<std::int16_t>& v, int i) {
     return i >= 1 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0;

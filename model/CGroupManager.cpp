@@ -21,6 +21,42 @@ CGroup& CGroupManager::AddGroup(const std::string& name) {
   return *groups_.back();
 }
 
+CGroup* CGroupManager::AddUniqueGroup(const std::string& name) {
+  const std::string trimmed = CommonStrings::TrimBlanks(name);
+  if (trimmed.empty() || GetGroupNameIndex(trimmed) != 0) return nullptr;
+  return &AddGroup(trimmed);
+}
+
+void CGroupManager::DeleteGroup(const std::string& name) {
+  const std::int16_t number = GetGroupNameIndex(name);
+  if (number == 0) return;
+  groups_.erase(groups_.begin() + (number - 1));
+  for (const auto& group : groups_) {
+    std::vector<std::int16_t>& subs = group->SubGroupNumbers;
+    std::vector<std::int16_t> kept{0};
+    for (std::size_t i = 1; i < subs.size(); ++i) {
+      if (subs[i] == number) continue;
+      kept.push_back(static_cast<std::int16_t>(subs[i] > number ? subs[i] - 1 : subs[i]));
+    }
+    subs = kept;
+  }
+}
+
+std::int16_t CGroupManager::RenameGroup(const std::string& oldName, const std::string& newName) {
+  if (GetGroupNameIndex(newName) != 0) return 1;
+  CGroup* group = Group(GetGroupNameIndex(oldName));
+  if (!group) return 2;
+  // Sub-groups are held by number, so they follow the new name by themselves.
+  group->GroupName = newName;
+  return 0;
+}
+
+void CGroupManager::CopyMeFrom(const CGroupManager& other) {
+  if (&other == this) return;
+  groups_.clear();
+  for (const auto& group : other.groups_) groups_.push_back(std::make_unique<CGroup>(*group));
+}
+
 std::int16_t CGroupManager::GetGroupNameIndex(const std::string& name) const {
   const std::string wanted = CommonStrings::TrimBlanks(name);
   for (std::size_t i = 0; i < groups_.size(); ++i) {

@@ -19,6 +19,16 @@ class CGroupManager {
   // Appends a new, empty group and returns it.
   CGroup& AddGroup(const std::string& name);
   void Clear() { groups_.clear(); }
+  // Adds a group of the trimmed name; refused (nullptr) when the name is empty or already used.
+  CGroup* AddUniqueGroup(const std::string& name);
+  // Removes the group of that name; later groups move down one number and every sub-group list
+  // follows. Nothing when no group has the name.
+  void DeleteGroup(const std::string& name);
+  // 0 renamed, 1 the new name is already used (also the group's own name), 2 no group has the
+  // old name.
+  std::int16_t RenameGroup(const std::string& oldName, const std::string& newName);
+  // This manager becomes a copy of the other (the working copy of the group windows).
+  void CopyMeFrom(const CGroupManager& other);
   // The number of the first group of exactly that (trimmed) name; 0 when none.
   std::int16_t GetGroupNameIndex(const std::string& name) const;
   // Where an object (type 1 junction, 2 pipe; by number) stands in a group: its position in the

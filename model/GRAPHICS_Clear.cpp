@@ -26,6 +26,11 @@ void ClearOutputWindow(bool tables) {
   if (const std::function<void(bool)>& clearer = OutputWindowClearer()) clearer(tables);
 }
 
+std::function<void()>& VisualReportClearer() {
+  static std::function<void()> clearer;
+  return clearer;
+}
+
 ResultClearingSteps& ClearingSteps() {
   static ResultClearingSteps steps;
   return steps;
@@ -36,6 +41,8 @@ ResultClearingSteps& ClearingSteps() {
 void SetResultClearingSteps(ResultClearingSteps steps) { ClearingSteps() = std::move(steps); }
 
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer) { OutputWindowClearer() = std::move(clearer); }
+
+void SetVisualReportClearer(std::function<void()> clearer) { VisualReportClearer() = std::move(clearer); }
 
 bool ConfirmClearResults(bool force) {
   if ((!COMPDATA::OutputControl.ResultsLoaded && !force) || COMPDATA::GeneralPrefs.ConfirmClear == 0) return false;
@@ -104,10 +111,11 @@ void ClearScenarioResults(std::int16_t mode, bool clearArchive, bool ask, bool& 
 }
 
 void ResetOutputDisplays() {
-  // Without results there is no graph data to choose or graph to customize. The graph and
-  // visual report windows themselves are not built.
+  // Without results there is no graph data to choose or graph to customize, and the visual
+  // report is emptied. The graph window itself is not built.
   PRIMARY::SetToolEnabled(1204, false);
   PRIMARY::SetToolEnabled(1705, false);
+  if (VisualReportClearer()) VisualReportClearer()();
 }
 
 }  // namespace GRAPHICS

@@ -27,5 +27,7 @@ void SetResultClearingSteps(ResultClearingSteps steps);
 // shows the window's directions (nothing was shown), with tables true its tables go too. Without
 // an installed routine there is no Output window to change.
 void SetOutputWindowClearer(std::function<void(bool tables)> clearer);
+// What clearing does to the Visual Report window (it empties the report), installed by the window.
+void SetVisualReportClearer(std::function<void()> clearer);
 
 }  // namespace GRAPHICS

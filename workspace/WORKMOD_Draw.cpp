@@ -11,6 +11,7 @@
 #include "common/CMainWindow.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/WORKMOD_Model.h"
@@ -425,6 +426,13 @@ void RedrawWorkspace(bool partial, std::int16_t kind, std::int16_t /*index*/, bo
       for (std::int16_t v = 1; v <= p->NumVerticies(); ++v)
         c.box(p->Xwksp(v) - h, p->Ywksp(v) - h, p->Xwksp(v) + h, p->Ywksp(v) + h, ui::kBlack, true);
     }
+  }
+
+  // The annotations of the Workspace in the current scenario, over the network.
+  const std::string scenarioPath = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
+    const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
+    if (note && note->IsAnnotationInScenario(1, scenarioPath)) DrawAnnotation(c, *note, zoom);
   }
 
   c.foreColor = ui::kBlack;

@@ -17,6 +17,7 @@
 #include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Services.h"
+#include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
@@ -330,12 +331,26 @@ void WorkspaceForm::pictureUp(int button, int shift, float x, float y) {
       if (selectionTool_ == 1 && !CtrlHeld(shift)) SetToolboxSelectionButtonState(0);
       break;
     }
-    case 6:
-    case 8:
-      // The annotation and zoom boxes are not part of this window yet: the box is taken away.
+    case 6: {
+      // The annotation box: the annotation window makes a new annotation over the drag.
       PIC_Workspace.canvas.clearOverlay();
-      if (m == 6) SetToolboxAnnotationButtonState(0);
-      else SetToolboxZoomSelectButtonState(0);
+      SetToolboxAnnotationButtonState(0);
+      AnnotationForm note(backend());
+      note.load();
+      note.ObjIndex = 0;
+      note.AnchorX = PressX;
+      note.AnchorY = PressY;
+      note.StretchX = x;
+      note.StretchY = y;
+      note.ShowWorkspaceAnnotation();
+      note.unload();
+      WORKMOD::RedrawWorkspace();
+      break;
+    }
+    case 8:
+      // The zoom box is not part of this window yet: the box is taken away.
+      PIC_Workspace.canvas.clearOverlay();
+      SetToolboxZoomSelectButtonState(0);
       WORKMOD::RedrawWorkspace();
       break;
     case 10: {

@@ -213,6 +213,7 @@ class CPipe {
   std::int16_t WorkspaceID = 1;
   float LabelX = -999999.0f, LabelY = -999999.0f;
   float VRLabelX = -999999.0f, VRLabelY = -999999.0f;
+  std::int16_t VRIndex = -1;  // the visual report's text block: -1 none, 0 not movable, n its number
   std::int16_t ShowNameNum = 1;
   std::int16_t ShowOnWorkspace = 5;
   bool ShowInModelData = true;

@@ -8,6 +8,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/VisualReportSettings.h"
 #include "model/junctions/CJctHost.h"
 #include "output/GRAPHICS.h"
 #include "output/OUTPUT.h"
@@ -16,6 +17,7 @@
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/VisualForm.h"
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -214,6 +216,9 @@ void ViewResultsSequence(bool scenarioSwitch, bool newRunResults, bool fullRefre
   }
   COMPDATA::OutputControl.ResultsShown = true;
   if (form != nullptr) form->ShowLabelDirections(false);
+  // A visual report of results follows new results when it refreshes itself.
+  if (GRAPHICS::VisualReportPrefs.AutoRefresh != 0 && GRAPHICS::VisualReportPrefs.DisplayMode > 0)
+    GRAPHICS::RefreshVisualReportOutput();
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
       {1351, {"goal seek"}},     {1360, {"slurry"}},          {1361, {"slurry"}},
       {1362, {"slurry"}},        {1635, {"save layout"}},     {1711, {"highlight"}},
       {1730, {"language"}},      {1802, {"active window"}},
-      {1803, {"active window"}}, {1804, {"active window"}},
+      {1803, {"active window"}}, {1804, {"active window"}}, {1805, {"active window"}},
   };
   // No recent files: their commands have nothing to open on this walk (they are walked with a
   // list in EditCommandsTest).
@@ -301,6 +301,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     // No language file but English is shipped: the other output languages say so.
     if (id >= 1731 && id <= 1736)
       h.expectMessage(ui::test::StartsWith("The following error occurred reading the file"), ui::MsgOK);
+    if (id == 1111 || id == 1141 || id == 1142) h.expectMessage("There are no pipes or junctions for a group.", ui::MsgOK);
+    if (id == 1140) h.onModalNamed("GroupSelectForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1143) h.expectMessage("There are no groups defined yet. Please create one or more groups first.", ui::MsgOK);
     if (id == 1214) h.expectMessage(ui::test::StartsWith("No flow junctions are currently selected."), ui::MsgOK);
     // The initial-guess commands ask first; declined, they change nothing.

@@ -1,0 +1,107 @@
+#pragma once
+// The visual report: the network as drawn on the Workspace with chosen values beside each pipe
+// and junction, a title, a legend of units and colour bands, the report's annotations and the
+// colour map on the pipes. The text blocks, the colour map and the drawing live here so that the
+// report window and printing draw the same picture onto any canvas.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/VisualReportSettings.h"
+#include "platform/ui/Drawing.h"
+
+namespace GRAPHICS {
+
+// ---- settings services ----
+// Brings the output-mode parameter lists of VisualReportPrefs in line with the output control:
+// with the output filter on the output control's parameters, a parameter no longer chosen there
+// leaves the list (the later ones move up), and one chosen with other units takes the units of
+// its first entry.
+void SyncVisualReportParams();
+// True for output of an extended-time analysis with ShowTime set.
+bool ShowsVRTimeInTitle();
+// A junction index (0 or more) or a negative pipe index: the object has a text block (number,
+// name or data lines asked for).
+bool IsShownOnVisualReport(std::int16_t index);
+// The workspace junction label colour, used for the title, legend and junction texts.
+std::int32_t GetJctLabelColor();
+
+// ---- units ----
+// A junction parameter's units: "None" without units, else its units in the output control's
+// junction table, else its family's preferred unit.
+std::string GetOutputParamUnitsText(std::int16_t jctParamId);
+// The units of an input value of a pipe (pipe index 0: no particular pipe, the legend's units).
+std::string GetPipeVRInputUnits(std::int16_t pipeIndex, std::int16_t paramId);
+// A pipe's (negative object) or junction's input units of a parameter; "None" for the others.
+std::string GetJctVRInputUnits(std::int16_t object, std::int16_t paramId);
+
+// ---- text blocks ----
+// The lines of a junction's or a pipe's text block at a step (-1 steady or input), and, the
+// first time, the block's place beside the object (measured on the canvas in the text font).
+std::vector<std::string> BuildJctVRText(std::int16_t jctIndex, std::int32_t step, ui::Canvas* measure = nullptr);
+std::vector<std::string> BuildPipeVRText(std::int16_t pipeIndex, std::int32_t step, ui::Canvas* measure = nullptr,
+                                         float scale = 1.0f);
+// Numbers the objects' movable text blocks: pipes first, then junctions, up to MaxVRImages;
+// objects past the limit get index 0 (no text shown), objects without text -1. Returns the
+// number of shown objects (those with any display switch).
+std::int32_t LoadVRObjectTexts();
+// Gives every object back an unplaced text block and the title and legend their default places.
+void ResetVRTextLocations();
+
+// ---- colour map ----
+// The colour (RGB as Windows keeps it) of the first band of the current mode whose test holds
+// for the pipe's value of the map parameter; the workspace pipe colour when none does.
+std::int32_t GetPipeColorMapColor(std::int16_t pipeIndex, std::int32_t step);
+// The operator text of a band operation (0 "<" ... 4 ">").
+std::string ColorMapOperatorText(std::int16_t operation);
+
+// ---- title and legend ----
+// The title's lines: analysis title, model file, scenario path and the time text, as switched on.
+std::vector<std::string> VisualReportTitleLines(const std::string& timeText);
+// The legend's lines as drawn (headings, unit lines, band lines) for the current mode.
+struct LegendLine {
+  std::string text;
+  int kind = 0;  // 0 line, 1 heading, 2 centred (map parameter and units), 3 band
+  std::int32_t color = 0;
+};
+std::vector<LegendLine> VisualReportLegendLines();
+
+// ---- drawing ----
+// What a window or a printout asks of the drawing.
+struct VisualReportView {
+  float zoom = 1.0f;
+  std::int32_t step = -1;
+  std::int16_t activeObject = 0;  // 0, a junction index, or a negative pipe index: highlighted
+  std::string timeText;           // the time of the shown step, for the title
+  bool blackAndWhite = false;     // colour-map bit 4 when printing
+};
+// A piece of the report that can be dragged: 1 title, 3 legend, 4 an object's text block.
+struct VisualReportPiece {
+  int kind = 0;
+  std::int16_t object = 0;
+  double left = 0, top = 0, width = 0, height = 0;
+  bool Holds(double x, double y) const { return x >= left && x <= left + width && y >= top && y <= top + height; }
+};
+// Draws the whole report onto the canvas in workspace coordinates (the caller sets the scale):
+// grid and background when asked, pipes in their colours or the colour map, junction icons, the
+// closed styles, the text blocks, title, legend and the report's annotations. Returns the
+// draggable pieces as drawn, topmost last. The report window and printing both call this.
+std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& canvas, const VisualReportView& view);
+// The lowest and right-most point of the drawing (icons, pipe points and text blocks).
+void VisualReportExtent(float& maxRight, float& maxBottom);
+
+}  // namespace GRAPHICS
+
+
+namespace GRAPHICS {
+
+// ---- options files ----
+// Writes the report settings (without the objects' display switches, label locations and the
+// title and legend places) to an options file. False with the reason when it cannot be written.
+bool SaveVisualReportOptions(const std::string& path, std::string& error);
+// Reads an options file over a copy of the record and gives it back only when the whole section
+// reads: false with the reason (no file, no "[VISUAL PREFERENCES]" section, or the setting that
+// is damaged), the record then unchanged.
+bool LoadVisualReportOptions(const std::string& path, VisualReportPrefsData& record, std::string& error);
+
+}  // namespace GRAPHICS

@@ -1,0 +1,357 @@
+// Drawing the visual report: pipes in their colours or by the colour map, junction icons, the
+// closed styles, the text blocks, the title, the legend and the report's annotations.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
+#include "model/COMPDATA.h"
+#include "model/COutputParam.h"
+#include "model/VisualReportSettings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "output/OUTPUT.h"
+#include "output/VisualReport.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "scenarios/CScenarioManager.h"
+#include "workspace/JctIconPictures.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceObjects.h"
+
+namespace GRAPHICS {
+
+namespace {
+
+ui::Color ColorOf(std::int32_t windowsColor) { return static_cast<ui::Color>(windowsColor) & 0xFFFFFFu; }
+bool ClosedStatus(std::int16_t status) { return status == 1 || status == 3 || status == 4; }
+
+std::size_t ModeAt() { return VisualReportPrefs.DisplayMode == 1 ? 1 : 0; }
+
+std::int32_t BandCount() {
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  const std::size_t m = ModeAt();
+  const std::int32_t rows = static_cast<std::int32_t>(std::min({r.ColorMapValue[m].size(), r.ColorMapOperation[m].size(),
+                                                                 r.ColorMapColor[m].size()})) - 1;
+  return std::clamp<std::int32_t>(r.NumColorMaps[m], 0, std::max(0, rows));
+}
+
+bool LegendShowsBands() { return BandCount() > 0 && (VisualReportPrefs.ColorMapOptions & 4) != 0; }
+
+std::string PlainNumber(float v) {
+  std::string text = CommonNumbers::FileNumberText(v);
+  return text;
+}
+
+// The units of a legend line, "" when they are not specified.
+std::string LegendUnits(bool pipes, std::int16_t id, std::int32_t position) {
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  const auto& catalogue = pipes ? COMPDATA::PipeOutputParams : COMPDATA::JctOutputParams;
+  if (id < 1 || static_cast<std::size_t>(id) >= catalogue.size()) return {};
+  const COutputParam& p = catalogue[static_cast<std::size_t>(id)];
+  std::string u;
+  if (ModeAt() == 1) {
+    if (!p.UsesUnits) return {};
+    if (r.ParamFilter[1] == 1) {
+      u = OUTPUT::GetOutputParamUnits(pipes ? 2 : 1, id);
+    } else {
+      const auto& list = pipes ? r.PipeParamUnits[1] : r.JctParamUnits[1];
+      if (position >= 1 && static_cast<std::size_t>(position) < list.size()) u = list[static_cast<std::size_t>(position)];
+    }
+    if (!CommonStrings::IsTextSpecified(u) && p.UnitType >= 0 &&
+        static_cast<std::size_t>(p.UnitType) < COMPDATA::InputPrefs.PreferredUnits.size())
+      u = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(p.UnitType)];
+  } else {
+    u = pipes ? GetPipeVRInputUnits(0, id) : GetOutputParamUnitsText(id);
+  }
+  return CommonStrings::IsTextSpecified(u) ? u : std::string();
+}
+
+void UnitLines(std::vector<LegendLine>& out, bool pipes) {
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  const std::size_t m = ModeAt();
+  const auto& ids = pipes ? r.PipeParams[m] : r.JctParams[m];
+  const auto& catalogue = pipes ? COMPDATA::PipeOutputParams : COMPDATA::JctOutputParams;
+  const std::int32_t n = std::clamp<std::int32_t>(pipes ? r.NumPipeParams[m] : r.NumJctParams[m], 0,
+                                                  static_cast<std::int32_t>(ids.size()) - 1);
+  std::vector<LegendLine> lines;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int16_t id = ids[static_cast<std::size_t>(i)];
+    const std::string u = LegendUnits(pipes, id, i);
+    if (u.empty()) continue;
+    lines.push_back({catalogue[static_cast<std::size_t>(id)].VRText + " " + u, 0, 0});
+  }
+  if (lines.empty()) return;
+  out.push_back({pipes ? "PIPE UNITS" : "JUNCTION UNITS", 1, 0});
+  out.insert(out.end(), lines.begin(), lines.end());
+}
+
+}  // namespace
+
+std::string ColorMapOperatorText(std::int16_t operation) {
+  static const char* const kTexts[] = {"<", "<=", "=", ">=", ">"};
+  return operation >= 0 && operation <= 4 ? kTexts[operation] : "";
+}
+
+std::int32_t GetPipeColorMapColor(std::int16_t pipeIndex, std::int32_t step) {
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  const std::int32_t bands = BandCount();
+  const std::size_t m = ModeAt();
+  if (bands <= 0 || pipeIndex < 1 || pipeIndex > GLOBAL::NumPipes) return COMPDATA::WorkspacePrefs.PipeColor;
+  std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumPipes) + 1, COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  SOLVMOD::GetPipeOutputValues(values, r.ColorMapParam[m], r.ColorMapUnits[m], pipeIndex, m == 0, true, step, false,
+                               SOLVMOD::kRequesterVisualReport);
+  double v = values[static_cast<std::size_t>(pipeIndex)];
+  if (v <= COMMON::GetSpecialValue(COMMON::kSpecialMissing, true)) return COMPDATA::WorkspacePrefs.PipeColor;
+  if (r.ColorMapAbsolute[m] != 0) v = std::fabs(v);
+  for (std::int32_t b = 1; b <= bands; ++b) {
+    const double limit = r.ColorMapValue[m][static_cast<std::size_t>(b)];
+    bool holds = false;
+    switch (r.ColorMapOperation[m][static_cast<std::size_t>(b)]) {
+      case 0: holds = v < limit; break;
+      case 1: holds = v <= limit; break;
+      case 2: holds = v == limit; break;
+      case 3: holds = v >= limit; break;
+      case 4: holds = v > limit; break;
+      default: break;
+    }
+    if (holds) return r.ColorMapColor[m][static_cast<std::size_t>(b)];
+  }
+  return COMPDATA::WorkspacePrefs.PipeColor;
+}
+
+std::vector<std::string> VisualReportTitleLines(const std::string& timeText) {
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  std::vector<std::string> lines;
+  if (r.ShowTitle != 0 && !COMPDATA::OutputControl.AnalysisTitle.empty()) lines.push_back(COMPDATA::OutputControl.AnalysisTitle);
+  if (r.ShowFileName != 0 && !GLOBAL::ModelFilePath.empty()) lines.push_back(GLOBAL::ModelFilePath);
+  if (r.ShowScenarioName != 0 && COMPDATA::ScenarioManager) lines.push_back(COMPDATA::ScenarioManager->CurrentPathName());
+  if (ShowsVRTimeInTitle() && !timeText.empty()) lines.push_back(timeText);
+  return lines;
+}
+
+std::vector<LegendLine> VisualReportLegendLines() {
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  std::vector<LegendLine> out;
+  if (r.ShowLegendUnits != 0) {
+    UnitLines(out, true);
+    UnitLines(out, false);
+  }
+  if (LegendShowsBands()) {
+    const std::size_t m = ModeAt();
+    out.push_back({"COLORS", 1, 0});
+    const std::int16_t id = r.ColorMapParam[m];
+    if (id >= 1 && static_cast<std::size_t>(id) < COMPDATA::PipeOutputParams.size())
+      out.push_back({COMPDATA::PipeOutputParams[static_cast<std::size_t>(id)].OutputCtrlName, 2, 0});
+    if (CommonStrings::IsTextSpecified(r.ColorMapUnits[m])) out.push_back({"(" + r.ColorMapUnits[m] + ")", 2, 0});
+    for (std::int32_t b = 1; b <= BandCount(); ++b) {
+      const auto at = static_cast<std::size_t>(b);
+      out.push_back({ColorMapOperatorText(r.ColorMapOperation[m][at]) + " " + PlainNumber(r.ColorMapValue[m][at]), 3,
+                     r.ColorMapColor[m][at]});
+    }
+  }
+  return out;
+}
+
+void VisualReportExtent(float& maxRight, float& maxBottom) {
+  maxRight = maxBottom = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe* p = WORKMOD::PipeAt(i);
+    if (!p) continue;
+    for (std::int16_t v = 1; v <= p->NumVerticies(); ++v) {
+      maxRight = std::max(maxRight, p->Xwksp(v));
+      maxBottom = std::max(maxBottom, p->Ywksp(v));
+    }
+  }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = WORKMOD::JctAt(i);
+    if (!j) continue;
+    maxRight = std::max(maxRight, j->ImageLeft() + j->JctIconSize());
+    maxBottom = std::max(maxBottom, j->ImageTop() + j->JctIconSize());
+  }
+}
+
+std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const VisualReportView& view) {
+  std::vector<VisualReportPiece> pieces;
+  const VisualReportPrefsData& r = VisualReportPrefs;
+  const WorkspacePrefsData& ws = COMPDATA::WorkspacePrefs;
+  const float zoom = view.zoom > 0 ? view.zoom : 1.0f;
+  const bool extendedOutput = r.DisplayMode != 0 && CMainWindow::Current() && CMainWindow::Current()->AnalysisType() == 0;
+  c.drawMode = ui::DrawCopyPen;
+  if (r.ShowGrid != 0) WORKMOD::DrawGrid(c);
+
+  // Pipes.
+  const int thickness = std::max<int>(1, static_cast<int>(static_cast<float>(ws.PipeThickness) * zoom));
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe* p = WORKMOD::PipeAt(i);
+    if (!p || p->ShowOnVR <= 0 || (p->ShowOnVR & 16) == 0 || p->NumVerticies() < 2) continue;
+    std::int32_t colour = (r.ColorMapOptions & 1) != 0 ? GetPipeColorMapColor(i, view.step)
+                          : p->PipeColor >= 0             ? p->PipeColor
+                                                          : ws.PipeColor;
+    if (view.blackAndWhite) colour = 0;
+    if (view.activeObject == -i) colour = colour == ws.SelectColor ? ws.PipeColor : ws.SelectColor;
+    const bool closed = r.UseClosedStyle != 0 && ClosedStatus(p->ModelStatus) && !extendedOutput;
+    if (closed) {
+      c.drawStyle = ws.ClosedPipeStyle;
+      c.drawWidth = ws.ClosedPipeStyle != 0 ? 1 : thickness;
+    } else {
+      c.drawStyle = ui::StyleSolid;
+      c.drawWidth = thickness;
+    }
+    for (std::int16_t v = 1; v < p->NumVerticies(); ++v) {
+      const float x1 = p->Xwksp(v), y1 = p->Ywksp(v);
+      const float x2 = p->Xwksp(static_cast<std::int16_t>(v + 1)), y2 = p->Ywksp(static_cast<std::int16_t>(v + 1));
+      c.line(x1, y1, x2, y2, ColorOf(colour));
+      if (ws.PipeArrow > 0) {
+        const int keepWidth = c.drawWidth, keepStyle = c.drawStyle;
+        c.drawWidth = 1;
+        c.drawStyle = ui::StyleSolid;
+        c.foreColor = ColorOf(colour);
+        WORKMOD::ComputeArrowGeometry(c, x1, y1, x2, y2, 1, 0, static_cast<float>(thickness) / 4.0f, zoom);
+        c.drawWidth = keepWidth;
+        c.drawStyle = keepStyle;
+      }
+    }
+  }
+  c.drawStyle = ui::StyleSolid;
+  c.drawWidth = 1;
+
+  // Junction icons and their outlines.
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = WORKMOD::JctAt(i);
+    if (!j || j->ShowOnVR <= 0 || (j->ShowOnVR & 16) == 0) continue;
+    const float size = j->JctIconSize();
+    c.paintPicture(WORKMOD::JctIconPictureName(j->JctType, j->IconRotation), j->ImageLeft(), j->ImageTop(), size, size);
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (view.activeObject == i) {
+      WORKMOD::GetJctIconRect(*j, 2, 1, size, x1, y1, x2, y2);
+      c.drawWidth = 2;
+      c.box(x1, y1, x2, y2, ColorOf(ws.SelectColor), false);
+    } else if (r.UseClosedStyle != 0 && ClosedStatus(j->ModelStatus) && !extendedOutput) {
+      WORKMOD::GetJctIconRect(*j, 1, 1, size, x1, y1, x2, y2);
+      c.drawWidth = 1;
+      c.drawStyle = ws.ClosedPipeStyle;
+      c.box(x1, y1, x2, y2, ColorOf(ws.ClosedJctColor), false);
+    }
+    c.drawWidth = 1;
+    c.drawStyle = ui::StyleSolid;
+  }
+
+  // Text blocks: pipes, then junctions.
+  c.font = ui::Font{r.TextFontName.empty() ? ws.LabelFontName : r.TextFontName, r.TextFontSize * zoom, r.TextFontBold != 0,
+                    r.TextFontItalic != 0};
+  const auto printBlock = [&](const std::vector<std::string>& lines, float x, float y, std::int32_t colour, std::int16_t object) {
+    if (lines.empty()) return;
+    c.foreColor = ColorOf(view.blackAndWhite ? 0 : colour);
+    c.currentY = y;
+    double width = 0;
+    for (const std::string& line : lines) {
+      width = std::max(width, c.textWidth(line));
+      c.currentX = x;
+      c.print(line);
+    }
+    pieces.push_back({4, object, x, y, width, c.currentY - y});
+  };
+  const bool colourLabels = (r.ColorMapOptions & 2) != 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    CPipe* p = WORKMOD::PipeAt(i);
+    if (!p || p->VRIndex < 1) continue;
+    const std::vector<std::string> lines = BuildPipeVRText(i, view.step, &c);
+    printBlock(lines, p->AbsoluteLabelX_VR(), p->AbsoluteLabelY_VR(),
+               colourLabels ? GetPipeColorMapColor(i, view.step) : ws.LabelColor, static_cast<std::int16_t>(-i));
+  }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    CJctCommon* j = WORKMOD::JctAt(i);
+    if (!j || j->VRIndex < 1) continue;
+    const std::vector<std::string> lines = BuildJctVRText(i, view.step, &c);
+    printBlock(lines, j->AbsoluteLabelX_VR(), j->AbsoluteLabelY_VR(), ws.JctLabelColor, i);
+  }
+
+  // Title.
+  const std::vector<std::string> title = VisualReportTitleLines(view.timeText);
+  if (!title.empty()) {
+    c.font = ui::Font{r.TitleFontName.empty() ? ws.LabelFontName : r.TitleFontName, r.TitleFontSize, r.TitleFontBold != 0,
+                      r.TitleFontItalic != 0};
+    const double x = r.TitleX >= 0 && r.TitleY >= 0 ? r.TitleX : c.scaleLeft();
+    const double y = r.TitleX >= 0 && r.TitleY >= 0 ? r.TitleY : c.scaleTop();
+    c.foreColor = ColorOf(view.blackAndWhite ? 0 : GetJctLabelColor());
+    c.currentY = y;
+    double width = 0;
+    for (const std::string& line : title) {
+      width = std::max(width, c.textWidth(line));
+      c.currentX = x;
+      c.print(line);
+    }
+    pieces.push_back({1, 0, x, y, width, c.currentY - y});
+  }
+
+  // Legend: measured first, then drawn with a frame.
+  const std::vector<LegendLine> legend = VisualReportLegendLines();
+  if (!legend.empty()) {
+    const ui::Font text{r.LegendFontName.empty() ? ws.LabelFontName : r.LegendFontName, r.LegendFontSize * zoom,
+                        r.LegendFontBold != 0, r.LegendFontItalic != 0};
+    ui::Font heading = text;
+    heading.size = text.size * 1.2f;
+    heading.bold = true;
+    // Margin and swatch in picture units (100 and 250 twips of the legend at zoom 1).
+    const double m = 100.0, s = 250.0;
+    double width = 0, height = 0;
+    for (const LegendLine& line : legend) {
+      c.font = line.kind == 1 ? heading : text;
+      const double tw = c.textWidth(line.text), th = c.textHeight(line.text);
+      if (line.kind == 3) {
+        width = std::max(width, tw + 3 * m + s);
+        height += std::max(th, s + m);
+      } else {
+        width = std::max(width, tw + 2 * m);
+        height += th + (line.kind == 1 ? m : 0);
+      }
+    }
+    height += m;
+    // Without a place of its own the legend stands under the title, not over it.
+    const bool stored = r.LegendX >= 0 && r.LegendY >= 0;
+    double below = c.scaleTop();
+    for (const VisualReportPiece& p : pieces)
+      if (p.kind == 1) below = p.top + p.height + m;
+    const double left = stored ? r.LegendX : c.scaleLeft(), top = stored ? r.LegendY : below;
+    c.box(left, top, left + width, top + height, ui::kWhite, true);
+    c.box(left, top, left + width, top + height, ui::kBlack, false);
+    double y = top;
+    for (const LegendLine& line : legend) {
+      c.font = line.kind == 1 ? heading : text;
+      c.foreColor = ColorOf(view.blackAndWhite ? 0 : GetJctLabelColor());
+      const double tw = c.textWidth(line.text), th = c.textHeight(line.text);
+      if (line.kind == 1) y += m;
+      if (line.kind == 3) {
+        y += m;
+        c.box(left + m, y, left + m + s, y + s, ColorOf(view.blackAndWhite ? 0 : line.color), true);
+        c.currentX = left + 2 * m + s;
+        c.currentY = y + s - th;
+        c.print(line.text);
+        y += std::max(th, s);
+      } else {
+        c.currentX = line.kind == 0 ? left + m : left + (width - tw) / 2;
+        c.currentY = y;
+        c.print(line.text);
+        y += th;
+      }
+    }
+    pieces.push_back({3, 0, left, top, width, height});
+  }
+
+  // Annotations of the report (its own and the Workspace's shown on it).
+  const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
+    const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
+    if (note && note->IsAnnotationInScenario(2, path)) DrawAnnotation(c, *note, zoom);
+  }
+  return pieces;
+}
+
+}  // namespace GRAPHICS

@@ -1,0 +1,479 @@
+#include "output/windows/VisualForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "workspace/AnnotationForm.h"
+#include "workspace/JctIconPictures.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceObjects.h"
+
+namespace {
+
+VisualForm* g_visualForm = nullptr;
+
+constexpr ui::Twips kTimePanel = 330;
+constexpr ui::Twips kBar = 255;
+
+bool ExtendedTime() {
+  const CMainWindow* main = CMainWindow::Current();
+  return main && main->AnalysisType() == 0;
+}
+
+VisualReportPrefsData& Prefs() { return GRAPHICS::VisualReportPrefs; }
+
+// Clearing the results empties the report; it keeps its display mode, so that a report shown in
+// output mode comes back after the next run.
+[[maybe_unused]] const bool g_clearerInstalled = [] {
+  GRAPHICS::SetVisualReportClearer([] { GRAPHICS::ClearVisualReport(true); });
+  return true;
+}();
+
+}  // namespace
+
+VisualForm::VisualForm(ui::Backend& backend, CMainWindow* main)
+    : ui::Form(backend, "VisualForm", "Visual Report"), main_(main) {
+  layoutPolicy = ui::LayoutPolicy::Absolute;
+  WORKMOD::RegisterJctIconPictures();
+  PIC_TimeStep.layoutPolicy = ui::LayoutPolicy::Absolute;
+  LBL_Directions.wordWrap = true;
+  keyPreview = true;
+  g_visualForm = this;
+  Load = [this] { OnLoad(); };
+  Activate = [this] {
+    if (main_) main_->PrimaryWindowActive = CMainWindow::kVisualReportWindow;
+    if (Prefs().DisplayMode > 0 && Prefs().AutoRefresh != 0 && !contentExists_)
+      GRAPHICS::RefreshVisualReportOutput();
+    if (main_ && main_->PrimaryWindowActive == CMainWindow::kVisualReportWindow) {
+      main_->UpdateToolStates(CMainWindow::kVisualReportWindow);
+      PRIMARY::ShowPrimaryWindowBands();
+    }
+  };
+  Resize = [this] { OnResize(); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    // The window lives as long as the program: closing it from its own menu minimises it.
+    if (mode == ui::FromControlMenu) {
+      setWindowState(ui::WindowState::Minimized);
+      cancel = true;
+    }
+  };
+  KeyDown = [this](int& key, int) {
+    if (key == ui::Key::Return) {
+      if (main_ && main_->ABR_Main.tool(1202) && main_->ABR_Main.tool(1202)->enabled) main_->Dispatch(1202);
+      key = 0;
+    } else if (key == ui::Key::Escape) {
+      // Ends a drag in progress: the piece stays where it was.
+      dragKind_ = 0;
+      ActiveObject = 0;
+      VisualReportMode = 0;
+      Repaint();
+    }
+  };
+  // The picture's mouse events come in its scale units, the report's own coordinates.
+  PIC_Visual.MouseDown = [this](int b, int s, ui::Twips x, ui::Twips y) { PictureMouseDown(b, s, x, y); };
+  PIC_Visual.MouseMove = [this](int b, int s, ui::Twips x, ui::Twips y) { PictureMouseMove(b, s, x, y); };
+  PIC_Visual.MouseUp = [this](int b, int s, ui::Twips x, ui::Twips y) { PictureMouseUp(b, s, x, y); };
+  PIC_Visual.DblClick = [this] { PictureDblClick(); };
+  HSC_Visual.Change = [this] {
+    ui::Canvas& c = PIC_Visual.canvas;
+    c.setScale(HSC_Visual.value() / GLOBAL::ScrollUnit, c.scaleTop(), c.scaleWidth(), c.scaleHeight());
+    if (ReadyToUpdate) Repaint();
+  };
+  VSC_Visual.Change = [this] {
+    ui::Canvas& c = PIC_Visual.canvas;
+    c.setScale(c.scaleLeft(), VSC_Visual.value() / GLOBAL::ScrollUnit, c.scaleWidth(), c.scaleHeight());
+    if (ReadyToUpdate) Repaint();
+  };
+  SLD_TimeStep.Change = [this] { OnSliderChange(); };
+  SLD_TimeStep.Scroll = [this] { LBL_TimeStep.setCaption("Time: " + CurrentTimeText()); };
+  BTN_TimeStep.Click = [this](int index) {
+    switch (index) {
+      case 0: SLD_TimeStep.setValue(SLD_TimeStep.min); break;
+      case 1: if (SLD_TimeStep.value() > SLD_TimeStep.min) SLD_TimeStep.setValue(SLD_TimeStep.value() - 1); break;
+      case 2: if (SLD_TimeStep.value() < SLD_TimeStep.max) SLD_TimeStep.setValue(SLD_TimeStep.value() + 1); break;
+      case 3: SLD_TimeStep.setValue(SLD_TimeStep.max); break;
+      default: break;
+    }
+  };
+}
+
+VisualForm::~VisualForm() {
+  if (g_visualForm == this) g_visualForm = nullptr;
+}
+
+VisualForm* VisualForm::Instance() { return g_visualForm; }
+
+void VisualForm::OnLoad() {
+  tag = std::to_string(CMainWindow::kVisualReportWindow);
+  if (main_) move(120, 120, main_->scaleWidth() - 240, main_->scaleHeight() - 1200);
+  PIC_Visual.setBackColor(ui::kWhite);
+  PIC_Visual.canvas.backColor = ui::kWhite;
+  PIC_TimeStep.setVisible(false);
+  HSC_Visual.setVisible(false);
+  VSC_Visual.setVisible(false);
+  PIC_Corner.setVisible(false);
+  Prefs().DisplayMode = -1;
+  SetContentExists(false);
+  ArrangeVisualReport();
+}
+
+void VisualForm::OnResize() {
+  if (windowState() == ui::WindowState::Minimized) return;
+  ArrangeVisualReport();
+  Repaint();
+}
+
+void VisualForm::SetContentExists(bool value) {
+  if (main_) {
+    for (int tool : {471, 472, 473, 474, 413, 411})
+      if (main_->ABR_Main.tool(tool)) main_->ABR_Main.setEnabled(tool, value);
+  }
+  contentExists_ = value;
+  LBL_Directions.setVisible(!value);
+  PIC_Visual.setVisible(value);
+}
+
+void VisualForm::ArrangeVisualReport() {
+  const bool timePanel = ExtendedTime() && Prefs().DisplayMode == 1;
+  const ui::Twips t = timePanel ? kTimePanel : 0;
+  const ui::Twips innerW = std::max<ui::Twips>(scaleWidth(), 600), innerH = std::max<ui::Twips>(scaleHeight(), 600);
+  PIC_TimeStep.setVisible(timePanel && contentExists_);
+  if (timePanel) {
+    PIC_TimeStep.move(ui::kTwipsPerPixel, innerH - t, innerW - 2 * ui::kTwipsPerPixel, t);
+    LBL_TimeStep.move(60, 45, 2400, 240);
+    ui::Twips x = 2520;
+    for (int i = 0; i < 4; ++i, x += 420) BTN_TimeStep[i].move(x, 15, 400, 300);
+    SLD_TimeStep.move(x + 60, 15, std::max<ui::Twips>(600, innerW - x - 120), 300);
+  }
+  LBL_Directions.move(240, 240, std::max<ui::Twips>(1200, innerW - 480), 600);
+  // The picture's extent decides the scroll bars.
+  float maxRight = 0, maxBottom = 0;
+  GRAPHICS::VisualReportExtent(maxRight, maxBottom);
+  const float zoom = Zoom > 0 ? Zoom : 1.0f;
+  const ui::Twips visibleH = innerH - t;
+  bool needH = maxRight * zoom > static_cast<float>(innerW);
+  bool needV = maxBottom * zoom > static_cast<float>(visibleH);
+  if (needH && !needV) needV = maxBottom * zoom > static_cast<float>(visibleH - kBar);
+  if (needV && !needH) needH = maxRight * zoom > static_cast<float>(innerW - kBar);
+  const ui::Twips picW = innerW - (needV ? kBar : 0), picH = visibleH - (needH ? kBar : 0);
+  PIC_Visual.move(0, 0, picW, picH);
+  ui::Canvas& c = PIC_Visual.canvas;
+  const double scaleW = picW / zoom, scaleH = picH / zoom;
+  double left = c.scaleLeft(), top = c.scaleTop();
+  HSC_Visual.setVisible(needH);
+  VSC_Visual.setVisible(needV);
+  PIC_Corner.setVisible(needH && needV);
+  if (needH) {
+    HSC_Visual.move(0, picH, picW, kBar);
+    HSC_Visual.min = 0;
+    HSC_Visual.max = std::max(0, static_cast<int>(std::lround(GLOBAL::ScrollUnit * (maxRight + 600 - scaleW))));
+    HSC_Visual.largeChange = std::max(1, static_cast<int>(GLOBAL::ScrollUnit * scaleW / 2));
+    HSC_Visual.smallChange = std::max(1, HSC_Visual.largeChange / 10);
+    left = std::min<double>(left, HSC_Visual.max / GLOBAL::ScrollUnit);
+  } else {
+    left = 0;
+  }
+  if (needV) {
+    VSC_Visual.move(picW, 0, kBar, picH);
+    VSC_Visual.min = 0;
+    VSC_Visual.max = std::max(0, static_cast<int>(std::lround(GLOBAL::ScrollUnit * (maxBottom + 600 - scaleH))));
+    VSC_Visual.largeChange = std::max(1, static_cast<int>(GLOBAL::ScrollUnit * scaleH / 2));
+    VSC_Visual.smallChange = std::max(1, VSC_Visual.largeChange / 10);
+    top = std::min<double>(top, VSC_Visual.max / GLOBAL::ScrollUnit);
+  } else {
+    top = 0;
+  }
+  if (needH && needV) PIC_Corner.move(picW, picH, kBar, kBar);
+  c.setScale(std::max(0.0, left), std::max(0.0, top), scaleW, scaleH);
+}
+
+void VisualForm::Repaint(std::int32_t step) {
+  if (!ReadyToUpdate) return;
+  ui::Canvas& c = PIC_Visual.canvas;
+  auto changed = std::move(c.onChanged);
+  c.onChanged = nullptr;
+  c.autoRedraw = true;
+  c.cls();
+  GRAPHICS::VisualReportView view;
+  view.zoom = Zoom;
+  view.step = step < 0 ? (ExtendedTime() ? CurrentStep : -1) : step;
+  view.activeObject = ActiveObject;
+  view.timeText = CurrentTimeText();
+  pieces_ = GRAPHICS::DrawVisualReportPicture(c, view);
+  // The annotations on the report can be picked too.
+  for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
+    const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
+    if (!note || note->X1 <= -9999.0f) continue;
+    GRAPHICS::VisualReportPiece piece{5, static_cast<std::int16_t>(a), std::min(note->X1, note->X2),
+                                      std::min(note->Y1, note->Y2), std::fabs(note->X2 - note->X1),
+                                      std::fabs(note->Y2 - note->Y1)};
+    pieces_.push_back(piece);
+  }
+  c.onChanged = std::move(changed);
+  if (c.onChanged) c.onChanged();
+}
+
+std::int32_t VisualForm::Frequency() const { return std::max<std::int32_t>(1, COMPDATA::TransientControl.Frequency); }
+
+void VisualForm::SetupSlider(std::int32_t step) {
+  suppressSlider_ = true;
+  if (step < 0) step = CurrentStep;
+  const double n = static_cast<double>(std::max<std::int32_t>(0, COMPDATA::TransientControl.TotalSteps)) / Frequency();
+  int tick = 1;
+  while (n / tick > 50) ++tick;
+  SLD_TimeStep.tickFrequency = tick;
+  SLD_TimeStep.min = 0;
+  const long rounded = std::lround(n);
+  SLD_TimeStep.max = rounded <= 0 ? 1 : static_cast<int>(std::min<long>(rounded, 1000000));
+  SLD_TimeStep.setValue(static_cast<int>(step / Frequency()));
+  CurrentStep = SLD_TimeStep.value() * Frequency();
+  LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
+  suppressSlider_ = false;
+}
+
+void VisualForm::OnSliderChange() {
+  CurrentStep = SLD_TimeStep.value() * Frequency();
+  CurrentTime = static_cast<float>(CurrentStep) * COMPDATA::TransientControl.TimeStep + COMPDATA::TransientControl.StartTime;
+  if (!suppressSlider_) Repaint(CurrentStep);
+  LBL_TimeStep.setCaption("Time: " + CurrentTimeText());
+}
+
+std::string VisualForm::CurrentTimeText() const {
+  const float time = static_cast<float>(CurrentStep) * COMPDATA::TransientControl.TimeStep + COMPDATA::TransientControl.StartTime;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(time));
+  return std::string(buffer) + " " + COMPDATA::OutputControl.TimeUnits;
+}
+
+// ---- dragging and annotations ----
+
+void VisualForm::PictureMouseDown(int button, int, double x, double y) {
+  if (button != ui::LeftButton) return;
+  dragKind_ = 0;
+  downX_ = lastX_ = x;
+  downY_ = lastY_ = y;
+  if (VisualReportMode == 2 && AnnotationCreationEnabled) {
+    dragKind_ = 6;  // the box of a new annotation
+    return;
+  }
+  AnnotationCreationEnabled = false;
+  // The topmost piece under the pointer: annotations, then the legend, title and text blocks.
+  for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
+    if (!it->Holds(x, y)) continue;
+    dragKind_ = it->kind;
+    grabX_ = x - it->left;
+    grabY_ = y - it->top;
+    if (it->kind == 4) {
+      ActiveObject = it->object;
+      Repaint();
+    } else if (it->kind == 5) {
+      UnSelectAllAnnotations();
+      selectedAnnotation_ = it->object;
+      if (CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_)) note->Selected = true;
+      VisualReportMode = 1;
+      Repaint();
+    }
+    return;
+  }
+  if (selectedAnnotation_ != 0) {
+    UnSelectAllAnnotations();
+    Repaint();
+  }
+}
+
+void VisualForm::PictureMouseMove(int button, int, double x, double y) {
+  if (button != ui::LeftButton || dragKind_ == 0) return;
+  lastX_ = x;
+  lastY_ = y;
+}
+
+void VisualForm::PictureMouseUp(int button, int, double x, double y) {
+  if (button != ui::LeftButton || dragKind_ == 0) return;
+  if (dragKind_ == 6) {
+    dragKind_ = 0;
+    VisualReportMode = 0;
+    AnnotationCreationEnabled = false;
+    AnnotationForm note(backend());
+    note.load();
+    note.ObjIndex = 0;
+    note.AnchorX = static_cast<float>(downX_);
+    note.AnchorY = static_cast<float>(downY_);
+    note.StretchX = static_cast<float>(x);
+    note.StretchY = static_cast<float>(y);
+    note.ShowVisualReportAnnotation();
+    note.unload();
+    Repaint();
+    return;
+  }
+  if (dragKind_ == 5) {
+    const float dx = static_cast<float>(x - downX_), dy = static_cast<float>(y - downY_);
+    CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
+    if (note && (dx != 0 || dy != 0) && !note->Locked) {
+      note->X1 += dx; note->X2 += dx; note->Y1 += dy; note->Y2 += dy;
+      if (note->LineX1 > -9999.0f) {
+        note->LineX1 += dx; note->LineX2 += dx; note->LineY1 += dy; note->LineY2 += dy;
+      }
+      GLOBAL::DataSaved = false;
+      ArrangeVisualReport();
+    }
+    dragKind_ = 0;
+    VisualReportMode = 0;
+    Repaint();
+    return;
+  }
+  if (x == downX_ && y == downY_) {
+    dragKind_ = 0;
+    ActiveObject = 0;
+    Repaint();
+    return;
+  }
+  PlaceDraggedText(x - grabX_, y - grabY_);
+}
+
+void VisualForm::PlaceDraggedText(double left, double top) {
+  const auto l = static_cast<float>(left), t = static_cast<float>(top);
+  if (ActiveObject < 0) {
+    if (CPipe* p = WORKMOD::PipeAt(-ActiveObject)) {
+      p->VRLabelX = l - p->XCenter();
+      p->VRLabelY = t - p->YCenter();
+    }
+  } else if (ActiveObject > 0) {
+    if (CJctCommon* j = WORKMOD::JctAt(ActiveObject)) {
+      j->VRLabelX = l - j->ImageLeft();
+      j->VRLabelY = t - j->ImageTop();
+    }
+  }
+  ActiveObject = 0;
+  if (dragKind_ == 1) {
+    Prefs().TitleX = l;
+    Prefs().TitleY = t;
+  } else if (dragKind_ == 3) {
+    Prefs().LegendX = l;
+    Prefs().LegendY = t;
+  }
+  dragKind_ = 0;
+  selectedAnnotation_ = 0;
+  Repaint();
+}
+
+void VisualForm::PictureDblClick() {
+  const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
+  if (!note) return;
+  if (note->OwnerForm == 2) {
+    AnnotationForm editor(backend());
+    editor.load();
+    editor.ParentFormType = 2;
+    editor.ObjIndex = selectedAnnotation_;
+    editor.ShowVisualReportAnnotation();
+    editor.unload();
+    Repaint();
+    return;
+  }
+  if (note->OwnerForm == 1) {
+    UnSelectAllAnnotations();
+    COMMON::ShowMessageBox(
+        "This annotation cannot be edited on the Visual Report because it is a Workspace annotation. You can only "
+        "edit this annotation on the Workspace.",
+        COMMON::kMsgExclamation);
+    Repaint();
+  }
+}
+
+void VisualForm::UnSelectAllAnnotations() {
+  for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a)
+    if (CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a)) note->Selected = false;
+  selectedAnnotation_ = 0;
+}
+
+// ---- building and clearing ----
+
+namespace GRAPHICS {
+
+void BuildVisualReport(bool setupSlider, std::int32_t step) {
+  VisualForm* w = VisualForm::Instance();
+  if (!w) return;
+  if (ExtendedTime() && setupSlider) w->SetupSlider(step);
+  std::int32_t shown = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (const CPipe* p = WORKMOD::PipeAt(i); p && p->ShowOnVR > 0) ++shown;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (const CJctCommon* j = WORKMOD::JctAt(i); j && j->ShowOnVR > 0) ++shown;
+  const std::int16_t limit = VisualReportPrefs.MaxVRImages;
+  if (limit < shown) {
+    const std::string n = std::to_string(limit);
+    COMMON::ShowMessageBox("Your model has more than " + n +
+                               " pipes and junctions. Memory limitations do not allow creating draggable text for this "
+                               "many objects. Therefore the first " + n +
+                               " pipes then junctions will be draggable and the rest will be fixed.",
+                           COMMON::kMsgInformation);
+  }
+  LoadVRObjectTexts();
+  w->SetContentExists(true);
+  w->ReadyToUpdate = true;
+  w->ArrangeVisualReport();
+  w->Repaint(step);
+  if (CMainWindow* main = CMainWindow::Current(); main && main->ABR_Main.tool(1103)) main->ABR_Main.setEnabled(1103, true);
+  GLOBAL::DataSaved = false;
+}
+
+void DrawVisualReport(std::int32_t step) {
+  if (VisualForm* w = VisualForm::Instance()) w->Repaint(step);
+}
+
+void RefreshVisualReportOutput() {
+  VisualForm* w = VisualForm::Instance();
+  if (!w || w->ContentExists()) return;
+  BuildVisualReport(true, ExtendedTime() ? 0 : -1);
+}
+
+void ClearVisualReport(bool keepMode) {
+  VisualForm* w = VisualForm::Instance();
+  if (!keepMode) VisualReportPrefs.DisplayMode = -1;
+  VisualReportPrefs.NumObjectTexts = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (CPipe* p = WORKMOD::PipeAt(i)) p->VRIndex = -1;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (CJctCommon* j = WORKMOD::JctAt(i)) j->VRIndex = -1;
+  if (!w) return;
+  w->SetContentExists(false);
+  w->PIC_Visual.canvas.cls();
+  w->PIC_Visual.canvas.autoRedraw = false;
+  w->ReadyToUpdate = false;
+  w->ActiveObject = 0;
+  w->ClearAnnotationIndex();
+}
+
+void DeleteVisualReportAnnotation() {
+  VisualForm* w = VisualForm::Instance();
+  const std::int16_t index = w ? w->getAnnotationIndex() : 0;
+  const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(index);
+  if (!note) {
+    COMMON::Beep();
+    return;
+  }
+  if (note->OwnerForm == 2) {
+    COMPDATA::AnnotateMgr.RemoveAnnotation(index);
+    GLOBAL::DataSaved = false;
+    w->ClearAnnotationIndex();
+    w->Repaint();
+  } else if (note->OwnerForm == 1) {
+    COMMON::ShowMessageBox(
+        "This annotation cannot be deleted on the Visual Report because it is a Workspace annotation. You can only "
+        "delete this annotation on the Workspace.",
+        COMMON::kMsgExclamation);
+  }
+}
+
+}  // namespace GRAPHICS

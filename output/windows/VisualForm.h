@@ -1,0 +1,111 @@
+#pragma once
+// VisualForm: the "Visual Report" window, the fifth primary window of the main window. It holds
+// the report picture (drawn by GRAPHICS::DrawVisualReportPicture) with its title, legend and text
+// blocks, which the user drags to new places, the report's annotations, which the user selects,
+// moves and deletes, and for extended-time output a time-step panel.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/VisualReport.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Form.h"
+
+class CMainWindow;
+
+class VisualForm : public ui::Form {
+ public:
+  explicit VisualForm(ui::Backend& backend, CMainWindow* main = nullptr);
+  ~VisualForm() override;
+
+  // The report window of the program, or nullptr before the main window made it.
+  static VisualForm* Instance();
+
+  // ---- controls ----
+  ui::PictureBox PIC_Visual{*this, "PIC_Visual"};
+  ui::ScrollBar HSC_Visual{*this, "HSC_Visual"};
+  ui::ScrollBar VSC_Visual{*this, "VSC_Visual", true};
+  ui::PictureBox PIC_Corner{*this, "PIC_Corner"};
+  ui::PictureBox PIC_TimeStep{*this, "PIC_TimeStep"};
+  ui::Label LBL_TimeStep{PIC_TimeStep, "LBL_TimeStep", "Time: "};
+  ui::ControlArray<ui::CommandButton> BTN_TimeStep{PIC_TimeStep, "BTN_TimeStep", {"|<", "<", ">", ">|"}};
+  ui::Slider SLD_TimeStep{PIC_TimeStep, "SLD_TimeStep"};
+  ui::Label LBL_Directions{*this, "LBL_Directions",
+                           "To make selections open Visual Report Control from the View menu or toolbar"};
+
+  // ---- public state ----
+  std::int16_t ActiveObject = 0;  // the object whose text is being dragged
+  float Zoom = 1.0f;
+  bool ReadyToUpdate = false;
+  std::int32_t CurrentStep = 0;
+  float CurrentTime = 0.0f;
+  // Print settings, read and written by printing.
+  std::int32_t MarginLeft = -1, MarginRight = -1, MarginTop = -1, MarginBottom = -1;
+  std::int16_t Orientation = 0, PaperSize = 0, PaperBin = 0;
+  std::string DeviceName;
+  bool AllBW = false, PrintBWIcons = false, FitToPage = false, HCenter = false, PrintBackgroundPicture = false,
+       PrintGrid = false;
+
+  bool ContentExists() const { return contentExists_; }
+  // Enables the report's legend, font, text-size and zoom tools and shows the directions exactly
+  // when there is no content.
+  void SetContentExists(bool value);
+  // Mouse state: 0 idle, 1 moving an annotation, 2 drawing a new annotation.
+  std::int16_t VisualReportMode = 0;
+  bool AnnotationCreationEnabled = false;
+  std::int16_t getAnnotationIndex() const { return selectedAnnotation_; }
+  void ClearAnnotationIndex() { selectedAnnotation_ = 0; }
+  void UnSelectAllAnnotations();
+
+  // The time-step slider for a step (-1 the current step).
+  void SetupSlider(std::int32_t step);
+  // Lays out the picture, the scroll bars and the time-step panel.
+  void ArrangeVisualReport();
+  // Repaints the picture (only while ReadyToUpdate).
+  void Repaint(std::int32_t step = -1);
+  // The draggable pieces as last drawn.
+  const std::vector<GRAPHICS::VisualReportPiece>& Pieces() const { return pieces_; }
+  // Places a dragged piece at a left-top point of the picture.
+  void PlaceDraggedText(double left, double top);
+  // The time text of the current step with its units.
+  std::string CurrentTimeText() const;
+
+  // ---- mouse on the picture (picture units) ----
+  void PictureMouseDown(int button, int shift, double x, double y);
+  void PictureMouseMove(int button, int shift, double x, double y);
+  void PictureMouseUp(int button, int shift, double x, double y);
+  void PictureDblClick();
+
+ private:
+  void OnLoad();
+  void OnResize();
+  void OnSliderChange();
+  std::int32_t Frequency() const;
+
+  CMainWindow* main_ = nullptr;
+  bool contentExists_ = false;
+  bool suppressSlider_ = false;
+  std::vector<GRAPHICS::VisualReportPiece> pieces_;
+  // Dragging: 0 none, 1 title, 3 legend, 4 a text block, 5 an annotation, 6 a new annotation's box.
+  int dragKind_ = 0;
+  double grabX_ = 0, grabY_ = 0, downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
+  std::int16_t selectedAnnotation_ = 0;
+};
+
+namespace GRAPHICS {
+
+// Builds the report: numbers the text blocks (with the limit message), lays the window out and
+// draws it at a step (-1 the window's current step); the window then has content.
+void BuildVisualReport(bool setupSlider, std::int32_t step);
+// Repaints the report at a step (-1 the window's current step).
+void DrawVisualReport(std::int32_t step = -1);
+// Builds the report after a run when the window has no content yet.
+void RefreshVisualReportOutput();
+// Empties the report: no content, no text blocks, display mode -1 (kept with keepMode).
+void ClearVisualReport(bool keepMode = false);
+// Edit Delete on the report: deletes the selected report annotation; a workspace annotation is
+// refused with a warning, nothing selected beeps.
+void DeleteVisualReportAnnotation();
+
+}  // namespace GRAPHICS

@@ -1,0 +1,365 @@
+// The visual report as a user reaches it: an example model opened and run, the Visual Report
+// Control window filled and shown, the report read back from its picture; the options files,
+// the colour map's bands, the output parameter reconciling and dragging on the report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "output/VisualReport.h"
+#include "output/windows/VisualForm.h"
+#include "output/windows/VisualOptionsForm.h"
+#include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/WORKMOD.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& VisualExamplesFolder() {
+  static const fs::path folder = fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples";
+  return folder;
+}
+
+bool ReportHas(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class VisualReportTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    scratch = fs::path(std::getenv("RUREVUV_HOME")) / "visual";
+    fs::create_directories(scratch);
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    COMPDATA::SolutionControl = SolutionControlData{};
+    GRAPHICS::VisualReportPrefs = VisualReportPrefsData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    GRAPHICS::VisualReportPrefs = VisualReportPrefsData{};
+    ProjectFixture::TearDown();
+  }
+  // Opens a copy of an example and runs it, leaving its output shown.
+  void OpenAndRun(const std::string& name) {
+    const fs::path copy = scratch / name;
+    fs::copy_file(VisualExamplesFolder() / name, copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+    h.onModal<IterateForm>([&](IterateForm& f, ui::test::User& u) { u.click(f.BTN_ViewOutput); });
+    main->Dispatch(1305);
+    ASSERT_TRUE(COMPDATA::OutputControl.ResultsLoaded);
+  }
+  std::vector<std::string> ReportTexts() { return main->VisualReportWindow()->PIC_Visual.canvas.persistent().texts(); }
+
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path scratch;
+};
+
+void SelectParamStartingWith(ui::test::User& u, ui::ListBox& list, const std::string& text) {
+  for (int i = 0; i < list.listCount(); ++i)
+    if (list.list(i).rfind(text, 0) == 0 && !list.selected(i)) {
+      list.setListIndex(i);
+      list.setSelected(i, true);
+      (void)u;
+      return;
+    }
+  ADD_FAILURE() << "no item " << text;
+}
+
+TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapAndLegend) {
+  OpenAndRun("Pumped Loop With Valves.qrl");
+  const ui::Color red = ui::Rgb(200, 0, 0);
+  h.onColorDialog().returns(red);
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    // Results are loaded: the window opens in output mode.
+    EXPECT_TRUE(f.OPT_InputOutput[1].value());
+    EXPECT_EQ(f.caption(), "Visual Report Control - Output Mode");
+    u.click(f.OPT_FilterParams[1]);
+    SelectParamStartingWith(u, f.LST_PipeResults, "Velocity");
+    SelectParamStartingWith(u, f.LST_JctResults, "Pressure Static In");
+    u.selectTab(f.TAB_Output, 3);
+    u.select(f.CMB_Parameter, "Velocity");
+    EXPECT_TRUE(f.CMB_Units.enabled());
+    u.select(f.CMB_Units, "feet/sec");
+    u.type(f.TXT_Value, "0");
+    u.click(f.BTN_SetColors);
+    u.click(f.BTN_AddColor);
+    ASSERT_EQ(f.Bands().size(), 1u);
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  h.verifyAllConsumed();
+  VisualForm* report = main->VisualReportWindow();
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->ContentExists());
+  EXPECT_FALSE(report->LBL_Directions.visible());
+  const std::vector<std::string> texts = ReportTexts();
+  // Each pipe's block carries its velocity with units; each junction its inlet pressure.
+  const CPipe& pipe = *GLOBAL::PipeList[1];
+  EXPECT_TRUE(ReportHas(texts, CommonStrings::TrimBlanks(pipe.LabelText)));
+  const auto velocity = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("V=", 0) == 0; });
+  ASSERT_NE(velocity, texts.end());
+  EXPECT_NE(velocity->find("feet/sec"), std::string::npos) << *velocity;
+  EXPECT_GT(std::atof(velocity->c_str() + 2), 0.1);
+  EXPECT_TRUE(ReportHas(texts, "P In="));
+  // Water flows in every pipe, so every pipe passes the band "> 0" and is drawn red; the legend
+  // names the map.
+  int redLines = 0;
+  for (const ui::DrawOp& op : report->PIC_Visual.canvas.persistent().ops())
+    if (op.kind == ui::DrawOp::Line && op.color == red) ++redLines;
+  EXPECT_GE(redLines, GLOBAL::NumPipes);
+  EXPECT_TRUE(ReportHas(texts, "COLORS"));
+  EXPECT_TRUE(ReportHas(texts, "> 0"));
+  // Window > Visual Report brings the built window forward.
+  main->Dispatch(1805);
+  EXPECT_EQ(main->PrimaryWindowActive, CMainWindow::kVisualReportWindow);
+
+  // Dragging a pipe's text block and the legend keeps their new places.
+  ui::test::User& u = h.user();
+  const auto piece = [&](int kind) {
+    for (const GRAPHICS::VisualReportPiece& p : report->Pieces())
+      if (p.kind == kind) return p;
+    ADD_FAILURE() << "no piece of kind " << kind;
+    return GRAPHICS::VisualReportPiece{};
+  };
+  // A pipe's block that no other piece covers.
+  GRAPHICS::VisualReportPiece block;
+  const auto& pieces = report->Pieces();
+  for (std::size_t i = 0; i < pieces.size() && block.kind == 0; ++i) {
+    if (pieces[i].kind != 4 || pieces[i].object >= 0) continue;
+    bool covered = false;
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) covered = covered || pieces[j].Holds(pieces[i].left + 10, pieces[i].top + 10);
+    if (!covered) block = pieces[i];
+  }
+  ASSERT_EQ(block.kind, 4);
+  const CPipe& dragged = *GLOBAL::PipeList[static_cast<std::size_t>(-block.object)];
+  const auto grabX = static_cast<ui::Twips>(block.left + 10), grabY = static_cast<ui::Twips>(block.top + 10);
+  u.mouseDown(report->PIC_Visual, ui::LeftButton, grabX, grabY);
+  u.mouseMove(report->PIC_Visual, ui::LeftButton, grabX + 700, grabY + 400);
+  u.mouseUp(report->PIC_Visual, ui::LeftButton, grabX + 700, grabY + 400);
+  EXPECT_NEAR(dragged.AbsoluteLabelX_VR(), block.left + 700, 1.0);
+  EXPECT_NEAR(dragged.AbsoluteLabelY_VR(), block.top + 400, 1.0);
+  const GRAPHICS::VisualReportPiece legend = piece(3);
+  u.mouseDown(report->PIC_Visual, ui::LeftButton, static_cast<ui::Twips>(legend.left + 20), static_cast<ui::Twips>(legend.top + 20));
+  u.mouseUp(report->PIC_Visual, ui::LeftButton, static_cast<ui::Twips>(legend.left + 2020), static_cast<ui::Twips>(legend.top + 1020));
+  EXPECT_NEAR(GRAPHICS::VisualReportPrefs.LegendX, legend.left + 2000, 1.0);
+  EXPECT_NEAR(GRAPHICS::VisualReportPrefs.LegendY, legend.top + 1000, 1.0);
+  // View > Zoom 50 % zooms the report, not the Workspace.
+  const float workspaceZoom = main->WorkspaceWindow()->Zoom;
+  main->Dispatch(1232);
+  EXPECT_FLOAT_EQ(report->Zoom, 0.5f);
+  EXPECT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, workspaceZoom);
+  EXPECT_NEAR(report->PIC_Visual.canvas.scaleWidth(), report->PIC_Visual.width() / 0.5, 1.0);
+  h.verifyAllConsumed();
+}
+
+TEST_F(VisualReportTest, InputModeWithoutResultsAndCancelKeepsSettings) {
+  fs::copy_file(VisualExamplesFolder() / "Gravity Fed Network.qrl", scratch / "g.qrl", fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns((scratch / "g.qrl").string());
+  main->Dispatch(1002);
+  const VisualReportPrefsData before = GRAPHICS::VisualReportPrefs;
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    EXPECT_TRUE(f.OPT_InputOutput[0].value());
+    EXPECT_FALSE(f.OPT_InputOutput[1].enabled());
+    EXPECT_FALSE(f.OPT_FilterParams[0].enabled());
+    SelectParamStartingWith(u, f.LST_PipeResults, "Length");
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1202);
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumPipeParams[0], before.NumPipeParams[0]);
+  EXPECT_FALSE(main->VisualReportWindow()->ContentExists());
+  // Shown in input mode, the pipe lengths are written with the pipes' own units.
+  h.onModal<VisualOptionsForm>([&](VisualOptionsForm& f, ui::test::User& u) {
+    SelectParamStartingWith(u, f.LST_PipeResults, "Length");
+    u.click(f.BTN_Show);
+  });
+  main->Dispatch(1202);
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.DisplayMode, 0);
+  const std::vector<std::string> texts = ReportTexts();
+  const std::string expected = "Length=";
+  const auto line = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(expected, 0) == 0; });
+  ASSERT_NE(line, texts.end());
+  EXPECT_NE(line->find(GLOBAL::PipeList[1]->LengthUnits()), std::string::npos) << *line;
+}
+
+TEST_F(VisualReportTest, OptionsFileRoundTripsAndDamagedFileIsRefusedWithItsMessage) {
+  VisualReportPrefsData& r = GRAPHICS::VisualReportPrefs;
+  GRAPHICS::InitVisualReportSettings(r);
+  r.NumDigits = 5;
+  r.ShowScenarioName = -1;
+  r.ShowTime = 0;
+  r.TextFontName = "Serif";
+  r.NumPipeParams[1] = 2;
+  r.PipeParams[1][1] = 7;
+  r.PipeParamUnits[1][1] = "feet/sec";
+  r.PipeParams[1][2] = 3;
+  r.PipeParamUnits[1][2] = "gal/min";
+  r.NumColorMaps[0] = 2;
+  r.SizeColorMaps();
+  r.ColorMapParam[0] = 102;
+  r.ColorMapUnits[0] = "feet";
+  r.ColorMapValue[0][1] = 100;
+  r.ColorMapOperation[0][1] = 4;
+  r.ColorMapColor[0][1] = 255;
+  r.ColorMapValue[0][2] = 10;
+  r.ColorMapOperation[0][2] = 1;
+  r.ColorMapColor[0][2] = 65280;
+  const fs::path file = scratch / "options.qvs";
+  std::string error;
+  ASSERT_TRUE(GRAPHICS::SaveVisualReportOptions(file.string(), error)) << error;
+  {
+    std::ifstream in(file, std::ios::binary);
+    std::string line1, line2, line3;
+    std::getline(in, line1);
+    std::getline(in, line2);
+    std::getline(in, line3);
+    EXPECT_EQ(line2, "[VISUAL PREFERENCES]\r");
+    // The fourteenth value is ShowScenarioName, the fifteenth ShowTime.
+    EXPECT_NE(line3.find(",-1,0\r"), std::string::npos) << line3;
+  }
+  VisualReportPrefsData loaded;
+  ASSERT_TRUE(GRAPHICS::LoadVisualReportOptions(file.string(), loaded, error)) << error;
+  EXPECT_EQ(loaded.NumDigits, 5);
+  EXPECT_EQ(loaded.TextFontName, "Serif");
+  EXPECT_EQ(loaded.NumPipeParams[1], 2);
+  EXPECT_EQ(loaded.PipeParams[1][2], 3);
+  EXPECT_EQ(loaded.PipeParamUnits[1][1], "feet/sec");
+  EXPECT_EQ(loaded.NumColorMaps[0], 2);
+  EXPECT_FLOAT_EQ(loaded.ColorMapValue[0][2], 10.0f);
+  EXPECT_EQ(loaded.ColorMapColor[0][2], 65280);
+  EXPECT_EQ(loaded.ColorMapUnits[0], "feet");
+
+  // A damaged band list is refused; the window says why and its settings stay as they were.
+  const fs::path damaged = scratch / "damaged.qvs";
+  {
+    std::ofstream out(damaged, std::ios::binary);
+    out << "Visual Preferences\r\n[VISUAL PREFERENCES]\r\nVRNumDigits= 7\r\nVRNumColorMaps0= 2\r\n"
+           "VRColorMapParam0= 102, feet\r\nVRColorMapValue0= 1,abc\r\n";
+  }
+  VisualReportPrefsData kept = loaded;
+  EXPECT_FALSE(GRAPHICS::LoadVisualReportOptions(damaged.string(), kept, error));
+  EXPECT_NE(error.find("Color Map"), std::string::npos) << error;
+  EXPECT_EQ(kept.NumDigits, 5);
+  // The same through the window's Load Options button; a file without the section is refused too.
+  const fs::path empty = scratch / "empty.qvs";
+  std::ofstream(empty) << "nothing here\r\n";
+  GRAPHICS::VisualReportPrefs = loaded;
+  GRAPHICS::VisualReportPrefs.NumDigits = 3;
+  VisualOptionsForm window(main->backend());
+  window.load();
+  window.show();
+  ui::test::User& u = h.user();
+  h.onFileDialog(ui::OpenDialog).returns(damaged.string());
+  h.expectMessage(ui::test::StartsWith("The following error occurred while opening file:"), ui::MsgOK);
+  u.click(window.BTN_RecallOptions[1]);
+  EXPECT_EQ(window.CMB_Digits.text(), "3");
+  h.onFileDialog(ui::OpenDialog).returns(empty.string());
+  h.expectMessage(ui::test::StartsWith("The following error occurred while opening file:"), ui::MsgOK);
+  u.click(window.BTN_RecallOptions[1]);
+  h.onFileDialog(ui::OpenDialog).returns(file.string());
+  u.click(window.BTN_RecallOptions[1]);
+  EXPECT_EQ(window.CMB_Digits.text(), "5");
+  // Loaded options reach the settings only through Show.
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 3);
+  window.unload();
+  h.verifyAllConsumed();
+}
+
+TEST_F(VisualReportTest, OutputParametersFollowTheOutputControlUnlessAllAreOffered) {
+  OutputControlData::ChosenParams& table = COMPDATA::OutputControl.Tables[OutputControlData::Pipes];
+  table.Clear();
+  const auto choose = [&](std::int16_t id, const char* units) {
+    table.Params.push_back(id);
+    table.Units.push_back(units);
+    table.Columns.push_back(0);
+  };
+  choose(7, "meters/sec");
+  choose(3, "gal/min");
+  choose(3, "m3/hr");
+  choose(22, "psid");
+  VisualReportPrefsData& r = GRAPHICS::VisualReportPrefs;
+  GRAPHICS::InitVisualReportSettings(r);
+  struct Entry {
+    std::int16_t id;
+    const char* units;
+  };
+  // Position by position: the id and units stored, and what the reconciling leaves.
+  const Entry stored[] = {{8, "psia"}, {7, "feet/sec"}, {3, "m3/hr"}, {22, "PSID"}};
+  const Entry expected[] = {{7, "meters/sec"}, {3, "m3/hr"}, {22, "PSID"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    r.PipeParams[1][i + 1] = stored[i].id;
+    r.PipeParamUnits[1][i + 1] = stored[i].units;
+  }
+  r.NumPipeParams[1] = 4;
+  r.ParamFilter[1] = 1;
+  GRAPHICS::SyncVisualReportParams();
+  EXPECT_EQ(r.NumPipeParams[1], 4);  // every parameter offered: nothing changes
+  r.ParamFilter[1] = 0;
+  GRAPHICS::SyncVisualReportParams();
+  ASSERT_EQ(r.NumPipeParams[1], 3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.PipeParams[1][i + 1], expected[i].id);
+    EXPECT_EQ(r.PipeParamUnits[1][i + 1], expected[i].units);
+  }
+  EXPECT_EQ(r.PipeParams[1][4], 0);
+  table.Clear();
+}
+
+TEST_F(VisualReportTest, ColourBandsStayOrderedAndRefuseRepeatedColoursAndValues) {
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  VisualOptionsForm f(main->backend());
+  f.load();
+  f.show();
+  h.user().selectTab(f.TAB_Output, 3);
+  const auto add = [&](const char* value, int operation, std::int32_t colour) {
+    f.TXT_Value.setText(value);
+    f.OPT_Operation[operation].setValue(true);
+    f.SetCurrentColor(colour);
+    h.user().click(f.BTN_AddColor);
+  };
+  add("100", 4, 0x0000FF);
+  add("50", 4, 0xFF0000);
+  add("200", 4, 0x00FF00);
+  add("5", 2, 0x111111);
+  add("5", 4, 0x222222);
+  h.expectMessage("The color selected has already been added.  Please select a different color.", ui::MsgOK);
+  add("7", 4, 0x222222);
+  h.expectMessage("The value entered has already been added.  Please enter a different value.", ui::MsgOK);
+  add("5", 4, 0x333333);
+  const std::pair<float, std::int16_t> order[] = {{200, 4}, {100, 4}, {50, 4}, {5, 4}, {5, 2}};
+  ASSERT_EQ(f.Bands().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(f.Bands()[i].value, order[i].first) << i;
+    EXPECT_EQ(f.Bands()[i].operation, order[i].second) << i;
+  }
+  EXPECT_EQ(f.GRD_ColorMap.textMatrix(1, 0), "> 200");
+  h.verifyAllConsumed();
+  f.unload();
+}
+
+}  // namespace
