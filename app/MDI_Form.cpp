@@ -37,6 +37,7 @@
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
+#include "output/windows/PrinterForm.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "output/windows/SortOutputForm.h"
 #include "output/windows/UndefinedObjectsForm.h"
@@ -155,6 +156,7 @@ bool MDI_Form::SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings&
 
 MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rurevuv") {
   MakeCurrent();
+  InstallPrintPictures();
   // Readiness, the check-list items, the scenario and the object counts.
   const std::pair<const char*, const char*> panels[] = {
       {"Model Status", "Model Status"},
@@ -210,6 +212,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
 }
 
 MDI_Form::~MDI_Form() {
+  PrinterForm::DiscardAll();
   ReleaseCurrent();
   if (workspaceForm_) {
     workspaceForm_->unload(ui::FromMdiParent);
@@ -486,6 +489,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1007: case 1028: DIALOG::SaveWindowTextFileAs(); break;
     case 1010: case 1029: DIALOG::ExportWindowTextReport(); break;
     case 1012: MNU_FilePrint(); break;
+    case 1013: MNU_FilePrintSpecial(); break;
+    case 1014: MNU_FilePrintSetup(); break;
+    case 1017: MNU_FileExportPicture(); break;
+    case 1117: MNU_EditCopyGraphics(); break;
+    case 1209: MNU_ViewPrintContent(kModelDataWindow); break;
+    case 1210: MNU_ViewPrintContent(kOutputWindow); break;
     case 1027: MNU_FileCreatePdf(); break;
     // Arrange: the window positions now, and whether they are saved at exit.
     case 1634:
@@ -1360,17 +1369,15 @@ void MDI_Form::MNU_FilePrint() {
   switch (PrimaryWindowActive) {
     case kModelDataWindow: DIALOG::PrintModelDataWindow(); break;
     case kOutputWindow: DIALOG::PrintOutputWindow(); break;
-    // The Workspace, Graph Results and Visual Report windows are not part of this build: there
-    // is nothing of theirs to print.
-    default: ShowNotBuilt(); break;
+    case kWorkspaceWindow: DIALOG::PrintWorkspaceWindow(); break;
+    case kGraphWindow: DIALOG::PrintGraphWindow(); break;
+    case kVisualReportWindow: DIALOG::PrintVisualReportWindow(); break;
+    default: break;
   }
 }
 
 void MDI_Form::MNU_FileCreatePdf() {
-  if (PrimaryWindowActive != kModelDataWindow && PrimaryWindowActive != kOutputWindow) {
-    ShowNotBuilt();
-    return;
-  }
+  if (PrimaryWindowActive < kWorkspaceWindow || PrimaryWindowActive > kVisualReportWindow) return;
   const std::string file = PrinterMod::GetExportFileName(0);
   if (file.empty()) return;
   ui::HourglassGuard hourglass(backend().services());
