@@ -368,6 +368,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1634: case 1635:  // Arrange: window positions
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
     case 1010: case 1029:                                    // File: Export Output, Export Model Data
+    case 1013: case 1014: case 1017: case 1117:              // Print Preview/Special, Print Setup, pictures
+    case 1209: case 1210:                                    // View: print content
       return true;
     case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
     case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu

@@ -69,10 +69,10 @@ PrinterForm::PrinterForm(ui::Backend& backend) : Form(backend, "PrinterForm", GL
   using ui::Layout;
   FRA_SendTo.setLayout(ui::lay::Row({OPT_SendTo[0], OPT_SendTo[1]}));
   setLayout(ui::lay::Column({
-      ui::lay::Row({CMB_Zoom, cmdZoom[0], cmdZoom[1], cmdZoom[2], cmdZoom[3], BTN_Fit, BTN_100, ui::lay::Space(240), cmdPage[0],
-                    cmdPage[1], lblPage, cmdPage[2], cmdPage[3], ui::lay::Stretch(), FRA_SendTo}),
+      ui::lay::Row({CMB_Zoom, cmdZoom[0], cmdZoom[1], cmdZoom[2], cmdZoom[3], BTN_Fit, BTN_100, ui::lay::Stretch(), FRA_SendTo}),
       Layout(vsPrinter).grow(),
-      ui::lay::Buttons({BTN_PageSetup, BTN_Setup, BTN_Print, BTN_Close}),
+      ui::lay::Row({cmdPage[0], cmdPage[1], lblPage, cmdPage[2], cmdPage[3],
+                    ui::lay::Buttons({BTN_PageSetup, BTN_Setup, BTN_Print, BTN_Close}).grow()}),
   }));
 
   Load = [this] {
