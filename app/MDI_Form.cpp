@@ -40,6 +40,7 @@
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
 #include "output/windows/OutputPreferenceForm.h"
+#include "output/windows/PrinterForm.h"
 #include "output/windows/SelectSpecialForm.h"
 #include "output/windows/SortOutputForm.h"
 #include "output/windows/UndefinedObjectsForm.h"
@@ -161,6 +162,7 @@ bool MDI_Form::SetPrimaryPrintSettings(int window, const PRIMARY::PrintSettings&
 
 MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rurevuv") {
   MakeCurrent();
+  InstallPrintPictures();
   // Readiness, the check-list items, the scenario and the object counts.
   const std::pair<const char*, const char*> panels[] = {
       {"Model Status", "Model Status"},
@@ -216,6 +218,7 @@ MDI_Form::MDI_Form(ui::Backend& backend) : CMainWindow(backend, "MDI_Form", "Rur
 }
 
 MDI_Form::~MDI_Form() {
+  PrinterForm::DiscardAll();
   ReleaseCurrent();
   if (workspaceForm_) {
     workspaceForm_->unload(ui::FromMdiParent);
@@ -394,6 +397,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1634: case 1635:  // Arrange: window positions
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
     case 1010: case 1029:                                    // File: Export Output, Export Model Data
+    case 1013: case 1014: case 1017: case 1117:              // Print Preview/Special, Print Setup, pictures
+    case 1209: case 1210:                                    // View: print content
       return true;
     case 1505: case 1506: case 1515:  // Database menu: material, insulation, fittings editors
     case 1904: case 1907: case 1911: case 1912: case 1913:  // Help menu
@@ -541,6 +546,12 @@ void MDI_Form::RunCommand(int toolId) {
     case 1007: case 1028: DIALOG::SaveWindowTextFileAs(); break;
     case 1010: case 1029: DIALOG::ExportWindowTextReport(); break;
     case 1012: MNU_FilePrint(); break;
+    case 1013: MNU_FilePrintSpecial(); break;
+    case 1014: MNU_FilePrintSetup(); break;
+    case 1017: MNU_FileExportPicture(); break;
+    case 1117: MNU_EditCopyGraphics(); break;
+    case 1209: MNU_ViewPrintContent(kModelDataWindow); break;
+    case 1210: MNU_ViewPrintContent(kOutputWindow); break;
     case 1027: MNU_FileCreatePdf(); break;
     // Arrange: the window positions now, and whether they are saved at exit.
     case 1634:
@@ -1426,17 +1437,15 @@ void MDI_Form::MNU_FilePrint() {
   switch (PrimaryWindowActive) {
     case kModelDataWindow: DIALOG::PrintModelDataWindow(); break;
     case kOutputWindow: DIALOG::PrintOutputWindow(); break;
-    // The Workspace, Graph Results and Visual Report windows are not part of this build: there
-    // is nothing of theirs to print.
-    default: ShowNotBuilt(); break;
+    case kWorkspaceWindow: DIALOG::PrintWorkspaceWindow(); break;
+    case kGraphWindow: DIALOG::PrintGraphWindow(); break;
+    case kVisualReportWindow: DIALOG::PrintVisualReportWindow(); break;
+    default: break;
   }
 }
 
 void MDI_Form::MNU_FileCreatePdf() {
-  if (PrimaryWindowActive != kModelDataWindow && PrimaryWindowActive != kOutputWindow) {
-    ShowNotBuilt();
-    return;
-  }
+  if (PrimaryWindowActive < kWorkspaceWindow || PrimaryWindowActive > kVisualReportWindow) return;
   const std::string file = PrinterMod::GetExportFileName(0);
   if (file.empty()) return;
   ui::HourglassGuard hourglass(backend().services());

@@ -200,6 +200,15 @@ class MDI_Form : public CMainWindow {
   void MNU_FilePrint();
   // Create Adobe PDF (1027): the active window printed to a PDF file the user names.
   void MNU_FileCreatePdf();
+  // Print Preview/Special (1013), Print Setup (1014), Export As Picture (1017), Copy Graphics
+  // (1117) and the print content window of the Model Data (1209) or Output (1210) window.
+  void MNU_FilePrintSpecial();
+  void MNU_FilePrintSetup();
+  void MNU_FileExportPicture();
+  void MNU_EditCopyGraphics();
+  void MNU_ViewPrintContent(std::int16_t window);
+  // Gives the printing the pictures of the windows this build makes.
+  void InstallPrintPictures();
 
   // The main window in use (the last one made and not yet destroyed); null without one. The
   // scenario code reads and sets the checklist and analysis kind through it.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstddef>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +16,15 @@
 #include "common/CLanguage.h"
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
+#include "files/DIALOG_FontPrint.h"
 #include "model/COMPDATA.h"
 #include "output/INPUTMOD.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/PrinterForm.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
@@ -89,6 +94,39 @@ ui::Services* PrinterServices() {
   return backend ? &backend->services() : nullptr;
 }
 
+// The three header lines of a grid's header cell: the text before the first CR LF, the text
+// before the next one, and all the rest, each trimmed.
+std::vector<std::string> PrinterHeaderLines(const std::string& header) {
+  std::vector<std::string> lines(3);
+  const std::size_t first = header.find("\r\n");
+  if (first == std::string::npos) {
+    lines[0] = PrinterTrim(header);
+    return lines;
+  }
+  lines[0] = PrinterTrim(header.substr(0, first));
+  const std::string rest = PrinterTrim(header.substr(first + 2));
+  const std::size_t second = rest.find("\r\n");
+  if (second == std::string::npos) {
+    lines[1] = rest;
+  } else {
+    lines[1] = PrinterTrim(rest.substr(0, second));
+    lines[2] = PrinterTrim(rest.substr(second + 2));
+  }
+  return lines;
+}
+
+// The date text of the page header: taken on a document's first page and kept for its others.
+std::string g_printerHeaderDate;
+
+std::string PrinterDateText(bool withTime) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64];
+  std::strftime(text, sizeof text, withTime ? "%m/%d/%Y %I:%M %p" : "%m/%d/%Y", &local);
+  return text;
+}
+
 // ---- the text report ----
 
 class PrinterTextReport {
@@ -108,10 +146,7 @@ class PrinterTextReport {
     doc_.paragraph("");
   }
 
-  bool NearPageBottom(int lines) const {
-    const double line = doc_.textHeight("A");
-    return static_cast<long>(doc_.pageHeight() - doc_.currentY) < static_cast<long>(lines * line);
-  }
+  bool NearPageBottom(int lines) const { return IsNearPageBottom(doc_, lines); }
 
   void Underlined(const std::string& name) {
     doc_.paragraph("");
@@ -131,74 +166,12 @@ class PrinterTextReport {
     doc_.paragraph("");
   }
 
-  // The grid as a table: column 0 opens every block, as many columns as fit the page follow,
-  // cells right-aligned under their headers, a rule under the header lines.
   void Table(ui::FlexGrid& grid) {
-    const int columns = grid.cols();
-    if (columns <= 1 || grid.rows() < 1) return;
-    const int headerLines = GetHeaderLineCount(grid);
-    std::vector<double> width(static_cast<std::size_t>(columns), 0.0);
-    std::vector<std::vector<std::string>> header(static_cast<std::size_t>(columns));
-    for (int k = 0; k < columns; ++k) {
-      const auto slot = static_cast<std::size_t>(k);
-      header[slot] = HeaderLines(grid.textMatrix(0, k));
-      header[slot].resize(3);
-      if (!printEmpty_ && k > 0 && IsGridColumnEmpty(grid, k)) continue;
-      for (const std::string& line : header[slot]) width[slot] = std::max(width[slot], static_cast<double>(doc_.textWidth(line)));
-      for (int r = 1; r < grid.rows(); ++r) {
-        width[slot] = std::max(width[slot], static_cast<double>(doc_.textWidth(PrinterTrim(grid.textMatrix(r, k)))));
-      }
-    }
-    const double gap = doc_.textWidth("  ");
-    const double usable = doc_.pageWidth() - doc_.marginLeft - doc_.marginRight;
-    int first = 1;
-    while (first < columns) {
-      // Columns of this block: at least one, then as many as fit.
-      std::vector<int> block;
-      double right = doc_.marginLeft + width[0];
-      for (int k = first; k < columns; ++k) {
-        if (width[static_cast<std::size_t>(k)] <= 0 && !printEmpty_) {
-          if (block.empty()) ++first;
-          continue;
-        }
-        const double next = right + gap + width[static_cast<std::size_t>(k)];
-        if (!block.empty() && next - doc_.marginLeft > usable) break;
-        block.push_back(k);
-        right = next;
-      }
-      if (block.empty()) break;
-      std::vector<double> edge;
-      double at = doc_.marginLeft + width[0];
-      for (int k : block) {
-        at += gap + width[static_cast<std::size_t>(k)];
-        edge.push_back(at);
-      }
-      const double line = doc_.textHeight("A");
-      if (NearPageBottom(headerLines + 3)) doc_.newPage();
-      for (int j = 0; j < headerLines; ++j) {
-        doc_.textAt(doc_.marginLeft, doc_.currentY, header[0][static_cast<std::size_t>(j)]);
-        for (std::size_t b = 0; b < block.size(); ++b) {
-          const std::string& text = header[static_cast<std::size_t>(block[b])][static_cast<std::size_t>(j)];
-          doc_.textAt(edge[b] - doc_.textWidth(text), doc_.currentY, text);
-        }
-        doc_.currentY += line;
-      }
-      doc_.line(doc_.marginLeft, doc_.currentY + line / 4, edge.back(), doc_.currentY + line / 4);
-      doc_.currentY += line / 2;
-      for (int r = 1; r < grid.rows(); ++r) {
-        if (NearPageBottom(2)) doc_.newPage();
-        const std::string name = PrinterTrim(grid.textMatrix(r, 0));
-        doc_.textAt(doc_.marginLeft + width[0] - doc_.textWidth(name), doc_.currentY, name);
-        for (std::size_t b = 0; b < block.size(); ++b) {
-          const std::string cell = PrinterTrim(grid.textMatrix(r, block[b]));
-          doc_.textAt(edge[b] - doc_.textWidth(cell), doc_.currentY, cell);
-        }
-        doc_.currentY += line;
-      }
-      doc_.paragraph("");
-      first = block.back() + 1;
-    }
+    g_printerJob.ContentTitle = contentTitle_;
+    PrintGridTable(grid, doc_, true, GetHeaderLineCount(grid), printEmpty_);
   }
+
+  std::string contentTitle_;
 
   void Reference() {
     const std::string text = COMPDATA::OutputControl.AnalysisReference;
@@ -212,19 +185,6 @@ class PrinterTextReport {
     }
     if (!rest.empty()) doc_.paragraph(rest);
     doc_.paragraph("");
-  }
-
-  static std::vector<std::string> HeaderLines(const std::string& header) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (lines.size() < 2) {
-      const std::size_t at = header.find("\r\n", start);
-      if (at == std::string::npos) break;
-      lines.push_back(PrinterTrim(header.substr(start, at - start)));
-      start = at + 2;
-    }
-    lines.push_back(PrinterTrim(header.substr(start)));
-    return lines;
   }
 
  private:
@@ -270,9 +230,9 @@ std::string GetExportFileName(std::int16_t kind) {
 }
 
 void SetPDFProperties() {
-  g_printerJob.Title = GetPrintTitle();
-  g_printerJob.Author = GLOBAL::AppTitle;
-  g_printerJob.Subject = GLOBAL::ModelFileName;
+  g_printerJob.Title = COMPDATA::OutputControl.AnalysisTitle;
+  g_printerJob.Author = GLOBAL::AppTitle + " " + PRIMARY::GetPrimaryWindowName(g_printerJob.PrimaryWindow);
+  g_printerJob.Subject = GLOBAL::ProductName;
 }
 
 std::string GetPrintTitle() { return GLOBAL::ModelFileName + " " + PRIMARY::GetPrimaryWindowName(g_printerJob.PrimaryWindow); }
@@ -407,6 +367,35 @@ bool PrintIgnoreEmpty(int window) {
 
 bool PrintModelDataExtra() { return PrinterOutput() && PrinterOutput()->PrintModelDataExtra; }
 
+void SetPrintFormatUse(int window, int group, int index, bool use) {
+  if (index < 0 || index >= PrintFormatCount(window, group)) return;
+  auto set = [&](auto& f) {
+    switch (group) {
+      case 0: f.SetPrintFormatGeneralUse(index, use); break;
+      case 1: f.SetPrintFormatPipeUse(index, use); break;
+      case 2: f.SetPrintFormatJunctionUse(index, use); break;
+      case 3: f.SetPrintFormatSpecialUse(index, use); break;
+      default: break;
+    }
+  };
+  if (window == 2 && PrinterModelData()) set(*PrinterModelData());
+  if (window == 3 && PrinterOutput()) set(*PrinterOutput());
+}
+
+void SetPrintSectionNewPage(int window, bool on) {
+  if (window == 2 && PrinterModelData()) PrinterModelData()->PrintSectionNewPage = on;
+  if (window == 3 && PrinterOutput()) PrinterOutput()->PrintSectionNewPage = on;
+}
+
+void SetPrintIgnoreEmpty(int window, bool on) {
+  if (window == 2 && PrinterModelData()) PrinterModelData()->PrintIgnoreEmpty = on;
+  if (window == 3 && PrinterOutput()) PrinterOutput()->PrintIgnoreEmpty = on;
+}
+
+void SetPrintModelDataExtra(bool on) {
+  if (PrinterOutput()) PrinterOutput()->PrintModelDataExtra = on;
+}
+
 void GetWindowPrintControls(int window, int group, int index, ui::ListBox*& list, ui::FlexGrid*& grid,
                             ui::TabStrip*& strip, bool& special) {
   list = nullptr;
@@ -482,6 +471,131 @@ int FindTabByCaption(const ui::TabStrip& strip, const std::string& caption) {
   return 0;
 }
 
+// ---- pages of the text report ----
+
+bool IsNearPageBottom(const ui::PrintDocument& doc, int lines) {
+  const double line = doc.textHeight("A");
+  return static_cast<long>(doc.pageHeight() - doc.currentY) < static_cast<long>(lines * line);
+}
+
+int PrepareTableRows(ui::PrintDocument& doc, int headerLines) {
+  const double step = 1.25 * doc.textHeight("A");
+  auto slots = [&] {
+    const double room = doc.pageHeight() - doc.marginBottom - doc.currentY;
+    return static_cast<int>(std::nearbyint(room / step - 0.5));
+  };
+  if (slots() < headerLines + 2) doc.newPage();
+  else doc.currentY += step;
+  return slots();
+}
+
+void PrintGridTable(ui::FlexGrid& grid, ui::PrintDocument& doc, bool ruling, int headerLines, bool printEmpty) {
+  const int columns = grid.cols();
+  if (columns < 2) return;
+  headerLines = std::clamp(headerLines, 1, 3);
+  const double a = doc.textWidth("A"), h = doc.textHeight("A");
+  const auto count = static_cast<std::size_t>(columns);
+  std::vector<double> w(count, 0.0), S(count, 0.0);
+  std::vector<std::vector<std::string>> header(count, std::vector<std::string>(3));
+  for (int j = 0; j < columns; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    if (printEmpty || !IsGridColumnEmpty(grid, j)) w[k] = DIALOG::GetGridColumnPrintWidth(grid, doc.font, j) + 2 * a;
+    if (w[k] > 0) header[k] = PrinterHeaderLines(grid.textMatrix(0, j));
+    S[k] = w[k] + (j > 0 ? S[k - 1] : 0.0);
+  }
+  const double W = doc.pageWidth() - doc.marginLeft - doc.marginRight;
+  const double L = doc.marginLeft;
+  const int rows = grid.rows();
+  auto centred = [&](double left, double right, const std::string& text, double y) {
+    if (!text.empty()) doc.textAt(left + (right - left - doc.textWidth(text)) / 2, y, text);
+  };
+  for (int o = 1; o < columns;) {
+    // A strip: column o and the columns after it that fit beside column 0; a column too wide for
+    // any strip stands alone in its own.
+    int last = o;
+    while (last + 1 < columns && S[static_cast<std::size_t>(last + 1)] - S[static_cast<std::size_t>(o - 1)] + S[0] <= W) ++last;
+    const double base = S[static_cast<std::size_t>(o - 1)];
+    auto leftOf = [&](int j) { return L + w[0] + S[static_cast<std::size_t>(j - 1)] - base; };
+    auto rightOf = [&](int j) { return L + w[0] + S[static_cast<std::size_t>(j)] - base; };
+    const double stripRight = rightOf(last);
+    for (int r = 1; r < rows;) {
+      const int slots = PrepareTableRows(doc, headerLines);
+      const double t = doc.currentY;
+      for (int k = 0; k < headerLines; ++k) {
+        const double y = t + k * 1.25 * h;
+        const auto line = static_cast<std::size_t>(k);
+        centred(L, L + w[0], header[0][line], y);
+        for (int j = o; j <= last; ++j) {
+          if (w[static_cast<std::size_t>(j)] > 0) centred(leftOf(j), rightOf(j), header[static_cast<std::size_t>(j)][line], y);
+        }
+      }
+      doc.currentY = t + headerLines * 1.25 * h;
+      if (ruling) {
+        doc.line(L, t - 0.25 * h, stripRight, t - 0.25 * h);
+        doc.line(L, t - 0.25 * h + headerLines * 1.25 * h, stripRight, t - 0.25 * h + headerLines * 1.25 * h);
+      }
+      int used = 0;
+      double underLast = doc.currentY;
+      do {
+        centred(L, L + w[0], PrinterTrim(grid.textMatrix(r, 0)), doc.currentY);
+        for (int j = o; j <= last; ++j) {
+          if (w[static_cast<std::size_t>(j)] <= 0) continue;
+          const std::string cell = PrinterTrim(grid.textMatrix(r, j));
+          if (!cell.empty()) doc.textAt(rightOf(j) - a / 2 - doc.textWidth(cell), doc.currentY, cell);
+        }
+        doc.currentY += h;
+        underLast = doc.currentY;
+        if (ruling) doc.line(L, underLast, stripRight, underLast);
+        doc.currentY += 0.25 * h;
+        used += used == 0 ? headerLines + 1 : 1;
+        ++r;
+      } while (r < rows && used < slots);
+      if (ruling) {
+        doc.line(L, t - 0.25 * h, L, underLast);
+        doc.line(L + w[0], t - 0.25 * h, L + w[0], underLast);
+        for (int j = o; j <= last; ++j) {
+          if (w[static_cast<std::size_t>(j)] > 0) doc.line(rightOf(j), t - 0.25 * h, rightOf(j), underLast);
+        }
+      }
+      doc.currentY = underLast + 0.25 * h;
+    }
+    doc.currentY += 0.25 * h;
+    o = last + 1;
+  }
+  doc.paragraph(" ");
+}
+
+void PrintPageHeader(ui::PrintDocument& doc, int window) {
+  const bool underline = doc.font.underline;
+  const int penWidth = doc.penWidth;
+  doc.font.underline = false;
+  doc.penWidth = std::max(1, static_cast<int>(std::lround(g_printerJob.PageBorderPenWidth / 15.0)));
+  if (doc.pageCount() <= 1 || g_printerHeaderDate.empty()) g_printerHeaderDate = PrinterDateText(window == 2);
+  doc.brushStyle = ui::FillTransparent;
+  const double h = doc.textHeight("A");
+  const double PW = doc.pageWidth(), ML = doc.marginLeft, MT = doc.marginTop, MR = doc.marginRight;
+  const double PH = doc.pageHeight(), MB = doc.marginBottom;
+  const std::string title = COMPDATA::OutputControl.AnalysisTitle;
+  const bool wide = doc.textWidth(title) >= PW - ML - MR;
+  doc.rectangle(ML - 144, MT - 144, PW - MR + 144, PH - MB + 144);
+  const double separator = std::round(MT + 4 * h) + (wide ? std::round(h) : 0.0);
+  doc.line(ML - 144, separator, PW - MR + 144, separator);
+  doc.textAt(ML, MT, GLOBAL::ProductNameVersion + (window == 2 ? " Input" : " Output"));
+  doc.textAt(PW - MR - doc.textWidth(g_printerHeaderDate), MT, g_printerHeaderDate);
+  std::string first = title, second;
+  if (wide) CommonStrings::SplitTextInTwo(title, first, second);
+  if (!first.empty()) doc.textAt((PW - doc.textWidth(first)) / 2, MT + 2 * h, first);
+  int lines = 5;
+  if (wide) {
+    if (!second.empty()) doc.textAt((PW - doc.textWidth(second)) / 2, MT + 3 * h, second);
+    lines = 6;
+  }
+  doc.currentX = ML;
+  doc.currentY = MT + lines * h;
+  doc.penWidth = penWidth;
+  doc.font.underline = underline;
+}
+
 // ---- the report ----
 
 std::int16_t PrintTextReport(ui::PrintDocument& doc) {
@@ -500,6 +614,10 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
   if (GLOBAL::PrintFontSize > 0) doc.font.size = GLOBAL::PrintFontSize;
   doc.font.bold = GLOBAL::PrintFontBold != 0;
   doc.font.italic = GLOBAL::PrintFontItalic != 0;
+  g_printerJob.ContentTitle.clear();
+  // Every page of the report opens with the page header of the job's window.
+  const int headerWindow = active;
+  doc.NewPage = [headerWindow](ui::PrintDocument& page) { PrintPageHeader(page, headerWindow); };
   doc.startDoc();
   if (combined) {
     doc.font.underline = false;
@@ -542,6 +660,7 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
         report.ListLines(*list);
       } else if (type == 2 && grid) {
         report.Underlined(name);
+        report.contentTitle_ = name;
         report.Table(*grid);
       }
     };
@@ -555,8 +674,197 @@ std::int16_t PrintTextReport(ui::PrintDocument& doc) {
     }
   }
   doc.endDoc();
+  doc.NewPage = nullptr;
   PrinterAddPageNumbers(doc);
   return 0;
+}
+
+// ---- pictures ----
+
+namespace {
+
+std::map<int, PictureProvider>& PrinterPictureProviders() {
+  static std::map<int, PictureProvider> providers;
+  return providers;
+}
+
+std::function<std::optional<GraphSource>()>& PrinterGraphProvider() {
+  static std::function<std::optional<GraphSource>()> provider;
+  return provider;
+}
+
+// The most pages a picture is spread over across and down.
+constexpr int kPrinterMaxTiles = 50;
+
+int PrinterTileCount(double extent, double page) {
+  const double across = std::round(extent), size = std::round(page);
+  if (size <= 0 || !(across >= 0)) return 1;
+  return std::clamp(1 + static_cast<int>(std::min(across / size, 1e6)), 1, kPrinterMaxTiles);
+}
+
+}  // namespace
+
+void SetPictureProvider(int window, PictureProvider provider) {
+  if (provider) PrinterPictureProviders()[window] = std::move(provider);
+  else PrinterPictureProviders().erase(window);
+}
+
+bool HasPictureProvider(int window) { return PrinterPictureProviders().count(window) > 0; }
+
+std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode) {
+  const auto found = PrinterPictureProviders().find(window);
+  if (found == PrinterPictureProviders().end()) return 2;
+  const bool selected = mode == 1 || (mode >= 2 && g_printerJob.PrintSelectedObjects);
+  const std::optional<PictureSource> source = found->second(selected);
+  if (!source || !source->draw) return 2;
+  const PictureSource& pic = *source;
+  PrintTransform t;
+  t.ScaleRatio = pic.zoom > 0 ? pic.zoom : 1.0;
+  const double dx = pic.xmax - pic.xmin, dy = pic.ymax - pic.ymin;
+  int nx = 1, ny = 1;
+  auto printable = [&](double& W, double& H) {
+    W = doc.pageWidth() - doc.marginLeft - doc.marginRight;
+    H = doc.pageHeight() - doc.marginTop - doc.marginBottom;
+  };
+  double W = 0, H = 0;
+  if (mode >= 2) {
+    // One page, turned to the drawing's shape, made smaller only when it does not fit.
+    doc.landscape = dx > dy;
+    printable(W, H);
+    t.ScaleRatio = (dx > W || dy > H) && dx > 0 && dy > 0 ? std::min(W / dx, H / dy) : 1.0;
+    t.H_Offset_Center = pic.xmin;
+    t.V_Offset_Center = pic.ymin;
+  } else if (g_printerJob.FitToPage) {
+    printable(W, H);
+    nx = ny = std::clamp<int>(g_printerJob.FitPages, 1, kPrinterMaxTiles);
+    t.H_Offset_Center = pic.xmin;
+    t.V_Offset_Center = pic.ymin;
+    if ((dx > nx * W || dy > ny * H) && dx > 0 && dy > 0) {
+      const double sx = nx * W / dx, sy = ny * H / dy;
+      if (sx < sy) {
+        t.ScaleRatio = sx;
+        if (g_printerJob.CenterVertical) t.V_Offset_Center = pic.ymin - (ny * H / sx - dy) / 2;
+      } else {
+        t.ScaleRatio = sy;
+        if (g_printerJob.CenterHorizontal) t.H_Offset_Center = pic.xmin - (nx * W / sy - dx) / 2;
+      }
+    } else {
+      t.ScaleRatio = 1;
+      if (g_printerJob.CenterHorizontal) t.H_Offset_Center = doc.marginLeft + pic.xmin - (doc.pageWidth() - dx) * nx / 2;
+      if (g_printerJob.CenterVertical) t.V_Offset_Center = doc.marginTop + pic.ymin - (doc.pageHeight() - dy) * ny / 2;
+    }
+  } else {
+    printable(W, H);
+    if (mode == 0) {
+      nx = PrinterTileCount(pic.xmax, W);
+      ny = PrinterTileCount(pic.ymax, H);
+    } else {
+      t.H_Offset_Center = pic.xmin;
+      t.V_Offset_Center = pic.ymin;
+      nx = PrinterTileCount(dx, W);
+      ny = PrinterTileCount(dy, H);
+    }
+  }
+  doc.startDoc();
+  for (int m = 1; m <= ny; ++m) {
+    t.V_Offset_Page = (m - 1) * (doc.pageHeight() - doc.marginTop - doc.marginBottom) - doc.marginTop;
+    for (int n = 1; n <= nx; ++n) {
+      t.H_Offset_Page = (n - 1) * (doc.pageWidth() - doc.marginLeft - doc.marginRight) - doc.marginLeft;
+      pic.draw(doc, t, g_printerJob.Monochrome);
+      if (n != nx || m != ny) doc.newPage();
+    }
+  }
+  doc.endDoc();
+  return 0;
+}
+
+void CopyOrSaveVisualPicture(int window, int mode, const std::string& fileName) {
+  ui::Services* services = PrinterServices();
+  if (!services) return;
+  ui::HourglassGuard hourglass(*services);
+  ui::PrintDocument doc;
+  PrinterPaperOf(g_printerEngine.PaperSize, doc.paperWidth, doc.paperHeight);
+  doc.marginLeft = g_printerEngine.MarginLeft;
+  doc.marginRight = g_printerEngine.MarginRight;
+  doc.marginTop = g_printerEngine.MarginTop;
+  doc.marginBottom = g_printerEngine.MarginBottom;
+  if (PrintPicture(doc, window, mode == 3 ? 3 : 2) != 0 || doc.pageCount() < 1) return;
+  ui::ClipboardPicture picture;
+  picture.drawing = std::make_shared<ui::DisplayList>(doc.page(1));
+  picture.bounds = ui::Rect{0, 0, doc.pageWidth(), doc.pageHeight()};
+  picture.description = PRIMARY::GetPrimaryWindowName(window);
+  if (mode == 3) services->savePicture(picture, fileName);
+  else services->setClipboardPicture(picture);
+  if (CMainWindow* main = CMainWindow::Current()) main->show();
+}
+
+void SetGraphProvider(std::function<std::optional<GraphSource>()> provider) { PrinterGraphProvider() = std::move(provider); }
+
+std::int16_t PlaceGraphOnPage(ui::PrintDocument& doc, const GraphSource& graph) {
+  const double PW = doc.pageWidth(), PH = doc.pageHeight(), ML = doc.marginLeft, MT = doc.marginTop;
+  const double G = graph.width, H = graph.height;
+  double x1 = (PW - G) / 2, x2 = x1 + G, y1 = MT, y2 = MT + H;
+  if (G > PW - 2 * ML) {
+    x1 = ML;
+    x2 = PW - ML;
+  }
+  if (H > PH - 2 * MT) {
+    y1 = MT;
+    y2 = PH - MT;
+  }
+  doc.startDoc();
+  if (graph.draw) graph.draw(doc, x1, y1, x2, y2);
+  doc.endDoc();
+  return 0;
+}
+
+std::int16_t PrintGraphWindowPage(ui::PrintDocument& doc) {
+  if (!PrinterGraphProvider()) return 2;
+  const std::optional<GraphSource> graph = PrinterGraphProvider()();
+  if (!graph) return 2;
+  return PlaceGraphOnPage(doc, *graph);
+}
+
+namespace {
+
+// The engine's device, paper and orientation as the dialogs take them.
+ui::PrinterSettings PrinterEngineAsSettings() {
+  ui::PrinterSettings settings;
+  settings.printerName = g_printerEngine.DeviceName;
+  PrinterPaperOf(g_printerEngine.PaperSize, settings.paperWidth, settings.paperHeight);
+  settings.landscape = g_printerEngine.Orientation == 1;
+  return settings;
+}
+
+}  // namespace
+
+bool ShowEnginePageSetup() {
+  ui::Services* services = PrinterServices();
+  if (!services) return false;
+  ui::PrinterSettings page = PrinterEngineAsSettings();
+  page.marginLeft = g_printerEngine.MarginLeft;
+  page.marginRight = g_printerEngine.MarginRight;
+  page.marginTop = g_printerEngine.MarginTop;
+  page.marginBottom = g_printerEngine.MarginBottom;
+  if (!services->pageSetup(page)) return false;
+  g_printerEngine.Orientation = page.landscape ? 1 : 0;
+  g_printerEngine.PaperSize = PrinterPaperCodeOf(page.paperWidth, page.paperHeight);
+  g_printerEngine.MarginLeft = static_cast<std::int32_t>(page.marginLeft);
+  g_printerEngine.MarginRight = static_cast<std::int32_t>(page.marginRight);
+  g_printerEngine.MarginTop = static_cast<std::int32_t>(page.marginTop);
+  g_printerEngine.MarginBottom = static_cast<std::int32_t>(page.marginBottom);
+  return true;
+}
+
+bool ShowEnginePrinterSetup() {
+  ui::Services* services = PrinterServices();
+  if (!services) return false;
+  ui::PrinterSettings printer = PrinterEngineAsSettings();
+  if (!services->printerSetup(printer)) return false;
+  if (!printer.printerName.empty()) g_printerEngine.DeviceName = printer.printerName;
+  g_printerEngine.Orientation = printer.landscape ? 1 : 0;
+  g_printerEngine.PaperSize = PrinterPaperCodeOf(printer.paperWidth, printer.paperHeight);
+  return true;
 }
 
 void PrintOrPreview(bool showDialog) {
@@ -575,35 +883,40 @@ void PrintOrPreview(bool showDialog) {
   doc->marginRight = g_printerEngine.MarginRight;
   doc->marginTop = g_printerEngine.MarginTop;
   doc->marginBottom = g_printerEngine.MarginBottom;
+  // The document's name is the print title; the PDF properties set for the job go into the
+  // file's subject (the analysis title), author (program and window) and creator (product).
   doc->title = GetPrintTitle();
+  doc->subject = g_printerJob.Title;
   doc->author = g_printerJob.Author;
-  doc->subject = g_printerJob.Subject;
-  if (!g_printerJob.Title.empty()) doc->title = g_printerJob.Title;
+  doc->creator = g_printerJob.Subject;
 
-  std::int16_t result = 0;
+  std::int16_t result = 2;
   if (window == 2 || window == 3) result = PrintTextReport(*doc);
-  else return;  // the Workspace, Graph Results and Visual Report windows are not part of this build
-  if (result != 0 || !services) return;
+  else if (window == 1 || window == 5) result = PrintPicture(*doc, window, g_printerJob.PrintSelectedObjects ? 1 : 0);
+  else if (window == 4) result = PrintGraphWindowPage(*doc);
+  if (result == 1) {
+    PrintOrPreview(showDialog);
+    return;
+  }
+  if (result != 0 || !services || doc->pageCount() == 0) {
+    if (PrinterForm* preview = PrinterForm::Current()) preview->ClosePreview();
+    return;
+  }
   g_printerLastDocument = std::move(doc);
   const ui::PrintDocument& built = *g_printerLastDocument;
 
+  if (g_printerJob.Preview) {
+    // The preview takes the main window's place until it closes.
+    PrinterForm& preview = PrinterForm::Open(*ui::CurrentBackend());
+    preview.ShowDocument(built);
+    if (CMainWindow* main = CMainWindow::Current()) main->hide();
+    preview.show(ui::Modeless);
+    return;
+  }
+
   if (g_printerJob.SendTo == 1) {
     if (showDialog) {
-      ui::PrinterSettings page;
-      page.printerName = g_printerEngine.DeviceName;
-      PrinterPaperOf(g_printerEngine.PaperSize, page.paperWidth, page.paperHeight);
-      page.landscape = g_printerEngine.Orientation == 1;
-      page.marginLeft = g_printerEngine.MarginLeft;
-      page.marginRight = g_printerEngine.MarginRight;
-      page.marginTop = g_printerEngine.MarginTop;
-      page.marginBottom = g_printerEngine.MarginBottom;
-      if (!services->pageSetup(page)) return;
-      g_printerEngine.Orientation = page.landscape ? 1 : 0;
-      g_printerEngine.PaperSize = PrinterPaperCodeOf(page.paperWidth, page.paperHeight);
-      g_printerEngine.MarginLeft = static_cast<std::int32_t>(page.marginLeft);
-      g_printerEngine.MarginRight = static_cast<std::int32_t>(page.marginRight);
-      g_printerEngine.MarginTop = static_cast<std::int32_t>(page.marginTop);
-      g_printerEngine.MarginBottom = static_cast<std::int32_t>(page.marginBottom);
+      if (!ShowEnginePageSetup()) return;
       if (PrinterSettingsDiffer(true)) {
         SavePrinterSettings(true);
         PrintOrPreview(false);
@@ -614,14 +927,7 @@ void PrintOrPreview(bool showDialog) {
     return;
   }
   if (showDialog) {
-    ui::PrinterSettings printer;
-    printer.printerName = g_printerEngine.DeviceName;
-    PrinterPaperOf(g_printerEngine.PaperSize, printer.paperWidth, printer.paperHeight);
-    printer.landscape = g_printerEngine.Orientation == 1;
-    if (!services->printerSetup(printer)) return;
-    if (!printer.printerName.empty()) g_printerEngine.DeviceName = printer.printerName;
-    g_printerEngine.Orientation = printer.landscape ? 1 : 0;
-    g_printerEngine.PaperSize = PrinterPaperCodeOf(printer.paperWidth, printer.paperHeight);
+    if (!ShowEnginePrinterSetup()) return;
     if (PrinterSettingsDiffer(false)) {
       SavePrinterSettings(false);
       PrintOrPreview(false);

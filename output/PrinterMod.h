@@ -6,7 +6,10 @@
 // print-format tables.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/ui/Values.h"
 
 namespace ui {
 class FlexGrid;
@@ -28,8 +31,12 @@ struct PrintJob {
   std::int16_t FitPages = 1;
   bool CenterHorizontal = false, CenterVertical = false, Monochrome = false;
   bool PrintSelectedObjects = false, PrintHiddenObjects = false, PrintBackgroundPicture = false, PrintGrid = false;
-  // PDF document properties.
+  // PDF document properties: the analysis title, the program and window, the product.
   std::string Title, Author, Subject;
+  // Pen widths (twips) of the page border and of table borders and lines.
+  std::int16_t PageBorderPenWidth = 20, TableBorderPenWidth = 10, TablePenWidth = 5;
+  // The grid section being printed.
+  std::string ContentTitle;
 };
 // The job of the print window; Reset gives a fresh one (the window unloaded and loaded again).
 PrintJob& Job();
@@ -56,6 +63,11 @@ std::string GetPrintTitle();
 // The message of an engine error code 1 to 7; "" for another code.
 std::string GetPrintErrorText(std::int16_t code);
 
+// The engine's page setup (paper, orientation, margins) and printer dialogs on the engine's
+// settings; false when the user cancelled, the settings then unchanged.
+bool ShowEnginePageSetup();
+bool ShowEnginePrinterSetup();
+
 // Runs the job. With showDialog a printer job shows the printer dialog and a PDF job the page
 // setup dialog before the pages are printed or written. Windows this build does not make print
 // nothing.
@@ -75,6 +87,11 @@ bool PrintSectionNewPage(int window);
 bool PrintIgnoreEmpty(int window);
 // The Output window prints the Model Data listing before its own sections.
 bool PrintModelDataExtra();
+// What the Print Format window stores into the window's print-format members.
+void SetPrintFormatUse(int window, int group, int index, bool use);
+void SetPrintSectionNewPage(int window, bool on);
+void SetPrintIgnoreEmpty(int window, bool on);
+void SetPrintModelDataExtra(bool on);
 // Calls visit(group, index) for every section the window's print format uses, in print order:
 // the general and pipe sections in list order, the junction sections in the order of the
 // window's junction tabs, then, with `specials`, the special sections.
@@ -89,6 +106,60 @@ bool IsGridColumnEmpty(const ui::FlexGrid& grid, int column);
 // The 1-based tab whose key, or caption, equals the text without regard to case; 0 when none.
 int FindTabByKey(const ui::TabStrip& strip, const std::string& key);
 int FindTabByCaption(const ui::TabStrip& strip, const std::string& caption);
+
+// True when less than `lines` lines (the height of "A") are left to the foot of the paper.
+bool IsNearPageBottom(const ui::PrintDocument& doc, int lines);
+// The number of row slots (1.25 lines each) left on the page for a block of table rows: a new
+// page when fewer than the header lines and two rows fit, else a gap of one slot first.
+int PrepareTableRows(ui::PrintDocument& doc, int headerLines);
+// Prints the grid as a table: column 0 repeated at the left of every strip of columns that fits
+// the page width, rows in blocks that each repeat the header lines and never split a row over
+// two pages, ruled when `ruling`. Columns without data are left out unless `printEmpty`.
+void PrintGridTable(ui::FlexGrid& grid, ui::PrintDocument& doc, bool ruling, int headerLines, bool printEmpty);
+// The frame and header of a page of the Model Data (2) or Output (3) printout: product and
+// window, the date of the document's first page, the analysis title; the print position is left
+// below it.
+void PrintPageHeader(ui::PrintDocument& doc, int window);
+
+// ---- pictures: the Workspace (1) and the Visual Report (5), and the graph (4) ----
+
+// Where a drawing point lands on the page: ((x - H_Offset_Center) * ScaleRatio - H_Offset_Page,
+// (y - V_Offset_Center) * ScaleRatio - V_Offset_Page).
+struct PrintTransform {
+  double H_Offset_Center = 0, V_Offset_Center = 0, ScaleRatio = 1, H_Offset_Page = 0, V_Offset_Page = 0;
+  double X(double x) const { return (x - H_Offset_Center) * ScaleRatio - H_Offset_Page; }
+  double Y(double y) const { return (y - V_Offset_Center) * ScaleRatio - V_Offset_Page; }
+};
+// A window's picture as the printing sees it: the extents of its drawing (in the drawing's own
+// twips, labels and texts included), the window's zoom and a routine that draws the picture onto
+// a page through the transform, in black and white when `monochrome`.
+struct PictureSource {
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  double zoom = 1;
+  std::function<void(ui::PrintDocument& page, const PrintTransform& transform, bool monochrome)> draw;
+};
+// The window that owns a picture installs how to get it: `selected` asks for the selected
+// objects only. No value when there is nothing to draw.
+using PictureProvider = std::function<std::optional<PictureSource>(bool selected)>;
+void SetPictureProvider(int window, PictureProvider provider);
+bool HasPictureProvider(int window);
+// Draws the picture of window 1 or 5 on the document. Mode 0 all objects, 1 the selected ones
+// (both over as many pages as the job's fit options give), 2 copy and 3 save (one page, the job's
+// PrintSelectedObjects choosing). Build result as the dispatcher reads it.
+std::int16_t PrintPicture(ui::PrintDocument& doc, int window, int mode);
+// The page of a picture copied to the clipboard (mode 2) or saved to a file (mode 3, SVG).
+void CopyOrSaveVisualPicture(int window, int mode, const std::string& fileName);
+// A graph to print: its size on screen and a routine that draws it into a page rectangle.
+struct GraphSource {
+  ui::Twips width = 0, height = 0;
+  std::function<void(ui::PrintDocument& page, ui::Twips left, ui::Twips top, ui::Twips right, ui::Twips bottom)> draw;
+};
+// The Graph Results window installs its graph; without one the window prints nothing.
+void SetGraphProvider(std::function<std::optional<GraphSource>()> provider);
+// The graph on one page: centred at the top margin in its screen size, stretched to the page less
+// the margins where it is larger.
+std::int16_t PlaceGraphOnPage(ui::PrintDocument& doc, const GraphSource& graph);
+std::int16_t PrintGraphWindowPage(ui::PrintDocument& doc);
 
 // Builds the text report of the active window (2, or 3 with the Model Data first when the Output
 // window asks for it) into the document. Result 0 built, 3 aborted after a message.

@@ -1,9 +1,6 @@
 #include "platform/qt/QtPaint.h"
 
-#include <QFile>
 #include <QFontMetricsF>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -170,39 +167,6 @@ QImage RenderImage(const DisplayList& list, const Rect& area, Color background) 
 void PaintPage(QPainter& p, const PrintDocument& doc, int page) {
   if (page < 1 || page > doc.pageCount()) return;
   PaintDisplayList(p, doc.page(page));
-}
-
-bool WritePdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage, std::string* error) {
-  int n = doc.pageCount();
-  int first = fromPage > 0 ? fromPage : 1;
-  int last = toPage > 0 ? std::min(toPage, n) : n;
-  if (n == 0 || first > last) {
-    if (error) *error = "The document has no pages to export.";
-    return false;
-  }
-  QPdfWriter pdf(FromCp1252(path));
-  pdf.setResolution(1440);
-  pdf.setTitle(FromCp1252(doc.title));
-  pdf.setCreator(FromCp1252(doc.author));
-  QPageSize size(QSizeF(doc.paperWidth / 1440.0, doc.paperHeight / 1440.0), QPageSize::Inch);
-  pdf.setPageSize(size);
-  pdf.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter p;
-  if (!p.begin(&pdf)) {
-    if (error) *error = "Cannot write the file " + path + ".";
-    return false;
-  }
-  for (int page = first; page <= last; ++page) {
-    if (page != first) pdf.newPage();
-    PaintPage(p, doc, page);
-  }
-  p.end();
-  if (!QFile::exists(FromCp1252(path))) {
-    if (error) *error = "Cannot write the file " + path + ".";
-    return false;
-  }
-  return true;
 }
 
 }  // namespace ui::qt

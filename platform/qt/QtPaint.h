@@ -24,11 +24,6 @@ QImage RenderImage(const DisplayList& list, const Rect& area, Color background =
 // A drawn picture of the registry on a transparent image of its own size.
 QImage RenderPicture(const PictureInfo& info);
 
-// Pages fromPage..toPage (1-based; 0, 0: all) of a document to a PDF file at 1440 dpi, so twips
-// map one to one. False with a message in `error` when nothing could be written.
-bool WritePdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage,
-              std::string* error = nullptr);
-
 // Paints one page of a document on a device whose painter is in twips.
 void PaintPage(QPainter& p, const PrintDocument& doc, int page);
 

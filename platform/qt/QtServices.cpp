@@ -28,6 +28,7 @@
 #include "platform/qt/QtImpl.h"
 #include "platform/qt/QtPaint.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/PdfFile.h"
 
 namespace ui::qt {
 
@@ -422,9 +423,7 @@ bool QtBackend::print(const PrintDocument& doc, int fromPage, int toPage) {
 }
 
 bool QtBackend::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
-  std::string error;
-  if (WritePdf(doc, path, fromPage, toPage, &error)) return true;
-  return false;
+  return WritePdfFile(doc, path, fromPage, toPage, nullptr);
 }
 
 }  // namespace ui::qt

@@ -255,7 +255,7 @@ class PrintDocument {
   // Pages are 1-based.
   const DisplayList& page(int n) const { return pages_.at(n - 1); }
   // Document properties (also written into exported PDF files).
-  std::string title, author, subject;
+  std::string title, author, subject, creator;
 
   // Pen, brush, font and position.
   Color penColor = kBlack, brushColor = kWhite, textColor = kBlack;

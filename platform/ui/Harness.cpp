@@ -11,6 +11,7 @@
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputRouter.h"
+#include "platform/ui/PdfFile.h"
 
 namespace ui::test {
 
@@ -543,7 +544,7 @@ bool Harness::print(const PrintDocument& doc, int fromPage, int toPage) {
 
 bool Harness::exportPdf(const PrintDocument& doc, const std::string& path, int fromPage, int toPage) {
   note("pdf", path + " pages " + std::to_string(fromPage) + "-" + std::to_string(toPage), doc.pageCount());
-  return doc.pageCount() > 0 && !path.empty();
+  return !path.empty() && WritePdfFile(doc, path, fromPage, toPage, nullptr);
 }
 
 }  // namespace ui::test

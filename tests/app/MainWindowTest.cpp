@@ -269,7 +269,13 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1204) h.expectMessage("No output to graph. First run model.", ui::MsgOK);
     // Save Output (no output file yet), Save Output As, Save Model Data to File.
     if (id == 1006 || id == 1007 || id == 1028) h.onFileDialog(ui::SaveDialog).cancel();
-    if (id == 1012 || id == 1027) h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);  // the Workspace is active
+    // The Workspace is active and empty: its print has nothing to draw; the PDF, print special,
+    // copy and print content commands ask first, and Export As Picture has nothing to save.
+    if (id == 1027) h.onFileDialog(ui::SaveDialog).cancel();
+    if (id == 1013 || id == 1117) h.onModalNamed("PrintSpecialForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1209 || id == 1210) h.onModalNamed("PrintFormatForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1014) h.onPrinterDialog().cancel();
+    if (id == 1017) h.expectMessage("Nothing to save!", ui::MsgOK);
     if (id == 1634) h.expectMessage("Primary windows position were saved.", ui::MsgOK);
     if (id == 1213 || id == 1305) h.onModalNamed("CheckListForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });

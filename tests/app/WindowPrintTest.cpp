@@ -220,7 +220,11 @@ TEST_F(WindowPrint, FilePrintOfTheOutputPrintsItsSectionsWithPageNumbers) {
   EXPECT_EQ(PrinterMod::LastDocument()->pageCount(), 25);
   const std::vector<std::string> numbered = PrintedTexts();
   EXPECT_NE(std::find(numbered.begin(), numbered.end(), "(25 of 25)"), numbered.end());
-  EXPECT_EQ(PrinterMod::LastDocument()->page(2).texts().at(1), "General");
+  // Below the page header (product and window, date, the analysis title): the section's name.
+  const std::vector<std::string> second = PrinterMod::LastDocument()->page(2).texts();
+  EXPECT_EQ(second.at(0), GLOBAL::ProductNameVersion + " Output");
+  EXPECT_EQ(second.at(2), COMPDATA::OutputControl.AnalysisTitle);
+  EXPECT_EQ(second.at(4), "General");
 
   // With the model data: its report first under its heading, the reference once.
   main->OutputWindow()->PrintSectionNewPage = false;

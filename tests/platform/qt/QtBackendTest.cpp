@@ -449,7 +449,7 @@ TEST(QtPrint, TwoPageDocumentGoesToAPdfAtTwipResolution) {
   for (std::size_t at = data.find("/Type /Page"); at != std::string::npos; at = data.find("/Type /Page", at + 1))
     if (data.compare(at, 12, "/Type /Pages") != 0) ++pages;
   EXPECT_EQ(pages, 2);
-  EXPECT_NE(data.find("/MediaBox [0 0 612.000000 792.000000]"), std::string::npos);  // letter paper
+  EXPECT_NE(data.find("/MediaBox [0 0 612 792]"), std::string::npos);  // letter paper
   // One page of a range.
   fs::path one = OutputDir() / "one-page.pdf";
   ASSERT_TRUE(q.exportPdf(doc, one.string(), 2, 2));

@@ -245,8 +245,13 @@ TEST(PrintDocument, HeadlessPrintAndPdfExportAreLogged) {
   doc.startDoc();
   doc.paragraph("x");
   doc.endDoc();
-  EXPECT_TRUE(h.exportPdf(doc, "reports/model.pdf", 1, 1));
-  EXPECT_EQ(h.logOf("pdf"), std::vector<std::string>{"reports/model.pdf pages 1-1"});
+  // The file is written; a folder that does not exist fails, and both are logged.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "rurevuv-headless-model.pdf";
+  EXPECT_TRUE(h.exportPdf(doc, file.string(), 1, 1));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(h.exportPdf(doc, "no-such-folder/model.pdf", 1, 1));
+  EXPECT_EQ(h.logOf("pdf"), (std::vector<std::string>{file.string() + " pages 1-1", "no-such-folder/model.pdf pages 1-1"}));
+  std::filesystem::remove(file);
 }
 
 TEST(Svg, DisplayListBecomesAPictureInPixels) {

@@ -1,0 +1,217 @@
+// The main window's print commands: Print Preview/Special, Print Setup, Export As Picture, Copy
+// Graphics and the print content windows, and the Workspace picture the printing draws.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/PRIMARY.h"
+#include "model/CAnnotateMgr.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "output/PrinterMod.h"
+#include "output/windows/PrintFormatForm.h"
+#include "output/windows/PrintSpecialForm.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Services.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceObjects.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace {
+
+// Room around the drawing for what reaches past the objects' own extents (arrows, outlines).
+constexpr float kPrintPictureMargin = 120.0f;
+
+// The whole Workspace drawing (or the selected objects' only) at zoom 1, in workspace twips.
+std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly) {
+  WorkspaceForm* w = WorkspaceForm::Instance();
+  if (!w) return std::nullopt;
+  std::vector<std::int16_t> pipes{0}, jcts{0};
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    const CPipe* p = WORKMOD::PipeAt(i);
+    if (p && (!selectedOnly || p->Selected)) pipes.push_back(i);
+  }
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+    const CJctCommon* j = WORKMOD::JctAt(i);
+    if (j && (!selectedOnly || j->Selected)) jcts.push_back(i);
+  }
+  if (pipes.size() == 1 && jcts.size() == 1) return std::nullopt;
+  float left = 0, right = 0, top = 0, bottom = 0;
+  WORKMOD::GetObjectsExtent(pipes, static_cast<std::int16_t>(pipes.size() - 1), jcts, static_cast<std::int16_t>(jcts.size() - 1), 0,
+                            left, right, top, bottom, 1, true);
+  if (right < left || bottom < top) return std::nullopt;
+  // The label boxes widen the extents.
+  const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
+  const ui::Font labelFont{prefs.LabelFontName, prefs.LabelFontSize, prefs.LabelFontBold != 0, prefs.LabelFontItalic != 0};
+  auto widen = [&](float x, float y, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    double wide = 0;
+    for (const std::string& line : lines) wide = std::max(wide, static_cast<double>(ui::DrawingTextWidth(labelFont, line)));
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + static_cast<float>(wide));
+    bottom = std::max(bottom, y + static_cast<float>(lines.size() * ui::DrawingTextHeight(labelFont, "A")));
+  };
+  for (std::size_t k = 1; k < pipes.size(); ++k) {
+    const CPipe* p = WORKMOD::PipeAt(pipes[k]);
+    widen(p->AbsoluteLabelX(), p->AbsoluteLabelY(), WORKMOD::ObjectLabelLines(static_cast<std::int16_t>(-pipes[k])));
+  }
+  for (std::size_t k = 1; k < jcts.size(); ++k) {
+    const CJctCommon* j = WORKMOD::JctAt(jcts[k]);
+    widen(j->AbsoluteLabelX(), j->AbsoluteLabelY(), WORKMOD::ObjectLabelLines(jcts[k]));
+  }
+  left -= kPrintPictureMargin;
+  top -= kPrintPictureMargin;
+  right += kPrintPictureMargin;
+  bottom += kPrintPictureMargin;
+
+  // The drawing of the whole area: the workspace's own redraw on its surface scaled one to one
+  // over the area, with the objects not printed hidden for that moment; the window's view comes
+  // back afterwards.
+  ui::Canvas& c = w->PIC_Workspace.canvas;
+  const double savedLeft = c.scaleLeft(), savedTop = c.scaleTop(), savedWidth = c.scaleWidth(), savedHeight = c.scaleHeight();
+  const ui::Twips savedTwipsW = c.widthTwips, savedTwipsH = c.heightTwips;
+  const float savedZoom = w->Zoom;
+  std::vector<std::pair<CPipe*, std::int16_t>> hiddenPipes;
+  std::vector<std::pair<CJctCommon*, std::int16_t>> hiddenJcts;
+  if (selectedOnly) {
+    for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+      CPipe* p = WORKMOD::PipeAt(i);
+      if (p && !p->Selected) {
+        hiddenPipes.emplace_back(p, p->ShowOnWorkspace);
+        p->ShowOnWorkspace = 0;
+      }
+    }
+    for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+      CJctCommon* j = WORKMOD::JctAt(i);
+      if (j && !j->Selected) {
+        hiddenJcts.emplace_back(j, j->ShowOnWorkspace);
+        j->ShowOnWorkspace = 0;
+      }
+    }
+  }
+  // The grid is printed only when the job asks for it.
+  const bool showGrid = COMPDATA::WorkspacePrefs.ShowGrid;
+  COMPDATA::WorkspacePrefs.ShowGrid = showGrid && PrinterMod::Job().PrintGrid;
+  w->Zoom = 1.0f;
+  c.widthTwips = right - left;
+  c.heightTwips = bottom - top;
+  c.setScale(left, top, right - left, bottom - top);
+  WORKMOD::RedrawWorkspace(false, 0, 0, false, false);
+  auto drawing = std::make_shared<ui::DisplayList>(c.persistent());
+  COMPDATA::WorkspacePrefs.ShowGrid = showGrid;
+  for (auto& [p, show] : hiddenPipes) p->ShowOnWorkspace = show;
+  for (auto& [j, show] : hiddenJcts) j->ShowOnWorkspace = show;
+  w->Zoom = savedZoom;
+  c.widthTwips = savedTwipsW;
+  c.heightTwips = savedTwipsH;
+  if (savedWidth > 0 && savedHeight > 0) c.setScale(savedLeft, savedTop, savedWidth, savedHeight);
+  else c.resetScale();
+  WORKMOD::RedrawWorkspace(false, 0, 0, false, false);
+
+  PrinterMod::PictureSource source;
+  source.xmin = left;
+  source.xmax = right;
+  source.ymin = top;
+  source.ymax = bottom;
+  source.zoom = 1.0;
+  const double originX = left, originY = top;
+  source.draw = [drawing, originX, originY](ui::PrintDocument& page, const PrinterMod::PrintTransform& t, bool monochrome) {
+    ui::DisplayList placed;
+    for (ui::DrawOp op : drawing->ops()) {
+      if (op.kind == ui::DrawOp::Clear) continue;
+      for (ui::Point& p : op.points) p = {t.X(p.x + originX), t.Y(p.y + originY)};
+      op.font.size = static_cast<float>(op.font.size * t.ScaleRatio);
+      op.radius *= t.ScaleRatio;
+      if (monochrome) {
+        op.color = ui::kBlack;
+        if (op.filled) op.fillColor = op.fillColor == ui::kWhite ? ui::kWhite : ui::kBlack;
+      }
+      placed.add(op);
+    }
+    page.drawList(placed);
+  };
+  return source;
+}
+
+// Shows Print Preview/Special in its print (0), copy (1) or file (2) mode for a fresh job; true
+// when the user went on.
+bool RunPrintSpecial(ui::Backend& backend, int mode) {
+  PrintSpecialForm dialog(backend);
+  dialog.load();
+  PrinterMod::ResetJob();
+  if (mode == 1) dialog.ShowCopy();
+  else if (mode == 2) dialog.ShowFile();
+  else dialog.ShowPrint();
+  const bool cancelled = dialog.Cancelled;
+  dialog.unload();
+  dialog.release();
+  return !cancelled;
+}
+
+}  // namespace
+
+void MDI_Form::InstallPrintPictures() { PrinterMod::SetPictureProvider(kWorkspaceWindow, PrintWorkspacePicture); }
+
+void MDI_Form::MNU_FilePrintSpecial() {
+  if (RunPrintSpecial(backend(), 0)) PrinterMod::PrintOrPreview(false);
+}
+
+void MDI_Form::MNU_FilePrintSetup() {
+  PrinterMod::ApplyPrinterSettings(false);
+  if (PrinterMod::ShowEnginePrinterSetup()) PrinterMod::SavePrinterSettings(false);
+}
+
+void MDI_Form::MNU_FileExportPicture() {
+  const int window = PrimaryWindowActive;
+  if (window == kWorkspaceWindow && GLOBAL::NumPipes == 0 && GLOBAL::NumJcts == 0 && COMPDATA::AnnotateMgr.NumAnnotations() == 0) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Nothing to save!", COMMON::kMsgExclamation);
+    return;
+  }
+  if (!PrinterMod::HasPictureProvider(window)) {
+    ShowNotBuilt();
+    return;
+  }
+  // Pictures are saved as scalable vector graphics in place of metafiles.
+  ui::FileDialogRequest request;
+  request.kind = ui::FileDialogKind::Save;
+  request.title = "Export As Picture";
+  request.filter = "Scalable Vector Graphics (*.svg)|*.svg";
+  request.filterIndex = 1;
+  request.defaultExt = "svg";
+  request.fileName = "*.svg";
+  request.overwritePrompt = true;
+  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  if (chosen.cancelled || chosen.fileName.empty()) return;
+  if (RunPrintSpecial(backend(), 2)) PrinterMod::CopyOrSaveVisualPicture(window, 3, chosen.fileName);
+}
+
+void MDI_Form::MNU_EditCopyGraphics() {
+  const int window = PrimaryWindowActive;
+  if (!PrinterMod::HasPictureProvider(window)) {
+    ShowNotBuilt();
+    return;
+  }
+  if (RunPrintSpecial(backend(), 1)) PrinterMod::CopyOrSaveVisualPicture(window, 2, {});
+}
+
+void MDI_Form::MNU_ViewPrintContent(std::int16_t window) {
+  // The window whose sections are chosen becomes the active one for the time of the choice.
+  const std::int16_t active = PrimaryWindowActive;
+  PrimaryWindowActive = window;
+  PrintFormatForm format(backend());
+  format.load();
+  format.SetFormatType(0);
+  format.show(ui::Modal, this);
+  format.unload();
+  format.release();
+  PrimaryWindowActive = active;
+}

@@ -1,0 +1,285 @@
+// The print commands a user runs from the main window: PDF files of the Output, Model Data and
+// Workspace windows read back page by page, the print preview and its tools, Print
+// Preview/Special, the print content window and the Workspace picture copied and saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "output/PrinterMod.h"
+#include "output/windows/InputForm.h"
+#include "output/windows/OutputForm.h"
+#include "output/windows/PrintFormatForm.h"
+#include "output/windows/PrintRangeForm.h"
+#include "output/windows/PrintSpecialForm.h"
+#include "output/windows/PrinterForm.h"
+#include "platform/ui/Drawing.h"
+#include "platform/ui/Harness.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrintPreview : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, {});
+    ASSERT_TRUE(main);
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(folder);
+    COMPDATA::OutputControl.AnalysisTitle = "North Loop Study";
+    FillOutput(*main->OutputWindow());
+  }
+  void TearDown() override {
+    main.reset();
+    PrinterMod::ResetJob();
+    PrinterMod::Engine() = PrinterMod::EngineSettings();
+    COMPDATA::OutputControl.AnalysisTitle.clear();
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+  // A general list and a pipe table long enough for several pages.
+  static void FillOutput(OutputForm& f) {
+    f.TBS_OutputGeneral.add("General", "General");
+    f.LST_GeneralOutput.addItem("Title: North Loop");
+    f.TBS_OutputPipes.add("Pipe Output Table", "Pipes");
+    ui::FlexGrid& pipes = f.GRD_PipeOutput;
+    pipes.setRows(181);
+    pipes.setCols(3);
+    pipes.setTextMatrix(0, 0, "Pipe");
+    pipes.setTextMatrix(0, 1, "Vol. Flow\r\n(gal/min)");
+    pipes.setTextMatrix(0, 2, "Velocity\r\n(feet/sec)");
+    for (int r = 1; r <= 180; ++r) {
+      pipes.setTextMatrix(r, 0, std::to_string(r));
+      pipes.setTextMatrix(r, 1, std::to_string(100 + r) + ".5");
+      pipes.setTextMatrix(r, 2, std::to_string(r % 9) + ".25");
+    }
+  }
+  std::string Header(const std::string& window) const { return GLOBAL::ProductNameVersion + " " + window; }
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path folder;
+};
+
+TEST_F(PrintPreview, PdfOfTheOutputAndTheModelDataCarriesTheHeaderOnEveryPage) {
+  struct Case {
+    std::int16_t window;
+    std::string header;
+    std::string mustHold;
+  };
+  const Case cases[] = {{MDI_Form::kOutputWindow, "Output", "280.5"}, {MDI_Form::kModelDataWindow, "Input", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    main->MNU_WindowPrimary(c.window);
+    const fs::path file = folder / (c.header + ".pdf");
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    h.onPageSetupDialog().accept();
+    main->Dispatch(1027);
+    h.verifyAllConsumed();
+    const test_support::PdfFileText pdf = test_support::ReadPdfText(file.string());
+    ASSERT_TRUE(pdf.valid);
+    ASSERT_FALSE(pdf.pages.empty());
+    EXPECT_NE(pdf.info.find("North Loop Study"), std::string::npos) << pdf.info;
+    const std::size_t n = pdf.pages.size();
+    std::vector<std::string> all;
+    for (std::size_t p = 0; p < n; ++p) {
+      const std::vector<std::string>& page = pdf.pages[p];
+      ASSERT_GE(page.size(), 3u);
+      EXPECT_EQ(page[0], Header(c.header)) << "page " << p + 1;
+      EXPECT_EQ(page[2], "North Loop Study") << "page " << p + 1;
+      EXPECT_EQ(page[1], pdf.pages[0][1]) << "the same date on page " << p + 1;
+      const std::string number = "(" + std::to_string(p + 1) + " of " + std::to_string(n) + ")";
+      EXPECT_NE(std::find(page.begin(), page.end(), number), page.end()) << number;
+      all.insert(all.end(), page.begin(), page.end());
+    }
+    if (!c.mustHold.empty()) {
+      EXPECT_GE(n, 3u);
+      // Every row of the long table is there once, headed on each page.
+      EXPECT_EQ(std::count(all.begin(), all.end(), c.mustHold), 1);
+      EXPECT_EQ(static_cast<std::size_t>(std::count(all.begin(), all.end(), "(gal/min)")), n);
+    }
+  }
+}
+
+TEST_F(PrintPreview, PreviewShowsThePagesAPrintWouldMakeAndGivesTheMainWindowBack) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  h.onPrinterDialog().accept();
+  main->Dispatch(1012);
+  ASSERT_NE(PrinterMod::LastDocument(), nullptr);
+  const int printed = PrinterMod::LastDocument()->pageCount();
+  ASSERT_GE(printed, 3);
+
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    // The text windows offer orientation, the buttons and their print content only.
+    EXPECT_FALSE(f.OPT_Type[1].enabled());
+    EXPECT_FALSE(f.CHK_Monochrome.enabled());
+    EXPECT_TRUE(f.BTN_PrintFormat.visible());
+    u.click(f.BTN_Preview);
+  });
+  main->Dispatch(1013);
+  PrinterForm* preview = PrinterForm::Current();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(preview->visible());
+  EXPECT_FALSE(main->visible());
+  ASSERT_EQ(preview->vsPrinter.document.pageCount(), printed);
+  for (int p = 1; p <= printed; ++p) EXPECT_EQ(preview->vsPrinter.document.page(p).texts(), PrinterMod::LastDocument()->page(p).texts());
+  EXPECT_EQ(preview->lblPage.caption(), "1  of  " + std::to_string(printed));
+  EXPECT_FALSE(preview->cmdPage[1].enabled());
+  h.user().click(preview->cmdPage[3]);
+  EXPECT_EQ(preview->lblPage.caption(), std::to_string(printed) + "  of  " + std::to_string(printed));
+  EXPECT_FALSE(preview->cmdPage[2].enabled());
+  h.user().click(preview->cmdPage[1]);
+  EXPECT_EQ(preview->vsPrinter.document.previewPage, printed - 1);
+
+  // Zoom: after "Fit to Screen", "<" takes the largest entry not above the fitted zoom.
+  EXPECT_EQ(preview->CMB_Zoom.listIndex(), 0);
+  const int fitted = preview->vsPrinter.document.zoom;
+  h.user().click(preview->cmdZoom[1]);
+  const int lower = std::atoi(preview->CMB_Zoom.list(preview->CMB_Zoom.listIndex()).c_str());
+  EXPECT_LE(lower, fitted);
+  EXPECT_GT(lower + 10, fitted);
+  h.user().click(preview->cmdZoom[0]);
+  EXPECT_EQ(preview->vsPrinter.document.zoom, PrinterForm::kMinZoom);
+  EXPECT_FALSE(preview->cmdZoom[1].enabled());
+  h.user().click(preview->BTN_100);
+  EXPECT_EQ(preview->vsPrinter.document.zoom, 100);
+
+  // Print Range to a PDF file: pages 2 to 3 only; "From" past "To" moves "To" along.
+  h.user().click(preview->OPT_SendTo[1]);
+  const fs::path range = folder / "range.pdf";
+  h.onModal<PrintRangeForm>([](PrintRangeForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CMB_StopPage.listIndex(), f.CMB_StopPage.listCount() - 1);
+    u.select(f.CMB_StopPage, 0);
+    u.select(f.CMB_StartPage, 1);
+    EXPECT_EQ(f.CMB_StopPage.listIndex(), 1);
+    u.select(f.CMB_StopPage, 2);
+    u.click(f.BTN_OK);
+  });
+  h.onFileDialog(ui::SaveDialog).returns(range.string());
+  preview->RunPrintTool(PrinterForm::kPrintRangeTool);
+  const test_support::PdfFileText pdf = test_support::ReadPdfText(range.string());
+  ASSERT_EQ(pdf.pages.size(), 2u);
+  EXPECT_EQ(pdf.pages[0], preview->vsPrinter.document.page(2).texts());
+  ASSERT_EQ(PrinterForm::Current(), preview);
+
+  // Print Page to the printer prints the page shown; the preview stays.
+  h.user().click(preview->OPT_SendTo[0]);
+  h.onPopup("bndMain").choose(PrinterForm::kPrintPageTool);
+  h.user().click(preview->BTN_Print);
+  EXPECT_EQ(h.log().back().kind, "print");
+  EXPECT_NE(h.log().back().text.find("pages " + std::to_string(printed - 1) + "-" + std::to_string(printed - 1)), std::string::npos);
+
+  // Page Setup to landscape builds the pages again in the open preview.
+  h.onPageSetupDialog().accept();
+  PrinterMod::Engine().Orientation = 1;
+  h.user().click(preview->BTN_PageSetup);
+  EXPECT_EQ(PrinterForm::Current(), preview);
+
+  h.user().click(preview->BTN_Close);
+  h.verifyAllConsumed();
+  EXPECT_EQ(PrinterForm::Current(), nullptr);
+  EXPECT_TRUE(main->visible());
+}
+
+TEST_F(PrintPreview, PrintContentChoosesTheOutputSectionsThatArePrinted) {
+  main->MNU_WindowPrimary(MDI_Form::kOutputWindow);
+  OutputForm& out = *main->OutputWindow();
+  out.TBS_OutputPipes.add("Pipe Output Table - Internal", "Pipe Output Table - Internal");
+  h.onModal<PrintFormatForm>([&](PrintFormatForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Print Content");
+    EXPECT_TRUE(f.FRA_General.visible());
+    EXPECT_FALSE(f.FRA_Format.visible());
+    u.click(f.BTN_SelectGeneral[1]);  // None
+    EXPECT_EQ(f.LST_General.selCount(), 0);
+    u.click(f.BTN_SelectGeneral[2]);  // Invert
+    EXPECT_EQ(f.LST_General.selCount(), f.LST_General.listCount());
+    u.click(f.CHK_NewPage);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1210);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(out.PrintSectionNewPage);
+  for (int i = 0; i <= 2; ++i) EXPECT_TRUE(out.PrintFormatGeneralUse(i)) << i;
+  // A general section past the third without its tab is no longer chosen.
+  EXPECT_FALSE(out.PrintFormatGeneralUse(5));
+
+  // Cancel keeps what was stored.
+  h.onModal<PrintFormatForm>([](PrintFormatForm& f, ui::test::User& u) {
+    u.click(f.CHK_NewPage);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1210);
+  EXPECT_TRUE(out.PrintSectionNewPage);
+  h.verifyAllConsumed();
+}
+
+TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
+  const fs::path example =
+      fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl";
+  const fs::path copy = folder / "loop.qrl";
+  fs::copy_file(example, copy, fs::copy_options::overwrite_existing);
+  h.onFileDialog(ui::OpenDialog).returns(copy.string());
+  main->Dispatch(1002);
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+
+  const fs::path file = folder / "workspace.pdf";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  h.onPageSetupDialog().accept();
+  main->Dispatch(1027);
+  const test_support::PdfFileText pdf = test_support::ReadPdfText(file.string());
+  ASSERT_TRUE(pdf.valid);
+  ASSERT_FALSE(pdf.pages.empty());
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  // The network's pipes are drawn, and the page has no text report header.
+  std::size_t lines = 0;
+  for (int p = 1; p <= doc->pageCount(); ++p) lines += doc->page(p).count(ui::DrawOp::Line);
+  EXPECT_GE(lines, static_cast<std::size_t>(GLOBAL::NumPipes));
+  for (const std::vector<std::string>& page : pdf.pages)
+    EXPECT_TRUE(std::none_of(page.begin(), page.end(), [&](const std::string& t) { return t == Header("Output"); }));
+
+  // Copy Graphics: one page on the clipboard.
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Copy Graphic");
+    EXPECT_EQ(f.BTN_Print.caption(), "OK");
+    EXPECT_FALSE(f.BTN_Preview.enabled());
+    u.click(f.CHK_Selected);  // all objects, not only the selected ones
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1117);
+  ASSERT_NE(h.clipboardPictureData(), nullptr);
+  EXPECT_GT(h.clipboardPictureData()->drawing->count(ui::DrawOp::Line), 0u);
+
+  // Export As Picture: the saved file holds the same drawing.
+  const fs::path svg = folder / "loop.svg";
+  h.onFileDialog(ui::SaveDialog).returns(svg.string());
+  h.onModal<PrintSpecialForm>([](PrintSpecialForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Export Graphic");
+    u.click(f.BTN_Print);
+  });
+  main->Dispatch(1017);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(fs::exists(svg));
+  EXPECT_GT(fs::file_size(svg), 200u);
+
+  // The Workspace's own view is as it was.
+  EXPECT_GT(main->WorkspaceWindow()->PIC_Workspace.canvas.persistent().size(), 0u);
+}
+
+}  // namespace
