@@ -15,8 +15,11 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "output/PrinterMod.h"
+#include "output/VisualReport.h"
+#include "output/graphs/GraphForm.h"
 #include "output/windows/PrintFormatForm.h"
 #include "output/windows/PrintSpecialForm.h"
+#include "output/windows/VisualForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Services.h"
 #include "workspace/WORKMOD.h"
@@ -28,6 +31,35 @@ namespace {
 
 // Room around the drawing for what reaches past the objects' own extents (arrows, outlines).
 constexpr float kPrintPictureMargin = 120.0f;
+
+// A recorded drawing over the area (left, top)-(right, bottom) of its own twips as the printing
+// places it on a page, in black and white when asked.
+PrinterMod::PictureSource PlacedPicture(std::shared_ptr<ui::DisplayList> drawing, double left, double top, double right,
+                                        double bottom) {
+  PrinterMod::PictureSource source;
+  source.xmin = left;
+  source.xmax = right;
+  source.ymin = top;
+  source.ymax = bottom;
+  source.zoom = 1.0;
+  const double originX = left, originY = top;
+  source.draw = [drawing, originX, originY](ui::PrintDocument& page, const PrinterMod::PrintTransform& t, bool monochrome) {
+    ui::DisplayList placed;
+    for (ui::DrawOp op : drawing->ops()) {
+      if (op.kind == ui::DrawOp::Clear) continue;
+      for (ui::Point& p : op.points) p = {t.X(p.x + originX), t.Y(p.y + originY)};
+      op.font.size = static_cast<float>(op.font.size * t.ScaleRatio);
+      op.radius *= t.ScaleRatio;
+      if (monochrome) {
+        op.color = ui::kBlack;
+        if (op.filled) op.fillColor = op.fillColor == ui::kWhite ? ui::kWhite : ui::kBlack;
+      }
+      placed.add(op);
+    }
+    page.drawList(placed);
+  };
+  return source;
+}
 
 // The whole Workspace drawing (or the selected objects' only) at zoom 1, in workspace twips.
 std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly) {
@@ -116,29 +148,38 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
   else c.resetScale();
   WORKMOD::RedrawWorkspace(false, 0, 0, false, false);
 
-  PrinterMod::PictureSource source;
-  source.xmin = left;
-  source.xmax = right;
-  source.ymin = top;
-  source.ymax = bottom;
-  source.zoom = 1.0;
-  const double originX = left, originY = top;
-  source.draw = [drawing, originX, originY](ui::PrintDocument& page, const PrinterMod::PrintTransform& t, bool monochrome) {
-    ui::DisplayList placed;
-    for (ui::DrawOp op : drawing->ops()) {
-      if (op.kind == ui::DrawOp::Clear) continue;
-      for (ui::Point& p : op.points) p = {t.X(p.x + originX), t.Y(p.y + originY)};
-      op.font.size = static_cast<float>(op.font.size * t.ScaleRatio);
-      op.radius *= t.ScaleRatio;
-      if (monochrome) {
-        op.color = ui::kBlack;
-        if (op.filled) op.fillColor = op.fillColor == ui::kWhite ? ui::kWhite : ui::kBlack;
-      }
-      placed.add(op);
-    }
-    page.drawList(placed);
-  };
-  return source;
+  return PlacedPicture(std::move(drawing), left, top, right, bottom);
+}
+
+// The Visual Report as it stands at zoom 1: network, text blocks, title and legend, drawn afresh
+// on a surface of its own so that the window's view is left as it is. The report has no
+// selection, so the selected-objects choice prints it whole.
+std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualForm* form, bool extendedTime) {
+  if (!form || !form->ContentExists()) return std::nullopt;
+  float maxRight = 0, maxBottom = 0;
+  GRAPHICS::VisualReportExtent(maxRight, maxBottom);
+  double right = maxRight, bottom = maxBottom;
+  // A first pass measures the text blocks, title and legend, which may reach past the network.
+  ui::Canvas measure;
+  measure.autoRedraw = true;
+  GRAPHICS::VisualReportView view;
+  view.step = extendedTime ? form->CurrentStep : -1;
+  view.timeText = form->CurrentTimeText();
+  for (const GRAPHICS::VisualReportPiece& piece : GRAPHICS::DrawVisualReportPicture(measure, view)) {
+    right = std::max(right, piece.left + piece.width);
+    bottom = std::max(bottom, piece.top + piece.height);
+  }
+  if (right <= 0 || bottom <= 0) return std::nullopt;
+  right += kPrintPictureMargin;
+  bottom += kPrintPictureMargin;
+  ui::Canvas c;
+  c.widthTwips = right;
+  c.heightTwips = bottom;
+  c.setScale(0, 0, right, bottom);
+  c.autoRedraw = true;
+  c.cls();
+  GRAPHICS::DrawVisualReportPicture(c, view);
+  return PlacedPicture(std::make_shared<ui::DisplayList>(c.persistent()), 0, 0, right, bottom);
 }
 
 // Shows Print Preview/Special in its print (0), copy (1) or file (2) mode for a fresh job; true
@@ -158,7 +199,24 @@ bool RunPrintSpecial(ui::Backend& backend, int mode) {
 
 }  // namespace
 
-void MDI_Form::InstallPrintPictures() { PrinterMod::SetPictureProvider(kWorkspaceWindow, PrintWorkspacePicture); }
+void MDI_Form::InstallPrintPictures() {
+  PrinterMod::SetPictureProvider(kWorkspaceWindow, PrintWorkspacePicture);
+  PrinterMod::SetPictureProvider(kVisualReportWindow,
+                                 [this](bool) { return PrintVisualReportPicture(visualForm_.get(), AnalysisType() == 0); });
+  PrinterMod::SetGraphProvider([this]() -> std::optional<PrinterMod::GraphSource> {
+    const GraphForm* graph = graphForm_.get();
+    if (!graph || !graph->HasGraph()) return std::nullopt;
+    PrinterMod::GraphSource source;
+    source.width = graph->GRA_Data.width();
+    source.height = graph->GRA_Data.height();
+    source.draw = [graph](ui::PrintDocument& page, ui::Twips left, ui::Twips top, ui::Twips right, ui::Twips bottom) {
+      ui::DisplayList list;
+      graph->DrawGraphPicture(ui::Rect{left, top, right - left, bottom - top}, list);
+      page.drawList(list);
+    };
+    return source;
+  });
+}
 
 void MDI_Form::MNU_FilePrintSpecial() {
   if (RunPrintSpecial(backend(), 0)) PrinterMod::PrintOrPreview(false);

@@ -23,6 +23,7 @@
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
@@ -136,6 +137,21 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   // Window > Visual Report brings the built window forward.
   main->Dispatch(1805);
   EXPECT_EQ(main->PrimaryWindowActive, CMainWindow::kVisualReportWindow);
+
+  // File > Create PDF prints the report as shown: the results beside the objects and the legend.
+  const fs::path pdfFile = scratch / "report.pdf";
+  h.onFileDialog(ui::SaveDialog).returns(pdfFile.string());
+  h.onPageSetupDialog().accept();
+  main->Dispatch(1027);
+  h.verifyAllConsumed();
+  const test_support::PdfFileText pdf = test_support::ReadPdfText(pdfFile.string());
+  ASSERT_TRUE(pdf.valid);
+  ASSERT_FALSE(pdf.pages.empty());
+  std::vector<std::string> printed;
+  for (const std::vector<std::string>& page : pdf.pages) printed.insert(printed.end(), page.begin(), page.end());
+  EXPECT_TRUE(ReportHas(printed, *velocity));
+  EXPECT_TRUE(ReportHas(printed, "COLORS"));
+  EXPECT_EQ(ReportTexts(), texts);  // the window's own drawing is left as it was
 
   // Dragging a pipe's text block and the legend keeps their new places.
   ui::test::User& u = h.user();

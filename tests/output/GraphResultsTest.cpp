@@ -4,6 +4,7 @@
 // path matches the junctions' heads; the flow path check, graph data files and graph sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
+#include "output/PrinterMod.h"
 #include "output/graphs/GraphDataForm.h"
 #include "output/graphs/GraphFiles.h"
 #include "output/graphs/GraphForm.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Services.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/DIALOG_ModelFile.h"
@@ -288,6 +291,26 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   EXPECT_EQ(COMPDATA::SolutionControl.FlowRelaxation, relaxation);
   // A graph on the window offers its files.
   EXPECT_TRUE(PRIMARY::IsToolEnabled(1009));
+
+  // File > Create PDF on the Graph Results window prints the graph, title and curves, on a page.
+  main->MNU_WindowPrimary(MDI_Form::kGraphWindow);
+  const fs::path pdfFile = folder / "graph.pdf";
+  h.onFileDialog(ui::SaveDialog).returns(pdfFile.string());
+  h.onPageSetupDialog().accept();
+  main->Dispatch(1027);
+  h.verifyAllConsumed();
+  const test_support::PdfFileText pdf = test_support::ReadPdfText(pdfFile.string());
+  ASSERT_TRUE(pdf.valid);
+  ASSERT_EQ(pdf.pages.size(), 1u);
+  const std::vector<std::string>& page = pdf.pages[0];
+  EXPECT_NE(std::find(page.begin(), page.end(), "Pump Curve vs. System Curve for Pump 2"), page.end());
+  const ui::PrintDocument* doc = PrinterMod::LastDocument();
+  ASSERT_NE(doc, nullptr);
+  // Both curves are drawn through all their points.
+  std::size_t points = 0;
+  for (const ui::DrawOp& op : doc->page(1).ops())
+    if (op.kind == ui::DrawOp::Line) points += op.points.size();
+  EXPECT_GT(points, 200u);
 }
 
 // An assigned flow of water enters at junction 1 and leaves through a branch to two tanks.
