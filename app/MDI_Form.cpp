@@ -425,6 +425,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1672:  // Arrange: Pipe Segments
     case 1149: case 1150:  // Edit: Global Junction Edit (selected, common data)
     case 1240: case 1241: case 1242: case 1243: case 1244:  // View: Show ... (view choice)
+    case 1201: case 1221: case 1222: case 1015:  // scenarios and batch runs
       return true;
     default:
       return toolId >= 1151 && toolId <= 1177;  // Edit: Global Junction Edit of a type
@@ -613,6 +614,10 @@ void MDI_Form::RunCommand(int toolId) {
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:
       MNU_OptionsOutputLanguage(toolId);
       break;
+    case 1201: MNU_ViewScenarioManager(); break;
+    case 1221: MNU_ViewLastScenario(); break;
+    case 1222: MNU_ViewDisconnectedScenario(); break;
+    case 1015: MNU_FileStartBatchRun(); break;
     case 1202: MNU_ViewVisualReport(); break;
     case 1224: MNU_ViewAnnotationManager(); break;
     case 1226: MNU_ViewGoalSeekManager(); break;
@@ -818,11 +823,11 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
       case 4: MNU_AnalysisOutput(); break;
       case 5: MNU_AnalysisSystem(); break;
       case 7: MNU_ViewShowDefine(); break;
-      case 2: case 6: case 9:
-        // The optimization control (its cost settings page for panel 6) and scenario manager
-        // windows.
+      case 2: case 6:
+        // The optimization control window (its cost settings page for panel 6).
         ShowNotBuilt();
         break;
+      case 9: MNU_ViewScenarioManager(); break;
       default:
         // 8: the transient control command has no action; 10 to 12: nothing.
         break;

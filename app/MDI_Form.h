@@ -153,6 +153,12 @@ class MDI_Form : public CMainWindow {
   void MNU_ViewVisualReport();
   void MNU_ViewAnnotationManager();
   void MNU_ViewGoalSeekManager();
+  // The scenario commands: the Scenario Manager and Batch Run windows, the previous scenario and a
+  // disconnected scenario of the last run's results.
+  void MNU_ViewScenarioManager();
+  void MNU_ViewLastScenario();
+  void MNU_ViewDisconnectedScenario();
+  void MNU_FileStartBatchRun();
   // ---- Options ----
   // Parameter and unit preferences (1701) and general preferences (1704), modal.
   void MNU_OptionsParameters();

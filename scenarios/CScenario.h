@@ -203,6 +203,8 @@ class CScenario {
   // Gives the stored results back to the pipes and junctions of the same numbers; a restore
   // that fails leaves no stored results and the run status -34.
   void UnarchiveData(std::int16_t setNumber);
+  // Gives the stored goal-seek lines back to the applied variables and goals of their ids.
+  void UnarchiveVRKData(std::int16_t setNumber);
   void ClearAllArchives();
 
   // ---- archived results kept in the model file ----

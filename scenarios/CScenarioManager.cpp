@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/COMMON.h"
+#include "common/CTagRegister.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
@@ -89,6 +90,7 @@ std::int16_t ReadObjectLines(READMOD::KeywordFile& file, const std::string& coun
 CScenarioManager::CScenarioManager() {
   scenarios_.emplace_back();
   scenarios_.push_back(std::make_unique<CScenario>());
+  InstallRegisterHosts();
 }
 
 CScenario* CScenarioManager::Scenario(std::int16_t index) const {
@@ -139,17 +141,8 @@ void CScenarioManager::UpdateCurrentScenario() {
   CScenario* scenario = ActiveScenario();
   if (!scenario) return;
   scenario->UpdateScenarioRecords();
-  std::vector<std::string> pipes;
-  pipes.reserve(static_cast<std::size_t>(std::max<std::int32_t>(GLOBAL::NumPipes, 0)));
-  for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
-    const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get();
-    if (pipe) pipes.push_back(pipe->BuildData());
-  }
-  std::vector<std::string> jcts;
-  for (std::int32_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i) {
-    CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
-    if (jct) jcts.push_back(jct->BuildData(false));
-  }
+  std::vector<std::string> pipes, jcts;
+  WorkingModelLines(pipes, jcts);
   StoreFullLines(current_, pipes, jcts);
 }
 
@@ -264,6 +257,60 @@ void CScenarioManager::SaveScenarioManager(std::string& out, bool saveLastScenar
   out += "Output Name Format= " + std::to_string(MSOutputNameFormat) + "\r\n";
   out += "Output Display Current= " + std::to_string(MSOutputDispCurrent) + "\r\n";
   for (std::int16_t i = 1; i <= n; ++i) WriteScenarioToFile(out, i, i);
+}
+
+void CScenarioManager::WriteScenariosStartingAt(std::string& out, std::int16_t startIndex, bool includeChildren) {
+  CScenario* start = Scenario(startIndex);
+  if (start == nullptr) return;
+  const std::string startPath = start->FullPath();
+  std::vector<std::int16_t> written{startIndex};
+  if (includeChildren) {
+    for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+      if (i != startIndex && IsScenarioADescendantOf(Scenario(i)->FullPath(), startPath)) written.push_back(i);
+    }
+  }
+  // The root's full lines, taken while the tree still stands as it is.
+  std::vector<std::string> pipes, jcts;
+  GetFullLines(startIndex, pipes, jcts);
+  // The starting scenario becomes the root: the paths below it lose what stands above it.
+  const std::size_t cut = start->Parent.empty() ? 0 : start->Parent.size() + 1;
+  std::vector<std::string> parents;
+  for (const std::int16_t i : written) parents.push_back(Scenario(i)->Parent);
+  for (const std::int16_t i : written) {
+    CScenario& s = *Scenario(i);
+    s.Parent = i == startIndex || s.Parent.size() < cut ? std::string() : s.Parent.substr(cut);
+  }
+  out += "Number of Scenarios= " + std::to_string(written.size()) + "\r\n";
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    const CScenario& s = *Scenario(written[k]);
+    const std::string notes = CommonStrings::TrimBlanks(s.Notes);
+    // The root holds all its data itself: it is written as connected.
+    const std::int16_t disconnected = written[k] == startIndex ? std::int16_t{0} : s.DisconnectedFlag;
+    out += "Scenario #" + std::to_string(k + 1) + "= " + CommonStrings::EncodeCommas(s.Name, kFieldMarker, true) + "," +
+           CommonStrings::EncodeCommas(s.Parent, kFieldMarker, true) + "," + std::to_string(notes.size()) + "," +
+           notes + "," + std::to_string(disconnected) + "," + std::to_string(s.IncludeInBatchFile) + "\r\n";
+  }
+  // The root's own lines become its full lines while it is written.
+  const std::vector<std::string> ownPipes = start->ScenarioPipeLines, ownJcts = start->ScenarioJctLines;
+  const std::vector<std::int16_t> ownPipeTags = start->ScenarioPipeTags, ownJctTags = start->ScenarioJctTags;
+  const std::vector<std::int16_t> listPipeTags = start->ListPipeTags, listJctTags = start->ListJctTags,
+                                  listJctTypes = start->ListJctTypes;
+  const std::vector<std::string> listPipeNames = start->ListPipeNames, listJctNames = start->ListJctNames;
+  start->SetPipeLines(pipes);
+  start->SetJctLines(jcts);
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    WriteScenarioToFile(out, written[k], static_cast<std::int16_t>(k + 1));
+  }
+  start->ScenarioPipeLines = ownPipes;
+  start->ScenarioPipeTags = ownPipeTags;
+  start->ScenarioJctLines = ownJcts;
+  start->ScenarioJctTags = ownJctTags;
+  start->ListPipeTags = listPipeTags;
+  start->ListPipeNames = listPipeNames;
+  start->ListJctTags = listJctTags;
+  start->ListJctNames = listJctNames;
+  start->ListJctTypes = listJctTypes;
+  for (std::size_t k = 0; k < written.size(); ++k) Scenario(written[k])->Parent = parents[k];
 }
 
 void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenarioIndex,
@@ -458,7 +505,49 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
       (productCode == 1 || productCode == 11) && fileVersion == COMMON::VersionCodeToNumber();
   if (!currentFormat) ConvertToDifferences();
   for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->BuildScenarioUDTs(*this, true);
+  // The number registers learn which scenarios use each number.
+  if (NumScenarios() >= 1) {
+    RegisterTagsInSubtree(1, 2, {});
+    RegisterTagsInSubtree(1, 1, {});
+  }
   return 0;
+}
+
+void CScenarioManager::RegisterTagsInSubtree(std::int16_t scenarioIndex, std::int16_t objType,
+                                             const std::vector<RegisteredObject>& inherited, std::int32_t depth) {
+  CScenario* s = Scenario(scenarioIndex);
+  // A tree never goes deeper than it has scenarios (the tree was checked for loops when read).
+  if (s == nullptr || depth > NumScenarios()) return;
+  const bool pipes = objType == 2;
+  const std::vector<std::string>& lines = pipes ? s->ScenarioPipeLines : s->ScenarioJctLines;
+  std::vector<RegisteredObject> list;
+  std::vector<std::int16_t> deleted;
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    const std::int16_t number = COMPDATA::FindScenarioLineField(objType, line);
+    if (line.size() >= 7 && CommonStrings::ToUpper(line.substr(0, 7)) == "DELETED") {
+      deleted.push_back(number);
+      continue;
+    }
+    list.push_back({number, COMPDATA::GetScenarioLineItem(objType, line),
+                    pipes ? std::int16_t{0} : COMPDATA::FindScenarioLineItem(line)});
+  }
+  // A disconnected scenario holds every object itself: it inherits none.
+  if (s->DisconnectedFlag == 0) {
+    for (const RegisteredObject& o : inherited) {
+      if (std::find(deleted.begin(), deleted.end(), o.Number) == deleted.end()) list.push_back(o);
+    }
+  }
+  CTagRegister* reg = pipes ? COMPDATA::PipeTagRegister.get() : COMPDATA::JctTagRegister.get();
+  const std::string path = s->FullPath();
+  for (const RegisteredObject& o : list) {
+    if (o.Number < 1) continue;
+    if (reg) reg->AddTag(o.Number, path, o.JctType);
+    s->AddTagNameToList(objType, o.Number, o.Name, o.JctType);
+  }
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    if (i != scenarioIndex && Scenario(i)->Parent == path) RegisterTagsInSubtree(i, objType, list, depth + 1);
+  }
 }
 
 void CScenarioManager::ReadScenarioArchives(READMOD::KeywordFile& file, std::int16_t scenarioIndex) {

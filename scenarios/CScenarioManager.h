@@ -119,10 +119,21 @@ class CScenarioManager {
   // scenario of the path is loaded ("" on success, else what failed; on failure the previous
   // scenario, or the base scenario, is loaded again).
   std::string LoadNewScenario(const std::string& path);
+  // Makes a disconnected child of the current scenario that holds the results of the last run as
+  // its input (optimum pipe sizes, solved goal-seek values, final junction values) in full lines
+  // of its own; the current scenario stays current with its input. newName gets the disconnect
+  // tag and becomes the name given. The new scenario's index, 0 when none was made.
+  std::int16_t MakeDisconnectedScenario(std::string& newName);
+  // The record lines of the working pipes and junctions.
+  static void WorkingModelLines(std::vector<std::string>& pipes, std::vector<std::string>& jcts);
 
   // The block lines after the "[SCENARIO MANAGER]" heading and every scenario's sections.
   void SaveScenarioManager(std::string& out, bool saveLastScenario);
   void WriteScenarioToFile(std::string& out, std::int16_t scenarioIndex, std::int16_t scenarioNum) const;
+  // The block lines and sections of one scenario, with its descendants when includeChildren, as a
+  // model of its own: the scenario is written as the root with its full lines, the paths below it
+  // shortened to start from it. The tree itself is left as it was.
+  void WriteScenariosStartingAt(std::string& out, std::int16_t startIndex, bool includeChildren);
   // Reads the block from the loaded section table; message empty on success.
   void ScenarioManagerRead(std::int32_t productCode, float fileVersion, bool allRequired,
                            std::string& message);
@@ -203,6 +214,17 @@ class CScenarioManager {
   }
 
  private:
+  // The number registers ask this manager about scenarios (a register that has a host keeps it).
+  static void InstallRegisterHosts();
+  struct RegisteredObject {
+    std::int16_t Number = 0;
+    std::string Name;
+    std::int16_t JctType = 0;
+  };
+  // Registers every object of the type (1 junctions, 2 pipes) present in the scenario, its own
+  // and the inherited ones, for the scenario's path, and does the same for its children.
+  void RegisterTagsInSubtree(std::int16_t scenarioIndex, std::int16_t objType,
+                             const std::vector<RegisteredObject>& inherited, std::int32_t depth = 0);
   // Full lines by object number, 1-based in order of first appearance.
   struct LineSet {
     std::vector<std::int16_t> Tags{0};

@@ -9,6 +9,7 @@
 #include "files/READMOD.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "solver/SOLVMOD.h"
@@ -54,6 +55,11 @@ void CScenario::ArchiveData(bool /*createNewSet*/) {
   CostPipeArchiveLines.assign(1, std::string());
   VRKVariableArchiveLines.assign(1, std::string());
   VRKGoalArchiveLines.assign(1, std::string());
+  // With goal seek and control in use, the final values of its variables and goals.
+  if (JunctionModel::Host().GoalSeekAvailable()) {
+    for (const std::string& line : GLOBAL::VrkManager.ArchiveVariables()) VRKVariableArchiveLines.push_back(line);
+    for (const std::string& line : GLOBAL::VrkManager.ArchiveGoals()) VRKGoalArchiveLines.push_back(line);
+  }
   clsString summary;
   SOLVMOD::ArchiveRunSummary(1, summary);
   GeneralDataArchive = summary.Data();
@@ -324,5 +330,19 @@ void CScenarioManager::ArchiveOutput(bool createNewSet) {
 }
 
 void CScenarioManager::UnarchiveOutput(std::int16_t setNumber) {
-  if (CScenario* scenario = ActiveScenario()) scenario->UnarchiveData(setNumber);
+  CScenario* scenario = ActiveScenario();
+  if (!scenario) return;
+  scenario->UnarchiveData(setNumber);
+  scenario->UnarchiveVRKData(setNumber);
+}
+
+void CScenario::UnarchiveVRKData(std::int16_t setNumber) {
+  if (NumArchiveSets == 0 || setNumber < 1 || setNumber > NumArchiveSets) return;
+  // Each line reaches the applied variable or goal of its id.
+  const std::vector<std::string> variables(VRKVariableArchiveLines.begin() + (VRKVariableArchiveLines.empty() ? 0 : 1),
+                                           VRKVariableArchiveLines.end());
+  const std::vector<std::string> goals(VRKGoalArchiveLines.begin() + (VRKGoalArchiveLines.empty() ? 0 : 1),
+                                       VRKGoalArchiveLines.end());
+  GLOBAL::VrkManager.UnarchiveVariables(variables);
+  GLOBAL::VrkManager.UnarchiveGoals(goals);
 }

@@ -12,6 +12,7 @@
 #include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace SOLVMOD {
 
@@ -65,11 +66,16 @@ void RunBatch() {
         continue;
       }
       GLOBAL::BatchMode = true;
+      bool notLoaded = false;
       if (fileBatch) {
         WORKMOD::OpenModelFromPath();
       } else if (COMPDATA::ScenarioManager) {
-        COMPDATA::ScenarioManager->SetScenario(entry);
-        if (CScenario* scenario = COMPDATA::ScenarioManager->ActiveScenario()) scenario->IncludeInBatchFile = -1;
+        if (WorkspaceForm* workspace = WorkspaceForm::Instance()) workspace->ClearLastView();
+        // A scenario that cannot be loaded is logged (its messages go to the log) and not run:
+        // the scenario left in the model is another one.
+        notLoaded = !COMPDATA::ScenarioManager->LoadNewScenario(entry).empty();
+        if (CScenario* scenario = COMPDATA::ScenarioManager->Scenario(COMPDATA::ScenarioManager->GetScenarioIndex(entry)))
+          scenario->IncludeInBatchFile = -1;
       }
       // An exported model is written as text, not printed or filed by its output control.
       if (BatchExportMode) {
@@ -83,7 +89,9 @@ void RunBatch() {
       GLOBAL::PrintFontItalic = startFont.Italic ? -1 : 0;
       const bool untitled = CommonStrings::ToUpper(CommonStrings::TrimBlanks(GLOBAL::ModelFileName)) == "UNTITLED";
       bool failed = false;
-      if (!BatchModelReady() || untitled) {
+      if (notLoaded) {
+        failed = true;
+      } else if (!BatchModelReady() || untitled) {
         AddMessageLine(untitled ? "  - Model must be saved before running in Batch Mode - unable to run model."
                                 : "  - Model could not be run because it is not defined.");
         failed = true;

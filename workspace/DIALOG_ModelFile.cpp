@@ -97,7 +97,7 @@ void ReportSaveError(const std::string& errorText) {
 
 void WriteReferenceSection(std::string& out) { out += std::string(" \r\n[REFERENCE]\r\n"); }
 
-std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildren*/) {
+std::string BuildModelText(std::int16_t startScenario, bool includeChildren) {
   std::string out;
   out += CommonStrings::ToUpper(VERSION::GetVersionText(5) + " " + VERSION::GetVersionText(1)) + " INPUT FILE" + kCrLf;
   out += kCrLf;
@@ -136,7 +136,10 @@ std::string BuildModelText(std::int16_t /*startScenario*/, bool /*includeChildre
   WriteGraphAndGoalSeekSections(out);
   WriteOptimizationListSections(out);
   out += std::string(" \r\n[SCENARIO MANAGER]") + kCrLf;
-  if (COMPDATA::ScenarioManager) {
+  if (COMPDATA::ScenarioManager && startScenario > 0) {
+    // One scenario (with its descendants) saved as a model of its own.
+    COMPDATA::ScenarioManager->WriteScenariosStartingAt(out, startScenario, includeChildren);
+  } else if (COMPDATA::ScenarioManager) {
     COMPDATA::ScenarioManager->UpdateCurrentScenario();
     COMPDATA::ScenarioManager->SaveScenarioManager(out, COMPDATA::GeneralPrefs.SaveLastScenario != 0);
   }

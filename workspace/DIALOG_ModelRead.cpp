@@ -28,6 +28,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "platform/ui/Form.h"
 #include "scenarios/CScenarioManager.h"
+#include "scenarios/windows/ScenarioMgrForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_OtherProducts.h"
 #include "workspace/DIALOG_SuperFile.h"
@@ -303,8 +304,21 @@ void ReadModelFile(std::int16_t& result) {
     const CScenario* savedScenario = manager.Scenario(saved);
     const std::int16_t start =
         ChooseStartScenario(saved, manager.NumScenarios(), savedScenario ? savedScenario->FullPath() : std::string());
-    if (start >= 1) {
-      const std::string error = manager.SetScenario(manager.Scenario(start)->FullPath());
+    std::int16_t load = start;
+    if (start == 0) {
+      // The user picks the scenario to start with in the Scenario Manager.
+      load = saved >= 1 && saved <= manager.NumScenarios() ? saved : std::int16_t{1};
+      if (ui::Backend* backend = ui::CurrentBackend()) {
+        ScenarioMgrForm window(*backend);
+        window.FormUsage = 1;
+        window.load();
+        window.show(ui::Modal);
+        if (window.ScenarioLoaded()) load = 0;
+        window.unload();
+      }
+    }
+    if (load >= 1) {
+      const std::string error = manager.SetScenario(manager.Scenario(load)->FullPath());
       if (!error.empty()) {
         fail(error);
         return;
@@ -360,7 +374,7 @@ std::int16_t ChooseStartScenario(std::int16_t savedIndex, std::int16_t numScenar
   if (chosen == 0) {
     chosen = index;
   } else if (chosen == 2) {
-    chosen = 0;  // the scenario manager window chooses; it is not built yet, so nothing loads here
+    chosen = 0;  // the scenario manager window chooses
   } else {
     chosen = 1;
   }

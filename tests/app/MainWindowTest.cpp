@@ -280,6 +280,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1213 || id == 1305) h.onModalNamed("CheckListForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1302) h.onModalNamed("OutputPreferenceForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
     if (id == 1602) h.onModalNamed("SortOutputForm", [](ui::Form& f, ui::test::User&) { f.unload(); });
+    if (id == 1201) h.onModalNamed("ScenarioMgrForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+    if (id == 1015) h.onModalNamed("BatchManagerForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1235) h.onModalNamed("ZoomForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     if (id == 1225) h.expectMessage("There are no pipe or junction objects on the Workspace.", ui::MsgOK);
     if (id == 1303) h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
@@ -445,13 +447,17 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   // A double-click opens the panel's window; panels 1, 8 and 10 to 12 do nothing.
   for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
   h.verifyAllConsumed();
-  // The optimization control, cost settings and scenario manager windows.
-  for (int panel : {2, 6, 9}) {
+  // The optimization control and cost settings windows are not built.
+  for (int panel : {2, 6}) {
     SCOPED_TRACE(panel);
     h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
     main->OnStatusPanelDblClick(panel);
     h.verifyAllConsumed();
   }
+  // The scenario panel opens the Scenario Manager.
+  h.onModalNamed("ScenarioMgrForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
+  main->OnStatusPanelDblClick(9);
+  h.verifyAllConsumed();
   // The system properties panel opens the System Properties window.
   h.onModalNamed("SystemPropertiesForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
   main->OnStatusPanelDblClick(5);

@@ -1,0 +1,145 @@
+// The main window's scenario commands on real models. File > Start Batch Run: the Batch Run
+// window lists scenarios of the open model or model files, keeps its list in a batch list file,
+// and its Start Run solves every entry, writes each one's output and reports a failing entry in
+// the status log while the others complete; a scenario batch ends on the scenario that was
+// current before it. View > Scenario Manager and Last Scenario switch the model's scenario.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "app/StartForm.h"
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/windows/InfoForm.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "scenarios/SelectScenarioForm.h"
+#include "scenarios/windows/BatchManagerForm.h"
+#include "scenarios/windows/ScenarioMgrForm.h"
+#include "solver/IterateForm.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/StartupSettings.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::User;
+
+namespace {
+
+class ScenarioCommandsTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    StartForm::RouteMessagesTo(h);
+    test_support::WriteSettingsWithoutStartupTip();
+    main = StartForm::Run(h, "");
+    ASSERT_TRUE(main);
+    COMPDATA::SolutionControl = SolutionControlData{};
+  }
+  void TearDown() override {
+    main.reset();
+    WORKMOD::ClearModel();
+    COMPDATA::SolutionControl = SolutionControlData{};
+    GLOBAL::BatchScenarioList.assign(1, std::string());
+    GLOBAL::BatchScenarioCount = 0;
+    GLOBAL::BatchKind = 0;
+    ProjectFixture::TearDown();
+  }
+
+  void OpenModel(const fs::path& path) {
+    h.onFileDialog(ui::OpenDialog).returns(path.string());
+    main->Dispatch(1002);
+    h.verifyAllConsumed();
+    ASSERT_GT(GLOBAL::NumPipes, 0);
+  }
+  // Each run's progress window: the batch presses View Output by itself a second after a run.
+  void ExpectRuns(int runs) {
+    h.onModal<IterateForm>(
+        [this](IterateForm& f, User& u) {
+          captions.push_back(f.caption());
+          if (f.loaded() && f.visible()) h.advance(std::chrono::seconds(2));
+          if (f.loaded() && f.visible()) u.click(f.BTN_Cancel);
+        },
+        runs);
+  }
+  // The status log the batch shows when it is done.
+  void ExpectLog() {
+    h.onModal<InfoForm>([this](InfoForm& f, User& u) {
+      EXPECT_EQ(f.caption(), "Batch Run Status");
+      for (int i = 0; i < f.LST_Info.listCount(); ++i) log.push_back(f.LST_Info.list(i));
+      u.click(f.BTN_Close);
+    });
+  }
+  static float PipeID(std::int16_t number) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes; ++i)
+      if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number() == number) return GLOBAL::PipeList[static_cast<std::size_t>(i)]->ID();
+    return 0.0f;
+  }
+  static std::vector<std::string> OutputFiles(const fs::path& where) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(where))
+      if (e.path().extension() == ".dat") files.push_back(e.path().filename().string());
+    return files;
+  }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+
+  ui::test::Harness h;
+  std::unique_ptr<MDI_Form> main;
+  fs::path folder;
+  std::vector<std::string> captions, log;
+};
+
+
+
+// The list's buttons follow the list, and a list file is read line by line as it stands.
+TEST_F(ScenarioCommandsTest, ListFileLinesBecomeEntriesAndTheButtonsFollowTheList) {
+  const fs::path list = folder / "three.lst";
+  std::ofstream(list, std::ios::binary) << "a.qrl\r\nb.qrl\r\n\r\nc.qrl\r\n";
+  h.onModal<BatchManagerForm>([&](BatchManagerForm& f, User& u) {
+    h.onFileDialog(ui::OpenDialog).returns(list.string());
+    u.click(f.BTN_LoadListFile);
+    EXPECT_EQ(f.Entries(), (std::vector<std::string>{"a.qrl", "b.qrl", "", "c.qrl"}));
+    // No keeps the list and appends; Cancel reads nothing; Yes starts again.
+    struct Case {
+      int answer;
+      std::size_t entries;
+    };
+    for (const Case& c : {Case{ui::MsgNo, 8u}, Case{ui::MsgCancel, 8u}, Case{ui::MsgYes, 4u}}) {
+      h.expectMessage("Clear existing list before loading?", c.answer);
+      h.onFileDialog(ui::OpenDialog).returns(list.string());
+      u.click(f.BTN_LoadListFile);
+      EXPECT_EQ(f.Entries().size(), c.entries);
+    }
+    EXPECT_TRUE(f.BTN_Start.enabled());
+    EXPECT_TRUE(f.BTN_SaveListFile.enabled());
+    EXPECT_FALSE(f.BTN_Remove.enabled());
+    for (int i = 0; i < 4; ++i) f.LST_Files.setSelected(i, true);
+    EXPECT_TRUE(f.BTN_Remove.enabled());
+    u.click(f.BTN_Remove);
+    EXPECT_TRUE(f.Entries().empty());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.BTN_Start, &f.BTN_ClearList, &f.BTN_SaveListFile,
+                                                               &f.BTN_Remove, &f.CHK_File})
+      EXPECT_FALSE(c->enabled()) << c->name();
+    // An empty list does not start.
+    u.close(f);
+  });
+  main->Dispatch(1015);
+  h.verifyAllConsumed();
+}
+
+
+}  // namespace

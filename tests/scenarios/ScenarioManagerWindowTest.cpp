@@ -1,0 +1,367 @@
+// The Scenario Manager window on a real model: each command is pressed as the user presses it
+// and checked on the model (the scenario tree and the data each scenario shows), not only on the
+// tree's text; a scenario saved to a file of its own opens as a model with that scenario as its
+// base.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/CommonMessages.h"
+#include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/NameForm.h"
+#include "files/DIALOG.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctType.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "scenarios/windows/ScenarioMgrForm.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
+
+namespace fs = std::filesystem;
+using ui::test::User;
+
+namespace {
+
+fs::path ManagerExampleModel(const std::string& name) {
+  return fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / name;
+}
+
+class ScenarioManagerWindowTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    JunctionTypes::RegisterBuiltInTypes();
+    folder = fs::path(std::getenv("RUREVUV_HOME")) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ui::RouteCommonMessageBoxes();
+    const fs::path copy = folder / "Loop.qrl";
+    fs::copy_file(ManagerExampleModel("Pumped Loop With Valves.qrl"), copy);
+    ASSERT_EQ(Open(copy), 0);
+    base = Manager().Scenario(1)->FullPath();
+    baseDiameter = Pipe(1).ID();
+    baseSpeed = Pump().Speed;
+    GLOBAL::DataSaved = true;
+  }
+  void TearDown() override {
+    WORKMOD::ClearModel();
+    ProjectFixture::TearDown();
+  }
+
+  static std::int16_t Open(const fs::path& path) {
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    GLOBAL::ModelFilePath = path.string();
+    GLOBAL::ModelFileName = path.filename().string();
+    std::int16_t result = 0;
+    DIALOG::ReadModelFile(result);
+    return result;
+  }
+  static CScenarioManager& Manager() { return *COMPDATA::ScenarioManager; }
+  static CScenario* Find(const std::string& path) { return Manager().Scenario(Manager().GetScenarioIndex(path)); }
+  static CPipe& Pipe(std::int16_t number) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+      if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    }
+    ADD_FAILURE() << "no pipe " << number;
+    return *GLOBAL::PipeList[1];
+  }
+  static CJctPump& Pump() {
+    for (std::int32_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+      if (auto* pump = dynamic_cast<CJctPump*>(GLOBAL::JctList[static_cast<std::size_t>(i)]->SpecificJunctionType())) {
+        return *pump;
+      }
+    }
+    ADD_FAILURE() << "no pump";
+    static CJctPump none;
+    return none;
+  }
+
+  // Opens the window and lets `act` work in it; the window must be gone when act returns unless
+  // it closes it itself.
+  void InManager(const std::function<void(ScenarioMgrForm&, User&)>& act) {
+    ScenarioMgrForm window(h);
+    h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+      act(f, u);
+      if (f.loaded() && f.visible()) u.click(f.BTN_Close);
+    });
+    window.load();
+    window.show(ui::Modal);
+    window.unload();
+    h.verifyAllConsumed();
+  }
+  // Answers the name window with a name.
+  void NameIs(const std::string& name) {
+    h.onModal<NameForm>([name](NameForm& f, User& u) {
+      u.type(f.TXT_Name, name);
+      u.click(f.BTN_OK);
+    });
+  }
+  // The children of a node, in tree order.
+  static std::vector<std::string> Children(ScenarioMgrForm& f, const std::string& path) {
+    std::vector<std::string> keys;
+    if (ui::TreeView::Node* n = f.TVW_Scenarios.node(path))
+      for (const ui::TreeView::Node* c : n->children) keys.push_back(c->key);
+    return keys;
+  }
+
+  ui::test::Harness h;
+  fs::path folder;
+  std::string base;
+  float baseDiameter = 0.0f, baseSpeed = 0.0f;
+};
+
+// Create Child, Load As Current and the edits of the loaded child: the child starts with its
+// parent's data, keeps its own change, and the parent keeps its own.
+TEST_F(ScenarioManagerWindowTest, CreatedChildIsLoadedAndKeepsItsOwnChange) {
+  const std::string child = base + "/Larger main";
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    EXPECT_EQ(f.LBL_CurrentScenario.caption(), base);
+    // The base scenario cannot be deleted, cloned, promoted or saved to a file.
+    for (int tool : {ScenarioMgrForm::kDelete, ScenarioMgrForm::kCloneWithoutChildren, ScenarioMgrForm::kPromote,
+                     ScenarioMgrForm::kSaveWithChildren})
+      EXPECT_FALSE(f.ABR_Local.tool(tool)->enabled) << tool;
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kDelete);
+    u.click(f.BTN_Other);
+    EXPECT_EQ(Manager().NumScenarios(), 1);
+    NameIs("Larger main");
+    u.click(f.BTN_NewScenario);
+    ASSERT_NE(Find(child), nullptr);
+    EXPECT_EQ(Find(child)->Parent, base);
+    EXPECT_EQ(f.SelectedPath(), child);
+    EXPECT_EQ(Children(f, base), std::vector<std::string>{child});
+    EXPECT_FALSE(GLOBAL::DataSaved);
+    // A name in use under the same parent is refused.
+    u.clickNode(f.TVW_Scenarios, base);
+    NameIs("Larger main");
+    h.expectMessage(ui::test::StartsWith("The scenario name: Larger main is already in use."), ui::MsgOK);
+    u.click(f.BTN_NewScenario);
+    EXPECT_EQ(Manager().NumScenarios(), 2);
+    // Notes typed for the child are stored with it, line breaks included.
+    u.clickNode(f.TVW_Scenarios, child);
+    u.type(f.TXT_Notes, "wider main\r\nsame pump");
+    u.focus(f.BTN_NewScenario);
+    EXPECT_EQ(Find(child)->Notes, "wider main\x15same pump");
+    u.click(f.BTN_SwitchToScenario);
+    EXPECT_FALSE(f.loaded());
+  });
+  EXPECT_EQ(Manager().CurrentPathName(), child);
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);  // inherited from the base
+  Pipe(1).SetID(baseDiameter * 2.0f);
+  // Opening the window stores the working model into the current scenario first.
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    EXPECT_EQ(f.LBL_CurrentScenario.caption(), child);
+    EXPECT_EQ(f.SelectedPath(), child);
+    u.clickNode(f.TVW_Scenarios, base);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  EXPECT_EQ(Manager().CurrentPathName(), base);
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+}
+
+// Clone, rename, move, promote and delete from the pop-up menu, each checked on the tree and on
+// the data its scenarios show.
+TEST_F(ScenarioManagerWindowTest, MenuCommandsReshapeTheTreeAndKeepEachScenariosData) {
+  const std::string child = base + "/Larger main", grandchild = child + "/Slow pump";
+  ASSERT_TRUE(Manager().AddScenario("Larger main", base, "", 0, 0));
+  ASSERT_TRUE(Manager().AddScenario("Slow pump", child, "", 0, 0));
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  Pipe(1).SetID(baseDiameter * 2.0f);
+  ASSERT_EQ(Manager().LoadNewScenario(grandchild), "");
+  Pump().Speed = baseSpeed * 0.5f;
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+
+  const std::string clone = base + "/Larger main(2)", renamed = base + "/Wide";
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, child);
+    // A child of the base scenario has no grandparent to be promoted to.
+    EXPECT_FALSE(f.ABR_Local.tool(ScenarioMgrForm::kPromote)->enabled);
+    EXPECT_TRUE(f.ABR_Local.tool(ScenarioMgrForm::kCloneWithChildren)->enabled);
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kCloneWithChildren);
+    u.click(f.BTN_Other);
+    EXPECT_EQ(f.SelectedPath(), clone);
+    EXPECT_EQ(Children(f, base), (std::vector<std::string>{child, clone}));
+    EXPECT_EQ(Children(f, clone), std::vector<std::string>{clone + "/Slow pump"});
+    // Rename: the clone's sub-tree moves with it.
+    NameIs("Wide");
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kRename);
+    u.click(f.BTN_Other);
+    EXPECT_EQ(Find(clone), nullptr);
+    ASSERT_NE(Find(renamed + "/Slow pump"), nullptr);
+    // Move up: the renamed clone now comes first among the base's children, in the manager too.
+    EXPECT_FALSE(f.BTN_MoveScenario[1].enabled());
+    u.click(f.BTN_MoveScenario[0]);
+    EXPECT_EQ(Children(f, base), (std::vector<std::string>{renamed, child}));
+    EXPECT_LT(Manager().GetScenarioIndex(renamed), Manager().GetScenarioIndex(child));
+    EXPECT_FALSE(f.BTN_MoveScenario[0].enabled());
+    // Promote the clone's grandchild copy to a sibling of its parent.
+    u.clickNode(f.TVW_Scenarios, renamed + "/Slow pump");
+    h.expectMessage(ui::test::StartsWith("This will move the selected child scenario up one level"), ui::MsgYes);
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kPromote);
+    u.click(f.BTN_Other);
+    EXPECT_EQ(f.SelectedPath(), base + "/Slow pump");
+    EXPECT_EQ(Children(f, renamed), std::vector<std::string>{});
+    u.click(f.BTN_Close);
+  });
+  // Each scenario shows the data it showed before: the promoted one keeps the wider pipe it
+  // inherited and its slower pump.
+  struct Case {
+    std::string path;
+    float diameter, speed;
+  };
+  for (const Case& c : {Case{renamed, baseDiameter * 2.0f, baseSpeed}, Case{base + "/Slow pump", baseDiameter * 2.0f, baseSpeed * 0.5f},
+                        Case{grandchild, baseDiameter * 2.0f, baseSpeed * 0.5f}, Case{base, baseDiameter, baseSpeed}}) {
+    SCOPED_TRACE(c.path);
+    ASSERT_EQ(Manager().LoadNewScenario(c.path), "");
+    EXPECT_FLOAT_EQ(Pipe(1).ID(), c.diameter);
+    EXPECT_FLOAT_EQ(Pump().Speed, c.speed);
+  }
+
+  // Deleting the current scenario with its branch loads the base scenario.
+  ASSERT_EQ(Manager().LoadNewScenario(grandchild), "");
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, child);
+    h.expectMessage("This will delete the selected scenario and all its children. Do you want to delete Larger main?",
+                    ui::MsgYes);
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kDelete);
+    u.click(f.BTN_Other);
+    EXPECT_EQ(f.LBL_CurrentScenario.caption(), base);
+    EXPECT_EQ(f.TVW_Scenarios.node(child), nullptr);
+  });
+  EXPECT_EQ(Find(child), nullptr);
+  EXPECT_EQ(Find(grandchild), nullptr);
+  EXPECT_EQ(Manager().NumScenarios(), 3);
+  EXPECT_EQ(Manager().CurrentPathName(), base);
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
+}
+
+// Save Scenario to File With Children: the new model's base scenario is the saved scenario with
+// all its data; its child keeps its own change; the open model is unchanged. A numeric name is
+// refused.
+TEST_F(ScenarioManagerWindowTest, ScenarioSavedToItsOwnFileOpensAsAModel) {
+  const std::string child = base + "/Larger main", grandchild = child + "/Slow pump";
+  ASSERT_TRUE(Manager().AddScenario("Larger main", base, "", 0, 0));
+  ASSERT_TRUE(Manager().AddScenario("Slow pump", child, "", 0, 0));
+  ASSERT_TRUE(Manager().AddScenario("1", base, "", 0, 0));
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  Pipe(1).SetID(baseDiameter * 2.0f);
+  COMPDATA::SolutionControl.MaxIterations = 4321;
+  ASSERT_EQ(Manager().LoadNewScenario(grandchild), "");
+  Pump().Speed = baseSpeed * 0.5f;
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  const fs::path saved = folder / "Larger.qrl";
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, base + "/1");
+    h.onFileDialog(ui::SaveDialog).returns((folder / "One.qrl").string());
+    h.expectMessage(ui::test::StartsWith("The name of the new base scenario cannot be only numeric."), ui::MsgOK);
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kSaveWithoutChildren);
+    u.click(f.BTN_Other);
+    u.clickNode(f.TVW_Scenarios, child);
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kSaveWithChildren);
+    u.click(f.BTN_Other);
+  });
+  EXPECT_FALSE(fs::exists(folder / "One.qrl"));
+  ASSERT_TRUE(fs::exists(saved));
+  // The open model is as it was.
+  EXPECT_EQ(Manager().NumScenarios(), 4);
+  EXPECT_EQ(Find(child)->Parent, base);
+
+  ASSERT_EQ(Open(saved), 0);
+  ASSERT_EQ(Manager().NumScenarios(), 2);
+  EXPECT_EQ(Manager().Scenario(1)->FullPath(), "Larger main");
+  EXPECT_EQ(Manager().Scenario(2)->FullPath(), "Larger main/Slow pump");
+  EXPECT_EQ(Manager().CurrentPathName(), "Larger main");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+  EXPECT_FLOAT_EQ(Pump().Speed, baseSpeed);
+  EXPECT_EQ(COMPDATA::SolutionControl.MaxIterations, 4321);
+  ASSERT_EQ(Manager().LoadNewScenario("Larger main/Slow pump"), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+  EXPECT_FLOAT_EQ(Pump().Speed, baseSpeed * 0.5f);
+}
+
+// Generate Disconnected Scenario: a child of the current scenario that holds the working data in
+// full lines of its own, so that later changes of its parent do not reach it, through a save
+// and reopen; the current scenario stays current.
+TEST_F(ScenarioManagerWindowTest, DisconnectedScenarioKeepsItsDataWhateverItsParentDoes) {
+  const std::string child = base + "/Larger main";
+  ASSERT_TRUE(Manager().AddScenario("Larger main", base, "", 0, 0));
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  Pipe(1).SetID(baseDiameter * 2.0f);
+  GLOBAL::DataSaved = true;
+  std::string name = "Snapshot";
+  ASSERT_NE(Manager().MakeDisconnectedScenario(name), 0);
+  EXPECT_EQ(name, "Snapshot (*)");
+  const std::string snapshot = child + "/Snapshot (*)";
+  const CScenario* made = Find(snapshot);
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->DisconnectedFlag, 0);
+  EXPECT_EQ(made->NumScenarioPipes(), GLOBAL::NumPipes);  // every pipe in a line of its own
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  EXPECT_EQ(Manager().CurrentPathName(), child);
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+  // The parent changes; the disconnected scenario does not follow, through a save and reopen.
+  Pipe(1).SetID(baseDiameter * 3.0f);
+  Pump().Speed = baseSpeed * 0.5f;
+  const fs::path path = folder / "Loop.qrl";
+  GLOBAL::ModelFilePath = path.string();
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  const std::int16_t prompt = COMPDATA::GeneralPrefs.PromptForScenario;
+  COMPDATA::GeneralPrefs.PromptForScenario = 0;
+  ASSERT_EQ(Open(path), 0);
+  COMPDATA::GeneralPrefs.PromptForScenario = prompt;
+  ASSERT_EQ(Manager().LoadNewScenario(snapshot), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+  EXPECT_FLOAT_EQ(Pump().Speed, baseSpeed);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 3.0f);
+}
+
+// Opening a model whose user chooses "Open Scenario Manager" for the start: the window opens with
+// Close off, and the scenario chosen there is the one the model opens with, its data whole.
+TEST_F(ScenarioManagerWindowTest, ModelOpenedThroughTheScenarioManagerStartsOnTheChosenScenario) {
+  const std::string child = base + "/Larger main";
+  ASSERT_TRUE(Manager().AddScenario("Larger main", base, "", 0, 0));
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  Pipe(1).SetID(baseDiameter * 2.0f);
+  const GeneralPrefsData savedPrefs = COMPDATA::GeneralPrefs;
+  COMPDATA::GeneralPrefs.SaveLastScenario = -1;
+  COMPDATA::GeneralPrefs.PromptForScenario = -1;
+  const fs::path path = folder / "Loop.qrl";
+  GLOBAL::ModelFilePath = path.string();
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, User& u) {
+    u.click(f.OPT_GeneralOptions[2]);
+    u.click(f.BTN_OK);
+  });
+  h.onModal<ScenarioMgrForm>([&](ScenarioMgrForm& f, User& u) {
+    EXPECT_FALSE(f.BTN_Close.enabled());
+    EXPECT_EQ(f.LBL_CurrentScenario.caption(), child);
+    u.clickNode(f.TVW_Scenarios, base);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  ASSERT_EQ(Open(path), 0);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Manager().CurrentPathName(), base);
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter * 2.0f);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
+  COMPDATA::GeneralPrefs = savedPrefs;
+}
+
+}  // namespace
