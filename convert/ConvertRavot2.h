@@ -42,5 +42,11 @@ std::string BuildRavotJunctionData(std::int16_t n, std::int16_t omitFlag);
 // read. Valves given by a flow coefficient become loss-factor valves, and the user is told.
 void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::int16_t omitFlag,
                             std::int32_t& position);
+// Moves what only the 2.0 kinds hold into the kinds of the 5.0 layouts: a compressor becomes a
+// pump with one configuration, a tank a reservoir, and the loss components take their loss factor
+// from the first loss-curve constant.
+void ConvertRavotJunctionKind(std::int16_t n, std::int16_t ravotType, std::int16_t mappedType);
+// Converts the open 2.0 model file into a Vozidi 4.0, Vozidi 5.0 or Rurevuv 5.0 input file.
+void ConvertRavot2ModelFile();
 
 }  // namespace cvt::ConvertRavot2
