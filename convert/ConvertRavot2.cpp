@@ -1,6 +1,7 @@
 #include "convert/ConvertRavot2.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "convert/CommonNumbers.h"
@@ -69,6 +70,21 @@ std::int16_t MapRavot1TypeCode(double code) {
   if (code == 18 || code == 19 || code == 20 || code == 21) return 17;
   const auto v = CN::RoundToInteger(code);
   return v ? *v : 0;
+}
+
+void FillRavotParameterIdMap(std::int16_t listKind, std::vector<std::int16_t>& map) {
+  // New ids of old ids 1, 2, 3, ... of each list.
+  static const std::int16_t kPipe[] = {
+      4,  5,  6,  7,  1,  2,  3,  8,  9,  10, 14, 15, 11,  12,  13,  22,  23,  32,  33,  34,  35,
+      36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 50, 51, 52,  53,  54,  55,  69,  70,  59,  60,  61,
+      62, 63, 64, 65, 66, 67, 75, 76, 77, 78, 79, 80, 81,  83,  84,  85,  86,  87,  88,  89,  93,
+      94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 109, 108, 106, 110, 111, 112, 113, 114, 115};
+  static const std::int16_t kJunction[] = {1, 3, 6, 12, 14, 16, 17, 19, 21, 27, 34, 37, 38, 39, 40};
+  auto fill = [&](const std::int16_t* table, std::size_t count) {
+    for (std::size_t old = 1; old <= count && old < map.size(); ++old) map[old] = table[old - 1];
+  };
+  if (listKind == 2) fill(kPipe, std::size(kPipe));
+  if (listKind == 1) fill(kJunction, std::size(kJunction));
 }
 
 }  // namespace ConvertRavot1

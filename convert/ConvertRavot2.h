@@ -4,11 +4,15 @@
 // the record line written from the junction store and the record line read back into it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cvt::ConvertRavot1 {
 
 // A 1.0 type code in the 2.0 numbering: 18 to 21 become a general component (17).
 std::int16_t MapRavot1TypeCode(double code);
+// Output-parameter id of the older layouts to the id of the Ravot 2.0 layout (map indexed 0 to
+// 100; ids left 0 are dropped). List kind 2 pipe parameters, 1 junction parameters.
+void FillRavotParameterIdMap(std::int16_t listKind, std::vector<std::int16_t>& map);
 
 }  // namespace cvt::ConvertRavot1
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "convert/ConvJunctions.h"
+#include "convert/Convert.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
 #include "convert/RecordFields.h"
@@ -74,6 +75,25 @@ TEST_F(Ravot2Records, TypeNumberingsAndMaps) {
   for (const auto& [code, common] : ravot2) EXPECT_EQ(r2::MapRavot2TypeCode(code), common) << code;
   const std::pair<double, std::int16_t> ravot1[] = {{21, 17}, {18, 17}, {22, 22}, {0, 0}, {5, 5}};
   for (const auto& [code, mapped] : ravot1) EXPECT_EQ(cvt::ConvertRavot1::MapRavot1TypeCode(code), mapped) << code;
+}
+
+// Output-parameter ids of the older layouts in the 2.0 layout; unknown ids are dropped (0).
+TEST_F(Ravot2Records, ParameterIdsOfTheOlderLayoutsAreRenumbered) {
+  std::vector<std::int16_t> pipe(101, 0), junction(101, 0), other(101, 0);
+  cvt::ConvertRavot1::FillRavotParameterIdMap(2, pipe);
+  cvt::ConvertRavot1::FillRavotParameterIdMap(1, junction);
+  cvt::ConvertRavot1::FillRavotParameterIdMap(3, other);
+  const std::pair<int, int> pipes[] = {{0, 0}, {1, 4}, {5, 1}, {38, 69}, {40, 59}, {72, 102}, {76, 109},
+                                       {78, 106}, {84, 115}, {85, 0}, {100, 0}};
+  for (const auto& [old, now] : pipes) EXPECT_EQ(pipe[static_cast<std::size_t>(old)], now) << old;
+  const std::pair<int, int> junctions[] = {{1, 1}, {2, 3}, {10, 27}, {15, 40}, {16, 0}};
+  for (const auto& [old, now] : junctions) EXPECT_EQ(junction[static_cast<std::size_t>(old)], now) << old;
+  EXPECT_EQ(other, std::vector<std::int16_t>(101, 0));
+  // The renumbering of the output preferences uses the map for the 2.0 targets.
+  cvt::TargetFormat = 12;
+  std::vector<std::int16_t> ids = {0, 40, 85, 1};
+  cvt::Convert::RenumberParameterIds(2, 3, ids);
+  EXPECT_EQ(ids, (std::vector<std::int16_t>{0, 59, 0, 4}));
 }
 
 TEST_F(Ravot2Records, DefaultsSizePipesByTypeAndElevationUnitsByUnitSystem) {
