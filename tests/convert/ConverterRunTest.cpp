@@ -615,3 +615,26 @@ TEST_F(ConverterRun, DamagedRavot2ModelsAreReportedAndLeftAsTheyWere) {
     EXPECT_FALSE(w().lblNowConverting.visible());
   }
 }
+
+// The same model into the 4.0 layout: the records of that layout, the tank a reservoir there too.
+TEST_F(ConverterRun, Ravot2ModelBecomesAVozidi4InputFile) {
+  const fs::path model = Copy("model2.rvt");
+  Choose("Ravot 2.0", "Input File", "Vozidi 4.0 format");
+  List(model);
+  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) { user.click(f.cmdClose); });
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model2.tsd";
+  ASSERT_TRUE(fs::exists(out)) << w().lblInputFileInfo.caption();
+  const std::string text = ReadText(out);
+  EXPECT_EQ(text.rfind("VUD VOZIDI VERSION 4.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Vozidi\r\n"
+                       "Version= 0104000\r\n",
+                       0),
+            0u);
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Design Case]");
+  ASSERT_EQ(junctions.size(), 19u);
+  const auto tank = CommaFields(junctions[1]);
+  EXPECT_EQ(tank[0], "2");
+  // The 4.0 reservoir: per pipe K in, K out, loss kind, r/D and depth, then the liquid elevation.
+  EXPECT_EQ(std::vector<std::string>(tank.end() - 20, tank.end() - 8),
+            (std::vector<std::string>{"0.5", "0.6", "0", "0", "0", "0.7", "0.8", "0", "0", "0", "0", "None"}));
+}
