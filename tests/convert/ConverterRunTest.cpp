@@ -638,3 +638,21 @@ TEST_F(ConverterRun, Ravot2ModelBecomesAVozidi4InputFile) {
   EXPECT_EQ(std::vector<std::string>(tank.end() - 20, tank.end() - 8),
             (std::vector<std::string>{"0.5", "0.6", "0", "0", "0", "0.7", "0.8", "0", "0", "0", "0", "None"}));
 }
+
+// The same junctions into the 5.0 layout: the records of that layout, with the cost fields.
+TEST_F(ConverterRun, Vozidi3JunctionsPassThroughTheStoreIntoVozidi5Records) {
+  const fs::path model = Copy("model3j.tsd");
+  Choose("Vozidi 3.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(work_ / "model3j.qrl");
+  ASSERT_EQ(text.rfind("VUD RUREVUV VERSION 5.0 INPUT FILE\r\n", 0), 0u) << w().lblInputFileInfo.caption() << text;
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(junctions.size(), 4u);
+  const std::string label = ",1,True,None,8,0,0,-1,-999";
+  EXPECT_NE(junctions[1].find("Supply tank" + label + ",0.5,1,0,0.1,10,10,feet,14.7,psia,62.4,lbm/ft3,60,deg. F,0,0,0,0,"
+                              "All Cost Databases"),
+            std::string::npos)
+      << junctions[1];
+  EXPECT_EQ(junctions[3].substr(junctions[3].size() - 21), ",0,All Cost Databases");
+}
