@@ -1,5 +1,7 @@
 #include "convert/ConvJunctions.h"
 
+#include <memory>
+
 #include "convert/CommonNumbers.h"
 #include "convert/ConvertState.h"
 
@@ -18,6 +20,17 @@ std::vector<BendRecord> BendRecords(2);
 std::vector<TeeWyeRecord> TeeWyeRecords(2);
 std::vector<ValveRecord> ValveRecords(2);
 std::vector<DeadEndRecord> DeadEndRecords(2);
+std::vector<ControlValveRecord> ControlValveRecords(2);
+std::vector<CheckValveRecord> CheckValveRecords(2);
+std::vector<LossComponentRecord> OrificeRecords(2), VenturiRecords(2), ScreenRecords(2), GenCompRecords(2);
+std::vector<HeatExchangerRecord> HeatExchangerRecords(2);
+std::vector<SprayRecord> SprayRecords(2);
+std::vector<PumpRecord> PumpRecords(2);
+std::vector<JetPumpRecord> JetPumpRecords(2);
+std::vector<VolumeBalanceRecord> VolumeBalanceRecords(2);
+std::vector<TankRecord> TankRecords(2);
+std::vector<CompressorRecord> CompressorRecords(2);
+std::vector<SeparatorRecord> SeparatorRecords(2);
 
 namespace {
 
@@ -44,16 +57,27 @@ void DefaultAreas(FittingAreas& a) {
   a.BaseAreaUnits = "None";
 }
 
-void DefaultCurve(LossCurve& c) {
-  c.LossType = c.PressureType = c.FlowType = 0;
+}  // namespace
+
+DataSetField NewLossDataSet() {
+  auto set = std::make_shared<CRawDataSet>();
+  set->ResetNumYGroups(2);
+  set->XUnits = "None";
+  set->SetYUnits(1, "None");
+  set->SetYUnits(2, "None");
+  return set;
+}
+
+void DefaultLossCurve(LossCurve& c, std::int16_t lossType, std::int16_t pressureType, std::int16_t flowType) {
+  c.LossType = lossType;
+  c.PressureType = pressureType;
+  c.FlowType = flowType;
   c.PressureUnits = c.FlowUnits = "None";
   c.MaxGraphX = -1.0f;
   c.CurveFitType = 1;
   c.NumCurveFitConsts = 5;
   c.CurveFitConstant.fill(0.0f);
 }
-
-}  // namespace
 
 bool IsStoredJunctionType(std::int16_t type) { return (type >= 1 && type <= 8) || type == 11; }
 
@@ -185,7 +209,7 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       ValveRecord& v = ValveRecords[1];
       v.Number = number;
       v.ExitType = 0;
-      DefaultCurve(v.Curve);
+      DefaultLossCurve(v.Curve, 0, 0, 0);
       v.BackPressureType = 0;
       v.BackPressure = 0;
       v.BackPressureUnits = "None";

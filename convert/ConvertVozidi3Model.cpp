@@ -12,6 +12,7 @@
 #include "convert/ConvertSettings.h"
 #include "convert/ConvertState.h"
 #include "convert/ConvertVozidi3.h"
+#include "convert/ConvertVozidi5.h"
 #include "convert/READMOD.h"
 #include "convert/Units.h"
 
@@ -265,8 +266,6 @@ void Conversion::Junctions() {
   Line(field);
   const std::int16_t n = field.size() > 18 ? ToInteger(CN::LeadingValue(field.substr(18))) : std::int16_t{0};
   Convert::Junctions.assign(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, {});
-  if (n > 0 && TargetFormat != 3)
-    throw RunError(kErrInvalidCall, "the junction records of the Vozidi 5.0 layout are not written by this converter");
   namespace V4 = ConvertVozidi4;
   for (std::int32_t i = 1; i <= n; ++i) {
     stepText_ = "Reading Junction Data --" + CN::IntText(i);
@@ -294,7 +293,7 @@ void Conversion::Junctions() {
       else if (r.DepthUnits != "None")
         e.elevation -= r.LiquidElevation * Units::LengthToFeetFactor(r.DepthUnits) * Units::FeetToLengthFactor(j.ElevationUnits);
     }
-    Line(V4::BuildVozidi4JunctionData(1, false));
+    Line(TargetFormat == 3 ? V4::BuildVozidi4JunctionData(1, false) : ConvertVozidi5::BuildVozidi5JunctionData(1, 0));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
+#include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
 #include "convert/READMOD.h"
 #include "convert/Units.h"
@@ -115,7 +116,9 @@ void RenumberParameterIds(std::int16_t listKind, std::int32_t n, std::vector<std
     case 31:
     case 102:
     case 131: ConvertVozidi3::FillVozidi3ParameterIdMap(listKind, map); break;
-    default: break;  // the Ravot table belongs to the Ravot converters
+    case 12:
+    case 111: ConvertRavot1::FillRavotParameterIdMap(listKind, map); break;
+    default: break;
   }
   for (std::int32_t k = 1; k <= n && k < static_cast<std::int32_t>(ids.size()); ++k) {
     const std::int16_t id = ids[static_cast<std::size_t>(k)];

@@ -478,3 +478,181 @@ TEST_F(ConverterRun, Vozidi3JunctionsPassThroughTheStoreIntoVozidi4Records) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
   }
 }
+
+namespace {
+
+std::vector<std::string> CommaFields(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ',')
+      out.emplace_back();
+    else
+      out.back().push_back(c);
+  }
+  return out;
+}
+
+// The lines of a section of a converted file, from the line after its heading to the blank line.
+std::vector<std::string> SectionLines(const std::string& text, const std::string& heading) {
+  std::vector<std::string> lines;
+  auto at = text.find(heading + "\r\n");
+  if (at == std::string::npos) return lines;
+  at += heading.size() + 2;
+  for (auto end = text.find("\r\n", at); end != std::string::npos && end != at; end = text.find("\r\n", at)) {
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A sibling 2.0 model with a junction of every kind and one damaged junction line: the kinds
+// become the 5.0 kinds, the damaged line is reported with its line number and written as a
+// general component, and the scenario keeps its name.
+TEST_F(ConverterRun, Ravot2ModelBecomesAnInputFileOfThe50Layout) {
+  const fs::path model = Copy("model2.rvt");
+  const std::string original = ReadText(model);
+  Choose("Ravot 2.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  std::vector<std::string> shown;
+  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+    for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+    user.click(f.cmdClose);
+  });
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model2.qrl";
+  ASSERT_TRUE(fs::exists(out)) << w().lblInputFileInfo.caption() << (shown.empty() ? "" : shown.back());
+  EXPECT_EQ(ReadText(model), original);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("model2.rvt\tThe junction record on line 53 has no junction type that can be read", 0), 0u)
+      << shown[0];
+  const std::string text = ReadText(out);
+  for (const char* expected :
+       {"VUD RUREVUV VERSION 5.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Rurevuv\r\n",
+        "\r\n[PARAMETER PREFERENCES]\r\nLoss Model= 0\r\nPumpDesign= 1\r\nJctDesign= 1\r\n\r\n",
+        "\r\n[OUTPUT PREFERENCES]\r\nDigits= 4\r\nUse Exponential= 0\r\n\r\n",
+        "\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= 1\r\nScenario #1= Design Case,, 0,\r\n\r\n",
+        "\r\n[FLUID DATA -- SCENARIO #1 -- Design Case]\r\nNumber of Fluids=  1\r\n",
+        "\r\n[PIPES -- SCENARIO #1 -- Design Case]\r\nNumberOfPipes =2\r\n1,Supply,1,2,a\r\n2,Return,2,3,x\r\n",
+        "\r\n \r\n\r\n[Reference]\r\nCompressor station, 1999\r\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  EXPECT_EQ(text.find("Scenario #2"), std::string::npos);
+
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Design Case]");
+  ASSERT_EQ(junctions.size(), 19u);
+  EXPECT_EQ(junctions[0], "NumberOfJunctions= 18");
+  // Sibling code, common code, the name the file gave and the type's first field after the common
+  // part.
+  struct Expect {
+    int ravot, common;
+    const char* name;
+    const char* firstTypeField;
+  };
+  const Expect expect[] = {{1, 2, "Tank", "0.5"},     {2, 3, "Assigned Flow", "1"},  {3, 1, "Branch", "0.1"},
+                           {4, 4, "Assigned Pressure", "0"}, {5, 5, "Area Change", "1"}, {6, 6, "Bend", "1"},
+                           {7, 7, "Tee/Wye", "1"},    {8, 8, "Valve", "1"},          {9, 9, "Control Valve", "0"},
+                           {10, 10, "One-Way Valve", "3"}, {11, 11, "Dead End", "0"}, {12, 12, "Orifice", "2"},
+                           {13, 13, "Venturi", "0"},  {14, 14, "Screen", "1"},       {15, 15, "Heat Exchanger", "1"},
+                           {16, 17, "Compressor", "0"}, {17, 20, "General Component", "3"}};
+  for (const Expect& e : expect) {
+    SCOPED_TRACE(e.ravot);
+    const auto f = CommaFields(junctions[static_cast<std::size_t>(e.ravot)]);
+    ASSERT_GT(f.size(), 4 + std::stoul(f[3]) + 48);
+    EXPECT_EQ(f[0], std::to_string(e.common));
+    EXPECT_EQ(f[1], std::to_string(e.ravot));
+    EXPECT_EQ(f[2], e.name);
+    const std::size_t pipes = std::stoul(f[3]);
+    // The note "note, N" keeps its comma, so the common part has one field more.
+    EXPECT_EQ(f[4 + pipes + 38] + "," + f[4 + pipes + 39], "note, " + std::to_string(e.ravot));
+    EXPECT_EQ(f[4 + pipes + 47], "-999");
+    EXPECT_EQ(f[4 + pipes + 48], e.firstTypeField);
+  }
+  // The compressor is a pump with one configuration carrying its curve; the loss components take
+  // the first curve constant as their loss factor; the tank is a reservoir at 25 psia.
+  const std::string& pump = junctions[16];
+  EXPECT_NE(pump.find(",1,1,Curve A,1750,10,inches,-1,1,3,120,-0.5,-0.01,pump.dat,"), std::string::npos) << pump;
+  const auto valve = CommaFields(junctions[8]);
+  EXPECT_EQ(valve[4 + 2 + 48 + 21], "2.5");  // the loss factor after the curve and the back pressure
+  EXPECT_NE(junctions[1].find(",0.5,0.6,0,0,0,0.7,0.8,0,0,0,0,None,25,psia,"), std::string::npos) << junctions[1];
+  const auto damaged = CommaFields(junctions[18]);
+  EXPECT_EQ(damaged[0], "20");
+  EXPECT_EQ(damaged[2], "General Component");
+}
+
+TEST_F(ConverterRun, DamagedRavot2ModelsAreReportedAndLeftAsTheyWere) {
+  struct Case {
+    const char* change;
+    const char* by;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"[FONT PREFERENCES]", "[FONTS]", "Error converting the file\r\n"},
+      {"[SCENARIO MANAGER]", "[SCENARIOS]", "Error converting the file\r\n"},
+      {"NumberOfJunctions= 18", "Junctions= 18", "Error converting the file\r\nReading Junction Data"},
+      {"NumberOfPipes= 2", "NumberOfPipes= two", "Error converting the file\r\nReading Pipe Data"},
+      {"1,Supply,1,2,a,b,c", "1", nullptr},  // a pipe record without its last two fields
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.by);
+    const fs::path source = Copy("model2.rvt", "damaged.rvt");
+    std::string text = ReadText(source);
+    text.replace(text.find(c.change), std::string(c.change).size(), c.by);
+    std::ofstream(source, std::ios::binary) << text;
+    Choose("Ravot 2.0", "Input File", "Vozidi 5.0 format");
+    List(source);
+    if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
+    std::vector<std::string> shown;
+    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+      user.click(f.cmdClose);
+    });
+    u.click(w().cmdSaveFile);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
+    EXPECT_EQ(ReadText(source), text);
+    EXPECT_FALSE(fs::exists(work_ / "damaged.tsd"));
+    EXPECT_FALSE(w().lblNowConverting.visible());
+  }
+}
+
+// The same model into the 4.0 layout: the records of that layout, the tank a reservoir there too.
+TEST_F(ConverterRun, Ravot2ModelBecomesAVozidi4InputFile) {
+  const fs::path model = Copy("model2.rvt");
+  Choose("Ravot 2.0", "Input File", "Vozidi 4.0 format");
+  List(model);
+  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) { user.click(f.cmdClose); });
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model2.tsd";
+  ASSERT_TRUE(fs::exists(out)) << w().lblInputFileInfo.caption();
+  const std::string text = ReadText(out);
+  EXPECT_EQ(text.rfind("VUD VOZIDI VERSION 4.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Vozidi\r\n"
+                       "Version= 0104000\r\n",
+                       0),
+            0u);
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Design Case]");
+  ASSERT_EQ(junctions.size(), 19u);
+  const auto tank = CommaFields(junctions[1]);
+  EXPECT_EQ(tank[0], "2");
+  // The 4.0 reservoir: per pipe K in, K out, loss kind, r/D and depth, then the liquid elevation.
+  EXPECT_EQ(std::vector<std::string>(tank.end() - 20, tank.end() - 8),
+            (std::vector<std::string>{"0.5", "0.6", "0", "0", "0", "0.7", "0.8", "0", "0", "0", "0", "None"}));
+}
+
+// The same junctions into the 5.0 layout: the records of that layout, with the cost fields.
+TEST_F(ConverterRun, Vozidi3JunctionsPassThroughTheStoreIntoVozidi5Records) {
+  const fs::path model = Copy("model3j.tsd");
+  Choose("Vozidi 3.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(work_ / "model3j.qrl");
+  ASSERT_EQ(text.rfind("VUD RUREVUV VERSION 5.0 INPUT FILE\r\n", 0), 0u) << w().lblInputFileInfo.caption() << text;
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(junctions.size(), 4u);
+  const std::string label = ",1,True,None,8,0,0,-1,-999";
+  EXPECT_NE(junctions[1].find("Supply tank" + label + ",0.5,1,0,0.1,10,10,feet,14.7,psia,62.4,lbm/ft3,60,deg. F,0,0,0,0,"
+                              "All Cost Databases"),
+            std::string::npos)
+      << junctions[1];
+  EXPECT_EQ(junctions[3].substr(junctions[3].size() - 21), ",0,All Cost Databases");
+}
