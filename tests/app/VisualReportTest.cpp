@@ -27,6 +27,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
