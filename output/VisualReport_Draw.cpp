@@ -314,12 +314,18 @@ std::vector<VisualReportPiece> DrawVisualReportPicture(ui::Canvas& c, const Visu
       }
     }
     height += m;
-    // Without a place of its own the legend stands under the title, not over it.
+    // Without a place of its own the legend stands under the title and right of the network and
+    // its text blocks, so that it covers none of them.
     const bool stored = r.LegendX >= 0 && r.LegendY >= 0;
     double below = c.scaleTop();
-    for (const VisualReportPiece& p : pieces)
+    float networkRight = 0, networkBottom = 0;
+    VisualReportExtent(networkRight, networkBottom);
+    double right = networkRight;
+    for (const VisualReportPiece& p : pieces) {
       if (p.kind == 1) below = p.top + p.height + m;
-    const double left = stored ? r.LegendX : c.scaleLeft(), top = stored ? r.LegendY : below;
+      else right = std::max(right, p.left + p.width);
+    }
+    const double left = stored ? r.LegendX : std::max(c.scaleLeft(), right + 2 * m), top = stored ? r.LegendY : below;
     c.box(left, top, left + width, top + height, ui::kWhite, true);
     c.box(left, top, left + width, top + height, ui::kBlack, false);
     double y = top;
