@@ -50,7 +50,8 @@ const ProductPrefix kProducts[] = {
 
 void Refuse(READMOD::KeywordFile& file, const std::string& text, int style, int help, std::int16_t& result) {
   COMMON::Beep();
-  COMMON::ShowMessageBox(text, style, help);
+  // In a batch run the reason goes to the batch log, and the batch goes on with its next entry.
+  COMMON::ShowMessage(text, style, help);
   file.Close();
   result = -1;
 }
