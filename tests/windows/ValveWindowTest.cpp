@@ -518,16 +518,21 @@ TEST_F(ValveWindowTest, DatabaseComponentIsAppliedAndLeftWhenItsLossChanges) {
   h.verifyAllConsumed();
   EXPECT_EQ(Jct(2).CustomName, "Gate Valve 6 in");
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 3.5f);
-  for (const char* k : {"3.5", "4"}) {
+  struct Edit {
+    const char* k;
+    const char* component;  // the junction's database name after OK
+  };
+  for (const Edit& e : {Edit{"3.5", "Gate Valve 6 in"}, Edit{"4", "None"}}) {
+    SCOPED_TRACE(e.k);
     h.onModal<ValveForm>([&](ValveForm& f, User& u) {
       EXPECT_EQ(f.CMB_CustomList.text(), "Gate Valve 6 in");
-      u.type(f.TXT_Loss, k);
+      u.type(f.TXT_Loss, e.k);
       u.click(f.BTN_OK);
     });
     OpenValveWindow();
     h.verifyAllConsumed();
+    EXPECT_EQ(Jct(2).CustomName, e.component);
   }
-  EXPECT_EQ(Jct(2).CustomName, "None");
   EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctValve>(8)->LossValueUser(), 4.0f);
   COMPDATA::CustomJcts.pop_back();
 }
