@@ -13,6 +13,9 @@ namespace cvt::Convert {
 // 0 done, -1 failed (what was written stays).
 std::int16_t ConvertUnitPreferences();
 void WriteUnitPreferencesF2(std::int16_t unitSystem);
+// The model data preferences every converted model starts with: the default parameter lists of
+// the pipe and junction tables.
+void WriteDefaultModelDataPreferences();
 std::int16_t ConvertOutputPreferences(bool alreadyLoaded);
 std::int16_t ConvertVisualPreferences();
 void WriteVisualPreferences();

@@ -83,6 +83,35 @@ std::int16_t ConvertUnitPreferences() {
   }
 }
 
+void WriteDefaultModelDataPreferences() {
+  OutFile.PrintLine();
+  OutFile.PrintLine("[MODEL DATA PREFERENCES]");
+  static const char* const kModelData[] = {
+      "Pipe Parameters = 13, 1, 10, 7, 9, 11, 14, 25, 40, 8, 4, 5, 6, 3",
+      "Junction Parameters(1) = 8, 2, 9, 5, 6, 3, 101, 102, 104",
+      "Junction Parameters(2) = 12, 2, 9, 5, 6, 3, 101, 103, 102, 106, 107, 108, 109",
+      "Junction Parameters(3) = 9, 2, 9, 5, 6, 3, 101, 102, 103, 105",
+      "Junction Parameters(4) = 10, 2, 9, 5, 6, 3, 101, 102, 104, 105, 106",
+      "Junction Parameters(5) = 10, 2, 9, 5, 6, 3, 101, 102, 105, 103, 104",
+      "Junction Parameters(6) = 10, 2, 9, 5, 6, 3, 101, 102, 104, 103, 105",
+      "Junction Parameters(7) = 10, 2, 9, 5, 6, 3, 101, 102, 105, 103, 104",
+      "Junction Parameters(8) = 13, 2, 9, 5, 6, 3, 101, 106, 107, 109, 102, 103, 104, 105",
+      "Junction Parameters(9) = 13, 2, 9, 5, 6, 3, 101, 102, 103, 104, 105, 106, 107, 108",
+      "Junction Parameters(10) = 14, 2, 9, 5, 6, 3, 101, 106, 107, 108, 109, 102, 103, 104, 105",
+      "Junction Parameters(11) = 6, 2, 9, 5, 6, 3, 101",
+      "Junction Parameters(12) = 14, 2, 9, 5, 6, 3, 101, 106, 108, 107, 109, 102, 103, 104, 105",
+      "Junction Parameters(13) = 11, 2, 9, 5, 6, 3, 101, 106, 102, 103, 104, 105",
+      "Junction Parameters(14) = 14, 2, 9, 5, 6, 3, 101, 106, 108, 107, 109, 102, 103, 104, 105",
+      "Junction Parameters(15) = 11, 2, 9, 5, 6, 3, 101, 106, 102, 103, 104, 105",
+      "Junction Parameters(16) = 15, 2, 9, 5, 6, 3, 101, 102, 109, 107, 103, 104, 105, 106, 112, 113",
+      "Junction Parameters(17) = 18, 2, 9, 5, 6, 3, 101, 102, 105, 103, 118, 119, 123, 106, 107, 110, 115, 116, 117",
+      "Junction Parameters(18) = 11, 2, 9, 5, 6, 3, 101, 102, 103, 104, 105, 106",
+      "Junction Parameters(19) = 6, 2, 9, 5, 6, 3, 101",
+      "Junction Parameters(20) = 10, 2, 9, 5, 6, 3, 101, 102, 103, 104, 105",
+  };
+  for (const char* line : kModelData) OutFile.PrintLine(line);
+}
+
 void WriteUnitPreferencesF2(std::int16_t unitSystem) {
   OutFile.PrintLine("Unit System= " + std::to_string(unitSystem));
   ShowUnitsOfSystem(unitSystem);
