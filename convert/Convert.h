@@ -49,6 +49,10 @@ std::int32_t FindNthComma(const std::string& text, std::int32_t n);
 // The text before the n-th comma; fewer commas raise a run error.
 std::string LeftOfNthComma(const std::string& text, std::int32_t n);
 bool FileExistsByOpen(const std::string& path);
+// A pipe-material line of the older user databases in the newer layout: a leading "0", the five
+// first fields, two empty fields, "10,Standard,1,Standard", then the remaining fields ("None" for
+// a last field left empty). The line must hold five commas.
+std::string ConvertPipeMaterialLine(const std::string& line);
 
 }  // namespace cvt::Convert
 

@@ -7,6 +7,7 @@
 #include "convert/CAddLoss.h"
 #include "convert/CommonNumbers.h"
 #include "convert/ConvertState.h"
+#include "convert/InputFields.h"
 
 namespace cvt::ConvertDatabases {
 
@@ -14,78 +15,6 @@ namespace CN = CommonNumbers;
 namespace CS = CommonStrings;
 
 namespace {
-
-// Comma-separated fields read across lines, text fields possibly in double quotes.
-class FieldReader {
- public:
-  std::string Next() {
-    if (afterComma_ && at_ >= line_.size()) {
-      // A comma that ends a line stands before an empty field.
-      afterComma_ = false;
-      return std::string();
-    }
-    afterComma_ = false;
-    for (;;) {
-      while (at_ < line_.size() && (line_[at_] == ' ' || line_[at_] == '\t')) ++at_;
-      if (at_ < line_.size()) break;
-      if (InFile.AtEnd()) throw RunError(kErrInputPastEnd, "Input past end of file");
-      line_ = InFile.ReadLine();
-      at_ = 0;
-      if (CS::Trim(line_).empty()) return std::string();  // an empty line is one empty field
-    }
-    std::string field;
-    if (line_[at_] == '"') {
-      const auto close = line_.find('"', at_ + 1);
-      field = line_.substr(at_ + 1, close == std::string::npos ? std::string::npos : close - at_ - 1);
-      at_ = close == std::string::npos ? line_.size() : close + 1;
-      while (at_ < line_.size() && line_[at_] != ',') ++at_;
-    } else {
-      const auto comma = line_.find(',', at_);
-      field = CS::Trim(line_.substr(at_, comma == std::string::npos ? std::string::npos : comma - at_));
-      at_ = comma == std::string::npos ? line_.size() : comma;
-    }
-    if (at_ < line_.size() && line_[at_] == ',') {
-      ++at_;
-      afterComma_ = true;
-    }
-    return field;
-  }
-  // The rest of the current line is dropped.
-  void FinishLine() {
-    at_ = line_.size();
-    afterComma_ = false;
-  }
-
- private:
-  std::string line_;
-  std::size_t at_ = 0;
-  bool afterComma_ = false;
-};
-
-double Number(const std::string& field) {
-  if (CS::Trim(field).empty()) return 0.0;
-  const auto v = CN::ToDouble(field);
-  if (!v) throw RunError(kErrTypeMismatch, "Type mismatch");
-  return *v;
-}
-
-std::int32_t LongField(const std::string& f) {
-  const auto v = CN::RoundToLong(Number(f));
-  if (!v) throw RunError(kErrOverflow, "Overflow");
-  return *v;
-}
-
-std::int16_t IntegerField(const std::string& f) {
-  const auto v = CN::RoundToInteger(Number(f));
-  if (!v) throw RunError(kErrOverflow, "Overflow");
-  return *v;
-}
-
-float SingleField(const std::string& f) {
-  const double v = Number(f);
-  if (std::fabs(v) > 3.402823e38) throw RunError(kErrOverflow, "Overflow");
-  return static_cast<float>(v);
-}
 
 struct OldLoss {
   std::int32_t id = 0;
@@ -141,18 +70,18 @@ void ConvertAdditionalLosses() {
     if (count <= 0) throw RunError(kErrSubscript, "The additional loss section has no items");
     OutFile.PrintLine("Number= " + std::to_string(count));
     std::vector<OldLoss> items;
-    FieldReader fields;
+    InputFieldReader fields;
     for (std::int32_t i = 1; i <= count; ++i) {
       Host().ShowProgress("Now reading: Additional Loss #" + std::to_string(i));
       OldLoss item;
-      item.id = LongField(fields.Next());
+      item.id = InputLong(fields.Next());
       item.name = fields.Next();
       item.source = fields.Next();
-      item.size = SingleField(fields.Next());
-      item.geometry1 = IntegerField(fields.Next());
-      item.geometry2 = IntegerField(fields.Next());
-      item.geometry3 = SingleField(fields.Next());
-      item.loss = SingleField(fields.Next());
+      item.size = InputSingle(fields.Next());
+      item.geometry1 = InputInteger(fields.Next());
+      item.geometry2 = InputInteger(fields.Next());
+      item.geometry3 = InputSingle(fields.Next());
+      item.loss = InputSingle(fields.Next());
       item.reference = fields.Next();
       items.push_back(item);
     }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+#include "convert/CRawDataSet.h"
 #include "convert/CommonNumbers.h"
 #include "convert/ConvJunctions.h"
+#include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/READMOD.h"
 
@@ -549,6 +552,7 @@ class FieldReader {
       if (k < 5) list[static_cast<std::size_t>(k)] = v;
     }
   }
+  void BaseArea(FittingAreas& a) { Int(a.BaseAreaType), Single(a.BaseAreaValue), Text(a.BaseAreaUnits); }
   void Curve(LossCurve& c) {
     Int(c.LossType), Int(c.PressureType), Text(c.PressureUnits), Int(c.FlowType), Text(c.FlowUnits);
     Single(c.MaxGraphX), Int(c.CurveFitType), Constants(c.NumCurveFitConsts, c.CurveFitConstant);
@@ -559,8 +563,206 @@ class FieldReader {
   std::int16_t status_ = 0;
 };
 
+// A loss curve below kind 2 is a plain loss factor: its first constant.
+void FirstConstantIsLossFactor(LossCurve& c, float& lossValue) {
+  if (c.LossType >= 2) return;
+  lossValue = c.CurveFitConstant[0];
+  c.CurveFitConstant[0] = 0;
+}
+
 void TellCvToK(const std::string& kind, std::int16_t number) {
   Host().ShowMessage("Changed Cv to K factor for " + kind + CN::IntText(number), kInformation, AppTitle);
+}
+
+// The fields of a 2.0 junction's own type: in the record of a model (per-pipe values first where the
+// type has them) or in an entry of a user database (entry: no per-pipe values, and the loss factor and
+// base area after the record's fields; a loss curve that is a plain loss factor gives its first
+// constant as that factor).
+void ReadRavot2TypeFields(JunctionRecord& j, std::int16_t type, FieldReader& r, int pipes, bool entry) {
+  auto fluid = [&](std::string& name) {
+    std::string text = name;
+    r.Text(text);
+    name = CS::DecodeCommas(text);
+  };
+  switch (type) {
+    case 1: {
+      TankRecord& t = SlotOne(TankRecords);
+      t.Number = j.Number;
+      for (int k = 1; k <= pipes && k <= 10; ++k) r.Single(t.K_In[k]), r.Single(t.K_Out[k]);
+      r.Single(t.Pressure), r.Text(t.PressureUnits), r.Single(t.Temperature), r.Text(t.TemperatureUnits);
+      r.Int(t.BalanceEnergy), r.Int(t.BalanceConcentration), fluid(t.FluidName);
+      break;
+    }
+    case 2: {
+      AssignedFlowRecord& a = SlotOne(AssignedFlowRecords);
+      a.Number = j.Number;
+      r.Int(a.FlowType), r.Single(a.Flow), r.Text(a.FlowUnits), r.Int(a.Position), r.Single(a.Temperature);
+      r.Text(a.TemperatureUnits), r.Single(a.LossValue), fluid(a.FluidName);
+      break;
+    }
+    case 3: {
+      BranchRecord& b = SlotOne(BranchRecords);
+      b.Number = j.Number;
+      for (int k = 1; k <= pipes && k <= 10; ++k) r.Single(b.K_In[k]), r.Single(b.K_Out[k]);
+      r.Int(b.BoundaryFlowType), r.Single(b.BoundaryFlow), r.Text(b.BoundaryFlowUnits), r.Int(b.BoundaryTempEnthFlag);
+      r.Single(b.BoundaryTemperature), r.Text(b.BoundaryTemperatureUnits), fluid(b.FluidName);
+      break;
+    }
+    case 4: {
+      AssignedPressureRecord& a = SlotOne(AssignedPressureRecords);
+      a.Number = j.Number;
+      for (int k = 1; k <= pipes && k <= 10; ++k) r.Single(a.ConnectionK), r.Single(a.ConnectionK);
+      r.Int(a.Stagnation);
+      if (a.Stagnation < 0) a.Stagnation = 0;
+      r.Single(a.Pressure), r.Text(a.PressureUnits), r.Single(a.Temperature), r.Text(a.TemperatureUnits);
+      r.Int(a.BalanceEnergy), r.Int(a.BalanceConcentration), r.Single(a.RestrictedArea), r.Text(a.RestrictedAreaUnits);
+      fluid(a.FluidName);
+      if (entry) r.Int(a.BaseAreaType), r.Single(a.BaseAreaValue), r.Text(a.BaseAreaUnits);
+      break;
+    }
+    case 5: {
+      AreaChangeRecord& a = SlotOne(AreaChangeRecords);
+      a.Number = j.Number;
+      r.Int(a.ACType), r.Int(a.Transition), r.Single(a.Angle), r.Single(a.LossValueUser);
+      r.Single(a.Areas.RestrictedArea), r.Text(a.Areas.RestrictedAreaUnits);
+      if (entry) r.BaseArea(a.Areas);
+      break;
+    }
+    case 6: {
+      BendRecord& b = SlotOne(BendRecords);
+      b.Number = j.Number;
+      r.Int(b.ElbowType), r.Single(b.Angle), r.Single(b.R_D), r.Single(b.LossValueUser);
+      r.Single(b.Areas.RestrictedArea), r.Text(b.Areas.RestrictedAreaUnits);
+      if (entry) r.BaseArea(b.Areas);
+      break;
+    }
+    case 7: {
+      TeeWyeRecord& w = SlotOne(TeeWyeRecords);
+      w.Number = j.Number;
+      r.Int(w.TYType), r.Int(w.Angle), r.Int(w.Rotation), r.Int(w.LossType);
+      break;
+    }
+    case 8: {
+      ValveRecord& v = SlotOne(ValveRecords);
+      v.Number = j.Number;
+      r.Int(v.ExitType), r.Curve(v.Curve);
+      r.Int(v.BackPressureType), r.Single(v.BackPressure), r.Text(v.BackPressureUnits);
+      r.Single(v.BackTemperature), r.Text(v.BackTemperatureUnits), r.Single(v.RestrictedArea2), r.Text(v.RestrictedAreaUnits2);
+      // The loss source stands after the loss factor and the base area, where the writer puts it.
+      r.Single(v.LossValueUser), r.Int(v.Areas.BaseAreaType), r.Single(v.Areas.BaseAreaValue), r.Text(v.Areas.BaseAreaUnits);
+      r.Int(v.LossSource);
+      if (v.Curve.LossType == 0 && v.LossSource == 0) {
+        v.Curve.LossType = 1;
+        if (!entry) {
+          j.Defined = 0;
+          TellCvToK("Valve ", v.Number);
+        }
+      }
+      if (entry) FirstConstantIsLossFactor(v.Curve, v.LossValueUser);
+      break;
+    }
+    case 9: {
+      ControlValveRecord& c = SlotOne(ControlValveRecords);
+      c.Number = j.Number;
+      r.Int(c.ValveType), r.Int(c.ControlType), r.Int(c.Stagnation);
+      if (c.Stagnation < 0) c.Stagnation = 0;
+      r.Single(c.ControlValue), r.Text(c.ControlUnits), r.Int(c.RemoteJct), r.Int(c.RemoteJctInOut);
+      r.Int(c.ClosedType), r.Int(c.ValveState), r.Int(c.LossType), r.Single(c.FullOpenLoss);
+      break;
+    }
+    case 10: {
+      CheckValveRecord& c = SlotOne(CheckValveRecords);
+      c.Number = j.Number;
+      r.Int(c.CheckValveType), r.Int(c.Curve.LossType);
+      if (c.Curve.LossType == 0) {
+        c.Curve.LossType = 1;
+        if (!entry) {
+          j.Defined = 0;
+          TellCvToK("One-way Valve ", c.Number);
+        }
+      }
+      r.Int(c.Curve.PressureType), r.Text(c.Curve.PressureUnits), r.Int(c.Curve.FlowType), r.Text(c.Curve.FlowUnits);
+      r.Single(c.Curve.MaxGraphX), r.Int(c.Curve.CurveFitType), r.Constants(c.Curve.NumCurveFitConsts, c.Curve.CurveFitConstant);
+      r.Int(c.ValveState), r.Int(c.DeltaPressureType), r.Single(c.DeltaPressure), r.Text(c.DeltaPressureUnits);
+      r.Single(c.SecondPressure), r.Text(c.SecondPressureUnits), r.Single(c.RestrictedArea2), r.Text(c.RestrictedAreaUnits2);
+      if (entry) r.Single(c.LossValue), r.BaseArea(c.Areas), FirstConstantIsLossFactor(c.Curve, c.LossValue);
+      break;
+    }
+    case 11: SlotOne(DeadEndRecords).Number = j.Number; break;
+    case 12:
+    case 14: {
+      LossComponentRecord& o = SlotOne(type == 12 ? OrificeRecords : ScreenRecords);
+      o.Number = j.Number;
+      r.Int(o.ComponentType), r.Curve(o.Curve);
+      if (entry && type == 12 && o.Curve.NumCurveFitConsts == 0) o.Curve.NumCurveFitConsts = 5;
+      r.Single(o.RestrictedArea2), r.Text(o.RestrictedAreaUnits2);
+      if (type == 12) r.Int(o.FlowAreaType);
+      r.Single(o.FlowArea), r.Text(o.FlowAreaUnits), r.Single(o.RadiusRatio);
+      if (entry) r.Single(o.LossValue), r.BaseArea(o.Areas), FirstConstantIsLossFactor(o.Curve, o.LossValue);
+      break;
+    }
+    case 13: {
+      LossComponentRecord& v = SlotOne(VenturiRecords);
+      v.Number = j.Number;
+      r.Curve(v.Curve), r.Single(v.Areas.RestrictedArea), r.Text(v.Areas.RestrictedAreaUnits);
+      r.Single(v.FlowArea), r.Text(v.FlowAreaUnits);
+      if (entry) r.Single(v.LossValue), r.BaseArea(v.Areas), FirstConstantIsLossFactor(v.Curve, v.LossValue);
+      break;
+    }
+    case 15: {
+      HeatExchangerRecord& h = SlotOne(HeatExchangerRecords);
+      h.Number = j.Number;
+      r.Int(h.HexType), r.Curve(h.Curve);
+      r.Single(h.HeatRate), r.Text(h.HeatRateUnits), r.Single(h.SecondFlowRate), r.Text(h.SecondFlowRateUnits);
+      r.Single(h.SecondSpecificHeat), r.Text(h.SecondSpecificHeatUnits), r.Single(h.SecondInletTemp);
+      r.Text(h.SecondInletTempUnits), r.Single(h.SecondArea), r.Text(h.SecondAreaUnits);
+      r.Single(h.SecondConvCoefficient), r.Text(h.SecondConvCoefficientUnits), r.Single(h.DesignFactorHeatTransfer);
+      if (entry) {
+        r.Single(h.LossValue), r.Int(h.BaseAreaType), r.Single(h.BaseAreaValue), r.Text(h.BaseAreaUnits);
+        FirstConstantIsLossFactor(h.Curve, h.LossValue);
+      }
+      break;
+    }
+    case 16: {
+      CompressorRecord& c = SlotOne(CompressorRecords);
+      c.Number = j.Number;
+      r.Int(c.PumpType), r.Int(c.PumpSubType), r.Single(c.DesignFlowHead), r.Text(c.DesignFlowHeadUnits);
+      r.Int(c.Stagnation);
+      if (c.Stagnation < 0) c.Stagnation = 0;
+      r.Int(c.PressureType), r.Text(c.PressureUnits), r.Int(c.FlowType), r.Text(c.FlowUnits);
+      r.Int(c.PowerType), r.Text(c.PowerUnits), r.Int(c.CurrentConfig), r.Int(c.NumConfigs);
+      r.Text(c.ConfigName), r.Single(c.ConfigSpeed), r.Single(c.ImpellerDia), r.Text(c.ImpellerDiaUnits);
+      r.Single(c.MaxGraphX), r.Int(c.CurveFitType), r.Constants(c.NumCurveFitConsts, c.CurveFitConstant);
+      r.Text(c.RawDataFileName);
+      r.Skip();
+      std::int16_t skipped = 0;
+      r.Int(skipped);
+      r.Skip(skipped < 0 ? 0 : skipped);
+      r.Skip(2);
+      r.Int(c.EffCurveFitType), r.Constants(c.NumEffCurveFitConsts, c.EffCurveFitConstant);
+      r.Skip(3);
+      r.Single(c.Speed), r.Int(c.PumpState), r.Int(c.CurrentSealDrag), r.Int(c.NumSealDrags);
+      if (c.NumSealDrags < 0) c.NumSealDrags = 0;
+      const auto drags = static_cast<std::size_t>(c.NumSealDrags) + 1;
+      c.SealDragName.resize(drags), c.SealDragValue.resize(drags), c.SealDragUnits.resize(drags);
+      for (std::size_t k = 1; k < drags; ++k) r.Text(c.SealDragName[k]), r.Single(c.SealDragValue[k]), r.Text(c.SealDragUnits[k]);
+      r.Single(c.ShaftSize), r.Text(c.ShaftSizeUnits), r.Single(c.MaxImpellerDia), r.Single(c.MinImpellerDia);
+      r.Text(c.MaxMinImpellerDiaUnits), r.Int(c.ControlOn), r.Int(c.ControlType), r.Single(c.ControlValue);
+      r.Text(c.ControlUnits), r.Int(c.ControlIfExceeded), r.Int(c.RemoteJct), r.Int(c.RemoteJctInOut);
+      r.Skip(5);
+      r.Single(c.ThermalPercentage), r.Int(c.AdjustCurveForDensity), r.Single(c.BaseFanDensity);
+      r.Text(c.BaseFanDensityUnits);
+      break;
+    }
+    case 17: {
+      LossComponentRecord& g = SlotOne(GenCompRecords);
+      g.Number = j.Number;
+      r.Int(g.ComponentType), r.Curve(g.Curve), r.Single(g.Areas.RestrictedArea), r.Text(g.Areas.RestrictedAreaUnits);
+      if (entry) r.Single(g.LossValue), r.BaseArea(g.Areas), FirstConstantIsLossFactor(g.Curve, g.LossValue);
+      break;
+    }
+    default: break;
+  }
 }
 
 }  // namespace
@@ -585,7 +787,6 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
   // Pipes beyond what the type holds are read but not kept.
   const auto held = static_cast<std::int16_t>(j.PipeNumber.empty() ? 0 : j.PipeNumber.size() - 1);
   if (j.NumberOfPipes > held) j.NumberOfPipes = held;
-  const int pipes = j.NumberOfPipes;
   r.Single(j.XPosition), r.Single(j.YPosition);
   r.Single(j.ImageSize);
   j.ImageSize = -1.0f;
@@ -626,171 +827,69 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
     position += 1;
   }
   r.Skip(5);
-  auto fluid = [&](std::string& name) {
-    std::string text = name;
-    r.Text(text);
-    name = CS::DecodeCommas(text);
-  };
-  switch (type) {
-    case 1: {
-      TankRecord& t = SlotOne(TankRecords);
-      t.Number = j.Number;
-      for (int k = 1; k <= pipes && k <= 10; ++k) r.Single(t.K_In[k]), r.Single(t.K_Out[k]);
-      r.Single(t.Pressure), r.Text(t.PressureUnits), r.Single(t.Temperature), r.Text(t.TemperatureUnits);
-      r.Int(t.BalanceEnergy), r.Int(t.BalanceConcentration), fluid(t.FluidName);
-      break;
+  ReadRavot2TypeFields(j, type, r, j.NumberOfPipes, false);
+}
+
+namespace {
+
+// The curve of a database entry: one point per line, X then Y. A line without both (a blank last
+// line included) costs the entry its curve.
+std::shared_ptr<CRawDataSet> ReadEntryCurve(const std::string& path, const std::string& xUnits,
+                                            const std::string& yUnits) {
+  TextInput file;
+  if (!file.Open(path)) return nullptr;
+  auto set = std::make_shared<CRawDataSet>();
+  while (!file.AtEnd()) {
+    const std::string line = file.ReadLine();
+    std::int32_t position = 1;
+    std::int16_t status = 0;
+    float x = 0, y = 0;
+    READMOD::ReadSingleField(line, position, 0, x, status);
+    if (status != READMOD::kFieldRead) return nullptr;
+    READMOD::ReadSingleField(line, position, 0, y, status);
+    if (status != READMOD::kFieldRead) return nullptr;
+    set->AddXYData(x, y, 1, 0);
+  }
+  set->XUnits = xUnits;
+  set->SetYUnits(1, yUnits);
+  set->RefKey = "CustomDataSet";
+  return set;
+}
+
+}  // namespace
+
+void ConvertRavot2UserJunctionEntries(std::int16_t code) {
+  std::string version = TargetFormat == 13 ? "0603000" : "";
+  std::int16_t count = 0, status = 0;
+  READMOD::ReadKeyInteger(InFile, "Number", count, status);
+  if (count < 0) count = 0;
+  OutFile.PrintLine("Number =" + CN::PrintForm(count));
+  const std::int16_t mapped = MapRavot2TypeCode(code);
+  // An empty name or data-set flag keeps the previous entry's.
+  std::string name;
+  std::int16_t dataSetFlag = 0;
+  const std::string folder = InputFileName.substr(0, InputFileName.find_last_of("/\\") + 1);
+  for (std::int32_t k = 1; k <= count; ++k) {
+    ConvertRavot3::CreateDefaultRavot3Junction(1, mapped, 1, 0, 0);
+    std::string fileName = "None", xUnits = "None", yUnits = "None";
+    const std::string line = InFile.ReadLine();
+    std::int32_t position = 1;
+    FieldReader r(line, position);
+    r.Text(name), r.Text(version), r.Int(dataSetFlag);
+    if (dataSetFlag >= 1) r.Text(fileName), r.Text(xUnits), r.Text(yUnits), r.Skip();
+    ReadRavot2TypeFields(ConvJunctions[1], code, r, 0, true);
+    OutFile.Write(name + "," + version + ",");
+    std::shared_ptr<CRawDataSet> curve;
+    if (fileName != "None") {
+      if (fileName.size() < 3) throw RunError(kErrInvalidCall, "the curve file name of entry " + name + " is too short");
+      // The name's first three characters are not part of the path; a relative path is taken from
+      // the database's folder.
+      std::string path = fileName.substr(3);
+      if (!path.empty() && path[0] != '/' && !Convert::FileExistsByOpen(path)) path = folder + path;
+      if (Convert::FileExistsByOpen(path)) curve = ReadEntryCurve(path, xUnits, yUnits);
     }
-    case 2: {
-      AssignedFlowRecord& a = SlotOne(AssignedFlowRecords);
-      a.Number = j.Number;
-      r.Int(a.FlowType), r.Single(a.Flow), r.Text(a.FlowUnits), r.Int(a.Position), r.Single(a.Temperature);
-      r.Text(a.TemperatureUnits), r.Single(a.LossValue), fluid(a.FluidName);
-      break;
-    }
-    case 3: {
-      BranchRecord& b = SlotOne(BranchRecords);
-      b.Number = j.Number;
-      for (int k = 1; k <= pipes && k <= 10; ++k) r.Single(b.K_In[k]), r.Single(b.K_Out[k]);
-      r.Int(b.BoundaryFlowType), r.Single(b.BoundaryFlow), r.Text(b.BoundaryFlowUnits), r.Int(b.BoundaryTempEnthFlag);
-      r.Single(b.BoundaryTemperature), r.Text(b.BoundaryTemperatureUnits), fluid(b.FluidName);
-      break;
-    }
-    case 4: {
-      AssignedPressureRecord& a = SlotOne(AssignedPressureRecords);
-      a.Number = j.Number;
-      for (int k = 1; k <= pipes && k <= 10; ++k) r.Single(a.ConnectionK), r.Single(a.ConnectionK);
-      r.Int(a.Stagnation);
-      if (a.Stagnation < 0) a.Stagnation = 0;
-      r.Single(a.Pressure), r.Text(a.PressureUnits), r.Single(a.Temperature), r.Text(a.TemperatureUnits);
-      r.Int(a.BalanceEnergy), r.Int(a.BalanceConcentration), r.Single(a.RestrictedArea), r.Text(a.RestrictedAreaUnits);
-      fluid(a.FluidName);
-      break;
-    }
-    case 5: {
-      AreaChangeRecord& a = SlotOne(AreaChangeRecords);
-      a.Number = j.Number;
-      r.Int(a.ACType), r.Int(a.Transition), r.Single(a.Angle), r.Single(a.LossValueUser);
-      r.Single(a.Areas.RestrictedArea), r.Text(a.Areas.RestrictedAreaUnits);
-      break;
-    }
-    case 6: {
-      BendRecord& b = SlotOne(BendRecords);
-      b.Number = j.Number;
-      r.Int(b.ElbowType), r.Single(b.Angle), r.Single(b.R_D), r.Single(b.LossValueUser);
-      r.Single(b.Areas.RestrictedArea), r.Text(b.Areas.RestrictedAreaUnits);
-      break;
-    }
-    case 7: {
-      TeeWyeRecord& w = SlotOne(TeeWyeRecords);
-      w.Number = j.Number;
-      r.Int(w.TYType), r.Int(w.Angle), r.Int(w.Rotation), r.Int(w.LossType);
-      break;
-    }
-    case 8: {
-      ValveRecord& v = SlotOne(ValveRecords);
-      v.Number = j.Number;
-      r.Int(v.ExitType), r.Curve(v.Curve);
-      r.Int(v.BackPressureType), r.Single(v.BackPressure), r.Text(v.BackPressureUnits);
-      r.Single(v.BackTemperature), r.Text(v.BackTemperatureUnits), r.Single(v.RestrictedArea2), r.Text(v.RestrictedAreaUnits2);
-      // The loss source stands after the loss factor and the base area, where the writer puts it.
-      r.Single(v.LossValueUser), r.Int(v.Areas.BaseAreaType), r.Single(v.Areas.BaseAreaValue), r.Text(v.Areas.BaseAreaUnits);
-      r.Int(v.LossSource);
-      if (v.Curve.LossType == 0 && v.LossSource == 0) {
-        j.Defined = 0;
-        v.Curve.LossType = 1;
-        TellCvToK("Valve ", v.Number);
-      }
-      break;
-    }
-    case 9: {
-      ControlValveRecord& c = SlotOne(ControlValveRecords);
-      c.Number = j.Number;
-      r.Int(c.ValveType), r.Int(c.ControlType), r.Int(c.Stagnation);
-      if (c.Stagnation < 0) c.Stagnation = 0;
-      r.Single(c.ControlValue), r.Text(c.ControlUnits), r.Int(c.RemoteJct), r.Int(c.RemoteJctInOut);
-      r.Int(c.ClosedType), r.Int(c.ValveState), r.Int(c.LossType), r.Single(c.FullOpenLoss);
-      break;
-    }
-    case 10: {
-      CheckValveRecord& c = SlotOne(CheckValveRecords);
-      c.Number = j.Number;
-      r.Int(c.CheckValveType), r.Int(c.Curve.LossType);
-      if (c.Curve.LossType == 0) {
-        j.Defined = 0;
-        c.Curve.LossType = 1;
-        TellCvToK("One-way Valve ", c.Number);
-      }
-      r.Int(c.Curve.PressureType), r.Text(c.Curve.PressureUnits), r.Int(c.Curve.FlowType), r.Text(c.Curve.FlowUnits);
-      r.Single(c.Curve.MaxGraphX), r.Int(c.Curve.CurveFitType), r.Constants(c.Curve.NumCurveFitConsts, c.Curve.CurveFitConstant);
-      r.Int(c.ValveState), r.Int(c.DeltaPressureType), r.Single(c.DeltaPressure), r.Text(c.DeltaPressureUnits);
-      r.Single(c.SecondPressure), r.Text(c.SecondPressureUnits), r.Single(c.RestrictedArea2), r.Text(c.RestrictedAreaUnits2);
-      break;
-    }
-    case 11: SlotOne(DeadEndRecords).Number = j.Number; break;
-    case 12:
-    case 14: {
-      LossComponentRecord& o = SlotOne(type == 12 ? OrificeRecords : ScreenRecords);
-      o.Number = j.Number;
-      r.Int(o.ComponentType), r.Curve(o.Curve), r.Single(o.RestrictedArea2), r.Text(o.RestrictedAreaUnits2);
-      if (type == 12) r.Int(o.FlowAreaType);
-      r.Single(o.FlowArea), r.Text(o.FlowAreaUnits), r.Single(o.RadiusRatio);
-      break;
-    }
-    case 13: {
-      LossComponentRecord& v = SlotOne(VenturiRecords);
-      v.Number = j.Number;
-      r.Curve(v.Curve), r.Single(v.Areas.RestrictedArea), r.Text(v.Areas.RestrictedAreaUnits);
-      r.Single(v.FlowArea), r.Text(v.FlowAreaUnits);
-      break;
-    }
-    case 15: {
-      HeatExchangerRecord& h = SlotOne(HeatExchangerRecords);
-      h.Number = j.Number;
-      r.Int(h.HexType), r.Curve(h.Curve);
-      r.Single(h.HeatRate), r.Text(h.HeatRateUnits), r.Single(h.SecondFlowRate), r.Text(h.SecondFlowRateUnits);
-      r.Single(h.SecondSpecificHeat), r.Text(h.SecondSpecificHeatUnits), r.Single(h.SecondInletTemp);
-      r.Text(h.SecondInletTempUnits), r.Single(h.SecondArea), r.Text(h.SecondAreaUnits);
-      r.Single(h.SecondConvCoefficient), r.Text(h.SecondConvCoefficientUnits), r.Single(h.DesignFactorHeatTransfer);
-      break;
-    }
-    case 16: {
-      CompressorRecord& c = SlotOne(CompressorRecords);
-      c.Number = j.Number;
-      r.Int(c.PumpType), r.Int(c.PumpSubType), r.Single(c.DesignFlowHead), r.Text(c.DesignFlowHeadUnits);
-      r.Int(c.Stagnation);
-      if (c.Stagnation < 0) c.Stagnation = 0;
-      r.Int(c.PressureType), r.Text(c.PressureUnits), r.Int(c.FlowType), r.Text(c.FlowUnits);
-      r.Int(c.PowerType), r.Text(c.PowerUnits), r.Int(c.CurrentConfig), r.Int(c.NumConfigs);
-      r.Text(c.ConfigName), r.Single(c.ConfigSpeed), r.Single(c.ImpellerDia), r.Text(c.ImpellerDiaUnits);
-      r.Single(c.MaxGraphX), r.Int(c.CurveFitType), r.Constants(c.NumCurveFitConsts, c.CurveFitConstant);
-      r.Text(c.RawDataFileName);
-      r.Skip();
-      std::int16_t skipped = 0;
-      r.Int(skipped);
-      r.Skip(skipped < 0 ? 0 : skipped);
-      r.Skip(2);
-      r.Int(c.EffCurveFitType), r.Constants(c.NumEffCurveFitConsts, c.EffCurveFitConstant);
-      r.Skip(3);
-      r.Single(c.Speed), r.Int(c.PumpState), r.Int(c.CurrentSealDrag), r.Int(c.NumSealDrags);
-      if (c.NumSealDrags < 0) c.NumSealDrags = 0;
-      const auto drags = static_cast<std::size_t>(c.NumSealDrags) + 1;
-      c.SealDragName.resize(drags), c.SealDragValue.resize(drags), c.SealDragUnits.resize(drags);
-      for (std::size_t k = 1; k < drags; ++k) r.Text(c.SealDragName[k]), r.Single(c.SealDragValue[k]), r.Text(c.SealDragUnits[k]);
-      r.Single(c.ShaftSize), r.Text(c.ShaftSizeUnits), r.Single(c.MaxImpellerDia), r.Single(c.MinImpellerDia);
-      r.Text(c.MaxMinImpellerDiaUnits), r.Int(c.ControlOn), r.Int(c.ControlType), r.Single(c.ControlValue);
-      r.Text(c.ControlUnits), r.Int(c.ControlIfExceeded), r.Int(c.RemoteJct), r.Int(c.RemoteJctInOut);
-      r.Skip(5);
-      r.Single(c.ThermalPercentage), r.Int(c.AdjustCurveForDensity), r.Single(c.BaseFanDensity);
-      r.Text(c.BaseFanDensityUnits);
-      break;
-    }
-    case 17: {
-      LossComponentRecord& g = SlotOne(GenCompRecords);
-      g.Number = j.Number;
-      r.Int(g.ComponentType), r.Curve(g.Curve), r.Single(g.Areas.RestrictedArea), r.Text(g.Areas.RestrictedAreaUnits);
-      break;
-    }
-    default: break;
+    OutFile.Write(curve ? "1," + curve->BuildDataSetData(true) : CN::PrintForm(0));
+    OutFile.PrintLine(ConvertRavot3::BuildRavot3JunctionData(1, 1));
   }
 }
 

@@ -52,5 +52,13 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
 void ConvertRavotJunctionKind(std::int16_t n, std::int16_t ravotType, std::int16_t mappedType);
 // Converts the open 2.0 model file into a Vozidi 4.0, Vozidi 5.0 or Rurevuv 5.0 input file.
 void ConvertRavot2ModelFile();
+// The heading of the junction list of a 2.0 type code in the user databases; empty for none.
+std::string GetRavot2ListHeading(std::int16_t code);
+// The entries of one junction list of a 2.0 user database (the input stands after its heading),
+// written as entries of the 3.0 layout with their curves as data sets.
+void ConvertRavot2UserJunctionEntries(std::int16_t code);
+// Converts the open 2.0 user database (flag 0) or custom database (flag non-zero) into the 3.0
+// layout.
+void ConvertRavot2UserDatabase(std::int16_t flag);
 
 }  // namespace cvt::ConvertRavot2

@@ -156,6 +156,14 @@ bool FileExistsByOpen(const std::string& path) {
   return static_cast<bool>(in);
 }
 
+std::string ConvertPipeMaterialLine(const std::string& line) {
+  const auto at = static_cast<std::size_t>(FindNthComma(line, 5));
+  if (at == 0) throw RunError(kErrInvalidCall, "Invalid procedure call or argument");
+  std::string rest = CommonStrings::Trim(line.substr(at));
+  if (!rest.empty() && rest.back() == ',') rest += "None";
+  return "0," + line.substr(0, at) + ",,10,Standard,1,Standard," + rest;
+}
+
 void SetBitValue(std::int16_t value, std::int16_t bit, std::int16_t& word) {
   if (bit < 1 || bit > 15) return;
   const std::int32_t p = 1 << (bit - 1);

@@ -9,6 +9,8 @@
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
 #include "convert/ConvertDatabases.h"
+#include "convert/ConvertKalmere1.h"
+#include "convert/ConvertRavot1.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertSettings.h"
 #include "convert/ConvertVozidi3.h"
@@ -356,7 +358,12 @@ float frmVUDConverter::DefaultFontSize() { return LBL_DefaultFont.font().size; }
 bool frmVUDConverter::RunConverterOfKind() {
   switch (SourceKind) {
     case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
+    case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
+    case 213: ConvertKalmere1::ConvertKalmereUserDatabase(0); return true;
+    case 222: ConvertKalmere1::ConvertKalmereUserDatabase(1); return true;
     case 12: ConvertRavot2::ConvertRavot2ModelFile(); return true;
+    case 212: ConvertRavot2::ConvertRavot2UserDatabase(0); return true;
+    case 223: ConvertRavot2::ConvertRavot2UserDatabase(1); return true;
     case 101: ConvertSettings::ConvertINIFile(); return true;
     case 301:
     case 302: ConvertDatabases::ConvertAdditionalLosses(); return true;
@@ -368,8 +375,8 @@ namespace {
 // Kinds whose converters are those of the model and user-database formats.
 bool IsModelOrUserDatabaseKind(std::int16_t kind) {
   switch (kind) {
-    case 1: case 3: case 4: case 31: case 11:
-    case 210: case 211: case 212: case 213: case 221: case 222: case 223: return true;
+    case 1: case 3: case 4: case 31:
+    case 210: case 211: case 221: return true;
     default: return false;
   }
 }

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "convert/CPipe.h"
+#include "convert/ConvJunctions.h"
+#include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
+#include "convert/RecordFields.h"
 #include "convert/frmVUDConverter.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
@@ -38,6 +42,7 @@ class ConverterRun : public DatabaseFixture {
  protected:
   void SetUp() override {
     DatabaseFixture::SetUp();
+    cvt_test::ClearJunctionStore();
     work_ = root_ / "work";
     fs::create_directories(work_);
     cvt::CurrentFolder = work_.string();
@@ -655,4 +660,332 @@ TEST_F(ConverterRun, Vozidi3JunctionsPassThroughTheStoreIntoVozidi5Records) {
             std::string::npos)
       << junctions[1];
   EXPECT_EQ(junctions[3].substr(junctions[3].size() - 21), ",0,All Cost Databases");
+}
+
+// A sibling 1.0 model with a junction of every kind becomes a 2.0 input file: the settings pairs
+// are spread over the sections of the newer layout, the steam of the older library becomes the
+// simplified steam, and every junction line reads back with the 2.0 reader to the values the 1.0
+// line gave. Flow-coefficient valves become loss-factor valves, each with its box.
+TEST_F(ConverterRun, Ravot1ModelBecomesARavot2InputFile) {
+  const fs::path model = Copy("model1.rvt");
+  const std::string original = ReadText(model);
+  Choose("Ravot 1.0", "Input File", "Ravot 2.0 format");
+  List(model);
+  h.expectMessage("Changed Cv to K factor for Valve 8", ui::MsgOK);
+  h.expectMessage("Changed Cv to K factor for One-way Valve 10", ui::MsgOK);
+  std::vector<std::string> shown;
+  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+    for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+    user.click(f.cmdClose);
+  });
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model1.rvt";
+  ASSERT_TRUE(fs::exists(out));
+  const std::string text = ReadText(out);
+  ASSERT_NE(text, original) << (shown.empty() ? "" : shown.back());
+  EXPECT_EQ(shown, (std::vector<std::string>{"model1.rvt\tSteam Libary fluid converted to Steam (Simplified) (note 1)",
+                                             "model1.rvt\t1 tee/wyes were converted. (note 2)"}));
+  for (const char* expected :
+       {"VUD RAVOT VERSION 2.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Ravot\r\nVersion= 0602000\r\n",
+        "\r\n[WORKSPACE PREFERENCES]\r\nJunctionLabelColor= 0\r\nPipeColor= 255\r\nClosedJctColor= 255\r\n"
+        "Pipe Thickness= 3\r\nVary Thickness= 0\r\n",
+        "\r\nClosed Pipe Style= 2\r\nJunction Size= 12\r\nReverse CTRL= 0\r\n",
+        "\r\n[UNIT PREFERENCES]\r\nUnit System= 0\r\n",
+        "\r\nJunction Parameters(17) = 8, 2, 9, 3, 101, 102, 103, 104, 105\r\n",
+        "\r\nGeneral Section Options= -1,-1,-1,-1,-1,-1,-1\r\nDigits= 4\r\nUse Exponential= 0\r\n",
+        "\r\nSave Model After Transfer= 0\r\nAnalysis Title= Cooling loop\r\n\r\n[VISUAL PREFERENCES]\r\n",
+        "\r\n[FONT PREFERENCES]\r\nFont Name= Arial\r\nFont Size= 8\r\n\r\n",
+        "\r\n[DATABASE CONNECTIONS]\r\nNumber of Databases= 0\r\n\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= 1\r\n"
+        "Scenario #1= Base Scenario,, 0,\r\n",
+        // The tolerance groups, the method, the relaxation and the two iteration limits.
+        "\r\n[SETTINGS -- SCENARIO #1 -- Base Scenario]\r\nChecklistFlags= 0, 0, 0, 0\r\nHPages= 1\r\nVPages= 1\r\n"
+        "PresTolType= 1\r\nPresAbsTol=0.0001, None\r\nPresRelTol=0.001\r\n"
+        "EnthTolType= 0\r\nEnthAbsTol=0.0001, Btu/lbm\r\nEnthRelTol=0.0001\r\n"
+        "FlowTolType= 1\r\nFlowAbsTol=0.0001, None\r\nFlowRelTol=0.0005\r\n"
+        "ConsTolType= 1\r\nConsAbsTol= 0.0001, None\r\nConsRelTol= 0.0001\r\n"
+        "Method= 2\r\nSegment Units= None\r\nSegments= 2\r\nMach Size= 0.02\r\n"
+        "RelaxationType= 0\r\nFlowRelaxation= 0.5\r\nPressureRelaxation= 0.5\r\n",
+        "\r\nEnergyBalance= -1\r\nMaximum Iterations= 500\r\nMaximum Local Iterations= 50\r\n"
+        "Keep Iteration History= 0\r\nOutputFile= None\r\n\r\n",
+        "\r\n[FLUID DATA -- SCENARIO #1 -- Base Scenario]\r\nNumber of Fluids= 1\r\nFluid Database Source= 1\r\n"
+        "Fluid 1 =Steam (Simplified), deg. F, 1500, 200, 18.016,",
+        "\r\n[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes= 3\r\n1,Supply,",
+        ",std elbow,2,",
+        "\r\n \r\n[Reference]\r\nCooling water study\r\n\r\nRev A\r\n"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_EQ(text.substr(text.size() - 7), "Rev A\r\n");
+
+  // Every junction line read back with the 2.0 reader.
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(junctions.size(), 19u);
+  EXPECT_EQ(junctions[0], "NumberOfJunctions= 18");
+  namespace v4 = cvt::ConvertVozidi4;
+  auto readBack = [&](std::size_t i) -> v4::JunctionRecord& {
+    const std::string& line = junctions[i];
+    const auto type = static_cast<std::int16_t>(std::stoi(line.substr(0, line.find(','))));
+    cvt::ConvertRavot2::CreateDefaultRavotJunction(1, type, 0, 0, 0, 0);
+    std::int32_t position = 0;
+    cvt::ConvertRavot2::ReadRavot2JunctionData(1, line, 0, position);
+    return v4::ConvJunctions[1];
+  };
+  struct Common {
+    int type, number;
+    const char* name;
+    std::vector<int> pipes;
+  };
+  const Common common[] = {{1, 1, "Supply Tank", {1, 2}}, {2, 2, "Inflow", {4}},          {3, 3, "Header", {1, 2, 3}},
+                           {4, 4, "Outlet", {5}},           {5, 5, "Reducer", {5, 6}},    {6, 6, "Elbow", {6, 7}},
+                           {7, 7, "Splitter", {7, 8, 9}},   {8, 8, "Gate", {9, 10}},      {9, 9, "PRV", {10, 11}},
+                           {10, 10, "Check", {11, 12}},     {11, 11, "Cap", {12}},        {12, 12, "Orifice", {12, 13}},
+                           {13, 13, "Meter", {13, 14}},     {14, 14, "Strainer Screen", {14, 15}},
+                           {15, 15, "Cooler", {15, 16}},    {16, 16, "Pump", {16, 17}},   {17, 17, "Filter", {17, 18}},
+                           {17, 18, "Nozzle", {18, 19}}};
+  for (std::size_t i = 1; i <= 18; ++i) {
+    SCOPED_TRACE(i);
+    const Common& c = common[i - 1];
+    const v4::JunctionRecord& j = readBack(i);
+    EXPECT_EQ(j.JctType, c.type);
+    EXPECT_EQ(j.Number, c.number);
+    EXPECT_EQ(j.Name, c.name);
+    EXPECT_FLOAT_EQ(j.XPosition, 90.0f + 10.0f * static_cast<float>(i));
+    ASSERT_EQ(j.NumberOfPipes, static_cast<std::int16_t>(c.pipes.size()));
+    for (std::size_t k = 0; k < c.pipes.size(); ++k) EXPECT_EQ(j.PipeNumber[k + 1], c.pipes[k]);
+  }
+  const v4::TankRecord tank = (readBack(1), v4::TankRecords[1]);
+  EXPECT_EQ(tank.FluidName, "Steam Line");
+  EXPECT_FLOAT_EQ(tank.Pressure, 25);
+  EXPECT_EQ(std::vector<float>(tank.K_In.begin() + 1, tank.K_In.begin() + 3), (std::vector<float>{0.5f, 0.7f}));
+  EXPECT_EQ(std::vector<float>(tank.K_Out.begin() + 1, tank.K_Out.begin() + 3), (std::vector<float>{0.6f, 0.8f}));
+  EXPECT_EQ(tank.BalanceEnergy, -1);
+  const v4::AssignedFlowRecord flow = (readBack(2), v4::AssignedFlowRecords[1]);
+  EXPECT_FLOAT_EQ(flow.Flow, 100);
+  EXPECT_EQ(flow.FlowUnits, "gpm");
+  EXPECT_EQ(flow.Position, 1);
+  EXPECT_FLOAT_EQ(flow.LossValue, 0.5f);
+  const v4::BranchRecord branch = (readBack(3), v4::BranchRecords[1]);
+  EXPECT_FLOAT_EQ(branch.BoundaryFlow, 5);
+  EXPECT_EQ(branch.BoundaryTempEnthFlag, 0);  // degrees are not an enthalpy
+  EXPECT_FLOAT_EQ(branch.K_Out[3], 0.6f);
+  const v4::AssignedPressureRecord pressure = (readBack(4), v4::AssignedPressureRecords[1]);
+  EXPECT_EQ(pressure.Stagnation, 1);  // 0 in the file: not static
+  EXPECT_FLOAT_EQ(pressure.Pressure, 14.7f);
+  EXPECT_EQ(pressure.RestrictedAreaUnits, "in2");
+  const v4::AreaChangeRecord area = (readBack(5), v4::AreaChangeRecords[1]);
+  EXPECT_EQ(area.Transition, 2);
+  EXPECT_FLOAT_EQ(area.Angle, 30);
+  EXPECT_FLOAT_EQ(area.Areas.RestrictedArea, 0.5f);
+  const v4::BendRecord bend = (readBack(6), v4::BendRecords[1]);
+  EXPECT_FLOAT_EQ(bend.R_D, 1.5f);
+  EXPECT_FLOAT_EQ(bend.LossValueUser, 0.3f);
+  const v4::TeeWyeRecord tee = (readBack(7), v4::TeeWyeRecords[1]);
+  EXPECT_EQ(tee.Angle, 45);
+  // The flow-coefficient valve is a loss-factor valve, left undefined, with its exit's back
+  // temperature at 68 deg. F.
+  const v4::JunctionRecord gate = readBack(8);
+  const v4::ValveRecord valve = v4::ValveRecords[1];
+  EXPECT_EQ(gate.Defined, 0);
+  EXPECT_EQ(valve.Curve.LossType, 1);
+  EXPECT_EQ(valve.ExitType, -1);
+  EXPECT_FLOAT_EQ(valve.BackPressure, 10);
+  EXPECT_FLOAT_EQ(valve.BackTemperature, 68);
+  EXPECT_EQ(valve.BackTemperatureUnits, "deg. F");
+  EXPECT_FLOAT_EQ(valve.Curve.CurveFitConstant[0], 2.5f);
+  const v4::ControlValveRecord control = (readBack(9), v4::ControlValveRecords[1]);
+  EXPECT_EQ(control.Stagnation, 0);  // -1 in the file
+  EXPECT_FLOAT_EQ(control.ControlValue, 50);
+  EXPECT_EQ(control.ClosedType, 2);
+  const v4::CheckValveRecord check = (readBack(10), v4::CheckValveRecords[1]);
+  EXPECT_EQ(check.Curve.LossType, 1);
+  EXPECT_EQ(check.CheckValveType, 3);
+  EXPECT_FLOAT_EQ(check.DeltaPressure, 1.5f);
+  EXPECT_FLOAT_EQ(check.SecondPressure, 2);
+  const v4::LossComponentRecord orifice = (readBack(12), v4::OrificeRecords[1]);
+  EXPECT_EQ(orifice.ComponentType, 2);
+  EXPECT_FLOAT_EQ(orifice.FlowArea, 2);
+  EXPECT_FLOAT_EQ(orifice.RadiusRatio, 0.5f);
+  const v4::LossComponentRecord venturi = (readBack(13), v4::VenturiRecords[1]);
+  EXPECT_FLOAT_EQ(venturi.FlowArea, 0.5f);
+  const v4::LossComponentRecord screen = (readBack(14), v4::ScreenRecords[1]);
+  EXPECT_EQ(screen.ComponentType, 1);
+  const v4::HeatExchangerRecord hex = (readBack(15), v4::HeatExchangerRecords[1]);
+  EXPECT_EQ(hex.HexType, 2);
+  EXPECT_FLOAT_EQ(hex.HeatRate, 1000);
+  EXPECT_EQ(hex.SecondConvCoefficientUnits, "Btu/hr-ft2-F");
+  // The compressor's first constant is its design flow, and its curve file moves to its record.
+  const v4::JunctionRecord pumpJunction = readBack(16);
+  const v4::CompressorRecord pump = v4::CompressorRecords[1];
+  EXPECT_EQ(pumpJunction.RawDataFileName, "None");
+  EXPECT_EQ(pump.PumpSubType, 1);
+  EXPECT_FLOAT_EQ(pump.DesignFlowHead, 4.5f);
+  EXPECT_EQ(pump.DesignFlowHeadUnits, "gpm");
+  EXPECT_FLOAT_EQ(pump.ThermalPercentage, 90);
+  const v4::LossComponentRecord nozzle = (readBack(18), v4::GenCompRecords[1]);
+  EXPECT_FLOAT_EQ(nozzle.Curve.CurveFitConstant[0], 1.5f);
+
+  // The pipes: roughness type 3 is type 4 now, the workspace's colour and thickness reach every
+  // pipe, and the end elevations come from the junctions.
+  const auto pipes = SectionLines(text, "[PIPES -- SCENARIO #1 -- Base Scenario]");
+  // The reference lines follow the pipe records after a line holding one blank.
+  ASSERT_EQ(pipes.size(), 7u);
+  EXPECT_EQ(pipes[4], " ");
+  cvt::CPipe first;
+  first.ParseData(pipes[1]);
+  EXPECT_EQ(first.Name(), "Supply");
+  EXPECT_TRUE(first.Defined);
+  EXPECT_EQ(first.UpstreamJctLabel, 1);
+  EXPECT_EQ(first.DownstreamJctLabel, 2);
+  EXPECT_FLOAT_EQ(first.ID(), 6.065f);
+  EXPECT_EQ(first.RoughnessType(), 4);
+  // The loss text and the colour, style and thickness, as the record holds them.
+  EXPECT_NE(pipes[1].find(",std elbow,2,"), std::string::npos) << pipes[1];
+  EXPECT_NE(pipes[1].find(",255,-1,3,"), std::string::npos) << pipes[1];
+  EXPECT_NE(pipes[3].find(",255,-1,3,"), std::string::npos) << pipes[3];
+  EXPECT_EQ(first.NumVerticies(), 2);
+  EXPECT_FLOAT_EQ(first.XEnd(), 110);
+  cvt::CPipe second;
+  second.ParseData(pipes[2]);
+  EXPECT_TRUE(second.Locked);
+  EXPECT_EQ(second.HeatTransferModel, 1);
+  EXPECT_DOUBLE_EQ(second.InitialFlow, 12.5);
+  EXPECT_EQ(second.InitialFlowUnits, "lbm/sec");
+}
+
+TEST_F(ConverterRun, DamagedRavot1ModelsAreReportedAndLeftAsTheyWere) {
+  struct Case {
+    const char* change;
+    const char* by;
+    const char* box;  // the warning box, or none for a failure the driver reports alone
+    bool junctionsRead;  // the two flow-coefficient valves have been told before the failure
+  };
+  const Case cases[] = {
+      {"[SETTINGS]", "[OPTIONS]", "Error converting the file\r\n", false},
+      {"[JUNCTIONS]", "[NODES]", "Error converting the file\r\nReading Junction Data", false},
+      {"NumberOfJunctions= 18", "Junctions= 18", "Error converting the file\r\nReading Junction Data", false},
+      {"NumberOfPipes= 3", "Pipes= 3", "Error converting the file\r\nReading Pipe Data", true},
+      {"[LOSSES]", "[FITTINGS]", "Error converting the file\r\nReading Pipe Losses", true},
+      {"0001   1std elbow,2", "0001   9std elbow,2", nullptr, true},  // a loss of a pipe the model lacks
+      {"Maximum Iterations=500, 50", "Maximum Iterations=500", nullptr, false},
+      {"Method=2", "Method=two", nullptr, false},
+      {"NumberOfJunctions= 18", "NumberOfJunctions= 99", nullptr, true},  // more junctions than lines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.by);
+    const fs::path source = Copy("model1.rvt", "damaged.rvt");
+    std::string text = ReadText(source);
+    text.replace(text.find(c.change), std::string(c.change).size(), c.by);
+    std::ofstream(source, std::ios::binary) << text;
+    Choose("Ravot 1.0", "Input File", "Ravot 2.0 format");
+    List(source);
+    if (c.junctionsRead) {
+      h.expectMessage("Changed Cv to K factor for Valve 8", ui::MsgOK);
+      h.expectMessage("Changed Cv to K factor for One-way Valve 10", ui::MsgOK);
+    }
+    if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
+    std::vector<std::string> shown;
+    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+      user.click(f.cmdClose);
+    });
+    u.click(w().cmdSaveFile);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
+    EXPECT_EQ(ReadText(source), text);
+    EXPECT_FALSE(w().lblNowConverting.visible());
+  }
+}
+
+// The sibling product's local user database: fluids rebuilt as custom-fluid records (an equation
+// where the fluid gives one, else its constants up to the last that is not zero), pipe-material
+// entries read across line ends, a material line before each new material. A custom database
+// keeps its title and has only the sections it holds.
+TEST_F(ConverterRun, KalmereDatabasesBecomeDatabasesOfThe20Layout) {
+  const fs::path user = Copy("klm_user.dat");
+  Choose("Kalmere 1.0", "User Database", "Kalmere 2.0 format");
+  List(user);
+  u.click(w().cmdSaveFile);
+  const std::string steel =
+      "0,Steel,,,,,,,10,Standard,1,Standard,7,0,None,1,,0,1,deg. F,1200,-300,5,0,lbm/ft3,1,0,1,None,1,5,0,0,0,0,0,"
+      "2,None,1,5,0,0,0,0,0,3,inches,1,1,0.0018,4,None,1,1,490,0";
+  const std::string pvc =
+      "0,PVC,,,,,,,10,Standard,1,Standard,7,0,None,1,,0,1,deg. F,1200,-300,5,0,lbm/ft3,1,0,1,None,1,5,0,0,0,0,0,"
+      "2,None,1,5,0,0,0,0,0,3,inches,1,1,6E-05,4,None,1,1,88,0";
+  EXPECT_EQ(ReadText(work_ / "Klm_User2.dat"),
+            "VUD KALMERE LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 2 \r\n"
+            "Glycol Mix,1,Glycol Mix,0,deg. F,250,-20,,,,,,,,,,0,lbm/ft3,2,65,-0.01,0,None,0,0,psia,2,1,0.01,0,None,0,"
+            "0,None,0,0,None,None,0,0,glycol.txt,-99999,0,None,0,0,psi,1,300000,0,None,0,0,None,0\r\n"
+            "Brine,1,Brine,0,deg. C,100,0,,,,,,,,,,1,kg/m3,rho = 1200,0,None,0,0,kPa,0,0,None,0,0,None,0,0,None,None,"
+            "0,0,brine.txt,-99999,0,None,0,0,bar,0,0,None,0,0,None,0\r\n"
+            "\r\n[Pipe Material List]\r\nNumber= 5\r\n" +
+                steel + "\r\n0,Steel,Sch 40,1 inch,1.049,inches,10,,0\r\n0,Steel,Sch 80,1 inch,0.957,inches,10,,0\r\n" +
+                pvc + "\r\n0,PVC,Sch 40,2 inch,2.067,inches,10,,0\r\n");
+
+  const fs::path custom = Copy("klm_custom.dat");
+  const std::string title = ReadText(custom);
+  Choose("Kalmere 1.0", "Custom Database", "Kalmere 2.0 format");
+  List(custom);
+  u.click(w().cmdSaveFile);
+  const std::string converted = ReadText(custom);
+  EXPECT_EQ(converted.rfind("My materials\r\n\r\n[Pipe Material List]\r\nNumber= 2\r\n0,Copper,", 0), 0u) << converted;
+  EXPECT_EQ(converted.find("[Fluid List]"), std::string::npos);
+}
+
+TEST_F(ConverterRun, DamagedKalmereDatabasesAreReportedAndLeftAsTheyWere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Number = 3", "Number = three"},
+      {"Number = 3", "Number = 4"},  // more entries than the file holds
+      {"0.0018,inches,490,Steel", "0.0018,inches,lots,Steel"},
+      {"[Pipe Material List]", "[Materials]"},
+  };
+  for (const auto& [change, by] : cases) {
+    SCOPED_TRACE(by);
+    const fs::path source = Copy("klm_user.dat");
+    std::string text = ReadText(source);
+    text.replace(text.find(change), std::string(change).size(), by);
+    std::ofstream(source, std::ios::binary) << text;
+    Choose("Kalmere 1.0", "User Database", "Kalmere 2.0 format");
+    List(source);
+    std::vector<std::string> shown;
+    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+      user.click(f.cmdClose);
+    });
+    u.click(w().cmdSaveFile);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
+    EXPECT_EQ(ReadText(source), text);
+    EXPECT_FALSE(fs::exists(work_ / "Klm_User2.dat"));
+  }
+}
+
+// The sibling product's 2.0 user database: fluids rebuilt, pipe materials given the newer fields
+// (a line without five fields left out), and the junction lists converted in the order of their
+// type codes, each entry in the entry form of the 3.0 layout with its curve file as a data set.
+TEST_F(ConverterRun, Ravot2UserDatabaseBecomesADatabaseOfThe30Layout) {
+  const fs::path database = Copy("rvt_user.dat");
+  Copy("gate.crv");
+  Choose("Ravot 2.0", "User Database", "Ravot 3.0 format");
+  List(database);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(work_ / "Rvt_user3.dat");
+  ASSERT_EQ(text.rfind("VUD RAVOT LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1 \r\nOil,1,", 0), 0u) << text;
+  const std::size_t tanks = text.find("\r\n[Tank List]\r\n"), valves = text.find("\r\n[Valve List]\r\n"),
+                    orifices = text.find("\r\n[Orifice List]\r\n");
+  ASSERT_NE(orifices, std::string::npos) << text;
+  EXPECT_LT(tanks, valves);
+  EXPECT_LT(valves, orifices);
+  for (const char* expected :
+       {"\r\n[Pipe Material List]\r\nNumber = 2\r\n0,Steel,A53,B,Sch 40,2 in,,,10,Standard,1,Standard,e1,e2,None\r\n"
+        "\r\n[Tank List]\r\nNumber = 1 \r\nFeed Tank,0603000, 0 ,0,None,25,psia,0,None,80,deg. F,-1,0,0,Sea Water\r\n",
+        // The curve file named by the entry (its first three characters are not part of the path);
+        // the loss-factor valve takes its first constant as its loss factor.
+        "\r\nGate,0603000,1,CustomDataSet,", ",100,2.5,200,10,-1,1,1,psid,1,gpm,0,0,5,0,0,0,0,0,1,10,psia,60,deg. F,",
+        // An entry's own version field stands for the following ones too; a flow-coefficient valve
+        // is a loss-factor valve.
+        "\r\nGlobe,2.0, 0 ,0,1,0,psid,1,gpm,0,0,0,0,0,None,60,deg. F,",
+        // Each list starts again with the target's version; an orifice without constants keeps five.
+        "\r\n[Orifice List]\r\nNumber = 1 \r\nPlate,0603000, 0 ,2,1,1,psid,1,gpm,0,1,5,0,0,0,0,0,"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_EQ(text.find("Copper"), std::string::npos);
 }

@@ -4,7 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "convert/ConvJunctions.h"
+
 namespace cvt_test {
+
+// The junction store as a program starts with it: slot 1 of each kind keeps what a junction left
+// there for the next junction of its kind, so tests that convert start from an empty store.
+inline void ClearJunctionStore() {
+  namespace v4 = cvt::ConvertVozidi4;
+  v4::ConvJunctions.assign(1, {});
+  auto fresh = [](auto&... records) { (records.assign(2, {}), ...); };
+  fresh(v4::BranchRecords, v4::ReservoirRecords, v4::AssignedFlowRecords, v4::AssignedPressureRecords,
+        v4::AreaChangeRecords, v4::BendRecords, v4::TeeWyeRecords, v4::ValveRecords, v4::DeadEndRecords,
+        v4::ControlValveRecords, v4::CheckValveRecords, v4::OrificeRecords, v4::VenturiRecords, v4::ScreenRecords,
+        v4::GenCompRecords, v4::HeatExchangerRecords, v4::SprayRecords, v4::PumpRecords, v4::JetPumpRecords,
+        v4::VolumeBalanceRecords, v4::TankRecords, v4::CompressorRecords, v4::SeparatorRecords);
+}
 
 inline std::vector<std::string> SplitFields(const std::string& line) {
   std::vector<std::string> out(1);

@@ -1,0 +1,106 @@
+// The sibling product's 2.0 user and custom databases converted into its 3.0 layout: fluids
+// rebuilt as fluid records, pipe materials given the fields of the newer layout, and every
+// junction list converted entry by entry.
+#include "convert/CFluid.h"
+#include "convert/CommonNumbers.h"
+#include "convert/Convert.h"
+#include "convert/ConvertRavot2.h"
+#include "convert/ConvertState.h"
+#include "convert/FileKinds.h"
+#include "convert/READMOD.h"
+
+namespace cvt::ConvertRavot2 {
+
+namespace CN = CommonNumbers;
+namespace CS = CommonStrings;
+
+namespace {
+constexpr int kCritical = 16;
+}  // namespace
+
+std::string GetRavot2ListHeading(std::int16_t code) {
+  switch (code) {
+    case 1: return "[Tank List]";
+    case 2: return "[Flow List]";
+    case 3: return "[Branch List]";
+    case 4: return "[Pressure List]";
+    case 5: return "[Area Change List]";
+    case 6: return "[Elbow List]";
+    case 8: return "[Valve List]";
+    case 9: return "[Control Valve List]";
+    case 10: return "[One Way Valve List]";
+    case 12: return "[Orifice List]";
+    case 13: return "[Venturi List]";
+    case 14: return "[Screen List]";
+    case 15: return "[Heat Exchanger List]";
+    case 16: return "[Compressor List]";
+    case 17: return "[General Component List]";
+    default: return std::string();
+  }
+}
+
+void ConvertRavot2UserDatabase(std::int16_t flag) {
+  Host().ShowProgress("Now converting: ");
+  std::string header = "VUD RAVOT LOCAL USER DATABASE";
+  if (flag != 0) {
+    const std::string first = CS::Trim(InFile.AtEnd() ? std::string() : InFile.ReadLine());
+    header = !first.empty() && first[0] != '[' ? first : "Custom Database " + InputFileName;
+  } else if (TargetFormat != 13) {
+    Host().ShowMessage("Error converting rvt_user.dat file to type " + FileKinds::GetFormatName(TargetFormat), kCritical,
+                       AppTitle);
+    Host().HideProgress();
+    // Nothing was written: the empty output must not take the place of the source.
+    throw RunError(kErrInvalidCall, "the target is not the 3.0 layout");
+  }
+  OutFile.PrintLine(header);
+
+  Host().ShowProgress("Now converting: Fluid data");
+  std::int16_t status = 0;
+  READMOD::FindSection(InFile, "[Fluid List]", status);
+  if (flag == 0 || status == 0) {
+    OutFile.PrintLine();
+    OutFile.PrintLine("[Fluid List]");
+    std::int16_t count = 0, read = 0;
+    READMOD::ReadKeyInteger(InFile, "Number", count, read);
+    if (count < 0) count = 0;
+    OutFile.PrintLine("Number =" + CN::PrintForm(count));
+    for (std::int32_t k = 1; k <= count; ++k) {
+      CFluid fluid;
+      fluid.FluidType = 1;
+      fluid.ReadInRavot2FluidString(InFile.ReadLine());
+      OutFile.PrintLine(fluid.BuildData());
+    }
+  }
+
+  Host().ShowProgress("Now converting: Pipe material data");
+  READMOD::FindSection(InFile, "[Pipe Material List]", status);
+  if (flag == 0 || status == 0) {
+    if (status != 0) throw RunError(kErrInputPastEnd, "the database has no pipe material list");
+    OutFile.PrintLine();
+    OutFile.PrintLine("[Pipe Material List]");
+    for (;;) {
+      const std::string line = InFile.ReadLine();
+      const std::string trimmed = CS::Trim(line);
+      if (trimmed.empty() || trimmed[0] == '[') break;
+      if (CS::Upper(line.substr(0, 6)) == "NUMBER")
+        OutFile.PrintLine(line);
+      else if (Convert::FindNthComma(line, 5) != 0)
+        OutFile.PrintLine(Convert::ConvertPipeMaterialLine(line));
+      if (InFile.AtEnd()) break;
+    }
+  }
+
+  for (std::int16_t code = 1; code <= 17; ++code) {
+    const std::string heading = GetRavot2ListHeading(code);
+    Host().ShowProgress("Now converting: " + heading);
+    if (heading.empty()) continue;
+    READMOD::FindSection(InFile, heading, status);
+    if (status != 0) continue;
+    OutFile.PrintLine();
+    OutFile.PrintLine(heading);
+    ConvertRavot2UserJunctionEntries(code);
+  }
+  Host().HideProgress();
+}
+
+}  // namespace cvt::ConvertRavot2
