@@ -4,6 +4,7 @@
 // routines shared by the converters (fitting codes, special values, lookups by number, the
 // target's product code, comma helpers, the file-existence test).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,29 @@ std::int32_t FindNthComma(const std::string& text, std::int32_t n);
 // The text before the n-th comma; fewer commas raise a run error.
 std::string LeftOfNthComma(const std::string& text, std::int32_t n);
 bool FileExistsByOpen(const std::string& path);
+
+// ---- the frame of the model conversions ----
+// Raised by a model conversion after the warning box of a step that could not go on.
+struct ConversionStopped {};
+// Runs a model conversion: the progress label is hidden and the converter's pipes released
+// however it ends, and a stopped conversion fails the file, so that its partial output never
+// takes the place of the source.
+void RunModelConversion(const std::function<void()>& run);
+// Copies the rest of the input as the reference lines: a line of one blank first, and the
+// input's last line only when it is not blank.
+void CopyReferenceLines();
+// Writes the record lines of pipes 1..count of the converter's pipes and releases them.
+void WritePipeRecords(std::int32_t count);
+
+// ---- the frame of the user-database conversions ----
+// Writes the header line of a converted user database (flag 0: userHeader; a target other than
+// `target` is refused with the message naming userFileName, and nothing is written) or of a custom
+// database (flag non-zero: its title line, or "Custom Database " and its path).
+void WriteDatabaseHeader(std::int16_t flag, const std::string& userHeader, std::int16_t target,
+                         const std::string& userFileName);
+// Finds the fluid list and writes its heading and count line: the number of fluid lines that
+// follow, or -1 when a custom database has no fluid list (nothing is written then).
+std::int32_t BeginFluidList(std::int16_t flag);
 // A pipe-material line of the older user databases in the newer layout: a leading "0", the five
 // first fields, two empty fields, "10,Standard,1,Standard", then the remaining fields ("None" for
 // a last field left empty). The line must hold five commas.

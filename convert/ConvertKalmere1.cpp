@@ -6,7 +6,6 @@
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
-#include "convert/FileKinds.h"
 #include "convert/READMOD.h"
 
 namespace cvt::ConvertKalmere1 {
@@ -16,7 +15,6 @@ namespace CS = CommonStrings;
 
 namespace {
 
-constexpr int kCritical = 16;
 
 // Fields of a fluid line, taken from the left and trimmed; missing ones are empty.
 std::vector<std::string> FluidFields(const std::string& line) {
@@ -97,34 +95,12 @@ void ReadKalmerePipeMaterialEntry(InputFieldReader& fields, std::string& sizeLin
 }
 
 void ConvertKalmereUserDatabase(std::int16_t flag) {
-  Host().ShowProgress("Now converting: ");
-  std::string header = "VUD KALMERE LOCAL USER DATABASE";
-  if (flag != 0) {
-    const std::string first = CS::Trim(InFile.AtEnd() ? std::string() : InFile.ReadLine());
-    header = !first.empty() && first[0] != '[' ? first : "Custom Database " + InputFileName;
-  } else if (TargetFormat != 22) {
-    Host().ShowMessage("Error converting klm_user.dat file to type " + FileKinds::GetFormatName(TargetFormat), kCritical,
-                       AppTitle);
-    Host().HideProgress();
-    // Nothing was written: the empty output must not take the place of the source.
-    throw RunError(kErrInvalidCall, "the target is not the 2.0 layout");
-  }
-  OutFile.PrintLine(header);
-
-  Host().ShowProgress("Now converting: Fluid data");
-  std::int16_t status = 0;
-  READMOD::FindSection(InFile, "[Fluid List]", status);
-  if (flag == 0 || status == 0) {
-    OutFile.PrintLine();
-    OutFile.PrintLine("[Fluid List]");
-    std::int16_t count = 0, read = 0;
-    READMOD::ReadKeyInteger(InFile, "Number", count, read);
-    if (count < 0) count = 0;
-    OutFile.PrintLine("Number =" + CN::PrintForm(count));
-    for (std::int32_t k = 1; k <= count; ++k) OutFile.PrintLine(BuildKalmereFluidRecord(InFile.ReadLine()));
-  }
+  Convert::WriteDatabaseHeader(flag, "VUD KALMERE LOCAL USER DATABASE", 22, "klm_user.dat");
+  const std::int32_t fluids = Convert::BeginFluidList(flag);
+  for (std::int32_t k = 1; k <= fluids; ++k) OutFile.PrintLine(BuildKalmereFluidRecord(InFile.ReadLine()));
 
   Host().ShowProgress("Now converting: Pipe material data");
+  std::int16_t status = 0;
   READMOD::FindSection(InFile, "[Pipe Material List]", status);
   if (status != 0) {
     Host().HideProgress();

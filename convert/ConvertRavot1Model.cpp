@@ -39,8 +39,6 @@ const char* const kSteamLine =
     "-9.3536E-05, 0, 0, 1000, , 710.77, .92062, -1.3468E-04, 0, 0, 1250, , 607.26, 1.0701, -.0001895, 0, 0, 1500, , "
     "801.34, .72678, -4.8929E-05, 0, 0, 1750, , 748.05, .79293, -7.0678E-05, 0, 0, 2000,";
 
-// Raised after the warning box of a conversion that could not go on.
-struct Stopped {};
 
 void Line(const std::string& text = {}) { OutFile.PrintLine(text); }
 
@@ -88,7 +86,7 @@ class Conversion {
   void Progress(const std::string& stage) { Host().ShowProgress("Now converting: " + stage); }
   [[noreturn]] void Stop() {
     Host().ShowMessage("Error converting the file\r\n" + stepText_, kExclamation, headerWritten_ ? kAppName : "");
-    throw Stopped{};
+    throw Convert::ConversionStopped{};
   }
   void Copy(const std::string& key) { Convert::CopyKeyValueLine(key); }
   // The first item of the next line (up to its first comma), trimmed.
@@ -295,7 +293,7 @@ void Conversion::Run() {
   if (pairs <= 0) Stop();
   if (TargetFormat != 12) {
     Host().ShowMessage("Error converting Ravot 1.0 file to type " + CN::IntText(TargetFormat), kCritical, "");
-    throw Stopped{};
+    throw Convert::ConversionStopped{};
   }
   Line("VUD RAVOT VERSION 2.0 INPUT FILE");
   Line();
@@ -394,21 +392,10 @@ void Conversion::Run() {
   Junctions();
   Pipes();
   PipeLosses();
-  for (std::int32_t i = 1; i <= pipeCount_; ++i) {
-    if (i % 10 == 0) Progress("Writing Pipe #" + CN::IntText(i));
-    Line(Convert::Pipes[static_cast<std::size_t>(i)]->BuildData());
-    Convert::Pipes[static_cast<std::size_t>(i)].reset();
-  }
-  Convert::Pipes.assign(1, nullptr);
+  Convert::WritePipeRecords(pipeCount_);
 
   Progress("Reference");
-  Line(" ");
-  std::string line = InFile.ReadLine();
-  while (!InFile.AtEnd()) {
-    Line(line);
-    line = InFile.ReadLine();
-  }
-  if (!CS::Trim(line).empty()) Line(line);
+  Convert::CopyReferenceLines();
 }
 
 }  // namespace
@@ -474,19 +461,7 @@ void ConvertRavot1Settings() {
 
 void ConvertRavot1ModelFile() {
   Conversion conversion;
-  try {
-    conversion.Run();
-  } catch (const Stopped&) {
-    // The warning has been shown; the partial output must not take the place of the source.
-    Host().HideProgress();
-    Convert::Pipes.assign(1, nullptr);
-    throw RunError(kErrInvalidCall, "the conversion stopped after its warning");
-  } catch (...) {
-    Host().HideProgress();
-    Convert::Pipes.assign(1, nullptr);
-    throw;
-  }
-  Host().HideProgress();
+  Convert::RunModelConversion([&] { conversion.Run(); });
 }
 
 }  // namespace cvt::ConvertRavot1

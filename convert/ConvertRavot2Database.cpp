@@ -6,17 +6,11 @@
 #include "convert/Convert.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
-#include "convert/FileKinds.h"
 #include "convert/READMOD.h"
 
 namespace cvt::ConvertRavot2 {
 
-namespace CN = CommonNumbers;
 namespace CS = CommonStrings;
-
-namespace {
-constexpr int kCritical = 16;
-}  // namespace
 
 std::string GetRavot2ListHeading(std::int16_t code) {
   switch (code) {
@@ -40,39 +34,17 @@ std::string GetRavot2ListHeading(std::int16_t code) {
 }
 
 void ConvertRavot2UserDatabase(std::int16_t flag) {
-  Host().ShowProgress("Now converting: ");
-  std::string header = "VUD RAVOT LOCAL USER DATABASE";
-  if (flag != 0) {
-    const std::string first = CS::Trim(InFile.AtEnd() ? std::string() : InFile.ReadLine());
-    header = !first.empty() && first[0] != '[' ? first : "Custom Database " + InputFileName;
-  } else if (TargetFormat != 13) {
-    Host().ShowMessage("Error converting rvt_user.dat file to type " + FileKinds::GetFormatName(TargetFormat), kCritical,
-                       AppTitle);
-    Host().HideProgress();
-    // Nothing was written: the empty output must not take the place of the source.
-    throw RunError(kErrInvalidCall, "the target is not the 3.0 layout");
-  }
-  OutFile.PrintLine(header);
-
-  Host().ShowProgress("Now converting: Fluid data");
-  std::int16_t status = 0;
-  READMOD::FindSection(InFile, "[Fluid List]", status);
-  if (flag == 0 || status == 0) {
-    OutFile.PrintLine();
-    OutFile.PrintLine("[Fluid List]");
-    std::int16_t count = 0, read = 0;
-    READMOD::ReadKeyInteger(InFile, "Number", count, read);
-    if (count < 0) count = 0;
-    OutFile.PrintLine("Number =" + CN::PrintForm(count));
-    for (std::int32_t k = 1; k <= count; ++k) {
-      CFluid fluid;
-      fluid.FluidType = 1;
-      fluid.ReadInRavot2FluidString(InFile.ReadLine());
-      OutFile.PrintLine(fluid.BuildData());
-    }
+  Convert::WriteDatabaseHeader(flag, "VUD RAVOT LOCAL USER DATABASE", 13, "rvt_user.dat");
+  const std::int32_t fluids = Convert::BeginFluidList(flag);
+  for (std::int32_t k = 1; k <= fluids; ++k) {
+    CFluid fluid;
+    fluid.FluidType = 1;
+    fluid.ReadInRavot2FluidString(InFile.ReadLine());
+    OutFile.PrintLine(fluid.BuildData());
   }
 
   Host().ShowProgress("Now converting: Pipe material data");
+  std::int16_t status = 0;
   READMOD::FindSection(InFile, "[Pipe Material List]", status);
   if (flag == 0 || status == 0) {
     if (status != 0) throw RunError(kErrInputPastEnd, "the database has no pipe material list");

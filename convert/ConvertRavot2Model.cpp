@@ -93,8 +93,6 @@ namespace {
 constexpr int kCritical = 16;
 constexpr int kExclamation = 48;
 
-// Raised after the warning box of a conversion that could not go on.
-struct Stopped {};
 
 class Conversion {
  public:
@@ -105,7 +103,7 @@ class Conversion {
   void Progress(const std::string& step) { Host().ShowProgress("Now converting: " + step); }
   [[noreturn]] void Stop() {
     Host().ShowMessage("Error converting the file\r\n" + stepText_, kExclamation, appName_);
-    throw Stopped{};
+    throw Convert::ConversionStopped{};
   }
   std::string ReadLine() { return InFile.ReadLine(); }
   void Find(const std::string& heading) {
@@ -194,7 +192,7 @@ void Conversion::Run() {
     case 31: header = "VUD RUREVUV VERSION 5.0 INPUT FILE"; appName_ = "VUD Rurevuv"; version = "1105000"; break;
     default:
       Host().ShowMessage("Error converting Ravot 2.0 file to type " + CN::IntText(TargetFormat), kCritical, "");
-      throw Stopped{};
+      throw Convert::ConversionStopped{};
   }
   Line(header);
   Line();
@@ -303,30 +301,14 @@ void Conversion::Run() {
   Pipes();
 
   Progress("Reference");
-  Line(" ");
-  std::string line = ReadLine();
-  while (!InFile.AtEnd()) {
-    Line(line);
-    line = ReadLine();
-  }
-  if (!CS::Trim(line).empty()) Line(line);
+  Convert::CopyReferenceLines();
 }
 
 }  // namespace
 
 void ConvertRavot2ModelFile() {
   Conversion conversion;
-  try {
-    conversion.Run();
-  } catch (const Stopped&) {
-    // The warning has been shown; the partial output must not take the place of the source.
-    Host().HideProgress();
-    throw RunError(kErrInvalidCall, "the conversion stopped after its warning");
-  } catch (...) {
-    Host().HideProgress();
-    throw;
-  }
-  Host().HideProgress();
+  Convert::RunModelConversion([&] { conversion.Run(); });
 }
 
 }  // namespace cvt::ConvertRavot2

@@ -30,8 +30,6 @@ constexpr int kMassFlowRateUnits = 5;
 constexpr int kCritical = 16;
 constexpr int kExclamation = 48;
 
-// Raised after the warning box of a conversion that could not go on.
-struct Stopped {};
 
 class Conversion {
  public:
@@ -43,7 +41,7 @@ class Conversion {
   // Shows the warning with the step text and stops the conversion.
   [[noreturn]] void Stop() {
     Host().ShowMessage("Error converting the file\r\n" + stepText_, kExclamation, appName_);
-    throw Stopped{};
+    throw Convert::ConversionStopped{};
   }
   std::string ReadLine() { return InFile.ReadLine(); }
   // Copies a required section: an empty line, the heading, the lines up to the first empty one.
@@ -320,7 +318,7 @@ void Conversion::Run() {
     case 31: header = "VUD RUREVUV VERSION 5.0 INPUT FILE"; appName_ = "VUD Rurevuv"; version = "1105000"; break;
     default:
       Host().ShowMessage("Error converting Vozidi 3.0 file to type " + CN::IntText(TargetFormat), kCritical, "");
-      throw Stopped{};
+      throw Convert::ConversionStopped{};
   }
   Line(header);
   Line();
@@ -403,39 +401,17 @@ void Conversion::Run() {
   Line();
   Line("[PIPES -- SCENARIO #1 -- Base Scenario]");
   Line("NumberOfPipes =" + CN::IntText(pipeCount_));
-  for (std::int32_t i = 1; i <= pipeCount_; ++i) {
-    if (i % 10 == 0) Progress("Writing Pipe #" + CN::IntText(i));
-    Line(Convert::Pipes[static_cast<std::size_t>(i)]->BuildData());
-    Convert::Pipes[static_cast<std::size_t>(i)].reset();
-  }
-  Convert::Pipes.assign(1, nullptr);
+  Convert::WritePipeRecords(pipeCount_);
 
   Progress("Reference");
-  Line(" ");
-  std::string line = ReadLine();
-  while (!InFile.AtEnd()) {
-    Line(line);
-    line = ReadLine();
-  }
-  if (!CS::Trim(line).empty()) Line(line);
+  Convert::CopyReferenceLines();
 }
 
 }  // namespace
 
 void ConvertVozidi3ModelFile() {
   Conversion conversion;
-  try {
-    conversion.Run();
-  } catch (const Stopped&) {
-    Host().HideProgress();
-    Convert::Pipes.assign(1, nullptr);
-    throw RunError(kErrInvalidCall, "the conversion stopped after its warning");
-  } catch (...) {
-    Host().HideProgress();
-    Convert::Pipes.assign(1, nullptr);
-    throw;
-  }
-  Host().HideProgress();
+  Convert::RunModelConversion([&] { conversion.Run(); });
 }
 
 }  // namespace cvt::ConvertVozidi3

@@ -2,9 +2,11 @@
 #include <fstream>
 #include <string>
 
+#include "convert/CPipe.h"
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
+#include "convert/FileKinds.h"
 #include "convert/READMOD.h"
 
 namespace cvt::Convert {
@@ -154,6 +156,72 @@ bool FileExistsByOpen(const std::string& path) {
   if (path.empty()) return false;
   std::ifstream in(path, std::ios::binary);
   return static_cast<bool>(in);
+}
+
+void RunModelConversion(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ConversionStopped&) {
+    Host().HideProgress();
+    Pipes.assign(1, nullptr);
+    throw RunError(kErrInvalidCall, "the conversion stopped after its warning");
+  } catch (...) {
+    Host().HideProgress();
+    Pipes.assign(1, nullptr);
+    throw;
+  }
+  Host().HideProgress();
+}
+
+void WritePipeRecords(std::int32_t count) {
+  for (std::int32_t i = 1; i <= count && static_cast<std::size_t>(i) < Pipes.size(); ++i) {
+    if (i % 10 == 0) Host().ShowProgress("Now converting: Writing Pipe #" + std::to_string(i));
+    if (Pipes[static_cast<std::size_t>(i)]) OutFile.PrintLine(Pipes[static_cast<std::size_t>(i)]->BuildData());
+    Pipes[static_cast<std::size_t>(i)].reset();
+  }
+  Pipes.assign(1, nullptr);
+}
+
+void CopyReferenceLines() {
+  OutFile.PrintLine(" ");
+  std::string line = InFile.ReadLine();
+  while (!InFile.AtEnd()) {
+    OutFile.PrintLine(line);
+    line = InFile.ReadLine();
+  }
+  if (!CommonStrings::Trim(line).empty()) OutFile.PrintLine(line);
+}
+
+void WriteDatabaseHeader(std::int16_t flag, const std::string& userHeader, std::int16_t target,
+                         const std::string& userFileName) {
+  Host().ShowProgress("Now converting: ");
+  std::string header = userHeader;
+  if (flag != 0) {
+    const std::string first = CommonStrings::Trim(InFile.AtEnd() ? std::string() : InFile.ReadLine());
+    header = !first.empty() && first[0] != '[' ? first : "Custom Database " + InputFileName;
+  } else if (TargetFormat != target) {
+    constexpr int kCritical = 16;
+    Host().ShowMessage("Error converting " + userFileName + " file to type " + FileKinds::GetFormatName(TargetFormat),
+                       kCritical, AppTitle);
+    Host().HideProgress();
+    // Nothing was written: the empty output must not take the place of the source.
+    throw RunError(kErrInvalidCall, "the database cannot be converted to that target");
+  }
+  OutFile.PrintLine(header);
+}
+
+std::int32_t BeginFluidList(std::int16_t flag) {
+  Host().ShowProgress("Now converting: Fluid data");
+  std::int16_t status = 0;
+  READMOD::FindSection(InFile, "[Fluid List]", status);
+  if (flag != 0 && status != 0) return -1;
+  OutFile.PrintLine();
+  OutFile.PrintLine("[Fluid List]");
+  std::int16_t count = 0, read = 0;
+  READMOD::ReadKeyInteger(InFile, "Number", count, read);
+  if (count < 0) count = 0;
+  OutFile.PrintLine("Number =" + CommonNumbers::PrintForm(count));
+  return count;
 }
 
 std::string ConvertPipeMaterialLine(const std::string& line) {

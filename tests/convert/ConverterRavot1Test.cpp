@@ -18,20 +18,6 @@ namespace r1 = cvt::ConvertRavot1;
 
 namespace ravot1_test {
 
-class QuietHost : public cvt::ConverterHost {
- public:
-  std::vector<std::string> shown;
-  void ShowProgress(const std::string&) override {}
-  void HideProgress() override {}
-  int ShowMessage(const std::string& text, int, const std::string&) override {
-    shown.push_back(text);
-    return 1;
-  }
-  void Beep() override {}
-  std::string DefaultFontName() override { return "Arial"; }
-  float DefaultFontSize() override { return 8; }
-};
-
 class Ravot1Lines : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +36,7 @@ class Ravot1Lines : public ::testing::Test {
     r1::ReadRavot1JunctionData(1, line);
     return v4::ConvJunctions[1];
   }
-  QuietHost host_;
+  cvt_test::RecordingHost host_;
 };
 
 TEST_F(Ravot1Lines, HeaderLinesKeepWhatTheyCannotRead) {

@@ -19,19 +19,6 @@ namespace {
 
 using cvt_test::JoinFields;
 
-class RecordingHost : public cvt::ConverterHost {
- public:
-  std::vector<std::string> shown;
-  void ShowProgress(const std::string&) override {}
-  void HideProgress() override {}
-  int ShowMessage(const std::string& text, int, const std::string&) override {
-    shown.push_back(text);
-    return 1;
-  }
-  void Beep() override {}
-  std::string DefaultFontName() override { return "Arial"; }
-  float DefaultFontSize() override { return 8; }
-};
 
 // The common part of a 2.0 record line as a model file holds it.
 std::string Common(int type, int number, const std::string& name, const std::vector<int>& pipes, int icon,
@@ -61,7 +48,7 @@ class Ravot2Records : public ::testing::Test {
     r2::ReadRavot2JunctionData(1, line, 0, position);
     return position;
   }
-  RecordingHost host_;
+  cvt_test::RecordingHost host_;
 };
 
 TEST_F(Ravot2Records, TypeNumberingsAndMaps) {

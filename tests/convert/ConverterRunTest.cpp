@@ -71,6 +71,23 @@ class ConverterRun : public DatabaseFixture {
     u.click(w().cmdPickInputFile);
   }
   cvt::frmVUDConverter& w() { return *window_; }
+  // Changes one text of the source file; the damaged text.
+  std::string Damage(const fs::path& source, const std::string& change, const std::string& by) {
+    std::string text = ReadText(source);
+    text.replace(text.find(change), change.size(), by);
+    std::ofstream(source, std::ios::binary) << text;
+    return text;
+  }
+  // Converts the listed files; the lines of the message window when it opens.
+  std::vector<std::string> ConvertListed() {
+    std::vector<std::string> shown;
+    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
+      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
+      user.click(f.cmdClose);
+    });
+    u.click(w().cmdSaveFile);
+    return shown;
+  }
 
   ui::test::Harness h;
   ui::test::User& u = h.user();
@@ -435,18 +452,11 @@ TEST_F(ConverterRun, DamagedVozidi3ModelsAreReportedAndLeftAsTheyWere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.by);
     const fs::path source = Copy(c.fixture, "damaged.tsd");
-    std::string text = ReadText(source);
-    text.replace(text.find(c.change), std::string(c.change).size(), c.by);
-    std::ofstream(source, std::ios::binary) << text;
+    const std::string text = Damage(source, c.change, c.by);
     Choose("Vozidi 3.0", "Input File", c.target);
     List(source);
     if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
-    std::vector<std::string> shown;
-    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-      user.click(f.cmdClose);
-    });
-    u.click(w().cmdSaveFile);
+    const std::vector<std::string> shown = ConvertListed();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind(std::string("damaged.tsd\t") + c.message, 0), 0u) << shown[0];
     EXPECT_EQ(ReadText(source), text);
@@ -520,12 +530,7 @@ TEST_F(ConverterRun, Ravot2ModelBecomesAnInputFileOfThe50Layout) {
   const std::string original = ReadText(model);
   Choose("Ravot 2.0", "Input File", "Rurevuv 5.0 format");
   List(model);
-  std::vector<std::string> shown;
-  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-    for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-    user.click(f.cmdClose);
-  });
-  u.click(w().cmdSaveFile);
+  const std::vector<std::string> shown = ConvertListed();
   const fs::path out = work_ / "model2.qrl";
   ASSERT_TRUE(fs::exists(out)) << w().lblInputFileInfo.caption() << (shown.empty() ? "" : shown.back());
   EXPECT_EQ(ReadText(model), original);
@@ -601,18 +606,11 @@ TEST_F(ConverterRun, DamagedRavot2ModelsAreReportedAndLeftAsTheyWere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.by);
     const fs::path source = Copy("model2.rvt", "damaged.rvt");
-    std::string text = ReadText(source);
-    text.replace(text.find(c.change), std::string(c.change).size(), c.by);
-    std::ofstream(source, std::ios::binary) << text;
+    const std::string text = Damage(source, c.change, c.by);
     Choose("Ravot 2.0", "Input File", "Vozidi 5.0 format");
     List(source);
     if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
-    std::vector<std::string> shown;
-    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-      user.click(f.cmdClose);
-    });
-    u.click(w().cmdSaveFile);
+    const std::vector<std::string> shown = ConvertListed();
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
     EXPECT_EQ(ReadText(source), text);
@@ -673,12 +671,7 @@ TEST_F(ConverterRun, Ravot1ModelBecomesARavot2InputFile) {
   List(model);
   h.expectMessage("Changed Cv to K factor for Valve 8", ui::MsgOK);
   h.expectMessage("Changed Cv to K factor for One-way Valve 10", ui::MsgOK);
-  std::vector<std::string> shown;
-  h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-    for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-    user.click(f.cmdClose);
-  });
-  u.click(w().cmdSaveFile);
+  const std::vector<std::string> shown = ConvertListed();
   const fs::path out = work_ / "model1.rvt";
   ASSERT_TRUE(fs::exists(out));
   const std::string text = ReadText(out);
@@ -872,9 +865,7 @@ TEST_F(ConverterRun, DamagedRavot1ModelsAreReportedAndLeftAsTheyWere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.by);
     const fs::path source = Copy("model1.rvt", "damaged.rvt");
-    std::string text = ReadText(source);
-    text.replace(text.find(c.change), std::string(c.change).size(), c.by);
-    std::ofstream(source, std::ios::binary) << text;
+    const std::string text = Damage(source, c.change, c.by);
     Choose("Ravot 1.0", "Input File", "Ravot 2.0 format");
     List(source);
     if (c.junctionsRead) {
@@ -882,12 +873,7 @@ TEST_F(ConverterRun, DamagedRavot1ModelsAreReportedAndLeftAsTheyWere) {
       h.expectMessage("Changed Cv to K factor for One-way Valve 10", ui::MsgOK);
     }
     if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
-    std::vector<std::string> shown;
-    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-      user.click(f.cmdClose);
-    });
-    u.click(w().cmdSaveFile);
+    const std::vector<std::string> shown = ConvertListed();
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
     EXPECT_EQ(ReadText(source), text);
@@ -940,17 +926,10 @@ TEST_F(ConverterRun, DamagedKalmereDatabasesAreReportedAndLeftAsTheyWere) {
   for (const auto& [change, by] : cases) {
     SCOPED_TRACE(by);
     const fs::path source = Copy("klm_user.dat");
-    std::string text = ReadText(source);
-    text.replace(text.find(change), std::string(change).size(), by);
-    std::ofstream(source, std::ios::binary) << text;
+    const std::string text = Damage(source, change, by);
     Choose("Kalmere 1.0", "User Database", "Kalmere 2.0 format");
     List(source);
-    std::vector<std::string> shown;
-    h.onModal<cvt::MessageForm>([&](cvt::MessageForm& f, ui::test::User& user) {
-      for (int i = 0; i < f.lstMessages.listCount(); ++i) shown.push_back(f.lstMessages.list(i));
-      user.click(f.cmdClose);
-    });
-    u.click(w().cmdSaveFile);
+    const std::vector<std::string> shown = ConvertListed();
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown.back().find("The file is damaged"), std::string::npos) << shown.back();
     EXPECT_EQ(ReadText(source), text);

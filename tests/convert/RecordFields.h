@@ -5,8 +5,24 @@
 #include <vector>
 
 #include "convert/ConvJunctions.h"
+#include "convert/ConvertState.h"
 
 namespace cvt_test {
+
+// A converter host without a window: it records the messages the converters show.
+class RecordingHost : public cvt::ConverterHost {
+ public:
+  std::vector<std::string> shown;
+  void ShowProgress(const std::string&) override {}
+  void HideProgress() override {}
+  int ShowMessage(const std::string& text, int, const std::string&) override {
+    shown.push_back(text);
+    return 1;
+  }
+  void Beep() override {}
+  std::string DefaultFontName() override { return "Arial"; }
+  float DefaultFontSize() override { return 8; }
+};
 
 // The junction store as a program starts with it: slot 1 of each kind keeps what a junction left
 // there for the next junction of its kind, so tests that convert start from an empty store.
