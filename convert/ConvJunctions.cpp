@@ -249,6 +249,11 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
     i(c.CurveFitType), i(c.NumCurveFitConsts);
     for (float k : c.CurveFitConstant) s(k);
   };
+  auto names = [&](const ConstraintList& c) {
+    i(c.NumConstraints);
+    for (int k = 1; k <= c.NumConstraints && static_cast<std::size_t>(k) < c.ConstraintName.size(); ++k)
+      x(c.ConstraintName[static_cast<std::size_t>(k)]);
+  };
   auto areas = [&](const FittingAreas& a) {
     s(a.RestrictedArea), x(a.RestrictedAreaUnits), i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits);
   };
@@ -345,7 +350,98 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
       i(v.Areas.BaseAreaType), s(v.Areas.BaseAreaValue), x(v.Areas.BaseAreaUnits), i(v.ValveOption1);
       break;
     }
-    default: break;  // a dead end has no type part
+    case 9: {
+      const ControlValveRecord& c = ControlValveRecords[1];
+      i(c.ValveType), i(c.ControlType), i(c.Stagnation), s(c.ControlValue), x(c.ControlUnits), i(c.RemoteJct);
+      i(c.RemoteJctInOut), i(c.ClosedType), i(c.ValveState), i(c.LossType), s(c.FullOpenLoss);
+      add("None"), add("0");
+      if (!typePartOnly && TargetFormat == 31) i(c.OptimizeFlag), x(c.CVListName), i(c.LinkData), names(c.Constraints);
+      break;
+    }
+    case 10: {
+      // The one-way valve's option and its two values are the store's pressure-difference fields.
+      const CheckValveRecord& c = CheckValveRecords[1];
+      i(c.CheckValveType);
+      curve(c.Curve);
+      i(c.ValveState), i(c.DeltaPressureType), s(c.DeltaPressure), x(c.DeltaPressureUnits), s(c.SecondPressure);
+      x(c.SecondPressureUnits), s(c.Areas.RestrictedArea), x(c.Areas.RestrictedAreaUnits), s(c.LossValue);
+      i(c.Areas.BaseAreaType), s(c.Areas.BaseAreaValue), x(c.Areas.BaseAreaUnits);
+      break;
+    }
+    case 12:
+    case 14: {
+      const LossComponentRecord& o = (j.JctType == 12 ? OrificeRecords : ScreenRecords)[1];
+      i(o.ComponentType);
+      curve(o.Curve);
+      s(o.Areas.RestrictedArea), x(o.Areas.RestrictedAreaUnits);
+      if (j.JctType == 12) i(o.FlowAreaType);
+      s(o.FlowArea), x(o.FlowAreaUnits), s(o.RadiusRatio), s(o.LossValue);
+      i(o.Areas.BaseAreaType), s(o.Areas.BaseAreaValue), x(o.Areas.BaseAreaUnits);
+      break;
+    }
+    case 13: {
+      const LossComponentRecord& v = VenturiRecords[1];
+      curve(v.Curve);
+      s(v.Areas.RestrictedArea), x(v.Areas.RestrictedAreaUnits), s(v.FlowArea), x(v.FlowAreaUnits), s(v.LossValue);
+      i(v.Areas.BaseAreaType), s(v.Areas.BaseAreaValue), x(v.Areas.BaseAreaUnits);
+      break;
+    }
+    case 15: {
+      const HeatExchangerRecord& h = HeatExchangerRecords[1];
+      i(h.HexType);
+      curve(h.Curve);
+      s(h.HeatRate), x(h.HeatRateUnits), s(h.SecondFlowRate), x(h.SecondFlowRateUnits), s(h.SecondSpecificHeat);
+      x(h.SecondSpecificHeatUnits), s(h.SecondInletTemp), x(h.SecondInletTempUnits), s(h.SecondArea);
+      x(h.SecondAreaUnits), s(h.SecondConvCoefficient), x(h.SecondConvCoefficientUnits);
+      s(h.DesignFactorHeatTransfer), s(h.LossValue), i(h.BaseAreaType), s(h.BaseAreaValue), x(h.BaseAreaUnits);
+      break;
+    }
+    case 16: {
+      const SprayRecord& r = SprayRecords[1];
+      if (!typePartOnly)
+        for (int k = 1; k <= pipes && k <= 4; ++k) s(r.K_In[k]), s(r.K_Out[k]), s(r.ElevationDelta[k]);
+      i(r.SprayType);
+      curve(r.Curve);
+      s(r.FlowArea), x(r.FlowAreaUnits), i(r.SpargerHoles), s(r.LossValue), i(r.ExitPressureType), s(r.ExitPressure);
+      x(r.ExitPressureUnits), s(r.ExitTemperature), x(r.ExitTemperatureUnits);
+      break;
+    }
+    case 17: {
+      PumpRecord& p = PumpRecords[1];
+      i(p.PumpType), i(p.PumpSubType), s(p.DesignFlowHead), x(p.DesignFlowHeadUnits), i(p.Stagnation);
+      i(p.PressureType), x(p.PressureUnits), i(p.FlowType), x(p.FlowUnits), i(p.PowerType), x(p.PowerUnits);
+      i(p.CurrentConfig), i(p.NumConfigs);
+      for (int k = 1; k <= p.NumConfigs; ++k)
+        if (static_cast<std::size_t>(k) < p.PumpConfig.size() && p.PumpConfig[static_cast<std::size_t>(k)])
+          t += p.PumpConfig[static_cast<std::size_t>(k)]->BuildData();
+      s(p.Speed), i(p.PumpState), i(p.CurrentSealDrag), i(p.NumSealDrags);
+      // The record holds one seal drag: each repetition writes it.
+      for (int k = 1; k <= p.NumSealDrags; ++k) x(p.SealDragName), s(p.SealDragValue), x(p.SealDragUnits);
+      s(p.ShaftSize), x(p.ShaftSizeUnits), s(p.MaxImpellerDia), s(p.MinImpellerDia), x(p.MaxMinImpellerDiaUnits);
+      p.ControlType = p.ControlUnits == "None" ? 0 : 1;
+      i(p.ControlType), i(p.ControlOn), s(p.ControlValue), x(p.ControlUnits), i(p.ControlIfExceeded), i(p.RemoteJct);
+      i(p.RemoteJctInOut), i(p.ViscosityCorrection), i(p.MaxEfficiencyType), s(p.MaxEfficiencyFlow);
+      x(p.MaxEfficiencyFlowUnits), i(p.ThermalEffType), s(p.ThermalPercentage), i(p.AdjustCurveForDensity);
+      s(p.BaseFanDensity), x(p.BaseFanDensityUnits);
+      if (!typePartOnly && TargetFormat == 31) i(p.OptimizeFlag), x(p.PumpListName), i(p.LinkData), names(p.Constraints);
+      break;
+    }
+    case 18: {
+      const JetPumpRecord& e = JetPumpRecords[1];
+      s(e.PRatioZeroFlowRatio), s(e.PRatioMaxFlowRatio), s(e.MaxFlowRatio), i(e.SupplyFlowType), s(e.SupplyFlow);
+      x(e.SupplyFlowUnits), i(e.SupplyPressureType), s(e.SupplyPressure), x(e.SupplyPressureUnits);
+      s(e.SupplyTemperature), x(e.SupplyTemperatureUnits);
+      break;
+    }
+    case 20: {
+      const LossComponentRecord& g = GenCompRecords[1];
+      i(g.ComponentType);
+      curve(g.Curve);
+      s(g.Areas.RestrictedArea), x(g.Areas.RestrictedAreaUnits), s(g.LossValue);
+      i(g.Areas.BaseAreaType), s(g.Areas.BaseAreaValue), x(g.Areas.BaseAreaUnits);
+      break;
+    }
+    default: break;  // dead ends and volume balances have no type part
   }
   return t;
 }

@@ -640,6 +640,13 @@ TEST_F(ConverterRun, Ravot2ModelBecomesAVozidi4InputFile) {
   // The 4.0 reservoir: per pipe K in, K out, loss kind, r/D and depth, then the liquid elevation.
   EXPECT_EQ(std::vector<std::string>(tank.end() - 20, tank.end() - 8),
             (std::vector<std::string>{"0.5", "0.6", "0", "0", "0", "0.7", "0.8", "0", "0", "0", "0", "None"}));
+  // The other kinds write their own fields too: the orifice its kind and loss curve after the
+  // common part.
+  const auto orifice = CommaFields(junctions[12]);
+  ASSERT_GT(orifice.size(), 4u + 2u + 48u + 13u);
+  EXPECT_EQ(orifice[0], "12");
+  EXPECT_EQ(orifice[4 + 2 + 47], "-999");
+  EXPECT_EQ(orifice[4 + 2 + 48], "2");  // the orifice kind
 }
 
 // The same junctions into the 5.0 layout: the records of that layout, with the cost fields.

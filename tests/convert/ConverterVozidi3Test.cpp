@@ -408,3 +408,65 @@ TEST(ConverterVozidi3Junctions, DefaultsFollowTheType) {
 }
 
 }  // namespace
+
+// The type parts of the Vozidi 4.0 layout for the control valve, one-way valve, pump, spray
+// discharge and jet pump, in the layout's field order.
+TEST(ConverterVozidi4Records, TypePartsOfTheValvesPumpsAndDischarges) {
+  namespace V4 = cvt::ConvertVozidi4;
+  cvt::ResetRunState();
+  cvt::TargetFormat = 31;
+  V4::CreateDefaultJunction(1, 9, 7, 0, 0);
+  V4::ControlValveRecord& cv = V4::ControlValveRecords[1];
+  cv = V4::ControlValveRecord{};
+  cv.ValveType = 2, cv.ControlType = 1, cv.Stagnation = 1, cv.ControlValue = 50, cv.ControlUnits = "psia";
+  cv.ClosedType = 3, cv.LossType = 1, cv.FullOpenLoss = 0.5f, cv.CVListName = "Valves", cv.OptimizeFlag = 1;
+  cv.Constraints.NumConstraints = 2;
+  cv.Constraints.ConstraintName = {"", "Low", "High"};
+  EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true), ",2,1,1,50,psia,0,0,3,0,1,0.5,None,0");
+  // The optimization fields of the newest target follow only on a whole record.
+  const std::string whole = V4::BuildVozidi4JunctionData(1, false);
+  const std::string tail = ",2,1,1,50,psia,0,0,3,0,1,0.5,None,0,1,Valves,0,2,Low,High";
+  ASSERT_GT(whole.size(), tail.size());
+  EXPECT_EQ(whole.substr(whole.size() - tail.size()), tail);
+
+  cvt::TargetFormat = 3;
+  V4::CreateDefaultJunction(1, 10, 8, 0, 0);
+  V4::CheckValveRecord& c = V4::CheckValveRecords[1];
+  c = V4::CheckValveRecord{};
+  c.CheckValveType = 1, c.Curve.LossType = 1, c.Curve.PressureUnits = "psid", c.Curve.FlowUnits = "gpm";
+  c.Curve.CurveFitConstant = {2.5f, 0, 0, 0, 0};
+  c.DeltaPressureType = 1, c.DeltaPressure = 1.5f, c.DeltaPressureUnits = "psid", c.SecondPressure = 2;
+  c.SecondPressureUnits = "psia", c.LossValue = 3, c.Areas.RestrictedAreaUnits = "in2";
+  EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true),
+            ",1,1,0,psid,0,gpm,0,0,0,2.5,0,0,0,0,0,1,1.5,psid,2,psia,0,in2,3,0,0,");
+
+  // A pump's control type follows its control units, and its one seal drag stands for each.
+  V4::CreateDefaultJunction(1, 17, 9, 0, 0);
+  V4::PumpRecord& p = V4::PumpRecords[1];
+  p = V4::PumpRecord{};
+  p.PumpType = 1, p.NumSealDrags = 2, p.SealDragName = "Seal", p.SealDragValue = 0.5f, p.SealDragUnits = "hp";
+  p.ControlType = 1, p.ControlUnits = "None";
+  const std::string pump = V4::BuildVozidi4JunctionData(1, true);
+  EXPECT_EQ(pump.rfind(",1,0,0,,0,0,,0,,0,,0,0,0,0,0,2,Seal,0.5,hp,Seal,0.5,hp,0,,0,0,,0,0,0,None,", 0), 0u) << pump;
+  EXPECT_EQ(p.ControlType, 0);
+  p.ControlUnits = "psig";
+  V4::BuildVozidi4JunctionData(1, true);
+  EXPECT_EQ(p.ControlType, 1);
+
+  // A spray discharge writes its per-pipe values only on a whole record.
+  V4::CreateDefaultJunction(1, 16, 10, 0, 0);
+  V4::ConvJunctions[1].NumberOfPipes = 1;
+  V4::SprayRecord& s = V4::SprayRecords[1];
+  s = V4::SprayRecord{};
+  s.K_In[1] = 0.2f, s.K_Out[1] = 0.3f, s.SprayType = 2, s.SpargerHoles = 12, s.ExitPressure = 14.7f;
+  EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true).rfind(",2,0,0,,0,,0,0,0,0,0,0,0,0,0,,12,0,0,14.7,,0,", 0), 0u);
+  const std::string spray = V4::BuildVozidi4JunctionData(1, false);
+  EXPECT_NE(spray.find(",-999,0.2,0.3,0,2,"), std::string::npos) << spray;
+
+  V4::CreateDefaultJunction(1, 18, 11, 0, 0);
+  V4::JetPumpRecord& e = V4::JetPumpRecords[1];
+  e = V4::JetPumpRecord{};
+  e.PRatioZeroFlowRatio = 0.4f, e.MaxFlowRatio = 2, e.SupplyFlowType = 1, e.SupplyPressure = 100, e.SupplyPressureUnits = "psig";
+  EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true), ",0.4,0,2,1,0,,0,100,psig,0,");
+  cvt::TargetFormat = 0;
+}
