@@ -230,6 +230,135 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
       d.JctCostDBDesc = kAllCostDatabases;
       break;
     }
+    case 9: {
+      ControlValveRecord& c = ControlValveRecords[1];
+      c.Number = number;
+      c.ValveType = c.Stagnation = c.ControlType = 0;
+      c.ControlValue = 0;
+      c.ControlUnits = "None";
+      c.RemoteJct = 0;
+      c.RemoteJctInOut = 1;
+      c.ClosedType = c.LossType = -1;
+      c.FullOpenLoss = 0;
+      c.OpenPctInfo = NewLossDataSet();
+      c.OptimizeFlag = 0;
+      c.CVListName = "None";
+      c.LinkData = 0;
+      c.Constraints.NumConstraints = 0;
+      c.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 10: {
+      // The one-way valve's option and values are kept in the pressure-difference fields.
+      CheckValveRecord& c = CheckValveRecords[1];
+      c.Number = number;
+      c.CheckValveType = 3;
+      DefaultLossCurve(c.Curve, 0, 0, 0);
+      c.DeltaPressureType = 0;
+      c.DeltaPressure = c.SecondPressure = 0;
+      c.DeltaPressureUnits = c.SecondPressureUnits = "None";
+      DefaultAreas(c.Areas);
+      c.LossValue = 0;
+      c.LossMultipliers = NewLossDataSet();
+      c.OptimizeFlag = 0;
+      c.Constraints.NumConstraints = 0;
+      c.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 12:
+    case 13:
+    case 14:
+    case 20: {
+      LossComponentRecord& o = (type == 12 ? OrificeRecords : type == 13 ? VenturiRecords : type == 14 ? ScreenRecords
+                                                                                                    : GenCompRecords)[1];
+      o.Number = number;
+      o.ComponentType = 0;
+      // The orifice and general component start as loss-factor components, the venturi with flow
+      // kind 1; the screen's loss kind has no default of its own.
+      const std::int16_t lossType = type == 12 || type == 20 ? 1 : type == 14 ? o.Curve.LossType : 0;
+      DefaultLossCurve(o.Curve, lossType, 0, type == 13 ? 1 : 0);
+      DefaultAreas(o.Areas);
+      o.FlowArea = 0;
+      o.FlowAreaUnits = "None";
+      o.RadiusRatio = -1.0f;
+      o.LossValue = 0;
+      o.LossMultipliers = NewLossDataSet();
+      o.OptimizeFlag = 0;
+      o.Constraints.NumConstraints = 0;
+      o.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 15: {
+      HeatExchangerRecord& h = HeatExchangerRecords[1];
+      h.Number = number;
+      h.HexType = 0;
+      DefaultLossCurve(h.Curve, 1, 0, 0);
+      h.Curve.CurveFitConstant[0] = -1.0f;
+      h.HeatRateUnits = h.SecondFlowRateUnits = h.SecondSpecificHeatUnits = h.SecondInletTempUnits = "None";
+      h.SecondAreaUnits = h.SecondConvCoefficientUnits = "None";
+      h.DesignFactorHeatTransfer = 1.0f;
+      h.LossValue = 0;
+      h.BaseAreaType = 0;
+      h.BaseAreaValue = 0;
+      h.BaseAreaUnits = "None";
+      h.LossMultipliers = NewLossDataSet();
+      h.OptimizeFlag = 0;
+      h.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 16: {
+      SprayRecord& s = SprayRecords[1];
+      s.Number = number;
+      DefaultLossCurve(s.Curve, 0, 0, 0);
+      s.FlowAreaUnits = "None";
+      s.LossValue = 1.0f;
+      s.ExitPressureType = 1;
+      s.ExitPressure = 1.0f;
+      s.ExitPressureUnits = s.ExitTemperatureUnits = s.ExitText = "None";
+      s.OptimizeFlag = 0;
+      s.Constraints.NumConstraints = 0;
+      s.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 17: {
+      PumpRecord& p = PumpRecords[1];
+      p.Number = number;
+      p.PumpType = p.PumpSubType = 0;
+      p.DesignFlowHeadUnits = p.PressureUnits = p.FlowUnits = p.PowerUnits = "None";
+      p.Stagnation = -1;
+      p.PressureType = p.FlowType = p.PowerType = 0;
+      p.CurrentConfig = p.NumConfigs = 0;
+      p.Speed = 1.0f;
+      p.CurrentSealDrag = -1;
+      p.NumSealDrags = 0;
+      p.SealDragName = "Default";
+      p.SealDragValue = 0;
+      p.SealDragUnits = p.ShaftSizeUnits = p.MaxMinImpellerDiaUnits = p.ControlUnits = "None";
+      p.ControlType = p.ControlOn = 0;
+      p.ControlValue = 0;
+      p.RemoteJct = 0;
+      p.RemoteJctInOut = 1;
+      p.ThermalEffType = 0;
+      p.ThermalPercentage = 0;
+      p.AdjustCurveForDensity = 0;
+      p.BaseFanDensityUnits = "None";
+      p.OptimizeFlag = 0;
+      p.PumpListName = "None";
+      p.LinkData = 0;
+      p.Constraints.NumConstraints = 0;
+      break;
+    }
+    case 18: {
+      JetPumpRecord& e = JetPumpRecords[1];
+      e.Number = number;
+      e.PRatioZeroFlowRatio = e.PRatioMaxFlowRatio = e.MaxFlowRatio = -1.0f;
+      e.SupplyPressureType = e.SupplyFlowType = 0;
+      e.SupplyPressureUnits = e.SupplyFlowUnits = e.SupplyTemperatureUnits = "None";
+      e.OptimizeFlag = 0;
+      e.JctCostDBDesc = kAllCostDatabases;
+      break;
+    }
+    case 19: VolumeBalanceRecords[1].Number = number; break;
     default: break;
   }
 }

@@ -3,6 +3,7 @@
 // passes that find the distinct viscosity models and pipe fluids of a model.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -468,5 +469,25 @@ TEST(ConverterVozidi4Records, TypePartsOfTheValvesPumpsAndDischarges) {
   e = V4::JetPumpRecord{};
   e.PRatioZeroFlowRatio = 0.4f, e.MaxFlowRatio = 2, e.SupplyFlowType = 1, e.SupplyPressure = 100, e.SupplyPressureUnits = "psig";
   EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true), ",0.4,0,2,1,0,,0,100,psig,0,");
+  cvt::TargetFormat = 0;
+}
+
+TEST(ConverterVozidi4Records, DefaultsOfTheOtherKinds) {
+  namespace V4 = cvt::ConvertVozidi4;
+  cvt::ResetRunState();
+  cvt::TargetFormat = 3;
+  V4::CreateDefaultJunction(1, 15, 5, 0, 0);
+  EXPECT_EQ(V4::ConvJunctions[1].IconIndex, 4);
+  EXPECT_EQ(V4::HeatExchangerRecords[1].Curve.CurveFitConstant,
+            (std::array<float, 5>{-1.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(V4::HeatExchangerRecords[1].Number, 5);
+  V4::ControlValveRecords[1].ValveState = 0;
+  V4::CreateDefaultJunction(1, 9, 6, 0, 0);
+  EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true), ",0,0,0,0,None,0,1,-1,0,-1,0,None,0");
+  V4::CreateDefaultJunction(1, 18, 7, 0, 0);
+  EXPECT_EQ(V4::BuildVozidi4JunctionData(1, true).rfind(",-1,-1,-1,0,", 0), 0u);
+  V4::CreateDefaultJunction(1, 12, 8, 0, 0);
+  EXPECT_EQ(V4::OrificeRecords[1].Curve.LossType, 1);
+  EXPECT_FLOAT_EQ(V4::OrificeRecords[1].RadiusRatio, -1.0f);
   cvt::TargetFormat = 0;
 }
