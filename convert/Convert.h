@@ -5,8 +5,13 @@
 // target's product code, comma helpers, the file-existence test).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace cvt {
+class CRawDataSet;
+}  // namespace cvt
 
 namespace cvt::Convert {
 
@@ -73,6 +78,19 @@ void WriteDatabaseHeader(std::int16_t flag, const std::string& userHeader, std::
 // Finds the fluid list and writes its heading and count line: the number of fluid lines that
 // follow, or -1 when a custom database has no fluid list (nothing is written then).
 std::int32_t BeginFluidList(std::int16_t flag);
+// Finds the pipe-material list and writes it in the newer layout (count lines as they are, lines
+// of fewer than five fields left out). A custom database without the list writes nothing; a user
+// database without it fails.
+void ConvertPipeMaterialList(std::int16_t flag);
+// The junction lists of a database, in the order of their type codes 1..lastCode: each list found
+// by its heading is written with its heading and converted by convertEntries.
+void ConvertJunctionLists(std::int16_t lastCode, const std::function<std::string(std::int16_t)>& heading,
+                          const std::function<void(std::int16_t)>& convertEntries);
+// The curve file of a database entry as a data set: one point per line, X then Y, in the units
+// given. A relative name not found as it stands is looked for in the database's folder. Nothing
+// when the file cannot be read or a line lacks a value (a blank last line included).
+std::shared_ptr<CRawDataSet> ReadCurveDataFile(const std::string& fileName, const std::string& xUnits,
+                                               const std::string& yUnits);
 // A pipe-material line of the older user databases in the newer layout: a leading "0", the five
 // first fields, two empty fields, "10,Standard,1,Standard", then the remaining fields ("None" for
 // a last field left empty). The line must hold five commas.

@@ -24,5 +24,9 @@ void ParseRavot1PipeData(std::int16_t index, std::string& line);
 void ConvertRavot1Settings();
 // Converts the open 1.0 model file into a 2.0 input file.
 void ConvertRavot1ModelFile();
+// The heading of the junction list of a 1.0 type code in the user databases; empty for none.
+std::string GetRavot1ListHeading(std::int16_t code);
+// Converts the open 1.0 user database into the 2.0 layout.
+void ConvertRavot1UserDatabase();
 
 }  // namespace cvt::ConvertRavot1

@@ -830,34 +830,6 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
   ReadRavot2TypeFields(j, type, r, j.NumberOfPipes, false);
 }
 
-namespace {
-
-// The curve of a database entry: one point per line, X then Y. A line without both (a blank last
-// line included) costs the entry its curve.
-std::shared_ptr<CRawDataSet> ReadEntryCurve(const std::string& path, const std::string& xUnits,
-                                            const std::string& yUnits) {
-  TextInput file;
-  if (!file.Open(path)) return nullptr;
-  auto set = std::make_shared<CRawDataSet>();
-  while (!file.AtEnd()) {
-    const std::string line = file.ReadLine();
-    std::int32_t position = 1;
-    std::int16_t status = 0;
-    float x = 0, y = 0;
-    READMOD::ReadSingleField(line, position, 0, x, status);
-    if (status != READMOD::kFieldRead) return nullptr;
-    READMOD::ReadSingleField(line, position, 0, y, status);
-    if (status != READMOD::kFieldRead) return nullptr;
-    set->AddXYData(x, y, 1, 0);
-  }
-  set->XUnits = xUnits;
-  set->SetYUnits(1, yUnits);
-  set->RefKey = "CustomDataSet";
-  return set;
-}
-
-}  // namespace
-
 void ConvertRavot2UserJunctionEntries(std::int16_t code) {
   std::string version = TargetFormat == 13 ? "0603000" : "";
   std::int16_t count = 0, status = 0;
@@ -868,7 +840,6 @@ void ConvertRavot2UserJunctionEntries(std::int16_t code) {
   // An empty name or data-set flag keeps the previous entry's.
   std::string name;
   std::int16_t dataSetFlag = 0;
-  const std::string folder = InputFileName.substr(0, InputFileName.find_last_of("/\\") + 1);
   for (std::int32_t k = 1; k <= count; ++k) {
     ConvertRavot3::CreateDefaultRavot3Junction(1, mapped, 1, 0, 0);
     std::string fileName = "None", xUnits = "None", yUnits = "None";
@@ -882,11 +853,8 @@ void ConvertRavot2UserJunctionEntries(std::int16_t code) {
     std::shared_ptr<CRawDataSet> curve;
     if (fileName != "None") {
       if (fileName.size() < 3) throw RunError(kErrInvalidCall, "the curve file name of entry " + name + " is too short");
-      // The name's first three characters are not part of the path; a relative path is taken from
-      // the database's folder.
-      std::string path = fileName.substr(3);
-      if (!path.empty() && path[0] != '/' && !Convert::FileExistsByOpen(path)) path = folder + path;
-      if (Convert::FileExistsByOpen(path)) curve = ReadEntryCurve(path, xUnits, yUnits);
+      // The name's first three characters are not part of the path.
+      curve = Convert::ReadCurveDataFile(fileName.substr(3), xUnits, yUnits);
     }
     OutFile.Write(curve ? "1," + curve->BuildDataSetData(true) : CN::PrintForm(0));
     OutFile.PrintLine(ConvertRavot3::BuildRavot3JunctionData(1, 1));

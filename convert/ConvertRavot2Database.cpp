@@ -43,35 +43,9 @@ void ConvertRavot2UserDatabase(std::int16_t flag) {
     OutFile.PrintLine(fluid.BuildData());
   }
 
-  Host().ShowProgress("Now converting: Pipe material data");
-  std::int16_t status = 0;
-  READMOD::FindSection(InFile, "[Pipe Material List]", status);
-  if (flag == 0 || status == 0) {
-    if (status != 0) throw RunError(kErrInputPastEnd, "the database has no pipe material list");
-    OutFile.PrintLine();
-    OutFile.PrintLine("[Pipe Material List]");
-    for (;;) {
-      const std::string line = InFile.ReadLine();
-      const std::string trimmed = CS::Trim(line);
-      if (trimmed.empty() || trimmed[0] == '[') break;
-      if (CS::Upper(line.substr(0, 6)) == "NUMBER")
-        OutFile.PrintLine(line);
-      else if (Convert::FindNthComma(line, 5) != 0)
-        OutFile.PrintLine(Convert::ConvertPipeMaterialLine(line));
-      if (InFile.AtEnd()) break;
-    }
-  }
+  Convert::ConvertPipeMaterialList(flag);
 
-  for (std::int16_t code = 1; code <= 17; ++code) {
-    const std::string heading = GetRavot2ListHeading(code);
-    Host().ShowProgress("Now converting: " + heading);
-    if (heading.empty()) continue;
-    READMOD::FindSection(InFile, heading, status);
-    if (status != 0) continue;
-    OutFile.PrintLine();
-    OutFile.PrintLine(heading);
-    ConvertRavot2UserJunctionEntries(code);
-  }
+  Convert::ConvertJunctionLists(17, GetRavot2ListHeading, ConvertRavot2UserJunctionEntries);
   Host().HideProgress();
 }
 

@@ -75,4 +75,14 @@ void ConvertVozidi3ModelFile();
 // Reads a junction data line into store junction n, which CreateDefaultJunction prepared.
 void ParseVozidi3JunctionData(std::int16_t n, const std::string& line);
 
+// ---- user databases ----
+// The heading of the user junction list of a type code of the store; empty for none.
+std::string GetUserJunctionListHeading(std::int16_t code);
+// The entries of one user junction list (the input stands after its heading): the count line and
+// one line per entry, with the type fields of the 4.0 layout and the entry's curve file as a
+// data set.
+void ConvertUserJunctionEntries(std::int16_t code);
+// Converts the open user database (kind 0) or custom database (kind 1) into the newer layout.
+void ConvertVozidiUserDatabase(std::int16_t kind);
+
 }  // namespace cvt::ConvertVozidi3

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "convert/CPipe.h"
+#include "convert/CRawDataSet.h"
 #include "convert/CommonNumbers.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
@@ -222,6 +223,66 @@ std::int32_t BeginFluidList(std::int16_t flag) {
   if (count < 0) count = 0;
   OutFile.PrintLine("Number =" + CommonNumbers::PrintForm(count));
   return count;
+}
+
+void ConvertPipeMaterialList(std::int16_t flag) {
+  Host().ShowProgress("Now converting: Pipe material data");
+  std::int16_t status = 0;
+  READMOD::FindSection(InFile, "[Pipe Material List]", status);
+  if (flag != 0 && status != 0) return;
+  if (status != 0) throw RunError(kErrInputPastEnd, "the database has no pipe material list");
+  OutFile.PrintLine();
+  OutFile.PrintLine("[Pipe Material List]");
+  for (;;) {
+    const std::string line = InFile.ReadLine();
+    const std::string trimmed = CommonStrings::Trim(line);
+    if (trimmed.empty() || trimmed[0] == '[') break;
+    if (CommonStrings::Upper(line.substr(0, 6)) == "NUMBER")
+      OutFile.PrintLine(line);
+    else if (FindNthComma(line, 5) != 0)
+      OutFile.PrintLine(ConvertPipeMaterialLine(line));
+    if (InFile.AtEnd()) break;
+  }
+}
+
+void ConvertJunctionLists(std::int16_t lastCode, const std::function<std::string(std::int16_t)>& heading,
+                          const std::function<void(std::int16_t)>& convertEntries) {
+  for (std::int16_t code = 1; code <= lastCode; ++code) {
+    const std::string text = heading(code);
+    Host().ShowProgress("Now converting: " + text);
+    if (text.empty()) continue;
+    std::int16_t status = 0;
+    READMOD::FindSection(InFile, text, status);
+    if (status != 0) continue;
+    OutFile.PrintLine();
+    OutFile.PrintLine(text);
+    convertEntries(code);
+  }
+}
+
+std::shared_ptr<CRawDataSet> ReadCurveDataFile(const std::string& fileName, const std::string& xUnits,
+                                               const std::string& yUnits) {
+  std::string path = fileName;
+  if (!path.empty() && path[0] != '/' && !FileExistsByOpen(path))
+    path = InputFileName.substr(0, InputFileName.find_last_of("/\\") + 1) + path;
+  TextInput file;
+  if (fileName == "None" || !FileExistsByOpen(path) || !file.Open(path)) return nullptr;
+  auto set = std::make_shared<CRawDataSet>();
+  while (!file.AtEnd()) {
+    const std::string line = file.ReadLine();
+    std::int32_t position = 1;
+    std::int16_t status = 0;
+    float x = 0, y = 0;
+    READMOD::ReadSingleField(line, position, 0, x, status);
+    if (status != READMOD::kFieldRead) return nullptr;
+    READMOD::ReadSingleField(line, position, 0, y, status);
+    if (status != READMOD::kFieldRead) return nullptr;
+    set->AddXYData(x, y, 1, 0);
+  }
+  set->XUnits = xUnits;
+  set->SetYUnits(1, yUnits);
+  set->RefKey = "CustomDataSet";
+  return set;
 }
 
 std::string ConvertPipeMaterialLine(const std::string& line) {

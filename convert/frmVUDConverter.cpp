@@ -359,6 +359,9 @@ bool frmVUDConverter::RunConverterOfKind() {
   switch (SourceKind) {
     case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
     case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
+    case 211: ConvertRavot1::ConvertRavot1UserDatabase(); return true;
+    case 210: ConvertVozidi3::ConvertVozidiUserDatabase(0); return true;
+    case 221: ConvertVozidi3::ConvertVozidiUserDatabase(1); return true;
     case 213: ConvertKalmere1::ConvertKalmereUserDatabase(0); return true;
     case 222: ConvertKalmere1::ConvertKalmereUserDatabase(1); return true;
     case 12: ConvertRavot2::ConvertRavot2ModelFile(); return true;
@@ -372,11 +375,10 @@ bool frmVUDConverter::RunConverterOfKind() {
 }
 
 namespace {
-// Kinds whose converters are those of the model and user-database formats.
-bool IsModelOrUserDatabaseKind(std::int16_t kind) {
+// Model formats whose conversion this converter does not have.
+bool IsConversionNotAvailable(std::int16_t kind) {
   switch (kind) {
-    case 1: case 3: case 4: case 31:
-    case 210: case 211: case 221: return true;
+    case 1: case 3: case 4: case 31: return true;
     default: return false;
   }
 }
@@ -390,7 +392,7 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
     AddRunMessage(fileName, why, 2);
     return false;
   };
-  if (IsModelOrUserDatabaseKind(SourceKind))
+  if (IsConversionNotAvailable(SourceKind))
     return fail(kErrInvalidCall, "Converting " + cboConvertFrom.text() + " files of " + cboConvertFromApp.text() +
                                      " is not available in this converter.");
   if (!InFile.Open(InputFileName)) return fail(kErrFileNotFound, "The file could not be read.");

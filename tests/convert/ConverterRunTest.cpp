@@ -975,3 +975,77 @@ TEST_F(ConverterRun, Ravot2UserDatabaseBecomesADatabaseOfThe30Layout) {
   }
   EXPECT_EQ(text.find("Copper"), std::string::npos);
 }
+
+// The older local user database: the fluid rebuilt, pipe materials given the newer fields, and
+// each user junction list converted entry by entry into the type fields of the 4.0 layout, a
+// loss-factor valve taking its first constant as its loss, a curve file becoming a data set and
+// a pump's first constant its design head.
+TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
+  const fs::path database = Copy("tsd_user.dat");
+  Copy("gate.crv");
+  Copy("pump.crv");
+  Damage(database, "CURVES", work_.string());
+  Damage(database, "CURVES", work_.string());
+  Choose("Vozidi 3.0", "User Database", "Vozidi 4.0 format");
+  List(database);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(work_ / "Tsd_user4.dat");
+  ASSERT_EQ(text.rfind("VUD VOZIDI LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1 \r\nWater,1,Water,0,deg. F,212,32,",
+                       0),
+            0u)
+      << text;
+  const std::size_t valves = text.find("\r\n[Valve List]\r\n"), pumps = text.find("\r\n[Pump List]\r\n");
+  ASSERT_NE(pumps, std::string::npos) << text;
+  EXPECT_LT(valves, pumps);  // lists in the order of their type codes
+  for (const char* expected :
+       {"\r\n[Pipe Material List]\r\nNumber = 2\r\n0,Steel,A53,B,Sch 40,2 in,,,10,Standard,1,Standard,e1,e2,None\r\n\r\n",
+        // The gate valve: its curve file as a data set, then the valve's 4.0 fields with the loss
+        // factor 2.5 taken from the first constant.
+        "\r\n[Valve List]\r\nNumber = 2 \r\nGate valve,0104000,1,CustomDataSet,",
+        ",0,1,0,psid,1,gpm,-1,1,5,0,0,0,0,0,0,0,None,0,None,0.5,in2,2.5,0,0,None,0\r\n",
+        // A curve of kind 2 keeps its constants.
+        "\r\nGlobe,0104000, 0 ,0,2,0,psid,1,gpm,-1,1,5,1,2,3,0,0,",
+        // The heat exchanger's marker does not qualify: its block keeps the defaults.
+        "\r\n[Heat Exchanger List]\r\nNumber = 1 \r\nCooler,0104000, 0 ,0,1,0,psid,1,gpm,-1,1,5,0,0,0,0,0,0,None,",
+        // The pump: design head 150 in gal/min, control and thermal values of its block.
+        "\r\n[Pump List]\r\nNumber = 1 \r\nPump A,0104000,1,CustomDataSet,", ",2,1,150,gal/min,-1,1,feet,1,gal/min,0,None,0,0,"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_NE(text.find(",1,1,50,psig,0,0,1,0,0,0,None,0,90,0,0,None\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Copper"), std::string::npos);
+  EXPECT_EQ(text.find("Extra line"), std::string::npos);
+}
+
+// The sibling product's 1.0 user database: its fluid and pipe-material lists copied, its compressor
+// and tank lists converted as the pump and reservoir entries of the older user databases.
+TEST_F(ConverterRun, Ravot1UserDatabaseBecomesADatabaseOfThe20Layout) {
+  const fs::path database = Copy("rvt1_user.dat");
+  Choose("Ravot 1.0", "User Database", "Ravot 2.0 format");
+  List(database);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(database);
+  ASSERT_EQ(text.rfind("VUD RAVOT LOCAL USER DATABASE\r\n\r\n[Fluid List]\r\nNumber = 1\r\nWater, 1, 2\r\n\r\n"
+                       "\r\n[Pipe Material List]\r\nNumber = 1\r\nSteel,1,2,3,4,5,6\r\n\r\n",
+                       0),
+            0u)
+      << text;
+  const std::size_t tanks = text.find("\r\n[Tank List]\r\nNumber = 1 \r\nSump,, 0 ,10,feet,14.7,psia,62.4,lbm/ft3,60,deg. F,");
+  const std::size_t compressors = text.find("\r\n[Compressor List]\r\nNumber = 1 \r\nBlower,, 0 ,0,0,");
+  EXPECT_NE(tanks, std::string::npos) << text;
+  EXPECT_NE(compressors, std::string::npos) << text;
+  EXPECT_LT(tanks, compressors);
+}
+
+// A custom database keeps its title, has only the lists it holds, and carries its preference
+// sections, the older loss models renumbered.
+TEST_F(ConverterRun, VozidiCustomDatabaseKeepsItsTitleAndPreferences) {
+  const fs::path database = Copy("custom.dat");
+  Choose("Vozidi 3.0", "Custom Database", "Rurevuv 5.0 format");
+  List(database);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(database);
+  EXPECT_EQ(text.rfind("My Pumps\r\n\r\n[Fluid List]\r\nNumber = 0 \r\n\r\n[Pump List]\r\nNumber = 0 \r\n", 0), 0u) << text;
+  EXPECT_NE(text.find("\r\n[WORKSPACE PREFERENCES]\r\nGridOn= -1\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n[PARAMETER PREFERENCES]\r\nLoss Model= 6\r\nOther= 3\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("[Pipe Material List]"), std::string::npos);
+}
