@@ -432,6 +432,24 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
     }
     j.NumberOfPipes = placed;
   };
+  // The two pipes of a fitting, kept in the common list.
+  auto twoPipes = [&]() {
+    for (std::size_t k = 1; k <= 2; ++k) f.Integer(j.PipeNumber[k]);
+  };
+  // The kinds and units of a loss curve, in the old order.
+  auto curveKinds = [&](V4::LossCurve& c) {
+    f.Integer(c.LossType);
+    f.Integer(c.PressureType);
+    f.Text(c.PressureUnits);
+    f.Integer(c.FlowType);
+    f.Text(c.FlowUnits);
+  };
+  // The five curve constants; the old line kept the user's loss factor as the first of them.
+  auto constants = [&](V4::LossCurve& c, float& lossValue, bool read = true) {
+    if (read)
+      for (float& k : c.CurveFitConstant) k = single();
+    lossValue = c.LossType == 2 || c.LossType == 3 ? 0.0f : c.CurveFitConstant[0];
+  };
   switch (j.JctType) {
     case 1: {
       V4::BranchRecord& b = V4::BranchRecords[1];
@@ -598,6 +616,180 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       f.Integer(d.Number);
       f.Integer(d.ConnectionPipeNumber[1]);
       j.PipeNumber[1] = d.ConnectionPipeNumber[1];
+      break;
+    }
+    case 9: {
+      V4::ControlValveRecord& c = V4::ControlValveRecords[1];
+      f.Integer(c.Number);
+      f.Integer(c.ValveType);
+      f.Integer(c.ControlType);
+      c.ControlValue = single();
+      f.Text(c.ControlUnits);
+      twoPipes();
+      f.Integer(c.ClosedType);
+      f.Integer(c.ValveState);
+      // Older lines end here: the loss of the fully open valve follows only in newer ones.
+      if (f.HasSeparator()) {
+        f.Integer(c.LossType);
+        c.FullOpenLoss = single();
+      }
+      if (c.LossType == 2) c.LossType = -1;
+      if (c.FullOpenLoss == 0 && c.LossType == 0) c.LossType = -1;
+      break;
+    }
+    case 10: {
+      V4::CheckValveRecord& c = V4::CheckValveRecords[1];
+      f.Integer(c.Number);
+      f.Integer(c.CheckValveType);
+      curveKinds(c.Curve);
+      twoPipes();
+      f.Integer(c.DeltaPressureType);
+      c.DeltaPressure = single();
+      f.Text(c.DeltaPressureUnits);
+      c.SecondPressure = single();
+      f.Text(c.SecondPressureUnits);
+      c.Areas.RestrictedArea = single();
+      f.Text(c.Areas.RestrictedAreaUnits);
+      f.Integer(c.ValveState);
+      constants(c.Curve, c.LossValue);
+      break;
+    }
+    case 12:
+    case 14: {
+      V4::LossComponentRecord& o = (j.JctType == 12 ? V4::OrificeRecords : V4::ScreenRecords)[1];
+      f.Integer(o.Number);
+      f.Integer(o.ComponentType);
+      f.Integer(o.Curve.LossType);
+      o.FlowArea = single();
+      f.Text(o.FlowAreaUnits);
+      o.RadiusRatio = single();
+      f.Integer(o.Curve.PressureType);
+      f.Text(o.Curve.PressureUnits);
+      f.Integer(o.Curve.FlowType);
+      f.Text(o.Curve.FlowUnits);
+      twoPipes();
+      o.Areas.RestrictedArea = single();
+      f.Text(o.Areas.RestrictedAreaUnits);
+      for (float& c : o.Curve.CurveFitConstant) c = single();
+      // An orifice's flow-area kind follows only in newer lines.
+      if (j.JctType == 12 && f.HasSeparator()) f.Integer(o.FlowAreaType);
+      constants(o.Curve, o.LossValue, false);
+      break;
+    }
+    case 13: {
+      V4::LossComponentRecord& v = V4::VenturiRecords[1];
+      f.Integer(v.Number);
+      f.Integer(v.Curve.LossType);
+      v.FlowArea = single();
+      f.Text(v.FlowAreaUnits);
+      f.Integer(v.Curve.PressureType);
+      f.Text(v.Curve.PressureUnits);
+      f.Integer(v.Curve.FlowType);
+      f.Text(v.Curve.FlowUnits);
+      twoPipes();
+      constants(v.Curve, v.LossValue);
+      break;
+    }
+    case 15: {
+      V4::HeatExchangerRecord& h = V4::HeatExchangerRecords[1];
+      f.Integer(h.Number);
+      curveKinds(h.Curve);
+      f.Integer(h.HexType);
+      h.HeatRate = single();
+      f.Text(h.HeatRateUnits);
+      h.SecondFlowRate = single();
+      f.Text(h.SecondFlowRateUnits);
+      h.SecondSpecificHeat = single();
+      f.Text(h.SecondSpecificHeatUnits);
+      h.SecondInletTemp = single();
+      f.Text(h.SecondInletTempUnits);
+      h.SecondArea = single();
+      f.Text(h.SecondAreaUnits);
+      h.SecondConvCoefficient = single();
+      f.Text(h.SecondConvCoefficientUnits);
+      twoPipes();
+      constants(h.Curve, h.LossValue);
+      break;
+    }
+    case 16: {
+      V4::SprayRecord& s = V4::SprayRecords[1];
+      f.Integer(s.Number);
+      s.LossValue = single();
+      f.Integer(s.ExitPressureType);
+      s.ExitPressure = single();
+      f.Text(s.ExitPressureUnits);
+      s.ExitTemperature = single();
+      f.Text(s.ExitTemperatureUnits);
+      s.FlowArea = single();
+      f.Text(s.FlowAreaUnits);
+      curveKinds(s.Curve);
+      f.Integer(s.SprayType);
+      f.Integer(s.SpargerHoles);
+      for (float& c : s.Curve.CurveFitConstant) c = single();
+      // A spray discharge keeps four connections; further pipe groups are read past.
+      V4::PipeIntegers connection{};
+      groups(
+          pipes, connection,
+          [&](int k) {
+            const float kIn = single(), kOut = single();
+            if (k == 0 || k > 4) return;
+            s.K_In[static_cast<std::size_t>(k)] = kIn;
+            s.K_Out[static_cast<std::size_t>(k)] = kOut;
+          },
+          [&](int from, int to) {
+            if (to > 4) return;
+            s.K_In[static_cast<std::size_t>(to)] = s.K_In[static_cast<std::size_t>(from)];
+            s.K_Out[static_cast<std::size_t>(to)] = s.K_Out[static_cast<std::size_t>(from)];
+          });
+      if (j.NumberOfPipes > 4) j.NumberOfPipes = 4;
+      break;
+    }
+    case 18: {
+      V4::JetPumpRecord& e = V4::JetPumpRecords[1];
+      f.Integer(e.Number);
+      e.PRatioZeroFlowRatio = single();
+      e.PRatioMaxFlowRatio = single();
+      e.MaxFlowRatio = single();
+      f.Integer(e.SupplyFlowType);
+      e.SupplyFlow = single();
+      f.Text(e.SupplyFlowUnits);
+      f.Integer(e.SupplyPressureType);
+      e.SupplyPressure = single();
+      f.Text(e.SupplyPressureUnits);
+      if (pipes < 1) {
+        f.Skip();
+      } else {
+        // The pipes in file order; a jet pump keeps two.
+        for (std::int32_t i = 1; i <= pipes; ++i) {
+          std::int16_t v = 0;
+          f.Integer(v);
+          if (i <= 2) j.PipeNumber[static_cast<std::size_t>(i)] = v;
+        }
+        if (j.NumberOfPipes > 2) j.NumberOfPipes = 2;
+      }
+      e.SupplyTemperature = single();
+      f.Text(e.SupplyTemperatureUnits);
+      break;
+    }
+    case 19: {
+      f.Integer(V4::VolumeBalanceRecords[1].Number);
+      twoPipes();
+      break;
+    }
+    case 20: {
+      V4::LossComponentRecord& g = V4::GenCompRecords[1];
+      f.Integer(g.Number);
+      f.Integer(g.Curve.LossType);
+      // The auxiliary kind of the old line picks the component's icon.
+      std::int16_t aux = j.IconIndex;
+      f.Integer(aux);
+      j.IconIndex = aux;
+      f.Integer(g.Curve.PressureType);
+      f.Text(g.Curve.PressureUnits);
+      f.Integer(g.Curve.FlowType);
+      f.Text(g.Curve.FlowUnits);
+      twoPipes();
+      constants(g.Curve, g.LossValue);
       break;
     }
     default:

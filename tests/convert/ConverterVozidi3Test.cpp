@@ -343,6 +343,23 @@ TEST(ConverterVozidi3Junctions, DataLineFillsTheStoreAndOrdersThePipes) {
        {1, 2}, {}, "", -9999.0f,
        ",0,2,0,psid,0,gpm,-1,1,5,40,0,0,0,0,1,15,psia,70,deg. F,0.5,inches2,0,0,0,None,0"},
       {"tee", JunctionCommon(7, 3) + ",4,1,45,2,0,6,7,8,", 7, 3, {6, 7, 8}, {}, "", -9999.0f, ",1,45,2,0"},
+      {"control valve", JunctionCommon(9, 2) + ",4,1,2,50,psig,3,4,0,1,0,0.5,Ctl", 9, 2, {3, 4}, {}, "Ctl", -9999.0f,
+       ",1,2,0,50,psig,0,1,0,1,0,0.5,None,0"},
+      // An older control valve line ends after the valve state: its last field is the notes.
+      {"older control valve", JunctionCommon(9, 2) + ",4,1,2,50,psig,3,4,0,1,Old", 9, 2, {3, 4}, {}, "Old", -9999.0f,
+       ",1,2,0,50,psig,0,1,0,1,-1,0,None,0"},
+      {"one-way valve", JunctionCommon(10, 2) + ",4,3,1,0,psid,1,gpm,5,6,1,2,psid,3,psia,0.1,in2,0,1.5,0,0,0,0,", 10, 2,
+       {5, 6}, {}, "", -9999.0f, ",3,1,0,psid,1,gpm,-1,1,5,1.5,0,0,0,0,0,1,2,psid,3,psia,0.1,in2,1.5,0,0,None"},
+      // An older orifice line lacks the flow-area kind: the notes' first part is read as it.
+      {"older orifice", JunctionCommon(12, 2) + ",4,2,1,3,in2,0.5,0,psid,1,gpm,7,8,0.2,in2,0.6,0,0,0,0,Plate, thin", 12, 2,
+       {7, 8}, {}, "thin", -9999.0f, ",2,1,0,psid,1,gpm,-1,1,5,0.6,0,0,0,0,0.2,in2,0,3,in2,0.5,0.6,0,0,None"},
+      {"spray discharge", JunctionCommon(16, 2) + ",4,1.2,1,14.7,psia,60,deg. F,0.5,in2,0,1,psid,1,gpm,1,6,0,0,0,0,0,"
+       "9,0.9,1.9,3,0.3,1.3,Nozzles", 16, 2, {3, 9}, {}, "Nozzles", -9999.0f,
+       ",1,0,1,psid,1,gpm,-1,1,5,0,0,0,0,0,0.5,in2,6,1.2,1,14.7,psia,60,deg. F", ",0.3,1.3,0,0.9,1.9,0"},
+      {"jet pump", JunctionCommon(18, 2) + ",4,0.5,0.2,3,1,10,gpm,1,100,psig,11,12,80,deg. F,Jet", 18, 2, {11, 12}, {}, "Jet",
+       -9999.0f, ",0.5,0.2,3,1,10,gpm,1,100,psig,80,deg. F"},
+      {"general component", JunctionCommon(20, 2) + ",4,1,7,0,psid,1,gpm,1,2,3.5,0,0,0,0,Filter", 20, 2, {1, 2}, {},
+       "Filter", -9999.0f, ",0,1,0,psid,1,gpm,-1,1,5,3.5,0,0,0,0,0,None,3.5,0,0,None"},
       {"a type the store does not know", JunctionCommon(30, 0) + ",passed,rest, of line", 30, 0, {}, {}, "rest, of line",
        -9999.0f},
       {"cut short after the name", "4,Node", 0, 0, {}, {}, "Node", 0.0f},
