@@ -79,7 +79,7 @@ void DefaultLossCurve(LossCurve& c, std::int16_t lossType, std::int16_t pressure
   c.CurveFitConstant.fill(0.0f);
 }
 
-bool IsStoredJunctionType(std::int16_t type) { return type >= 1 && type <= 20 && type != 17; }
+bool IsStoredJunctionType(std::int16_t type) { return type >= 1 && type <= 20; }
 
 std::string GetJunctionTypeName(std::int16_t type) { return type >= 1 && type <= 20 ? kTypes[type].name : ""; }
 

@@ -373,6 +373,13 @@ struct PumpRecord {
   std::string CostTypeDBDesc1, CostTypeDBDesc2, CostTypeDBDesc3, CostTypeDBDesc4;
   std::int16_t ControlPressureStagnation = 0;
   DataSetField MotorEfficiency, VFDEfficiency;
+  // The curve of an older pump line, kept beside its configuration, and the older line's values
+  // that no newer record writes.
+  std::int16_t NumCurveFitConsts = 0, NumNPSHCurveFitConsts = 0;
+  std::array<float, 5> CurveFitConstant{}, NPSHCurveFitConstant{};
+  float OldPumpValue3 = 0, OldPumpValue4 = 0;
+  std::int16_t OldPumpFlag = 0;
+  std::string OldPumpText, PumpCurveText;
 };
 
 // The tank of the sibling layouts: per-pipe loss factors and the tank's state.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 #include "convert/CPipe.h"
 #include "convert/CommonNumbers.h"
@@ -742,6 +743,99 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
             s.K_Out[static_cast<std::size_t>(to)] = s.K_Out[static_cast<std::size_t>(from)];
           });
       if (j.NumberOfPipes > 4) j.NumberOfPipes = 4;
+      break;
+    }
+    case 17: {
+      V4::PumpRecord& p = V4::PumpRecords[1];
+      auto config = std::make_shared<CPumpConfiguration>();
+      p.PumpConfig.assign(2, nullptr);
+      p.PumpConfig[1] = config;
+      f.Integer(p.Number);
+      f.Integer(p.PumpType);
+      f.Integer(p.PressureType);
+      f.Text(p.PressureUnits);
+      f.Integer(p.FlowType);
+      f.Text(p.FlowUnits);
+      twoPipes();
+      // The NPSH data's own units: the newer records keep NPSH in the curve's units.
+      auto rawField = [&]() {
+        const std::string& rest = f.Rest();
+        const auto at = rest.find(',');
+        return at == std::string::npos ? std::string("None") : rest.substr(0, at);
+      };
+      bool unitsAgree = true;
+      std::string message;
+      f.Skip();
+      const std::string npshHead = rawField();
+      if (npshHead != p.PressureUnits && npshHead != "None") {
+        unitsAgree = false;
+        message = "NPSH pressure/head units of " + npshHead + " does not match pump curve.";
+      }
+      f.Skip(), f.Skip();
+      const std::string npshFlow = rawField();
+      if (npshFlow != p.FlowUnits && npshFlow != "None") {
+        if (!unitsAgree) message += "\r\n";
+        unitsAgree = false;
+        message += "NPSH flow units of " + npshFlow + " does not match pump curve.";
+      }
+      f.Skip();
+      p.OldPumpValue3 = single();
+      f.Skip();
+      p.Speed = single();
+      f.Integer(p.OldPumpFlag);
+      p.OldPumpValue4 = single();
+      f.Text(p.OldPumpText);
+      f.Integer(p.ControlOn);
+      p.ControlValue = single();
+      f.Text(p.ControlUnits);
+      f.Integer(p.ViscosityCorrection);
+      f.Integer(p.ControlIfExceeded);
+      f.Integer(p.MaxEfficiencyType);
+      p.ThermalPercentage = single();
+      f.Integer(p.PumpState);
+      p.NumCurveFitConsts = 0;
+      for (int k = 0; k < 5; ++k) {
+        const float c = single();
+        p.CurveFitConstant[static_cast<std::size_t>(k)] = c;
+        config->SetCurveFitConstant(k, c);
+        if (c != 0) p.NumCurveFitConsts = static_cast<std::int16_t>(k + 1);
+      }
+      config->NumCurveFitConsts = p.NumCurveFitConsts;
+      p.NumNPSHCurveFitConsts = 0;
+      int dropped = 0;
+      for (int k = 0; k < 5; ++k) {
+        const float c = single();
+        if (!unitsAgree) {
+          if (c != 0) ++dropped;
+          continue;
+        }
+        p.NPSHCurveFitConstant[static_cast<std::size_t>(k)] = c;
+        config->SetNPSHCurveFitConstant(k, c);
+        if (c != 0) p.NumNPSHCurveFitConsts = static_cast<std::int16_t>(k + 1);
+      }
+      config->NumNPSHCurveFitConsts = p.NumNPSHCurveFitConsts;
+      if (!unitsAgree && dropped > 0) {
+        constexpr int kExclamation = 48;
+        Host().Beep();
+        Host().ShowMessage(message + "\r\n\r\n Please re-enter the NPSH data for Pump J" + CN::IntText(j.Number),
+                           kExclamation, "VUD File Converter");
+      }
+      // Newer lines carry the flow of best efficiency.
+      if (f.HasSeparator()) {
+        p.MaxEfficiencyFlow = single();
+        f.Text(p.MaxEfficiencyFlowUnits);
+      }
+      if (p.PumpType == 0) {
+        p.CurrentConfig = p.NumConfigs = 1;
+      } else if (p.PumpType == 1 || p.PumpType == 2) {
+        p.PumpSubType = static_cast<std::int16_t>(p.PumpType - 1);
+        p.DesignFlowHead = p.CurveFitConstant[0];
+        p.CurveFitConstant[0] = 0;
+        p.DesignFlowHeadUnits = p.FlowUnits;
+      }
+      p.PumpCurveText = j.RawDataFileName;
+      j.RawDataFileName = "None";
+      config->RawDataFileName = "None";
       break;
     }
     case 18: {

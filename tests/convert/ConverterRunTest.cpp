@@ -446,8 +446,8 @@ TEST_F(ConverterRun, DamagedVozidi3ModelsAreReportedAndLeftAsTheyWere) {
       {"Properties= 0", "Properties= many", nullptr, "The file is damaged"},
       {"Loss Model= 7", "Loss Model= 99999", nullptr, "The file is damaged"},
       {"NumberOfJunctions= 0", "NumberOfJunctions= 2", nullptr, "The file is damaged"},
-      // A pump: the one junction type whose records are not converted.
-      {"3,End,11,", "3,End,17,", nullptr, "The file is damaged", "model3j.tsd", "Vozidi 4.0 format"},
+      // A junction of a type the layout does not have.
+      {"3,End,11,", "3,End,30,", nullptr, "The file is damaged", "model3j.tsd", "Vozidi 4.0 format"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.by);

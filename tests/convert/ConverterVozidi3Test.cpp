@@ -14,6 +14,7 @@
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/ConvertVozidi3.h"
+#include "convert/RecordFields.h"
 #include "convert/Units.h"
 
 namespace fs = std::filesystem;
@@ -507,4 +508,47 @@ TEST(ConverterVozidi4Records, DefaultsOfTheOtherKinds) {
   EXPECT_EQ(V4::OrificeRecords[1].Curve.LossType, 1);
   EXPECT_FLOAT_EQ(V4::OrificeRecords[1].RadiusRatio, -1.0f);
   cvt::TargetFormat = 0;
+}
+
+// A pump line: its curve goes to its one configuration, a pump of a design point gives its first
+// constant as the design head, its curve file moves to the pump, and NPSH data in other units than
+// the curve's are dropped with a request to enter them again.
+TEST(ConverterVozidi3Junctions, PumpLinesKeepTheCurveInTheirConfiguration) {
+  namespace V4 = cvt::ConvertVozidi4;
+  cvt_test::RecordingHost host;
+  cvt::SetHost(&host);
+  auto pumpLine = [](const std::string& npshUnits, int pumpType) {
+    std::string common = JunctionCommon(17, 2);
+    common.replace(common.find("None,None"), 9, "None,pump.dat");
+    return common + ",12," + std::to_string(pumpType) + ",1,ft,1,gpm,3,4,x," + npshUnits +
+           ",x,gpm,7,x,1750,0,0,x,0,0,None,0,0,0,90,1,100,0,-0.002,0,0,5,0.1,0,0,0,400,gpm,Main pump";
+  };
+  V4::CreateDefaultJunction(1, 17, 12, 0, 0);
+  cvt::ConvertVozidi3::ParseVozidi3JunctionData(1, pumpLine("ft", 0));
+  const V4::PumpRecord& p = V4::PumpRecords[1];
+  ASSERT_EQ(p.PumpConfig.size(), 2u);
+  EXPECT_EQ(p.NumCurveFitConsts, 3);
+  EXPECT_EQ(p.PumpConfig[1]->NumCurveFitConsts, 3);
+  EXPECT_FLOAT_EQ(p.PumpConfig[1]->CurveFitConstant(2), -0.002f);
+  EXPECT_EQ(p.PumpConfig[1]->NumNPSHCurveFitConsts, 2);
+  EXPECT_FLOAT_EQ(p.Speed, 1750);
+  EXPECT_FLOAT_EQ(p.MaxEfficiencyFlow, 400);
+  EXPECT_EQ(p.CurrentConfig, 1);
+  EXPECT_EQ(p.PumpCurveText, "pump.dat");
+  EXPECT_EQ(V4::ConvJunctions[1].RawDataFileName, "None");
+  EXPECT_EQ(V4::ConvJunctions[1].Notes, "Main pump");
+  EXPECT_EQ(V4::ConvJunctions[1].PipeNumber[2], 4);
+  EXPECT_TRUE(host.shown.empty());
+
+  V4::CreateDefaultJunction(1, 17, 12, 0, 0);
+  cvt::ConvertVozidi3::ParseVozidi3JunctionData(1, pumpLine("m", 1));
+  EXPECT_EQ(p.PumpSubType, 0);
+  EXPECT_FLOAT_EQ(p.DesignFlowHead, 100);
+  EXPECT_FLOAT_EQ(p.CurveFitConstant[0], 0);
+  EXPECT_FLOAT_EQ(p.PumpConfig[1]->CurveFitConstant(0), 100);
+  EXPECT_EQ(p.NumNPSHCurveFitConsts, 0);
+  EXPECT_EQ(p.PumpConfig[1]->NumNPSHCurveFitConsts, 0);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"NPSH pressure/head units of m does not match pump curve.\r\n\r\n"
+                                                  " Please re-enter the NPSH data for Pump J4"}));
+  cvt::SetHost(nullptr);
 }
