@@ -22,6 +22,8 @@ void WriteUnitPreferencesF2(std::int16_t unitSystem);
 // The model data preferences every converted model starts with: the default parameter lists of
 // the pipe and junction tables.
 void WriteDefaultModelDataPreferences();
+// The same for the sibling product's 2.0 layout, whose junction lists follow its own type codes.
+void WriteRavotModelDataPreferences();
 std::int16_t ConvertOutputPreferences(bool alreadyLoaded);
 std::int16_t ConvertVisualPreferences();
 void WriteVisualPreferences();

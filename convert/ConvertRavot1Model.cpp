@@ -325,27 +325,7 @@ void Conversion::Run() {
   UnitPreferences();
 
   Progress("Model Data Preferences");
-  Line();
-  Line("[MODEL DATA PREFERENCES]");
-  for (const char* line : {"Pipe Parameters = 13, 1, 10, 7, 9, 11, 14, 28, 40, 8, 4, 5, 6, 3",
-                           "Junction Parameters(1) = 10, 2, 9, 3, 101, 110, 103, 105, 106, 107, 108",
-                           "Junction Parameters(2) = 9, 2, 9, 3, 101, 106, 102, 103, 104, 105",
-                           "Junction Parameters(3) = 8, 2, 9, 3, 101, 105, 102, 103, 104",
-                           "Junction Parameters(4) = 8, 2, 9, 3, 101, 107, 102, 103, 106",
-                           "Junction Parameters(5) = 8, 2, 9, 3, 101, 102, 105, 103, 104",
-                           "Junction Parameters(6) = 8, 2, 9, 3, 101, 102, 104, 103, 105",
-                           "Junction Parameters(7) = 8, 2, 9, 3, 101, 102, 105, 103, 104",
-                           "Junction Parameters(8) = 12, 2, 9, 3, 101, 106, 107, 108, 109, 102, 103, 104, 105",
-                           "Junction Parameters(9) = 8, 2, 9, 3, 101, 102, 103, 104, 105",
-                           "Junction Parameters(10) = 12, 2, 9, 3, 101, 106, 107, 108, 109, 102, 103, 104, 105",
-                           "Junction Parameters(11) = 4, 2, 9, 3, 101",
-                           "Junction Parameters(12) = 12, 2, 9, 3, 101, 106, 108, 107, 109, 102, 103, 104, 105",
-                           "Junction Parameters(13) = 10, 2, 9, 3, 101, 106, 107, 102, 103, 104, 105",
-                           "Junction Parameters(14) = 12, 2, 9, 3, 101, 106, 108, 107, 109, 102, 103, 104, 105",
-                           "Junction Parameters(15) = 9, 2, 9, 3, 101, 106, 102, 103, 104, 105",
-                           "Junction Parameters(16) = 11, 2, 9, 3, 101, 102, 105, 118, 119, 106, 107, 124",
-                           "Junction Parameters(17) = 8, 2, 9, 3, 101, 102, 103, 104, 105"})
-    Line(line);
+  Convert::WriteRavotModelDataPreferences();
 
   Progress("Output Preferences");
   Convert::ConvertOutputPreferences(true);

@@ -11,6 +11,7 @@
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/READMOD.h"
+#include "convert/RecordFieldReader.h"
 
 namespace cvt {
 
@@ -521,47 +522,6 @@ std::string BuildRavotJunctionData(std::int16_t n, std::int16_t omitFlag) {
 namespace {
 
 // The field readers over one record line, each advancing the position past its field.
-class FieldReader {
- public:
-  FieldReader(const std::string& text, std::int32_t& position) : text_(text), pos_(position) {}
-  void Int(std::int16_t& v) { READMOD::ReadIntegerField(text_, pos_, 0, v, status_); }
-  void Single(float& v) { READMOD::ReadSingleField(text_, pos_, 0, v, status_); }
-  void Text(std::string& v) {
-    std::string field = v;
-    READMOD::ReadTextField(text_, pos_, 0, field, status_);
-    v = CS::Trim(field);
-  }
-  // A truth value stored as -1 or 0.
-  void Flag(std::int16_t& v) {
-    bool b = v != 0;
-    READMOD::ReadBooleanField(text_, pos_, 0, b, status_);
-    v = b ? -1 : 0;
-  }
-  void Skip(int count = 1) {
-    for (int k = 0; k < count; ++k) {
-      std::string ignored;
-      READMOD::ReadTextField(text_, pos_, 0, ignored, status_);
-    }
-  }
-  // A count followed by that many constants; constants beyond the five held are read and dropped.
-  void Constants(std::int16_t& count, std::array<float, 5>& list) {
-    Int(count);
-    for (int k = 0; k < count; ++k) {
-      float v = k < 5 ? list[static_cast<std::size_t>(k)] : 0.0f;
-      Single(v);
-      if (k < 5) list[static_cast<std::size_t>(k)] = v;
-    }
-  }
-  void BaseArea(FittingAreas& a) { Int(a.BaseAreaType), Single(a.BaseAreaValue), Text(a.BaseAreaUnits); }
-  void Curve(LossCurve& c) {
-    Int(c.LossType), Int(c.PressureType), Text(c.PressureUnits), Int(c.FlowType), Text(c.FlowUnits);
-    Single(c.MaxGraphX), Int(c.CurveFitType), Constants(c.NumCurveFitConsts, c.CurveFitConstant);
-  }
- private:
-  const std::string& text_;
-  std::int32_t& pos_;
-  std::int16_t status_ = 0;
-};
 
 // A loss curve below kind 2 is a plain loss factor: its first constant.
 void FirstConstantIsLossFactor(LossCurve& c, float& lossValue) {

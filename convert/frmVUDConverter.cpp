@@ -14,6 +14,7 @@
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertSettings.h"
 #include "convert/ConvertVozidi3.h"
+#include "convert/ConvertVozidi4Ravot.h"
 #include "convert/FileKinds.h"
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
@@ -358,6 +359,7 @@ float frmVUDConverter::DefaultFontSize() { return LBL_DefaultFont.font().size; }
 bool frmVUDConverter::RunConverterOfKind() {
   switch (SourceKind) {
     case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
+    case 3: ConvertVozidi4::ConvertVozidi4ToRavot2(); return true;
     case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
     case 211: ConvertRavot1::ConvertRavot1UserDatabase(); return true;
     case 210: ConvertVozidi3::ConvertVozidiUserDatabase(0); return true;
@@ -378,7 +380,7 @@ namespace {
 // Model formats whose conversion this converter does not have.
 bool IsConversionNotAvailable(std::int16_t kind) {
   switch (kind) {
-    case 1: case 3: case 4: case 31: return true;
+    case 1: case 4: case 31: return true;
     default: return false;
   }
 }

@@ -1049,3 +1049,45 @@ TEST_F(ConverterRun, VozidiCustomDatabaseKeepsItsTitleAndPreferences) {
   EXPECT_NE(text.find("\r\n[PARAMETER PREFERENCES]\r\nLoss Model= 6\r\nOther= 3\r\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("[Pipe Material List]"), std::string::npos);
 }
+
+// A Vozidi 4.0 model becomes a sibling 2.0 input file: its junctions pass through the store into
+// the 2.0 kinds (a reservoir a tank, a spray discharge a valve with an open exit), and they read
+// back with the 2.0 reader; the pipes are copied.
+TEST_F(ConverterRun, Vozidi4ModelBecomesARavot2InputFile) {
+  const fs::path model = Copy("model4.tsd");
+  Choose("Vozidi 4.0", "Input File", "Ravot 2.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  const std::string text = ReadText(work_ / "model4.rvt");
+  for (const char* expected :
+       {"VUD RAVOT VERSION 2.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Ravot\r\nVersion= 0602000\r\n",
+        "\r\n[PARAMETER PREFERENCES]\r\nLoss Model= 0\r\nCompressorDesign= 2\r\nJctDesign= 1\r\n",
+        "\r\n[OUTPUT PREFERENCES]\r\nDigits= 4\r\n\r\n", "\r\nScenario #1= Plant A,, 0,\r\n",
+        "\r\n[PIPES -- SCENARIO #1 -- Plant A]\r\nNumberOfPipes =1\r\n1,Supply,feet,feet,0,1,100,0,0,2,",
+        "\r\n \r\n\r\n[Reference]\r\nPlant A piping, 2004\r\n"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Plant A]");
+  ASSERT_EQ(junctions.size(), 5u) << text;
+  namespace v4 = cvt::ConvertVozidi4;
+  auto readBack = [&](std::size_t i) {
+    const std::string& line = junctions[i];
+    const auto type = static_cast<std::int16_t>(std::stoi(line.substr(0, line.find(','))));
+    cvt::ConvertRavot2::CreateDefaultRavotJunction(1, type, 0, 0, 0, 0);
+    std::int32_t position = 0;
+    cvt::ConvertRavot2::ReadRavot2JunctionData(1, line, 0, position);
+    return type;
+  };
+  EXPECT_EQ(readBack(1), 1);  // a tank
+  EXPECT_FLOAT_EQ(v4::TankRecords[1].Pressure, 25);
+  EXPECT_FLOAT_EQ(v4::TankRecords[1].K_In[1], 0.5f);
+  EXPECT_EQ(readBack(2), 8);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].Curve.CurveFitConstant[0], 3.5f);  // the loss factor
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].Curve.CurveFitConstant[1], 0.1f);
+  EXPECT_EQ(readBack(3), 8);  // the spray discharge
+  EXPECT_EQ(v4::ValveRecords[1].ExitType, -1);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].Curve.CurveFitConstant[0], 1.2f);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].BackPressure, 14.7f);
+  EXPECT_EQ(readBack(4), 11);
+  EXPECT_EQ(v4::ConvJunctions[1].Name, "Cap");
+}

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
 #include "convert/ConvertVozidi3.h"
+#include "convert/ConvertVozidi4Ravot.h"
 #include "convert/RecordFields.h"
 #include "convert/Units.h"
 
@@ -551,4 +553,68 @@ TEST(ConverterVozidi3Junctions, PumpLinesKeepTheCurveInTheirConfiguration) {
   EXPECT_EQ(host.shown, (std::vector<std::string>{"NPSH pressure/head units of m does not match pump curve.\r\n\r\n"
                                                   " Please re-enter the NPSH data for Pump J4"}));
   cvt::SetHost(nullptr);
+}
+
+// Every kind's 4.0 record line reads back into the store and writes again the same line.
+TEST(ConverterVozidi4Records, EveryKindReadsBackWhatTheWriterWrote) {
+  namespace V4 = cvt::ConvertVozidi4;
+  cvt::ResetRunState();
+  cvt::TargetFormat = 3;
+  for (std::int16_t type = 1; type <= 20; ++type) {
+    SCOPED_TRACE(type);
+    V4::CreateDefaultJunction(1, type, 7, 12.5f, 30);
+    V4::JunctionRecord& j = V4::ConvJunctions[1];
+    j.Name = "Node east";
+    j.Notes = "Checked, 2001";
+    j.Elevation = 15;
+    j.NumberOfPipes = type == 18 || type == 19 || type == 11 ? 1 : 2;
+    j.PipeNumber[1] = 4, j.PipeNumber[2] = 9;
+    V4::ValveRecords[1].Curve.CurveFitConstant[1] = 0.25f;
+    V4::SprayRecords[1].K_In[2] = 0.4f;
+    V4::PumpRecords[1].NumSealDrags = 0;
+    if (type == 17) {
+      auto config = std::make_shared<cvt::CPumpConfiguration>();
+      config->ConfigName = "Curve A";
+      config->SetCurveFitConstant(0, 120);
+      V4::PumpRecords[1].PumpConfig = {nullptr, config};
+      V4::PumpRecords[1].NumConfigs = V4::PumpRecords[1].CurrentConfig = 1;
+    }
+    if (type == 2) V4::ReservoirRecords[1].LiquidElevation = 0;  // the reader drops it
+    const std::string written = V4::BuildVozidi4JunctionData(1, false);
+    V4::CreateDefaultJunction(1, type, 0, 0, 0);
+    V4::ParseVozidi4JunctionData(1, written);
+    EXPECT_EQ(V4::ConvJunctions[1].Notes, "Checked, 2001");
+    EXPECT_EQ(V4::BuildVozidi4JunctionData(1, false), written);
+  }
+  cvt::TargetFormat = 0;
+}
+
+// The kinds the sibling layout lacks: a pump becomes a compressor with the pump's current
+// configuration, a reservoir a tank, a spray discharge a valve with an open exit.
+TEST(ConverterVozidi4Records, KindsAreAdaptedForTheSiblingLayout) {
+  namespace V4 = cvt::ConvertVozidi4;
+  const std::pair<int, int> map[] = {{1, 3}, {2, 1}, {3, 2}, {16, 8}, {17, 16}, {18, 17}, {19, 17}, {20, 17}, {0, 20}, {21, 20}};
+  for (const auto& [vozidi, ravot] : map) EXPECT_EQ(V4::MapJunctionTypeToRavot(static_cast<std::int16_t>(vozidi)), ravot);
+  V4::CreateDefaultJunction(1, 17, 3, 0, 0);
+  V4::PumpRecord& p = V4::PumpRecords[1];
+  p.PumpConfig.assign(4, nullptr);
+  for (int k = 1; k <= 3; ++k) {
+    p.PumpConfig[static_cast<std::size_t>(k)] = std::make_shared<cvt::CPumpConfiguration>();
+    p.PumpConfig[static_cast<std::size_t>(k)]->ConfigName = "Curve " + std::to_string(k);
+  }
+  p.NumConfigs = 3, p.CurrentConfig = 2, p.FlowUnits = "gpm";
+  V4::AdaptJunctionDataForRavot(1, 17);
+  EXPECT_EQ(V4::CompressorRecords[1].ConfigName, "Curve 2");
+  EXPECT_EQ(V4::CompressorRecords[1].NumConfigs, 1);
+  EXPECT_EQ(V4::CompressorRecords[1].CurrentConfig, 1);
+  EXPECT_EQ(V4::CompressorRecords[1].FlowUnits, "gpm");
+  EXPECT_EQ(V4::ConvJunctions[1].IconIndex, 14);
+  V4::CreateDefaultJunction(1, 16, 3, 0, 0);
+  V4::SprayRecords[1].Curve.LossType = 1;
+  V4::SprayRecords[1].LossValue = 2.5f;
+  V4::SprayRecords[1].ExitPressure = 14.7f;
+  V4::AdaptJunctionDataForRavot(1, 16);
+  EXPECT_EQ(V4::ValveRecords[1].ExitType, -1);
+  EXPECT_FLOAT_EQ(V4::ValveRecords[1].Curve.CurveFitConstant[0], 2.5f);
+  EXPECT_FLOAT_EQ(V4::ValveRecords[1].BackPressure, 14.7f);
 }

@@ -1,0 +1,494 @@
+#include "convert/ConvertVozidi4Ravot.h"
+
+#include <memory>
+
+#include "convert/CommonNumbers.h"
+#include "convert/ConvJunctions.h"
+#include "convert/Convert.h"
+#include "convert/ConvertRavot2.h"
+#include "convert/ConvertState.h"
+#include "convert/READMOD.h"
+#include "convert/RecordFieldReader.h"
+
+namespace cvt::ConvertVozidi4 {
+
+namespace CN = CommonNumbers;
+namespace CS = CommonStrings;
+
+void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
+  if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return;
+  JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
+  std::int32_t position = 1;
+  FieldReader r(recordText, position);
+  std::int16_t type = -1;
+  r.Int(type);
+  r.Int(j.Number), r.Text(j.Name), r.Int(j.NumberOfPipes);
+  if (j.NumberOfPipes < 0) j.NumberOfPipes = 0;
+  if (j.NumberOfPipes > 10) j.NumberOfPipes = 10;
+  j.PipeNumber.assign(11, 0);
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(j.NumberOfPipes); ++k) r.Int(j.PipeNumber[k]);
+  r.Single(j.XPosition), r.Single(j.YPosition), r.Single(j.ImageSize), r.Int(j.IconRotation);
+  r.Int(j.IconIndex);
+  if (j.IconIndex < 1) j.IconIndex = 1;
+  std::int16_t defined = 0;
+  r.Flag(defined);
+  j.Defined = 0;
+  r.Flag(j.Locked);
+  r.Single(j.Elevation), r.Single(j.ElevationOut), r.Text(j.ElevationUnits), r.Int(j.SecondElevationUsed);
+  r.Single(j.XActual), r.Single(j.YActual), r.Single(j.ZActual), r.Text(j.ActualXYZUnits), r.Single(j.DesignFactor);
+  r.Int(j.InitialPressureType);
+  float value = static_cast<float>(j.InitialPressure);
+  r.Single(value);
+  j.InitialPressure = value;
+  r.Text(j.InitialPressureUnits);
+  value = static_cast<float>(j.InitialTemperature);
+  r.Single(value);
+  j.InitialTemperature = value;
+  r.Text(j.InitialTemperatureUnits);
+  r.Int(j.NumInitialConcentrations), r.Text(j.CustomName), r.Text(j.RawDataFileName);
+  r.Int(j.SpecialCondition), r.Int(j.ModelStatus);
+  r.Text(j.JctClosedBy);
+  if (j.JctClosedBy == "None") j.JctClosedBy.clear();
+  r.Int(j.WorkspaceID);
+  r.Single(j.LabelX), r.Single(j.LabelY), r.Single(j.VRLabelX), r.Single(j.VRLabelY);
+  r.Int(j.ShowNameNum), r.Int(j.ShowOnWorkspace), r.Int(j.ShowInModelData), r.Int(j.ShowInOutput), r.Int(j.ShowOnVR);
+  // The notes by their length, separators included.
+  std::int16_t noteLength = 0;
+  r.Int(noteLength);
+  if (noteLength >= 1 && position >= 1 &&
+      static_cast<std::size_t>(position) - 1 + static_cast<std::size_t>(noteLength) <= recordText.size()) {
+    j.Notes = recordText.substr(static_cast<std::size_t>(position) - 1, static_cast<std::size_t>(noteLength));
+    position += noteLength + 1;
+  } else {
+    position += 1;
+  }
+  // The label settings: coded blocks up to the end code; five empty fields when absent.
+  std::int16_t code = 0, status = 0;
+  READMOD::ReadIntegerField(recordText, position, 0, code, status);
+  if (status != READMOD::kFieldRead) {
+    r.Skip(4);
+  } else {
+    for (int blocks = 0; code != -999 && blocks < 100; ++blocks) {
+      if (code == 1) {
+        r.Flag(j.WSLabelDefaultLocation), r.Text(j.WSLabelFontName), r.Single(j.WSLabelFontSize);
+        r.Int(j.WSLabelFontBold), r.Int(j.WSLabelFontItalic);
+        READMOD::ReadLongField(recordText, position, 0, j.WSLabelColor, status);
+      }
+      READMOD::ReadIntegerField(recordText, position, 0, code, status);
+      if (status != READMOD::kFieldRead) break;
+    }
+  }
+  const int pipes = j.NumberOfPipes;
+  auto constantsCurve = [&](LossCurve& c) { r.Curve(c); };
+  switch (type) {
+    case 1: {
+      BranchRecord& b = BranchRecords[1];
+      for (int k = 1; k <= pipes; ++k) r.Single(b.K_In[k]), r.Single(b.K_Out[k]), r.Single(b.ElevationDelta[k]);
+      r.Int(b.BoundaryFlowType), r.Single(b.BoundaryFlow), r.Text(b.BoundaryFlowUnits), r.Int(b.BoundaryTempEnthFlag);
+      r.Single(b.BoundaryTemperature), r.Text(b.BoundaryTemperatureUnits);
+      break;
+    }
+    case 2: {
+      ReservoirRecord& v = ReservoirRecords[1];
+      for (int k = 1; k <= pipes; ++k)
+        r.Single(v.K_In[k]), r.Single(v.K_Out[k]), r.Int(v.LossType[k]), r.Single(v.R_D[k]), r.Single(v.PipeDepth[k]);
+      r.Skip();  // the liquid elevation
+      r.Text(v.DepthUnits), r.Single(v.SurfacePressure), r.Text(v.SurfacePressureUnits), r.Single(v.Density);
+      r.Text(v.DensityUnits), r.Single(v.Temperature), r.Text(v.TemperatureUnits), r.Int(v.BalanceEnergy);
+      r.Int(v.BalanceConcentration), r.Int(v.UsePipeElevation);
+      break;
+    }
+    case 3: {
+      AssignedFlowRecord& a = AssignedFlowRecords[1];
+      r.Int(a.FlowType), r.Single(a.Flow), r.Text(a.FlowUnits), r.Int(a.Position), r.Single(a.Temperature);
+      r.Text(a.TemperatureUnits), r.Single(a.LossValue);
+      break;
+    }
+    case 4: {
+      AssignedPressureRecord& a = AssignedPressureRecords[1];
+      for (int k = 1; k <= pipes; ++k) r.Single(a.K_In[k]), r.Single(a.K_Out[k]), r.Single(a.ElevationDelta[k]);
+      r.Int(a.Stagnation), r.Single(a.Pressure), r.Text(a.PressureUnits), r.Single(a.Temperature);
+      r.Text(a.TemperatureUnits), r.Int(a.BalanceEnergy), r.Int(a.BalanceConcentration), r.Single(a.RestrictedArea);
+      r.Text(a.RestrictedAreaUnits), r.Text(a.FluidName), r.Int(a.BaseAreaType), r.Single(a.BaseAreaValue);
+      r.Text(a.BaseAreaUnits);
+      break;
+    }
+    case 5: {
+      AreaChangeRecord& a = AreaChangeRecords[1];
+      r.Int(a.ACType), r.Int(a.Transition), r.Single(a.Angle), r.Single(a.LossValueUser);
+      r.Single(a.Areas.RestrictedArea), r.Text(a.Areas.RestrictedAreaUnits), r.BaseArea(a.Areas);
+      break;
+    }
+    case 6: {
+      BendRecord& b = BendRecords[1];
+      r.Int(b.ElbowType), r.Single(b.Angle), r.Single(b.R_D), r.Single(b.LossValueUser);
+      r.Single(b.Areas.RestrictedArea), r.Text(b.Areas.RestrictedAreaUnits), r.BaseArea(b.Areas);
+      break;
+    }
+    case 7: {
+      TeeWyeRecord& w = TeeWyeRecords[1];
+      r.Int(w.TYType), r.Int(w.Angle), r.Int(w.Rotation), r.Int(w.LossType);
+      break;
+    }
+    case 8: {
+      ValveRecord& v = ValveRecords[1];
+      r.Int(v.ExitType), constantsCurve(v.Curve);
+      r.Int(v.BackPressureType), r.Single(v.BackPressure), r.Text(v.BackPressureUnits), r.Single(v.BackTemperature);
+      r.Text(v.BackTemperatureUnits), r.Single(v.Areas.RestrictedArea), r.Text(v.Areas.RestrictedAreaUnits);
+      r.Single(v.LossValueUser), r.BaseArea(v.Areas), r.Int(v.ValveOption1);
+      break;
+    }
+    case 9: {
+      ControlValveRecord& c = ControlValveRecords[1];
+      r.Int(c.ValveType), r.Int(c.ControlType), r.Int(c.Stagnation), r.Single(c.ControlValue), r.Text(c.ControlUnits);
+      r.Int(c.RemoteJct), r.Int(c.RemoteJctInOut), r.Int(c.ClosedType), r.Int(c.ValveState), r.Int(c.LossType);
+      r.Single(c.FullOpenLoss);
+      c.OpenPctInfo = NewLossDataSet();
+      break;
+    }
+    case 10: {
+      CheckValveRecord& c = CheckValveRecords[1];
+      r.Int(c.CheckValveType), constantsCurve(c.Curve), r.Int(c.ValveState), r.Int(c.DeltaPressureType);
+      r.Single(c.DeltaPressure), r.Text(c.DeltaPressureUnits), r.Single(c.SecondPressure), r.Text(c.SecondPressureUnits);
+      r.Single(c.Areas.RestrictedArea), r.Text(c.Areas.RestrictedAreaUnits), r.Single(c.LossValue), r.BaseArea(c.Areas);
+      break;
+    }
+    case 12:
+    case 14: {
+      LossComponentRecord& o = (type == 12 ? OrificeRecords : ScreenRecords)[1];
+      r.Int(o.ComponentType), constantsCurve(o.Curve), r.Single(o.Areas.RestrictedArea), r.Text(o.Areas.RestrictedAreaUnits);
+      if (type == 12) r.Int(o.FlowAreaType);
+      r.Single(o.FlowArea), r.Text(o.FlowAreaUnits), r.Single(o.RadiusRatio), r.Single(o.LossValue), r.BaseArea(o.Areas);
+      break;
+    }
+    case 13: {
+      LossComponentRecord& v = VenturiRecords[1];
+      constantsCurve(v.Curve), r.Single(v.Areas.RestrictedArea), r.Text(v.Areas.RestrictedAreaUnits);
+      r.Single(v.FlowArea), r.Text(v.FlowAreaUnits), r.Single(v.LossValue), r.BaseArea(v.Areas);
+      break;
+    }
+    case 15: {
+      HeatExchangerRecord& h = HeatExchangerRecords[1];
+      r.Int(h.HexType), constantsCurve(h.Curve), r.Single(h.HeatRate), r.Text(h.HeatRateUnits);
+      r.Single(h.SecondFlowRate), r.Text(h.SecondFlowRateUnits), r.Single(h.SecondSpecificHeat);
+      r.Text(h.SecondSpecificHeatUnits), r.Single(h.SecondInletTemp), r.Text(h.SecondInletTempUnits);
+      r.Single(h.SecondArea), r.Text(h.SecondAreaUnits), r.Single(h.SecondConvCoefficient);
+      r.Text(h.SecondConvCoefficientUnits), r.Single(h.DesignFactorHeatTransfer), r.Single(h.LossValue);
+      r.Int(h.BaseAreaType), r.Single(h.BaseAreaValue), r.Text(h.BaseAreaUnits);
+      break;
+    }
+    case 16: {
+      SprayRecord& s = SprayRecords[1];
+      for (int k = 1; k <= pipes && k <= 4; ++k) r.Single(s.K_In[k]), r.Single(s.K_Out[k]), r.Single(s.ElevationDelta[k]);
+      r.Int(s.SprayType), constantsCurve(s.Curve), r.Single(s.FlowArea), r.Text(s.FlowAreaUnits), r.Int(s.SpargerHoles);
+      r.Single(s.LossValue), r.Int(s.ExitPressureType), r.Single(s.ExitPressure), r.Text(s.ExitPressureUnits);
+      r.Single(s.ExitTemperature), r.Text(s.ExitTemperatureUnits), r.Text(s.ExitText);
+      break;
+    }
+    case 17: {
+      PumpRecord& p = PumpRecords[1];
+      r.Int(p.PumpType), r.Int(p.PumpSubType), r.Single(p.DesignFlowHead), r.Text(p.DesignFlowHeadUnits);
+      r.Int(p.Stagnation), r.Int(p.PressureType), r.Text(p.PressureUnits), r.Int(p.FlowType), r.Text(p.FlowUnits);
+      r.Int(p.PowerType), r.Text(p.PowerUnits), r.Int(p.CurrentConfig);
+      // The configurations replace whatever the defaults held.
+      std::int16_t configs = 0;
+      r.Int(configs);
+      p.PumpConfig.assign(1, nullptr);
+      p.NumConfigs = 0;
+      for (int k = 1; k <= configs && k <= 100; ++k) {
+        auto config = std::make_shared<CPumpConfiguration>();
+        config->ParseData(recordText, position, 0, status);
+        p.PumpConfig.push_back(config);
+        ++p.NumConfigs;
+      }
+      r.Single(p.Speed), r.Int(p.PumpState), r.Int(p.CurrentSealDrag), r.Int(p.NumSealDrags);
+      r.Single(p.ShaftSize), r.Text(p.ShaftSizeUnits), r.Single(p.MaxImpellerDia), r.Single(p.MinImpellerDia);
+      r.Text(p.MaxMinImpellerDiaUnits), r.Int(p.ControlType), r.Int(p.ControlOn), r.Single(p.ControlValue);
+      r.Text(p.ControlUnits), r.Int(p.ControlIfExceeded), r.Int(p.RemoteJct), r.Int(p.RemoteJctInOut);
+      r.Int(p.ViscosityCorrection), r.Int(p.MaxEfficiencyType), r.Single(p.MaxEfficiencyFlow);
+      r.Text(p.MaxEfficiencyFlowUnits), r.Int(p.ThermalEffType), r.Single(p.ThermalPercentage);
+      r.Int(p.AdjustCurveForDensity), r.Single(p.BaseFanDensity), r.Text(p.BaseFanDensityUnits);
+      break;
+    }
+    case 18: {
+      JetPumpRecord& e = JetPumpRecords[1];
+      r.Single(e.PRatioZeroFlowRatio), r.Single(e.PRatioMaxFlowRatio), r.Single(e.MaxFlowRatio), r.Int(e.SupplyFlowType);
+      r.Single(e.SupplyFlow), r.Text(e.SupplyFlowUnits), r.Int(e.SupplyPressureType), r.Single(e.SupplyPressure);
+      r.Text(e.SupplyPressureUnits), r.Single(e.SupplyTemperature), r.Text(e.SupplyTemperatureUnits);
+      break;
+    }
+    case 20: {
+      LossComponentRecord& g = GenCompRecords[1];
+      r.Int(g.ComponentType), constantsCurve(g.Curve), r.Single(g.Areas.RestrictedArea);
+      r.Text(g.Areas.RestrictedAreaUnits), r.Single(g.LossValue), r.BaseArea(g.Areas);
+      break;
+    }
+    default: break;  // dead ends, volume balances and unknown kinds have no type part
+  }
+}
+
+std::int16_t MapJunctionTypeToRavot(std::int16_t vozidiType) {
+  static const std::int16_t kRavot[21] = {20, 3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 8, 16, 17, 17, 17};
+  return vozidiType >= 1 && vozidiType <= 20 ? kRavot[vozidiType] : std::int16_t{20};
+}
+
+void AdaptJunctionDataForRavot(std::int16_t n, std::int16_t vozidiType, std::int16_t exitType) {
+  if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return;
+  JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
+  auto lossFactorAsFirstConstant = [](LossCurve& c, float lossValue) {
+    if (c.LossType != 3) c.CurveFitConstant[0] = lossValue;
+  };
+  switch (vozidiType) {
+    case 8: lossFactorAsFirstConstant(ValveRecords[1].Curve, ValveRecords[1].LossValueUser); break;
+    case 10: lossFactorAsFirstConstant(CheckValveRecords[1].Curve, CheckValveRecords[1].LossValue); break;
+    case 12: lossFactorAsFirstConstant(OrificeRecords[1].Curve, OrificeRecords[1].LossValue); break;
+    case 13: lossFactorAsFirstConstant(VenturiRecords[1].Curve, VenturiRecords[1].LossValue); break;
+    case 14: lossFactorAsFirstConstant(ScreenRecords[1].Curve, ScreenRecords[1].LossValue); break;
+    case 15: lossFactorAsFirstConstant(HeatExchangerRecords[1].Curve, HeatExchangerRecords[1].LossValue); break;
+    case 20: lossFactorAsFirstConstant(GenCompRecords[1].Curve, GenCompRecords[1].LossValue); break;
+    case 18:
+    case 19:
+      j.IconIndex = 3;
+      j.Defined = 0;
+      break;
+    case 17: {
+      j.IconIndex = 14;
+      j.Defined = 0;
+      const PumpRecord& p = PumpRecords[1];
+      CompressorRecord& c = SlotOne(CompressorRecords);
+      c.PumpType = p.PumpType, c.PumpSubType = p.PumpSubType, c.DesignFlowHead = p.DesignFlowHead;
+      c.DesignFlowHeadUnits = p.DesignFlowHeadUnits, c.Stagnation = p.Stagnation, c.PressureType = p.PressureType;
+      c.PressureUnits = p.PressureUnits, c.FlowType = p.FlowType, c.FlowUnits = p.FlowUnits;
+      c.PowerType = p.PowerType, c.PowerUnits = p.PowerUnits;
+      c.CurrentConfig = p.CurrentConfig > 1 ? std::int16_t{1} : p.CurrentConfig;
+      c.NumConfigs = p.NumConfigs > 1 ? std::int16_t{1} : p.NumConfigs;
+      // The compressor holds one configuration: the pump's current one. A configuration number
+      // beyond the pump's list carries nothing.
+      if (p.CurrentConfig > 0 && c.NumConfigs > 0 && static_cast<std::size_t>(p.CurrentConfig) < p.PumpConfig.size() &&
+          p.PumpConfig[static_cast<std::size_t>(p.CurrentConfig)]) {
+        const CPumpConfiguration& k = *p.PumpConfig[static_cast<std::size_t>(p.CurrentConfig)];
+        c.ConfigName = k.ConfigName, c.ConfigSpeed = k.RPM, c.ImpellerDia = k.ImpellerDia;
+        c.ImpellerDiaUnits = k.ImpellerDiaUnits, c.MaxGraphX = k.MaxGraphX, c.CurveFitType = k.CurveFitType;
+        c.NumCurveFitConsts = k.NumCurveFitConsts;
+        for (int i = 0; i < k.NumCurveFitConsts && i < 5; ++i) c.CurveFitConstant[static_cast<std::size_t>(i)] = k.CurveFitConstant(i);
+        c.RawDataFileName = k.RawDataFileName;
+        c.EffCurveFitType = k.EffCurveFitType, c.NumEffCurveFitConsts = k.NumEffCurveFitConsts;
+        for (int i = 0; i < k.NumEffCurveFitConsts && i < 5; ++i)
+          c.EffCurveFitConstant[static_cast<std::size_t>(i)] = k.EffCurveFitConstant(i);
+      }
+      c.Speed = p.Speed, c.PumpState = p.PumpState, c.ShaftSize = p.ShaftSize, c.ShaftSizeUnits = p.ShaftSizeUnits;
+      c.MaxImpellerDia = p.MaxImpellerDia, c.MinImpellerDia = p.MinImpellerDia;
+      c.MaxMinImpellerDiaUnits = p.MaxMinImpellerDiaUnits, c.ControlType = p.ControlType, c.ControlOn = p.ControlOn;
+      c.ControlValue = p.ControlValue, c.ControlUnits = p.ControlUnits, c.ControlIfExceeded = p.ControlIfExceeded;
+      c.RemoteJct = p.RemoteJct, c.RemoteJctInOut = p.RemoteJctInOut;
+      c.NumSealDrags = 0;
+      break;
+    }
+    case 2: {
+      j.IconIndex = 7;
+      j.Defined = 0;
+      const ReservoirRecord& v = ReservoirRecords[1];
+      TankRecord& t = SlotOne(TankRecords);
+      for (int k = 1; k <= j.NumberOfPipes && k <= 10; ++k) t.K_In[k] = v.K_In[k], t.K_Out[k] = v.K_Out[k];
+      t.Pressure = v.SurfacePressure, t.PressureUnits = v.SurfacePressureUnits;
+      t.Temperature = v.Temperature, t.TemperatureUnits = v.TemperatureUnits;
+      t.BalanceEnergy = v.BalanceEnergy, t.BalanceConcentration = v.BalanceConcentration;
+      break;
+    }
+    case 16: {
+      j.IconIndex = 3;
+      j.Defined = 0;
+      const SprayRecord& s = SprayRecords[1];
+      ValveRecord& v = ValveRecords[1];
+      v.ExitType = exitType;
+      v.Curve = s.Curve;
+      if (exitType == -1 && s.Curve.LossType != 3) v.Curve.CurveFitConstant[0] = s.LossValue;
+      v.BackPressureType = s.ExitPressureType, v.BackPressure = s.ExitPressure, v.BackPressureUnits = s.ExitPressureUnits;
+      v.BackTemperature = s.ExitTemperature, v.BackTemperatureUnits = s.ExitTemperatureUnits;
+      break;
+    }
+    default: break;
+  }
+}
+
+namespace {
+
+constexpr int kCritical = 16;
+constexpr int kExclamation = 48;
+
+class Conversion {
+ public:
+  void Run();
+
+ private:
+  void Line(const std::string& text = {}) { OutFile.PrintLine(text); }
+  void Progress(const std::string& step) { Host().ShowProgress("Now converting: " + step); }
+  [[noreturn]] void Stop() {
+    Host().ShowMessage("Error converting the file\r\n" + stepText_, kExclamation, "VUD Ravot");
+    throw Convert::ConversionStopped{};
+  }
+  // Copies a section from its heading to its first blank line; change may rewrite a line or drop it.
+  template <typename Change>
+  void CopySection(const std::string& heading, bool required, Change change) {
+    std::int16_t status = 0;
+    READMOD::FindSection(InFile, heading, status);
+    if (status != 0) {
+      if (required) Stop();
+      return;
+    }
+    Line();
+    Line(heading);
+    for (std::string line = InFile.ReadLine(); !CS::Trim(line).empty(); line = InFile.ReadLine())
+      if (change(line)) Line(line);
+  }
+  void CopySection(const std::string& heading, bool required = true) {
+    CopySection(heading, required, [](std::string&) { return true; });
+  }
+
+  std::string stepText_;
+  std::string scenario_ = "Base Scenario";
+};
+
+void Conversion::Run() {
+  if (TargetFormat != 12) {
+    Host().ShowMessage("Error converting Vozidi 4.0 file to type " + CN::IntText(TargetFormat), kCritical,
+                       "VUD File Converter");
+    throw Convert::ConversionStopped{};
+  }
+  Line("VUD RAVOT VERSION 2.0 INPUT FILE");
+  Line();
+  Line("[APPLICATION]");
+  Line("AppName= VUD Ravot");
+  Line("Version= 0602000");
+  Progress("Toolbox Preferences");
+  Line();
+  for (const char* line : {"[TOOLBOX PREFERENCES]", "NumberOfToolsUsed = 17",
+                           "ToolsUsed=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17",
+                           "ToolIcons=7,24,8,13,3,3,3,3,6,3,3,3,3,3,4,14,3",
+                           "ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "NumberOfToolsNotUsed = 0"})
+    Line(line);
+  Progress("Workspace Preferences");
+  CopySection("[WORKSPACE PREFERENCES]");
+  Progress("Parameter Preferences");
+  CopySection("[PARAMETER PREFERENCES]", true, [](std::string& line) {
+    if (line.find("PumpDesign") != std::string::npos) {
+      const auto eq = line.find('=');
+      line = "CompressorDesign= " + CS::Trim(eq == std::string::npos ? std::string() : line.substr(eq + 1));
+    }
+    return true;
+  });
+  Progress("Unit Preferences");
+  Line();
+  Line("[UNIT PREFERENCES]");
+  Convert::WriteUnitPreferencesF2(0);
+  Progress("Model Data Preferences");
+  Convert::WriteRavotModelDataPreferences();
+  Progress("Output Preferences");
+  CopySection("[OUTPUT PREFERENCES]", true, [](std::string& line) {
+    return line.find("Pipe Data") == std::string::npos && line.find("Junction Data") == std::string::npos;
+  });
+  Progress("Visual Preferences");
+  Line();
+  Line("[VISUAL PREFERENCES]");
+  Convert::WriteVisualPreferences();
+  Progress("Font Preferences");
+  CopySection("[FONT PREFERENCES]");
+  Progress("Database Connections");
+  CopySection("[DATABASE CONNECTIONS]", false);
+
+  Progress("Scenario Manager");
+  std::int16_t pairs = 0;
+  READMOD::ReadSectionLines(InFile, "[SCENARIO MANAGER]", pairs);
+  if (pairs <= 0) Stop();
+  Line();
+  Line("[SCENARIO MANAGER]");
+  Line("Number of Scenarios= 1");
+  Convert::CopyKeyValueLine("Scenario #1");
+  std::int32_t index = 0;
+  std::string value, message;
+  READMOD::FindKeyValue("Scenario #1", index, value, message);
+  const auto comma = value.find(',');
+  if (index != 0 && comma != std::string::npos && comma >= 1) scenario_ = CS::Trim(value.substr(0, comma));
+
+  Progress("Scenario Settings");
+  Line();
+  Line("[SETTINGS -- SCENARIO #1 -- " + scenario_ + "]");
+  for (const char* line :
+       {"ChecklistFlags= 0, 0,  0,  0", "HPages = 1", "VPages = 1", "PresTolType = 1", "PresAbsTolType = 1",
+        "PresAbsTol= 0,psia", "PresRelTol = 0.0001", "EnthTolType = 1", "EnthAbsTol= 0,Btu/lbm", "EnthRelTol = 0.0001",
+        "FlowTolType = 1", "FlowAbsTolType = 1", "FlowAbsTol= 0,lbm/sec", "FlowRelTol = 0.0001", "ConsTolType = 1",
+        "ConsAbsTol= 0,Percent", "ConsRelTol = 0.0001", "Method = 5", "Segment Units = None", "Segments = 2",
+        "Mach Size = 0.01", "RelaxationType = 0", "FlowRelaxation = 0.1", "PresRelaxation = 0.2",
+        "TempLimitUpper= -10000,None", "TempLimitLower= -10000,None", "FlowBalance = True", "EnergyBalance = True",
+        "Maximum Iterations = 50000", "Maximum Local Iterations= 500", "Keep Iteration History= 1",
+        "OutputFile = None"})
+    Line(line);
+  Progress("Scenario System Properties");
+  Line();
+  Line("[FLUID DATA -- SCENARIO #1 -- " + scenario_ + "]");
+  for (const char* line : {"Fluid Database Source= 1", "Number of Fluids=  0", "Interpolation Type= 2",
+                           "Atmospheric Pressure = 1, atm", "Gamma Accuracy = 1", "Sonic Accuracy = 2",
+                           "Fraction Units = 1", "Acceleration Source = 0", "Gravity = 1", "ReTransLam = 2300",
+                           "ReTransTurb = 4000", "STP Pressure = 14.696, psia", "STP Temperature = 60, deg.F"})
+    Line(line);
+  Progress("Scenario Output");
+  Line();
+  Line("[OUTPUT -- SCENARIO #1 -- " + scenario_ + "]");
+  for (const char* line : {"Num Jct Deltas =  0", "Jct Delta Type =", "Jct Delta Units =", "Jct Delta Upstream =",
+                           "Jct Delta Downstream ="})
+    Line(line);
+
+  Progress("Junction Data");
+  stepText_ = "Reading Junction Data";
+  const std::string junctions = "[JUNCTIONS -- SCENARIO #1 -- " + scenario_ + "]";
+  std::int16_t status = 0;
+  READMOD::FindSection(InFile, junctions, status);
+  if (status != 0) Stop();
+  Line();
+  Line(junctions);
+  const std::string head = InFile.ReadLine();
+  const std::string countLine = CS::Trim(head.substr(0, head.find(',')));
+  if (countLine.compare(0, 17, "NumberOfJunctions") != 0) Stop();
+  Line(countLine);
+  if (countLine.size() <= 18) throw RunError(kErrInputPastEnd, "the junction count is missing");
+  const auto count = CN::RoundToInteger(CN::LeadingValue(countLine.substr(18)));
+  if (!count) throw RunError(kErrOverflow, "the junction count is out of range");
+  for (std::int32_t i = 1; i <= *count; ++i) {
+    if (i % 10 == 0) Progress("Junction #" + CN::IntText(i));
+    const std::string record = InFile.ReadLine();
+    const std::int16_t type = CS::Trim(record).empty() ? std::int16_t{-1} : Convert::ReadFirstIntegerField(record);
+    CreateDefaultJunction(1, type, 0, 0, 0);
+    const std::int16_t ravot = MapJunctionTypeToRavot(type);
+    ConvertRavot2::CreateDefaultRavotJunction(1, ravot, 0, 0, 0, 0);
+    ParseVozidi4JunctionData(1, record);
+    AdaptJunctionDataForRavot(1, type);
+    Line(ConvertRavot2::BuildRavotJunctionData(1, 0));
+  }
+
+  Progress("Pipe Data");
+  stepText_ = "Reading Pipe Data";
+  const std::string pipes = "[PIPES -- SCENARIO #1 -- " + scenario_ + "]";
+  READMOD::FindSection(InFile, pipes, status);
+  if (status != 0) Stop();
+  Line();
+  Line(pipes);
+  std::int16_t pipeCount = 0;
+  READMOD::ReadKeyInteger(InFile, "NumberOfPipes", pipeCount, status);
+  if (status != 0) Stop();
+  Line("NumberOfPipes =" + CN::IntText(pipeCount));
+  for (std::int32_t i = 1; i <= pipeCount; ++i) {
+    if (i % 10 == 0) Progress("Converting Pipe #" + CN::IntText(i));
+    Line(InFile.ReadLine());
+  }
+  Progress("Reference");
+  Convert::CopyReferenceLines();
+}
+
+}  // namespace
+
+void ConvertVozidi4ToRavot2() {
+  Conversion conversion;
+  Convert::RunModelConversion([&] { conversion.Run(); });
+}
+
+}  // namespace cvt::ConvertVozidi4
