@@ -761,14 +761,8 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
   r.Single(j.Elevation), r.Text(j.ElevationUnits);
   r.Single(j.XActual), r.Single(j.YActual), r.Single(j.ZActual), r.Text(j.ActualXYZUnits);
   r.Single(j.DesignFactor), r.Int(j.InitialPressureType);
-  float value = static_cast<float>(j.InitialPressure);
-  r.Single(value);
-  j.InitialPressure = value;
-  r.Text(j.InitialPressureUnits);
-  value = static_cast<float>(j.InitialTemperature);
-  r.Single(value);
-  j.InitialTemperature = value;
-  r.Text(j.InitialTemperatureUnits);
+  r.SingleAsDouble(j.InitialPressure), r.Text(j.InitialPressureUnits);
+  r.SingleAsDouble(j.InitialTemperature), r.Text(j.InitialTemperatureUnits);
   r.Int(j.NumInitialConcentrations);
   r.Text(j.CustomName), r.Text(j.RawDataFileName);
   r.Int(j.SpecialCondition), r.Int(j.ModelStatus);
@@ -777,15 +771,7 @@ void ReadRavot2JunctionData(std::int16_t n, const std::string& recordText, std::
   r.Int(j.WorkspaceID);
   r.Single(j.LabelX), r.Single(j.LabelY), r.Single(j.VRLabelX), r.Single(j.VRLabelY);
   r.Int(j.ShowNameNum), r.Int(j.ShowOnWorkspace), r.Int(j.ShowInModelData), r.Int(j.ShowInOutput), r.Int(j.ShowOnVR);
-  std::int16_t noteLength = 0;
-  r.Int(noteLength);
-  if (noteLength > 0 && position >= 1 &&
-      static_cast<std::size_t>(position) - 1 + static_cast<std::size_t>(noteLength) <= recordText.size()) {
-    j.Notes = recordText.substr(static_cast<std::size_t>(position) - 1, static_cast<std::size_t>(noteLength));
-    position += noteLength + 1;
-  } else {
-    position += 1;
-  }
+  r.Notes(j.Notes);
   r.Skip(5);
   ReadRavot2TypeFields(j, type, r, j.NumberOfPipes, false);
 }

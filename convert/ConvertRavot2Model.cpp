@@ -9,6 +9,7 @@
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
 #include "convert/ConvertVozidi5.h"
+#include "convert/ModelConversion.h"
 #include "convert/READMOD.h"
 
 namespace cvt::ConvertRavot2 {
@@ -91,42 +92,17 @@ void ConvertRavotJunctionKind(std::int16_t n, std::int16_t ravotType, std::int16
 namespace {
 
 constexpr int kCritical = 16;
-constexpr int kExclamation = 48;
 
 
-class Conversion {
+class Conversion : Convert::ModelConversion {
  public:
   void Run();
 
  private:
-  void Line(const std::string& text = {}) { OutFile.PrintLine(text); }
-  void Progress(const std::string& step) { Host().ShowProgress("Now converting: " + step); }
-  [[noreturn]] void Stop() {
-    Host().ShowMessage("Error converting the file\r\n" + stepText_, kExclamation, appName_);
-    throw Convert::ConversionStopped{};
-  }
   std::string ReadLine() { return InFile.ReadLine(); }
-  void Find(const std::string& heading) {
-    std::int16_t status = 0;
-    READMOD::FindSection(InFile, heading, status);
-    if (status != 0) Stop();
-  }
-  // Copies the section from its heading down to its first blank line; change may drop a line
-  // (returns false) or rewrite it.
-  template <typename Change>
-  void CopySection(const std::string& heading, Change change) {
-    Line();
-    for (std::string line = heading; !CS::Trim(line).empty(); line = ReadLine())
-      if (change(line)) Line(line);
-  }
-  void CopySection(const std::string& heading) {
-    CopySection(heading, [](std::string&) { return true; });
-  }
   void Junctions();
   void Pipes();
 
-  std::string appName_;
-  std::string stepText_;
   std::string scenario_ = "Base Scenario";
 };
 

@@ -7,6 +7,7 @@
 #include "convert/Convert.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
+#include "convert/ModelConversion.h"
 #include "convert/READMOD.h"
 #include "convert/RecordFieldReader.h"
 
@@ -37,14 +38,8 @@ void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
   r.Single(j.Elevation), r.Single(j.ElevationOut), r.Text(j.ElevationUnits), r.Int(j.SecondElevationUsed);
   r.Single(j.XActual), r.Single(j.YActual), r.Single(j.ZActual), r.Text(j.ActualXYZUnits), r.Single(j.DesignFactor);
   r.Int(j.InitialPressureType);
-  float value = static_cast<float>(j.InitialPressure);
-  r.Single(value);
-  j.InitialPressure = value;
-  r.Text(j.InitialPressureUnits);
-  value = static_cast<float>(j.InitialTemperature);
-  r.Single(value);
-  j.InitialTemperature = value;
-  r.Text(j.InitialTemperatureUnits);
+  r.SingleAsDouble(j.InitialPressure), r.Text(j.InitialPressureUnits);
+  r.SingleAsDouble(j.InitialTemperature), r.Text(j.InitialTemperatureUnits);
   r.Int(j.NumInitialConcentrations), r.Text(j.CustomName), r.Text(j.RawDataFileName);
   r.Int(j.SpecialCondition), r.Int(j.ModelStatus);
   r.Text(j.JctClosedBy);
@@ -52,16 +47,7 @@ void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
   r.Int(j.WorkspaceID);
   r.Single(j.LabelX), r.Single(j.LabelY), r.Single(j.VRLabelX), r.Single(j.VRLabelY);
   r.Int(j.ShowNameNum), r.Int(j.ShowOnWorkspace), r.Int(j.ShowInModelData), r.Int(j.ShowInOutput), r.Int(j.ShowOnVR);
-  // The notes by their length, separators included.
-  std::int16_t noteLength = 0;
-  r.Int(noteLength);
-  if (noteLength >= 1 && position >= 1 &&
-      static_cast<std::size_t>(position) - 1 + static_cast<std::size_t>(noteLength) <= recordText.size()) {
-    j.Notes = recordText.substr(static_cast<std::size_t>(position) - 1, static_cast<std::size_t>(noteLength));
-    position += noteLength + 1;
-  } else {
-    position += 1;
-  }
+  r.Notes(j.Notes);
   // The label settings: coded blocks up to the end code; five empty fields when absent.
   std::int16_t code = 0, status = 0;
   READMOD::ReadIntegerField(recordText, position, 0, code, status);
@@ -314,38 +300,22 @@ void AdaptJunctionDataForRavot(std::int16_t n, std::int16_t vozidiType, std::int
 namespace {
 
 constexpr int kCritical = 16;
-constexpr int kExclamation = 48;
 
-class Conversion {
+class Conversion : Convert::ModelConversion {
  public:
+  Conversion() { appName_ = "VUD Ravot"; }
   void Run();
 
  private:
-  void Line(const std::string& text = {}) { OutFile.PrintLine(text); }
-  void Progress(const std::string& step) { Host().ShowProgress("Now converting: " + step); }
-  [[noreturn]] void Stop() {
-    Host().ShowMessage("Error converting the file\r\n" + stepText_, kExclamation, "VUD Ravot");
-    throw Convert::ConversionStopped{};
-  }
-  // Copies a section from its heading to its first blank line; change may rewrite a line or drop it.
+  // A section copy: a required section that is missing stops the conversion.
   template <typename Change>
-  void CopySection(const std::string& heading, bool required, Change change) {
-    std::int16_t status = 0;
-    READMOD::FindSection(InFile, heading, status);
-    if (status != 0) {
-      if (required) Stop();
-      return;
-    }
-    Line();
-    Line(heading);
-    for (std::string line = InFile.ReadLine(); !CS::Trim(line).empty(); line = InFile.ReadLine())
-      if (change(line)) Line(line);
+  void CopySectionIfFound(const std::string& heading, bool required, Change change) {
+    if (Find(heading, required)) CopySection(heading, change);
   }
-  void CopySection(const std::string& heading, bool required = true) {
-    CopySection(heading, required, [](std::string&) { return true; });
+  void CopySectionIfFound(const std::string& heading, bool required = true) {
+    if (Find(heading, required)) CopySection(heading);
   }
 
-  std::string stepText_;
   std::string scenario_ = "Base Scenario";
 };
 
@@ -368,9 +338,9 @@ void Conversion::Run() {
                            "ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "NumberOfToolsNotUsed = 0"})
     Line(line);
   Progress("Workspace Preferences");
-  CopySection("[WORKSPACE PREFERENCES]");
+  CopySectionIfFound("[WORKSPACE PREFERENCES]");
   Progress("Parameter Preferences");
-  CopySection("[PARAMETER PREFERENCES]", true, [](std::string& line) {
+  CopySectionIfFound("[PARAMETER PREFERENCES]", true, [](std::string& line) {
     if (line.find("PumpDesign") != std::string::npos) {
       const auto eq = line.find('=');
       line = "CompressorDesign= " + CS::Trim(eq == std::string::npos ? std::string() : line.substr(eq + 1));
@@ -384,7 +354,7 @@ void Conversion::Run() {
   Progress("Model Data Preferences");
   Convert::WriteRavotModelDataPreferences();
   Progress("Output Preferences");
-  CopySection("[OUTPUT PREFERENCES]", true, [](std::string& line) {
+  CopySectionIfFound("[OUTPUT PREFERENCES]", true, [](std::string& line) {
     return line.find("Pipe Data") == std::string::npos && line.find("Junction Data") == std::string::npos;
   });
   Progress("Visual Preferences");
@@ -392,9 +362,9 @@ void Conversion::Run() {
   Line("[VISUAL PREFERENCES]");
   Convert::WriteVisualPreferences();
   Progress("Font Preferences");
-  CopySection("[FONT PREFERENCES]");
+  CopySectionIfFound("[FONT PREFERENCES]");
   Progress("Database Connections");
-  CopySection("[DATABASE CONNECTIONS]", false);
+  CopySectionIfFound("[DATABASE CONNECTIONS]", false);
 
   Progress("Scenario Manager");
   std::int16_t pairs = 0;

@@ -27,6 +27,24 @@ class FieldReader {
     READMOD::ReadBooleanField(text_, pos_, 0, b, status_);
     v = b ? -1 : 0;
   }
+  // A double that the layouts write with single precision.
+  void SingleAsDouble(double& v) {
+    float f = static_cast<float>(v);
+    Single(f);
+    v = f;
+  }
+  // Notes given by their length: that many characters as they stand, separators included; a
+  // length that does not fit the line skips one character and keeps the notes.
+  void Notes(std::string& notes) {
+    std::int16_t length = 0;
+    Int(length);
+    if (length >= 1 && pos_ >= 1 && static_cast<std::size_t>(pos_) - 1 + static_cast<std::size_t>(length) <= text_.size()) {
+      notes = text_.substr(static_cast<std::size_t>(pos_) - 1, static_cast<std::size_t>(length));
+      pos_ += length + 1;
+    } else {
+      pos_ += 1;
+    }
+  }
   void Skip(int count = 1) {
     for (int k = 0; k < count; ++k) {
       std::string ignored;
