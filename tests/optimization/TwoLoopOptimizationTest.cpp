@@ -32,18 +32,14 @@
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
+#include "tests/optimization/TwoLoopData.h"
 #include "tests/solver/NetworkFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSizes = 14;
-const int kInches[kSizes] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-const int kPrice[kSizes] = {2, 5, 8, 11, 16, 23, 32, 50, 60, 90, 130, 170, 300, 550};  // $/m
-constexpr double kMetre = 3.280839895;  // feet
-constexpr double kRhoWater = 62.4;      // lbm/ft3
-constexpr std::int32_t kPipePurchase = 10010301;
+using namespace two_loop;
 
 struct Node {
   std::int16_t number;
@@ -267,9 +263,8 @@ namespace {
 // published sizes. The continuous search ends at the least cost that a fine sweep of pipe 1's
 // diameter finds through the same solutions.
 TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiameter) {
-  const double published[8] = {18, 10, 16, 4, 16, 10, 10, 1};
   for (std::int16_t p = 2; p <= 8; ++p) {
-    PipeAt(p).SetID(static_cast<float>(published[p - 1] / 12.0));
+    PipeAt(p).SetID(static_cast<float>(kPublished[p - 1] / 12.0));
     PipeAt(p).OptimizeFlag = 0;
   }
   Optimization::PipeSizeSets[1].Kind = 1;  // sized continuously, priced between catalogue sizes
