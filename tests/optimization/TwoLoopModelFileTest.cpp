@@ -6,6 +6,7 @@
 // starts it; the model then survives a save and a reopen with its optimization sections intact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/COMMON.h"
+#include "common/CommonControls.h"
 #include "common/GLOBAL.h"
 #include "files/IOFILES.h"
 #include "common/READMOD_KeywordFile.h"
@@ -28,6 +30,11 @@
 #include "model/pipes/CPipe.h"
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerEngine.h"
+#include "output/OUTPUT.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
 #include "solver/SOLVMOD.h"
 #include "tests/optimization/TwoLoopData.h"
 #include "tests/support/ProjectFixture.h"
@@ -162,6 +169,61 @@ class TwoLoopModelFileTest : public ProjectFixture {
     for (std::int16_t n = 2; n <= 7; ++n) EXPECT_GE(Head(n), 30.0) << what << " node " << n;
   }
 
+  // The run's results in the Output window: the pipe constraint table with the service head of
+  // every pipe, coloured where the head is within 3 % of its limit; a caution for pipe 8 at the
+  // smallest catalogue size; with a limit no design meets, red cells and critical warnings.
+  void ShowsTheConstraintTableAndCautions() {
+    OUTPUT::InitOutputParams();
+    ui::test::Harness h;
+    OutputForm form(h);
+    form.load();
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = 0;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ASSERT_GT(CommonControls::FindTabIndexByKey(form.TBS_OutputPipes, "Pipe Constraints"), 0);
+    const ui::FlexGrid& grid = form.GRD_PipeConstraints;
+    ASSERT_EQ(grid.rows(), 9);
+    ASSERT_EQ(grid.cols(), 2);
+    EXPECT_EQ(grid.textMatrix(0, 1), "Pressure Static Overall Minimum\r\n> 42.65092 psig\r\n[Service head]");
+    for (std::int16_t r = 1; r <= 8; ++r) {
+      EXPECT_EQ(grid.textMatrix(r, 0), std::to_string(r));
+      const double psig = std::stod(grid.textMatrix(r, 1));
+      EXPECT_GE(psig, 42.65092 * 0.997) << "pipe " << r;
+      const std::int32_t colour = ui::ToInt(grid.cell(ui::CellProp::BackColor, r, 1));
+      // Within 3 % of the limit: active, yellow (or cyan: active only while the search iterated).
+      if (psig < 42.65092 * 1.03) {
+        EXPECT_TRUE(colour == 65535 || colour == 16776960) << "pipe " << r << " " << psig;
+      } else {
+        EXPECT_NE(colour, 255) << "pipe " << r;
+      }
+    }
+    const auto warnings = [&form] {
+      std::vector<std::string> lines;
+      for (int i = 0; i < form.LST_GeneralWarnings.listCount(); ++i) lines.push_back(form.LST_GeneralWarnings.list(i));
+      return lines;
+    };
+    const auto count = [](const std::vector<std::string>& lines, const std::string& part) {
+      return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    if (Pipe(8).IDFeet(1) * 12.0 < 1.001) {
+      EXPECT_EQ(count(warnings(), "***CAUTION*** Pipe 8 discrete diameter is the lowest in the range set 'Catalogue'. You "
+                                  "may be able to obtain a better optimum if you increase the size of the range set."),
+                1);
+    }
+    EXPECT_EQ(count(warnings(), "Constraint Violated"), 0);
+
+    // 120 m of service head: every pipe's cell red, one critical warning each.
+    Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(1, static_cast<float>(120.0 * kMetre * kRhoWater / 144.0));
+    newRun = full = true;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    for (std::int16_t r = 1; r <= 8; ++r) EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, 1)), 255);
+    const std::vector<std::string> lines = warnings();
+    EXPECT_EQ(count(lines, "***CRITICAL WARNING*** Constraint Violated: Pipe P"), 8);
+    EXPECT_EQ(count(lines, "***CRITICAL WARNING*** Constraint Violated: Pipe P1 -- Pressure Static Overall Minimum = "), 1);
+    EXPECT_EQ(count(lines, " (Constraint = 170.60 psig)"), 8);
+    Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(1, 42.65092f);
+  }
+
   fs::path folder_;
 };
 
@@ -179,6 +241,8 @@ TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesA
   if (CatalogueCost() == 419000.0) {
     for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1) * 12.0, kPublished[p - 1], 1e-3) << "pipe " << p;
   }
+
+  ShowsTheConstraintTableAndCautions();
 
   // Saved by the program and opened again: the range set with its sizes and cost database, the
   // constraint set and the pipes' references to both come back, and a genetic search from the
