@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 #include <memory>
 
 #include "common/COMMON.h"
@@ -12,6 +13,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "files/CommonFiles.h"
 #include "model/database/CUSTOM.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -273,6 +275,64 @@ void ResetOptimizer() {
   SolutionFailed = false;
 }
 
+namespace {
+
+// The optimizer's formatted output beside the model ("opt_vrd.txt"): the set-up of the search,
+// at a print level of 1 or more one line per solution, and the outcome at the close of the run.
+// A print level of 0 leaves nothing behind: the close deletes the file.
+std::ofstream optimizerOutputFile;
+std::int64_t outputSolutions = 0;
+
+std::string OutputNumber(double value) { return CommonNumbers::NumberToText(value); }
+
+void OpenOptimizerOutput() {
+  OptimizerOutput.Path = CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder);
+  CommonFiles::DeleteFileIfExists(OptimizerOutput.Path);
+  optimizerOutputFile.close();
+  optimizerOutputFile.clear();
+  optimizerOutputFile.open(OptimizerOutput.Path, std::ios::binary | std::ios::trunc);
+  if (!optimizerOutputFile) return;
+  OptimizerOutput.Redirected = true;
+  outputSolutions = 0;
+  optimizerOutputFile << "Optimizer output of " << GLOBAL::ModelFileName << "\r\n\r\n"
+                      << "Method: " << OptControl.Method << "\r\n"
+                      << "Design variables: " << NumDesignVariables << "\r\n"
+                      << "Constraints: " << NumOptConstraints << "\r\n"
+                      << "Print level: " << RoundedLine(GradientLine(18, 0.0)) << "\r\n\r\n";
+  if (RoundedLine(GradientLine(18, 0.0)) >= 1)
+    optimizerOutputFile << "Solution\tObjective\tLargest Constraint\tDesign Variables\r\n";
+}
+
+void WriteOptimizerOutputLine(bool failed) {
+  if (!optimizerOutputFile.is_open()) return;
+  ++outputSolutions;
+  if (RoundedLine(GradientLine(18, 0.0)) < 1) return;
+  optimizerOutputFile << outputSolutions << "\t";
+  if (failed) {
+    optimizerOutputFile << "solution failed\r\n";
+    return;
+  }
+  double largest = 0.0;
+  IsDesignInfeasible(largest);
+  optimizerOutputFile << OutputNumber(ObjectiveValue * OptControl.ObjectiveScale) << "\t" << OutputNumber(largest);
+  for (std::int32_t i = 1; i <= NumDesignVariables && static_cast<std::size_t>(i) < DesignVariables.size(); ++i)
+    optimizerOutputFile << "\t" << OutputNumber(DesignVariables[static_cast<std::size_t>(i)]);
+  optimizerOutputFile << "\r\n";
+}
+
+void CloseOptimizerOutputFile() {
+  if (!optimizerOutputFile.is_open()) return;
+  optimizerOutputFile << "\r\nSolutions: " << outputSolutions << "\r\n";
+  if (BestDiscreteObjective > -0.9e30) optimizerOutputFile << "Best discrete objective: " << OutputNumber(BestDiscreteObjective) << "\r\n";
+  if (BestContinuousObjective > -0.9e30 && BestContinuousObjective < 0.9e30)
+    optimizerOutputFile << "Best continuous objective: " << OutputNumber(BestContinuousObjective) << "\r\n";
+  optimizerOutputFile.close();
+}
+
+[[maybe_unused]] const bool outputCloseInstalled = (SetCloseOptimizerOutputHook(&CloseOptimizerOutputFile), true);
+
+}  // namespace
+
 void SetupOptimization() {
   ResetOptimizer();
   if (OptimizerMode == 0 && OptControl.OptimizationLevel < 4) return;
@@ -309,6 +369,7 @@ void SetupOptimization() {
   }
   RealParams[12] = RealParams[3];
   RealParams[13] = RealParams[4];
+  if (OptControl.Method != 5) OpenOptimizerOutput();
 }
 
 void BuildGoalSeekVariables() {
@@ -918,6 +979,7 @@ void EvaluateDesign(bool firstEvaluation) {
     // The searches minimise: a failed solution is the worst design either way.
     ObjectiveValue = kFailedObjective;
     SolutionFailed = false;
+    WriteOptimizerOutputLine(true);
     return;
   }
   const double objective = ComputeObjective();
@@ -928,6 +990,7 @@ void EvaluateDesign(bool firstEvaluation) {
       OptControl.ObjectiveScale = static_cast<float>(objective / desired);
   }
   ObjectiveValue = (maximize ? -objective : objective) / OptControl.ObjectiveScale;
+  WriteOptimizerOutputLine(false);
   double largest = 0.0;
   if (IsDesignInfeasible(largest)) return;
   const std::int16_t method = OptControl.Method;

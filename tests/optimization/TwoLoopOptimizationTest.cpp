@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -252,6 +253,8 @@ TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeast
     EXPECT_LE(cost, 420000.0) << c.name << ": " << Sizes();
     EXPECT_NEAR(Optimization::ComputeObjective(), cost, 1.0) << c.name;
     for (const Node& node : kNodes) EXPECT_GE(Head(node.number), 30.0) << c.name << " node " << node.number;
+    // At print level 0 the optimizer's output is not kept.
+    EXPECT_FALSE(fs::exists(CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder))) << c.name;
   }
 }
 
@@ -272,6 +275,7 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
                                             Optimization::PipeSizeSets[1].Sizes.begin() + 7);
   Control(4, 3);
   Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+  Optimization::OptControl.GradientInfo[18].Value = 1.0;  // the optimizer's output, a line per solution
   SOLVMOD::StartSolver();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   const double found = PipeAt(1).IDFeet(1);
@@ -282,6 +286,19 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(SOLVMOD::OptimizationCalls) + 2);
   EXPECT_EQ(lines[0].rfind("Solver Call,Cost (U.S. Dollars),Objective,Constraints,Discrete?,1 (DV #1)", 0), 0u)
       << lines[0];
+  // The optimizer's output beside the model: its set-up, one line per solution and the outcome.
+  std::ifstream output(CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder));
+  std::vector<std::string> outputLines;
+  for (std::string line; std::getline(output, line);) outputLines.push_back(line);
+  const auto has = [&outputLines](const std::string& start) {
+    return std::count_if(outputLines.begin(), outputLines.end(),
+                         [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(has("Method: 3"), 1);
+  EXPECT_EQ(has("Design variables: 1"), 1);
+  EXPECT_EQ(has("Constraints: 8"), 1);
+  EXPECT_EQ(has("Solution\tObjective\tLargest Constraint\tDesign Variables"), 1);
+  EXPECT_EQ(has("Solutions: " + std::to_string(SOLVMOD::OptimizationCalls + 1)), 1);
   const double foundCost = Optimization::ComputeObjective();
   EXPECT_NEAR(PipeAt(1).ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
   EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds
