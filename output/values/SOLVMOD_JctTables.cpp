@@ -287,14 +287,15 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
                              timeText + JctTableText(7, typeName), form->GridTagJctAll(code));
     if (grid.rows() <= 1) grid.setVisible(false);
   }
-  // The optimization's constraint tables; a table with nothing to show loses its tab.
+  // The optimization's constraint tables, built with the output in full (their warnings join
+  // the list once); a table with nothing to show loses its tab.
   for (const JctConstraintTab& t : kJctConstraintTabs) {
+    if (!fullRefresh) continue;
     Optimization::WriteJunctionConstraintStatus(t.jctClass, SortedJctIndexes);
     ui::FlexGrid& grid = form->GRD_JctConstraints[t.jctClass];
-    if (grid.rows() <= 1 || grid.cols() <= 1) {
-      CommonControls::RemoveTabByKey(tabs, t.key);
-      grid.setVisible(false);
-    }
+    if (grid.rows() > 1 && grid.cols() > 1) continue;
+    CommonControls::RemoveTabByKey(tabs, t.key);
+    grid.setVisible(false);
   }
   if (OUTPUT::IsJctOutputParamShown(6) || OUTPUT::IsJctOutputParamShown(11) || OUTPUT::IsJctOutputParamShown(38)) {
     FillJunctionLossTable(*form, fullRefresh, timeStep);

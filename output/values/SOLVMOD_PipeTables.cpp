@@ -106,7 +106,9 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
     form->GRD_PipeSlurryTransient.setVisible(false);
   }
   // The optimization's constraint table (its tab goes again when it has nothing to show) and
-  // its cautions about sizes at the ends of their range sets.
+  // its cautions about sizes at the ends of their range sets; their warnings join the list once,
+  // when the output is built in full.
+  if (!fullRefresh) return;
   if (Optimization::PipeConstraints.NumConstraintSets() < 1) {
     form->GRD_PipeConstraints.setVisible(false);
   } else {
