@@ -4,18 +4,23 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
 #include <memory>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonSort.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "files/CommonFiles.h"
+#include "model/database/CUSTOM.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
 #include "model/optimization/CCostGroup.h"
 #include "model/optimization/CCostItem.h"
@@ -270,6 +275,64 @@ void ResetOptimizer() {
   SolutionFailed = false;
 }
 
+namespace {
+
+// The optimizer's formatted output beside the model ("opt_vrd.txt"): the set-up of the search,
+// at a print level of 1 or more one line per solution, and the outcome at the close of the run.
+// A print level of 0 leaves nothing behind: the close deletes the file.
+std::ofstream optimizerOutputFile;
+std::int64_t outputSolutions = 0;
+
+std::string OutputNumber(double value) { return CommonNumbers::NumberToText(value); }
+
+void OpenOptimizerOutput() {
+  OptimizerOutput.Path = CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder);
+  CommonFiles::DeleteFileIfExists(OptimizerOutput.Path);
+  optimizerOutputFile.close();
+  optimizerOutputFile.clear();
+  optimizerOutputFile.open(OptimizerOutput.Path, std::ios::binary | std::ios::trunc);
+  if (!optimizerOutputFile) return;
+  OptimizerOutput.Redirected = true;
+  outputSolutions = 0;
+  optimizerOutputFile << "Optimizer output of " << GLOBAL::ModelFileName << "\r\n\r\n"
+                      << "Method: " << OptControl.Method << "\r\n"
+                      << "Design variables: " << NumDesignVariables << "\r\n"
+                      << "Constraints: " << NumOptConstraints << "\r\n"
+                      << "Print level: " << RoundedLine(GradientLine(18, 0.0)) << "\r\n\r\n";
+  if (RoundedLine(GradientLine(18, 0.0)) >= 1)
+    optimizerOutputFile << "Solution\tObjective\tLargest Constraint\tDesign Variables\r\n";
+}
+
+void WriteOptimizerOutputLine(bool failed) {
+  if (!optimizerOutputFile.is_open()) return;
+  ++outputSolutions;
+  if (RoundedLine(GradientLine(18, 0.0)) < 1) return;
+  optimizerOutputFile << outputSolutions << "\t";
+  if (failed) {
+    optimizerOutputFile << "solution failed\r\n";
+    return;
+  }
+  double largest = 0.0;
+  IsDesignInfeasible(largest);
+  optimizerOutputFile << OutputNumber(ObjectiveValue * OptControl.ObjectiveScale) << "\t" << OutputNumber(largest);
+  for (std::int32_t i = 1; i <= NumDesignVariables && static_cast<std::size_t>(i) < DesignVariables.size(); ++i)
+    optimizerOutputFile << "\t" << OutputNumber(DesignVariables[static_cast<std::size_t>(i)]);
+  optimizerOutputFile << "\r\n";
+}
+
+void CloseOptimizerOutputFile() {
+  if (!optimizerOutputFile.is_open()) return;
+  optimizerOutputFile << "\r\nSolutions: " << outputSolutions << "\r\n";
+  if (BestDiscreteObjective > -0.9e30) optimizerOutputFile << "Best discrete objective: " << OutputNumber(BestDiscreteObjective) << "\r\n";
+  if (BestContinuousObjective > -0.9e30 && BestContinuousObjective < 0.9e30)
+    optimizerOutputFile << "Best continuous objective: " << OutputNumber(BestContinuousObjective) << "\r\n";
+  optimizerOutputFile.close();
+}
+
+[[maybe_unused]] const bool outputCloseInstalled = (SetCloseOptimizerOutputHook(&CloseOptimizerOutputFile), true);
+
+}  // namespace
+
 void SetupOptimization() {
   ResetOptimizer();
   if (OptimizerMode == 0 && OptControl.OptimizationLevel < 4) return;
@@ -306,6 +369,7 @@ void SetupOptimization() {
   }
   RealParams[12] = RealParams[3];
   RealParams[13] = RealParams[4];
+  if (OptControl.Method != 5) OpenOptimizerOutput();
 }
 
 void BuildGoalSeekVariables() {
@@ -437,6 +501,26 @@ void BuildConstraints() {
       }
     }
   }
+  // Control valves, then pumps, then every other junction that takes general constraints; a
+  // junction's sets are named by its type object. Closed junctions keep their rows.
+  for (const std::int16_t jctClass : {std::int16_t{9}, std::int16_t{17}, std::int16_t{0}}) {
+    const CConstraintManager& manager = JunctionConstraintManager(jctClass);
+    const std::int16_t params = manager.GetMaxParamPerSet();
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
+      CJctCommon* jct = JctAtIndex(j);
+      if (jct == nullptr || !IsJunctionOfConstraintClass(*jct, jctClass)) continue;
+      jct->ResetContinousConstraintStatus(params);
+      const CJctType* type = jct->SpecificJunctionType();
+      for (std::int16_t c = 1; type != nullptr && c <= type->NumConstraints(); ++c) {
+        const CConstraintSet* set = manager.ConstraintSet(manager.GetConstraintSetIndex(type->ConstraintName(c)));
+        if (set == nullptr) continue;
+        for (std::int16_t k = 1; k <= set->NumConstraintParams(); ++k) {
+          ConstraintList.push_back(ConstraintRow{j, manager.ConstraintType(set->ConstraintIndex(k)), set->ConstraintValue(k),
+                                                 set->ConstraintUnits(k), jctClass, c, k});
+        }
+      }
+    }
+  }
   if (Objective.MaxInitialCost >= 0.0f)
     ConstraintList.push_back(ConstraintRow{0, 401, Objective.MaxInitialCost, Objective.MaxInitialCostUnits, -2, 0, 0});
   NumOptConstraints = static_cast<std::int32_t>(ConstraintList.size()) - 1;
@@ -557,6 +641,68 @@ double PipeResult(std::int16_t paramId, std::int16_t pipe, const std::string& un
   return Units::ConvertPressure(static_cast<float>(psia), "psia", units);
 }
 
+// A junction result of an output parameter in the limit's units.
+double JctResult(std::int16_t paramId, std::int16_t jct, const std::string& units) {
+  if (JctAtIndex(jct) == nullptr) return -1e30;
+  std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, -1e30);
+  SOLVMOD::GetJunctionOutputValues(values, paramId, units, jct, true, -1, false, SOLVMOD::kRequesterOutput);
+  return values[static_cast<std::size_t>(jct)];
+}
+
+// A junction constraint value of a kind (the constraint type) in the limit's units.
+double JctConstraintKind(std::int16_t kind, std::int16_t jct, const std::string& units) {
+  if (JctAtIndex(jct) == nullptr) return -1e30;
+  std::vector<double> values(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, -1e30);
+  SOLVMOD::GetJctConstraintValues(values, kind, units, jct);
+  return values[static_cast<std::size_t>(jct)];
+}
+
+bool IsSpecialResult(double v) { return !(v > -0.15e30); }
+
+// The junction constraint types: their value and direction; false for a type that is none.
+bool JunctionConstraintResult(std::int16_t type, std::int16_t jct, const std::string& units, bool& maximum,
+                              double& v) {
+  static constexpr std::int16_t kMaximumTypes[] = {101, 103, 106, 108, 201, 203, 205, 210, 212, 214,
+                                                   216, 218, 220, 222, 302, 303, 304, 306, 308, 310};
+  if (type < 101 || type > 311) return false;
+  maximum = std::find(std::begin(kMaximumTypes), std::end(kMaximumTypes), type) != std::end(kMaximumTypes);
+  const auto negated = [](double x) { return IsSpecialResult(x) ? x : -x; };
+  switch (type) {
+    case 101: case 102: case 308: case 309: v = JctResult(6, jct, units); break;
+    case 106: case 107: case 310: case 311: v = JctResult(11, jct, units); break;
+    case 201: case 202: v = negated(JctResult(11, jct, units)); break;
+    case 205: case 206: v = negated(JctResult(6, jct, units)); break;
+    case 210: v = JctResult(2, jct, units); break;
+    case 211: v = JctResult(1, jct, units); break;
+    case 103: case 104:
+      v = JctConstraintKind(type, jct, units);
+      // A valve whose opening is not known counts as fully open.
+      if (IsSpecialResult(v)) v = CommonStrings::ToUpper(units).find("PERCENT") != std::string::npos ? 100.0 : 1.0;
+      break;
+    case 108: case 109:
+      v = JctConstraintKind(type, jct, units);
+      if (IsSpecialResult(v)) v = 1e30;
+      break;
+    case 212: case 213: v = JctConstraintKind(212, jct, units); break;
+    case 304: case 305: v = negated(JctConstraintKind(type, jct, units)); break;
+    default: v = JctConstraintKind(type, jct, units); break;
+  }
+  return true;
+}
+
+// Ratios of a pipe's wall: 36 the largest static pressure over the pressure the wall allows
+// (Barlow: 2 t S F E T / D with S 70000, F 0.72, E 1, T 1), 37 outer diameter over the wall.
+double WallRatio(std::int16_t type, std::int16_t pipe) {
+  const CPipe* object = PipeAtIndex(pipe);
+  const double t = object != nullptr ? GetPipeWallThicknessInches(pipe) : 0.0;
+  if (!(t > 0.0)) return -1e30;  // no wall thickness: the result is not available
+  const double outer = 12.0 * object->IDFeet(3) + 2.0 * t;
+  if (type == 37) return outer / t;
+  const double psig = PipeResult(14, pipe, "psig");
+  if (IsSpecialResult(psig)) return psig;
+  return psig / (2.0 * t * 70000.0 * 0.72 / outer);
+}
+
 // The value of a constraint type for its object and whether it is a maximum.
 double ConstraintResult(std::int16_t type, std::int16_t object, const std::string& units, bool& maximum) {
   struct PipeType {
@@ -576,6 +722,12 @@ double ConstraintResult(std::int16_t type, std::int16_t object, const std::strin
     maximum = true;
     return GetInitialObjective();
   }
+  if (type == 36 || type == 37) {
+    maximum = true;
+    return WallRatio(type, object);
+  }
+  double junctionValue = 0.0;
+  if (JunctionConstraintResult(type, object, units, maximum, junctionValue)) return junctionValue;
   for (const PipeType& t : kPipeTypes) {
     if (type != t.maxType && type != t.minType) continue;
     maximum = type == t.maxType;
@@ -620,6 +772,41 @@ void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limi
   }
 }
 
+double GetPipeWallThicknessInches(std::int16_t pipeIndex) {
+  const CPipe* pipe = PipeAtIndex(pipeIndex);
+  if (pipe == nullptr || pipe->Geometry() != 0) return 0.0;
+  if (pipe->OptimizeFlag < 3) {
+    return CUSTOM::GetPipeTypeWallThicknessInches(pipe->Material, pipe->SolverSize, pipe->SolverMaterialType);
+  }
+  const PipeSizeRangeSet* set = RangeSetOf(*pipe);
+  double w1 = 1.0, w2 = 0.0;
+  std::int32_t i1 = 0, i2 = 0;
+  GetBracketingSizes(pipeIndex, w1, w2, i1, i2);
+  const auto thickness = [set](std::int32_t i) {
+    if (set == nullptr || i < 1 || i > static_cast<std::int32_t>(set->Sizes.size())) return 0.0;
+    const PipeSizeEntry& e = set->Sizes[static_cast<std::size_t>(i - 1)];
+    return CUSTOM::GetPipeTypeWallThicknessInches(set->MaterialName, e.SizeName, e.TypeName);
+  };
+  const double t1 = thickness(i1);
+  if (!(w2 > 0.0)) return t1;
+  const double t2 = thickness(i2);
+  return t1 > 0.0 && t2 > 0.0 ? t1 * w1 + t2 * w2 : 0.0;
+}
+
+const CConstraintManager& JunctionConstraintManager(std::int16_t jctClass) {
+  if (jctClass == 17) return PumpConstraints;
+  if (jctClass == 9) return ControlValveConstraints;
+  return GeneralJctConstraints;
+}
+
+bool IsJunctionOfConstraintClass(const CJctCommon& jct, std::int16_t jctClass) {
+  if (jctClass == 17 || jctClass == 9) {
+    const CJctType* type = jct.SpecificJunctionType();
+    return jct.JctType == jctClass && type != nullptr && type->JctHasConstraints;
+  }
+  return jct.JctUsesGeneralConstraints();
+}
+
 void EvaluateConstraintStatus() {
   if (OptimizerMode != 0) return;
   // The maximum initial cost row reads the design's initial cost.
@@ -638,6 +825,13 @@ void EvaluateConstraintStatus() {
     std::int16_t status = 0;
     EvaluateConstraint(row.Type, row.Object, row.Limit, row.Units, true, value, status);
     ConstraintValues[static_cast<std::size_t>(i)] = value;
+    // The output shows which constraints were active while a discrete search iterated.
+    if (OptControl.OptimizationLevel != 5 || row.SetNumber < 1) continue;
+    if (row.ObjectClass == -1) {
+      if (CPipe* pipe = PipeAtIndex(row.Object)) pipe->SetContinousConstraintStatus(row.SetNumber, row.ParamNumber, status);
+    } else if (row.ObjectClass >= 0) {
+      if (CJctCommon* jct = JctAtIndex(row.Object)) jct->SetContinousConstraintStatus(row.SetNumber, row.ParamNumber, status);
+    }
   }
 }
 
@@ -785,6 +979,7 @@ void EvaluateDesign(bool firstEvaluation) {
     // The searches minimise: a failed solution is the worst design either way.
     ObjectiveValue = kFailedObjective;
     SolutionFailed = false;
+    WriteOptimizerOutputLine(true);
     return;
   }
   const double objective = ComputeObjective();
@@ -795,6 +990,7 @@ void EvaluateDesign(bool firstEvaluation) {
       OptControl.ObjectiveScale = static_cast<float>(objective / desired);
   }
   ObjectiveValue = (maximize ? -objective : objective) / OptControl.ObjectiveScale;
+  WriteOptimizerOutputLine(false);
   double largest = 0.0;
   if (IsDesignInfeasible(largest)) return;
   const std::int16_t method = OptControl.Method;

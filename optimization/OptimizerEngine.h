@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+class CConstraintManager;
+class CJctCommon;
+
 namespace Optimization {
 
 // 0 optimization, 1 goal seek and control.
@@ -62,8 +65,17 @@ void ApplyDesignToModel();
 // 1 active, 2 violated.
 void EvaluateConstraint(std::int16_t type, std::int16_t objectIndex, double limit, const std::string& units,
                         bool scaled, double& value, std::int16_t& status);
-// Every constraint of the list into ConstraintValues.
+// Every constraint of the list into ConstraintValues; while a discrete optimization iterates,
+// each row's status is also stored on its pipe or junction (ContinousConstraintStatus).
 void EvaluateConstraintStatus();
+// The wall thickness (inches) of a circular pipe: of its own material, size and type when it is
+// not sized discretely, else the bracketing sizes' thicknesses weighted; 0 when not found.
+double GetPipeWallThicknessInches(std::int16_t pipeIndex);
+// The constraint manager of a junction class: 17 pumps, 9 control valves, else other junctions.
+const CConstraintManager& JunctionConstraintManager(std::int16_t jctClass);
+// Whether a junction takes the constraint sets of a class (17 pumps and 9 control valves with
+// constraints, 0 the other junctions that take general constraints).
+bool IsJunctionOfConstraintClass(const CJctCommon& jct, std::int16_t jctClass);
 // The objective of the current design into ObjectiveValue, with the best values of the run.
 void EvaluateDesign(bool firstEvaluation);
 // The constraint status table of the current solution: per constraint of the run its object's

@@ -16,7 +16,10 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctHost.h"
 #include "model/junctions/CJctTeeWye.h"
+#include "model/optimization/CConstraintManager.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/OptimizationOutputTables.h"
+#include "optimization/OptimizerEngine.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/ResultsAccess.h"
@@ -30,6 +33,15 @@
 namespace SOLVMOD {
 
 namespace {
+
+// The junction constraint tables: tab key (also its caption), tag and junction class.
+struct JctConstraintTab {
+  const char* key;
+  const char* tag;
+  std::int16_t jctClass;
+};
+constexpr JctConstraintTab kJctConstraintTabs[] = {
+    {"Pump Constraints", "-317", 17}, {"CV Constraints", "-309", 9}, {"Jct Constraints", "-300", 0}};
 
 std::string JctTableText(std::int16_t group, const std::string& english) {
   return GLOBAL::Language ? GLOBAL::Language->GetLangString(group, english) : english;
@@ -239,6 +251,11 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
     tabs.tab(index).tag = "0";
     index = tabs.add("Junction Loss Table", JctTableText(2, "Multiple Losses"));
     tabs.tab(index).tag = "-1";
+    for (const JctConstraintTab& t : kJctConstraintTabs) {
+      if (Optimization::JunctionConstraintManager(t.jctClass).NumConstraintSets() < 1) continue;
+      index = tabs.add(t.key, JctTableText(2, t.key));
+      tabs.tab(index).tag = t.tag;
+    }
   }
   OutputTables::WriteTable(form->GRD_JunctionOutput[0], columns, labels, cells, rowData, timeText + corner,
                            form->GridTagJct);
@@ -269,6 +286,16 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
     OutputTables::WriteTable(grid, columns, typeLabels, typeCells, typeRowData,
                              timeText + JctTableText(7, typeName), form->GridTagJctAll(code));
     if (grid.rows() <= 1) grid.setVisible(false);
+  }
+  // The optimization's constraint tables, built with the output in full (their warnings join
+  // the list once); a table with nothing to show loses its tab.
+  for (const JctConstraintTab& t : kJctConstraintTabs) {
+    if (!fullRefresh) continue;
+    Optimization::WriteJunctionConstraintStatus(t.jctClass, SortedJctIndexes);
+    ui::FlexGrid& grid = form->GRD_JctConstraints[t.jctClass];
+    if (grid.rows() > 1 && grid.cols() > 1) continue;
+    CommonControls::RemoveTabByKey(tabs, t.key);
+    grid.setVisible(false);
   }
   if (OUTPUT::IsJctOutputParamShown(6) || OUTPUT::IsJctOutputParamShown(11) || OUTPUT::IsJctOutputParamShown(38)) {
     FillJunctionLossTable(*form, fullRefresh, timeStep);

@@ -9,13 +9,16 @@
 #include "model/COMPDATA.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctHost.h"
+#include "model/optimization/CConstraintManager.h"
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "output/values/SOLVMOD_TableWriter.h"
+#include "optimization/OptimizationOutputTables.h"
 #include "output/windows/OutputForm.h"
 #include "platform/ui/Grid.h"
+#include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
 
 namespace SOLVMOD {
@@ -102,6 +105,24 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
     form->GRD_PipeSlurry.setVisible(false);
     form->GRD_PipeSlurryTransient.setVisible(false);
   }
+  // The optimization's constraint table (its tab goes again when it has nothing to show) and
+  // its cautions about sizes at the ends of their range sets; their warnings join the list once,
+  // when the output is built in full.
+  if (!fullRefresh) return;
+  if (Optimization::PipeConstraints.NumConstraintSets() < 1) {
+    form->GRD_PipeConstraints.setVisible(false);
+  } else {
+    if (CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Pipe Constraints") == 0) {
+      const int index = form->TBS_OutputPipes.add("Pipe Constraints", PipeTableText("Pipe Constraints"));
+      form->TBS_OutputPipes.tab(index).tag = "-3";
+    }
+    Optimization::WritePipeConstraintStatus(SortedPipeIndexes);
+    if (form->GRD_PipeConstraints.rows() <= 1 || form->GRD_PipeConstraints.cols() <= 1) {
+      CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Pipe Constraints");
+      form->GRD_PipeConstraints.setVisible(false);
+    }
+  }
+  Optimization::WriteRangeSetEdgeWarnings(SortedPipeIndexes);
 }
 
 }  // namespace SOLVMOD

@@ -151,17 +151,40 @@ SearchStatus RunDiscrete(const DiscreteSettings& s, const SearchStepper::Evaluat
   try {
     Positions best = start;
     Descend(eval, best, lo, hi);
+    // A walk among local optima: each round kicks the current design and descends again. The
+    // walk moves on to a feasible result that costs at most a few percent more than where it
+    // stands, so that it leaves a basin whose neighbours all cost more; it returns to the best
+    // design after a stretch without improvement, and now and then starts from a random design.
     std::mt19937 rng(s.Seed);
+    Positions current = best;
+    std::int32_t sinceImproved = 0;
     for (std::int32_t round = 0; round < s.Restarts; ++round) {
-      Positions y = best;
-      const std::int32_t moves = 2 + Below(rng, 4);
-      for (std::int32_t k = 0; k < moves; ++k) {
-        const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
-        const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
-        y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
+      Positions y = current;
+      if (round % 10 == 9) {
+        for (std::size_t i = 0; i < n; ++i) y[i] = lo[i] + Below(rng, hi[i] - lo[i] + 1);
+      } else {
+        const std::int32_t moves = 2 + Below(rng, 4);
+        for (std::int32_t k = 0; k < moves; ++k) {
+          const std::size_t i = static_cast<std::size_t>(Below(rng, static_cast<std::int32_t>(n)));
+          const std::int32_t step = (Below(rng, 3) + 1) * (Below(rng, 2) == 0 ? -1 : 1);
+          y[i] = std::clamp(y[i] + step, lo[i], hi[i]);
+        }
       }
       Descend(eval, y, lo, hi);
-      if (eval.Better(y, best)) best = y;
+      if (eval.Better(y, best)) {
+        best = y;
+        current = y;
+        sinceImproved = 0;
+        continue;
+      }
+      if (eval.Feasible(y) && eval.Feasible(current) &&
+          eval.Values(y).Objective <= eval.Values(current).Objective * 1.03) {
+        current = y;
+      }
+      if (++sinceImproved >= 25) {
+        current = best;
+        sinceImproved = 0;
+      }
     }
     // The caller's model ends holding the best design.
     {

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -32,18 +33,14 @@
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
+#include "tests/optimization/TwoLoopData.h"
 #include "tests/solver/NetworkFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSizes = 14;
-const int kInches[kSizes] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-const int kPrice[kSizes] = {2, 5, 8, 11, 16, 23, 32, 50, 60, 90, 130, 170, 300, 550};  // $/m
-constexpr double kMetre = 3.280839895;  // feet
-constexpr double kRhoWater = 62.4;      // lbm/ft3
-constexpr std::int32_t kPipePurchase = 10010301;
+using namespace two_loop;
 
 struct Node {
   std::int16_t number;
@@ -256,6 +253,8 @@ TEST_F(TwoLoopOptimizationTest, DiscreteAndGeneticSearchesReachThePublishedLeast
     EXPECT_LE(cost, 420000.0) << c.name << ": " << Sizes();
     EXPECT_NEAR(Optimization::ComputeObjective(), cost, 1.0) << c.name;
     for (const Node& node : kNodes) EXPECT_GE(Head(node.number), 30.0) << c.name << " node " << node.number;
+    // At print level 0 the optimizer's output is not kept.
+    EXPECT_FALSE(fs::exists(CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder))) << c.name;
   }
 }
 
@@ -267,9 +266,8 @@ namespace {
 // published sizes. The continuous search ends at the least cost that a fine sweep of pipe 1's
 // diameter finds through the same solutions.
 TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiameter) {
-  const double published[8] = {18, 10, 16, 4, 16, 10, 10, 1};
   for (std::int16_t p = 2; p <= 8; ++p) {
-    PipeAt(p).SetID(static_cast<float>(published[p - 1] / 12.0));
+    PipeAt(p).SetID(static_cast<float>(kPublished[p - 1] / 12.0));
     PipeAt(p).OptimizeFlag = 0;
   }
   Optimization::PipeSizeSets[1].Kind = 1;  // sized continuously, priced between catalogue sizes
@@ -277,6 +275,7 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
                                             Optimization::PipeSizeSets[1].Sizes.begin() + 7);
   Control(4, 3);
   Optimization::OptControl.GradientInfo[19].Value = 1.0;  // the iteration report, comma separated
+  Optimization::OptControl.GradientInfo[18].Value = 1.0;  // the optimizer's output, a line per solution
   SOLVMOD::StartSolver();
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
   const double found = PipeAt(1).IDFeet(1);
@@ -287,6 +286,19 @@ TEST_F(TwoLoopOptimizationTest, ContinuousSearchMeetsTheSweptOptimumOfOneDiamete
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(SOLVMOD::OptimizationCalls) + 2);
   EXPECT_EQ(lines[0].rfind("Solver Call,Cost (U.S. Dollars),Objective,Constraints,Discrete?,1 (DV #1)", 0), 0u)
       << lines[0];
+  // The optimizer's output beside the model: its set-up, one line per solution and the outcome.
+  std::ifstream output(CommonFiles::BuildFilePath("opt_vrd.txt", CommonFiles::kModelFolder));
+  std::vector<std::string> outputLines;
+  for (std::string line; std::getline(output, line);) outputLines.push_back(line);
+  const auto has = [&outputLines](const std::string& start) {
+    return std::count_if(outputLines.begin(), outputLines.end(),
+                         [&start](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  EXPECT_EQ(has("Method: 3"), 1);
+  EXPECT_EQ(has("Design variables: 1"), 1);
+  EXPECT_EQ(has("Constraints: 8"), 1);
+  EXPECT_EQ(has("Solution\tObjective\tLargest Constraint\tDesign Variables"), 1);
+  EXPECT_EQ(has("Solutions: " + std::to_string(SOLVMOD::OptimizationCalls + 1)), 1);
   const double foundCost = Optimization::ComputeObjective();
   EXPECT_NEAR(PipeAt(1).ContinuousDiaFt, found, 1e-6);  // the run's end kept the optimum
   EXPECT_GT(found * 12.0, 12.5);                          // an optimum within the bounds

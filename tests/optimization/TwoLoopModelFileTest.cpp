@@ -1,0 +1,276 @@
+// The two-loop network (Alperovits and Shamir, 1977) as an engineer keeps it: a model file with
+// the pipes and junctions, the catalogue as a size range set priced by a connected cost database,
+// the 30 m service head as a pipe constraint set; beside it the pipe material's engineering
+// database and the cost database. The model is opened as File > Open opens it, its databases are
+// connected from the model's own connection lines, and the optimization runs as the Run command
+// starts it; the model then survives a save and a reopen with its optimization sections intact.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/GLOBAL.h"
+#include "files/IOFILES.h"
+#include "common/READMOD_KeywordFile.h"
+#include "files/READMOD.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/database/CUSTOM.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CostKinds.h"
+#include "model/optimization/OptControl.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "optimization/ObjectiveData.h"
+#include "optimization/OptimizerEngine.h"
+#include "output/OUTPUT.h"
+#include "output/values/SOLVMOD_Output.h"
+#include "output/windows/OutputForm.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Harness.h"
+#include "solver/SOLVMOD.h"
+#include "tests/optimization/TwoLoopData.h"
+#include "tests/support/ProjectFixture.h"
+#include "workspace/DIALOG_ModelFile.h"
+#include "workspace/WORKMOD.h"
+
+namespace two_loop_model_file {
+
+namespace fs = std::filesystem;
+
+using namespace two_loop;
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+class TwoLoopModelFileTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    JunctionTypes::RegisterBuiltInTypes();
+    folder_ = fs::path(std::getenv("RUREVUV_HOME")) / "two_loop_model";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const char* name : {"Two Loop.qrl", "TwoLoopPipe.dat", "TwoLoopPrices.cst"})
+      fs::copy_file(fs::path(RUREVUV_FIXTURES_DIR) / "optimization" / name, folder_ / name);
+    Messages().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      Messages().push_back(text);
+      return 1;
+    });
+    COMMON::SetBeepHandler([] {});
+    GLOBAL::BatchMode = true;  // no window for the databases the model adds to the user's list
+  }
+  void TearDown() override {
+    GLOBAL::BatchMode = false;
+    Optimization::ResetOptimizer();
+    WORKMOD::ClearModel();
+    SOLVMOD::RunCancelled = false;
+    ProjectFixture::TearDown();
+  }
+
+  std::int16_t Open(const fs::path& path) {
+    WORKMOD::ClearModel();
+    WORKMOD::InitializeProjectObjects();
+    GLOBAL::ModelFilePath = path.string();
+    GLOBAL::ModelFileName = path.filename().string();
+    std::int16_t result = 0;
+    DIALOG::ReadModelFile(result);
+    return result;
+  }
+
+  // The model's own database connection lines connected to the model, as loading its scenario
+  // connects them (the databases lie beside the model), then the item lists and costs re-read.
+  static void ConnectDatabases(const fs::path& path) {
+    if (CUSTOM::FindCostDBIndex("Two-loop prices") >= 1) return;  // connected while reading
+    READMOD::KeywordFile file;
+    ASSERT_TRUE(file.Open(path.string()));
+    ASSERT_GE(READMOD::LoadSection(file, "[DATABASE CONNECTIONS]"), 1);
+    std::string text;
+    EXPECT_TRUE(IOFILES::ConnectModelDatabases(0, text)) << text;
+    CUSTOM::RebuildIndexes();
+  }
+
+  // What the optimization control window sets: a discrete sizing (level 5) by a method, least
+  // cost of pipe purchase, no tolerated constraint violation.
+  static void Control(std::int16_t method) {
+    Optimization::OptControlData& c = Optimization::OptControl;
+    Optimization::InitOptimizationControl(c, false, false);
+    c.OptimizationLevel = 5;
+    c.Method = method;
+    c.NumberOfObjectiveCostTypes = 1;
+    c.ObjectiveCostTypes[1] = CostKinds::GetCostKindFromCostID(kPipePurchase);
+    c.GradientInfo[6].Value = 0.0;
+    c.GeneticInfo[8].Value = 0.0;
+    Optimization::Objective.MaxInitialCost = -1.0f;
+  }
+
+  static CPipe& Pipe(std::int16_t number) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+      if (GLOBAL::PipeList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::PipeList[static_cast<std::size_t>(i)];
+    }
+    ADD_FAILURE() << "no pipe " << number;
+    return *GLOBAL::PipeList[1];
+  }
+  static CJctCommon& Jct(std::int16_t number) {
+    for (std::int32_t i = 1; i <= GLOBAL::NumJcts; ++i) {
+      if (GLOBAL::JctList[static_cast<std::size_t>(i)]->Number() == number) return *GLOBAL::JctList[static_cast<std::size_t>(i)];
+    }
+    ADD_FAILURE() << "no junction " << number;
+    return *GLOBAL::JctList[1];
+  }
+
+  // Pressure head (m) of a demand node: the reservoir node's 40 m plus the difference of the
+  // stagnation pressures.
+  static double Head(std::int16_t number) {
+    const double gauge = Jct(number).OutputPressureStag - Jct(1).OutputPressureStag + 40.0 * kMetre * kRhoWater / 144.0;
+    return gauge * 144.0 / kRhoWater / kMetre;
+  }
+
+  static std::string Sizes() {
+    std::string text;
+    for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(Pipe(p).IDFeet(1) * 12.0) + " ";
+    return text;
+  }
+
+  // The catalogue cost of the pipes' sizes; -1 when a pipe is off the catalogue.
+  static double CatalogueCost() {
+    double total = 0.0;
+    for (std::int16_t p = 1; p <= 8; ++p) {
+      const double inches = Pipe(p).IDFeet(1) * 12.0;
+      int found = -1;
+      for (int i = 0; i < kSizes; ++i) {
+        if (std::abs(inches - kInches[i]) < 1e-3) found = i;
+      }
+      if (found < 0) return -1.0;
+      total += kPrice[found] * 1000.0;
+    }
+    return total;
+  }
+
+  // Runs a sizing by a method and checks the published least cost with every node at 30 m.
+  void RunAndExpectPublishedLeastCost(std::int16_t method, const std::string& what) {
+    Control(method);
+    SOLVMOD::StartSolver();
+    ASSERT_EQ(SOLVMOD::RunStatus, 0) << what << ": " << SOLVMOD::GetRunStatusText();
+    const double cost = CatalogueCost();
+    EXPECT_GE(cost, 419000.0) << what << ": " << Sizes();
+    EXPECT_LE(cost, 420000.0) << what << ": " << Sizes();
+    EXPECT_NEAR(Optimization::ComputeObjective(), cost, 1.0) << what;
+    for (std::int16_t n = 2; n <= 7; ++n) EXPECT_GE(Head(n), 30.0) << what << " node " << n;
+  }
+
+  // The run's results in the Output window: the pipe constraint table with the service head of
+  // every pipe, coloured where the head is within 3 % of its limit; a caution for pipe 8 at the
+  // smallest catalogue size; with a limit no design meets, red cells and critical warnings.
+  void ShowsTheConstraintTableAndCautions() {
+    OUTPUT::InitOutputParams();
+    ui::test::Harness h;
+    OutputForm form(h);
+    form.load();
+    bool scenarioSwitch = false, newRun = true, full = true;
+    std::int32_t step = 0;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    ASSERT_GT(CommonControls::FindTabIndexByKey(form.TBS_OutputPipes, "Pipe Constraints"), 0);
+    const ui::FlexGrid& grid = form.GRD_PipeConstraints;
+    ASSERT_EQ(grid.rows(), 9);
+    ASSERT_EQ(grid.cols(), 2);
+    EXPECT_EQ(grid.textMatrix(0, 1), "Pressure Static Overall Minimum\r\n> 42.65092 psig\r\n[Service head]");
+    for (std::int16_t r = 1; r <= 8; ++r) {
+      EXPECT_EQ(grid.textMatrix(r, 0), std::to_string(r));
+      const double psig = std::stod(grid.textMatrix(r, 1));
+      EXPECT_GE(psig, 42.65092 * 0.997) << "pipe " << r;
+      const std::int32_t colour = ui::ToInt(grid.cell(ui::CellProp::BackColor, r, 1));
+      // Within 3 % of the limit: active, yellow (or cyan: active only while the search iterated).
+      if (psig < 42.65092 * 1.03) {
+        EXPECT_TRUE(colour == 65535 || colour == 16776960) << "pipe " << r << " " << psig;
+      } else {
+        EXPECT_NE(colour, 255) << "pipe " << r;
+      }
+    }
+    const auto warnings = [&form] {
+      std::vector<std::string> lines;
+      for (int i = 0; i < form.LST_GeneralWarnings.listCount(); ++i) lines.push_back(form.LST_GeneralWarnings.list(i));
+      return lines;
+    };
+    const auto count = [](const std::vector<std::string>& lines, const std::string& part) {
+      return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    if (Pipe(8).IDFeet(1) * 12.0 < 1.001) {
+      EXPECT_EQ(count(warnings(), "***CAUTION*** Pipe 8 discrete diameter is the lowest in the range set 'Catalogue'. You "
+                                  "may be able to obtain a better optimum if you increase the size of the range set."),
+                1);
+    }
+    EXPECT_EQ(count(warnings(), "Constraint Violated"), 0);
+
+    // 120 m of service head: every pipe's cell red, one critical warning each.
+    Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(1, static_cast<float>(120.0 * kMetre * kRhoWater / 144.0));
+    newRun = full = true;
+    SOLVMOD::ViewResults(scenarioSwitch, newRun, full, step);
+    for (std::int16_t r = 1; r <= 8; ++r) EXPECT_EQ(ui::ToInt(grid.cell(ui::CellProp::BackColor, r, 1)), 255);
+    const std::vector<std::string> lines = warnings();
+    EXPECT_EQ(count(lines, "***CRITICAL WARNING*** Constraint Violated: Pipe P"), 8);
+    EXPECT_EQ(count(lines, "***CRITICAL WARNING*** Constraint Violated: Pipe P1 -- Pressure Static Overall Minimum = "), 1);
+    EXPECT_EQ(count(lines, " (Constraint = 170.60 psig)"), 8);
+    Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(1, 42.65092f);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(TwoLoopModelFileTest, TheModelFileRunsToThePublishedLeastCostAndSurvivesASave) {
+  const fs::path model = folder_ / "Two Loop.qrl";
+  ASSERT_EQ(Open(model), 0) << (Messages().empty() ? "" : Messages().front());
+  ConnectDatabases(model);
+  ASSERT_EQ(GLOBAL::NumPipes, 8);
+  ASSERT_EQ(GLOBAL::NumJcts, 7);
+  ASSERT_EQ(Optimization::NumPipeSizeSets, 1);
+  EXPECT_EQ(Optimization::PipeConstraints.NumConstraintSets(), 1);
+  EXPECT_GE(CUSTOM::FindPipeMaterialIndex("Two-Loop Pipe"), 1);
+  RunAndExpectPublishedLeastCost(1, "discrete search, opened from the file");
+  // The published sizes themselves (this Hazen-Williams constant admits no cheaper design).
+  if (CatalogueCost() == 419000.0) {
+    for (std::int16_t p = 1; p <= 8; ++p) EXPECT_NEAR(Pipe(p).IDFeet(1) * 12.0, kPublished[p - 1], 1e-3) << "pipe " << p;
+  }
+
+  ShowsTheConstraintTableAndCautions();
+
+  // Saved by the program and opened again: the range set with its sizes and cost database, the
+  // constraint set and the pipes' references to both come back, and a genetic search from the
+  // sizes found reaches the same least cost.
+  const fs::path saved = folder_ / "Two Loop saved.qrl";
+  GLOBAL::ModelFilePath = saved.string();
+  GLOBAL::ModelFileName = saved.filename().string();
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+  ASSERT_EQ(Open(saved), 0) << (Messages().empty() ? "" : Messages().front());
+  // The saved model does not yet keep its scenario's database connections: they are connected
+  // again from the lines they came from, as the Database Manager would connect them.
+  ConnectDatabases(model);
+  ASSERT_EQ(GLOBAL::NumPipes, 8);
+  ASSERT_EQ(Optimization::NumPipeSizeSets, 1);
+  const Optimization::PipeSizeRangeSet& set = Optimization::PipeSizeSets[1];
+  EXPECT_EQ(set.Name, "Catalogue");
+  EXPECT_EQ(set.MaterialName, "Two-Loop Pipe");
+  ASSERT_EQ(set.Sizes.size(), 14u);
+  EXPECT_EQ(set.Sizes[13].SizeName, "24 inch");
+  EXPECT_NEAR(set.Sizes[13].IDFeet, 2.0, 1e-6);
+  EXPECT_EQ(set.CostDBs, std::vector<std::string>{"Two-loop prices"});
+  ASSERT_EQ(Optimization::PipeConstraints.NumConstraintSets(), 1);
+  for (std::int16_t p = 1; p <= 8; ++p) {
+    EXPECT_EQ(Pipe(p).OptimizeFlag, 5);
+    EXPECT_EQ(Pipe(p).PipeSizeRangeName(), "Catalogue");
+    ASSERT_EQ(Pipe(p).NumConstraints(), 1);
+  }
+  RunAndExpectPublishedLeastCost(5, "genetic search, saved and reopened");
+}
+
+}  // namespace two_loop_model_file
