@@ -16,6 +16,7 @@
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/NameForm.h"
 #include "files/DIALOG.h"
+#include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
@@ -362,6 +363,38 @@ TEST_F(ScenarioManagerWindowTest, ModelOpenedThroughTheScenarioManagerStartsOnTh
   ASSERT_EQ(Manager().LoadNewScenario(base), "");
   EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
   COMPDATA::GeneralPrefs = savedPrefs;
+}
+
+// An annotation shown in one scenario only: its child shows it too, a rename keeps it shown under
+// the new paths, and deleting the branch drops the scenarios from it.
+TEST_F(ScenarioManagerWindowTest, AnnotationsFollowTheScenariosTheyAreShownIn) {
+  const std::string child = base + "/Notes", renamed = base + "/Marked";
+  ASSERT_TRUE(Manager().AddScenario("Notes", base, "", 0, 0));
+  CAnnotation& note = COMPDATA::AnnotateMgr.CreateNew();
+  note.ShowInAllScenarios = false;
+  note.AddScenario(child);
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, child);
+    NameIs("Deeper");
+    u.click(f.BTN_NewScenario);
+    ASSERT_EQ(note.NumScenariosShown(), 2);
+    EXPECT_EQ(note.ScenarioPathName(2), child + "/Deeper");
+    u.clickNode(f.TVW_Scenarios, child);
+    NameIs("Marked");
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kRename);
+    u.click(f.BTN_Other);
+  });
+  ASSERT_EQ(note.NumScenariosShown(), 2);
+  EXPECT_TRUE(note.IsAnnotationInScenario(note.OwnerForm, renamed));
+  EXPECT_TRUE(note.IsAnnotationInScenario(note.OwnerForm, renamed + "/Deeper"));
+  EXPECT_FALSE(note.IsAnnotationInScenario(note.OwnerForm, base));
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    u.clickNode(f.TVW_Scenarios, renamed);
+    h.expectMessage(ui::test::StartsWith("This will delete the selected scenario and all its children."), ui::MsgYes);
+    h.onPopup("Scenario").choose(ScenarioMgrForm::kDelete);
+    u.click(f.BTN_Other);
+  });
+  EXPECT_EQ(note.NumScenariosShown(), 0);
 }
 
 }  // namespace
