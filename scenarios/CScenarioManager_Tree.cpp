@@ -241,8 +241,25 @@ void CScenarioManager::ResetDataAsChildOf(std::int16_t scenarioIndex, std::int16
   if (s == nullptr) return;
   std::vector<std::string> pipes, jcts;
   GetFullLines(scenarioIndex, pipes, jcts);
+  // The settings groups keep what the scenario shows: its full records under the present parent
+  // become differences from the new one. Its own lists of applied fluid groups and goal-seek
+  // entries stay its own.
+  s->BuildScenarioUDTs(*this, true);
+  const std::vector<std::string> fluidGroups = s->ScenarioFluidGroupsApplied;
+  const std::vector<std::int32_t> variables = s->VRKVaraiblesApplied, goals = s->VRKGoalsApplied;
   const CScenario* parent = Scenario(newParentIndex);
   s->Parent = parent ? parent->FullPath() : std::string();
+  s->BuildScenarioUDTs(*this, false);
+  s->ScenarioFluidGroupsApplied = fluidGroups;
+  s->VRKVaraiblesApplied = variables;
+  s->VRKGoalsApplied = goals;
+  s->UpdateCurrentScenarioSysProps(false);
+  s->UpdateCurrentScenarioSettings(false);
+  s->UpdateCurrentScenarioOutputData(false);
+  s->UpdateCurrentScenarioTransientControl(false);
+  s->UpdateCurrentScenarioOptCtrl(false);
+  s->UpdateCurrentScenarioCostSettings(false);
+  s->UpdateCurrentScenarioVRKCtrl(false);
   StoreFullLines(scenarioIndex, pipes, jcts);
 }
 

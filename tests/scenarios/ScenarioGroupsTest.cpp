@@ -350,4 +350,24 @@ TEST_F(ScenarioGroupsTest, OptimizationAndCostGroupsWriteTheirDifferencesAndRead
   EXPECT_EQ(Names(older.Scenario(1)->CostLines), (std::vector<std::string>{"CostLevel", "SystemLife"}));
 }
 
+// A scenario moved up under its grandparent keeps the settings it showed: what it inherited
+// from its former parent becomes its own.
+TEST_F(ScenarioGroupsTest, PromotedScenarioKeepsTheSettingsItInherited) {
+  child->ScenarioSolutionControl.MaxIterations = 250;
+  child->ScenarioOptControl.OptimizationLevel = 4;
+  child->UpdateCurrentScenarioSettings(false);
+  child->UpdateCurrentScenarioOptCtrl(false);
+  ASSERT_TRUE(manager.AddScenario("Slow", "Base Scenario/Pump B", "", 0, 0));
+  const std::int16_t slow = manager.GetScenarioIndex("Base Scenario/Pump B/Slow");
+  CScenario& grandchild = *manager.Scenario(slow);
+  grandchild.BuildScenarioUDTs(manager, true);
+  ASSERT_EQ(grandchild.ScenarioSolutionControl.MaxIterations, 250);
+  manager.PromoteChild(slow);
+  CScenario& promoted = *manager.Scenario(manager.GetScenarioIndex("Base Scenario/Slow"));
+  EXPECT_EQ(promoted.Parent, "Base Scenario");
+  promoted.BuildScenarioUDTs(manager, true);
+  EXPECT_EQ(promoted.ScenarioSolutionControl.MaxIterations, 250);
+  EXPECT_EQ(promoted.ScenarioOptControl.OptimizationLevel, 4);
+}
+
 }  // namespace
