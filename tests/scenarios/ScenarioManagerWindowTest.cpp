@@ -499,4 +499,24 @@ TEST_F(ScenarioManagerWindowTest, RenumberedJunctionCarriesItsScenarioLinesAlong
   EXPECT_EQ(Jct(3).Number(), 3);
 }
 
+// A pipe renumbered in a scenario carries its descendants' own lines to the new number: the
+// model saved and opened again shows the grandchild's own change on the renumbered pipe.
+TEST_F(ScenarioManagerWindowTest, RenumberedPipeCarriesItsDescendantsLinesAlong) {
+  const std::string child = base + "/Child", grandchild = child + "/Grandchild";
+  ASSERT_TRUE(Manager().AddScenario("Child", base, "", 0, 0));
+  ASSERT_TRUE(Manager().AddScenario("Grandchild", child, "", 0, 0));
+  ASSERT_EQ(Manager().LoadNewScenario(grandchild), "");
+  Pipe(1).SetID(baseDiameter * 2.0f);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  Pipe(1).SetNumber(10);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  const fs::path saved = folder / "Renumbered.qrl";
+  std::ofstream(saved, std::ios::binary) << DIALOG::BuildModelText(0, false);
+  ASSERT_EQ(Open(saved), 0);
+  ASSERT_EQ(Manager().LoadNewScenario(grandchild), "");
+  EXPECT_FLOAT_EQ(Pipe(10).ID(), baseDiameter * 2.0f);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
+}
+
 }  // namespace
