@@ -14,6 +14,25 @@ CAnnotation* CAnnotateMgr::Annotation(int index) const {
   return annotations_[static_cast<std::size_t>(index) - 1].get();
 }
 
+void CAnnotateMgr::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
+  for (const auto& annotation : annotations_) annotation->RenameScenario(oldPath, newPath);
+}
+
+void CAnnotateMgr::RemoveAllReferenceToScenario(const std::string& path) {
+  for (const auto& annotation : annotations_) annotation->RemoveScenario(path);
+}
+
+void CAnnotateMgr::SetShownAnnotSameAsScenario(const std::string& fromPath, const std::string& toPath) {
+  for (const auto& annotation : annotations_) {
+    bool from = false, to = false;
+    for (std::int16_t i = 1; i <= annotation->NumScenariosShown(); ++i) {
+      from = from || annotation->ScenarioPathName(i) == fromPath;
+      to = to || annotation->ScenarioPathName(i) == toPath;
+    }
+    if (from && !to) annotation->AddScenario(toPath);
+  }
+}
+
 CAnnotation& CAnnotateMgr::CreateNew() {
   annotations_.push_back(std::make_unique<CAnnotation>());
   return *annotations_.back();

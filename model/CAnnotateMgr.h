@@ -22,6 +22,12 @@ class CAnnotateMgr {
     if (index >= 1 && index <= NumAnnotations()) annotations_.erase(annotations_.begin() + (index - 1));
   }
 
+  // The annotations that name a scenario path follow its new path, drop it, or (shown in one
+  // scenario) become shown in another as well.
+  void ChangeScenarioName(const std::string& oldPath, const std::string& newPath);
+  void RemoveAllReferenceToScenario(const std::string& path);
+  void SetShownAnnotSameAsScenario(const std::string& fromPath, const std::string& toPath);
+
   // Nothing is written without annotations.
   void SaveAllAnnotations(std::string& out) const;
   // Rebuilds the annotations from the loaded section; message keeps the last missing key.

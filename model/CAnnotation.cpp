@@ -1,5 +1,6 @@
 #include "model/CAnnotation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/CommonNumbers.h"
@@ -19,6 +20,16 @@ CAnnotation::CAnnotation() {
 std::string CAnnotation::ScenarioPathName(int position) const {
   if (position < 1 || position > NumScenariosShown()) return std::string();
   return scenarios_[static_cast<std::size_t>(position) - 1];
+}
+
+void CAnnotation::RenameScenario(const std::string& oldPath, const std::string& newPath) {
+  for (std::string& path : scenarios_) {
+    if (path == oldPath) path = newPath;
+  }
+}
+
+void CAnnotation::RemoveScenario(const std::string& path) {
+  scenarios_.erase(std::remove(scenarios_.begin(), scenarios_.end(), path), scenarios_.end());
 }
 
 bool CAnnotation::IsAnnotationInScenario(std::int16_t window, const std::string& path) const {

@@ -91,6 +91,9 @@ void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
   OutputLines = source.OutputLines;
   FluidLines = source.FluidLines;
   TransientLines = source.TransientLines;
+  VrkLines = source.VrkLines;
+  OptLines = source.OptLines;
+  CostLines = source.CostLines;
   KBaseOutputFileName = source.KBaseOutputFileName;
   if (!withObjects) return;
   ScenarioJctLines = source.ScenarioJctLines;

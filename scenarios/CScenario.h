@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/COMPDATA.h"
+#include "model/optimization/OptControl.h"
+#include "optimization/ObjectiveData.h"
 
 namespace READMOD {
 class KeywordFile;
@@ -36,6 +38,9 @@ class CScenario {
   std::string Notes;
   std::int16_t DisconnectedFlag = 0;
   std::int16_t IncludeInBatchFile = 0;  // Boolean (-1/0)
+  // The number the scenario has in a sub-tree being written as a model of its own; 0 when it is
+  // not written (the curve-data references are written under it).
+  std::int16_t PrunedScenarioIndex = 0;
   bool ScenarioDataSavedFlag = false;
   std::string TransientOutputFileName;
   // The time-series output file's full path: the name in the model file's folder; empty when
@@ -131,7 +136,15 @@ class CScenario {
   OutputControlData ParentOutputControl, ScenarioOutputControl;
   std::vector<JctDeltaData> ParentJctDeltas, ScenarioJctDeltas;  // 0-based lists
   TransientControlData ParentTransientControl, ScenarioTransientControl;
-  CScenarioLineSet SettingsLines, OutputLines, FluidLines, TransientLines;
+  // Optimization control and cost settings (the objective).
+  Optimization::OptControlData ParentOptControl, ScenarioOptControl;
+  Optimization::ObjectiveData ParentCostSettings, ScenarioCostSettings;
+  CScenarioLineSet OptLines, CostLines;
+  // Goal seek and control: the search settings and the ids of the variables and goals applied.
+  Optimization::OptControlData ParentVrkSearchControl, ScenarioVrkSearchControl;
+  std::vector<std::int32_t> ParentVRKVariablesApplied, VRKVaraiblesApplied;
+  std::vector<std::int32_t> ParentVRKGoalsApplied, VRKGoalsApplied;
+  CScenarioLineSet SettingsLines, OutputLines, FluidLines, TransientLines, VrkLines;
 
   // Update steps: rebuild a group's lines from the scenario record; a full build (the base
   // scenario, a disconnected one, or forced) writes every key, otherwise only what differs from
@@ -140,6 +153,9 @@ class CScenario {
   void UpdateCurrentScenarioSysProps(bool forceFullBuild);
   void UpdateCurrentScenarioOutputData(bool forceFullBuild);
   void UpdateCurrentScenarioTransientControl(bool forceFullBuild);
+  void UpdateCurrentScenarioVRKCtrl(bool forceFullBuild);
+  void UpdateCurrentScenarioOptCtrl(bool forceFullBuild);
+  void UpdateCurrentScenarioCostSettings(bool forceFullBuild);
 
   // Apply steps: the lines of `source` (this scenario or an ancestor) over a record. errText is
   // empty on success, else what could not be read (the keys before it stay applied).
@@ -150,6 +166,13 @@ class CScenario {
                                std::string& errText) const;
   void ApplyScenarioTransientControl(const CScenario& source, TransientControlData& record,
                                      std::string& errText) const;
+  void ApplyScenarioOptControl(const CScenario& source, Optimization::OptControlData& record,
+                               std::string& errText) const;
+  void ApplyScenarioCostSettings(const CScenario& source, Optimization::ObjectiveData& record,
+                                 std::string& errText) const;
+  void ApplyScenarioVRKControl(const CScenario& source, Optimization::OptControlData& record,
+                               std::vector<std::int32_t>& variables, std::vector<std::int32_t>& goals,
+                               std::string& errText) const;
 
   // Same as parent: copies a part of the group's parent record into the working record
   // (COMPDATA's); level 0 copies every part. Settings: 1 tolerances, 2 relaxation, 3 iteration
@@ -159,6 +182,15 @@ class CScenario {
   void SetSettingsSameAsParent(int copyLevel) const;
   void SetSysPropsSameAsParent(int copyLevel);
   void SetTransientControlSameAsParent(int copyLevel) const;
+  // Goal seek and control: 1 the applied variables, 2 the applied goals, 3 the numerical
+  // control (the search settings), 0 all three.
+  void SetVRKSameAsParent(int copyLevel);
+  // Optimization control and cost settings: 1 the optimization type, 2 the methods and limits,
+  // 3 the objective, 4 the system life, 5 the interest and inflation rates, 6 the maximum initial
+  // cost, 8 the energy costs, 0 all of them (the optimization control copies its parts, then the
+  // cost settings theirs at the same level).
+  void SetOptControlSameAsParent(int copyLevel) const;
+  void SetCostSettingsSameAsParent(int copyLevel) const;
   // Output control: 1 pipe tables, 2 junction table, 3 and 4 the time-series pipe and junction
   // tables, 5 pumps, 6 valves, 7 heat exchangers, 8 reservoirs, 9 optimized pipes, 10 cost
   // report, 11 general output, 12 format and actions, 13 junction deltas.
@@ -173,6 +205,8 @@ class CScenario {
   void WriteScenarioSettings(std::string& out, std::int16_t scenarioNum) const;
   void WriteScenarioFluids(std::string& out, std::int16_t scenarioNum) const;
   void WriteScenarioOutput(std::string& out, std::int16_t scenarioNum) const;
+  void WriteScenarioOptControl(std::string& out, std::int16_t scenarioNum) const;
+  void WriteScenarioCostSettings(std::string& out, std::int16_t scenarioNum) const;
   // Section readers: a missing section leaves no lines; errLocation names the group while it is
   // read and is empty after success.
   void ReadScenarioSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
@@ -180,6 +214,12 @@ class CScenario {
                           float fileVersion, std::string& errLocation);
   void ReadScenarioOutput(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
                           float fileVersion, std::string& errLocation);
+  // Files of version 5.0 keep the cost settings among the optimization control lines: the
+  // optimization reader moves them into the cost lines, and the cost reader then reads nothing.
+  void ReadScenarioOptControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
+                              float fileVersion, std::string& errLocation);
+  void ReadScenarioCostSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
+                                float fileVersion, std::string& errLocation);
 
   // Copies the scenario records into the working records and the main window ("" on success,
   // else the step that failed), and the working records back into the scenario with its lines

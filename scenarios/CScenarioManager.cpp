@@ -146,7 +146,9 @@ void CScenarioManager::UpdateCurrentScenario() {
   StoreFullLines(current_, pipes, jcts);
 }
 
-std::string CScenarioManager::SetScenario(const std::string& path) {
+std::string CScenarioManager::SetScenario(const std::string& requested) {
+  // A copy: the caller may pass PreviousPathName itself, which the switch overwrites.
+  const std::string path = requested;
   const std::int16_t found = GetScenarioIndex(path);
   if (found == 0) return "False";
   SetCurrentPath(path);
@@ -263,6 +265,7 @@ void CScenarioManager::WriteScenariosStartingAt(std::string& out, std::int16_t s
   CScenario* start = Scenario(startIndex);
   if (start == nullptr) return;
   const std::string startPath = start->FullPath();
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) Scenario(i)->PrunedScenarioIndex = 0;
   std::vector<std::int16_t> written{startIndex};
   if (includeChildren) {
     for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
@@ -298,8 +301,10 @@ void CScenarioManager::WriteScenariosStartingAt(std::string& out, std::int16_t s
   const std::vector<std::string> listPipeNames = start->ListPipeNames, listJctNames = start->ListJctNames;
   start->SetPipeLines(pipes);
   start->SetJctLines(jcts);
+  // Each written scenario keeps its new number: the curve-data references are written under it.
   for (std::size_t k = 0; k < written.size(); ++k) {
     WriteScenarioToFile(out, written[k], static_cast<std::int16_t>(k + 1));
+    Scenario(written[k])->PrunedScenarioIndex = static_cast<std::int16_t>(k + 1);
   }
   start->ScenarioPipeLines = ownPipes;
   start->ScenarioPipeTags = ownPipeTags;
@@ -320,6 +325,8 @@ void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenar
   s->WriteScenarioSettings(out, scenarioNum);
   s->WriteScenarioFluids(out, scenarioNum);
   s->WriteScenarioOutput(out, scenarioNum);
+  s->WriteScenarioOptControl(out, scenarioNum);
+  s->WriteScenarioCostSettings(out, scenarioNum);
   out += "\r\n" + Heading("[JUNCTIONS -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
   s->WriteScenarioJctData(out);
   out += "\r\n" + Heading("[PIPES -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
@@ -467,6 +474,8 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     s.ReadScenarioSettings(file, i, location);
     if (location.empty()) s.ReadScenarioFluids(file, i, productCode, fileVersion, location);
     if (location.empty()) s.ReadScenarioOutput(file, i, productCode, fileVersion, location);
+    if (location.empty()) s.ReadScenarioOptControl(file, i, productCode, fileVersion, location);
+    if (location.empty()) s.ReadScenarioCostSettings(file, i, productCode, fileVersion, location);
     if (!location.empty()) {
       message = "Reading Scenario #" + std::to_string(i) + " -- " + location;
       return -1;

@@ -12,6 +12,7 @@
 
 #include "scenarios/CScenario.h"
 
+class CJctCommon;
 namespace READMOD {
 class KeywordFile;
 }
@@ -87,10 +88,16 @@ class CScenarioManager {
   std::int16_t FindParentArrayIndex(std::int16_t objType, std::int16_t objTag) const;
   void GetParentPipeInfo(std::int16_t index, std::int16_t& tag, std::string& line) const;
   void GetParentJctInfo(std::int16_t index, std::int16_t& tag, std::string& line) const;
-  // Resolves one object as the scenario sees it into the scratch pipe (slot 0) or the template
+  // Resolves one object as the scenario sees it into the scratch pipe (slot 0) or a scratch
   // junction, with the scenario that set each value.
   void SetPipeDataOrigin(std::int16_t scenarioIndex, std::int16_t pipeNumber);
-  void SetJctDataOrigin(std::int16_t scenarioIndex, std::int16_t jctNumber);
+  // The junction is resolved into a scratch junction of the manager's (the template junction
+  // that new junctions start from stays as it is), which is returned; null when the scenario
+  // holds no such junction.
+  CJctCommon* SetJctDataOrigin(std::int16_t scenarioIndex, std::int16_t jctNumber);
+  // Registers the curve-data references of the junctions of one scenario (0: every scenario) as
+  // each junction stands in that scenario.
+  void SetRawDataRefForScenarios(std::int16_t scenarioIndex);
   // The full pipe and junction lines of a scenario: its ancestors' lines with its own laid over.
   void GetFullLines(std::int16_t scenarioIndex, std::vector<std::string>& pipes, std::vector<std::string>& jcts);
   // Stores full lines into a scenario as its own lines: whole for the base or a disconnected

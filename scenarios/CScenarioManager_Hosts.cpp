@@ -1,13 +1,16 @@
-// The number registers' view of the scenario tree: the scenario manager answers the registers'
-// questions about scenarios and removes the lines and curve-data references of purged numbers.
+// The number registers' and the junctions' view of the scenario tree: the scenario manager
+// answers their questions about scenarios, removes the lines and curve-data references of purged
+// numbers, and carries a renumbered junction into the scenario lines and the number register.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 
@@ -57,10 +60,65 @@ class ScenarioTagRegisterHost : public CTagRegisterHost {
 
 ScenarioTagRegisterHost tagRegisterHost;
 
+CScenarioManager* Manager() { return COMPDATA::ScenarioManager.get(); }
+
+// The junctions' questions about scenarios, answered from the model's scenario tree; everything
+// else as the plain host answers it.
+class ScenarioJctHost : public CJctHost {
+ public:
+  std::int16_t NumScenarios() const override { return Manager() ? Manager()->NumScenarios() : std::int16_t{1}; }
+  std::int16_t CurrentNumber() const override { return Manager() ? Manager()->CurrentNumber() : std::int16_t{1}; }
+  std::string CurrentPathName() const override {
+    return Manager() ? Manager()->CurrentPathName() : CJctHost::CurrentPathName();
+  }
+  std::string ScenarioFullPath(std::int16_t position) const override {
+    const CScenario* s = Manager() ? Manager()->Scenario(position) : nullptr;
+    return s ? s->FullPath() : std::string();
+  }
+  std::int16_t PrunedScenarioIndex(std::int16_t position) const override {
+    const CScenario* s = Manager() ? Manager()->Scenario(position) : nullptr;
+    return s ? s->PrunedScenarioIndex : std::int16_t{0};
+  }
+  bool IsScenarioADescendantOf(const std::string& path, const std::string& ancestor) const override {
+    return Manager() && Manager()->IsScenarioADescendantOf(path, ancestor);
+  }
+  std::int16_t FindScenarioArrayIndex(std::int16_t position, std::int16_t kind, std::int16_t number) const override {
+    const CScenario* s = Manager() ? Manager()->Scenario(position) : nullptr;
+    return s ? s->FindScenarioArrayIndex(kind, number) : std::int16_t{0};
+  }
+  CJctCommon* SetJctDataOrigin(std::int16_t position, std::int16_t number) override {
+    return Manager() ? Manager()->SetJctDataOrigin(position, number) : nullptr;
+  }
+  void SetRawDataRefForScenarios(std::int16_t position) override {
+    if (Manager()) Manager()->SetRawDataRefForScenarios(position);
+  }
+  void ChangeScenarioJctPipe(std::int16_t kind, std::int16_t oldNumber, std::int16_t newNumber, const std::string& name,
+                             std::int16_t jctType) override {
+    if (CScenario* s = Manager() ? Manager()->ActiveScenario() : nullptr)
+      s->ChangeScenarioJctPipe(kind, oldNumber, newNumber, name, jctType);
+  }
+  void ChangeChildrenTags(std::int16_t kind, const std::string& path, std::int16_t oldNumber, std::int16_t newNumber,
+                          const std::string& name, std::int16_t jctType) override {
+    if (Manager()) Manager()->ChangeChildrenTags(kind, path, oldNumber, newNumber, name, jctType);
+  }
+  void ChangeTag(std::int16_t oldNumber, std::int16_t newNumber, const std::string& path, std::int16_t index,
+                 std::int16_t jctType) override {
+    if (CTagRegister* reg = COMPDATA::JctTagRegister.get()) reg->ChangeTag(oldNumber, newNumber, path, index, jctType);
+  }
+  bool IsTagUsedInAParentScenario(std::int16_t number) const override {
+    const CTagRegister* reg = COMPDATA::JctTagRegister.get();
+    return reg && reg->IsTagUsedInAParentScenario(number);
+  }
+};
+
+ScenarioJctHost jctHost;
+
 }  // namespace
 
 void CScenarioManager::InstallRegisterHosts() {
   for (CTagRegister* reg : {COMPDATA::PipeTagRegister.get(), COMPDATA::JctTagRegister.get()}) {
     if (reg && reg->Host() == nullptr) reg->SetHost(&tagRegisterHost);
   }
+  // The junctions ask the scenario tree unless another host was put in place on purpose.
+  if (typeid(JunctionModel::Host()) == typeid(CJctHost)) JunctionModel::SetHost(&jctHost);
 }

@@ -3,7 +3,9 @@
 // parent's line (action 1), compares (3) and merges while recording which scenario supplied each
 // value (4); it also assembles the parent data of a scenario from its ancestors.
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -11,8 +13,12 @@
 #include "common/READMOD_Fields.h"
 #include "common/VERSION_JctTypes.h"
 #include "model/COMMON_Model.h"
+#include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/curves/CPumpConfiguration.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
@@ -625,7 +631,24 @@ void CScenarioManager::SetPipeDataOrigin(std::int16_t scenarioIndex, std::int16_
   if (!accumulated.empty()) GLOBAL::PipeList[0]->ParseData(accumulated);
 }
 
-void CScenarioManager::SetJctDataOrigin(std::int16_t scenarioIndex, std::int16_t jctNumber) {
+namespace {
+
+// The junction a scenario's version of a junction is resolved into: a junction of every type
+// kept apart from the template that new junctions start from.
+CJctCommon& OriginJct() {
+  // Made once and kept to the end of the program (never torn down with the other statics).
+  static CJctCommon* const scratch = [] {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->SetObjWithAllJctTypes();
+    jct->ThisIsATempObj = true;
+    return jct.release();
+  }();
+  return *scratch;
+}
+
+}  // namespace
+
+CJctCommon* CScenarioManager::SetJctDataOrigin(std::int16_t scenarioIndex, std::int16_t jctNumber) {
   std::string accumulated;
   for (const std::int16_t i : AncestorChain(scenarioIndex, true)) {
     const CScenario& s = *Scenario(i);
@@ -638,8 +661,45 @@ void CScenarioManager::SetJctDataOrigin(std::int16_t scenarioIndex, std::int16_t
     }
     accumulated = accumulated.empty() ? own : BuildJctScenarioData(4, accumulated, own, s.Name);
   }
-  if (accumulated.empty() || !GLOBAL::TemplateJct) return;
-  GLOBAL::TemplateJct->SetInteralToJctType(COMPDATA::FindScenarioLineItem(accumulated), true);
-  GLOBAL::TemplateJct->ParseData(accumulated, false, 0.0f, nullptr);
+  if (accumulated.empty()) return nullptr;
+  CJctCommon& jct = OriginJct();
+  jct.SetInteralToJctType(COMPDATA::FindScenarioLineItem(accumulated), true);
+  jct.ParseData(accumulated, false, 0.0f, nullptr);
+  return &jct;
+}
+
+void CScenarioManager::SetRawDataRefForScenarios(std::int16_t scenarioIndex) {
+  if (scenarioIndex < 0 || scenarioIndex > NumScenarios()) return;
+  const std::int16_t first = scenarioIndex == 0 ? std::int16_t{1} : scenarioIndex;
+  const std::int16_t last = scenarioIndex == 0 ? NumScenarios() : scenarioIndex;
+  CRawDataManager& curves = COMPDATA::RawDataManager();
+  for (std::int16_t i = first; i <= last; ++i) {
+    const CScenario& s = *Scenario(i);
+    for (std::int16_t k = 1; k <= s.NumScenarioJctsTotal(); ++k) {
+      const std::int16_t number = static_cast<std::int16_t>(std::atoi(s.GetJctTagAndName(k, 1).c_str()));
+      const int type = std::atoi(s.GetJctTagAndName(k, 3).c_str());
+      switch (type) {
+        case 8: case 10: case 12: case 13: case 14: case 15: case 16: case 20: case 21: {
+          const CJctCommon* jct = SetJctDataOrigin(i, number);
+          if (!jct) break;
+          const std::string key = jct->RawDataFileName;
+          if (CommonStrings::IsTextSpecified(key)) curves.AddRawDataReference(key, number, i, 1);
+          break;
+        }
+        case 17: {
+          const CJctCommon* jct = SetJctDataOrigin(i, number);
+          const CJctPump* pump = jct ? jct->TypedSlot<CJctPump>(17) : nullptr;
+          for (std::int16_t c = 1; pump && c <= pump->NumConfigs(); ++c) {
+            const CPumpConfiguration* config = pump->PumpConfig(c);
+            if (config && CommonStrings::IsTextSpecified(config->RawDataFileName))
+              curves.AddRawDataReference(config->RawDataFileName, number, i, 1);
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
 }
 

@@ -8,8 +8,10 @@
 #include "common/GLOBAL.h"
 #include "common/CTagRegister.h"
 #include "common/CommonStrings.h"
+#include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
+#include "model/curves/CRawDataManager.h"
 #include "model/pipes/CPipe.h"
 #include "scenarios/CScenarioManager.h"
 
@@ -115,6 +117,8 @@ std::int16_t CScenarioManager::CloneScenario(std::int16_t childIndex, const std:
   CScenario& clone = *Scenario(added);
   clone.CopyMeFrom(*Scenario(sourceIndex), withObjects);
   clone.CopyArchiveDataFrom(*Scenario(sourceIndex));
+  // The clone's junctions use the same curve data as the source's.
+  SetRawDataRefForScenarios(added);
   clone.BuildScenarioUDTs(*this, true);
   if (includeChildren) {
     const std::int16_t count = NumScenarios();
@@ -163,6 +167,13 @@ bool CScenarioManager::RenameScenario(std::int16_t index, const std::string& new
       }
     }
   }
+  // Annotations shown in the renamed scenarios stay shown in them.
+  COMPDATA::AnnotateMgr.ChangeScenarioName(oldPath, newPath);
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i) {
+    const CScenario& d = *Scenario(i);
+    if (IsScenarioADescendantOf(d.FullPath(), newPath))
+      COMPDATA::AnnotateMgr.ChangeScenarioName(oldPath + d.FullPath().substr(newPath.size()), d.FullPath());
+  }
   if (wasCurrent) {
     for (std::int32_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i) {
       if (CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(i)].get(); pipe && pipe->ScenarioName == oldPath) {
@@ -181,8 +192,12 @@ void CScenarioManager::DeleteScenario(const std::string& path) {
   for (CTagRegister* reg : {COMPDATA::JctTagRegister.get(), COMPDATA::PipeTagRegister.get()}) {
     if (reg) reg->RemoveAllTagsForScenario(path);
   }
+  COMPDATA::AnnotateMgr.RemoveAllReferenceToScenario(path);
   const std::string currentPath = CurrentPathName();
   scenarios_.erase(scenarios_.begin() + index);
+  // The curve-data references of the scenario go; those of the later scenarios follow their
+  // new numbers.
+  COMPDATA::RawDataManager().DeleteAndShiftScenarioReferences(index);
   if (const std::int16_t again = GetScenarioIndex(currentPath); again != 0) {
     current_ = again;
   } else if (current_ > NumScenarios()) {
@@ -226,8 +241,25 @@ void CScenarioManager::ResetDataAsChildOf(std::int16_t scenarioIndex, std::int16
   if (s == nullptr) return;
   std::vector<std::string> pipes, jcts;
   GetFullLines(scenarioIndex, pipes, jcts);
+  // The settings groups keep what the scenario shows: its full records under the present parent
+  // become differences from the new one. Its own lists of applied fluid groups and goal-seek
+  // entries stay its own.
+  s->BuildScenarioUDTs(*this, true);
+  const std::vector<std::string> fluidGroups = s->ScenarioFluidGroupsApplied;
+  const std::vector<std::int32_t> variables = s->VRKVaraiblesApplied, goals = s->VRKGoalsApplied;
   const CScenario* parent = Scenario(newParentIndex);
   s->Parent = parent ? parent->FullPath() : std::string();
+  s->BuildScenarioUDTs(*this, false);
+  s->ScenarioFluidGroupsApplied = fluidGroups;
+  s->VRKVaraiblesApplied = variables;
+  s->VRKGoalsApplied = goals;
+  s->UpdateCurrentScenarioSysProps(false);
+  s->UpdateCurrentScenarioSettings(false);
+  s->UpdateCurrentScenarioOutputData(false);
+  s->UpdateCurrentScenarioTransientControl(false);
+  s->UpdateCurrentScenarioOptCtrl(false);
+  s->UpdateCurrentScenarioCostSettings(false);
+  s->UpdateCurrentScenarioVRKCtrl(false);
   StoreFullLines(scenarioIndex, pipes, jcts);
 }
 
@@ -267,7 +299,9 @@ void CScenarioManager::PromoteChild(std::int16_t childIndex) {
   for (std::size_t k : order) StoreFullLines(subtree[k], pipes[k], jcts[k]);
 }
 
-std::string CScenarioManager::LoadNewScenario(const std::string& path) {
+std::string CScenarioManager::LoadNewScenario(const std::string& requested) {
+  // A copy: the caller may pass PreviousPathName itself, which the switch overwrites.
+  const std::string path = requested;
   // The working model holds the current scenario's edits: they are stored before it goes.
   UpdateCurrentScenario();
   const std::string from = CurrentPathName();

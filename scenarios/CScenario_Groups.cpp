@@ -3,7 +3,9 @@
 // ancestors, the scenario's own record and the scenario's own lines; the lines are rebuilt from
 // the record (update), read onto a record (apply) and kept in the model file.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -14,6 +16,7 @@
 #include "model/COMPDATA.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
+#include "model/optimization/CvrkManager.h"
 #include "output/OUTPUT.h"
 #include "scenarios/CScenario.h"
 #include "scenarios/CScenarioManager.h"
@@ -678,6 +681,368 @@ void CScenario::ApplyScenarioTransientControl(const CScenario& source, Transient
   GrpSingle("Relaxation", r.Relaxation);
 }
 
+// ---- goal seek and control (kept while the model is open, never in the file) ----
+
+namespace {
+
+// A parameter table's values as text: each value in full precision, ", " between.
+std::string GrpParamValues(const std::vector<Optimization::OptParamLine>& table, std::int16_t count) {
+  std::string text;
+  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < table.size(); ++i) {
+    if (i > 1) text += ", ";
+    text += CommonNumbers::FileNumberText(table[static_cast<std::size_t>(i)].Value);
+  }
+  return text;
+}
+
+// Whether the first count values of two tables differ (a value one table lacks differs).
+bool GrpParamValuesDiffer(const std::vector<Optimization::OptParamLine>& a,
+                          const std::vector<Optimization::OptParamLine>& b, std::int16_t count) {
+  for (std::int16_t i = 1; i <= count; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (at >= a.size() || at >= b.size()) return true;
+    if (a[at].Value != b[at].Value) return true;
+  }
+  return false;
+}
+
+// A table's count and values keys: the count is written when it differs (or always), the values
+// when the count was written or a value differs.
+void GrpAddParamTable(CScenarioLineSet& lines, bool full, const char* countKey, const char* valuesKey,
+                      std::int16_t count, std::int16_t parentCount, const std::vector<Optimization::OptParamLine>& own,
+                      const std::vector<Optimization::OptParamLine>& parent) {
+  const bool countWritten = full || count != parentCount;
+  if (countWritten) lines.Add(countKey, std::to_string(count));
+  if (countWritten || GrpParamValuesDiffer(own, parent, count)) lines.Add(valuesKey, GrpParamValues(own, count));
+}
+
+// Reads a table's values key over its entries (the number to read from the count key, else the
+// record's count; the count itself stays): whole-number kinds take integers, the others reals.
+// False when a field cannot be read (that entry keeps its value).
+bool GrpReadParamTable(const char* countKey, const char* valuesKey, std::int16_t recordCount,
+                       std::vector<Optimization::OptParamLine>& table) {
+  std::int16_t count = recordCount;
+  GrpWhole(countKey, count);
+  std::string value;
+  if (count <= 0 || !GrpLookup(valuesKey, value)) return true;
+  const std::vector<std::string> fields = GrpFields(value);
+  bool ok = true;
+  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < table.size(); ++i) {
+    const std::string field = static_cast<std::size_t>(i) <= fields.size() ? fields[static_cast<std::size_t>(i - 1)]
+                                                                           : std::string();
+    if (field.empty() || !CommonNumbers::IsNumericRegional(field)) {
+      ok = false;
+      continue;
+    }
+    Optimization::OptParamLine& entry = table[static_cast<std::size_t>(i)];
+    entry.Value = entry.ParamKind == 0 || entry.ParamKind == 2 ? static_cast<double>(CommonNumbers::ParseLongValue(field))
+                                                               : CommonNumbers::ParseDoubleValue(field);
+  }
+  return ok;
+}
+
+// Entry 20 of the gradient table gives the perturbation.
+void GrpSetPerturbation(Optimization::OptControlData& record) {
+  if (record.GradientInfo.size() > 20) {
+    record.Perturbation = static_cast<std::int16_t>(std::clamp(record.GradientInfo[20].Value, -32768.0, 32767.0));
+  }
+}
+
+// An id list as its line: the count, then the ids, commas between ("0," for none).
+std::string GrpIdList(const std::vector<std::int32_t>& ids) {
+  std::string text = std::to_string(ids.size()) + ",";
+  for (std::size_t i = 0; i < ids.size(); ++i) text += (i ? "," : "") + std::to_string(ids[i]);
+  return text;
+}
+
+// Reads an id list line: the count first, then up to that many ids; ids of 0 or less are passed
+// over and a field that is not a number ends the list.
+void GrpReadIdList(const std::string& key, std::vector<std::int32_t>& ids) {
+  std::string value;
+  if (!GrpLookup(key, value)) return;
+  const std::vector<std::string> fields = GrpFields(value);
+  if (fields.empty()) return;
+  const std::int32_t count = CommonNumbers::ParseLongValue(fields[0]);
+  for (std::int64_t i = 1; i <= count && static_cast<std::size_t>(i) < fields.size(); ++i) {
+    const std::string& field = fields[static_cast<std::size_t>(i)];
+    if (field.empty() || !CommonNumbers::IsNumericRegional(field)) break;
+    const std::int32_t id = CommonNumbers::ParseLongValue(field);
+    if (id > 0) ids.push_back(id);
+  }
+}
+
+}  // namespace
+
+void CScenario::UpdateCurrentScenarioVRKCtrl(bool forceFullBuild) {
+  bool full = forceFullBuild || Parent.empty() || DisconnectedFlag != 0;
+  const Optimization::OptControlData& s = ScenarioVrkSearchControl;
+  const Optimization::OptControlData& p = ParentVrkSearchControl;
+  CScenarioLineSet& lines = VrkLines;
+  lines.Clear();
+  if (full || s.OptimizationLevel != p.OptimizationLevel) {
+    lines.Add("OptimizationLevel", std::to_string(s.OptimizationLevel));
+    full = true;
+  }
+  GrpAddParamTable(lines, full, "NumGradientInfo", "GradientInfo", s.NumGradientInfo, p.NumGradientInfo, s.GradientInfo,
+                   p.GradientInfo);
+  lines.Add("VariablesApplied", GrpIdList(VRKVaraiblesApplied));
+  lines.Add("GoalsApplied", GrpIdList(VRKGoalsApplied));
+}
+
+void CScenario::ApplyScenarioVRKControl(const CScenario& source, Optimization::OptControlData& record,
+                                        std::vector<std::int32_t>& variables, std::vector<std::int32_t>& goals,
+                                        std::string& errText) const {
+  errText.clear();
+  GrpSendLines(source.VrkLines);
+  GrpWhole("OptimizationLevel", record.OptimizationLevel);
+  GrpReadParamTable("NumGradientInfo", "GradientInfo", record.NumGradientInfo, record.GradientInfo);
+  GrpSetPerturbation(record);
+  variables.clear();
+  goals.clear();
+  GrpReadIdList("VariablesApplied", variables);
+  GrpReadIdList("GoalsApplied", goals);
+  errText.clear();
+}
+
+void CScenario::SetVRKSameAsParent(int copyLevel) {
+  CvrkManager& vrk = GLOBAL::VrkManager;
+  if (copyLevel == 1 || copyLevel == 0) {
+    VRKVaraiblesApplied = ParentVRKVariablesApplied;
+    vrk.SetAppliedVariableIDs(VRKVaraiblesApplied);
+  }
+  if (copyLevel == 2 || copyLevel == 0) {
+    VRKGoalsApplied = ParentVRKGoalsApplied;
+    vrk.SetAppliedGoalIDs(VRKGoalsApplied);
+  }
+  // The numerical control takes the parent's goal-seek search settings.
+  if (copyLevel == 3 || copyLevel == 0) Optimization::VrkSearchControl = ParentVrkSearchControl;
+}
+
+// ---- optimization control and cost settings ----
+
+namespace {
+
+// Items 1..count of a list, ", " between.
+template <std::size_t N>
+std::string GrpItems(const std::array<std::int32_t, N>& items, std::int16_t count) {
+  std::string text;
+  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < N; ++i) {
+    if (i > 1) text += ", ";
+    text += std::to_string(items[static_cast<std::size_t>(i)]);
+  }
+  return text;
+}
+
+template <std::size_t N>
+bool GrpItemsDiffer(const std::array<std::int32_t, N>& a, const std::array<std::int32_t, N>& b, std::int16_t count) {
+  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < N; ++i) {
+    if (a[static_cast<std::size_t>(i)] != b[static_cast<std::size_t>(i)]) return true;
+  }
+  return false;
+}
+
+// Reads count items of a list key into positions 1, 2, ...; false when a field is missing or
+// not a number (the items before it stay read).
+template <std::size_t N>
+bool GrpReadItems(const std::string& key, std::int16_t count, std::array<std::int32_t, N>& items) {
+  std::string value;
+  if (!GrpLookup(key, value)) return true;
+  const std::vector<std::string> fields = GrpFields(value);
+  for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < N; ++i) {
+    if (static_cast<std::size_t>(i) > fields.size()) return false;
+    const std::string& field = fields[static_cast<std::size_t>(i - 1)];
+    if (field.empty() || !CommonNumbers::IsNumericRegional(field)) return false;
+    items[static_cast<std::size_t>(i)] = CommonNumbers::ParseLongValue(field);
+  }
+  return true;
+}
+
+std::string GrpRealUnits(float value, const std::string& units) { return GrpReal(value) + ", " + units; }
+
+}  // namespace
+
+void CScenario::UpdateCurrentScenarioOptCtrl(bool forceFullBuild) {
+  bool full = forceFullBuild || Parent.empty() || DisconnectedFlag != 0;
+  const Optimization::OptControlData& s = ScenarioOptControl;
+  const Optimization::OptControlData& p = ParentOptControl;
+  CScenarioLineSet& lines = OptLines;
+  lines.Clear();
+  if (full || s.OptimizationLevel != p.OptimizationLevel) {
+    lines.Add("OptimizationLevel", std::to_string(s.OptimizationLevel));
+    full = true;
+  }
+  if (s.OptimizationLevel <= 0) return;
+  const auto whole = [&](const char* key, long long own, long long parent) {
+    if (full || own != parent) lines.Add(key, std::to_string(own));
+  };
+  whole("GeneralStrategy", s.GeneralStrategy, p.GeneralStrategy);
+  whole("Method", s.Method, p.Method);
+  whole("MinMaxFlag", s.MinMaxFlag, p.MinMaxFlag);
+  whole("ObjectiveCategory", s.ObjectiveCategory, p.ObjectiveCategory);
+  const bool countWritten = full || s.NumberOfObjectiveCostTypes != p.NumberOfObjectiveCostTypes;
+  if (countWritten) lines.Add("NumberOfObjectiveCostTypes", std::to_string(s.NumberOfObjectiveCostTypes));
+  if (countWritten || GrpItemsDiffer(s.ObjectiveCostTypes, p.ObjectiveCostTypes, s.NumberOfObjectiveCostTypes))
+    lines.Add("ObjectiveCostTypes", GrpItems(s.ObjectiveCostTypes, s.NumberOfObjectiveCostTypes));
+  if (full || s.DependentDesign != p.DependentDesign) lines.Add("DependentDesign", GrpBool(s.DependentDesign));
+  GrpAddParamTable(lines, full, "NumGradientInfo", "GradientInfo", s.NumGradientInfo, p.NumGradientInfo, s.GradientInfo,
+                   p.GradientInfo);
+  GrpAddParamTable(lines, full, "NumGeneticInfo", "GeneticInfo", s.NumGeneticInfo, p.NumGeneticInfo, s.GeneticInfo,
+                   p.GeneticInfo);
+}
+
+void CScenario::UpdateCurrentScenarioCostSettings(bool forceFullBuild) {
+  bool full = forceFullBuild || Parent.empty() || DisconnectedFlag != 0;
+  const Optimization::ObjectiveData& s = ScenarioCostSettings;
+  const Optimization::ObjectiveData& p = ParentCostSettings;
+  CScenarioLineSet& lines = CostLines;
+  lines.Clear();
+  if (full || s.CostLevel != p.CostLevel) {
+    lines.Add("CostLevel", std::to_string(s.CostLevel));
+    full = true;
+  }
+  if (s.CostLevel <= 0) return;
+  if (full || s.CostDataType != p.CostDataType) lines.Add("CostDataType", std::to_string(s.CostDataType));
+  const bool countWritten = full || s.NumberOfCostTypes != p.NumberOfCostTypes;
+  if (countWritten) lines.Add("NumberOfCostTypes", std::to_string(s.NumberOfCostTypes));
+  if (countWritten || GrpItemsDiffer(s.CostTypes, p.CostTypes, s.NumberOfCostTypes))
+    lines.Add("CostTypes", GrpItems(s.CostTypes, s.NumberOfCostTypes));
+  if (full || s.SystemLife != p.SystemLife || s.SystemLifeUnits != p.SystemLifeUnits)
+    lines.Add("SystemLife", GrpRealUnits(s.SystemLife, s.SystemLifeUnits));
+  if (full || s.WarnPipeSubCosts != p.WarnPipeSubCosts) lines.Add("WarnPipeSubCosts", GrpBool(s.WarnPipeSubCosts));
+  if (full || s.InterestRate != p.InterestRate) lines.Add("InterestRate", GrpRealUnits(s.InterestRate, s.RatePeriodUnits));
+  if (full || s.InflationRate != p.InflationRate)
+    lines.Add("InflationRate", GrpRealUnits(s.InflationRate, s.RatePeriodUnits));
+  if (full || s.MaxInitialCost != p.MaxInitialCost)
+    lines.Add("MaxInitialCost", GrpRealUnits(s.MaxInitialCost, s.MaxInitialCostUnits));
+  if (full || s.EnergyCostSource != p.EnergyCostSource) {
+    lines.Add("EnergyCostSource", std::to_string(s.EnergyCostSource));
+    lines.Add("EnergyCost", GrpRealUnits(s.EnergyCost, s.EnergyCostUnits));
+    lines.Add("EnergyCostPerUnits", s.EnergyCostPerUnits);
+    return;
+  }
+  if (s.EnergyCost != p.EnergyCost || s.EnergyCostUnits != p.EnergyCostUnits)
+    lines.Add("EnergyCost", GrpRealUnits(s.EnergyCost, s.EnergyCostUnits));
+  if (s.EnergyCostPerUnits != p.EnergyCostPerUnits) lines.Add("EnergyCostPerUnits", s.EnergyCostPerUnits);
+}
+
+void CScenario::ApplyScenarioOptControl(const CScenario& source, Optimization::OptControlData& r,
+                                        std::string& errText) const {
+  errText.clear();
+  GrpSendLines(source.OptLines);
+  GrpWhole("OptimizationLevel", r.OptimizationLevel);
+  if (r.OptimizationLevel <= 0) return;
+  GrpWhole("GeneralStrategy", r.GeneralStrategy);
+  GrpWhole("Method", r.Method);
+  // The genetic methods search by the genetic strategy.
+  if (r.Method >= 5 && r.Method <= 9) r.GeneralStrategy = 1;
+  GrpWhole("MinMaxFlag", r.MinMaxFlag);
+  GrpLong("ObjectiveCategory", r.ObjectiveCategory);
+  GrpWhole("NumberOfObjectiveCostTypes", r.NumberOfObjectiveCostTypes);
+  r.NumberOfObjectiveCostTypes = std::clamp<std::int16_t>(r.NumberOfObjectiveCostTypes, 0, 10);
+  if (!GrpReadItems("ObjectiveCostTypes", r.NumberOfObjectiveCostTypes, r.ObjectiveCostTypes)) {
+    errText = "Objective Cost Types";
+    return;
+  }
+  std::int16_t dependent = r.DependentDesign ? -1 : 0;
+  GrpWhole("DependentDesign", dependent);
+  r.DependentDesign = dependent != 0;
+  GrpWhole("Perturbation", r.Perturbation);
+  GrpReadParamTable("NumGradientInfo", "GradientInfo", r.NumGradientInfo, r.GradientInfo);
+  if (r.Perturbation == -1 && r.GradientInfo.size() > 20 && CommonNumbers::RoundToLong(r.GradientInfo[20].Value, true) == 0)
+    r.GradientInfo[20].Value = -1.0;
+  GrpSetPerturbation(r);
+  if (!GrpReadParamTable("NumGeneticInfo", "GeneticInfo", r.NumGeneticInfo, r.GeneticInfo)) {
+    errText = "Genetic Algorithm Information";
+    return;
+  }
+}
+
+void CScenario::ApplyScenarioCostSettings(const CScenario& source, Optimization::ObjectiveData& r,
+                                          std::string& errText) const {
+  errText.clear();
+  GrpSendLines(source.CostLines);
+  GrpWhole("CostLevel", r.CostLevel);
+  if (r.CostLevel <= 0) return;
+  GrpLong("CostDataType", r.CostDataType);
+  GrpWhole("NumberOfCostTypes", r.NumberOfCostTypes);
+  r.NumberOfCostTypes = std::clamp<std::int16_t>(r.NumberOfCostTypes, 0, 10);
+  if (!GrpReadItems("CostTypes", r.NumberOfCostTypes, r.CostTypes)) {
+    errText = "Cost Types";
+    return;
+  }
+  if (!GrpValueAndUnits("SystemLife", "SystemLife", r.SystemLife, r.SystemLifeUnits, errText)) return;
+  std::int16_t warn = r.WarnPipeSubCosts ? -1 : 0;
+  GrpWhole("WarnPipeSubCosts", warn);
+  r.WarnPipeSubCosts = warn != 0;
+  if (!GrpValueAndUnits("InterestRate", "InterestRate", r.InterestRate, r.RatePeriodUnits, errText)) return;
+  if (!GrpValueAndUnits("InflationRate", "InflationRate", r.InflationRate, r.RatePeriodUnits, errText)) return;
+  if (!GrpValueAndUnits("MaxInitialCost", "MaxInitialCost", r.MaxInitialCost, r.MaxInitialCostUnits, errText)) return;
+  GrpWhole("EnergyCostSource", r.EnergyCostSource);
+  std::string value;
+  if (GrpLookup("EnergyCost", value)) {
+    if (!GrpValueAndUnits("EnergyCost", "EnergyCost", r.EnergyCost, r.EnergyCostUnits, errText)) return;
+  } else if (!(r.EnergyCost > 0.0f && CommonStrings::IsTextSpecified(r.EnergyCostPerUnits))) {
+    // Without a fixed energy cost the costs come from the energy cost databases.
+    r.EnergyCostSource = 0;
+  }
+  GrpText("EnergyCostPerUnits", r.EnergyCostPerUnits);
+  errText.clear();
+}
+
+void CScenario::SetOptControlSameAsParent(int copyLevel) const {
+  Optimization::OptControlData& w = Optimization::OptControl;
+  const Optimization::OptControlData& p = ParentOptControl;
+  if (copyLevel == 1 || copyLevel == 0) w.OptimizationLevel = p.OptimizationLevel;
+  if (copyLevel == 2 || copyLevel == 0) {
+    w.GeneralStrategy = p.GeneralStrategy;
+    w.Method = p.Method;
+    w.NumGradientInfo = p.NumGradientInfo;
+    w.GradientInfo = p.GradientInfo;
+    w.NumGeneticInfo = p.NumGeneticInfo;
+    w.GeneticInfo = p.GeneticInfo;
+  }
+  if (copyLevel == 3 || copyLevel == 0) {
+    w.ObjectiveCategory = p.ObjectiveCategory;
+    w.MinMaxFlag = p.MinMaxFlag;
+    w.NumberOfObjectiveCostTypes = p.NumberOfObjectiveCostTypes;
+    w.ObjectiveCostTypes = p.ObjectiveCostTypes;
+  }
+  if (copyLevel == 0) w.DependentDesign = p.DependentDesign;
+  SetCostSettingsSameAsParent(copyLevel);
+}
+
+void CScenario::SetCostSettingsSameAsParent(int copyLevel) const {
+  Optimization::ObjectiveData& w = Optimization::Objective;
+  const Optimization::ObjectiveData& p = ParentCostSettings;
+  const auto at = [copyLevel](int level) { return copyLevel == level || copyLevel == 0; };
+  if (at(1)) w.CostLevel = p.CostLevel;
+  if (at(3)) {
+    w.CostDataType = p.CostDataType;
+    w.NumberOfCostTypes = p.NumberOfCostTypes;
+    w.CostTypes = p.CostTypes;
+  }
+  if (at(4)) {
+    w.SystemLife = p.SystemLife;
+    w.SystemLifeUnits = p.SystemLifeUnits;
+  }
+  if (at(5)) {
+    w.InterestRate = p.InterestRate;
+    w.InflationRate = p.InflationRate;
+    w.RatePeriodUnits = p.RatePeriodUnits;
+  }
+  if (at(6)) {
+    w.MaxInitialCost = p.MaxInitialCost;
+    w.MaxInitialCostUnits = p.MaxInitialCostUnits;
+  }
+  if (at(8)) {
+    w.EnergyCostSource = p.EnergyCostSource;
+    w.EnergyCost = p.EnergyCost;
+    w.EnergyCostUnits = p.EnergyCostUnits;
+    w.EnergyCostPerUnits = p.EnergyCostPerUnits;
+  }
+  if (copyLevel == 0) w.WarnPipeSubCosts = p.WarnPipeSubCosts;
+}
+
 // ---- inherited and own records ----
 
 void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeCurrentScenario) {
@@ -690,7 +1055,16 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   ParentJctDeltas.clear();
   ParentFluidGroupsApplied.clear();
   ParentBackgroundPicturePath.clear();
+  ParentVrkSearchControl = Optimization::OptControlData{};
+  Optimization::InitOptimizationControl(ParentVrkSearchControl, false, true);
+  ParentOptControl = Optimization::OptControlData{};
+  Optimization::InitOptimizationControl(ParentOptControl, false, false);
+  ParentCostSettings = Optimization::ObjectiveData{};
+  Optimization::InitObjectiveSettings(ParentCostSettings);
+  ParentVRKVariablesApplied.clear();
+  ParentVRKGoalsApplied.clear();
   IOFILES::ReadSolutionPreferences(ParentSolutionControl);
+  IOFILES::ReadVRKPreferences(ParentVrkSearchControl);
   std::string errText;
   // The ancestors from the root down, each over what the ones above it gave.
   std::string path;
@@ -704,12 +1078,18 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
     ApplyScenarioFluidData(*ancestor, ParentSysProps, ParentFluidGroupsApplied, errText);
     ApplyScenarioSettings(*ancestor, ParentSolutionControl, errText);
     ApplyScenarioTransientControl(*ancestor, ParentTransientControl, errText);
+    ApplyScenarioVRKControl(*ancestor, ParentVrkSearchControl, ParentVRKVariablesApplied, ParentVRKGoalsApplied,
+                            errText);
+    ApplyScenarioOptControl(*ancestor, ParentOptControl, errText);
+    ApplyScenarioCostSettings(*ancestor, ParentCostSettings, errText);
     ApplyScenarioOutputData(*ancestor, ParentOutputControl, ParentJctDeltas, errText);
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
   if (!includeCurrentScenario) {
     ScenarioFluidGroupsApplied = ParentFluidGroupsApplied;
+    VRKVaraiblesApplied = ParentVRKVariablesApplied;
+    VRKGoalsApplied = ParentVRKGoalsApplied;
     return;
   }
   COMPDATA::CopySysProps(ParentSysProps, ScenarioSysProps);
@@ -721,6 +1101,16 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   ScenarioOutputControl = ParentOutputControl;
   ScenarioJctDeltas = ParentJctDeltas;
   ApplyScenarioOutputData(*this, ScenarioOutputControl, ScenarioJctDeltas, errText);
+  ScenarioTransientControl = ParentTransientControl;
+  ApplyScenarioTransientControl(*this, ScenarioTransientControl, errText);
+  ScenarioVrkSearchControl = ParentVrkSearchControl;
+  VRKVaraiblesApplied = ParentVRKVariablesApplied;
+  VRKGoalsApplied = ParentVRKGoalsApplied;
+  ApplyScenarioVRKControl(*this, ScenarioVrkSearchControl, VRKVaraiblesApplied, VRKGoalsApplied, errText);
+  ScenarioOptControl = ParentOptControl;
+  ApplyScenarioOptControl(*this, ScenarioOptControl, errText);
+  ScenarioCostSettings = ParentCostSettings;
+  ApplyScenarioCostSettings(*this, ScenarioCostSettings, errText);
 }
 
 // ---- sections of the model file ----
@@ -735,6 +1125,61 @@ void CScenario::WriteScenarioFluids(std::string& out, std::int16_t scenarioNum) 
 
 void CScenario::WriteScenarioOutput(std::string& out, std::int16_t scenarioNum) const {
   GrpWriteLines(out, GrpHeading("[OUTPUT PREFERENCES]", "[OUTPUT", scenarioNum, Name), OutputLines);
+}
+
+void CScenario::WriteScenarioOptControl(std::string& out, std::int16_t scenarioNum) const {
+  GrpWriteLines(out, GrpHeading("[OPTIMIZATION CONTROL]", "[OPTIMIZATION CONTROL", scenarioNum, Name), OptLines);
+}
+
+void CScenario::WriteScenarioCostSettings(std::string& out, std::int16_t scenarioNum) const {
+  GrpWriteLines(out, GrpHeading("[COST SETTINGS]", "[COST SETTINGS", scenarioNum, Name), CostLines);
+}
+
+void CScenario::ReadScenarioOptControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
+                                       float fileVersion, std::string& errLocation) {
+  errLocation = "Scenario Optimization Control";
+  GrpReadSection(file, "[OPTIMIZATION CONTROL]", GrpNumberedHeading("[OPTIMIZATION CONTROL", scenarioNum, Name),
+                 scenarioNum, OptLines);
+  // Version 5.0 kept the cost settings here: some keys are copied under their cost names, the
+  // time and cost keys move.
+  if ((productCode == 1 || productCode == 11) && fileVersion == 5.0f) {
+    static const std::pair<const char*, const char*> kCopied[] = {{"OPTIMIZATIONLEVEL", "CostLevel"},
+                                                                  {"OBJECTIVECATEGORY", "CostDataType"},
+                                                                  {"NUMBEROFOBJECTIVECOSTTYPES", "NumberOfCostTypes"},
+                                                                  {"OBJECTIVECOSTTYPES", "CostTypes"}};
+    static const char* const kMoved[] = {"SystemLife", "WarnPipeSubCosts", "InterestRate", "InflationRate",
+                                         "MaxInitialCost"};
+    CostLines.Clear();
+    CScenarioLineSet kept;
+    for (std::int32_t i = 1; i <= OptLines.Count(); ++i) {
+      const std::string& name = OptLines.Names[static_cast<std::size_t>(i)];
+      const std::string& value = OptLines.Values[static_cast<std::size_t>(i)];
+      const std::string upper = CommonStrings::ToUpper(name);
+      bool moved = false;
+      for (const char* key : kMoved) {
+        if (upper == CommonStrings::ToUpper(key)) {
+          CostLines.Add(name, value);
+          moved = true;
+        }
+      }
+      for (const auto& [from, to] : kCopied) {
+        if (upper == from) CostLines.Add(to, value);
+      }
+      if (!moved) kept.Add(name, value);
+    }
+    OptLines = kept;
+  }
+  errLocation.clear();
+}
+
+void CScenario::ReadScenarioCostSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::int32_t productCode,
+                                         float fileVersion, std::string& errLocation) {
+  const bool ownProduct = productCode == 1 || productCode == 11;
+  if (!((ownProduct && fileVersion > 5.0f) || productCode == 18)) return;
+  errLocation = "Scenario Cost Settings";
+  GrpReadSection(file, "[COST SETTINGS]", GrpNumberedHeading("[COST SETTINGS", scenarioNum, Name), scenarioNum,
+                 CostLines);
+  errLocation.clear();
 }
 
 void CScenario::ReadScenarioSettings(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation) {

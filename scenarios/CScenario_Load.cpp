@@ -3,6 +3,7 @@
 
 #include "common/CMainWindow.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "files/IOFILES.h"
 #include "model/CGroupManager.h"
@@ -10,6 +11,8 @@
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
 #include "scenarios/CScenario.h"
 #include "solver/SOLVMOD.h"
 #include "workspace/WORKMOD.h"
@@ -31,6 +34,13 @@ std::string CScenario::LoadScenarioRecords() {
   COMPDATA::SolutionControl = ScenarioSolutionControl;
   step = "Setting Transient Control Data";
   COMPDATA::TransientControl = ScenarioTransientControl;
+  step = "Setting Optimization Control";
+  Optimization::OptControl = ScenarioOptControl;
+  Optimization::Objective = ScenarioCostSettings;
+  step = "Setting Goal Seek and Control Data";
+  Optimization::VrkSearchControl = ScenarioVrkSearchControl;
+  GLOBAL::VrkManager.SetAppliedVariableIDs(VRKVaraiblesApplied);
+  GLOBAL::VrkManager.SetAppliedGoalIDs(VRKGoalsApplied);
   step = "Setting Fluid Data";
   COMPDATA::CopySysProps(ScenarioSysProps, COMPDATA::SysProps);
   // A Chempak fluid or mixture: its components are loaded for the property calls.
@@ -65,6 +75,14 @@ void CScenario::UpdateScenarioRecords() {
   UpdateCurrentScenarioSettings(false);
   ScenarioTransientControl = COMPDATA::TransientControl;
   UpdateCurrentScenarioTransientControl(false);
+  ScenarioOptControl = Optimization::OptControl;
+  UpdateCurrentScenarioOptCtrl(false);
+  ScenarioCostSettings = Optimization::Objective;
+  UpdateCurrentScenarioCostSettings(false);
+  ScenarioVrkSearchControl = Optimization::VrkSearchControl;
+  VRKVaraiblesApplied = GLOBAL::VrkManager.AppliedVariableIDs();
+  VRKGoalsApplied = GLOBAL::VrkManager.AppliedGoalIDs();
+  UpdateCurrentScenarioVRKCtrl(false);
   COMPDATA::CopySysProps(COMPDATA::SysProps, ScenarioSysProps);
   ScenarioFluidGroupsApplied.clear();
   for (int g = 1; g <= COMPDATA::GroupManager.NumGroups(); ++g) {

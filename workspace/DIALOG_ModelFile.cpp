@@ -149,7 +149,9 @@ std::string BuildModelText(std::int16_t startScenario, bool includeChildren) {
   {
     std::ostringstream curves;
     COMPDATA::RawDataManager().WriteAllRawDataSets(curves);
-    COMPDATA::RawDataManager().WriteAllRawDataReferences(curves, false);
+    // A sub-tree written as a model of its own keeps the references of its scenarios only, under
+    // their numbers in it.
+    COMPDATA::RawDataManager().WriteAllRawDataReferences(curves, COMPDATA::ScenarioManager && startScenario > 0);
     out += curves.str();
   }
   WriteReferenceSection(out);

@@ -6,6 +6,7 @@
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctHost.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
@@ -34,6 +35,12 @@ void CPipe::SetNumber(std::int16_t newNumber) {
     // Goals on the pipe follow it unless an ancestor scenario still has a pipe of the old number.
     const bool usedInParent = reg && reg->IsTagUsedInAParentScenario(oldNumber);
     if (reg) reg->ChangeTag(oldNumber, newNumber, CurrentScenarioPath(), PipeIndex, 0);
+    // The scenario's own line of the pipe and those of its descendants follow the new number.
+    if (!ThisIsATempObj) {
+      CJctHost& scenarios = JunctionModel::Host();
+      scenarios.ChangeScenarioJctPipe(2, oldNumber, newNumber, name_, 0);
+      scenarios.ChangeChildrenTags(2, scenarios.CurrentPathName(), oldNumber, newNumber, name_, 0);
+    }
     RenumberSideEffects(oldNumber, newNumber);
     if (!usedInParent) GLOBAL::VrkManager.ChangeObjTag(2, oldNumber, newNumber);
   }

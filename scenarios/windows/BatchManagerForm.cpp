@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonControls.h"
 #include "common/CommonStrings.h"
@@ -11,6 +12,8 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "output/values/SOLVMOD_Results.h"
+#include "output/windows/OutputForm.h"
+#include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -37,7 +40,8 @@ BatchManagerForm::BatchManagerForm(ui::Backend& backend) : ui::Form(backend, "Ba
   LST_Files.move(0, 0, 5400, 2700);
   BTN_Add.toolTip = "Add scenarios to batch list";
   FRM_RunType.setLayout(Column({OPT_BatchRunType[0], OPT_BatchRunType[1]}));
-  FRM_PrintOptions.setLayout(Column({CHK_Printer, CHK_File, CHK_PDFFile}));
+  BTN_PrintFormat.toolTip = "Choose the output sections of each run";
+  FRM_PrintOptions.setLayout(Row({Column({CHK_Printer, CHK_File, CHK_PDFFile}), Column({BTN_PrintFormat, Stretch()})}));
   setLayout(Column({
       Row({FRM_RunType, Stretch()}),
       LBL_ItemsToRun,
@@ -90,6 +94,7 @@ BatchManagerForm::BatchManagerForm(ui::Backend& backend) : ui::Form(backend, "Ba
   BTN_ClearList.Click = [this] { OnClearList(); };
   BTN_LoadListFile.Click = [this] { OnLoadListFile(); };
   BTN_SaveListFile.Click = [this] { OnSaveListFile(); };
+  BTN_PrintFormat.Click = [this] { OnPrintFormat(); };
   BTN_Start.Click = [this] { OnStart(); };
   BTN_Cancel.Click = [this] { unload(); };
   BTN_Help.Click = [this] { this->backend().services().showHelp(kHelpTopic); };
@@ -105,6 +110,7 @@ void BatchManagerForm::FollowList(bool withSave) {
   const bool any = LST_Files.listCount() > 0;
   FRM_PrintOptions.setEnabled(any);
   for (ui::CheckBox* box : {&CHK_Printer, &CHK_File, &CHK_PDFFile}) box->setEnabled(any);
+  BTN_PrintFormat.setEnabled(any);
   if (any) CHK_File.setValue(0);
   BTN_Start.setEnabled(any);
   BTN_ClearList.setEnabled(any);
@@ -119,6 +125,7 @@ void BatchManagerForm::OnRunType(int type) {
   BTN_SaveListFile.setEnabled(false);
   FRM_PrintOptions.setEnabled(false);
   for (ui::CheckBox* box : {&CHK_Printer, &CHK_File, &CHK_PDFFile}) box->setEnabled(false);
+  BTN_PrintFormat.setEnabled(false);
   BTN_Start.setEnabled(false);
   BTN_Cancel.setCaption("Cancel");
   if (type == 0) {
@@ -243,6 +250,20 @@ void BatchManagerForm::CopyListToBatchGlobals() const {
   GLOBAL::BatchScenarioCount = static_cast<std::int16_t>(std::min<std::size_t>(entries.size(), 32000));
 }
 
+void BatchManagerForm::OnPrintFormat() {
+  // The sections chosen are the Output window's: the batch prints and files its output.
+  if (OutputForm* output = OutputForm::Instance(); output && output->enabled() && output->visible()) output->setFocus();
+  GLOBAL::BatchMode = true;
+  {
+    PrintFormatForm format(backend());
+    format.load();
+    format.show(ui::Modal, this);
+    format.unload();
+  }
+  GLOBAL::BatchMode = false;
+  if (enabled() && visible()) setFocus();
+}
+
 void BatchManagerForm::OnStart() {
   BTN_Cancel.setCaption("&Close");
   const int type = RunType();
@@ -266,6 +287,8 @@ void BatchManagerForm::OnStart() {
   GLOBAL::BatchKind = static_cast<std::int16_t>(type);
   CScenarioManager* manager = COMPDATA::ScenarioManager.get();
   const std::string current = manager ? manager->CurrentPathName() : std::string();
+  // Out of the way while the batch runs; shown again afterwards unless it closes.
+  hide();
   SOLVMOD::BatchSendToPrinter = CHK_Printer.value() == 1;
   SOLVMOD::BatchSaveToFile = CHK_File.value() == 1;
   SOLVMOD::BatchSaveToPdf = CHK_PDFFile.value() == 1;
@@ -277,5 +300,9 @@ void BatchManagerForm::OnStart() {
     if (WorkspaceForm* workspace = WorkspaceForm::Instance()) workspace->ClearLastView();
     manager->LoadNewScenario(current);
   }
-  if (CHK_CloseWindow.value() == 1) unload();
+  if (CHK_CloseWindow.value() == 1) {
+    unload();
+    return;
+  }
+  show(ui::Modal, CMainWindow::Current());
 }

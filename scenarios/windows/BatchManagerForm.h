@@ -27,6 +27,7 @@ class BatchManagerForm : public ui::Form {
   ui::CheckBox CHK_Printer{FRM_PrintOptions, "CHK_Printer", "Send All Results to &Printer"};
   ui::CheckBox CHK_File{FRM_PrintOptions, "CHK_File", "Save All Results to &File"};
   ui::CheckBox CHK_PDFFile{FRM_PrintOptions, "CHK_PDFFile", "Save All Results to P&DF"};
+  ui::CommandButton BTN_PrintFormat{FRM_PrintOptions, "BTN_PrintFormat", "Print &Format..."};
   ui::CheckBox CHK_CloseWindow{*this, "CHK_CloseWindow", "Close &Window When Batch Run Is Finished"};
   ui::CommandButton BTN_Start{*this, "BTN_Start", "&Start Run", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
@@ -49,6 +50,7 @@ class BatchManagerForm : public ui::Form {
   void OnClearList();
   void OnLoadListFile();
   void OnSaveListFile();
+  void OnPrintFormat();
   void OnStart();
   // The buttons and output options follow the list; withSave enables Save List To File.
   void FollowList(bool withSave);

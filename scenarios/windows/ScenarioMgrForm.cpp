@@ -11,6 +11,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/windows/NameForm.h"
+#include "model/CAnnotateMgr.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "scenarios/CScenario.h"
@@ -298,6 +299,9 @@ void ScenarioMgrForm::CreateChild() {
   std::vector<std::string> pipes, jcts;
   manager->GetFullLines(added, pipes, jcts);
   child.SetObjectList(pipes, jcts);
+  // The child's junctions use the parent's curve data, and it shows the parent's annotations.
+  manager->SetRawDataRefForScenarios(added);
+  COMPDATA::AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, path);
   // The cost-link output of the parent goes with the child under a name of its own.
   child.KBaseOutputFileName = "None";
   if (!CommonStrings::IsTextUnspecified(parent.KBaseOutputFileName)) {
@@ -466,6 +470,9 @@ void ScenarioMgrForm::SaveScenarioToFile(bool withChildren) {
   scenario->UpdateCurrentScenarioSettings(true);
   scenario->UpdateCurrentScenarioOutputData(true);
   scenario->UpdateCurrentScenarioTransientControl(true);
+  scenario->UpdateCurrentScenarioOptCtrl(true);
+  scenario->UpdateCurrentScenarioCostSettings(true);
+  scenario->UpdateCurrentScenarioVRKCtrl(true);
   ui::HourglassGuard hourglass(backend().services());
   const std::string text = DIALOG::BuildModelText(index, withChildren);
   std::ofstream out(chosen.fileName, std::ios::binary | std::ios::trunc);
@@ -482,6 +489,9 @@ void ScenarioMgrForm::SaveScenarioToFile(bool withChildren) {
   scenario->UpdateCurrentScenarioSettings(false);
   scenario->UpdateCurrentScenarioOutputData(false);
   scenario->UpdateCurrentScenarioTransientControl(false);
+  scenario->UpdateCurrentScenarioOptCtrl(false);
+  scenario->UpdateCurrentScenarioCostSettings(false);
+  scenario->UpdateCurrentScenarioVRKCtrl(false);
   manager->BuildParentData(index, false);
 }
 

@@ -248,4 +248,126 @@ TEST_F(ScenarioGroupsTest, LinesReadFromAFileWriteTheSameKeys) {
   EXPECT_EQ(again, written);
 }
 
+// Optimization control and cost settings: a child writes the keys that differ (every later key
+// once the kind of run differs), a genetic method brings the genetic strategy, and the lines come
+// back through the model file's sections; version 5.0 files kept the cost keys with the
+// optimization control.
+TEST_F(ScenarioGroupsTest, OptimizationAndCostGroupsWriteTheirDifferencesAndReadBack) {
+  base->ScenarioOptControl.OptimizationLevel = 4;
+  base->ScenarioCostSettings.CostLevel = 2;
+  base->ScenarioCostSettings.SystemLife = 10.0f;
+  base->UpdateCurrentScenarioOptCtrl(false);
+  base->UpdateCurrentScenarioCostSettings(false);
+  EXPECT_EQ(base->OptLines.Names[1], "OptimizationLevel");
+  EXPECT_GT(base->OptLines.Count(), 8);
+  child->BuildScenarioUDTs(manager, true);
+  EXPECT_EQ(child->ScenarioOptControl.OptimizationLevel, 4);
+  EXPECT_EQ(child->ScenarioCostSettings.SystemLife, 10.0f);
+
+  struct Case {
+    const char* what;
+    void (*change)(CScenario&);
+    std::vector<std::string> opt, cost;
+  };
+  const Case cases[] = {
+      {"method only", [](CScenario& c) { c.ScenarioOptControl.Method = 3; }, {"Method"}, {}},
+      {"energy cost value only", [](CScenario& c) { c.ScenarioCostSettings.EnergyCost = 0.12f; }, {}, {"EnergyCost"}},
+      {"energy cost source", [](CScenario& c) { c.ScenarioCostSettings.EnergyCostSource = 1; }, {},
+       {"EnergyCostSource", "EnergyCost", "EnergyCostPerUnits"}},
+      {"no optimization", [](CScenario& c) { c.ScenarioOptControl.OptimizationLevel = 0; }, {"OptimizationLevel"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    child->OptLines.Clear();
+    child->CostLines.Clear();
+    child->BuildScenarioUDTs(manager, true);
+    c.change(*child);
+    child->UpdateCurrentScenarioOptCtrl(false);
+    child->UpdateCurrentScenarioCostSettings(false);
+    EXPECT_EQ(Names(child->OptLines), c.opt);
+    EXPECT_EQ(Names(child->CostLines), c.cost);
+  }
+  // A changed kind of run writes every key after it.
+  child->OptLines.Clear();
+  child->BuildScenarioUDTs(manager, true);
+  child->ScenarioOptControl.OptimizationLevel = 5;
+  child->UpdateCurrentScenarioOptCtrl(false);
+  EXPECT_EQ(child->OptLines.Count(), base->OptLines.Count());
+
+  // A genetic method in a child's lines sets the genetic strategy whatever its lines say.
+  child->OptLines.Clear();
+  child->OptLines.Add("OptimizationLevel", "4");
+  child->OptLines.Add("Method", "6");
+  child->OptLines.Add("GeneralStrategy", "0");
+  child->BuildScenarioUDTs(manager, true);
+  EXPECT_EQ(child->ScenarioOptControl.Method, 6);
+  EXPECT_EQ(child->ScenarioOptControl.GeneralStrategy, 1);
+  // Damaged cost kinds are refused with their label; the keys before them stay read.
+  child->CostLines.Clear();
+  child->CostLines.Add("CostLevel", "2");
+  child->CostLines.Add("NumberOfCostTypes", "3");
+  child->CostLines.Add("CostTypes", "1, x, 3");
+  Optimization::ObjectiveData record;
+  std::string errText;
+  child->ApplyScenarioCostSettings(*child, record, errText);
+  EXPECT_EQ(errText, "Cost Types");
+  EXPECT_EQ(record.NumberOfCostTypes, 3);
+  EXPECT_EQ(record.CostTypes[1], 1);
+
+  // Written and read back through the sections: the child keeps its lines under its heading.
+  child->ScenarioOptControl = child->ParentOptControl;
+  child->ScenarioOptControl.Method = 3;
+  child->UpdateCurrentScenarioOptCtrl(false);
+  std::string out = "[OTHER]\r\nx= 1\r\n";
+  base->WriteScenarioOptControl(out, 1);
+  base->WriteScenarioCostSettings(out, 1);
+  child->WriteScenarioOptControl(out, 2);
+  EXPECT_NE(out.find("\r\n[OPTIMIZATION CONTROL]\r\nOptimizationLevel= 4\r\n"), std::string::npos);
+  EXPECT_NE(out.find("\r\n[OPTIMIZATION CONTROL -- SCENARIO #2 -- Pump B]\r\nMethod= 3\r\n"), std::string::npos);
+  EXPECT_NE(out.find("\r\n[COST SETTINGS]\r\nCostLevel= 2\r\n"), std::string::npos);
+  CScenarioManager read;
+  read.AddScenario("Pump B", "Base Scenario", "", 0, 0);
+  READMOD::KeywordFile file;
+  file.LoadText(out);
+  std::string location;
+  for (std::int16_t n : {1, 2}) {
+    read.Scenario(n)->ReadScenarioOptControl(file, n, 1, 7.0f, location);
+    read.Scenario(n)->ReadScenarioCostSettings(file, n, 1, 7.0f, location);
+    EXPECT_EQ(location, "");
+  }
+  read.Scenario(2)->BuildScenarioUDTs(read, true);
+  EXPECT_EQ(read.Scenario(2)->ScenarioOptControl.Method, 3);
+  EXPECT_EQ(read.Scenario(2)->ScenarioOptControl.OptimizationLevel, 4);
+  EXPECT_EQ(read.Scenario(2)->ScenarioCostSettings.SystemLife, 10.0f);
+
+  // Version 5.0: the cost keys are taken out of the optimization control lines.
+  READMOD::KeywordFile old;
+  old.LoadText("[OPTIMIZATION CONTROL]\r\nOptimizationLevel= 4\r\nSystemLife= 20, years\r\nMethod= 2\r\n");
+  CScenarioManager older;
+  older.Scenario(1)->ReadScenarioOptControl(old, 1, 1, 5.0f, location);
+  older.Scenario(1)->ReadScenarioCostSettings(old, 1, 1, 5.0f, location);
+  EXPECT_EQ(Names(older.Scenario(1)->OptLines), (std::vector<std::string>{"OptimizationLevel", "Method"}));
+  EXPECT_EQ(Names(older.Scenario(1)->CostLines), (std::vector<std::string>{"CostLevel", "SystemLife"}));
+}
+
+// A scenario moved up under its grandparent keeps the settings it showed: what it inherited
+// from its former parent becomes its own.
+TEST_F(ScenarioGroupsTest, PromotedScenarioKeepsTheSettingsItInherited) {
+  child->ScenarioSolutionControl.MaxIterations = 250;
+  child->ScenarioOptControl.OptimizationLevel = 4;
+  child->UpdateCurrentScenarioSettings(false);
+  child->UpdateCurrentScenarioOptCtrl(false);
+  ASSERT_TRUE(manager.AddScenario("Slow", "Base Scenario/Pump B", "", 0, 0));
+  const std::int16_t slow = manager.GetScenarioIndex("Base Scenario/Pump B/Slow");
+  CScenario& grandchild = *manager.Scenario(slow);
+  grandchild.BuildScenarioUDTs(manager, true);
+  ASSERT_EQ(grandchild.ScenarioSolutionControl.MaxIterations, 250);
+  manager.PromoteChild(slow);
+  CScenario& promoted = *manager.Scenario(manager.GetScenarioIndex("Base Scenario/Slow"));
+  EXPECT_EQ(promoted.Parent, "Base Scenario");
+  promoted.BuildScenarioUDTs(manager, true);
+  EXPECT_EQ(promoted.ScenarioSolutionControl.MaxIterations, 250);
+  EXPECT_EQ(promoted.ScenarioOptControl.OptimizationLevel, 4);
+}
+
 }  // namespace
