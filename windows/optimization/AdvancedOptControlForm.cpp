@@ -44,6 +44,11 @@ double ReadBox(const ui::TextBox& box, bool integer) {
   const double value = CommonNumbers::ParseDoubleValue(box.text());
   return integer ? std::round(value) : value;
 }
+// A box left empty keeps the line's value: 0 is no value for most lines (a seed of 0 is refused).
+void StoreBox(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box) {
+  if (CommonStrings::TrimBlanks(box.text()).empty()) return;
+  SetLine(table, line, ReadBox(box, IntegerLine(table, line)));
+}
 int ComboNumber(const ui::ComboBox& combo) { return CommonNumbers::ParseIntegerValue(combo.text()); }
 
 }  // namespace
@@ -332,7 +337,7 @@ void AdvancedOptControlForm::SaveParameters(Optimization::OptControlData& record
   auto& ga = record.GeneticInfo;
   for (const Field& f : fields_) {
     if (!PartOpen(f.part) || f.part == kGenetic) continue;
-    SetLine(g, f.line, ReadBox(*f.box, IntegerLine(g, f.line)));
+    StoreBox(g, f.line, *f.box);
   }
   if (GradientActive && CMB_GradientMethod.listIndex() >= 0)
     SetLine(g, 20, CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
@@ -344,20 +349,20 @@ void AdvancedOptControlForm::SaveParameters(Optimization::OptControlData& record
       SetLine(ga, 1, 0);
       SetLine(ga, 2, 0);
     } else if (OPT_GAPopulation[0].value()) {
-      SetLine(ga, 1, ReadBox(TXT_GAPopulationMultiplier, true));
+      StoreBox(ga, 1, TXT_GAPopulationMultiplier);
     } else {
       SetLine(ga, 1, 0);
-      SetLine(ga, 2, ReadBox(TXT_GAPopulation, true));
+      StoreBox(ga, 2, TXT_GAPopulation);
     }
     if (OPT_GAGenerations[0].value()) {
-      SetLine(ga, 5, ReadBox(TXT_GenerationsConsecutive, true));
+      StoreBox(ga, 5, TXT_GenerationsConsecutive);
       SetLine(ga, 3, 100000);
     } else {
-      SetLine(ga, 3, ReadBox(TXT_Generations, true));
+      StoreBox(ga, 3, TXT_Generations);
       SetLine(ga, 5, 0);
     }
     for (const Field& f : fields_)
-      if (f.part == kGenetic && (f.line == 4 || f.line >= 7)) SetLine(ga, f.line, ReadBox(*f.box, IntegerLine(ga, f.line)));
+      if (f.part == kGenetic && (f.line == 4 || f.line >= 7)) StoreBox(ga, f.line, *f.box);
   }
   SetLine(g, 18, GradientActive && CHK_IPRINT.value() == 1 ? std::max(CMB_IPRINT.listIndex(), 0) : 0);
   SetLine(g, 19,

@@ -226,8 +226,11 @@ void OptimizationControlForm::SelectObjectiveItems(std::int32_t kind, std::int16
   for (int i = 0; i < list.listCount(); ++i) {
     bool chosen = false;
     for (std::int16_t j = 1; j <= count && j < 11; ++j) chosen = chosen || items[static_cast<std::size_t>(j)] == list.itemData(i);
-    if (&list == &LST_Objectives) list.setSelected(i, chosen);
-    else if (chosen) list.setListIndex(i);
+    // The list was just refilled by the kind's click: only the record's items are to be chosen
+    // (the energy-only settings have chosen theirs already).
+    if (!chosen) continue;
+    if (&list == &LST_Objectives) list.setSelected(i, true);
+    else list.setListIndex(i);
   }
 }
 
