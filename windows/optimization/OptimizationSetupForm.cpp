@@ -72,6 +72,15 @@ void RenameJunctionReference(CJctType* type, const std::string& oldName, const s
   }
 }
 
+// The unit a newly applied limit takes: the input preferences' unit of the family, else the
+// family's default unit.
+std::string PreferredUnit(std::int16_t family) {
+  if (family < 0 || family >= Units::kNumFamilies) return "N/A";
+  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
+  if (CommonStrings::IsTextSpecified(preferred)) return preferred;
+  return Units::GetDefaultUnit(family, COMPDATA::InputPrefs.UnitSystem);
+}
+
 }  // namespace
 
 OptimizationSetupForm::OptimizationSetupForm(ui::Backend& backend, const std::string& name, const std::string& caption,
@@ -279,7 +288,7 @@ void OptimizationSetupForm::OnBeforeEdit(int row, int col, bool& cancel) {
       return;
     }
     if (!CommonStrings::IsTextSpecified(g.textMatrix(row, kUnitsCol)))
-      g.setTextMatrix(row, kUnitsCol, COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family) % 40]);
+      g.setTextMatrix(row, kUnitsCol, PreferredUnit(family));
     g.comboList = Units::GetUsedUnitsText(family);
   }
   EditRow = static_cast<std::int16_t>(row);
@@ -304,8 +313,7 @@ void OptimizationSetupForm::OnAfterEdit(int row, int col) {
     const std::int16_t type = manager_.GetConstrintIndexFromID(static_cast<std::int16_t>(ui::ToInt(g.rowData(row))));
     if (g.cellChecked(row, kApplyCol) == ui::CheckChecked && type > 0) {
       const std::int16_t family = manager_.ConstraintUnitType(type);
-      g.setTextMatrix(row, kUnitsCol,
-                      family < 0 ? "N/A" : COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family) % 40]);
+      g.setTextMatrix(row, kUnitsCol, PreferredUnit(family));
     } else {
       g.setTextMatrix(row, kValueCol, "");
       g.setTextMatrix(row, kUnitsCol, "");
