@@ -49,6 +49,7 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
 #include "windows/junctions/JunctionWindowOpeners.h"
+#include "windows/optimization/OptSummaryForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
@@ -404,7 +405,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
     case 1304: case 1310:  // Optimization Control
-    case 1401: case 1402: case 1403: case 1404:  // optimization set-up windows
+    case 1401: case 1402: case 1403: case 1404: case 1405:  // optimization set-up and summary
     case 1303: case 1504: case 1143:  // System Properties, Fluid Database, fluid groups
     case 1130: case 1131: case 1132: case 1133:
       return true;
@@ -544,6 +545,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1402: ShowSetupWindow<PumpOptimizationForm>(backend(), this); break;
     case 1403: ShowSetupWindow<ControlValveOptimizationForm>(backend(), this); break;
     case 1404: ShowSetupWindow<GeneralJunctionOptimizationForm>(backend(), this); break;
+    case 1405: OptSummaryForm::ShowSummary(backend(), this); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;
     // Select Flow Path: pipes, junctions, both without and with the end junctions.

@@ -299,6 +299,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1402, "PumpOptimizationForm"},
                                                           {1403, "ControlValveOptimizationForm"},
                                                           {1404, "GeneralJunctionOptimizationForm"},
+                                                          {1405, "OptSummaryForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
                                                           {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
                                                           {1701, "ParameterPreferenceForm"},

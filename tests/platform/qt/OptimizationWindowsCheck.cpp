@@ -6,6 +6,7 @@
 #include "model/optimization/OptControl.h"
 #include "tests/platform/qt/WindowCheck.h"
 #include "windows/optimization/AdvancedOptControlForm.h"
+#include "windows/optimization/OptSummaryForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
@@ -49,6 +50,13 @@ const WindowRegistration kOptimizationWindows{{
     {"AdvancedOptControlForm-Genetic", [](ui::Backend& b) { return Advanced(b, 6); }},
     {"PipeOptimizationForm-RangeSets", [](ui::Backend& b) { return Pipe(b, 0); }},
     {"PipeOptimizationForm-ConstraintSets", [](ui::Backend& b) { return Pipe(b, 1); }},
+    {"OptSummaryForm-Linking",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<OptSummaryForm>(b);
+       f->load();
+       f->SSTab.setTab(OptSummaryForm::kLinkTab);
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
     {"PumpOptimizationForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<PumpOptimizationForm>(b);

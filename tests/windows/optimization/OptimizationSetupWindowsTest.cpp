@@ -18,6 +18,7 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "platform/ui/Harness.h"
 #include "tests/solver/NetworkFixture.h"
+#include "windows/optimization/OptSummaryForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
 
@@ -235,6 +236,55 @@ TEST_F(OptimizationSetupWindowsTest, RangeSetsNeedTwoSizesAndFollowInThePipesWhe
   EXPECT_EQ(Optimization::PipeSizeSets[2].Sizes.size(), 2u);
   EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "Mains");
   EXPECT_EQ(PipeAt(2).PipeSizeRangeName(), "Mains");
+}
+
+// ---- the optimization summary ----
+
+TEST_F(OptimizationSetupWindowsTest, SummaryTreesCountEachUserOnceAndListTheOptimizedPipes) {
+  PipeAt(1).AddConstraint("Velocity");  // named twice: counted once
+  PipeAt(1).OptimizeFlag = 5;
+  PipeAt(2).OptimizeFlag = 5;
+  PipeAt(2).SetLinkData(static_cast<std::int16_t>(PipeAt(1).Number()));
+  PipeAt(1).SetLinkData(-1);
+  PipeAt(2).SetPipeSizeRangeName("Gone");
+  const fs::path saved = dir_ / "summary.txt";
+  h.onModal<OptSummaryForm>([&](OptSummaryForm& f, User& u) {
+    f.FillList(OptSummaryForm::kConstraintTab);
+    const std::string p1 = PipeAt(1).NumberAndName(true, 3, false), p2 = PipeAt(2).NumberAndName(true, 3, false);
+    ASSERT_EQ(f.LST_Summary.listCount(), 4);
+    EXPECT_EQ(f.LST_Summary.list(0), "Pipe Constraint Sets");
+    EXPECT_EQ(f.LST_Summary.list(1), "     Velocity (2 pipes)");
+    EXPECT_EQ(f.LST_Summary.list(2), "          " + p1);
+    // Range sets: a set nobody uses has no count; a name no set has is listed apart.
+    f.FillList(OptSummaryForm::kRangeSetTab);
+    const std::vector<std::string> ranges = {"Pipe Range Sets", "     Mains (1 pipe)", "          " + p1,
+                                             "     Branches", "     Pipes With An Invalid Range Set (1 pipe)",
+                                             "          " + p2};
+    ASSERT_EQ(f.LST_Summary.listCount(), static_cast<int>(ranges.size()));
+    for (std::size_t i = 0; i < ranges.size(); ++i) EXPECT_EQ(f.LST_Summary.list(static_cast<int>(i)), ranges[i]);
+    // Links: the basis with its linked pipe.
+    f.FillList(OptSummaryForm::kLinkTab);
+    ASSERT_EQ(f.LST_Summary.listCount(), 3);
+    EXPECT_EQ(f.LST_Summary.list(1), "     " + p1 + " -- Link Basis [1 link]");
+    EXPECT_EQ(f.LST_Summary.list(2), "          " + p2);
+    EXPECT_EQ(f.LBL_NumberOfDesignVariables.caption(), "1");
+    EXPECT_EQ(f.LBL_NumberOfLinkedPipes.caption(), "1");
+    f.FillList(7);  // no such tree: the list stays
+    EXPECT_EQ(f.LST_Summary.listCount(), 3);
+    // Copy and Save write the tree of the tab shown.
+    u.selectTab(f.SSTab, OptSummaryForm::kRangeSetTab);
+    u.click(f.BTN_Copy);
+    EXPECT_EQ(h.services().clipboardText().substr(0, 24), "Pipe Range Sets\r\n     Ma");
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    u.click(f.BTN_File);
+    u.click(f.BTN_Close);
+  });
+  OptSummaryForm::ShowSummary(h, nullptr);
+  h.verifyAllConsumed();
+  std::ifstream in(saved);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "Pipe Range Sets\r");
 }
 
 }  // namespace
