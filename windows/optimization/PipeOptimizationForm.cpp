@@ -12,6 +12,8 @@
 #include "common/FileDialogRequests.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
+#include "common/units/Units.h"
+#include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
@@ -19,6 +21,7 @@
 #include "model/optimization/OptControl.h"
 #include "model/optimization/OptimizationLists.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "windows/pipe/PipeSizeSelectionForm.h"
@@ -49,6 +52,28 @@ std::vector<CPipe*> PipesUsingRangeSet(const std::string& name) {
     if (pipe && pipe->PipeSizeRangeName() == name) pipes.push_back(pipe);
   }
   return pipes;
+}
+
+// The library type of a size entry of the material; null when the material, size or type is
+// not in the library.
+const CPipeType* LibraryType(const std::string& material, const std::string& entry) {
+  std::string size, type;
+  SplitEntry(entry, size, type);
+  std::int16_t mi = 0, si = 0, ti = 0;
+  PIPEMod::FindPipeSizeIndexes(material, size, type, mi, si, ti);
+  if (mi < 1 || static_cast<std::size_t>(mi) >= COMPDATA::PipeMaterials.size()) return nullptr;
+  const CPipeMaterial* m = COMPDATA::PipeMaterials[static_cast<std::size_t>(mi)].get();
+  const CPipeSize* s = m && si > 0 ? m->PipeSize(si) : nullptr;
+  return s && ti > 0 ? s->PipeType(ti) : nullptr;
+}
+
+bool Close(double a, double b) { return CommonNumbers::AreValuesClose(a, b, 0.99999); }
+
+// The same duct turned on its side: equal inner diameters, each width the other's height.
+bool SameDuct(const CPipeType& a, const CPipeType& b) {
+  return Close(a.ID, b.ID) && a.IDUnits == b.IDUnits && Close(a.NonCylinder1, b.NonCylinder2) &&
+         a.NonCylinder1Units == b.NonCylinder2Units && Close(a.NonCylinder2, b.NonCylinder1) &&
+         a.NonCylinder2Units == b.NonCylinder1Units;
 }
 
 }  // namespace
@@ -226,6 +251,10 @@ void PipeOptimizationForm::StoreRangeSet() {
           ? COMPDATA::PipeMaterials[static_cast<std::size_t>(materialIndex)].get()
           : nullptr;
   set->Geometry = material ? material->Geometry : 0;
+  if (set->Geometry == 4) {
+    RemoveDuplicateDuctSizes(set->MaterialName);
+    CheckDuctSizeCombinations(set->MaterialName, set->Name);
+  }
   set->Sizes.clear();
   for (int i = 0; i < LST_PipeSizes.listCount(); ++i) {
     Optimization::PipeSizeEntry entry;
@@ -240,6 +269,81 @@ void PipeOptimizationForm::StoreRangeSet() {
     set->Sizes.push_back(entry);
   }
   if (set->Geometry == 4) Optimization::SortRangeSetSizes(set->Name);
+}
+
+void PipeOptimizationForm::RemoveDuplicateDuctSizes(const std::string& material) {
+  if (LST_PipeSizes.listCount() == 0) return;
+  ui::HourglassGuard hourglass(backend().services());
+  int removed = 0;
+  for (bool again = true; again;) {
+    again = false;
+    for (int i = 0; i < LST_PipeSizes.listCount() && !again; ++i) {
+      const CPipeType* first = LibraryType(material, LST_PipeSizes.list(i));
+      for (int j = LST_PipeSizes.listCount() - 1; j > i && first && !again; --j) {
+        const CPipeType* later = LibraryType(material, LST_PipeSizes.list(j));
+        if (!later || !SameDuct(*first, *later)) continue;
+        // The taller of the two goes.
+        LST_PipeSizes.removeItem(later->NonCylinder2 > first->NonCylinder2 ? j : i);
+        ++removed;
+        again = true;
+      }
+    }
+  }
+  if (removed == 0) return;
+  COMMON::ShowMessageBox((removed == 1 ? std::string("There was 1 duplicate duct size.")
+                                       : "There were " + std::to_string(removed) + " duplicate duct sizes.") +
+                             " All duplicates were removed from the range set.",
+                         COMMON::kMsgInformation);
+}
+
+void PipeOptimizationForm::CheckDuctSizeCombinations(const std::string& material, const std::string& setName) {
+  if (LST_PipeSizes.listCount() == 0) return;
+  ui::HourglassGuard hourglass(backend().services());
+  std::vector<std::pair<double, double>> ducts;  // width and height, feet
+  std::vector<double> widths, heights;
+  const auto addDistinct = [](std::vector<double>& values, double v) {
+    for (double known : values)
+      if (Close(known, v)) return;
+    values.push_back(v);
+  };
+  for (int i = 0; i < LST_PipeSizes.listCount(); ++i) {
+    const CPipeType* type = LibraryType(material, LST_PipeSizes.list(i));
+    if (!type) continue;
+    const double w = type->NonCylinder1 * Units::LengthToFeetFactor(type->NonCylinder1Units);
+    const double h = type->NonCylinder2 * Units::LengthToFeetFactor(type->NonCylinder2Units);
+    ducts.emplace_back(w, h);
+    addDistinct(widths, w);
+    addDistinct(heights, h);
+  }
+  const std::string unit = COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter];
+  const double toUnit = Units::LengthToFeetFactor(unit);
+  std::vector<std::string> lines = {"",
+                                    "The duct size combinations shown below do not exist in the current",
+                                    "pipe size range set '" + setName + "'.",
+                                    "These duct sizes must be added before you can use this range set in",
+                                    "an actual optimization run.",
+                                    ""};
+  const std::size_t heading = lines.size();
+  for (double w : widths) {
+    for (double h : heights) {
+      if (w < h && !Close(w, h)) continue;
+      bool found = false;
+      for (const auto& [dw, dh] : ducts) found = found || (Close(dw, w) && Close(dh, h));
+      if (found) continue;
+      const auto shown = [toUnit](double feet) {
+        return CommonStrings::FormatNumberForDisplay(static_cast<float>(toUnit > 0 ? feet / toUnit : feet), true);
+      };
+      lines.push_back("Width= " + shown(w) + " x Height= " + shown(h) + " " + unit);
+    }
+  }
+  if (lines.size() == heading) return;
+  InfoForm info(backend());
+  info.load();
+  info.setCaption("Missing Required Duct Sizes");
+  info.LBL_Header.setCaption("Missing Duct Size Combinations That Must Be Added");
+  if (info.HelpTopic == 0) info.HelpTopic = 2522;
+  info.ShowDataWithArray(lines, static_cast<std::int16_t>(lines.size() - 1), true, true);
+  info.unload();
 }
 
 // ---- range sets ----

@@ -44,6 +44,11 @@ class PipeOptimizationForm : public OptimizationSetupForm {
   bool ShownRangeSetChanged(std::int16_t setIndex);
   // Stores the range set shown when the window differs from it.
   void StoreRangeSet();
+  // Rectangular ducts: removes the entries that are another entry's duct turned on its side (the
+  // taller of the two goes), and lists the width and height pairs (width at least the height) of
+  // the set's widths and heights that no entry has.
+  void RemoveDuplicateDuctSizes(const std::string& material);
+  void CheckDuctSizeCombinations(const std::string& material, const std::string& setName);
   void CreateRangeSet();
   void DeleteRangeSet();
   void RenameRangeSet();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/CommonMessages.h"
+#include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
@@ -21,6 +22,7 @@
 #include "windows/optimization/OptSummaryForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
+#include "windows/pipe/PipeSizeSelectionForm.h"
 
 namespace {
 
@@ -236,6 +238,61 @@ TEST_F(OptimizationSetupWindowsTest, RangeSetsNeedTwoSizesAndFollowInThePipesWhe
   EXPECT_EQ(Optimization::PipeSizeSets[2].Sizes.size(), 2u);
   EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "Mains");
   EXPECT_EQ(PipeAt(2).PipeSizeRangeName(), "Mains");
+}
+
+TEST_F(OptimizationSetupWindowsTest, DuctRangeSetsLoseTurnedDuplicatesAndListMissingCombinations) {
+  auto duct = std::make_unique<CPipeMaterial>();
+  duct->SetName("Duct");
+  duct->Geometry = 4;
+  struct Size {
+    const char* name;
+    float width, height;
+  };
+  for (const Size& d : {Size{"10x6", 10, 6}, Size{"6x10", 6, 10}, Size{"12x6", 12, 6}, Size{"10x8", 10, 8}}) {
+    CPipeType& type = *duct->PipeSize(duct->AddNewSize(d.name))->PipeType(duct->PipeSize(duct->NumSizes())->AddNewType("Galv"));
+    type.ID = 2 * d.width * d.height / (d.width + d.height);
+    type.IDUnits = "inches";
+    type.NonCylinder1 = d.width;
+    type.NonCylinder1Units = "inches";
+    type.NonCylinder2 = d.height;
+    type.NonCylinder2Units = "inches";
+  }
+  COMPDATA::PipeMaterials.push_back(std::move(duct));
+  COMPDATA::NumPipeMaterials = 2;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter] = "inches";
+  Optimization::PipeSizeRangeSet ducts;
+  ducts.Name = "Ducts";
+  ducts.MaterialName = "Duct";
+  Optimization::AddPipeSizeSet(ducts);
+  h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
+    u.select(f.LST_PipeSizeRangeDataSets, "Ducts");
+    EXPECT_EQ(f.CMB_PipeMaterials.text(), "Duct");
+    h.onModal<PipeSizeSelectionForm>([](PipeSizeSelectionForm& s, User& su) {
+      su.click(s.OPT_Sort[1]);
+      su.clickNode(s.TVW_MaterialSizes, "O2-1");
+      su.click(s.BTN_Add);
+      su.click(s.BTN_Close);
+    });
+    u.click(f.BTN_SelectPipes);
+    ASSERT_EQ(f.LST_PipeSizes.listCount(), 4);
+    // Leaving the page stores the set: 6 x 10 is 10 x 6 turned, and 12 x 8 is missing.
+    h.expectMessage("There was 1 duplicate duct size. All duplicates were removed from the range set.", ui::MsgOK);
+    h.onModal<InfoForm>([](InfoForm& info, User& iu) {
+      EXPECT_EQ(info.caption(), "Missing Required Duct Sizes");
+      ASSERT_GT(info.LST_Info.listCount(), 0);
+      EXPECT_EQ(info.LST_Info.list(info.LST_Info.listCount() - 1), "Width= 12 x Height= 8 inches");
+      iu.click(info.BTN_Close);
+    });
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    u.click(f.BTN_OK);
+  });
+  PipeOptimizationForm::ShowPipeOptimization(h, nullptr);
+  h.verifyAllConsumed();
+  const Optimization::PipeSizeRangeSet& stored = Optimization::PipeSizeSets[3];
+  ASSERT_EQ(stored.Sizes.size(), 3u);
+  for (const auto& size : stored.Sizes) EXPECT_NE(size.SizeName, "6x10");
+  EXPECT_EQ(stored.Geometry, 4);
+  EXPECT_NEAR(stored.Sizes[0].WidthFeet * 12.0, 10.0, 1e-4);
 }
 
 // ---- the optimization summary ----
