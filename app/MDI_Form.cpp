@@ -406,6 +406,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1301: case 1305:
     case 1304: case 1310:  // Optimization Control
     case 1401: case 1402: case 1403: case 1404: case 1405:  // optimization set-up and summary
+    case 1226:                                              // Goal Seek & Control Manager
     case 1303: case 1504: case 1143:  // System Properties, Fluid Database, fluid groups
     case 1130: case 1131: case 1132: case 1133:
       return true;

@@ -10,6 +10,7 @@
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
+#include "windows/optimization/VRKForm.h"
 
 namespace {
 
@@ -55,6 +56,20 @@ const WindowRegistration kOptimizationWindows{{
        auto f = std::make_unique<OptSummaryForm>(b);
        f->load();
        f->SSTab.setTab(OptSummaryForm::kLinkTab);
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"VRKForm-Variables",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<VRKForm>(b);
+       f->load();
+       f->AddVariableRow();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"VRKForm-NumericalControl",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<VRKForm>(b);
+       f->load();
+       f->TAB_Specs.setTab(3);
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"PumpOptimizationForm",
