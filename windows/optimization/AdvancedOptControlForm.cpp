@@ -13,6 +13,7 @@
 #include "model/optimization/OptimizationNames.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
 
 namespace {
 
@@ -177,15 +178,7 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
   };
   BTN_Defaults.Click = [this] { OnDefaults(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
-  KeyDown = [](int& key, int shift) {
-    if (key == 112) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    } else if (key == 'K' && shift == 2) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    }
-  };
+  KeyDown = [](int& key, int shift) { OptimizationWindows::HandleWindowKeys(key, shift, kHelpTopic); };
   QueryUnload = [this](int mode, bool&) {
     if (mode != ui::FromCode) Cancelled = true;
   };

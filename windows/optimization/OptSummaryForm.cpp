@@ -24,19 +24,14 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
 
 namespace {
 
 constexpr int kHelpTopic = 2501;
 
-CPipe* PipeOf(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
-CJctCommon* JctOf(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
+using OptimizationWindows::JctAt;
+using OptimizationWindows::PipeAt;
 
 // " (1 pipe)", " (3 pipes)", nothing for none.
 std::string CountText(std::int16_t n, const std::string& one, const std::string& many) {
@@ -93,9 +88,8 @@ OptSummaryForm::OptSummaryForm(ui::Backend& backend) : Form(backend, "OptSummary
 
   Load = [this] { OnLoad(); };
   SSTab.Click = [this](int previous) {
-    ui::Frame* all[] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
-    if (previous >= 0 && previous < 4) all[previous]->setEnabled(false);
-    if (SSTab.tab() >= 0 && SSTab.tab() < 4) all[SSTab.tab()]->setEnabled(true);
+    OptimizationWindows::EnableShownPage({&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}, previous,
+                                         SSTab.tab());
   };
   const auto expand = [this](bool all) {
     ui::TreeView* tree = Tree(SSTab.tab());
@@ -113,15 +107,7 @@ OptSummaryForm::OptSummaryForm(ui::Backend& backend) : Form(backend, "OptSummary
   BTN_File.Click = [this] { OnSave(); };
   BTN_Close.Click = [this] { unload(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
-  KeyDown = [](int& key, int shift) {
-    if (key == 112) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    } else if (key == 'K' && shift == 2) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    }
-  };
+  KeyDown = [](int& key, int shift) { OptimizationWindows::HandleWindowKeys(key, shift, kHelpTopic); };
   Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
 }
 
@@ -148,13 +134,13 @@ void OptSummaryForm::OnLoad() {
   pipesByNumber_.clear();
   jctsByNumber_.clear();
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
-    if (PipeOf(p)) pipesByNumber_.push_back(p);
+    if (PipeAt(p)) pipesByNumber_.push_back(p);
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
-    if (JctOf(j)) jctsByNumber_.push_back(j);
+    if (JctAt(j)) jctsByNumber_.push_back(j);
   std::stable_sort(pipesByNumber_.begin(), pipesByNumber_.end(),
-                   [](std::int16_t a, std::int16_t b) { return PipeOf(a)->Number() < PipeOf(b)->Number(); });
+                   [](std::int16_t a, std::int16_t b) { return PipeAt(a)->Number() < PipeAt(b)->Number(); });
   std::stable_sort(jctsByNumber_.begin(), jctsByNumber_.end(),
-                   [](std::int16_t a, std::int16_t b) { return JctOf(a)->Number() < JctOf(b)->Number(); });
+                   [](std::int16_t a, std::int16_t b) { return JctAt(a)->Number() < JctAt(b)->Number(); });
   BuildConstraintTree();
   BuildRangeSetTree();
   BuildLinkTree();
@@ -171,21 +157,21 @@ void OptSummaryForm::OnLoad() {
 std::int16_t OptSummaryForm::CountPipesUsingRangeSet(const std::string& name) {
   std::int16_t n = 0;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
-    if (const CPipe* pipe = PipeOf(p); pipe && pipe->PipeSizeRangeName() == name) ++n;
+    if (const CPipe* pipe = PipeAt(p); pipe && pipe->PipeSizeRangeName() == name) ++n;
   return n;
 }
 
 std::int16_t OptSummaryForm::CountPipesUsingConstraintSet(const std::string& name) {
   std::int16_t n = 0;
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
-    if (const CPipe* pipe = PipeOf(p); pipe && pipe->GetConstraintIndexForPipe(name) > 0) ++n;
+    if (const CPipe* pipe = PipeAt(p); pipe && pipe->GetConstraintIndexForPipe(name) > 0) ++n;
   return n;
 }
 
 std::int16_t OptSummaryForm::CountJctsUsingConstraintSet(const std::string& name, std::int16_t jctType) {
   std::int16_t n = 0;
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) {
-    const CJctCommon* jct = JctOf(j);
+    const CJctCommon* jct = JctAt(j);
     if (jct && (jctType == 0 || jct->JctType == jctType) && JctNamesConstraintSet(*jct, name)) ++n;
   }
   return n;
@@ -229,12 +215,12 @@ void OptSummaryForm::BuildConstraintTree() {
     };
     if (k.jctType == -1) {
       for (std::int16_t p : pipesByNumber_) {
-        const CPipe& pipe = *PipeOf(p);
+        const CPipe& pipe = *PipeAt(p);
         for (std::int16_t i = 1; i <= pipe.NumConstraints(); ++i) addUser(pipe.ConstraintName(i), std::to_string(p), PipeText(pipe));
       }
     } else {
       for (std::int16_t j : jctsByNumber_) {
-        const CJctCommon& jct = *JctOf(j);
+        const CJctCommon& jct = *JctAt(j);
         if (!JctHasConstraintList(jct) || (k.jctType != 0 && jct.JctType != k.jctType)) continue;
         if (k.jctType == 0 && (jct.JctType == 17 || jct.JctType == 9)) continue;
         const CJctType* type = jct.SpecificJunctionType();
@@ -255,7 +241,7 @@ void OptSummaryForm::BuildRangeSetTree() {
   }
   std::int16_t invalid = 0;
   for (std::int16_t p : pipesByNumber_) {
-    const CPipe& pipe = *PipeOf(p);
+    const CPipe& pipe = *PipeAt(p);
     if ((pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) || !CommonStrings::IsTextSpecified(pipe.PipeSizeRangeName())) continue;
     const std::int16_t s = Optimization::GetPipeSizeRangeIndex(pipe.PipeSizeRangeName());
     std::string parent = "AP1R" + std::to_string(s);
@@ -280,7 +266,7 @@ void OptSummaryForm::BuildLinkTree() {
   };
   std::int16_t designVariables = 0, linked = 0;
   for (std::int16_t p : pipesByNumber_) {
-    const CPipe& pipe = *PipeOf(p);
+    const CPipe& pipe = *PipeAt(p);
     if (pipe.LinkData() >= 1 || pipe.OptimizeFlag != 5) continue;
     const std::string count = LinkCountText(Optimization::CountPipesLinkedTo(pipe.Number(), false));
     if (pipe.LinkData() == -1)
@@ -290,7 +276,7 @@ void OptSummaryForm::BuildLinkTree() {
     ++designVariables;
   }
   for (std::int16_t p : pipesByNumber_) {
-    const CPipe& pipe = *PipeOf(p);
+    const CPipe& pipe = *PipeAt(p);
     if (pipe.LinkData() < 1 || (pipe.OptimizeFlag != 4 && pipe.OptimizeFlag != 5)) continue;
     std::string parent = "B" + std::to_string(pipe.LinkData());
     if (!t.node(parent)) parent = brokenLinks();
@@ -299,7 +285,7 @@ void OptSummaryForm::BuildLinkTree() {
     ++linked;
   }
   for (std::int16_t p : pipesByNumber_) {
-    const CPipe& pipe = *PipeOf(p);
+    const CPipe& pipe = *PipeAt(p);
     if (pipe.LinkData() < 1 || pipe.OptimizeFlag != 1) continue;
     ++linked;
     if (pipe.GetUltimateLinkPipeIndex(false) <= 0) {
@@ -348,7 +334,7 @@ void OptSummaryForm::BuildCostTree() {
       if (field == 11 || field == 15) {
         const bool energy = field == 15;
         for (std::int16_t j : jctsByNumber_) {
-          const CJctCommon& jct = *JctOf(j);
+          const CJctCommon& jct = *JctAt(j);
           if (jct.JctOptimizationLevel() < 2) continue;
           if (db->DBCategory == 4) continue;  // Kbase items are listed by the cost-estimating link
           if (!jct.IsCostDBUsed(db->Description, db->DBCategory == 5 ? 1 : 0)) continue;
@@ -366,7 +352,7 @@ void OptSummaryForm::BuildCostTree() {
           t.add(key, ui::NodeRelation::Child, setKey,
                 "Range Set: " + Optimization::PipeSizeSets[static_cast<std::size_t>(s)].Name);
           for (std::int16_t p : pipesByNumber_) {
-            const CPipe& pipe = *PipeOf(p);
+            const CPipe& pipe = *PipeAt(p);
             if ((pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) ||
                 pipe.PipeSizeRangeName() != Optimization::PipeSizeSets[static_cast<std::size_t>(s)].Name)
               continue;
@@ -376,7 +362,7 @@ void OptSummaryForm::BuildCostTree() {
           }
         }
         for (std::int16_t p : pipesByNumber_) {
-          const CPipe& pipe = *PipeOf(p);
+          const CPipe& pipe = *PipeAt(p);
           if (pipe.OptimizeFlag != 2 || !pipe.IsCostDBUsed(db->Description)) continue;
           std::string label = pipe.NumberAndName(true, 1, false) + " - " + MaterialText(pipe);
           if (!hasCost(COMPDATA::PipeMaterialCosts, MaterialText(pipe), db->Description)) label += "  **no data**";

@@ -27,6 +27,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
 
 namespace {
 
@@ -123,15 +124,7 @@ OptimizationSetupForm::OptimizationSetupForm(ui::Backend& backend, const std::st
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [this] { DIALOG::ShowHelpContext(helpTopic_); };
-  KeyDown = [this](int& key, int shift) {
-    if (key == 112) {
-      DIALOG::ShowHelpContext(helpTopic_);
-      key = 0;
-    } else if (key == 'K' && shift == 2) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    }
-  };
+  KeyDown = [this](int& key, int shift) { OptimizationWindows::HandleWindowKeys(key, shift, helpTopic_); };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode != ui::FromCode && loaded()) {
       OnCancel();
@@ -507,39 +500,34 @@ void OptimizationSetupForm::OnCancel() {
 
 // ---- the junction families ----
 
-PumpOptimizationForm::PumpOptimizationForm(ui::Backend& backend)
-    : OptimizationSetupForm(backend, "PumpOptimizationForm", "Pump Optimization Parameters", 17) {
-  BTN_CreateConstraintSet.setCaption("Create &Set...");
-  SSTab.setTabCaption(0, "  &Pump Lists  ");
-  SSTab.setTabCaption(1, "  &Constraint Sets  ");
-  helpTopic_ = 2503;
-  sectionHeading_ = "[PUMP CONSTRAINT SETS]";
-  notValidText_ = "This is not a valid Pump Constraint Set file";
+void OptimizationSetupForm::SetUpJunctionFamily(const std::string& listsCaption, const std::string& setsCaption,
+                                                int helpTopic, const std::string& heading, const std::string& notValid) {
+  SSTab.setTabCaption(0, listsCaption);
+  SSTab.setTabCaption(1, setsCaption);
+  helpTopic_ = helpTopic;
+  sectionHeading_ = heading;
+  notValidText_ = notValid;
+  // The lists of candidate junctions are not edited here: the page stays hidden.
   SSTab.setTabVisible(0, false);
   SSTab.setTab(1);
   ArrangeWindow(ui::lay::Column({ui::lay::Stretch()}));
+}
+
+PumpOptimizationForm::PumpOptimizationForm(ui::Backend& backend)
+    : OptimizationSetupForm(backend, "PumpOptimizationForm", "Pump Optimization Parameters", 17) {
+  BTN_CreateConstraintSet.setCaption("Create &Set...");
+  SetUpJunctionFamily("  &Pump Lists  ", "  &Constraint Sets  ", 2503, "[PUMP CONSTRAINT SETS]",
+                      "This is not a valid Pump Constraint Set file");
 }
 
 ControlValveOptimizationForm::ControlValveOptimizationForm(ui::Backend& backend)
     : OptimizationSetupForm(backend, "ControlValveOptimizationForm", "Control Valve Optimization Parameters", 9) {
-  SSTab.setTabCaption(0, "  Control Valve &Lists  ");
-  SSTab.setTabCaption(1, "  Con&straint Sets  ");
-  helpTopic_ = 2504;
-  sectionHeading_ = "[CONTROL VALVE CONSTRAINT SETS]";
-  notValidText_ = "This is not a valid Control Valve Constraint Set file";
-  SSTab.setTabVisible(0, false);
-  SSTab.setTab(1);
-  ArrangeWindow(ui::lay::Column({ui::lay::Stretch()}));
+  SetUpJunctionFamily("  Control Valve &Lists  ", "  Con&straint Sets  ", 2504, "[CONTROL VALVE CONSTRAINT SETS]",
+                      "This is not a valid Control Valve Constraint Set file");
 }
 
 GeneralJunctionOptimizationForm::GeneralJunctionOptimizationForm(ui::Backend& backend)
     : OptimizationSetupForm(backend, "GeneralJunctionOptimizationForm", "General Junction Optimization Parameters", 0) {
-  SSTab.setTabCaption(0, "  &Junction Lists  ");
-  SSTab.setTabCaption(1, "  Constraint Sets  ");
-  helpTopic_ = 2505;
-  sectionHeading_ = "[JUNCTION CONSTRAINT SETS]";
-  notValidText_ = "This is not a valid Junction Constraint Set file";
-  SSTab.setTabVisible(0, false);
-  SSTab.setTab(1);
-  ArrangeWindow(ui::lay::Column({ui::lay::Stretch()}));
+  SetUpJunctionFamily("  &Junction Lists  ", "  Constraint Sets  ", 2505, "[JUNCTION CONSTRAINT SETS]",
+                      "This is not a valid Junction Constraint Set file");
 }

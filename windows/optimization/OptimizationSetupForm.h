@@ -78,6 +78,9 @@ class OptimizationSetupForm : public ui::Form {
   // Saves the family's objects into the shared backup once per opening.
   void TakeBackup();
   void ArrangeWindow(const ui::Layout& listsPage);
+  // The pump, control valve and junction windows: their captions, help topic and file section.
+  void SetUpJunctionFamily(const std::string& listsCaption, const std::string& setsCaption, int helpTopic,
+                           const std::string& heading, const std::string& notValid);
   void OnOk();
   void OnCancel();
   void PopUpActions(ui::CommandButton& button);

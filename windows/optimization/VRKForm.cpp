@@ -25,28 +25,23 @@
 #include "optimization/VrkParameterNames.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
 
 namespace {
 
 constexpr int kHelpTopic = 4001;
 const char* const kNone = "(None)";
 
-CPipe* PipeOf(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumPipes || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size()) return nullptr;
-  return GLOBAL::PipeList[static_cast<std::size_t>(index)].get();
-}
-CJctCommon* JctOf(std::int16_t index) {
-  if (index < 1 || index > GLOBAL::NumJcts || static_cast<std::size_t>(index) >= GLOBAL::JctList.size()) return nullptr;
-  return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
-}
+using OptimizationWindows::JctAt;
+using OptimizationWindows::PipeAt;
 CJctCommon* JctByNumber(std::int16_t number) {
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
-    if (CJctCommon* jct = JctOf(j); jct && jct->Number() == number) return jct;
+    if (CJctCommon* jct = JctAt(j); jct && jct->Number() == number) return jct;
   return nullptr;
 }
 CPipe* PipeByNumber(std::int16_t number) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
-    if (CPipe* pipe = PipeOf(p); pipe && pipe->Number() == number) return pipe;
+    if (CPipe* pipe = PipeAt(p); pipe && pipe->Number() == number) return pipe;
   return nullptr;
 }
 
@@ -130,9 +125,8 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
 
   Load = [this] { OnLoad(); };
   TAB_Specs.Click = [this](int previous) {
-    ui::Frame* all[] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
-    if (previous >= 0 && previous < 4) all[previous]->setEnabled(false);
-    if (TAB_Specs.tab() >= 0 && TAB_Specs.tab() < 4) all[TAB_Specs.tab()]->setEnabled(true);
+    OptimizationWindows::EnableShownPage({&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}, previous,
+                                         TAB_Specs.tab());
   };
   BTN_NewVariable.Click = [this] { AddVariableRow(); };
   BTN_NewGoal.Click = [this] { AddGoalRow(); };
@@ -177,15 +171,7 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
-  KeyDown = [](int& key, int shift) {
-    if (key == 112) {
-      DIALOG::ShowHelpContext(kHelpTopic);
-      key = 0;
-    } else if (key == 'K' && shift == 2) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    }
-  };
+  KeyDown = [](int& key, int shift) { OptimizationWindows::HandleWindowKeys(key, shift, kHelpTopic); };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode != ui::FromCode && loaded()) {
       OnCancel();
@@ -224,14 +210,14 @@ void VRKForm::OnLoad() {
   jcts_.clear();
   pipes_.clear();
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
-    if (JctOf(j)) jcts_.push_back(j);
+    if (JctAt(j)) jcts_.push_back(j);
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
-    if (PipeOf(p)) pipes_.push_back(p);
-  std::stable_sort(jcts_.begin(), jcts_.end(), [](std::int16_t a, std::int16_t b) { return JctOf(a)->Number() < JctOf(b)->Number(); });
-  std::stable_sort(pipes_.begin(), pipes_.end(), [](std::int16_t a, std::int16_t b) { return PipeOf(a)->Number() < PipeOf(b)->Number(); });
+    if (PipeAt(p)) pipes_.push_back(p);
+  std::stable_sort(jcts_.begin(), jcts_.end(), [](std::int16_t a, std::int16_t b) { return JctAt(a)->Number() < JctAt(b)->Number(); });
+  std::stable_sort(pipes_.begin(), pipes_.end(), [](std::int16_t a, std::int16_t b) { return PipeAt(a)->Number() < PipeAt(b)->Number(); });
   jctTypeNames_.clear();
   for (std::int16_t j : jcts_) {
-    const std::int16_t type = JctOf(j)->JctType;
+    const std::int16_t type = JctAt(j)->JctType;
     if (Optimization::GetNumVariableParameters(type) < 0) continue;
     const std::string name = COMPDATA::GetJctTypeName(type);
     if (std::find(jctTypeNames_.begin(), jctTypeNames_.end(), name) == jctTypeNames_.end()) jctTypeNames_.push_back(name);
@@ -332,17 +318,16 @@ void VRKForm::FillGoals() {
 
 // ---- the search page ----
 
+std::vector<VRKForm::SearchField> VRKForm::SearchFields() {
+  return {{&TXT_MaxIterations, 1, true},           {&TXT_ConsecutiveIterations, 2, true},
+          {&TXT_MaxSubIterations, 3, true},        {&TXT_ConsecutiveSubIterations, 4, true},
+          {&TXT_AbsoluteObjConvergence, 7, false}, {&TXT_RelativeObjConvergence, 8, false},
+          {&TXT_RelativeFiniteDifference, 9, false}, {&TXT_AbsoluteFiniteDifference, 10, false},
+          {&TXT_ObjScaledValue, 17, false},        {&TXT_DVScaledValue, 21, false}};
+}
+
 void VRKForm::ShowSearchControl(const Optimization::OptControlData& r) {
-  const struct {
-    ui::TextBox* box;
-    std::int16_t line;
-    bool integer;
-  } fields[] = {{&TXT_MaxIterations, 1, true},           {&TXT_ConsecutiveIterations, 2, true},
-                {&TXT_MaxSubIterations, 3, true},        {&TXT_ConsecutiveSubIterations, 4, true},
-                {&TXT_AbsoluteObjConvergence, 7, false}, {&TXT_RelativeObjConvergence, 8, false},
-                {&TXT_RelativeFiniteDifference, 9, false}, {&TXT_AbsoluteFiniteDifference, 10, false},
-                {&TXT_ObjScaledValue, 17, false},        {&TXT_DVScaledValue, 21, false}};
-  for (const auto& f : fields) {
+  for (const SearchField& f : SearchFields()) {
     const double value = LineValue(r, f.line);
     f.box->setText(f.integer ? std::to_string(static_cast<long long>(std::llround(value))) : CommonStrings::VariantToText(value));
     f.box->tag = std::to_string(f.line);
@@ -362,16 +347,7 @@ void VRKForm::ShowSearchControl(const Optimization::OptControlData& r) {
 }
 
 void VRKForm::StoreSearchControl(Optimization::OptControlData& r) {
-  const struct {
-    ui::TextBox* box;
-    std::int16_t line;
-    bool integer;
-  } fields[] = {{&TXT_MaxIterations, 1, true},           {&TXT_ConsecutiveIterations, 2, true},
-                {&TXT_MaxSubIterations, 3, true},        {&TXT_ConsecutiveSubIterations, 4, true},
-                {&TXT_AbsoluteObjConvergence, 7, false}, {&TXT_RelativeObjConvergence, 8, false},
-                {&TXT_RelativeFiniteDifference, 9, false}, {&TXT_AbsoluteFiniteDifference, 10, false},
-                {&TXT_ObjScaledValue, 17, false},        {&TXT_DVScaledValue, 21, false}};
-  for (const auto& f : fields) {
+  for (const SearchField& f : SearchFields()) {
     const double value = CommonNumbers::ParseDoubleValue(f.box->text());
     SetLine(r, f.line, f.integer ? std::round(value) : value);
   }
@@ -386,6 +362,12 @@ void VRKForm::StoreSearchControl(Optimization::OptControlData& r) {
 
 // ---- variables ----
 
+std::string VRKForm::FirstJctText(std::int16_t type) const {
+  for (std::int16_t j : jcts_)
+    if (JctAt(j)->JctType == type) return JctText(*JctAt(j));
+  return {};
+}
+
 void VRKForm::AddVariableRow() {
   ui::FlexGrid& v = GRD_Variables;
   const int r = v.rows();
@@ -399,11 +381,7 @@ void VRKForm::AddVariableRow() {
   const std::string& typeName = jctTypeNames_.front();
   const std::int16_t type = COMPDATA::GetJctTypeFromName(typeName);
   v.setTextMatrix(r, kVJctType, typeName);
-  for (std::int16_t j : jcts_)
-    if (JctOf(j)->JctType == type) {
-      v.setTextMatrix(r, kVJct, JctText(*JctOf(j)));
-      break;
-    }
+  v.setTextMatrix(r, kVJct, FirstJctText(type));
   v.setTextMatrix(r, kVParameter, Optimization::GetVariableParameterName(type, 0));
   SetDefaultBounds(r);
 }
@@ -443,7 +421,7 @@ void VRKForm::OnVariablesBeforeEdit(int row, int col, bool& cancel) {
     std::vector<std::string> items;
     if (withNone) items.push_back(kNone);
     for (std::int16_t j : jcts_)
-      if (JctOf(j)->JctType == type && JctOf(j)->Number() != excluded) items.push_back(JctText(*JctOf(j)));
+      if (JctAt(j)->JctType == type && JctAt(j)->Number() != excluded) items.push_back(JctText(*JctAt(j)));
     return Joined(items);
   };
   switch (col) {
@@ -467,12 +445,7 @@ void VRKForm::OnVariablesCloseUp(int row, int col) {
   if (row < 1 || v.textMatrix(row, col) == comboBefore_) return;
   const std::int16_t type = COMPDATA::GetJctTypeFromName(v.textMatrix(row, kVJctType));
   if (col == kVJctType) {
-    v.setTextMatrix(row, kVJct, "");
-    for (std::int16_t j : jcts_)
-      if (JctOf(j)->JctType == type) {
-        v.setTextMatrix(row, kVJct, JctText(*JctOf(j)));
-        break;
-      }
+    v.setTextMatrix(row, kVJct, FirstJctText(type));
     v.setTextMatrix(row, kVParameter, Optimization::GetVariableParameterName(type, 0));
     v.setTextMatrix(row, kVLink, kNone);
     SetDefaultBounds(row);
@@ -509,7 +482,7 @@ void VRKForm::AddGoalRow() {
   g.setTextMatrix(r, kGParameter, Optimization::GetGoalParameterName(0, 0));
   g.setTextMatrix(r, kGCriteria, "=");
   g.setTextMatrix(r, kGValue, "");
-  g.setTextMatrix(r, kGObject1, pipes_.empty() ? "" : PipeText(*PipeOf(pipes_.front())));
+  g.setTextMatrix(r, kGObject1, pipes_.empty() ? "" : PipeText(*PipeAt(pipes_.front())));
   for (int c : {kGLocation1, kGObject2, kGLocation2}) g.setTextMatrix(r, c, "NA");
   g.setTextMatrix(r, kGTable, kNone);
   g.setTextMatrix(r, kGWeight, "1");
@@ -545,10 +518,10 @@ void VRKForm::OnGoalsBeforeEdit(int row, int col, bool& cancel) {
   const auto objects = [&]() {
     std::vector<std::string> items;
     if (kind == 0)
-      for (std::int16_t p : pipes_) items.push_back(PipeText(*PipeOf(p)));
+      for (std::int16_t p : pipes_) items.push_back(PipeText(*PipeAt(p)));
     else
       for (std::int16_t j : jcts_)
-        if (JctOf(j)->JctType == kind) items.push_back(JctText(*JctOf(j)));
+        if (JctAt(j)->JctType == kind) items.push_back(JctText(*JctAt(j)));
     return Joined(items);
   };
   switch (col) {
@@ -599,9 +572,8 @@ void VRKForm::OnGoalsCloseUp(int row, int col) {
     const std::string kindText = g.textMatrix(row, kGObjectType);
     const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
     std::string first;
-    if (kind == 0 && !pipes_.empty()) first = PipeText(*PipeOf(pipes_.front()));
-    for (std::int16_t j : jcts_)
-      if (kind != 0 && first.empty() && JctOf(j)->JctType == kind) first = JctText(*JctOf(j));
+    if (kind == 0 && !pipes_.empty()) first = PipeText(*PipeAt(pipes_.front()));
+    if (kind != 0) first = FirstJctText(kind);
     g.setTextMatrix(row, kGObject1, first);
     if (g.textMatrix(row, kGType) == "Differential") g.setTextMatrix(row, kGObject2, first);
     g.setTextMatrix(row, kGParameter, Optimization::GetGoalParameterName(kind, 0));

@@ -103,12 +103,21 @@ class VRKForm : public ui::Form {
   void OnLoad();
   void FillVariables();
   void FillGoals();
+  // The search page's text fields with their entries of the record's parameter table.
+  struct SearchField {
+    ui::TextBox* box;
+    std::int16_t line;
+    bool integer;
+  };
+  std::vector<SearchField> SearchFields();
   void ShowSearchControl(const Optimization::OptControlData& record);
   void StoreSearchControl(Optimization::OptControlData& record);
   void OnVariablesBeforeEdit(int row, int col, bool& cancel);
   void OnVariablesCloseUp(int row, int col);
   void OnGoalsBeforeEdit(int row, int col, bool& cancel);
   void OnGoalsCloseUp(int row, int col);
+  // The text of the first junction of the type by number; empty when the model has none.
+  std::string FirstJctText(std::int16_t type) const;
   void SetDefaultBounds(int row);
   void SetGoalUnitsAndLocations(int row);
   void DeleteRow(ui::FlexGrid& grid);

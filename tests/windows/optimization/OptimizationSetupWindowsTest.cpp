@@ -19,6 +19,7 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "platform/ui/Harness.h"
 #include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/OptimizationWindowSteps.h"
 #include "windows/optimization/OptSummaryForm.h"
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
@@ -84,17 +85,6 @@ class OptimizationSetupWindowsTest : public NetworkFixture {
     fs::remove_all(dir_, ignored);
     NetworkFixture::TearDown();
   }
-  void NameNext(const std::string& name) {
-    h.onModal<NameForm>([name](NameForm& n, User& u) {
-      u.type(n.TXT_Name, name);
-      u.click(n.BTN_OK);
-    });
-  }
-  static int GridRow(ui::FlexGrid& grid, const std::string& name) {
-    for (int r = 1; r < grid.rows(); ++r)
-      if (grid.textMatrix(r, OptimizationSetupForm::kNameCol) == name) return r;
-    return -1;
-  }
   ui::test::Harness h;
   fs::path dir_;
 };
@@ -103,7 +93,7 @@ TEST_F(OptimizationSetupWindowsTest, ConstraintGridKeepsOnlyCheckedRowsWithValue
   h.onModal<PumpOptimizationForm>([&](PumpOptimizationForm& f, User& u) {
     EXPECT_FALSE(f.SSTab.tabVisible(OptimizationSetupForm::kListsPage));
     EXPECT_FALSE(f.GRD_ConstraintParams.enabled());  // no set chosen
-    NameNext("Duty");
+    NameNext(h, "Duty");
     u.click(f.BTN_CreateConstraintSet);
     EXPECT_TRUE(f.OPT_ShowConstraintParams[0].value());  // a new set shows every row
     ui::FlexGrid& g = f.GRD_ConstraintParams;
@@ -148,16 +138,16 @@ TEST_F(OptimizationSetupWindowsTest, RenamingAConstraintSetFollowsInThePipesAndC
     u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
     u.select(f.LST_ConstraintDataSets, "Velocity");
     EXPECT_TRUE(f.OPT_ShowConstraintParams[1].value());
-    const int row = GridRow(f.GRD_ConstraintParams, "Velocity Maximum");
+    const int row = ConstraintRow(f.GRD_ConstraintParams, "Velocity Maximum");
     ASSERT_GT(row, 0);
     EXPECT_EQ(f.GRD_ConstraintParams.textMatrix(row, OptimizationSetupForm::kValueCol), "10");
-    NameNext("Speed");
+    NameNext(h, "Speed");
     f.RunAction(2);
     EXPECT_EQ(f.LST_ConstraintDataSets.list(0), "Speed");
     EXPECT_EQ(PipeAt(1).ConstraintName(1), "Speed");
     EXPECT_EQ(Optimization::PipeConstraints.ConstraintSet(1)->SetName, "Speed");
     // A second set, then Cancel: the window's changes go.
-    NameNext("Spare");
+    NameNext(h, "Spare");
     u.click(f.BTN_CreateConstraintSet);
     u.click(f.BTN_Cancel);
   });
@@ -217,7 +207,7 @@ TEST_F(OptimizationSetupWindowsTest, RangeSetsNeedTwoSizesAndFollowInThePipesWhe
     EXPECT_EQ(Optimization::PipeSizeSets[2].Sizes.size(), 0u);
     // Renamed: the pipes follow.
     u.select(f.LST_PipeSizeRangeDataSets, "Mains");
-    NameNext("Trunk");
+    NameNext(h, "Trunk");
     f.RunAction(2);
     EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "Trunk");
     // Deleted while pipes use it: asked, then the pipes lose it and the last set moves up.

@@ -33,6 +33,7 @@
 #include "optimization/OptimizerEngine.h"
 #include "platform/ui/Harness.h"
 #include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/OptimizationWindowSteps.h"
 #include "windows/optimization/AdvancedOptControlForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
@@ -171,18 +172,7 @@ class TwoLoopThroughWindowsTest : public NetworkFixture {
     CostLoading::LoadAllCosts();
   }
 
-  void NameNext(const std::string& name) {
-    h.onModal<NameForm>([name](NameForm& n, User& u) {
-      u.type(n.TXT_Name, name);
-      u.click(n.BTN_OK);
-    });
-  }
 
-  static int GridRow(ui::FlexGrid& grid, const std::string& name) {
-    for (int r = 1; r < grid.rows(); ++r)
-      if (grid.textMatrix(r, OptimizationSetupForm::kNameCol) == name) return r;
-    return -1;
-  }
 
   static double CatalogueCost() {
     double total = 0.0;
@@ -209,7 +199,7 @@ TEST_F(TwoLoopThroughWindowsTest, RangeSetConstraintSetAndControlWindowsReachThe
 
   h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
     // The range set: named, of the catalogue material, with every size of its one type.
-    NameNext("Catalogue");
+    NameNext(h, "Catalogue");
     u.click(f.BTN_CreatePipeSizeRangeDataSet);
     ASSERT_EQ(f.LST_PipeSizeRangeDataSets.listCount(), 1);
     EXPECT_EQ(f.CMB_PipeMaterials.text(), "Two-Loop Pipe");
@@ -227,10 +217,10 @@ TEST_F(TwoLoopThroughWindowsTest, RangeSetConstraintSetAndControlWindowsReachThe
 
     // The constraint set: a minimum static pressure at both ends of every pipe.
     u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
-    NameNext("Service head");
+    NameNext(h, "Service head");
     u.click(f.BTN_CreateConstraintSet);
     ui::FlexGrid& grid = f.GRD_ConstraintParams;
-    const int row = GridRow(grid, "Pressure Static Overall Minimum");
+    const int row = ConstraintRow(grid, "Pressure Static Overall Minimum");
     ASSERT_GT(row, 0);
     EXPECT_TRUE(u.toggleCell(grid, row, OptimizationSetupForm::kApplyCol));
     EXPECT_TRUE(u.editCell(grid, row, OptimizationSetupForm::kValueCol, serviceHead));
