@@ -49,6 +49,10 @@
 #include "solver/SOLVMOD.h"
 #include "solver/SolutionControlForm.h"
 #include "windows/junctions/JunctionWindowOpeners.h"
+#include "windows/optimization/OptSummaryForm.h"
+#include "windows/optimization/OptimizationControlForm.h"
+#include "windows/optimization/OptimizationSetupForm.h"
+#include "windows/optimization/PipeOptimizationForm.h"
 #include "windows/pipe/GlobalPipeForm.h"
 #include "windows/pipe/PipeForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
@@ -58,6 +62,18 @@
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
+
+namespace {
+
+// Opens an optimization set-up window modally over the main window.
+template <class F>
+void ShowSetupWindow(ui::Backend& backend, ui::Form* owner) {
+  F window(backend);
+  window.show(ui::Modal, owner);
+  if (window.loaded()) window.unload();
+}
+
+}  // namespace
 
 namespace {
 
@@ -388,6 +404,9 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1211:
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
     case 1301: case 1305:
+    case 1304: case 1310:  // Optimization Control
+    case 1401: case 1402: case 1403: case 1404: case 1405:  // optimization set-up and summary
+    case 1226:                                              // Goal Seek & Control Manager
     case 1303: case 1504: case 1143:  // System Properties, Fluid Database, fluid groups
     case 1130: case 1131: case 1132: case 1133:
       return true;
@@ -521,6 +540,13 @@ void MDI_Form::RunCommand(int toolId) {
     case 1143: MNU_GroupFluids(); break;
     case 1111: case 1140: case 1141: case 1142: MNU_Groups(toolId); break;
     case 1305: MNU_AnalysisRun(); break;
+    case 1304: case 1310: OptimizationControlForm::ShowOptimization(backend(), this); break;
+    // Optimization: the set-up windows of pipes, pumps, control valves and the other junctions.
+    case 1401: PipeOptimizationForm::ShowPipeOptimization(backend(), this); break;
+    case 1402: ShowSetupWindow<PumpOptimizationForm>(backend(), this); break;
+    case 1403: ShowSetupWindow<ControlValveOptimizationForm>(backend(), this); break;
+    case 1404: ShowSetupWindow<GeneralJunctionOptimizationForm>(backend(), this); break;
+    case 1405: OptSummaryForm::ShowSummary(backend(), this); break;
     case 1020: DIALOG::CreateSuperfile(); break;
     case 1026: COMPDATA::ImportExcelChanges(); break;
     // Select Flow Path: pipes, junctions, both without and with the end junctions.
@@ -823,10 +849,8 @@ void MDI_Form::OnStatusPanelDblClick(int panel) {
       case 4: MNU_AnalysisOutput(); break;
       case 5: MNU_AnalysisSystem(); break;
       case 7: MNU_ViewShowDefine(); break;
-      case 2: case 6:
-        // The optimization control window (its cost settings page for panel 6).
-        ShowNotBuilt();
-        break;
+      case 2: OptimizationControlForm::ShowOptimization(backend(), this); break;
+      case 6: OptimizationControlForm::ShowWBH(backend(), this, false); break;
       case 9: MNU_ViewScenarioManager(); break;
       default:
         // 8: the transient control command has no action; 10 to 12: nothing.

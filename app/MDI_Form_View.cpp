@@ -26,6 +26,7 @@
 #include "platform/ui/Services.h"
 #include "windows/GeneralPreferenceForm.h"
 #include "windows/ParameterPreferenceForm.h"
+#include "windows/optimization/VRKForm.h"
 #include "workspace/AnnotationManagerForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -85,7 +86,7 @@ void MDI_Form::MNU_ViewGoalSeekManager() {
                            COMMON::kMsgInformation);
     return;
   }
-  ShowNotBuilt();  // the goal seek and control manager window
+  VRKForm::ShowManager(backend(), this);
 }
 
 void MDI_Form::MNU_ViewFlowTotal() {

@@ -293,6 +293,13 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1504, "FluidEditListForm"}, {1904, "SupportForm"},
                                                           {1509, "CostDatabaseForm"}, {1514, "EnergyCostForm"},
+                                                          {1304, "OptimizationControlForm"},
+                                                          {1310, "OptimizationControlForm"},
+                                                          {1401, "PipeOptimizationForm"},
+                                                          {1402, "PumpOptimizationForm"},
+                                                          {1403, "ControlValveOptimizationForm"},
+                                                          {1404, "GeneralJunctionOptimizationForm"},
+                                                          {1405, "OptSummaryForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
                                                           {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
                                                           {1701, "ParameterPreferenceForm"},
@@ -447,10 +454,14 @@ TEST_F(MainWindowTest, StatusBarCountsTheSelectionOrTheModel) {
   // A double-click opens the panel's window; panels 1, 8 and 10 to 12 do nothing.
   for (int panel : {1, 8, 10, 11, 12}) main->OnStatusPanelDblClick(panel);
   h.verifyAllConsumed();
-  // The optimization control and cost settings windows are not built.
+  // The optimization panel opens the optimization control window, the cost panel the same
+  // window as the cost settings.
   for (int panel : {2, 6}) {
     SCOPED_TRACE(panel);
-    h.expectMessage(MDI_Form::kNotBuiltText, ui::MsgOK);
+    h.onModalNamed("OptimizationControlForm", [panel](ui::Form& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), panel == 2 ? "Optimization Control" : "Cost Settings");
+      u.close(f);
+    });
     main->OnStatusPanelDblClick(panel);
     h.verifyAllConsumed();
   }

@@ -1,0 +1,131 @@
+// The Goal Seek and Control Manager as the user drives it: new variables and goals with their
+// defaults and lists, the checks of OK in their order, the manager and search record written on
+// OK, and Cancel keeping both as they were.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/CommonMessages.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptControl.h"
+#include "platform/ui/Harness.h"
+#include "tests/solver/NetworkFixture.h"
+#include "windows/optimization/VRKForm.h"
+
+namespace {
+
+using ui::test::StartsWith;
+using ui::test::User;
+
+class GoalSeekWindowTest : public NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    ui::RouteCommonMessageBoxes();
+    COMMON::SetBeepHandler([] {});
+    GLOBAL::VrkManager.ClearAllData();
+    Optimization::InitOptimizationControl(Optimization::VrkSearchControl, false, true);
+    Jct(kAssignedPressure, 1);
+    Jct(kBranch, 2);
+    Jct(kBranch, 3);
+    Pipe(1, 1, 2);
+    Pipe(2, 2, 3);
+  }
+  void TearDown() override {
+    GLOBAL::VrkManager.ClearAllData();
+    NetworkFixture::TearDown();
+  }
+  ui::test::Harness h;
+};
+
+TEST_F(GoalSeekWindowTest, OkChecksTheRowsInOrderAndWritesTheManager) {
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    EXPECT_FALSE(f.TAB_Specs.tabVisible(2));
+    u.click(f.BTN_NewVariable);
+    ui::FlexGrid& v = f.GRD_Variables;
+    ASSERT_EQ(v.rows(), 2);
+    EXPECT_EQ(v.textMatrix(1, VRKForm::kVJctType), "Assigned Pressure");
+    EXPECT_EQ(v.textMatrix(1, VRKForm::kVJct).substr(0, 2), "J1");
+    EXPECT_EQ(v.textMatrix(1, VRKForm::kVParameter), "Pressure");
+    EXPECT_EQ(v.textMatrix(1, VRKForm::kVLink), "(None)");
+    // The junction type list offers the types of the model that can vary; choosing one takes its
+    // first junction and first parameter.
+    EXPECT_TRUE(u.pickCell(v, 1, VRKForm::kVJctType, "Branch"));
+    EXPECT_EQ(v.textMatrix(1, VRKForm::kVJct).substr(0, 2), "J2");
+    EXPECT_EQ(v.textMatrix(1, VRKForm::kVParameter), "Imposed Flow");
+    EXPECT_TRUE(u.editCell(v, 1, VRKForm::kVLower, "5"));
+    EXPECT_TRUE(u.editCell(v, 1, VRKForm::kVUpper, "5"));
+    u.selectTab(f.TAB_Specs, 1);
+    u.click(f.BTN_NewGoal);
+    ui::FlexGrid& g = f.GRD_Goals;
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGObjectType), "Pipe");
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGParameter), "Volumetric Flow Rate");
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGLocation1), "NA");
+    EXPECT_FALSE(g.textMatrix(1, VRKForm::kGUnits).empty());
+    // A pressure goal asks where on the pipe.
+    EXPECT_TRUE(u.pickCell(g, 1, VRKForm::kGParameter, "Pressure Static"));
+    EXPECT_EQ(g.textMatrix(1, VRKForm::kGLocation1), "Inlet");
+    // A goal without a value, then bounds that leave no room.
+    h.expectMessage("Goal #1 does not have a value.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(u.editCell(g, 1, VRKForm::kGValue, "40"));
+    h.expectMessage(StartsWith("Variable #1 (Junction J2"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    u.selectTab(f.TAB_Specs, 0);
+    EXPECT_TRUE(u.editCell(v, 1, VRKForm::kVUpper, "500"));
+    u.click(f.BTN_OK);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  CvrkManager& m = GLOBAL::VrkManager;
+  ASSERT_EQ(m.NumVariables(), 1);
+  ASSERT_EQ(m.NumGoals(), 1);
+  const CvrkVariable& var = *m.VariableObj(1);
+  EXPECT_TRUE(var.Apply);
+  EXPECT_EQ(var.ObjectType, 1);
+  EXPECT_EQ(var.ObjectTag, 2);
+  EXPECT_EQ(var.BoundLower, 5.0f);
+  EXPECT_EQ(var.BoundUpper, 500.0f);
+  EXPECT_GT(var.VariableID, 0);
+  const CvrkGoal& goal = *m.GoalObj(1);
+  EXPECT_EQ(goal.ObjectType, 0);
+  EXPECT_EQ(goal.Object1Tag, "1");
+  EXPECT_EQ(goal.Object1Location, 1);
+  EXPECT_EQ(goal.GoalValue, 40.0f);
+  EXPECT_EQ(goal.GoalOperator, 2);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
+  const std::int16_t kept = GLOBAL::VrkManager.AddVariable(2, 0);
+  GLOBAL::VrkManager.VariableObj(kept)->ObjectType = 1;
+  Optimization::VrkSearchControl.GradientInfo[1].Value = 77;
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    ASSERT_EQ(f.GRD_Variables.rows(), 2);  // the variable of the model
+    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    // Duplicating gives the same junction and parameter twice: refused.
+    f.GRD_Variables.select(1, 2);
+    u.click(f.BTN_DuplicateVariable);
+    h.expectMessage(StartsWith("Junction J2"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    u.click(f.BTN_SelectGridVariable[1]);  // none applied: no variable, no goal
+    u.click(f.BTN_SelectGridVariable[2]);  // both applied again
+    f.GRD_Variables.select(2, 2);
+    h.expectMessage("Delete Row 2?", ui::MsgOK);
+    u.click(f.BTN_DeleteVariable);
+    // One applied variable and no goal: the question, declined.
+    h.expectMessage(StartsWith("Number of applied unlinked variables = 1\r\nNumber of applied goals = 0"), ui::MsgCancel);
+    u.click(f.BTN_OK);
+    ASSERT_TRUE(f.visible());
+    u.click(f.BTN_SelectGridVariable[1]);
+    u.selectTab(f.TAB_Specs, 3);
+    u.type(f.TXT_MaxIterations, "12");
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(GLOBAL::VrkManager.VariableObj(1)->Apply);
+  EXPECT_EQ(Optimization::VrkSearchControl.GradientInfo[1].Value, 77.0);
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The optimization set-up windows as the user drives them: the constraint grid's rules, renaming
+// a set in the objects that use it, Cancel bringing back the sets and the objects, loading sets
+// from a file, and the range-set page's checks, deletion and renaming.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/CommonMessages.h"
+#include "common/windows/InfoForm.h"
+#include "common/windows/NameForm.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/optimization/CConstraintManager.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "platform/ui/Harness.h"
+#include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/OptimizationWindowSteps.h"
+#include "windows/optimization/OptSummaryForm.h"
+#include "windows/optimization/OptimizationSetupForm.h"
+#include "windows/optimization/PipeOptimizationForm.h"
+#include "windows/pipe/PipeSizeSelectionForm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::test::StartsWith;
+using ui::test::User;
+
+class OptimizationSetupWindowsTest : public NetworkFixture {
+ protected:
+  void SetUp() override {
+    NetworkFixture::SetUp();
+    ui::RouteCommonMessageBoxes();
+    COMMON::SetBeepHandler([] {});
+    Optimization::InitializeConstraintManagers();
+    Optimization::ClearConstraintManagers();
+    Optimization::ClearPipeSizeSets();
+    COMPDATA::InputPrefs.PreferredUnits[Units::kPressure] = "psig";
+    dir_ = fs::temp_directory_path() / ("rurevuv_opt_setup_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    // One material of three sizes, two pipes using a range set and a constraint set.
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::PipeMaterials.resize(1);
+    auto material = std::make_unique<CPipeMaterial>();
+    material->SetName("Steel");
+    for (const char* name : {"2 inch", "4 inch", "6 inch"}) {
+      CPipeSize& size = *material->PipeSize(material->AddNewSize(name));
+      CPipeType& type = *size.PipeType(size.AddNewType("STD"));
+      type.ID = static_cast<float>(name[0] - '0');
+      type.IDUnits = "inches";
+    }
+    COMPDATA::PipeMaterials.push_back(std::move(material));
+    COMPDATA::NumPipeMaterials = 1;
+    Jct(kBranch, 1);
+    Jct(kBranch, 2);
+    Jct(kBranch, 3);
+    for (std::int16_t p = 1; p <= 2; ++p) {
+      CPipe& pipe = Pipe(p, p, static_cast<std::int16_t>(p + 1));
+      pipe.SetPipeSizeRangeName("Mains");
+      pipe.AddConstraint("Velocity");
+    }
+    Optimization::PipeSizeRangeSet mains;
+    mains.Name = "Mains";
+    mains.MaterialName = "Steel";
+    mains.Sizes = {{"2 inch", "STD", 2.0f / 12, 0, 0}, {"4 inch", "STD", 4.0f / 12, 0, 0}};
+    mains.CostDBs = {"%ALL%"};
+    Optimization::AddPipeSizeSet(mains);
+    Optimization::PipeSizeRangeSet branches = mains;
+    branches.Name = "Branches";
+    Optimization::AddPipeSizeSet(branches);
+    const std::int16_t set = Optimization::PipeConstraints.CreateConstraintSet("Velocity");
+    Optimization::PipeConstraints.ConstraintSet(set)->AddConstraintParam(0, "Velocity Maximum", 10.0f, "feet/sec");
+  }
+  void TearDown() override {
+    Optimization::ClearConstraintManagers();
+    Optimization::ClearPipeSizeSets();
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::NumPipeMaterials = 0;
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+    NetworkFixture::TearDown();
+  }
+  ui::test::Harness h;
+  fs::path dir_;
+};
+
+TEST_F(OptimizationSetupWindowsTest, ConstraintGridKeepsOnlyCheckedRowsWithValueAndUnits) {
+  h.onModal<PumpOptimizationForm>([&](PumpOptimizationForm& f, User& u) {
+    EXPECT_FALSE(f.SSTab.tabVisible(OptimizationSetupForm::kListsPage));
+    EXPECT_FALSE(f.GRD_ConstraintParams.enabled());  // no set chosen
+    NameNext(h, "Duty");
+    u.click(f.BTN_CreateConstraintSet);
+    EXPECT_TRUE(f.OPT_ShowConstraintParams[0].value());  // a new set shows every row
+    ui::FlexGrid& g = f.GRD_ConstraintParams;
+    ASSERT_GE(g.rows(), 3);
+    // The value column takes numbers only; an empty value is accepted.
+    EXPECT_TRUE(u.toggleCell(g, 1, OptimizationSetupForm::kApplyCol));
+    h.expectMessage("Only real numbers allowed in this field.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 1, OptimizationSetupForm::kValueCol, "fast"));
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 1, OptimizationSetupForm::kValueCol, "12.5"));
+    const std::string units = g.textMatrix(1, OptimizationSetupForm::kUnitsCol);
+    EXPECT_FALSE(units.empty());
+    // A checked row without a value is left out; unchecking empties a row at once.
+    EXPECT_TRUE(u.toggleCell(g, 2, OptimizationSetupForm::kApplyCol));
+    EXPECT_TRUE(u.toggleCell(g, 1, OptimizationSetupForm::kApplyCol));
+    EXPECT_EQ(g.textMatrix(1, OptimizationSetupForm::kValueCol), "");
+    EXPECT_TRUE(u.toggleCell(g, 1, OptimizationSetupForm::kApplyCol));
+    EXPECT_TRUE(u.editCell(g, 1, OptimizationSetupForm::kValueCol, "12.5"));
+    u.click(f.BTN_OK);
+  });
+  PumpOptimizationForm f(h);
+  f.show(ui::Modal);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Optimization::PumpConstraints.NumConstraintSets(), 1);
+  const CConstraintSet& set = *Optimization::PumpConstraints.ConstraintSet(1);
+  ASSERT_EQ(set.NumConstraintParams(), 1);
+  EXPECT_EQ(set.ConstraintIndex(1), 1);
+  EXPECT_EQ(set.ConstraintValue(1), 12.5f);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  // Shown again: only its defined row, with "Show Active Parameters".
+  PumpOptimizationForm again(h);
+  again.load();
+  again.LST_ConstraintDataSets.setListIndex(0);
+  EXPECT_TRUE(again.OPT_ShowConstraintParams[1].value());
+  EXPECT_FALSE(again.GRD_ConstraintParams.rowHidden(1));
+  EXPECT_TRUE(again.GRD_ConstraintParams.rowHidden(2));
+  again.unload();
+}
+
+TEST_F(OptimizationSetupWindowsTest, RenamingAConstraintSetFollowsInThePipesAndCancelBringsBothBack) {
+  h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    u.select(f.LST_ConstraintDataSets, "Velocity");
+    EXPECT_TRUE(f.OPT_ShowConstraintParams[1].value());
+    const int row = ConstraintRow(f.GRD_ConstraintParams, "Velocity Maximum");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(f.GRD_ConstraintParams.textMatrix(row, OptimizationSetupForm::kValueCol), "10");
+    NameNext(h, "Speed");
+    f.RunAction(2);
+    EXPECT_EQ(f.LST_ConstraintDataSets.list(0), "Speed");
+    EXPECT_EQ(PipeAt(1).ConstraintName(1), "Speed");
+    EXPECT_EQ(Optimization::PipeConstraints.ConstraintSet(1)->SetName, "Speed");
+    // A second set, then Cancel: the window's changes go.
+    NameNext(h, "Spare");
+    u.click(f.BTN_CreateConstraintSet);
+    u.click(f.BTN_Cancel);
+  });
+  PipeOptimizationForm::ShowPipeOptimization(h, nullptr);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Optimization::PipeConstraints.NumConstraintSets(), 1);
+  EXPECT_EQ(Optimization::PipeConstraints.ConstraintSet(1)->SetName, "Velocity");
+  EXPECT_EQ(PipeAt(1).ConstraintName(1), "Velocity");
+  EXPECT_EQ(PipeAt(2).ConstraintName(1), "Velocity");
+}
+
+TEST_F(OptimizationSetupWindowsTest, LoadingSetsFromAFileSkipsANameAlreadyThere) {
+  const fs::path file = dir_ / "sets.dat";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "Saved sets\r\n[PIPE CONSTRAINT SETS]\r\nNumber Constraint Sets =2\r\n"
+        << "Constraint Set 1= Velocity,1\r\n";
+    Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(1, 99.0f);
+    out << Optimization::PipeConstraints.ConstraintSet(1)->BuildData(1) << "\r\n";
+    Optimization::PipeConstraints.ConstraintSet(1)->SetConstraintValue(1, 10.0f);
+    out << "Constraint Set 2= Pressure,1\r\n"
+        << Optimization::PipeConstraints.ConstraintSet(1)->BuildData(1) << "\r\n";
+  }
+  const fs::path wrong = dir_ / "ranges.dat";
+  std::ofstream(wrong) << "Saved ranges\r\n[PIPE SIZE RANGES]\r\n";
+  h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    h.onFileDialog(ui::OpenDialog).returns(wrong.string());
+    h.expectMessage("This is not a valid Pipe Constraint Set file", ui::MsgOK);
+    f.RunAction(5);
+    h.onFileDialog(ui::OpenDialog).returns(file.string());
+    h.expectMessage("Constraint Set: Velocity already exists.", ui::MsgOK);
+    f.RunAction(5);
+    EXPECT_EQ(f.LST_ConstraintDataSets.listCount(), 2);
+    u.click(f.BTN_OK);
+  });
+  PipeOptimizationForm::ShowPipeOptimization(h, nullptr);
+  h.verifyAllConsumed();
+  ASSERT_EQ(Optimization::PipeConstraints.NumConstraintSets(), 2);
+  EXPECT_EQ(Optimization::PipeConstraints.ConstraintSet(1)->ConstraintValue(1), 10.0f);  // kept
+  EXPECT_EQ(Optimization::PipeConstraints.ConstraintSet(2)->SetName, "Pressure");
+}
+
+TEST_F(OptimizationSetupWindowsTest, RangeSetsNeedTwoSizesAndFollowInThePipesWhenRenamedOrDeleted) {
+  h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
+    ASSERT_EQ(f.LST_PipeSizeRangeDataSets.listCount(), 2);
+    EXPECT_FALSE(f.FRM_DiscreteDiameter.enabled());
+    u.select(f.LST_PipeSizeRangeDataSets, "Branches");
+    ASSERT_EQ(f.LST_PipeSizes.listCount(), 2);
+    EXPECT_EQ(f.LST_PipeSizes.list(1), "4 inch, STD");
+    // Choosing the material again empties the sizes; OK refuses a set of fewer than two.
+    u.click(f.CMB_PipeMaterials);
+    EXPECT_EQ(f.LST_PipeSizes.listCount(), 0);
+    h.expectMessage("Pipe Size Ranges must have at least 2 pipes", ui::MsgOK);
+    u.click(f.BTN_OK);
+    ASSERT_TRUE(f.visible());
+    EXPECT_EQ(Optimization::PipeSizeSets[2].Sizes.size(), 0u);
+    // Renamed: the pipes follow.
+    u.select(f.LST_PipeSizeRangeDataSets, "Mains");
+    NameNext(h, "Trunk");
+    f.RunAction(2);
+    EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "Trunk");
+    // Deleted while pipes use it: asked, then the pipes lose it and the last set moves up.
+    h.expectMessage(StartsWith("Are you sure you want to delete the pipe size range set: Trunk?"), ui::MsgOK);
+    f.RunAction(1);
+    EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "None");
+    ASSERT_EQ(Optimization::NumPipeSizeSets, 1);
+    EXPECT_EQ(Optimization::PipeSizeSets[1].Name, "Branches");
+    ASSERT_EQ(f.LST_PipeSizeRangeDataSets.listCount(), 1);
+    EXPECT_EQ(f.LST_PipeSizeRangeDataSets.itemData(0), 1);
+    u.click(f.BTN_Cancel);
+  });
+  PipeOptimizationForm::ShowPipeOptimization(h, nullptr);
+  h.verifyAllConsumed();
+  // Cancel brings back the table and the pipes' range sets.
+  ASSERT_EQ(Optimization::NumPipeSizeSets, 2);
+  EXPECT_EQ(Optimization::PipeSizeSets[1].Name, "Mains");
+  EXPECT_EQ(Optimization::PipeSizeSets[2].Sizes.size(), 2u);
+  EXPECT_EQ(PipeAt(1).PipeSizeRangeName(), "Mains");
+  EXPECT_EQ(PipeAt(2).PipeSizeRangeName(), "Mains");
+}
+
+TEST_F(OptimizationSetupWindowsTest, DuctRangeSetsLoseTurnedDuplicatesAndListMissingCombinations) {
+  auto duct = std::make_unique<CPipeMaterial>();
+  duct->SetName("Duct");
+  duct->Geometry = 4;
+  struct Size {
+    const char* name;
+    float width, height;
+  };
+  for (const Size& d : {Size{"10x6", 10, 6}, Size{"6x10", 6, 10}, Size{"12x6", 12, 6}, Size{"10x8", 10, 8}}) {
+    CPipeType& type = *duct->PipeSize(duct->AddNewSize(d.name))->PipeType(duct->PipeSize(duct->NumSizes())->AddNewType("Galv"));
+    type.ID = 2 * d.width * d.height / (d.width + d.height);
+    type.IDUnits = "inches";
+    type.NonCylinder1 = d.width;
+    type.NonCylinder1Units = "inches";
+    type.NonCylinder2 = d.height;
+    type.NonCylinder2Units = "inches";
+  }
+  COMPDATA::PipeMaterials.push_back(std::move(duct));
+  COMPDATA::NumPipeMaterials = 2;
+  COMPDATA::InputPrefs.PreferredUnits[Units::kDiameter] = "inches";
+  Optimization::PipeSizeRangeSet ducts;
+  ducts.Name = "Ducts";
+  ducts.MaterialName = "Duct";
+  Optimization::AddPipeSizeSet(ducts);
+  h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
+    u.select(f.LST_PipeSizeRangeDataSets, "Ducts");
+    EXPECT_EQ(f.CMB_PipeMaterials.text(), "Duct");
+    h.onModal<PipeSizeSelectionForm>([](PipeSizeSelectionForm& s, User& su) {
+      su.click(s.OPT_Sort[1]);
+      su.clickNode(s.TVW_MaterialSizes, "O2-1");
+      su.click(s.BTN_Add);
+      su.click(s.BTN_Close);
+    });
+    u.click(f.BTN_SelectPipes);
+    ASSERT_EQ(f.LST_PipeSizes.listCount(), 4);
+    // Leaving the page stores the set: 6 x 10 is 10 x 6 turned, and 12 x 8 is missing.
+    h.expectMessage("There was 1 duplicate duct size. All duplicates were removed from the range set.", ui::MsgOK);
+    h.onModal<InfoForm>([](InfoForm& info, User& iu) {
+      EXPECT_EQ(info.caption(), "Missing Required Duct Sizes");
+      ASSERT_GT(info.LST_Info.listCount(), 0);
+      EXPECT_EQ(info.LST_Info.list(info.LST_Info.listCount() - 1), "Width= 12 x Height= 8 inches");
+      iu.click(info.BTN_Close);
+    });
+    u.selectTab(f.SSTab, OptimizationSetupForm::kConstraintPage);
+    u.click(f.BTN_OK);
+  });
+  PipeOptimizationForm::ShowPipeOptimization(h, nullptr);
+  h.verifyAllConsumed();
+  const Optimization::PipeSizeRangeSet& stored = Optimization::PipeSizeSets[3];
+  ASSERT_EQ(stored.Sizes.size(), 3u);
+  for (const auto& size : stored.Sizes) EXPECT_NE(size.SizeName, "6x10");
+  EXPECT_EQ(stored.Geometry, 4);
+  EXPECT_NEAR(stored.Sizes[0].WidthFeet * 12.0, 10.0, 1e-4);
+}
+
+// ---- the optimization summary ----
+
+TEST_F(OptimizationSetupWindowsTest, SummaryTreesCountEachUserOnceAndListTheOptimizedPipes) {
+  PipeAt(1).AddConstraint("Velocity");  // named twice: counted once
+  PipeAt(1).OptimizeFlag = 5;
+  PipeAt(2).OptimizeFlag = 5;
+  PipeAt(2).SetLinkData(static_cast<std::int16_t>(PipeAt(1).Number()));
+  PipeAt(1).SetLinkData(-1);
+  PipeAt(2).SetPipeSizeRangeName("Gone");
+  const fs::path saved = dir_ / "summary.txt";
+  h.onModal<OptSummaryForm>([&](OptSummaryForm& f, User& u) {
+    f.FillList(OptSummaryForm::kConstraintTab);
+    const std::string p1 = PipeAt(1).NumberAndName(true, 3, false), p2 = PipeAt(2).NumberAndName(true, 3, false);
+    ASSERT_EQ(f.LST_Summary.listCount(), 4);
+    EXPECT_EQ(f.LST_Summary.list(0), "Pipe Constraint Sets");
+    EXPECT_EQ(f.LST_Summary.list(1), "     Velocity (2 pipes)");
+    EXPECT_EQ(f.LST_Summary.list(2), "          " + p1);
+    // Range sets: a set nobody uses has no count; a name no set has is listed apart.
+    f.FillList(OptSummaryForm::kRangeSetTab);
+    const std::vector<std::string> ranges = {"Pipe Range Sets", "     Mains (1 pipe)", "          " + p1,
+                                             "     Branches", "     Pipes With An Invalid Range Set (1 pipe)",
+                                             "          " + p2};
+    ASSERT_EQ(f.LST_Summary.listCount(), static_cast<int>(ranges.size()));
+    for (std::size_t i = 0; i < ranges.size(); ++i) EXPECT_EQ(f.LST_Summary.list(static_cast<int>(i)), ranges[i]);
+    // Links: the basis with its linked pipe.
+    f.FillList(OptSummaryForm::kLinkTab);
+    ASSERT_EQ(f.LST_Summary.listCount(), 3);
+    EXPECT_EQ(f.LST_Summary.list(1), "     " + p1 + " -- Link Basis [1 link]");
+    EXPECT_EQ(f.LST_Summary.list(2), "          " + p2);
+    EXPECT_EQ(f.LBL_NumberOfDesignVariables.caption(), "1");
+    EXPECT_EQ(f.LBL_NumberOfLinkedPipes.caption(), "1");
+    f.FillList(7);  // no such tree: the list stays
+    EXPECT_EQ(f.LST_Summary.listCount(), 3);
+    // Copy and Save write the tree of the tab shown.
+    u.selectTab(f.SSTab, OptSummaryForm::kRangeSetTab);
+    u.click(f.BTN_Copy);
+    EXPECT_EQ(h.services().clipboardText().substr(0, 24), "Pipe Range Sets\r\n     Ma");
+    h.onFileDialog(ui::SaveDialog).returns(saved.string());
+    u.click(f.BTN_File);
+    u.click(f.BTN_Close);
+  });
+  OptSummaryForm::ShowSummary(h, nullptr);
+  h.verifyAllConsumed();
+  std::ifstream in(saved);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "Pipe Range Sets\r");
+}
+
+}  // namespace

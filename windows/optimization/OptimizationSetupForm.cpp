@@ -1,0 +1,533 @@
+#include "windows/optimization/OptimizationSetupForm.h"
+
+#include <cstddef>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
+#include "common/FileDialogRequests.h"
+#include "common/GLOBAL.h"
+#include "common/READMOD_KeywordFile.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "common/windows/NameForm.h"
+#include "files/CBackup.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctControlValve.h"
+#include "model/junctions/CJctLossComp.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctSpray.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
+
+namespace {
+
+CConstraintManager& FamilyManager(std::int16_t family) {
+  switch (family) {
+    case -1: return Optimization::PipeConstraints;
+    case 17: return Optimization::PumpConstraints;
+    case 9: return Optimization::ControlValveConstraints;
+    default: return Optimization::GeneralJctConstraints;
+  }
+}
+
+// The name dialog over the window; empty when cancelled.
+bool AskName(ui::Form& owner, const std::string& caption, const std::string& header, const std::string& start,
+             std::string& name) {
+  NameForm dialog(owner.backend());
+  dialog.load();
+  dialog.setCaption(caption);
+  dialog.LBL_Header.setCaption(header);
+  dialog.TXT_Name.setText(start);
+  dialog.TXT_Name.selectAll();
+  dialog.show(ui::Modal, &owner);
+  const bool cancelled = dialog.Cancelled;
+  name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
+  dialog.unload();
+  return !cancelled;
+}
+
+// Renames one junction's reference to a constraint set, whatever kind of list its type keeps.
+void RenameJunctionReference(CJctType* type, const std::string& oldName, const std::string& newName) {
+  if (auto* pump = dynamic_cast<CJctPump*>(type)) {
+    const std::int16_t i = pump->GetConstraintIndexForJunction(oldName);
+    if (i > 0) pump->RenameConstraint(i, newName);
+  } else if (auto* valve = dynamic_cast<CJctControlValve*>(type)) {
+    const std::int16_t i = valve->Constraints.GetConstraintIndexForJunction(oldName);
+    if (i > 0) valve->Constraints.RenameConstraint(i, newName);
+  } else if (auto* spray = dynamic_cast<CJctSpray*>(type)) {
+    const std::int16_t i = spray->GetConstraintIndexForJunction(oldName);
+    if (i > 0) spray->RenameConstraint(i, newName);
+  } else if (auto* loss = dynamic_cast<CJctLossComp*>(type)) {
+    const std::int16_t i = loss->GetConstraintIndexForJunction(oldName);
+    if (i > 0) loss->RenameConstraint(i, newName);
+  }
+}
+
+// The unit a newly applied limit takes: the input preferences' unit of the family, else the
+// family's default unit.
+std::string PreferredUnit(std::int16_t family) {
+  if (family < 0 || family >= Units::kNumFamilies) return "N/A";
+  const std::string& preferred = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
+  if (CommonStrings::IsTextSpecified(preferred)) return preferred;
+  return Units::GetDefaultUnit(family, COMPDATA::InputPrefs.UnitSystem);
+}
+
+}  // namespace
+
+OptimizationSetupForm::OptimizationSetupForm(ui::Backend& backend, const std::string& name, const std::string& caption,
+                                             std::int16_t family)
+    : Form(backend, name, caption), family_(family), manager_(FamilyManager(family)) {
+  keyPreview = true;
+  FRM_TabFolder0.border = false;
+  FRM_TabFolder1.border = false;
+  LST_ConstraintDataSets.horizontalExtent = 900;
+  BTN_EditConstraintSet.dropDown = true;
+  GRD_ConstraintParams.editable = ui::EditKeyMouse;
+
+  ui::Band& band = ABR_Local.addBand("Other Actions", ui::BandType::Popup);
+  const char* const tools[] = {"&Delete Set", "&Rename Set...", "&Save...", "Sa&ve All...", "&Load..."};
+  for (int i = 0; i < 5; ++i) {
+    ABR_Local.addTool(i + 1, tools[i]);
+    band.tools.push_back(i + 1);
+  }
+  ABR_Local.setVisible(false);
+  ABR_Local.Click = [this](ui::Tool& tool) { RunAction(tool.id); };
+
+  Load = [this] { OnLoad(); };
+  SSTab.Click = [this](int previous) { LeavingPage(previous); };
+  LST_ConstraintDataSets.Click = [this] { OnSetClick(); };
+  OPT_ShowConstraintParams.Click = [this](int i) { OnShowParams(i); };
+  BTN_CreateConstraintSet.Click = [this] { CreateConstraintSet(); };
+  BTN_EditConstraintSet.Click = [this] { PopUpActions(BTN_EditConstraintSet); };
+  GRD_ConstraintParams.BeforeEdit = [this](int r, int c, bool& cancel) { OnBeforeEdit(r, c, cancel); };
+  GRD_ConstraintParams.ValidateEdit = [this](int r, int c, bool& cancel) { OnValidateEdit(r, c, cancel); };
+  GRD_ConstraintParams.AfterEdit = [this](int r, int c) { OnAfterEdit(r, c); };
+  GRD_ConstraintParams.MouseDown = [this](int, int, ui::Twips, ui::Twips) {
+    if (GRD_ConstraintParams.enabled()) return;
+    if (LST_ConstraintDataSets.listCount() > 0) {
+      LST_ConstraintDataSets.setListIndex(0);
+    } else if (COMMON::ShowMessageBox("You must first create a constraint set. Do you want to create one now?",
+                                      4 + COMMON::kMsgQuestion) == 6) {
+      CreateConstraintSet();
+    }
+  };
+  BTN_OK.Click = [this] { OnOk(); };
+  BTN_Cancel.Click = [this] { OnCancel(); };
+  BTN_Help.Click = [this] { DIALOG::ShowHelpContext(helpTopic_); };
+  KeyDown = [this](int& key, int shift) { OptimizationWindows::HandleWindowKeys(key, shift, helpTopic_); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    if (mode != ui::FromCode && loaded()) {
+      OnCancel();
+      cancel = true;
+    }
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+}
+
+OptimizationSetupForm::~OptimizationSetupForm() = default;
+
+void OptimizationSetupForm::ArrangeWindow(const ui::Layout& listsPage) {
+  using namespace ui::lay;
+  FRM_TabFolder0.setLayout(listsPage);
+  FRM_TabFolder1.setLayout(
+      Row({Column({LBL_ConstraintSets, ui::Layout(LST_ConstraintDataSets).minWidth(2800).grow(),
+                   Row({BTN_CreateConstraintSet, BTN_EditConstraintSet})}),
+           Column({Row({OPT_ShowConstraintParams[1], OPT_ShowConstraintParams[0], Stretch()}),
+                   ui::Layout(GRD_ConstraintParams).minWidth(7400).grow()})
+               .grow()}));
+  SSTab.page(0).setLayout(Column({ui::Layout(FRM_TabFolder0).grow()}));
+  SSTab.page(1).setLayout(Column({ui::Layout(FRM_TabFolder1).grow()}));
+  setLayout(Column({ui::Layout(SSTab).grow(), Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
+}
+
+void OptimizationSetupForm::OnLoad() {
+  CommonControls::CenterFormInMainWindow(*this);
+  CurrentSetIndex = 0;
+  SetUpConstraintGrid();
+  LoadListsPage();
+  RefillSetList();
+  OnSetClick();
+  UpdateUnitComboCells();
+  CommonControls::RefreshGridComboButtons(GRD_ConstraintParams, kUnitsCol, -1);
+  savedConstraints_ = std::make_unique<CConstraintManager>();
+  manager_.StoreConstraintManager(*savedConstraints_, family_);
+}
+
+void OptimizationSetupForm::SetUpConstraintGrid() {
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  g.setFixedCols(0);
+  g.setCols(4);
+  g.setRows(1 + manager_.NumConstraintTypes());
+  g.setFixedRows(1);
+  const char* const headers[] = {"Apply", "Constraint Name", "Value", "Units"};
+  for (int c = 0; c < 4; ++c) g.setTextMatrix(0, c, headers[c]);
+  for (std::int16_t row = 1; row <= manager_.NumConstraintTypes(); ++row) {
+    g.setTextMatrix(row, kNameCol, manager_.ConstraintTypeName(row));
+    g.setRowData(row, static_cast<std::int32_t>(manager_.ConstraintType(row)));
+    g.setCell(ui::CellProp::Checked, row, kApplyCol, ui::CheckUnchecked);
+    g.setCell(ui::CellProp::Alignment, row, kApplyCol, ui::AlignCenterCenter);
+  }
+  g.setColWidth(kApplyCol, 795);
+  g.setColWidth(kNameCol, 1995);
+  g.setColWidth(kValueCol, 960);
+  g.setColWidth(kUnitsCol, 1500);
+  g.autoSize(kApplyCol, kNameCol);
+}
+
+void OptimizationSetupForm::RefillSetList() {
+  manager_.LoadConstraintList(LST_ConstraintDataSets, -2);
+  LST_ConstraintDataSets.setListIndex(-1);
+}
+
+// ---- the grid and the set shown ----
+
+void OptimizationSetupForm::ShowConstraintSetInGrid() {
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  for (int r = 1; r < g.rows(); ++r) {
+    g.setCell(ui::CellProp::Checked, r, kApplyCol, ui::CheckUnchecked);
+    g.setTextMatrix(r, kValueCol, "");
+    g.setTextMatrix(r, kUnitsCol, "");
+  }
+  const CConstraintSet* set = manager_.ConstraintSet(CurrentSetIndex);
+  if (CurrentSetIndex <= 0 || !set) return;
+  for (std::int16_t i = 1; i <= set->NumConstraintParams(); ++i) {
+    const std::int32_t id = manager_.ConstraintType(set->ConstraintIndex(i));
+    const std::int32_t row = CommonControls::FindGridRowByRowData(g, id, 1);
+    if (row < 1) continue;
+    g.setCell(ui::CellProp::Checked, row, kApplyCol, ui::CheckChecked);
+    g.setTextMatrix(row, kValueCol, CommonStrings::VariantToText(set->ConstraintValue(i)));
+    g.setTextMatrix(row, kUnitsCol, set->ConstraintUnits(i));
+  }
+}
+
+void OptimizationSetupForm::SaveGridToConstraintSet() {
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  CConstraintSet* set = manager_.ConstraintSet(CurrentSetIndex);
+  if (g.rows() < 2 || CurrentSetIndex == 0 || !set) return;
+  set->ClearConstraintParams();
+  for (int r = 1; r < g.rows(); ++r) {
+    if (g.cellChecked(r, kApplyCol) != ui::CheckChecked) continue;
+    const std::string value = g.textMatrix(r, kValueCol), units = g.textMatrix(r, kUnitsCol);
+    if (value.empty() || units.empty()) continue;
+    set->AddConstraintParam(static_cast<std::int16_t>(ui::ToInt(g.rowData(r))), g.textMatrix(r, kNameCol),
+                            CommonNumbers::ParseSingleValue(value), units);
+  }
+}
+
+void OptimizationSetupForm::UpdateUnitComboCells() {
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  for (int r = 1; r < g.rows(); ++r) {
+    const bool combo = g.cellChecked(r, kApplyCol) == ui::CheckChecked ||
+                       (!g.textMatrix(r, kValueCol).empty() && !g.textMatrix(r, kUnitsCol).empty());
+    g.setCell(ui::CellProp::Data, r, kUnitsCol, combo ? 1 : 0);
+  }
+}
+
+void OptimizationSetupForm::OnSetClick() {
+  if (CurrentSetIndex > 0) SaveGridToConstraintSet();
+  const int selected = LST_ConstraintDataSets.listIndex();
+  if (selected < 0) {
+    CommonControls::SetGridEnabled(GRD_ConstraintParams, false);
+    CommonControls::SetOptionButtonsEnabled(OPT_ShowConstraintParams, false);
+    CurrentSetIndex = 0;
+    ShowConstraintSetInGrid();
+    return;
+  }
+  CommonControls::SetGridEnabled(GRD_ConstraintParams, true);
+  CurrentSetIndex = static_cast<std::int16_t>(LST_ConstraintDataSets.itemData(selected));
+  ShowConstraintSetInGrid();
+  CommonControls::SetOptionButtonsEnabled(OPT_ShowConstraintParams, true);
+  CommonControls::ClearOptionButtons(OPT_ShowConstraintParams);
+  const CConstraintSet* set = manager_.ConstraintSet(CurrentSetIndex);
+  OPT_ShowConstraintParams[set && set->NumConstraintParams() > 0 ? 1 : 0].setValue(true);
+}
+
+void OptimizationSetupForm::OnShowParams(int index) {
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  for (int r = 1; r < g.rows(); ++r)
+    g.setRowHidden(r, index == 1 && g.textMatrix(r, kValueCol).empty() && g.textMatrix(r, kUnitsCol).empty());
+}
+
+void OptimizationSetupForm::OnBeforeEdit(int row, int col, bool& cancel) {
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  g.comboList.clear();
+  if (row < 1) {
+    cancel = true;
+    return;
+  }
+  if (col == kApplyCol) {
+    EditRow = EditCol = 0;
+    return;
+  }
+  if (col == kNameCol || g.cellChecked(row, kApplyCol) != ui::CheckChecked) {
+    cancel = true;
+    return;
+  }
+  if (col == kUnitsCol) {
+    const std::int16_t type = manager_.GetConstrintIndexFromID(static_cast<std::int16_t>(ui::ToInt(g.rowData(row))));
+    const std::int16_t family = manager_.ConstraintUnitType(type);
+    if (family < 0) {
+      cancel = true;
+      return;
+    }
+    if (!CommonStrings::IsTextSpecified(g.textMatrix(row, kUnitsCol)))
+      g.setTextMatrix(row, kUnitsCol, PreferredUnit(family));
+    g.comboList = Units::GetUsedUnitsText(family);
+  }
+  EditRow = static_cast<std::int16_t>(row);
+  EditCol = static_cast<std::int16_t>(col);
+}
+
+void OptimizationSetupForm::OnValidateEdit(int, int col, bool& cancel) {
+  const std::string text = CommonStrings::TrimBlanks(GRD_ConstraintParams.editText());
+  if (col != kValueCol || text.empty()) return;
+  if (!CommonNumbers::IsNumericRegional(text)) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox("Only real numbers allowed in this field.", COMMON::kMsgExclamation);
+    cancel = true;
+  }
+}
+
+void OptimizationSetupForm::OnAfterEdit(int row, int col) {
+  EditRow = EditCol = 0;
+  ui::FlexGrid& g = GRD_ConstraintParams;
+  if (col == kNameCol) return;
+  if (col == kApplyCol) {
+    const std::int16_t type = manager_.GetConstrintIndexFromID(static_cast<std::int16_t>(ui::ToInt(g.rowData(row))));
+    if (g.cellChecked(row, kApplyCol) == ui::CheckChecked && type > 0) {
+      const std::int16_t family = manager_.ConstraintUnitType(type);
+      g.setTextMatrix(row, kUnitsCol, PreferredUnit(family));
+    } else {
+      g.setTextMatrix(row, kValueCol, "");
+      g.setTextMatrix(row, kUnitsCol, "");
+    }
+  }
+  UpdateUnitComboCells();
+  CommonControls::RefreshGridComboButtons(g, kUnitsCol, -1);
+}
+
+// ---- the sets ----
+
+void OptimizationSetupForm::CreateConstraintSet() {
+  if (CurrentSetIndex > 0) SaveGridToConstraintSet();
+  std::string name;
+  if (!AskName(*this, "New Constraint Set Name", "Constraint Set Name:", "", name) || name.empty()) return;
+  CurrentSetIndex = 0;
+  ShowConstraintSetInGrid();
+  const std::int16_t index = manager_.CreateConstraintSet(name);
+  if (index <= 0) return;
+  const int item = LST_ConstraintDataSets.addItem(name);
+  LST_ConstraintDataSets.setItemData(item, index);
+  LST_ConstraintDataSets.setListIndex(item);
+  CurrentSetIndex = index;
+}
+
+void OptimizationSetupForm::TakeBackup() {
+  if (BackupTaken) return;
+  if (!GLOBAL::Backup) GLOBAL::Backup = std::make_unique<CBackup>();
+  GLOBAL::Backup->SaveObjects(family_ == -1 ? 0 : 1);
+  BackupTaken = true;
+}
+
+void OptimizationSetupForm::RenameInObjects(const std::string& oldName, const std::string& newName) {
+  if (family_ == -1) {
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (!pipe) continue;
+      const std::int16_t i = pipe->GetConstraintIndexForPipe(oldName);
+      if (i > 0) pipe->RenameConstraint(i, newName);
+    }
+    return;
+  }
+  for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+    CJctCommon* jct = GLOBAL::JctList[j].get();
+    if (!jct) continue;
+    const bool ofFamily = family_ == 0 ? jct->JctUsesGeneralConstraints() : jct->JctType == family_;
+    if (ofFamily) RenameJunctionReference(jct->SpecificJunctionType(), oldName, newName);
+  }
+}
+
+void OptimizationSetupForm::RenameConstraintSet() {
+  const int selected = LST_ConstraintDataSets.listIndex();
+  if (selected < 0) return;
+  const std::string oldName = LST_ConstraintDataSets.list(selected);
+  std::string name;
+  if (!AskName(*this, "Rename Constraint Set", "Constraint Set Name:", oldName, name) || name.empty()) return;
+  TakeBackup();
+  if (CConstraintSet* set = manager_.ConstraintSet(static_cast<std::int16_t>(LST_ConstraintDataSets.itemData(selected))))
+    set->SetName = name;
+  RenameInObjects(oldName, name);
+  LST_ConstraintDataSets.setList(selected, name);
+}
+
+void OptimizationSetupForm::DeleteConstraintSet() {
+  const int selected = LST_ConstraintDataSets.listIndex();
+  if (selected < 0) return;
+  const std::int16_t index = static_cast<std::int16_t>(LST_ConstraintDataSets.itemData(selected));
+  const std::string name = LST_ConstraintDataSets.list(selected);
+  if (family_ == -1) {
+    std::vector<CPipe*> users;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
+      CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
+      if (pipe && pipe->GetConstraintIndexForPipe(name) > 0) users.push_back(pipe);
+    }
+    if (!users.empty()) {
+      std::string text = "Are you sure you want to delete the pipe constraint set: " + name + "?\n\n" +
+                         (users.size() == 1 ? std::string("This pipe constraint set is being used by 1 pipe.")
+                                            : "This pipe constraint set is being used by " +
+                                                  std::to_string(users.size()) + " pipes.") +
+                         "\nIf you delete this pipe constraint set, the pipes listed below will lose their constraint "
+                         "data.\n";
+      for (CPipe* pipe : users) text += "\n" + pipe->NumberAndName(true, 3, false);
+      if (COMMON::ShowMessageBox(text, 1 + COMMON::kMsgQuestion) != 1) return;
+      TakeBackup();
+      for (CPipe* pipe : users) {
+        for (std::int16_t i = pipe->GetConstraintIndexForPipe(name); i > 0; i = pipe->GetConstraintIndexForPipe(name))
+          pipe->DeleteConstraint(i);
+        pipe->IsPipeDefined(false);
+      }
+    }
+  }
+  manager_.DeleteConstraintSet(index);
+  RefillSetList();
+  CurrentSetIndex = 0;
+  ShowConstraintSetInGrid();
+  CommonControls::SetGridEnabled(GRD_ConstraintParams, false);
+  CommonControls::SetOptionButtonsEnabled(OPT_ShowConstraintParams, false);
+}
+
+void OptimizationSetupForm::SaveConstraintSetsToFile(bool allSets) {
+  if (CurrentSetIndex > 0) SaveGridToConstraintSet();
+  const int selected = LST_ConstraintDataSets.listIndex();
+  if (!allSets && selected < 0) return;
+  const ui::FileDialogRequest request = FileDialogRequests::SaveAs(
+      "Save Constraint Sets", "Data Files (*.dat)|*.dat|All Files (*.*)|*.*", "dat");
+  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  if (chosen.cancelled) return;
+  std::ostringstream out;
+  out << GLOBAL::ProductNameVersion << " Constraint Sets\r\n" << sectionHeading_ << "\r\n";
+  if (allSets) {
+    manager_.WriteConstraintSets(out, false);
+  } else {
+    out << "Number Constraint Sets =1\r\n";
+    manager_.WriteConstraintSet(static_cast<std::int16_t>(LST_ConstraintDataSets.itemData(selected)), out, 1);
+  }
+  std::ofstream file(chosen.fileName, std::ios::binary | std::ios::trunc);
+  file << out.str();
+}
+
+void OptimizationSetupForm::LoadConstraintSetsFromFile() {
+  ui::FileDialogRequest request =
+      FileDialogRequests::Open("Load Constraint Set", "Data Files (*.dat)|*.dat|All Files (*.*)|*.*", "dat");
+  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  if (chosen.cancelled) return;
+  READMOD::KeywordFile file;
+  int status = 2;
+  if (file.Open(chosen.fileName)) READMOD::FindSectionHeading(file, sectionHeading_, status);
+  if (status != 0) {
+    COMMON::Beep();
+    COMMON::ShowMessageBox(notValidText_, COMMON::kMsgExclamation);
+    return;
+  }
+  int read = 0;
+  manager_.ReadConstraintSetsFromFile(file, read);
+  RefillSetList();
+}
+
+// ---- actions, pages, OK and Cancel ----
+
+void OptimizationSetupForm::PopUpActions(ui::CommandButton& button) {
+  SetActionToolStates();
+  ui::Twips x = SSTab.left() + FRM_TabFolder1.left() + button.left();
+  ui::Twips y = SSTab.top() + FRM_TabFolder1.top() + button.top() + button.height();
+  CommonControls::ShowPopupMenuAtPoint(*this, ABR_Local, x, y, 0);
+}
+
+void OptimizationSetupForm::SetActionToolStates() {
+  if (SSTab.tab() != kConstraintPage) return;
+  const bool chosen = LST_ConstraintDataSets.listIndex() >= 0;
+  for (int id : {1, 2, 3}) ABR_Local.setEnabled(id, chosen);
+  ABR_Local.setEnabled(4, LST_ConstraintDataSets.listCount() > 0);
+}
+
+void OptimizationSetupForm::RunAction(int tool) {
+  if (SSTab.tab() != kConstraintPage) return;
+  switch (tool) {
+    case 1: DeleteConstraintSet(); break;
+    case 2: RenameConstraintSet(); break;
+    case 3: SaveConstraintSetsToFile(false); break;
+    case 4: SaveConstraintSetsToFile(true); break;
+    case 5: LoadConstraintSetsFromFile(); break;
+    default: break;
+  }
+}
+
+void OptimizationSetupForm::LeavingPage(int page) {
+  if (page == kConstraintPage && CurrentSetIndex > 0) SaveGridToConstraintSet();
+}
+
+void OptimizationSetupForm::OnOk() {
+  if (CurrentSetIndex > 0) SaveGridToConstraintSet();
+  if (!StoreListsPage()) return;
+  bool declined = false;
+  GRAPHICS::ClearScenarioResults(0, false, true, declined, true);
+  if (declined) return;
+  GLOBAL::DataSaved = false;
+  if (BackupTaken && GLOBAL::Backup) GLOBAL::Backup->ReleaseObjects(family_ == -1 ? 0 : 1);
+  BackupTaken = false;
+  savedConstraints_.reset();
+  unload();
+}
+
+void OptimizationSetupForm::OnCancel() {
+  RestoreListsPage();
+  if (savedConstraints_) manager_.RestoreConstraintManager(*savedConstraints_);
+  savedConstraints_.reset();
+  if (BackupTaken && GLOBAL::Backup) GLOBAL::Backup->RestoreObjects(family_ == -1 ? 0 : 1);
+  BackupTaken = false;
+  unload();
+}
+
+// ---- the junction families ----
+
+void OptimizationSetupForm::SetUpJunctionFamily(const std::string& listsCaption, const std::string& setsCaption,
+                                                int helpTopic, const std::string& heading, const std::string& notValid) {
+  SSTab.setTabCaption(0, listsCaption);
+  SSTab.setTabCaption(1, setsCaption);
+  helpTopic_ = helpTopic;
+  sectionHeading_ = heading;
+  notValidText_ = notValid;
+  // The lists of candidate junctions are not edited here: the page stays hidden.
+  SSTab.setTabVisible(0, false);
+  SSTab.setTab(1);
+  ArrangeWindow(ui::lay::Column({ui::lay::Stretch()}));
+}
+
+PumpOptimizationForm::PumpOptimizationForm(ui::Backend& backend)
+    : OptimizationSetupForm(backend, "PumpOptimizationForm", "Pump Optimization Parameters", 17) {
+  BTN_CreateConstraintSet.setCaption("Create &Set...");
+  SetUpJunctionFamily("  &Pump Lists  ", "  &Constraint Sets  ", 2503, "[PUMP CONSTRAINT SETS]",
+                      "This is not a valid Pump Constraint Set file");
+}
+
+ControlValveOptimizationForm::ControlValveOptimizationForm(ui::Backend& backend)
+    : OptimizationSetupForm(backend, "ControlValveOptimizationForm", "Control Valve Optimization Parameters", 9) {
+  SetUpJunctionFamily("  Control Valve &Lists  ", "  Con&straint Sets  ", 2504, "[CONTROL VALVE CONSTRAINT SETS]",
+                      "This is not a valid Control Valve Constraint Set file");
+}
+
+GeneralJunctionOptimizationForm::GeneralJunctionOptimizationForm(ui::Backend& backend)
+    : OptimizationSetupForm(backend, "GeneralJunctionOptimizationForm", "General Junction Optimization Parameters", 0) {
+  SetUpJunctionFamily("  &Junction Lists  ", "  Constraint Sets  ", 2505, "[JUNCTION CONSTRAINT SETS]",
+                      "This is not a valid Junction Constraint Set file");
+}

@@ -1,0 +1,790 @@
+#include "windows/optimization/VRKForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "common/CMainWindow.h"
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonNumbers.h"
+#include "common/CommonStrings.h"
+#include "common/DIALOG_Help.h"
+#include "common/COMPDATA_Prefs.h"
+#include "common/GLOBAL.h"
+#include "common/WORKMOD_Common.h"
+#include "common/units/Units.h"
+#include "model/COMPDATA_JctTypes.h"
+#include "model/GRAPHICS_Clear.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/optimization/CvrkManager.h"
+#include "model/optimization/OptimizationNames.h"
+#include "model/pipes/CPipe.h"
+#include "optimization/VrkGoalParameterNames.h"
+#include "optimization/VrkParameterNames.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Services.h"
+#include "windows/optimization/OptimizationWindowSupport.h"
+
+namespace {
+
+constexpr int kHelpTopic = 4001;
+const char* const kNone = "(None)";
+
+using OptimizationWindows::JctAt;
+using OptimizationWindows::PipeAt;
+CJctCommon* JctByNumber(std::int16_t number) {
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+    if (CJctCommon* jct = JctAt(j); jct && jct->Number() == number) return jct;
+  return nullptr;
+}
+CPipe* PipeByNumber(std::int16_t number) {
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+    if (CPipe* pipe = PipeAt(p); pipe && pipe->Number() == number) return pipe;
+  return nullptr;
+}
+
+std::string JctText(const CJctCommon& jct) { return jct.NumberAndName(true, 3, false); }
+std::string PipeText(const CPipe& pipe) { return pipe.NumberAndName(true, 3, false); }
+
+// The number of an object text: "J12   (Tank)" and "P3" give 12 and 3; 0 when there is none.
+std::int16_t NumberOfText(const std::string& text) {
+  std::string t = text;
+  const std::size_t paren = t.find('(');
+  if (paren != std::string::npos) t = t.substr(0, paren);
+  t = CommonStrings::TrimBlanks(t);
+  if (t.size() < 2) return 0;
+  return CommonNumbers::ParseIntegerValue(t.substr(1));
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string list;
+  for (const std::string& item : items) list += (list.empty() ? "" : "|") + item;
+  return list;
+}
+
+std::string NumberText(float value) { return CommonStrings::VariantToText(value); }
+
+std::string PreferredUnit(std::int16_t family) {
+  if (family < 0 || family >= Units::kNumFamilies) return "None";
+  const std::string& unit = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
+  return CommonStrings::IsTextSpecified(unit) ? unit : Units::GetDefaultUnit(family, COMPDATA::InputPrefs.UnitSystem);
+}
+
+double LineValue(const Optimization::OptControlData& r, std::int16_t line) {
+  return line > 0 && static_cast<std::size_t>(line) < r.GradientInfo.size() ? r.GradientInfo[static_cast<std::size_t>(line)].Value : 0.0;
+}
+void SetLine(Optimization::OptControlData& r, std::int16_t line, double value) {
+  if (line > 0 && static_cast<std::size_t>(line) < r.GradientInfo.size()) r.GradientInfo[static_cast<std::size_t>(line)].Value = value;
+}
+
+}  // namespace
+
+VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and Control Manager") {
+  keyPreview = true;
+  using namespace ui::lay;
+  for (ui::Frame* f : {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}) f->border = false;
+  GRD_Variables.editable = ui::EditKeyMouse;
+  GRD_Goals.editable = ui::EditKeyMouse;
+  LBL_Description.wordWrap = true;
+  FRM_TabFolder0.setLayout(Column({ui::Layout(GRD_Variables).minWidth(11000).grow(),
+                                   Row({BTN_NewVariable, BTN_DuplicateVariable, BTN_DeleteVariable, BTN_DeleteAllVariables,
+                                        Stretch(), BTN_SelectGridVariable[0], BTN_SelectGridVariable[1],
+                                        BTN_SelectGridVariable[2]}),
+                                   Row({OPT_DisplayVariables[0], OPT_DisplayVariables[1], Stretch()})}));
+  FRM_TabFolder1.setLayout(Column({ui::Layout(GRD_Goals).minWidth(11000).grow(),
+                                   Row({BTN_NewGoal, BTN_DuplicateGoal, BTN_DeleteGoal, BTN_DeleteAllGoals, Stretch(),
+                                        BTN_SelectGridGoal[0], BTN_SelectGridGoal[1], BTN_SelectGridGoal[2]}),
+                                   Row({OPT_DisplayGoals[0], OPT_DisplayGoals[1], Stretch()})}));
+  FRM_TabFolder2.setLayout(Column({Stretch()}));
+  FRM_Iterations.setLayout(Grid({{LBL_MaxIterations, TXT_MaxIterations},
+                                 {LBL_ConsecutiveIterations, TXT_ConsecutiveIterations},
+                                 {LBL_MaxSubIterations, TXT_MaxSubIterations},
+                                 {LBL_ConsecutiveSubIterations, TXT_ConsecutiveSubIterations}}));
+  FRM_HardConvergence.setLayout(Grid({{LBL_AbsoluteObjConvergence, TXT_AbsoluteObjConvergence},
+                                      {LBL_RelativeObjConvergence, TXT_RelativeObjConvergence}}));
+  FRM_Gradient.setLayout(Grid({{LBL_GradientMethod, CMB_GradientMethod},
+                               {LBL_RelativeFiniteDifference, TXT_RelativeFiniteDifference},
+                               {LBL_AbsoluteFiniteDifference, TXT_AbsoluteFiniteDifference}}));
+  FRM_Scaling.setLayout(Grid({{LBL_ObjScaledValue, TXT_ObjScaledValue}, {LBL_DVScaledValue, TXT_DVScaledValue}}));
+  FRM_Weighting.setLayout(Column({OPT_GoalWeighting[0], OPT_GoalWeighting[1], OPT_GoalWeighting[2]}));
+  FRM_Print.setLayout(Grid({{CHK_IPRINT, CMB_IPRINT}, {CHK_TextDebug, CMB_DebugSeparator}}));
+  FRM_TabFolder3.setLayout(Column({Row({Column({FRM_Iterations, FRM_HardConvergence, FRM_Gradient}),
+                                        Column({FRM_Scaling, FRM_Weighting, FRM_Print, Stretch()})}),
+                                   ui::Layout(LBL_Description).minWidth(6000), Row({BTN_Defaults, Stretch()})}));
+  ui::Frame* frames[] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
+  for (int t = 0; t < 4; ++t) TAB_Specs.page(t).setLayout(Column({ui::Layout(*frames[t]).grow()}));
+  setLayout(Column({ui::Layout(TAB_Specs).grow(), Buttons({BTN_SameAsParent, BTN_OK, BTN_Cancel, BTN_Help})}));
+
+  for (int level = 0; level <= 7; ++level) CMB_IPRINT.addItem("Level " + std::to_string(level));
+  CMB_DebugSeparator.setItemData(CMB_DebugSeparator.addItem("Tab Separated"), 2);
+  CMB_DebugSeparator.setItemData(CMB_DebugSeparator.addItem("Comma Separated"), 0);
+  CMB_GradientMethod.setItemData(CMB_GradientMethod.addItem(Optimization::GetGradientMethodName(0, false)), 0);
+  CMB_GradientMethod.setItemData(CMB_GradientMethod.addItem(Optimization::GetGradientMethodName(-1, false)), -1);
+
+  Load = [this] { OnLoad(); };
+  TAB_Specs.Click = [this](int previous) {
+    OptimizationWindows::EnableShownPage({&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}, previous,
+                                         TAB_Specs.tab());
+  };
+  BTN_NewVariable.Click = [this] { AddVariableRow(); };
+  BTN_NewGoal.Click = [this] { AddGoalRow(); };
+  BTN_DuplicateVariable.Click = [this] { Duplicate(GRD_Variables, false); };
+  BTN_DuplicateGoal.Click = [this] { Duplicate(GRD_Goals, true); };
+  BTN_DeleteVariable.Click = [this] { DeleteRow(GRD_Variables); };
+  BTN_DeleteGoal.Click = [this] { DeleteRow(GRD_Goals); };
+  BTN_DeleteAllVariables.Click = [this] { DeleteAll(GRD_Variables, "Delete all variables?"); };
+  BTN_DeleteAllGoals.Click = [this] { DeleteAll(GRD_Goals, "Delete all goals?"); };
+  const auto select = [](ui::FlexGrid& g, int mode) {
+    for (int r = 1; r < g.rows(); ++r) {
+      const bool on = g.cellChecked(r, kVApply) == ui::CheckChecked;
+      const bool next = mode == 0 ? true : mode == 1 ? false : !on;
+      g.setCell(ui::CellProp::Checked, r, kVApply, next ? ui::CheckChecked : ui::CheckUnchecked);
+    }
+  };
+  BTN_SelectGridVariable.Click = [this, select](int i) { select(GRD_Variables, i); };
+  BTN_SelectGridGoal.Click = [this, select](int i) { select(GRD_Goals, i); };
+  const auto display = [](ui::FlexGrid& g, int mode) {
+    for (int r = 1; r < g.rows(); ++r) g.setRowHidden(r, mode == 1 && g.cellChecked(r, kVApply) != ui::CheckChecked);
+  };
+  OPT_DisplayVariables.Click = [this, display](int i) { display(GRD_Variables, i); };
+  OPT_DisplayGoals.Click = [this, display](int i) { display(GRD_Goals, i); };
+  OPT_GoalWeighting.Click = [this](int i) { GRD_Goals.setColHidden(kGWeight, i != 2); };
+  CHK_IPRINT.Click = [this] {
+    CMB_IPRINT.setEnabled(CHK_IPRINT.value() == 1);
+    if (CHK_IPRINT.value() == 1 && CMB_IPRINT.listIndex() <= 0) CMB_IPRINT.setListIndex(6);
+  };
+  CHK_TextDebug.Click = [this] {
+    CMB_DebugSeparator.setEnabled(CHK_TextDebug.value() == 1);
+    if (CHK_TextDebug.value() == 1 && CMB_DebugSeparator.listIndex() < 0) CMB_DebugSeparator.setListIndex(0);
+  };
+  BTN_Defaults.Click = [this] {
+    Optimization::OptControlData defaults;
+    Optimization::InitOptimizationControl(defaults, false, true);
+    ShowSearchControl(defaults);
+  };
+  GRD_Variables.BeforeEdit = [this](int r, int c, bool& cancel) { OnVariablesBeforeEdit(r, c, cancel); };
+  GRD_Variables.AfterEdit = [this](int r, int c) { OnVariablesCloseUp(r, c); };
+  GRD_Goals.BeforeEdit = [this](int r, int c, bool& cancel) { OnGoalsBeforeEdit(r, c, cancel); };
+  GRD_Goals.AfterEdit = [this](int r, int c) { OnGoalsCloseUp(r, c); };
+  BTN_OK.Click = [this] { OnOk(); };
+  BTN_Cancel.Click = [this] { OnCancel(); };
+  BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
+  KeyDown = [](int& key, int shift) { OptimizationWindows::HandleWindowKeys(key, shift, kHelpTopic); };
+  QueryUnload = [this](int mode, bool& cancel) {
+    if (mode != ui::FromCode && loaded()) {
+      OnCancel();
+      cancel = true;
+    }
+  };
+  Unload = [](bool&) { COMMON::BringMainWindowToFront(); };
+}
+
+VRKForm::~VRKForm() = default;
+
+void VRKForm::ShowManager(ui::Backend& backend, ui::Form* owner) {
+  auto f = std::make_unique<VRKForm>(backend);
+  f->show(ui::Modal, owner);
+  if (f->loaded()) f->unload();
+}
+
+// ---- loading ----
+
+void VRKForm::OnLoad() {
+  CommonControls::CenterFormInMainWindow(*this);
+  FRM_TabFolder0.setEnabled(true);
+  for (ui::Frame* f : {&FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}) f->setEnabled(false);
+  TAB_Specs.setTabVisible(2, false);
+  // Copying the parent scenario's goal-seek settings is not offered by the scenarios yet.
+  BTN_SameAsParent.setEnabled(false);
+  if (Optimization::VrkSearchControl.GradientInfo.size() < 25)
+    Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
+  savedSearch_ = Optimization::VrkSearchControl;
+  CvrkManager& m = GLOBAL::VrkManager;
+  savedVariableApply_.clear();
+  savedGoalApply_.clear();
+  for (std::int16_t i = 1; i <= m.NumVariables(); ++i) savedVariableApply_.push_back(m.VariableObj(i)->Apply);
+  for (std::int16_t i = 1; i <= m.NumGoals(); ++i) savedGoalApply_.push_back(m.GoalObj(i)->Apply);
+
+  jcts_.clear();
+  pipes_.clear();
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j)
+    if (JctAt(j)) jcts_.push_back(j);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+    if (PipeAt(p)) pipes_.push_back(p);
+  std::stable_sort(jcts_.begin(), jcts_.end(), [](std::int16_t a, std::int16_t b) { return JctAt(a)->Number() < JctAt(b)->Number(); });
+  std::stable_sort(pipes_.begin(), pipes_.end(), [](std::int16_t a, std::int16_t b) { return PipeAt(a)->Number() < PipeAt(b)->Number(); });
+  jctTypeNames_.clear();
+  for (std::int16_t j : jcts_) {
+    const std::int16_t type = JctAt(j)->JctType;
+    if (Optimization::GetNumVariableParameters(type) < 0) continue;
+    const std::string name = COMPDATA::GetJctTypeName(type);
+    if (std::find(jctTypeNames_.begin(), jctTypeNames_.end(), name) == jctTypeNames_.end()) jctTypeNames_.push_back(name);
+  }
+  std::sort(jctTypeNames_.begin(), jctTypeNames_.end());
+
+  ui::FlexGrid& v = GRD_Variables;
+  v.setCols(9);
+  v.setRows(1);
+  const char* vHeaders[] = {"", "Apply", "Object Type", "Junction Type", "Junction Number\r\nand Name", "Variable\r\nParameter",
+                            "Link To", "Lower Bound\r\n(Optional)", "Upper Bound\r\n(Optional)"};
+  const ui::Twips vWidths[] = {400, 600, 1100, 1700, 1900, 1700, 1700, 1400, 1400};
+  for (int c = 0; c < 9; ++c) {
+    v.setTextMatrix(0, c, vHeaders[c]);
+    v.setColWidth(c, vWidths[c]);
+  }
+  v.setRowHeight(0, 540);
+  ui::FlexGrid& g = GRD_Goals;
+  g.setCols(14);
+  g.setRows(1);
+  const char* gHeaders[] = {"", "Apply", "Goal Type", "Object\r\nType", "Goal\r\nParameter", "Criteria", "Goal\r\nValue",
+                            "Goal\r\nUnits", "Object\r\n#1 ID", "Object #1\r\nLocation", "Object\r\n#2 ID",
+                            "Object #2\r\nLocation", "Transient Table", "Weighting\r\nFactor"};
+  const ui::Twips gWidths[] = {400, 600, 1000, 1400, 1700, 800, 800, 1000, 1700, 1000, 1700, 1000, 1400, 1000};
+  for (int c = 0; c < 14; ++c) {
+    g.setTextMatrix(0, c, gHeaders[c]);
+    g.setColWidth(c, gWidths[c]);
+  }
+  g.setRowHeight(0, 540);
+  g.setColHidden(kGTable, true);
+  FillVariables();
+  FillGoals();
+  ShowSearchControl(Optimization::VrkSearchControl);
+  OPT_DisplayVariables[0].setValue(true);
+  OPT_DisplayGoals[0].setValue(true);
+}
+
+void VRKForm::FillVariables() {
+  CvrkManager& m = GLOBAL::VrkManager;
+  ui::FlexGrid& v = GRD_Variables;
+  for (std::int16_t i = 1; i <= m.NumVariables(); ++i) {
+    const CvrkVariable& var = *m.VariableObj(i);
+    const CJctCommon* jct = JctByNumber(var.ObjectTag);
+    if (!jct) continue;
+    const int r = v.rows();
+    v.setRows(r + 1);
+    v.setRowData(r, var.VariableID);
+    v.setTextMatrix(r, 0, std::to_string(r));
+    v.setCell(ui::CellProp::Checked, r, kVApply, var.Apply ? ui::CheckChecked : ui::CheckUnchecked);
+    v.setTextMatrix(r, kVObject, "Junction");
+    v.setTextMatrix(r, kVJctType, COMPDATA::GetJctTypeName(jct->JctType));
+    v.setTextMatrix(r, kVJct, JctText(*jct));
+    v.setTextMatrix(r, kVParameter, Optimization::GetVariableParameterName(jct->JctType, var.ParameterType));
+    const CJctCommon* link = var.LinkTag ? JctByNumber(var.LinkTag) : nullptr;
+    v.setTextMatrix(r, kVLink, link ? JctText(*link) : kNone);
+    v.setTextMatrix(r, kVLower, COMMON::IsValuePresent(var.BoundLower) ? NumberText(var.BoundLower) : "");
+    v.setTextMatrix(r, kVUpper, COMMON::IsValuePresent(var.BoundUpper) ? NumberText(var.BoundUpper) : "");
+  }
+}
+
+void VRKForm::FillGoals() {
+  CvrkManager& m = GLOBAL::VrkManager;
+  ui::FlexGrid& g = GRD_Goals;
+  for (std::int16_t i = 1; i <= m.NumGoals(); ++i) {
+    const CvrkGoal& goal = *m.GoalObj(i);
+    if (goal.ObjectType < 0) continue;  // group goals are kept by the manager but not shown here
+    const auto objectText = [&](const std::string& tag) -> std::string {
+      const std::int16_t number = CommonNumbers::ParseIntegerValue(tag);
+      if (goal.ObjectType == 0) {
+        const CPipe* pipe = PipeByNumber(number);
+        return pipe ? PipeText(*pipe) : "";
+      }
+      const CJctCommon* jct = JctByNumber(number);
+      return jct ? JctText(*jct) : "";
+    };
+    const std::string first = objectText(goal.Object1Tag);
+    if (first.empty()) continue;
+    const int r = g.rows();
+    g.setRows(r + 1);
+    g.setRowData(r, goal.GoalID);
+    g.setTextMatrix(r, 0, std::to_string(r));
+    g.setCell(ui::CellProp::Checked, r, kGApply, goal.Apply ? ui::CheckChecked : ui::CheckUnchecked);
+    g.setTextMatrix(r, kGType, goal.Differential ? "Differential" : "Point");
+    g.setTextMatrix(r, kGObjectType, goal.ObjectType == 0 ? "Pipe" : COMPDATA::GetJctTypeName(goal.ObjectType));
+    g.setTextMatrix(r, kGParameter, Optimization::GetGoalParameterName(goal.ObjectType, goal.ParameterType));
+    g.setTextMatrix(r, kGCriteria, goal.GoalOperator == 1 ? ">=" : goal.GoalOperator == 3 ? "<=" : "=");
+    g.setTextMatrix(r, kGValue, NumberText(goal.GoalValue));
+    g.setTextMatrix(r, kGUnits, goal.GoalValueUnits);
+    g.setTextMatrix(r, kGObject1, first);
+    const auto location = [](std::int16_t l) { return l == 1 ? "Inlet" : l == 2 ? "Outlet" : "NA"; };
+    g.setTextMatrix(r, kGLocation1, location(goal.Object1Location));
+    g.setTextMatrix(r, kGObject2, goal.Differential ? objectText(goal.Object2Tag) : "NA");
+    g.setTextMatrix(r, kGLocation2, goal.Differential ? location(goal.Object2Location) : "NA");
+    g.setTextMatrix(r, kGTable, CommonStrings::IsTextSpecified(goal.TransientTableName) ? goal.TransientTableName : kNone);
+    g.setTextMatrix(r, kGWeight, NumberText(goal.GoalWeighting));
+  }
+}
+
+// ---- the search page ----
+
+std::vector<VRKForm::SearchField> VRKForm::SearchFields() {
+  return {{&TXT_MaxIterations, 1, true},           {&TXT_ConsecutiveIterations, 2, true},
+          {&TXT_MaxSubIterations, 3, true},        {&TXT_ConsecutiveSubIterations, 4, true},
+          {&TXT_AbsoluteObjConvergence, 7, false}, {&TXT_RelativeObjConvergence, 8, false},
+          {&TXT_RelativeFiniteDifference, 9, false}, {&TXT_AbsoluteFiniteDifference, 10, false},
+          {&TXT_ObjScaledValue, 17, false},        {&TXT_DVScaledValue, 21, false}};
+}
+
+void VRKForm::ShowSearchControl(const Optimization::OptControlData& r) {
+  for (const SearchField& f : SearchFields()) {
+    const double value = LineValue(r, f.line);
+    f.box->setText(f.integer ? std::to_string(static_cast<long long>(std::llround(value))) : CommonStrings::VariantToText(value));
+    f.box->tag = std::to_string(f.line);
+  }
+  const int level = static_cast<int>(std::llround(LineValue(r, 18)));
+  CMB_IPRINT.setListIndex(level > 0 && level <= 7 ? level : 0);
+  CHK_IPRINT.setValue(level > 0 ? 1 : 0);
+  CMB_IPRINT.setEnabled(level > 0);
+  const int separator = static_cast<int>(std::llround(LineValue(r, 19)));
+  CMB_DebugSeparator.setListIndex(separator == 1 ? 1 : 0);
+  CHK_TextDebug.setValue(separator > 0 ? 1 : 0);
+  CMB_DebugSeparator.setEnabled(separator > 0);
+  CMB_GradientMethod.setListIndex(std::llround(LineValue(r, 20)) != 0 ? 1 : 0);
+  const int weighting = static_cast<int>(std::llround(LineValue(r, 24)));
+  OPT_GoalWeighting[weighting >= 0 && weighting <= 2 ? weighting : 0].setValue(true);
+  GRD_Goals.setColHidden(kGWeight, !OPT_GoalWeighting[2].value());
+}
+
+void VRKForm::StoreSearchControl(Optimization::OptControlData& r) {
+  for (const SearchField& f : SearchFields()) {
+    const double value = CommonNumbers::ParseDoubleValue(f.box->text());
+    SetLine(r, f.line, f.integer ? std::round(value) : value);
+  }
+  SetLine(r, 18, CHK_IPRINT.value() == 1 ? std::max(CMB_IPRINT.listIndex(), 0) : 0);
+  SetLine(r, 19,
+          CHK_TextDebug.value() == 1 && CMB_DebugSeparator.listIndex() >= 0
+              ? CMB_DebugSeparator.itemData(CMB_DebugSeparator.listIndex()) + 1
+              : 0);
+  if (CMB_GradientMethod.listIndex() >= 0) SetLine(r, 20, CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
+  SetLine(r, 24, CommonControls::GetSelectedOptionIndex(OPT_GoalWeighting, 0));
+}
+
+// ---- variables ----
+
+std::string VRKForm::FirstJctText(std::int16_t type) const {
+  for (std::int16_t j : jcts_)
+    if (JctAt(j)->JctType == type) return JctText(*JctAt(j));
+  return {};
+}
+
+void VRKForm::AddVariableRow() {
+  ui::FlexGrid& v = GRD_Variables;
+  const int r = v.rows();
+  v.setRows(r + 1);
+  v.setRowData(r, 0);
+  v.setTextMatrix(r, 0, std::to_string(r));
+  v.setCell(ui::CellProp::Checked, r, kVApply, ui::CheckChecked);
+  v.setTextMatrix(r, kVObject, "Junction");
+  v.setTextMatrix(r, kVLink, kNone);
+  if (jctTypeNames_.empty()) return;
+  const std::string& typeName = jctTypeNames_.front();
+  const std::int16_t type = COMPDATA::GetJctTypeFromName(typeName);
+  v.setTextMatrix(r, kVJctType, typeName);
+  v.setTextMatrix(r, kVJct, FirstJctText(type));
+  v.setTextMatrix(r, kVParameter, Optimization::GetVariableParameterName(type, 0));
+  SetDefaultBounds(r);
+}
+
+void VRKForm::SetDefaultBounds(int row) {
+  ui::FlexGrid& v = GRD_Variables;
+  v.setTextMatrix(row, kVLower, "");
+  v.setTextMatrix(row, kVUpper, "");
+  const std::int16_t type = COMPDATA::GetJctTypeFromName(v.textMatrix(row, kVJctType));
+  const std::int16_t p = Optimization::GetVariableParameterIndex(type, v.textMatrix(row, kVParameter));
+  bool lowerZero = false;
+  switch (type) {
+    case 8: case 10: case 13: case 20: case 21: lowerZero = p == 0; break;
+    case 12: case 14: lowerZero = p == 0 || p == 1; break;
+    case 15: lowerZero = p == 0 || p == 5 || p == 6 || p == 7; break;
+    case 16: lowerZero = p >= 0 && p <= 3; break;
+    case 17: lowerZero = p == 0 || p == 3; break;
+    case 27:
+      v.setTextMatrix(row, kVLower, "0");
+      v.setTextMatrix(row, kVUpper, "100");
+      return;
+    default: break;
+  }
+  if (lowerZero) v.setTextMatrix(row, kVLower, "0");
+}
+
+void VRKForm::OnVariablesBeforeEdit(int row, int col, bool& cancel) {
+  ui::FlexGrid& v = GRD_Variables;
+  v.comboList.clear();
+  if (row < 1 || col < kVApply || v.textMatrix(row, col) == "NA") {
+    cancel = true;
+    return;
+  }
+  comboBefore_ = v.textMatrix(row, col);
+  const std::int16_t type = COMPDATA::GetJctTypeFromName(v.textMatrix(row, kVJctType));
+  const auto junctions = [&](bool withNone, std::int16_t excluded) {
+    std::vector<std::string> items;
+    if (withNone) items.push_back(kNone);
+    for (std::int16_t j : jcts_)
+      if (JctAt(j)->JctType == type && JctAt(j)->Number() != excluded) items.push_back(JctText(*JctAt(j)));
+    return Joined(items);
+  };
+  switch (col) {
+    case kVObject: v.comboList = "Junction"; break;
+    case kVJctType: v.comboList = Joined(jctTypeNames_); break;
+    case kVJct: v.comboList = junctions(false, 0); break;
+    case kVParameter: {
+      std::vector<std::string> names;
+      for (std::int16_t p = 0; p <= Optimization::GetNumVariableParameters(type); ++p)
+        names.push_back(Optimization::GetVariableParameterName(type, p));
+      v.comboList = Joined(names);
+      break;
+    }
+    case kVLink: v.comboList = junctions(true, NumberOfText(v.textMatrix(row, kVJct))); break;
+    default: break;
+  }
+}
+
+void VRKForm::OnVariablesCloseUp(int row, int col) {
+  ui::FlexGrid& v = GRD_Variables;
+  if (row < 1 || v.textMatrix(row, col) == comboBefore_) return;
+  const std::int16_t type = COMPDATA::GetJctTypeFromName(v.textMatrix(row, kVJctType));
+  if (col == kVJctType) {
+    v.setTextMatrix(row, kVJct, FirstJctText(type));
+    v.setTextMatrix(row, kVParameter, Optimization::GetVariableParameterName(type, 0));
+    v.setTextMatrix(row, kVLink, kNone);
+    SetDefaultBounds(row);
+  } else if (col == kVJct) {
+    if (v.textMatrix(row, kVLink) == v.textMatrix(row, kVJct)) v.setTextMatrix(row, kVLink, kNone);
+  } else if (col == kVParameter) {
+    SetDefaultBounds(row);
+    const std::string target = v.textMatrix(row, kVLink) == kNone ? v.textMatrix(row, kVJct) : v.textMatrix(row, kVLink);
+    for (int r = 1; r < v.rows(); ++r) {
+      if (r == row || (v.textMatrix(r, kVLink) != target && v.textMatrix(r, kVJct) != target)) continue;
+      v.setTextMatrix(r, kVParameter, v.textMatrix(row, kVParameter));
+      SetDefaultBounds(r);
+    }
+  } else if (col == kVLink && v.textMatrix(row, kVLink) != kNone) {
+    for (int r = 1; r < v.rows(); ++r) {
+      if (r == row || v.textMatrix(r, kVJct) != v.textMatrix(row, kVLink)) continue;
+      for (int c : {kVParameter, kVLower, kVUpper}) v.setTextMatrix(row, c, v.textMatrix(r, c));
+      break;
+    }
+  }
+}
+
+// ---- goals ----
+
+void VRKForm::AddGoalRow() {
+  ui::FlexGrid& g = GRD_Goals;
+  const int r = g.rows();
+  g.setRows(r + 1);
+  g.setRowData(r, 0);
+  g.setTextMatrix(r, 0, std::to_string(r));
+  g.setCell(ui::CellProp::Checked, r, kGApply, ui::CheckChecked);
+  g.setTextMatrix(r, kGType, "Point");
+  g.setTextMatrix(r, kGObjectType, "Pipe");
+  g.setTextMatrix(r, kGParameter, Optimization::GetGoalParameterName(0, 0));
+  g.setTextMatrix(r, kGCriteria, "=");
+  g.setTextMatrix(r, kGValue, "");
+  g.setTextMatrix(r, kGObject1, pipes_.empty() ? "" : PipeText(*PipeAt(pipes_.front())));
+  for (int c : {kGLocation1, kGObject2, kGLocation2}) g.setTextMatrix(r, c, "NA");
+  g.setTextMatrix(r, kGTable, kNone);
+  g.setTextMatrix(r, kGWeight, "1");
+  SetGoalUnitsAndLocations(r);
+}
+
+void VRKForm::SetGoalUnitsAndLocations(int row) {
+  ui::FlexGrid& g = GRD_Goals;
+  const std::string kindText = g.textMatrix(row, kGObjectType);
+  const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+  const std::int16_t p = Optimization::GetGoalParameterIndex(kind, g.textMatrix(row, kGParameter));
+  const bool differential = g.textMatrix(row, kGType) == "Differential";
+  g.setTextMatrix(row, kGUnits, PreferredUnit(Optimization::GetGoalParameterUnitType(kind, p, differential)));
+  const bool located = Optimization::GoalParameterHasLocation(kind, p);
+  const auto location = [&](int col) {
+    if (!located) g.setTextMatrix(row, col, "NA");
+    else if (g.textMatrix(row, col) == "NA") g.setTextMatrix(row, col, "Inlet");
+  };
+  location(kGLocation1);
+  if (differential) location(kGLocation2);
+}
+
+void VRKForm::OnGoalsBeforeEdit(int row, int col, bool& cancel) {
+  ui::FlexGrid& g = GRD_Goals;
+  g.comboList.clear();
+  if (row < 1 || col < kGApply || g.textMatrix(row, col) == "NA" || col == kGCriteria) {
+    cancel = true;
+    return;
+  }
+  comboBefore_ = g.textMatrix(row, col);
+  const std::string kindText = g.textMatrix(row, kGObjectType);
+  const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+  const auto objects = [&]() {
+    std::vector<std::string> items;
+    if (kind == 0)
+      for (std::int16_t p : pipes_) items.push_back(PipeText(*PipeAt(p)));
+    else
+      for (std::int16_t j : jcts_)
+        if (JctAt(j)->JctType == kind) items.push_back(JctText(*JctAt(j)));
+    return Joined(items);
+  };
+  switch (col) {
+    case kGType: g.comboList = "Point|Differential"; break;
+    case kGObjectType: {
+      std::vector<std::string> kinds = {"Pipe"};
+      kinds.insert(kinds.end(), jctTypeNames_.begin(), jctTypeNames_.end());
+      g.comboList = Joined(kinds);
+      break;
+    }
+    case kGParameter: {
+      std::vector<std::string> names;
+      for (std::int16_t p = 0; p <= Optimization::GetNumGoalParameters(kind); ++p) {
+        const std::string name = Optimization::GetGoalParameterName(kind, p);
+        if (!name.empty()) names.push_back(name);
+      }
+      std::sort(names.begin(), names.end());
+      g.comboList = Joined(names);
+      break;
+    }
+    case kGUnits: {
+      const std::int16_t family = Optimization::GetGoalParameterUnitType(
+          kind, Optimization::GetGoalParameterIndex(kind, g.textMatrix(row, kGParameter)),
+          g.textMatrix(row, kGType) == "Differential");
+      g.comboList = family < 0 ? "None" : Units::GetUsedUnitsText(family);
+      break;
+    }
+    case kGObject1: case kGObject2: g.comboList = objects(); break;
+    case kGLocation1: case kGLocation2: g.comboList = "Inlet|Outlet"; break;
+    case kGTable: g.comboList = kNone; break;
+    default: break;
+  }
+}
+
+void VRKForm::OnGoalsCloseUp(int row, int col) {
+  ui::FlexGrid& g = GRD_Goals;
+  if (row < 1 || g.textMatrix(row, col) == comboBefore_) return;
+  if (col == kGType) {
+    if (g.textMatrix(row, kGType) == "Differential") {
+      g.setTextMatrix(row, kGObject2, g.textMatrix(row, kGObject1));
+      g.setTextMatrix(row, kGLocation2, g.textMatrix(row, kGLocation1));
+    } else {
+      g.setTextMatrix(row, kGObject2, "NA");
+      g.setTextMatrix(row, kGLocation2, "NA");
+    }
+    SetGoalUnitsAndLocations(row);
+  } else if (col == kGObjectType) {
+    const std::string kindText = g.textMatrix(row, kGObjectType);
+    const std::int16_t kind = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+    std::string first;
+    if (kind == 0 && !pipes_.empty()) first = PipeText(*PipeAt(pipes_.front()));
+    if (kind != 0) first = FirstJctText(kind);
+    g.setTextMatrix(row, kGObject1, first);
+    if (g.textMatrix(row, kGType) == "Differential") g.setTextMatrix(row, kGObject2, first);
+    g.setTextMatrix(row, kGParameter, Optimization::GetGoalParameterName(kind, 0));
+    SetGoalUnitsAndLocations(row);
+  } else if (col == kGParameter) {
+    SetGoalUnitsAndLocations(row);
+  }
+}
+
+// ---- rows ----
+
+void VRKForm::DeleteRow(ui::FlexGrid& grid) {
+  const int row = grid.row();
+  if (grid.rows() < 2 || row < 1) {
+    COMMON::ShowMessageBox("No row is selected for deletion.", COMMON::kMsgInformation);
+    return;
+  }
+  if (COMMON::ShowMessageBox("Delete Row " + std::to_string(row) + "?", 1 + COMMON::kMsgQuestion) != 1) return;
+  grid.removeItem(row);
+  for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
+}
+
+void VRKForm::DeleteAll(ui::FlexGrid& grid, const std::string& question) {
+  if (grid.rows() < 2) return;
+  if (COMMON::ShowMessageBox(question, 1 + COMMON::kMsgQuestion) != 1) return;
+  grid.setRows(1);
+}
+
+void VRKForm::Duplicate(ui::FlexGrid& grid, bool goals) {
+  if (grid.rows() < 2) {
+    COMMON::ShowMessageBox("Nothing to duplicate!", COMMON::kMsgInformation);
+    return;
+  }
+  int source = grid.row();
+  if (source < 1) {
+    if (grid.rows() > 2) {
+      COMMON::ShowMessageBox("Please first select a row to duplicate.", COMMON::kMsgInformation);
+      return;
+    }
+    source = 1;
+  }
+  if (goals) AddGoalRow();
+  else AddVariableRow();
+  const int r = grid.rows() - 1;
+  grid.setCell(ui::CellProp::Checked, r, kVApply, grid.cellChecked(source, kVApply));
+  for (int c = 2; c < grid.cols(); ++c) grid.setTextMatrix(r, c, grid.textMatrix(source, c));
+}
+
+// ---- OK and Cancel ----
+
+bool VRKForm::ValidateData() {
+  ui::FlexGrid& v = GRD_Variables;
+  ui::FlexGrid& g = GRD_Goals;
+  const auto applied = [](ui::FlexGrid& grid, int r) { return grid.cellChecked(r, kVApply) == ui::CheckChecked; };
+  for (int a = 1; a < v.rows(); ++a)
+    for (int b = a + 1; b < v.rows(); ++b)
+      if (applied(v, a) && applied(v, b) && v.textMatrix(a, kVJct) == v.textMatrix(b, kVJct) &&
+          v.textMatrix(a, kVParameter) == v.textMatrix(b, kVParameter)) {
+        COMMON::ShowMessageBox("Junction " + v.textMatrix(a, kVJct) +
+                                   " is used more than once as a variable based on the same parameter. Cannot use the "
+                                   "same junction with same parameter as a variable more than once.",
+                               COMMON::kMsgCritical);
+        return false;
+      }
+  for (int a = 1; a < g.rows(); ++a)
+    for (int b = a + 1; b < g.rows(); ++b) {
+      if (!applied(g, a) || !applied(g, b)) continue;
+      bool same = true;
+      for (int c = kGType; c <= kGWeight && same; ++c) same = g.textMatrix(a, c) == g.textMatrix(b, c);
+      if (same) {
+        COMMON::ShowMessageBox("Goals #" + std::to_string(a) + " and #" + std::to_string(b) +
+                                   " are the same. Cannot use duplicate goals.",
+                               COMMON::kMsgCritical);
+        return false;
+      }
+    }
+  int variables = 0, goals = 0;
+  for (int r = 1; r < v.rows(); ++r) variables += applied(v, r) && v.textMatrix(r, kVLink) == kNone;
+  for (int r = 1; r < g.rows(); ++r) goals += applied(g, r);
+  bool refused = false;
+  if (variables != goals &&
+      COMMON::ShowMessageBox("Number of applied unlinked variables = " + std::to_string(variables) +
+                                 "\r\nNumber of applied goals = " + std::to_string(goals) +
+                                 "\r\n\r\nCaution. To use Goal Seek and Control the number of applied, unlinked "
+                                 "variables should be the same as the number applied goals. You can come back later "
+                                 "and resolve this. If not resolved, the Solver may not be able to give a valid, unique "
+                                 "result.\r\n\r\nDo you want still want to exit?",
+                             1 + COMMON::kMsgExclamation) != 1)
+    refused = true;
+  for (int r = 1; r < g.rows(); ++r)
+    if (CommonStrings::TrimBlanks(g.textMatrix(r, kGValue)).empty()) {
+      COMMON::ShowMessageBox("Goal #" + std::to_string(r) + " does not have a value.", COMMON::kMsgCritical);
+      return false;
+    }
+  for (int r = 1; r < v.rows(); ++r) {
+    const std::string lower = CommonStrings::TrimBlanks(v.textMatrix(r, kVLower));
+    const std::string upper = CommonStrings::TrimBlanks(v.textMatrix(r, kVUpper));
+    if (!applied(v, r) || lower.empty() || upper.empty()) continue;
+    if (CommonNumbers::ParseSingleValue(lower) >= CommonNumbers::ParseSingleValue(upper)) {
+      COMMON::ShowMessageBox("Variable #" + std::to_string(r) + " (Junction " + v.textMatrix(r, kVJct) +
+                                 ") has a lower bound which is greater than or equal to the upper bound.",
+                             COMMON::kMsgCritical);
+      return false;
+    }
+  }
+  bool error = false;
+  using namespace CommonControls;
+  const std::pair<ui::TextBox*, ui::Label*> counts[] = {
+      {&TXT_MaxIterations, &LBL_MaxIterations},
+      {&TXT_ConsecutiveIterations, &LBL_ConsecutiveIterations},
+      {&TXT_MaxSubIterations, &LBL_MaxSubIterations},
+      {&TXT_ConsecutiveSubIterations, &LBL_ConsecutiveSubIterations},
+      {&TXT_AbsoluteObjConvergence, &LBL_AbsoluteObjConvergence},
+      {&TXT_RelativeObjConvergence, &LBL_RelativeObjConvergence},
+      {&TXT_RelativeFiniteDifference, &LBL_RelativeFiniteDifference},
+      {&TXT_AbsoluteFiniteDifference, &LBL_AbsoluteFiniteDifference}};
+  for (const auto& [box, label] : counts) {
+    std::string name = CommonStrings::RemoveAll(label->caption(), "&");
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    ValidateNumericEntry(*box, name, 0.0f, kLimitAllowed, 0.0f, kNoMaximum, error);
+    if (error) return false;
+  }
+  for (const auto& [box, label] : {std::pair{&TXT_ObjScaledValue, &LBL_ObjScaledValue}, std::pair{&TXT_DVScaledValue, &LBL_DVScaledValue}}) {
+    if (CommonStrings::TrimBlanks(box->text()) == "-1") continue;
+    std::string name = CommonStrings::RemoveAll(label->caption(), "&");
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    ValidateNumericEntry(*box, name, 0.0f, kLimitExcluded, 0.0f, kNoMaximum, error);
+    if (error) return false;
+  }
+  return !refused;
+}
+
+void VRKForm::StoreData() {
+  CvrkManager& m = GLOBAL::VrkManager;
+  ui::FlexGrid& v = GRD_Variables;
+  ui::FlexGrid& g = GRD_Goals;
+  // Group goals are not shown here: they stay as they are.
+  std::vector<CvrkGoal> groups;
+  for (std::int16_t i = 1; i <= m.NumGoals(); ++i)
+    if (m.GoalObj(i)->ObjectType < 0) groups.push_back(*m.GoalObj(i));
+  while (m.NumVariables() > 0) m.RemoveVariable(m.NumVariables());
+  while (m.NumGoals() > 0) m.RemoveGoal(m.NumGoals());
+  const float notGiven = static_cast<float>(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable));
+  for (int r = 1; r < v.rows(); ++r) {
+    CvrkVariable& var = *m.VariableObj(m.AddVariable());
+    const std::int32_t id = ui::ToInt(v.rowData(r));
+    var.VariableID = id > 0 ? id : m.GetNextVaraibleIDToUse();
+    var.Apply = v.cellChecked(r, kVApply) == ui::CheckChecked;
+    var.ObjectType = COMPDATA::GetJctTypeFromName(v.textMatrix(r, kVJctType));
+    var.ObjectTag = NumberOfText(v.textMatrix(r, kVJct));
+    var.ParameterType = std::max<std::int16_t>(0, Optimization::GetVariableParameterIndex(var.ObjectType, v.textMatrix(r, kVParameter)));
+    var.LinkTag = v.textMatrix(r, kVLink) == kNone ? 0 : NumberOfText(v.textMatrix(r, kVLink));
+    const std::string lower = CommonStrings::TrimBlanks(v.textMatrix(r, kVLower));
+    const std::string upper = CommonStrings::TrimBlanks(v.textMatrix(r, kVUpper));
+    var.BoundLower = lower.empty() ? notGiven : CommonNumbers::ParseSingleValue(lower);
+    var.BoundUpper = upper.empty() ? notGiven : CommonNumbers::ParseSingleValue(upper);
+  }
+  const bool weighted = OPT_GoalWeighting[2].value();
+  for (int r = 1; r < g.rows(); ++r) {
+    CvrkGoal& goal = *m.GoalObj(m.AddGoal());
+    const std::int32_t id = ui::ToInt(g.rowData(r));
+    goal.GoalID = id > 0 ? id : m.GetNextGoalIDToUse();
+    goal.Apply = g.cellChecked(r, kGApply) == ui::CheckChecked;
+    const bool differential = g.textMatrix(r, kGType) == "Differential";
+    goal.Differential = differential ? -1 : 0;
+    const std::string kindText = g.textMatrix(r, kGObjectType);
+    goal.ObjectType = kindText == "Pipe" ? 0 : COMPDATA::GetJctTypeFromName(kindText);
+    goal.Object1Tag = std::to_string(NumberOfText(g.textMatrix(r, kGObject1)));
+    goal.Object2Tag = differential ? std::to_string(NumberOfText(g.textMatrix(r, kGObject2))) : "None";
+    goal.ParameterType = std::max<std::int16_t>(0, Optimization::GetGoalParameterIndex(goal.ObjectType, g.textMatrix(r, kGParameter)));
+    const std::string op = g.textMatrix(r, kGCriteria);
+    goal.GoalOperator = op == ">=" ? 1 : op == "<=" ? 3 : 2;
+    goal.GoalValue = CommonNumbers::ParseSingleValue(g.textMatrix(r, kGValue));
+    goal.GoalValueUnits = g.textMatrix(r, kGUnits);
+    const auto location = [](const std::string& t) -> std::int16_t { return t == "Inlet" ? 1 : t == "Outlet" ? 2 : 0; };
+    goal.Object1Location = location(g.textMatrix(r, kGLocation1));
+    goal.Object2Location = location(g.textMatrix(r, kGLocation2));
+    goal.TransientTableName = g.textMatrix(r, kGTable) == kNone ? "None" : g.textMatrix(r, kGTable);
+    goal.GoalWeighting = weighted ? CommonNumbers::ParseSingleValue(g.textMatrix(r, kGWeight)) : 1.0f;
+  }
+  for (const CvrkGoal& group : groups) *m.GoalObj(m.AddGoal()) = group;
+  StoreSearchControl(Optimization::VrkSearchControl);
+}
+
+void VRKForm::OnOk() {
+  if (!ValidateData()) return;
+  bool declined = false;
+  GRAPHICS::ClearScenarioResults(0, false, true, declined, true);
+  if (declined) return;
+  StoreData();
+  CvrkManager& m = GLOBAL::VrkManager;
+  CMainWindow* main = CMainWindow::Current();
+  if (main && main->vrkAccess != 1 && m.NumAppliedGoals() > 0 && m.NumAppliedUniqueVariables() > 0) {
+    hide();
+    if (COMMON::ShowMessageBox("Goal seeking is currently being ignored. Select 'Goal Seek and Control' on the "
+                               "Analysis menu to use goal seeking.\r\n\r\nWould you like goal seeking to be turned on "
+                               "right now?",
+                               4 + COMMON::kMsgInformation) == 6)
+      main->vrkAccess = 1;
+  }
+  m.SetObjectIndices();
+  GLOBAL::DataSaved = false;
+  unload();
+}
+
+void VRKForm::OnCancel() {
+  Optimization::VrkSearchControl = savedSearch_;
+  CvrkManager& m = GLOBAL::VrkManager;
+  for (std::int16_t i = 1; i <= m.NumVariables() && static_cast<std::size_t>(i) <= savedVariableApply_.size(); ++i)
+    m.VariableObj(i)->Apply = savedVariableApply_[static_cast<std::size_t>(i - 1)];
+  for (std::int16_t i = 1; i <= m.NumGoals() && static_cast<std::size_t>(i) <= savedGoalApply_.size(); ++i)
+    m.GoalObj(i)->Apply = savedGoalApply_[static_cast<std::size_t>(i - 1)];
+  unload();
+}

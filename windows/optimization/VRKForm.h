@@ -1,0 +1,134 @@
+#pragma once
+// VRKForm ("Goal Seek and Control Manager"): the goal-seek variables (junction inputs the search
+// may vary) and goals (results it aims at) of the model, which of them apply in the current
+// scenario, and the numerical search controls (Optimization::VrkSearchControl). The grids hold
+// the variables and goals while the window is open; OK checks them and writes them into the
+// manager (GLOBAL::VrkManager); Cancel puts back the search controls and applied flags.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/optimization/OptControl.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+class VRKForm : public ui::Form {
+ public:
+  explicit VRKForm(ui::Backend& backend);
+  ~VRKForm() override;
+
+  static void ShowManager(ui::Backend& backend, ui::Form* owner);
+
+  // Variables grid columns.
+  static constexpr int kVApply = 1, kVObject = 2, kVJctType = 3, kVJct = 4, kVParameter = 5, kVLink = 6, kVLower = 7,
+                       kVUpper = 8;
+  // Goals grid columns.
+  static constexpr int kGApply = 1, kGType = 2, kGObjectType = 3, kGParameter = 4, kGCriteria = 5, kGValue = 6,
+                       kGUnits = 7, kGObject1 = 8, kGLocation1 = 9, kGObject2 = 10, kGLocation2 = 11, kGTable = 12,
+                       kGWeight = 13;
+
+  ui::TabbedDialog TAB_Specs{*this, "TAB_Specs", {"  &Variables  ", "  &Goals  ", "  Transient Ta&bles  ", "  &Numerical Control  "}};
+  ui::Frame FRM_TabFolder0{TAB_Specs.page(0), "FRM_TabFolder0"};
+  ui::FlexGrid GRD_Variables{FRM_TabFolder0, "GRD_Variables"};
+  ui::CommandButton BTN_NewVariable{FRM_TabFolder0, "BTN_NewVariable", "Ne&w Variable"};
+  ui::CommandButton BTN_DuplicateVariable{FRM_TabFolder0, "BTN_DuplicateVariable", "D&uplicate"};
+  ui::CommandButton BTN_DeleteVariable{FRM_TabFolder0, "BTN_DeleteVariable", "&Delete"};
+  ui::CommandButton BTN_DeleteAllVariables{FRM_TabFolder0, "BTN_DeleteAllVariables", "Delete A&ll"};
+  ui::ControlArray<ui::CommandButton> BTN_SelectGridVariable{FRM_TabFolder0, "BTN_SelectGridVariable", {"&All", "&None", "Invert"}};
+  ui::ControlArray<ui::OptionButton> OPT_DisplayVariables{
+      FRM_TabFolder0, "OPT_DisplayVariables", {"Show All Variables", "Show Applied Variables Only"}};
+  ui::Frame FRM_TabFolder1{TAB_Specs.page(1), "FRM_TabFolder1"};
+  ui::FlexGrid GRD_Goals{FRM_TabFolder1, "GRD_Goals"};
+  ui::CommandButton BTN_NewGoal{FRM_TabFolder1, "BTN_NewGoal", "Ne&w Goal"};
+  ui::CommandButton BTN_DuplicateGoal{FRM_TabFolder1, "BTN_DuplicateGoal", "D&uplicate"};
+  ui::CommandButton BTN_DeleteGoal{FRM_TabFolder1, "BTN_DeleteGoal", "&Delete"};
+  ui::CommandButton BTN_DeleteAllGoals{FRM_TabFolder1, "BTN_DeleteAllGoals", "Delete A&ll"};
+  ui::ControlArray<ui::CommandButton> BTN_SelectGridGoal{FRM_TabFolder1, "BTN_SelectGridGoal", {"&All", "&None", "Invert"}};
+  ui::ControlArray<ui::OptionButton> OPT_DisplayGoals{FRM_TabFolder1, "OPT_DisplayGoals",
+                                                      {"Show All Goals", "Show Applied Goals Only"}};
+  ui::Frame FRM_TabFolder2{TAB_Specs.page(2), "FRM_TabFolder2"};
+  ui::Frame FRM_TabFolder3{TAB_Specs.page(3), "FRM_TabFolder3"};
+  ui::Frame FRM_Iterations{FRM_TabFolder3, "FRM_Iterations", "Optimizer Iterations"};
+  ui::Label LBL_MaxIterations{FRM_Iterations, "LBL_MaxIterations", "&Maximum Iterations:"};
+  ui::TextBox TXT_MaxIterations{FRM_Iterations, "TXT_MaxIterations"};
+  ui::Label LBL_ConsecutiveIterations{FRM_Iterations, "LBL_ConsecutiveIterations", "&Consecutive Iterations for Convergence:"};
+  ui::TextBox TXT_ConsecutiveIterations{FRM_Iterations, "TXT_ConsecutiveIterations"};
+  ui::Label LBL_MaxSubIterations{FRM_Iterations, "LBL_MaxSubIterations", "Maxim&um Sub-Problem Iterations:"};
+  ui::TextBox TXT_MaxSubIterations{FRM_Iterations, "TXT_MaxSubIterations"};
+  ui::Label LBL_ConsecutiveSubIterations{FRM_Iterations, "LBL_ConsecutiveSubIterations",
+                                         "Consecutive Sub-&Problem Iterations for Convergence:"};
+  ui::TextBox TXT_ConsecutiveSubIterations{FRM_Iterations, "TXT_ConsecutiveSubIterations"};
+  ui::Frame FRM_HardConvergence{FRM_TabFolder3, "FRM_HardConvergence", "Hard Convergence"};
+  ui::Label LBL_AbsoluteObjConvergence{FRM_HardConvergence, "LBL_AbsoluteObjConvergence", "Absolute Objective Conver&gence:"};
+  ui::TextBox TXT_AbsoluteObjConvergence{FRM_HardConvergence, "TXT_AbsoluteObjConvergence"};
+  ui::Label LBL_RelativeObjConvergence{FRM_HardConvergence, "LBL_RelativeObjConvergence", "Relative Ob&jective Convergence:"};
+  ui::TextBox TXT_RelativeObjConvergence{FRM_HardConvergence, "TXT_RelativeObjConvergence"};
+  ui::Frame FRM_Gradient{FRM_TabFolder3, "FRM_Gradient", "Gradient Calculation"};
+  ui::Label LBL_GradientMethod{FRM_Gradient, "LBL_GradientMethod", "Me&thod:"};
+  ui::ComboBox CMB_GradientMethod{FRM_Gradient, "CMB_GradientMethod"};
+  ui::Label LBL_RelativeFiniteDifference{FRM_Gradient, "LBL_RelativeFiniteDifference", "Rela&tive Finite Difference Step Size:"};
+  ui::TextBox TXT_RelativeFiniteDifference{FRM_Gradient, "TXT_RelativeFiniteDifference"};
+  ui::Label LBL_AbsoluteFiniteDifference{FRM_Gradient, "LBL_AbsoluteFiniteDifference", "A&bsolute Finite Difference Step Size:"};
+  ui::TextBox TXT_AbsoluteFiniteDifference{FRM_Gradient, "TXT_AbsoluteFiniteDifference"};
+  ui::Frame FRM_Scaling{FRM_TabFolder3, "FRM_Scaling", "Scaling"};
+  ui::Label LBL_ObjScaledValue{FRM_Scaling, "LBL_ObjScaledValue", "Desi&red Objective Scaled Value:"};
+  ui::TextBox TXT_ObjScaledValue{FRM_Scaling, "TXT_ObjScaledValue"};
+  ui::Label LBL_DVScaledValue{FRM_Scaling, "LBL_DVScaledValue", "De&sired Design Variable Scaled Value:"};
+  ui::TextBox TXT_DVScaledValue{FRM_Scaling, "TXT_DVScaledValue"};
+  ui::Frame FRM_Weighting{FRM_TabFolder3, "FRM_Weighting", "Goal Weighting"};
+  ui::ControlArray<ui::OptionButton> OPT_GoalWeighting{
+      FRM_Weighting, "OPT_GoalWeighting",
+      {"Normalize All Goals", "Do Not Normalize Goals", "User Specify Weighting Factors on Goals"}};
+  ui::Frame FRM_Print{FRM_TabFolder3, "FRM_Print", "Debug Reports"};
+  ui::CheckBox CHK_IPRINT{FRM_Print, "CHK_IPRINT", "Print Optimi&zer Debug File"};
+  ui::ComboBox CMB_IPRINT{FRM_Print, "CMB_IPRINT"};
+  ui::CheckBox CHK_TextDebug{FRM_Print, "CHK_TextDebug", "Print Te&xt Debug File"};
+  ui::ComboBox CMB_DebugSeparator{FRM_Print, "CMB_DebugSeparator"};
+  ui::Label LBL_Description{FRM_TabFolder3, "LBL_Description", "Description:"};
+  ui::CommandButton BTN_Defaults{FRM_TabFolder3, "BTN_Defaults", "Default"};
+  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
+  ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
+  ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
+  ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+
+  void AddVariableRow();
+  void AddGoalRow();
+  // The checks of OK; false (after the message) when the window must stay open.
+  bool ValidateData();
+  // The grids into the manager and the search page into the search record.
+  void StoreData();
+
+ private:
+  void OnLoad();
+  void FillVariables();
+  void FillGoals();
+  // The search page's text fields with their entries of the record's parameter table.
+  struct SearchField {
+    ui::TextBox* box;
+    std::int16_t line;
+    bool integer;
+  };
+  std::vector<SearchField> SearchFields();
+  void ShowSearchControl(const Optimization::OptControlData& record);
+  void StoreSearchControl(Optimization::OptControlData& record);
+  void OnVariablesBeforeEdit(int row, int col, bool& cancel);
+  void OnVariablesCloseUp(int row, int col);
+  void OnGoalsBeforeEdit(int row, int col, bool& cancel);
+  void OnGoalsCloseUp(int row, int col);
+  // The text of the first junction of the type by number; empty when the model has none.
+  std::string FirstJctText(std::int16_t type) const;
+  void SetDefaultBounds(int row);
+  void SetGoalUnitsAndLocations(int row);
+  void DeleteRow(ui::FlexGrid& grid);
+  void DeleteAll(ui::FlexGrid& grid, const std::string& question);
+  void Duplicate(ui::FlexGrid& grid, bool goals);
+  void OnOk();
+  void OnCancel();
+  std::vector<std::int16_t> jcts_;   // junction indices by number
+  std::vector<std::int16_t> pipes_;  // pipe indices by number
+  std::vector<std::string> jctTypeNames_;  // junction types with variable parameters in the model
+  Optimization::OptControlData savedSearch_;
+  std::vector<bool> savedVariableApply_, savedGoalApply_;
+  std::string comboBefore_;
+};
