@@ -937,4 +937,23 @@ void PrintOrPreview(bool showDialog) {
   services->print(built);
 }
 
+std::unique_ptr<ui::PrintDocument> NewEngineDocument() {
+  auto doc = std::make_unique<ui::PrintDocument>();
+  PrinterPaperOf(g_printerEngine.PaperSize, doc->paperWidth, doc->paperHeight);
+  doc->landscape = g_printerEngine.Orientation == 1;
+  doc->marginLeft = g_printerEngine.MarginLeft;
+  doc->marginRight = g_printerEngine.MarginRight;
+  doc->marginTop = g_printerEngine.MarginTop;
+  doc->marginBottom = g_printerEngine.MarginBottom;
+  return doc;
+}
+
+bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc) {
+  ui::Services* services = PrinterServices();
+  if (!doc || doc->pageCount() == 0 || !services) return false;
+  if (g_printerEngine.DeviceName.empty()) g_printerEngine.DeviceName = services->defaultPrinter();
+  g_printerLastDocument = std::move(doc);
+  return services->print(*g_printerLastDocument);
+}
+
 }  // namespace PrinterMod

@@ -147,6 +147,19 @@ QPixmap StandardPicture(const std::string& name) {
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p);
     return pm;
   }
+  if (name == "option-on" || name == "option-off") {
+    // An option button's own circle, chosen or not, as the platform draws it.
+    const int size = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 2;
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QStyleOptionButton option;
+    option.rect = QRect(1, 1, size - 2, size - 2);
+    option.state = QStyle::State_Enabled | (name == "option-on" ? QStyle::State_On : QStyle::State_Off);
+    option.palette = QApplication::palette();
+    style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &p);
+    return pm;
+  }
   if (name.rfind("status-", 0) == 0) return StatusPicture(name.substr(7));
   if (name == "tool-run" || name == "tool-solution" || name == "tool-output") return ToolPicture(name);
   if (name == "dropdown") {

@@ -13,7 +13,6 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
-#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
 #include "model/GRAPHICS_Clear.h"
@@ -29,6 +28,7 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostWindowKeys.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "platform/ui/Layout.h"
@@ -60,7 +60,6 @@ bool IsScrambledFile(const std::string& path) {
 }  // namespace
 
 CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "CostDatabaseForm", "Cost Database") {
-  keyPreview = true;
   helpContextId = kCostDatabaseHelp;
   Arrange();
   for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
@@ -85,15 +84,7 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   QueryUnload = [this](int mode, bool&) {
     if (mode != ui::FromCode) CloseDatabase();  // the close box: the window closes even after Cancel
   };
-  KeyDown = [this](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      BTN_Help.Click();
-      key = 0;
-    }
-  };
+  InstallCostWindowKeys(*this, BTN_Help);
   BTN_New.Click = [this] { OnNew(); };
   BTN_Open.Click = [this](int index) { OnOpen(index); };
   BTN_Save.Click = [this](int index) { Save(index == 1); };

@@ -10,7 +10,6 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
-#include "common/WORKMOD_Common.h"
 #include "common/units/CUnitFamily.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
@@ -23,6 +22,7 @@
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostWindowKeys.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -71,7 +71,6 @@ void Warn(const std::string& text) {
 
 EnergyCostForm::EnergyCostForm(ui::Backend& backend)
     : ui::Form(backend, "EnergyCostForm", "Energy Cost Database") {
-  keyPreview = true;
   helpContextId = kEnergyCostHelp;
   TXT_Notes.multiLine = true;
   LBL_OptionalColor.setBackColor(kOptionalColor);
@@ -89,15 +88,7 @@ EnergyCostForm::EnergyCostForm(ui::Backend& backend)
   QueryUnload = [this](int mode, bool&) {
     if (mode != ui::FromCode) CloseDatabase();  // the close box: the window closes even after Cancel
   };
-  KeyDown = [this](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      BTN_Help.Click();
-      key = 0;
-    }
-  };
+  InstallCostWindowKeys(*this, BTN_Help);
   BTN_New.Click = [this] { OnNew(); };
   BTN_Open.Click = [this](int index) { OnOpen(index); };
   BTN_Save.Click = [this](int index) { Save(index == 1); };
