@@ -344,6 +344,10 @@ void CostApplyMgrForm::FillCostApplyGrid() {
     AddDatabaseRows(-1, set, kCostDatabases, pipeDBs_, Optimization::RangeSetUsesAllCostDBs(set),
                     [&](const std::string& db) { return Optimization::RangeSetUsesCostDB(set, db); });
   }
+  // The group, object and category captions and the item captions show in full.
+  g.autoSize(0, 1);
+  g.setColWidth(0, std::max<ui::Twips>(g.colWidth(0), 800));
+  g.setColWidth(1, std::max<ui::Twips>(g.colWidth(1) + 360, 1400));  // room for the option pictures
   g.redraw = true;
   CommonControls::RefreshGridComboButtons(g, -1, -1);
 }
