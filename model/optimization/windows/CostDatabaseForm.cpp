@@ -47,10 +47,7 @@ bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::
 // 8-10 fittings and losses (multiplier 7 has no cell).
 std::size_t MultiplierIndex(int row, int col) { return static_cast<std::size_t>(row == 3 ? 7 + col : (row - 1) * 3 + col); }
 
-bool Unspecified(const std::string& text) {
-  const std::string t = CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
-  return t.empty() || t == "NONE" || t == "(NONE)" || t == "NA";
-}
+using CostScaleTableGrid::Unspecified;
 
 // A scrambled database is one bought from outside: it is read but never written back.
 bool IsScrambledFile(const std::string& path) {
@@ -537,19 +534,15 @@ void CostDatabaseForm::OnNewTable() {
   ScaleTableForm dialog(backend());
   dialog.load();
   std::string name;
-  for (;;) {
-    dialog.show(ui::Modal, this);
-    if (dialog.Cancelled) {
-      dialog.unload();
-      return;
-    }
-    name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
-    std::string warning;
-    if (name.empty()) warning = "You did not enter a name for the table. Please enter a name.";
-    else if (Unspecified(name)) warning = "Invalid name. Please enter a different name.";
-    else if (costs_->GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
-    if (warning.empty()) break;
-    COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
+  const bool named = CostScaleTableGrid::AskNewTableName(
+      [&] {
+        dialog.show(ui::Modal, this);
+        return !dialog.Cancelled;
+      },
+      [&] { return dialog.TXT_Name.text(); }, *costs_, name);
+  if (!named) {
+    dialog.unload();
+    return;
   }
   const std::int32_t type = dialog.TableType();
   const std::int32_t format = dialog.TableFormat();

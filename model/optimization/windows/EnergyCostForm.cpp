@@ -39,10 +39,7 @@ const ui::Color kOptionalColor = 0xC0FFC0;  // light green, as blue-green-red
 bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::IsNumericRegional(text); }
 double Number(const std::string& text) { return CommonNumbers::ParseDoubleValue(CommonStrings::TrimBlanks(text)); }
 
-bool Unspecified(const std::string& text) {
-  const std::string t = CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
-  return t.empty() || t == "NONE" || t == "(NONE)" || t == "NA";
-}
+using CostScaleTableGrid::Unspecified;
 
 std::string Preferred(int family) {
   const std::string& unit = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
@@ -544,21 +541,14 @@ void EnergyCostForm::OnNewTable() {
   dialog.setCaption("Energy Cost Scale Table");
   dialog.LBL_Header.setCaption("New Table &Name:");
   std::string name;
-  for (;;) {
-    dialog.show(ui::Modal, this);
-    if (dialog.Cancelled) {
-      dialog.unload();
-      return;
-    }
-    name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
-    std::string warning;
-    if (name.empty()) warning = "You did not enter a name for the table. Please enter a name.";
-    else if (Unspecified(name)) warning = "Invalid name. Please enter a different name.";
-    else if (costs_->GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
-    if (warning.empty()) break;
-    COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
-  }
+  const bool named = CostScaleTableGrid::AskNewTableName(
+      [&] {
+        dialog.show(ui::Modal, this);
+        return !dialog.Cancelled;
+      },
+      [&] { return dialog.TXT_Name.text(); }, *costs_, name);
   dialog.unload();
+  if (!named) return;
   auto data = std::make_shared<CRawDataSet>();
   data->ResetNumYGroups(1);
   costs_->AddUpdateScaleTable(Unspecified(costFileName_) ? std::string() : costFileName_, name, 2, 1, data);
