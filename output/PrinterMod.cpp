@@ -876,13 +876,7 @@ void PrintOrPreview(bool showDialog) {
   if (PRIMARY::GetPrintSettings(window).MarginTop >= 0) ApplyPrinterSettings(true);
   else SavePrinterSettings(true);
 
-  auto doc = std::make_unique<ui::PrintDocument>();
-  PrinterPaperOf(g_printerEngine.PaperSize, doc->paperWidth, doc->paperHeight);
-  doc->landscape = g_printerEngine.Orientation == 1;
-  doc->marginLeft = g_printerEngine.MarginLeft;
-  doc->marginRight = g_printerEngine.MarginRight;
-  doc->marginTop = g_printerEngine.MarginTop;
-  doc->marginBottom = g_printerEngine.MarginBottom;
+  std::unique_ptr<ui::PrintDocument> doc = NewEngineDocument();
   // The document's name is the print title; the PDF properties set for the job go into the
   // file's subject (the analysis title), author (program and window) and creator (product).
   doc->title = GetPrintTitle();

@@ -11,7 +11,7 @@
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
 #include "model/COMPDATA.h"
-#include "model/optimization/windows/CostWindowKeys.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "output/PrinterMod.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Layout.h"
@@ -83,14 +83,7 @@ bool BillForm::WriteBill(const std::string& path) {
 }
 
 void BillForm::OnExport() {
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Save;
-  request.title = "Export As";
-  request.filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
-  request.defaultExt = "txt";
-  request.fileName = "*.txt";
-  request.overwritePrompt = true;
-  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  const ui::FileDialogResult chosen = AskTextFileToSave(backend().services(), "Export As");
   if (chosen.cancelled) return;
   std::ofstream file(chosen.fileName, std::ios::binary | std::ios::trunc);
   if (!file) {

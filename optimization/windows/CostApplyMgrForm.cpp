@@ -14,7 +14,7 @@
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/optimization/PipeSizeRanges.h"
-#include "model/optimization/windows/CostWindowKeys.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"

@@ -28,7 +28,7 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
-#include "model/optimization/windows/CostWindowKeys.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "platform/ui/Layout.h"
@@ -724,14 +724,7 @@ std::vector<std::string> CostDatabaseForm::SummaryLines() {
 }
 
 void CostDatabaseForm::OnSaveSummary() {
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Save;
-  request.title = "Save Cost Database Summary As";
-  request.filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
-  request.defaultExt = "txt";
-  request.fileName = "*.txt";
-  request.overwritePrompt = true;
-  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  const ui::FileDialogResult chosen = AskTextFileToSave(backend().services(), "Save Cost Database Summary As");
   if (chosen.cancelled) return;
   ui::HourglassGuard hourglass(backend().services());
   if (!DBText::WriteFileLines(chosen.fileName, SummaryLines())) {

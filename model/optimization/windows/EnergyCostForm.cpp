@@ -22,7 +22,7 @@
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
-#include "model/optimization/windows/CostWindowKeys.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
-#include "model/optimization/windows/CostWindowKeys.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "platform/ui/Layout.h"
 
 namespace {
