@@ -13,12 +13,19 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
+#include "common/CTagRegister.h"
+#include "common/CommonMessages.h"
+#include "model/CGroupManager.h"
+#include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/database/CDatabaseObject.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/windows/CostApplyMgrForm.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/Services.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/WORKMOD.h"
@@ -258,6 +265,83 @@ TEST_F(CostApplication, ResetAndCopySettingsOverAGroupOfObjects) {
     EXPECT_FLOAT_EQ(GLOBAL::JctList[4]->GetCostMult(2), 100.0f);
     u.click(f.BTN_OK);
   });
+}
+
+// Maximum cost groups of pumps in workspace groups: a change asks before it carries over to the
+// other members, and carries over with their optimization level lowered to the changed pump's.
+class MaxCostGroups : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    ui::RouteCommonMessageBoxes();
+    JunctionTypes::RegisterBuiltInTypes();
+    COMPDATA::JctTagRegister.reset();
+    GLOBAL::JctList.resize(1);
+    for (std::int16_t n = 1; n <= 3; ++n) {
+      GLOBAL::NumJcts = n;
+      std::int16_t code = 17, status = 0;
+      COMPDATA::CreateJctFromDataString("", n, code, 0, status);
+      GLOBAL::JctList[static_cast<std::size_t>(n)]->SetNumber(n);
+    }
+    CGroup& a = COMPDATA::GroupManager.AddGroup("Pumps A");
+    a.AddJct(1);
+    a.AddJct(2);
+    CGroup& b = COMPDATA::GroupManager.AddGroup("Pumps B");
+    b.AddJct(3);
+  }
+  CJctCommon& Pump(int i) { return *GLOBAL::JctList[static_cast<std::size_t>(i)]; }
+  ui::test::Harness h;
+};
+
+TEST_F(MaxCostGroups, MembersFollowOnlyWhenApplied) {
+  CostApplyMgrForm f(h);
+  Pump(1).SpecificJunctionType()->SetOptimizeFlag(3);
+  Pump(2).SpecificJunctionType()->SetOptimizeFlag(5);
+  // Pump 1 joins "Pumps A": pump 2 has another setting.
+  Pump(1).SetMaxCostGroup(1, "Pumps A");
+  EXPECT_EQ(f.ApplyMaxCostGroupToGroup(1, 1, "None", "Pumps A", false), 1);
+  EXPECT_NE(Pump(2).GetMaxCostGroup(1), "Pumps A");
+  EXPECT_EQ(f.ApplyMaxCostGroupToGroup(1, 1, "None", "Pumps A", true), 1);
+  EXPECT_EQ(Pump(2).GetMaxCostGroup(1), "Pumps A");
+  EXPECT_EQ(Pump(2).SpecificJunctionType()->OptimizeFlag(), 3);
+  EXPECT_NE(Pump(3).GetMaxCostGroup(1), "Pumps A");
+  EXPECT_EQ(f.ApplyMaxCostGroupToGroup(1, 1, "None", "Pumps A", false), 0);
+  // Back to no group: the other member of the old group is asked about.
+  Pump(1).SetMaxCostGroup(1, "None");
+  EXPECT_EQ(f.ApplyMaxCostGroupToGroup(1, 1, "Pumps A", "None", false), 2);
+  EXPECT_EQ(f.ApplyMaxCostGroupToGroup(1, 1, "Pumps A", "None", true), 2);
+  EXPECT_EQ(f.ApplyMaxCostGroupToGroup(1, 1, "Pumps A", "None", false), 0);
+  // Other cost kinds are untouched.
+  EXPECT_EQ(Pump(2).GetMaxCostGroup(2), Pump(3).GetMaxCostGroup(2));
+}
+
+TEST_F(MaxCostGroups, PickingAGroupInTheGridAsksAndRefreshesTheOtherRows) {
+  CostApplyMgrForm f(h);
+  f.load();
+  ASSERT_TRUE(f.SetupForm(CostApplyMgrForm::kJunctions, -1));
+  f.show();
+  h.user().select(f.CMB_ExpandCollapse, 4);
+  auto row = [&](const std::string& key) {
+    for (int r = 0; r < f.GRD_CostApply.rows(); ++r)
+      if (ui::ToText(f.GRD_CostApply.rowData(r)) == key) return r;
+    ADD_FAILURE() << key;
+    return 0;
+  };
+  h.expectMessage("Do you want all other pump in the group to be included in the new Maximum Cost Group settings?",
+                  ui::MsgYes);
+  ASSERT_TRUE(h.user().pickCell(f.GRD_CostApply, row("JT17-1-MCG-1"), 2, "Pumps A"));
+  h.verifyAllConsumed();
+  EXPECT_EQ(Pump(1).GetMaxCostGroup(1), "Pumps A");
+  EXPECT_EQ(Pump(2).GetMaxCostGroup(1), "Pumps A");
+  EXPECT_EQ(f.GRD_CostApply.textMatrix(row("JT17-2-MCG-1"), 2), "Pumps A");
+  // Pump 3 may only join the group that holds it.
+  h.user().clickCell(f.GRD_CostApply, row("JT17-3-MCG-1"), 2);
+  ASSERT_TRUE(f.GRD_CostApply.editCell());
+  EXPECT_EQ(f.GRD_CostApply.comboCount(), 2);
+  EXPECT_EQ(f.GRD_CostApply.comboItem(1), "Pumps B");
+  f.GRD_CostApply.cancelEdit();
+  h.user().click(f.BTN_Cancel);
+  EXPECT_NE(Pump(2).GetMaxCostGroup(1), "Pumps A");
 }
 
 TEST_F(CostApplication, AModelWithoutObjectsHasNothingToPrice) {
