@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -193,6 +194,41 @@ TEST_F(BillContents, EntriesJoinOnlyEqualNeighbours) {
   const std::vector<std::string> lines = BillListLines();
   const std::vector<std::string> tail(lines.end() - 5, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{" ", "Reservoirs", "Total= 3", "\tTank A\t1", "\tTank B\t2"}));
+}
+
+TEST_F(BillContents, APrintedEntryTooLongForItsColumnPutsItsCountOnTheNextLine) {
+  AddPipe("None", 2, 10);
+  const std::string longName(90, 'x');
+  AddJct(17, 1, longName);
+  AddJct(17, 1, "Main");
+  const std::unique_ptr<ui::PrintDocument> doc = BillForm::BuildPrintout();
+  ASSERT_EQ(doc->pageCount(), 1);
+  const ui::Twips margin = doc->marginLeft;
+  std::map<std::string, ui::Point> at;
+  std::vector<std::string> order;
+  for (const ui::DrawOp& op : doc->page(1).ops()) {
+    if (op.kind != ui::DrawOp::Text) continue;
+    at[op.text] = op.points[0];
+    order.push_back(op.text);
+  }
+  // The long name, then its count a line lower; "Main" keeps its count beside it.
+  ASSERT_TRUE(at.count(longName) && at.count("Main") && at.count("10 feet"));
+  const auto next = std::find(order.begin(), order.end(), longName) + 1;
+  ASSERT_NE(next, order.end());
+  EXPECT_EQ(*next, "(1)");
+  EXPECT_EQ(at[longName].x, 2 * margin);
+  const auto mainCount = std::find(order.begin(), order.end(), "Main") + 1;
+  ASSERT_NE(mainCount, order.end());
+  EXPECT_EQ(*mainCount, "(1)");
+  // Positions of the two counts: read again in drawing order.
+  std::vector<ui::Point> counts;
+  for (const ui::DrawOp& op : doc->page(1).ops())
+    if (op.kind == ui::DrawOp::Text && op.text == "(1)") counts.push_back(op.points[0]);
+  ASSERT_EQ(counts.size(), 4u);  // the page number, the pipe length and the two pumps
+  EXPECT_EQ(counts[1].y, at["10 feet"].y);
+  EXPECT_EQ(counts[2].y, at["Main"].y);
+  EXPECT_GT(counts[3].y, at[longName].y);
+  EXPECT_EQ(counts[3].x, 7 * margin);
 }
 
 // ---- the window on a model file ----
