@@ -149,18 +149,19 @@ void RestoreSettings(CJctCommon& jct, const CostSettings& s) {
   jct.ServiceEnd = s.end;
 }
 
-CPipe* PipeSlot(int index) {
+}  // namespace
+
+CPipe* CostApplyMgrForm::PipeSlot(int index) {
   return index >= 0 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size()
              ? GLOBAL::PipeList[static_cast<std::size_t>(index)].get()
              : nullptr;
 }
-CJctCommon* JctSlot(int index) {
+
+CJctCommon* CostApplyMgrForm::JctSlot(int index) {
   return index >= 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size()
              ? GLOBAL::JctList[static_cast<std::size_t>(index)].get()
              : nullptr;
 }
-
-}  // namespace
 
 bool CostApplyMgrForm::SetupForm(int usage, int objectIndex) {
   ui::HourglassGuard hourglass(backend().services());

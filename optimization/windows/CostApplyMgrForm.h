@@ -15,6 +15,8 @@
 #include "platform/ui/Grid.h"
 
 class CBackup;
+class CJctCommon;
+class CPipe;
 
 class CostApplyMgrForm : public ui::Form {
  public:
@@ -81,6 +83,11 @@ class CostApplyMgrForm : public ui::Form {
   static int GetKeyObjectIndex(const std::string& key);
   static int GetKeyCategory(const std::string& key);
   static std::string GetKeyItem(const std::string& key);
+
+  // The pipe or junction of a list slot (0 the scratch object of a property window); null
+  // outside the list.
+  static CPipe* PipeSlot(int index);
+  static CJctCommon* JctSlot(int index);
 
   int Usage() const { return usage_; }
   int ObjectIndex() const { return objectIndex_; }

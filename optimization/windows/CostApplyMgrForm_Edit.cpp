@@ -27,17 +27,6 @@ namespace {
 constexpr int kApplyYesNo = 4, kApplyAnswerYes = 6;
 constexpr int kMaxCostGroupHelp = 2510;
 
-CPipe* ApplyPipeAt(int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size()
-             ? GLOBAL::PipeList[static_cast<std::size_t>(index)].get()
-             : nullptr;
-}
-CJctCommon* ApplyJctAt(int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size()
-             ? GLOBAL::JctList[static_cast<std::size_t>(index)].get()
-             : nullptr;
-}
-
 bool IsCostNumber(const std::string& text) {
   return CommonNumbers::IsNumericRegional(CommonStrings::TrimBlanks(text));
 }
@@ -55,7 +44,7 @@ std::string MaxCostGroupChoices(const CJctCommon& jct) {
       const std::int16_t number = group->JctTag(j);
       if (number == jct.Number()) ok = true;
       for (std::int16_t k = 1; k <= GLOBAL::NumJcts; ++k) {
-        const CJctCommon* other = ApplyJctAt(k);
+        const CJctCommon* other = CostApplyMgrForm::JctSlot(k);
         if (other && other->Number() == number && other->JctType != jct.JctType) foreign = true;
       }
     }
@@ -86,7 +75,7 @@ void CostApplyMgrForm::OnBeforeEdit(int row, int col, bool& cancel) {
     const int category = GetKeyCategory(key);
     if (category == kMultipliers) g.comboList = Units::GetUsedUnitsText(Units::kPercent);
     else if (category == kServiceDuration) g.comboList = Units::GetUsedUnitsText(Units::kTimeLong);
-    else if (const CJctCommon* jct = ApplyJctAt(GetKeyObjectIndex(key)); category == kMaxCostGroups && jct)
+    else if (const CJctCommon* jct = JctSlot(GetKeyObjectIndex(key)); category == kMaxCostGroups && jct)
       g.comboList = MaxCostGroupChoices(*jct);
   }
   if (editRow_ == 0) {
@@ -158,8 +147,8 @@ void CostApplyMgrForm::ApplyCellEdit(int row, int col) {
   if (item == "None" || kind == -9999) return;
   const std::string text = CommonStrings::TrimBlanks(g.textMatrix(row, col));
   const bool numericItem = IsCostNumber(item);
-  CPipe* pipe = kind == 0 ? ApplyPipeAt(index) : nullptr;
-  CJctCommon* jct = kind > 0 ? ApplyJctAt(index) : nullptr;
+  CPipe* pipe = kind == 0 ? PipeSlot(index) : nullptr;
+  CJctCommon* jct = kind > 0 ? JctSlot(index) : nullptr;
   const auto set = static_cast<std::int16_t>(index);
 
   if (category == kCostDatabases || category == kEnergyDatabases) {
@@ -259,7 +248,7 @@ void CostApplyMgrForm::ApplyCellEdit(int row, int col) {
 
 int CostApplyMgrForm::ApplyMaxCostGroupToGroup(int jctIndex, int costKind, const std::string& oldName,
                                                const std::string& newName, bool apply) {
-  CJctCommon* self = ApplyJctAt(jctIndex);
+  CJctCommon* self = JctSlot(jctIndex);
   if (!self) return 0;
   CGroupManager& groups = COMPDATA::GroupManager;
   const std::int16_t oldGroup = CommonStrings::IsTextSpecified(oldName) ? groups.GetGroupNameIndex(oldName) : 0;
@@ -271,7 +260,7 @@ int CostApplyMgrForm::ApplyMaxCostGroupToGroup(int jctIndex, int costKind, const
     bool differs = false;
     const CGroup* group = groups.Group(groupNumber);
     for (int j = 1; group && j <= group->NumJcts(); ++j) {
-      CJctCommon* other = ApplyJctAt(WORKMOD::GetJctIndex(group->JctTag(j)));
+      CJctCommon* other = JctSlot(WORKMOD::GetJctIndex(group->JctTag(j)));
       if (!other || other == self) continue;
       if (other->GetMaxCostGroup(costKind) == newName) continue;
       differs = true;
@@ -293,7 +282,7 @@ void CostApplyMgrForm::RefreshMaxCostGroupCells(int costKind) {
   for (int r = 0; r < g.rows(); ++r) {
     const std::string key = ui::ToText(g.rowData(r));
     if (GetKeyCategory(key) != kMaxCostGroups || GetKeyItem(key) != std::to_string(costKind)) continue;
-    if (const CJctCommon* jct = ApplyJctAt(GetKeyObjectIndex(key))) {
+    if (const CJctCommon* jct = JctSlot(GetKeyObjectIndex(key))) {
       const std::string group = jct->GetMaxCostGroup(costKind);
       g.setTextMatrix(r, 2, group.empty() ? std::string("None") : group);
     }
@@ -401,9 +390,9 @@ void CostApplyMgrForm::UpdateDataEditingOptions() {
   OPT_DataToChange[2].setEnabled(!rangeSet);
   const bool objectRow = index >= 0 && kind != -9999;
   if (objectRow && kind == 0)
-    OPT_ApplyTo[0].setCaption("This Object -- Pipe P" + std::to_string(ApplyPipeAt(index) ? ApplyPipeAt(index)->Number() : 0));
+    OPT_ApplyTo[0].setCaption("This Object -- Pipe P" + std::to_string(PipeSlot(index) ? PipeSlot(index)->Number() : 0));
   else if (objectRow && kind > 0)
-    OPT_ApplyTo[0].setCaption("This Object -- Junction J" + std::to_string(ApplyJctAt(index) ? ApplyJctAt(index)->Number() : 0));
+    OPT_ApplyTo[0].setCaption("This Object -- Junction J" + std::to_string(JctSlot(index) ? JctSlot(index)->Number() : 0));
   else
     OPT_ApplyTo[0].setCaption("This Object --");
   OPT_ApplyTo[0].setEnabled(objectRow && !rangeSet);
@@ -442,8 +431,8 @@ void CostApplyMgrForm::OnChangeData(int button) {
   std::string targetLine;
   const bool allJunctions = kind == 9999 || jctSort_ == 1;
   if (target == 0) {
-    targetLine = kind == 0 ? "   APPLY TO: Pipe P" + std::to_string(ApplyPipeAt(index) ? ApplyPipeAt(index)->Number() : 0)
-                           : "   APPLY TO: Junction J" + std::to_string(ApplyJctAt(index) ? ApplyJctAt(index)->Number() : 0);
+    targetLine = kind == 0 ? "   APPLY TO: Pipe P" + std::to_string(PipeSlot(index) ? PipeSlot(index)->Number() : 0)
+                           : "   APPLY TO: Junction J" + std::to_string(JctSlot(index) ? JctSlot(index)->Number() : 0);
   } else if (kind == 0) {
     targetLine = "   APPLY TO: All Pipes";
   } else if (target == 2 || allJunctions) {

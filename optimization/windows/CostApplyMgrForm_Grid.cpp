@@ -31,17 +31,6 @@ constexpr auto kObjectFace = static_cast<std::int32_t>(ui::kButtonFace);
 
 std::string GridTimeText(float value) { return value <= -9999.0f ? std::string() : CommonNumbers::NumberToText(value); }
 
-CPipe* GridPipeOf(int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < GLOBAL::PipeList.size()
-             ? GLOBAL::PipeList[static_cast<std::size_t>(index)].get()
-             : nullptr;
-}
-CJctCommon* GridJctOf(int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < GLOBAL::JctList.size()
-             ? GLOBAL::JctList[static_cast<std::size_t>(index)].get()
-             : nullptr;
-}
-
 }  // namespace
 
 // ---- row keys ----
@@ -184,7 +173,7 @@ void CostApplyMgrForm::AddValueRow(int kind, int index, int category, int item, 
 }
 
 void CostApplyMgrForm::AddPipeRows(std::int16_t pipeIndex) {
-  CPipe* pipe = GridPipeOf(pipeIndex);
+  CPipe* pipe = PipeSlot(pipeIndex);
   if (!pipe) return;
   ui::FlexGrid& g = GRD_CostApply;
   std::string caption = pipe->Number() == 0 ? std::string("Pipe") : pipe->NumberAndName(true, 1, true);
@@ -216,7 +205,7 @@ void CostApplyMgrForm::AddPipeRows(std::int16_t pipeIndex) {
 }
 
 void CostApplyMgrForm::AddJunctionRows(std::int16_t jctIndex, bool byNumber) {
-  CJctCommon* jct = GridJctOf(jctIndex);
+  CJctCommon* jct = JctSlot(jctIndex);
   if (!jct) return;
   ui::FlexGrid& g = GRD_CostApply;
   const int t = jct->JctType;
@@ -289,7 +278,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
     }
     mainGroup("Pipes", "P");
     for (std::int16_t index : pipes) {
-      if (CPipe* pipe = GridPipeOf(index)) pipe->RemoveDisconnectedDBs(false);
+      if (CPipe* pipe = PipeSlot(index)) pipe->RemoveDisconnectedDBs(false);
       AddPipeRows(index);
     }
   }
@@ -303,7 +292,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
       return list;
     };
     if (objectIndex_ >= 0) {
-      CJctCommon* jct = GridJctOf(objectIndex_);
+      CJctCommon* jct = JctSlot(objectIndex_);
       if (jct) {
         mainGroup(COMPDATA::GetJctTypeName(jct->JctType), "JT" + std::to_string(jct->JctType));
         jct->RemoveDisconnectedDBs(false);
@@ -312,7 +301,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
     } else if (byNumber) {
       if (GLOBAL::NumJcts > 0) mainGroup("Junctions", "JT9999");
       for (std::int16_t index : junctionsOf(0)) {
-        if (CJctCommon* jct = GridJctOf(index)) jct->RemoveDisconnectedDBs(false);
+        if (CJctCommon* jct = JctSlot(index)) jct->RemoveDisconnectedDBs(false);
         AddJunctionRows(index, true);
       }
     } else {
@@ -324,7 +313,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
       for (const auto& [name, t] : types) {
         mainGroup(name, "JT" + std::to_string(t));
         for (std::int16_t index : junctionsOf(t)) {
-          if (CJctCommon* jct = GridJctOf(index)) jct->RemoveDisconnectedDBs(false);
+          if (CJctCommon* jct = JctSlot(index)) jct->RemoveDisconnectedDBs(false);
           AddJunctionRows(index, false);
         }
       }

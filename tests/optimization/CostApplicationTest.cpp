@@ -267,6 +267,29 @@ TEST_F(CostApplication, ResetAndCopySettingsOverAGroupOfObjects) {
   });
 }
 
+TEST_F(CostApplication, OneObjectOpensExpandedAndCancelPutsItBack) {
+  Pipe(2).ServiceStart = 4.0f;
+  CostApplyMgrForm f(h);
+  f.load();
+  ASSERT_TRUE(f.SetupForm(CostApplyMgrForm::kPipes, 2));
+  f.show();
+  EXPECT_EQ(f.CMB_ExpandCollapse.text(), "Expand All");
+  EXPECT_FALSE(f.FRM_SortJcts.visible());
+  ui::FlexGrid& g = f.GRD_CostApply;
+  // Only that pipe, without the note of the all-objects view.
+  EXPECT_EQ(RowOf(f, "P-2"), 1);
+  EXPECT_EQ(g.textMatrix(1, 0).find("(not in Cost Report)"), std::string::npos);
+  EXPECT_TRUE(h.user().editCell(g, RowOf(f, "P-2-M-3"), 2, "250"));
+  EXPECT_TRUE(h.user().editCell(g, RowOf(f, "P-2-S-S"), 2, ""));
+  h.user().clickCell(g, RowOf(f, "P-2-CD-S"), 1);
+  EXPECT_FLOAT_EQ(Pipe(2).GetCostMult(3), 250.0f);
+  EXPECT_FLOAT_EQ(Pipe(2).ServiceStart, -9999.0f);
+  h.user().click(f.BTN_Cancel);
+  EXPECT_FLOAT_EQ(Pipe(2).GetCostMult(3), 100.0f);
+  EXPECT_FLOAT_EQ(Pipe(2).ServiceStart, 4.0f);
+  EXPECT_TRUE(Pipe(2).IsAllCostDBsSelected());
+}
+
 // Maximum cost groups of pumps in workspace groups: a change asks before it carries over to the
 // other members, and carries over with their optimization level lowered to the changed pump's.
 class MaxCostGroups : public ProjectFixture {
