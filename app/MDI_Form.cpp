@@ -29,6 +29,8 @@
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/windows/BillForm.h"
+#include "optimization/windows/CostApplyMgrForm.h"
 #include "output/DIALOG_WindowPrint.h"
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
@@ -413,6 +415,8 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1020: case 1026:  // superfile, spreadsheet change import
     case 1503: case 1508: case 1509: case 1510: case 1511: case 1514:  // Database menu
     case 1512:  // Database menu: suggested pumps
+    case 1016:  // File: Bill of Materials
+    case 1227:  // View: Cost Application Manager
     case 1634: case 1635:  // Arrange: window positions
     case 1006: case 1007: case 1028: case 1012: case 1027:  // File: window text files, Print, PDF
     case 1010: case 1029:                                    // File: Export Output, Export Model Data
@@ -644,6 +648,13 @@ void MDI_Form::RunCommand(int toolId) {
     case 1221: MNU_ViewLastScenario(); break;
     case 1222: MNU_ViewDisconnectedScenario(); break;
     case 1015: MNU_FileStartBatchRun(); break;
+    case 1227: CostApplyMgrForm::ShowCostApplication(backend(), this, CostApplyMgrForm::kAllObjects, -1); break;
+    case 1016: {
+      BillForm bill(backend());
+      bill.show(ui::Modal, this);
+      bill.unload();
+      break;
+    }
     case 1202: MNU_ViewVisualReport(); break;
     case 1224: MNU_ViewAnnotationManager(); break;
     case 1226: MNU_ViewGoalSeekManager(); break;

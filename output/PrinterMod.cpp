@@ -876,13 +876,7 @@ void PrintOrPreview(bool showDialog) {
   if (PRIMARY::GetPrintSettings(window).MarginTop >= 0) ApplyPrinterSettings(true);
   else SavePrinterSettings(true);
 
-  auto doc = std::make_unique<ui::PrintDocument>();
-  PrinterPaperOf(g_printerEngine.PaperSize, doc->paperWidth, doc->paperHeight);
-  doc->landscape = g_printerEngine.Orientation == 1;
-  doc->marginLeft = g_printerEngine.MarginLeft;
-  doc->marginRight = g_printerEngine.MarginRight;
-  doc->marginTop = g_printerEngine.MarginTop;
-  doc->marginBottom = g_printerEngine.MarginBottom;
+  std::unique_ptr<ui::PrintDocument> doc = NewEngineDocument();
   // The document's name is the print title; the PDF properties set for the job go into the
   // file's subject (the analysis title), author (program and window) and creator (product).
   doc->title = GetPrintTitle();
@@ -935,6 +929,25 @@ void PrintOrPreview(bool showDialog) {
     }
   }
   services->print(built);
+}
+
+std::unique_ptr<ui::PrintDocument> NewEngineDocument() {
+  auto doc = std::make_unique<ui::PrintDocument>();
+  PrinterPaperOf(g_printerEngine.PaperSize, doc->paperWidth, doc->paperHeight);
+  doc->landscape = g_printerEngine.Orientation == 1;
+  doc->marginLeft = g_printerEngine.MarginLeft;
+  doc->marginRight = g_printerEngine.MarginRight;
+  doc->marginTop = g_printerEngine.MarginTop;
+  doc->marginBottom = g_printerEngine.MarginBottom;
+  return doc;
+}
+
+bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc) {
+  ui::Services* services = PrinterServices();
+  if (!doc || doc->pageCount() == 0 || !services) return false;
+  if (g_printerEngine.DeviceName.empty()) g_printerEngine.DeviceName = services->defaultPrinter();
+  g_printerLastDocument = std::move(doc);
+  return services->print(*g_printerLastDocument);
 }
 
 }  // namespace PrinterMod

@@ -6,6 +6,7 @@
 // print-format tables.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -160,6 +161,13 @@ void SetGraphProvider(std::function<std::optional<GraphSource>()> provider);
 // the margins where it is larger.
 std::int16_t PlaceGraphOnPage(ui::PrintDocument& doc, const GraphSource& graph);
 std::int16_t PrintGraphWindowPage(ui::PrintDocument& doc);
+
+// ---- documents that a window builds itself (a report of its own) ----
+// A new document on the engine's paper, orientation and margins.
+std::unique_ptr<ui::PrintDocument> NewEngineDocument();
+// Sends a finished document straight to the engine's printer, without a preview, and keeps it as
+// the last document; false when it has no page or could not be printed.
+bool PrintDocumentNow(std::unique_ptr<ui::PrintDocument> doc);
 
 // Builds the text report of the active window (2, or 3 with the Model Data first when the Output
 // window asks for it) into the document. Result 0 built, 3 aborted after a message.

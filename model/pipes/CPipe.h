@@ -346,6 +346,10 @@ class CPipe {
   std::string CostDBDesc(std::int16_t index) const;
   bool IsAllCostDBsSelected() const;
   bool IsCostDBUsed(const std::string& description) const;
+  // Removes (or with checkOnly only finds) the cost databases that are no longer connected or
+  // whose pipe cost section no longer is; an emptied list selects every database again. True
+  // when any was found.
+  bool RemoveDisconnectedDBs(bool checkOnly);
   std::int16_t NumCostMults() const { return static_cast<std::int16_t>(costMultKinds_.size()); }
   const std::string& CostMultUnits() const { return costMultUnits_; }
   void SetCostMultUnits(const std::string& units);  // only a "Percent/Fractional Units" unit

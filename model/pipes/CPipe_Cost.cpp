@@ -1,12 +1,16 @@
 // Design limits, constraint sets, cost databases, cost multipliers, cost results and the
 // optimization and cost archive lines of a pipe.
 #include <algorithm>
+#include <cstddef>
 
 #include "common/CLanguage.h"
 #include "common/COMMON.h"
 #include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/units/Units.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
 
@@ -171,6 +175,29 @@ bool CPipe::IsAllCostDBsSelected() const { return costDBs_.size() == 1 && costDB
 bool CPipe::IsCostDBUsed(const std::string& description) const {
   return IsAllCostDBsSelected() ||
          std::find(costDBs_.begin(), costDBs_.end(), description) != costDBs_.end();
+}
+
+bool CPipe::RemoveDisconnectedDBs(bool checkOnly) {
+  constexpr std::int16_t kPipeCostSection = 12;
+  bool found = false;
+  std::size_t i = 0;
+  while (i < costDBs_.size()) {
+    if (costDBs_[i] == "%ALL%") {
+      ++i;
+      continue;
+    }
+    const std::int16_t index = CUSTOM::FindCostDBIndex(costDBs_[i]);
+    const CDatabaseObject* db = COMPDATA::Connection(index);
+    if (index != 0 && db && db->IsDBFieldConnected(kPipeCostSection)) {
+      ++i;
+      continue;
+    }
+    found = true;
+    if (checkOnly) return true;
+    costDBs_.erase(costDBs_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (found && costDBs_.empty()) costDBs_.push_back("%ALL%");
+  return found;
 }
 
 void CPipe::SetCostMultUnits(const std::string& units) {

@@ -127,6 +127,20 @@ QPixmap ToolPicture(const std::string& name) {
   return pm;
 }
 
+QPixmap IndicatorPicture(QStyle::PixelMetric width, QStyle::PrimitiveElement element, bool on) {
+  QStyle* style = QApplication::style();
+  const int size = style->pixelMetric(width) + 2;
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  QStyleOptionButton box;
+  box.rect = QRect(1, 1, size - 2, size - 2);
+  box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+  box.palette = QApplication::palette();
+  style->drawPrimitive(element, &box, &p);
+  return pm;
+}
+
 QPixmap StandardPicture(const std::string& name) {
   QStyle* style = QApplication::style();
   const int icon = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
@@ -134,19 +148,12 @@ QPixmap StandardPicture(const std::string& name) {
   if (name == "critical") return style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(icon, icon);
   if (name == "exclamation") return style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon, icon);
   if (name == "information") return style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(icon, icon);
-  if (name == "check-on" || name == "check-off") {
-    // A check box's own box, ticked or empty, as the platform draws it.
-    const int size = style->pixelMetric(QStyle::PM_IndicatorWidth) + 2;
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QStyleOptionButton box;
-    box.rect = QRect(1, 1, size - 2, size - 2);
-    box.state = QStyle::State_Enabled | (name == "check-on" ? QStyle::State_On : QStyle::State_Off);
-    box.palette = QApplication::palette();
-    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p);
-    return pm;
-  }
+  // A check box's own box, ticked or empty, and an option button's own circle, chosen or not,
+  // as the platform draws them.
+  if (name == "check-on" || name == "check-off")
+    return IndicatorPicture(QStyle::PM_IndicatorWidth, QStyle::PE_IndicatorCheckBox, name == "check-on");
+  if (name == "option-on" || name == "option-off")
+    return IndicatorPicture(QStyle::PM_ExclusiveIndicatorWidth, QStyle::PE_IndicatorRadioButton, name == "option-on");
   if (name.rfind("status-", 0) == 0) return StatusPicture(name.substr(7));
   if (name == "tool-run" || name == "tool-solution" || name == "tool-output") return ToolPicture(name);
   if (name == "dropdown") {

@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1512) h.onModalNamed("PumpSuggestForm", [](ui::Form& f, ui::test::User& u) { u.close(f); });
     const std::pair<int, const char*> editorsAndHelp[] = {{1505, "MaterialEditForm"}, {1506, "InsulationEditListForm"},
                                                           {1515, "AddLossEditForm"}, {1504, "FluidEditListForm"}, {1904, "SupportForm"},
-                                                          {1509, "CostDatabaseForm"}, {1514, "EnergyCostForm"},
+                                                          {1509, "CostDatabaseForm"}, {1514, "EnergyCostForm"}, {1016, "BillForm"},
                                                           {1304, "OptimizationControlForm"},
                                                           {1310, "OptimizationControlForm"},
                                                           {1401, "PipeOptimizationForm"},
@@ -311,6 +311,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     if (id == 1224) h.expectMessage("There are no annotations defined.", ui::MsgOK);
     if (id == 1226)
       h.expectMessage("Must have at least one pipe and one junction to open Goal Seek & Control Manager ", ui::MsgOK);
+    if (id == 1227) h.expectMessage("There are no pipes or junctions to set costs.", ui::MsgOK);
     if (id == 1252) h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
     if (id == 1113) h.expectMessage("Cannot open global edit because there are no pipes in the model.", ui::MsgOK);
     // No language file but English is shipped: the other output languages say so.

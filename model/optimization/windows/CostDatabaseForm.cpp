@@ -13,7 +13,6 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
-#include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
 #include "model/GRAPHICS_Clear.h"
@@ -29,6 +28,7 @@
 #include "model/optimization/CostKinds.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/optimization/windows/ScaleTableForm.h"
 #include "platform/ui/Layout.h"
@@ -47,10 +47,7 @@ bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::
 // 8-10 fittings and losses (multiplier 7 has no cell).
 std::size_t MultiplierIndex(int row, int col) { return static_cast<std::size_t>(row == 3 ? 7 + col : (row - 1) * 3 + col); }
 
-bool Unspecified(const std::string& text) {
-  const std::string t = CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
-  return t.empty() || t == "NONE" || t == "(NONE)" || t == "NA";
-}
+using CostScaleTableGrid::Unspecified;
 
 // A scrambled database is one bought from outside: it is read but never written back.
 bool IsScrambledFile(const std::string& path) {
@@ -60,7 +57,6 @@ bool IsScrambledFile(const std::string& path) {
 }  // namespace
 
 CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "CostDatabaseForm", "Cost Database") {
-  keyPreview = true;
   helpContextId = kCostDatabaseHelp;
   Arrange();
   for (int tab : {4, 5, 6}) TAB_Specs.setTabVisible(tab, false);
@@ -85,15 +81,7 @@ CostDatabaseForm::CostDatabaseForm(ui::Backend& backend) : ui::Form(backend, "Co
   QueryUnload = [this](int mode, bool&) {
     if (mode != ui::FromCode) CloseDatabase();  // the close box: the window closes even after Cancel
   };
-  KeyDown = [this](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      BTN_Help.Click();
-      key = 0;
-    }
-  };
+  InstallCostWindowKeys(*this, BTN_Help);
   BTN_New.Click = [this] { OnNew(); };
   BTN_Open.Click = [this](int index) { OnOpen(index); };
   BTN_Save.Click = [this](int index) { Save(index == 1); };
@@ -546,19 +534,15 @@ void CostDatabaseForm::OnNewTable() {
   ScaleTableForm dialog(backend());
   dialog.load();
   std::string name;
-  for (;;) {
-    dialog.show(ui::Modal, this);
-    if (dialog.Cancelled) {
-      dialog.unload();
-      return;
-    }
-    name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
-    std::string warning;
-    if (name.empty()) warning = "You did not enter a name for the table. Please enter a name.";
-    else if (Unspecified(name)) warning = "Invalid name. Please enter a different name.";
-    else if (costs_->GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
-    if (warning.empty()) break;
-    COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
+  const bool named = CostScaleTableGrid::AskNewTableName(
+      [&] {
+        dialog.show(ui::Modal, this);
+        return !dialog.Cancelled;
+      },
+      [&] { return dialog.TXT_Name.text(); }, *costs_, name);
+  if (!named) {
+    dialog.unload();
+    return;
   }
   const std::int32_t type = dialog.TableType();
   const std::int32_t format = dialog.TableFormat();
@@ -740,14 +724,7 @@ std::vector<std::string> CostDatabaseForm::SummaryLines() {
 }
 
 void CostDatabaseForm::OnSaveSummary() {
-  ui::FileDialogRequest request;
-  request.kind = ui::FileDialogKind::Save;
-  request.title = "Save Cost Database Summary As";
-  request.filter = "Text (*.txt)|*.txt|Data (*.dat)|*.dat";
-  request.defaultExt = "txt";
-  request.fileName = "*.txt";
-  request.overwritePrompt = true;
-  const ui::FileDialogResult chosen = backend().services().fileDialog(request);
+  const ui::FileDialogResult chosen = AskTextFileToSave(backend().services(), "Save Cost Database Summary As");
   if (chosen.cancelled) return;
   ui::HourglassGuard hourglass(backend().services());
   if (!DBText::WriteFileLines(chosen.fileName, SummaryLines())) {

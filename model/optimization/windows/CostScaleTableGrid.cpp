@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/optimization/CCostItem.h"
@@ -113,6 +115,25 @@ void ReplaceCells(ui::FlexGrid& grid, const std::string& text, const std::string
   for (int r = 1; r < grid.rows(); ++r)
     for (int c = 1; c < grid.cols(); ++c)
       if (grid.textMatrix(r, c) == text) grid.setTextMatrix(r, c, with);
+}
+
+bool Unspecified(const std::string& text) {
+  const std::string t = CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
+  return t.empty() || t == "NONE" || t == "(NONE)" || t == "NA";
+}
+
+bool AskNewTableName(const std::function<bool()>& ask, const std::function<std::string()>& answer,
+                     const CCostManager& costs, std::string& name) {
+  for (;;) {
+    if (!ask()) return false;
+    name = CommonStrings::TrimBlanks(answer());
+    std::string warning;
+    if (name.empty()) warning = "You did not enter a name for the table. Please enter a name.";
+    else if (Unspecified(name)) warning = "Invalid name. Please enter a different name.";
+    else if (costs.GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
+    if (warning.empty()) return true;
+    COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
+  }
 }
 
 }  // namespace CostScaleTableGrid

@@ -2,6 +2,7 @@
 // The scale table list, grid and units list shared by the cost database and energy cost
 // database windows.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CCostManager;
@@ -32,6 +33,13 @@ void ShowUnitHeading(ui::FlexGrid& grid, const CCostManager& costs, std::int32_t
 void ClearTableReferences(CCostManager& costs, const std::string& name);
 // The list entry of the selected table's name, "" when none is selected.
 std::string SelectedName(ui::ListView& list);
+// True for an empty text or "None", "(None)" or "NA" in any case: no name.
+bool Unspecified(const std::string& text);
+// Asks for a new table's name until the answer is not empty, valid and not the name of a scale
+// table of the costs: ask shows the naming window (false when it was cancelled) and answer reads
+// the name typed. False when the user cancelled.
+bool AskNewTableName(const std::function<bool()>& ask, const std::function<std::string()>& answer,
+                     const CCostManager& costs, std::string& name);
 // Replaces every cell (rows and columns from 1) of the grid holding the text.
 void ReplaceCells(ui::FlexGrid& grid, const std::string& text, const std::string& with);
 

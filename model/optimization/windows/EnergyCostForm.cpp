@@ -10,7 +10,6 @@
 #include "common/CommonStrings.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
-#include "common/WORKMOD_Common.h"
 #include "common/units/CUnitFamily.h"
 #include "common/units/Units.h"
 #include "common/windows/NameForm.h"
@@ -23,6 +22,7 @@
 #include "model/optimization/CCostManager.h"
 #include "model/optimization/windows/CostDatabaseConnect.h"
 #include "model/optimization/windows/CostScaleTableGrid.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 
@@ -39,10 +39,7 @@ const ui::Color kOptionalColor = 0xC0FFC0;  // light green, as blue-green-red
 bool IsNumber(const std::string& text) { return !text.empty() && CommonNumbers::IsNumericRegional(text); }
 double Number(const std::string& text) { return CommonNumbers::ParseDoubleValue(CommonStrings::TrimBlanks(text)); }
 
-bool Unspecified(const std::string& text) {
-  const std::string t = CommonStrings::ToUpper(CommonStrings::TrimBlanks(text));
-  return t.empty() || t == "NONE" || t == "(NONE)" || t == "NA";
-}
+using CostScaleTableGrid::Unspecified;
 
 std::string Preferred(int family) {
   const std::string& unit = COMPDATA::InputPrefs.PreferredUnits[static_cast<std::size_t>(family)];
@@ -71,7 +68,6 @@ void Warn(const std::string& text) {
 
 EnergyCostForm::EnergyCostForm(ui::Backend& backend)
     : ui::Form(backend, "EnergyCostForm", "Energy Cost Database") {
-  keyPreview = true;
   helpContextId = kEnergyCostHelp;
   TXT_Notes.multiLine = true;
   LBL_OptionalColor.setBackColor(kOptionalColor);
@@ -89,15 +85,7 @@ EnergyCostForm::EnergyCostForm(ui::Backend& backend)
   QueryUnload = [this](int mode, bool&) {
     if (mode != ui::FromCode) CloseDatabase();  // the close box: the window closes even after Cancel
   };
-  KeyDown = [this](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      BTN_Help.Click();
-      key = 0;
-    }
-  };
+  InstallCostWindowKeys(*this, BTN_Help);
   BTN_New.Click = [this] { OnNew(); };
   BTN_Open.Click = [this](int index) { OnOpen(index); };
   BTN_Save.Click = [this](int index) { Save(index == 1); };
@@ -553,21 +541,14 @@ void EnergyCostForm::OnNewTable() {
   dialog.setCaption("Energy Cost Scale Table");
   dialog.LBL_Header.setCaption("New Table &Name:");
   std::string name;
-  for (;;) {
-    dialog.show(ui::Modal, this);
-    if (dialog.Cancelled) {
-      dialog.unload();
-      return;
-    }
-    name = CommonStrings::TrimBlanks(dialog.TXT_Name.text());
-    std::string warning;
-    if (name.empty()) warning = "You did not enter a name for the table. Please enter a name.";
-    else if (Unspecified(name)) warning = "Invalid name. Please enter a different name.";
-    else if (costs_->GetScaleTableIndex("", name) > 0) warning = "That name already exists. Please enter a different name.";
-    if (warning.empty()) break;
-    COMMON::ShowMessageBoxTitled(warning, COMMON::kMsgExclamation, GLOBAL::ProductName);
-  }
+  const bool named = CostScaleTableGrid::AskNewTableName(
+      [&] {
+        dialog.show(ui::Modal, this);
+        return !dialog.Cancelled;
+      },
+      [&] { return dialog.TXT_Name.text(); }, *costs_, name);
   dialog.unload();
+  if (!named) return;
   auto data = std::make_shared<CRawDataSet>();
   data->ResetNumYGroups(1);
   costs_->AddUpdateScaleTable(Unspecified(costFileName_) ? std::string() : costFileName_, name, 2, 1, data);

@@ -2,7 +2,7 @@
 
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
-#include "common/WORKMOD_Common.h"
+#include "model/optimization/windows/CostWindowCommon.h"
 #include "platform/ui/Layout.h"
 
 namespace {
@@ -11,7 +11,6 @@ constexpr int kScaleTableHelp = 2509;
 
 ScaleTableForm::ScaleTableForm(ui::Backend& backend) : ui::Form(backend, "ScaleTableForm", "New Scale Table") {
   using namespace ui::lay;  // NOLINT: layout vocabulary inside the constructor only
-  keyPreview = true;
   helpContextId = kScaleTableHelp;
   OPT_TableType[0].setVisible(false);
   OPT_TableFormat[0].setVisible(false);
@@ -40,15 +39,7 @@ ScaleTableForm::ScaleTableForm(ui::Backend& backend) : ui::Form(backend, "ScaleT
     hide();
   };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kScaleTableHelp); };
-  KeyDown = [this](int& key, int shift) {
-    if (key == ui::Key::Letter('K') && shift == ui::CtrlMask) {
-      WORKMOD::RunWindowsCalculator();
-      key = 0;
-    } else if (key == ui::Key::F1) {
-      BTN_Help.Click();
-      key = 0;
-    }
-  };
+  InstallCostWindowKeys(*this, BTN_Help);
 }
 
 std::int32_t ScaleTableForm::TableType() {

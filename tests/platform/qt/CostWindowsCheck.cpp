@@ -1,14 +1,19 @@
 // The cost database windows in their main states, for the check every window passes
 // (WindowCheck.h): the window before a database is loaded, and the shipped example database on
 // each of its pages.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "common/AppFolders.h"
+#include "common/GLOBAL.h"
 #include "model/database/CUSTOM.h"
+#include "model/pipes/CPipe.h"
 #include "model/optimization/windows/CostDatabaseForm.h"
 #include "model/optimization/windows/EnergyCostForm.h"
 #include "model/optimization/windows/ScaleTableForm.h"
+#include "optimization/windows/BillForm.h"
+#include "optimization/windows/CostApplyMgrForm.h"
 #include "tests/platform/qt/WindowCheck.h"
 
 namespace {
@@ -51,6 +56,40 @@ const WindowRegistration kCostWindows{{
     {"CostDatabaseForm-Junctions", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kJunctionTab); }},
     {"CostDatabaseForm-Tables", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kTablesTab); }},
     {"CostDatabaseForm-Summary", [](ui::Backend& b) { return CostDatabase(b, CostDatabaseForm::kSummaryTab); }},
+    {"BillForm",
+     [](ui::Backend& b) {
+       // A bill as a small model gives it: a pipe group and two sections.
+       auto f = std::make_unique<BillForm>(b);
+       f->load();
+       using Kind = BillForm::LineKind;
+       const BillForm::Line lines[] = {{Kind::BlockHeading, "Steel - ANSI 2 inch STD", 0},
+                                       {Kind::BlockLine, "Number of Pipe Segments= 3", 0},
+                                       {Kind::BlockLine, "Total Length of Pipe= 45 feet", 0},
+                                       {Kind::PipeLength, "10 feet", 2}, {Kind::PipeLength, "25 feet", 1},
+                                       {Kind::Blank, " ", 0}, {Kind::Blank, " ", 0},
+                                       {Kind::Heading, "Elbows", 0}, {Kind::SubHeading, "Standard Elbow", 0},
+                                       {Kind::Total, "Total= 6", 0}, {Kind::Entry, "2.067 inches", 6},
+                                       {Kind::Blank, " ", 0}, {Kind::Heading, "Pumps", 0},
+                                       {Kind::Total, "Total= 3", 0}, {Kind::Entry, "Main", 1}, {Kind::Entry, "P1", 2}};
+       for (const BillForm::Line& line : lines) f->LST_Data.addItem(BillForm::ListText(line));
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"CostApplyMgrForm",
+     [](ui::Backend& b) {
+       // The window as a pipe's property window opens it: its scratch pipe in slot 0.
+       GLOBAL::PipeList.resize(std::max<std::size_t>(GLOBAL::PipeList.size(), 1));
+       auto pipe = std::make_unique<CPipe>();
+       pipe->ThisIsATempObj = true;
+       pipe->ServiceUnits = "years";
+       GLOBAL::PipeList[0] = std::move(pipe);
+       const auto pipes = GLOBAL::NumPipes;
+       GLOBAL::NumPipes = std::max<std::int16_t>(pipes, 1);
+       auto f = std::make_unique<CostApplyMgrForm>(b);
+       f->load();
+       f->SetupForm(CostApplyMgrForm::kPipes, 0);
+       GLOBAL::NumPipes = pipes;
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
     {"ScaleTableForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ScaleTableForm>(b);
