@@ -818,7 +818,8 @@ TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) 
   GLOBAL::PipeList.resize(1);
   GLOBAL::PipeList.push_back(std::move(pipe));
   GLOBAL::NumPipes = 1;
-  h.expectMessage("Error initializing Aspen Kbase project.", ui::MsgOK);
+  h.expectMessage("Error initializing Aspen Kbase project.\nThe cost-estimating program is not available on this system.",
+                  ui::MsgOK);
   h.onModalNamed("CancelForm", [](ui::Form& f, ui::test::User&) {
     auto& progress = static_cast<CancelForm&>(f);
     EXPECT_EQ(progress.caption(), "Validating Kbase Scenario...");
