@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,10 +21,14 @@
 #include "files/VERSION.h"
 #include "links/Kbase.h"
 #include "links/KbaseBuild.h"
+#include "links/KbaseRead.h"
 #include "links/KbaseTables.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostLoading.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/CJctType.h"
@@ -28,6 +36,7 @@
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/RecordingCostEstimator.h"
 
@@ -281,6 +290,91 @@ TEST_F(KbaseBuildTest, ExistingComponentsAndFailures) {
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Data successfully added to Kbase!", "Data successfully added to Kbase!",
                                                "Error generating Aspen Kbase project."}));
   EXPECT_EQ(Kbase::KbaseProject(), nullptr);
+}
+
+TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
+  AddPipe(7, 2);
+  AddPipe(8, 5).SetPipeSizeRangeName("Steel 2-8");
+  CJctCommon& pump = AddJct(4, 17, "Booster");
+  pump.SpecificJunctionType()->SetOptimizeFlag(3);
+  AddJct(6, 2, "Tank");
+  AddJct(9, 4, "Header");
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "Above grade or buried piping", {"DEFAULT", "2", "DEFAULT"}},
+                {2, true, "Above grade or buried piping", {"DEFAULT", "", "DEFAULT"}}};
+  plan.Pumps = {{1, true, "", {"100", "70", "5", "7.5"}}};
+  plan.Tanks = {{2, true, "", {}}};
+  ASSERT_TRUE(Build(plan));
+  GLOBAL::JctList[3]->KbaseComponentType = 7;  // linked, but its area was never built
+
+  Kbase::ReadTables tables = Kbase::FillReadTables();
+  ASSERT_EQ(tables.Pipes.size(), 3u);  // the single pipe and the two sizes of the range pipe
+  EXPECT_EQ(tables.Pipes[0].RangeSet, "NA");
+  EXPECT_EQ(tables.Pipes[2].Component, "P8 - R2 - 8 in");
+  ASSERT_EQ(tables.Pumps.size(), 2u);
+  EXPECT_EQ(tables.Pumps[1].Component, "J4 - R2 - 7.5 hp");
+  ASSERT_EQ(tables.Tanks.size(), 2u);  // the reservoir before the assigned pressure
+
+  state_->Costs["P7"] = {{2, 1000.0, 150.0}, {7, 200.0, 150.0}};
+  state_->Costs["P8 - R1 - 2 in"] = {{2, 500.0, 80.0}};
+  state_->Costs["P8 - R2 - 8 in"] = {{2, 900.0, 120.0}};
+  state_->Costs["J4 - R1 - 5 hp"] = {{0, 4000.0, 600.0}};
+  state_->Costs["J4 - R2 - 7.5 hp"] = {{0, 5000.0, 700.0}};
+  Shown().clear();
+  ASSERT_TRUE(Kbase::PrepareKbaseResults(true));
+  EXPECT_NE(std::find(state_->Calls.begin(), state_->Calls.end(), "Evaluate Result.ccp"), state_->Calls.end());
+  CancelForm progress(h);
+  ASSERT_TRUE(Kbase::ReadKbaseDataIntoTables(tables, progress));
+  EXPECT_EQ(tables.Pipes[0].Material, "1200");
+  EXPECT_EQ(tables.Pipes[0].Installation, "300");
+  EXPECT_EQ(tables.Tanks[0].Material, "0");  // a component without costs
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_NE(Shown()[1].find("Assigned Pressure Junction 9 (Header) - missing Kbase Area J9"), std::string::npos)
+      << Shown()[1];
+
+  // The scenario's file, in the model's folder, connected and priced from.
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "kbase";
+  std::filesystem::create_directories(folder);
+  GLOBAL::ModelFilePath = (folder / "Plant.qrl").string();
+  GLOBAL::ModelFileName = "Plant.qrl";
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  COMPDATA::ScenarioManager->AddScenario("Base Scenario", "", "", 0, 1);
+  const std::string path = Kbase::WriteKbaseCostDatabase(tables);
+  ASSERT_EQ(path, (folder / "Plant_1.kbc").string());
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.substr(0, 60), "Kbase Cost Data - 1\r\n\r\n[General]\r\nDatabaseType = 4\r\nCostType");
+  EXPECT_NE(text.find("[PIPE COST DATA]\r\nNumber= 4\r\n0,2,1,7,10010101,P7, SingleItem, P7,2,0,250,feet,1,0,None,1200\r\n"
+                      "0,2,1,7,10020101,P7, SingleItem, P7,2,0,250,feet,1,0,None,300\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("0,1,1,17,4,10010110,J4, PumpList, J4,0,None,1,2,hp,"), std::string::npos) << text;
+  EXPECT_EQ(text.find("J6"), std::string::npos);  // no costs, no item
+  // The cost model holds the Kbase items of the pipes and of the pump.
+  ASSERT_TRUE(COMPDATA::PipeMaterialCosts);
+  int pipeItems = 0;
+  for (std::int16_t i = 1; i <= COMPDATA::PipeMaterialCosts->NumberOfCostItems(); ++i) {
+    const auto item = COMPDATA::PipeMaterialCosts->CostItem(i);
+    if (item && item->IsKBaseCost && item->ObjTag == 7) {
+      ++pipeItems;
+      EXPECT_FLOAT_EQ(item->CostValue, item->CostID == 10010101 ? 1200.0f : 300.0f);
+    }
+  }
+  EXPECT_EQ(pipeItems, 2);
+  ASSERT_TRUE(COMPDATA::ComponentCosts);
+  bool pumpTable = false;
+  for (std::int16_t i = 1; i <= COMPDATA::ComponentCosts->NumberOfCostItems(); ++i) {
+    const auto item = COMPDATA::ComponentCosts->CostItem(i);
+    if (item && item->IsKBaseCost && item->ObjTag == 4 && item->TableUsage == 2) {
+      pumpTable = item->KBaseCost().NumDataPoints() == 2;
+    }
+  }
+  EXPECT_TRUE(pumpTable);
+  // Written again: the same file and no second connection.
+  const std::int16_t connections = COMPDATA::NumDatabaseConnections;
+  EXPECT_EQ(Kbase::WriteKbaseCostDatabase(tables), path);
+  EXPECT_EQ(COMPDATA::NumDatabaseConnections, connections);
+  COMPDATA::ScenarioManager.reset();
 }
 
 TEST_F(KbaseBuildTest, WithoutTheProgramTheLinkDoesNotOpen) {
