@@ -8,7 +8,6 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
-#include "common/windows/CancelForm.h"
 #include "model/COMPDATA.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
@@ -267,16 +266,6 @@ float GetPumpDesignFlowForKbase(std::int16_t jctIndex) {
     }
     default: return -1.0f;
   }
-}
-
-void ValidateKbase(CancelForm& progress) {
-  // Without a project there is nothing to compare: the failure is reported and the progress
-  // window closes.
-  if (!InitKbaseProject()) {
-    COMMON::ShowMessageBox(InitFailureMessage(), COMMON::kMsgCritical);
-    CloseKbaseProject();
-  }
-  progress.hide();
 }
 
 }  // namespace Kbase

@@ -71,7 +71,22 @@ float GetMotorSize(float power);
 float GetPumpDesignFlowForKbase(std::int16_t jctIndex);
 
 // Checks the linked pipes and pumps against the project while the progress window is shown in
-// its validate mode; a project that cannot be opened is reported and the progress window closed.
+// its validate mode and lists every disagreement of length, diameter or flow; a project that
+// cannot be opened is reported and the progress window closed.
 void ValidateKbase(CancelForm& progress);
+// Compares one value of a linked pipe's or pump's component with the model's (unit family -1:
+// a value without units). True when they agree; otherwise the two report lines.
+bool CompareKbasePipeValue(std::int16_t pipeIndex, std::int16_t field, std::int16_t family, float modelValue,
+                           const std::string& modelUnits, std::int16_t rangeIndex, const std::string& rangeText,
+                           std::string& modelLine, std::string& kbaseLine);
+bool CompareKbasePumpValue(std::int16_t jctIndex, std::int16_t field, std::int16_t family, float modelValue,
+                           const std::string& modelUnits, std::int16_t rangeIndex, const std::string& rangeText,
+                           std::string& modelLine, std::string& kbaseLine);
+
+// Whether runs price linked objects from the Kbase cost items (off after start-up).
+extern bool KbaseCostLinkOn;
+// Marks the pipes and junctions that Kbase cost items of the cost model refer to (all marks
+// cleared when KbaseCostLinkOn is off).
+void LinkKbaseCostItems();
 
 }  // namespace Kbase

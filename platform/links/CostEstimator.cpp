@@ -25,6 +25,10 @@ class NotAvailable final : public Connection {
   void SetFieldInUnits(const Item& /*item*/, const std::string& /*field*/, const std::string& /*unitCode*/,
                        double /*value*/) override {}
   std::string GetField(const Item& /*item*/, const std::string& /*field*/) override { return std::string(); }
+  bool GetFieldInUnits(const Item& /*item*/, const std::string& /*field*/, const std::string& /*unitCode*/,
+                       double& /*value*/) override {
+    return false;
+  }
   void Save(const Item& /*item*/) override {}
   RunResult Scan(const std::string& /*reportFile*/) override { return {}; }
   RunResult Evaluate(const std::string& /*reportFile*/) override { return {}; }

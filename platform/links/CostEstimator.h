@@ -69,6 +69,9 @@ class Connection {
                                double value) = 0;
   // The text of a field ("" when it has none).
   virtual std::string GetField(const Item& item, const std::string& field) = 0;
+  // The number of a field in one of the program's unit codes; false when the field holds none.
+  virtual bool GetFieldInUnits(const Item& item, const std::string& field, const std::string& unitCode,
+                               double& value) = 0;
   // Stores the fields set on the item.
   virtual void Save(const Item& item) = 0;
 

@@ -18,6 +18,7 @@
 #include "common/units/Units.h"
 #include "common/windows/CancelForm.h"
 #include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
 #include "files/VERSION.h"
 #include "links/Kbase.h"
 #include "links/KbaseBuild.h"
@@ -374,7 +375,66 @@ TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
   const std::int16_t connections = COMPDATA::NumDatabaseConnections;
   EXPECT_EQ(Kbase::WriteKbaseCostDatabase(tables), path);
   EXPECT_EQ(COMPDATA::NumDatabaseConnections, connections);
+  // Runs price the pipe from its Kbase items only while the cost link is on.
+  Kbase::KbaseCostLinkOn = true;
+  Kbase::LinkKbaseCostItems();
+  EXPECT_TRUE(GLOBAL::PipeList[1]->IsKBasePipe && GLOBAL::PipeList[2]->IsKBasePipe);
+  Kbase::KbaseCostLinkOn = false;
+  Kbase::LinkKbaseCostItems();
+  EXPECT_FALSE(GLOBAL::PipeList[1]->IsKBasePipe);
   COMPDATA::ScenarioManager.reset();
+}
+
+TEST_F(KbaseBuildTest, ValidationListsWhatNoLongerAgrees) {
+  AddPipe(7, 2).SetPipeSizeRangeName("");
+  GLOBAL::PipeList[1]->Material = "Steel";
+  GLOBAL::PipeList[1]->Size = "2 inch";
+  GLOBAL::PipeList[1]->MaterialType = "schedule 40";
+  CJctCommon& jct = AddJct(4, 17, "Booster");
+  auto* pump = dynamic_cast<CJctPump*>(jct.SpecificJunctionType());
+  pump->SetOptimizeFlag(2);
+  pump->SetPumpType(1);
+  pump->DesignFlowHead = 100.0f;
+  pump->DesignFlowHeadUnits = COMPDATA::InputPrefs.PreferredUnits[4];
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "", {"DEFAULT", "2", "DEFAULT"}}};
+  plan.Pumps = {{1, true, "", {"100", "70", "", ""}}};
+  ASSERT_TRUE(Build(plan));
+  CancelForm progress(h);
+  progress.PrimeLabel = "Please wait. Validating Kbase scenario.\r\n\r\n";
+  Shown().clear();
+  Kbase::ValidateKbase(progress);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"No problems found."});
+
+  // The length moved past the pipe ratio, the flow within the pump's: one disagreement.
+  const std::string pipeKey = RecordingCostEstimator::ComponentKey("P7", "P7");
+  const std::string pumpKey = RecordingCostEstimator::ComponentKey("J4", "J4");
+  state_->Fields[pipeKey]["CpPipeLength"] = "251 FEET";
+  const std::string flow = state_->Fields[pumpKey]["CpLiquidFlowrate"];
+  state_->Fields[pumpKey]["CpLiquidFlowrate"] = std::to_string(std::strtod(flow.c_str(), nullptr) * 0.96) + " GPM";
+  std::vector<std::string> report;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), GLOBAL::AppTitle + "/Aspen Kbase Data Mismatch");
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) report.push_back(f.LST_Info.list(i));
+    u.close(f);
+  });
+  Kbase::ValidateKbase(progress);
+  h.verifyAllConsumed();
+  ASSERT_EQ(report.size(), 3u);
+  EXPECT_EQ(report[0], "Pipe 7 (Line 7) Length:");
+  EXPECT_EQ(report[2], "\tAspen Kbase Area = P7, Component = P7, value = 251 feet");
+
+  // A missing component is named.
+  state_->Items.erase(pumpKey);
+  report.clear();
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) report.push_back(f.LST_Info.list(i));
+    u.close(f);
+  });
+  Kbase::ValidateKbase(progress);
+  h.verifyAllConsumed();
+  ASSERT_EQ(report.size(), 7u);
+  EXPECT_EQ(report[6], "\tAspen Kbase Area/Component J4/J4 could not be found in Kbase scenario");
 }
 
 TEST_F(KbaseBuildTest, WithoutTheProgramTheLinkDoesNotOpen) {

@@ -4,6 +4,7 @@
 // and reports the costs a test gives it. Its state outlives each connection, as the program's
 // project outlives each run of the link.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,6 +89,14 @@ class RecordingCostEstimator final : public CostEstimator::Connection {
     if (found == s_->Fields.end()) return std::string();
     const auto value = found->second.find(field);
     return value == found->second.end() ? std::string() : value->second;
+  }
+  // Fields set in units hold "<number> <unit code>"; the stand-in keeps one unit per field.
+  bool GetFieldInUnits(const CostEstimator::Item& item, const std::string& field, const std::string& /*unitCode*/,
+                       double& value) override {
+    const std::string text = GetField(item, field);
+    if (text.empty()) return false;
+    value = std::strtod(text.c_str(), nullptr);
+    return true;
   }
   void Save(const CostEstimator::Item& item) override { ++s_->Saves[Key(item)]; }
   CostEstimator::RunResult Scan(const std::string& reportFile) override {
