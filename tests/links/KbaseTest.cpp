@@ -22,6 +22,7 @@
 #include "files/VERSION.h"
 #include "links/Kbase.h"
 #include "links/KbaseBuild.h"
+#include "links/KbaseDelete.h"
 #include "links/KbaseRead.h"
 #include "links/KbaseTables.h"
 #include "model/COMPDATA.h"
@@ -435,6 +436,36 @@ TEST_F(KbaseBuildTest, ValidationListsWhatNoLongerAgrees) {
   h.verifyAllConsumed();
   ASSERT_EQ(report.size(), 7u);
   EXPECT_EQ(report[6], "\tAspen Kbase Area/Component J4/J4 could not be found in Kbase scenario");
+}
+
+TEST_F(KbaseBuildTest, DeletingRemovesTheAreasAndEndsTheLink) {
+  AddPipe(7, 2);
+  AddJct(6, 2, "Tank");
+  AddJct(5, 15, "Cooler");
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "", {"DEFAULT", "2", "DEFAULT"}}};
+  plan.Exchangers = {{2, true, "", {}}};
+  plan.Tanks = {{1, true, "", {}}};
+  ASSERT_TRUE(Build(plan));
+  Kbase::LinkedSelection linked = Kbase::LinkedObjects();
+  EXPECT_EQ(linked.Jcts, (std::vector<std::int16_t>{2, 1}));  // heat exchangers before tanks
+  GLOBAL::DataSaved = true;
+  linked.Jcts = {1};
+  ASSERT_TRUE(Kbase::DeleteKbaseObjects(linked));
+  EXPECT_EQ(state_->Items.count("155 /P7"), 0u);
+  EXPECT_EQ(state_->Items.count(RecordingCostEstimator::ComponentKey("P7", "P7")), 0u);
+  EXPECT_EQ(state_->Items.count("155 /J6"), 0u);
+  EXPECT_EQ(state_->Items.count("155 /J5"), 1u);
+  EXPECT_EQ(GLOBAL::PipeList[1]->KbaseComponentType, -1);
+  EXPECT_EQ(GLOBAL::JctList[1]->KbaseComponentType, -1);
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 13);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  // Without the program nothing is deleted or disconnected.
+  CostEstimator::SetConnectionFactory(nullptr);
+  Shown().clear();
+  EXPECT_FALSE(Kbase::DeleteKbaseObjects({{}, {2}}));
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 13);
+  EXPECT_EQ(Shown().size(), 1u);
 }
 
 TEST_F(KbaseBuildTest, WithoutTheProgramTheLinkDoesNotOpen) {
