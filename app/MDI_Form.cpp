@@ -93,7 +93,7 @@ const std::set<int>& NoCommandIds() {
       // labels
       410, 411, 414, 415,
       // entries whose procedures are empty
-      1051, 1052, 1060, 1061, 1228, 1308, 1502, 1516, 1550, 1551, 1552, 1554, 2005, 2014};
+      1051, 1052, 1060, 1061, 1228, 1308, 1502, 1516, 2005, 2014};
   return ids;
 }
 
@@ -429,7 +429,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1203:  // View: Model Data Control
     case 1630: case 1631: case 1632: case 1633: case 1603: case 1604: case 1613: case 1614:  // Arrange
     case 200: case 600:  // the align target
-    case 1553:  // the cost-estimating link's validation
+    case 1550: case 1551: case 1552: case 1553: case 1554:  // the cost-estimating link
     case 1307: case 1340: case 1341: case 1309: case 1350: case 1351: case 1311: case 1360: case 1361: case 1362:
     case 1216:  // the calculator
     case 1250: case 1251: case 1252:  // bookmarks
@@ -616,6 +616,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 200: AlignTarget = 1650; break;
     case 600: AlignTarget = 1612; break;
     case 1553: MNU_DatabaseKbaseValidate(); break;
+    case 1550: case 1551: case 1552: case 1554: MNU_DatabaseKbaseLink(toolId); break;
     // Analysis: the model switches
     case 1307: MNU_AnalysisKindMenu(); break;
     case 1340: case 1341: MNU_AnalysisKind(toolId - 1340); break;

@@ -284,6 +284,8 @@ class MDI_Form : public CMainWindow {
   bool CheckKbaseCostData(const std::string& word);
   // Kbase validation (1553): only in the link mode; the progress window in its validate mode.
   void MNU_DatabaseKbaseValidate();
+  // Build, Delete Components, Read and Edit of the cost-estimating link.
+  void MNU_DatabaseKbaseLink(int toolId);
 
   // ---- the list tools of the primary windows' bands ----
   // The list tool of a window: 412 the Workspace's and 413 the Visual Report's zoom list, 416 the

@@ -154,6 +154,21 @@ void MDI_Form::MNU_DatabaseKbaseValidate() {
   progress.release();
 }
 
+void MDI_Form::MNU_DatabaseKbaseLink(int toolId) {
+  if (!StartForm::CommandLineTwoFiles) return;
+  const char* word = toolId == 1550 ? "build" : toolId == 1551 ? "delete" : toolId == 1552 ? "read" : "edit";
+  if (!CheckKbaseCostData(word)) return;
+  // Every run of the link opens the project first; here the program cannot be reached, and the
+  // command ends by saying so.
+  if (!Kbase::InitKbaseProject()) {
+    COMMON::ShowMessageBox(Kbase::InitFailureMessage(), COMMON::kMsgCritical);
+    Kbase::CloseKbaseProject();
+    return;
+  }
+  Kbase::CloseKbaseProject();
+  ShowNotBuilt();
+}
+
 // ---- the list tools of the primary windows' bands ----
 
 namespace {

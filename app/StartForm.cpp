@@ -24,6 +24,7 @@
 #include "files/CommonFiles.h"
 #include "files/IOFILES.h"
 #include "files/VERSION.h"
+#include "links/Kbase.h"
 #include "model/CAutoSave.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -177,6 +178,7 @@ void InitialInfo(MDI_Form& main, const std::string& commandLine) {
   std::int16_t count = 0;
   const std::vector<std::string> args = GetCommandLineArgs(commandLine, count);
   CommandLineProjectName.clear();
+  Kbase::KbaseProjectName.clear();
   if (count == 0) {
     CommandLineTwoFiles = false;
     GLOBAL::ModelFileName = "Untitled";
@@ -186,6 +188,7 @@ void InitialInfo(MDI_Form& main, const std::string& commandLine) {
   } else {
     CommandLineTwoFiles = true;
     CommandLineProjectName = args[1];
+    Kbase::KbaseProjectName = args[1];
     GLOBAL::ModelFileName = "Untitled";
   }
 

@@ -11,6 +11,7 @@
 #include "common/GLOBAL.h"
 #include "files/CommonFiles.h"
 #include "files/READMOD.h"
+#include "links/KalmereImport.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/CScenarioHost.h"
 #include "model/ScenarioRawData.h"
@@ -502,6 +503,8 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     s.SetPipeLines(lines);
     ReadScenarioArchives(file, i);
   }
+  // The sibling product's record lines become this program's lines before anything reads them.
+  if (productCode == 9) KalmereImport::ImportModelScenarios(*this);
   // A tree whose parents are missing or loop, or a child line for an object that no ancestor
   // holds, is refused whole rather than loaded with scenarios dropped. The check also gives
   // every scenario the list of the objects present in it, inherited ones included.

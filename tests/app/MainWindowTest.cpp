@@ -830,7 +830,8 @@ TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) 
   GLOBAL::PipeList.resize(1);
   GLOBAL::PipeList.push_back(std::move(pipe));
   GLOBAL::NumPipes = 1;
-  h.expectMessage("Error initializing Aspen Kbase project.", ui::MsgOK);
+  h.expectMessage("Error initializing Aspen Kbase project.\nThe cost-estimating program is not available on this system.",
+                  ui::MsgOK);
   h.onModalNamed("CancelForm", [](ui::Form& f, ui::test::User&) {
     auto& progress = static_cast<CancelForm&>(f);
     EXPECT_EQ(progress.caption(), "Validating Kbase Scenario...");
@@ -839,6 +840,20 @@ TEST_F(MainWindowTest, CostLinkValidationNeedsTheLinkModeAndSomethingWithCosts) 
     EXPECT_FALSE(progress.visible());
   });
   main->Dispatch(1553);
+  h.verifyAllConsumed();
+  // Build, Delete Components, Read and Edit open the project first: each says it cannot.
+  for (int id : {1550, 1551, 1552, 1554}) {
+    SCOPED_TRACE(id);
+    h.expectMessage("Error initializing Aspen Kbase project.\nThe cost-estimating program is not available on this system.",
+                    ui::MsgOK);
+    main->Dispatch(id);
+    h.verifyAllConsumed();
+  }
+  GLOBAL::NumPipes = 0;
+  StartForm::CommandLineTwoFiles = false;
+  h.expectMessage(ui::test::StartsWith("Cannot build Kbase cost data"), ui::MsgOK);
+  StartForm::CommandLineTwoFiles = true;
+  main->Dispatch(1550);
   h.verifyAllConsumed();
   StartForm::CommandLineTwoFiles = false;
 }

@@ -1,0 +1,479 @@
+// The link to the cost-estimating program: its tables and names, and the build of a project from
+// a model with pipes, a pump, a heat exchanger and a tank, driven through a recording stand-in of
+// the program (the program itself cannot be reached on this system).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/COMMON.h"
+#include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "common/windows/CancelForm.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "common/windows/InfoForm.h"
+#include "files/VERSION.h"
+#include "links/Kbase.h"
+#include "links/KbaseBuild.h"
+#include "links/KbaseDelete.h"
+#include "links/KbaseRead.h"
+#include "links/KbaseTables.h"
+#include "model/COMPDATA.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CPipeMaterial.h"
+#include "model/optimization/CCostItem.h"
+#include "model/optimization/CCostManager.h"
+#include "model/optimization/CostLoading.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
+#include "model/junctions/CJctType.h"
+#include "model/optimization/OptimizationLists.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/RecordingCostEstimator.h"
+
+namespace {
+
+using test_support::RecordingCostEstimator;
+
+TEST(KbaseTables, ModelsFieldsAndLookups) {
+  EXPECT_EQ(Kbase::GetKbasePumpModelIndex(""), 7);
+  EXPECT_EQ(Kbase::GetKbasePipeModelIndex("no such model"), 0);
+  EXPECT_EQ(Kbase::GetKbaseExchangerModelIndex("Heat Exchanger - Plate and frame"), 17);
+  EXPECT_EQ(Kbase::GetKbasePumpDescription(1), "Centrifugal - Plastic  ANSI single stage");
+  EXPECT_EQ(Kbase::GetKbaseVesselModelCode(7), "DVT STORAGE");
+  EXPECT_EQ(Kbase::GetKbasePipeModelCode(7), "");
+  EXPECT_EQ(Kbase::GetKbaseFieldCount(0, 5), 27);
+  EXPECT_EQ(Kbase::GetKbaseFieldCount(17, 24), 18);
+  EXPECT_EQ(Kbase::GetKbaseFieldCount(4, 19), 17);
+  EXPECT_EQ(Kbase::GetKbaseFieldCount(7, 0), 0);
+  EXPECT_EQ(Kbase::GetKbasePipeDescriptionList().substr(0, 62),
+            "Above grade or buried piping|Buried concrete pipe, manholes, t");
+  EXPECT_EQ(Kbase::GetKbaseLaborAdjustKeys(0), "");
+  EXPECT_EQ(Kbase::GetKbaseMaterialAdjustKeys(1), "");
+  EXPECT_EQ(Kbase::GetKbaseMaterialAdjustKeys(2), "CpPipingMaterialAdjustmentPercent");
+  struct Field {
+    std::string (*name)(std::int16_t, std::int16_t, std::int16_t);
+    std::int16_t model, field, drop;
+    const char* expected;
+  };
+  const Field fields[] = {
+      {Kbase::GetKbasePipeFieldName, 0, 9, 0, "CpPipeDiameter"},
+      {Kbase::GetKbasePipeFieldName, 0, 9, 1, "PipeDiameter"},
+      {Kbase::GetKbasePipeFieldName, 0, 75, 0, ""},
+      {Kbase::GetKbasePumpFieldName, 12, 9, 0, "CpFluidHead"},
+      {Kbase::GetKbasePumpFieldName, 12, 10, 0, "CpLiquidFlowrate"},
+      {Kbase::GetKbasePumpFieldName, 27, 0, 0, ""},
+      {Kbase::GetKbaseExchangerFieldName, 8, 13, 0, "CpDesignTemperature"},
+      {Kbase::GetKbaseExchangerFieldName, 9, 13, 0, "CpNumberTubesPerShell"},
+      {Kbase::GetKbaseVesselFieldName, 19, 2, 0, "CpReferenceNumber"},
+      {Kbase::GetKbaseVesselFieldName, 18, 2, 0, "CpItemDescription"},
+  };
+  for (const Field& f : fields) EXPECT_EQ(f.name(f.model, f.field, f.drop), f.expected) << f.model << "/" << f.field;
+}
+
+TEST(KbaseTables, SchedulesMaterialsAndMotorSizes) {
+  EXPECT_EQ(Kbase::GetKbaseScheduleCode("schedule 40"), "40");
+  EXPECT_EQ(Kbase::GetKbaseScheduleCode("Schedule 40"), "");
+  EXPECT_EQ(Kbase::GetKbaseScheduleCode("STD (Standard)"), "STD");
+  EXPECT_EQ(Kbase::GetKbaseScheduleList(3), "DEFAULT");
+  EXPECT_EQ(Kbase::GetKbaseMaterialList(5), "DEFAULT|GALV|CS|SS|AL|");
+  EXPECT_EQ(Kbase::GetKbaseMaterialCode("Stainless Tubing"), "SS");
+  EXPECT_EQ(Kbase::GetKbaseMaterialCode("HDPE"), "");
+  EXPECT_FLOAT_EQ(Kbase::GetMotorSize(0.0f), 1.0f);
+  EXPECT_FLOAT_EQ(Kbase::GetMotorSize(7.50005f), 7.5f);
+  EXPECT_FLOAT_EQ(Kbase::GetMotorSize(7.6f), 10.0f);
+  EXPECT_FLOAT_EQ(Kbase::GetMotorSize(9000.0f), 8000.0f);
+  EXPECT_EQ(Kbase::NumMotorSizes, 44);
+  std::string unit = "x", code = "y";
+  Kbase::GetKbaseUnitTexts(2, unit, code);
+  EXPECT_EQ(unit + code, "xy");
+  Kbase::GetKbaseUnitTexts(10, unit, code);
+  EXPECT_EQ(unit + "/" + code, "inches/IN DIAM");
+}
+
+class KbaseBuildTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    VERSION::SetVersionInfo();
+    JunctionTypes::RegisterBuiltInTypes();
+    COMPDATA::ResetDefaultUnits();
+    state_ = RecordingCostEstimator::Install();
+    Shown().clear();
+    COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
+      Shown().push_back(text);
+      return 1;
+    });
+    Kbase::KbaseProjectName = "Plant estimate";
+    GLOBAL::PipeList.clear();
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::JctList.clear();
+    GLOBAL::JctList.push_back(std::make_unique<CJctCommon>());
+    // A pipe material library with two steel sizes, and a size range set of both.
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::PipeMaterials.push_back(nullptr);
+    auto steel = std::make_unique<CPipeMaterial>();
+    steel->SetName("Steel");
+    for (const char* size : {"2 inch", "8 inch"}) {
+      const std::int16_t s = steel->AddNewSize(size);
+      steel->PipeSize(s)->AddNewType("schedule 40");
+    }
+    COMPDATA::PipeMaterials.push_back(std::move(steel));
+    COMPDATA::NumPipeMaterials = 1;
+    Optimization::ClearOptimizationLists();
+    Optimization::PipeSizeRangeSet range;
+    range.Name = "Steel 2-8";
+    range.MaterialName = "Steel";
+    range.Sizes = {{"2 inch", "schedule 40"}, {"8 inch", "schedule 40"}};
+    Optimization::AddPipeSizeSet(range);
+    Optimization::PumpLists.assign(2, {});
+    Optimization::PumpLists[1].ListName = "J4";
+  }
+  void TearDown() override {
+    CostEstimator::SetConnectionFactory(nullptr);
+    Kbase::CloseKbaseProject();
+    Optimization::ClearOptimizationLists();
+    COMPDATA::PipeMaterials.clear();
+    COMPDATA::NumPipeMaterials = 0;
+    ProjectFixture::TearDown();
+  }
+
+  static CPipe& AddPipe(std::int16_t number, std::int16_t optimizeFlag) {
+    GLOBAL::PipeList.push_back(std::make_unique<CPipe>());
+    GLOBAL::NumPipes = static_cast<std::int16_t>(GLOBAL::PipeList.size() - 1);
+    CPipe& pipe = *GLOBAL::PipeList.back();
+    pipe.PipeIndex = GLOBAL::NumPipes;
+    pipe.UpdateTagOnly(number);
+    pipe.SetName("Line " + std::to_string(number));
+    pipe.SetLengthUnits("feet");
+    pipe.AddLengthSegment(250.0f, 0.0f);
+    pipe.OptimizeFlag = optimizeFlag;
+    return pipe;
+  }
+  static CJctCommon& AddJct(std::int16_t number, std::int16_t type, const std::string& name) {
+    auto jct = std::make_unique<CJctCommon>();
+    jct->InitializeJctType(type);
+    jct->SetLoadFlagForObj(1);
+    jct->SetNumber(number);
+    jct->SetName(name);
+    jct->SetLoadFlagForObj(0);
+    GLOBAL::JctList.push_back(std::move(jct));
+    GLOBAL::NumJcts = static_cast<std::int16_t>(GLOBAL::JctList.size() - 1);
+    GLOBAL::JctList.back()->SetJctIndex(GLOBAL::NumJcts);
+    return *GLOBAL::JctList.back();
+  }
+  std::string Field(const std::string& area, const std::string& component, const std::string& field) const {
+    const auto item = state_->Fields.find(RecordingCostEstimator::ComponentKey(area, component));
+    if (item == state_->Fields.end()) return "(no component)";
+    const auto value = item->second.find(field);
+    return value == item->second.end() ? "(not set)" : value->second;
+  }
+  bool Build(const Kbase::BuildPlan& plan) {
+    CancelForm progress(h);
+    progress.PrimeLabel = "Please wait. Populating Kbase scenario.\r\n\r\n";
+    EXPECT_TRUE(Kbase::InitKbaseProject());
+    return Kbase::BuildKbase(plan, progress);
+  }
+
+  static std::vector<std::string>& Shown() {
+    static std::vector<std::string> shown;
+    return shown;
+  }
+
+  ui::test::Harness h;
+  std::shared_ptr<RecordingCostEstimator::State> state_;
+};
+
+TEST_F(KbaseBuildTest, BuildSendsPipesPumpsExchangersAndTanksAsAreasAndComponents) {
+  AddPipe(1, 5).SetPipeSizeRangeName("Steel 2-8");
+  AddPipe(2, 3);
+  AddPipe(3, 2);
+  CJctCommon& pump = AddJct(4, 17, "Booster");
+  pump.SpecificJunctionType()->SetOptimizeFlag(3);
+  AddJct(5, 15, "Cooler");
+  AddJct(6, 2, "Tank");
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "Above grade or buried piping", {"A 53", "", "DEFAULT"}},
+                {2, true, "Above grade or buried piping", {}},
+                {3, true, "High density polyethylene pipe, fusion bonded", {"DEFAULT", "4", "11"}}};
+  plan.Pumps = {{1, true, "Centrifugal - API 610", {"100", "70", "5", "10"}}};
+  plan.Exchangers = {{2, true, "Heat Exchanger - Plate and frame", {}}};
+  plan.Tanks = {{3, true, "", {}}};
+  ASSERT_TRUE(Build(plan));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Data successfully added to Kbase!"});
+
+  // Areas at grade, 100 by 100 feet.
+  EXPECT_EQ(state_->Fields["155 /P1"]["ArAreaType"], "GRADE");
+  EXPECT_EQ(state_->Fields["155 /P1"]["ArAreaLength"], "100 FEET");
+  EXPECT_EQ(state_->Items.count("155 /P2"), 1u);
+  EXPECT_EQ(state_->Items.count("155 /J6"), 1u);
+  // The range pipe: one component per size of its set, sized and scheduled from the library.
+  EXPECT_EQ(Field("P1", "P1 - R1 - 2 in", "CpPipeDiameter"), "2 IN DIAM");
+  EXPECT_EQ(Field("P1", "P1 - R2 - 8 in", "CpPipeDiameter"), "8 IN DIAM");
+  EXPECT_EQ(Field("P1", "P1 - R2 - 8 in", "CpPipeScheduleGage"), "40");
+  EXPECT_EQ(Field("P1", "P1 - R1 - 2 in", "CpPipeMaterial"), "A 53");
+  EXPECT_EQ(Field("P1", "P1 - R1 - 2 in", "CpPipeLength"), "250 FEET");
+  EXPECT_EQ(Field("P1", "P1 - R1 - 2 in", "CpFluidPhase"), "L");
+  EXPECT_EQ(Field("P1", "P1 - R1 - 2 in", "CpItemDescription"), "P1 - R1 - 2 in");
+  EXPECT_EQ(Field("P1", "P1 - R1 - 2 in", "VUD_Interface"), "Rurevuv");
+  EXPECT_EQ(GLOBAL::PipeList[1]->KbaseComponentType, 0);
+  // A pipe whose cost is in the objective without a range: its area only.
+  EXPECT_EQ(std::count_if(state_->Items.begin(), state_->Items.end(),
+                          [](const std::string& key) { return key.rfind("1705 P2/", 0) == 0; }),
+            0);
+  // A reported pipe: one component as the user accepted it (HDPE: diameter ratio for schedule).
+  EXPECT_EQ(Field("P3", "P3", "CpPipeDiameter"), "4 IN DIAM");
+  EXPECT_EQ(Field("P3", "P3", "CpStandardDiameterRatio"), "11");
+  EXPECT_EQ(GLOBAL::PipeList[3]->KbaseComponentType, 4);
+
+  // The pump over its power range: one component per motor size and its pump list.
+  const double gpm = 100.0 * Units::GetUnitConversionFactor(4, COMPDATA::GetDefaultFlowUnits(0), "gal/min");
+  char flow[32];
+  std::snprintf(flow, sizeof flow, "%g GPM", gpm);
+  for (const char* name : {"J4 - R1 - 5 hp", "J4 - R2 - 7.5 hp", "J4 - R3 - 10 hp"}) {
+    EXPECT_EQ(Field("J4", name, "CpLiquidFlowrate"), flow) << name;
+    EXPECT_EQ(Field("J4", name, "CpPumpEfficiencyPercent"), "70") << name;
+    EXPECT_EQ(Field("J4", name, "CpRemarks1"), "J4 (Booster)") << name;
+  }
+  EXPECT_EQ(Field("J4", "J4 - R2 - 7.5 hp", "CpDriverPower"), "7.5 HP");
+  EXPECT_EQ(state_->Fields["7105 J4 - R2 - 7.5 hp/"]["CpPipingLaborAdjustmentPercent"], "0");
+  EXPECT_EQ(pump.KbaseComponentType, 2);
+  ASSERT_EQ(Optimization::NumPumpLists(), 1);
+  EXPECT_EQ(Optimization::PumpLists[1].ListName, "J4");
+  EXPECT_EQ(Optimization::PumpLists[1].ListItemValues, (std::vector<std::string>{"5", "7.5", "10"}));
+  EXPECT_EQ(dynamic_cast<CJctPump*>(pump.SpecificJunctionType())->PumpListName(), "J4");
+  // Exchanger and tank (an unknown model description takes the kind's default).
+  EXPECT_EQ(state_->Items.count("1705 J5/J5"), 1u);
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 17);
+  EXPECT_EQ(Field("J6", "J6", "CpItemDescription"), "J6");
+  EXPECT_EQ(GLOBAL::JctList[3]->KbaseComponentType, 7);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  // The project was closed at the end.
+  EXPECT_EQ(state_->Calls.back(), "Close");
+  EXPECT_EQ(Kbase::KbaseProject(), nullptr);
+}
+
+TEST_F(KbaseBuildTest, ExistingComponentsAndFailures) {
+  CJctCommon& pump = AddJct(7, 17, "P");
+  pump.SpecificJunctionType()->SetOptimizeFlag(2);
+  Kbase::BuildPlan plan;
+  plan.Pumps = {{1, true, "Centrifugal - General service", {"50", "65", "", ""}}};
+  ASSERT_TRUE(Build(plan));
+  // The single component keeps the older pump list; no power is written.
+  EXPECT_EQ(Field("J7", "J7", "CpDriverPower"), "(not set)");
+  EXPECT_EQ(Optimization::NumPumpLists(), 1);
+
+  // Built again: the user answers "Never", and the component stays and is written again.
+  state_->Calls.clear();
+  plan.Pumps[0].Data[0] = "60";
+  h.onModal<GeneralOptionsForm>([](GeneralOptionsForm& f, ui::test::User& u) {
+    u.click(f.OPT_GeneralOptions[3]);
+    u.click(f.BTN_OK);
+  });
+  ASSERT_TRUE(Build(plan));
+  EXPECT_EQ(std::count(state_->Calls.begin(), state_->Calls.end(), "Create 1705 J7/J7 [DCP GEN SERV]"), 0);
+  EXPECT_NE(Field("J7", "J7", "CpLiquidFlowrate"), "(not set)");
+
+  // A pump without a design flow ends the build on its failure path.
+  plan.Pumps[0].Data[0] = "";
+  EXPECT_FALSE(Build(plan));
+  h.verifyAllConsumed();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Data successfully added to Kbase!", "Data successfully added to Kbase!",
+                                               "Error generating Aspen Kbase project."}));
+  EXPECT_EQ(Kbase::KbaseProject(), nullptr);
+}
+
+TEST_F(KbaseBuildTest, EvaluatedCostsBecomeACostDatabaseThatTheCostModelLoads) {
+  AddPipe(7, 2);
+  AddPipe(8, 5).SetPipeSizeRangeName("Steel 2-8");
+  CJctCommon& pump = AddJct(4, 17, "Booster");
+  pump.SpecificJunctionType()->SetOptimizeFlag(3);
+  AddJct(6, 2, "Tank");
+  AddJct(9, 4, "Header");
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "Above grade or buried piping", {"DEFAULT", "2", "DEFAULT"}},
+                {2, true, "Above grade or buried piping", {"DEFAULT", "", "DEFAULT"}}};
+  plan.Pumps = {{1, true, "", {"100", "70", "5", "7.5"}}};
+  plan.Tanks = {{2, true, "", {}}};
+  ASSERT_TRUE(Build(plan));
+  GLOBAL::JctList[3]->KbaseComponentType = 7;  // linked, but its area was never built
+
+  Kbase::ReadTables tables = Kbase::FillReadTables();
+  ASSERT_EQ(tables.Pipes.size(), 3u);  // the single pipe and the two sizes of the range pipe
+  EXPECT_EQ(tables.Pipes[0].RangeSet, "NA");
+  EXPECT_EQ(tables.Pipes[2].Component, "P8 - R2 - 8 in");
+  ASSERT_EQ(tables.Pumps.size(), 2u);
+  EXPECT_EQ(tables.Pumps[1].Component, "J4 - R2 - 7.5 hp");
+  ASSERT_EQ(tables.Tanks.size(), 2u);  // the reservoir before the assigned pressure
+
+  state_->Costs["P7"] = {{2, 1000.0, 150.0}, {7, 200.0, 150.0}};
+  state_->Costs["P8 - R1 - 2 in"] = {{2, 500.0, 80.0}};
+  state_->Costs["P8 - R2 - 8 in"] = {{2, 900.0, 120.0}};
+  state_->Costs["J4 - R1 - 5 hp"] = {{0, 4000.0, 600.0}};
+  state_->Costs["J4 - R2 - 7.5 hp"] = {{0, 5000.0, 700.0}};
+  Shown().clear();
+  ASSERT_TRUE(Kbase::PrepareKbaseResults(true));
+  EXPECT_NE(std::find(state_->Calls.begin(), state_->Calls.end(), "Evaluate Result.ccp"), state_->Calls.end());
+  CancelForm progress(h);
+  ASSERT_TRUE(Kbase::ReadKbaseDataIntoTables(tables, progress));
+  EXPECT_EQ(tables.Pipes[0].Material, "1200");
+  EXPECT_EQ(tables.Pipes[0].Installation, "300");
+  EXPECT_EQ(tables.Tanks[0].Material, "0");  // a component without costs
+  ASSERT_EQ(Shown().size(), 2u);
+  EXPECT_NE(Shown()[1].find("Assigned Pressure Junction 9 (Header) - missing Kbase Area J9"), std::string::npos)
+      << Shown()[1];
+
+  // The scenario's file, in the model's folder, connected and priced from.
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "kbase";
+  std::filesystem::create_directories(folder);
+  GLOBAL::ModelFilePath = (folder / "Plant.qrl").string();
+  GLOBAL::ModelFileName = "Plant.qrl";
+  COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
+  COMPDATA::ScenarioManager->AddScenario("Base Scenario", "", "", 0, 1);
+  const std::string path = Kbase::WriteKbaseCostDatabase(tables);
+  ASSERT_EQ(path, (folder / "Plant_1.kbc").string());
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.substr(0, 60), "Kbase Cost Data - 1\r\n\r\n[General]\r\nDatabaseType = 4\r\nCostType");
+  EXPECT_NE(text.find("[PIPE COST DATA]\r\nNumber= 4\r\n0,2,1,7,10010101,P7, SingleItem, P7,2,0,250,feet,1,0,None,1200\r\n"
+                      "0,2,1,7,10020101,P7, SingleItem, P7,2,0,250,feet,1,0,None,300\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("0,1,1,17,4,10010110,J4, PumpList, J4,0,None,1,2,hp,"), std::string::npos) << text;
+  EXPECT_EQ(text.find("J6"), std::string::npos);  // no costs, no item
+  // The cost model holds the Kbase items of the pipes and of the pump.
+  ASSERT_TRUE(COMPDATA::PipeMaterialCosts);
+  int pipeItems = 0;
+  for (std::int16_t i = 1; i <= COMPDATA::PipeMaterialCosts->NumberOfCostItems(); ++i) {
+    const auto item = COMPDATA::PipeMaterialCosts->CostItem(i);
+    if (item && item->IsKBaseCost && item->ObjTag == 7) {
+      ++pipeItems;
+      EXPECT_FLOAT_EQ(item->CostValue, item->CostID == 10010101 ? 1200.0f : 300.0f);
+    }
+  }
+  EXPECT_EQ(pipeItems, 2);
+  ASSERT_TRUE(COMPDATA::ComponentCosts);
+  bool pumpTable = false;
+  for (std::int16_t i = 1; i <= COMPDATA::ComponentCosts->NumberOfCostItems(); ++i) {
+    const auto item = COMPDATA::ComponentCosts->CostItem(i);
+    if (item && item->IsKBaseCost && item->ObjTag == 4 && item->TableUsage == 2) {
+      pumpTable = item->KBaseCost().NumDataPoints() == 2;
+    }
+  }
+  EXPECT_TRUE(pumpTable);
+  // Written again: the same file and no second connection.
+  const std::int16_t connections = COMPDATA::NumDatabaseConnections;
+  EXPECT_EQ(Kbase::WriteKbaseCostDatabase(tables), path);
+  EXPECT_EQ(COMPDATA::NumDatabaseConnections, connections);
+  // Runs price the pipe from its Kbase items only while the cost link is on.
+  Kbase::KbaseCostLinkOn = true;
+  Kbase::LinkKbaseCostItems();
+  EXPECT_TRUE(GLOBAL::PipeList[1]->IsKBasePipe && GLOBAL::PipeList[2]->IsKBasePipe);
+  Kbase::KbaseCostLinkOn = false;
+  Kbase::LinkKbaseCostItems();
+  EXPECT_FALSE(GLOBAL::PipeList[1]->IsKBasePipe);
+  COMPDATA::ScenarioManager.reset();
+}
+
+TEST_F(KbaseBuildTest, ValidationListsWhatNoLongerAgrees) {
+  AddPipe(7, 2).SetPipeSizeRangeName("");
+  GLOBAL::PipeList[1]->Material = "Steel";
+  GLOBAL::PipeList[1]->Size = "2 inch";
+  GLOBAL::PipeList[1]->MaterialType = "schedule 40";
+  CJctCommon& jct = AddJct(4, 17, "Booster");
+  auto* pump = dynamic_cast<CJctPump*>(jct.SpecificJunctionType());
+  pump->SetOptimizeFlag(2);
+  pump->SetPumpType(1);
+  pump->DesignFlowHead = 100.0f;
+  pump->DesignFlowHeadUnits = COMPDATA::InputPrefs.PreferredUnits[4];
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "", {"DEFAULT", "2", "DEFAULT"}}};
+  plan.Pumps = {{1, true, "", {"100", "70", "", ""}}};
+  ASSERT_TRUE(Build(plan));
+  CancelForm progress(h);
+  progress.PrimeLabel = "Please wait. Validating Kbase scenario.\r\n\r\n";
+  Shown().clear();
+  Kbase::ValidateKbase(progress);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"No problems found."});
+
+  // The length moved past the pipe ratio, the flow within the pump's: one disagreement.
+  const std::string pipeKey = RecordingCostEstimator::ComponentKey("P7", "P7");
+  const std::string pumpKey = RecordingCostEstimator::ComponentKey("J4", "J4");
+  state_->Fields[pipeKey]["CpPipeLength"] = "251 FEET";
+  const std::string flow = state_->Fields[pumpKey]["CpLiquidFlowrate"];
+  state_->Fields[pumpKey]["CpLiquidFlowrate"] = std::to_string(std::strtod(flow.c_str(), nullptr) * 0.96) + " GPM";
+  std::vector<std::string> report;
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), GLOBAL::AppTitle + "/Aspen Kbase Data Mismatch");
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) report.push_back(f.LST_Info.list(i));
+    u.close(f);
+  });
+  Kbase::ValidateKbase(progress);
+  h.verifyAllConsumed();
+  ASSERT_EQ(report.size(), 3u);
+  EXPECT_EQ(report[0], "Pipe 7 (Line 7) Length:");
+  EXPECT_EQ(report[2], "\tAspen Kbase Area = P7, Component = P7, value = 251 feet");
+
+  // A missing component is named.
+  state_->Items.erase(pumpKey);
+  report.clear();
+  h.onModal<InfoForm>([&](InfoForm& f, ui::test::User& u) {
+    for (int i = 0; i < f.LST_Info.listCount(); ++i) report.push_back(f.LST_Info.list(i));
+    u.close(f);
+  });
+  Kbase::ValidateKbase(progress);
+  h.verifyAllConsumed();
+  ASSERT_EQ(report.size(), 7u);
+  EXPECT_EQ(report[6], "\tAspen Kbase Area/Component J4/J4 could not be found in Kbase scenario");
+}
+
+TEST_F(KbaseBuildTest, DeletingRemovesTheAreasAndEndsTheLink) {
+  AddPipe(7, 2);
+  AddJct(6, 2, "Tank");
+  AddJct(5, 15, "Cooler");
+  Kbase::BuildPlan plan;
+  plan.Pipes = {{1, true, "", {"DEFAULT", "2", "DEFAULT"}}};
+  plan.Exchangers = {{2, true, "", {}}};
+  plan.Tanks = {{1, true, "", {}}};
+  ASSERT_TRUE(Build(plan));
+  Kbase::LinkedSelection linked = Kbase::LinkedObjects();
+  EXPECT_EQ(linked.Jcts, (std::vector<std::int16_t>{2, 1}));  // heat exchangers before tanks
+  GLOBAL::DataSaved = true;
+  linked.Jcts = {1};
+  ASSERT_TRUE(Kbase::DeleteKbaseObjects(linked));
+  EXPECT_EQ(state_->Items.count("155 /P7"), 0u);
+  EXPECT_EQ(state_->Items.count(RecordingCostEstimator::ComponentKey("P7", "P7")), 0u);
+  EXPECT_EQ(state_->Items.count("155 /J6"), 0u);
+  EXPECT_EQ(state_->Items.count("155 /J5"), 1u);
+  EXPECT_EQ(GLOBAL::PipeList[1]->KbaseComponentType, -1);
+  EXPECT_EQ(GLOBAL::JctList[1]->KbaseComponentType, -1);
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 13);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+  // Without the program nothing is deleted or disconnected.
+  CostEstimator::SetConnectionFactory(nullptr);
+  Shown().clear();
+  EXPECT_FALSE(Kbase::DeleteKbaseObjects({{}, {2}}));
+  EXPECT_EQ(GLOBAL::JctList[2]->KbaseComponentType, 13);
+  EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(KbaseBuildTest, WithoutTheProgramTheLinkDoesNotOpen) {
+  CostEstimator::SetConnectionFactory(nullptr);
+  EXPECT_FALSE(Kbase::InitKbaseProject());
+  EXPECT_EQ(Kbase::InitFailureMessage(),
+            "Error initializing Aspen Kbase project.\nThe cost-estimating program is not available on this system.");
+  Kbase::CloseKbaseProject();
+}
+
+}  // namespace
