@@ -27,7 +27,10 @@
 #include "windows/GeneralPreferenceForm.h"
 #include "windows/ParameterPreferenceForm.h"
 #include "workspace/AnnotationManagerForm.h"
+#include "workspace/FindForm.h"
+#include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -57,6 +60,19 @@ void MDI_Form::MNU_ViewSetBookmark() {
 void MDI_Form::MNU_ViewDeleteBookmark() {
   ViewEachSelectedObject(
       [](std::int16_t number, std::int16_t kind) { COMPDATA::Bookmarks.RemoveBookmark(number, kind); });
+}
+
+void MDI_Form::MNU_ViewCycleBookmark(std::int16_t direction) {
+  const std::int16_t at = COMPDATA::Bookmarks.CycleBookmark(direction);
+  if (at == 0) return;
+  const std::int16_t tag = COMPDATA::Bookmarks.BookmarkTag(at);
+  const bool junction = COMPDATA::Bookmarks.BookmarkObjType(at) == CBookmark::kJunction;
+  const std::int16_t index = junction ? WORKMOD::GetJctIndex(tag) : WORKMOD::GetPipeIndex(tag);
+  if (index <= 0) return;
+  WORKMOD::SelectSingleObject(junction ? index : static_cast<std::int16_t>(-index));
+  if (workspaceForm_) workspaceForm_->SaveLastWorkspaceView(false);
+  WORKMOD::ZoomToObjects(1);
+  WORKMOD::RedrawWorkspace();
 }
 
 void MDI_Form::MNU_ViewDeleteAllBookmarks() {

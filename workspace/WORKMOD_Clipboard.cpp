@@ -707,6 +707,17 @@ bool RestoreNetworkPiece(const std::string& text, std::string* problem) {
   return true;
 }
 
+bool AddNetworkPieceAsNew(const std::string& text, std::vector<std::int16_t>& sourceJcts,
+                          std::vector<std::int16_t>& sourcePipes, std::string* problem) {
+  const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
+  std::string work = text;
+  std::int16_t status = 0;
+  ParseClipboardData(work, status, problem);
+  if (status != 0) return false;
+  NumberPastedObjects(jctsBefore, pipesBefore, false, sourceJcts, sourcePipes);
+  return true;
+}
+
 namespace {
 
 struct IconSquare {

@@ -264,6 +264,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     SCOPED_TRACE(id);
     if (id == 1004) h.onFileDialog(ui::SaveDialog).cancel();  // Save of an untitled model
     if (id == 1020) h.onFileDialog(ui::SaveDialog).cancel();  // superfile
+    if (id == 1011) h.onFileDialog(ui::OpenDialog).cancel();  // Merge
     if (id == 1026) h.onFileDialog(ui::OpenDialog).cancel();  // spreadsheet change import
     if (id == 1003) h.onFileDialog(ui::OpenDialog).cancel();  // Import Graph Data
     if (id == 1204) h.expectMessage("No output to graph. First run model.", ui::MsgOK);
@@ -294,7 +295,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1515, "AddLossEditForm"}, {1504, "FluidEditListForm"}, {1904, "SupportForm"},
                                                           {1509, "CostDatabaseForm"}, {1514, "EnergyCostForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
-                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
+                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}, {1215, "FindForm"},
                                                           {1701, "ParameterPreferenceForm"},
                                                           {1704, "GeneralPreferenceForm"}};
     for (const auto& [tool, form] : editorsAndHelp)

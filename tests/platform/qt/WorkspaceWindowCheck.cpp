@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "app/MDI_Form.h"
+#include "common/CBookmark.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "workspace/FindForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
@@ -24,6 +26,29 @@ class PicturedWorkspace : private WorkspaceMain, public WorkspaceForm {
   explicit PicturedWorkspace(ui::Backend& b) : WorkspaceMain(b), WorkspaceForm(b, &main) {}
   ~PicturedWorkspace() override { WORKMOD::ClearModel(); }
 };
+
+// The Find window over the pumped loop with two bookmarks.
+class FindOverModel : public FindForm {
+ public:
+  explicit FindOverModel(ui::Backend& b) : FindForm(b) {}
+  ~FindOverModel() override {
+    COMPDATA::Bookmarks.ClearAllBookmarks();
+    WORKMOD::ClearModel();
+  }
+};
+
+std::unique_ptr<ui::Form> FindWindow(ui::Backend& b) {
+  example_models::PrepareTemplates();
+  WORKMOD::ClearModel();
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  example_models::BuildPumpedLoop();
+  COMPDATA::Bookmarks.AddBookmark(2, CBookmark::kPipe);
+  COMPDATA::Bookmarks.AddBookmark(1, CBookmark::kJunction);
+  auto f = std::make_unique<FindOverModel>(b);
+  f->load();
+  return f;
+}
 
 std::unique_ptr<ui::Form> WorkspaceWith(ui::Backend& b, void (*build)()) {
   example_models::PrepareTemplates();
@@ -43,6 +68,7 @@ const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-GravityFedNetwork", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildGravityFed); }},
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
     {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
+    {"FindForm", FindWindow},
     {"ZoomForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ZoomForm>(b);
