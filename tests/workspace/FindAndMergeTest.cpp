@@ -63,11 +63,8 @@ class FindAndMergeTest : public WorkspaceFixture {
     std::ofstream(file, std::ios::binary) << text;
     return file;
   }
-  static std::string ModelText() {
-    std::ostringstream out;
-    EXPECT_TRUE(DIALOG::WriteModelFile(&out, 0, true));
-    return out.str();
-  }
+  // The model as it would be saved (nothing is written: the opened file gets no backup).
+  static std::string ModelText() { return DIALOG::BuildModelText(0, true); }
   static CJctCommon& Jct(std::int16_t number) { return *WORKMOD::JctAt(WORKMOD::GetJctIndex(number)); }
   static CPipe& Pipe(std::int16_t number) { return *WORKMOD::PipeAt(WORKMOD::GetPipeIndex(number)); }
   static std::vector<std::string> Lines(const ui::ListBox& list) {
