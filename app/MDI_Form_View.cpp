@@ -24,11 +24,15 @@
 #include "model/pipes/CPipe.h"
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/GeneralPreferenceForm.h"
 #include "windows/ParameterPreferenceForm.h"
 #include "workspace/AnnotationManagerForm.h"
+#include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -73,6 +77,32 @@ void MDI_Form::MNU_ViewCycleBookmark(std::int16_t direction) {
   if (workspaceForm_) workspaceForm_->SaveLastWorkspaceView(false);
   WORKMOD::ZoomToObjects(1);
   WORKMOD::RedrawWorkspace();
+}
+
+void MDI_Form::MNU_EditDuplicateSpecial(int toolId) {
+  if (toolId == 1118) {
+    if (!WORKMOD::IsAnythingSelected()) return;
+    DupSpecialForm window(backend());
+    window.load();
+    window.ShowDupSpecial(this);
+    window.unload();
+    return;
+  }
+  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts == 0) {
+    COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
+    return;
+  }
+  // A child scenario asks first how its numbers are to change: that choice belongs to the
+  // renumbering commands.
+  const CScenario* active = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+  if (active && !active->Parent.empty()) {
+    ShowNotBuilt();
+    return;
+  }
+  DupSpecialForm window(backend());
+  window.load();
+  window.ShowIncrPipeJct(this);
+  window.unload();
 }
 
 void MDI_Form::MNU_ViewDeleteAllBookmarks() {

@@ -16,9 +16,11 @@
 #include "model/COMPDATA_JctTypes.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/DIALOG_ModelFile.h"
+#include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
@@ -317,6 +319,112 @@ TEST_F(FindAndMergeTest, FileThatIsNoModelOrDoesNotReadLeavesTheModelAsItWas) {
   h.verifyAllConsumed();
   EXPECT_EQ(GLOBAL::NumJcts, 8);
   EXPECT_EQ(Jct(8).Name(), "Hand Valve");
+}
+
+}  // namespace
+
+namespace {
+
+// Makes the listed junctions and pipes (by number) the Workspace selection.
+void SelectNumbers(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes) {
+  WORKMOD::ClearSelection(false);
+  for (std::int16_t n : jcts) WORKMOD::AddJctToSelection(WORKMOD::GetJctIndex(n));
+  for (std::int16_t n : pipes) WORKMOD::AddPipeToSelection(WORKMOD::GetPipeIndex(n));
+}
+
+TEST_F(FindAndMergeTest, DuplicateSpecialNumbersCopiesByTheIncrementAndAppliesItsOptions) {
+  Open(kPumpedLoop);
+  SelectNumbers({2, 3}, {2});
+  // The increment as shown: each copy is its source's number plus 1000, hidden in the output.
+  h.onModal<DupSpecialForm>([&](DupSpecialForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.CMB_Increment.text(), "1000");
+    EXPECT_EQ(f.CHK_Increment.value(), 1);
+    EXPECT_FALSE(f.CHK_MakeDependentDesignCase.enabled());
+    u.click(f.CHK_HideOutput);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1118);
+  h.verifyAllConsumed();
+  ASSERT_EQ(GLOBAL::NumJcts, 6);
+  EXPECT_EQ(Jct(1002).Name(), "Circulation Pump");
+  EXPECT_EQ(Jct(1003).SourceJctNumber, 3);
+  EXPECT_EQ(Pipe(1002).SourcePipeNumber, 2);
+  EXPECT_FALSE(Pipe(1002).ShowInOutput);
+  EXPECT_FALSE(Jct(1003).ShowInOutput);
+  EXPECT_TRUE(Jct(3).ShowInOutput);
+  EXPECT_EQ(Pipe(1002).UpstreamJctLabel, 1002);
+  EXPECT_EQ(Pipe(1002).DownstreamJctLabel, 1003);
+  EXPECT_EQ(GLOBAL::NumSelectedJcts, 2);
+
+  // An increment whose numbers are taken proposes its smallest free multiple; text that is no
+  // number is refused; an increment without a free multiple asks before default numbers.
+  SelectNumbers({2, 3}, {2});
+  h.onModal<DupSpecialForm>([&](DupSpecialForm& f, ui::test::User& u) {
+    u.type(f.CMB_Increment, "abc");
+    h.expectMessage("Increment values must be non-zero numbers.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    u.type(f.CMB_Increment, "-2");
+    h.expectMessage(ui::test::StartsWith("The increment you specified will conflict with other existing pipe or junction "
+                                         "numbers, and cannot be used. A search of other valid increment ranges was not "
+                                         "successful."),
+                    ui::MsgCancel);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1118);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::NumJcts, 6);
+  SelectNumbers({2, 3}, {2});
+  h.onModal<DupSpecialForm>([&](DupSpecialForm& f, ui::test::User& u) {
+    u.type(f.CMB_Increment, "1");
+    h.expectMessage("The increment you specified will conflict with other existing pipe or junction numbers, and cannot "
+                    "be used. An increment size of 3 will not cause a conflict.",
+                    ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.CMB_Increment.text(), "3");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1118);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(5).SourceJctNumber, 2);
+  EXPECT_EQ(Jct(6).SourceJctNumber, 3);
+  EXPECT_EQ(Pipe(5).SourcePipeNumber, 2);
+
+  // Dependent design cases: the option takes the common link basis away.
+  Optimization::OptControl.DependentDesign = true;
+  h.onModal<DupSpecialForm>([&](DupSpecialForm& f, ui::test::User& u) {
+    u.click(f.CHK_KeepLinkBasis);
+    u.click(f.CHK_MakeDependentDesignCase);
+    EXPECT_EQ(f.CHK_KeepLinkBasis.value(), 0);
+    EXPECT_FALSE(f.CHK_KeepLinkBasis.enabled());
+    u.click(f.CHK_MakeDependentDesignCase);
+    EXPECT_TRUE(f.CHK_KeepLinkBasis.enabled());
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1118);
+  h.verifyAllConsumed();
+  Optimization::OptControl.DependentDesign = false;
+}
+
+TEST_F(FindAndMergeTest, IncrementRenumbersTheSelectionHighestFirst) {
+  Open(kPumpedLoop);
+  SelectNumbers({}, {3, 4});
+  h.onModal<DupSpecialForm>([&](DupSpecialForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Increment Pipe and Junction Numbers");
+    EXPECT_FALSE(f.CHK_CreateGroup.visible());
+    EXPECT_EQ(f.CMB_Increment.text(), "1");
+    // Pipe 4 still bears 4 while the increment is tested: 2 is proposed.
+    h.expectMessage(ui::test::StartsWith("The increment you specified will conflict"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_EQ(f.CMB_Increment.text(), "2");
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1192);
+  h.verifyAllConsumed();
+  EXPECT_EQ(WORKMOD::GetPipeIndex(3), 0);
+  EXPECT_EQ(Pipe(5).Name(), "Pipe");
+  EXPECT_GT(WORKMOD::GetPipeIndex(6), 0);
+  EXPECT_FALSE(GLOBAL::DataSaved);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/COMPDATA.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
@@ -69,6 +70,11 @@ const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
     {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
     {"FindForm", FindWindow},
+    {"DupSpecialForm", [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
+     [](ui::Form& f) { static_cast<DupSpecialForm&>(f).ShowDupSpecial(nullptr); }},
+    {"DupSpecialForm-Increment",
+     [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
+     [](ui::Form& f) { static_cast<DupSpecialForm&>(f).ShowIncrPipeJct(nullptr); }},
     {"ZoomForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ZoomForm>(b);
