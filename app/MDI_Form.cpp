@@ -414,6 +414,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1250: case 1251: case 1252: case 1253: case 1254: case 1215:  // bookmarks, Find
     case 1011:  // File: Merge
     case 1118: case 1192: case 2023:  // Edit: Duplicate Special, Increment renumbering
+    case 1406:  // Optimization: Link Selected Pipes
     case 1214:  // flow total
     case 1501:  // add a component to the database
     case 1701: case 1704: case 1709: case 1711:  // Options

@@ -31,6 +31,7 @@
 #include "workspace/AnnotationManagerForm.h"
 #include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
+#include "workspace/LinkPipesForm.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -212,7 +213,12 @@ void MDI_Form::MNU_OptimizationLinkPipes() {
   for (const CPipe* pipe : selected)
     if (pipe->OptimizeFlag == 0) lines.push_back(pipe->NumberAndName(false, 3, false));
   if (lines.size() == 1) {
-    ShowNotBuilt();  // the pipe link window
+    if (selected.empty()) return;
+    LinkPipesForm window(backend());
+    window.load();
+    window.show(ui::Modal, this);
+    window.unload();
+    WORKMOD::RedrawWorkspace();
     return;
   }
   lines.push_back(" ");

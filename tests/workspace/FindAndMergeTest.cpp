@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/CBookmark.h"
+#include "common/windows/InfoForm.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
@@ -22,6 +23,7 @@
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
+#include "workspace/LinkPipesForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
 
@@ -424,6 +426,48 @@ TEST_F(FindAndMergeTest, IncrementRenumbersTheSelectionHighestFirst) {
   EXPECT_EQ(WORKMOD::GetPipeIndex(3), 0);
   EXPECT_EQ(Pipe(5).Name(), "Pipe");
   EXPECT_GT(WORKMOD::GetPipeIndex(6), 0);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+TEST_F(FindAndMergeTest, LinkPipesMakesOneSelectedPipeTheBasisOfTheOthers) {
+  Open(kPumpedLoop);
+  for (std::int16_t n = 1; n <= 4; ++n) Pipe(n).OptimizeFlag = 5;
+  Pipe(1).SetLinkData(-1);
+  Pipe(4).SetLinkData(1);
+  Pipe(2).SetPipeSizeRangeName("Steel range");
+  SelectNumbers({}, {3, 1, 2});
+  // The old basis is offered first; pipe 2 chosen, relinking pipe 1's follower is declined
+  // first: the window stays and pipe 2 is a basis already.
+  h.onModal<LinkPipesForm>([&](LinkPipesForm& f, ui::test::User& u) {
+    EXPECT_TRUE(f.OPT_LinkSource[1].enabled());
+    ASSERT_EQ(f.GRD_LinkedGroup.rows(), 4);
+    EXPECT_EQ(f.GRD_LinkedGroup.textMatrix(1, 3), "Link Basis");
+    EXPECT_EQ(f.CMB_LinkBasis.listCount(), 3);
+    EXPECT_EQ(f.CMB_LinkBasis.listIndex(), 0);
+    EXPECT_NE(f.LBL_LinkBasis.caption().find("There is 1 pipe currently linked to this pipe."), std::string::npos);
+    u.select(f.CMB_LinkBasis, 1);
+    EXPECT_EQ(f.LBL_LinkBasis.caption().rfind("Currently an unlinked pipe.", 0), 0u);
+    h.onModalNamed("InfoForm", [](ui::Form& info, ui::test::User& user) {
+      EXPECT_EQ(info.caption(), "Duplicate Link Basis Pipes Items Found");
+      user.click(static_cast<InfoForm&>(info).BTN_Cancel);
+    });
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(Pipe(2).LinkData(), -1);
+    EXPECT_EQ(Pipe(1).LinkData(), -1);
+    h.onModalNamed("InfoForm", [](ui::Form& info, ui::test::User& user) {
+      user.click(static_cast<InfoForm&>(info).BTN_OK);
+    });
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1406);
+  h.verifyAllConsumed();
+  for (std::int16_t n : {1, 3, 4}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Pipe(n).LinkData(), 2);
+    EXPECT_EQ(Pipe(n).PipeSizeRangeName(), "Steel range");
+  }
+  EXPECT_EQ(Pipe(2).LinkData(), -1);
   EXPECT_FALSE(GLOBAL::DataSaved);
 }
 

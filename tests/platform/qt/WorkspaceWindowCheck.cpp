@@ -10,6 +10,7 @@
 #include "tests/platform/qt/WindowCheck.h"
 #include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
+#include "workspace/LinkPipesForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
@@ -51,6 +52,31 @@ std::unique_ptr<ui::Form> FindWindow(ui::Backend& b) {
   return f;
 }
 
+// The Link Pipes window over the pumped loop with its pipes selected, the first a link basis.
+class LinkOverModel : public LinkPipesForm {
+ public:
+  explicit LinkOverModel(ui::Backend& b) : LinkPipesForm(b) {}
+  ~LinkOverModel() override { WORKMOD::ClearModel(); }
+};
+
+std::unique_ptr<ui::Form> LinkWindow(ui::Backend& b) {
+  example_models::PrepareTemplates();
+  WORKMOD::ClearModel();
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  example_models::BuildPumpedLoop();
+  GLOBAL::SelectedPipes.assign(1, 0);
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    GLOBAL::PipeList[static_cast<std::size_t>(i)]->OptimizeFlag = 5;
+    GLOBAL::SelectedPipes.push_back(i);
+  }
+  GLOBAL::NumSelectedPipes = GLOBAL::NumPipes;
+  GLOBAL::PipeList[1]->SetLinkData(-1);
+  auto f = std::make_unique<LinkOverModel>(b);
+  f->load();
+  return f;
+}
+
 std::unique_ptr<ui::Form> WorkspaceWith(ui::Backend& b, void (*build)()) {
   example_models::PrepareTemplates();
   COMPDATA::LoadToolboxPrefDefaults();
@@ -70,6 +96,7 @@ const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
     {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
     {"FindForm", FindWindow},
+    {"LinkPipesForm", LinkWindow},
     {"DupSpecialForm", [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
      [](ui::Form& f) { static_cast<DupSpecialForm&>(f).ShowDupSpecial(nullptr); }},
     {"DupSpecialForm-Increment",
