@@ -28,6 +28,7 @@
 #include "model/database/windows/DataAddForm.h"
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/optimization/LinkedPipeGroups.h"
 #include "model/pipes/CPipe.h"
 #include "output/DIALOG_WindowPrint.h"
 #include "output/INPUTMOD.h"
@@ -415,6 +416,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1011:  // File: Merge
     case 1118: case 1192: case 2023:  // Edit: Duplicate Special, Increment renumbering
     case 1406:  // Optimization: Link Selected Pipes
+    case 1120:  // Edit: Select Linked Pipes
     case 1214:  // flow total
     case 1501:  // add a component to the database
     case 1701: case 1704: case 1709: case 1711:  // Options
@@ -607,6 +609,10 @@ void MDI_Form::RunCommand(int toolId) {
     case 1254: MNU_ViewCycleBookmark(-1); break;
     case 1215: FindForm::ShowFindWindow(backend(), this); break;
     case 1118: case 1192: case 2023: MNU_EditDuplicateSpecial(toolId); break;
+    case 1120:
+      Optimization::SelectPipesOfLinkBasis();
+      WORKMOD::RedrawWorkspace();
+      break;
     case 1011:
       // File Merge: the Workspace shows the merged objects.
       if (WORKMOD::MergeModelFile()) MNU_WindowPrimary(kWorkspaceWindow);

@@ -3,6 +3,7 @@
 // file; a file that is not a model file, or one that does not read, leaves the model as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -469,6 +470,23 @@ TEST_F(FindAndMergeTest, LinkPipesMakesOneSelectedPipeTheBasisOfTheOthers) {
   }
   EXPECT_EQ(Pipe(2).LinkData(), -1);
   EXPECT_FALSE(GLOBAL::DataSaved);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindAndMergeTest, SelectLinkedPipesSelectsTheGroupOfASelectedPipe) {
+  Open(kPumpedLoop);
+  for (std::int16_t n = 1; n <= 4; ++n) Pipe(n).OptimizeFlag = 5;
+  Pipe(1).SetLinkData(-1);
+  Pipe(3).SetLinkData(1);
+  SelectNumbers({}, {3});
+  main->Dispatch(1120);
+  std::vector<std::int16_t> selected;
+  for (std::int16_t i = 1; i <= GLOBAL::NumSelectedPipes; ++i) selected.push_back(WORKMOD::PipeAt(GLOBAL::SelectedPipes[i])->Number());
+  std::sort(selected.begin(), selected.end());
+  EXPECT_EQ(selected, (std::vector<std::int16_t>{1, 3}));
 }
 
 }  // namespace
