@@ -28,6 +28,7 @@
 #include "model/database/windows/DataAddForm.h"
 #include "model/database/windows/EditComponentForm.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/optimization/LinkedPipeGroups.h"
 #include "model/pipes/CPipe.h"
 #include "optimization/windows/BillForm.h"
 #include "optimization/windows/CostApplyMgrForm.h"
@@ -60,8 +61,10 @@
 #include "windows/pipe/PipeSegmentForm.h"
 #include "workspace/DIALOG_ModelFile.h"
 #include "workspace/DIALOG_SuperFile.h"
+#include "workspace/FindForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD_Merge.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -432,7 +435,11 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1550: case 1551: case 1552: case 1553: case 1554:  // the cost-estimating link
     case 1307: case 1340: case 1341: case 1309: case 1350: case 1351: case 1311: case 1360: case 1361: case 1362:
     case 1216:  // the calculator
-    case 1250: case 1251: case 1252:  // bookmarks
+    case 1250: case 1251: case 1252: case 1253: case 1254: case 1215:  // bookmarks, Find
+    case 1011:  // File: Merge
+    case 1118: case 1192: case 2023:  // Edit: Duplicate Special, Increment renumbering
+    case 1406:  // Optimization: Link Selected Pipes
+    case 1120:  // Edit: Select Linked Pipes
     case 1214:  // flow total
     case 1501:  // add a component to the database
     case 1701: case 1704: case 1709: case 1711:  // Options
@@ -629,6 +636,18 @@ void MDI_Form::RunCommand(int toolId) {
     case 1250: MNU_ViewSetBookmark(); break;
     case 1251: MNU_ViewDeleteBookmark(); break;
     case 1252: MNU_ViewDeleteAllBookmarks(); break;
+    case 1253: MNU_ViewCycleBookmark(1); break;
+    case 1254: MNU_ViewCycleBookmark(-1); break;
+    case 1215: FindForm::ShowFindWindow(backend(), this); break;
+    case 1118: case 1192: case 2023: MNU_EditDuplicateSpecial(toolId); break;
+    case 1120:
+      Optimization::SelectPipesOfLinkBasis();
+      WORKMOD::RedrawWorkspace();
+      break;
+    case 1011:
+      // File Merge: the Workspace shows the merged objects.
+      if (WORKMOD::MergeModelFile()) MNU_WindowPrimary(kWorkspaceWindow);
+      break;
     case 1214: MNU_ViewFlowTotal(); break;
     case 1406: MNU_OptimizationLinkPipes(); break;
     case 1501: {

@@ -24,11 +24,19 @@
 #include "model/pipes/CPipe.h"
 #include "output/windows/VisualOptionsForm.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/GeneralPreferenceForm.h"
 #include "windows/ParameterPreferenceForm.h"
 #include "windows/optimization/VRKForm.h"
 #include "workspace/AnnotationManagerForm.h"
+#include "workspace/DupSpecialForm.h"
+#include "workspace/FindForm.h"
+#include "workspace/LinkPipesForm.h"
+#include "workspace/WORKMOD_Edit.h"
+#include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -58,6 +66,45 @@ void MDI_Form::MNU_ViewSetBookmark() {
 void MDI_Form::MNU_ViewDeleteBookmark() {
   ViewEachSelectedObject(
       [](std::int16_t number, std::int16_t kind) { COMPDATA::Bookmarks.RemoveBookmark(number, kind); });
+}
+
+void MDI_Form::MNU_ViewCycleBookmark(std::int16_t direction) {
+  const std::int16_t at = COMPDATA::Bookmarks.CycleBookmark(direction);
+  if (at == 0) return;
+  const std::int16_t tag = COMPDATA::Bookmarks.BookmarkTag(at);
+  const bool junction = COMPDATA::Bookmarks.BookmarkObjType(at) == CBookmark::kJunction;
+  const std::int16_t index = junction ? WORKMOD::GetJctIndex(tag) : WORKMOD::GetPipeIndex(tag);
+  if (index <= 0) return;
+  WORKMOD::SelectSingleObject(junction ? index : static_cast<std::int16_t>(-index));
+  if (workspaceForm_) workspaceForm_->SaveLastWorkspaceView(false);
+  WORKMOD::ZoomToObjects(1);
+  WORKMOD::RedrawWorkspace();
+}
+
+void MDI_Form::MNU_EditDuplicateSpecial(int toolId) {
+  if (toolId == 1118) {
+    if (!WORKMOD::IsAnythingSelected()) return;
+    DupSpecialForm window(backend());
+    window.load();
+    window.ShowDupSpecial(this);
+    window.unload();
+    return;
+  }
+  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts == 0) {
+    COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
+    return;
+  }
+  // A child scenario asks first how its numbers are to change: that choice belongs to the
+  // renumbering commands.
+  const CScenario* active = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+  if (active && !active->Parent.empty()) {
+    ShowNotBuilt();
+    return;
+  }
+  DupSpecialForm window(backend());
+  window.load();
+  window.ShowIncrPipeJct(this);
+  window.unload();
 }
 
 void MDI_Form::MNU_ViewDeleteAllBookmarks() {
@@ -167,7 +214,12 @@ void MDI_Form::MNU_OptimizationLinkPipes() {
   for (const CPipe* pipe : selected)
     if (pipe->OptimizeFlag == 0) lines.push_back(pipe->NumberAndName(false, 3, false));
   if (lines.size() == 1) {
-    ShowNotBuilt();  // the pipe link window
+    if (selected.empty()) return;
+    LinkPipesForm window(backend());
+    window.load();
+    window.show(ui::Modal, this);
+    window.unload();
+    WORKMOD::RedrawWorkspace();
     return;
   }
   lines.push_back(" ");

@@ -440,7 +440,7 @@ namespace {
 // object of the model holds one (then, as for copies, the next free number); copies take a
 // number only when the register accepts it. The source numbers are returned by index.
 void NumberPastedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, bool keep, std::vector<std::int16_t>& sourceJcts,
-                         std::vector<std::int16_t>& sourcePipes) {
+                         std::vector<std::int16_t>& sourcePipes, std::int16_t increment = 0) {
   sourceJcts.assign(static_cast<std::size_t>(GLOBAL::NumJcts) + 1, 0);
   sourcePipes.assign(static_cast<std::size_t>(GLOBAL::NumPipes) + 1, 0);
   const auto takenByOther = [](bool jct, std::int16_t number, std::int16_t self) {
@@ -459,7 +459,9 @@ void NumberPastedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, bool
     sourceJcts[static_cast<std::size_t>(j)] = source;
     const bool free = !takenByOther(true, source, j) &&
                       (keep || !COMPDATA::JctTagRegister || COMPDATA::JctTagRegister->IsTagOKToUse(source));
-    const std::int16_t number = free ? source : GetNextJctNumber(-1);
+    const std::int16_t number = increment != 0 ? GetNextJctNumber(static_cast<std::int16_t>(source + increment))
+                                : free          ? source
+                                                : GetNextJctNumber(-1);
     jct.UpdateTagOnly(number);
     COMPDATA::RebuildRawDataReferences(j);
   }
@@ -469,7 +471,9 @@ void NumberPastedObjects(std::int16_t jctsBefore, std::int16_t pipesBefore, bool
     sourcePipes[static_cast<std::size_t>(p)] = source;
     const bool free = !takenByOther(false, source, p) &&
                       (keep || !COMPDATA::PipeTagRegister || COMPDATA::PipeTagRegister->IsTagOKToUse(source));
-    const std::int16_t number = free ? source : GetNextPipeNumber(-1);
+    const std::int16_t number = increment != 0 ? GetNextPipeNumber(static_cast<std::int16_t>(source + increment))
+                                : free          ? source
+                                                : GetNextPipeNumber(-1);
     pipe.UpdateTagOnly(number);
   }
   if (COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->ResetTagIndexMap();
@@ -707,6 +711,17 @@ bool RestoreNetworkPiece(const std::string& text, std::string* problem) {
   return true;
 }
 
+bool AddNetworkPieceAsNew(const std::string& text, std::vector<std::int16_t>& sourceJcts,
+                          std::vector<std::int16_t>& sourcePipes, std::string* problem) {
+  const std::int16_t jctsBefore = GLOBAL::NumJcts, pipesBefore = GLOBAL::NumPipes;
+  std::string work = text;
+  std::int16_t status = 0;
+  ParseClipboardData(work, status, problem);
+  if (status != 0) return false;
+  NumberPastedObjects(jctsBefore, pipesBefore, false, sourceJcts, sourcePipes);
+  return true;
+}
+
 namespace {
 
 struct IconSquare {
@@ -788,6 +803,12 @@ bool ResolveDuplicateOverlap() {
 }  // namespace
 
 void DuplicateSelection() {
+  bool failed = false;
+  DuplicateSpecial(false, 0, failed);
+}
+
+void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed) {
+  failed = true;
   if (GLOBAL::NumSelectedJcts + GLOBAL::NumJcts > GLOBAL::MaxJcts) {
     COMMON::Beep();
     COMMON::ShowMessageBox("This duplication cannot be performed because it will result in more than the maximum allowed junctions on the Workspace (Max = " +
@@ -820,7 +841,11 @@ void DuplicateSelection() {
     return;
   }
   std::vector<std::int16_t> sourceJcts, sourcePipes;
-  NumberPastedObjects(jctsBefore, pipesBefore, false, sourceJcts, sourcePipes);
+  NumberPastedObjects(jctsBefore, pipesBefore, false, sourceJcts, sourcePipes, increment);
+  for (std::int16_t j = static_cast<std::int16_t>(jctsBefore + 1); j <= GLOBAL::NumJcts; ++j)
+    JctAt(j)->SourceJctNumber = recordSource ? sourceJcts[static_cast<std::size_t>(j)] : 0;
+  for (std::int16_t p = static_cast<std::int16_t>(pipesBefore + 1); p <= GLOBAL::NumPipes; ++p)
+    PipeAt(p)->SourcePipeNumber = recordSource ? sourcePipes[static_cast<std::size_t>(p)] : 0;
   // A short step right and down: the base icon and twelve pixels.
   const float pixel = static_cast<float>(ui::kTwipsPerPixel);
   const float step = GetJctIconSize(0, 1, false) + 12 * pixel;
@@ -870,6 +895,7 @@ void DuplicateSelection() {
   UndoFlag() = kUndoDuplicate;
   RedoFlag() = 0;
   RefreshAfterEdit(true);
+  failed = false;
 }
 
 void PasteFromClipboard() {

@@ -147,6 +147,10 @@ namespace WORKMOD {
 // Copies of the selection with new numbers, a step right and down and clear of other icons
 // (undo kind 6).
 void DuplicateSelection();
+// The same with a number increment (0: the next free numbers), each copy's number being the free
+// number nearest above its source's number plus the increment; with recordSource each copy notes
+// the number of the object it was copied from. failed is set when the limits refused it.
+void DuplicateSpecial(bool recordSource, std::int16_t increment, bool& failed);
 // Aligns the selection on a side or centre line of its extent: code 0 lefts, 1 centres, 2 rights,
 // 3 tops, 4 middles, 5 bottoms; kind 0 pipes and junctions, 1 junctions only, 2 pipes only.
 // Recorded as a move (undo kind 7); locked objects stay and are reported.

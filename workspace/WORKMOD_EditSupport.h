@@ -21,6 +21,11 @@ void UnselectAll();
 // selection (undo of a cut or delete, redo of a duplicate). False with the reason when the text
 // does not read; then nothing was added.
 bool RestoreNetworkPiece(const std::string& text, std::string* problem);
+// Reads a network-piece text into new objects at the places it gives; a number that the model
+// already uses is replaced by the next free one. The numbers the objects bore in the text are
+// returned by index. False with the reason when the text does not read; then nothing was added.
+bool AddNetworkPieceAsNew(const std::string& text, std::vector<std::int16_t>& sourceJcts,
+                          std::vector<std::int16_t>& sourcePipes, std::string* problem);
 // The position record text of the selected junctions, the pipes given and the selected
 // annotations (the undo data of a move or rotation).
 std::string PositionRecordText(const std::vector<std::int16_t>& jcts, const std::vector<std::int16_t>& pipes);

@@ -78,6 +78,7 @@ class CJctControlValve : public CJctType, public CJctTransientData {
   void CopyOptimizationData(const CJctType& other) override;
   std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
   void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
+  void ClearConstraints() override { Constraints.ClearConstraints(); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float PressureControlSteady = 0.0f;  // psia (PDCV psid)

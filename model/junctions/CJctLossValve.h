@@ -104,6 +104,7 @@ class CJctLossValve : public CJctType {
   std::int16_t NumConstraints() const override { return Constraints.NumConstraints(); }
   std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
   void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
+  void ClearConstraints() override { Constraints.ClearConstraints(); }
   // Level and names of another object of the same class (nothing from another class).
   void CopyOptimizationData(const CJctType& other) override;
 

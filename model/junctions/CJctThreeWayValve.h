@@ -57,6 +57,7 @@ class CJctThreeWayValve : public CJctType, public CJctTransientData {
   void CopyOptimizationData(const CJctType& other) override;
   std::string ConstraintName(std::int16_t i) const override { return Constraints.ConstraintName(i); }
   void AddConstraint(const std::string& name) override { Constraints.AddConstraint(name); }
+  void ClearConstraints() override { Constraints.ClearConstraints(); }
 
   // ---- solver values ---------------------------------------------------------------------------
   float SteadyCV1 = 0.0f, SteadyK1 = 0.0f, SteadyCV2 = 0.0f, SteadyK2 = 0.0f;

@@ -303,6 +303,8 @@ class CPipe {
   // 0 "None", 1 "Dependent Design Case", 2 "Cost Report Only", 3 "Cost In Objective",
   // 4 "Continous Optimization", 5 "Discrete Optimization".
   std::int16_t OptimizeFlag = 0;
+  // The number of the pipe this one was copied from by Duplicate Special (0 otherwise).
+  std::int16_t SourcePipeNumber = 0;
   bool IsPipeDiscreteOrDependent() const { return OptimizeFlag == 1 || OptimizeFlag == 5; }
   std::int16_t LinkData() const { return linkData_; }
   void SetLinkData(std::int16_t value);

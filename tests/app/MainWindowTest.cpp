@@ -264,6 +264,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
     SCOPED_TRACE(id);
     if (id == 1004) h.onFileDialog(ui::SaveDialog).cancel();  // Save of an untitled model
     if (id == 1020) h.onFileDialog(ui::SaveDialog).cancel();  // superfile
+    if (id == 1011) h.onFileDialog(ui::OpenDialog).cancel();  // Merge
     if (id == 1026) h.onFileDialog(ui::OpenDialog).cancel();  // spreadsheet change import
     if (id == 1003) h.onFileDialog(ui::OpenDialog).cancel();  // Import Graph Data
     if (id == 1204) h.expectMessage("No output to graph. First run model.", ui::MsgOK);
@@ -301,7 +302,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1404, "GeneralJunctionOptimizationForm"},
                                                           {1405, "OptSummaryForm"},
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
-                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"},
+                                                          {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}, {1215, "FindForm"},
                                                           {1701, "ParameterPreferenceForm"},
                                                           {1704, "GeneralPreferenceForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
@@ -313,6 +314,7 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
       h.expectMessage("Must have at least one pipe and one junction to open Goal Seek & Control Manager ", ui::MsgOK);
     if (id == 1227) h.expectMessage("There are no pipes or junctions to set costs.", ui::MsgOK);
     if (id == 1252) h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
+    if (id == 1192 || id == 2023) h.expectMessage("No pipes or junctions are selected. Cannot renumber.", ui::MsgOK);
     if (id == 1113) h.expectMessage("Cannot open global edit because there are no pipes in the model.", ui::MsgOK);
     // No language file but English is shipped: the other output languages say so.
     if (id >= 1731 && id <= 1736)

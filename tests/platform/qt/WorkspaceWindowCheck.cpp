@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "app/MDI_Form.h"
+#include "common/CBookmark.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
 #include "tests/app/ExampleModelBuilder.h"
 #include "tests/platform/qt/WindowCheck.h"
+#include "workspace/DupSpecialForm.h"
+#include "workspace/FindForm.h"
+#include "workspace/LinkPipesForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
@@ -24,6 +28,54 @@ class PicturedWorkspace : private WorkspaceMain, public WorkspaceForm {
   explicit PicturedWorkspace(ui::Backend& b) : WorkspaceMain(b), WorkspaceForm(b, &main) {}
   ~PicturedWorkspace() override { WORKMOD::ClearModel(); }
 };
+
+// The Find window over the pumped loop with two bookmarks.
+class FindOverModel : public FindForm {
+ public:
+  explicit FindOverModel(ui::Backend& b) : FindForm(b) {}
+  ~FindOverModel() override {
+    COMPDATA::Bookmarks.ClearAllBookmarks();
+    WORKMOD::ClearModel();
+  }
+};
+
+std::unique_ptr<ui::Form> FindWindow(ui::Backend& b) {
+  example_models::PrepareTemplates();
+  WORKMOD::ClearModel();
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  example_models::BuildPumpedLoop();
+  COMPDATA::Bookmarks.AddBookmark(2, CBookmark::kPipe);
+  COMPDATA::Bookmarks.AddBookmark(1, CBookmark::kJunction);
+  auto f = std::make_unique<FindOverModel>(b);
+  f->load();
+  return f;
+}
+
+// The Link Pipes window over the pumped loop with its pipes selected, the first a link basis.
+class LinkOverModel : public LinkPipesForm {
+ public:
+  explicit LinkOverModel(ui::Backend& b) : LinkPipesForm(b) {}
+  ~LinkOverModel() override { WORKMOD::ClearModel(); }
+};
+
+std::unique_ptr<ui::Form> LinkWindow(ui::Backend& b) {
+  example_models::PrepareTemplates();
+  WORKMOD::ClearModel();
+  GLOBAL::JctList.resize(1);
+  GLOBAL::PipeList.resize(1);
+  example_models::BuildPumpedLoop();
+  GLOBAL::SelectedPipes.assign(1, 0);
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
+    GLOBAL::PipeList[static_cast<std::size_t>(i)]->OptimizeFlag = 5;
+    GLOBAL::SelectedPipes.push_back(i);
+  }
+  GLOBAL::NumSelectedPipes = GLOBAL::NumPipes;
+  GLOBAL::PipeList[1]->SetLinkData(-1);
+  auto f = std::make_unique<LinkOverModel>(b);
+  f->load();
+  return f;
+}
 
 std::unique_ptr<ui::Form> WorkspaceWith(ui::Backend& b, void (*build)()) {
   example_models::PrepareTemplates();
@@ -43,6 +95,13 @@ const WindowRegistration kWorkspaceWindows{{
     {"WorkspaceForm-GravityFedNetwork", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildGravityFed); }},
     {"WorkspaceForm-PumpedLoopWithValves", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildPumpedLoop); }},
     {"WorkspaceForm-HeatExchangerLine", [](ui::Backend& b) { return WorkspaceWith(b, example_models::BuildHeatExchangerLine); }},
+    {"FindForm", FindWindow},
+    {"LinkPipesForm", LinkWindow},
+    {"DupSpecialForm", [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
+     [](ui::Form& f) { static_cast<DupSpecialForm&>(f).ShowDupSpecial(nullptr); }},
+    {"DupSpecialForm-Increment",
+     [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
+     [](ui::Form& f) { static_cast<DupSpecialForm&>(f).ShowIncrPipeJct(nullptr); }},
     {"ZoomForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ZoomForm>(b);
