@@ -21,6 +21,8 @@
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
@@ -140,6 +142,46 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     if (BTN_Losses.effectivelyEnabled()) OnLossesClick();
   };
   CMB_HeatTransferModel.Click = [this] { OnHeatTransferModelClick(); };
+  CMB_TAmbUnits.Click = [this] {
+    const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
+    bool failed = false;
+    if (!Loading && model != 3 && model != 4 && TXT_TAmb.visible())
+      Junction::ValidateTemperatureEntry(TXT_TAmb, CMB_TAmbUnits, failed);
+  };
+  CMB_ConductivityUnits.Click = [this] {
+    if (!Loading) SetHeatGridHeaders();
+  };
+  CMB_ConvectionCoefficientUnits.Click = [this] {
+    if (!Loading) SetHeatGridHeaders();
+  };
+  CMB_ThicknessUnits.Click = [this] {
+    if (Loading) return;
+    for (int r = kRowWall; r < kRowExternal; ++r) LoadLayerThickness(r);
+    SetHeatGridHeaders();
+  };
+  BTN_LoadDefaultheatTransferData.Click = [this] { SetupHeatTransferGrid(); };
+  CMB_NumInsulations.Click = [this] {
+    if (!Loading) OnNumInsulationsClick();
+  };
+  GRD_HeatTransfer.BeforeEdit = [this](int row, int col, bool& cancel) { OnHeatGridBeforeEdit(row, col, cancel); };
+  GRD_HeatTransfer.ValidateEdit = [this](int row, int col, bool& cancel) { OnHeatGridValidate(row, col, cancel); };
+  GRD_HeatTransfer.ComboCloseUp = [this](int row, int col, bool&) { OnHeatGridComboCloseUp(row, col); };
+  GRD_HeatTransfer.AfterEdit = [this](int, int col) {
+    EditRow = EditCol = 0;
+    if (col == kColApply) SetNumInsulationsFromGrid();
+    RefreshHeatGrid();
+  };
+  CMB_InsulationType.Click = [this] { OnInsulationTypeClick(); };
+  CMB_InsulationDataSource.Click = [this] { OnInsulationDataSourceClick(); };
+  CMB_InsulationDataName.Click = [this] { OnInsulationDataNameClick(); };
+  TXT_InsulationThickness.LostFocus = [this] { OnInsulationThicknessLostFocus(); };
+  BTN_FluidProperties.Click = [this] { OnFluidPropertiesClick(); };
+  GRD_Fluid.Click = [this] {
+    if (BTN_FluidProperties.effectivelyEnabled()) OnFluidPropertiesClick();
+  };
+  CMB_AvailableDL.Click = [this] { OnAvailableDLClick(); };
+  BTN_AddDL.Click = [this] { OnAddDLClick(); };
+  BTN_RemoveDL.Click = [this] { OnRemoveDLClick(); };
   CMB_FlowParameterType.Click = [this] { OnFlowParameterTypeClick(); };
   CHK_UsePipeElev.Click = [this] { OnUsePipeElevClick(); };
   CMB_ElevationUnits.Click = [this] {
@@ -217,9 +259,37 @@ void PipeForm::Arrange() {
                          ui::Layout(LST_Summary).minWidth(6000).grow(),
                          Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses})}));
 
-  FRM_HeatTransfer.setLayout(Grid({{LBL_HeatTransferModel, ui::Layout(CMB_HeatTransferModel).minWidth(3000).span(2)},
-                                   {LBL_AmbientTemperature, box(TXT_TAmb), units(CMB_TAmbUnits)}}));
-  TAB_Specs.page(kTabHeat).setLayout(Column({FRM_HeatTransfer, Stretch()}));
+  LBL_InternalInsulation.wordWrap = true;
+  FRM_HeatTransfer.setLayout(
+      Column({Row({Grid({{LBL_HeatTransferModel, ui::Layout(CMB_HeatTransferModel).minWidth(3000).span(2)},
+                         {LBL_AmbientTemperature, box(TXT_TAmb), units(CMB_TAmbUnits)}}),
+                   Stretch(),
+                   Grid({{LBL_ConvectionCoefficientUnits, units(CMB_ConvectionCoefficientUnits)},
+                         {LBL_ConductivityUnits, units(CMB_ConductivityUnits)},
+                         {LBL_ThicknessUnits, units(CMB_ThicknessUnits)}})}),
+              Row({LBL_ResistanceGeometry, ui::Layout(CMB_ResistanceGeometry).minWidth(1200), LBL_NumInsulations,
+                   ui::Layout(CMB_NumInsulations).minWidth(2600), Stretch(), BTN_LoadDefaultheatTransferData}),
+              ui::Layout(GRD_HeatTransfer).minWidth(9000).grow(),
+              ui::Layout(LBL_InternalInsulation).minWidth(9000)}));
+  FRM_Insulation.setLayout(Grid({{LBL_InsulationType, ui::Layout(CMB_InsulationType).minWidth(2600).span(2)},
+                                 {LBL_InsulationDataSource, ui::Layout(CMB_InsulationDataSource).minWidth(2600).span(2)},
+                                 {LBL_InsulationDataName, ui::Layout(CMB_InsulationDataName).minWidth(3600).span(2)},
+                                 {LBL_InsulationThickness, box(TXT_InsulationThickness), units(CMB_InsulationThicknessUnits)}}));
+  TAB_Specs.page(kTabHeat).setLayout(Column({FRM_HeatTransfer, Row({FRM_Insulation, Stretch()}), Stretch()}));
+
+  TXT_ViscosityData.multiLine = true;
+  TXT_ViscosityData.readOnly = true;
+  TAB_Specs.page(kTabFluid).setLayout(Column({ui::Layout(GRD_Fluid).minWidth(6000).grow(),
+                                              ui::Layout(TXT_ViscosityData).minWidth(6000),
+                                              Row({Stretch(), BTN_FluidProperties})}));
+
+  FRM_AvailableDL.setLayout(Column({ui::Layout(CMB_AvailableDL).minWidth(3600), Row({OPT_MinMaxDL[0], OPT_MinMaxDL[1]}),
+                                    Row({box(TXT_DLValue), units(CMB_DLUnits)}), Row({Stretch(), BTN_AddDL})}));
+  TAB_Specs.page(kTabAlerts)
+      .setLayout(Row({Column({FRM_AvailableDL, Stretch()}),
+                      ui::Layout(Column({LBL_DefinedDL, ui::Layout(LST_DefinedDL).minWidth(5000).grow(),
+                                         Row({Stretch(), BTN_RemoveDL})}))
+                          .grow()}));
 
   FRM_SpecialCondition.setLayout(Row({OPT_SpecialCondition[0], OPT_SpecialCondition[1]}));
   FRM_Display.setLayout(Grid({{CHK_ShowOnWorkspace[0], CHK_ShowOnWorkspace[2]},
@@ -270,21 +340,25 @@ void PipeForm::PositionForm(float left, float top) {
 }
 
 void PipeForm::OnLoad() {
+  heatTransferModel_ = OUTPUT::IsHeatTransferModel();
   CMB_PipeThickness.clear();
   for (int i = 1; i <= 10; ++i) CMB_PipeThickness.addItem(std::to_string(i));
   LoadFormFromPipe();
   TAB_Specs.setTab(kTabModel);
-  // The heat transfer page serves only models with an energy balance; the fluid, design alert
-  // and optimization pages are not offered by this window.
-  heatTransferModel_ = OUTPUT::IsHeatTransferModel();
-  TAB_Specs.setTabVisible(kTabHeat, heatTransferModel_);
-  TAB_Specs.setTabVisible(kTabFluid, false);
-  TAB_Specs.setTabVisible(kTabAlerts, false);
+  FillAvailableDesignAlerts();
+  // Without an energy balance the heat transfer tab holds only the insulation layer; the fluid
+  // page serves variable properties only. The optimization page is not offered by this window.
+  const std::int16_t variation = COMPDATA::SysProps.PropertyVariation;
+  TAB_Specs.setTabVisible(kTabFluid, variation == 1);
   TAB_Specs.setTabVisible(kTabOptimization, false);
   if (!heatTransferModel_) {
+    FRM_HeatTransfer.setVisible(false);
+    TAB_Specs.setTabCaption(kTabHeat, "  Ins&ulation  ");
     LBL_DesignFactorHeatTransfer.setEnabled(false);
     CommonControls::SetTextBoxEnabled(TXT_DesignFactorHeatTransfer, false, true, true);
   }
+  TXT_ViscosityData.readOnly = true;
+  RefreshTabMarks();
   const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number() &&
                         WORKMOD::GetPipeIndex(PreviousPipeNumber) > 0 && CurrentPipeIndex > 0;
   BTN_SameAsPrev.setEnabled(previous);
@@ -489,12 +563,14 @@ void PipeForm::OnOk() {
       GLOBAL::DataSaved = false;
       GLOBAL::InputChanged = true;
     }
+    if (FluidChanged && formUsage_ != 1) FLUID::RemoveUnusedFluids();
     if (model && CurrentPipeIndex > 0) PreviousPipeNumber = model->Number();
   }
   hide();
 }
 
 void PipeForm::OnCancel() {
+  if (FluidChanged) FLUID::RemoveUnusedFluids();
   Cancelled = true;
   hide();
 }
