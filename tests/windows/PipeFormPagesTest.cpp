@@ -3,18 +3,29 @@
 // OK, the model saved and opened again, and the window showing what was stored.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MDI_Form.h"
+#include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/fluids/CFluid.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
 #include "tests/windows/PipeWindowFixture.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/pipe/PipeForm.h"
@@ -33,6 +44,24 @@ void ChooseWater(PipeWindowTest& t, int variation) {
     u.select(f.CMB_TemperatureUnits, "deg. F");
     u.type(f.TXT_Temperature, "70");
     u.click(f.OPT_PropertyVariation[variation]);
+    u.click(f.BTN_OK);
+  });
+  t.main->Dispatch(1303);
+  t.h.verifyAllConsumed();
+}
+
+// Liquid water from the steam tables with an energy balance for a single fluid, through
+// Analysis > System Properties (the steady analysis chosen first).
+void ChooseWaterWithEnergyBalance(PipeWindowTest& t) {
+  t.main->SetAnalysisType(1);
+  t.h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "60");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "150");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.click(f.OPT_PropertyVariation[2]);
     u.click(f.BTN_OK);
   });
   t.main->Dispatch(1303);
@@ -246,19 +275,7 @@ TEST_F(PipePagesTest, InsulationFrameIsCheckedOnOkAndSurvivesSaveAndReopen) {
 TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) {
   // Water brings specific heat and conductivity: every model is offered (an energy balance
   // needs the steady analysis chosen first).
-  main->SetAnalysisType(1);
-  h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
-    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
-    u.select(f.CMB_PressureUnits, "psia");
-    u.type(f.TXT_Pressure, "20");
-    u.select(f.CMB_TemperatureUnits, "deg. F");
-    u.type(f.TXT_Temperature, "70");
-    u.select(f.CMB_DensityUnits, "lbm/ft3");
-    u.click(f.OPT_PropertyVariation[2]);
-    u.click(f.BTN_OK);
-  });
-  main->Dispatch(1303);
-  h.verifyAllConsumed();
+  ChooseWaterWithEnergyBalance(*this);
   ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
   OpenPipe([&](PipeForm& f, User& u) {
     u.type(f.TXT_InnerDiameter, "6");
@@ -404,6 +421,158 @@ TEST_F(PipePagesTest, ModelListFollowsTheThermalDataOfTheFluid) {
     u.click(f.BTN_Cancel);
   });
   EXPECT_EQ(Pipe1().HeatTransferModel, 3);
+}
+
+TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSaveAndReopen) {
+  Optimization::PipeSizeRangeSet set;
+  set.Name = "Steel Candidates";
+  set.MaterialName = "Steel";
+  for (const char* size : {"2 inch", "3 inch", "4 inch"}) set.Sizes.push_back({size, "40", 0.0f, 0.0f, 0.0f});
+  Optimization::AddPipeSizeSet(set);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "80");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    EXPECT_TRUE(f.OPT_Optimize[0].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[0].value());
+    EXPECT_FALSE(f.OPT_IncludeCost[2].enabled());
+    EXPECT_FALSE(f.OPT_Linking[0].enabled());
+    EXPECT_FALSE(f.LST_SizeRanges.enabled());
+    // Optimizing with no link prices the pipe in the objective and takes the only range set,
+    // whose material, sizes and types the Pipe Model lists then hold.
+    u.click(f.OPT_Optimize[1]);
+    EXPECT_TRUE(f.OPT_Linking[0].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[2].value());
+    EXPECT_FALSE(f.OPT_IncludeCost[0].enabled());
+    EXPECT_TRUE(f.LST_SizeRanges.enabled());
+    EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Candidates");
+    EXPECT_EQ(f.FRM_Size.caption(), "Size  (From Optimization Size Range)");
+    EXPECT_EQ(f.CMB_Material.listCount(), 1);
+    std::vector<std::string> sizes;
+    for (int i = 0; i < f.CMB_Size.listCount(); ++i) sizes.push_back(f.CMB_Size.list(i));
+    EXPECT_EQ(sizes, (std::vector<std::string>{"2 inch", "3 inch", "4 inch"}));
+    // The pipe's 6 inch size is not in the set: the middle entry of the set is taken.
+    EXPECT_EQ(f.CMB_Size.text(), "3 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "40");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabOptimization).find("  Optimi"), std::string::npos);
+    u.click(f.CHK_ZeroInitialCost);
+    h.expectMessage(ui::test::StartsWith("This feature should only be used if the pipe being modeled currently exists"),
+                    ui::MsgOK);
+    u.click(f.BTN_ZeroCostInfo);
+    // The optimization window belongs to the optimization subsystem and is opened through it.
+    if (!PipeForm::OpenPipeOptimizationWindow) {
+      h.expectMessage("This command is not built yet.", ui::MsgOK);
+      u.click(f.BTN_Constraints);
+    }
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().OptimizeFlag, 5);
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Candidates");
+  EXPECT_EQ(Pipe1().LinkData(), 0);
+  EXPECT_TRUE(Pipe1().ZeroCostIfOptIsInitial);
+  EXPECT_EQ(Pipe1().Size, "3 inch");
+  SaveAndReopen("pipe optimization.qrl");
+  EXPECT_EQ(Pipe1().OptimizeFlag, 5);
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Candidates");
+  EXPECT_TRUE(Pipe1().ZeroCostIfOptIsInitial);
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Optimize[1].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[2].value());
+    EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Candidates");
+    EXPECT_EQ(f.CHK_ZeroInitialCost.value(), 1);
+    // Turning optimization off keeps the cost in the report only and frees the lists again.
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    u.click(f.OPT_Optimize[0]);
+    EXPECT_TRUE(f.OPT_IncludeCost[1].value());
+    EXPECT_FALSE(f.CHK_ZeroInitialCost.enabled());
+    EXPECT_GT(f.CMB_Material.listCount(), 1);
+    EXPECT_EQ(f.CMB_Material.text(), "Steel");
+    EXPECT_EQ(f.CMB_Size.text(), "3 inch");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().OptimizeFlag, 2);
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "None");
+  EXPECT_FALSE(Pipe1().ZeroCostIfOptIsInitial);
+}
+
+// The convective layers typed into the window reach the run: the outlet temperature follows the
+// exponential approach to the ambient with U from the films, the wall and the insulation in
+// series on cylinders.
+TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
+  ChooseWaterWithEnergyBalance(*this);
+  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  for (const auto& [number, psia] : {std::pair<std::int16_t, float>{1, 60.0f}, {2, 14.7f}}) {
+    CJctReservoir& tank = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]->TypedSlot<CJctReservoir>(2);
+    tank.ReservoirType = 0;
+    tank.LiquidSurfaceType = 0;
+    tank.LiquidElevation = 0.0f;
+    tank.LiquidElevationUnits = "feet";
+    tank.SurfacePressure = psia;
+    tank.SurfacePressureUnits = "psia";
+    tank.DepthUnits = "feet";
+    tank.Temperature = 150.0f;
+    tank.TemperatureUnits = "deg. F";
+  }
+  const double hi = 150.0, kWall = 26.0, kIns = 0.03, tIns = 2.0, ho = 4.0, length = 2000.0;
+  double tWall = 0.0;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "40");
+    u.type(f.TXT_Length, "2000");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.select(f.CMB_ConvectionCoefficientUnits, "Btu/hr-ft2-R");
+    u.select(f.CMB_ConductivityUnits, "Btu/hr-ft-R");
+    u.select(f.CMB_ThicknessUnits, "inches");
+    u.select(f.CMB_NumInsulations, "1 External");
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowFluid, PipeForm::kColSource, "User Specified"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowFluid, PipeForm::kColConvection, "150"));
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "User Specified"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColConductivity, "26"));
+    // The library type gives the wall thickness.
+    tWall = CommonNumbers::ParseSingleValue(g.textMatrix(PipeForm::kRowWall, PipeForm::kColThickness));
+    if (g.textMatrix(3, PipeForm::kColSource) != "User Specified") {
+      EXPECT_TRUE(u.pickCell(g, 3, PipeForm::kColSource, "User Specified"));
+    }
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColConductivity, "0.03"));
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColThickness, "2"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowExternal, PipeForm::kColConvection, "4"));
+    u.click(f.BTN_OK);
+  });
+  ASSERT_GT(tWall, 0.0);
+  // What runs comes from the model file.
+  SaveAndReopen("insulated pipe.qrl");
+  main->SetAnalysisType(1);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  h.onModal<IterateForm>([&](IterateForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+
+  const CPipe& p = Pipe1();
+  const double m = p.OutputFlowPipe;
+  ASSERT_GT(m, 0.0);
+  const double id = p.IDFeet(3);
+  const double r1 = id / 2.0, r2 = r1 + tWall / 12.0, r3 = r2 + tIns / 12.0;
+  const double resistance = 1.0 / hi + r1 * std::log(r2 / r1) / kWall + r1 * std::log(r3 / r2) / kIns + r1 / (r3 * ho);
+  const double inlet = p.OutputPipeTemperature(1) - 459.67;
+  // Liquid water near 150 deg. F: cp = 1.00 Btu/lbm-R.
+  const double exponent = std::numbers::pi * id * length / (resistance * 3600.0 * m * 1.0);
+  const double drop = (inlet - 50.0) * (1.0 - std::exp(-exponent));
+  EXPECT_NEAR(inlet, 150.0, 0.01);
+  ASSERT_GT(drop, 0.05);
+  EXPECT_NEAR(inlet - (p.OutputPipeTemperature(2) - 459.67), drop, 0.01 * drop);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
 #include "model/fluids/FLUID.h"
@@ -27,6 +28,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "solver/SOLVMOD.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -179,6 +181,42 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   GRD_Fluid.Click = [this] {
     if (BTN_FluidProperties.effectivelyEnabled()) OnFluidPropertiesClick();
   };
+  OPT_Optimize.Click = [this](int) {
+    UpdateOptimizationControls();
+    RefreshOptimizationTab();
+  };
+  OPT_IncludeCost.Click = [this](int) {
+    if (!updatingOptimization_) UpdateCostControls();
+    RefreshOptimizationTab();
+  };
+  OPT_Linking.Click = [this](int i) {
+    if (!updatingOptimization_) OnLinkingClick(i);
+  };
+  CMB_LinkToPipe.Click = [this] { OnLinkToPipeClick(); };
+  LST_SizeRanges.Click = [this] {
+    if (!Loading) LoadPipeRangeMaterials();
+  };
+  LST_Constraints.Click = [this] { RefreshOptimizationTab(); };
+  BTN_SelectConstraint.Click = [this](int i) {
+    for (int k = 0; k < LST_Constraints.listCount(); ++k)
+      LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
+    RefreshOptimizationTab();
+  };
+  BTN_ZeroCostInfo.Click = [] {
+    COMMON::ShowMessageBox(
+        "This feature should only be used if the pipe being modeled currently exists and the option of either leaving "
+        "the pipe as is or replacing it with a new pipe is being considered.\n\nWhen this option is selected, the "
+        "optimizer will not include any material or installation costs associated with the material, size and "
+        "type/schedule selected in the Pipe Model tab. This pipe specification is considered the initial or existing "
+        "pipe\x92s properties. Maintenance costs will still be calculated.",
+        COMMON::kMsgInformation);
+  };
+  BTN_Constraints.Click = [this] { OnConstraintsClick(); };
+  BTN_SetPipeCost.Click = [this] { OnSetPipeCostClick(); };
+  BTN_OptSummary.Click = [this] {
+    if (OpenOptimizationSummaryWindow) OpenOptimizationSummaryWindow(*this);
+    else COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+  };
   CMB_AvailableDL.Click = [this] { OnAvailableDLClick(); };
   BTN_AddDL.Click = [this] { OnAddDLClick(); };
   BTN_RemoveDL.Click = [this] { OnRemoveDLClick(); };
@@ -311,6 +349,25 @@ void PipeForm::Arrange() {
                       Column({FRM_DesignFactors, Row({LBL_ParallelPipes, box(TXT_ParallelPipes)}), FRM_InitialFlow, Stretch()}),
                       Column({CHK_UsePipeElev, ui::Layout(FRM_PipeElev).grow()})}));
 
+  LST_Constraints.multiSelect = ui::MultiSelect::Extended;
+  LST_CostsInfo.tabStops = {55};
+  FRM_Optimization.setLayout(Column({OPT_Optimize[0], OPT_Optimize[1]}));
+  FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
+  FRM_Linking.setLayout(Grid({{OPT_Linking[0], Skip()},
+                              {OPT_Linking[1], Skip()},
+                              {OPT_Linking[2], ui::Layout(CMB_LinkToPipe).minWidth(2600)},
+                              {OPT_Linking[3], ui::Layout(CMB_LinkDependentToPipe).minWidth(2600)}}));
+  TAB_Specs.page(kTabOptimization)
+      .setLayout(Column({Row({FRM_Optimization, FRM_IncludeCost,
+                              Column({LBL_SizeRanges, ui::Layout(LST_SizeRanges).minWidth(2600).grow()}).grow()}),
+                         Row({CHK_ZeroInitialCost, BTN_ZeroCostInfo, Stretch()}),
+                         Row({FRM_Linking,
+                              Column({LBL_Constraints, ui::Layout(LST_Constraints).minWidth(2600).grow(),
+                                      Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})})
+                                  .grow()}),
+                         Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).minWidth(6000).grow()}).grow(),
+                         Row({Stretch(), BTN_SetPipeCost, BTN_OptSummary, BTN_Constraints})}));
+
   TAB_Specs.page(kTabNotes).setLayout(Column({ui::Layout(TXT_Notes).minWidth(6000).grow(), Row({Stretch(), BTN_ClearText})}));
   TAB_Specs.page(kTabStatus).setLayout(Column({LBL_Undefined, ui::Layout(LST_Undefined).minWidth(6000).grow()}));
 
@@ -347,10 +404,9 @@ void PipeForm::OnLoad() {
   TAB_Specs.setTab(kTabModel);
   FillAvailableDesignAlerts();
   // Without an energy balance the heat transfer tab holds only the insulation layer; the fluid
-  // page serves variable properties only. The optimization page is not offered by this window.
+  // page serves variable properties only.
   const std::int16_t variation = COMPDATA::SysProps.PropertyVariation;
   TAB_Specs.setTabVisible(kTabFluid, variation == 1);
-  TAB_Specs.setTabVisible(kTabOptimization, false);
   if (!heatTransferModel_) {
     FRM_HeatTransfer.setVisible(false);
     TAB_Specs.setTabCaption(kTabHeat, "  Ins&ulation  ");
@@ -552,6 +608,11 @@ void PipeForm::OnOk() {
     if (CurrentPipeIndex > 0 && model && GLOBAL::LabelsChanged) {
       model->UpdateLabel(true);
       WORKMOD::UpdateAllObjectLabels(static_cast<std::int16_t>(-CurrentPipeIndex), 1);
+      // A pipe closed or opened changes which pipes and junctions the network closes off.
+      SOLVMOD::SetModelStatus(false, false, true);
+      CMainWindow* main = CMainWindow::Current();
+      if (main && !main->CheckList_Status(3) && model->IsPipeDefined(false))
+        main->SetCheckList_Status(3, COMPDATA::AllObjectsDefined());
       WORKMOD::RedrawWorkspace();
     }
     if (COMPDATA::InputPrefs.UseLastPipe != 0 && model) {

@@ -6,6 +6,7 @@
 // Output window opens it read-only (usage 3); the goal seek and control manager opens it without
 // navigation (usage 5).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+
+namespace Optimization {
+struct PipeSizeRangeSet;
+}
 
 class CPipe;
 class CPipeMaterial;
@@ -205,6 +210,42 @@ class PipeForm : public ui::Form {
   ui::ComboBox CMB_NumIntermediateElevations{FRM_PipeElev, "CMB_NumIntermediateElevations"};
   ui::FlexGrid GRD_PipeElev{FRM_PipeElev, "GRD_PipeElev"};
 
+  // ---- tab 6 "Optimization" ----
+  ui::Frame FRM_Optimization{TAB_Specs.page(6), "FRM_Optimization", "Optimization"};
+  ui::ControlArray<ui::OptionButton> OPT_Optimize{FRM_Optimization, "OPT_Optimize", {"Do Not Optimiz&e", "Optimi&ze"}};
+  ui::Frame FRM_IncludeCost{TAB_Specs.page(6), "FRM_IncludeCost", "Cost"};
+  ui::ControlArray<ui::OptionButton> OPT_IncludeCost{
+      FRM_IncludeCost, "OPT_IncludeCost",
+      {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}};
+  ui::CheckBox CHK_ZeroInitialCost{TAB_Specs.page(6), "CHK_ZeroInitialCost",
+                                   "This is an existing pipe, zero first costs for specified size and type"};
+  ui::CommandButton BTN_ZeroCostInfo{TAB_Specs.page(6), "BTN_ZeroCostInfo", "?"};
+  ui::Label LBL_SizeRanges{TAB_Specs.page(6), "LBL_SizeRanges", "Size &Range:"};
+  ui::ListBox LST_SizeRanges{TAB_Specs.page(6), "LST_SizeRanges"};
+  ui::Frame FRM_Linking{TAB_Specs.page(6), "FRM_Linking", "Linking"};
+  ui::ControlArray<ui::OptionButton> OPT_Linking{
+      FRM_Linking, "OPT_Linking",
+      {"&No Link", "&Use as a Link Basis Pipe", "Lin&k to Pipe:", "Link to Pipe as Dependent Design Case:"}};
+  ui::ComboBox CMB_LinkToPipe{FRM_Linking, "CMB_LinkToPipe"};
+  ui::ComboBox CMB_LinkDependentToPipe{FRM_Linking, "CMB_LinkDependentToPipe"};
+  ui::Label LBL_Constraints{TAB_Specs.page(6), "LBL_Constraints", "&Constraint Sets:"};
+  ui::ListBox LST_Constraints{TAB_Specs.page(6), "LST_Constraints"};
+  ui::ControlArray<ui::CommandButton> BTN_SelectConstraint{TAB_Specs.page(6), "BTN_SelectConstraint",
+                                                           {"All", "None", "Invert"}};
+  ui::Label LBL_CostsInfo{TAB_Specs.page(6), "LBL_CostsInfo", "Cost Information:"};
+  ui::ListBox LST_CostsInfo{TAB_Specs.page(6), "LST_CostsInfo"};
+  ui::CommandButton BTN_SetPipeCost{TAB_Specs.page(6), "BTN_SetPipeCost", "Cost Application..."};
+  ui::CommandButton BTN_OptSummary{TAB_Specs.page(6), "BTN_OptSummary", "Opt. Summar&y..."};
+  ui::CommandButton BTN_Constraints{TAB_Specs.page(6), "BTN_Constraints", "Opt. &Parameters..."};
+
+  // The windows of the optimization and cost subsystems that the Optimization page opens. Each is
+  // installed by that window; a button whose window is not installed says it is not built.
+  // The pipe optimization window takes the selected range set (empty: none).
+  static std::function<void(ui::Form& owner, const std::string& rangeSet)> OpenPipeOptimizationWindow;
+  static std::function<void(ui::Form& owner)> OpenOptimizationSummaryWindow;
+  // The cost application window for the pipe in pipe slot 0.
+  static std::function<void(ui::Form& owner)> OpenPipeCostApplicationWindow;
+
   // ---- tab 7 "Notes" ----
   ui::TextBox TXT_Notes{TAB_Specs.page(7), "TXT_Notes"};
   ui::CommandButton BTN_ClearText{TAB_Specs.page(7), "BTN_ClearText", "Clear Te&xt"};
@@ -343,6 +384,20 @@ class PipeForm : public ui::Form {
   bool InternalInsulationTooThick() const;
   const CPipeMaterial* SelectedMaterial() const;
 
+  // Optimization page (PipeForm_Optimization.cpp).
+  void ShowOptimizationPage();
+  void SaveOptimizationPage();
+  void UpdateOptimizationControls();
+  void UpdateCostControls();
+  void OnLinkingClick(int index);
+  void OnLinkToPipeClick();
+  void OnConstraintsClick();
+  void OnSetPipeCostClick();
+  void RefreshOptimizationTab();
+  void LoadPipeRangeMaterials();
+  // The range set chosen for an optimized pipe; null when none.
+  const Optimization::PipeSizeRangeSet* SelectedRangeSet();
+
   void SetTabMark(int tab, bool marked);
   void RefreshTabMarks();
   void ShowElevations();
@@ -370,4 +425,6 @@ class PipeForm : public ui::Form {
   std::int16_t LastHeatTransferModel = 0;
   std::string InsulationConductivityText;
   std::int16_t LastInsulationSource = 0;
+  // The Optimization page's rules are running (their own option changes do not run them again).
+  bool updatingOptimization_ = false;
 };

@@ -308,6 +308,8 @@ void PipeForm::SetupHeatTransferGrid() {
   } else {
     g.setTextMatrix(kRowWall, kColSource, kUser);
   }
+  // A library type fixes the wall's thickness (the cell is then not editable).
+  LoadLayerThickness(kRowWall);
   const CPipeType* type = IsMaterialSpecified() ? SelectedType() : nullptr;
   if (type && type->NumInsulationDataSets() > 0) {
     g.setTextMatrix(kRowInsulation1, kColSource, kMaterialDb);
@@ -583,6 +585,7 @@ void PipeForm::ShowLayersInGrid() {
     g.setTextMatrix(r, kColConductivity, name);
     g.setTextMatrix(r, kColThickness, layer.Thickness() > 0 ? NumberText(layer.Thickness()) : "");
   }
+  if (CommonStrings::TrimBlanks(g.textMatrix(kRowWall, kColThickness)).empty()) LoadLayerThickness(kRowWall);
   const CHTResistance& fluid = pipe.HTResistance(kRowFluid);
   const bool correlation = fluid.ConductivitySourceType == 1;
   g.setTextMatrix(kRowFluid, kColSource, correlation ? kCorrelation : kUser);

@@ -77,6 +77,7 @@ void PipeForm::ShowDataOnForm() {
     TXT_InitialFlow.setText("");
   }
 
+  ShowOptimizationPage();
   if (COMPDATA::SysProps.PropertyVariation == 1) ShowFluidData();
   if (heatTransferModel_) ShowHeatTransferPage();
   else ShowInsulationFrame();
@@ -179,6 +180,7 @@ void PipeForm::XferDataFromForm() {
   if (variation == 1) SaveFluidData();
   if (heatTransferModel_) SaveHeatTransferPage();
   if (variation != 1) pipe.UpdateHTResistanceOrder();
+  SaveOptimizationPage();
 
   if (pipe.SpecialCondition() != -1) pipe.SetSpecialCondition(OPT_SpecialCondition[0].value() ? 0 : 1);
 

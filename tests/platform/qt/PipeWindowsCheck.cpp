@@ -101,6 +101,12 @@ const WindowRegistration kPipeWindows{{
        pipe.CMB_InsulationType.setListIndex(1);
        return f;
      }},
+    {"PipeForm-Optimization",
+     [](ui::Backend& b) {
+       auto f = PipeWindow(b, PipeForm::kTabOptimization, true);
+       static_cast<PipeForm&>(*f).OPT_Optimize[1].setValue(true);
+       return f;
+     }},
     {"PipeForm-Fluid", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabFluid, true, 1); }},
     {"PipeForm-DesignAlerts",
      [](ui::Backend& b) {
