@@ -29,6 +29,7 @@
 #include "tests/windows/PipeWindowFixture.h"
 #include "windows/SystemPropertiesForm.h"
 #include "windows/pipe/PipeForm.h"
+#include "workspace/PopupDisplayForm.h"
 
 using ui::test::User;
 
@@ -573,6 +574,21 @@ TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
   EXPECT_NEAR(inlet, 150.0, 0.01);
   ASSERT_GT(drop, 0.05);
   EXPECT_NEAR(inlet - (p.OutputPipeTemperature(2) - 459.67), drop, 0.01 * drop);
+}
+
+TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    std::string title;
+    h.onModal<PopupDisplayForm>([&](PopupDisplayForm& popup, User& pu) {
+      title = popup.Title();
+      EXPECT_FALSE(popup.Lines().empty());
+      pu.click(popup.PIC_Text);
+    });
+    u.mouseDown(f.LBL_ConnectedJct[1], ui::RightButton, 100, 100);
+    h.verifyAllConsumed();
+    EXPECT_NE(title.find("2"), std::string::npos) << title;
+    u.click(f.BTN_Cancel);
+  });
 }
 
 }  // namespace

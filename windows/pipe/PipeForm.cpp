@@ -30,6 +30,7 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -77,6 +78,21 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   TAB_Specs.Click = [this](int previous) { OnTabClick(previous); };
   TXT_PipeNumber.LostFocus = [this] {
     if (CurrentPipeIndex > 0 && !CheckPipeNumber()) DataCheckOK = false;
+  };
+  // A right-button press on a connected junction shows its pop-up until the button is released.
+  LBL_ConnectedJct.MouseDown = [this](int i, int button, int, ui::Twips x, ui::Twips y) {
+    const std::string text = LBL_ConnectedJct[i].caption();
+    if (button != ui::RightButton || text == "None") return;
+    PopupDisplayForm popup(this->backend());
+    popup.load();
+    if (WORKMOD::FillJctPopup(popup, static_cast<std::int16_t>(CommonNumbers::ParseLongValue(text)))) {
+      WORKMOD::PositionFormNearObject(popup, *this, x + LBL_ConnectedJct[i].left() + FRM_Junctions.left(),
+                                      y + LBL_ConnectedJct[i].top() + FRM_Junctions.top());
+      popup.PopupFlag = true;
+      popup.show(ui::Modal, this);
+    }
+    popup.unload();
+    popup.release();
   };
   LBL_ConnectedJct.DblClick = [this](int i) {
     const std::string text = LBL_ConnectedJct[i].caption();
