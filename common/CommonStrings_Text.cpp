@@ -174,7 +174,8 @@ std::string RemoveTrailingParenthesis(const std::string& text) {
 std::string RemoveAverageSuffix(const std::string& name) {
   std::string word = "Average";
   if (GLOBAL::Language) word = GLOBAL::Language->GetLangString(2, "Average");
-  int pos = InStr(name, word + " ");
+  // The word ends the name ("Pressure Static Average") or stands before other words.
+  int pos = InStr(name, " " + word);
   if (pos <= 1) return name;
   return name.substr(0, static_cast<size_t>(pos - 1));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/COMMON.h"
+#include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
@@ -385,6 +386,10 @@ void CPipe::UpdateHTResistanceOrder() {
 float CPipe::WallConductivity(std::int16_t index, float /*temperature*/) const {
   if (index < 1 || index > 6 || !layers_[index]->Applied) return 0.0f;
   if (WallConductivityConstantData[index] > 0.0f) return WallConductivityConstantData[index];
+  // A conductivity the user typed for the layer, in the pipe's conductivity units (Btu/hr-ft-R).
+  const CHTResistance& layer = *layers_[index];
+  if (layer.ConductivitySourceType == 0 && layer.Conductivity > 0.0f && CommonStrings::IsTextSpecified(ConductivityUnits))
+    return layer.Conductivity * Units::ConductivityToBaseFactor(ConductivityUnits);
   // The thermal property table of materials and insulations is built at the start of a run.
   return 0.0f;
 }

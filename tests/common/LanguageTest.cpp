@@ -139,7 +139,7 @@ TEST_F(Language, LoadedLanguageTranslatesWordsAndCatalogues) {
   EXPECT_EQ(COMMON::GetNotApplicableText(), "S/O");
   EXPECT_EQ(COMMON::SpecialValueText(COMMON::GetSpecialValue(COMMON::kSpecialNotApplicable)), "S/O");
   EXPECT_EQ(COMMON::SpecialValueText(COMMON::GetSpecialValue(COMMON::kSpecialNoSolution)), "No Solution");
-  EXPECT_EQ(CommonStrings::RemoveAverageSuffix("Vitesse Moyenne entree"), "Vitesse ");
+  EXPECT_EQ(CommonStrings::RemoveAverageSuffix("Vitesse Moyenne entree"), "Vitesse");
 
   // Back to English: the catalogues take their English texts again.
   GLOBAL::Language->OutputLanguage = 0;

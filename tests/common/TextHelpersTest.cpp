@@ -68,7 +68,8 @@ TEST(TextHelpers, ReplacingAndRemoving) {
   EXPECT_EQ(RemoveTrailingParenthesis("Pipe (x (y))"), "Pipe");
   EXPECT_EQ(RemoveTrailingParenthesis("(all)"), "");
   EXPECT_EQ(RemoveTrailingParenthesis("Plain"), "Plain");
-  EXPECT_EQ(RemoveAverageSuffix("Velocity Average In"), "Velocity ");
+  EXPECT_EQ(RemoveAverageSuffix("Velocity Average In"), "Velocity");
+  EXPECT_EQ(RemoveAverageSuffix("Pressure Static Average"), "Pressure Static");
   EXPECT_EQ(RemoveAverageSuffix("Average Velocity"), "Average Velocity");
   EXPECT_EQ(RemoveExtension("model.fth"), "model");
   EXPECT_EQ(RemoveExtension("models.v2/model"), "models.v2/model");

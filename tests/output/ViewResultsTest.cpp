@@ -207,7 +207,7 @@ TEST_F(ViewResultsTest, AveragePressureAlertNamesTheEnd) {
     if (warnings.list(i).find("design alert") != std::string::npos) alerts.push_back(warnings.list(i));
   }
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0], "Pressure Stagnation Average is below the minimum design alert of 20 psia at Pipe 1 Outlet");
+  EXPECT_EQ(alerts[0], "Pressure Stagnation is below the minimum design alert of 20 psia at Pipe 1 Outlet");
 }
 
 TEST_F(ViewResultsTest, PumpSummaryShowsThePumpOnTheGeneralStrip) {

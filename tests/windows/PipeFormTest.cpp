@@ -30,6 +30,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "tests/windows/PipeWindowFixture.h"
 #include "common/windows/InfoForm.h"
 #include "windows/pipe/DiameterForm.h"
 #include "windows/pipe/DuctSizeForm.h"
@@ -46,45 +47,6 @@ using ui::test::Harness;
 using ui::test::User;
 
 namespace {
-
-class PipeWindowTest : public WorkspaceFixture {
- protected:
-  void SetUp() override {
-    WorkspaceFixture::SetUp();
-    if (HasFatalFailure()) return;
-    // Two reservoirs joined by pipe 1.
-    Drop(2, 960, 960);
-    Drop(2, 4800, 960);
-    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
-    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 960, 960);
-    h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 2800, 960);
-    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
-    h.advance(std::chrono::seconds(1));
-    ASSERT_EQ(GLOBAL::NumPipes, 1);
-  }
-  void TearDown() override {
-    WorkspaceFixture::TearDown();
-  }
-  // Double-clicks pipe 1 on the Workspace and lets the handler work the window.
-  void OpenPipe(std::function<void(PipeForm&, User&)> handler) {
-    h.onModal<PipeForm>(std::move(handler));
-    h.router().dblClick(ws->PIC_Workspace, 2880, 960);
-    h.advance(std::chrono::seconds(1));
-    h.verifyAllConsumed();
-  }
-  // Pipe 2 on from the second reservoir to a third.
-  CPipe& AddSecondPipe() {
-    Drop(2, 8640, 960);
-    h.user().mouseDown(ws->IMG_Toolbox_PipeTool[0], ui::LeftButton, 0, 0);
-    h.user().mouseDown(ws->PIC_Workspace, ui::LeftButton, 4800, 960);
-    h.user().mouseMove(ws->PIC_Workspace, ui::LeftButton, 6000, 960);
-    h.user().mouseUp(ws->PIC_Workspace, ui::LeftButton, 8640, 960);
-    h.advance(std::chrono::seconds(1));
-    return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(2))];
-  }
-  static CPipe& Pipe1() { return *GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(1))]; }
-
-};
 
 TEST_F(PipeWindowTest, ValuesEnteredInTheWindowSurviveSaveAndReopen) {
   // A model with an energy balance offers the heat transfer page.

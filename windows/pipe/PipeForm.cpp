@@ -19,13 +19,18 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
+#include "model/fluids/FLUID.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "solver/SOLVMOD.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -73,6 +78,21 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
   TAB_Specs.Click = [this](int previous) { OnTabClick(previous); };
   TXT_PipeNumber.LostFocus = [this] {
     if (CurrentPipeIndex > 0 && !CheckPipeNumber()) DataCheckOK = false;
+  };
+  // A right-button press on a connected junction shows its pop-up until the button is released.
+  LBL_ConnectedJct.MouseDown = [this](int i, int button, int, ui::Twips x, ui::Twips y) {
+    const std::string text = LBL_ConnectedJct[i].caption();
+    if (button != ui::RightButton || text == "None") return;
+    PopupDisplayForm popup(this->backend());
+    popup.load();
+    if (WORKMOD::FillJctPopup(popup, static_cast<std::int16_t>(CommonNumbers::ParseLongValue(text)))) {
+      WORKMOD::PositionFormNearObject(popup, *this, x + LBL_ConnectedJct[i].left() + FRM_Junctions.left(),
+                                      y + LBL_ConnectedJct[i].top() + FRM_Junctions.top());
+      popup.PopupFlag = true;
+      popup.show(ui::Modal, this);
+    }
+    popup.unload();
+    popup.release();
   };
   LBL_ConnectedJct.DblClick = [this](int i) {
     const std::string text = LBL_ConnectedJct[i].caption();
@@ -140,6 +160,82 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     if (BTN_Losses.effectivelyEnabled()) OnLossesClick();
   };
   CMB_HeatTransferModel.Click = [this] { OnHeatTransferModelClick(); };
+  CMB_TAmbUnits.Click = [this] {
+    const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
+    bool failed = false;
+    if (!Loading && model != 3 && model != 4 && TXT_TAmb.visible())
+      Junction::ValidateTemperatureEntry(TXT_TAmb, CMB_TAmbUnits, failed);
+  };
+  CMB_ConductivityUnits.Click = [this] {
+    if (!Loading) SetHeatGridHeaders();
+  };
+  CMB_ConvectionCoefficientUnits.Click = [this] {
+    if (!Loading) SetHeatGridHeaders();
+  };
+  CMB_ThicknessUnits.Click = [this] {
+    if (Loading) return;
+    for (int r = kRowWall; r < kRowExternal; ++r) LoadLayerThickness(r);
+    SetHeatGridHeaders();
+  };
+  BTN_LoadDefaultheatTransferData.Click = [this] { SetupHeatTransferGrid(); };
+  CMB_NumInsulations.Click = [this] {
+    if (!Loading) OnNumInsulationsClick();
+  };
+  GRD_HeatTransfer.BeforeEdit = [this](int row, int col, bool& cancel) { OnHeatGridBeforeEdit(row, col, cancel); };
+  GRD_HeatTransfer.ValidateEdit = [this](int row, int col, bool& cancel) { OnHeatGridValidate(row, col, cancel); };
+  GRD_HeatTransfer.ComboCloseUp = [this](int row, int col, bool&) { OnHeatGridComboCloseUp(row, col); };
+  GRD_HeatTransfer.AfterEdit = [this](int, int col) {
+    EditRow = EditCol = 0;
+    if (col == kColApply) SetNumInsulationsFromGrid();
+    RefreshHeatGrid();
+  };
+  CMB_InsulationType.Click = [this] { OnInsulationTypeClick(); };
+  CMB_InsulationDataSource.Click = [this] { OnInsulationDataSourceClick(); };
+  CMB_InsulationDataName.Click = [this] { OnInsulationDataNameClick(); };
+  TXT_InsulationThickness.LostFocus = [this] { OnInsulationThicknessLostFocus(); };
+  BTN_FluidProperties.Click = [this] { OnFluidPropertiesClick(); };
+  GRD_Fluid.Click = [this] {
+    if (BTN_FluidProperties.effectivelyEnabled()) OnFluidPropertiesClick();
+  };
+  OPT_Optimize.Click = [this](int) {
+    UpdateOptimizationControls();
+    RefreshOptimizationTab();
+  };
+  OPT_IncludeCost.Click = [this](int) {
+    if (!updatingOptimization_) UpdateCostControls();
+    RefreshOptimizationTab();
+  };
+  OPT_Linking.Click = [this](int i) {
+    if (!updatingOptimization_) OnLinkingClick(i);
+  };
+  CMB_LinkToPipe.Click = [this] { OnLinkToPipeClick(); };
+  LST_SizeRanges.Click = [this] {
+    if (!Loading) LoadPipeRangeMaterials();
+  };
+  LST_Constraints.Click = [this] { RefreshOptimizationTab(); };
+  BTN_SelectConstraint.Click = [this](int i) {
+    for (int k = 0; k < LST_Constraints.listCount(); ++k)
+      LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
+    RefreshOptimizationTab();
+  };
+  BTN_ZeroCostInfo.Click = [] {
+    COMMON::ShowMessageBox(
+        "This feature should only be used if the pipe being modeled currently exists and the option of either leaving "
+        "the pipe as is or replacing it with a new pipe is being considered.\n\nWhen this option is selected, the "
+        "optimizer will not include any material or installation costs associated with the material, size and "
+        "type/schedule selected in the Pipe Model tab. This pipe specification is considered the initial or existing "
+        "pipe\x92s properties. Maintenance costs will still be calculated.",
+        COMMON::kMsgInformation);
+  };
+  BTN_Constraints.Click = [this] { OnConstraintsClick(); };
+  BTN_SetPipeCost.Click = [this] { OnSetPipeCostClick(); };
+  BTN_OptSummary.Click = [this] {
+    if (OpenOptimizationSummaryWindow) OpenOptimizationSummaryWindow(*this);
+    else COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
+  };
+  CMB_AvailableDL.Click = [this] { OnAvailableDLClick(); };
+  BTN_AddDL.Click = [this] { OnAddDLClick(); };
+  BTN_RemoveDL.Click = [this] { OnRemoveDLClick(); };
   CMB_FlowParameterType.Click = [this] { OnFlowParameterTypeClick(); };
   CHK_UsePipeElev.Click = [this] { OnUsePipeElevClick(); };
   CMB_ElevationUnits.Click = [this] {
@@ -217,9 +313,37 @@ void PipeForm::Arrange() {
                          ui::Layout(LST_Summary).minWidth(6000).grow(),
                          Row({LBL_TotalLosses, box(TXT_TotalLosses), Stretch(), BTN_Losses})}));
 
-  FRM_HeatTransfer.setLayout(Grid({{LBL_HeatTransferModel, ui::Layout(CMB_HeatTransferModel).minWidth(3000).span(2)},
-                                   {LBL_AmbientTemperature, box(TXT_TAmb), units(CMB_TAmbUnits)}}));
-  TAB_Specs.page(kTabHeat).setLayout(Column({FRM_HeatTransfer, Stretch()}));
+  LBL_InternalInsulation.wordWrap = true;
+  FRM_HeatTransfer.setLayout(
+      Column({Row({Grid({{LBL_HeatTransferModel, ui::Layout(CMB_HeatTransferModel).minWidth(3000).span(2)},
+                         {LBL_AmbientTemperature, box(TXT_TAmb), units(CMB_TAmbUnits)}}),
+                   Stretch(),
+                   Grid({{LBL_ConvectionCoefficientUnits, units(CMB_ConvectionCoefficientUnits)},
+                         {LBL_ConductivityUnits, units(CMB_ConductivityUnits)},
+                         {LBL_ThicknessUnits, units(CMB_ThicknessUnits)}})}),
+              Row({LBL_ResistanceGeometry, ui::Layout(CMB_ResistanceGeometry).minWidth(1200), LBL_NumInsulations,
+                   ui::Layout(CMB_NumInsulations).minWidth(2600), Stretch(), BTN_LoadDefaultheatTransferData}),
+              ui::Layout(GRD_HeatTransfer).minWidth(9000).grow(),
+              ui::Layout(LBL_InternalInsulation).minWidth(9000)}));
+  FRM_Insulation.setLayout(Grid({{LBL_InsulationType, ui::Layout(CMB_InsulationType).minWidth(2600).span(2)},
+                                 {LBL_InsulationDataSource, ui::Layout(CMB_InsulationDataSource).minWidth(2600).span(2)},
+                                 {LBL_InsulationDataName, ui::Layout(CMB_InsulationDataName).minWidth(3600).span(2)},
+                                 {LBL_InsulationThickness, box(TXT_InsulationThickness), units(CMB_InsulationThicknessUnits)}}));
+  TAB_Specs.page(kTabHeat).setLayout(Column({FRM_HeatTransfer, Row({FRM_Insulation, Stretch()}), Stretch()}));
+
+  TXT_ViscosityData.multiLine = true;
+  TXT_ViscosityData.readOnly = true;
+  TAB_Specs.page(kTabFluid).setLayout(Column({ui::Layout(GRD_Fluid).minWidth(6000).grow(),
+                                              ui::Layout(TXT_ViscosityData).minWidth(6000),
+                                              Row({Stretch(), BTN_FluidProperties})}));
+
+  FRM_AvailableDL.setLayout(Column({ui::Layout(CMB_AvailableDL).minWidth(3600), Row({OPT_MinMaxDL[0], OPT_MinMaxDL[1]}),
+                                    Row({box(TXT_DLValue), units(CMB_DLUnits)}), Row({Stretch(), BTN_AddDL})}));
+  TAB_Specs.page(kTabAlerts)
+      .setLayout(Row({Column({FRM_AvailableDL, Stretch()}),
+                      ui::Layout(Column({LBL_DefinedDL, ui::Layout(LST_DefinedDL).minWidth(5000).grow(),
+                                         Row({Stretch(), BTN_RemoveDL})}))
+                          .grow()}));
 
   FRM_SpecialCondition.setLayout(Row({OPT_SpecialCondition[0], OPT_SpecialCondition[1]}));
   FRM_Display.setLayout(Grid({{CHK_ShowOnWorkspace[0], CHK_ShowOnWorkspace[2]},
@@ -240,6 +364,25 @@ void PipeForm::Arrange() {
       .setLayout(Row({Column({FRM_SpecialCondition, FRM_Display, FRM_PipeLineSize, FRM_PipeLineColor, Stretch()}),
                       Column({FRM_DesignFactors, Row({LBL_ParallelPipes, box(TXT_ParallelPipes)}), FRM_InitialFlow, Stretch()}),
                       Column({CHK_UsePipeElev, ui::Layout(FRM_PipeElev).grow()})}));
+
+  LST_Constraints.multiSelect = ui::MultiSelect::Extended;
+  LST_CostsInfo.tabStops = {55};
+  FRM_Optimization.setLayout(Column({OPT_Optimize[0], OPT_Optimize[1]}));
+  FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
+  FRM_Linking.setLayout(Grid({{OPT_Linking[0], Skip()},
+                              {OPT_Linking[1], Skip()},
+                              {OPT_Linking[2], ui::Layout(CMB_LinkToPipe).minWidth(2600)},
+                              {OPT_Linking[3], ui::Layout(CMB_LinkDependentToPipe).minWidth(2600)}}));
+  TAB_Specs.page(kTabOptimization)
+      .setLayout(Column({Row({FRM_Optimization, FRM_IncludeCost,
+                              Column({LBL_SizeRanges, ui::Layout(LST_SizeRanges).minWidth(2600).grow()}).grow()}),
+                         Row({CHK_ZeroInitialCost, BTN_ZeroCostInfo, Stretch()}),
+                         Row({FRM_Linking,
+                              Column({LBL_Constraints, ui::Layout(LST_Constraints).minWidth(2600).grow(),
+                                      Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})})
+                                  .grow()}),
+                         Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).minWidth(6000).grow()}).grow(),
+                         Row({Stretch(), BTN_SetPipeCost, BTN_OptSummary, BTN_Constraints})}));
 
   TAB_Specs.page(kTabNotes).setLayout(Column({ui::Layout(TXT_Notes).minWidth(6000).grow(), Row({Stretch(), BTN_ClearText})}));
   TAB_Specs.page(kTabStatus).setLayout(Column({LBL_Undefined, ui::Layout(LST_Undefined).minWidth(6000).grow()}));
@@ -270,21 +413,24 @@ void PipeForm::PositionForm(float left, float top) {
 }
 
 void PipeForm::OnLoad() {
+  heatTransferModel_ = OUTPUT::IsHeatTransferModel();
   CMB_PipeThickness.clear();
   for (int i = 1; i <= 10; ++i) CMB_PipeThickness.addItem(std::to_string(i));
   LoadFormFromPipe();
   TAB_Specs.setTab(kTabModel);
-  // The heat transfer page serves only models with an energy balance; the fluid, design alert
-  // and optimization pages are not offered by this window.
-  heatTransferModel_ = OUTPUT::IsHeatTransferModel();
-  TAB_Specs.setTabVisible(kTabHeat, heatTransferModel_);
-  TAB_Specs.setTabVisible(kTabFluid, false);
-  TAB_Specs.setTabVisible(kTabAlerts, false);
-  TAB_Specs.setTabVisible(kTabOptimization, false);
+  FillAvailableDesignAlerts();
+  // Without an energy balance the heat transfer tab holds only the insulation layer; the fluid
+  // page serves variable properties only.
+  const std::int16_t variation = COMPDATA::SysProps.PropertyVariation;
+  TAB_Specs.setTabVisible(kTabFluid, variation == 1);
   if (!heatTransferModel_) {
+    FRM_HeatTransfer.setVisible(false);
+    TAB_Specs.setTabCaption(kTabHeat, "  Ins&ulation  ");
     LBL_DesignFactorHeatTransfer.setEnabled(false);
     CommonControls::SetTextBoxEnabled(TXT_DesignFactorHeatTransfer, false, true, true);
   }
+  TXT_ViscosityData.readOnly = true;
+  RefreshTabMarks();
   const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number() &&
                         WORKMOD::GetPipeIndex(PreviousPipeNumber) > 0 && CurrentPipeIndex > 0;
   BTN_SameAsPrev.setEnabled(previous);
@@ -478,6 +624,11 @@ void PipeForm::OnOk() {
     if (CurrentPipeIndex > 0 && model && GLOBAL::LabelsChanged) {
       model->UpdateLabel(true);
       WORKMOD::UpdateAllObjectLabels(static_cast<std::int16_t>(-CurrentPipeIndex), 1);
+      // A pipe closed or opened changes which pipes and junctions the network closes off.
+      SOLVMOD::SetModelStatus(false, false, true);
+      CMainWindow* main = CMainWindow::Current();
+      if (main && !main->CheckList_Status(3) && model->IsPipeDefined(false))
+        main->SetCheckList_Status(3, COMPDATA::AllObjectsDefined());
       WORKMOD::RedrawWorkspace();
     }
     if (COMPDATA::InputPrefs.UseLastPipe != 0 && model) {
@@ -489,12 +640,14 @@ void PipeForm::OnOk() {
       GLOBAL::DataSaved = false;
       GLOBAL::InputChanged = true;
     }
+    if (FluidChanged && formUsage_ != 1) FLUID::RemoveUnusedFluids();
     if (model && CurrentPipeIndex > 0) PreviousPipeNumber = model->Number();
   }
   hide();
 }
 
 void PipeForm::OnCancel() {
+  if (FluidChanged) FLUID::RemoveUnusedFluids();
   Cancelled = true;
   hide();
 }

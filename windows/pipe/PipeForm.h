@@ -6,6 +6,7 @@
 // Output window opens it read-only (usage 3); the goal seek and control manager opens it without
 // navigation (usage 5).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+namespace Optimization {
+struct PipeSizeRangeSet;
+}
+
 class CPipe;
+class CPipeMaterial;
 class CPipeType;
 
 class PipeForm : public ui::Form {
@@ -117,6 +123,53 @@ class PipeForm : public ui::Form {
   ui::TextBox TXT_TAmb{FRM_HeatTransfer, "TXT_TAmb"};
   ui::ComboBox CMB_TAmbUnits{FRM_HeatTransfer, "CMB_TAmbUnits"};
 
+  // ---- tab 2: the layers of the convective model ----
+  ui::Label LBL_ConvectionCoefficientUnits{FRM_HeatTransfer, "LBL_ConvectionCoefficientUnits", "Convection Coefficient Units:"};
+  ui::ComboBox CMB_ConvectionCoefficientUnits{FRM_HeatTransfer, "CMB_ConvectionCoefficientUnits"};
+  ui::Label LBL_ConductivityUnits{FRM_HeatTransfer, "LBL_ConductivityUnits", "Conductivity Units:"};
+  ui::ComboBox CMB_ConductivityUnits{FRM_HeatTransfer, "CMB_ConductivityUnits"};
+  ui::Label LBL_ThicknessUnits{FRM_HeatTransfer, "LBL_ThicknessUnits", "Thickness Units:"};
+  ui::ComboBox CMB_ThicknessUnits{FRM_HeatTransfer, "CMB_ThicknessUnits"};
+  ui::Label LBL_ResistanceGeometry{FRM_HeatTransfer, "LBL_ResistanceGeometry", "Resistance Geometry:"};
+  ui::ComboBox CMB_ResistanceGeometry{FRM_HeatTransfer, "CMB_ResistanceGeometry"};
+  ui::Label LBL_NumInsulations{FRM_HeatTransfer, "LBL_NumInsulations", "Number of Insulation Layers:"};
+  ui::ComboBox CMB_NumInsulations{FRM_HeatTransfer, "CMB_NumInsulations"};
+  ui::CommandButton BTN_LoadDefaultheatTransferData{FRM_HeatTransfer, "BTN_LoadDefaultheatTransferData", "Load D&efault"};
+  ui::FlexGrid GRD_HeatTransfer{FRM_HeatTransfer, "GRD_HeatTransfer"};
+  ui::Label LBL_InternalInsulation{FRM_HeatTransfer, "LBL_InternalInsulation",
+                                   "Internal Insulation is applied on the inside of the pipe wall, and will affect the "
+                                   "hydraulic solution. The layers are applied in order, starting from the Fluid Internal, "
+                                   "and working outward toward the Pipe Wall."};
+
+  // ---- tab 2: one insulation layer, for the models without the layer grid ----
+  ui::Frame FRM_Insulation{TAB_Specs.page(2), "FRM_Insulation", "Insulation"};
+  ui::Label LBL_InsulationType{FRM_Insulation, "LBL_InsulationType", "Insulation Type:"};
+  ui::ComboBox CMB_InsulationType{FRM_Insulation, "CMB_InsulationType"};
+  ui::Label LBL_InsulationDataSource{FRM_Insulation, "LBL_InsulationDataSource", "Data Source:"};
+  ui::ComboBox CMB_InsulationDataSource{FRM_Insulation, "CMB_InsulationDataSource"};
+  ui::Label LBL_InsulationDataName{FRM_Insulation, "LBL_InsulationDataName", "Data Source Name:"};
+  ui::ComboBox CMB_InsulationDataName{FRM_Insulation, "CMB_InsulationDataName"};
+  ui::Label LBL_InsulationThickness{FRM_Insulation, "LBL_InsulationThickness", "Thickness:"};
+  ui::TextBox TXT_InsulationThickness{FRM_Insulation, "TXT_InsulationThickness"};
+  ui::ComboBox CMB_InsulationThicknessUnits{FRM_Insulation, "CMB_InsulationThicknessUnits"};
+
+  // ---- tab 3 "Fluid Properties" (variable properties only) ----
+  ui::FlexGrid GRD_Fluid{TAB_Specs.page(3), "GRD_Fluid"};
+  ui::TextBox TXT_ViscosityData{TAB_Specs.page(3), "TXT_ViscosityData"};
+  ui::CommandButton BTN_FluidProperties{TAB_Specs.page(3), "BTN_FluidProperties", "Flui&d Properties..."};
+
+  // ---- tab 4 "Design Alerts" ----
+  ui::Frame FRM_AvailableDL{TAB_Specs.page(4), "FRM_AvailableDL", "Ava&ilable Design Alerts"};
+  ui::ComboBox CMB_AvailableDL{FRM_AvailableDL, "CMB_AvailableDL"};
+  // Element 0 "Minimum" (kind 1), element 1 "Maximum" (kind 2).
+  ui::ControlArray<ui::OptionButton> OPT_MinMaxDL{FRM_AvailableDL, "OPT_MinMaxDL", {"Mi&nimum", "Ma&ximum"}};
+  ui::TextBox TXT_DLValue{FRM_AvailableDL, "TXT_DLValue"};
+  ui::ComboBox CMB_DLUnits{FRM_AvailableDL, "CMB_DLUnits"};
+  ui::CommandButton BTN_AddDL{FRM_AvailableDL, "BTN_AddDL", "A&dd >>"};
+  ui::Label LBL_DefinedDL{TAB_Specs.page(4), "LBL_DefinedDL", "D&efined Design Alerts:"};
+  ui::ListBox LST_DefinedDL{TAB_Specs.page(4), "LST_DefinedDL"};
+  ui::CommandButton BTN_RemoveDL{TAB_Specs.page(4), "BTN_RemoveDL", "&Remove"};
+
   // ---- tab 5 "Optional" ----
   ui::Frame FRM_SpecialCondition{TAB_Specs.page(5), "FRM_SpecialCondition", "Special Condition"};
   ui::ControlArray<ui::OptionButton> OPT_SpecialCondition{FRM_SpecialCondition, "OPT_SpecialCondition",
@@ -157,6 +210,42 @@ class PipeForm : public ui::Form {
   ui::ComboBox CMB_NumIntermediateElevations{FRM_PipeElev, "CMB_NumIntermediateElevations"};
   ui::FlexGrid GRD_PipeElev{FRM_PipeElev, "GRD_PipeElev"};
 
+  // ---- tab 6 "Optimization" ----
+  ui::Frame FRM_Optimization{TAB_Specs.page(6), "FRM_Optimization", "Optimization"};
+  ui::ControlArray<ui::OptionButton> OPT_Optimize{FRM_Optimization, "OPT_Optimize", {"Do Not Optimiz&e", "Optimi&ze"}};
+  ui::Frame FRM_IncludeCost{TAB_Specs.page(6), "FRM_IncludeCost", "Cost"};
+  ui::ControlArray<ui::OptionButton> OPT_IncludeCost{
+      FRM_IncludeCost, "OPT_IncludeCost",
+      {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}};
+  ui::CheckBox CHK_ZeroInitialCost{TAB_Specs.page(6), "CHK_ZeroInitialCost",
+                                   "This is an existing pipe, zero first costs for specified size and type"};
+  ui::CommandButton BTN_ZeroCostInfo{TAB_Specs.page(6), "BTN_ZeroCostInfo", "?"};
+  ui::Label LBL_SizeRanges{TAB_Specs.page(6), "LBL_SizeRanges", "Size &Range:"};
+  ui::ListBox LST_SizeRanges{TAB_Specs.page(6), "LST_SizeRanges"};
+  ui::Frame FRM_Linking{TAB_Specs.page(6), "FRM_Linking", "Linking"};
+  ui::ControlArray<ui::OptionButton> OPT_Linking{
+      FRM_Linking, "OPT_Linking",
+      {"&No Link", "&Use as a Link Basis Pipe", "Lin&k to Pipe:", "Link to Pipe as Dependent Design Case:"}};
+  ui::ComboBox CMB_LinkToPipe{FRM_Linking, "CMB_LinkToPipe"};
+  ui::ComboBox CMB_LinkDependentToPipe{FRM_Linking, "CMB_LinkDependentToPipe"};
+  ui::Label LBL_Constraints{TAB_Specs.page(6), "LBL_Constraints", "&Constraint Sets:"};
+  ui::ListBox LST_Constraints{TAB_Specs.page(6), "LST_Constraints"};
+  ui::ControlArray<ui::CommandButton> BTN_SelectConstraint{TAB_Specs.page(6), "BTN_SelectConstraint",
+                                                           {"All", "None", "Invert"}};
+  ui::Label LBL_CostsInfo{TAB_Specs.page(6), "LBL_CostsInfo", "Cost Information:"};
+  ui::ListBox LST_CostsInfo{TAB_Specs.page(6), "LST_CostsInfo"};
+  ui::CommandButton BTN_SetPipeCost{TAB_Specs.page(6), "BTN_SetPipeCost", "Cost Application..."};
+  ui::CommandButton BTN_OptSummary{TAB_Specs.page(6), "BTN_OptSummary", "Opt. Summar&y..."};
+  ui::CommandButton BTN_Constraints{TAB_Specs.page(6), "BTN_Constraints", "Opt. &Parameters..."};
+
+  // The windows of the optimization and cost subsystems that the Optimization page opens. Each is
+  // installed by that window; a button whose window is not installed says it is not built.
+  // The pipe optimization window takes the selected range set (empty: none).
+  static std::function<void(ui::Form& owner, const std::string& rangeSet)> OpenPipeOptimizationWindow;
+  static std::function<void(ui::Form& owner)> OpenOptimizationSummaryWindow;
+  // The cost application window for the pipe in pipe slot 0.
+  static std::function<void(ui::Form& owner)> OpenPipeCostApplicationWindow;
+
   // ---- tab 7 "Notes" ----
   ui::TextBox TXT_Notes{TAB_Specs.page(7), "TXT_Notes"};
   ui::CommandButton BTN_ClearText{TAB_Specs.page(7), "BTN_ClearText", "Clear Te&xt"};
@@ -182,6 +271,21 @@ class PipeForm : public ui::Form {
   std::int16_t GetGeometryCode() const;
   bool IsMaterialSpecified() const;
   void UpdateHydraulicDiameter();
+  // The fluid page from the window's pipe (variable properties).
+  void ShowFluidData();
+  // The text of a design alert in the defined list.
+  static std::string DesignAlertText(std::int16_t parameter, std::int16_t minMax, float value, const std::string& units);
+  // The heat transfer page and the insulation frame, to and from the window's pipe.
+  void ShowHeatTransferPage();
+  void SaveHeatTransferPage();
+  void ShowInsulationFrame();
+  void SaveInsulationFrame();
+  // Rebuilds the layer grid with its defaults.
+  void SetupHeatTransferGrid();
+  // Layer grid rows and columns.
+  static constexpr int kRowFluid = 1, kRowWall = 2, kRowInsulation1 = 3, kRowExternal = 6;
+  static constexpr int kColApply = 1, kColSource = 2, kColConductivity = 3, kColThickness = 4, kColAreaRatio = 5,
+                       kColConvection = 6;
 
   // The back colour of required fields that are still empty.
   static constexpr ui::Color kHighlightColor = 0x00FFFF00;
@@ -241,6 +345,59 @@ class PipeForm : public ui::Form {
   void LayoutElevationGrid();
   void UpdateLastElevationRow();
   void OnElevationValidate(int row, int col, bool& cancel);
+  // Fluid and design alerts (PipeForm_Fluid.cpp).
+  void OnFluidPropertiesClick();
+  void SaveFluidData();
+  void FillAvailableDesignAlerts();
+  void OnAvailableDLClick();
+  void OnAddDLClick();
+  void OnRemoveDLClick();
+  bool AlertUsesUnits(std::int16_t parameter, std::int16_t* family) const;
+
+  // Heat transfer, layers and insulation (PipeForm_Heat.cpp).
+  void FillHeatTransferModels();
+  void LayoutHeatTransferModel(std::int32_t model);
+  void FillResistanceGeometry();
+  void OnNumInsulationsClick();
+  void SetNumInsulationsFromGrid();
+  void NameInsulationRows();
+  void RefreshHeatGrid();
+  void LoadLayerThickness(int row);
+  void SetHeatGridHeaders();
+  void OnHeatGridBeforeEdit(int row, int col, bool& cancel);
+  void OnHeatGridValidate(int row, int col, bool& cancel);
+  void OnHeatGridComboCloseUp(int row, int col);
+  void ShowLayersInGrid();
+  void SaveLayersFromGrid();
+  bool GridRowTicked(int row) const;
+  void SetupInsulationDataSources();
+  void SetupInsulationDataNames();
+  void OnInsulationTypeClick();
+  void OnInsulationDataSourceClick();
+  void OnInsulationDataNameClick();
+  void OnInsulationThicknessLostFocus();
+  void ClearInsulationFrame();
+  void CopyInsulationFrameToGrid();
+  void CopyGridToInsulationFrame();
+  bool HasInternalInsulation() const;
+  float InternalInsulationFeet() const;
+  bool InternalInsulationTooThick() const;
+  const CPipeMaterial* SelectedMaterial() const;
+
+  // Optimization page (PipeForm_Optimization.cpp).
+  void ShowOptimizationPage();
+  void SaveOptimizationPage();
+  void UpdateOptimizationControls();
+  void UpdateCostControls();
+  void OnLinkingClick(int index);
+  void OnLinkToPipeClick();
+  void OnConstraintsClick();
+  void OnSetPipeCostClick();
+  void RefreshOptimizationTab();
+  void LoadPipeRangeMaterials();
+  // The range set chosen for an optimized pipe; null when none.
+  const Optimization::PipeSizeRangeSet* SelectedRangeSet();
+
   void SetTabMark(int tab, bool marked);
   void RefreshTabMarks();
   void ShowElevations();
@@ -260,4 +417,14 @@ class PipeForm : public ui::Form {
     std::string units;
   };
   std::vector<Alert> alerts_;
+  // The fluid page.
+  std::string FormFluidName = "None";
+  std::int16_t FormFluidType = 0;
+  bool FluidChanged = false;
+  // The heat transfer page.
+  std::int16_t LastHeatTransferModel = 0;
+  std::string InsulationConductivityText;
+  std::int16_t LastInsulationSource = 0;
+  // The Optimization page's rules are running (their own option changes do not run them again).
+  bool updatingOptimization_ = false;
 };

@@ -191,30 +191,7 @@ void PipeForm::OnTotalLossesLostFocus() {
   RefreshTabMarks();
 }
 
-// ---- heat transfer and initial flow ----
-
-void PipeForm::OnHeatTransferModelClick() {
-  const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
-  const bool value = model >= 1 && model <= 4;
-  TXT_TAmb.setVisible(value);
-  LBL_AmbientTemperature.setVisible(value);
-  CMB_TAmbUnits.setVisible(value);
-  if (!Loading || !value) TXT_TAmb.setText("");
-  if (model == 1) {
-    LBL_AmbientTemperature.setCaption("Fluid &Temperature:");
-    Units::FillUnitsList(CMB_TAmbUnits, Units::kTemperature);
-  } else if (model == 3) {
-    LBL_AmbientTemperature.setCaption("Hea&t Flux:");
-    Units::FillUnitsList(CMB_TAmbUnits, Units::kHeatFlux);
-  } else if (model == 4) {
-    LBL_AmbientTemperature.setCaption("Hea&t Rate:");
-    Units::FillUnitsList(CMB_TAmbUnits, Units::kHeatRate);
-  }
-  if (value && CMB_TAmbUnits.listCount() > 0 && CMB_TAmbUnits.listIndex() < 0) CMB_TAmbUnits.setListIndex(0);
-  if (!Loading && value && TXT_TAmb.effectivelyEnabled() && TXT_TAmb.effectivelyVisible()) TXT_TAmb.setFocus();
-  if (HighlightOn) PaintHighlight();
-  RefreshTabMarks();
-}
+// ---- initial flow ----
 
 void PipeForm::OnFlowParameterTypeClick() {
   const int kind = CMB_FlowParameterType.listIndex();
@@ -362,10 +339,14 @@ void PipeForm::SetTabMark(int tab, bool marked) {
 
 void PipeForm::RefreshTabMarks() {
   SetTabMark(kTabFittings, !IsBlank(TXT_TotalLosses) && CommonNumbers::ParseSingleValue(TXT_TotalLosses.text()) > 0);
+  const int insulation = CMB_InsulationType.listIndex();
   if (heatTransferModel_) {
     const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
-    SetTabMark(kTabHeat, model >= 1 && model <= 4);
+    SetTabMark(kTabHeat, (model >= 1 && model <= 4) || (model == 0 && (insulation == 1 || insulation == 2)));
+  } else {
+    SetTabMark(kTabHeat, insulation == 1 || insulation == 2);
   }
+  SetTabMark(kTabAlerts, LST_DefinedDL.listCount() > 0);
   const auto notOne = [](const ui::TextBox& box) {
     return !IsBlank(box) && CommonStrings::TrimBlanks(box.text()) != "1";
   };

@@ -11,6 +11,7 @@
 #include "common/units/Units.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/database/CPipeMaterial.h"
+#include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "windows/pipe/PipeForm.h"
@@ -111,8 +112,16 @@ void PipeForm::OnMaterialClick() {
   CMB_Type.clear();
   TXT_InnerDiameter.setText("");
   CMB_InnerDiameterUnits.clear();
-  for (std::int16_t s = 1; s <= material->NumSizes(); ++s)
-    if (const CPipeSize* size = material->PipeSize(s)) CMB_Size.setItemData(CMB_Size.addItem(size->Name), s);
+  // An optimized pipe with a range set takes only the set's sizes, in the set's order.
+  if (const Optimization::PipeSizeRangeSet* set = SelectedRangeSet()) {
+    for (const Optimization::PipeSizeEntry& entry : set->Sizes) {
+      const std::int16_t s = material->GetSizeIndex(entry.SizeName);
+      if (s > 0 && CMB_Size.findItem(entry.SizeName) < 0) CMB_Size.setItemData(CMB_Size.addItem(entry.SizeName), s);
+    }
+  } else {
+    for (std::int16_t s = 1; s <= material->NumSizes(); ++s)
+      if (const CPipeSize* size = material->PipeSize(s)) CMB_Size.setItemData(CMB_Size.addItem(size->Name), s);
+  }
   if (CMB_Size.listCount() > 0) CMB_Size.setListIndex(0);
   if (HighlightOn) PaintHighlight();
   const CPipe& pipe = *FormPipeObj;
@@ -142,9 +151,22 @@ void PipeForm::OnSizeClick() {
   const CPipeMaterial* material = MaterialAt(CommonControls::GetComboSelectedItemData(CMB_Material));
   const CPipeSize* size = material ? material->PipeSize(static_cast<std::int16_t>(CommonControls::GetComboSelectedItemData(CMB_Size)))
                                    : nullptr;
-  if (size)
+  const Optimization::PipeSizeRangeSet* set = SelectedRangeSet();
+  if (size && set) {
+    for (const Optimization::PipeSizeEntry& entry : set->Sizes) {
+      if (entry.SizeName != size->Name) continue;
+      const std::int16_t t = size->GetTypeIndex(entry.TypeName);
+      if (t > 0 && CMB_Type.findItem(entry.TypeName) < 0) CMB_Type.setItemData(CMB_Type.addItem(entry.TypeName), t);
+    }
+    if (CMB_Type.listCount() == 0) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("Could not find specified custom pipe material size and type in user data file.",
+                             COMMON::kMsgInformation);
+    }
+  } else if (size) {
     for (std::int16_t t = 1; t <= size->NumTypes(); ++t)
       if (const CPipeType* type = size->PipeType(t)) CMB_Type.setItemData(CMB_Type.addItem(type->Name), t);
+  }
   bool chosen = false;
   if (!family.empty()) chosen = CommonControls::SelectComboItemByText(CMB_Type, family, true, false, true);
   else if (!previous.empty()) chosen = CommonControls::SelectComboItemByText(CMB_Type, previous);

@@ -10,6 +10,8 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA.h"
+#include "model/junctions/JunctionEntryChecks.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "windows/pipe/PipeForm.h"
@@ -31,18 +33,7 @@ void PipeForm::SetupUnitCombos() {
   for (const char* kind : {"Volumetric Flow Rate", "Mass Flow Rate", "Velocity"}) CMB_FlowParameterType.addItem(kind);
   CMB_FlowParameterType.setListIndex(0);
   PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
-  CMB_HeatTransferModel.clear();
-  const struct {
-    const char* name;
-    std::int32_t code;
-  } models[] = {{"Adiabatic (Perfectly Insulated)", 0}, {"Isothermal", 1}, {"Convective Heat Transfer", 2},
-                {"Constant Heat Flux", 3}, {"Constant Heat Rate", 4}};
-  for (const auto& m : models) {
-    // The layer grid of the convective model is not part of this window.
-    if (m.code == 2) continue;
-    CMB_HeatTransferModel.setItemData(CMB_HeatTransferModel.addItem(m.name), m.code);
-  }
-  CMB_HeatTransferModel.setListIndex(0);
+  FillHeatTransferModels();
   PIPEMod::FillFrictionModelCombo(CMB_FrictionType);
   PIPEMod::FillMaterialCombo(CMB_Material, true, false);
   CMB_NumIntermediateElevations.clear();
@@ -86,19 +77,10 @@ void PipeForm::ShowDataOnForm() {
     TXT_InitialFlow.setText("");
   }
 
-  if (heatTransferModel_ || TAB_Specs.tabVisible(kTabHeat)) {
-    const int at = CommonControls::FindComboIndexByItemData(CMB_HeatTransferModel, pipe.HeatTransferModel);
-    CMB_HeatTransferModel.setListIndex(-1);
-    CMB_HeatTransferModel.setListIndex(at >= 0 ? at : 0);
-    const std::int16_t model = pipe.HeatTransferModel;
-    if (model == 1 && CommonStrings::IsTextSpecified(pipe.AmbientTemperatureUnits())) {
-      CommonControls::SelectComboItemByText(CMB_TAmbUnits, pipe.AmbientTemperatureUnits());
-      TXT_TAmb.setText(NumberText(pipe.AmbientTemperature()));
-    } else if ((model == 3 || model == 4) && CommonStrings::IsTextSpecified(pipe.U_Units())) {
-      CommonControls::SelectComboItemByText(CMB_TAmbUnits, pipe.U_Units());
-      TXT_TAmb.setText(NumberText(pipe.U()));
-    }
-  }
+  ShowOptimizationPage();
+  if (COMPDATA::SysProps.PropertyVariation == 1) ShowFluidData();
+  if (heatTransferModel_) ShowHeatTransferPage();
+  else ShowInsulationFrame();
 
   OPT_SpecialCondition[0].setValue(false);
   OPT_SpecialCondition[1].setValue(false);
@@ -141,9 +123,12 @@ void PipeForm::ShowDataOnForm() {
   TXT_ParallelPipes.setText(pipe.NumParallelPipes() < 2 ? "1" : std::to_string(pipe.NumParallelPipes()));
 
   alerts_.clear();
+  LST_DefinedDL.clear();
   for (std::int16_t i = 1; i <= pipe.NumDesignLimits(); ++i)
-    if (const CDesignLimit* limit = pipe.DesignLimit(i))
+    if (const CDesignLimit* limit = pipe.DesignLimit(i)) {
       alerts_.push_back({limit->Parameter, limit->MinMax, limit->Value, limit->Units});
+      LST_DefinedDL.addItem(DesignAlertText(limit->Parameter, limit->MinMax, limit->Value, limit->Units));
+    }
 
   std::string marker;
   TXT_Notes.setText(CommonStrings::DecodeLineBreaks(pipe.Notes, marker, false));
@@ -190,19 +175,12 @@ void PipeForm::XferDataFromForm() {
     pipe.InitialFlowType = COMPDATA::InputPrefs.FlowRateType;
   }
 
-  if (heatTransferModel_) {
-    const std::int16_t model =
-        static_cast<std::int16_t>(std::max(0, CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel)));
-    pipe.HeatTransferModel = model;
-    pipe.Internal_hc = false;
-    const bool value = !IsBlank(TXT_TAmb);
-    const std::string units = CommonStrings::TrimBlanks(CMB_TAmbUnits.text());
-    pipe.SetAmbientTemperature(model == 1 && value ? Number(TXT_TAmb) : 0.0f);
-    pipe.SetAmbientTemperatureUnits(model == 1 && value ? units : "None");
-    pipe.SetU((model == 3 || model == 4) && value ? Number(TXT_TAmb) : 0.0f);
-    pipe.SetU_Units((model == 3 || model == 4) && value ? units : "None");
-  }
-  pipe.UpdateHTResistanceOrder();
+  const std::int16_t variation = COMPDATA::SysProps.PropertyVariation;
+  if (variation == 0 || variation == 1) SaveInsulationFrame();
+  if (variation == 1) SaveFluidData();
+  if (heatTransferModel_) SaveHeatTransferPage();
+  if (variation != 1) pipe.UpdateHTResistanceOrder();
+  SaveOptimizationPage();
 
   if (pipe.SpecialCondition() != -1) pipe.SetSpecialCondition(OPT_SpecialCondition[0].value() ? 0 : 1);
 
@@ -297,6 +275,26 @@ bool PipeForm::CheckFormData() {
                              COMMON::kMsgExclamation);
       DataCheckOK = false;
     }
+  }
+  if (DataCheckOK && !error && HasInternalInsulation()) {
+    if (CurrentPipeIndex > 0 && InternalInsulationTooThick()) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("The internal insulation thickness entered is greater than the inside pipe dimensions. Please "
+                             "change the internal insulation thickness.",
+                             COMMON::kMsgExclamation);
+      DataCheckOK = false;
+    }
+    if (DataCheckOK && CHK_Scaling.value() == 1) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("Cannot model internal insulation and pipe scaling at the same time.", COMMON::kMsgExclamation);
+      DataCheckOK = false;
+    }
+  }
+  if (DataCheckOK && !error && TXT_TAmb.visible()) {
+    const std::int32_t model = CommonControls::GetComboSelectedItemData(CMB_HeatTransferModel);
+    bool failed = false;
+    if (model != 3 && model != 4) Junction::ValidateTemperatureEntry(TXT_TAmb, CMB_TAmbUnits, failed);
+    if (failed) DataCheckOK = false;
   }
   return DataCheckOK && !error;
 }

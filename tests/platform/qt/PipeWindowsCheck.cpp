@@ -84,6 +84,39 @@ const WindowRegistration kPipeWindows{{
     {"PipeForm-ModelLibrary", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabModel, true); }},
     {"PipeForm-Fittings", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabFittings, true); }},
     {"PipeForm-HeatTransfer", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabHeat, true, 2); }},
+    {"PipeForm-HeatTransferLayers",
+     [](ui::Backend& b) {
+       COMPDATA::SysProps.FluidDataKind = 2;
+       auto f = PipeWindow(b, PipeForm::kTabHeat, true, 2);
+       auto& pipe = static_cast<PipeForm&>(*f);
+       pipe.CMB_HeatTransferModel.setListIndex(pipe.CMB_HeatTransferModel.findItem("Convective Heat Transfer"));
+       pipe.CMB_NumInsulations.setListIndex(pipe.CMB_NumInsulations.findItem("1 Internal / 2 External"));
+       COMPDATA::SysProps.FluidDataKind = 0;
+       return f;
+     }},
+    {"PipeForm-Insulation",
+     [](ui::Backend& b) {
+       auto f = PipeWindow(b, PipeForm::kTabHeat, true);
+       auto& pipe = static_cast<PipeForm&>(*f);
+       pipe.CMB_InsulationType.setListIndex(1);
+       return f;
+     }},
+    {"PipeForm-Optimization",
+     [](ui::Backend& b) {
+       auto f = PipeWindow(b, PipeForm::kTabOptimization, true);
+       static_cast<PipeForm&>(*f).OPT_Optimize[1].setValue(true);
+       return f;
+     }},
+    {"PipeForm-Fluid", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabFluid, true, 1); }},
+    {"PipeForm-DesignAlerts",
+     [](ui::Backend& b) {
+       auto f = PipeWindow(b, PipeForm::kTabAlerts, true);
+       auto& pipe = static_cast<PipeForm&>(*f);
+       pipe.CMB_AvailableDL.setListIndex(pipe.CMB_AvailableDL.findItem("Velocity"));
+       pipe.TXT_DLValue.setText("10");
+       pipe.BTN_AddDL.Click();
+       return f;
+     }},
     {"PipeForm-Optional", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabOptional, true); }},
     {"PipeForm-Notes", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabNotes, true); }},
     {"PipeForm-Status", [](ui::Backend& b) { return PipeWindow(b, PipeForm::kTabStatus, true); }},

@@ -1,0 +1,594 @@
+// The pipe window's fluid, design alert, heat transfer layer and insulation pages on the road an
+// engineer takes: the pipe double-clicked on the Workspace, the page filled through its controls,
+// OK, the model saved and opened again, and the window showing what was stored.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/MDI_Form.h"
+#include "common/CommonNumbers.h"
+#include "common/GLOBAL.h"
+#include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/fluids/CFluid.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctReservoir.h"
+#include "model/optimization/PipeSizeRanges.h"
+#include "model/pipes/CHTResistance.h"
+#include "model/pipes/CPipe.h"
+#include "platform/ui/Harness.h"
+#include "solver/IterateForm.h"
+#include "solver/SOLVMOD.h"
+#include "tests/windows/PipeWindowFixture.h"
+#include "windows/SystemPropertiesForm.h"
+#include "windows/pipe/PipeForm.h"
+#include "workspace/PopupDisplayForm.h"
+
+using ui::test::User;
+
+namespace {
+
+using PipePagesTest = PipeWindowTest;
+
+// The model's fluid through Analysis > System Properties: water at 1 atm and 70 deg. F, with the
+// property variation chosen (0 constant, 1 variable, 2 heat transfer).
+void ChooseWater(PipeWindowTest& t, int variation) {
+  t.h.onModal<SystemPropertiesForm>([variation](SystemPropertiesForm& f, User& u) {
+    u.click(f.BTN_Add);  // water at 1 atm, preselected
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "70");
+    u.click(f.OPT_PropertyVariation[variation]);
+    u.click(f.BTN_OK);
+  });
+  t.main->Dispatch(1303);
+  t.h.verifyAllConsumed();
+}
+
+// Liquid water from the steam tables with an energy balance for a single fluid, through
+// Analysis > System Properties (the steady analysis chosen first).
+void ChooseWaterWithEnergyBalance(PipeWindowTest& t) {
+  t.main->SetAnalysisType(1);
+  t.h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& f, User& u) {
+    u.click(f.OPT_Database[SystemPropertiesForm::kSteam]);
+    u.select(f.CMB_PressureUnits, "psia");
+    u.type(f.TXT_Pressure, "60");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "150");
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.click(f.OPT_PropertyVariation[2]);
+    u.click(f.BTN_OK);
+  });
+  t.main->Dispatch(1303);
+  t.h.verifyAllConsumed();
+}
+
+TEST_F(PipePagesTest, FluidPageShowsThePipesFluidAndTakesAnotherFromSystemProperties) {
+  ChooseWater(*this, 1);
+  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 1);
+  const std::string before = Pipe1().BuildData();
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_TRUE(f.TAB_Specs.tabVisible(PipeForm::kTabFluid));
+    // Without an energy balance the heat transfer tab holds the insulation only.
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabHeat), "  Ins&ulation  ");
+    EXPECT_FALSE(f.FRM_HeatTransfer.visible());
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFluid);
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(0, 0), "Fluid");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(0, 1), "Water at 1 atm");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(1, 1), "70");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(1, 2), "deg. F");
+    EXPECT_EQ(f.TXT_ViscosityData.text(), "Viscosity model is Newtonian");
+    EXPECT_TRUE(f.TXT_ViscosityData.readOnly);
+    // Cancelling the System Properties window leaves the page as it was.
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Pipe Fluid Properties");
+      su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
+      su.click(s.BTN_Cancel);
+    });
+    u.click(f.BTN_FluidProperties);
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(0, 1), "Water at 1 atm");
+    u.click(f.BTN_Cancel);
+  });
+  EXPECT_EQ(Pipe1().BuildData(), before);
+
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFluid);
+    h.onModal<SystemPropertiesForm>([](SystemPropertiesForm& s, User& su) {
+      su.click(s.OPT_Database[SystemPropertiesForm::kSteam]);
+      su.select(s.CMB_PressureUnits, "psia");
+      su.type(s.TXT_Pressure, "20");
+      su.select(s.CMB_TemperatureUnits, "deg. F");
+      su.type(s.TXT_Temperature, "100");
+      su.select(s.CMB_DensityUnits, "lbm/ft3");
+      su.click(s.BTN_OK);
+    });
+    u.click(f.BTN_FluidProperties);
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(0, 1), "ASME '97 Water");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 1), "20");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 2), "psia");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(3, 2), "lbm/ft3");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabModel);
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.click(f.BTN_OK);
+  });
+  SaveAndReopen("pipe fluid.qrl");
+  const CPipe& p = Pipe1();
+  EXPECT_EQ(p.FluidName, "ASME '97 Water");
+  EXPECT_EQ(p.FluidType, 4);
+  EXPECT_FLOAT_EQ(p.FluidTemperature, 100.0f);
+  EXPECT_EQ(p.FluidTemperatureUnits, "deg. F");
+  EXPECT_FLOAT_EQ(p.FluidPressure, 20.0f);
+  // Water at 100 deg. F weighs about 62.0 lbm/ft3.
+  EXPECT_EQ(p.FluidDensityUnits, "lbm/ft3");
+  EXPECT_NEAR(p.FluidDensity, 62.0, 0.05);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabFluid);
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(0, 1), "ASME '97 Water");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(1, 1), "100");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+TEST_F(PipePagesTest, FluidPageOfAPipeWithoutItsOwnFluidShowsTheSystemFluidAsUnspecified) {
+  COMPDATA::SysProps.PropertyVariation = 1;
+  if (COMPDATA::SysProps.NumFluids < 1) COMPDATA::SysProps.AddFluid(std::make_unique<CFluid>());
+  COMPDATA::SysProps.Fluid(1)->FluidNameAlias = "Process Water";
+  Pipe1().FluidName = "None";
+  Pipe1().FluidPressureUnits = "None";
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(0, 1), "Process Water (Unspecified)");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 1), "N/A");
+    EXPECT_EQ(f.GRD_Fluid.textMatrix(2, 2), "N/A");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().FluidName, "None");
+  EXPECT_EQ(Pipe1().FluidPressureUnits, "None");
+  EXPECT_FLOAT_EQ(Pipe1().FluidPressure, 0.0f);
+}
+
+TEST_F(PipePagesTest, DesignAlertsAreAddedRefusedRemovedAndSurviveSaveAndReopen) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_TRUE(f.TAB_Specs.tabVisible(PipeForm::kTabAlerts));
+    u.selectTab(f.TAB_Specs, PipeForm::kTabAlerts);
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabAlerts), "  Desi&gn Alerts  ");
+    const auto add = [&](const std::string& parameter, int kind, const std::string& value, const std::string& units) {
+      u.select(f.CMB_AvailableDL, parameter);
+      u.click(f.OPT_MinMaxDL[kind]);
+      u.type(f.TXT_DLValue, value);
+      if (!units.empty()) u.select(f.CMB_DLUnits, units);
+      u.click(f.BTN_AddDL);
+    };
+    // Nothing is added without a value.
+    u.select(f.CMB_AvailableDL, "Velocity");
+    u.click(f.BTN_AddDL);
+    EXPECT_EQ(f.LST_DefinedDL.listCount(), 0);
+    add("Mass Flow Rate", 0, "1", "lbm/sec");
+    add("Velocity", 1, "10", "feet/sec");
+    add("Velocity", 0, "abc", "feet/sec");  // a value that is no number is kept as 0
+    h.expectMessage("You have already added that design alert.", ui::MsgOK);
+    add("Velocity", 1, "12", "feet/sec");
+    EXPECT_EQ(f.LST_DefinedDL.listCount(), 3);
+    add("Pressure Static Average", 0, "5", "psia");
+    ASSERT_EQ(f.LST_DefinedDL.listCount(), 4);
+    EXPECT_EQ(f.LST_DefinedDL.list(1), "Velocity Maximum = 10  (feet/sec)");
+    EXPECT_EQ(f.LST_DefinedDL.list(2), "Velocity Minimum = 0  (feet/sec)");
+    EXPECT_EQ(f.LST_DefinedDL.list(3), "Pressure Static Minimum = 5  (psia)");
+    // The page clears its entry after an add and marks its tab.
+    EXPECT_EQ(f.CMB_AvailableDL.listIndex(), -1);
+    EXPECT_TRUE(f.OPT_MinMaxDL[0].value());
+    EXPECT_EQ(f.TXT_DLValue.text(), "");
+    EXPECT_FALSE(f.CMB_DLUnits.enabled());
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabAlerts), "Desi&gn Alerts  ");
+    // Removing the first keeps the others in their order.
+    u.select(f.LST_DefinedDL, 0);
+    u.click(f.BTN_RemoveDL);
+    ASSERT_EQ(f.LST_DefinedDL.listCount(), 3);
+    EXPECT_EQ(f.LST_DefinedDL.list(0), "Velocity Maximum = 10  (feet/sec)");
+    u.click(f.BTN_OK);
+  });
+  SaveAndReopen("pipe alerts.qrl");
+  const CPipe& p = Pipe1();
+  ASSERT_EQ(p.NumDesignLimits(), 3);
+  EXPECT_EQ(p.DesignLimit(1)->Parameter, 7);
+  EXPECT_EQ(p.DesignLimit(1)->MinMax, 2);
+  EXPECT_FLOAT_EQ(p.DesignLimit(1)->Value, 10.0f);
+  EXPECT_EQ(p.DesignLimit(1)->Units, "feet/sec");
+  EXPECT_EQ(p.DesignLimit(2)->MinMax, 1);
+  EXPECT_FLOAT_EQ(p.DesignLimit(2)->Value, 0.0f);
+  EXPECT_EQ(p.DesignLimit(3)->Parameter, 10);
+  EXPECT_EQ(p.DesignLimit(3)->Units, "psia");
+  OpenPipe([&](PipeForm& f, User& u) {
+    ASSERT_EQ(f.LST_DefinedDL.listCount(), 3);
+    EXPECT_EQ(f.LST_DefinedDL.list(0), "Velocity Maximum = 10  (feet/sec)");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabAlerts), "Desi&gn Alerts  ");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+TEST_F(PipePagesTest, InsulationFrameIsCheckedOnOkAndSurvivesSaveAndReopen) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    EXPECT_EQ(f.CMB_InsulationType.text(), "(None)");
+    EXPECT_FALSE(f.CMB_InsulationDataSource.enabled());
+    EXPECT_FALSE(f.TXT_InsulationThickness.enabled());
+    u.select(f.CMB_InsulationType, "Internal");
+    ASSERT_GE(f.CMB_InsulationDataSource.listCount(), 1);
+    // A pipe without a library type offers no material data sets.
+    EXPECT_EQ(f.CMB_InsulationDataSource.findItem("Material Database"), -1);
+    u.select(f.CMB_InsulationDataSource, "User Specified");
+    EXPECT_FALSE(f.CMB_InsulationDataName.enabled());
+    EXPECT_EQ(f.CMB_InsulationDataName.listCount(), 1);
+    h.expectMessage("Thickness value must be greater than zero.", ui::MsgOK);
+    u.type(f.TXT_InsulationThickness, "0");
+    u.focus(f.CMB_InsulationType);
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabHeat), "Ins&ulation  ");
+    // Internal insulation thicker than the radius leaves no flow passage.
+    u.type(f.TXT_InsulationThickness, "3");
+    u.select(f.CMB_InsulationThicknessUnits, "inches");
+    h.expectMessage("The internal insulation thickness entered is greater than the inside pipe dimensions. Please change "
+                    "the internal insulation thickness.",
+                    ui::MsgOK);
+    u.click(f.BTN_OK);
+    ASSERT_TRUE(f.visible());
+    u.type(f.TXT_InsulationThickness, "1");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabModel);
+    u.click(f.CHK_Scaling);
+    h.expectMessage("Cannot model internal insulation and pipe scaling at the same time.", ui::MsgOK);
+    u.click(f.BTN_OK);
+    ASSERT_TRUE(f.visible());
+    u.click(f.CHK_Scaling);
+    u.click(f.BTN_OK);
+  });
+  SaveAndReopen("pipe insulation.qrl");
+  const CHTResistance& layer = Pipe1().HTResistance(3);
+  EXPECT_TRUE(layer.Applied);
+  EXPECT_TRUE(layer.InternalResistanceFlag);
+  EXPECT_EQ(layer.ConductivitySourceType, 0);
+  EXPECT_FLOAT_EQ(layer.Thickness(), 1.0f);
+  EXPECT_EQ(Pipe1().ThicknessUnits(), "inches");
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_InsulationType.text(), "Internal");
+    EXPECT_EQ(f.CMB_InsulationDataSource.text(), "User Specified");
+    EXPECT_EQ(f.TXT_InsulationThickness.text(), "1");
+    EXPECT_EQ(f.CMB_InsulationThicknessUnits.text(), "inches");
+    // Choosing no insulation takes the layer away.
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_InsulationType, "(None)");
+    EXPECT_EQ(f.TXT_InsulationThickness.text(), "");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FALSE(Pipe1().HTResistance(3).Applied);
+}
+
+TEST_F(PipePagesTest, ConvectiveLayersAreBuiltInTheGridAndSurviveSaveAndReopen) {
+  // Water brings specific heat and conductivity: every model is offered (an energy balance
+  // needs the steady analysis chosen first).
+  ChooseWaterWithEnergyBalance(*this);
+  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabHeat), "  Heat Trans&fer  ");
+    // The insulation frame is filled first and carried into the grid.
+    u.select(f.CMB_InsulationType, "External");
+    u.select(f.CMB_InsulationDataSource, "User Specified");
+    u.type(f.TXT_InsulationThickness, "2");
+    u.select(f.CMB_InsulationThicknessUnits, "inches");
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    EXPECT_FALSE(f.FRM_Insulation.visible());
+    ASSERT_TRUE(f.GRD_HeatTransfer.visible());
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    EXPECT_EQ(f.LBL_AmbientTemperature.caption(), "Ambient &Temperature:");
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColSource), "Correlation");
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColConvection), "Dittus-Boelter");
+    EXPECT_EQ(g.textMatrix(3, 0), "Insulation #1 (external)");
+    EXPECT_EQ(g.textMatrix(3, PipeForm::kColThickness), "2");
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "1 External");
+    EXPECT_EQ(f.CMB_ThicknessUnits.text(), "inches");
+    // The arrangements name, show and tick the insulation rows.
+    u.select(f.CMB_NumInsulations, "1 Internal / 2 External");
+    EXPECT_EQ(g.textMatrix(3, 0), "Insulation #1 (internal)");
+    EXPECT_EQ(g.textMatrix(4, 0), "Insulation #2 (external)");
+    EXPECT_EQ(g.textMatrix(5, 0), "Insulation #3 (external)");
+    for (int r = 3; r <= 5; ++r) {
+      EXPECT_FALSE(g.rowHidden(r));
+      EXPECT_EQ(g.cellChecked(r, PipeForm::kColApply), ui::CheckChecked);
+    }
+    EXPECT_TRUE(f.LBL_InternalInsulation.visible());
+    EXPECT_TRUE(u.toggleCell(g, 5, PipeForm::kColApply));
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "1 Internal / 1 External");
+    u.select(f.CMB_NumInsulations, "1 External");
+    EXPECT_FALSE(f.LBL_InternalInsulation.visible());
+    EXPECT_TRUE(g.rowHidden(4));
+    // Typed values: a thickness of 0 is refused, others are kept.
+    h.expectMessage("Value must be greater than zero.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 3, PipeForm::kColThickness, "0"));
+    g.cancelEdit();
+    h.expectMessage("Only real numbers allowed in this field.", ui::MsgOK);
+    EXPECT_FALSE(u.editCell(g, 3, PipeForm::kColConductivity, "abc"));
+    g.cancelEdit();
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColConductivity, "0.03"));
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "User Specified"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColConductivity, "26"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColThickness, "0.25"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowExternal, PipeForm::kColConvection, "2"));
+    // The correlation's coefficient is chosen, never typed.
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowFluid, PipeForm::kColSource, "User Specified"));
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColConvection), "");
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowFluid, PipeForm::kColSource, "Correlation"));
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowFluid, PipeForm::kColConvection), "Dittus-Boelter");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.click(f.BTN_OK);
+  });
+  SaveAndReopen("pipe layers.qrl");
+  const CPipe& p = Pipe1();
+  EXPECT_EQ(p.HeatTransferModel, 2);
+  EXPECT_FLOAT_EQ(p.AmbientTemperature(), 50.0f);
+  EXPECT_EQ(p.AmbientTemperatureUnits(), "deg. F");
+  EXPECT_EQ(p.ThicknessUnits(), "inches");
+  EXPECT_TRUE(p.HTResistance(1).Applied);
+  EXPECT_EQ(p.HTResistance(1).ConductivitySourceType, 1);
+  EXPECT_FLOAT_EQ(p.HTResistance(1).ConvectionCoeff, -1.0f);
+  EXPECT_EQ(p.HTResistance(2).ConductivitySourceType, 0);
+  EXPECT_FLOAT_EQ(p.HTResistance(2).Conductivity, 26.0f);
+  EXPECT_FLOAT_EQ(p.HTResistance(2).Thickness(), 0.25f);
+  EXPECT_TRUE(p.HTResistance(3).Applied);
+  EXPECT_FALSE(p.HTResistance(3).InternalResistanceFlag);
+  EXPECT_FLOAT_EQ(p.HTResistance(3).Conductivity, 0.03f);
+  EXPECT_FLOAT_EQ(p.HTResistance(3).Thickness(), 2.0f);
+  EXPECT_FALSE(p.HTResistance(4).Applied);
+  EXPECT_FLOAT_EQ(p.HTResistance(6).ConvectionCoeff, 2.0f);
+
+  OpenPipe([&](PipeForm& f, User& u) {
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    EXPECT_EQ(f.CMB_HeatTransferModel.text(), "Convective Heat Transfer");
+    EXPECT_EQ(f.TXT_TAmb.text(), "50");
+    EXPECT_EQ(f.CMB_NumInsulations.text(), "1 External");
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowWall, PipeForm::kColConductivity), "26");
+    EXPECT_EQ(g.textMatrix(3, PipeForm::kColThickness), "2");
+    // Leaving the convective model carries the first insulation row into the frame.
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    EXPECT_TRUE(f.FRM_Insulation.visible());
+    EXPECT_EQ(f.CMB_InsulationType.text(), "External");
+    EXPECT_EQ(f.TXT_InsulationThickness.text(), "2");
+    EXPECT_EQ(f.CMB_InsulationThicknessUnits.text(), "inches");
+    EXPECT_EQ(f.LBL_AmbientTemperature.caption(), "Fluid &Temperature:");
+    u.click(f.BTN_Cancel);
+  });
+}
+
+TEST_F(PipePagesTest, ModelListFollowsTheThermalDataOfTheFluid) {
+  COMPDATA::SysProps.PropertyVariation = 2;
+  struct Case {
+    std::int16_t level;
+    std::vector<std::string> models;
+  };
+  const Case cases[] = {
+      {0, {"Adiabatic (Perfectly Insulated)", "Isothermal"}},
+      {1, {"Adiabatic (Perfectly Insulated)", "Isothermal", "Constant Heat Flux", "Constant Heat Rate"}},
+      {2, {"Adiabatic (Perfectly Insulated)", "Isothermal", "Convective Heat Transfer", "Constant Heat Flux",
+           "Constant Heat Rate"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    COMPDATA::SysProps.FluidDataKind = c.level;
+    OpenPipe([&](PipeForm& f, User& u) {
+      std::vector<std::string> shown;
+      for (int i = 0; i < f.CMB_HeatTransferModel.listCount(); ++i) shown.push_back(f.CMB_HeatTransferModel.list(i));
+      EXPECT_EQ(shown, c.models);
+      u.click(f.BTN_Cancel);
+    });
+  }
+  // A constant heat flux keeps its value in the flux field, not as a temperature.
+  COMPDATA::SysProps.FluidDataKind = 1;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Constant Heat Flux");
+    EXPECT_EQ(f.LBL_AmbientTemperature.caption(), "Hea&t Flux:");
+    u.type(f.TXT_TAmb, "-40");  // a flux may be negative: no temperature check
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().HeatTransferModel, 3);
+  EXPECT_FLOAT_EQ(Pipe1().U(), -40.0f);
+  EXPECT_EQ(Pipe1().AmbientTemperatureUnits(), "None");
+  // An isothermal temperature below absolute zero is refused with the field focused.
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Isothermal");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.type(f.TXT_TAmb, "-500");
+    h.expectMessage("Negative absolute temperatures are not physically possible. Please enter a new temperature.",
+                    ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    EXPECT_EQ(f.activeControl(), &f.TXT_TAmb);
+    u.click(f.BTN_Cancel);
+  });
+  EXPECT_EQ(Pipe1().HeatTransferModel, 3);
+}
+
+TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSaveAndReopen) {
+  Optimization::PipeSizeRangeSet set;
+  set.Name = "Steel Candidates";
+  set.MaterialName = "Steel";
+  for (const char* size : {"2 inch", "3 inch", "4 inch"}) set.Sizes.push_back({size, "40", 0.0f, 0.0f, 0.0f});
+  Optimization::AddPipeSizeSet(set);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "80");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    EXPECT_TRUE(f.OPT_Optimize[0].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[0].value());
+    EXPECT_FALSE(f.OPT_IncludeCost[2].enabled());
+    EXPECT_FALSE(f.OPT_Linking[0].enabled());
+    EXPECT_FALSE(f.LST_SizeRanges.enabled());
+    // Optimizing with no link prices the pipe in the objective and takes the only range set,
+    // whose material, sizes and types the Pipe Model lists then hold.
+    u.click(f.OPT_Optimize[1]);
+    EXPECT_TRUE(f.OPT_Linking[0].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[2].value());
+    EXPECT_FALSE(f.OPT_IncludeCost[0].enabled());
+    EXPECT_TRUE(f.LST_SizeRanges.enabled());
+    EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Candidates");
+    EXPECT_EQ(f.FRM_Size.caption(), "Size  (From Optimization Size Range)");
+    EXPECT_EQ(f.CMB_Material.listCount(), 1);
+    std::vector<std::string> sizes;
+    for (int i = 0; i < f.CMB_Size.listCount(); ++i) sizes.push_back(f.CMB_Size.list(i));
+    EXPECT_EQ(sizes, (std::vector<std::string>{"2 inch", "3 inch", "4 inch"}));
+    // The pipe's 6 inch size is not in the set: the middle entry of the set is taken.
+    EXPECT_EQ(f.CMB_Size.text(), "3 inch");
+    EXPECT_EQ(f.CMB_Type.text(), "40");
+    EXPECT_EQ(f.TAB_Specs.tabCaption(PipeForm::kTabOptimization).find("  Optimi"), std::string::npos);
+    u.click(f.CHK_ZeroInitialCost);
+    h.expectMessage(ui::test::StartsWith("This feature should only be used if the pipe being modeled currently exists"),
+                    ui::MsgOK);
+    u.click(f.BTN_ZeroCostInfo);
+    // The optimization window belongs to the optimization subsystem and is opened through it.
+    if (!PipeForm::OpenPipeOptimizationWindow) {
+      h.expectMessage("This command is not built yet.", ui::MsgOK);
+      u.click(f.BTN_Constraints);
+    }
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().OptimizeFlag, 5);
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Candidates");
+  EXPECT_EQ(Pipe1().LinkData(), 0);
+  EXPECT_TRUE(Pipe1().ZeroCostIfOptIsInitial);
+  EXPECT_EQ(Pipe1().Size, "3 inch");
+  SaveAndReopen("pipe optimization.qrl");
+  EXPECT_EQ(Pipe1().OptimizeFlag, 5);
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Candidates");
+  EXPECT_TRUE(Pipe1().ZeroCostIfOptIsInitial);
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_TRUE(f.OPT_Optimize[1].value());
+    EXPECT_TRUE(f.OPT_IncludeCost[2].value());
+    EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Candidates");
+    EXPECT_EQ(f.CHK_ZeroInitialCost.value(), 1);
+    // Turning optimization off keeps the cost in the report only and frees the lists again.
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    u.click(f.OPT_Optimize[0]);
+    EXPECT_TRUE(f.OPT_IncludeCost[1].value());
+    EXPECT_FALSE(f.CHK_ZeroInitialCost.enabled());
+    EXPECT_GT(f.CMB_Material.listCount(), 1);
+    EXPECT_EQ(f.CMB_Material.text(), "Steel");
+    EXPECT_EQ(f.CMB_Size.text(), "3 inch");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().OptimizeFlag, 2);
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "None");
+  EXPECT_FALSE(Pipe1().ZeroCostIfOptIsInitial);
+}
+
+// The convective layers typed into the window reach the run: the outlet temperature follows the
+// exponential approach to the ambient with U from the films, the wall and the insulation in
+// series on cylinders.
+TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
+  ChooseWaterWithEnergyBalance(*this);
+  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  for (const auto& [number, psia] : {std::pair<std::int16_t, float>{1, 60.0f}, {2, 14.7f}}) {
+    CJctReservoir& tank = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]->TypedSlot<CJctReservoir>(2);
+    tank.ReservoirType = 0;
+    tank.LiquidSurfaceType = 0;
+    tank.LiquidElevation = 0.0f;
+    tank.LiquidElevationUnits = "feet";
+    tank.SurfacePressure = psia;
+    tank.SurfacePressureUnits = "psia";
+    tank.DepthUnits = "feet";
+    tank.Temperature = 150.0f;
+    tank.TemperatureUnits = "deg. F";
+  }
+  const double hi = 150.0, kWall = 26.0, kIns = 0.03, tIns = 2.0, ho = 4.0, length = 2000.0;
+  double tWall = 0.0;
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "40");
+    u.type(f.TXT_Length, "2000");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+    u.type(f.TXT_TAmb, "50");
+    u.select(f.CMB_TAmbUnits, "deg. F");
+    u.select(f.CMB_ConvectionCoefficientUnits, "Btu/hr-ft2-R");
+    u.select(f.CMB_ConductivityUnits, "Btu/hr-ft-R");
+    u.select(f.CMB_ThicknessUnits, "inches");
+    u.select(f.CMB_NumInsulations, "1 External");
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowFluid, PipeForm::kColSource, "User Specified"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowFluid, PipeForm::kColConvection, "150"));
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "User Specified"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColConductivity, "26"));
+    // The library type gives the wall thickness.
+    tWall = CommonNumbers::ParseSingleValue(g.textMatrix(PipeForm::kRowWall, PipeForm::kColThickness));
+    if (g.textMatrix(3, PipeForm::kColSource) != "User Specified") {
+      EXPECT_TRUE(u.pickCell(g, 3, PipeForm::kColSource, "User Specified"));
+    }
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColConductivity, "0.03"));
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColThickness, "2"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowExternal, PipeForm::kColConvection, "4"));
+    u.click(f.BTN_OK);
+  });
+  ASSERT_GT(tWall, 0.0);
+  // What runs comes from the model file.
+  SaveAndReopen("insulated pipe.qrl");
+  main->SetAnalysisType(1);
+  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
+  h.onModal<IterateForm>([&](IterateForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  main->Dispatch(1305);
+  h.verifyAllConsumed();
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+
+  const CPipe& p = Pipe1();
+  const double m = p.OutputFlowPipe;
+  ASSERT_GT(m, 0.0);
+  const double id = p.IDFeet(3);
+  const double r1 = id / 2.0, r2 = r1 + tWall / 12.0, r3 = r2 + tIns / 12.0;
+  const double resistance = 1.0 / hi + r1 * std::log(r2 / r1) / kWall + r1 * std::log(r3 / r2) / kIns + r1 / (r3 * ho);
+  const double inlet = p.OutputPipeTemperature(1) - 459.67;
+  // Liquid water near 150 deg. F: cp = 1.00 Btu/lbm-R.
+  const double exponent = std::numbers::pi * id * length / (resistance * 3600.0 * m * 1.0);
+  const double drop = (inlet - 50.0) * (1.0 - std::exp(-exponent));
+  EXPECT_NEAR(inlet, 150.0, 0.01);
+  ASSERT_GT(drop, 0.05);
+  EXPECT_NEAR(inlet - (p.OutputPipeTemperature(2) - 459.67), drop, 0.01 * drop);
+}
+
+TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {
+  OpenPipe([&](PipeForm& f, User& u) {
+    std::string title;
+    h.onModal<PopupDisplayForm>([&](PopupDisplayForm& popup, User& pu) {
+      title = popup.Title();
+      EXPECT_FALSE(popup.Lines().empty());
+      pu.click(popup.PIC_Text);
+    });
+    u.mouseDown(f.LBL_ConnectedJct[1], ui::RightButton, 100, 100);
+    h.verifyAllConsumed();
+    EXPECT_NE(title.find("2"), std::string::npos) << title;
+    u.click(f.BTN_Cancel);
+  });
+}
+
+}  // namespace
