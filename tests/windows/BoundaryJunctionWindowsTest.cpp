@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,7 +16,11 @@
 #include "app/MDI_Form.h"
 #include "common/COMPDATA_Prefs.h"
 #include "common/GLOBAL.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
 #include "scenarios/CScenarioManager.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
@@ -24,6 +29,7 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/CJctTeeWye.h"
@@ -37,7 +43,9 @@
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
+#include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
@@ -539,5 +547,210 @@ TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
   EXPECT_EQ(t.Angle, 45);
   EXPECT_EQ(t.Rotation, 1);
 }
+
+}  // namespace
+
+namespace {
+
+// A jet pump lifts water from a 14.7 psia source through 100 ft of 0.1 ft pipe into a 25 psia
+// sink through 100 ft of 0.5 ft pipe, driven by 10 lbm/sec of supply at 50 psia; pressure ratios
+// 2 at no suction flow and 4 at the largest flow ratio 1.5. Both ends hold static pressures, so
+// the stagnation pressure entering the suction pipe is 14.7 psia and its velocity head. The
+// suction flow m1 is where the suction's stagnation pressure at the pump, p0, plus the rise
+// (50 - p0) (1/2 - 1/4 (m1 / 10) / 1.5) meets the sink's stagnation pressure and the discharge
+// pipe's loss.
+class JetPumpWindowTest : public BoundaryWindowTest {
+ protected:
+  static double Area(double diameter) { return 3.14159265358979 * 0.25 * diameter * diameter; }
+  static double R(double diameter) { return 0.02 * (100.0 / diameter) / (2.0 * 32.17404 * kRho * Area(diameter) * Area(diameter)) / 144.0; }
+  static double VelocityHead(double m, double diameter) {
+    const double v = m / kRho / Area(diameter);
+    return kRho * v * v / (2.0 * 32.17404) / 144.0;
+  }
+  static double SuctionPressure(double m1) { return 14.7 + VelocityHead(m1, 0.1) - R(0.1) * m1 * m1; }
+  static double Rise(double m1) { return (50.0 - SuctionPressure(m1)) * (0.5 - 0.25 * (m1 / 10.0) / 1.5); }
+  static double HandSuctionFlow() {
+    double lo = 0.0, hi = 15.0;
+    for (int i = 0; i < 200; ++i) {
+      const double m = 0.5 * (lo + hi);
+      const double m2 = m + 10.0;
+      const double excess = SuctionPressure(m) + Rise(m) - 25.0 - VelocityHead(m2, 0.5) - R(0.5) * m2 * m2;
+      (excess > 0 ? lo : hi) = m;
+    }
+    return 0.5 * (lo + hi);
+  }
+  void BuildJetPumpLine() {
+    BuildLine({4, 18, 4}, 2);
+    Jct(3).TypedSlot<CJctPressureKnown>(4)->Pressure = 25.0f;
+    Pipe(1).SetID(0.1f);
+    // The rise follows the suction flow of the iteration before: converge closely.
+    COMPDATA::SolutionControl.FlowRelTol = 1e-7f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-7f;
+  }
+  void ExpectHandSolution() {
+    const double m1 = HandSuctionFlow();
+    ASSERT_GT(m1, 1.0);
+    EXPECT_NEAR(Pipe(1).OutputFlowPipe, m1, 1e-5 * m1);
+    EXPECT_NEAR(Pipe(2).OutputFlowPipe - Pipe(1).OutputFlowPipe, 10.0, 1e-4);
+    EXPECT_NEAR(Pipe(2).OutputPressureStag(1) - Pipe(1).OutputPressureStag(2), Rise(m1), 1e-3);
+  }
+};
+
+// The supply stream and the characteristic typed into a new jet pump's window hold in the run.
+TEST_F(JetPumpWindowTest, TypedSupplyAndRatiosDriveTheRun) {
+  BuildJetPumpLine();
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Jet Pump Specifications");
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    for (ui::TextBox* box : {&f.TXT_PZeroFlow, &f.TXT_PMaxFlow, &f.TXT_MaxFlow}) EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(f.TXT_SupplyTemp.enabled());
+    TypeElevation(f, u);
+    u.type(f.TXT_SupplyPressure, "50");
+    u.click(f.OPT_SupplyPressureType[1]);
+    // The kind's unit list comes in; the number typed stays.
+    EXPECT_EQ(f.TXT_SupplyPressure.text(), "50");
+    u.select(f.CMB_SupplyPressureUnits, "psia");
+    u.click(f.OPT_SupplyFlowType[1]);
+    u.select(f.CMB_SupplyFlowUnits, "lbm/sec");
+    u.type(f.TXT_SupplyFlow, "10");
+    u.type(f.TXT_PZeroFlow, "2");
+    u.type(f.TXT_PMaxFlow, "4");
+    u.type(f.TXT_MaxFlow, "1.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).Defined);
+  Run("Jet Pump.qrl");
+  ExpectHandSolution();
+}
+
+// A jet pump of the user database chosen in the window's database list fills the window; OK
+// links the junction to it and the run gives the same solution. A ratio changed later drops the
+// link; the supply kind changed sets the list back to "(None)" at once.
+TEST_F(JetPumpWindowTest, DatabaseComponentFillsTheWindowAndItsLinkIsDroppedOnEdit) {
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Jet Pump List]\r\nNumber= 1\r\nLift Eductor,11070008,3,1,None,2,4,1.5,1,10,lbm/sec,1,50,psia,0,None\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  BuildJetPumpLine();
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    TypeElevation(f, u);
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.Cost.OPT_IncludeCost[1]);
+    u.select(f.CMB_CustomList, "Lift Eductor");
+    EXPECT_EQ(f.TXT_PZeroFlow.text(), "2");
+    EXPECT_EQ(f.TXT_PMaxFlow.text(), "4");
+    EXPECT_EQ(f.TXT_MaxFlow.text(), "1.5");
+    EXPECT_TRUE(f.OPT_SupplyFlowType[1].value());
+    EXPECT_EQ(f.CMB_SupplyFlowUnits.text(), "lbm/sec");
+    EXPECT_EQ(f.TXT_SupplyFlow.text(), "10");
+    EXPECT_TRUE(f.OPT_SupplyPressureType[1].value());
+    EXPECT_EQ(f.CMB_SupplyPressureUnits.text(), "psia");
+    EXPECT_EQ(f.TXT_SupplyPressure.text(), "50");
+    // The window's cost choice is not the component's.
+    EXPECT_TRUE(f.Cost.OPT_IncludeCost[1].value());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Lift Eductor");
+  EXPECT_EQ(Jct(2).TypedSlot<CJctJetPump>(18)->OptimizeFlag(), 2);
+  Run("Jet Pump Component.qrl");
+  ExpectHandSolution();
+
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Lift Eductor");
+    u.click(f.OPT_SupplyFlowType[0]);
+    EXPECT_EQ(f.CMB_CustomList.text(), "(None)");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Lift Eductor");
+  h.onModal<JetPumpForm>([this](JetPumpForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Lift Eductor");
+    u.type(f.TXT_MaxFlow, "2");
+    // OK asks before it clears the results of the run.
+    h.onModalNamed("GeneralOptionsForm", [](ui::Form& box, User& v) { v.click(static_cast<GeneralOptionsForm&>(box).BTN_OK); });
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "None");
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctJetPump>(18)->MaxFlowRatio, 2.0f);
+}
+
+// A dead end 10 ft above a 14.7 psia junction: no flow, and the pressure at the closed end is
+// the source's less the 10 ft column.
+TEST_F(BoundaryWindowTest, DeadEndHoldsTheStaticColumn) {
+  BuildLine({4, 11}, 2);
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Dead End Specifications");
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    u.type(f.TXT_Elevation, "10");
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.click(f.OPT_InitialHead[1]);
+    u.select(f.CMB_InitialHeadUnits, "psia");
+    u.type(f.TXT_InitialHead, "12");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctCommon& end = Jct(2);
+  EXPECT_TRUE(end.Defined);
+  EXPECT_EQ(end.InitialPressureType, 1);
+  EXPECT_DOUBLE_EQ(end.InitialPressure, 12.0);
+  EXPECT_EQ(end.InitialPressureUnits, "psia");
+  Run("Dead End.qrl");
+  EXPECT_NEAR(Pipe(1).OutputFlowPipe, 0.0, 1e-6);
+  EXPECT_NEAR(Pipe(1).OutputPressureStag(2), 14.7 - 10.0 * kRho / 144.0, 1e-3);
+}
+
+// Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
+// field, Cancel leaves the junction as it was.
+INSTANTIATE_TEST_SUITE_P(
+    JetPumpAndDeadEnd, RefusedEntry,
+    ::testing::Values(
+        RefusedCase{"JetPumpRatio", {4, 18, 4}, 2, "JetPumpForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<JetPumpForm&>(f);
+                      u.type(w.TXT_PZeroFlow, "0");
+                      return &w.TXT_PZeroFlow;
+                    },
+                    "The Pressure Ratio must be greater than zero."},
+        RefusedCase{"JetPumpSupplyPressureText", {4, 18, 4}, 2, "JetPumpForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<JetPumpForm&>(f);
+                      u.click(w.OPT_SupplyPressureType[1]);
+                      u.type(w.TXT_SupplyPressure, "abc");
+                      return &w.TXT_SupplyPressure;
+                    },
+                    "Improper entry for pressure."},
+        RefusedCase{"JetPumpSupplyVacuum", {4, 18, 4}, 2, "JetPumpForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<JetPumpForm&>(f);
+                      u.click(w.OPT_SupplyPressureType[1]);
+                      u.select(w.CMB_SupplyPressureUnits, "psia");
+                      u.type(w.TXT_SupplyPressure, "-20");
+                      return &w.TXT_SupplyPressure;
+                    },
+                    "Negative absolute pressures are not physically possible."},
+        RefusedCase{"DeadEndInitialPressure", {4, 11}, 2, "DeadendForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<DeadendForm&>(f);
+                      u.click(w.OPT_InitialHead[1]);
+                      u.select(w.CMB_InitialHeadUnits, "psig");
+                      u.type(w.TXT_InitialHead, "-20");
+                      return &w.TXT_InitialHead;
+                    },
+                    "Negative initial pressures are not physically possible."}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,7 +47,6 @@ ControlValveForm::ControlValveForm(ui::Backend& backend) : JctWindow(backend, Co
 
   Load = [this] { OnLoad(); };
   OPT_ValveType.Click = [this](int i) { OnValveTypeClick(i); };
-  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   OPT_ControlType.Click = [this](int i) { OnControlTypeClick(i); };
   CMB_ControlUnits.Click = [this] {
     if (CMB_ControlUnits.listIndex() >= 0) SetupTransientGridHeadings();
@@ -374,21 +373,8 @@ void ControlValveForm::XferTransientDataFromForm() {
   Transient.Xfer(v, v, units, FormUsage());
 }
 
-void ControlValveForm::OnCustomListClick() {
-  if (Loading) return;
-  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, true);
-  if (index > 0) ApplyCustomData(index);
-}
-
-void ControlValveForm::ApplyCustomData(std::int16_t index) {
-  Loading = true;
-  if (ValveWindows::ApplyComponent(*FormJctObj, index, nullptr)) {
-    // The component replaces neither the window's cost settings nor its transient data.
-    CJctControlValve& v = ControlValve();
-    Cost.Xfer(v, v.Constraints);
-    XferTransientDataFromForm();
-    ShowDataOnForm();
-  }
-  Loading = false;
-  if (highlightOn_) RefreshHighlight();
+void ControlValveForm::XferTypeDataFromForm() {
+  CJctControlValve& v = ControlValve();
+  Cost.Xfer(v, v.Constraints);
+  XferTransientDataFromForm();
 }

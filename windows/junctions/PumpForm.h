@@ -235,6 +235,10 @@ class PumpForm : public JctWindow {
   void EndTableEdits() override;
   void DiscardTempData() override;
   void AfterStore(CJctCommon& modelJct) override;
+  // Constraints, cost choice and transient data: the window's, also after a database component.
+  void XferTypeDataFromForm() override;
+  // A database component's curve data become the configurations' new curve data.
+  void TakeComponentRawData(const CCustomJct& component) override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &OPT_ApplyTransient; }
   bool NextOfAnyTypeOnShift() const override { return true; }
 
@@ -259,7 +263,6 @@ class PumpForm : public JctWindow {
   void OnFlashTick();
   void UpdateTabPictures();
   void XferTransientDataFromForm();
-  void XferTypeDataFromForm();
   // Checks a number typed into a box with its label and limits; failures are reported at once.
   void CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
                    int maximumMode, bool& failed);

@@ -95,7 +95,6 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   CMB_UserBaseAreaUnits.Click = [this] { ShowGenericValveLoss(); };
   TXT_UserBaseArea.LostFocus = [this] { ShowGenericValveLoss(); };
   CMB_CustomList.LostFocus = [this] { FRM_ValveDef.setVisible(false); };
-  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   TXT_Loss.KeyDown = [this](int& key, int) {
     if ((key == ui::Key::Delete || key == ui::Key::Insert) && RefuseLossKey()) key = 0;
   };

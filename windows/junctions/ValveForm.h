@@ -105,13 +105,14 @@ class ValveForm : public JctWindow {
   void SetupLossMultiplierGrid();
   void BTN_Constants_Click();
   void FlashCurveDataButton(bool start);
-  // The database list's choice, and a database component put into the window's junction.
-  void OnCustomListClick();
-  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
+  // The cost page and the transient data: the window's, also after a database component.
+  void XferTypeDataFromForm() override;
+  // A database component's curve data become the window's temporary data.
+  void TakeComponentRawData(const CCustomJct& component) override;
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;

@@ -56,36 +56,13 @@ void AddTableTools(ui::ToolBar& bar) {
 
 }  // namespace
 
-std::int16_t ChosenComponent(const ui::ComboBox& list, const CJctCommon& jct, bool reapply) {
-  const std::string name = list.text();
-  if (list.listIndex() < 0 || name.empty() || ui::EqualNoCase(name, "(None)")) return 0;
-  if (!reapply && ui::EqualNoCase(name, jct.CustomName)) return 0;
-  const std::int16_t index = CUSTOM::FindCustomComponentIndex(name);
-  if (index <= 0) COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
-  return index;
-}
-
-bool ApplyComponent(CJctCommon& jct, std::int16_t index, std::shared_ptr<CRawDataSet>* rawData) {
-  if (index < 1 || static_cast<std::size_t>(index) >= COMPDATA::CustomJcts.size() || !COMPDATA::CustomJcts[static_cast<std::size_t>(index)])
-    return false;
-  CCustomJct& component = *COMPDATA::CustomJcts[static_cast<std::size_t>(index)];
-  std::int16_t err = 0;
-  component.SetUpCustomData(err);
-  if (err != 0 || !component.InternalJctObj()) {
-    component.UnloadCustomData();
-    COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
-    return false;
-  }
-  jct.SetInternalToCustomJct(component);
-  jct.CustomName = component.CustomName;
-  if (rawData && component.IsThereRawData(1)) {
-    *rawData = std::make_shared<CRawDataSet>();
-    (*rawData)->CopyMeFrom(*component.RawDataSet(1));
-    (*rawData)->RefKey = "None";
-    jct.RawDataFileName = "None";
-  }
-  component.UnloadCustomData();
-  return true;
+std::shared_ptr<CRawDataSet> ComponentCurveData(const CCustomJct& component, CJctCommon& jct) {
+  if (!component.IsThereRawData(1)) return nullptr;
+  auto set = std::make_shared<CRawDataSet>();
+  set->CopyMeFrom(*component.RawDataSet(1));
+  set->RefKey = "None";
+  jct.RawDataFileName = "None";
+  return set;
 }
 
 float BoxNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(BoxText(box)); }
