@@ -154,7 +154,7 @@ class CJctPump : public CJctType, public CJctTransientData {
   std::int16_t LinkDataValue = 0;
   double LinkData() const override { return LinkDataValue; }
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
-  void ClearConstraints() { constraints_.assign(1, std::string()); }
+  void ClearConstraints() override { constraints_.assign(1, std::string()); }
   void AddConstraint(const std::string& name) override;
   std::string ConstraintName(std::int16_t i) const override;
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;

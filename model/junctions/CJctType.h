@@ -234,6 +234,7 @@ class CJctType {
   // Constraint set names of types with JctHasConstraints (1-based).
   virtual std::string ConstraintName(std::int16_t /*i*/) const { return std::string(); }
   virtual void AddConstraint(const std::string& /*name*/) {}
+  virtual void ClearConstraints() {}
   // Takes the optimization level, list and constraint names of another object of the type.
   virtual void CopyOptimizationData(const CJctType& /*other*/) {}
 

@@ -9,22 +9,25 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/MDI_Form.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
-#include "model/database/CDatabaseObject.h"
-#include "model/database/COMPDATA_Databases.h"
-#include "model/database/CUSTOM.h"
-#include "scenarios/CScenarioManager.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
@@ -32,12 +35,15 @@
 #include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctTeeWye.h"
+#include "model/optimization/CConstraintManager.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/WorkspaceFixture.h"
@@ -50,6 +56,7 @@
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
 #include "windows/junctions/TeeWyeForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -262,8 +269,19 @@ std::vector<BoundaryCase> BoundaryCases() {
            u.click(f.OPT_Loss[3]);
            EXPECT_TRUE(f.BTN_Constants.visible());
            EXPECT_FALSE(f.TXT_FlowArea.visible());
+           // The curve-data button flashes to draw the user to it, until it is pressed.
+           EXPECT_TRUE(f.TIM_ButtonFlash.running());
            u.click(f.BTN_Constants);
+           EXPECT_FALSE(f.TIM_ButtonFlash.running());
            EXPECT_EQ(f.GRD_Constants.textMatrix(5, 0), "a");
+           // The fitted curve, 0.01 m^2 psid, is drawn up to the X axis's end the window shows.
+           ASSERT_FALSE(f.GRA_Curve.model.series.empty());
+           const auto& points = f.GRA_Curve.model.series[0].points;
+           ASSERT_GT(points.size(), 2u);
+           const double end = CommonNumbers::ParseDoubleValue(f.TXT_MaxAxisValue.text());
+           EXPECT_GT(end, 50.0);
+           EXPECT_NEAR(points.back().x, end, 1e-3);
+           EXPECT_NEAR(points.back().y, 0.01 * end * end, 1e-3 * end * end);
            u.click(f.OPT_BackPressureType[1]);
            u.type(f.TXT_BackPressure, "14.7");
            u.select(f.CMB_BackPressureUnits, "psia");
@@ -686,13 +704,20 @@ TEST_F(JetPumpWindowTest, DatabaseComponentFillsTheWindowAndItsLinkIsDroppedOnEd
 }
 
 // A dead end 10 ft above a 14.7 psia junction: no flow, and the pressure at the closed end is
-// the source's less the 10 ft column.
+// the source's less the 10 ft column. The right button on its pipe's label shows the pipe's
+// pop-up.
 TEST_F(BoundaryWindowTest, DeadEndHoldsTheStaticColumn) {
   BuildLine({4, 11}, 2);
-  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+  h.onModal<DeadendForm>([this](DeadendForm& f, User& u) {
     EXPECT_EQ(f.caption(), "Dead End Specifications");
     EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
     EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    h.onModal<PopupDisplayForm>([](PopupDisplayForm& p, User& v) {
+      EXPECT_EQ(p.Title(), " Pipe 1");
+      v.click(p.PIC_Text);
+    });
+    u.mouseDown(f.LBL_ConnectedPipe[0], ui::RightButton, 30, 30);
+    u.mouseUp(f.LBL_ConnectedPipe[0], ui::RightButton, 30, 30);
     u.type(f.TXT_Elevation, "10");
     u.select(f.CMB_ElevationUnits, "feet");
     u.click(f.OPT_InitialHead[1]);
@@ -752,5 +777,76 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Negative initial pressures are not physically possible."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The spray window's optimization page offers the model's junction constraint sets that suit a
+// spray (not a valve's); a set the junction named that no longer exists is dropped, and the sets
+// chosen are the junction's after OK.
+TEST_F(BoundaryWindowTest, SprayOffersTheConstraintSetsThatSuitIt) {
+  CConstraintManager& sets = Optimization::GeneralJctConstraints;
+  if (sets.NumConstraintTypes() == 0) sets.InitializeConstraintTypes(0);
+  sets.ConstraintSet(sets.CreateConstraintSet("Spray Limits"))->AddConstraintParam(304, "", 10.0f, "psid");
+  sets.ConstraintSet(sets.CreateConstraintSet("Valve Limits"))->AddConstraintParam(302, "", 1.0f, "");
+  BuildLine({4, 16}, 2, 44.7f);
+  Jct(2).TypedSlot<CJctSpray>(16)->AddConstraint("Retired Set");
+  h.onModal<SprayForm>([](SprayForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 4);
+    ASSERT_EQ(f.Cost.LST_Constraints.listCount(), 1);
+    EXPECT_EQ(f.Cost.LST_Constraints.list(0), "Spray Limits");
+    EXPECT_FALSE(f.Cost.LST_Constraints.selected(0));
+    u.click(f.Cost.BTN_SelectConstraint[0]);
+    EXPECT_TRUE(f.Cost.LST_Constraints.selected(0));
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctSpray& spray = *Jct(2).TypedSlot<CJctSpray>(16);
+  ASSERT_EQ(spray.NumConstraints(), 1);
+  EXPECT_EQ(spray.ConstraintName(1), "Spray Limits");
+  sets.ClearAllSets();
+}
+
+}  // namespace
+
+namespace {
+
+// In a heat-transfer model of a library fluid, a reservoir temperature typed with "Update
+// Density On Temperature Changes" checked brings the fluid's density at that temperature into
+// the density box, in the density unit chosen.
+TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
+  BuildLine({2, 4}, 1);
+  SysPropsData& sp = COMPDATA::SysProps;
+  auto water = std::make_unique<CFluid>();
+  std::int16_t error = 0;
+  CUSTOM::LoadCustomFluid("Water at 1 atm", *water, 0, error);
+  ASSERT_EQ(error, 0);
+  sp.Fluids.clear();
+  sp.NumFluids = 0;
+  sp.AddFluid(std::move(water));
+  sp.PropertyVariation = 2;
+  sp.AlwaysUseConstantDensity = false;
+  CFluid& fluid = *sp.Fluid(1);
+  const double at150F = fluid.GetDensityValue(Units::ConvertTemperature(150.0f, "deg. F", fluid.TemperatureUnits), false) *
+                        Units::DensityToLbmPerFt3Factor(fluid.DensityUnits);
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    ASSERT_TRUE(f.CHK_UpdateDensity.visible());
+    if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "150");
+    f.TXT_Temperature.LostFocus();
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), at150F, 1e-4);
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), at150F * Units::LbmPerFt3ToDensityFactor("kg/m3"), 1e-3);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  sp.PropertyVariation = 0;
+}
 
 }  // namespace

@@ -272,7 +272,7 @@ void ControlValveForm::ShowDataOnForm() {
   Transient.Show(v);
   ValveWindows::Choose(OPT_Optimize, v.OptimizeFlag() == 0 || v.OptimizeFlag() == 2 || v.OptimizeFlag() == 3 ? 0 : 1);
   ValveWindows::Choose(OPT_Linking, v.LinkDataValue == 0 ? 0 : v.LinkDataValue == -1 ? 1 : 2);
-  Cost.Show(j, v, TAB_Specs);
+  Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
   if (j.SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
   UpdateTabPictures();

@@ -9,7 +9,7 @@ class DeadendForm : public JctWindow {
  public:
   explicit DeadendForm(ui::Backend& backend);
 
-  JctForm::CostPage Cost{TAB_Specs.page(1)};
+  JctForm::CostPage Cost{TAB_Specs, 1};
 
  protected:
   void ShowDataOnForm() override;

@@ -38,7 +38,7 @@ class JetPumpForm : public JctWindow {
   ui::Image IMG_Flow{TAB_Specs.page(0), "IMG_Flow"};
   ui::Image IMG_Pressure{TAB_Specs.page(0), "IMG_Pressure"};
 
-  JctForm::CostPage Cost{TAB_Specs.page(2)};
+  JctForm::CostPage Cost{TAB_Specs, 2};
 
   // The "Optional" page's picture: a design factor other than 1 or the closed condition.
   void MarkOptionalTab();

@@ -226,7 +226,7 @@ void ThreeWayForm::ShowDataOnForm() {
   if (v.Cv2() >= 0) TXT_Loss2.setText(CommonStrings::FormatNumberForDisplay(v.Cv2(), true));
   Transient.Show(v);
   SetupTransientGridHeadings();
-  Cost.Show(j, v, TAB_Specs);
+  Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
 }
 

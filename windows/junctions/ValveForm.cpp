@@ -103,7 +103,6 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   };
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
   BTN_Constants.LostFocus = [this] { FlashCurveDataButton(false); };
-  TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   TXT_MaxAxisValue.Change = [this] {
     Valve().MaxGraphX = ValveWindows::BoxNumber(TXT_MaxAxisValue);
     BTN_UpdateGraph.setEnabled(true);
@@ -477,31 +476,7 @@ void ValveForm::RefreshCurve() {
   BTN_UpdateGraph.setEnabled(false);
 }
 
-void ValveForm::FlashCurveDataButton(bool start) {
-  if (COMPDATA::GeneralPrefs.NumFlashes == 0) return;
-  flashCount_ = 0;
-  if (start && !TIM_ButtonFlash.enabled()) {
-    TIM_ButtonFlash.setInterval(250);
-    TIM_ButtonFlash.setEnabled(true);
-  } else {
-    TIM_ButtonFlash.setEnabled(false);
-    BTN_Constants.setBackColor(ui::kButtonFace);
-  }
-}
-
-void ValveForm::OnFlashTick() {
-  if (Loading || !BTN_Constants.visible() || !BTN_Constants.enabled()) return;
-  if (flashCount_ >= COMPDATA::GeneralPrefs.NumFlashes) {
-    flashCount_ = 0;
-    TIM_ButtonFlash.setEnabled(false);
-    BTN_Constants.setBackColor(ui::kButtonFace);
-  } else if (BTN_Constants.backColor() == ui::kButtonFace) {
-    ++flashCount_;
-    BTN_Constants.setBackColor(0xC0FFFF);
-  } else {
-    BTN_Constants.setBackColor(ui::kButtonFace);
-  }
-}
+void ValveForm::FlashCurveDataButton(bool start) { CurveButtonFlash.Flash(start); }
 
 void ValveForm::UpdateTabPictures() {
   const int transient = CommonControls::FindTabIndexByCaption(TAB_Specs, "Transient", false, true);

@@ -90,7 +90,7 @@ void ValveForm::ShowDataOnForm() {
   PctOpen.Show(v.OpenPctInfo());
   SetupTransientGridHeadings();
   Transient.Show(v);
-  Cost.Show(j, v, TAB_Specs);
+  Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
   RawDataFileName = j.RawDataFileName;
   if (CommonStrings::IsTextSpecified(v.IDUnits())) LBL_BaseArea.setCaption("");

@@ -14,14 +14,13 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
-#include "model/database/COMPDATA_Databases.h"
-#include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/optimization/CConstraintManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Services.h"
@@ -587,9 +586,13 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
   };
 }
 
-void CostPage::Show(const CJctCommon& jct, const CJctType& type, ui::TabbedDialog& tabs) {
+void CostPage::Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs) {
   LST_Constraints.clear();
-  for (std::int16_t k = 1; k <= type.NumConstraints(); ++k) LST_Constraints.setSelected(LST_Constraints.addItem(type.ConstraintName(k)), true);
+  Optimization::GeneralJctConstraints.LoadConstraintList(LST_Constraints, jct.JctType);
+  for (std::int16_t k = 1; k <= constraints.NumConstraints(); ++k) {
+    const int at = LST_Constraints.findItem(constraints.ConstraintName(k));
+    if (at >= 0) LST_Constraints.setSelected(at, true);
+  }
   for (int i = 0; i < 3; ++i) BTN_SelectConstraint[i].setEnabled(LST_Constraints.listCount() > 0);
   CommonControls::ClearOptionButtons(OPT_IncludeCost);
   const std::int32_t flag = type.OptimizeFlag();

@@ -156,7 +156,9 @@ class CostPage {
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
 
-  void Show(const CJctCommon& jct, const CJctType& type, ui::TabbedDialog& tabs);
+  // The model's junction constraint sets for the junction's type, those in `constraints`
+  // selected (a name no set has any more is dropped).
+  void Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs);
   // Constraint sets, and the optimization flag 0, 2 or 3 from the cost option.
   void Xfer(CJctType& type, JctConstraintList& constraints);
   void UpdateTabIcon(ui::TabbedDialog& tabs);
