@@ -93,7 +93,7 @@ class CJctLossComp : public CJctType {
   std::int16_t NumConstraints() const override { return static_cast<std::int16_t>(constraints_.size() - 1); }
   std::string ConstraintName(std::int16_t index) const;
   void AddConstraint(const std::string& name);
-  void ClearConstraints() { constraints_.assign(1, std::string()); }
+  void ClearConstraints() override { constraints_.assign(1, std::string()); }
   void RenameConstraint(std::int16_t index, const std::string& newName);
   std::int16_t GetConstraintIndexForJunction(const std::string& name) const;
   bool FindConstraint(const std::string& name, std::int16_t& index) const;

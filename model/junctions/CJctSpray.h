@@ -66,7 +66,7 @@ class CJctSpray : public CJctBasicType, public CJctTransientData {
   std::int16_t NumConstraints() const override { return constraints_.NumConstraints(); }
   std::string ConstraintName(std::int16_t i) const override { return constraints_.ConstraintName(i); }
   void AddConstraint(const std::string& name) override { constraints_.AddConstraint(name); }
-  void ClearConstraints() { constraints_.ClearConstraints(); }
+  void ClearConstraints() override { constraints_.ClearConstraints(); }
   bool FindConstraint(const std::string& name, std::int16_t& position) const {
     return constraints_.FindConstraint(name, position);
   }

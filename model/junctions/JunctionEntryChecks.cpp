@@ -1,10 +1,12 @@
 #include "model/junctions/JunctionEntryChecks.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -26,10 +28,20 @@ void RefuseEntry(ui::TextBox& box, const std::string& message, bool empty, bool&
   failed = true;
 }
 
+// True when the text starts with a number (after blanks and a sign): text without one would
+// read as 0 and must not pass as that value.
+bool HasLeadingNumber(const std::string& text) {
+  const std::string t = CommonStrings::TrimBlanks(text);
+  const std::string dec = GLOBAL::DecimalChar.empty() ? "." : GLOBAL::DecimalChar;
+  std::size_t i = t.size() > 0 && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  if (t.compare(i, dec.size(), dec) == 0) i += dec.size();
+  return i < t.size() && t[i] >= '0' && t[i] <= '9';
+}
+
 // The number in the box, or false (with the improper-entry warning) when it cannot be read.
 bool ReadEntry(ui::TextBox& box, const std::string& what, float& value, bool& failed) {
   value = CommonNumbers::ParseSingleValue(box.text());
-  if (CommonNumbers::ParseErrorPending() || !std::isfinite(value)) {
+  if (CommonNumbers::ParseErrorPending() || !std::isfinite(value) || !HasLeadingNumber(box.text())) {
     RefuseEntry(box, "Improper entry for " + what + ".", false, failed);
     return false;
   }

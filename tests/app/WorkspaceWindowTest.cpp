@@ -322,7 +322,9 @@ TEST_F(WorkspaceWindowTest, DoubleClickOpensThePropertyWindowOrSaysItIsNotBuilt)
                                 : type == 3  ? "FlowJctForm"
                                 : type == 4  ? "PressureJctForm"
                                 : type == 5  ? "AreaChangeForm"
+                                : type == 11 ? "DeadendForm"
                                 : type == 16 ? "SprayForm"
+                                : type == 18 ? "JetPumpForm"
                                 : type == 19 ? "VolumeBalanceForm"
                                              : nullptr)
       h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.click(static_cast<JctWindow&>(f).BTN_Cancel); });

@@ -7,41 +7,56 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/MDI_Form.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
+#include "common/units/Units.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "model/COMPDATA.h"
-#include "scenarios/CScenarioManager.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/database/CDatabaseObject.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/fluids/CFluid.h"
 #include "model/junctions/CJctAreaChange.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
+#include "model/junctions/CJctJetPump.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctReservoir.h"
+#include "model/junctions/CJctSpray.h"
 #include "model/junctions/CJctTeeWye.h"
+#include "model/optimization/CConstraintManager.h"
 #include "model/pipes/CPipe.h"
 #include "output/values/CTransientOutput.h"
 #include "output/values/SOLVMOD_Results.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
+#include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
 #include "windows/junctions/TeeWyeForm.h"
+#include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -254,8 +269,19 @@ std::vector<BoundaryCase> BoundaryCases() {
            u.click(f.OPT_Loss[3]);
            EXPECT_TRUE(f.BTN_Constants.visible());
            EXPECT_FALSE(f.TXT_FlowArea.visible());
+           // The curve-data button flashes to draw the user to it, until it is pressed.
+           EXPECT_TRUE(f.TIM_ButtonFlash.running());
            u.click(f.BTN_Constants);
+           EXPECT_FALSE(f.TIM_ButtonFlash.running());
            EXPECT_EQ(f.GRD_Constants.textMatrix(5, 0), "a");
+           // The fitted curve, 0.01 m^2 psid, is drawn up to the X axis's end the window shows.
+           ASSERT_FALSE(f.GRA_Curve.model.series.empty());
+           const auto& points = f.GRA_Curve.model.series[0].points;
+           ASSERT_GT(points.size(), 2u);
+           const double end = CommonNumbers::ParseDoubleValue(f.TXT_MaxAxisValue.text());
+           EXPECT_GT(end, 50.0);
+           EXPECT_NEAR(points.back().x, end, 1e-3);
+           EXPECT_NEAR(points.back().y, 0.01 * end * end, 1e-3 * end * end);
            u.click(f.OPT_BackPressureType[1]);
            u.type(f.TXT_BackPressure, "14.7");
            u.select(f.CMB_BackPressureUnits, "psia");
@@ -538,6 +564,289 @@ TEST_F(BoundaryWindowTest, TeeLegsChosenInTheWindowBecomeThePipeOrder) {
   EXPECT_EQ(t.LossType, 1);
   EXPECT_EQ(t.Angle, 45);
   EXPECT_EQ(t.Rotation, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A jet pump lifts water from a 14.7 psia source through 100 ft of 0.1 ft pipe into a 25 psia
+// sink through 100 ft of 0.5 ft pipe, driven by 10 lbm/sec of supply at 50 psia; pressure ratios
+// 2 at no suction flow and 4 at the largest flow ratio 1.5. Both ends hold static pressures, so
+// the stagnation pressure entering the suction pipe is 14.7 psia and its velocity head. The
+// suction flow m1 is where the suction's stagnation pressure at the pump, p0, plus the rise
+// (50 - p0) (1/2 - 1/4 (m1 / 10) / 1.5) meets the sink's stagnation pressure and the discharge
+// pipe's loss.
+class JetPumpWindowTest : public BoundaryWindowTest {
+ protected:
+  static double Area(double diameter) { return 3.14159265358979 * 0.25 * diameter * diameter; }
+  static double R(double diameter) { return 0.02 * (100.0 / diameter) / (2.0 * 32.17404 * kRho * Area(diameter) * Area(diameter)) / 144.0; }
+  static double VelocityHead(double m, double diameter) {
+    const double v = m / kRho / Area(diameter);
+    return kRho * v * v / (2.0 * 32.17404) / 144.0;
+  }
+  static double SuctionPressure(double m1) { return 14.7 + VelocityHead(m1, 0.1) - R(0.1) * m1 * m1; }
+  static double Rise(double m1) { return (50.0 - SuctionPressure(m1)) * (0.5 - 0.25 * (m1 / 10.0) / 1.5); }
+  static double HandSuctionFlow() {
+    double lo = 0.0, hi = 15.0;
+    for (int i = 0; i < 200; ++i) {
+      const double m = 0.5 * (lo + hi);
+      const double m2 = m + 10.0;
+      const double excess = SuctionPressure(m) + Rise(m) - 25.0 - VelocityHead(m2, 0.5) - R(0.5) * m2 * m2;
+      (excess > 0 ? lo : hi) = m;
+    }
+    return 0.5 * (lo + hi);
+  }
+  void BuildJetPumpLine() {
+    BuildLine({4, 18, 4}, 2);
+    Jct(3).TypedSlot<CJctPressureKnown>(4)->Pressure = 25.0f;
+    Pipe(1).SetID(0.1f);
+    // The rise follows the suction flow of the iteration before: converge closely.
+    COMPDATA::SolutionControl.FlowRelTol = 1e-7f;
+    COMPDATA::SolutionControl.PresRelTol = 1e-7f;
+  }
+  void ExpectHandSolution() {
+    const double m1 = HandSuctionFlow();
+    ASSERT_GT(m1, 1.0);
+    EXPECT_NEAR(Pipe(1).OutputFlowPipe, m1, 1e-5 * m1);
+    EXPECT_NEAR(Pipe(2).OutputFlowPipe - Pipe(1).OutputFlowPipe, 10.0, 1e-4);
+    EXPECT_NEAR(Pipe(2).OutputPressureStag(1) - Pipe(1).OutputPressureStag(2), Rise(m1), 1e-3);
+  }
+};
+
+// The supply stream and the characteristic typed into a new jet pump's window hold in the run.
+TEST_F(JetPumpWindowTest, TypedSupplyAndRatiosDriveTheRun) {
+  BuildJetPumpLine();
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Jet Pump Specifications");
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "2");
+    for (ui::TextBox* box : {&f.TXT_PZeroFlow, &f.TXT_PMaxFlow, &f.TXT_MaxFlow}) EXPECT_EQ(box->text(), "");
+    EXPECT_FALSE(f.TXT_SupplyTemp.enabled());
+    TypeElevation(f, u);
+    u.type(f.TXT_SupplyPressure, "50");
+    u.click(f.OPT_SupplyPressureType[1]);
+    // The kind's unit list comes in; the number typed stays.
+    EXPECT_EQ(f.TXT_SupplyPressure.text(), "50");
+    u.select(f.CMB_SupplyPressureUnits, "psia");
+    u.click(f.OPT_SupplyFlowType[1]);
+    u.select(f.CMB_SupplyFlowUnits, "lbm/sec");
+    u.type(f.TXT_SupplyFlow, "10");
+    u.type(f.TXT_PZeroFlow, "2");
+    u.type(f.TXT_PMaxFlow, "4");
+    u.type(f.TXT_MaxFlow, "1.5");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_TRUE(Jct(2).Defined);
+  Run("Jet Pump.qrl");
+  ExpectHandSolution();
+}
+
+// A jet pump of the user database chosen in the window's database list fills the window; OK
+// links the junction to it and the run gives the same solution. A ratio changed later drops the
+// link; the supply kind changed sets the list back to "(None)" at once.
+TEST_F(JetPumpWindowTest, DatabaseComponentFillsTheWindowAndItsLinkIsDroppedOnEdit) {
+  ASSERT_GE(COMPDATA::DatabaseConnections.size(), 3u);
+  {
+    std::ofstream out(COMPDATA::DatabaseConnections[2]->FileName, std::ios::binary | std::ios::app);
+    out << "\r\n[Jet Pump List]\r\nNumber= 1\r\nLift Eductor,11070008,3,1,None,2,4,1.5,1,10,lbm/sec,1,50,psia,0,None\r\n";
+  }
+  CUSTOM::ReadUserDataFile();
+  BuildJetPumpLine();
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    TypeElevation(f, u);
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.Cost.OPT_IncludeCost[1]);
+    u.select(f.CMB_CustomList, "Lift Eductor");
+    EXPECT_EQ(f.TXT_PZeroFlow.text(), "2");
+    EXPECT_EQ(f.TXT_PMaxFlow.text(), "4");
+    EXPECT_EQ(f.TXT_MaxFlow.text(), "1.5");
+    EXPECT_TRUE(f.OPT_SupplyFlowType[1].value());
+    EXPECT_EQ(f.CMB_SupplyFlowUnits.text(), "lbm/sec");
+    EXPECT_EQ(f.TXT_SupplyFlow.text(), "10");
+    EXPECT_TRUE(f.OPT_SupplyPressureType[1].value());
+    EXPECT_EQ(f.CMB_SupplyPressureUnits.text(), "psia");
+    EXPECT_EQ(f.TXT_SupplyPressure.text(), "50");
+    // The window's cost choice is not the component's.
+    EXPECT_TRUE(f.Cost.OPT_IncludeCost[1].value());
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Lift Eductor");
+  EXPECT_EQ(Jct(2).TypedSlot<CJctJetPump>(18)->OptimizeFlag(), 2);
+  Run("Jet Pump Component.qrl");
+  ExpectHandSolution();
+
+  h.onModal<JetPumpForm>([](JetPumpForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Lift Eductor");
+    u.click(f.OPT_SupplyFlowType[0]);
+    EXPECT_EQ(f.CMB_CustomList.text(), "(None)");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "Lift Eductor");
+  h.onModal<JetPumpForm>([this](JetPumpForm& f, User& u) {
+    EXPECT_EQ(f.CMB_CustomList.text(), "Lift Eductor");
+    u.type(f.TXT_MaxFlow, "2");
+    // OK asks before it clears the results of the run.
+    h.onModalNamed("GeneralOptionsForm", [](ui::Form& box, User& v) { v.click(static_cast<GeneralOptionsForm&>(box).BTN_OK); });
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).CustomName, "None");
+  EXPECT_FLOAT_EQ(Jct(2).TypedSlot<CJctJetPump>(18)->MaxFlowRatio, 2.0f);
+}
+
+// A dead end 10 ft above a 14.7 psia junction: no flow, and the pressure at the closed end is
+// the source's less the 10 ft column. The right button on its pipe's label shows the pipe's
+// pop-up.
+TEST_F(BoundaryWindowTest, DeadEndHoldsTheStaticColumn) {
+  BuildLine({4, 11}, 2);
+  h.onModal<DeadendForm>([this](DeadendForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Dead End Specifications");
+    EXPECT_EQ(f.LBL_ConnectedPipe[0].caption(), "1");
+    EXPECT_EQ(f.LBL_ConnectedPipe[1].caption(), "None");
+    h.onModal<PopupDisplayForm>([](PopupDisplayForm& p, User& v) {
+      EXPECT_EQ(p.Title(), " Pipe 1");
+      v.click(p.PIC_Text);
+    });
+    u.mouseDown(f.LBL_ConnectedPipe[0], ui::RightButton, 30, 30);
+    u.mouseUp(f.LBL_ConnectedPipe[0], ui::RightButton, 30, 30);
+    u.type(f.TXT_Elevation, "10");
+    u.select(f.CMB_ElevationUnits, "feet");
+    u.click(f.OPT_InitialHead[1]);
+    u.select(f.CMB_InitialHeadUnits, "psia");
+    u.type(f.TXT_InitialHead, "12");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctCommon& end = Jct(2);
+  EXPECT_TRUE(end.Defined);
+  EXPECT_EQ(end.InitialPressureType, 1);
+  EXPECT_DOUBLE_EQ(end.InitialPressure, 12.0);
+  EXPECT_EQ(end.InitialPressureUnits, "psia");
+  Run("Dead End.qrl");
+  EXPECT_NEAR(Pipe(1).OutputFlowPipe, 0.0, 1e-6);
+  EXPECT_NEAR(Pipe(1).OutputPressureStag(2), 14.7 - 10.0 * kRho / 144.0, 1e-3);
+}
+
+// Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
+// field, Cancel leaves the junction as it was.
+INSTANTIATE_TEST_SUITE_P(
+    JetPumpAndDeadEnd, RefusedEntry,
+    ::testing::Values(
+        RefusedCase{"JetPumpRatio", {4, 18, 4}, 2, "JetPumpForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<JetPumpForm&>(f);
+                      u.type(w.TXT_PZeroFlow, "0");
+                      return &w.TXT_PZeroFlow;
+                    },
+                    "The Pressure Ratio must be greater than zero."},
+        RefusedCase{"JetPumpSupplyPressureText", {4, 18, 4}, 2, "JetPumpForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<JetPumpForm&>(f);
+                      u.click(w.OPT_SupplyPressureType[1]);
+                      u.type(w.TXT_SupplyPressure, "abc");
+                      return &w.TXT_SupplyPressure;
+                    },
+                    "Improper entry for pressure."},
+        RefusedCase{"JetPumpSupplyVacuum", {4, 18, 4}, 2, "JetPumpForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<JetPumpForm&>(f);
+                      u.click(w.OPT_SupplyPressureType[1]);
+                      u.select(w.CMB_SupplyPressureUnits, "psia");
+                      u.type(w.TXT_SupplyPressure, "-20");
+                      return &w.TXT_SupplyPressure;
+                    },
+                    "Negative absolute pressures are not physically possible."},
+        RefusedCase{"DeadEndInitialPressure", {4, 11}, 2, "DeadendForm",
+                    [](ui::Form& f, User& u) -> ui::Control* {
+                      auto& w = static_cast<DeadendForm&>(f);
+                      u.click(w.OPT_InitialHead[1]);
+                      u.select(w.CMB_InitialHeadUnits, "psig");
+                      u.type(w.TXT_InitialHead, "-20");
+                      return &w.TXT_InitialHead;
+                    },
+                    "Negative initial pressures are not physically possible."}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The spray window's optimization page offers the model's junction constraint sets that suit a
+// spray (not a valve's); a set the junction named that no longer exists is dropped, and the sets
+// chosen are the junction's after OK.
+TEST_F(BoundaryWindowTest, SprayOffersTheConstraintSetsThatSuitIt) {
+  CConstraintManager& sets = Optimization::GeneralJctConstraints;
+  if (sets.NumConstraintTypes() == 0) sets.InitializeConstraintTypes(0);
+  sets.ConstraintSet(sets.CreateConstraintSet("Spray Limits"))->AddConstraintParam(304, "", 10.0f, "psid");
+  sets.ConstraintSet(sets.CreateConstraintSet("Valve Limits"))->AddConstraintParam(302, "", 1.0f, "");
+  BuildLine({4, 16}, 2, 44.7f);
+  Jct(2).TypedSlot<CJctSpray>(16)->AddConstraint("Retired Set");
+  h.onModal<SprayForm>([](SprayForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 4);
+    ASSERT_EQ(f.Cost.LST_Constraints.listCount(), 1);
+    EXPECT_EQ(f.Cost.LST_Constraints.list(0), "Spray Limits");
+    EXPECT_FALSE(f.Cost.LST_Constraints.selected(0));
+    u.click(f.Cost.BTN_SelectConstraint[0]);
+    EXPECT_TRUE(f.Cost.LST_Constraints.selected(0));
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctSpray& spray = *Jct(2).TypedSlot<CJctSpray>(16);
+  ASSERT_EQ(spray.NumConstraints(), 1);
+  EXPECT_EQ(spray.ConstraintName(1), "Spray Limits");
+  sets.ClearAllSets();
+}
+
+}  // namespace
+
+namespace {
+
+// In a heat-transfer model of a library fluid, a reservoir temperature typed with "Update
+// Density On Temperature Changes" checked brings the fluid's density at that temperature into
+// the density box, in the density unit chosen.
+TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
+  BuildLine({2, 4}, 1);
+  SysPropsData& sp = COMPDATA::SysProps;
+  auto water = std::make_unique<CFluid>();
+  std::int16_t error = 0;
+  CUSTOM::LoadCustomFluid("Water at 1 atm", *water, 0, error);
+  ASSERT_EQ(error, 0);
+  sp.Fluids.clear();
+  sp.NumFluids = 0;
+  sp.AddFluid(std::move(water));
+  sp.PropertyVariation = 2;
+  sp.AlwaysUseConstantDensity = false;
+  CFluid& fluid = *sp.Fluid(1);
+  const double at150F = fluid.GetDensityValue(Units::ConvertTemperature(150.0f, "deg. F", fluid.TemperatureUnits), false) *
+                        Units::DensityToLbmPerFt3Factor(fluid.DensityUnits);
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    ASSERT_TRUE(f.CHK_UpdateDensity.visible());
+    if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "150");
+    f.TXT_Temperature.LostFocus();
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), at150F, 1e-4);
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), at150F * Units::LbmPerFt3ToDensityFactor("kg/m3"), 1e-3);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  sp.PropertyVariation = 0;
 }
 
 }  // namespace

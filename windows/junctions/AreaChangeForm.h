@@ -31,7 +31,7 @@ class AreaChangeForm : public JctWindow {
   ui::TextBox TXT_UserBaseArea{FRM_BaseAreaType, "TXT_UserBaseArea"};
   ui::ComboBox CMB_UserBaseAreaUnits{FRM_BaseAreaType, "CMB_UserBaseAreaUnits"};
   ui::Label LBL_BaseArea{TAB_Specs.page(0), "LBL_BaseArea", "Base Area: Upstream pipe not specified"};
-  JctForm::CostPage Cost{TAB_Specs.page(2)};
+  JctForm::CostPage Cost{TAB_Specs, 2};
 
   // 0 not determined, 1 expansion, 2 contraction.
   int Direction() const { return direction_; }

@@ -26,7 +26,7 @@ class BranchForm : public JctWindow {
   ui::Label LBL_BoundaryTemperature{FRM_Flow, "LBL_BoundaryTemperature", "Source/Sin&k Temperature:"};
   ui::TextBox TXT_BoundaryTemperature{FRM_Flow, "TXT_BoundaryTemperature"};
   ui::ComboBox CMB_BoundaryTemperatureUnits{FRM_Flow, "CMB_BoundaryTemperatureUnits"};
-  JctForm::CostPage Cost{TAB_Specs.page(3)};
+  JctForm::CostPage Cost{TAB_Specs, 3};
   ui::Label LBL_NeededPipes{*this, "LBL_NeededPipes", "At least two connecting pipes are needed."};
 
   void OnImposedFlowClick();

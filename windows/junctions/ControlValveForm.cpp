@@ -47,7 +47,6 @@ ControlValveForm::ControlValveForm(ui::Backend& backend) : JctWindow(backend, Co
 
   Load = [this] { OnLoad(); };
   OPT_ValveType.Click = [this](int i) { OnValveTypeClick(i); };
-  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   OPT_ControlType.Click = [this](int i) { OnControlTypeClick(i); };
   CMB_ControlUnits.Click = [this] {
     if (CMB_ControlUnits.listIndex() >= 0) SetupTransientGridHeadings();
@@ -273,7 +272,7 @@ void ControlValveForm::ShowDataOnForm() {
   Transient.Show(v);
   ValveWindows::Choose(OPT_Optimize, v.OptimizeFlag() == 0 || v.OptimizeFlag() == 2 || v.OptimizeFlag() == 3 ? 0 : 1);
   ValveWindows::Choose(OPT_Linking, v.LinkDataValue == 0 ? 0 : v.LinkDataValue == -1 ? 1 : 2);
-  Cost.Show(j, v, TAB_Specs);
+  Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
   if (j.SpecialCondition() == 2) OPT_SpecialCondition[2].setValue(true);
   UpdateTabPictures();
@@ -374,21 +373,8 @@ void ControlValveForm::XferTransientDataFromForm() {
   Transient.Xfer(v, v, units, FormUsage());
 }
 
-void ControlValveForm::OnCustomListClick() {
-  if (Loading) return;
-  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, true);
-  if (index > 0) ApplyCustomData(index);
-}
-
-void ControlValveForm::ApplyCustomData(std::int16_t index) {
-  Loading = true;
-  if (ValveWindows::ApplyComponent(*FormJctObj, index, nullptr)) {
-    // The component replaces neither the window's cost settings nor its transient data.
-    CJctControlValve& v = ControlValve();
-    Cost.Xfer(v, v.Constraints);
-    XferTransientDataFromForm();
-    ShowDataOnForm();
-  }
-  Loading = false;
-  if (highlightOn_) RefreshHighlight();
+void ControlValveForm::XferTypeDataFromForm() {
+  CJctControlValve& v = ControlValve();
+  Cost.Xfer(v, v.Constraints);
+  XferTransientDataFromForm();
 }

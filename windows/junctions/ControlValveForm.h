@@ -67,14 +67,12 @@ class ControlValveForm : public JctWindow {
   void OnDefaultFailureClick();
   void OnLossClick(int index);
   void SetupTransientGridHeadings();
-  // The database list's choice (applied again when chosen again), and a database component put
-  // into the window's junction.
-  void OnCustomListClick();
-  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
+  // The cost page and the transient data: the window's, also after a database component.
+  void XferTypeDataFromForm() override;
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;

@@ -33,7 +33,7 @@ class FlowJctForm : public JctWindow {
   ui::Frame FRM_LossFactor{TAB_Specs.page(2), "FRM_LossFactor", "Loss Factor"};
   ui::Label LBL_Loss{FRM_LossFactor, "LBL_Loss", "&K:"};
   ui::TextBox TXT_Loss{FRM_LossFactor, "TXT_Loss"};
-  JctForm::CostPage Cost{TAB_Specs.page(3)};
+  JctForm::CostPage Cost{TAB_Specs, 3};
 
   void OnLocationClick(int index);
   void OnFlowClick(int index);

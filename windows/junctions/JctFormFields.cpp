@@ -1,8 +1,11 @@
 #include "windows/junctions/JctFormFields.h"
 
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "common/COMMON.h"
+#include "common/COMPDATA_Prefs.h"
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
@@ -10,6 +13,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/optimization/CConstraintManager.h"
 
 namespace JctForm {
 
@@ -47,12 +51,25 @@ void ReadWithUnit(const ui::TextBox& box, const ui::ComboBox& units, float& valu
 
 // ---- include-cost page -------------------------------------------------------------------------
 
-CostPage::CostPage(ui::Container& page)
-    : FRM_IncludeCost(page, "FRM_IncludeCost", "Cost"),
+CostPage::CostPage(ui::TabbedDialog& tabs, int pageIndex)
+    : FRM_IncludeCost(tabs.page(pageIndex), "FRM_IncludeCost", "Cost"),
       OPT_IncludeCost(FRM_IncludeCost, "OPT_IncludeCost",
                       {"Do Not Inclu&de Cost", "Include Cost in Cost &Report Only", "&Include Cost in Cost Report and Objective"}),
-      LBL_CostsInfo(page, "LBL_CostsInfo", "Cost Settings:"),
-      LST_CostsInfo(page, "LST_CostsInfo") {}
+      LBL_CostsInfo(tabs.page(pageIndex), "LBL_CostsInfo", "Cost Settings:"),
+      LST_CostsInfo(tabs.page(pageIndex), "LST_CostsInfo"),
+      LBL_Constraints(tabs.page(pageIndex), "LBL_Constraints", "Constraint &Sets:"),
+      LST_Constraints(tabs.page(pageIndex), "LST_Constraints"),
+      BTN_SelectConstraint(tabs.page(pageIndex), "BTN_SelectConstraint", {"All", "None", "Invert"}),
+      tabs_(tabs) {
+  LST_Constraints.multiSelect = ui::MultiSelect::Extended;
+  BTN_SelectConstraint.Click = [this](int i) {
+    for (int k = 0; k < LST_Constraints.listCount(); ++k)
+      LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
+    MarkTab();
+  };
+  LST_Constraints.Click = [this] { MarkTab(); };
+  OPT_IncludeCost.Click = [this](int) { MarkTab(); };
+}
 
 void CostPage::Show(const CJctCommon& jct) {
   CommonControls::ClearOptionButtons(OPT_IncludeCost);
@@ -62,6 +79,22 @@ void CostPage::Show(const CJctCommon& jct) {
   else if (flag == 2) OPT_IncludeCost[1].setValue(true);
   else if (flag == 3) OPT_IncludeCost[2].setValue(true);
   Junction::BuildCostSettingsText(LST_CostsInfo, jct);
+  const bool constraints = type && type->JctHasConstraints;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LBL_Constraints, &LST_Constraints, &BTN_SelectConstraint[0],
+                                                            &BTN_SelectConstraint[1], &BTN_SelectConstraint[2]})
+    c->setVisible(constraints);
+  LST_Constraints.clear();
+  if (!constraints) {
+    MarkTab();
+    return;
+  }
+  Optimization::GeneralJctConstraints.LoadConstraintList(LST_Constraints, jct.JctType);
+  for (std::int16_t i = 1; i <= type->NumConstraints(); ++i) {
+    const int at = LST_Constraints.findItem(type->ConstraintName(i));
+    if (at >= 0) LST_Constraints.setSelected(at, true);
+  }
+  for (int i = 0; i < 3; ++i) BTN_SelectConstraint[i].setEnabled(LST_Constraints.listCount() > 0);
+  MarkTab();
 }
 
 void CostPage::Store(CJctCommon& jct) {
@@ -71,12 +104,32 @@ void CostPage::Store(CJctCommon& jct) {
   if (chosen == 0) type->SetOptimizeFlag(0);
   else if (chosen == 1) type->SetOptimizeFlag(2);
   else if (chosen == 2) type->SetOptimizeFlag(3);
+  if (!type->JctHasConstraints) return;
+  type->ClearConstraints();
+  for (int k = 0; k < LST_Constraints.listCount(); ++k)
+    if (LST_Constraints.selected(k)) type->AddConstraint(LST_Constraints.list(k));
+}
+
+int CostPage::SelectedConstraints() const {
+  int count = 0;
+  for (int k = 0; k < LST_Constraints.listCount(); ++k)
+    if (LST_Constraints.selected(k)) ++count;
+  return count;
+}
+
+void CostPage::MarkTab() {
+  const int cost = Chosen(OPT_IncludeCost);
+  Junction::SetOptimizationTabIcon(tabs_, static_cast<std::int16_t>(cost - 1), static_cast<std::int16_t>(cost),
+                                   static_cast<std::int16_t>(SelectedConstraints()));
 }
 
 ui::Layout CostPage::Arrangement() {
   using ui::lay::Column;
+  using ui::lay::Row;
   FRM_IncludeCost.setLayout(Column({OPT_IncludeCost[0], OPT_IncludeCost[1], OPT_IncludeCost[2]}));
-  return ui::lay::Row({Column({FRM_IncludeCost, ui::lay::Stretch()}), Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}).grow()});
+  return Row({Column({FRM_IncludeCost, LBL_Constraints, ui::Layout(LST_Constraints).grow(),
+                      Row({BTN_SelectConstraint[0], BTN_SelectConstraint[1], BTN_SelectConstraint[2]})}),
+              Column({LBL_CostsInfo, ui::Layout(LST_CostsInfo).grow()}).grow()});
 }
 
 // ---- per-pipe loss page -------------------------------------------------------------------------
@@ -195,6 +248,39 @@ void PipeLossPage::OnCellChange() {
   if (col == 2 || col == 3) BTN_MakePipesSame.setCaption("Make All Pipes Same &K Factor");
   else if (col == 4) BTN_MakePipesSame.setCaption("Ma&ke All Pipes Same Elevation");
   BTN_MakePipesSame.setEnabled(col >= 2);
+}
+
+// ---- flashing curve-data button ---------------------------------------------------------------
+
+ButtonFlash::ButtonFlash(ui::Timer& timer, ui::CommandButton& button, std::function<bool()> loading)
+    : timer_(timer), button_(button), loading_(std::move(loading)) {
+  timer_.Tick = [this] { Tick(); };
+}
+
+void ButtonFlash::Flash(bool start) {
+  if (COMPDATA::GeneralPrefs.NumFlashes == 0) return;
+  count_ = 0;
+  if (start && !timer_.running()) {
+    timer_.setInterval(250);
+    timer_.setEnabled(true);
+  } else {
+    timer_.setEnabled(false);
+    button_.setBackColor(ui::kButtonFace);
+  }
+}
+
+void ButtonFlash::Tick() {
+  if ((loading_ && loading_()) || !button_.visible() || !button_.enabled()) return;
+  if (count_ >= COMPDATA::GeneralPrefs.NumFlashes) {
+    count_ = 0;
+    timer_.setEnabled(false);
+    button_.setBackColor(ui::kButtonFace);
+  } else if (button_.backColor() == ui::kButtonFace) {
+    ++count_;
+    button_.setBackColor(0xC0FFFF);
+  } else {
+    button_.setBackColor(ui::kButtonFace);
+  }
 }
 
 }  // namespace JctForm

@@ -27,17 +27,30 @@ bool ShowWithUnit(ui::TextBox& box, ui::ComboBox& units, float value, const std:
 // An empty box stores 0 and "None"; else the number and the unit chosen.
 void ReadWithUnit(const ui::TextBox& box, const ui::ComboBox& units, float& value, std::string& unit);
 
-// The include-cost choice of a junction window's optimization page and the cost summary.
+// The include-cost choice of a junction window's optimization page, the cost summary and, for
+// junction types that carry them, the constraint sets that apply to the junction.
 struct CostPage {
-  explicit CostPage(ui::Container& page);
+  // The page `page` of tabs; its caption's picture follows the choices.
+  CostPage(ui::TabbedDialog& tabs, int page);
   ui::Frame FRM_IncludeCost;
   ui::ControlArray<ui::OptionButton> OPT_IncludeCost;
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
-  // OptimizeFlag 0, 2 or 3 as options 0, 1 and 2; other values leave all cleared.
+  ui::Label LBL_Constraints;
+  ui::ListBox LST_Constraints;
+  ui::ControlArray<ui::CommandButton> BTN_SelectConstraint;
+  // OptimizeFlag 0, 2 or 3 as options 0, 1 and 2; other values leave all cleared. The
+  // constraint list offers the model's junction constraint sets for the junction's type, those
+  // the junction names selected; a name no set has any more is dropped.
   void Show(const CJctCommon& jct);
   void Store(CJctCommon& jct);
+  int SelectedConstraints() const;
+  // The Optimization page's picture for the cost choice and the selected constraint sets.
+  void MarkTab();
   ui::Layout Arrangement();
+
+ private:
+  ui::TabbedDialog& tabs_;
 };
 
 // The loss page of the branch and assigned pressure windows: the table 0 "Pipe", 1 "Dir.", 2 "K -
@@ -70,6 +83,23 @@ struct PipeLossPage {
  private:
   void OnValidate(int col, bool& cancel);
   void OnCellChange();
+};
+
+// The flashing of a curve-data button that draws the user to it: "NumFlashes" (general
+// preferences) yellow phases of 250 milliseconds, each followed by one in the button's normal
+// colour. A tick changes nothing while the window loads or the button is hidden or disabled.
+class ButtonFlash {
+ public:
+  ButtonFlash(ui::Timer& timer, ui::CommandButton& button, std::function<bool()> loading);
+  // Starts the flashing; a start while it flashes, or start false, stops it.
+  void Flash(bool start);
+
+ private:
+  void Tick();
+  ui::Timer& timer_;
+  ui::CommandButton& button_;
+  std::function<bool()> loading_;
+  int count_ = 0;
 };
 
 }  // namespace JctForm

@@ -17,6 +17,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/TextCompare.h"
+#include "workspace/PopupDisplayForm.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
   TAB_Specs.Click = [this](int previous) { OnTabClick(previous); };
   CMB_SameAs.Click = [this] { OnSameAsClick(); };
   CMB_SameAs.LostFocus = [this] { CMB_SameAs.setListIndex(-1); };
+  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   CHK_ElevationSame.Click = [this] { OnElevationSameClick(); };
   CHK_DefaultIconSize.Click = [this] { OnDefaultIconSizeClick(); };
   OPT_InitialHead.Click = [this](int index) { OnInitialHeadClick(index); };
@@ -78,6 +80,10 @@ JctWindow::JctWindow(ui::Backend& backend, const Frame& frame)
     if (LST_Undefined.listCount() > 0) LST_Undefined.setListIndex(-1);
   };
   LBL_ConnectedPipe.DblClick = [this](int index) { OnConnectedPipeDblClick(index); };
+  LBL_ConnectedPipe.MouseDown = [this](int index, int button, int, ui::Twips x, ui::Twips y) { OnConnectedPipeMouseDown(index, button, x, y); };
+  LBL_ConnectedPipe.MouseUp = [this](int, int button, int, ui::Twips, ui::Twips) {
+    if (button == ui::RightButton && pipePopup_ && pipePopup_->visible()) pipePopup_->hide();
+  };
   TXT_InitialHead.LostFocus = [this] {
     bool failed = false;
     ValidateInitialPressureEntry(failed);
@@ -238,6 +244,7 @@ void JctWindow::ShowConnectedPipes() {
 
 void JctWindow::UpdateStatusList() {
   XferDataFromForm();
+  CheckCustomLink();
   LST_Undefined.clear();
   for (const std::string& line : FormJctObj->ShowSpecWindowStatus()) LST_Undefined.addItem(line);
 }
@@ -299,4 +306,17 @@ void JctWindow::OnConnectedPipeDblClick(int index) {
   if (text == "None" || !LBL_ConnectedPipe[index].enabled()) return;
   JumpToPipeIndex = WORKMOD::GetPipeIndex(CommonNumbers::ParseIntegerValue(text));
   if (JumpToPipeIndex > 0) BTN_Jump_Click();
+}
+
+void JctWindow::OnConnectedPipeMouseDown(int index, int button, ui::Twips x, ui::Twips y) {
+  const std::string text = LBL_ConnectedPipe[index].caption();
+  if (button != ui::RightButton || text == "None" || !LBL_ConnectedPipe[index].enabled()) return;
+  PopupDisplayForm popup(backend());
+  if (!WORKMOD::FillPipePopup(popup, CommonNumbers::ParseIntegerValue(text))) return;
+  WORKMOD::PositionFormNearObject(popup, *this, x + LBL_ConnectedPipe[index].left() + FRM_Pipes.left(),
+                                  y + LBL_ConnectedPipe[index].top() + FRM_Pipes.top());
+  pipePopup_ = &popup;
+  popup.show(ui::Modal, this);
+  pipePopup_ = nullptr;
+  popup.unload();
 }

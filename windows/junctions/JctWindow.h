@@ -18,6 +18,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 
+class CCustomJct;
 class CJctCommon;
 
 class JctWindow : public ui::Form {
@@ -137,6 +138,14 @@ class JctWindow : public ui::Form {
   // Brings the workspace up to date after the model junction took the window's data.
   void UpdateJctAfterEdit();
 
+  // ---- database components ----------------------------------------------------------------------
+  // Database component `index` (of COMPDATA::CustomJcts) applied to FormJctObj: its data become
+  // the junction's and its name the junction's link; the window's own choices that a component
+  // does not carry stay (XferTypeDataFromForm). False, with a message, when it cannot be read.
+  bool ApplyCustomData(std::int16_t index);
+  // The database component editor's use: applies the component, then shows the window modal.
+  void ShowCustomJctEdit(ui::Form* parent, std::int16_t index);
+
  protected:
   // ---- what a junction type's window supplies ---------------------------------------------------
   // Shows FormJctObj in the type's pages and then the common fields (InitJctWindowCommon).
@@ -153,6 +162,11 @@ class JctWindow : public ui::Form {
   virtual void EndTableEdits() {}
   // Drops the window's temporary curve data before another junction is shown.
   virtual void DiscardTempData() {}
+  // Moves into FormJctObj the window's choices that a database component does not carry (the
+  // include-cost choice, transient data); run after a component was applied.
+  virtual void XferTypeDataFromForm() {}
+  // The window takes a component's curve data as its own temporary data (curve windows only).
+  virtual void TakeComponentRawData(const CCustomJct& component) { (void)component; }
   // After the model junction took FormJctObj (usage 0): the type's own bookkeeping.
   virtual void AfterStore(CJctCommon& modelJct) { (void)modelJct; }
   // The transient special-condition options of the window ("&None", "I&gnore Transient Data").
@@ -179,11 +193,18 @@ class JctWindow : public ui::Form {
   void OnQueryUnload(int mode, bool& cancel);
   void OnTabClick(int previous);
   void OnSameAsClick();
+  void OnCustomListClick();
+  // Selects the junction's database component in the list and remembers the component's data
+  // as shown; after the window's transfer, data that differ from them drop the link.
+  void ShowCustomLink();
+  void CheckCustomLink();
   void OnElevationSameClick();
   void OnElevationSameClickForLoad();
   void OnDefaultIconSizeClick();
   void OnInitialHeadClick(int index);
   void OnConnectedPipeDblClick(int index);
+  // The right button on a pipe label shows the pipe's pop-up until it is released.
+  void OnConnectedPipeMouseDown(int index, int button, ui::Twips x, ui::Twips y);
   void SetReadOnly();
   void DisableJctNumber();
   void ShowConnectedPipes();
@@ -195,5 +216,7 @@ class JctWindow : public ui::Form {
 
   std::int16_t jctType_ = 0;
   std::int32_t formUsage_ = 0;
+  std::string customRecordAtShow_;
+  ui::Form* pipePopup_ = nullptr;
   int optionalPage_ = 0, notesPage_ = 0, statusPage_ = 0, helpContext_ = 0;
 };

@@ -140,6 +140,7 @@ void JctWindow::InitJctWindowCommon() {
   std::string marker;
   TXT_Notes.setText(CommonStrings::DecodeLineBreaks(j.Notes(), marker, false));
   Junction::SetNotesTabIcon(TAB_Specs, TXT_Notes.text());
+  ShowCustomLink();
   TAB_Specs.setTab(0);
 }
 
@@ -299,6 +300,7 @@ bool JctWindow::DataOK() {
     return false;
   }
   XferDataFromForm();
+  CheckCustomLink();
   if (formUsage_ == 0) {
     std::string message;
     if (CJctType* type = FormJctObj->SpecificJunctionType(); type && !type->SteadyTransientConsistent(*FormJctObj, message)) {

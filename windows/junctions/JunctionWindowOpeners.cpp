@@ -7,10 +7,12 @@
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/CheckValveForm.h"
 #include "windows/junctions/ControlValveForm.h"
+#include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/ElbowForm.h"
 #include "windows/junctions/FlowJctForm.h"
 #include "windows/junctions/GeneralComponentForm.h"
 #include "windows/junctions/HexForm.h"
+#include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/OrificeForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/PumpForm.h"
@@ -64,12 +66,14 @@ void InstallJunctionWindowOpeners() {
   WORKMOD::SetSpecWindowOpener(8, OpenJctWindow<ValveForm>);
   WORKMOD::SetSpecWindowOpener(9, OpenJctWindow<ControlValveForm>);
   WORKMOD::SetSpecWindowOpener(10, OpenJctWindow<CheckValveForm>);
+  WORKMOD::SetSpecWindowOpener(11, OpenJctWindow<DeadendForm>);
   WORKMOD::SetSpecWindowOpener(12, OpenJctWindow<OrificeForm>);
   WORKMOD::SetSpecWindowOpener(13, OpenJctWindow<VenturiForm>);
   WORKMOD::SetSpecWindowOpener(14, OpenJctWindow<ScreenForm>);
   WORKMOD::SetSpecWindowOpener(15, OpenJctWindow<HexForm>);
   WORKMOD::SetSpecWindowOpener(16, OpenJctWindow<SprayForm>);
   WORKMOD::SetSpecWindowOpener(17, OpenJctWindow<PumpForm>);
+  WORKMOD::SetSpecWindowOpener(18, OpenJctWindow<JetPumpForm>);
   WORKMOD::SetSpecWindowOpener(19, OpenJctWindow<VolumeBalanceForm>);
   WORKMOD::SetSpecWindowOpener(20, OpenJctWindow<GeneralComponentForm>);
   WORKMOD::SetSpecWindowOpener(21, OpenJctWindow<ReliefValveForm>);

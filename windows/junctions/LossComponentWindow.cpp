@@ -68,7 +68,6 @@ LossComponentWindow::LossComponentWindow(ui::Backend& backend, const Frame& fram
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
   BTN_Constants.LostFocus = [this] { FlashConstantsButton(false); };
   CMB_BaseAreaType.Click = [this] { OnBaseAreaTypeClick(); };
-  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   TXT_Loss.Change = [this] {
     if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   };
@@ -311,41 +310,14 @@ void LossComponentWindow::GuardLossBox(std::function<bool()> guardOpen, std::str
   };
 }
 
-void LossComponentWindow::OnCustomListClick() {
-  const std::string text = CMB_CustomList.text();
-  if (Loading || CMB_CustomList.listIndex() < 0 || ui::EqualNoCase(text, "(None)")) return;
-  Loading = true;
-  const std::int16_t index = CUSTOM::FindCustomComponentIndex(text);
-  if (index > 0) {
-    ApplyCustomData(index);
-    return;
-  }
-  COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
-  Loading = false;
-}
-
-void LossComponentWindow::ApplyCustomData(std::int16_t index) {
-  if (index < 1 || static_cast<std::size_t>(index) >= COMPDATA::CustomJcts.size() || !COMPDATA::CustomJcts[static_cast<std::size_t>(index)])
-    return;
-  Loading = true;
-  CCustomJct& component = *COMPDATA::CustomJcts[static_cast<std::size_t>(index)];
-  std::int16_t error = 0;
-  component.SetUpCustomData(error);
-  FormJctObj->SetInternalToCustomJct(component);
-  FormJctObj->CustomName = component.CustomName;
-  if (component.IsThereRawData(1)) {
-    TempRawDataObj = std::make_shared<CRawDataSet>();
-    std::int32_t position = 1;
-    TempRawDataObj->ParseDataSetData(component.RawDataSet(1)->BuildDataSetData(false), position, false);
-    TempRawDataObj->RefKey = "None";
-    FormJctObj->RawDataFileName = "None";
-    RawDataFileName = "None";
-  }
-  component.UnloadCustomData();
-  ShowDataOnForm();
-  CommonControls::SelectComboItemByText(CMB_CustomList, component.CustomName);
-  Loading = false;
-  if (highlightOn_) RefreshHighlight();
+void LossComponentWindow::TakeComponentRawData(const CCustomJct& component) {
+  if (!component.IsThereRawData(1)) return;
+  TempRawDataObj = std::make_shared<CRawDataSet>();
+  std::int32_t position = 1;
+  TempRawDataObj->ParseDataSetData(component.RawDataSet(1)->BuildDataSetData(false), position, false);
+  TempRawDataObj->RefKey = "None";
+  FormJctObj->RawDataFileName = "None";
+  RawDataFileName = "None";
 }
 
 void LossComponentWindow::OnTableTool(int tool) {

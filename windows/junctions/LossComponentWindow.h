@@ -74,9 +74,6 @@ class LossComponentWindow : public JctWindow {
   void SetOptionalTabIcon();
   // The curve-data button: the curve-fit window on the temporary data set.
   void BTN_Constants_Click();
-  // Fills the window's junction from database component `index` (COMPDATA::CustomJcts) and
-  // shows it; its curve data become the window's temporary data.
-  void ApplyCustomData(std::int16_t index);
   // The curve display: 0 everything, 1 the constants grid, 2 the graph, 3 the equation picture.
   void FillCurveFitConstantsGrid(int part);
 
@@ -117,6 +114,8 @@ class LossComponentWindow : public JctWindow {
   void ApplyHighlight(bool on) override;
   void EndTableEdits() override;
   void DiscardTempData() override;
+  // A database component's curve data become the window's temporary data.
+  void TakeComponentRawData(const CCustomJct& component) override;
 
   // The type object of the window's junction.
   CJctType* Type() const;
@@ -157,7 +156,6 @@ class LossComponentWindow : public JctWindow {
   void ShowMultipliers();
   void XferMultipliers();
   void OnFlashTick();
-  void OnCustomListClick();
   void OnMultiplierValidate(int row, int col, bool& cancel);
   void OnConstantValidate(int row, int col, bool& cancel);
   void OnTableTool(int tool);

@@ -28,7 +28,7 @@ class PressureJctForm : public JctWindow {
   // ---- Loss Coefficients, Transient and Optimization pages ----
   JctForm::PipeLossPage Losses{TAB_Specs.page(1)};
   JctTransientPage Transient{*this, TAB_Specs.page(2)};
-  JctForm::CostPage Cost{TAB_Specs.page(4)};
+  JctForm::CostPage Cost{TAB_Specs, 4};
 
   ui::Label LBL_NeededPipes{*this, "LBL_NeededPipes", "At least one connecting pipe is needed."};
 

@@ -129,7 +129,6 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
       LST_Constraints.setSelected(k, i == 0 ? true : i == 1 ? false : !LST_Constraints.selected(k));
     OnIncludeCostClick();
   };
-  TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   for (int i = 0; i < 3; ++i) {
     CurveGraph& g = *Graphs[static_cast<std::size_t>(i)];
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
@@ -551,31 +550,7 @@ void PumpForm::OnIncludeCostClick() {
   LST_CostsInfo.setEnabled(costInfo);
 }
 
-void PumpForm::FlashCurveButton(bool start) {
-  if (COMPDATA::GeneralPrefs.NumFlashes == 0) return;
-  flashCount_ = 0;
-  if (start && !TIM_ButtonFlash.enabled()) {
-    TIM_ButtonFlash.setInterval(250);
-    TIM_ButtonFlash.setEnabled(true);
-  } else {
-    TIM_ButtonFlash.setEnabled(false);
-    BTN_PumpConfig.setBackColor(ui::kButtonFace);
-  }
-}
-
-void PumpForm::OnFlashTick() {
-  if (Loading || !BTN_PumpConfig.visible() || !BTN_PumpConfig.enabled()) return;
-  if (flashCount_ >= COMPDATA::GeneralPrefs.NumFlashes) {
-    flashCount_ = 0;
-    TIM_ButtonFlash.setEnabled(false);
-    BTN_PumpConfig.setBackColor(ui::kButtonFace);
-  } else if (BTN_PumpConfig.backColor() == ui::kButtonFace) {
-    ++flashCount_;
-    BTN_PumpConfig.setBackColor(0xC0FFFF);
-  } else {
-    BTN_PumpConfig.setBackColor(ui::kButtonFace);
-  }
-}
+void PumpForm::FlashCurveButton(bool start) { CurveButtonFlash.Flash(start); }
 
 void PumpForm::SetupTransientGridHeadings() {
   const std::string timeUnit = COMPDATA::InputPrefs.PreferredUnits[24];

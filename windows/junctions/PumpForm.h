@@ -13,6 +13,7 @@
 
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/JctWindow.h"
 
 class CJctPump;
@@ -208,6 +209,7 @@ class PumpForm : public JctWindow {
   ui::Label LBL_NPSHRefElevation{FRM_Elevation, "LBL_NPSHRefElevation", "NPSH Reference:"};
   ui::TextBox TXT_NPSHRefElevation{FRM_Elevation, "TXT_NPSHRefElevation"};
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
+  JctForm::ButtonFlash CurveButtonFlash{TIM_ButtonFlash, BTN_PumpConfig, [this] { return Loading; }};
   // The table menus of the efficiency table and of the transient tables.
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
   ui::ToolBar ABR_LocalTransient{*this, "ABR_LocalTransient"};
@@ -235,6 +237,10 @@ class PumpForm : public JctWindow {
   void EndTableEdits() override;
   void DiscardTempData() override;
   void AfterStore(CJctCommon& modelJct) override;
+  // Constraints, cost choice and transient data: the window's, also after a database component.
+  void XferTypeDataFromForm() override;
+  // A database component's curve data become the configurations' new curve data.
+  void TakeComponentRawData(const CCustomJct& component) override;
   ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &OPT_ApplyTransient; }
   bool NextOfAnyTypeOnShift() const override { return true; }
 
@@ -256,10 +262,8 @@ class PumpForm : public JctWindow {
   void OnEfficiencyValidate(int row, int col, bool& cancel);
   void OnIncludeCostClick();
   void FlashCurveButton(bool start);
-  void OnFlashTick();
   void UpdateTabPictures();
   void XferTransientDataFromForm();
-  void XferTypeDataFromForm();
   // Checks a number typed into a box with its label and limits; failures are reported at once.
   void CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
                    int maximumMode, bool& failed);
@@ -271,6 +275,5 @@ class PumpForm : public JctWindow {
   std::vector<std::int16_t> tempSaveStatus_{0};
   bool viscosityFirstShow_ = false;
   std::string customTypeDataAtShow_;
-  int flashCount_ = 0;
   int effEditRow_ = 0, effEditCol_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
 #include "model/curves/GRAPHICS_Curves.h"
+#include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctPump.h"
 #include "model/junctions/JunctionEntryChecks.h"
@@ -368,7 +369,6 @@ void PumpForm::XferDataFromForm() {
     }
   }
   XferTypeDataFromForm();
-  XferTransientDataFromForm();
   for (CRawDataSet* set : {p.MotorEfficiency(), p.VFDEfficiency()}) {
     if (!set) continue;
     set->XUnits = anyEfficiency ? CMB_EffPowerUnits.text() : "None";
@@ -391,6 +391,27 @@ void PumpForm::XferTypeDataFromForm() {
   if (cost == 0) p.SetOptimizeFlag(0);
   else if (cost == 1) p.SetOptimizeFlag(2);
   else if (cost == 2) p.SetOptimizeFlag(3);
+  XferTransientDataFromForm();
+}
+
+void PumpForm::TakeComponentRawData(const CCustomJct& component) {
+  DiscardTempData();
+  CJctPump& p = Pump();
+  for (std::int16_t k = 1; k <= p.NumConfigs(); ++k) {
+    std::shared_ptr<CRawDataSet> set;
+    if (component.IsThereRawData(k)) {
+      set = std::make_shared<CRawDataSet>();
+      set->CopyMeFrom(*component.RawDataSet(k));
+      set->RefKey = "None";
+      set->TempObjIndex = 0;
+    }
+    // The model holds no set of the component's: OK saves the copy as a new set.
+    p.SetConfigRawDataFileName(k, "None");
+    tempRawData_.push_back(set);
+    tempConfigIndex_.push_back(k);
+    tempOriginalKey_.push_back("None");
+    tempSaveStatus_.push_back(0);
+  }
 }
 
 void PumpForm::XferTransientDataFromForm() {

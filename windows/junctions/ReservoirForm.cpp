@@ -13,6 +13,8 @@
 #include "model/COMPDATA.h"
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
+#include "model/fluids/CFluid.h"
+#include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
 #include "model/junctions/JunctionEntryChecks.h"
@@ -100,9 +102,13 @@ ReservoirForm::ReservoirForm(ui::Backend& backend) : JctWindow(backend, Reservoi
                            "selected in the System Properties window.",
                            COMMON::kMsgInformation);
   };
-  TXT_Temperature.LostFocus = [this] {
-    bool failed = false;
-    Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  TXT_Temperature.LostFocus = [this] { UpdateDensityFromTemperature(); };
+  CMB_TemperatureUnits.LostFocus = [this] { UpdateDensityFromTemperature(); };
+  CHK_UpdateDensity.Click = [this] {
+    if (!Loading && CHK_UpdateDensity.value() == 1) UpdateDensityFromTemperature();
+  };
+  CMB_DensityUnits.Click = [this] {
+    if (!Loading && CHK_UpdateDensity.value() == 1) UpdateDensityFromTemperature();
   };
 
   GRD_PipeData.editable = true;
@@ -390,4 +396,34 @@ void ReservoirForm::OnTransientModelClick() {
   for (ui::Control* frame : std::initializer_list<ui::Control*>{&Transient.FRM_ApplyTransient, &Transient.FRM_Event, &Transient.FRM_TransientData})
     CommonControls::EnableContainerControls(*this, *frame, on);
   if (on) Transient.SetupGrids();
+}
+
+void ReservoirForm::UpdateDensityFromTemperature() {
+  bool failed = false;
+  Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
+  if (failed || CHK_UpdateDensity.value() != 1) return;
+  const std::string text = JctForm::Text(TXT_Temperature);
+  if (text.empty()) {
+    TXT_Density.setText("");
+    return;
+  }
+  CFluid* fluid = COMPDATA::SysProps.Fluid(1);
+  if (!fluid) return;
+  const float t = JctForm::Number(TXT_Temperature);
+  const std::string unit = CMB_TemperatureUnits.text();
+  double lbmPerFt3 = 0.0;
+  if (fluid->FluidType == 1 || fluid->FluidType == 5) {
+    lbmPerFt3 = fluid->GetDensityValue(Units::ConvertTemperature(t, unit, fluid->TemperatureUnits), false) *
+                Units::DensityToLbmPerFt3Factor(fluid->DensityUnits);
+  } else if (fluid->FluidType == 4) {
+    const double psia = JctForm::Text(TXT_SurfacePressure).empty()
+                            ? 14.696
+                            : Units::ConvertPressure(JctForm::Number(TXT_SurfacePressure), CMB_SurfacePressureUnits.text(), "psia");
+    lbmPerFt3 = FLUID::GetSteamProperty(1, 2, 4, psia, Units::ConvertTemperature(t, unit, "deg. R"), 0, false, 0);
+  } else {
+    // The property library's fluids are worked out in the run, not here.
+    return;
+  }
+  const double density = lbmPerFt3 * Units::LbmPerFt3ToDensityFactor(CMB_DensityUnits.text());
+  TXT_Density.setText(CommonNumbers::FormatPattern(density, density < 0.001 || density >= 10000 ? "0.0000e+00" : "###0.0####"));
 }

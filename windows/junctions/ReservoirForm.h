@@ -89,7 +89,7 @@ class ReservoirForm : public JctWindow {
   JctTransientPage Transient{*this, TAB_Specs.page(2)};
 
   // ---- Optimization page ----
-  JctForm::CostPage Cost{TAB_Specs.page(4)};
+  JctForm::CostPage Cost{TAB_Specs, 4};
 
   // ---- outside the pages ----
   ui::Label LBL_ZeroDepthMessage{*this, "LBL_ZeroDepthMessage", "Note: All pipes are currently specified as zero depth"};
@@ -98,6 +98,9 @@ class ReservoirForm : public JctWindow {
 
   // ---- operations the controls run ----
   void OnReservoirModelClick(int index);
+  // The temperature checked and, with "Update Density On Temperature Changes", the model
+  // fluid's density at it (and at the surface pressure for steam) shown in the density unit.
+  void UpdateDensityFromTemperature();
   void OnLiquidSurfaceTypeClick(int index);
   void OnKnownInitialClick(int index);
   void OnLimitClick(bool maximum);

@@ -2,6 +2,7 @@
 #include "windows/junctions/SprayForm.h"
 
 #include <string>
+#include <vector>
 
 #include "common/COMMON.h"
 #include "common/COMPDATA_Prefs.h"
@@ -14,6 +15,7 @@
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/curves/CurveFitConfigurationForm.h"
+#include "model/curves/GRAPHICS_Curves.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctSpray.h"
 #include "model/junctions/JunctionEntryChecks.h"
@@ -78,7 +80,7 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   FRM_ExitValve.setLayout(Column({Row({OPT_BackPressureType[0], OPT_BackPressureType[1]}),
                                   Grid({{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits},
                                         {LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits}})}));
-  TAB_Curve.page(0).setLayout(Column({ui::Layout(GRA_Curve).grow()}));
+  TAB_Curve.page(0).setLayout(Column({ui::Layout(GRA_Curve).grow(), Row({LBL_MaxAxis, TXT_MaxAxisValue, BTN_UpdateGraph, Stretch()})}));
   TAB_Curve.page(1).setLayout(Column({ui::Layout(GRD_Constants).grow()}));
   TAB_Specs.page(0).setLayout(Row({Column({Row({FRM_LossModel, FRM_Geometry}),
                                            Grid({{LBL_Loss, TXT_Loss, CMB_SprinklerFlowUnits},
@@ -104,6 +106,19 @@ SprayForm::SprayForm(ui::Backend& backend) : JctWindow(backend, SprayFrame()) {
   OPT_Geometry.Click = [this](int i) { OnGeometryClick(i); };
   OPT_BackPressureType.Click = [this](int i) { OnBackPressureTypeClick(i); };
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
+  BTN_Constants.LostFocus = [this] { CurveButtonFlash.Flash(false); };
+  TXT_MaxAxisValue.Change = [this] {
+    if (Loading) return;
+    Spray().MaxGraphX = JctForm::Number(TXT_MaxAxisValue);
+    BTN_UpdateGraph.setEnabled(true);
+  };
+  BTN_UpdateGraph.Click = [this] {
+    Spray().MaxGraphX = JctForm::Number(TXT_MaxAxisValue);
+    ShowCurveGraph();
+  };
+  GRA_Curve.DblClick = [this] {
+    if (BTN_UpdateGraph.enabled()) BTN_UpdateGraph.Click();
+  };
   CMB_FlowAreaUnits.Click = [this] { Transient.SetupGrids(); };
   GRD_Constants.BeforeEdit = [this](int r, int c, bool& cancel) { cancel = c == 0 || ui::ToInt(GRD_Constants.rowData(r)) < 100; };
   GRD_Constants.ValidateEdit = [this](int, int, bool& cancel) {
@@ -199,6 +214,7 @@ void SprayForm::OnLossClick(int index) {
     TAB_Curve.setTab(1);
     ShowCurveConstants();
     if (!Loading && BTN_Constants.visible() && BTN_Constants.enabled()) BTN_Constants.setFocus();
+    if (!Loading) CurveButtonFlash.Flash(true);
   }
   Transient.SetupGrids();
   RefreshHighlight();
@@ -225,6 +241,7 @@ void SprayForm::OnBackPressureTypeClick(int index) {
 }
 
 void SprayForm::BTN_Constants_Click() {
+  CurveButtonFlash.Flash(false);
   if (!Loading) Junction::MatchCustomListText(CMB_CustomList);
   CurveFitConfigurationForm fit(backend());
   fit.load();
@@ -272,6 +289,25 @@ void SprayForm::ShowCurveConstants() {
   }
   g.setColWidth(0, 1700);
   g.setColWidth(1, 1700);
+  ShowCurveGraph();
+}
+
+void SprayForm::ShowCurveGraph() {
+  CJctSpray& s = Spray();
+  const bool wasLoading = Loading;
+  Loading = true;
+  TXT_MaxAxisValue.setText(s.MaxGraphX > 0 ? CommonNumbers::NumberToText(s.MaxGraphX) : std::string());
+  Loading = wasLoading;
+  if (s.CurveFitType == 2) {
+    GRAPHICS::PlotRawDataSet(GRA_Curve, 0, TempRawDataObj.get(), 1, false);
+  } else if (s.NumCurveFitConsts > 0) {
+    std::vector<float> constants;
+    for (std::int16_t k = 0; k < s.NumCurveFitConsts; ++k) constants.push_back(s.CurveFitConstant(k));
+    float lower = 0.0f;
+    GRAPHICS::PlotCurveFit(GRA_Curve, 0, 1, s.NumCurveFitConsts, constants, s.MaxGraphX > 0 ? s.MaxGraphX : 50.0f, lower, 50, false, 0.0f);
+  }
+  GRA_Curve.drawGraph();
+  BTN_UpdateGraph.setEnabled(false);
 }
 
 void SprayForm::ShowDataOnForm() {

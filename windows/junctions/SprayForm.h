@@ -54,12 +54,16 @@ class SprayForm : public JctWindow {
   ui::ComboBox CMB_BackTemperatureUnits{FRM_ExitValve, "CMB_BackTemperatureUnits"};
   ui::TabbedDialog TAB_Curve{TAB_Specs.page(0), "TAB_Curve", {"  Graph  ", "  Parameters and Constants  "}};
   ui::Graph GRA_Curve{TAB_Curve.page(0), "GRA_Curve"};
+  ui::Label LBL_MaxAxis{TAB_Curve.page(0), "LBL_MaxAxis", "Max X-Axis Value:"};
+  ui::TextBox TXT_MaxAxisValue{TAB_Curve.page(0), "TXT_MaxAxisValue"};
+  ui::CommandButton BTN_UpdateGraph{TAB_Curve.page(0), "BTN_UpdateGraph", "Update Graph"};
+  ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
   ui::FlexGrid GRD_Constants{TAB_Curve.page(1), "GRD_Constants"};
 
   // ---- Pipe Losses, Transient and Optimization pages ----
   JctForm::PipeLossPage Losses{TAB_Specs.page(1)};
   JctTransientPage Transient{*this, TAB_Specs.page(2)};
-  JctForm::CostPage Cost{TAB_Specs.page(4)};
+  JctForm::CostPage Cost{TAB_Specs, 4};
   ui::Label LBL_NeededPipes{*this, "LBL_NeededPipes", "At least one connecting pipe is needed."};
 
   void OnLossClick(int index);
@@ -67,8 +71,12 @@ class SprayForm : public JctWindow {
   void OnBackPressureTypeClick(int index);
   // Opens the curve-fit window on the spray's curve; accepted, the curve comes back.
   void BTN_Constants_Click();
-  // The curve's parameters and fit constants in GRD_Constants.
+  // The curve's parameters and fit constants in GRD_Constants, and the curve on GRA_Curve.
   void ShowCurveConstants();
+  // The curve on GRA_Curve: the data points of a set followed point by point, else the fitted
+  // curve from 0 to the X axis's end (50 when it is not set).
+  void ShowCurveGraph();
+  JctForm::ButtonFlash CurveButtonFlash{TIM_ButtonFlash, BTN_Constants, [this] { return Loading; }};
 
  protected:
   void ShowDataOnForm() override;

@@ -31,7 +31,7 @@ class TeeWyeForm : public JctWindow {
   ui::Label LBL_Message{FRM_Arrangement, "LBL_Message",
                         "Note: Arrange pipes and set angle with respect to the image. Image rotation is for convenience only and "
                         "has no effect on results. "};
-  JctForm::CostPage Cost{TAB_Specs.page(2)};
+  JctForm::CostPage Cost{TAB_Specs, 2};
 
   int Rotation() const { return rotation_; }
   void ShowArrangement();

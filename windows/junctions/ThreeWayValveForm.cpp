@@ -45,7 +45,6 @@ ThreeWayForm::ThreeWayForm(ui::Backend& backend) : JctWindow(backend, ThreeWayFr
 
   Load = [this] { OnLoad(); };
   CMB_Pipes.Click = [this](int i) { OnPipesClick(i); };
-  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   CMB_PctOpen.Click = [this] { UpdateCvFromPctOpen(); };
   CMB_PctOpen.LostFocus = [this] { UpdateCvFromPctOpen(); };
   LBL_CombinedPipeHeader.DblClick = [this] { OnLegLabelDblClick(0); };
@@ -227,7 +226,7 @@ void ThreeWayForm::ShowDataOnForm() {
   if (v.Cv2() >= 0) TXT_Loss2.setText(CommonStrings::FormatNumberForDisplay(v.Cv2(), true));
   Transient.Show(v);
   SetupTransientGridHeadings();
-  Cost.Show(j, v, TAB_Specs);
+  Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
 }
 
@@ -266,8 +265,7 @@ void ThreeWayForm::XferDataFromForm() {
   else if (v.Cv2() == 0) condition = 4;
   j.SetSpecialCondition(condition);
   if (condition != before) GLOBAL::LabelsChanged = true;
-  Cost.Xfer(v, v.Constraints);
-  Transient.Xfer(v, v, "None", FormUsage());
+  XferTypeDataFromForm();
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {
     const std::string now = v.RemoveNonCustomData(v.BuildJctTypeData(true));
     if (FormUsage() == 2 || now != v.RemoveNonCustomData(customTypeDataAtShow_)) j.CustomName = "None";
@@ -304,21 +302,8 @@ void ThreeWayForm::ApplyHighlight(bool on) {
   (void)on;
 }
 
-void ThreeWayForm::OnCustomListClick() {
-  if (Loading) return;
-  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, false);
-  if (index > 0) ApplyCustomData(index);
-}
-
-void ThreeWayForm::ApplyCustomData(std::int16_t index) {
-  Loading = true;
-  if (ValveWindows::ApplyComponent(*FormJctObj, index, nullptr)) {
-    // The component replaces neither the window's cost settings nor its transient data.
-    CJctThreeWayValve& v = ThreeWayValve();
-    Cost.Xfer(v, v.Constraints);
-    Transient.Xfer(v, v, "None", FormUsage());
-    ShowDataOnForm();
-  }
-  Loading = false;
-  if (highlightOn_) RefreshHighlight();
+void ThreeWayForm::XferTypeDataFromForm() {
+  CJctThreeWayValve& v = ThreeWayValve();
+  Cost.Xfer(v, v.Constraints);
+  Transient.Xfer(v, v, "None", FormUsage());
 }

@@ -50,13 +50,12 @@ class ThreeWayForm : public JctWindow {
   // Clamps the percent open to 0 ... 100 and shows both legs' Cv at it.
   void UpdateCvFromPctOpen();
   void SetupTransientGridHeadings();
-  // The database list's choice, and a database component put into the window's junction.
-  void OnCustomListClick();
-  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
+  // The cost page and the transient data: the window's, also after a database component.
+  void XferTypeDataFromForm() override;
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;

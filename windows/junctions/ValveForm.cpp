@@ -95,7 +95,6 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   CMB_UserBaseAreaUnits.Click = [this] { ShowGenericValveLoss(); };
   TXT_UserBaseArea.LostFocus = [this] { ShowGenericValveLoss(); };
   CMB_CustomList.LostFocus = [this] { FRM_ValveDef.setVisible(false); };
-  CMB_CustomList.Click = [this] { OnCustomListClick(); };
   TXT_Loss.KeyDown = [this](int& key, int) {
     if ((key == ui::Key::Delete || key == ui::Key::Insert) && RefuseLossKey()) key = 0;
   };
@@ -104,7 +103,6 @@ ValveForm::ValveForm(ui::Backend& backend) : JctWindow(backend, ValveFrame()) {
   };
   BTN_Constants.Click = [this] { BTN_Constants_Click(); };
   BTN_Constants.LostFocus = [this] { FlashCurveDataButton(false); };
-  TIM_ButtonFlash.Tick = [this] { OnFlashTick(); };
   TXT_MaxAxisValue.Change = [this] {
     Valve().MaxGraphX = ValveWindows::BoxNumber(TXT_MaxAxisValue);
     BTN_UpdateGraph.setEnabled(true);
@@ -478,31 +476,7 @@ void ValveForm::RefreshCurve() {
   BTN_UpdateGraph.setEnabled(false);
 }
 
-void ValveForm::FlashCurveDataButton(bool start) {
-  if (COMPDATA::GeneralPrefs.NumFlashes == 0) return;
-  flashCount_ = 0;
-  if (start && !TIM_ButtonFlash.enabled()) {
-    TIM_ButtonFlash.setInterval(250);
-    TIM_ButtonFlash.setEnabled(true);
-  } else {
-    TIM_ButtonFlash.setEnabled(false);
-    BTN_Constants.setBackColor(ui::kButtonFace);
-  }
-}
-
-void ValveForm::OnFlashTick() {
-  if (Loading || !BTN_Constants.visible() || !BTN_Constants.enabled()) return;
-  if (flashCount_ >= COMPDATA::GeneralPrefs.NumFlashes) {
-    flashCount_ = 0;
-    TIM_ButtonFlash.setEnabled(false);
-    BTN_Constants.setBackColor(ui::kButtonFace);
-  } else if (BTN_Constants.backColor() == ui::kButtonFace) {
-    ++flashCount_;
-    BTN_Constants.setBackColor(0xC0FFFF);
-  } else {
-    BTN_Constants.setBackColor(ui::kButtonFace);
-  }
-}
+void ValveForm::FlashCurveDataButton(bool start) { CurveButtonFlash.Flash(start); }
 
 void ValveForm::UpdateTabPictures() {
   const int transient = CommonControls::FindTabIndexByCaption(TAB_Specs, "Transient", false, true);

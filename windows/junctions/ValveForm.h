@@ -10,6 +10,7 @@
 
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
+#include "windows/junctions/JctFormFields.h"
 #include "windows/junctions/JctWindow.h"
 #include "windows/junctions/ValveWindows.h"
 
@@ -90,6 +91,7 @@ class ValveForm : public JctWindow {
   ValveWindows::CostPage Cost{*this, TAB_Specs.page(3)};
 
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
+  JctForm::ButtonFlash CurveButtonFlash{TIM_ButtonFlash, BTN_Constants, [this] { return Loading; }};
 
   // ---- operations the controls run ----
   void OnValveSourceClick(int index);
@@ -105,13 +107,14 @@ class ValveForm : public JctWindow {
   void SetupLossMultiplierGrid();
   void BTN_Constants_Click();
   void FlashCurveDataButton(bool start);
-  // The database list's choice, and a database component put into the window's junction.
-  void OnCustomListClick();
-  void ApplyCustomData(std::int16_t index);
 
  protected:
   void ShowDataOnForm() override;
   void XferDataFromForm() override;
+  // The cost page and the transient data: the window's, also after a database component.
+  void XferTypeDataFromForm() override;
+  // A database component's curve data become the window's temporary data.
+  void TakeComponentRawData(const CCustomJct& component) override;
   bool CheckFormData() override;
   void FillTypeLists() override;
   void ApplyHighlight(bool on) override;
@@ -127,9 +130,7 @@ class ValveForm : public JctWindow {
   void OnMultiplierValidate(int row, int col, bool& cancel);
   void OnLocalMenu(int tool);
   void RefreshCurve();
-  void OnFlashTick();
   // Refuses typing into a loss box that the page shows read-only; true when the key was refused.
   bool RefuseLossKey();
   std::string customTypeDataAtShow_;
-  int flashCount_ = 0;
 };

@@ -90,7 +90,7 @@ void ValveForm::ShowDataOnForm() {
   PctOpen.Show(v.OpenPctInfo());
   SetupTransientGridHeadings();
   Transient.Show(v);
-  Cost.Show(j, v, TAB_Specs);
+  Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
   RawDataFileName = j.RawDataFileName;
   if (CommonStrings::IsTextSpecified(v.IDUnits())) LBL_BaseArea.setCaption("");
@@ -176,8 +176,7 @@ void ValveForm::XferDataFromForm() {
   }
   v.LossType = static_cast<std::int16_t>(std::max(0, ValveWindows::Chosen(OPT_Loss)));
   v.SetLossValueUser(v.LossType >= 2 ? 0.0f : ValveWindows::BoxNumber(TXT_Loss));
-  Cost.Xfer(v, v.Constraints);
-  Transient.Xfer(v, v, Transient.Relative() ? "Percent" : "None", FormUsage());
+  XferTypeDataFromForm();
   if (CommonStrings::IsTextSpecified(j.CustomName) && !customTypeDataAtShow_.empty() && v.BuildJctTypeData(true) != customTypeDataAtShow_) {
     const std::string now = v.RemoveNonCustomData(v.BuildJctTypeData(true));
     if (FormUsage() == 2 || now != v.RemoveNonCustomData(customTypeDataAtShow_)) j.CustomName = "None";
@@ -235,21 +234,12 @@ void ValveForm::ApplyHighlight(bool on) {
   Paint(TXT_DesignFactorJct, on, false);
 }
 
-void ValveForm::OnCustomListClick() {
-  if (Loading) return;
-  const std::int16_t index = ValveWindows::ChosenComponent(CMB_CustomList, *FormJctObj, false);
-  if (index > 0) ApplyCustomData(index);
+void ValveForm::XferTypeDataFromForm() {
+  CJctValve& v = Valve();
+  Cost.Xfer(v, v.Constraints);
+  Transient.Xfer(v, v, Transient.Relative() ? "Percent" : "None", FormUsage());
 }
 
-void ValveForm::ApplyCustomData(std::int16_t index) {
-  Loading = true;
-  if (ValveWindows::ApplyComponent(*FormJctObj, index, &TempRawDataObj)) {
-    // The component replaces neither the window's cost settings nor its transient data.
-    CJctValve& v = Valve();
-    Cost.Xfer(v, v.Constraints);
-    Transient.Xfer(v, v, Transient.Relative() ? "Percent" : "None", FormUsage());
-    ShowDataOnForm();
-  }
-  Loading = false;
-  if (highlightOn_) RefreshHighlight();
+void ValveForm::TakeComponentRawData(const CCustomJct& component) {
+  TempRawDataObj = ValveWindows::ComponentCurveData(component, *FormJctObj);
 }

@@ -14,14 +14,13 @@
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CRawDataSet.h"
-#include "model/database/COMPDATA_Databases.h"
-#include "model/database/CUSTOM.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JctConstraintList.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/optimization/CConstraintManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/windows/QuickGraphForm.h"
 #include "platform/ui/Services.h"
@@ -56,36 +55,13 @@ void AddTableTools(ui::ToolBar& bar) {
 
 }  // namespace
 
-std::int16_t ChosenComponent(const ui::ComboBox& list, const CJctCommon& jct, bool reapply) {
-  const std::string name = list.text();
-  if (list.listIndex() < 0 || name.empty() || ui::EqualNoCase(name, "(None)")) return 0;
-  if (!reapply && ui::EqualNoCase(name, jct.CustomName)) return 0;
-  const std::int16_t index = CUSTOM::FindCustomComponentIndex(name);
-  if (index <= 0) COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
-  return index;
-}
-
-bool ApplyComponent(CJctCommon& jct, std::int16_t index, std::shared_ptr<CRawDataSet>* rawData) {
-  if (index < 1 || static_cast<std::size_t>(index) >= COMPDATA::CustomJcts.size() || !COMPDATA::CustomJcts[static_cast<std::size_t>(index)])
-    return false;
-  CCustomJct& component = *COMPDATA::CustomJcts[static_cast<std::size_t>(index)];
-  std::int16_t err = 0;
-  component.SetUpCustomData(err);
-  if (err != 0 || !component.InternalJctObj()) {
-    component.UnloadCustomData();
-    COMMON::ShowMessageBox("Could not find specified custom junction type in user database.", COMMON::kMsgInformation);
-    return false;
-  }
-  jct.SetInternalToCustomJct(component);
-  jct.CustomName = component.CustomName;
-  if (rawData && component.IsThereRawData(1)) {
-    *rawData = std::make_shared<CRawDataSet>();
-    (*rawData)->CopyMeFrom(*component.RawDataSet(1));
-    (*rawData)->RefKey = "None";
-    jct.RawDataFileName = "None";
-  }
-  component.UnloadCustomData();
-  return true;
+std::shared_ptr<CRawDataSet> ComponentCurveData(const CCustomJct& component, CJctCommon& jct) {
+  if (!component.IsThereRawData(1)) return nullptr;
+  auto set = std::make_shared<CRawDataSet>();
+  set->CopyMeFrom(*component.RawDataSet(1));
+  set->RefKey = "None";
+  jct.RawDataFileName = "None";
+  return set;
 }
 
 float BoxNumber(const ui::TextBox& box) { return CommonNumbers::ParseSingleValue(BoxText(box)); }
@@ -610,9 +586,13 @@ CostPage::CostPage(ui::Form& owner, ui::Container& page)
   };
 }
 
-void CostPage::Show(const CJctCommon& jct, const CJctType& type, ui::TabbedDialog& tabs) {
+void CostPage::Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs) {
   LST_Constraints.clear();
-  for (std::int16_t k = 1; k <= type.NumConstraints(); ++k) LST_Constraints.setSelected(LST_Constraints.addItem(type.ConstraintName(k)), true);
+  Optimization::GeneralJctConstraints.LoadConstraintList(LST_Constraints, jct.JctType);
+  for (std::int16_t k = 1; k <= constraints.NumConstraints(); ++k) {
+    const int at = LST_Constraints.findItem(constraints.ConstraintName(k));
+    if (at >= 0) LST_Constraints.setSelected(at, true);
+  }
   for (int i = 0; i < 3; ++i) BTN_SelectConstraint[i].setEnabled(LST_Constraints.listCount() > 0);
   CommonControls::ClearOptionButtons(OPT_IncludeCost);
   const std::int32_t flag = type.OptimizeFlag();

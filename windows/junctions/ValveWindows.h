@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 
+class CCustomJct;
 class CJctCommon;
 class CJctTransientData;
 class CJctType;
@@ -155,7 +156,9 @@ class CostPage {
   ui::Label LBL_CostsInfo;
   ui::ListBox LST_CostsInfo;
 
-  void Show(const CJctCommon& jct, const CJctType& type, ui::TabbedDialog& tabs);
+  // The model's junction constraint sets for the junction's type, those in `constraints`
+  // selected (a name no set has any more is dropped).
+  void Show(const CJctCommon& jct, const CJctType& type, const JctConstraintList& constraints, ui::TabbedDialog& tabs);
   // Constraint sets, and the optimization flag 0, 2 or 3 from the cost option.
   void Xfer(CJctType& type, JctConstraintList& constraints);
   void UpdateTabIcon(ui::TabbedDialog& tabs);
@@ -164,14 +167,9 @@ class CostPage {
   ui::Form& owner_;
 };
 
-// The database list's choice (CMB_CustomList Click): "(None)", no choice or, unless reapply, the
-// junction's present component give 0; a name not in the user database is reported and gives 0;
-// otherwise the component's number.
-std::int16_t ChosenComponent(const ui::ComboBox& list, const CJctCommon& jct, bool reapply);
-// Applies database component `index` to the junction: the component's type data replace the
-// junction's and its name becomes the junction's database name; its first curve data set, when
-// it has one, is copied into rawData (when given) with no key. False when it cannot be read.
-bool ApplyComponent(CJctCommon& jct, std::int16_t index, std::shared_ptr<CRawDataSet>* rawData);
+// A database component's first curve data set as a window's temporary data (no key; the
+// junction then names no set until OK saves it), or none when it has no set.
+std::shared_ptr<CRawDataSet> ComponentCurveData(const CCustomJct& component, CJctCommon& jct);
 
 // A number typed into a box (blank-trimmed text); 0 for no number.
 float BoxNumber(const ui::TextBox& box);

@@ -13,7 +13,9 @@
 #include "tests/platform/qt/WindowCheck.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
+#include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
@@ -94,6 +96,10 @@ const WindowRegistration kBoundaryJunctionWindows{{
     {"TeeWyeForm-Model", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 0); }},
     {"TeeWyeForm-Optimization", [](ui::Backend& b) { return OnPage<TeeWyeForm>(b, 7, 2); }},
     {"VolumeBalanceForm", [](ui::Backend& b) { return OnPage<VolumeBalanceForm>(b, 19, 0); }},
+    {"DeadendForm-Optional", [](ui::Backend& b) { return OnPage<DeadendForm>(b, 11, 0); }},
+    {"DeadendForm-Optimization", [](ui::Backend& b) { return OnPage<DeadendForm>(b, 11, 1); }},
+    {"JetPumpForm-Model", [](ui::Backend& b) { return OnPage<JetPumpForm>(b, 18, 0); }},
+    {"JetPumpForm-Optional", [](ui::Backend& b) { return OnPage<JetPumpForm>(b, 18, 1); }},
 }};
 
 }  // namespace

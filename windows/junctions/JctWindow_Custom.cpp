@@ -1,0 +1,95 @@
+// The database list of a junction window: the junction's component shown when the window opens,
+// a component chosen in the list applied to the window's junction, and the link dropped when the
+// junction's data no longer are the component's.
+#include <cstddef>
+#include <string>
+
+#include "common/COMMON.h"
+#include "common/CommonControls.h"
+#include "common/CommonStrings.h"
+#include "model/database/COMPDATA_Databases.h"
+#include "model/database/CUSTOM.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctType.h"
+#include "platform/ui/TextCompare.h"
+#include "windows/junctions/JctWindow.h"
+
+namespace {
+
+const char* const kComponentMissing = "Could not find specified custom junction type in user database.";
+
+}  // namespace
+
+void JctWindow::OnCustomListClick() {
+  const std::string text = CMB_CustomList.text();
+  if (Loading || CMB_CustomList.listIndex() < 0 || text.empty() || ui::EqualNoCase(text, "(None)")) return;
+  Loading = true;
+  const std::int16_t index = CUSTOM::FindCustomComponentIndex(text);
+  if (index > 0) {
+    ApplyCustomData(index);
+    return;
+  }
+  COMMON::ShowMessageBox(kComponentMissing, COMMON::kMsgInformation);
+  Loading = false;
+}
+
+bool JctWindow::ApplyCustomData(std::int16_t index) {
+  CCustomJct* component = index >= 1 && static_cast<std::size_t>(index) < COMPDATA::CustomJcts.size()
+                              ? COMPDATA::CustomJcts[static_cast<std::size_t>(index)].get()
+                              : nullptr;
+  if (!component || component->JctType != jctType_) {
+    Loading = false;
+    return false;
+  }
+  Loading = true;
+  std::int16_t error = 0;
+  component->SetUpCustomData(error);
+  if (error != 0 || !component->InternalJctObj()) {
+    component->UnloadCustomData();
+    COMMON::ShowMessageBox(kComponentMissing, COMMON::kMsgInformation);
+    Loading = false;
+    return false;
+  }
+  FormJctObj->SetInternalToCustomJct(*component);
+  FormJctObj->CustomName = component->CustomName;
+  if (CJctType* type = FormJctObj->SpecificJunctionType(); type && CurrentJctIndex > 0)
+    type->ParentJctIndex = static_cast<std::int16_t>(-CurrentJctIndex);
+  // The cost choice and the transient data are the window's, not the component's.
+  XferTypeDataFromForm();
+  TakeComponentRawData(*component);
+  const std::string name = component->CustomName;
+  component->UnloadCustomData();
+  ShowDataOnForm();
+  CommonControls::SelectComboItemByText(CMB_CustomList, name);
+  Loading = false;
+  if (highlightOn_) RefreshHighlight();
+  return true;
+}
+
+void JctWindow::ShowCustomJctEdit(ui::Form* parent, std::int16_t index) {
+  ApplyCustomData(index);
+  show(ui::Modal, parent);
+}
+
+void JctWindow::ShowCustomLink() {
+  customRecordAtShow_.clear();
+  CJctCommon& j = *FormJctObj;
+  if (!CommonStrings::IsTextSpecified(j.CustomName)) return;
+  if (CUSTOM::CheckCustomComponentName(j.CustomName) <= 0 || !CommonControls::SelectComboItemByText(CMB_CustomList, j.CustomName)) {
+    j.CustomName = "None";
+    CMB_CustomList.setListIndex(-1);
+    return;
+  }
+  if (const CJctType* type = j.SpecificJunctionType()) customRecordAtShow_ = type->BuildJctTypeData(true);
+}
+
+void JctWindow::CheckCustomLink() {
+  CJctCommon& j = *FormJctObj;
+  const CJctType* type = j.SpecificJunctionType();
+  if (!type || !CommonStrings::IsTextSpecified(j.CustomName) || customRecordAtShow_.empty()) return;
+  const std::string now = type->BuildJctTypeData(true);
+  if (now == customRecordAtShow_) return;
+  // Outside the component editor, data a component does not carry may differ.
+  if (formUsage_ == 2 || type->RemoveNonCustomData(now) != type->RemoveNonCustomData(customRecordAtShow_)) j.CustomName = "None";
+}
