@@ -311,6 +311,14 @@ void MDI_Form::OnLoad() {
   addChild(*workspaceForm_, true);
   workspaceForm_->load();
   PipeForm::InstallOpener(backend());
+  // The pipe window's optimization page opens the optimization and cost windows.
+  PipeForm::OpenPipeOptimizationWindow = [this](ui::Form& owner, const std::string& rangeSet) {
+    PipeOptimizationForm::ShowPipeOptimization(backend(), &owner, rangeSet);
+  };
+  PipeForm::OpenOptimizationSummaryWindow = [this](ui::Form& owner) { OptSummaryForm::ShowSummary(backend(), &owner); };
+  PipeForm::OpenPipeCostApplicationWindow = [this](ui::Form& owner) {
+    CostApplyMgrForm::ShowCostApplication(backend(), &owner, CostApplyMgrForm::kPipes, 0);
+  };
   // The Lock Object tool follows the Workspace selection.
   WORKMOD::SetLockToolUpdater([](bool locked) { PRIMARY::UpdateLockToolState(locked); });
   JunctionWindows::InstallJunctionWindowOpeners();

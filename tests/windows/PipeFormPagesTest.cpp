@@ -463,11 +463,11 @@ TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSave
     h.expectMessage(ui::test::StartsWith("This feature should only be used if the pipe being modeled currently exists"),
                     ui::MsgOK);
     u.click(f.BTN_ZeroCostInfo);
-    // The optimization window belongs to the optimization subsystem and is opened through it.
-    if (!PipeForm::OpenPipeOptimizationWindow) {
-      h.expectMessage("This command is not built yet.", ui::MsgOK);
-      u.click(f.BTN_Constraints);
-    }
+    // The pipe optimization window opens over the pipe window; its range sets fill the list again.
+    ASSERT_TRUE(PipeForm::OpenPipeOptimizationWindow);
+    h.onModalNamed("PipeOptimizationForm", [](ui::Form& w, ui::test::User& user) { user.close(w); });
+    u.click(f.BTN_Constraints);
+    EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Candidates");
     u.click(f.BTN_OK);
   });
   EXPECT_EQ(Pipe1().OptimizeFlag, 5);

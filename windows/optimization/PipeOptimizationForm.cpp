@@ -22,6 +22,7 @@
 #include "model/optimization/OptimizationLists.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "optimization/windows/CostApplyMgrForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
 #include "windows/pipe/PipeSizeSelectionForm.h"
@@ -103,6 +104,15 @@ PipeOptimizationForm::PipeOptimizationForm(ui::Backend& backend)
   BTN_SelectPipes.Click = [this] { OnSelectPipes(); };
   // The cost application window chooses the range set's cost databases.
   BTN_SetPipeCost.setEnabled(false);
+  BTN_SetPipeCost.Click = [this] { OnSetRangeSetCosts(); };
+}
+
+void PipeOptimizationForm::OnSetRangeSetCosts() {
+  const int selected = LST_PipeSizeRangeDataSets.listIndex();
+  if (selected < 0) return;
+  const auto index = static_cast<std::int16_t>(LST_PipeSizeRangeDataSets.itemData(selected));
+  CostApplyMgrForm::ShowCostApplication(backend(), this, CostApplyMgrForm::kRangeSet, index);
+  ShowRangeSetCosts(LST_CostsInfo, index);
 }
 
 PipeOptimizationForm::~PipeOptimizationForm() = default;
@@ -202,7 +212,7 @@ void PipeOptimizationForm::OnRangeSetClick() {
   const Optimization::PipeSizeRangeSet* set = RangeSet(index);
   if (!set) return;
   SetDefinitionEnabled(true);
-  BTN_SetPipeCost.setEnabled(false);
+  BTN_SetPipeCost.setEnabled(true);
   OPT_Continuous[set->Kind == 0 ? 0 : 1].setValue(true);
   const int material = CMB_PipeMaterials.findItem(set->MaterialName);
   if (material < 0) {

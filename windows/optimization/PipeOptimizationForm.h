@@ -40,6 +40,8 @@ class PipeOptimizationForm : public OptimizationSetupForm {
   std::int16_t ShownRangeSet() const;
   // Fills a list with the cost databases of a range set.
   static void ShowRangeSetCosts(ui::ListControl& list, std::int16_t setIndex);
+  // Cost Application...: the cost databases and settings of the shown range set.
+  void OnSetRangeSetCosts();
   // Whether the window's material, sizing choice or sizes differ from the range set's.
   bool ShownRangeSetChanged(std::int16_t setIndex);
   // Stores the range set shown when the window differs from it.
