@@ -39,6 +39,7 @@
 #include "windows/pipe/PipeSameAsForm.h"
 #include "windows/pipe/PipeSegmentForm.h"
 #include "windows/pipe/PipeSizeSelectionForm.h"
+#include "workspace/FindForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -339,6 +340,13 @@ TEST_F(PipeWindowTest, F5WritesThePipeAndMovesToTheNextOneWrappingAround) {
     u.pressKey(f, 116);  // after the highest number comes the lowest
     EXPECT_EQ(f.TXT_PipeNumber.text(), "1");
     EXPECT_EQ(f.TXT_Length.text(), "120");
+    // Jump without a target asks in the Find window for the pipe to show.
+    h.onModal<FindForm>([](FindForm& find, User& user) {
+      user.type(find.TXT_Number, "2");
+      user.click(find.BTN_Find);
+    });
+    u.click(f.BTN_Jump);
+    EXPECT_EQ(f.TXT_PipeNumber.text(), "2");
     u.click(f.BTN_Cancel);
   });
 }

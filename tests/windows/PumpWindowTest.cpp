@@ -35,6 +35,7 @@
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
+#include "workspace/FindForm.h"
 #include "windows/junctions/GlobalJctForm.h"
 #include "windows/junctions/PumpForm.h"
 #include "workspace/WORKMOD.h"
@@ -346,6 +347,25 @@ TEST_F(PumpWindowTest, FunctionKeysJumpAndHighlight) {
   h.router().dblClick(ws->PIC_Workspace, 3000, 1000);
   h.verifyAllConsumed();
   EXPECT_EQ(reservoirOpened.back(), WORKMOD::GetJctIndex(1));
+
+  // Jump without a target of its own asks in the Find window: pump 4, chosen by its number, is
+  // shown in the same window; a cancelled Find changes nothing.
+  h.onModal<PumpForm>([&](PumpForm& f, User& u) {
+    h.onModal<FindForm>([](FindForm& find, User& user) { user.click(find.BTN_Cancel); });
+    u.click(f.BTN_Jump);
+    EXPECT_EQ(f.CurrentJctIndex, WORKMOD::GetJctIndex(2));
+    h.onModal<FindForm>([](FindForm& find, User& user) {
+      user.click(find.OPT_Type[1]);
+      user.type(find.TXT_Number, "4");
+      user.click(find.BTN_Find);
+    });
+    u.click(f.BTN_Jump);
+    EXPECT_EQ(f.CurrentJctIndex, WORKMOD::GetJctIndex(4));
+    EXPECT_EQ(f.TXT_JctNumber.text(), "4");
+    u.click(f.BTN_Cancel);
+  });
+  OpenPumpWindow();
+  h.verifyAllConsumed();
 }
 
 }  // namespace

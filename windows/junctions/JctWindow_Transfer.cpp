@@ -26,6 +26,7 @@
 #include "output/OUTPUT.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/JctWindow.h"
+#include "workspace/FindForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Workspace.h"
 
@@ -409,10 +410,15 @@ void JctWindow::ApplyCommonHighlight(bool on) {
 
 void JctWindow::BTN_Jump_Click() {
   if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) {
-    // Without a target of its own the window would ask for one in the Find window, which this
-    // build does not have.
-    COMMON::ShowMessageBox(CMainWindow::kNotBuiltText, COMMON::kMsgInformation);
-    return;
+    // Without a target of its own the window asks for one in the Find window.
+    FindForm find(backend());
+    find.load();
+    find.ShowJump(this);
+    const bool cancelled = find.Cancelled;
+    JumpToPipeIndex = cancelled ? std::int16_t{0} : find.JumpToPipeIndex;
+    JumpToJctIndex = cancelled ? std::int16_t{0} : find.JumpToJctIndex;
+    find.unload();
+    if (JumpToJctIndex <= 0 && JumpToPipeIndex <= 0) return;
   }
   if (!DataOK()) {
     JumpToJctIndex = 0;

@@ -30,6 +30,7 @@
 #include "platform/ui/Services.h"
 #include "solver/SOLVMOD.h"
 #include "windows/pipe/PipeSameAsForm.h"
+#include "workspace/FindForm.h"
 #include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -698,6 +699,17 @@ void PipeForm::CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber) {
 
 void PipeForm::OnJump() {
   if (CurrentPipeIndex <= 0) return;
+  if (JumpToPipeIndex <= 0 && JumpToJctIndex <= 0) {
+    // Without a target of its own the window asks for one in the Find window.
+    FindForm find(backend());
+    find.load();
+    find.ShowJump(this);
+    const bool cancelled = find.Cancelled;
+    JumpToPipeIndex = cancelled ? std::int16_t{0} : find.JumpToPipeIndex;
+    JumpToJctIndex = cancelled ? std::int16_t{0} : find.JumpToJctIndex;
+    find.unload();
+    if (JumpToPipeIndex <= 0 && JumpToJctIndex <= 0) return;
+  }
   if (!CheckFormData()) {
     JumpToJctIndex = JumpToPipeIndex = 0;
     return;
