@@ -363,6 +363,38 @@ void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t numbe
   }
 }
 
+std::string CommonJunctionFields(const JunctionRecord& j, const std::string& sep) {
+  std::string t;
+  auto add = [&](const std::string& field) { t += sep + field; };
+  auto i = [&](long long v) { add(CN::IntText(v)); };
+  auto s = [&](float v) { add(CN::RecordNumber(v)); };
+  auto d = [&](double v) { add(CN::NormalizeDecimalPoint(CN::DoubleText(v))); };
+  auto x = [&](const std::string& v) { add(CS::Trim(v)); };
+  i(j.JctType);
+  i(j.Number);
+  x(j.Name);
+  i(j.NumberOfPipes);
+  for (int k = 1; k <= j.NumberOfPipes && static_cast<std::size_t>(k) < j.PipeNumber.size(); ++k)
+    i(j.PipeNumber[static_cast<std::size_t>(k)]);
+  s(j.XPosition), s(j.YPosition), s(j.ImageSize);
+  i(j.IconRotation), i(j.IconIndex), i(j.Defined), i(j.Locked);
+  s(j.Elevation), s(j.ElevationOut), x(j.ElevationUnits), i(j.SecondElevationUsed);
+  s(j.XActual), s(j.YActual), s(j.ZActual), x(j.ActualXYZUnits);
+  s(j.DesignFactor);
+  i(j.InitialPressureType), d(j.InitialPressure), x(j.InitialPressureUnits);
+  d(j.InitialTemperature), x(j.InitialTemperatureUnits);
+  i(j.NumInitialConcentrations);
+  x(j.CustomName), x(j.RawDataFileName);
+  i(j.SpecialCondition), i(j.ModelStatus);
+  x(j.JctClosedBy), i(j.WorkspaceID);
+  s(j.LabelX), s(j.LabelY), s(j.VRLabelX), s(j.VRLabelY);
+  i(j.ShowNameNum), i(j.ShowOnWorkspace), i(j.ShowInModelData), i(j.ShowInOutput), i(j.ShowOnVR);
+  const std::string notes = CS::Trim(j.Notes);
+  i(static_cast<long long>(notes.size()));
+  add(notes);
+  return t;
+}
+
 std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
   if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return {};
   const JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
@@ -371,7 +403,6 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
   auto add = [&](const std::string& field) { t += sep + field; };
   auto i = [&](long long v) { add(CN::IntText(v)); };
   auto s = [&](float v) { add(CN::RecordNumber(v)); };
-  auto d = [&](double v) { add(CN::DoubleText(v)); };
   auto x = [&](const std::string& v) { add(CS::Trim(v)); };
   auto curve = [&](const LossCurve& c) {
     i(c.LossType), i(c.PressureType), x(c.PressureUnits), i(c.FlowType), x(c.FlowUnits), s(c.MaxGraphX);
@@ -388,28 +419,7 @@ std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly) {
   };
   const int pipes = j.NumberOfPipes < 0 ? 0 : (j.NumberOfPipes > 10 ? 10 : j.NumberOfPipes);
   if (!typePartOnly) {
-    i(j.JctType);
-    i(j.Number);
-    x(j.Name);
-    i(j.NumberOfPipes);
-    for (int k = 1; k <= j.NumberOfPipes && static_cast<std::size_t>(k) < j.PipeNumber.size(); ++k)
-      i(j.PipeNumber[static_cast<std::size_t>(k)]);
-    s(j.XPosition), s(j.YPosition), s(j.ImageSize);
-    i(j.IconRotation), i(j.IconIndex), i(j.Defined), i(j.Locked);
-    s(j.Elevation), s(j.ElevationOut), x(j.ElevationUnits), i(j.SecondElevationUsed);
-    s(j.XActual), s(j.YActual), s(j.ZActual), x(j.ActualXYZUnits);
-    s(j.DesignFactor);
-    i(j.InitialPressureType), d(j.InitialPressure), x(j.InitialPressureUnits);
-    d(j.InitialTemperature), x(j.InitialTemperatureUnits);
-    i(j.NumInitialConcentrations);
-    x(j.CustomName), x(j.RawDataFileName);
-    i(j.SpecialCondition), i(j.ModelStatus);
-    x(j.JctClosedBy), i(j.WorkspaceID);
-    s(j.LabelX), s(j.LabelY), s(j.VRLabelX), s(j.VRLabelY);
-    i(j.ShowNameNum), i(j.ShowOnWorkspace), i(j.ShowInModelData), i(j.ShowInOutput), i(j.ShowOnVR);
-    const std::string notes = CS::Trim(j.Notes);
-    i(static_cast<long long>(notes.size()));
-    add(notes);
+    t += CommonJunctionFields(j, sep);
     if (TargetFormat == 12) {
       t += sep + sep + sep + sep + sep;
     } else {

@@ -508,6 +508,9 @@ bool IsStoredJunctionType(std::int16_t type);
 std::string GetJunctionTypeName(std::int16_t type);
 // Clears the store and fills junction n with the defaults of its type.
 void CreateDefaultJunction(std::int16_t n, std::int16_t type, std::int16_t number, float x, float y);
+// The common fields of a junction record up to its notes, each preceded by the separator; the 4.0
+// and 5.0 layouts share them.
+std::string CommonJunctionFields(const JunctionRecord& j, const std::string& sep);
 // Record line of junction n in the Vozidi 4.0 layout; typePartOnly leaves the common part and the
 // per-pipe values out.
 std::string BuildVozidi4JunctionData(std::int16_t n, bool typePartOnly);

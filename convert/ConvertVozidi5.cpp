@@ -362,7 +362,6 @@ std::string BuildVozidi5JunctionData(std::int16_t n, std::int16_t omitFlag) {
   auto add = [&](const std::string& field) { t += sep + field; };
   auto i = [&](long long v) { add(CN::NormalizeDecimalPoint(CN::IntText(v))); };
   auto s = [&](float v) { add(CN::RecordNumber(v)); };
-  auto d = [&](double v) { add(CN::NormalizeDecimalPoint(CN::DoubleText(v))); };
   auto x = [&](const std::string& v) { add(CS::Trim(v)); };
   auto e = [&](const std::string& v) { add(CS::EncodeCommas(v)); };
   // A field without a data set still gets the text of an empty one, so later fields stay in place.
@@ -381,28 +380,7 @@ std::string BuildVozidi5JunctionData(std::int16_t n, std::int16_t omitFlag) {
   auto baseArea = [&](const FittingAreas& a) { i(a.BaseAreaType), s(a.BaseAreaValue), x(a.BaseAreaUnits); };
   const int pipes = j.NumberOfPipes < 0 ? 0 : j.NumberOfPipes;
   if (common) {
-    i(j.JctType);
-    i(j.Number);
-    x(j.Name);
-    i(j.NumberOfPipes);
-    for (int k = 1; k <= pipes && static_cast<std::size_t>(k) < j.PipeNumber.size(); ++k)
-      i(j.PipeNumber[static_cast<std::size_t>(k)]);
-    s(j.XPosition), s(j.YPosition), s(j.ImageSize);
-    i(j.IconRotation), i(j.IconIndex), i(j.Defined), i(j.Locked);
-    s(j.Elevation), s(j.ElevationOut), x(j.ElevationUnits), i(j.SecondElevationUsed);
-    s(j.XActual), s(j.YActual), s(j.ZActual), x(j.ActualXYZUnits);
-    s(j.DesignFactor);
-    i(j.InitialPressureType), d(j.InitialPressure), x(j.InitialPressureUnits);
-    d(j.InitialTemperature), x(j.InitialTemperatureUnits);
-    i(j.NumInitialConcentrations);
-    x(j.CustomName), x(j.RawDataFileName);
-    i(j.SpecialCondition), i(j.ModelStatus);
-    x(j.JctClosedBy), i(j.WorkspaceID);
-    s(j.LabelX), s(j.LabelY), s(j.VRLabelX), s(j.VRLabelY);
-    i(j.ShowNameNum), i(j.ShowOnWorkspace), i(j.ShowInModelData), i(j.ShowInOutput), i(j.ShowOnVR);
-    const std::string notes = CS::Trim(j.Notes);
-    i(static_cast<long long>(notes.size()));
-    add(notes);
+    t += CommonJunctionFields(j, sep);
     i(1);
     add(j.WSLabelDefaultLocation != 0 ? "True" : "False");
     add(CN::NormalizeDecimalPoint(j.WSLabelFontName));
