@@ -10,6 +10,7 @@
 #include "convert/ConvJunctions.h"
 #include "convert/Convert.h"
 #include "convert/ConvertState.h"
+#include "convert/OldJunctionLines.h"
 #include "convert/READMOD.h"
 
 namespace cvt::ConvertVozidi3 {
@@ -62,6 +63,154 @@ bool OldRecordFields::Text(std::string& value) {
 }
 
 void OldRecordFields::Skip() { Advance(); }
+
+// ---- pieces of the junction lines shared by the 2.0 and 3.0 readers ----
+
+namespace {
+namespace V4 = ConvertVozidi4;
+
+float SingleOf(OldRecordFields& f) { return ToSingleValue(f.Number()); }
+
+}  // namespace
+
+void ReadTwoPipes(OldRecordFields& f, V4::JunctionRecord& j, std::span<std::int16_t> connection) {
+  if (j.PipeNumber.size() < 3) j.PipeNumber.resize(11, 0);
+  for (std::size_t k = 1; k <= 2; ++k) {
+    std::int16_t v = j.PipeNumber[k];
+    f.Integer(v);
+    j.PipeNumber[k] = v;
+    if (k < connection.size()) connection[k] = v;
+  }
+}
+
+void ReadCurveUnits(OldRecordFields& f, V4::LossCurve& c) {
+  f.Integer(c.PressureType);
+  f.Text(c.PressureUnits);
+  f.Integer(c.FlowType);
+  f.Text(c.FlowUnits);
+}
+
+void ReadFiveConstants(OldRecordFields& f, V4::LossCurve& c) {
+  for (float& k : c.CurveFitConstant) k = SingleOf(f);
+}
+
+void ReadLossFactorGroups(OldRecordFields& f, V4::JunctionRecord& j, std::int16_t count, V4::PipeIntegers& connection,
+                          std::span<float> kIn, std::span<float> kOut) {
+  const int capacity = static_cast<int>(std::min(kIn.size(), kOut.size())) - 1;
+  ReadPipeGroups(
+      f, j, count, connection,
+      [&](int k) {
+        const float in = SingleOf(f), out = SingleOf(f);
+        if (k < 1 || k > capacity) return;
+        kIn[static_cast<std::size_t>(k)] = in;
+        kOut[static_cast<std::size_t>(k)] = out;
+      },
+      [&](int from, int to) {
+        if (to > capacity) return;
+        kIn[static_cast<std::size_t>(to)] = kIn[static_cast<std::size_t>(from)];
+        kOut[static_cast<std::size_t>(to)] = kOut[static_cast<std::size_t>(from)];
+      });
+  if (j.NumberOfPipes > capacity) j.NumberOfPipes = static_cast<std::int16_t>(capacity);
+}
+
+void ReadReservoirGroups(OldRecordFields& f, V4::JunctionRecord& j, std::int16_t count, V4::ReservoirRecord& r) {
+  ReadPipeGroups(
+      f, j, count, r.ConnectionPipeNumber,
+      [&](int k) {
+        std::int16_t lossType = k == 0 ? std::int16_t{0} : r.LossType[static_cast<std::size_t>(k)];
+        f.Integer(lossType);
+        const float kIn = SingleOf(f), kOut = SingleOf(f), rd = SingleOf(f);
+        if (k == 0) return;
+        const auto at = static_cast<std::size_t>(k);
+        r.LossType[at] = lossType;
+        r.K_In[at] = kIn;
+        r.K_Out[at] = kOut;
+        r.R_D[at] = rd;
+        r.PipeDepth[at] = r.LiquidElevation;
+      },
+      [&](int from, int to) {
+        const auto a = static_cast<std::size_t>(from), b = static_cast<std::size_t>(to);
+        r.LossType[b] = r.LossType[a];
+        r.K_In[b] = r.K_In[a];
+        r.K_Out[b] = r.K_Out[a];
+        r.R_D[b] = r.R_D[a];
+        r.PipeDepth[b] = r.PipeDepth[a];
+      });
+}
+
+void SetLossValueFromCurve(const V4::LossCurve& c, float& lossValue) {
+  lossValue = c.LossType == 2 || c.LossType == 3 ? 0.0f : c.CurveFitConstant[0];
+}
+
+void ReadAreaChangeOrBendBlock(OldRecordFields& f, V4::JunctionRecord& j, std::int16_t code) {
+  if (code == 5) {
+    V4::AreaChangeRecord& a = V4::AreaChangeRecords[1];
+    f.Integer(a.Number);
+    f.Integer(a.ACType);
+    f.Integer(a.Transition);
+    a.Angle = SingleOf(f);
+    a.LossValueUser = SingleOf(f);
+    ReadTwoPipes(f, j, a.ConnectionPipeNumber);
+  } else {
+    V4::BendRecord& b = V4::BendRecords[1];
+    f.Integer(b.Number);
+    f.Integer(b.ElbowType);
+    b.Angle = SingleOf(f);
+    b.R_D = SingleOf(f);
+    b.LossValueUser = SingleOf(f);
+    ReadTwoPipes(f, j, b.ConnectionPipeNumber);
+  }
+}
+
+void ReadOrificeOrScreenBlock(OldRecordFields& f, V4::JunctionRecord& j, std::int16_t code, bool flowAreaKindMayFollow) {
+  V4::LossComponentRecord& o = (code == 12 ? V4::OrificeRecords : V4::ScreenRecords)[1];
+  f.Integer(o.Number);
+  f.Integer(o.ComponentType);
+  f.Integer(o.Curve.LossType);
+  o.FlowArea = SingleOf(f);
+  f.Text(o.FlowAreaUnits);
+  o.RadiusRatio = SingleOf(f);
+  ReadCurveUnits(f, o.Curve);
+  ReadTwoPipes(f, j, {});
+  o.Areas.RestrictedArea = SingleOf(f);
+  f.Text(o.Areas.RestrictedAreaUnits);
+  ReadFiveConstants(f, o.Curve);
+  if (code == 12 && flowAreaKindMayFollow && f.HasSeparator()) f.Integer(o.FlowAreaType);
+  SetLossValueFromCurve(o.Curve, o.LossValue);
+}
+
+void ReadVenturiBlock(OldRecordFields& f, V4::JunctionRecord& j) {
+  V4::LossComponentRecord& v = V4::VenturiRecords[1];
+  f.Integer(v.Number);
+  f.Integer(v.Curve.LossType);
+  v.FlowArea = SingleOf(f);
+  f.Text(v.FlowAreaUnits);
+  ReadCurveUnits(f, v.Curve);
+  ReadTwoPipes(f, j, {});
+  ReadFiveConstants(f, v.Curve);
+  SetLossValueFromCurve(v.Curve, v.LossValue);
+}
+
+void ReadGeneralComponentBlock(OldRecordFields& f, V4::JunctionRecord& j) {
+  V4::LossComponentRecord& g = V4::GenCompRecords[1];
+  f.Integer(g.Number);
+  f.Integer(g.Curve.LossType);
+  std::int16_t aux = j.IconIndex;
+  f.Integer(aux);
+  j.IconIndex = aux;
+  ReadCurveUnits(f, g.Curve);
+  ReadTwoPipes(f, j, {});
+  ReadFiveConstants(f, g.Curve);
+  SetLossValueFromCurve(g.Curve, g.LossValue);
+}
+
+void ReadDeadEndBlock(OldRecordFields& f, V4::JunctionRecord& j) {
+  V4::DeadEndRecord& d = V4::DeadEndRecords[1];
+  f.Integer(d.Number);
+  f.Integer(d.ConnectionPipeNumber[1]);
+  if (j.PipeNumber.size() < 2) j.PipeNumber.resize(11, 0);
+  j.PipeNumber[1] = d.ConnectionPipeNumber[1];
+}
 
 // ---- shared procedures ----
 
@@ -155,32 +304,57 @@ void ReadPipeHeadLine(const std::string& line, std::int16_t& a, std::int16_t& b,
   y3 = ToSingleValue(f.Number());
 }
 
+void ReadOldPipeGeometry(OldRecordFields& f, CPipe& p) {
+  std::int16_t number = 0;
+  std::string text;
+  if (f.Integer(number)) p.SetNumber(number);
+  if (f.Text(text)) p.SetName(text);
+  p.Defined = f.Number() != 0.0;
+  p.Locked = f.Number() != 0.0;
+  f.Integer(p.UpstreamJctLabel);
+  f.Integer(p.DownstreamJctLabel);
+  const float length = ToSingleValue(f.Number());
+  p.AddSegment(length, 0.0f);
+  if (f.Text(text)) p.SetLengthUnits(text);
+  p.SetID(ToSingleValue(f.Number()));
+  if (f.Text(text)) p.SetIDUnits(text);
+  p.NonCylinderDimension1 = ToSingleValue(f.Number());
+  f.Text(p.NonCylinderDimension1Units);
+  p.NonCylinderDimension2 = ToSingleValue(f.Number());
+  f.Text(p.NonCylinderDimension2Units);
+}
+
+void ReadOldPipeMaterialAndFluid(OldRecordFields& f, CPipe& p) {
+  auto single = [&]() { return ToSingleValue(f.Number()); };
+  f.Text(p.Material);
+  f.Integer(p.Geometry);
+  f.Text(p.Size);
+  f.Text(p.MaterialType);
+  p.Losses = single();
+  f.Skip();
+  p.InitialFlow = f.Number();
+  f.Text(p.InitialFlowUnits);
+  f.Integer(p.InitialFlowType);
+  f.Integer(p.FluidType);
+  f.Text(p.FluidName);
+  p.Temperature = single();
+  f.Text(p.TemperatureUnits);
+  p.Density = single();
+  f.Text(p.DensityUnits);
+  p.Viscosity = single();
+  f.Text(p.ViscosityUnits);
+  p.VaporPressure = single();
+}
+
 void ParseVozidi3PipeRecord(std::int32_t index, const std::string& line, std::int16_t& bend) {
   if (index < 1 || index >= static_cast<std::int32_t>(Convert::Pipes.size()) || !Convert::Pipes[static_cast<std::size_t>(index)])
     throw RunError(kErrSubscript, "Subscript out of range");
   CPipe& p = *Convert::Pipes[static_cast<std::size_t>(index)];
   OldRecordFields f(line);
-  std::int16_t i16 = 0;
-  std::string text;
   auto single = [&]() { return ToSingleValue(f.Number()); };
-  auto flag = [&]() { return f.Number() != 0.0; };
   auto integer = [&](std::int16_t& target) { f.Integer(target); };
 
-  if (f.Integer(i16)) p.SetNumber(i16);
-  if (f.Text(text)) p.SetName(text);
-  p.Defined = flag();
-  p.Locked = flag();
-  integer(p.UpstreamJctLabel);
-  integer(p.DownstreamJctLabel);
-  const float length = single();
-  p.AddSegment(length, 0.0f);
-  if (f.Text(text)) p.SetLengthUnits(text);
-  p.SetID(single());
-  if (f.Text(text)) p.SetIDUnits(text);
-  p.NonCylinderDimension1 = single();
-  f.Text(p.NonCylinderDimension1Units);
-  p.NonCylinderDimension2 = single();
-  f.Text(p.NonCylinderDimension2Units);
+  ReadOldPipeGeometry(f, p);
   p.SetRoughness(single());
   std::string roughnessUnits;
   if (!f.Text(roughnessUnits) || roughnessUnits.empty() || roughnessUnits == "C Hazen-Williams") roughnessUnits = "None";
@@ -197,24 +371,7 @@ void ParseVozidi3PipeRecord(std::int32_t index, const std::string& line, std::in
     }
     p.SetRoughnessType(roughnessType);
   }
-  f.Text(p.Material);
-  integer(p.Geometry);
-  f.Text(p.Size);
-  f.Text(p.MaterialType);
-  p.Losses = single();
-  f.Skip();
-  p.InitialFlow = f.Number();
-  f.Text(p.InitialFlowUnits);
-  integer(p.InitialFlowType);
-  integer(p.FluidType);
-  f.Text(p.FluidName);
-  p.Temperature = single();
-  f.Text(p.TemperatureUnits);
-  p.Density = single();
-  f.Text(p.DensityUnits);
-  p.Viscosity = single();
-  f.Text(p.ViscosityUnits);
-  p.VaporPressure = single();
+  ReadOldPipeMaterialAndFluid(f, p);
   f.Text(p.VaporPressureUnits);
   integer(p.SpecialCondition);
   integer(p.ModelStatus);
@@ -403,36 +560,6 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
   f.Integer(j.ShowInOutput);
   f.Integer(j.ShowOnVR);
 
-  // Pipe groups: each group is placed so that the pipes end in ascending order of the absolute
-  // value of their numbers; every per-pipe list moves with its pipe. Groups beyond the ten
-  // places are read past.
-  auto groups = [&](std::int16_t count, V4::PipeIntegers& connection, auto readGroup, auto moveGroup) {
-    if (count < 1) {
-      f.Skip();
-      return;
-    }
-    std::int16_t placed = 0;
-    for (std::int32_t i = 1; i <= count; ++i) {
-      std::int16_t v = 0;
-      f.Integer(v);
-      if (placed >= 10) {
-        readGroup(0);
-        continue;
-      }
-      int k = placed + 1;
-      while (k > 1 && std::abs(j.PipeNumber[static_cast<std::size_t>(k - 1)]) > std::abs(static_cast<int>(v))) {
-        j.PipeNumber[static_cast<std::size_t>(k)] = j.PipeNumber[static_cast<std::size_t>(k - 1)];
-        connection[static_cast<std::size_t>(k)] = connection[static_cast<std::size_t>(k - 1)];
-        moveGroup(k - 1, k);
-        --k;
-      }
-      j.PipeNumber[static_cast<std::size_t>(k)] = v;
-      connection[static_cast<std::size_t>(k)] = v;
-      readGroup(k);
-      ++placed;
-    }
-    j.NumberOfPipes = placed;
-  };
   // The two pipes of a fitting, kept in the common list.
   auto twoPipes = [&]() {
     for (std::size_t k = 1; k <= 2; ++k) f.Integer(j.PipeNumber[k]);
@@ -460,18 +587,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       f.Integer(b.BoundaryFlowType);
       b.BoundaryTemperature = single();
       f.Text(b.BoundaryTemperatureUnits);
-      groups(
-          pipes, b.ConnectionPipeNumber,
-          [&](int k) {
-            const float kIn = single(), kOut = single();
-            if (k == 0) return;
-            b.K_In[static_cast<std::size_t>(k)] = kIn;
-            b.K_Out[static_cast<std::size_t>(k)] = kOut;
-          },
-          [&](int from, int to) {
-            b.K_In[static_cast<std::size_t>(to)] = b.K_In[static_cast<std::size_t>(from)];
-            b.K_Out[static_cast<std::size_t>(to)] = b.K_Out[static_cast<std::size_t>(from)];
-          });
+      ReadLossFactorGroups(f, j, pipes, b.ConnectionPipeNumber, b.K_In, b.K_Out);
       break;
     }
     case 2: {
@@ -486,27 +602,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       r.Temperature = single();
       f.Text(r.TemperatureUnits);
       f.Integer(r.BalanceEnergy);
-      groups(
-          pipes, r.ConnectionPipeNumber,
-          [&](int k) {
-            std::int16_t lossType = k == 0 ? std::int16_t{0} : r.LossType[static_cast<std::size_t>(k)];
-            f.Integer(lossType);
-            const float kIn = single(), kOut = single(), rd = single();
-            if (k == 0) return;
-            r.LossType[static_cast<std::size_t>(k)] = lossType;
-            r.K_In[static_cast<std::size_t>(k)] = kIn;
-            r.K_Out[static_cast<std::size_t>(k)] = kOut;
-            r.R_D[static_cast<std::size_t>(k)] = rd;
-            r.PipeDepth[static_cast<std::size_t>(k)] = r.LiquidElevation;
-          },
-          [&](int from, int to) {
-            const auto a = static_cast<std::size_t>(from), b = static_cast<std::size_t>(to);
-            r.LossType[b] = r.LossType[a];
-            r.K_In[b] = r.K_In[a];
-            r.K_Out[b] = r.K_Out[a];
-            r.R_D[b] = r.R_D[a];
-            r.PipeDepth[b] = r.PipeDepth[a];
-          });
+      ReadReservoirGroups(f, j, pipes, r);
       break;
     }
     case 3: {
@@ -533,47 +629,11 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       a.Temperature = single();
       f.Text(a.TemperatureUnits);
       f.Integer(a.BalanceEnergy);
-      groups(
-          pipes, a.ConnectionPipeNumber,
-          [&](int k) {
-            const float kIn = single(), kOut = single();
-            if (k == 0) return;
-            a.K_In[static_cast<std::size_t>(k)] = kIn;
-            a.K_Out[static_cast<std::size_t>(k)] = kOut;
-          },
-          [&](int from, int to) {
-            a.K_In[static_cast<std::size_t>(to)] = a.K_In[static_cast<std::size_t>(from)];
-            a.K_Out[static_cast<std::size_t>(to)] = a.K_Out[static_cast<std::size_t>(from)];
-          });
+      ReadLossFactorGroups(f, j, pipes, a.ConnectionPipeNumber, a.K_In, a.K_Out);
       break;
     }
     case 5:
-    case 6: {
-      // Area changes and bends share the layout: a type code, two values, the loss, two pipes.
-      std::array<std::int16_t, 3>* connection = nullptr;
-      if (j.JctType == 5) {
-        V4::AreaChangeRecord& a = V4::AreaChangeRecords[1];
-        f.Integer(a.Number);
-        f.Integer(a.ACType);
-        f.Integer(a.Transition);
-        a.Angle = single();
-        a.LossValueUser = single();
-        connection = &a.ConnectionPipeNumber;
-      } else {
-        V4::BendRecord& b = V4::BendRecords[1];
-        f.Integer(b.Number);
-        f.Integer(b.ElbowType);
-        b.Angle = single();
-        b.R_D = single();
-        b.LossValueUser = single();
-        connection = &b.ConnectionPipeNumber;
-      }
-      for (std::size_t k = 1; k <= 2; ++k) {
-        f.Integer((*connection)[k]);
-        j.PipeNumber[k] = (*connection)[k];
-      }
-      break;
-    }
+    case 6: ReadAreaChangeOrBendBlock(f, j, j.JctType); break;
     case 7: {
       V4::TeeWyeRecord& t = V4::TeeWyeRecords[1];
       f.Integer(t.Number);
@@ -612,13 +672,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       v.LossValueUser = v.Curve.LossType == 2 || v.Curve.LossType == 3 ? 0.0f : v.Curve.CurveFitConstant[0];
       break;
     }
-    case 11: {
-      V4::DeadEndRecord& d = V4::DeadEndRecords[1];
-      f.Integer(d.Number);
-      f.Integer(d.ConnectionPipeNumber[1]);
-      j.PipeNumber[1] = d.ConnectionPipeNumber[1];
-      break;
-    }
+    case 11: ReadDeadEndBlock(f, j); break;
     case 9: {
       V4::ControlValveRecord& c = V4::ControlValveRecords[1];
       f.Integer(c.Number);
@@ -656,41 +710,8 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       break;
     }
     case 12:
-    case 14: {
-      V4::LossComponentRecord& o = (j.JctType == 12 ? V4::OrificeRecords : V4::ScreenRecords)[1];
-      f.Integer(o.Number);
-      f.Integer(o.ComponentType);
-      f.Integer(o.Curve.LossType);
-      o.FlowArea = single();
-      f.Text(o.FlowAreaUnits);
-      o.RadiusRatio = single();
-      f.Integer(o.Curve.PressureType);
-      f.Text(o.Curve.PressureUnits);
-      f.Integer(o.Curve.FlowType);
-      f.Text(o.Curve.FlowUnits);
-      twoPipes();
-      o.Areas.RestrictedArea = single();
-      f.Text(o.Areas.RestrictedAreaUnits);
-      for (float& c : o.Curve.CurveFitConstant) c = single();
-      // An orifice's flow-area kind follows only in newer lines.
-      if (j.JctType == 12 && f.HasSeparator()) f.Integer(o.FlowAreaType);
-      constants(o.Curve, o.LossValue, false);
-      break;
-    }
-    case 13: {
-      V4::LossComponentRecord& v = V4::VenturiRecords[1];
-      f.Integer(v.Number);
-      f.Integer(v.Curve.LossType);
-      v.FlowArea = single();
-      f.Text(v.FlowAreaUnits);
-      f.Integer(v.Curve.PressureType);
-      f.Text(v.Curve.PressureUnits);
-      f.Integer(v.Curve.FlowType);
-      f.Text(v.Curve.FlowUnits);
-      twoPipes();
-      constants(v.Curve, v.LossValue);
-      break;
-    }
+    case 14: ReadOrificeOrScreenBlock(f, j, j.JctType, true); break;
+    case 13: ReadVenturiBlock(f, j); break;
     case 15: {
       V4::HeatExchangerRecord& h = V4::HeatExchangerRecords[1];
       f.Integer(h.Number);
@@ -728,20 +749,8 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       f.Integer(s.SpargerHoles);
       for (float& c : s.Curve.CurveFitConstant) c = single();
       // A spray discharge keeps four connections; further pipe groups are read past.
-      V4::PipeIntegers connection{};
-      groups(
-          pipes, connection,
-          [&](int k) {
-            const float kIn = single(), kOut = single();
-            if (k == 0 || k > 4) return;
-            s.K_In[static_cast<std::size_t>(k)] = kIn;
-            s.K_Out[static_cast<std::size_t>(k)] = kOut;
-          },
-          [&](int from, int to) {
-            if (to > 4) return;
-            s.K_In[static_cast<std::size_t>(to)] = s.K_In[static_cast<std::size_t>(from)];
-            s.K_Out[static_cast<std::size_t>(to)] = s.K_Out[static_cast<std::size_t>(from)];
-          });
+      ConvertVozidi4::PipeIntegers connection{};
+      ReadLossFactorGroups(f, j, pipes, connection, s.K_In, s.K_Out);
       if (j.NumberOfPipes > 4) j.NumberOfPipes = 4;
       break;
     }
@@ -870,22 +879,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
       twoPipes();
       break;
     }
-    case 20: {
-      V4::LossComponentRecord& g = V4::GenCompRecords[1];
-      f.Integer(g.Number);
-      f.Integer(g.Curve.LossType);
-      // The auxiliary kind of the old line picks the component's icon.
-      std::int16_t aux = j.IconIndex;
-      f.Integer(aux);
-      j.IconIndex = aux;
-      f.Integer(g.Curve.PressureType);
-      f.Text(g.Curve.PressureUnits);
-      f.Integer(g.Curve.FlowType);
-      f.Text(g.Curve.FlowUnits);
-      twoPipes();
-      constants(g.Curve, g.LossValue);
-      break;
-    }
+    case 20: ReadGeneralComponentBlock(f, j); break;
     default:
       if (j.JctType >= 1 && j.JctType <= 20) return;  // the caller refuses types the store does not hold
       f.Skip();  // no block: the notes start after the first field

@@ -10,6 +10,10 @@
 
 #include "convert/CViscosityModel.h"
 
+namespace cvt {
+class CPipe;
+}  // namespace cvt
+
 namespace cvt::ConvertVozidi3 {
 
 // ---- fields of the oldest record lines ----
@@ -47,6 +51,12 @@ std::int16_t MapVozidi3JunctionType(std::int16_t code);
 std::int16_t MapVozidi2JunctionType(std::int16_t code);
 
 // ---- pipes ----
+// The fields the 2.0 and 3.0 pipe lines share: number, name, flags, end junctions, the one length
+// segment, diameter and the non-circular dimensions ...
+void ReadOldPipeGeometry(OldRecordFields& f, CPipe& p);
+// ... and, after the roughness, material, size, losses, initial flow and the fluid up to the
+// vapour pressure (its units follow).
+void ReadOldPipeMaterialAndFluid(OldRecordFields& f, CPipe& p);
 // Reads "[PIPES]" of the run's input into Convert::Pipes (slots 1..count); count is set only when
 // the count line was read.
 void ReadVozidi3Pipes(std::int16_t& count);

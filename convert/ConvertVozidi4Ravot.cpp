@@ -7,6 +7,8 @@
 #include "convert/Convert.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
+#include "convert/ConvertVozidi5.h"
+#include "convert/FileKinds.h"
 #include "convert/ModelConversion.h"
 #include "convert/READMOD.h"
 #include "convert/RecordFieldReader.h"
@@ -16,10 +18,7 @@ namespace cvt::ConvertVozidi4 {
 namespace CN = CommonNumbers;
 namespace CS = CommonStrings;
 
-void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
-  if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return;
-  JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
-  std::int32_t position = 1;
+std::int16_t ReadCommonJunctionPart(const std::string& recordText, std::int32_t& position, JunctionRecord& j) {
   FieldReader r(recordText, position);
   std::int16_t type = -1;
   r.Int(type);
@@ -64,6 +63,16 @@ void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
       if (status != READMOD::kFieldRead) break;
     }
   }
+  return type;
+}
+
+void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText) {
+  if (n < 0 || static_cast<std::size_t>(n) >= ConvJunctions.size()) return;
+  JunctionRecord& j = ConvJunctions[static_cast<std::size_t>(n)];
+  std::int32_t position = 1;
+  const std::int16_t type = ReadCommonJunctionPart(recordText, position, j);
+  FieldReader r(recordText, position);
+  std::int16_t status = 0;
   const int pipes = j.NumberOfPipes;
   auto constantsCurve = [&](LossCurve& c) { r.Curve(c); };
   switch (type) {
@@ -301,9 +310,12 @@ namespace {
 
 constexpr int kCritical = 16;
 
+// One conversion into the sibling product's layouts: a Vozidi 4.0 source into its 2.0 layout, or a
+// Vozidi 5.0 or Rurevuv 5.0 source into its 2.0 or 3.0 layout. The 3.0 layout keeps the source's
+// junction lines as they stand.
 class Conversion : Convert::ModelConversion {
  public:
-  Conversion() { appName_ = "VUD Ravot"; }
+  explicit Conversion(std::int16_t source) : source_(source), later_(source != 3) { appName_ = "VUD Ravot"; }
   void Run();
 
  private:
@@ -315,28 +327,54 @@ class Conversion : Convert::ModelConversion {
   void CopySectionIfFound(const std::string& heading, bool required = true) {
     if (Find(heading, required)) CopySection(heading);
   }
+  // A section that may be missing: its lines when found, else the heading alone. The last
+  // section of a file may end with the file.
+  void CopyOrEmptySection(const std::string& heading) {
+    const bool found = Find(heading, false);
+    Line();
+    Line(heading);
+    if (!found) return;
+    while (!InFile.AtEnd()) {
+      const std::string line = InFile.ReadLine();
+      if (CS::Trim(line).empty()) break;
+      Line(line);
+    }
+  }
 
+  std::int16_t source_;
+  bool later_;  // a 5.0 source
+  bool ravot3_ = false;
   std::string scenario_ = "Base Scenario";
 };
 
 void Conversion::Run() {
-  if (TargetFormat != 12) {
-    Host().ShowMessage("Error converting Vozidi 4.0 file to type " + CN::IntText(TargetFormat), kCritical,
-                       "VUD File Converter");
+  ravot3_ = TargetFormat == 13;
+  if (TargetFormat != 12 && !(later_ && ravot3_)) {
+    Host().ShowMessage(later_ ? "Error converting " + FileKinds::GetFormatName(source_) + " file to type " +
+                                    FileKinds::GetFormatName(TargetFormat)
+                              : "Error converting Vozidi 4.0 file to type " + CN::IntText(TargetFormat),
+                       kCritical, "VUD File Converter");
     throw Convert::ConversionStopped{};
   }
-  Line("VUD RAVOT VERSION 2.0 INPUT FILE");
+  Line(ravot3_ ? "VUD RAVOT VERSION 3.0 INPUT FILE" : "VUD RAVOT VERSION 2.0 INPUT FILE");
   Line();
   Line("[APPLICATION]");
   Line("AppName= VUD Ravot");
-  Line("Version= 0602000");
+  Line(ravot3_ ? "Version= 0603000" : "Version= 0602000");
   Progress("Toolbox Preferences");
   Line();
-  for (const char* line : {"[TOOLBOX PREFERENCES]", "NumberOfToolsUsed = 17",
-                           "ToolsUsed=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17",
-                           "ToolIcons=7,24,8,13,3,3,3,3,6,3,3,3,3,3,4,14,3",
-                           "ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "NumberOfToolsNotUsed = 0"})
-    Line(line);
+  Line("[TOOLBOX PREFERENCES]");
+  if (ravot3_) {
+    Line("NumberOfToolsUsed = 19");
+    Line("ToolsUsed=11,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,26,20");
+    Line("ToolIcons=8,7,24,13,3,3,3,3,6,3,3,3,3,3,4,5,14,1,3");
+  } else {
+    Line("NumberOfToolsUsed = 17");
+    Line("ToolsUsed=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
+    Line("ToolIcons=7,24,8,13,3,3,3,3,6,3,3,3,3,3,4,14,3");
+  }
+  Line("ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+  Line("NumberOfToolsNotUsed = 0");
   Progress("Workspace Preferences");
   CopySectionIfFound("[WORKSPACE PREFERENCES]");
   Progress("Parameter Preferences");
@@ -348,11 +386,19 @@ void Conversion::Run() {
     return true;
   });
   Progress("Unit Preferences");
-  Line();
-  Line("[UNIT PREFERENCES]");
-  Convert::WriteUnitPreferencesF2(0);
+  if (ravot3_) {
+    CopySectionIfFound("[UNIT PREFERENCES]");
+  } else {
+    Line();
+    Line("[UNIT PREFERENCES]");
+    Convert::WriteUnitPreferencesF2(0);
+  }
   Progress("Model Data Preferences");
   Convert::WriteRavotModelDataPreferences();
+  if (ravot3_) {
+    Line("Junction Parameters(20) = 10, 2, 9, 5, 6, 3, 101, 102, 103, 104, 105");
+    Line("Junction Parameters(26) = 8, 2, 9, 5, 6, 3, 102, 104, 103");
+  }
   Progress("Output Preferences");
   CopySectionIfFound("[OUTPUT PREFERENCES]", true, [](std::string& line) {
     return line.find("Pipe Data") == std::string::npos && line.find("Junction Data") == std::string::npos;
@@ -363,6 +409,17 @@ void Conversion::Run() {
   Convert::WriteVisualPreferences();
   Progress("Font Preferences");
   CopySectionIfFound("[FONT PREFERENCES]");
+  if (ravot3_) {
+    // A model without annotations or bookmarks gets the empty sections.
+    Progress("Annotations");
+    CopyOrEmptySection("[ANNOTATIONS]");
+    Progress("Bookmarks");
+    CopyOrEmptySection("[BOOKMARKS]");
+    Progress("Groups");
+    CopySectionIfFound("[GROUPS]");
+    Progress("Graph Sets");
+    CopySectionIfFound("[GRAPH SETS]");
+  }
   Progress("Database Connections");
   CopySectionIfFound("[DATABASE CONNECTIONS]", false);
 
@@ -383,24 +440,53 @@ void Conversion::Run() {
   Progress("Scenario Settings");
   Line();
   Line("[SETTINGS -- SCENARIO #1 -- " + scenario_ + "]");
-  for (const char* line :
-       {"ChecklistFlags= 0, 0,  0,  0", "HPages = 1", "VPages = 1", "PresTolType = 1", "PresAbsTolType = 1",
-        "PresAbsTol= 0,psia", "PresRelTol = 0.0001", "EnthTolType = 1", "EnthAbsTol= 0,Btu/lbm", "EnthRelTol = 0.0001",
-        "FlowTolType = 1", "FlowAbsTolType = 1", "FlowAbsTol= 0,lbm/sec", "FlowRelTol = 0.0001", "ConsTolType = 1",
-        "ConsAbsTol= 0,Percent", "ConsRelTol = 0.0001", "Method = 5", "Segment Units = None", "Segments = 2",
-        "Mach Size = 0.01", "RelaxationType = 0", "FlowRelaxation = 0.1", "PresRelaxation = 0.2",
-        "TempLimitUpper= -10000,None", "TempLimitLower= -10000,None", "FlowBalance = True", "EnergyBalance = True",
-        "Maximum Iterations = 50000", "Maximum Local Iterations= 500", "Keep Iteration History= 1",
-        "OutputFile = None"})
-    Line(line);
+  if (ravot3_) {
+    for (const char* line :
+         {"ChecklistFlags= 0, 0, 0, 0, 0", "HPages = 1", "VPages = 1", "HSCValue = 0", "VSCValue = 0", "Zoom = 1",
+          "BackgroundPicturePath = None", "OutputFile = None", "PresTolType = 1", "PresAbsTolType = 1",
+          "PresAbsTol= 0,None", "PresRelTol = 0.0001", "Exhaustive = True", "EnthTolType = 1", "EnthAbsTol= 0,None",
+          "EnthRelTol = 0.0001", "FlowTolType = 1", "FlowAbsTolType = 1", "FlowAbsTol= 0,None", "FlowRelTol = 0.0001",
+          "ConsTolType = 1", "ConsAbsTol= 0,None", "ConsRelTol = 0.0001", "Method = 5", "Segment Units = None",
+          "Segments = 2", "Mach Size = 0.01", "IsothermalTemp = 0", "IsothermalTempUnits = None",
+          "UsePipeIsothermal = False", "UseLumpedMethodToInitialize = False", "RelaxationType = 0",
+          "FlowRelaxation = 1", "PresRelaxation = 1", "ResistRelaxation = 1", "TempLimitUpper= -10000,None",
+          "TempLimitLower= -10000,None", "PresLimitUpper= -10000,None", "PresLimitLower= -10000,None",
+          "FlowBalance = -1", "EnergyBalance = -1", "ConcentrationBalance = -1", "Maximum Iterations = 50000",
+          "Maximum Local Iterations= 500", "MaxLocalIterationRetries = 3", "NumInternalSectionsSimplied = 10",
+          "Local Iteration Tolerance= 50", "Keep Iteration History= 0", "Matrix Method = 0", "GS Relax = 0",
+          "AutoDetect = 100", "AutoRelax = 0"})
+      Line(line);
+  } else {
+    for (const char* line :
+         {"ChecklistFlags= 0, 0,  0,  0", "HPages = 1", "VPages = 1", "PresTolType = 1", "PresAbsTolType = 1",
+          "PresAbsTol= 0,psia", "PresRelTol = 0.0001", "EnthTolType = 1", "EnthAbsTol= 0,Btu/lbm", "EnthRelTol = 0.0001",
+          "FlowTolType = 1", "FlowAbsTolType = 1", "FlowAbsTol= 0,lbm/sec", "FlowRelTol = 0.0001", "ConsTolType = 1",
+          "ConsAbsTol= 0,Percent", "ConsRelTol = 0.0001", "Method = 5", "Segment Units = None", "Segments = 2",
+          "Mach Size = 0.01", "RelaxationType = 0", "FlowRelaxation = 0.1", "PresRelaxation = 0.2",
+          "TempLimitUpper= -10000,None", "TempLimitLower= -10000,None", "FlowBalance = True", "EnergyBalance = True",
+          "Maximum Iterations = 50000", "Maximum Local Iterations= 500", "Keep Iteration History= 1",
+          "OutputFile = None"})
+      Line(line);
+  }
   Progress("Scenario System Properties");
   Line();
   Line("[FLUID DATA -- SCENARIO #1 -- " + scenario_ + "]");
-  for (const char* line : {"Fluid Database Source= 1", "Number of Fluids=  0", "Interpolation Type= 2",
-                           "Atmospheric Pressure = 1, atm", "Gamma Accuracy = 1", "Sonic Accuracy = 2",
-                           "Fraction Units = 1", "Acceleration Source = 0", "Gravity = 1", "ReTransLam = 2300",
-                           "ReTransTurb = 4000", "STP Pressure = 14.696, psia", "STP Temperature = 60, deg.F"})
-    Line(line);
+  if (ravot3_) {
+    for (const char* line : {"Fluid Database Source= 1", "Number of Fluids= 0", "Interpolation Type= 2",
+                             "Atmospheric Pressure = 1, atm", "StateModel = 5", "EnthalpyModel = 2",
+                             "gamma Accuracy = 1", "gamma Source = 0", "gamma User = 0", "Z User = 0",
+                             "Sonic Accuracy = 2", "Fraction Units Type= 1", "Acceleration Source = 0", "Gravity = 1",
+                             "ReTransLam = 2300", "ReTransTurb = 4000", "STP Pressure = 14.696, psia",
+                             "STP Temperature = 60, deg.F"})
+      Line(line);
+  } else {
+    for (const char* line : {"Fluid Database Source= 1", "Number of Fluids=  0", "Interpolation Type= 2",
+                             "Atmospheric Pressure = 1, atm", "Gamma Accuracy = 1", "Sonic Accuracy = 2",
+                             "Fraction Units = 1", "Acceleration Source = 0", "Gravity = 1", "ReTransLam = 2300",
+                             "ReTransTurb = 4000", "STP Pressure = 14.696, psia",
+                             later_ ? "STP Temperature = 60, deg. F" : "STP Temperature = 60, deg.F"})
+      Line(line);
+  }
   Progress("Scenario Output");
   Line();
   Line("[OUTPUT -- SCENARIO #1 -- " + scenario_ + "]");
@@ -427,10 +513,23 @@ void Conversion::Run() {
     if (i % 10 == 0) Progress("Junction #" + CN::IntText(i));
     const std::string record = InFile.ReadLine();
     const std::int16_t type = CS::Trim(record).empty() ? std::int16_t{-1} : Convert::ReadFirstIntegerField(record);
-    CreateDefaultJunction(1, type, 0, 0, 0);
+    if (later_) {
+      ConvertVozidi5::CreateDefaultVozidi5Junction(1, type, 0, 0, 0);
+    } else {
+      CreateDefaultJunction(1, type, 0, 0, 0);
+    }
+    if (ravot3_) {
+      // The 3.0 layout reads the 5.0 junction line as it stands.
+      ConvertVozidi5::ParseVozidi5JunctionData(1, record);
+      Line(record);
+      continue;
+    }
     const std::int16_t ravot = MapJunctionTypeToRavot(type);
     ConvertRavot2::CreateDefaultRavotJunction(1, ravot, 0, 0, 0, 0);
-    ParseVozidi4JunctionData(1, record);
+    if (later_)
+      ConvertVozidi5::ParseVozidi5JunctionData(1, record);
+    else
+      ParseVozidi4JunctionData(1, record);
     AdaptJunctionDataForRavot(1, type);
     Line(ConvertRavot2::BuildRavotJunctionData(1, 0));
   }
@@ -450,6 +549,12 @@ void Conversion::Run() {
     if (i % 10 == 0) Progress("Converting Pipe #" + CN::IntText(i));
     Line(InFile.ReadLine());
   }
+  if (later_) {
+    Progress("Raw Data");
+    CopyOrEmptySection("[RAW DATA SETS]");
+    CopyOrEmptySection("[RAW DATA REFERENCES]");
+    return;
+  }
   Progress("Reference");
   Convert::CopyReferenceLines();
 }
@@ -457,8 +562,17 @@ void Conversion::Run() {
 }  // namespace
 
 void ConvertVozidi4ToRavot2() {
-  Conversion conversion;
+  Conversion conversion(3);
   Convert::RunModelConversion([&] { conversion.Run(); });
 }
 
 }  // namespace cvt::ConvertVozidi4
+
+namespace cvt::ConvertVozidi5 {
+
+void ConvertVozidi5ToRavot() {
+  ConvertVozidi4::Conversion conversion(SourceKind);
+  Convert::RunModelConversion([&] { conversion.Run(); });
+}
+
+}  // namespace cvt::ConvertVozidi5

@@ -5,8 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "convert/ConvJunctions.h"
+
 namespace cvt::ConvertVozidi4 {
 
+// Reads the common part of a 4.0 or 5.0 junction record (the fields every type has, the notes and
+// the label settings) into j from position on; the type code of the record's first field, -1 when
+// it cannot be read.
+std::int16_t ReadCommonJunctionPart(const std::string& recordText, std::int32_t& position, JunctionRecord& j);
 // Reads a 4.0 junction record line into store junction n over the defaults of its type.
 void ParseVozidi4JunctionData(std::int16_t n, const std::string& recordText);
 // The 2.0 type of a junction type of the Vozidi layouts; 20 for none.

@@ -18,5 +18,11 @@ void DefaultVozidi5KindRecord(std::int16_t typeCode, std::int16_t number);
 // Record line of junction n. A nonzero omitFlag gives the entry form: no common fields, no per-pipe
 // values, and the text starts with the field separator.
 std::string BuildVozidi5JunctionData(std::int16_t n, std::int16_t omitFlag);
+// Reads a junction record of the 5.0 layout into store junction n, over the defaults of its type
+// (CreateDefaultVozidi5Junction): what the line lacks keeps its default.
+void ParseVozidi5JunctionData(std::int16_t n, const std::string& line);
+// Converts the run's open Vozidi 5.0 or Rurevuv 5.0 model file (the run's source kind) into a
+// sibling 2.0 or 3.0 input file; the 3.0 layout keeps the junction lines as they stand.
+void ConvertVozidi5ToRavot();
 
 }  // namespace cvt::ConvertVozidi5

@@ -69,8 +69,9 @@ std::vector<Item> TargetsOfKind(std::int16_t kind) {
     case 221:
     case 12: return {v4, v5, r5};
     case 3: return {ra2, v5, r5};
-    case 4: return {ra2, r5};
-    case 31: return {ra2, v5};
+    // The 5.0 models also convert into the sibling 3.0 layout, which keeps their junction lines.
+    case 4: return {ra2, r5, ra3};
+    case 31: return {ra2, v5, ra3};
     case 11:
     case 211: return {ra2};
     case 212:
@@ -149,7 +150,7 @@ std::string OutputNameFor(const std::string& input, std::int16_t kind, std::int1
     case 4:
     case 11:
     case 31:
-      if (target == 12) return base + ".rvt";
+      if (target == 12 || (target == 13 && kind != 3 && kind != 11)) return base + ".rvt";
       break;
     case 21:
       if (target == 22) return base + ".klm";

@@ -13,8 +13,10 @@
 #include "convert/ConvertRavot1.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertSettings.h"
+#include "convert/ConvertVozidi2.h"
 #include "convert/ConvertVozidi3.h"
 #include "convert/ConvertVozidi4Ravot.h"
+#include "convert/ConvertVozidi5.h"
 #include "convert/FileKinds.h"
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
@@ -358,8 +360,11 @@ float frmVUDConverter::DefaultFontSize() { return LBL_DefaultFont.font().size; }
 
 bool frmVUDConverter::RunConverterOfKind() {
   switch (SourceKind) {
+    case 1: ConvertVozidi2::ConvertVozidi2ModelFile(); return true;
     case 2: ConvertVozidi3::ConvertVozidi3ModelFile(); return true;
     case 3: ConvertVozidi4::ConvertVozidi4ToRavot2(); return true;
+    case 4:
+    case 31: ConvertVozidi5::ConvertVozidi5ToRavot(); return true;
     case 11: ConvertRavot1::ConvertRavot1ModelFile(); return true;
     case 211: ConvertRavot1::ConvertRavot1UserDatabase(); return true;
     case 210: ConvertVozidi3::ConvertVozidiUserDatabase(0); return true;
@@ -376,15 +381,6 @@ bool frmVUDConverter::RunConverterOfKind() {
   }
 }
 
-namespace {
-// Model formats whose conversion this converter does not have.
-bool IsConversionNotAvailable(std::int16_t kind) {
-  switch (kind) {
-    case 1: case 4: case 31: return true;
-    default: return false;
-  }
-}
-}  // namespace
 
 bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNumber) {
   ui::Services& services = backend().services();
@@ -394,9 +390,6 @@ bool frmVUDConverter::ConvertOneFile(const std::string& outputPath, int& errorNu
     AddRunMessage(fileName, why, 2);
     return false;
   };
-  if (IsConversionNotAvailable(SourceKind))
-    return fail(kErrInvalidCall, "Converting " + cboConvertFrom.text() + " files of " + cboConvertFromApp.text() +
-                                     " is not available in this converter.");
   if (!InFile.Open(InputFileName)) return fail(kErrFileNotFound, "The file could not be read.");
   // The output is written beside its final name and put in place only when the conversion
   // succeeded, so a failed conversion leaves no partial file and replaces nothing.

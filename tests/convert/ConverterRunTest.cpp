@@ -14,6 +14,7 @@
 #include "convert/ConvJunctions.h"
 #include "convert/ConvertRavot2.h"
 #include "convert/ConvertState.h"
+#include "convert/ConvertVozidi5.h"
 #include "convert/MessageForm.h"
 #include "convert/PathNameForm.h"
 #include "convert/RecordFields.h"
@@ -1090,4 +1091,173 @@ TEST_F(ConverterRun, Vozidi4ModelBecomesARavot2InputFile) {
   EXPECT_FLOAT_EQ(v4::ValveRecords[1].BackPressure, 14.7f);
   EXPECT_EQ(readBack(4), 11);
   EXPECT_EQ(v4::ConvJunctions[1].Name, "Cap");
+}
+
+// A Vozidi 2.0 model: its one settings section is spread over the sections of the newer layout,
+// its pipes take their end elevations from their junctions, and its junctions pass through the
+// store into 5.0 records, which read back to the 2.0 line's values.
+TEST_F(ConverterRun, Vozidi2ModelBecomesARurevuv5InputFile) {
+  const fs::path model = Copy("model2.tsd");
+  const std::string original = ReadText(model);
+  Choose("Vozidi 2.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  const fs::path out = work_ / "model2.qrl";
+  ASSERT_TRUE(fs::exists(out)) << w().lblInputFileInfo.caption();
+  EXPECT_EQ(ReadText(model), original);
+  const std::string text = ReadText(out);
+  for (const char* expected : {
+           "VUD RUREVUV VERSION 5.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Rurevuv\r\nVersion= 1105000\r\n",
+           "\r\n[WORKSPACE PREFERENCES]\r\nJunctionLabelColor= 0\r\nPipeColor= 16711680\r\nClosedJctColor= 255\r\n"
+           "Pipe Thickness= 2\r\nVary Thickness= 0\r\n",
+           "Closed Pipe Style= 2\r\nJunction Size= 8\r\nReverse CTRL= 0\r\n",
+           "\r\n[PARAMETER PREFERENCES]\r\nHGL/Pressure= 1\r\nFlow Rate= 1\r\nLoss Model= 0\r\nPipeDesign= 1\r\n",
+           "Digits= 5\r\nUse Exponential = 0\r\n", "Save Model After Transfer=  0\r\nAnalysis Title= Pump station\r\n",
+           "\r\n[FONT PREFERENCES]\r\nFont Name= Arial\r\nFont Size= 8\r\n\r\n[DATABASE CONNECTIONS]\r\n"
+           "Number of Databases= 0\r\n\r\n[PIPE OPTIMIZATION PARAMETERS]\r\n",
+           // Pipe 3 uses a fluid of its own.
+           "\r\n[FLUID DATA]\r\nNumber of Fluids= 2\r\nFluid 1 =Water,1,Water,",
+           "\r\nFluid 2 = Oil,-1,Oil\r\nFraction Units Type= 1\r\n",
+           "Gravity= 1, g\r\nProperties = 1\r\nViscosity Model = 0\r\n",
+           "\r\n[SETTINGS]\r\nChecklistFlags = -1, 0, 0, 0, -1\r\nHPages= 1\r\nVPages= 2\r\nPresTolType=0\r\n"
+           "PresAbsTolType= 1\r\nPresAbsTol=0.01, psia\r\nPresRelTol=0.0001\r\nTempTolType= 1\r\n",
+           "FlowTolType=1\r\nFlowAbsTol=0.0001, None\r\nFlowRelTol=0.0001\r\nRelaxationType=1\r\nFlowRelaxation=0.5\r\n"
+           "PresRelaxation= 0.5\r\nMaximum Iterations= 50000\r\nTempLimitUpper= -10000, None\r\n",
+           "\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\nNumberOfJunctions=4\r\n",
+           // Pipe 1 starts at the liquid surface, 100 - 10 feet; pipe 2 carries its loss line.
+           "\r\n[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes =3\r\n1,Suction,feet,feet,90,1,50,",
+           ",STD,0,1:5,", "\r\n \r\n[Reference]\r\nPump station, 1995"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
+  }
+  EXPECT_NE(text.find("[UNIT PREFERENCES]\r\nUnit System= 1\r\n"), std::string::npos);  // "english"
+
+  namespace v4 = cvt::ConvertVozidi4;
+  namespace v5 = cvt::ConvertVozidi5;
+  const auto junctions = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(junctions.size(), 5u) << text;
+  auto readBack = [&](std::size_t i, std::int16_t type) {
+    v5::CreateDefaultVozidi5Junction(1, type, 0, 0, 0);
+    v5::ParseVozidi5JunctionData(1, junctions[i]);
+    return v4::ConvJunctions[1];
+  };
+  const v4::JunctionRecord tank = readBack(1, 2);
+  EXPECT_EQ(tank.Name, "Supply tank");
+  EXPECT_FLOAT_EQ(tank.Elevation, 100);
+  EXPECT_FLOAT_EQ(v4::ReservoirRecords[1].PipeDepth[1], 10);
+  EXPECT_FLOAT_EQ(v4::ReservoirRecords[1].K_In[1], 0.5f);
+  const v4::JunctionRecord pump = readBack(2, 17);
+  EXPECT_EQ(pump.PipeNumber[2], 2);
+  ASSERT_EQ(v4::PumpRecords[1].NumConfigs, 1);
+  EXPECT_FLOAT_EQ(v4::PumpRecords[1].PumpConfig[1]->CurveFitConstant(0), 180);
+  EXPECT_FLOAT_EQ(v4::PumpRecords[1].PumpConfig[1]->CurveFitConstant(2), -0.0001f);
+  readBack(3, 8);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].LossValueUser, 1.5f);
+  EXPECT_EQ(v4::ValveRecords[1].Curve.PressureUnits, "psid");
+  EXPECT_EQ(readBack(4, 11).PipeNumber[1], 3);
+}
+
+// A 5.0 model converted into the sibling product's layouts: the 3.0 layout keeps the junction
+// lines as they stand and takes the model's groups and graph sets, the 2.0 layout rebuilds each
+// junction. A Vozidi 5.0 and a Rurevuv 5.0 source of the same content give the same file.
+TEST_F(ConverterRun, Later50ModelsBecomeSiblingInputFiles) {
+  // The 5.0 model is the 2.0 model converted, with the sections a 5.0 program writes besides.
+  const fs::path model = Copy("model2.tsd");
+  Choose("Vozidi 2.0", "Input File", "Rurevuv 5.0 format");
+  List(model);
+  u.click(w().cmdSaveFile);
+  std::string text = ReadText(work_ / "model2.qrl");
+  const std::string extra = "\r\n\r\n[GROUPS]\r\nNumber of Groups= 0\r\n\r\n"
+                            "[GRAPH SETS]\r\nNumber of Graph Sets= 0\r\n\r\n[RAW DATA SETS]\r\nNumber= 0\r\n";
+  text.replace(text.find("\r\n \r\n[Reference]"), std::string::npos, extra);
+  std::ofstream(work_ / "model5.qrl", std::ios::binary) << text;
+  std::string vozidi = text;
+  vozidi.replace(0, vozidi.find("\r\n"), "VUD VOZIDI VERSION 5.0 INPUT FILE");
+  std::ofstream(work_ / "model5v.tsd", std::ios::binary) << vozidi;
+  const auto source = SectionLines(text, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+
+  Choose("Rurevuv 5.0", "Input File", "Ravot 3.0 format");
+  List(work_ / "model5.qrl");
+  u.click(w().cmdSaveFile);
+  const std::string ravot3 = ReadText(work_ / "model5.rvt");
+  fs::remove(work_ / "model5.rvt");
+  for (const char* expected : {"VUD RAVOT VERSION 3.0 INPUT FILE\r\n\r\n[APPLICATION]\r\nAppName= VUD Ravot\r\nVersion= 0603000\r\n",
+                               "ToolsUsed=11,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,26,20\r\n",
+                               "\r\n[UNIT PREFERENCES]\r\nUnit System= 1\r\n",
+                               "Junction Parameters(26) = 8, 2, 9, 5, 6, 3, 102, 104, 103\r\n",
+                               "\r\n[ANNOTATIONS]\r\n\r\n[BOOKMARKS]\r\n\r\n[GROUPS]\r\nNumber of Groups= 0\r\n",
+                               "\r\n[GRAPH SETS]\r\nNumber of Graph Sets= 0\r\n",
+                               "\r\n[SETTINGS -- SCENARIO #1 -- Base Scenario]\r\nChecklistFlags= 0, 0, 0, 0, 0\r\n",
+                               "AutoRelax = 0\r\n", "StateModel = 5\r\n",
+                               "\r\n[RAW DATA SETS]\r\nNumber= 0\r\n\r\n[RAW DATA REFERENCES]\r\n"}) {
+    EXPECT_NE(ravot3.find(expected), std::string::npos) << expected << "\n---\n" << ravot3;
+  }
+  EXPECT_EQ(SectionLines(ravot3, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]"), source);
+  EXPECT_EQ(SectionLines(ravot3, "[PIPES -- SCENARIO #1 -- Base Scenario]"),
+            SectionLines(text, "[PIPES -- SCENARIO #1 -- Base Scenario]"));
+
+  Choose("Rurevuv 5.0", "Input File", "Ravot 2.0 format");
+  List(work_ / "model5.qrl");
+  u.click(w().cmdSaveFile);
+  const std::string ravot2 = ReadText(work_ / "model5.rvt");
+  EXPECT_EQ(ravot2.rfind("VUD RAVOT VERSION 2.0 INPUT FILE\r\n", 0), 0u) << ravot2;
+  EXPECT_EQ(ravot2.find("[GROUPS]"), std::string::npos);
+  EXPECT_NE(ravot2.find("STP Temperature = 60, deg. F\r\n"), std::string::npos);
+  const auto junctions = SectionLines(ravot2, "[JUNCTIONS -- SCENARIO #1 -- Base Scenario]");
+  ASSERT_EQ(junctions.size(), 5u) << ravot2;
+  namespace v4 = cvt::ConvertVozidi4;
+  auto readBack = [&](std::size_t i) {
+    const std::string& line = junctions[i];
+    const auto type = static_cast<std::int16_t>(std::stoi(line.substr(0, line.find(','))));
+    cvt::ConvertRavot2::CreateDefaultRavotJunction(1, type, 0, 0, 0, 0);
+    std::int32_t position = 0;
+    cvt::ConvertRavot2::ReadRavot2JunctionData(1, line, 0, position);
+    return type;
+  };
+  EXPECT_EQ(readBack(1), 1);  // the reservoir is a tank
+  EXPECT_FLOAT_EQ(v4::TankRecords[1].K_In[1], 0.5f);
+  EXPECT_EQ(readBack(2), 16);  // the pump is a compressor with its curve
+  EXPECT_FLOAT_EQ(v4::CompressorRecords[1].CurveFitConstant[0], 180);
+  // The sibling reader takes the valve's loss kind 0 as a flow coefficient and says so.
+  h.expectMessage(ui::test::StartsWith("Changed Cv to K factor for Valve 3"), ui::MsgOK);
+  EXPECT_EQ(readBack(3), 8);
+  EXPECT_FLOAT_EQ(v4::ValveRecords[1].LossValueUser, 1.5f);
+  EXPECT_EQ(readBack(4), 11);
+
+  Choose("Vozidi 5.0", "Input File", "Ravot 2.0 format");
+  List(work_ / "model5v.tsd");
+  u.click(w().cmdSaveFile);
+  EXPECT_EQ(ReadText(work_ / "model5v.rvt"), ravot2);
+}
+
+// Damaged 2.0 and 5.0 models are reported and leave every file as it was.
+TEST_F(ConverterRun, DamagedVozidi2And50ModelsAreReportedAndLeftAsTheyWere) {
+  struct Case {
+    const char* change;
+    const char* by;
+    const char* box;
+    const char* application = "Vozidi 2.0";
+    const char* target = "Vozidi 4.0 format";
+  };
+  const Case cases[] = {
+      {"[SETTINGS]", "[SETUP]", "Error converting the file\r\n"},
+      {"NumberOfJunctions=4", "Junctions=4", "Error converting the file\r\nReading Junction Data"},
+      {"NumberOfJunctions=4", "NumberOfJunctions=9", nullptr},  // fewer junction lines than counted
+      {"NumberOfPipes=3", "NumberOfPipes=9", nullptr},          // fewer pipe lines than counted
+      {"NumberOfLosses= 1", "Losses= 1", "Error converting the file\r\nReading Pipe Losses"},
+      {"0001   2 1:5", "0001   8 1:5", nullptr},  // a loss of a pipe the model lacks
+      {"Properties= 1", "Properties= many", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.by);
+    const fs::path source = Copy("model2.tsd", "damaged.tsd");
+    const std::string text = Damage(source, c.change, c.by);
+    Choose(c.application, "Input File", c.target);
+    List(source);
+    if (c.box) h.expectMessage(ui::test::StartsWith(c.box), ui::MsgOK);
+    const std::vector<std::string> shown = ConvertListed();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("damaged.tsd\tThe file is damaged", 0), 0u) << shown[0];
+    EXPECT_EQ(ReadText(source), text);
+    EXPECT_FALSE(w().lblNowConverting.visible());
+  }
 }

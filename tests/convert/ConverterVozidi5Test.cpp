@@ -266,3 +266,95 @@ TEST_F(Vozidi5Records, MissingPumpConfigurationKeepsFieldsInPlace) {
 }
 
 }  // namespace
+
+// Every type's 5.0 record reads back into a fresh store and writes again the same line: pipes,
+// notes with commas, constraint names and cost texts with commas, data sets, pump configurations
+// and seal drags all keep their places.
+TEST_F(Vozidi5Records, EveryTypeReadsBackWhatTheWriterWrote) {
+  for (std::int16_t type = 1; type <= 20; ++type) {
+    SCOPED_TRACE(type);
+    v4::JunctionRecord& j = Stage(type, 7, type == 11 || type == 18 || type == 19 ? 1 : 3);
+    j.Name = "Node east";
+    j.Notes = "Checked, 2001";
+    j.JctClosedBy = "Pump 4";
+    auto name = [](v4::ConstraintList& c) {
+      c.NumConstraints = 2;
+      c.ConstraintName = {"", "Max, velocity", "Head"};
+    };
+    name(v4::BendRecords[1].Constraints), name(v4::ValveRecords[1].Constraints), name(v4::CheckValveRecords[1].Constraints);
+    name(v4::OrificeRecords[1].Constraints), name(v4::VenturiRecords[1].Constraints), name(v4::ScreenRecords[1].Constraints);
+    name(v4::GenCompRecords[1].Constraints), name(v4::SprayRecords[1].Constraints), name(v4::ControlValveRecords[1].Constraints);
+    v4::ValveRecords[1].JctCostDBDesc = "Plant, east";
+    v4::ValveRecords[1].Curve.NumCurveFitConsts = 3;
+    v4::ValveRecords[1].Curve.CurveFitConstant = {1.5f, 0.25f, -0.01f, 0, 0};
+    v4::BranchRecords[1].K_In[3] = 0.7f;
+    v4::SprayRecords[1].K_Out[2] = 0.4f;
+    v4::ReservoirRecords[1].LiquidElevation = 0;  // the pipes' depths carry it
+    if (v4::ControlValveRecords[1].OpenPctInfo) v4::ControlValveRecords[1].OpenPctInfo->AddXYData(50, 2.5f, 1, 0);
+    if (type == 17) {
+      auto& p = v4::PumpRecords[1];
+      p.PumpConfig.assign(3, nullptr);
+      for (int k = 1; k <= 2; ++k) {
+        p.PumpConfig[static_cast<std::size_t>(k)] = std::make_shared<cvt::CPumpConfiguration>();
+        p.PumpConfig[static_cast<std::size_t>(k)]->ConfigName = "Impeller " + std::to_string(k);
+        p.PumpConfig[static_cast<std::size_t>(k)]->SetCurveFitConstant(0, 150.0f * k);
+      }
+      p.NumConfigs = 2, p.CurrentConfig = 2;
+      p.NumSealDrags = 2, p.SealDragName = "Seal";
+      p.PumpListName = "Spare pumps";
+      for (auto* set : {&p.MotorEfficiency, &p.VFDEfficiency}) {
+        *set = std::make_shared<cvt::CRawDataSet>();
+        (*set)->XUnits = "hp";
+        (*set)->SetYUnits(1, "Percent");
+        (*set)->AddXYData(50, 91, 1, 0);
+      }
+    }
+    const std::string written = v5::BuildVozidi5JunctionData(1, 0);
+    v5::CreateDefaultVozidi5Junction(1, type, 0, 0, 0);
+    v5::ParseVozidi5JunctionData(1, written);
+    EXPECT_EQ(v4::ConvJunctions[1].Notes, "Checked, 2001");
+    EXPECT_EQ(v4::ConvJunctions[1].Number, 7);
+    EXPECT_EQ(v5::BuildVozidi5JunctionData(1, 0), written);
+  }
+}
+
+// The reader's own rules: the junction type stays the one staged, "None" closes nothing, an icon
+// index below 1 is 1, the cost text of the kinds that name a cost database falls back to all of
+// them, and a notes length that does not fit moves on by one character.
+TEST_F(Vozidi5Records, ReaderRulesForTheCommonPartAndCostTexts) {
+  Stage(6, 3, 2);
+  v4::ConvJunctions[1].IconIndex = 0;
+  v4::ConvJunctions[1].JctClosedBy = "None";
+  v4::BendRecords[1].JctCostDBDesc = "None";
+  std::string line = v5::BuildVozidi5JunctionData(1, 0);
+  v5::CreateDefaultVozidi5Junction(1, 6, 0, 0, 0);
+  v4::ConvJunctions[1].JctClosedBy = "x";
+  v5::ParseVozidi5JunctionData(1, line);
+  EXPECT_EQ(v4::ConvJunctions[1].IconIndex, 1);
+  EXPECT_EQ(v4::ConvJunctions[1].JctClosedBy, "");
+  EXPECT_EQ(v4::ConvJunctions[1].Defined, 0);
+  EXPECT_EQ(v4::BendRecords[1].JctCostDBDesc, "All Cost Databases");
+
+  // A bend cut short before its cost text gets all cost databases; an area change keeps "None".
+  line = line.substr(0, line.rfind(','));
+  v4::BendRecords[1].JctCostDBDesc = "Mine";
+  v5::ParseVozidi5JunctionData(1, line);
+  EXPECT_EQ(v4::BendRecords[1].JctCostDBDesc, "All Cost Databases");
+  Stage(5, 3, 2);
+  v4::AreaChangeRecords[1].JctCostDBDesc = "None";
+  line = v5::BuildVozidi5JunctionData(1, 0);
+  v5::CreateDefaultVozidi5Junction(1, 5, 0, 0, 0);
+  v5::ParseVozidi5JunctionData(1, line);
+  EXPECT_EQ(v4::AreaChangeRecords[1].JctCostDBDesc, "None");
+
+  // Type codes without a type part read the common part only.
+  for (const char* head : {"19", "25", ""}) {
+    Stage(19, 5, 1);
+    std::string text = v5::BuildVozidi5JunctionData(1, 0);
+    text = head + text.substr(text.find(','));
+    v5::CreateDefaultVozidi5Junction(1, 19, 0, 0, 0);
+    v5::ParseVozidi5JunctionData(1, text + ",1,2,3");
+    EXPECT_EQ(v4::ConvJunctions[1].Number, 5) << head;
+    EXPECT_EQ(v4::ConvJunctions[1].JctType, 19) << head;
+  }
+}
