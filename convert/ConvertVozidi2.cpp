@@ -304,7 +304,6 @@ namespace {
 
 constexpr int kPressureUnits = 6;
 constexpr int kMassFlowRateUnits = 5;
-constexpr int kCritical = 16;
 
 class Conversion : Convert::ModelConversion {
  public:
@@ -349,12 +348,7 @@ class Conversion : Convert::ModelConversion {
 
 void Conversion::Preferences() {
   Progress("Toolbox Preferences");
-  Line();
-  for (const char* l : {"[TOOLBOX PREFERENCES]", "NumberOfToolsUsed = 20",
-                        "ToolsUsed=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
-                        "ToolIcons=8,5,24,13,3,3,3,3,6,3,3,3,3,3,4,5,14,2,2,3",
-                        "ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "NumberOfToolsNotUsed = 0"})
-    Line(l);
+  ConvertVozidi3::WriteOldModelToolboxAndOptimization(false);
 
   Progress("Workspace Preferences");
   Line();
@@ -417,14 +411,7 @@ void Conversion::Preferences() {
   Line("[DATABASE CONNECTIONS]");
   Line("Number of Databases= 0");
 
-  if (TargetFormat == 31) {
-    Progress("Otimization Parameters");
-    for (const char* l : {"", "[PIPE OPTIMIZATION PARAMETERS]", "Number Size Ranges= 0", "Number Constraints= 0", "",
-                          "[CONTROL VALVE OPTIMIZATION PARAMETERS]", "Number Control Valve Lists= 0",
-                          "Number Constraints= 0", "", "[PUMP OPTIMIZATION PARAMETERS]", "Number Pump Lists= 0",
-                          "Number Constraints= 0"})
-      Line(l);
-  }
+  ConvertVozidi3::WriteOldModelToolboxAndOptimization(true);
 
   Progress("Scenario Manager");
   Line();
@@ -543,56 +530,18 @@ void Conversion::Junctions() {
     type = ConvertVozidi3::MapVozidi2JunctionType(type);
     V4::CreateDefaultJunction(1, type, number, x, y);
     ParseVozidi2JunctionData(1, JunctionLine(i));
-    V4::JunctionRecord& j = V4::ConvJunctions[1];
-    if (!V4::IsStoredJunctionType(j.JctType))
-      throw RunError(kErrInvalidCall, "junction " + CN::IntText(j.Number) + " is of a type (" + CN::IntText(j.JctType) +
-                                          ") the older formats do not have");
-    Convert::JunctionEntry& e = Convert::Junctions[static_cast<std::size_t>(i)];
-    e.number = j.Number;
-    e.elevation = j.Elevation;
-    e.elevationUnits = j.ElevationUnits;
-    if (j.JctType == 2) {
-      // Pipes at a reservoir take its elevation lowered by the liquid elevation.
-      const V4::ReservoirRecord& r = V4::ReservoirRecords[1];
-      if (r.DepthUnits == j.ElevationUnits)
-        e.elevation -= r.LiquidElevation;
-      else if (r.DepthUnits != "None")
-        e.elevation -= r.LiquidElevation * Units::LengthToFeetFactor(r.DepthUnits) * Units::FeetToLengthFactor(j.ElevationUnits);
-    }
-    // The 5.0 formats read their own junction layout: a 4.0 record in a 5.0 file would be read
-    // out of place, so those targets get the 5.0 record.
-    Line(TargetFormat == 3 ? V4::BuildVozidi4JunctionData(1, false) : ConvertVozidi5::BuildVozidi5JunctionData(1, 0));
+    ConvertVozidi3::StoreOldJunction(i);
   }
 }
 
 void Conversion::PipeLosses() {
   stepText_ = "Reading Pipe Losses";
   Find("[LOSSES]");
-  const std::string head = InFile.ReadLine();
-  if (CS::Trim(head.substr(0, head.find(','))).compare(0, 14, "NumberOfLosses") != 0) Stop();
-  for (std::string line = CS::Trim(InFile.ReadLine()); !line.empty(); line = CS::Trim(InFile.ReadLine())) {
-    const std::int16_t number = ToInteger(CN::LeadingValue(line.size() > 4 ? line.substr(4, 4) : std::string()));
-    const std::int32_t index = Convert::FindPipeIndexByNumber(number);
-    if (index == 0) throw RunError(kErrSubscript, "a pipe loss names pipe " + CN::IntText(number) + ", which the model lacks");
-    Convert::Pipes[static_cast<std::size_t>(index)]->PipeLossString = line.size() > 8 ? CS::Trim(line.substr(8)) : std::string();
-  }
+  if (!ConvertVozidi3::ReadOldPipeLosses()) Stop();
 }
 
 void Conversion::Run() {
-  std::string header, version;
-  switch (TargetFormat) {
-    case 3: header = "VUD VOZIDI VERSION 4.0 INPUT FILE"; appName_ = "VUD Vozidi"; version = "0104000"; break;
-    case 4: header = "VUD VOZIDI VERSION 5.0 INPUT FILE"; appName_ = "VUD Vozidi"; version = "0105000"; break;
-    case 31: header = "VUD RUREVUV VERSION 5.0 INPUT FILE"; appName_ = "VUD Rurevuv"; version = "1105000"; break;
-    default:
-      Host().ShowMessage("Error converting Vozidi 2.0 file to type " + CN::IntText(TargetFormat), kCritical, "");
-      throw Convert::ConversionStopped{};
-  }
-  Line(header);
-  Line();
-  Line("[APPLICATION]");
-  Line("AppName= " + appName_);
-  Line("Version= " + version);
+  ConvertVozidi3::WriteOldModelTarget("Vozidi 2.0", appName_);
 
   Host().ShowProgress("Reading in Settings section");
   std::int16_t settings = 0;
@@ -613,25 +562,9 @@ void Conversion::Run() {
   Progress("Junction Data");
   Junctions();
 
-  Progress("Pipe Data");
-  for (std::int32_t i = 1; i <= pipeCount_; ++i) {
-    if (i % 10 == 0) Progress("Converting Pipe #" + CN::IntText(i));
-    CPipe& pipe = *Convert::Pipes[static_cast<std::size_t>(i)];
-    pipe.SetEndElevtionsToJcts();
-    if (propertiesMode_ == 0 || propertiesMode_ == 2) {
-      pipe.ViscosityData().SetViscosityModel(0);
-      pipe.FluidType = fluidKind_;
-    }
-  }
+  ConvertVozidi3::FinishOldModelPipes(pipeCount_, propertiesMode_, fluidKind_);
   PipeLosses();
-
-  Line();
-  Line("[PIPES -- SCENARIO #1 -- Base Scenario]");
-  Line("NumberOfPipes =" + CN::IntText(pipeCount_));
-  Convert::WritePipeRecords(pipeCount_);
-
-  Progress("Reference");
-  Convert::CopyReferenceLines();
+  ConvertVozidi3::WriteOldModelPipes(pipeCount_);
 }
 
 }  // namespace

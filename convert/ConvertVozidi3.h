@@ -82,6 +82,23 @@ namespace cvt::ConvertVozidi3 {
 // and then raised as a RunError, so the run reports the file as failed and keeps the source.
 void ConvertVozidi3ModelFile();
 
+// ---- steps shared by the 2.0 and 3.0 model conversions (on the run's open files) ----
+// The header and application section of the run's target (Vozidi 4.0, 5.0 or Rurevuv 5.0) and
+// its application name; another target is refused with its message box.
+void WriteOldModelTarget(const std::string& sourceName, std::string& appName);
+// The fixed toolbox section, or (optimization) the empty optimization sections of Rurevuv 5.0.
+void WriteOldModelToolboxAndOptimization(bool optimization);
+// Junction i of the model, staged in store slot 1: its elevation kept for the pipe ends (a
+// reservoir's lowered by its liquid elevation) and its record written in the target's layout.
+void StoreOldJunction(std::int32_t i);
+// The loss lines after "[LOSSES]", each giving its pipe a loss string; false when the count line
+// is missing.
+bool ReadOldPipeLosses();
+// Pipes 1..count take their end elevations, and the main fluid when the model had one fluid.
+void FinishOldModelPipes(std::int16_t count, std::int16_t propertiesMode, std::int16_t fluidKind);
+// The pipe section of the base scenario and the rest of the source as its reference lines.
+void WriteOldModelPipes(std::int16_t count);
+
 // Reads a junction data line into store junction n, which CreateDefaultJunction prepared.
 void ParseVozidi3JunctionData(std::int16_t n, const std::string& line);
 

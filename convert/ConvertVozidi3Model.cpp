@@ -274,24 +274,8 @@ void Conversion::Junctions() {
     type = MapVozidi3JunctionType(type);
     V4::CreateDefaultJunction(1, type, number, x, y);
     ParseVozidi3JunctionData(1, ReadLine());
-    V4::JunctionRecord& j = V4::ConvJunctions[1];
-    if (!V4::IsStoredJunctionType(j.JctType))
-      throw RunError(kErrInvalidCall, "junction " + CN::IntText(j.Number) + " is of a type (" + CN::IntText(j.JctType) +
-                                          ") whose records this converter does not convert yet");
-    if (j.JctType == 15) j.SpecialCondition = 0;
-    Convert::JunctionEntry& e = Convert::Junctions[static_cast<std::size_t>(i)];
-    e.number = j.Number;
-    e.elevation = j.Elevation;
-    e.elevationUnits = j.ElevationUnits;
-    if (j.JctType == 2) {
-      // Pipes at a reservoir take its elevation lowered by the liquid elevation.
-      const V4::ReservoirRecord& r = V4::ReservoirRecords[1];
-      if (r.DepthUnits == j.ElevationUnits)
-        e.elevation -= r.LiquidElevation;
-      else if (r.DepthUnits != "None")
-        e.elevation -= r.LiquidElevation * Units::LengthToFeetFactor(r.DepthUnits) * Units::FeetToLengthFactor(j.ElevationUnits);
-    }
-    Line(TargetFormat == 3 ? V4::BuildVozidi4JunctionData(1, false) : ConvertVozidi5::BuildVozidi5JunctionData(1, 0));
+    if (V4::ConvJunctions[1].JctType == 15) V4::ConvJunctions[1].SpecialCondition = 0;
+    StoreOldJunction(i);
   }
 }
 
@@ -300,39 +284,14 @@ void Conversion::PipeLosses() {
   std::int16_t status = 0;
   READMOD::FindSection(InFile, "[LOSSES]", status);
   if (status != 0) Stop();
-  const std::string head = ReadLine();
-  if (CS::Trim(head.substr(0, head.find(','))).compare(0, 14, "NumberOfLosses") != 0) Stop();
-  for (std::string line = CS::Trim(ReadLine()); !line.empty(); line = CS::Trim(ReadLine())) {
-    const std::int16_t number = ToInteger(CN::LeadingValue(line.size() > 4 ? line.substr(4, 4) : std::string()));
-    const std::int32_t index = Convert::FindPipeIndexByNumber(number);
-    if (index == 0) throw RunError(kErrSubscript, "a pipe loss names pipe " + CN::IntText(number) + ", which the model lacks");
-    Convert::Pipes[static_cast<std::size_t>(index)]->PipeLossString = line.size() > 8 ? line.substr(8) : std::string();
-  }
+  if (!ReadOldPipeLosses()) Stop();
 }
 
 void Conversion::Run() {
-  std::string header, version;
-  switch (TargetFormat) {
-    case 3: header = "VUD VOZIDI VERSION 4.0 INPUT FILE"; appName_ = "VUD Vozidi"; version = "0104000"; break;
-    case 4: header = "VUD VOZIDI VERSION 5.0 INPUT FILE"; appName_ = "VUD Vozidi"; version = "0105000"; break;
-    case 31: header = "VUD RUREVUV VERSION 5.0 INPUT FILE"; appName_ = "VUD Rurevuv"; version = "1105000"; break;
-    default:
-      Host().ShowMessage("Error converting Vozidi 3.0 file to type " + CN::IntText(TargetFormat), kCritical, "");
-      throw Convert::ConversionStopped{};
-  }
-  Line(header);
-  Line();
-  Line("[APPLICATION]");
-  Line("AppName= " + appName_);
-  Line("Version= " + version);
+  WriteOldModelTarget("Vozidi 3.0", appName_);
 
   Progress("Toolbox Preferences");
-  Line();
-  for (const char* l : {"[TOOLBOX PREFERENCES]", "NumberOfToolsUsed = 20",
-                        "ToolsUsed=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
-                        "ToolIcons=8,5,24,13,3,3,3,3,6,3,3,3,3,3,4,5,14,2,2,3",
-                        "ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "NumberOfToolsNotUsed = 0"})
-    Line(l);
+  WriteOldModelToolboxAndOptimization(false);
 
   Progress("Workspace Preferences");
   CopySection("[WORKSPACE PREFERENCES]", [](const std::string& l) { return l; });
@@ -362,14 +321,7 @@ void Conversion::Run() {
   Progress("Database Connections");
   ConvertSettings::ConvertDatabaseConnections();
 
-  if (TargetFormat == 31) {
-    Progress("Otimization Parameters");
-    for (const char* l : {"", "[PIPE OPTIMIZATION PARAMETERS]", "Number Size Ranges= 0", "Number Constraints= 0", "",
-                          "[CONTROL VALVE OPTIMIZATION PARAMETERS]", "Number Control Valve Lists= 0",
-                          "Number Constraints= 0", "", "[PUMP OPTIMIZATION PARAMETERS]", "Number Pump Lists= 0",
-                          "Number Constraints= 0"})
-      Line(l);
-  }
+  WriteOldModelToolboxAndOptimization(true);
 
   Progress("Scenario Manager");
   Line();
@@ -386,28 +338,104 @@ void Conversion::Run() {
   Progress("Junction Data");
   Junctions();
 
-  Progress("Pipe Data");
-  for (std::int32_t i = 1; i <= pipeCount_; ++i) {
-    if (i % 10 == 0) Progress("Converting Pipe #" + CN::IntText(i));
-    CPipe& pipe = *Convert::Pipes[static_cast<std::size_t>(i)];
-    pipe.SetEndElevtionsToJcts();
-    if (propertiesMode_ == 0 || propertiesMode_ == 2) {
-      pipe.ViscosityData().SetViscosityModel(0);
-      pipe.FluidType = fluidKind_;
-    }
-  }
+  FinishOldModelPipes(pipeCount_, propertiesMode_, fluidKind_);
   PipeLosses();
-
-  Line();
-  Line("[PIPES -- SCENARIO #1 -- Base Scenario]");
-  Line("NumberOfPipes =" + CN::IntText(pipeCount_));
-  Convert::WritePipeRecords(pipeCount_);
-
-  Progress("Reference");
-  Convert::CopyReferenceLines();
+  WriteOldModelPipes(pipeCount_);
 }
 
 }  // namespace
+
+// ---- steps shared by the 2.0 and 3.0 model conversions ----
+
+void WriteOldModelTarget(const std::string& sourceName, std::string& appName) {
+  std::string header, version;
+  switch (TargetFormat) {
+    case 3: header = "VUD VOZIDI VERSION 4.0 INPUT FILE"; appName = "VUD Vozidi"; version = "0104000"; break;
+    case 4: header = "VUD VOZIDI VERSION 5.0 INPUT FILE"; appName = "VUD Vozidi"; version = "0105000"; break;
+    case 31: header = "VUD RUREVUV VERSION 5.0 INPUT FILE"; appName = "VUD Rurevuv"; version = "1105000"; break;
+    default:
+      Host().ShowMessage("Error converting " + sourceName + " file to type " + CN::IntText(TargetFormat), kCritical, "");
+      throw Convert::ConversionStopped{};
+  }
+  for (const std::string& l : {header, std::string(), std::string("[APPLICATION]"), "AppName= " + appName, "Version= " + version})
+    OutFile.PrintLine(l);
+}
+
+void WriteOldModelToolboxAndOptimization(bool optimization) {
+  if (!optimization) {
+    OutFile.PrintLine();
+    for (const char* l : {"[TOOLBOX PREFERENCES]", "NumberOfToolsUsed = 20",
+                          "ToolsUsed=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
+                          "ToolIcons=8,5,24,13,3,3,3,3,6,3,3,3,3,3,4,5,14,2,2,3",
+                          "ToolIconRotation=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "NumberOfToolsNotUsed = 0"})
+      OutFile.PrintLine(l);
+    return;
+  }
+  if (TargetFormat != 31) return;
+  Host().ShowProgress("Now converting: Otimization Parameters");
+  for (const char* l : {"", "[PIPE OPTIMIZATION PARAMETERS]", "Number Size Ranges= 0", "Number Constraints= 0", "",
+                        "[CONTROL VALVE OPTIMIZATION PARAMETERS]", "Number Control Valve Lists= 0",
+                        "Number Constraints= 0", "", "[PUMP OPTIMIZATION PARAMETERS]", "Number Pump Lists= 0",
+                        "Number Constraints= 0"})
+    OutFile.PrintLine(l);
+}
+
+void StoreOldJunction(std::int32_t i) {
+  namespace V4 = ConvertVozidi4;
+  const V4::JunctionRecord& j = V4::ConvJunctions[1];
+  if (!V4::IsStoredJunctionType(j.JctType))
+    throw RunError(kErrInvalidCall, "junction " + CN::IntText(j.Number) + " is of a type (" + CN::IntText(j.JctType) +
+                                        ") whose records this converter does not convert yet");
+  Convert::JunctionEntry& e = Convert::Junctions[static_cast<std::size_t>(i)];
+  e.number = j.Number;
+  e.elevation = j.Elevation;
+  e.elevationUnits = j.ElevationUnits;
+  if (j.JctType == 2) {
+    // Pipes at a reservoir take its elevation lowered by the liquid elevation.
+    const V4::ReservoirRecord& r = V4::ReservoirRecords[1];
+    if (r.DepthUnits == j.ElevationUnits)
+      e.elevation -= r.LiquidElevation;
+    else if (r.DepthUnits != "None")
+      e.elevation -= r.LiquidElevation * Units::LengthToFeetFactor(r.DepthUnits) * Units::FeetToLengthFactor(j.ElevationUnits);
+  }
+  // The 5.0 formats read their own junction layout.
+  OutFile.PrintLine(TargetFormat == 3 ? V4::BuildVozidi4JunctionData(1, false) : ConvertVozidi5::BuildVozidi5JunctionData(1, 0));
+}
+
+bool ReadOldPipeLosses() {
+  const std::string head = InFile.ReadLine();
+  if (CS::Trim(head.substr(0, head.find(','))).compare(0, 14, "NumberOfLosses") != 0) return false;
+  for (std::string line = CS::Trim(InFile.ReadLine()); !line.empty(); line = CS::Trim(InFile.ReadLine())) {
+    const auto number = CN::RoundToInteger(CN::LeadingValue(line.size() > 4 ? line.substr(4, 4) : std::string()));
+    if (!number) throw RunError(kErrOverflow, "Overflow");
+    const std::int32_t index = Convert::FindPipeIndexByNumber(*number);
+    if (index == 0) throw RunError(kErrSubscript, "a pipe loss names pipe " + CN::IntText(*number) + ", which the model lacks");
+    Convert::Pipes[static_cast<std::size_t>(index)]->PipeLossString = line.size() > 8 ? line.substr(8) : std::string();
+  }
+  return true;
+}
+
+void FinishOldModelPipes(std::int16_t count, std::int16_t propertiesMode, std::int16_t fluidKind) {
+  Host().ShowProgress("Now converting: Pipe Data");
+  for (std::int32_t i = 1; i <= count; ++i) {
+    if (i % 10 == 0) Host().ShowProgress("Now converting: Converting Pipe #" + CN::IntText(i));
+    CPipe& pipe = *Convert::Pipes[static_cast<std::size_t>(i)];
+    pipe.SetEndElevtionsToJcts();
+    if (propertiesMode == 0 || propertiesMode == 2) {
+      pipe.ViscosityData().SetViscosityModel(0);
+      pipe.FluidType = fluidKind;
+    }
+  }
+}
+
+void WriteOldModelPipes(std::int16_t count) {
+  OutFile.PrintLine();
+  OutFile.PrintLine("[PIPES -- SCENARIO #1 -- Base Scenario]");
+  OutFile.PrintLine("NumberOfPipes =" + CN::IntText(count));
+  Convert::WritePipeRecords(count);
+  Host().ShowProgress("Now converting: Reference");
+  Convert::CopyReferenceLines();
+}
 
 void ConvertVozidi3ModelFile() {
   Conversion conversion;
