@@ -220,17 +220,7 @@ void ParseVozidi2JunctionData(std::int16_t n, const std::string& line) {
         if (c != 0) p.NumCurveFitConsts = static_cast<std::int16_t>(k + 1);
       }
       config->NumCurveFitConsts = p.NumCurveFitConsts;
-      if (p.PumpType == 0) {
-        p.CurrentConfig = p.NumConfigs = 1;
-      } else if (p.PumpType == 1 || p.PumpType == 2) {
-        p.PumpSubType = static_cast<std::int16_t>(p.PumpType - 1);
-        p.DesignFlowHead = p.CurveFitConstant[0];
-        p.CurveFitConstant[0] = 0;
-        p.DesignFlowHeadUnits = p.FlowUnits;
-      }
-      p.PumpCurveText = j.RawDataFileName;
-      j.RawDataFileName = "None";
-      config->RawDataFileName = "None";
+      ConvertVozidi3::FinishOldPumpLine(p, j, *config);
       break;
     }
     case 20: ConvertVozidi3::ReadGeneralComponentBlock(f, j); break;

@@ -138,6 +138,21 @@ void ReadReservoirGroups(OldRecordFields& f, V4::JunctionRecord& j, std::int16_t
       });
 }
 
+void FinishOldPumpLine(V4::PumpRecord& p, V4::JunctionRecord& j, CPumpConfiguration& config) {
+  if (p.PumpType == 0) {
+    p.CurrentConfig = p.NumConfigs = 1;
+  } else if (p.PumpType == 1 || p.PumpType == 2) {
+    // A design-point pump: the first constant is the design flow or head.
+    p.PumpSubType = static_cast<std::int16_t>(p.PumpType - 1);
+    p.DesignFlowHead = p.CurveFitConstant[0];
+    p.CurveFitConstant[0] = 0;
+    p.DesignFlowHeadUnits = p.FlowUnits;
+  }
+  p.PumpCurveText = j.RawDataFileName;
+  j.RawDataFileName = "None";
+  config.RawDataFileName = "None";
+}
+
 void SetLossValueFromCurve(const V4::LossCurve& c, float& lossValue) {
   lossValue = c.LossType == 2 || c.LossType == 3 ? 0.0f : c.CurveFitConstant[0];
 }
@@ -834,17 +849,7 @@ void ParseVozidi3JunctionData(std::int16_t n, const std::string& line) {
         p.MaxEfficiencyFlow = single();
         f.Text(p.MaxEfficiencyFlowUnits);
       }
-      if (p.PumpType == 0) {
-        p.CurrentConfig = p.NumConfigs = 1;
-      } else if (p.PumpType == 1 || p.PumpType == 2) {
-        p.PumpSubType = static_cast<std::int16_t>(p.PumpType - 1);
-        p.DesignFlowHead = p.CurveFitConstant[0];
-        p.CurveFitConstant[0] = 0;
-        p.DesignFlowHeadUnits = p.FlowUnits;
-      }
-      p.PumpCurveText = j.RawDataFileName;
-      j.RawDataFileName = "None";
-      config->RawDataFileName = "None";
+      FinishOldPumpLine(p, j, *config);
       break;
     }
     case 18: {

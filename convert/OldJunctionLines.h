@@ -64,6 +64,10 @@ void ReadTwoPipes(OldRecordFields& f, ConvertVozidi4::JunctionRecord& j, std::sp
 void ReadCurveUnits(OldRecordFields& f, ConvertVozidi4::LossCurve& c);
 void ReadFiveConstants(OldRecordFields& f, ConvertVozidi4::LossCurve& c);
 
+// The end of an old pump line: a curve pump has its one configuration, a design-point pump takes
+// its design value from the first constant, and the curve file moves to the pump.
+void FinishOldPumpLine(ConvertVozidi4::PumpRecord& p, ConvertVozidi4::JunctionRecord& j, CPumpConfiguration& config);
+
 // ---- type blocks alike in both versions (after the junction number of the block) ----
 // The loss factor of the old lines is the first curve constant unless the loss is a curve.
 void SetLossValueFromCurve(const ConvertVozidi4::LossCurve& c, float& lossValue);
