@@ -238,6 +238,16 @@ void ConvertUserJunctionEntries(std::int16_t code) {
           e.Single(p.MaxEfficiencyFlow), e.Text(p.MaxEfficiencyFlowUnits);
         }
         if (p.PumpType == 0) {
+          // A curve pump: its head curve becomes its one configuration.
+          auto config = std::make_shared<CPumpConfiguration>();
+          std::int16_t count = 0;
+          for (int c = 0; c < 5; ++c) {
+            config->SetCurveFitConstant(c, constants[static_cast<std::size_t>(c)]);
+            if (constants[static_cast<std::size_t>(c)] != 0) count = static_cast<std::int16_t>(c + 1);
+          }
+          config->NumCurveFitConsts = count;
+          p.PumpConfig.assign(2, nullptr);
+          p.PumpConfig[1] = config;
           p.CurrentConfig = p.NumConfigs = 1;
         } else if (p.PumpType == 1 || p.PumpType == 2) {
           p.PumpSubType = static_cast<std::int16_t>(p.PumpType - 1);

@@ -985,8 +985,7 @@ TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
   const fs::path database = Copy("tsd_user.dat");
   Copy("gate.crv");
   Copy("pump.crv");
-  Damage(database, "CURVES", work_.string());
-  Damage(database, "CURVES", work_.string());
+  for (int curve = 0; curve < 3; ++curve) Damage(database, "CURVES", work_.string());
   Choose("Vozidi 3.0", "User Database", "Vozidi 4.0 format");
   List(database);
   u.click(w().cmdSaveFile);
@@ -1009,10 +1008,14 @@ TEST_F(ConverterRun, VozidiUserDatabaseBecomesAUserDatabaseOfTheNewerLayout) {
         // The heat exchanger's marker does not qualify: its block keeps the defaults.
         "\r\n[Heat Exchanger List]\r\nNumber = 1 \r\nCooler,0104000, 0 ,0,1,0,psid,1,gpm,-1,1,5,0,0,0,0,0,0,None,",
         // The pump: design head 150 in gal/min, control and thermal values of its block.
-        "\r\n[Pump List]\r\nNumber = 1 \r\nPump A,0104000,1,CustomDataSet,", ",2,1,150,gal/min,-1,1,feet,1,gal/min,0,None,0,0,"}) {
+        "\r\n[Pump List]\r\nNumber = 2 \r\nPump A,0104000,1,CustomDataSet,", ",2,1,150,gal/min,-1,1,feet,1,gal/min,0,None,0,0,"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n---\n" << text;
   }
   EXPECT_NE(text.find(",1,1,50,psig,0,0,1,0,0,0,None,0,90,0,0,None\r\n"), std::string::npos) << text;
+  // A curve pump keeps its head curve as its configuration.
+  const auto pumpB = text.find("\r\nPump B,");
+  ASSERT_NE(pumpB, std::string::npos) << text;
+  EXPECT_NE(text.find(",180,0,-0.0001,", pumpB), std::string::npos) << text.substr(pumpB);
   EXPECT_EQ(text.find("Copper"), std::string::npos);
   EXPECT_EQ(text.find("Extra line"), std::string::npos);
 }
