@@ -6,6 +6,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "links/Kbase.h"
 #include "model/COMMON_Model.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/WORKMOD_Model.h"
@@ -433,6 +434,7 @@ std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jc
 }
 
 void PrepareCostData() {
+  Kbase::LinkKbaseCostItems();
   SOLVMOD::BuildUniquePipes();
   CheckUniquePipeCostData();
   SOLVMOD::SortPipesAndJunctionsByNumber();

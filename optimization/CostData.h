@@ -45,8 +45,9 @@ std::vector<std::string> MissingPipeCostReport(const std::vector<std::int16_t>& 
 // (empty when none). jctOrder holds junction indexes by number (1-based).
 std::vector<std::string> AttachJunctionCosts(const std::vector<std::int16_t>& jctOrder);
 
-// Everything a cost calculation needs before the objective can be computed: the unique pipes
-// with their cost items and the junctions' cost items.
+// Everything a cost calculation needs before the objective can be computed: the objects priced
+// by imported cost items marked, the unique pipes with their cost items and the junctions' cost
+// items.
 void PrepareCostData();
 
 }  // namespace Optimization

@@ -185,15 +185,22 @@ double BracketedMassPerFoot(const CPipe& pipe, std::int16_t pipeIndex) {
   return lower * w3 + upper * w4;
 }
 
+// The flow area (ft2) of one pipe of a run at its current size.
+double SinglePipeArea(const CPipe& pipe) {
+  if (pipe.Geometry() == 4) return pipe.DuctWidthFeet(1) * pipe.DuctHeightFeet(1);
+  const double d = pipe.IDFeet(1);
+  return 0.78539816 * d * d;
+}
+
 double EngineeringAmount(const CPipe& pipe, std::int16_t pipeIndex, std::int32_t item) {
   const double length = pipe.LengthTotalFeet();
   switch (item) {
-    case 11: return pipe.Area(1) * length;
+    case 11: return SinglePipeArea(pipe) * length;
     case 12:
       if (pipe.Geometry() == 4) return 2.0 * (pipe.DuctWidthFeet(1) + pipe.DuctHeightFeet(1)) * length;
       return 3.1415927 * pipe.IDFeet(1) * length;
     case 13: return BracketedMassPerFoot(pipe, pipeIndex) * length;
-    case 14: return BracketedMassPerFoot(pipe, pipeIndex) * length + pipe.Area(1) * length * pipe.rho();
+    case 14: return BracketedMassPerFoot(pipe, pipeIndex) * length + SinglePipeArea(pipe) * length * pipe.rho();
     default: return 0.0;
   }
 }
