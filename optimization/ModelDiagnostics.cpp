@@ -29,8 +29,8 @@ namespace Optimization {
 
 namespace {
 
-std::string Named(const CPipe& pipe) { return pipe.NumberAndName(true, 3, false); }
-std::string Named(const CJctCommon& jct) { return jct.NumberAndName(true, 3, false); }
+std::string Named(const CPipe& pipe) { return pipe.NumberAndName(true, 3, true); }
+std::string Named(const CJctCommon& jct) { return jct.NumberAndName(true, 3, true); }
 
 // Appends a section (three empty lines first when the list holds lines) when it found items.
 bool AddSection(std::vector<std::string>& lines, std::initializer_list<const char*> header,
