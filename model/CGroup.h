@@ -16,6 +16,13 @@ class CGroup {
   std::vector<std::int16_t> PipeTags{0};
   std::vector<std::int16_t> JctTags{0};
   std::vector<std::int16_t> SubGroupNumbers{0};
+  // Per cost kind of the last cost calculation (1-based): the index of the junction whose unit
+  // cost set this maximum cost group's price, 0 when none did.
+  std::vector<std::int16_t> CostTypeJctIndexes{0};
+  std::int16_t NumCostTypeJctIndex() const { return static_cast<std::int16_t>(CostTypeJctIndexes.size() - 1); }
+  std::int16_t CostTypeJctIndex(std::int16_t i) const {
+    return i >= 1 && i <= NumCostTypeJctIndex() ? CostTypeJctIndexes[static_cast<std::size_t>(i)] : std::int16_t{0};
+  }
 
   std::int16_t NumPipes() const { return static_cast<std::int16_t>(PipeTags.size() - 1); }
   std::int16_t NumJcts() const { return static_cast<std::int16_t>(JctTags.size() - 1); }

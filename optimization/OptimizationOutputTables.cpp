@@ -9,9 +9,11 @@
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "model/COMPDATA.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctType.h"
 #include "model/optimization/CConstraintManager.h"
+#include "model/optimization/CostKinds.h"
 #include "model/optimization/OptControl.h"
 #include "model/optimization/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
@@ -325,6 +327,112 @@ void WriteRangeSetEdgeWarnings(const std::vector<std::int16_t>& pipeOrder) {
       edge(heights, pipe->DuctHeightFeet(1), true, "duct height");
     }
   }
+}
+
+namespace {
+
+// The databases of a stored description list (tab-separated) joined by ", "; "None" shows empty.
+std::string DatabaseCell(const std::string& stored) {
+  std::string cell;
+  std::size_t start = 0;
+  while (start <= stored.size()) {
+    const std::size_t end = std::min(stored.find('\t', start), stored.size());
+    const std::string one = stored.substr(start, end - start);
+    if (!one.empty() && one != "None") cell += (cell.empty() ? "" : ", ") + one;
+    start = end + 1;
+  }
+  return cell;
+}
+
+// The stored databases of a pipe's cost kind (part 2 the pipe, 5 its fittings).
+std::string PipeSourceOfKind(const CPipe& pipe, std::int16_t kind, std::int16_t part) {
+  for (std::int16_t i = 1; i <= pipe.NumCostTypeAmounts(part); ++i)
+    if (pipe.CostType(i, part) == kind) return pipe.CostTypeDBDesc(i, part);
+  return std::string();
+}
+
+// The grid of a source table: the headers and the tabbed rows; without rows only the header row
+// remains, without texts.
+void FillSourceGrid(ui::FlexGrid& grid, const std::string& tag, const std::vector<std::string>& headers,
+                    const std::vector<std::string>& rows, int headerHeight) {
+  grid.setVisible(false);
+  grid.clear();
+  grid.setRows(1);
+  grid.setCols(static_cast<int>(headers.size()));
+  grid.setFixedCols(1);
+  grid.tag = tag;
+  if (rows.empty()) return;
+  for (const std::string& row : rows) grid.addItem(row);
+  grid.setRowHeight(0, headerHeight);
+  for (std::size_t c = 0; c < headers.size(); ++c) grid.setTextMatrix(0, static_cast<int>(c), headers[c]);
+  grid.autoSize(0, grid.cols() - 1);
+}
+
+}  // namespace
+
+void WritePipeCostSourceTable(const std::vector<std::int16_t>& pipeOrder) {
+  OutputForm* form = OutputForm::Instance();
+  if (form == nullptr) return;
+  bool fittings = false;
+  const CPipe* first = nullptr;
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    const CPipe* pipe = ConstraintTable::Pipe(p);
+    if (pipe == nullptr) continue;
+    fittings = fittings || pipe->NumCostTypeAmounts(5) > 0;
+    if (first == nullptr && pipe->OptimizeFlag >= 2) first = pipe;
+  }
+  std::vector<std::int16_t> kinds;
+  for (std::int16_t i = 1; first != nullptr && i <= first->NumCostTypeAmounts(2); ++i)
+    if (first->CostType(i, 2) != 9) kinds.push_back(first->CostType(i, 2));
+  std::vector<std::string> headers = {SOLVMOD::OutputText(2, "Pipe"), SOLVMOD::OutputText(2, "Name")};
+  for (const std::int16_t kind : kinds)
+    headers.push_back(SOLVMOD::OutputText(2, "Pipe") + "\r\n" + SOLVMOD::OutputText(1, CostKinds::GetCostKindName(kind)));
+  if (fittings) {
+    for (const std::int16_t kind : kinds)
+      headers.push_back(SOLVMOD::OutputText(1, "Fittings") + "\r\n" + SOLVMOD::OutputText(1, CostKinds::GetCostKindName(kind)));
+  }
+  std::vector<std::string> rows;
+  if (!kinds.empty() && OptControl.ObjectiveCategory == 10) {
+    for (std::size_t k = 1; k < pipeOrder.size(); ++k) {
+      const CPipe* pipe = ConstraintTable::Pipe(pipeOrder[k]);
+      if (pipe == nullptr || !pipe->ShowInOutput) continue;
+      std::string row = Number(pipe->Number(), pipe->SpecialCondition() == 1, 0) + "\t" + pipe->Name();
+      for (const std::int16_t kind : kinds) row += "\t" + DatabaseCell(PipeSourceOfKind(*pipe, kind, 2));
+      if (fittings) {
+        for (const std::int16_t kind : kinds) row += "\t" + DatabaseCell(PipeSourceOfKind(*pipe, kind, 5));
+      }
+      rows.push_back(row);
+    }
+  }
+  FillSourceGrid(form->GRD_PipeDBSource, form->GridTagPipeDatabaseSource, headers, rows, 425);
+}
+
+void WriteJunctionCostSourceTable(const std::vector<std::int16_t>& jctOrder) {
+  OutputForm* form = OutputForm::Instance();
+  if (form == nullptr) return;
+  const CJctCommon* first = nullptr;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts && first == nullptr; ++j) {
+    const CJctCommon* jct = ConstraintTable::Jct(j);
+    if (jct != nullptr && jct->JctOptimizationLevel() >= 2) first = jct;
+  }
+  std::vector<std::string> headers = {SOLVMOD::OutputText(2, "Jct"), SOLVMOD::OutputText(2, "Name"),
+                                      SOLVMOD::OutputText(2, "Type")};
+  const std::int16_t count = first != nullptr ? first->NumCostTypeAmounts() : std::int16_t{0};
+  for (std::int16_t i = 1; i <= count; ++i)
+    headers.push_back(SOLVMOD::OutputText(1, CostKinds::GetCostKindName(first->CostType(i))));
+  std::vector<std::string> rows;
+  if (count > 0 && OptControl.ObjectiveCategory == 10) {
+    for (std::size_t k = 1; k < jctOrder.size(); ++k) {
+      const CJctCommon* jct = ConstraintTable::Jct(jctOrder[k]);
+      if (jct == nullptr || !jct->ShowInOutput) continue;
+      const std::int16_t special = jct->SpecialCondition();
+      std::string row = Number(jct->Number(), special == 1 || special == 2, 1) + "\t" + jct->Name() + "\t" +
+                        SOLVMOD::OutputText(7, COMPDATA::GetJctTypeName(jct->JctType));
+      for (std::int16_t i = 1; i <= count; ++i) row += "\t" + DatabaseCell(jct->CostTypeDBDesc(i));
+      rows.push_back(row);
+    }
+  }
+  FillSourceGrid(form->GRD_JunctionDBSource, form->GridTagJctDatabaseSource, headers, rows, 225);
 }
 
 }  // namespace Optimization

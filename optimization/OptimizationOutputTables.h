@@ -19,6 +19,13 @@ void WriteJunctionConstraintStatus(std::int16_t jctClass, const std::vector<std:
 // of more than two sizes (a duct's width and height each).
 void WriteRangeSetEdgeWarnings(const std::vector<std::int16_t>& pipeOrder);
 
+// The "Database Sources" tables of a monetary objective: per listed pipe the cost databases
+// that priced each of its own cost kinds (all but energy) and, when any pipe has fitting costs,
+// its fittings'; per listed junction, with its type, those of every stored cost kind. Without
+// stored costs, or for another objective, the grid keeps only an empty header row.
+void WritePipeCostSourceTable(const std::vector<std::int16_t>& pipeOrder);
+void WriteJunctionCostSourceTable(const std::vector<std::int16_t>& jctOrder);
+
 // Cell status values of the constraint tables.
 enum ConstraintCellStatus : std::int16_t {
   kCellNotApplicable = -1,

@@ -9,7 +9,10 @@
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "model/pipes/CPipe.h"
+#include "optimization/CostData.h"
+#include "optimization/ModelDiagnostics.h"
 #include "optimization/ObjectiveData.h"
+#include "optimization/OptimizationOutput.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
 #include "platform/ui/Form.h"
@@ -18,29 +21,84 @@
 
 namespace Optimization {
 
-bool OptimizationRunHost::CheckCostsBeforeRun() {
-  const std::vector<std::string> lines = MissingPipeCostLines();
-  if (lines.empty()) return true;
+namespace {
+
+// Asks whether the run goes on without the costs listed; true to go on. Without a window to ask
+// in, the run stops rather than optimize items that cost nothing.
+bool ContinueWithoutCosts(const std::vector<std::string>& lines, const std::string& caption, const std::string& header,
+                          std::int32_t helpTopic) {
   ui::Backend* backend = ui::CurrentBackend();
   if (backend == nullptr) {
-    // No window to ask in: the run stops rather than optimize sizes that cost nothing.
-    std::string text = "The following pipes/range sets do not have the required cost data:";
+    std::string text = header;
     for (const std::string& line : lines) text += "\n" + line;
     COMMON::ShowMessage(text, COMMON::kMsgCritical);
     return false;
   }
   InfoForm form(*backend);
   form.load();
-  form.setCaption("Insufficient Pipe Cost Data");
-  form.LBL_Header.setCaption("The following pipes/range sets do not have the required cost data:");
+  form.setCaption(caption);
+  form.LBL_Header.setCaption(header);
   form.LBL_Question.setCaption("Do you want to continue without costs for these items?");
-  form.HelpTopic = 2517;
+  form.HelpTopic = helpTopic;
   std::vector<std::string> numbered(1);
   numbered.insert(numbered.end(), lines.begin(), lines.end());
   form.ShowOKCancelWithArray(numbered, static_cast<std::int16_t>(lines.size()), true);
   const bool go = form.Cancelled == 0;
   form.unload();
   return go;
+}
+
+// The findings of the model diagnostics in the information window (a message without one).
+void ShowDiagnostics(const std::vector<std::string>& lines) {
+  const std::string header = "The following problems were found with this model:";
+  ui::Backend* backend = ui::CurrentBackend();
+  if (backend == nullptr) {
+    std::string text = header;
+    for (const std::string& line : lines) text += "\n" + line;
+    COMMON::ShowMessage(text, COMMON::kMsgCritical);
+    return;
+  }
+  InfoForm form(*backend);
+  form.load();
+  form.setCaption("Model Diagnostics");
+  form.LBL_Header.setCaption(header);
+  std::vector<std::string> numbered(1);
+  numbered.insert(numbered.end(), lines.begin(), lines.end());
+  form.ShowDataWithArray(numbered, static_cast<std::int16_t>(lines.size()), true, true);
+  form.unload();
+}
+
+}  // namespace
+
+bool OptimizationRunHost::CheckCostsBeforeRun() {
+  CopyOptimizationControlToObjective();
+  PrepareCostData();
+  const std::vector<std::string> pipeLines = MissingPipeCostReport(SOLVMOD::SortedPipeIndexes);
+  if (!pipeLines.empty() &&
+      !ContinueWithoutCosts(pipeLines, "Insufficient Pipe Cost Data",
+                            "The following pipes/range sets do not have the required cost data:", 2517))
+    return false;
+  const std::vector<std::string> jctLines = AttachJunctionCosts(SOLVMOD::SortedJctIndexes);
+  if (!jctLines.empty() &&
+      !ContinueWithoutCosts(jctLines, "Insufficient Junction Cost Data",
+                            "The following junction names do not have the required cost data:", 511)) {
+    SOLVMOD::RunStatus = -31;
+    return false;
+  }
+  // The model diagnostics: errors stop the run, warnings are shown and the run goes on.
+  std::vector<std::string> findings;
+  const std::int32_t errors = CheckOptimizationSetupErrors(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, findings);
+  if (errors > 0) {
+    ShowDiagnostics(findings);
+    SOLVMOD::RunStatus = -32;
+    return false;
+  }
+  findings.clear();
+  if (CheckOptimizationSetupWarnings(SOLVMOD::SortedPipeIndexes, SOLVMOD::SortedJctIndexes, findings) > 0)
+    ShowDiagnostics(findings);
+  PrepareOptimizationOutput();
+  RestartCostDebugFile();
+  return true;
 }
 
 void OptimizationRunHost::Setup() {

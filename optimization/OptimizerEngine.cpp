@@ -34,6 +34,7 @@
 #include "optimization/ObjectiveData.h"
 #include "optimization/OptimizerRun.h"
 #include "output/values/SOLVMOD_Output.h"
+#include "output/values/SOLVMOD_Results.h"
 #include "platform/optimizer/ContinuousSearch.h"
 #include "platform/optimizer/DiscreteSearch.h"
 #include "platform/optimizer/SearchStepper.h"
@@ -164,32 +165,6 @@ std::int64_t EvaluationLimit() {
   const std::int64_t iterations = std::max<std::int32_t>(1, RoundedLine(GradientLine(1, 100.0)));
   const std::int64_t perIteration = (GradientLine(20, 0.0) < -0.5 ? 2 : 1) * std::max<std::int32_t>(1, NumDesignVariables) + 2;
   return iterations * perIteration * 4;
-}
-
-// The price of one catalogue size for a length of pipe over the objective's cost kinds, from the
-// pipe cost items of the loaded cost databases.
-double PriceOfSize(const std::string& material, const std::string& size, const std::string& type, double lengthFeet) {
-  if (!COMPDATA::PipeMaterialCosts) return 0.0;
-  const CCostManager& costs = *COMPDATA::PipeMaterialCosts;
-  const std::int16_t g = costs.FindCostGroupIndex(material + ", " + size + ", " + type);
-  const CCostGroup* group = costs.CostGroup(g);
-  if (group == nullptr) return 0.0;
-  CostTimeSettings times;
-  times.SystemLife = Objective.SystemLife;
-  times.SystemLifeUnits = Objective.SystemLifeUnits;
-  times.InterestRate = Objective.InterestRate;
-  times.InflationRate = Objective.InflationRate;
-  times.RatePeriodUnits = Objective.RatePeriodUnits;
-  double total = 0.0;
-  for (std::int16_t k = 1; k <= group->NumberOfCostItems(); ++k) {
-    const std::shared_ptr<CCostItem> item = group->CostItem(k);
-    if (!item) continue;
-    bool wanted = false;
-    for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes && t < 11; ++t)
-      wanted = wanted || OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)] == item->CostType;
-    if (wanted) total += item->CalcCostItemValue(static_cast<float>(lengthFeet), 0.0f, -9999.0f, -9999.0f, "", false, -1, times);
-  }
-  return total;
 }
 
 CJctCommon* JctAtIndex(std::int32_t index) {
@@ -722,6 +697,16 @@ double ConstraintResult(std::int16_t type, std::int16_t object, const std::strin
     maximum = true;
     return GetInitialObjective();
   }
+  if (type == 11) {
+    // The smaller margin of the pipe's two ends above the fluid's vapor pressure (psi), in the
+    // limit's pressure-difference unit.
+    std::vector<double> values;
+    SOLVMOD::GetPipeConstraintValues(values, 11, "psia", object);
+    const double psi = static_cast<std::size_t>(object) < values.size() ? values[static_cast<std::size_t>(object)] : -1e30;
+    if (IsSpecialResult(psi)) return -1e30;
+    const double factor = Units::PressureDiffToPsidFactor(units);
+    return factor > 0.0 ? psi / factor : psi;
+  }
   if (type == 36 || type == 37) {
     maximum = true;
     return WallRatio(type, object);
@@ -809,16 +794,11 @@ bool IsJunctionOfConstraintClass(const CJctCommon& jct, std::int16_t jctClass) {
 
 void EvaluateConstraintStatus() {
   if (OptimizerMode != 0) return;
-  // The maximum initial cost row reads the design's initial cost.
-  const std::array<std::int32_t, 11> kinds = OptControl.ObjectiveCostTypes;
-  const std::int16_t count = OptControl.NumberOfObjectiveCostTypes;
-  OptControl.NumberOfObjectiveCostTypes = 2;
-  OptControl.ObjectiveCostTypes.fill(0);
-  OptControl.ObjectiveCostTypes[1] = 1;
-  OptControl.ObjectiveCostTypes[2] = 2;
-  SetInitialObjective(ComputeObjective());
-  OptControl.ObjectiveCostTypes = kinds;
-  OptControl.NumberOfObjectiveCostTypes = count;
+  // The maximum initial cost row reads the design's initial cost (material and installation of
+  // every object that reports costs).
+  double initial = 0.0;
+  ComputeObjective(2, {0, 1, 2}, initial, true, false);
+  SetInitialObjective(initial);
   for (std::int32_t i = 1; i <= NumOptConstraints && static_cast<std::size_t>(i) < ConstraintList.size(); ++i) {
     const ConstraintRow& row = ConstraintList[static_cast<std::size_t>(i)];
     double value = 0.0;
@@ -833,42 +813,6 @@ void EvaluateConstraintStatus() {
       if (CJctCommon* jct = JctAtIndex(row.Object)) jct->SetContinousConstraintStatus(row.SetNumber, row.ParamNumber, status);
     }
   }
-}
-
-std::vector<std::string> MissingPipeCostLines() {
-  std::vector<std::string> lines;
-  if (OptControl.ObjectiveCategory == 11) return lines;
-  for (std::int16_t set = 1; set <= NumPipeSizeSets && static_cast<std::size_t>(set) < PipeSizeSets.size(); ++set) {
-    if (!RangeSetInUse(set)) continue;
-    const PipeSizeRangeSet& range = PipeSizeSets[static_cast<std::size_t>(set)];
-    bool named = false;
-    for (const PipeSizeEntry& size : range.Sizes) {
-      std::string missing;
-      const CCostManager* costs = COMPDATA::PipeMaterialCosts.get();
-      const CCostGroup* group =
-          costs != nullptr ? costs->CostGroup(costs->FindCostGroupIndex(range.MaterialName + ", " + size.SizeName + ", " +
-                                                                        size.TypeName))
-                           : nullptr;
-      for (std::int16_t t = 1; t <= OptControl.NumberOfObjectiveCostTypes && t < 11; ++t) {
-        const std::int32_t kind = OptControl.ObjectiveCostTypes[static_cast<std::size_t>(t)];
-        bool found = false;
-        for (std::int16_t k = 1; group != nullptr && k <= group->NumberOfCostItems(); ++k)
-          found = found || (group->CostItem(k) && group->CostItem(k)->CostType == kind);
-        if (!found) missing += (missing.empty() ? "" : ", ") + CostKinds::GetCostKindName(kind);
-      }
-      if (missing.empty()) continue;
-      if (!named) lines.push_back("Range Set: " + range.Name);
-      named = true;
-      lines.push_back("     " + range.MaterialName + ", " + size.SizeName + ", " + size.TypeName + " - " + missing);
-    }
-  }
-  if (!lines.empty()) {
-    lines.insert(lines.begin(), {"These pipes do not have a cost defined for one or more of the parts",
-                                 "of the objective (e.g. Material, Installation, etc.). Costs are",
-                                 "defined in one or more Cost Databases which are then connected to",
-                                 "the model using the Database Manager.", " "});
-  }
-  return lines;
 }
 
 std::vector<ConstraintStatusRow> ConstraintStatusTable() {
@@ -931,34 +875,6 @@ void GetBracketingSizes(std::int16_t pipeIndex, double& weight1, double& weight2
   weight2 = 1.0 - weight1;
 }
 
-double ComputeObjective() {
-  double total = 0.0;
-  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
-    const CPipe* pipe = PipeAtIndex(p);
-    if (pipe == nullptr) continue;
-    // Priced: pipes whose cost is in the objective, optimized or dependent.
-    if (pipe->OptimizeFlag != 1 && pipe->OptimizeFlag < 3) continue;
-    const double length = pipe->LengthTotalFeet() * std::max<std::int32_t>(1, pipe->NumParallelPipes());
-    const PipeSizeRangeSet* set = pipe->IsPipeDiscreteOrDependent() ? RangeSetOf(*pipe) : nullptr;
-    if (set == nullptr) {
-      total += PriceOfSize(pipe->Material, pipe->Size, pipe->MaterialType, length);
-      continue;
-    }
-    double w1 = 0.0, w2 = 0.0;
-    std::int32_t i1 = 0, i2 = 0;
-    GetBracketingSizes(p, w1, w2, i1, i2);
-    if (i1 >= 1) {
-      const PipeSizeEntry& e = set->Sizes[static_cast<std::size_t>(i1 - 1)];
-      total += w1 * PriceOfSize(set->MaterialName, e.SizeName, e.TypeName, length);
-    }
-    if (i2 >= 1) {
-      const PipeSizeEntry& e = set->Sizes[static_cast<std::size_t>(i2 - 1)];
-      total += w2 * PriceOfSize(set->MaterialName, e.SizeName, e.TypeName, length);
-    }
-  }
-  return total;
-}
-
 void EvaluateDesign(bool firstEvaluation) {
   if (OptimizerMode == 1) {
     const double r = GoalDeviation();
@@ -982,7 +898,7 @@ void EvaluateDesign(bool firstEvaluation) {
     WriteOptimizerOutputLine(true);
     return;
   }
-  const double objective = ComputeObjective();
+  const double objective = ComputeRunObjective();
   if (firstEvaluation) {
     const double desired = GradientLine(17, 1000.0);
     OptControl.ObjectiveScale = 1.0f;

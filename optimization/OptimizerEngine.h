@@ -90,11 +90,38 @@ struct ConstraintStatusRow {
   std::int16_t Status = 0;
 };
 std::vector<ConstraintStatusRow> ConstraintStatusTable();
-// The sizes of the range sets in use that have no cost item of a kind the objective sums, as
-// the check before a run lists them (empty when every size is priced).
-std::vector<std::string> MissingPipeCostLines();
-// The objective in U.S. Dollars over the objective's cost kinds (every pipe that is priced).
+// The objective over a 1-based list of cost kinds (numCostTypes entries), U.S. Dollars for a
+// monetary objective, ft3, ft2 or lbm for an engineering one: pipes bracketed between the
+// catalogue sizes of their range set, junctions, maximum cost groups and fittings. Objects take
+// part at a cost level above 2 (2 too with includeReportOnly); each keeps its total in
+// SolverCost and, with storeAmounts, its amount and pricing databases per kind.
+void ComputeObjective(std::int16_t numCostTypes, const std::vector<std::int32_t>& costTypes, double& objective,
+                      bool includeReportOnly, bool storeAmounts);
+// Every member pump or control valve of a maximum cost group priced at the group's highest unit
+// cost (with its own multiplier and pump count); the group records the junction that set it.
+void ApplyMaxCostGroups(std::int16_t numCostTypes, const std::vector<std::int32_t>& costTypes, double& objective,
+                        bool includeReportOnly);
+// The optimization control's objective items (1-based, slot 0 unused).
+std::vector<std::int32_t> ObjectiveItems();
+// The objective of the design in hand over the objective items, with the cost data of the run.
+double ComputeRunObjective();
+// The same after attaching the cost items afresh (outside a run).
 double ComputeObjective();
+// The amounts of a cost report stored on every pipe and junction that reports costs: material,
+// installation, maintenance and energy for a monetary objective, the quantity of an engineering
+// one.
+void ComputeReportCosts();
+// Writes "CostDebug.csv" beside the model (each run starts it anew) with the objective and each
+// taking object's amounts; the amounts are stored on the objects whether or not the file is
+// written.
+void WriteCostDebugFile(bool writeFile);
+void RestartCostDebugFile();
+// The unique pipes around a pipe's current size: for a discretely sized or dependent pipe the
+// neighbouring sizes of its range set (a duct: widths 1 and 2 at the lower height, 3 and 4 at the
+// upper) with linear weights, else its own unique pipe with weight 1. Index 0: no neighbour.
+void GetBracketingUniquePipes(std::int16_t pipeIndex, double& weight1, double& weight2, std::int16_t& index1,
+                              std::int16_t& index2, double& weight3, double& weight4, std::int16_t& index3,
+                              std::int16_t& index4);
 // The catalogue sizes (positions in the pipe's range set, 1-based) just below and above the
 // pipe's current diameter with their linear weights; index 0 means none (the size is exact).
 void GetBracketingSizes(std::int16_t pipeIndex, double& weight1, double& weight2, std::int32_t& index1,

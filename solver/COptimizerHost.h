@@ -13,7 +13,8 @@ class COptimizerHost {
 
   // Whether an optimizer is installed.
   virtual bool Available() const { return false; }
-  // The cost checks before an optimization: false when the run must stop (the user was told).
+  // The cost checks before an optimization: false when the run must stop (the user was told;
+  // the run status is -30 unless the check set another).
   virtual bool CheckCostsBeforeRun() { return true; }
   // Builds the run's design variables and constraints; the counts it found.
   virtual void Setup() {}

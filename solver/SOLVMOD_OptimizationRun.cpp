@@ -93,7 +93,7 @@ void RunOptimizationStages() {
   const Optimization::OptControlData& control = Optimization::OptControl;
   if (!host.Available() || control.OptimizationLevel < 4) return;
   if (!host.CheckCostsBeforeRun()) {
-    RunStatus = -30;
+    if (RunStatus == 0) RunStatus = -30;
     return;
   }
   host.Setup();

@@ -17,6 +17,7 @@ struct PipeSizeEntry {
   float IDFeet = 0.0f;      // inner diameter; in a duct's width and height tables the value itself
   float WidthFeet = 0.0f;   // ducts only
   float HeightFeet = 0.0f;  // ducts only
+  std::int16_t RunIndex = 0;  // the unique pipe of this size in the current run (0: none)
 };
 
 struct PipeSizeRangeSet {

@@ -323,6 +323,14 @@ class CPipe {
   void SetContinousConstraintStatus(std::int16_t constraint, std::int16_t parameter,
                                     std::int16_t value);
   bool ZeroCostIfOptIsInitial = false;
+  // The run's unique pipe of this pipe's own material, size and type (0: none), and the catalogue
+  // sizes (unique pipes) that bracket its current size with their weights, kept by the objective
+  // for the pricing of the fittings.
+  std::int16_t UniquePipeIndex = 0;
+  float UPipeScale1 = 0.0f, UPipeScale2 = 0.0f;
+  std::int16_t UPipeIndex1 = 0, UPipeIndex2 = 0;
+  // The pipe's total of the last objective calculation (its own amounts and its fittings').
+  double SolverCost = 0.0;
   float ContinuousDiaFt = 0.0f, ContinuousWidthFt = 0.0f, ContinuousHeightFt = 0.0f;
   std::int16_t DiaNumDiscreteFromCont = 0, WidthNumDiscreteFromCont = 0,
                HeightNumDiscreteFromCont = 0;

@@ -16,6 +16,7 @@
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/optimization/OptControl.h"
+#include "optimization/CostReport.h"
 #include "optimization/ObjectiveData.h"
 #include "output/OUTPUT.h"
 #include "output/OUTPUT_SettingsSections.h"
@@ -231,8 +232,8 @@ void GeneralWriteAll(OutputForm& form) {
     } else if (control.MultiScenOutput == 1) {
       WriteMSCostReportSubtotals();
     } else {
-      form.GRD_CostReport.clear();
-      form.GRD_CostReport.setRows(1);
+      SortPipesAndJunctionsByNumber();
+      Optimization::WriteCostReport(form.GRD_CostReport, form.LST_GeneralOutput, SortedPipeIndexes, SortedJctIndexes);
     }
     if (form.GRD_CostReport.rows() < 2 || form.GRD_CostReport.cols() < 2) {
       CommonControls::RemoveTabByKey(form.TBS_OutputGeneral, "Cost Report");

@@ -297,6 +297,18 @@ void FillJunctionTables(bool fullRefresh, std::int32_t timeStep) {
     CommonControls::RemoveTabByKey(tabs, t.key);
     grid.setVisible(false);
   }
+  // Which cost database priced each junction cost.
+  if (fullRefresh) {
+    if (CommonControls::FindTabIndexByKey(tabs, "Database Sources") == 0) {
+      const int index = tabs.add("Database Sources", JctTableText(2, "Database Sources"));
+      tabs.tab(index).tag = "-5";
+    }
+    Optimization::WriteJunctionCostSourceTable(SortedJctIndexes);
+    if (form->GRD_JunctionDBSource.rows() <= 1 || form->GRD_JunctionDBSource.cols() <= 1) {
+      CommonControls::RemoveTabByKey(tabs, "Database Sources");
+      form->GRD_JunctionDBSource.setVisible(false);
+    }
+  }
   if (OUTPUT::IsJctOutputParamShown(6) || OUTPUT::IsJctOutputParamShown(11) || OUTPUT::IsJctOutputParamShown(38)) {
     FillJunctionLossTable(*form, fullRefresh, timeStep);
   } else if (fullRefresh) {

@@ -17,6 +17,7 @@
 #include "output/OUTPUT.h"
 #include "output/values/CMSOutput.h"
 #include "output/values/CTransientOutput.h"
+#include "output/values/CostReportFormat.h"
 #include "output/values/ResultsAccess.h"
 #include "output/windows/OutputForm.h"
 #include "scenarios/CScenarioManager.h"
@@ -29,9 +30,39 @@
 namespace SOLVMOD {
 
 namespace {
-
 constexpr int kCostInfoGroup = 1;
 constexpr int kCostGeneralGroup = 2;
+}  // namespace
+
+std::string CostReportUnit() {
+  const std::string& unit = Optimization::Objective.ObjectiveUnits;
+  return CommonStrings::IsTextSpecified(unit) ? unit : std::string("U.S. Dollars");
+}
+
+std::string CostReportNumber(double value, std::int16_t decimals) {
+  return CommonStrings::FormatNumberByOption(static_cast<float>(value), COMPDATA::OutputControl.UnitStyle, -1,
+                                             CommonStrings::GetNumberFormat(decimals));
+}
+
+// The name of a cost kind of a column, on two lines when headers wrap.
+std::string CostReportKindHeader(std::int32_t kind) {
+  std::string name = CostKinds::GetCostKindName(kind);
+  if (COMPDATA::OutputControl.WrapHeaders == 0) return OutputText(kCostInfoGroup, name);
+  std::string first;
+  std::string second;
+  CommonStrings::SplitTextInTwo(name, first, second);
+  std::string header = OutputText(kCostInfoGroup, first);
+  if (!CommonStrings::TrimBlanks(second).empty()) header += "\r\n" + OutputText(kCostInfoGroup, second);
+  return header;
+}
+
+std::string CostReportTwoWords(const char* first, const char* second) {
+  return OutputText(kCostInfoGroup, first) + (COMPDATA::OutputControl.WrapHeaders != 0 ? "\r\n" : " ") +
+         OutputText(kCostInfoGroup, second);
+}
+
+namespace {
+
 constexpr std::int16_t kCostRowPipe = 2;
 constexpr std::int16_t kCostRowLosses = 5;
 constexpr std::int16_t kCostRowJunction = 1;
@@ -42,11 +73,6 @@ struct CostReportRow {
   std::int32_t Group = 0;
 };
 
-std::string CostReportUnit() {
-  const std::string& unit = Optimization::Objective.ObjectiveUnits;
-  return CommonStrings::IsTextSpecified(unit) ? unit : std::string("U.S. Dollars");
-}
-
 // An engineering amount (ft3, ft2 or lbm) in the report unit.
 double CostReportEngineeringValue(std::int32_t kind, double value, const std::string& unit) {
   switch (kind) {
@@ -56,11 +82,6 @@ double CostReportEngineeringValue(std::int32_t kind, double value, const std::st
     case 14: return value * Units::LbmToMassFactor(unit);
     default: return value;
   }
-}
-
-std::string CostReportNumber(double value, std::int16_t decimals) {
-  return CommonStrings::FormatNumberByOption(static_cast<float>(value), COMPDATA::OutputControl.UnitStyle, -1,
-                                             CommonStrings::GetNumberFormat(decimals));
 }
 
 // The value of a cost column for a row whose costs of each kind (dollars, or base units for the
@@ -86,23 +107,6 @@ bool CostReportColumnValue(std::int16_t id, bool junctionRow, const std::functio
     }
     default: return false;
   }
-}
-
-// The name of a cost kind of a column, on two lines when headers wrap.
-std::string CostReportKindHeader(std::int32_t kind) {
-  std::string name = CostKinds::GetCostKindName(kind);
-  if (COMPDATA::OutputControl.WrapHeaders == 0) return OutputText(kCostInfoGroup, name);
-  std::string first;
-  std::string second;
-  CommonStrings::SplitTextInTwo(name, first, second);
-  std::string header = OutputText(kCostInfoGroup, first);
-  if (!CommonStrings::TrimBlanks(second).empty()) header += "\r\n" + OutputText(kCostInfoGroup, second);
-  return header;
-}
-
-std::string CostReportTwoWords(const char* first, const char* second) {
-  return OutputText(kCostInfoGroup, first) + (COMPDATA::OutputControl.WrapHeaders != 0 ? "\r\n" : " ") +
-         OutputText(kCostInfoGroup, second);
 }
 
 // Row 0 of both cost reports: the unit in the corner, the column names, alignment and widths.

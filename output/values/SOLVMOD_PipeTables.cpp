@@ -123,6 +123,16 @@ void FillPipeTables(bool fullRefresh, std::int32_t timeStep) {
     }
   }
   Optimization::WriteRangeSetEdgeWarnings(SortedPipeIndexes);
+  // Which cost database priced each pipe cost.
+  if (CommonControls::FindTabIndexByKey(form->TBS_OutputPipes, "Database Sources") == 0) {
+    const int index = form->TBS_OutputPipes.add("Database Sources", PipeTableText("Database Sources"));
+    form->TBS_OutputPipes.tab(index).tag = "-5";
+  }
+  Optimization::WritePipeCostSourceTable(SortedPipeIndexes);
+  if (form->GRD_PipeDBSource.rows() <= 1 || form->GRD_PipeDBSource.cols() <= 1) {
+    CommonControls::RemoveTabByKey(form->TBS_OutputPipes, "Database Sources");
+    form->GRD_PipeDBSource.setVisible(false);
+  }
 }
 
 }  // namespace SOLVMOD
