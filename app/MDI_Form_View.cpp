@@ -33,6 +33,7 @@
 #include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/LinkPipesForm.h"
+#include "workspace/RenumberForm.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -104,6 +105,21 @@ void MDI_Form::MNU_EditDuplicateSpecial(int toolId) {
   DupSpecialForm window(backend());
   window.load();
   window.ShowIncrPipeJct(this);
+  window.unload();
+}
+
+void MDI_Form::MNU_EditRenumber() {
+  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts == 0) {
+    COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
+    return;
+  }
+  const CScenario* active = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
+  if (active && !active->Parent.empty()) {
+    ShowNotBuilt();
+    return;
+  }
+  RenumberForm window(backend());
+  window.show(ui::Modal, this);
   window.unload();
 }
 
