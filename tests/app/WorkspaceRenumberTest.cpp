@@ -14,7 +14,10 @@
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "common/windows/GeneralOptionsForm.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Harness.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "workspace/RenumberForm.h"
 #include "workspace/WORKMOD.h"
@@ -184,6 +187,37 @@ TEST_F(WorkspaceRenumberTest, BadInputIsRefusedWithTheWindowOpen) {
   h.expectMessage(ui::test::Contains("No pipes or junctions are selected. Cannot renumber."), ui::MsgOK);
   main->Dispatch(kRenumber);
   h.verifyAllConsumed();
+}
+
+// In a child scenario the command first asks how to go on: Cancel stops, Continue opens the
+// window in the child, and Switch loads the base scenario, says so and opens the window there.
+TEST_F(WorkspaceRenumberTest, AChildScenarioAsksFirst) {
+  BuildLine();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  const std::string base = manager.CurrentPathName(), child = base + "/Child";
+  ASSERT_TRUE(manager.AddScenario("Child", base, "", 0, 0));
+  for (int option : {0, 2, 1}) {
+    SCOPED_TRACE(option);
+    ASSERT_EQ(manager.LoadNewScenario(child), "");
+    SelectLine(true, true);
+    h.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& f, ui::test::User& u) {
+      EXPECT_EQ(f.caption(), "Renumber Options");
+      EXPECT_EQ(f.OPT_GeneralOptions[1].caption(), "Switch to Base Scenario");
+      u.click(f.OPT_GeneralOptions[option]);
+      u.click(f.BTN_OK);
+    });
+    if (option == 1) h.expectMessage("The Base Scenario is now shown on the Workspace.", ui::MsgOK);
+    bool opened = false;
+    if (option != 0)
+      h.onModal<RenumberForm>([&](RenumberForm& f, ui::test::User& u) {
+        opened = true;
+        u.click(f.BTN_Cancel);
+      });
+    main->Dispatch(kRenumber);
+    h.verifyAllConsumed();
+    EXPECT_EQ(opened, option != 0);
+    EXPECT_EQ(manager.CurrentPathName(), option == 1 ? base : child);
+  }
 }
 
 }  // namespace
