@@ -446,6 +446,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1250: case 1251: case 1252: case 1253: case 1254: case 1215:  // bookmarks, Find
     case 1011:  // File: Merge
     case 1118: case 1192: case 2023:  // Edit: Duplicate Special, Increment renumbering
+    case 1190:  // Edit: Renumber
     case 1406:  // Optimization: Link Selected Pipes
     case 1120:  // Edit: Select Linked Pipes
     case 1214:  // flow total
@@ -648,6 +649,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1254: MNU_ViewCycleBookmark(-1); break;
     case 1215: FindForm::ShowFindWindow(backend(), this); break;
     case 1118: case 1192: case 2023: MNU_EditDuplicateSpecial(toolId); break;
+    case 1190: MNU_EditRenumber(); break;
     case 1120:
       Optimization::SelectPipesOfLinkBasis();
       WORKMOD::RedrawWorkspace();

@@ -14,6 +14,7 @@
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/InfoForm.h"
 #include "files/IOFILES.h"
 #include "model/CAnnotateMgr.h"
@@ -33,6 +34,7 @@
 #include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/LinkPipesForm.h"
+#include "workspace/RenumberForm.h"
 #include "workspace/WORKMOD_Edit.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -94,16 +96,60 @@ void MDI_Form::MNU_EditDuplicateSpecial(int toolId) {
     COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
     return;
   }
-  // A child scenario asks first how its numbers are to change: that choice belongs to the
-  // renumbering commands.
-  const CScenario* active = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
-  if (active && !active->Parent.empty()) {
-    ShowNotBuilt();
-    return;
-  }
+  if (!ConfirmRenumberInChildScenario()) return;
   DupSpecialForm window(backend());
   window.load();
   window.ShowIncrPipeJct(this);
+  window.unload();
+}
+
+bool MDI_Form::ConfirmRenumberInChildScenario() {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  const CScenario* active = manager ? manager->ActiveScenario() : nullptr;
+  if (!active || active->Parent.empty()) return true;
+  GeneralOptionsForm box(backend());
+  box.load();
+  box.setCaption("Renumber Options");
+  box.LBL_GeneralOptions.setCaption(
+      "It is strongly recommended that pipe or junction renumbering be done only in the Base Scenario. You are "
+      "currently working in a child scenario.\r\n\r\nIf you renumber a pipe or junction object in this scenario, "
+      "which also exists in a parent scenario, the object will become permanently disconnected from its parent. This "
+      "means any changes to the parent will no longer affect the object in the child scenario.\r\n\r\nOne exception "
+      "to this recommendation is if a pipe or junction is new in the current scenario and, therefore, has no "
+      "parent.\r\n\r\nWhat do you want to do?");
+  box.SetHelpID(540);
+  box.SetShowRemember(0);
+  box.NumOptions = 3;
+  box.OPT_GeneralOptions[0].setCaption("Cancel");
+  box.OPT_GeneralOptions[1].setCaption("Switch to Base Scenario");
+  box.OPT_GeneralOptions[2].setCaption("Continue Renumbering (not recommended)");
+  box.OPT_GeneralOptions[0].setValue(true);
+  box.ArrangeForm(true);
+  box.show(ui::Modal);
+  const std::int16_t option = box.CancelProp != 0 ? 0 : box.OptChosen;
+  box.unload();
+  if (option == 1) {
+    // The working objects are stored into the child scenario before the base scenario loads.
+    const CScenario* base = manager->Scenario(1);
+    const std::string problem = base ? manager->LoadNewScenario(base->FullPath()) : std::string("no base scenario");
+    if (!problem.empty()) {
+      COMMON::ShowMessageBox(problem, COMMON::kMsgExclamation);
+      return false;
+    }
+    COMMON::ShowMessageBox("The Base Scenario is now shown on the Workspace.", COMMON::kMsgInformation);
+    return true;
+  }
+  return option == 2;
+}
+
+void MDI_Form::MNU_EditRenumber() {
+  if (GLOBAL::NumSelectedPipes + GLOBAL::NumSelectedJcts == 0) {
+    COMMON::ShowMessageBox("No pipes or junctions are selected. Cannot renumber.", COMMON::kMsgInformation);
+    return;
+  }
+  if (!ConfirmRenumberInChildScenario()) return;
+  RenumberForm window(backend());
+  window.show(ui::Modal, this);
   window.unload();
 }
 

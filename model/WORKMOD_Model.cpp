@@ -13,30 +13,27 @@
 
 namespace WORKMOD {
 
-namespace {
-
-template <class T>
-std::int16_t FindByNumber(const std::vector<std::unique_ptr<T>>& list, std::int16_t count,
-                          std::int32_t number) {
-  for (std::int16_t i = 1; i <= count && i < static_cast<std::int32_t>(list.size()); ++i)
-    if (list[static_cast<std::size_t>(i)] && list[static_cast<std::size_t>(i)]->Number() == number) return i;
-  return 0;
-}
-
-}  // namespace
-
 std::int16_t GetJctIndex(std::int32_t number) {
   if (number == 0) return 0;
-  // The register's number map answers at once; a stale or missing entry falls back to the list.
-  if (COMPDATA::JctTagRegister) {
-    const std::int16_t slot = COMPDATA::JctTagRegister->GetObjIndexFromTag(number);
-    if (slot >= 1 && slot <= GLOBAL::NumJcts && slot < static_cast<std::int32_t>(GLOBAL::JctList.size()) &&
-        GLOBAL::JctList[static_cast<std::size_t>(slot)] &&
-        GLOBAL::JctList[static_cast<std::size_t>(slot)]->Number() == number)
-      return slot;
+  const auto holds = [](std::int16_t slot, std::int32_t number) {
+    return slot >= 1 && slot <= GLOBAL::NumJcts && slot < static_cast<std::int32_t>(GLOBAL::JctList.size()) &&
+           GLOBAL::JctList[static_cast<std::size_t>(slot)] &&
+           GLOBAL::JctList[static_cast<std::size_t>(slot)]->Number() == number;
+  };
+  CTagRegister* reg = COMPDATA::JctTagRegister.get();
+  // The register's number map answers at once.
+  if (reg && holds(reg->GetObjIndexFromTag(number), number)) return reg->GetObjIndexFromTag(number);
+  // A stale or missing entry: one pass over the list finds the junction and puts every junction
+  // it passes back into the map, so that a map left empty (a model built without the register)
+  // costs one pass and not one pass per look-up. Of two junctions with one number the first
+  // keeps the entry, as the search would find it.
+  std::int16_t found = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && i < static_cast<std::int32_t>(GLOBAL::JctList.size()); ++i) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(i)].get();
+    if (!jct) continue;
+    if (reg && !holds(reg->GetObjIndexFromTag(jct->Number()), jct->Number())) reg->UpdateTagIndexMap(jct->Number(), i);
+    if (found == 0 && jct->Number() == number) found = i;
   }
-  const std::int16_t found = FindByNumber(GLOBAL::JctList, GLOBAL::NumJcts, number);
-  if (found != 0 && COMPDATA::JctTagRegister) COMPDATA::JctTagRegister->UpdateTagIndexMap(number, found);
   return found;
 }
 

@@ -21,13 +21,18 @@ std::int16_t GetPipeIndex(std::int32_t pipeNumber) {
     const std::int16_t slot = COMPDATA::PipeTagRegister->GetObjIndexFromTag(number);
     if (valid(slot) && GLOBAL::PipeList[slot]->Number() == number) return slot;
   }
+  // A stale or missing entry: one pass finds the pipe and puts every pipe it passes back into
+  // the map (the first of two pipes with one number keeps the entry).
+  std::int16_t found = 0;
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) {
-    if (valid(i) && GLOBAL::PipeList[i]->Number() == number) {
-      if (COMPDATA::PipeTagRegister) COMPDATA::PipeTagRegister->UpdateTagIndexMap(number, i);
-      return i;
-    }
+    if (!valid(i)) continue;
+    const std::int32_t n = GLOBAL::PipeList[i]->Number();
+    if (found == 0 && n == number) found = i;
+    if (!COMPDATA::PipeTagRegister) continue;
+    const std::int16_t mapped = COMPDATA::PipeTagRegister->GetObjIndexFromTag(n);
+    if (!valid(mapped) || GLOBAL::PipeList[mapped]->Number() != n) COMPDATA::PipeTagRegister->UpdateTagIndexMap(n, i);
   }
-  return 0;
+  return found;
 }
 
 }  // namespace WORKMOD

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,11 +37,17 @@ std::string Plain(double value) {
   return buffer;
 }
 
+// The comma-separated fields of a record, blanks trimmed (a record of a whole network's move is
+// read field by field, so no stream is made for it).
 std::vector<std::string> Fields(const std::string& record) {
   std::vector<std::string> fields;
-  std::stringstream in(record);
-  std::string field;
-  while (std::getline(in, field, ',')) fields.push_back(CommonStrings::TrimBlanks(field));
+  std::size_t start = 0;
+  while (start < record.size()) {
+    std::size_t end = record.find(',', start);
+    if (end == std::string::npos) end = record.size();
+    fields.push_back(CommonStrings::TrimBlanks(record.substr(start, end - start)));
+    start = end + 1;
+  }
   return fields;
 }
 
@@ -380,52 +385,60 @@ void UndoMove(std::int16_t kind) {
   const std::size_t pipeStart = at + 1;
   const std::size_t noteAt = pipeStart + static_cast<std::size_t>(pipeCount);
   if (noteAt >= lines.size() || !ReadCountHeader(lines[noteAt], "NumberOfAnnotations", 30000, noteCount)) return;
-  // The junctions recorded become the selection, and so do the pipes of the records.
+  // Each record is read once; the junctions recorded become the selection, and so do the pipes.
+  struct JctRecord {
+    std::int16_t index = 0, rotation = -1;
+    float left = 0, top = 0;
+  };
+  struct PipeRecord {
+    std::int16_t index = 0, count = 0;
+    std::vector<float> xs, ys;
+  };
+  std::vector<JctRecord> jctRecords;
+  std::vector<PipeRecord> pipeRecords;
   std::vector<std::int16_t> jcts, pipes;
   for (std::int32_t i = 0; i < jctCount; ++i) {
-    std::int16_t index = 0, number = 0, type = 0;
-    float left = 0, top = 0;
-    if (ParseJctPositionRecord(lines[1 + static_cast<std::size_t>(i)], index, number, left, top, type) && JctAt(index)) jcts.push_back(index);
+    const std::string& line = lines[1 + static_cast<std::size_t>(i)];
+    JctRecord r;
+    std::int16_t number = 0, type = 0;
+    if (!ParseJctPositionRecord(line, r.index, number, r.left, r.top, type) || !JctAt(r.index)) continue;
+    // The icon turns back with the junction (a record without its rotation leaves it).
+    const std::vector<std::string> f = Fields(line);
+    std::int16_t rotation = 0;
+    if (f.size() >= 9 && ToInt(f[8], 0, 3, rotation)) r.rotation = rotation;
+    jcts.push_back(r.index);
+    jctRecords.push_back(r);
   }
   for (std::int32_t i = 0; i < pipeCount; ++i) {
-    std::int16_t index = 0, number = 0, count = 0;
-    std::vector<float> xs, ys;
-    if (ParsePipePositionRecord(lines[pipeStart + static_cast<std::size_t>(i)], index, number, count, xs, ys) && PipeAt(index))
-      pipes.push_back(index);
+    PipeRecord r;
+    std::int16_t number = 0;
+    if (!ParsePipePositionRecord(lines[pipeStart + static_cast<std::size_t>(i)], r.index, number, r.count, r.xs, r.ys) ||
+        !PipeAt(r.index))
+      continue;
+    pipes.push_back(r.index);
+    pipeRecords.push_back(std::move(r));
   }
   const std::vector<std::int16_t> notes = SelectedAnnotationList();
   UndoFlag() = kind;
   UndoText() = PositionRecordText(jcts, pipes);
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i) PipeAt(i)->Selected = false;
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) JctAt(i)->Selected = false;
-  for (std::int32_t i = 0; i < jctCount; ++i) {
-    std::int16_t index = 0, number = 0, type = 0;
-    float left = 0, top = 0;
-    if (!ParseJctPositionRecord(lines[1 + static_cast<std::size_t>(i)], index, number, left, top, type)) continue;
-    if (CJctCommon* jct = JctAt(index)) {
-      jct->SetImageLeft(left);
-      jct->SetImageTop(top);
-      // The icon turns back with the junction (a record without its rotation leaves it).
-      const std::vector<std::string> f = Fields(lines[1 + static_cast<std::size_t>(i)]);
-      std::int16_t rotation = 0;
-      if (f.size() >= 9 && ToInt(f[8], 0, 3, rotation))
-      {
-        for (int turn = 0; turn < 4 && jct->IconRotation != rotation; ++turn) RotateJctIcon(*jct, 1, true);
-        jct->IconRotation = rotation;
-      }
-      jct->UpdateJctLabel(true);
+  for (const JctRecord& r : jctRecords) {
+    CJctCommon* jct = JctAt(r.index);
+    jct->SetImageLeft(r.left);
+    jct->SetImageTop(r.top);
+    if (r.rotation >= 0) {
+      for (int turn = 0; turn < 4 && jct->IconRotation != r.rotation; ++turn) RotateJctIcon(*jct, 1, true);
+      jct->IconRotation = r.rotation;
     }
+    jct->UpdateJctLabel(true);
   }
-  for (std::int32_t i = 0; i < pipeCount; ++i) {
-    std::int16_t index = 0, number = 0, count = 0;
-    std::vector<float> xs, ys;
-    if (!ParsePipePositionRecord(lines[pipeStart + static_cast<std::size_t>(i)], index, number, count, xs, ys)) continue;
-    CPipe* pipe = PipeAt(index);
-    if (!pipe) continue;
-    if (pipe->NumVerticies() != count) pipe->SetNumVerticies(count);
-    for (std::int16_t v = 1; v <= count; ++v) {
-      pipe->SetXwksp(v, xs[static_cast<std::size_t>(v)]);
-      pipe->SetYwksp(v, ys[static_cast<std::size_t>(v)]);
+  for (const PipeRecord& r : pipeRecords) {
+    CPipe* pipe = PipeAt(r.index);
+    if (pipe->NumVerticies() != r.count) pipe->SetNumVerticies(r.count);
+    for (std::int16_t v = 1; v <= r.count; ++v) {
+      pipe->SetXwksp(v, r.xs[static_cast<std::size_t>(v)]);
+      pipe->SetYwksp(v, r.ys[static_cast<std::size_t>(v)]);
     }
     pipe->Selected = true;
     pipe->UpdateLabel(true);

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <vector>
 
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeText.h"
@@ -21,21 +21,8 @@ CJctCommon* JctAt(std::int16_t index) {
   return GLOBAL::JctList[static_cast<std::size_t>(index)].get();
 }
 
-// The place of the junction of a number. The place last found for each number is tried first
-// (and checked), so that reconnecting every pipe of a large model does not search the whole list
-// for each end.
-std::int16_t JctIndexOf(std::int16_t number) {
-  if (number == 0) return 0;
-  static std::vector<std::int16_t> lastFound(32768, 0);
-  const std::size_t slot = static_cast<std::size_t>(number < 0 ? -static_cast<int>(number) : number);
-  if (const CJctCommon* jct = JctAt(lastFound[slot]); jct && jct->Number() == number) return lastFound[slot];
-  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
-    if (const CJctCommon* jct = JctAt(i); jct && jct->Number() == number) {
-      lastFound[slot] = i;
-      return i;
-    }
-  return 0;
-}
+// The place of the junction of a number, through the junction number map.
+std::int16_t JctIndexOf(std::int16_t number) { return WORKMOD::GetJctIndex(number); }
 
 // The junction's icon square holds the point, edges included.
 bool IsOnJct(const CJctCommon& jct, float x, float y) {

@@ -314,7 +314,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
       h.expectMessage("Must have at least one pipe and one junction to open Goal Seek & Control Manager ", ui::MsgOK);
     if (id == 1227) h.expectMessage("There are no pipes or junctions to set costs.", ui::MsgOK);
     if (id == 1252) h.expectMessage("Delete all bookmarks?", ui::MsgCancel);
-    if (id == 1192 || id == 2023) h.expectMessage("No pipes or junctions are selected. Cannot renumber.", ui::MsgOK);
+    if (id == 1190 || id == 1192 || id == 2023)
+      h.expectMessage("No pipes or junctions are selected. Cannot renumber.", ui::MsgOK);
     if (id == 1113) h.expectMessage("Cannot open global edit because there are no pipes in the model.", ui::MsgOK);
     // No language file but English is shipped: the other output languages say so.
     if (id >= 1731 && id <= 1736)

@@ -16,6 +16,7 @@
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/COMMON.h"
+#include "common/CTagRegister.h"
 #include "common/GLOBAL.h"
 #include "common/PRIMARY.h"
 #include "model/CAnnotateMgr.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
@@ -326,6 +328,45 @@ TEST_F(WorkspaceEditTest, TextThatIsNoNetworkPieceIsRefusedAndChangesNothing) {
     EXPECT_EQ(GLOBAL::NumJcts, 5);
     EXPECT_EQ(GLOBAL::NumPipes, 4);
   }
+}
+
+// Deleting in a child scenario takes the objects out of that scenario and every scenario below
+// it, also where a grandchild changed them; the parent keeps them, and nothing else is lost.
+TEST_F(WorkspaceEditTest, DeleteInAChildScenarioReachesItsDescendantsOnly) {
+  BuildNetwork();
+  CScenarioManager& manager = *COMPDATA::ScenarioManager;
+  const std::string base = manager.CurrentPathName(), child = base + "/Child", grandchild = child + "/Grandchild";
+  ASSERT_TRUE(manager.AddScenario("Child", base, "", 0, 0));
+  ASSERT_TRUE(manager.AddScenario("Grandchild", child, "", 0, 0));
+  ASSERT_EQ(manager.LoadNewScenario(grandchild), "");
+  // The grandchild's own records of the valve and its pipe.
+  GLOBAL::JctList[static_cast<std::size_t>(J(5))]->SetName("Grandchild valve");
+  GLOBAL::PipeList[static_cast<std::size_t>(P(4))]->SetName("Grandchild pipe");
+  ASSERT_EQ(manager.LoadNewScenario(child), "");
+  Select({5}, {4});
+  main->Dispatch(1105);
+  EXPECT_EQ(J(5), 0);
+  EXPECT_EQ(P(4), 0);
+  // The number stays taken in the child (marked deleted there, so that Undo can restore it).
+  EXPECT_FALSE(COMPDATA::JctTagRegister->IsTagOKToUse(5));
+
+  struct Shown {
+    std::string path;
+    bool valve;
+  };
+  for (const Shown& s : {Shown{grandchild, false}, Shown{base, true}, Shown{child, false}}) {
+    SCOPED_TRACE(s.path);
+    ASSERT_EQ(manager.LoadNewScenario(s.path), "");
+    EXPECT_EQ(J(5) != 0, s.valve);
+    EXPECT_EQ(P(4) != 0, s.valve);
+    // Everything else is still there.
+    EXPECT_EQ(GLOBAL::NumJcts, s.valve ? 5 : 4);
+    EXPECT_EQ(GLOBAL::NumPipes, s.valve ? 4 : 3);
+    for (std::int16_t n : {1, 2, 3, 4}) EXPECT_GT(J(n), 0) << n;
+    for (std::int16_t n : {1, 2, 3}) EXPECT_GT(P(n), 0) << n;
+  }
+  ASSERT_EQ(manager.LoadNewScenario(base), "");
+  EXPECT_EQ(GLOBAL::JctList[static_cast<std::size_t>(J(5))]->Name(), "Valve");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "workspace/DupSpecialForm.h"
 #include "workspace/FindForm.h"
 #include "workspace/LinkPipesForm.h"
+#include "workspace/RenumberForm.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceForm.h"
 #include "workspace/ZoomForm.h"
@@ -102,6 +103,12 @@ const WindowRegistration kWorkspaceWindows{{
     {"DupSpecialForm-Increment",
      [](ui::Backend& b) { return std::unique_ptr<ui::Form>(std::make_unique<DupSpecialForm>(b)); },
      [](ui::Form& f) { static_cast<DupSpecialForm&>(f).ShowIncrPipeJct(nullptr); }},
+    {"RenumberForm",
+     [](ui::Backend& b) {
+       auto f = std::make_unique<RenumberForm>(b);
+       f->load();
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
     {"ZoomForm",
      [](ui::Backend& b) {
        auto f = std::make_unique<ZoomForm>(b);
