@@ -9,6 +9,7 @@
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/CScenarioHost.h"
+#include "model/database/CInsulation.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctControlValve.h"
@@ -46,6 +47,7 @@ void RefreshPipeLossData() {
 }
 
 void RefreshPipeThermalAndLossData() {
+  ::MatInsThermalProps.SetupObj();
   RefreshPipeLossData();
   FLUID::SetSolidInformationAllPipes();
 }

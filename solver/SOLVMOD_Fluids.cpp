@@ -15,6 +15,7 @@
 #include "common/windows/InfoForm.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/database/CInsulation.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
@@ -412,6 +413,9 @@ void SetupSolverInputSteps(bool show) {
     RunStatus = -5;
   }
   if (RunStatus != 0) return;
+  // The wall and insulation conductivities of the pipes, from their layers or the databases.
+  ::MatInsThermalProps.Clear();
+  if (IsHeatTransferMode()) ::MatInsThermalProps.SetupObj();
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
     CPipe& pipe = PipeRef(p);
     if (pipe.UpstreamJctIndex > 0 && pipe.DownstreamJctIndex > 0) pipe.SetEndElevationsToJcts();

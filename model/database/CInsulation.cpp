@@ -14,6 +14,9 @@
 #include "model/database/CPipeMaterial.h"
 #include "model/database/CUSTOM.h"
 #include "model/database/DBText.h"
+#include "model/pipes/CHTResistance.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 
 std::string CInsulation::BuildData() const {
   return Name + "," + Properties.BuildBlock(VERSION);
@@ -105,6 +108,56 @@ void FillFromProperties(CMatInsThermalProps::Entry& entry, const CPhysicalProper
 }
 
 }  // namespace
+
+CMatInsThermalProps MatInsThermalProps;
+
+void CMatInsThermalProps::SetupObj() {
+  entries_.clear();
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p) {
+    CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+    if (pipe.HeatTransferModel != 2) continue;
+    pipe.WallConductivityIndex.fill(0);
+    if (CommonStrings::IsTextUnspecified(pipe.ConductivityUnits)) {
+      pipe.HeatTransferModel = 0;
+      continue;
+    }
+    const float factor = Units::ConductivityToBaseFactor(pipe.ConductivityUnits);
+    const CHTResistance& wall = pipe.HTResistance(2);
+    if (!wall.Applied) {
+      pipe.WallConductivityConstantData[2] = -1.0f;
+    } else if (wall.ConductivitySourceType == 0) {
+      pipe.WallConductivityConstantData[2] = wall.Conductivity * factor;
+    } else if (wall.ConductivitySourceType == 1) {
+      pipe.WallConductivityConstantData[2] = -1.0f;
+      pipe.WallConductivityIndex[2] = FindOrAddEntry(0, pipe.Material);
+    }
+    for (std::int16_t k = 3; k <= 5; ++k) {
+      const CHTResistance& layer = pipe.HTResistance(k);
+      const std::size_t slot = static_cast<std::size_t>(k);
+      if (!layer.Applied) {
+        pipe.WallConductivityConstantData[slot] = -1.0f;
+      } else if (layer.ConductivitySourceType == 0) {
+        pipe.WallConductivityConstantData[slot] = layer.Conductivity * factor;
+      } else {
+        // A data set of the pipe's material, size and type is shown with its insulation's
+        // name appended; the entry is the insulation itself.
+        std::string name = layer.SolverConductivitySourceName;
+        if (layer.ConductivitySourceType == 1) {
+          std::int16_t m = 0, s = 0, t = 0;
+          PIPEMod::FindPipeSizeIndexes(pipe.Material, pipe.Size, pipe.MaterialType, m, s, t);
+          if (m > 0 && s > 0 && t > 0) {
+            const CPipeSize* size = COMPDATA::PipeMaterials[static_cast<std::size_t>(m)]->PipeSize(s);
+            const CPipeType* type = size ? size->PipeType(t) : nullptr;
+            const std::int16_t set = type ? type->InsulationDataSetIndex(name, -1, true) : 0;
+            if (set > 0) name = type->InsulationDatabase(set);
+          }
+        }
+        pipe.WallConductivityConstantData[slot] = -1.0f;
+        pipe.WallConductivityIndex[slot] = FindOrAddEntry(1, name);
+      }
+    }
+  }
+}
 
 std::int16_t CMatInsThermalProps::FindOrAddEntry(std::int16_t kind, const std::string& name) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -46,6 +46,9 @@ class CMatInsThermalProps {
   };
 
   void Clear() { entries_.clear(); }
+  // Rebuilds the entries from the model's pipes with the convective heat transfer model and
+  // sets each of their wall and insulation layers to a constant conductivity or an entry.
+  void SetupObj();
   std::int16_t NumEntries() const { return static_cast<std::int16_t>(entries_.size()); }
   const Entry* GetEntry(std::int16_t index) const;
   // The entry of (kind, name), added from the material library or the insulation list when
@@ -62,3 +65,6 @@ class CMatInsThermalProps {
  private:
   std::vector<Entry> entries_;
 };
+
+// The conductivity data of the run in progress (rebuilt when a run sets up its input).
+extern CMatInsThermalProps MatInsThermalProps;

@@ -11,6 +11,7 @@
 #include "model/COMPDATA.h"
 #include "model/WORKMOD_Model.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/database/CInsulation.h"
 #include "model/database/COMPDATA_Databases.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/pipes/CAddLoss.h"
@@ -383,14 +384,15 @@ void CPipe::UpdateHTResistanceOrder() {
   layerOrder_[6] = 6;
 }
 
-float CPipe::WallConductivity(std::int16_t index, float /*temperature*/) const {
+float CPipe::WallConductivity(std::int16_t index, float temperature) const {
   if (index < 1 || index > 6 || !layers_[index]->Applied) return 0.0f;
   if (WallConductivityConstantData[index] > 0.0f) return WallConductivityConstantData[index];
   // A conductivity the user typed for the layer, in the pipe's conductivity units (Btu/hr-ft-R).
   const CHTResistance& layer = *layers_[index];
   if (layer.ConductivitySourceType == 0 && layer.Conductivity > 0.0f && CommonStrings::IsTextSpecified(ConductivityUnits))
     return layer.Conductivity * Units::ConductivityToBaseFactor(ConductivityUnits);
-  // The thermal property table of materials and insulations is built at the start of a run.
+  // Otherwise the material or insulation entry the run set up for the layer.
+  if (WallConductivityIndex[index] > 0) return MatInsThermalProps.Conductivity(WallConductivityIndex[index], temperature);
   return 0.0f;
 }
 

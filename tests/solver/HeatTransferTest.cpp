@@ -105,7 +105,12 @@ class HeatTransferTest : public NetworkFixture {
     layer->SetThickness(static_cast<float>(thicknessFeet));
     if (slot == 1 || slot == 6) layer->ConvectionCoeff = static_cast<float>(conductivityOrH);
     pipe.SetHTResistance(slot, std::move(layer));
-    if (slot >= 2 && slot <= 5) pipe.WallConductivityConstantData[static_cast<std::size_t>(slot)] = static_cast<float>(conductivityOrH);
+    // A wall or insulation conductivity typed in Btu/hr-ft-R, as the run set-up reads it.
+    if (slot >= 2 && slot <= 5) {
+      pipe.HTResistance(slot).ConductivitySourceType = 0;
+      pipe.HTResistance(slot).Conductivity = static_cast<float>(conductivityOrH);
+      pipe.ConductivityUnits = "Btu/hr-ft-R";
+    }
   }
 
   static void Ambient(CPipe& pipe, std::int16_t model, double tempF) {

@@ -16,6 +16,7 @@
 
 #include "app/MDI_Form.h"
 #include "common/COMPDATA_Prefs.h"
+#include "common/CPathObj.h"
 #include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
@@ -46,16 +47,19 @@
 #include "scenarios/CScenarioManager.h"
 #include "solver/IterateForm.h"
 #include "solver/SOLVMOD.h"
+#include "tests/model/fluids/ChempakFixture.h"
 #include "tests/support/WorkspaceFixture.h"
 #include "windows/junctions/AreaChangeForm.h"
 #include "windows/junctions/BranchForm.h"
 #include "windows/junctions/DeadendForm.h"
 #include "windows/junctions/FlowJctForm.h"
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JetPumpForm.h"
 #include "windows/junctions/PressureJctForm.h"
 #include "windows/junctions/ReservoirForm.h"
 #include "windows/junctions/SprayForm.h"
 #include "windows/junctions/TeeWyeForm.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
@@ -738,6 +742,118 @@ TEST_F(BoundaryWindowTest, DeadEndHoldsTheStaticColumn) {
   EXPECT_NEAR(Pipe(1).OutputPressureStag(2), 14.7 - 10.0 * kRho / 144.0, 1e-3);
 }
 
+// The events of a transient page watch what their parameter names: a reservoir's level watches
+// one of the model's reservoirs, a difference between pipes two pipes with their ends, a valve
+// state no value at all. The choices go into the junction on OK and come back on reopening.
+TEST_F(BoundaryWindowTest, TransientEventsListTheObjectsTheirParameterWatches) {
+  BuildLine({2, 1, 4}, 2);
+  const auto choose = [](User& u, ui::ComboBox& combo, std::int16_t data) {
+    for (int k = 0; k < combo.listCount(); ++k)
+      if (combo.itemData(k) == data) u.select(combo, combo.list(k));
+  };
+  h.onModal<BranchForm>([&](BranchForm& f, User& u) {
+    TypeElevation(f, u);
+    u.selectTab(f.TAB_Specs, 1);
+    JctTransientPage& t = f.Transient;
+    EXPECT_FALSE(t.TAB_Event.visible());
+    u.click(t.OPT_StartTransient[2]);
+    ASSERT_TRUE(t.TAB_Event.visible());
+    JctTransientPage::EventPage& first = *t.Events[0];
+    JctTransientPage::EventPage& second = *t.Events[1];
+    // No check valve in the model: its state is not offered.
+    EXPECT_EQ(first.CMB_EventParameter.findItem("Check Valve State"), -1);
+    u.select(first.CMB_EventParameter, "Reservoir Surface Elevation");
+    EXPECT_EQ(first.LBL_EventFirstObject.caption(), "Junction:");
+    ASSERT_EQ(first.CMB_EventFirstObject.listCount(), 1);
+    EXPECT_EQ(first.CMB_EventFirstObject.itemData(0), 1);
+    EXPECT_FALSE(first.CMB_EventFirstLocation.visible());
+    EXPECT_FALSE(first.CMB_EventSecondObject.visible());
+    u.select(first.CMB_EventOperator, "Less Than");
+    u.type(first.TXT_EventValue, "12");
+    u.select(first.CMB_EventValueUnits, "feet");
+    u.selectTab(t.TAB_Event, 1);
+    u.select(second.CMB_EventParameter, "Pressure Static Diff. Between Pipes");
+    EXPECT_EQ(second.LBL_EventFirstObject.caption(), "First Pipe:");
+    ASSERT_TRUE(second.CMB_EventSecondObject.visible());
+    EXPECT_EQ(second.CMB_EventSecondObject.listCount(), 2);
+    choose(u, second.CMB_EventSecondObject, 2);
+    choose(u, second.CMB_EventSecondLocation, 2);
+    u.type(second.TXT_EventValue, "3");
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  const CJctBranch& branch = *Jct(2).TypedSlot<CJctBranch>(1);
+  EXPECT_EQ(branch.AbsoluteTime, 2);
+  EXPECT_EQ(branch.EventParameter[0], 20);
+  EXPECT_EQ(branch.EventOperator[0], 4);
+  EXPECT_EQ(branch.EventFirstObject[0], 1);
+  EXPECT_FLOAT_EQ(branch.EventValue[0], 12.0f);
+  EXPECT_EQ(branch.EventValueUnits[0], "feet");
+  EXPECT_EQ(branch.EventParameter[1], 15);
+  EXPECT_EQ(branch.EventFirstObject[1], 1);
+  EXPECT_EQ(branch.EventSecondObject[1], 2);
+  EXPECT_EQ(branch.EventSecondLocation[1], 2);
+  h.onModal<BranchForm>([](BranchForm& f, User& u) {
+    JctTransientPage& t = f.Transient;
+    EXPECT_TRUE(t.OPT_StartTransient[2].value());
+    EXPECT_EQ(t.Events[0]->CMB_EventParameter.text(), "Reservoir Surface Elevation");
+    EXPECT_EQ(t.Events[0]->TXT_EventValue.text(), "12");
+    EXPECT_EQ(t.Events[1]->CMB_EventSecondObject.itemData(t.Events[1]->CMB_EventSecondObject.listIndex()), 2);
+    EXPECT_EQ(t.Events[1]->CMB_EventSecondLocation.text(), "Outlet");
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+}
+
+// A junction of a child scenario offers "Parent Junction Data" first in its copy list; the Same
+// As window lists the parent's version and copies only the checked items.
+TEST_F(BoundaryWindowTest, ParentJunctionDataCopiesTheCheckedItemsOfTheParent) {
+  BuildLine({4, 11}, 0);
+  Jct(2).SetName("Closed end");
+  h.onModal<DeadendForm>([](DeadendForm& f, User& u) {
+    EXPECT_EQ(f.CMB_SameAs.findItem("Parent Junction Data"), -1);
+    u.click(f.BTN_Cancel);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  CScenarioManager& sm = *COMPDATA::ScenarioManager;
+  sm.UpdateCurrentScenario();
+  const std::string basePath = sm.ActiveScenario()->FullPath();
+  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
+  ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
+  ASSERT_EQ(GLOBAL::NumJcts, 2);
+  Jct(2).SetName("Winter end");
+  Jct(2).SetElevation(25.0f);
+  Jct(2).SetElevationUnits("feet");
+  h.onModal<DeadendForm>([&](DeadendForm& f, User& u) {
+    ASSERT_GT(f.CMB_SameAs.listCount(), 0);
+    EXPECT_EQ(f.CMB_SameAs.list(0), "Parent Junction Data");
+    h.onModal<PipeSameAsForm>([](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Parent");
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      int row = 0;
+      for (int r = 0; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 3) == "Name") row = r;
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(grid.textMatrix(row, 4), "Closed end");
+      EXPECT_TRUE(su.toggleCell(grid, row, 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, "Parent Junction Data");
+    EXPECT_EQ(f.CMB_Name.text(), "Closed end");
+    EXPECT_EQ(f.TXT_Elevation.text(), "25");  // not checked: kept
+    u.click(f.BTN_OK);
+  });
+  Open(2);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Jct(2).Name(), "Closed end");
+  EXPECT_FLOAT_EQ(Jct(2).Elevation(), 25.0f);
+  EXPECT_EQ(Jct(2).Number(), 2);
+}
+
 // Refused entries of the jet pump and the dead end: the window stays open with the cursor in the
 // field, Cancel leaves the junction as it was.
 INSTANTIATE_TEST_SUITE_P(
@@ -847,6 +963,51 @@ TEST_F(BoundaryWindowTest, ReservoirWorksOutTheDensityAtItsTemperature) {
   Open(1);
   h.verifyAllConsumed();
   sp.PropertyVariation = 0;
+}
+
+// A fluid of the property library (a user liquid of 950 kg/m3 in a small data set written for
+// the test): the reservoir window asks the library for its liquid density at the temperature.
+TEST_F(BoundaryWindowTest, ReservoirTakesThePropertyLibraryDensity) {
+  BuildLine({2, 4}, 1);
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("RUREVUV_HOME")) / "chempak_data";
+  chempak_fixture::Writer w(folder);
+  w.WriteCorrelations({1, 0, 1, 1, 1, 0.5f, 0, 1, 0, 1, 0.1f}, std::vector<float>(28, 0.0f), {0, 1},
+                      [](int table, int, float, float pr) { return table == 1 ? 0.05f + 0.01f * pr * pr : 0.5f; });
+  w.WriteComponent(chempak_fixture::TestLiquid());
+  w.WriteComponent(chempak_fixture::TestUserLiquid());
+  if (GLOBAL::SearchPaths.size() < 16) GLOBAL::SearchPaths.resize(16);
+  auto saved = std::move(GLOBAL::SearchPaths[9]);
+  GLOBAL::SearchPaths[9] = std::make_unique<CPathObj>();
+  GLOBAL::SearchPaths[9]->SetUpPathObj("Chempak", "CP0.DTR", folder.string());
+  SysPropsData& sp = COMPDATA::SysProps;
+  auto liquid = std::make_unique<CFluid>();
+  liquid->FluidType = 2;
+  liquid->FluidName = "User liquid";
+  liquid->CPFluid_IR = 601;
+  sp.Fluids.clear();
+  sp.NumFluids = 0;
+  sp.AddFluid(std::move(liquid));
+  sp.PropertyVariation = 2;
+  sp.AlwaysUseConstantDensity = false;
+  sp.ChempakAccuracy = 1;
+  sp.ChempakFractionBasis = 1;
+  h.onModal<ReservoirForm>([&](ReservoirForm& f, User& u) {
+    ASSERT_TRUE(f.CHK_UpdateDensity.visible());
+    if (f.CHK_UpdateDensity.value() != 1) u.click(f.CHK_UpdateDensity);
+    u.select(f.CMB_DensityUnits, "kg/m3");
+    u.select(f.CMB_TemperatureUnits, "deg. F");
+    u.type(f.TXT_Temperature, "80");
+    f.TXT_Temperature.LostFocus();
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), 950.0, 0.01);
+    u.select(f.CMB_DensityUnits, "lbm/ft3");
+    EXPECT_NEAR(CommonNumbers::ParseDoubleValue(f.TXT_Density.text()), 950.0 * 0.06242796, 1e-3);
+    u.click(f.BTN_Cancel);
+  });
+  Open(1);
+  h.verifyAllConsumed();
+  sp.PropertyVariation = 0;
+  GLOBAL::SearchPaths[9] = std::move(saved);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -499,12 +499,70 @@ TEST_F(PipePagesTest, OptimizationPageSizesThePipeFromItsRangeSetAndSurvivesSave
   EXPECT_FALSE(Pipe1().ZeroCostIfOptIsInitial);
 }
 
-// The convective layers typed into the window reach the run: the outlet temperature follows the
-// exponential approach to the ambient with U from the films, the wall and the insulation in
-// series on cylinders.
-TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
-  ChooseWaterWithEnergyBalance(*this);
-  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+// A range set that holds the pipe's own material, size and type refills the Pipe Model lists
+// without losing the friction the user typed in place of the material's data set.
+TEST_F(PipePagesTest, RangeSetOfThePipesOwnSizeKeepsTheTypedFriction) {
+  Optimization::PipeSizeRangeSet set;
+  set.Name = "Steel Six";
+  set.MaterialName = "Steel";
+  for (const char* size : {"4 inch", "6 inch"}) set.Sizes.push_back({size, "40", 0.0f, 0.0f, 0.0f});
+  Optimization::AddPipeSizeSet(set);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.select(f.CMB_Material, "Steel");
+    u.select(f.CMB_Size, "6 inch");
+    u.select(f.CMB_Type, "40");
+    u.click(f.OPT_FrictionDatabase[0]);
+    u.select(f.CMB_FrictionType, "Hazen-Williams Factor");
+    u.type(f.TXT_Friction, "130");
+    u.type(f.TXT_Length, "100");
+    u.select(f.CMB_Length, "feet");
+    u.selectTab(f.TAB_Specs, PipeForm::kTabOptimization);
+    u.click(f.OPT_Optimize[1]);
+    EXPECT_EQ(f.LST_SizeRanges.text(), "Steel Six");
+    EXPECT_EQ(f.CMB_Size.text(), "6 inch");
+    EXPECT_TRUE(f.OPT_FrictionDatabase[0].value());
+    EXPECT_EQ(f.CMB_FrictionType.text(), "Hazen-Williams Factor");
+    EXPECT_EQ(f.TXT_Friction.text(), "130");
+    u.click(f.BTN_OK);
+  });
+  EXPECT_EQ(Pipe1().PipeSizeRangeName(), "Steel Six");
+  EXPECT_FLOAT_EQ(Pipe1().Roughness(), 130.0f);
+}
+
+// A 6 inch steel pipe of 2000 ft in 50 deg. F air with the convective heat transfer model: one
+// external insulation layer, a fluid-side film of 150 Btu/hr-ft2-R typed by the user.
+void EnterInsulatedSteelPipe(PipeForm& f, User& u) {
+  u.select(f.CMB_Material, "Steel");
+  u.select(f.CMB_Size, "6 inch");
+  u.select(f.CMB_Type, "40");
+  u.type(f.TXT_Length, "2000");
+  u.select(f.CMB_Length, "feet");
+  u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
+  u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
+  u.type(f.TXT_TAmb, "50");
+  u.select(f.CMB_TAmbUnits, "deg. F");
+  u.select(f.CMB_ConvectionCoefficientUnits, "Btu/hr-ft2-R");
+  u.select(f.CMB_ConductivityUnits, "Btu/hr-ft-R");
+  u.select(f.CMB_ThicknessUnits, "inches");
+  u.select(f.CMB_NumInsulations, "1 External");
+  EXPECT_TRUE(u.pickCell(f.GRD_HeatTransfer, PipeForm::kRowFluid, PipeForm::kColSource, "User Specified"));
+  EXPECT_TRUE(u.editCell(f.GRD_HeatTransfer, PipeForm::kRowFluid, PipeForm::kColConvection, "150"));
+}
+
+// Analysis > Run of the steady-state analysis, ending converged.
+void RunSteady(PipeWindowTest& t) {
+  t.main->SetAnalysisType(1);
+  for (int i = 0; i < 7; ++i) t.main->SetCheckList_Status(i, true);
+  t.h.onModal<IterateForm>([](IterateForm& f, User& u) {
+    EXPECT_EQ(f.caption(), "Converged");
+    u.click(f.BTN_ViewOutput);
+  });
+  t.main->Dispatch(1305);
+  t.h.verifyAllConsumed();
+}
+
+// Water at 150 deg. F flows from a tank at 60 psia into one at 14.7 psia.
+void FillTanksAt150F() {
   for (const auto& [number, psia] : {std::pair<std::int16_t, float>{1, 60.0f}, {2, 14.7f}}) {
     CJctReservoir& tank = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(number))]->TypedSlot<CJctReservoir>(2);
     tank.ReservoirType = 0;
@@ -517,25 +575,20 @@ TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
     tank.Temperature = 150.0f;
     tank.TemperatureUnits = "deg. F";
   }
+}
+
+// The convective layers typed into the window reach the run: the outlet temperature follows the
+// exponential approach to the ambient with U from the films, the wall and the insulation in
+// series on cylinders.
+TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
+  ChooseWaterWithEnergyBalance(*this);
+  ASSERT_EQ(COMPDATA::SysProps.PropertyVariation, 2);
+  FillTanksAt150F();
   const double hi = 150.0, kWall = 26.0, kIns = 0.03, tIns = 2.0, ho = 4.0, length = 2000.0;
   double tWall = 0.0;
   OpenPipe([&](PipeForm& f, User& u) {
-    u.select(f.CMB_Material, "Steel");
-    u.select(f.CMB_Size, "6 inch");
-    u.select(f.CMB_Type, "40");
-    u.type(f.TXT_Length, "2000");
-    u.select(f.CMB_Length, "feet");
-    u.selectTab(f.TAB_Specs, PipeForm::kTabHeat);
-    u.select(f.CMB_HeatTransferModel, "Convective Heat Transfer");
-    u.type(f.TXT_TAmb, "50");
-    u.select(f.CMB_TAmbUnits, "deg. F");
-    u.select(f.CMB_ConvectionCoefficientUnits, "Btu/hr-ft2-R");
-    u.select(f.CMB_ConductivityUnits, "Btu/hr-ft-R");
-    u.select(f.CMB_ThicknessUnits, "inches");
-    u.select(f.CMB_NumInsulations, "1 External");
+    EnterInsulatedSteelPipe(f, u);
     ui::FlexGrid& g = f.GRD_HeatTransfer;
-    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowFluid, PipeForm::kColSource, "User Specified"));
-    EXPECT_TRUE(u.editCell(g, PipeForm::kRowFluid, PipeForm::kColConvection, "150"));
     EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "User Specified"));
     EXPECT_TRUE(u.editCell(g, PipeForm::kRowWall, PipeForm::kColConductivity, "26"));
     // The library type gives the wall thickness.
@@ -551,14 +604,7 @@ TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
   ASSERT_GT(tWall, 0.0);
   // What runs comes from the model file.
   SaveAndReopen("insulated pipe.qrl");
-  main->SetAnalysisType(1);
-  for (int i = 0; i < 7; ++i) main->SetCheckList_Status(i, true);
-  h.onModal<IterateForm>([&](IterateForm& f, User& u) {
-    EXPECT_EQ(f.caption(), "Converged");
-    u.click(f.BTN_ViewOutput);
-  });
-  main->Dispatch(1305);
-  h.verifyAllConsumed();
+  RunSteady(*this);
   ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
 
   const CPipe& p = Pipe1();
@@ -574,6 +620,62 @@ TEST_F(PipePagesTest, InsulatedPipeRunLosesTheHeatItsLayersLetThrough) {
   EXPECT_NEAR(inlet, 150.0, 0.01);
   ASSERT_GT(drop, 0.05);
   EXPECT_NEAR(inlet - (p.OutputPipeTemperature(2) - 459.67), drop, 0.01 * drop);
+}
+
+// Conductivities from the databases reach the run: the steel wall's polynomial from the pipe
+// material library and the mineral wool's from the insulation list, each at its layer's mean
+// temperature, give the U of the exponential approach to the ambient.
+TEST_F(PipePagesTest, DatabaseConductivitiesOfWallAndInsulationReachTheRun) {
+  ChooseWaterWithEnergyBalance(*this);
+  FillTanksAt150F();
+  const double hi = 150.0, tIns = 2.0, ho = 4.0, length = 2000.0;
+  double tWall = 0.0;
+  OpenPipe([&](PipeForm& f, User& u) {
+    EnterInsulatedSteelPipe(f, u);
+    ui::FlexGrid& g = f.GRD_HeatTransfer;
+    EXPECT_TRUE(u.pickCell(g, PipeForm::kRowWall, PipeForm::kColSource, "Material Database"));
+    EXPECT_EQ(g.textMatrix(PipeForm::kRowWall, PipeForm::kColConductivity), "From Database");
+    tWall = CommonNumbers::ParseSingleValue(g.textMatrix(PipeForm::kRowWall, PipeForm::kColThickness));
+    EXPECT_TRUE(u.pickCell(g, 3, PipeForm::kColSource, "Insulation Database"));
+    EXPECT_TRUE(u.pickCell(g, 3, PipeForm::kColConductivity, "Mineral Wool"));
+    EXPECT_TRUE(u.editCell(g, 3, PipeForm::kColThickness, "2"));
+    EXPECT_TRUE(u.editCell(g, PipeForm::kRowExternal, PipeForm::kColConvection, "4"));
+    u.click(f.BTN_OK);
+  });
+  ASSERT_GT(tWall, 0.0);
+  EXPECT_EQ(Pipe1().HTResistance(2).ConductivitySourceType, 1);
+  EXPECT_EQ(Pipe1().HTResistance(3).ConductivitySourceType, 2);
+  SaveAndReopen("database insulated pipe.qrl");
+  RunSteady(*this);
+  ASSERT_EQ(SOLVMOD::RunStatus, 0) << SOLVMOD::GetRunStatusText();
+
+  const CPipe& p = Pipe1();
+  const double m = p.OutputFlowPipe;
+  ASSERT_GT(m, 0.0);
+  const double inlet = p.OutputPipeTemperature(1) - 459.67, outlet = p.OutputPipeTemperature(2) - 459.67;
+  // The database polynomials in deg. F and Btu/hr-ft-R (steel; mineral wool).
+  const auto kSteel = [](double t) { return 36.04602 - 0.01259355 * t - 0.000001096253 * t * t; };
+  const auto kWool = [](double t) { return 0.01630952 + 0.0000405754 * t + 0.00000003670635 * t * t; };
+  const double id = p.IDFeet(3);
+  const double r1 = id / 2.0, r2 = r1 + tWall / 12.0, r3 = r2 + tIns / 12.0;
+  const double fluid = 0.5 * (inlet + outlet), ambient = 50.0;
+  // The layer temperatures and the resistances settle together.
+  double wallOut = fluid, woolOut = ambient, resistance = 0.0;
+  for (int pass = 0; pass < 50; ++pass) {
+    const double rf = 1.0 / hi, rw = r1 * std::log(r2 / r1) / kSteel(0.5 * (fluid + wallOut));
+    const double ri = r1 * std::log(r3 / r2) / kWool(0.5 * (wallOut + woolOut)), ra = r1 / (r3 * ho);
+    resistance = rf + rw + ri + ra;
+    const double flux = (fluid - ambient) / resistance;
+    wallOut = fluid - flux * (rf + rw);
+    woolOut = wallOut - flux * ri;
+  }
+  EXPECT_GT(kWool(0.5 * (wallOut + woolOut)), 0.018);
+  // Liquid water near 150 deg. F: cp = 1.00 Btu/lbm-R.
+  const double exponent = std::numbers::pi * id * length / (resistance * 3600.0 * m * 1.0);
+  const double drop = (inlet - ambient) * (1.0 - std::exp(-exponent));
+  EXPECT_NEAR(inlet, 150.0, 0.01);
+  ASSERT_GT(drop, 0.05);
+  EXPECT_NEAR(inlet - outlet, drop, 0.02 * drop);
 }
 
 TEST_F(PipePagesTest, RightButtonOnAConnectedJunctionShowsItsPopUp) {

@@ -27,6 +27,7 @@
 #include "output/windows/InputForm.h"
 #include "platform/ui/Harness.h"
 #include "platform/ui/InputRouter.h"
+#include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "tests/support/WorkspaceFixture.h"
@@ -244,6 +245,49 @@ TEST_F(PipeWindowTest, CopyDataFromAnotherPipeTakesOnlyTheCheckedParameters) {
   EXPECT_FLOAT_EQ(Pipe1().ID(), 6.0f);
   EXPECT_EQ(Pipe1().Name(), "Pipe");
   EXPECT_EQ(Pipe1().Number(), 1);
+}
+
+// In a child scenario the pipe window offers the pipe as the parent scenario holds it; only the
+// checked parameters come back from the parent. OK marks the pipe as the child's.
+TEST_F(PipeWindowTest, CopyDataFromTheParentScenarioTakesTheCheckedParameters) {
+  Pipe1().SetLengthUnits("meters");
+  Pipe1().AddLengthSegment(120.0f, 0.0f);
+  // The base scenario lists no "Parent Pipe Data".
+  OpenPipe([&](PipeForm& f, User& u) {
+    EXPECT_EQ(f.CMB_SameAs.findItem("Parent Pipe Data"), -1);
+    u.click(f.BTN_Cancel);
+  });
+  CScenarioManager& sm = *COMPDATA::ScenarioManager;
+  sm.UpdateCurrentScenario();
+  const std::string basePath = sm.ActiveScenario()->FullPath();
+  ASSERT_TRUE(sm.AddScenario("Winter", basePath, "", 0, 0));
+  ASSERT_EQ(sm.LoadNewScenario(basePath + "/Winter"), "");
+  ASSERT_EQ(GLOBAL::NumPipes, 1);
+  OpenPipe([&](PipeForm& f, User& u) {
+    u.type(f.TXT_Length, "300");
+    u.type(f.TXT_InnerDiameter, "6");
+    u.select(f.CMB_InnerDiameterUnits, "inches");
+    u.click(f.BTN_OK);
+  });
+  ASSERT_FLOAT_EQ(Pipe1().LengthTotal(), 300.0f);
+  EXPECT_EQ(Pipe1().ScenarioName, basePath + "/Winter");
+  OpenPipe([&](PipeForm& f, User& u) {
+    ASSERT_GT(f.CMB_SameAs.listCount(), 0);
+    EXPECT_EQ(f.CMB_SameAs.list(0), "Parent Pipe Data");
+    h.onModal<PipeSameAsForm>([&](PipeSameAsForm& s, User& su) {
+      EXPECT_EQ(s.caption(), "Copy Data From Parent");
+      ui::FlexGrid& grid = s.GRD_SpecificPipeChanges;
+      ASSERT_GT(GridRow(grid, "Length"), 0);
+      EXPECT_TRUE(su.toggleCell(grid, GridRow(grid, "Length"), 1));
+      su.click(s.BTN_OK);
+    });
+    u.select(f.CMB_SameAs, "Parent Pipe Data");
+    EXPECT_EQ(f.TXT_Length.text(), "120");
+    EXPECT_EQ(f.TXT_InnerDiameter.text(), "6");  // not checked: kept
+    u.click(f.BTN_OK);
+  });
+  EXPECT_FLOAT_EQ(Pipe1().LengthTotal(), 120.0f);
+  EXPECT_FLOAT_EQ(Pipe1().ID(), 6.0f);
 }
 
 TEST_F(PipeWindowTest, GlobalEditChangesChosenPipesListsRefusalsAndCancelRestores) {

@@ -506,18 +506,20 @@ TEST_F(PumpWindowTest, EveryGlobalJunctionEditEntryOpensTheWindow) {
 
 namespace {
 
-// The transient page: a speed table typed into the second table, shifted by the time-offset
-// command of that table's menu (the first table stays), copied and pasted into the first; OK
-// stores both tables in the pump with the preferred time unit and percent values.
+// The transient page: the second table shows once the transient starts on two events; a speed
+// table typed into it is shifted by the time-offset command of that table's menu (the first
+// table stays), copied and pasted into the first; OK stores both tables in the pump with the preferred time unit and percent values.
 TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
   BuildPumpedLine();
   const std::string minutes = COMPDATA::InputPrefs.PreferredUnits[24];
   h.onModal<PumpForm>([&](PumpForm& f, User& u) {
     u.selectTab(f.TAB_Specs, 4);
-    ui::FlexGrid& first = f.Transients[0]->GRD_TransientData;
-    ui::FlexGrid& second = f.Transients[1]->GRD_TransientData;
+    ui::FlexGrid& first = f.Transient.Transients[0]->GRD_TransientData;
+    ui::FlexGrid& second = f.Transient.Transients[1]->GRD_TransientData;
     EXPECT_EQ(first.textMatrix(0, 1), "Time\r\n(" + minutes + ")");
-    u.selectTab(f.TAB_TransientData, 1);
+    EXPECT_FALSE(f.Transient.TAB_TransientData.tabVisible(1));
+    u.click(f.Transient.OPT_StartTransient[2]);
+    u.selectTab(f.Transient.TAB_TransientData, 1);
     const char* table[][2] = {{"0", "100"}, {"10", "80"}, {"20", "1e2"}};
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 2; ++c) EXPECT_TRUE(u.editCell(second, r + 1, c + 1, table[r][c]));
@@ -531,17 +533,17 @@ TEST_F(PumpWindowTest, TransientTablesTakeTimeOffsetsAndGoIntoThePump) {
       nu.type(n.TXT_Name, "5");
       nu.click(n.BTN_OK);
     });
-    u.click(f.Transients[1]->BTN_EditTransGrid);
+    u.click(f.Transient.Transients[1]->BTN_EditTransGrid);
     EXPECT_EQ(second.textMatrix(1, 1), "5");
     EXPECT_EQ(second.textMatrix(3, 1), "25");
     EXPECT_EQ(second.textMatrix(4, 1), "");
     EXPECT_EQ(first.textMatrix(1, 1), "");
     h.onPopup("Table").choose(4);
-    u.click(f.Transients[1]->BTN_EditTransGrid);
-    u.selectTab(f.TAB_TransientData, 0);
+    u.click(f.Transient.Transients[1]->BTN_EditTransGrid);
+    u.selectTab(f.Transient.TAB_TransientData, 0);
     first.select(1, 1);
     h.onPopup("Table").choose(1);
-    u.click(f.Transients[0]->BTN_EditTransGrid);
+    u.click(f.Transient.Transients[0]->BTN_EditTransGrid);
     EXPECT_EQ(first.textMatrix(2, 1), "15");
     EXPECT_EQ(first.textMatrix(2, 2), "80");
     u.click(f.BTN_OK);

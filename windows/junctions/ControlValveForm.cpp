@@ -91,7 +91,7 @@ void ControlValveForm::ArrangeLayout() {
   FRM_Action.setLayout(Column({Row({CHK_AlwaysControl, BTN_AlwaysControlInfo, Stretch()}), CHK_DefaultFailure, FRM_FailureInlet, FRM_FailureOutlet}));
   FRM_Loss.setLayout(Column({Row({OPT_Loss[0], OPT_Loss[1], OPT_Loss[2]}), OPT_Loss[3], Row({TXT_Loss, Stretch()})}));
   TAB_Specs.page(0).setLayout(Row({Column({FRM_ValveType, FRM_Control, Stretch()}), Column({FRM_Action, FRM_Loss, Stretch()})}));
-  TAB_Specs.page(1).setLayout(Transient.Arrange());
+  TAB_Specs.page(1).setLayout(Transient.Arrangement());
   PctOpen.LayOut();
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(2).setLayout(Row({Column({FRM_Design, FRM_SpecialCondition, Stretch()}), common, ui::Layout(PctOpen.FRM_OpenPct).grow()}));
@@ -269,7 +269,7 @@ void ControlValveForm::ShowDataOnForm() {
   }
   PctOpen.Show(v.OpenPctInfo());
   SetupTransientGridHeadings();
-  Transient.Show(v);
+  Transient.Show(v, v);
   ValveWindows::Choose(OPT_Optimize, v.OptimizeFlag() == 0 || v.OptimizeFlag() == 2 || v.OptimizeFlag() == 3 ? 0 : 1);
   ValveWindows::Choose(OPT_Linking, v.LinkDataValue == 0 ? 0 : v.LinkDataValue == -1 ? 1 : 2);
   Cost.Show(j, v, v.Constraints, TAB_Specs);
@@ -356,7 +356,7 @@ void ControlValveForm::ApplyHighlight(bool on) {
 void ControlValveForm::UpdateTabPictures() {
   const int transient = CommonControls::FindTabIndexByCaption(TAB_Specs, "Transient", false, true);
   if (transient >= 0)
-    Junction::MarkTab(TAB_Specs, transient, Transient.OPT_ApplyTransient[0].value() && Transient.FirstTableVaries() ? "jctwin-transient" : "");
+    Junction::MarkTab(TAB_Specs, transient, Transient.Marked() ? "jctwin-transient" : "");
   const int optional = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);
   if (optional >= 0) {
     const bool marked = !ui::EqualNoCase(ValveWindows::BoxText(TXT_DesignFactorJct), "1") || !PctOpen.GRD_PctOpen.textMatrix(1, 1).empty() ||
@@ -370,7 +370,7 @@ void ControlValveForm::XferTransientDataFromForm() {
   const std::string units = Transient.Relative() ? "Percent"
                             : CommonStrings::IsTextSpecified(v.ControlUnits) ? v.ControlUnits
                                                                              : CMB_ControlUnits.text();
-  Transient.Xfer(v, v, units, FormUsage());
+  Transient.Store(v, v, FormUsage() == 1, units);
 }
 
 void ControlValveForm::XferTypeDataFromForm() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 #include "windows/junctions/ValveWindows.h"
 
@@ -45,7 +46,7 @@ class ControlValveForm : public JctWindow {
   ui::TextBox TXT_Loss{FRM_Loss, "TXT_Loss"};
 
   // ---- Transient page ----
-  ValveWindows::TransientPage Transient{*this, TAB_Specs.page(1)};
+  JctTransientPage Transient{*this, TAB_Specs.page(1)};
 
   // ---- Optional page ----
   ValveWindows::PctOpenTable PctOpen{*this, TAB_Specs.page(2), false};

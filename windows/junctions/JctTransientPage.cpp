@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -9,11 +12,15 @@
 #include "common/CommonControls.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA_JctTypes.h"
 #include "model/curves/CRawDataSet.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctTransientData.h"
 #include "model/junctions/CJctType.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "model/pipes/PIPEMod.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
 #include "windows/junctions/JctFormFields.h"
@@ -38,14 +45,17 @@ JctTransientPage::EventPage::EventPage(ui::Container& page, int index)
       LBL_Operator(page, "LBL_Operator", "Condition:", index),
       LBL_EventValue(page, "LBL_EventValue", "Value:", index),
       LBL_EventFirstObject(page, "LBL_EventFirstObject", "Junction:", index),
+      LBL_EventSecondObject(page, "LBL_EventSecondObject", "Second Pipe:", index),
       CMB_EventParameter(page, "CMB_EventParameter", index),
       CMB_EventOperator(page, "CMB_EventOperator", index),
       TXT_EventValue(page, "TXT_EventValue", index),
       CMB_EventValueUnits(page, "CMB_EventValueUnits", index),
       CMB_EventFirstLocation(page, "CMB_EventFirstLocation", index),
-      CMB_EventFirstObject(page, "CMB_EventFirstObject", index) {}
+      CMB_EventFirstObject(page, "CMB_EventFirstObject", index),
+      CMB_EventSecondLocation(page, "CMB_EventSecondLocation", index),
+      CMB_EventSecondObject(page, "CMB_EventSecondObject", index) {}
 
-JctTransientPage::Table::Table(ui::Container& page, int index)
+JctTransientPage::TransientTable::TransientTable(ui::Container& page, int index)
     : CHK_RepeatTransient(page, "CHK_RepeatTransient", "&Repeat Transient", index),
       BTN_ShowGraph(page, "BTN_ShowGraph", "Sho&w Graph...", ui::NoRole, index),
       BTN_EditTransGrid(page, "BTN_EditTransGrid", "E&dit Table      ", ui::NoRole, index),
@@ -65,8 +75,8 @@ JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
   for (int i = 0; i < 2; ++i) {
     const std::size_t s = static_cast<std::size_t>(i);
     Events[s] = std::make_unique<EventPage>(TAB_Event.page(i), i);
-    Tables[s] = std::make_unique<Table>(TAB_TransientData.page(i), i);
-    ui::FlexGrid& grid = Tables[s]->GRD_TransientData;
+    Transients[s] = std::make_unique<TransientTable>(TAB_TransientData.page(i), i);
+    ui::FlexGrid& grid = Transients[s]->GRD_TransientData;
     grid.editable = true;
     grid.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
     grid.ValidateEdit = [&grid](int, int, bool& cancel) {
@@ -76,17 +86,17 @@ JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
       cancel = true;
     };
     EventPage& e = *Events[s];
-    e.CMB_EventParameter.Click = [&e] {
-      Junction::FillEventOperatorCombo(e.CMB_EventOperator);
-      Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
+    e.CMB_EventParameter.Click = [this, &e, i] {
+      if (e.CMB_EventParameter.listIndex() >= 0)
+        SetupEventControls(static_cast<std::int16_t>(e.CMB_EventParameter.itemData(e.CMB_EventParameter.listIndex())), i);
     };
-    ui::CommandButton& button = Tables[s]->BTN_EditTransGrid;
+    ui::CommandButton& button = Transients[s]->BTN_EditTransGrid;
     button.Click = [this, &button, i] {
       TAB_TransientData.setTab(i);
       const ui::Point below = form_.backend().services().clientToScreen(button, {0, button.height()});
       ABR_LocalTransient.popupMenu("Table", below.x, below.y);
     };
-    Tables[s]->BTN_ShowGraph.Click = [this, i] { ShowTransientGraph(i); };
+    Transients[s]->BTN_ShowGraph.Click = [this, i] { ShowTransientGraph(i); };
   }
   ABR_LocalTransient.addTool(1, "&Paste").description = "Paste clipboard contents into table";
   ABR_LocalTransient.addTool(2, "Clear All Data").description = "Clear all data in table";
@@ -96,7 +106,10 @@ JctTransientPage::JctTransientPage(ui::Form& form, ui::Container& page)
   ABR_LocalTransient.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4, 5};
   ABR_LocalTransient.setVisible(false);
   ABR_LocalTransient.Click = [this](ui::Tool& tool) { ABR_LocalTransient_Click(tool.id); };
-  OPT_AbsoluteTransient.Click = [this](int) { SetupGrids(); };
+  OPT_AbsoluteTransient.Click = [this](int) {
+    if (Relayout) Relayout();
+    else SetupGrids();
+  };
   OPT_StartTransient.Click = [this](int index) { OnStartTransientClick(index); };
 }
 
@@ -113,8 +126,9 @@ ui::Layout JctTransientPage::Arrangement() {
     TAB_Event.page(i).setLayout(Grid({{e.LBL_EventParameter, e.CMB_EventParameter, ui::lay::Skip()},
                                       {e.LBL_Operator, e.CMB_EventOperator, ui::lay::Skip()},
                                       {e.LBL_EventValue, e.TXT_EventValue, e.CMB_EventValueUnits},
-                                      {e.LBL_EventFirstObject, e.CMB_EventFirstLocation, e.CMB_EventFirstObject}}));
-    Table& t = *Tables[static_cast<std::size_t>(i)];
+                                      {e.LBL_EventFirstObject, e.CMB_EventFirstLocation, e.CMB_EventFirstObject},
+                                      {e.LBL_EventSecondObject, e.CMB_EventSecondLocation, e.CMB_EventSecondObject}}));
+    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
     t.GRD_TransientData.move(0, 0, 3000, 1800);
     TAB_TransientData.page(i).setLayout(
         Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid}), ui::Layout(t.GRD_TransientData).grow()}));
@@ -124,14 +138,13 @@ ui::Layout JctTransientPage::Arrangement() {
   return Row({Column({FRM_ApplyTransient, FRM_Event, Stretch()}), ui::Layout(FRM_TransientData).grow()});
 }
 
-void JctTransientPage::SetupGrids() {
-  const bool relative = OPT_AbsoluteTransient.exists(1) && OPT_AbsoluteTransient[1].value();
-  const std::string header = ValueHeader ? ValueHeader(relative) : std::string();
-  const int points = COMPDATA::GeneralPrefs.MaxDataPointsInTables;
-  for (auto& t : Tables) {
+void JctTransientPage::SetupGrids() { SetupHeadings(ValueHeader ? ValueHeader(Relative()) : std::string()); }
+
+void JctTransientPage::SetupHeadings(const std::string& header) {
+  for (auto& t : Transients) {
     ui::FlexGrid& grid = t->GRD_TransientData;
     grid.setCols(3);
-    grid.setRows(points > 0 ? points + 3 : 53);
+    COMMON::SetGridRowCount(grid, 3);
     grid.setFixedRows(1);
     grid.setFixedCols(1);
     grid.setRowHeight(0, 450);
@@ -147,7 +160,7 @@ void JctTransientPage::Show(CJctTransientData& data, CJctType& type) {
   SetupGrids();
   const std::string timeUnit = TimeUnit();
   for (std::int16_t i = 0; i < 2; ++i) {
-    Table& t = *Tables[static_cast<std::size_t>(i)];
+    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
     ui::FlexGrid& grid = t.GRD_TransientData;
     for (int r = 1; r < grid.rows(); ++r) {
       grid.setTextMatrix(r, 1, "");
@@ -176,27 +189,37 @@ void JctTransientPage::Show(CJctTransientData& data, CJctType& type) {
   for (std::int16_t i = 0; i < 2; ++i) {
     EventPage& e = *Events[static_cast<std::size_t>(i)];
     const std::size_t s = static_cast<std::size_t>(i);
-    Junction::FillTransientParameterCombo(e.CMB_EventParameter);
-    Junction::FillEventOperatorCombo(e.CMB_EventOperator);
-    Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
-    Units::FillPressureUnitsList(e.CMB_EventValueUnits);
-    e.TXT_EventValue.setText("");
+    ResetEvent(i);
     if (data.AbsoluteTime <= i) continue;
     if (data.EventParameter[s] >= 0) SelectByData(e.CMB_EventParameter, data.EventParameter[s]);
     SelectByData(e.CMB_EventOperator, data.EventOperator[s]);
     SelectByData(e.CMB_EventFirstLocation, data.EventFirstLocation[s]);
-    JctForm::ShowWithUnit(e.TXT_EventValue, e.CMB_EventValueUnits, data.EventValue[s], data.EventValueUnits[s]);
+    SelectByData(e.CMB_EventFirstObject, data.EventFirstObject[s]);
+    SelectByData(e.CMB_EventSecondLocation, data.EventSecondLocation[s]);
+    SelectByData(e.CMB_EventSecondObject, data.EventSecondObject[s]);
+    const bool state = data.EventParameter[s] >= 8 && data.EventParameter[s] <= 10;
+    if (!state)
+      JctForm::ShowWithUnit(e.TXT_EventValue, e.CMB_EventValueUnits, data.EventValue[s], data.EventValueUnits[s]);
   }
 }
 
+void JctTransientPage::SetFramesEnabled(bool enabled) {
+  for (ui::Control* frame : std::initializer_list<ui::Control*>{&FRM_ApplyTransient, &FRM_Event, &FRM_TransientData})
+    CommonControls::EnableContainerControls(form_, *frame, enabled);
+}
+
 void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templateUsage) {
+  const bool relative = std::max(0, JctForm::Chosen(OPT_AbsoluteTransient)) == 1;
+  Store(data, type, templateUsage, relative ? std::string("Percent") : ValueUnits ? ValueUnits() : std::string("None"));
+}
+
+void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templateUsage, const std::string& units) {
   EndEdits();
   data.PctDependentValues = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_AbsoluteTransient)));
   data.AbsoluteTime = static_cast<std::int16_t>(std::max(0, JctForm::Chosen(OPT_StartTransient)));
-  const std::string units = data.PctDependentValues == 1 ? std::string("Percent") : ValueUnits ? ValueUnits() : std::string("None");
   bool empty = true;
   for (std::int16_t i = 0; i < 2; ++i) {
-    Table& t = *Tables[static_cast<std::size_t>(i)];
+    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
     data.ClearAllTransientData(i, false);
     if (CRawDataSet* set = data.TransientData(i)) {
       set->TransferDataFromGrid(t.GRD_TransientData, 1, 1, true);
@@ -216,23 +239,29 @@ void JctTransientPage::Store(CJctTransientData& data, CJctType& type, bool templ
     data.EventValue[s] = value ? JctForm::Number(e.TXT_EventValue) : 0.0f;
     data.EventValueUnits[s] = value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
     data.EventFirstLocation[s] = SelectedData(e.CMB_EventFirstLocation, data.EventFirstLocation[s]);
+    data.EventFirstObject[s] = SelectedData(e.CMB_EventFirstObject, data.EventFirstObject[s]);
+    data.EventSecondLocation[s] = SelectedData(e.CMB_EventSecondLocation, data.EventSecondLocation[s]);
+    data.EventSecondObject[s] = SelectedData(e.CMB_EventSecondObject, data.EventSecondObject[s]);
   }
   if (!templateUsage && type.TransientSpecialCondition > 0 && empty) type.TransientSpecialCondition = 0;
 }
 
 void JctTransientPage::EndEdits() {
-  for (auto& t : Tables)
+  for (auto& t : Transients)
     if (t->GRD_TransientData.editing()) t->GRD_TransientData.commitEdit();
 }
 
 bool JctTransientPage::Marked() {
   if (!OPT_ApplyTransient[0].value()) return false;
   CRawDataSet values;
-  values.TransferDataFromGrid(Tables[0]->GRD_TransientData, 1, 1, true);
+  values.TransferDataFromGrid(Transients[0]->GRD_TransientData, 1, 1, true);
   return values.YDataVaries(1);
 }
 
 void JctTransientPage::OnStartTransientClick(int index) {
+  // Events that were not asked before start from their parameter list.
+  if (index > 0 && initiation_ == 0) ResetEvent(0);
+  if (index >= 2 && (initiation_ <= 1 || Events[1]->CMB_EventParameter.listCount() == 0)) ResetEvent(1);
   TAB_Event.setVisible(index > 0);
   const bool dual = index >= 2;
   TAB_Event.setTabVisible(1, dual);
@@ -246,9 +275,133 @@ void JctTransientPage::OnStartTransientClick(int index) {
   initiation_ = index;
 }
 
+void JctTransientPage::ResetEvent(int event) {
+  EventPage& e = *Events[static_cast<std::size_t>(event)];
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &e.LBL_Operator, &e.CMB_EventOperator, &e.LBL_EventValue, &e.TXT_EventValue, &e.CMB_EventValueUnits,
+           &e.LBL_EventFirstObject, &e.CMB_EventFirstLocation, &e.CMB_EventFirstObject, &e.LBL_EventSecondObject,
+           &e.CMB_EventSecondLocation, &e.CMB_EventSecondObject})
+    c->setVisible(false);
+  e.CMB_EventParameter.clear();
+  Junction::FillTransientParameterCombo(e.CMB_EventParameter);
+}
+
+namespace {
+
+// What an event parameter watches.
+enum class Watched { None, Pipe, TwoPipes, Junctions, Directional };
+
+struct EventKind {
+  const char* family;  // the unit family of the value; nullptr for a valve state
+  Watched watched;
+  std::vector<std::int16_t> types;  // junction types of the watched junctions
+};
+
+EventKind KindOf(std::int16_t code) {
+  switch (code) {
+    case 0: case 23: return {"Time Units", Watched::None, {}};
+    case 1: case 2: return {"Pressure Units", Watched::Pipe, {}};
+    case 3: return {"Mass Flow Rate Units", Watched::Pipe, {}};
+    case 4: return {"Volumetric Flow Rate Units", Watched::Pipe, {}};
+    case 5: case 6: return {"Length Units", Watched::Pipe, {}};
+    case 7: return {"Percent/Fractional Units", Watched::Junctions, {17}};
+    case 8: return {nullptr, Watched::Junctions, {10}};
+    case 9: return {nullptr, Watched::Junctions, {21}};
+    case 10: return {nullptr, Watched::Junctions, {9}};
+    case 11: case 12: return {"Pressure Differential Units", Watched::Directional, {}};
+    case 13: case 14: return {"Length Units", Watched::Directional, {}};
+    case 15: case 16: return {"Pressure Differential Units", Watched::TwoPipes, {}};
+    case 17: case 18: return {"Length Units", Watched::TwoPipes, {}};
+    case 19: return {"Volumetric Flow Rate Units", Watched::Junctions, {16}};
+    case 20: case 21: return {"Length Units", Watched::Junctions, {2}};
+    case 22: return {"Velocity Units", Watched::Pipe, {}};
+    case 24: return {"Pressure Units", Watched::Junctions, {2}};
+    case 25: return {"Percent/Fractional Units", Watched::Junctions, {9, 8, 27}};
+    default: return {"Time Units", Watched::None, {}};
+  }
+}
+
+// The model's junctions of the types (in the order given, each type in ascending number), or
+// every junction of a directional type with its type name when its own name differs; item data
+// = junction number; the first selected.
+void FillEventJctList(ui::ComboBox& combo, const std::vector<std::int16_t>& types, bool directional) {
+  combo.clear();
+  std::vector<const CJctCommon*> jcts;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts && static_cast<std::size_t>(i) < GLOBAL::JctList.size(); ++i)
+    if (const CJctCommon* j = GLOBAL::JctList[static_cast<std::size_t>(i)].get()) jcts.push_back(j);
+  std::sort(jcts.begin(), jcts.end(), [](const CJctCommon* a, const CJctCommon* b) { return a->Number() < b->Number(); });
+  const auto add = [&combo](const CJctCommon& j, const std::string& text) { combo.setItemData(combo.addItem(text), j.Number()); };
+  if (directional) {
+    for (const CJctCommon* j : jcts) {
+      const CJctType* type = j->SpecificJunctionType();
+      if (!type || !type->JctDirectionalType) continue;
+      const std::string typeName = COMPDATA::GetJctTypeName(j->JctType);
+      add(*j, j->NumberAndName(false, 3, true) + (j->Name() != typeName ? " (" + typeName + ")" : std::string()));
+    }
+  } else {
+    for (std::int16_t type : types)
+      for (const CJctCommon* j : jcts)
+        if (j->JctType == type) add(*j, j->NumberAndName(false, 3, true));
+  }
+  if (combo.listCount() > 0) combo.setListIndex(0);
+}
+
+}  // namespace
+
+void JctTransientPage::SetupEventControls(std::int16_t code, int event) {
+  EventPage& e = *Events[static_cast<std::size_t>(event)];
+  const std::string units = e.CMB_EventValueUnits.text();
+  for (ui::Control* c : std::initializer_list<ui::Control*>{
+           &e.LBL_EventValue, &e.TXT_EventValue, &e.CMB_EventValueUnits, &e.LBL_EventFirstObject, &e.CMB_EventFirstLocation,
+           &e.CMB_EventFirstObject, &e.LBL_EventSecondObject, &e.CMB_EventSecondLocation, &e.CMB_EventSecondObject})
+    c->setVisible(false);
+  e.TXT_EventValue.setText("");
+  e.LBL_Operator.setVisible(true);
+  e.CMB_EventOperator.setVisible(true);
+  const EventKind kind = KindOf(code);
+  if (kind.family) {
+    Junction::FillEventOperatorCombo(e.CMB_EventOperator);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&e.LBL_EventValue, &e.TXT_EventValue, &e.CMB_EventValueUnits})
+      c->setVisible(true);
+    Units::FillUnitsList(e.CMB_EventValueUnits, Units::FindFamilyByName(kind.family));
+    const int at = e.CMB_EventValueUnits.findItem(units);
+    if (at >= 0) e.CMB_EventValueUnits.setListIndex(at);
+  } else {
+    Junction::FillValveStateCombo(e.CMB_EventOperator, code == 10);
+    const int at = CommonControls::FindComboIndexByItemData(e.CMB_EventOperator, code == 9 ? 0 : 1);
+    e.CMB_EventOperator.setListIndex(at >= 0 ? at : 0);
+  }
+  switch (kind.watched) {
+    case Watched::None: break;
+    case Watched::Pipe:
+    case Watched::TwoPipes: {
+      const bool two = kind.watched == Watched::TwoPipes;
+      e.LBL_EventFirstObject.setCaption(two ? "First Pipe:" : "Pipe:");
+      for (int k = 0; k < (two ? 2 : 1); ++k) {
+        ui::Label& label = k == 0 ? e.LBL_EventFirstObject : e.LBL_EventSecondObject;
+        ui::ComboBox& location = k == 0 ? e.CMB_EventFirstLocation : e.CMB_EventSecondLocation;
+        ui::ComboBox& pipes = k == 0 ? e.CMB_EventFirstObject : e.CMB_EventSecondObject;
+        label.setVisible(true);
+        Junction::FillEventLocationCombo(location);
+        pipes.setVisible(true);
+        PIPEMod::FillPipeList(pipes, false, true);
+        if (pipes.listCount() > 0) pipes.setListIndex(0);
+      }
+      break;
+    }
+    case Watched::Junctions:
+    case Watched::Directional:
+      e.LBL_EventFirstObject.setCaption(code == 7 ? "Pump:" : "Junction:");
+      e.LBL_EventFirstObject.setVisible(true);
+      e.CMB_EventFirstObject.setVisible(true);
+      FillEventJctList(e.CMB_EventFirstObject, kind.types, kind.watched == Watched::Directional);
+      break;
+  }
+}
+
 void JctTransientPage::ABR_LocalTransient_Click(int tool) {
   const int page = TAB_TransientData.tab() == 1 ? 1 : 0;
-  ui::FlexGrid& grid = Tables[static_cast<std::size_t>(page)]->GRD_TransientData;
+  ui::FlexGrid& grid = Transients[static_cast<std::size_t>(page)]->GRD_TransientData;
   ui::HourglassGuard hourglass(form_.backend().services());
   switch (tool) {
     case 1: Junction::PasteGridFromClipboard(grid); break;
@@ -257,7 +410,8 @@ void JctTransientPage::ABR_LocalTransient_Click(int tool) {
         grid.setTextMatrix(r, 1, "");
         grid.setTextMatrix(r, 2, "");
       }
-      SetupGrids();
+      if (Relayout) Relayout();
+      else SetupGrids();
       break;
     case 3: Junction::ImportXYDataFile(grid, 0); break;
     case 4: Junction::CopyGridToClipboard(grid, false, false); break;

@@ -3,6 +3,7 @@
 #include "windows/junctions/JctWindow.h"
 
 #include <cstddef>
+#include <memory>
 
 #include "common/CMainWindow.h"
 #include "common/COMMON.h"
@@ -17,9 +18,13 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/TextCompare.h"
+#include "scenarios/CScenarioManager.h"
+#include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/PopupDisplayForm.h"
 
 namespace {
+
+constexpr const char* kParentJctData = "Parent Junction Data";
 
 CJctCommon* FrameJct(std::int16_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < GLOBAL::JctList.size() ? GLOBAL::JctList[static_cast<std::size_t>(i)].get()
@@ -175,6 +180,12 @@ void JctWindow::LoadFormFromJct() {
   FillTypeLists();
   Junction::FillCustomComponentCombo(CMB_CustomList, jctType_);
   CMB_SameAs.clear();
+  // The junction as the parent scenario holds it comes first.
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (const CJctCommon* own = FrameJct(CurrentJctIndex); own && manager) {
+    if (const std::int16_t parent = manager->FindParentArrayIndex(1, own->Number()); parent > 0)
+      CMB_SameAs.setItemData(CMB_SameAs.addItem(kParentJctData), parent);
+  }
   for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i) {
     const CJctCommon* j = FrameJct(i);
     if (!j || j->JctType != jctType_ || j->Number() == FormJctObj->Number()) continue;
@@ -260,6 +271,10 @@ void JctWindow::OnSameAsClick() {
   const int at = CMB_SameAs.listIndex();
   if (at < 0 || CMB_SameAs.text().empty()) return;
   const std::int16_t other = static_cast<std::int16_t>(CMB_SameAs.itemData(at));
+  if (at == 0 && ui::EqualNoCase(CMB_SameAs.text(), kParentJctData)) {
+    CopyParentData(other);
+    return;
+  }
   const CJctCommon* source = FrameJct(other);
   if (!source || other == CurrentJctIndex || source->JctType != jctType_) return;
   // The data of the other junction replace the window's, keeping this junction's number, name,
@@ -277,6 +292,38 @@ void JctWindow::OnSameAsClick() {
   ShowDataOnForm();
   Loading = false;
   if (highlightOn_) RefreshHighlight();
+}
+
+void JctWindow::CopyParentData(std::int16_t parentIndex) {
+  if (parentIndex == 0 || CurrentJctIndex <= 0) return;
+  // The Same As window copies the checked items of the parent's version into a scratch
+  // junction of this type in slot 0, which holds the window's data.
+  if (GLOBAL::JctList.empty()) GLOBAL::JctList.resize(1);
+  auto scratch = std::make_unique<CJctCommon>();
+  scratch->ThisIsATempObj = true;
+  scratch->InitializeJctType(jctType_);
+  GLOBAL::JctList[0] = std::move(scratch);
+  XferDataFromForm();
+  CJctCommon& slot = *GLOBAL::JctList[0];
+  slot.CopyMeFrom(*FormJctObj, 5);
+  PipeSameAsForm window(backend());
+  window.load();
+  window.OtherObjTag = 0;
+  window.OtherObjIndex = parentIndex;
+  window.OtherJctType = jctType_;
+  window.ShowJctSameAsParent(*this);
+  const bool cancelled = window.Cancelled;
+  window.unload();
+  window.release();
+  if (!cancelled) {
+    FormJctObj->CopyMeFrom(slot, 5);
+    Loading = true;
+    DiscardTempData();
+    ShowDataOnForm();
+    Loading = false;
+  }
+  GLOBAL::JctList[0].reset();
+  if (!cancelled && highlightOn_) RefreshHighlight();
 }
 
 void JctWindow::OnElevationSameClick() {

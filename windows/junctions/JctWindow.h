@@ -193,6 +193,9 @@ class JctWindow : public ui::Form {
   void OnQueryUnload(int mode, bool& cancel);
   void OnTabClick(int previous);
   void OnSameAsClick();
+  // "Parent Junction Data": copies chosen items of the junction as the parent scenario holds
+  // it (parent entry parentIndex) through the Same As window.
+  void CopyParentData(std::int16_t parentIndex);
   void OnCustomListClick();
   // Selects the junction's database component in the list and remembers the component's data
   // as shown; after the window's transfer, data that differ from them drop the link.

@@ -52,33 +52,11 @@ PumpForm::CurveGraph::CurveGraph(ui::Container& page, int index)
       TXT_MaxAxisValue(page, "TXT_MaxAxisValue", index),
       BTN_UpdateGraph(page, "BTN_UpdateGraph", "Update &Graph", ui::NoRole, index) {}
 
-PumpForm::EventPage::EventPage(ui::Container& page, int index)
-    : LBL_EventParameter(page, "LBL_EventParameter", "Event Type:", index),
-      LBL_EventOperator(page, "LBL_EventOperator", "Condition:", index),
-      LBL_EventValue(page, "LBL_EventValue", "Value:", index),
-      LBL_EventFirstObject(page, "LBL_EventFirstObject", "Junction:", index),
-      CMB_EventParameter(page, "CMB_EventParameter", index),
-      CMB_EventOperator(page, "CMB_EventOperator", index),
-      TXT_EventValue(page, "TXT_EventValue", index),
-      CMB_EventValueUnits(page, "CMB_EventValueUnits", index),
-      CMB_EventFirstObject(page, "CMB_EventFirstObject", index),
-      CMB_EventFirstLocation(page, "CMB_EventFirstLocation", index) {}
-
-PumpForm::TransientTable::TransientTable(ui::Container& page, int index)
-    : CHK_RepeatTransient(page, "CHK_RepeatTransient", "&Repeat Transient", index),
-      BTN_ShowGraph(page, "BTN_ShowGraph", "Sho&w Graph...", ui::NoRole, index),
-      BTN_EditTransGrid(page, "BTN_EditTransGrid", "E&dit Table      ", ui::NoRole, index),
-      GRD_TransientData(page, "GRD_TransientData", index) {}
-
 PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   OPT_ImpellerRatio.unload(0);
   OPT_ControlType.unload(0);
   LBL_DesignFactor.setCaption("Pump Added Pre&ssure/Head:");
   for (int i = 0; i < 3; ++i) Graphs[static_cast<std::size_t>(i)] = std::make_unique<CurveGraph>(TAB_Curve.page(i), i);
-  for (int i = 0; i < 2; ++i) {
-    Events[static_cast<std::size_t>(i)] = std::make_unique<EventPage>(TAB_Event.page(i), i);
-    Transients[static_cast<std::size_t>(i)] = std::make_unique<TransientTable>(TAB_TransientData.page(i), i);
-  }
   LST_Constraints.multiSelect = ui::MultiSelect::Extended;
   LBL_Speed.wordWrap = true;
   TIM_ButtonFlash.setInterval(250);
@@ -116,7 +94,7 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
   };
   CHK_ViscosityCorrection.Click = [this] { OnViscosityCheck(); };
   OPT_MultiplePumps.Click = [this](int i) { OnMultiplePumpsClick(i); };
-  OPT_AbsoluteTransient.Click = [this](int) { SetupTransientGridHeadings(); };
+  Transient.Relayout = [this] { SetupTransientGridHeadings(); };
   OPT_IncludeCost.Click = [this](int) { OnIncludeCostClick(); };
   OPT_Optimize.Click = [this](int i) {
     CommonControls::EnableContainerControls(*this, FRM_Linking, i == 1);
@@ -134,41 +112,17 @@ PumpForm::PumpForm(ui::Backend& backend) : JctWindow(backend, PumpFrame()) {
     g.TXT_MaxAxisValue.Change = [this, i] { OnMaxAxisChange(i); };
     g.BTN_UpdateGraph.Click = [this, i] { OnUpdateGraph(i); };
   }
-  for (int i = 0; i < 2; ++i) {
-    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
-    grid.editable = true;
-    grid.BeforeEdit = [&grid](int, int c, bool& cancel) { cancel = c == 0; (void)grid; };
-    grid.ValidateEdit = [this, &grid](int r, int c, bool& cancel) { OnTransientGridValidate(r, c, cancel, grid); };
-    EventPage& e = *Events[static_cast<std::size_t>(i)];
-    e.CMB_EventParameter.Click = [&e] {
-      Junction::FillEventOperatorCombo(e.CMB_EventOperator);
-      Junction::FillEventLocationCombo(e.CMB_EventFirstLocation);
-    };
-  }
-  for (ui::ToolBar* bar : {&ABR_Local, &ABR_LocalTransient}) {
-    bar->addTool(1, "&Paste").description = "Paste clipboard contents into table";
-    bar->addTool(2, "Clear All Data").description = "Clear all data in table";
-    bar->addTool(3, "Import From File...");
-    bar->addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
-    bar->setVisible(false);
-  }
-  ABR_LocalTransient.addTool(5, "Add Time Offset...").description = "Adds a constant time to all the points in the table";
+  ABR_Local.addTool(1, "&Paste").description = "Paste clipboard contents into table";
+  ABR_Local.addTool(2, "Clear All Data").description = "Clear all data in table";
+  ABR_Local.addTool(3, "Import From File...");
+  ABR_Local.addTool(4, "C&opy to Clipboard").description = "Copy table to clipboard";
+  ABR_Local.setVisible(false);
   ABR_Local.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4};
-  ABR_LocalTransient.addBand("Table", ui::BandType::Popup).tools = {1, 2, 3, 4, 5};
   ABR_Local.Click = [this](ui::Tool& tool) { ABR_Local_Click(tool.id); };
-  ABR_LocalTransient.Click = [this](ui::Tool& tool) { ABR_LocalTransient_Click(tool.id); };
   BTN_EditLossGrid.Click = [this] {
     const ui::Point below = this->backend().services().clientToScreen(BTN_EditLossGrid, {0, BTN_EditLossGrid.height()});
     ABR_Local.popupMenu("Table", below.x, below.y);
   };
-  for (int i = 0; i < 2; ++i) {
-    ui::CommandButton& button = Transients[static_cast<std::size_t>(i)]->BTN_EditTransGrid;
-    button.Click = [this, &button, i] {
-      TAB_TransientData.setTab(i);
-      const ui::Point below = this->backend().services().clientToScreen(button, {0, button.height()});
-      ABR_LocalTransient.popupMenu("Table", below.x, below.y);
-    };
-  }
   GRD_EfficiencyData.editable = true;
   GRD_EfficiencyData.BeforeEdit = [](int, int c, bool& cancel) { cancel = c == 0; };
   GRD_EfficiencyData.ValidateEdit = [this](int r, int c, bool& cancel) { OnEfficiencyValidate(r, c, cancel); };
@@ -185,7 +139,6 @@ void PumpForm::ArrangeLayout() {
   using ui::lay::Stretch;
   GRD_Constants.move(0, 0, 3600, 2400);
   GRD_EfficiencyData.move(0, 0, 3285, 1500);
-  for (int i = 0; i < 2; ++i) Transients[static_cast<std::size_t>(i)]->GRD_TransientData.move(0, 0, 3000, 1800);
   const ui::Layout elevation = Grid({{LBL_ElevationIn, TXT_Elevation, CMB_ElevationUnits},
                                      {LBL_ElevationOut, TXT_ElevationOut, CHK_ElevationSame},
                                      {LBL_NPSHRefElevation, TXT_NPSHRefElevation, ui::lay::Skip()}});
@@ -221,19 +174,7 @@ void PumpForm::ArrangeLayout() {
                                      Row({LBL_DeratePercentFines, TXT_DeratePercentFines, LBL_DeratePercent})}));
   FRM_EffDerating.setLayout(Column({OPT_EffDerating[0], Row({OPT_EffDerating[1], TXT_EffDerating})}));
   TAB_Specs.page(3).setLayout(Row({FRM_DeratingMethod, FRM_DeratingData, FRM_EffDerating}));
-  FRM_ApplyTransient.setLayout(Column({OPT_ApplyTransient[0], OPT_ApplyTransient[1]}));
-  FRM_StartTransient.setLayout(Column({OPT_StartTransient[0], OPT_StartTransient[1], OPT_StartTransient[2], OPT_StartTransient[3]}));
-  for (int i = 0; i < 2; ++i) {
-    EventPage& e = *Events[static_cast<std::size_t>(i)];
-    TAB_Event.page(i).setLayout(Grid({{e.LBL_EventParameter, e.CMB_EventParameter, ui::lay::Skip()},
-                                      {e.LBL_EventOperator, e.CMB_EventOperator, ui::lay::Skip()},
-                                      {e.LBL_EventValue, e.TXT_EventValue, e.CMB_EventValueUnits},
-                                      {e.LBL_EventFirstObject, e.CMB_EventFirstObject, e.CMB_EventFirstLocation}}));
-    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
-    TAB_TransientData.page(i).setLayout(Column({Row({t.CHK_RepeatTransient, t.BTN_ShowGraph, Stretch(), t.BTN_EditTransGrid}), ui::Layout(t.GRD_TransientData).grow()}));
-  }
-  FRM_TransientData.setLayout(Column({Row({OPT_AbsoluteTransient[0], OPT_AbsoluteTransient[1]}), ui::Layout(TAB_TransientData).grow()}));
-  TAB_Specs.page(4).setLayout(Row({Column({FRM_ApplyTransient, FRM_StartTransient, TAB_Event, Stretch()}), ui::Layout(FRM_TransientData).grow()}));
+  TAB_Specs.page(4).setLayout(Transient.Arrangement());
   FRM_BEPFlow.setLayout(Column({OPT_BEPFlow[0], OPT_BEPFlow[1], Row({TXT_MaxEffFlowRate, CMB_MaxEffFlowRateUnits})}));
   FRM_Viscosity.setLayout(Column({LBL_HeadCorrection, OPT_HeadCorrection[0], OPT_HeadCorrection[1], FRM_BEPFlow,
                                   Row({LBL_RatedPumpSpeedRPM, TXT_RatedPumpSpeedRPM})}));
@@ -553,9 +494,8 @@ void PumpForm::OnIncludeCostClick() {
 void PumpForm::FlashCurveButton(bool start) { CurveButtonFlash.Flash(start); }
 
 void PumpForm::SetupTransientGridHeadings() {
-  const std::string timeUnit = COMPDATA::InputPrefs.PreferredUnits[24];
   const int model = TypeChosen(OPT_Type), speed = TypeChosen(OPT_Speed), control = TypeChosen(OPT_ControlType);
-  const bool relative = !OPT_AbsoluteTransient[0].value();
+  const bool relative = Transient.Relative();
   std::string heading;
   if (model == 0 && speed == 0) heading = relative ? "% Speed of\r\nSteady State" : "Speed\r\n(Percent)";
   else if (model == 0 && speed == 1 && control >= 1) {
@@ -567,20 +507,7 @@ void PumpForm::SetupTransientGridHeadings() {
     static const char* const kAbs[] = {"", "Vol. Flow", "Mass Flow", "Head Rise", "Pressure Rise"};
     heading = relative ? std::string(kRel[model]) + "\r\nSteady State" : std::string(kAbs[model]) + "\r\n(" + CMB_FlowHeadUnits.text() + ")";
   }
-  for (int i = 0; i < 2; ++i) {
-    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
-    const int points = COMPDATA::GeneralPrefs.MaxDataPointsInTables;
-    grid.setCols(3);
-    grid.setRows(points > 0 ? points + 3 : 53);
-    grid.setFixedRows(1);
-    grid.setFixedCols(1);
-    grid.setRowHeight(0, 450);
-    grid.setTextMatrix(0, 0, "Data\r\nPoint");
-    grid.setTextMatrix(0, 1, "Time\r\n(" + timeUnit + ")");
-    if (!heading.empty()) grid.setTextMatrix(0, 2, heading);
-    for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 0, std::to_string(r));
-    if (grid.colWidth(2) < 800) grid.setColWidth(2, 800);
-  }
+  Transient.SetupHeadings(heading);
 }
 
 void PumpForm::SetupEfficiencyGrid() {
@@ -600,15 +527,6 @@ void PumpForm::SetupEfficiencyGrid() {
   for (int r = 1; r < g.rows(); ++r) g.setTextMatrix(r, 0, std::to_string(r));
 }
 
-void PumpForm::OnTransientGridValidate(int row, int col, bool& cancel, ui::FlexGrid& grid) {
-  (void)row;
-  (void)col;
-  const std::string text = CommonStrings::TrimBlanks(grid.editText());
-  if (text.empty() || CommonNumbers::IsNumericRegional(text)) return;
-  COMMON::ShowMessageBox("Only real numbers are allowed. Please enter a new value.", COMMON::kMsgExclamation);
-  cancel = true;
-}
-
 void PumpForm::ABR_Local_Click(int tool) {
   ui::HourglassGuard hourglass(backend().services());
   switch (tool) {
@@ -616,23 +534,6 @@ void PumpForm::ABR_Local_Click(int tool) {
     case 2: SetupEfficiencyGrid(); break;
     case 3: Junction::ImportXYDataFile(GRD_EfficiencyData, 0); break;
     case 4: Junction::CopyGridToClipboard(GRD_EfficiencyData, false, false); break;
-    default: break;
-  }
-}
-
-void PumpForm::ABR_LocalTransient_Click(int tool) {
-  const int page = TAB_TransientData.tab() == 1 ? 1 : 0;
-  ui::FlexGrid& grid = Transients[static_cast<std::size_t>(page)]->GRD_TransientData;
-  ui::HourglassGuard hourglass(backend().services());
-  switch (tool) {
-    case 1: Junction::PasteGridFromClipboard(grid); break;
-    case 2:
-      grid.clear();
-      SetupTransientGridHeadings();
-      break;
-    case 3: Junction::ImportXYDataFile(grid, 0); break;
-    case 4: Junction::CopyGridToClipboard(grid, false, false); break;
-    case 5: Junction::AskTransientTimeOffset(grid, *this); break;
     default: break;
   }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "windows/junctions/JctFormFields.h"
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 
 class CJctPump;
@@ -128,32 +129,7 @@ class PumpForm : public JctWindow {
   ui::TextBox TXT_EffDerating{FRM_EffDerating, "TXT_EffDerating"};
 
   // ---- Transient page ----
-  ui::Frame FRM_ApplyTransient{TAB_Specs.page(4), "FRM_ApplyTransient", "Transient Special Condition"};
-  ui::ControlArray<ui::OptionButton> OPT_ApplyTransient{FRM_ApplyTransient, "OPT_ApplyTransient", {"&None", "I&gnore Transient Data"}};
-  ui::Frame FRM_StartTransient{TAB_Specs.page(4), "FRM_StartTransient", "Initiation of Transient"};
-  ui::ControlArray<ui::OptionButton> OPT_StartTransient{
-      FRM_StartTransient, "OPT_StartTransient", {"T&ime", "&Single Event", "Dual Event C&yclic", "Dual Event Se&quential"}};
-  ui::TabbedDialog TAB_Event{TAB_Specs.page(4), "TAB_Event", {"  First Event  ", "  S&econd Event  "}};
-  struct EventPage {
-    EventPage(ui::Container& page, int index);
-    ui::Label LBL_EventParameter, LBL_EventOperator, LBL_EventValue, LBL_EventFirstObject;
-    ui::ComboBox CMB_EventParameter, CMB_EventOperator;
-    ui::TextBox TXT_EventValue;
-    ui::ComboBox CMB_EventValueUnits, CMB_EventFirstObject, CMB_EventFirstLocation;
-  };
-  std::array<std::unique_ptr<EventPage>, 2> Events;
-  ui::Frame FRM_TransientData{TAB_Specs.page(4), "FRM_TransientData", "Transient Data"};
-  ui::ControlArray<ui::OptionButton> OPT_AbsoluteTransient{
-      FRM_TransientData, "OPT_AbsoluteTransient", {"Absolute Val&ues", "Relative To Steady-State Val&ue"}};
-  ui::TabbedDialog TAB_TransientData{FRM_TransientData, "TAB_TransientData", {"  &First Transient  ", "  S&econd Transient  "}};
-  struct TransientTable {
-    TransientTable(ui::Container& page, int index);
-    ui::CheckBox CHK_RepeatTransient;
-    ui::CommandButton BTN_ShowGraph;
-    ui::CommandButton BTN_EditTransGrid;
-    ui::FlexGrid GRD_TransientData;
-  };
-  std::array<std::unique_ptr<TransientTable>, 2> Transients;
+  JctTransientPage Transient{*this, TAB_Specs.page(4)};
 
   // ---- Optional page ----
   ui::CheckBox CHK_ViscosityCorrection{TAB_Specs.page(5), "CHK_ViscosityCorrection", "&Use Viscosity Correction"};
@@ -210,11 +186,9 @@ class PumpForm : public JctWindow {
   ui::TextBox TXT_NPSHRefElevation{FRM_Elevation, "TXT_NPSHRefElevation"};
   ui::Timer TIM_ButtonFlash{*this, "TIM_ButtonFlash"};
   JctForm::ButtonFlash CurveButtonFlash{TIM_ButtonFlash, BTN_PumpConfig, [this] { return Loading; }};
-  // The table menus of the efficiency table and of the transient tables.
+  // The table menu of the efficiency table.
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
-  ui::ToolBar ABR_LocalTransient{*this, "ABR_LocalTransient"};
   void ABR_Local_Click(int tool);
-  void ABR_LocalTransient_Click(int tool);
 
   // ---- operations the controls run ----
   void BTN_PumpConfig_Click();
@@ -241,7 +215,7 @@ class PumpForm : public JctWindow {
   void XferTypeDataFromForm() override;
   // A database component's curve data become the configurations' new curve data.
   void TakeComponentRawData(const CCustomJct& component) override;
-  ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &OPT_ApplyTransient; }
+  ui::ControlArray<ui::OptionButton>* TransientOptions() override { return &Transient.OPT_ApplyTransient; }
   bool NextOfAnyTypeOnShift() const override { return true; }
 
  private:
@@ -258,7 +232,6 @@ class PumpForm : public JctWindow {
   void OnDeratingMethodClick(int index);
   void OnMaxAxisChange(int index);
   void OnUpdateGraph(int index);
-  void OnTransientGridValidate(int row, int col, bool& cancel, ui::FlexGrid& grid);
   void OnEfficiencyValidate(int row, int col, bool& cancel);
   void OnIncludeCostClick();
   void FlashCurveButton(bool start);

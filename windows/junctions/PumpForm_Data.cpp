@@ -173,44 +173,7 @@ void PumpForm::ShowDataOnForm() {
   }
   TXT_ShaftSize.setText(PumpSelectUnit(CMB_ShaftSizeUnits, p.ShaftSizeUnits) ? PumpShown(p.ShaftSize) : std::string());
   SetupTransientGridHeadings();
-  const std::string timeUnit = COMPDATA::InputPrefs.PreferredUnits[24];
-  for (std::int16_t i = 0; i < 2; ++i) {
-    ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData;
-    if (const CRawDataSet* set = p.TransientData(i)) {
-      for (std::int16_t k = 1; k <= set->NumDataPoints() && k < grid.rows(); ++k) {
-        float t = set->XValue(k);
-        if (!ui::EqualNoCase(set->XUnits, timeUnit) && CommonStrings::IsTextSpecified(set->XUnits))
-          t = t * Units::TimeToSecondsFactor(set->XUnits) * Units::SecondsToTimeFactor(timeUnit);
-        grid.setTextMatrix(k, 1, PumpShown(t));
-        const float y = set->YValue(k, 1);
-        grid.setTextMatrix(k, 2, COMMON::IsValuePresent(y) ? PumpShown(y) : std::string());
-      }
-    }
-    Transients[static_cast<std::size_t>(i)]->CHK_RepeatTransient.setValue(p.RepeatTransient(i) ? 1 : 0);
-  }
-  if (p.PctDependentValues < 0) p.PctDependentValues = 0;
-  if (p.TransientSpecialCondition < 0) p.TransientSpecialCondition = 0;
-  if (p.AbsoluteTime < 0) p.AbsoluteTime = 0;
-  CommonControls::ClearOptionButtons(OPT_AbsoluteTransient);
-  CommonControls::ClearOptionButtons(OPT_ApplyTransient);
-  CommonControls::ClearOptionButtons(OPT_StartTransient);
-  OPT_AbsoluteTransient[p.PctDependentValues ? 1 : 0].setValue(true);
-  OPT_StartTransient[std::clamp<int>(p.AbsoluteTime, 0, 3)].setValue(true);
-  for (std::int16_t i = 0; i < 2; ++i) {
-    EventPage& e = *Events[static_cast<std::size_t>(i)];
-    Junction::FillTransientParameterCombo(e.CMB_EventParameter);
-    Junction::FillEventOperatorCombo(e.CMB_EventOperator);
-    Units::FillPressureUnitsList(e.CMB_EventValueUnits);
-    if (p.AbsoluteTime <= i) continue;
-    const auto select = [](ui::ComboBox& combo, std::int32_t data) {
-      const int at = CommonControls::FindComboIndexByItemData(combo, data);
-      if (at >= 0) combo.setListIndex(at);
-    };
-    if (p.EventParameter[static_cast<std::size_t>(i)] >= 0) select(e.CMB_EventParameter, p.EventParameter[static_cast<std::size_t>(i)]);
-    select(e.CMB_EventOperator, p.EventOperator[static_cast<std::size_t>(i)]);
-    if (PumpSelectUnit(e.CMB_EventValueUnits, p.EventValueUnits[static_cast<std::size_t>(i)]))
-      e.TXT_EventValue.setText(PumpShown(p.EventValue[static_cast<std::size_t>(i)]));
-  }
+  Transient.Show(p, p);
   LST_Constraints.clear();
   for (std::int16_t k = 1; k <= p.NumConstraints(); ++k) {
     const int at = LST_Constraints.addItem(p.ConstraintName(k));
@@ -416,44 +379,14 @@ void PumpForm::TakeComponentRawData(const CCustomJct& component) {
 
 void PumpForm::XferTransientDataFromForm() {
   CJctPump& p = Pump();
-  for (std::int16_t i = 0; i < 2; ++i) {
-    TransientTable& t = *Transients[static_cast<std::size_t>(i)];
-    p.ClearAllTransientData(i, false);
-    if (CRawDataSet* set = p.TransientData(i)) set->TransferDataFromGrid(t.GRD_TransientData, 1, 1, true);
-    p.SetRepeatTransient(i, t.CHK_RepeatTransient.value() == 1 ? 1 : 0);
-  }
-  p.PctDependentValues = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_AbsoluteTransient)));
-  p.AbsoluteTime = static_cast<std::int16_t>(std::max(0, PumpChosen(OPT_StartTransient)));
   std::string units = "Percent";
-  if (p.PctDependentValues != 1) {
+  if (!Transient.Relative()) {
     const int model = PumpChosen(OPT_Type);
     if (model <= 0 && PumpChosen(OPT_Speed) != 1) units = "Percent";
     else if (model <= 0) units = CommonStrings::IsTextSpecified(p.ControlUnits) ? p.ControlUnits : CMB_ControlSetpointUnits.text();
     else units = p.DesignFlowHeadUnits;
   }
-  bool empty = true;
-  for (std::int16_t i = 0; i < 2; ++i) {
-    if (CRawDataSet* set = p.TransientData(i)) {
-      set->SetYUnits(1, units);
-      set->XUnits = COMPDATA::InputPrefs.PreferredUnits[24];
-      if (set->NumDataPoints() > 0) empty = false;
-    }
-  }
-  for (std::int16_t i = 0; i < 2; ++i) {
-    if (p.AbsoluteTime <= i) continue;
-    EventPage& e = *Events[static_cast<std::size_t>(i)];
-    const std::size_t s = static_cast<std::size_t>(i);
-    if (e.CMB_EventParameter.listIndex() >= 0)
-      p.EventParameter[s] = static_cast<std::int16_t>(e.CMB_EventParameter.itemData(e.CMB_EventParameter.listIndex()));
-    if (e.CMB_EventOperator.listIndex() >= 0)
-      p.EventOperator[s] = static_cast<std::int16_t>(e.CMB_EventOperator.itemData(e.CMB_EventOperator.listIndex()));
-    const bool value = !PumpText(e.TXT_EventValue).empty();
-    p.EventValue[s] = value ? PumpNumber(e.TXT_EventValue) : 0.0f;
-    p.EventValueUnits[s] = value ? CommonStrings::TrimBlanks(e.CMB_EventValueUnits.text()) : "None";
-    if (e.CMB_EventFirstLocation.listIndex() >= 0)
-      p.EventFirstLocation[s] = static_cast<std::int16_t>(e.CMB_EventFirstLocation.itemData(e.CMB_EventFirstLocation.listIndex()));
-  }
-  if (FormUsage() != 1 && p.TransientSpecialCondition > 0 && empty) p.TransientSpecialCondition = 0;
+  Transient.Store(p, p, FormUsage() == 1, units);
 }
 
 void PumpForm::CheckNumber(ui::TextBox& box, const std::string& label, float minimum, int minimumMode, float maximum,
@@ -561,8 +494,7 @@ void PumpForm::DiscardTempData() {
 }
 
 void PumpForm::EndTableEdits() {
-  for (int i = 0; i < 2; ++i)
-    if (ui::FlexGrid& grid = Transients[static_cast<std::size_t>(i)]->GRD_TransientData; grid.editing()) grid.commitEdit();
+  Transient.EndEdits();
   if (GRD_EfficiencyData.editing()) GRD_EfficiencyData.commitEdit();
 }
 
@@ -840,8 +772,7 @@ void PumpForm::UpdateTabPictures() {
   const std::string speedText = PumpText(TXT_Speed);
   if (PumpChosen(OPT_Speed) >= 0)
     Junction::MarkTab(TAB_Specs, 1, OPT_Speed[1].value() || (!speedText.empty() && speedText != "100") ? "jctwin-marker" : "");
-  const CRawDataSet* first = Pump().TransientData(0);
-  Junction::MarkTab(TAB_Specs, 4, OPT_ApplyTransient[0].value() && first && first->YDataVaries(1) ? "jctwin-transient" : "");
+  Junction::MarkTab(TAB_Specs, 4, Transient.Marked() ? "jctwin-transient" : "");
   const bool optional = !ui::EqualNoCase(PumpText(TXT_DesignFactorJct), "1") || (!OPT_MultiplePumps[0].value() && CMB_NumPumps.text() != "1") ||
                         (OPT_SpecialCondition.exists(1) && (OPT_SpecialCondition[1].value() || OPT_SpecialCondition[2].value())) ||
                         CHK_ViscosityCorrection.value() == 1 || !GRD_EfficiencyData.textMatrix(1, 1).empty();

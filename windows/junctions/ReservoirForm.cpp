@@ -2,6 +2,9 @@
 // the user chooses the tank model, the known parameters, the cross-section and the depth kind.
 #include "windows/junctions/ReservoirForm.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "common/COMMON.h"
@@ -14,6 +17,7 @@
 #include "model/OUTPUT_Model.h"
 #include "model/WORKMOD_Model.h"
 #include "model/fluids/CFluid.h"
+#include "model/fluids/Chempak.h"
 #include "model/fluids/FLUID.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctReservoir.h"
@@ -21,6 +25,7 @@
 #include "model/junctions/JunctionWindowCommon.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextCompare.h"
+#include "solver/SOLVMOD.h"
 
 namespace {
 
@@ -415,15 +420,35 @@ void ReservoirForm::UpdateDensityFromTemperature() {
   if (fluid->FluidType == 1 || fluid->FluidType == 5) {
     lbmPerFt3 = fluid->GetDensityValue(Units::ConvertTemperature(t, unit, fluid->TemperatureUnits), false) *
                 Units::DensityToLbmPerFt3Factor(fluid->DensityUnits);
-  } else if (fluid->FluidType == 4) {
+  } else if (fluid->FluidType == 2 || fluid->FluidType == 3 || fluid->FluidType == 4) {
     const double psia = JctForm::Text(TXT_SurfacePressure).empty()
                             ? 14.696
                             : Units::ConvertPressure(JctForm::Number(TXT_SurfacePressure), CMB_SurfacePressureUnits.text(), "psia");
-    lbmPerFt3 = FLUID::GetSteamProperty(1, 2, 4, psia, Units::ConvertTemperature(t, unit, "deg. R"), 0, false, 0);
+    const double rankine = Units::ConvertTemperature(t, unit, "deg. R");
+    if (fluid->FluidType == 4) lbmPerFt3 = FLUID::GetSteamProperty(1, 2, 4, psia, rankine, 0, false, 0);
+    else if (!PropertyLibraryDensity(*fluid, psia, rankine, lbmPerFt3)) return;
   } else {
-    // The property library's fluids are worked out in the run, not here.
     return;
   }
   const double density = lbmPerFt3 * Units::LbmPerFt3ToDensityFactor(CMB_DensityUnits.text());
   TXT_Density.setText(CommonNumbers::FormatPattern(density, density < 0.001 || density >= 10000 ? "0.0000e+00" : "###0.0####"));
+}
+
+bool ReservoirForm::PropertyLibraryDensity(const CFluid& fluid, double psia, double rankine, double& lbmPerFt3) {
+  if (!propertyLibraryReady_) {
+    if (!SOLVMOD::BuildModelFluidList(1, 1)) return false;
+    // Every component of a mixture with its fraction (a pure fluid is one component).
+    const std::int16_t count = fluid.FluidType == 2 ? std::int16_t{1} : fluid.CPNumFluidsInMixture();
+    if (count < 1) return false;
+    Chempak::ChempakFractionMatrix fractions(static_cast<std::size_t>(count) + 1, std::array<double, 3>{});
+    for (std::int16_t i = 1; i <= count; ++i) {
+      const CCPMixture* component = fluid.FluidType == 2 ? nullptr : fluid.CPMixture(i);
+      fractions[static_cast<std::size_t>(i)][1] = component ? component->MixtureFraction : 1.0;
+    }
+    Chempak::SetChempakMixtureFractions(fractions, count, 1, true, 1);
+    propertyLibraryReady_ = true;
+  }
+  std::int16_t error = 0;
+  lbmPerFt3 = Chempak::GetChempakProperty(2, psia, rankine, 0, error, 0, 0, 1.0f);
+  return error == 0 && lbmPerFt3 > 0.0;
 }

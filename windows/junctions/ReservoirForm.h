@@ -13,6 +13,7 @@
 #include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 
+class CFluid;
 class CJctReservoir;
 
 class ReservoirForm : public JctWindow {
@@ -138,4 +139,8 @@ class ReservoirForm : public JctWindow {
   void MarkTabs();
   // The limit boxes follow their check boxes after a show, without emptying them.
   void OnLimitClickForShow();
+  // The liquid density of the property library's fluid or mixture at a temperature and pressure
+  // (lbm/ft3); the library takes the model fluid the first time. False when it cannot.
+  bool PropertyLibraryDensity(const CFluid& fluid, double psia, double rankine, double& lbmPerFt3);
+  bool propertyLibraryReady_ = false;
 };

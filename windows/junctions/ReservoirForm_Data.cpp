@@ -201,8 +201,8 @@ void ReservoirForm::XferDataFromForm() {
   // Transient page. Relief pressure data without a maximum pressure are not kept.
   const bool reliefWithoutLimit = r.ReservoirType == 2 && JctForm::Text(TXT_MaxPressure).empty() && CMB_TransientModel.listIndex() >= 0 &&
                                   CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) == 3 &&
-                                  !Transient.Tables[0]->GRD_TransientData.textMatrix(1, 1).empty() &&
-                                  !Transient.Tables[0]->GRD_TransientData.textMatrix(1, 2).empty();
+                                  !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 1).empty() &&
+                                  !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 2).empty();
   if (reliefWithoutLimit) {
     r.ClearAllTransientData(0, false);
     r.ClearAllTransientData(1, false);
@@ -245,8 +245,8 @@ bool ReservoirForm::CheckFormData() {
   if (TXT_Temperature.visible()) Junction::ValidateTemperatureEntry(TXT_Temperature, CMB_TemperatureUnits, failed);
   if (!CheckVolumeTable()) failed = true;
   if (OPT_ReservoirModel[2].value() && JctForm::Text(TXT_MaxPressure).empty() && CMB_TransientModel.listIndex() >= 0 &&
-      CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) == 3 && !Transient.Tables[0]->GRD_TransientData.textMatrix(1, 1).empty() &&
-      !Transient.Tables[0]->GRD_TransientData.textMatrix(1, 2).empty())
+      CMB_TransientModel.itemData(CMB_TransientModel.listIndex()) == 3 && !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 1).empty() &&
+      !Transient.Transients[0]->GRD_TransientData.textMatrix(1, 2).empty())
     COMMON::ShowMessageBox("Transient relief pressure data is entered but no Limit Maximum Pressure was entered. Transient data will not be saved.",
                            COMMON::kMsgInformation);
   return !failed;

@@ -84,7 +84,7 @@ void ThreeWayForm::ArrangeLayout() {
   FRM_Actual.setLayout(Grid({{LBL_PctOpen, CMB_PctOpen, LBL_PctOpenUnits}, {LBL_Loss, TXT_Loss1, ui::lay::Skip()}, {LBL_Loss2, TXT_Loss2, ui::lay::Skip()}}));
   PctOpen.LayOut();
   TAB_Specs.page(0).setLayout(Row({Column({FRM_Pipes3, FRM_Actual, Stretch()}), ui::Layout(PctOpen.FRM_OpenPct).grow()}));
-  TAB_Specs.page(1).setLayout(Transient.Arrange());
+  TAB_Specs.page(1).setLayout(Transient.Arrangement());
   const ui::Layout common = CommonOptionalFrames();
   TAB_Specs.page(2).setLayout(Row({Column({FRM_Design, Stretch()}), common}));
   Cost.FRM_IncludeCost.setLayout(Column({Cost.OPT_IncludeCost[0], Cost.OPT_IncludeCost[1], Cost.OPT_IncludeCost[2]}));
@@ -224,7 +224,7 @@ void ThreeWayForm::ShowDataOnForm() {
   if (v.PctOpen >= 0) CMB_PctOpen.setText(CommonNumbers::NumberToText(v.PctOpen));
   if (v.Cv1() >= 0) TXT_Loss1.setText(CommonStrings::FormatNumberForDisplay(v.Cv1(), true));
   if (v.Cv2() >= 0) TXT_Loss2.setText(CommonStrings::FormatNumberForDisplay(v.Cv2(), true));
-  Transient.Show(v);
+  Transient.Show(v, v);
   SetupTransientGridHeadings();
   Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
@@ -305,5 +305,5 @@ void ThreeWayForm::ApplyHighlight(bool on) {
 void ThreeWayForm::XferTypeDataFromForm() {
   CJctThreeWayValve& v = ThreeWayValve();
   Cost.Xfer(v, v.Constraints);
-  Transient.Xfer(v, v, "None", FormUsage());
+  Transient.Store(v, v, FormUsage() == 1, "None");
 }

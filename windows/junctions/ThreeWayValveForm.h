@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 #include "windows/junctions/ValveWindows.h"
 
@@ -37,7 +38,7 @@ class ThreeWayForm : public JctWindow {
   ValveWindows::PctOpenTable PctOpen{*this, TAB_Specs.page(0), true};
 
   // ---- Transient page ----
-  ValveWindows::TransientPage Transient{*this, TAB_Specs.page(1)};
+  JctTransientPage Transient{*this, TAB_Specs.page(1)};
 
   // ---- Optimization page ----
   ValveWindows::CostPage Cost{*this, TAB_Specs.page(3)};

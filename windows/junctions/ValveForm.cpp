@@ -176,7 +176,7 @@ void ValveForm::ArrangeLayout() {
   TAB_Specs.page(0).setLayout(Row({Column({FRM_ValveSource, FRM_ValveDef, FRM_Loss, FRM_CvType, Stretch()}),
                                    Column({FRM_BaseArea, ui::Layout(LBL_GenericValveMessage), CHK_ExitValve, FRM_ExitValve, Stretch()}),
                                    ui::Layout(TAB_Curve).grow()}));
-  TAB_Specs.page(1).setLayout(Transient.Arrange());
+  TAB_Specs.page(1).setLayout(Transient.Arrangement());
   PctOpen.LayOut();
   FRM_RestrictedArea.setLayout(Row({TXT_RestrictedArea, CMB_RestrictedAreaUnits}));
   const ui::Layout common = CommonOptionalFrames();
@@ -481,7 +481,7 @@ void ValveForm::FlashCurveDataButton(bool start) { CurveButtonFlash.Flash(start)
 void ValveForm::UpdateTabPictures() {
   const int transient = CommonControls::FindTabIndexByCaption(TAB_Specs, "Transient", false, true);
   if (transient >= 0) {
-    const bool marked = Transient.OPT_ApplyTransient[0].value() && Transient.FirstTableVaries();
+    const bool marked = Transient.Marked();
     Junction::MarkTab(TAB_Specs, transient, marked ? "jctwin-transient" : "");
   }
   const int optional = CommonControls::FindTabIndexByCaption(TAB_Specs, "Optional", false, true);

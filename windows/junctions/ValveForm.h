@@ -11,6 +11,7 @@
 #include "platform/ui/BarModel.h"
 #include "platform/ui/Drawing.h"
 #include "windows/junctions/JctFormFields.h"
+#include "windows/junctions/JctTransientPage.h"
 #include "windows/junctions/JctWindow.h"
 #include "windows/junctions/ValveWindows.h"
 
@@ -79,7 +80,7 @@ class ValveForm : public JctWindow {
   ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   // ---- Transient page ----
-  ValveWindows::TransientPage Transient{*this, TAB_Specs.page(1)};
+  JctTransientPage Transient{*this, TAB_Specs.page(1)};
 
   // ---- Optional page ----
   ValveWindows::PctOpenTable PctOpen{*this, TAB_Specs.page(2), false};

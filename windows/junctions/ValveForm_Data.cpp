@@ -89,7 +89,7 @@ void ValveForm::ShowDataOnForm() {
   TXT_PctOpen.setText(v.CvType == 1 && v.PctOpen > 0 ? ValveWindows::Shown(v.PctOpen) : std::string());
   PctOpen.Show(v.OpenPctInfo());
   SetupTransientGridHeadings();
-  Transient.Show(v);
+  Transient.Show(v, v);
   Cost.Show(j, v, v.Constraints, TAB_Specs);
   InitJctWindowCommon();
   RawDataFileName = j.RawDataFileName;
@@ -237,7 +237,7 @@ void ValveForm::ApplyHighlight(bool on) {
 void ValveForm::XferTypeDataFromForm() {
   CJctValve& v = Valve();
   Cost.Xfer(v, v.Constraints);
-  Transient.Xfer(v, v, Transient.Relative() ? "Percent" : "None", FormUsage());
+  Transient.Store(v, v, FormUsage() == 1, Transient.Relative() ? "Percent" : "None");
 }
 
 void ValveForm::TakeComponentRawData(const CCustomJct& component) {

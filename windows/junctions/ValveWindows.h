@@ -88,61 +88,6 @@ class PctOpenTable {
   int editRow_ = 0, editCol_ = 0;
 };
 
-// The transient page: "Transient Special Condition", "Initiation of Transient", the two events
-// and the two time tables with their menu.
-class TransientPage {
- public:
-  TransientPage(ui::Form& owner, ui::Container& page);
-
-  ui::Frame FRM_ApplyTransient;
-  ui::ControlArray<ui::OptionButton> OPT_ApplyTransient;
-  ui::Frame FRM_StartTransient;
-  ui::ControlArray<ui::OptionButton> OPT_StartTransient;
-  ui::Frame FRM_Event;
-  ui::TabbedDialog TAB_Event;
-  struct EventPage {
-    EventPage(ui::Container& page, int index);
-    ui::Label LBL_EventParameter, LBL_EventOperator, LBL_EventValue, LBL_EventFirstObject;
-    ui::ComboBox CMB_EventParameter, CMB_EventOperator;
-    ui::TextBox TXT_EventValue;
-    ui::ComboBox CMB_EventValueUnits, CMB_EventFirstObject, CMB_EventFirstLocation;
-  };
-  std::array<std::unique_ptr<EventPage>, 2> Events;
-  ui::Frame FRM_TransientData;
-  ui::ControlArray<ui::OptionButton> OPT_AbsoluteTransient;
-  ui::TabbedDialog TAB_TransientData;
-  struct TransientTable {
-    TransientTable(ui::Container& page, int index);
-    ui::CheckBox CHK_RepeatTransient;
-    ui::CommandButton BTN_ShowGraph;
-    ui::CommandButton BTN_EditTransGrid;
-    ui::FlexGrid GRD_TransientData;
-  };
-  std::array<std::unique_ptr<TransientTable>, 2> Transients;
-  ui::ToolBar ABR_LocalTransient;
-
-  // Lays both tables out with the value heading of column 2 ("" keeps it).
-  void SetupHeadings(const std::string& valueHeading);
-  // Enables or disables the three frames with every control inside them.
-  void SetFramesEnabled(bool enabled);
-  // Shows the tables, options and events of the type object.
-  void Show(CJctTransientData& t);
-  // Moves the page into the type object; the tables' Y unit is valueUnits. A special condition
-  // without any table falls back to none except in the global-edit template.
-  void Xfer(CJctTransientData& t, CJctType& type, const std::string& valueUnits, std::int32_t formUsage);
-  bool Relative() { return !OPT_AbsoluteTransient[0].value(); }
-  // True when the first table's Y data vary (the page's marker picture).
-  bool FirstTableVaries() const;
-  void EndEdits();
-  ui::Layout Arrange();
-
-  // Called when the tables must be laid out again (after "Clear All Data").
-  std::function<void()> Relayout;
-
- private:
-  ui::Form& owner_;
-};
-
 // The cost settings of the Optimization page: cost option, constraint sets and cost information.
 class CostPage {
  public:

@@ -28,6 +28,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "solver/SOLVMOD.h"
 #include "windows/pipe/PipeSameAsForm.h"
 #include "workspace/FindForm.h"
@@ -38,6 +39,8 @@
 std::int16_t PipeForm::PreviousPipeNumber = 0;
 
 namespace {
+
+constexpr const char* kParentPipeData = "Parent Pipe Data";
 
 constexpr int kHelpContext = 533;
 
@@ -64,7 +67,8 @@ PipeForm::PipeForm(ui::Backend& backend) : Form(backend, "PipeForm", "Pipe Speci
     const int i = CMB_SameAs.listIndex();
     if (i < 0 || Loading) return;
     const std::int16_t index = static_cast<std::int16_t>(CMB_SameAs.itemData(i));
-    if (index != CurrentPipeIndex)
+    if (i == 0 && CMB_SameAs.text() == kParentPipeData) CopyParentPipe(index);
+    else if (index != CurrentPipeIndex)
       CopyOtherPipe(index, PipeSlot(index) ? PipeSlot(index)->Number() : static_cast<std::int16_t>(0));
   };
   CMB_SameAs.LostFocus = [this] { CMB_SameAs.setListIndex(-1); };
@@ -642,7 +646,11 @@ void PipeForm::OnOk() {
       GLOBAL::InputChanged = true;
     }
     if (FluidChanged && formUsage_ != 1) FLUID::RemoveUnusedFluids();
-    if (model && CurrentPipeIndex > 0) PreviousPipeNumber = model->Number();
+    if (model && CurrentPipeIndex > 0) {
+      PreviousPipeNumber = model->Number();
+      // The pipe's data now belong to the scenario being edited.
+      if (const CScenarioManager* manager = COMPDATA::ScenarioManager.get()) model->ScenarioName = manager->CurrentPathName();
+    }
   }
   hide();
 }
@@ -655,6 +663,11 @@ void PipeForm::OnCancel() {
 
 void PipeForm::FillSameAsList() {
   CMB_SameAs.clear();
+  // The pipe as the parent scenario holds it comes first.
+  const CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  if (const std::int16_t parent = manager && CurrentPipeIndex > 0 ? manager->FindParentArrayIndex(2, FormPipeObj->Number()) : 0;
+      parent > 0)
+    CMB_SameAs.setItemData(CMB_SameAs.addItem(kParentPipeData), parent);
   std::vector<std::pair<std::int16_t, std::int16_t>> pipes;  // number, index
   for (std::int16_t i = 1; i <= GLOBAL::NumPipes && static_cast<std::size_t>(i) < GLOBAL::PipeList.size(); ++i)
     if (const CPipe* p = GLOBAL::PipeList[static_cast<std::size_t>(i)].get(); p && i != CurrentPipeIndex)
@@ -667,6 +680,15 @@ void PipeForm::FillSameAsList() {
 
 void PipeForm::CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber) {
   if (pipeIndex <= 0 || !PipeSlot(pipeIndex)) return;
+  CopyThroughSameAs(pipeIndex, pipeNumber, false);
+}
+
+void PipeForm::CopyParentPipe(std::int16_t parentIndex) {
+  if (CurrentPipeIndex <= 0 || parentIndex == 0) return;
+  CopyThroughSameAs(parentIndex, 0, true);
+}
+
+void PipeForm::CopyThroughSameAs(std::int16_t otherIndex, std::int16_t otherNumber, bool fromParent) {
   if (GLOBAL::PipeList.empty()) GLOBAL::PipeList.resize(1);
   if (CurrentPipeIndex > 0 || !GLOBAL::PipeList[0]) {
     GLOBAL::PipeList[0] = std::make_unique<CPipe>();
@@ -677,9 +699,10 @@ void PipeForm::CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber) {
   slot.CopyMeFrom(*FormPipeObj, 5);
   PipeSameAsForm window(backend());
   window.load();
-  window.OtherObjTag = pipeNumber;
-  window.OtherObjIndex = pipeIndex;
-  window.ShowPipeSameAs(*this);
+  window.OtherObjTag = otherNumber;
+  window.OtherObjIndex = otherIndex;
+  if (fromParent) window.ShowPipeSameAsParent(*this);
+  else window.ShowPipeSameAs(*this);
   const bool cancelled = window.Cancelled;
   window.unload();
   window.release();

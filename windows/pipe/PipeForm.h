@@ -314,6 +314,10 @@ class PipeForm : public ui::Form {
   void FillSameAsList();
   // Copies chosen data of another pipe into the window through the Same As window.
   void CopyOtherPipe(std::int16_t pipeIndex, std::int16_t pipeNumber);
+  // Copies chosen data of the pipe as the parent scenario holds it (its parent entry).
+  void CopyParentPipe(std::int16_t parentIndex);
+  // Both through the Same As window and pipe slot 0.
+  void CopyThroughSameAs(std::int16_t otherIndex, std::int16_t otherNumber, bool fromParent);
 
   // Size and friction (PipeForm_Size.cpp).
   void OnMaterialClick();
@@ -395,6 +399,10 @@ class PipeForm : public ui::Form {
   void OnSetPipeCostClick();
   void RefreshOptimizationTab();
   void LoadPipeRangeMaterials();
+  // Puts the friction frame back as it was read before a refill of the material list: the option
+  // (0 a model and value, 1 a data set) with its data set, model, value and units texts.
+  void RestoreFrictionFrame(int option, const std::string& dataSet, const std::string& model, const std::string& value,
+                            const std::string& units);
   // The range set chosen for an optimized pipe; null when none.
   const Optimization::PipeSizeRangeSet* SelectedRangeSet();
 

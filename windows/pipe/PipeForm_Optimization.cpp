@@ -332,6 +332,10 @@ void PipeForm::LoadPipeRangeMaterials() {
   const bool restricted = FRM_Size.caption() == kRangeCaption;
   if (!set && !restricted) return;
   const std::string material = CMB_Material.text(), size = CMB_Size.text(), type = CMB_Type.text();
+  // The friction frame as it stands: refilling the material list sets it to the material's.
+  const int frictionOption = OPT_FrictionDatabase[1].value() ? 1 : 0;
+  const std::string dataSet = CMB_FrictionDatabase.text(), model = CMB_FrictionType.text(), value = TXT_Friction.text(),
+                    units = CMB_FrictionUnits.text();
   const bool was = Loading;
   Loading = true;
   if (set) {
@@ -361,4 +365,24 @@ void PipeForm::LoadPipeRangeMaterials() {
     pick(CMB_Type, entry.TypeName);
   }
   FRM_Size.setCaption(set ? kRangeCaption : "Size");
+  if (CMB_Material.text() == material && CMB_Size.text() == size && CMB_Type.text() == type)
+    RestoreFrictionFrame(frictionOption, dataSet, model, value, units);
+}
+
+void PipeForm::RestoreFrictionFrame(int option, const std::string& dataSet, const std::string& model, const std::string& value,
+                                    const std::string& units) {
+  if (OPT_FrictionDatabase[option].value()) OPT_FrictionDatabase.Click(option);
+  else OPT_FrictionDatabase[option].setValue(true);
+  const auto pick = [](ui::ComboBox& combo, const std::string& text) {
+    const int at = combo.findItem(text);
+    if (at >= 0) combo.setListIndex(at);
+  };
+  if (OPT_FrictionDatabase[1].value()) {
+    pick(CMB_FrictionDatabase, dataSet);
+    pick(CMB_FrictionUnits, units);
+  } else {
+    pick(CMB_FrictionType, model);
+    pick(CMB_FrictionUnits, units);
+    TXT_Friction.setText(value);
+  }
 }

@@ -11,6 +11,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/pipe/PipeEditGrid.h"
 
 namespace {
@@ -39,15 +40,11 @@ PipeSameAsForm::PipeSameAsForm(ui::Backend& backend) : Form(backend, "PipeSameAs
   BTN_Select.Click = [this](int i) { CommonControls::SetGridCheckCells(i == 0 ? -1 : i == 1 ? 0 : 1, GRD_SpecificPipeChanges); };
   OPT_ShowSameAsParams.Click = [this](int i) { PipeEditGrid::ShowRows(GRD_SpecificPipeChanges, i); };
   BTN_OK.Click = [this] { OnOk(); };
-  BTN_Cancel.Click = [this] {
-    Cancelled = true;
-    hide();
-  };
+  BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(533); };
   QueryUnload = [this](int mode, bool& cancel) {
     if (mode != ui::FromCode && visible()) {
-      Cancelled = true;
-      hide();
+      OnCancel();
       cancel = true;
     }
   };
@@ -93,26 +90,81 @@ void PipeSameAsForm::ShowJctSameAs(ui::Form& owner) {
     return;
   }
   source->FillEditGrid(GRD_SpecificPipeChanges);
-  setCaption("Copy Data From Junction " + source->NumberAndName(false, 1, true));
+  ShowFilled(owner, "Copy Data From Junction " + source->NumberAndName(false, 1, true));
+}
+
+void PipeSameAsForm::ShowPipeSameAsParent(ui::Form& owner) {
+  mode_ = 3;
+  const std::string line = ParentLine(false);
+  if (line.empty()) {
+    Cancelled = true;
+    return;
+  }
+  parentPipe_ = std::make_unique<CPipe>();
+  parentPipe_->ThisIsATempObj = true;
+  parentPipe_->ParseData(line);
+  parentPipe_->FillEditGrid(GRD_SpecificPipeChanges);
+  ShowFilled(owner, "Copy Data From Parent");
+}
+
+void PipeSameAsForm::ShowJctSameAsParent(ui::Form& owner) {
+  mode_ = 4;
+  const std::string line = ParentLine(true);
+  if (line.empty()) {
+    Cancelled = true;
+    return;
+  }
+  parentJct_ = std::make_unique<CJctCommon>();
+  parentJct_->ThisIsATempObj = true;
+  parentJct_->InitializeJctType(OtherJctType);
+  parentJct_->ParseData(line, false, 0.0f, nullptr);
+  parentJct_->FillEditGrid(GRD_SpecificPipeChanges);
+  ShowFilled(owner, "Copy Data From Parent");
+}
+
+std::string PipeSameAsForm::ParentLine(bool junction) const {
+  std::int16_t tag = 0;
+  std::string line;
+  if (const CScenarioManager* manager = COMPDATA::ScenarioManager.get()) {
+    if (junction) manager->GetParentJctInfo(OtherObjIndex, tag, line);
+    else manager->GetParentPipeInfo(OtherObjIndex, tag, line);
+  }
+  return line;
+}
+
+void PipeSameAsForm::ShowFilled(ui::Form& owner, const std::string& caption) {
+  setCaption(caption);
   Prepare();
   CommonControls::CenterFormOnParent(owner, *this);
   show(ui::Modal, &owner);
 }
 
+void PipeSameAsForm::ReleaseParents() {
+  parentPipe_.reset();
+  parentJct_.reset();
+}
+
+void PipeSameAsForm::OnCancel() {
+  ReleaseParents();
+  Cancelled = true;
+  hide();
+}
+
 void PipeSameAsForm::OnOk() {
-  if (mode_ == 1) {
+  if (mode_ == 1 || mode_ == 3) {
     CPipe* target = PipeAt(0);
-    const CPipe* source = PipeAt(OtherObjIndex);
+    const CPipe* source = mode_ == 1 ? PipeAt(OtherObjIndex) : parentPipe_.get();
     if (target && source && target->CopyDataFromGrid(*source, GRD_SpecificPipeChanges)) {
       COMMON::Beep();
       COMMON::ShowMessageBox("Could not find pipe material data entry for " + target->GetErrorString() + "." +
                                  " The material size and diameter data for this pipe was not changed.",
                              COMMON::kMsgExclamation);
     }
-  } else if (mode_ == 2) {
+  } else if (mode_ == 2 || mode_ == 4) {
     CJctCommon* target = JctAt(0);
-    const CJctCommon* source = JctAt(OtherObjIndex);
+    const CJctCommon* source = mode_ == 2 ? JctAt(OtherObjIndex) : parentJct_.get();
     if (target && source) target->CopyDataFromGrid(*source, GRD_SpecificPipeChanges);
   }
+  ReleaseParents();
   hide();
 }

@@ -3,12 +3,18 @@
 // pipe (or junction) into the object it edits. Every parameter of the source is listed in an
 // outline grid; the user checks the ones to copy and, for list or layered data, chooses how.
 // OK copies the checked parameters into the scratch object in slot 0 of the pipe (junction)
-// list, which the caller filled with a copy of what it edits and copies back afterwards.
+// list, which the caller filled with a copy of what it edits and copies back afterwards. The
+// source can also be the pipe or junction as the parent scenario holds it.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+
+class CJctCommon;
+class CPipe;
 
 class PipeSameAsForm : public ui::Form {
  public:
@@ -17,12 +23,17 @@ class PipeSameAsForm : public ui::Form {
 
   std::int16_t OtherObjIndex = 0;
   std::int16_t OtherObjTag = 0;
+  // The junction type of the junction being edited (copies from the parent scenario).
+  std::int16_t OtherJctType = 0;
   bool Cancelled = false;
 
   // Copies from pipe OtherObjIndex into pipe slot 0.
   void ShowPipeSameAs(ui::Form& owner);
   // Copies from junction OtherObjIndex into junction slot 0.
   void ShowJctSameAs(ui::Form& owner);
+  // Copies from the parent scenario's pipe (junction) of parent entry OtherObjIndex.
+  void ShowPipeSameAsParent(ui::Form& owner);
+  void ShowJctSameAsParent(ui::Form& owner);
   // Fills the grid from pipe OtherObjIndex (the first part of ShowPipeSameAs); false without it.
   bool PrepareGrid();
 
@@ -36,6 +47,15 @@ class PipeSameAsForm : public ui::Form {
 
  private:
   void OnOk();
+  void OnCancel();
   void Prepare();
+  void ReleaseParents();
+  // The parent scenario's record line of parent entry OtherObjIndex ("" when there is none).
+  std::string ParentLine(bool junction) const;
+  // Caption, selection and placement of a filled grid, then the modal show.
+  void ShowFilled(ui::Form& owner, const std::string& caption);
   int mode_ = 0;
+  // The parent scenario's version of the object, built from its record line.
+  std::unique_ptr<CPipe> parentPipe_;
+  std::unique_ptr<CJctCommon> parentJct_;
 };
