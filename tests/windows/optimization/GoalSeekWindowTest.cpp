@@ -102,7 +102,7 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
   Optimization::VrkSearchControl.GradientInfo[1].Value = 77;
   h.onModal<VRKForm>([&](VRKForm& f, User& u) {
     ASSERT_EQ(f.GRD_Variables.rows(), 2);  // the variable of the model
-    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    EXPECT_EQ(f.Search.TXT_MaxIterations.text(), "77");
     // Duplicating gives the same junction and parameter twice: refused.
     f.GRD_Variables.select(1, 2);
     u.click(f.BTN_DuplicateVariable);
@@ -119,7 +119,7 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
     ASSERT_TRUE(f.visible());
     u.click(f.BTN_SelectGridVariable[1]);
     u.selectTab(f.TAB_Specs, 3);
-    u.type(f.TXT_MaxIterations, "12");
+    u.type(f.Search.TXT_MaxIterations, "12");
     u.click(f.BTN_Cancel);
   });
   VRKForm::ShowManager(h, nullptr);
