@@ -15,6 +15,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
@@ -25,6 +26,8 @@
 #include "optimization/VrkParameterNames.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/optimization/OptimizationWindowSupport.h"
 #include "windows/optimization/VRKOptControlForm.h"
 
@@ -109,6 +112,20 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   TXT_ObjScaledValue.MouseDown = [describe](int, int, ui::Twips, ui::Twips) { describe(17); };
   TXT_DVScaledValue.MouseDown = [describe](int, int, ui::Twips, ui::Twips) { describe(21); };
 
+  ui::Band& band = ABR_Local.addBand("Same As Parent", ui::BandType::Popup);
+  const char* const tools[] = {"Variables", "Goals", "Numerical Control", "All Parameters"};
+  for (int i = 0; i < 4; ++i) {
+    ABR_Local.addTool(i + 1, tools[i]);
+    band.tools.push_back(i + 1);
+  }
+  ABR_Local.setVisible(false);
+  ABR_Local.Click = [this](ui::Tool& tool) { CopyFromParent(tool.id); };
+  BTN_SameAsParent.Click = [this] {
+    if (BTN_SameAsParent.enabled())
+      CommonControls::ShowPopupMenuAtPoint(*this, ABR_Local, BTN_SameAsParent.left(),
+                                           BTN_SameAsParent.top() + BTN_SameAsParent.height(), 0);
+  };
+
   Load = [this] { OnLoad(); };
   TAB_Specs.Click = [this](int previous) {
     OptimizationWindows::EnableShownPage({&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}, previous,
@@ -175,8 +192,10 @@ void VRKForm::OnLoad() {
   FRM_TabFolder0.setEnabled(true);
   for (ui::Frame* f : {&FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}) f->setEnabled(false);
   TAB_Specs.setTabVisible(2, false);
-  // Copying the parent scenario's goal-seek settings is not offered by the scenarios yet.
-  BTN_SameAsParent.setEnabled(false);
+  // The base scenario has no parent to copy from.
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  BTN_SameAsParent.setEnabled(scenario != nullptr && !scenario->Parent.empty());
   if (Optimization::VrkSearchControl.GradientInfo.size() < 25)
     Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
   savedSearch_ = Optimization::VrkSearchControl;
@@ -741,4 +760,37 @@ void VRKForm::OnSearchMethod() {
     ShowSearchControl(Optimization::VrkSearchControl);
   else
     Optimization::VrkSearchControl = before;
+}
+
+void VRKForm::CopyFromParent(int toolId) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  if (scenario == nullptr || scenario->Parent.empty() || toolId < 1 || toolId > 4) return;
+  ui::HourglassGuard hourglass(backend().services());
+  const int level = toolId == 4 ? 0 : toolId;
+  // The applied flags live in the manager: the grids' own rows go there first, so that the
+  // rows added or changed in this window stay, and come back with the parent's flags.
+  CvrkManager& m = GLOBAL::VrkManager;
+  if (level == 1 || level == 0) {
+    scenario->SetVRKSameAsParent(1);
+    for (int r = 1; r < GRD_Variables.rows(); ++r) {
+      const std::int16_t i = m.GetVariableIndexFromID(ui::ToInt(GRD_Variables.rowData(r)));
+      if (i > 0) GRD_Variables.setCell(ui::CellProp::Checked, r, kVApply, m.VariableObj(i)->Apply ? ui::CheckChecked : ui::CheckUnchecked);
+    }
+  }
+  if (level == 2 || level == 0) {
+    scenario->SetVRKSameAsParent(2);
+    for (int r = 1; r < GRD_Goals.rows(); ++r) {
+      const std::int16_t i = m.GetGoalIndexFromID(ui::ToInt(GRD_Goals.rowData(r)));
+      if (i > 0) GRD_Goals.setCell(ui::CellProp::Checked, r, kGApply, m.GoalObj(i)->Apply ? ui::CheckChecked : ui::CheckUnchecked);
+    }
+  }
+  // Rows shown by their applied flag follow the new flags.
+  OPT_DisplayVariables.Click(CommonControls::GetSelectedOptionIndex(OPT_DisplayVariables, 0));
+  OPT_DisplayGoals.Click(CommonControls::GetSelectedOptionIndex(OPT_DisplayGoals, 0));
+  if (level == 3 || level == 0) {
+    scenario->SetVRKSameAsParent(3);
+    ShowSearchControl(Optimization::VrkSearchControl);
+  }
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
 }

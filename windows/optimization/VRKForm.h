@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/optimization/OptControl.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -68,6 +69,8 @@ class VRKForm : public ui::Form {
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+  // The Same As Parent menu: 1 variables, 2 goals, 3 numerical control, 4 all three.
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   void AddVariableRow();
   void AddGoalRow();
@@ -98,6 +101,9 @@ class VRKForm : public ui::Form {
   void OnCancel();
   // Opens the goal-seek search control window on the record as this page shows it.
   void OnSearchMethod();
+  // The current scenario takes the applied variables, goals or search settings of its parent
+  // (all three for tool 4), and the grids or page concerned show them.
+  void CopyFromParent(int toolId);
   std::vector<std::int16_t> jcts_;   // junction indices by number
   std::vector<std::int16_t> pipes_;  // pipe indices by number
   std::vector<std::string> jctTypeNames_;  // junction types with variable parameters in the model
