@@ -159,6 +159,74 @@ TEST_F(OptimizationSetupWindowsTest, RenamingAConstraintSetFollowsInThePipesAndC
   EXPECT_EQ(PipeAt(2).ConstraintName(1), "Velocity");
 }
 
+TEST_F(OptimizationSetupWindowsTest, DeletingAJunctionConstraintSetTakesItFromTheJunctionsOfTheWindowsKind) {
+  Jct(kPump, 4).SpecificJunctionType()->AddConstraint("Duty");
+  CJctType& second = *Jct(kPump, 5).SpecificJunctionType();
+  second.AddConstraint("Spare");
+  second.AddConstraint("Duty");
+  Jct(kValve, 6).SpecificJunctionType()->AddConstraint("Duty");  // a general junction set of that name
+  Optimization::PumpConstraints.CreateConstraintSet("Duty");
+  Optimization::PumpConstraints.CreateConstraintSet("Spare");
+  Optimization::GeneralJctConstraints.CreateConstraintSet("Duty");
+  const auto names = [](std::int16_t index) {
+    const CJctType& type = *JctAt(index).SpecificJunctionType();
+    std::string text;
+    for (std::int16_t i = 1; i <= type.NumConstraints(); ++i) text += (i > 1 ? "," : "") + type.ConstraintName(i);
+    return text;
+  };
+  h.onModal<PumpOptimizationForm>([&](PumpOptimizationForm& f, User& u) {
+    u.select(f.LST_ConstraintDataSets, "Duty");
+    // Declined: nothing changes.
+    h.onPopup("Other Actions").choose(1);
+    h.expectMessage(StartsWith("Are you sure you want to delete the pump constraint set: Duty?\n\nThis pump constraint set "
+                               "is being used by 2 pumps.\nIf you delete this pump constraint set, the pumps listed "
+                               "below will lose their constraint data.\n\nJ4"),
+                    ui::MsgCancel);
+    u.click(f.BTN_EditConstraintSet);
+    EXPECT_EQ(f.LST_ConstraintDataSets.listCount(), 2);
+    EXPECT_EQ(names(4), "Duty");
+    h.onPopup("Other Actions").choose(1);
+    h.expectMessage(StartsWith("Are you sure you want to delete the pump constraint set: Duty?"), ui::MsgOK);
+    u.click(f.BTN_EditConstraintSet);
+    ASSERT_EQ(f.LST_ConstraintDataSets.listCount(), 1);
+    EXPECT_EQ(names(4), "");
+    EXPECT_EQ(names(5), "Spare");
+    EXPECT_EQ(names(6), "Duty");  // not a pump: its set is another window's
+    u.click(f.BTN_OK);
+  });
+  {
+    PumpOptimizationForm f(h);
+    f.show(ui::Modal);
+  }
+  h.verifyAllConsumed();
+  ASSERT_EQ(Optimization::PumpConstraints.NumConstraintSets(), 1);
+  EXPECT_EQ(Optimization::PumpConstraints.ConstraintSet(1)->SetName, "Spare");
+  EXPECT_EQ(names(4), "");
+
+  // A valve's reference follows a rename and goes with the set; Cancel brings back both.
+  h.onModal<GeneralJunctionOptimizationForm>([&](GeneralJunctionOptimizationForm& f, User& u) {
+    u.select(f.LST_ConstraintDataSets, "Duty");
+    NameNext(h, "Shut");
+    h.onPopup("Other Actions").choose(2);
+    u.click(f.BTN_EditConstraintSet);
+    EXPECT_EQ(names(6), "Shut");
+    h.onPopup("Other Actions").choose(1);
+    h.expectMessage(StartsWith("Are you sure you want to delete the junction constraint set: Shut?\n\nThis junction "
+                               "constraint set is being used by 1 junction."),
+                    ui::MsgOK);
+    u.click(f.BTN_EditConstraintSet);
+    EXPECT_EQ(names(6), "");
+    u.click(f.BTN_Cancel);
+  });
+  {
+    GeneralJunctionOptimizationForm f(h);
+    f.show(ui::Modal);
+  }
+  h.verifyAllConsumed();
+  EXPECT_EQ(Optimization::GeneralJctConstraints.NumConstraintSets(), 1);
+  EXPECT_EQ(names(6), "Duty");
+}
+
 TEST_F(OptimizationSetupWindowsTest, LoadingSetsFromAFileSkipsANameAlreadyThere) {
   const fs::path file = dir_ / "sets.dat";
   {
