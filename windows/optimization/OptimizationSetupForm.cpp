@@ -166,15 +166,20 @@ void OptimizationSetupForm::OnLoad() {
 
 void OptimizationSetupForm::SetUpConstraintGrid() {
   ui::FlexGrid& g = GRD_ConstraintParams;
+  // The general junction window also names the junction types each constraint applies to.
+  const bool applicable = family_ == 0;
+  const int cols = applicable ? 5 : 4;
   g.setFixedCols(0);
-  g.setCols(4);
+  g.setCols(cols);
   g.setRows(1 + manager_.NumConstraintTypes());
   g.setFixedRows(1);
-  const char* const headers[] = {"Apply", "Constraint Name", "Value", "Units"};
-  for (int c = 0; c < 4; ++c) g.setTextMatrix(0, c, headers[c]);
+  const char* const headers[] = {"Apply", "Constraint Name", "Value", "Units", "Applicable Junctions"};
+  for (int c = 0; c < cols; ++c) g.setTextMatrix(0, c, headers[c]);
   for (std::int16_t row = 1; row <= manager_.NumConstraintTypes(); ++row) {
+    const std::int16_t typeId = manager_.ConstraintType(row);
     g.setTextMatrix(row, kNameCol, manager_.ConstraintTypeName(row));
-    g.setRowData(row, static_cast<std::int32_t>(manager_.ConstraintType(row)));
+    g.setRowData(row, static_cast<std::int32_t>(typeId));
+    if (applicable) g.setTextMatrix(row, kApplicableCol, CConstraintManager::ValidJunctionType(typeId));
     g.setCell(ui::CellProp::Checked, row, kApplyCol, ui::CheckUnchecked);
     g.setCell(ui::CellProp::Alignment, row, kApplyCol, ui::AlignCenterCenter);
   }
@@ -183,6 +188,7 @@ void OptimizationSetupForm::SetUpConstraintGrid() {
   g.setColWidth(kValueCol, 960);
   g.setColWidth(kUnitsCol, 1500);
   g.autoSize(kApplyCol, kNameCol);
+  if (applicable) g.autoSize(kApplicableCol, kApplicableCol);
 }
 
 void OptimizationSetupForm::RefillSetList() {
@@ -270,7 +276,7 @@ void OptimizationSetupForm::OnBeforeEdit(int row, int col, bool& cancel) {
     EditRow = EditCol = 0;
     return;
   }
-  if (col == kNameCol || g.cellChecked(row, kApplyCol) != ui::CheckChecked) {
+  if (col == kNameCol || col == kApplicableCol || g.cellChecked(row, kApplyCol) != ui::CheckChecked) {
     cancel = true;
     return;
   }

@@ -1,5 +1,5 @@
 // The optimization set-up windows as the user drives them: the constraint grid's rules, renaming
-// a set in the objects that use it, Cancel bringing back the sets and the objects, loading sets
+// and deleting a set in the objects that use it, Cancel bringing back the sets and the objects, loading sets
 // from a file, and the range-set page's checks, deletion and renaming.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "common/CommonControls.h"
 #include "common/CommonMessages.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
@@ -175,6 +177,7 @@ TEST_F(OptimizationSetupWindowsTest, DeletingAJunctionConstraintSetTakesItFromTh
     return text;
   };
   h.onModal<PumpOptimizationForm>([&](PumpOptimizationForm& f, User& u) {
+    EXPECT_EQ(f.GRD_ConstraintParams.cols(), 4);
     u.select(f.LST_ConstraintDataSets, "Duty");
     // Declined: nothing changes.
     h.onPopup("Other Actions").choose(1);
@@ -205,6 +208,15 @@ TEST_F(OptimizationSetupWindowsTest, DeletingAJunctionConstraintSetTakesItFromTh
 
   // A valve's reference follows a rename and goes with the set; Cancel brings back both.
   h.onModal<GeneralJunctionOptimizationForm>([&](GeneralJunctionOptimizationForm& f, User& u) {
+    // This grid alone names the junction types each constraint applies to.
+    ui::FlexGrid& g = f.GRD_ConstraintParams;
+    ASSERT_EQ(g.cols(), 5);
+    EXPECT_EQ(g.textMatrix(0, OptimizationSetupForm::kApplicableCol), "Applicable Junctions");
+    for (const auto& [id, text] : {std::pair{301, "Multiple"}, std::pair{302, "Valve"}, std::pair{305, "Spray Discharge"}}) {
+      const int row = CommonControls::FindGridRowByRowData(g, id, 1);
+      ASSERT_GT(row, 0) << id;
+      EXPECT_EQ(g.textMatrix(row, OptimizationSetupForm::kApplicableCol), text);
+    }
     u.select(f.LST_ConstraintDataSets, "Duty");
     NameNext(h, "Shut");
     h.onPopup("Other Actions").choose(2);
