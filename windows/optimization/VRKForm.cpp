@@ -15,6 +15,7 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "files/IOFILES.h"
 #include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
@@ -99,7 +100,7 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   FRM_Weighting.setLayout(Column({OPT_GoalWeighting[0], OPT_GoalWeighting[1], OPT_GoalWeighting[2]}));
   FRM_TabFolder3.setLayout(Column({Row({Column({Search.FRM_Iterations, Search.FRM_HardConvergence, Search.FRM_Gradient}),
                                         Column({FRM_Scaling, FRM_Weighting, Debug.FRM_Print, Stretch()})}),
-                                   ui::Layout(LBL_Description).minWidth(6000), Row({BTN_Defaults, BTN_SearchMethod, Stretch()})}));
+                                   ui::Layout(LBL_Description).minWidth(6000), Row({BTN_Defaults, BTN_UserDefault, BTN_SetAsDefault, BTN_SearchMethod, Stretch()})}));
   ui::Frame* frames[] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
   for (int t = 0; t < 4; ++t) TAB_Specs.page(t).setLayout(Column({ui::Layout(*frames[t]).grow()}));
   setLayout(Column({ui::Layout(TAB_Specs).grow(), Buttons({BTN_SameAsParent, BTN_OK, BTN_Cancel, BTN_Help})}));
@@ -160,6 +161,8 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
     ShowSearchControl(defaults);
   };
   BTN_SearchMethod.Click = [this] { OnSearchMethod(); };
+  BTN_UserDefault.Click = [this] { OnUserDefault(); };
+  BTN_SetAsDefault.Click = [this] { OnSetAsDefault(); };
   GRD_Variables.BeforeEdit = [this](int r, int c, bool& cancel) { OnVariablesBeforeEdit(r, c, cancel); };
   GRD_Variables.AfterEdit = [this](int r, int c) { OnVariablesCloseUp(r, c); };
   GRD_Goals.BeforeEdit = [this](int r, int c, bool& cancel) { OnGoalsBeforeEdit(r, c, cancel); };
@@ -792,5 +795,31 @@ void VRKForm::CopyFromParent(int toolId) {
     scenario->SetVRKSameAsParent(3);
     ShowSearchControl(Optimization::VrkSearchControl);
   }
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void VRKForm::OnUserDefault() {
+  LBL_Description.setCaption("Description:");
+  bool cancel = false;
+  WORKMOD::RecallUserDefaults(cancel);
+  if (cancel) return;
+  ui::HourglassGuard hourglass(backend().services());
+  Optimization::OptControlData defaults = Optimization::VrkSearchControl;
+  IOFILES::ReadVRKPreferences(defaults);
+  ShowSearchControl(defaults);
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void VRKForm::OnSetAsDefault() {
+  if (COMMON::ShowMessageBox("Setting current window solution control preferences as the default will erase all "
+                             "previous user default settings. Are you sure you want to change the user defaults?",
+                             4 + COMMON::kMsgQuestion) != 6)
+    return;
+  ui::HourglassGuard hourglass(backend().services());
+  // The settings file is written from the search record: the page goes there for the while.
+  const Optimization::OptControlData saved = Optimization::VrkSearchControl;
+  StoreSearchControl(Optimization::VrkSearchControl);
+  IOFILES::UpdateIniVRKPreferences();
+  Optimization::VrkSearchControl = saved;
   if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
 }

@@ -65,6 +65,8 @@ class VRKForm : public ui::Form {
   ui::Label LBL_Description{FRM_TabFolder3, "LBL_Description", "Description:"};
   ui::CommandButton BTN_Defaults{FRM_TabFolder3, "BTN_Defaults", "Default"};
   ui::CommandButton BTN_SearchMethod{FRM_TabFolder3, "BTN_SearchMethod", "Search Met&hod..."};
+  ui::CommandButton BTN_UserDefault{FRM_TabFolder3, "BTN_UserDefault", "User De&fault"};
+  ui::CommandButton BTN_SetAsDefault{FRM_TabFolder3, "BTN_SetAsDefault", "Set as D&efault"};
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
@@ -101,6 +103,11 @@ class VRKForm : public ui::Form {
   void OnCancel();
   // Opens the goal-seek search control window on the record as this page shows it.
   void OnSearchMethod();
+  // The page shows the user's default search settings of the settings file; the record keeps
+  // its values until OK.
+  void OnUserDefault();
+  // The page's values become the user's default search settings in the settings file.
+  void OnSetAsDefault();
   // The current scenario takes the applied variables, goals or search settings of its parent
   // (all three for tool 4), and the grids or page concerned show them.
   void CopyFromParent(int toolId);

@@ -1,9 +1,17 @@
 // The goal-seek search control window as the user drives it: the record shown on opening, the
 // debug switches, the checks of OK, Defaults and Cancel, and the window opened from the Goal Seek
-// and Control Manager's numerical control page.
+// and Control Manager's numerical control page; that page's user default settings.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "common/CommonMessages.h"
+#include "common/GLOBAL.h"
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Harness.h"
@@ -13,7 +21,9 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using ui::test::Contains;
+using ui::test::StartsWith;
 using ui::test::User;
 
 class GoalSeekSearchControlTest : public NetworkFixture {
@@ -152,6 +162,41 @@ TEST_F(GoalSeekSearchControlTest, OpensFromTheManagersNumericalControlPage) {
   EXPECT_EQ(Optimization::VrkSearchControl.Method, 3);
   EXPECT_EQ(Entry(1), 33.0);
   EXPECT_EQ(Entry(3), 9.0);
+}
+
+TEST_F(GoalSeekSearchControlTest, UserDefaultsGoThroughTheSettingsFileAndLeaveTheRecord) {
+  const std::string savedPath = GLOBAL::SettingsFilePath;
+  const fs::path folder = fs::temp_directory_path() / ("rurevuv_vrk_defaults_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  GLOBAL::SettingsFilePath = (folder / "settings.ini").string();
+  Optimization::VrkSearchControl.GradientInfo[1].Value = 60;
+  h.onModal<VRKForm>([&](VRKForm& f, User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    // Nothing to recall before defaults are set; a declined question writes nothing.
+    h.expectMessage(StartsWith("settings.ini file not found."), ui::MsgOK);
+    u.click(f.BTN_UserDefault);
+    u.type(f.Search.TXT_MaxIterations, "222");
+    h.expectMessage(StartsWith("Setting current window solution control preferences as the default"), ui::MsgNo);
+    u.click(f.BTN_SetAsDefault);
+    EXPECT_FALSE(fs::exists(GLOBAL::SettingsFilePath));
+    h.expectMessage(StartsWith("Setting current window solution control preferences as the default"), ui::MsgYes);
+    u.click(f.BTN_SetAsDefault);
+    EXPECT_EQ(Entry(1), 60.0);  // the record keeps its value
+    u.type(f.Search.TXT_MaxIterations, "5");
+    u.click(f.BTN_UserDefault);
+    EXPECT_EQ(f.Search.TXT_MaxIterations.text(), "222");
+    u.click(f.BTN_Cancel);
+  });
+  VRKForm::ShowManager(h, nullptr);
+  h.verifyAllConsumed();
+  EXPECT_EQ(Entry(1), 60.0);
+  std::ifstream in(GLOBAL::SettingsFilePath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[VRK Preferences]"), std::string::npos);
+  GLOBAL::SettingsFilePath = savedPath;
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
 }
 
 }  // namespace

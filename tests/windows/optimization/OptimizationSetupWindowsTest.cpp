@@ -1,6 +1,6 @@
 // The optimization set-up windows as the user drives them: the constraint grid's rules, renaming
-// and deleting a set in the objects that use it, Cancel bringing back the sets and the objects, loading sets
-// from a file, and the range-set page's checks, deletion and renaming.
+// and deleting a set in the objects that use it, Cancel bringing back the sets and the objects,
+// loading sets from a file, and the range-set page's checks, deletion and renaming.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
