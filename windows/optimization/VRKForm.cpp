@@ -31,6 +31,8 @@
 #include "scenarios/CScenarioManager.h"
 #include "windows/optimization/OptimizationWindowSupport.h"
 #include "windows/optimization/VRKOptControlForm.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -48,6 +50,15 @@ CPipe* PipeByNumber(std::int16_t number) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
     if (CPipe* pipe = PipeAt(p); pipe && pipe->Number() == number) return pipe;
   return nullptr;
+}
+
+// The index of the pipe or junction of a number in the working model; 0 when there is none.
+std::int16_t IndexByNumber(bool pipe, std::int16_t number) {
+  const std::int16_t count = pipe ? GLOBAL::NumPipes : GLOBAL::NumJcts;
+  for (std::int16_t i = 1; i <= count; ++i) {
+    if (pipe ? (PipeAt(i) && PipeAt(i)->Number() == number) : (JctAt(i) && JctAt(i)->Number() == number)) return i;
+  }
+  return 0;
 }
 
 std::string JctText(const CJctCommon& jct) { return jct.NumberAndName(true, 3, false); }
@@ -162,6 +173,8 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   };
   BTN_SearchMethod.Click = [this] { OnSearchMethod(); };
   BTN_UserDefault.Click = [this] { OnUserDefault(); };
+  GRD_Variables.DblClick = [this] { OpenRowObject(GRD_Variables, false); };
+  GRD_Goals.DblClick = [this] { OpenRowObject(GRD_Goals, true); };
   BTN_SetAsDefault.Click = [this] { OnSetAsDefault(); };
   GRD_Variables.BeforeEdit = [this](int r, int c, bool& cancel) { OnVariablesBeforeEdit(r, c, cancel); };
   GRD_Variables.AfterEdit = [this](int r, int c) { OnVariablesCloseUp(r, c); };
@@ -822,4 +835,22 @@ void VRKForm::OnSetAsDefault() {
   IOFILES::UpdateIniVRKPreferences();
   Optimization::VrkSearchControl = saved;
   if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void VRKForm::OpenRowObject(const ui::FlexGrid& grid, bool goals) {
+  const int r = grid.row();
+  if (r < 1 || r >= grid.rows()) return;
+  bool pipe = false;
+  std::string text = grid.textMatrix(r, kVJct);
+  if (goals) {
+    if (grid.textMatrix(r, kGType) == "Group") return;
+    pipe = grid.textMatrix(r, kGObjectType) == "Pipe";
+    text = grid.textMatrix(r, kGObject1);
+  }
+  const std::int16_t index = IndexByNumber(pipe, NumberOfText(text));
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  if (index <= 0 || !ws) return;
+  ws->WorkspacePipeIndex = pipe ? index : 0;
+  ws->WorkspaceJctIndex = pipe ? 0 : index;
+  WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
 }

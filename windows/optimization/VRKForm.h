@@ -108,6 +108,9 @@ class VRKForm : public ui::Form {
   void OnUserDefault();
   // The page's values become the user's default search settings in the settings file.
   void OnSetAsDefault();
+  // A double-click on a row opens the property window of its junction or pipe (none for a group
+  // goal) through the workspace's window opener.
+  void OpenRowObject(const ui::FlexGrid& grid, bool goals);
   // The current scenario takes the applied variables, goals or search settings of its parent
   // (all three for tool 4), and the grids or page concerned show them.
   void CopyFromParent(int toolId);
