@@ -15,7 +15,7 @@
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Harness.h"
-#include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/GoalSeekFixture.h"
 #include "windows/optimization/VRKForm.h"
 #include "windows/optimization/VRKOptControlForm.h"
 
@@ -26,21 +26,9 @@ using ui::test::Contains;
 using ui::test::StartsWith;
 using ui::test::User;
 
-class GoalSeekSearchControlTest : public NetworkFixture {
+class GoalSeekSearchControlTest : public GoalSeekFixture {
  protected:
-  void SetUp() override {
-    NetworkFixture::SetUp();
-    ui::RouteCommonMessageBoxes();
-    COMMON::SetBeepHandler([] {});
-    GLOBAL::VrkManager.ClearAllData();
-    Optimization::InitOptimizationControl(Optimization::VrkSearchControl, false, true);
-  }
-  void TearDown() override {
-    GLOBAL::VrkManager.ClearAllData();
-    NetworkFixture::TearDown();
-  }
   double Entry(int line) const { return Optimization::VrkSearchControl.GradientInfo[static_cast<std::size_t>(line)].Value; }
-  ui::test::Harness h;
 };
 
 TEST_F(GoalSeekSearchControlTest, ShowsTheRecordChecksAndStoresOnOk) {

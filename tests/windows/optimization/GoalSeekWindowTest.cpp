@@ -9,7 +9,7 @@
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Harness.h"
-#include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/GoalSeekFixture.h"
 #include "windows/optimization/VRKForm.h"
 
 namespace {
@@ -17,25 +17,16 @@ namespace {
 using ui::test::StartsWith;
 using ui::test::User;
 
-class GoalSeekWindowTest : public NetworkFixture {
+class GoalSeekWindowTest : public GoalSeekFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
-    ui::RouteCommonMessageBoxes();
-    COMMON::SetBeepHandler([] {});
-    GLOBAL::VrkManager.ClearAllData();
-    Optimization::InitOptimizationControl(Optimization::VrkSearchControl, false, true);
+    GoalSeekFixture::SetUp();
     Jct(kAssignedPressure, 1);
     Jct(kBranch, 2);
     Jct(kBranch, 3);
     Pipe(1, 1, 2);
     Pipe(2, 2, 3);
   }
-  void TearDown() override {
-    GLOBAL::VrkManager.ClearAllData();
-    NetworkFixture::TearDown();
-  }
-  ui::test::Harness h;
 };
 
 TEST_F(GoalSeekWindowTest, OkChecksTheRowsInOrderAndWritesTheManager) {

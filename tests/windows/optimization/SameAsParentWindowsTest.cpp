@@ -13,7 +13,7 @@
 #include "optimization/ObjectiveData.h"
 #include "platform/ui/Harness.h"
 #include "scenarios/CScenarioManager.h"
-#include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/GoalSeekFixture.h"
 #include "windows/optimization/OptimizationControlForm.h"
 #include "windows/optimization/VRKForm.h"
 
@@ -24,13 +24,10 @@ using ui::test::User;
 constexpr const char* kBase = "Base Scenario";
 constexpr const char* kChild = "Base Scenario/Winter";
 
-class SameAsParentWindowsTest : public NetworkFixture {
+class SameAsParentWindowsTest : public GoalSeekFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
-    ui::RouteCommonMessageBoxes();
-    COMMON::SetBeepHandler([] {});
-    GLOBAL::VrkManager.ClearAllData();
+    GoalSeekFixture::SetUp();
     COMPDATA::ScenarioManager = std::make_unique<CScenarioManager>();
     CScenarioManager& m = *COMPDATA::ScenarioManager;
     m.ClearAllScenarios();
@@ -40,8 +37,7 @@ class SameAsParentWindowsTest : public NetworkFixture {
   }
   void TearDown() override {
     COMPDATA::ScenarioManager.reset();
-    GLOBAL::VrkManager.ClearAllData();
-    NetworkFixture::TearDown();
+    GoalSeekFixture::TearDown();
   }
   // The current scenario keeps what the working records hold, then the other one is loaded.
   static void Switch(const std::string& path) {
@@ -49,7 +45,6 @@ class SameAsParentWindowsTest : public NetworkFixture {
     m.UpdateCurrentScenario();
     ASSERT_EQ(m.SetScenario(path), "");
   }
-  ui::test::Harness h;
 };
 
 TEST_F(SameAsParentWindowsTest, OptimizationControlMethodFollowsTheParentAfterwards) {
