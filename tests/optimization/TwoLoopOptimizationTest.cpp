@@ -33,24 +33,13 @@
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "optimization/OptimizerRun.h"
-#include "tests/optimization/TwoLoopData.h"
-#include "tests/solver/NetworkFixture.h"
+#include "tests/optimization/TwoLoopNetwork.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using namespace two_loop;
-
-struct Node {
-  std::int16_t number;
-  float elevation;  // m
-  float demand;     // m3/h
-};
-// Node 1 is the reservoir: its head of 210 m stands as 40 m of pressure at 170 m, so that the
-// pressure constraint on the pipes leaving it holds there too.
-const Node kNodes[] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
-const std::int16_t kLinks[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
 
 // Records what the run does after each solution; cancels once it has seen enough.
 class CountingHost : public Optimization::OptimizationRunHost {
@@ -63,84 +52,34 @@ class CountingHost : public Optimization::OptimizationRunHost {
   }
 };
 
-class TwoLoopOptimizationTest : public NetworkFixture {
+class TwoLoopOptimizationTest : public TwoLoopFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
+    TwoLoopFixture::SetUp();
     Messages().clear();
     COMMON::SetMessageBoxHandler([](const std::string& text, int, const std::string&, int) {
       Messages().push_back(text);
       return 1;
     });
     COMMON::SetBeepHandler([] {});
-    dir_ = fs::temp_directory_path() / ("rurevuv_two_loop_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    COMPDATA::SysProps.FluidDensity = static_cast<float>(kRhoWater);
-    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
-    COMPDATA::SysProps.FluidViscosity = 1.0f;
-    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
     SOLVMOD::SetOptimizerHost(&host_);
     Build();
     Costs();
     Control(5, 1);
   }
   void TearDown() override {
-    SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
-    Optimization::ResetOptimizer();
-    Optimization::OptControl = Optimization::OptControlData{};
-    Optimization::Objective = Optimization::ObjectiveData{};
-    Optimization::ClearPipeSizeSets();
-    Optimization::PipeConstraints.ClearAllSets();
-    CostLoading::ClearAllCosts();
-    COMPDATA::PipeMaterials.clear();
-    COMPDATA::NumPipeMaterials = 0;
     SOLVMOD::RunCancelled = false;
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-    NetworkFixture::TearDown();
+    TwoLoopFixture::TearDown();
   }
 
-  static std::string SizeName(int i) { return std::to_string(kInches[i]) + " inch"; }
-
+  // The network with its constraint set and size range set.
   void Build() {
-    auto& source = *Jct(kAssignedPressure, 1).TypedSlot<CJctPressureKnown>(kAssignedPressure);
-    source.Pressure = static_cast<float>(40.0 * kMetre * kRhoWater / 144.0);
-    source.PressureUnits = "psig";
-    JctByNumber(1)->SetElevationUnits("meters");
-    JctByNumber(1)->SetElevation(170.0f);
-    for (const Node& node : kNodes) {
-      CJctCommon& jct = Jct(kBranch, node.number);
-      jct.SetElevationUnits("meters");
-      jct.SetElevation(node.elevation);
-      auto& demand = *jct.TypedSlot<CJctBranch>(kBranch);
-      demand.BoundaryFlowType = 0;
-      demand.SetBoundaryFlow(-node.demand);  // leaving the network
-      demand.BoundaryFlowUnits = "m3/hr";
-    }
+    BuildNetwork();
     Optimization::PipeConstraints.ClearAllSets();
     const std::int16_t set = Optimization::PipeConstraints.CreateConstraintSet("Service head");
     // A static pressure of 30 m of water at both ends of every pipe.
     Optimization::PipeConstraints.ConstraintSet(set)->AddConstraintParam(
         4, "", static_cast<float>(30.0 * kMetre * kRhoWater / 144.0), "psig");
-    for (std::int16_t p = 1; p <= 8; ++p) {
-      const std::int16_t up = kLinks[p - 1][0], down = kLinks[p - 1][1];
-      CPipe& pipe = Pipe(p, up, down);
-      pipe.SetID(static_cast<float>(24.0 / 12.0));
-      pipe.SetIDUnits("feet");
-      pipe.SetLengthUnits("meters");
-      pipe.SetElevationUnits("meters");
-      pipe.SetBeginElevation(JctByNumber(up)->Elevation());
-      pipe.AddLengthSegment(1000.0f, JctByNumber(down)->Elevation());
-      pipe.SetRoughnessType(3);
-      pipe.SetRoughness(130.0f);
-      // A Hazen-Williams pipe has no resistance at no flow: the solution starts from a flow.
-      pipe.InitialFlowType = 0;
-      pipe.InitialFlow = 100.0;
-      pipe.InitialFlowUnits = "m3/hr";
-      pipe.OptimizeFlag = 5;
-      pipe.SetPipeSizeRangeName("Catalogue");
-      pipe.AddConstraint("Service head");
-    }
     Optimization::PipeSizeRangeSet sizes;
     sizes.Name = "Catalogue";
     sizes.Kind = 0;
@@ -151,41 +90,9 @@ class TwoLoopOptimizationTest : public NetworkFixture {
     Optimization::AddPipeSizeSet(sizes);
   }
 
-  // The material in the pipe material list and a cost database file of the catalogue prices
-  // (dollars per metre), connected to the model and loaded as the database lists are read.
-  void Costs(int unpriced = -1) {
-    COMPDATA::PipeMaterials.clear();
-    COMPDATA::PipeMaterials.resize(1);
-    auto material = std::make_unique<CPipeMaterial>();
-    material->SetName("Two-Loop Pipe");
-    for (int i = 0; i < kSizes; ++i) {
-      CPipeSize& size = *material->PipeSize(material->AddNewSize(SizeName(i)));
-      CPipeType& type = *size.PipeType(size.AddNewType("Class A"));
-      type.ID = static_cast<float>(kInches[i]);
-      type.IDUnits = "inches";
-    }
-    COMPDATA::PipeMaterials.push_back(std::move(material));
-    COMPDATA::NumPipeMaterials = 1;
-    std::vector<std::string> lines = {"Two-loop prices", "", "[GENERAL]", "DatabaseType=2", "CostType=10",
-                                      "Association=", "EngDataFileName=Plant.dat",
-                                      "EngDataDescription=PLANT ENGINEERING DATA", "MonetaryUnits=U.S. Dollars",
-                                      "Notes=", "", "[PIPE COST DATA]",
-                                      "Number= " + std::to_string(unpriced < 0 ? kSizes : kSizes - 1)};
-    for (int i = 0; i < kSizes; ++i)
-      if (i != unpriced)
-        lines.push_back("2,Two-Loop Pipe, " + SizeName(i) + ", Class A,Pipe purchase," + std::to_string(kPipePurchase) +
-                      ",U.S. Dollars,meters,NA,0," + std::to_string(kPrice[i]) + ",None,None");
-    const fs::path file = dir_ / "two_loop.cst";
-    DBText::WriteFileLines(file.string(), lines);
-    auto connection = std::make_unique<CDatabaseObject>();
-    connection->Description = "Two-loop prices";
-    connection->FileName = file.string();
-    connection->DBCategory = 2;
-    for (std::int16_t section : {11, 12, 13, 15}) connection->SetDBField(section, 1);
-    connection->SetDBField(14, 0);
-    COMPDATA::AddDatabaseConnection(std::move(connection));
-    CostLoading::LoadAllCosts();
-  }
+  // The material in the pipe material list and a cost database file of the catalogue prices,
+  // connected to the model and loaded as the database lists are read.
+  void Costs(int unpriced = -1) { ConnectCatalogue(false, unpriced); }
 
   void Control(std::int16_t level, std::int16_t method) {
     Optimization::OptControlData& c = Optimization::OptControl;
@@ -206,21 +113,6 @@ class TwoLoopOptimizationTest : public NetworkFixture {
     return gauge * 144.0 / kRhoWater / kMetre;
   }
 
-  // The catalogue cost of the sizes in the pipes (-1 when a pipe is off the catalogue).
-  static double CatalogueCost() {
-    double total = 0.0;
-    for (std::int16_t p = 1; p <= 8; ++p) {
-      const double inches = PipeAt(p).IDFeet(1) * 12.0;
-      int found = -1;
-      for (int i = 0; i < kSizes; ++i) {
-        if (std::abs(inches - kInches[i]) < 1e-3) found = i;
-      }
-      if (found < 0) return -1.0;
-      total += kPrice[found] * 1000.0;
-    }
-    return total;
-  }
-
   std::string Sizes() const {
     std::string text;
     for (std::int16_t p = 1; p <= 8; ++p) text += std::to_string(PipeAt(p).IDFeet(1) * 12.0) + " ";
@@ -232,7 +124,6 @@ class TwoLoopOptimizationTest : public NetworkFixture {
     return messages;
   }
 
-  fs::path dir_;
   CountingHost host_;
 };
 

@@ -21,34 +21,25 @@ constexpr int kHelpTopic = 2512;
 enum Part { kAlways = 0, kGradient = 1, kDiscrete = 2, kPenalty = 3, kGenetic = 4 };
 enum Rule { kNone = 0, kNotNegative = 1, kPositive = 2, kScale = 3 };
 
-// The record's tables may come from an older file with fewer lines: a missing line reads 0.
-double LineValue(const std::vector<Optimization::OptParamLine>& table, std::int16_t line) {
-  return line > 0 && static_cast<std::size_t>(line) < table.size() ? table[static_cast<std::size_t>(line)].Value : 0.0;
-}
-void SetLine(std::vector<Optimization::OptParamLine>& table, std::int16_t line, double value) {
-  if (line > 0 && static_cast<std::size_t>(line) < table.size()) table[static_cast<std::size_t>(line)].Value = value;
-}
+using OptimizationWindows::EntryValue;
+using OptimizationWindows::SetEntry;
+
 bool IntegerLine(const std::vector<Optimization::OptParamLine>& table, std::int16_t line) {
   if (line < 1 || static_cast<std::size_t>(line) >= table.size()) return false;
   const std::int16_t kind = table[static_cast<std::size_t>(line)].ParamKind;
   return kind == 0 || kind == 2;
 }
 std::string LineText(const std::vector<Optimization::OptParamLine>& table, std::int16_t line) {
-  const double value = LineValue(table, line);
+  const double value = EntryValue(table, line);
   if (IntegerLine(table, line)) return std::to_string(static_cast<long long>(std::llround(value)));
   return CommonStrings::VariantToText(value);
 }
 std::string LineName(const std::vector<Optimization::OptParamLine>& table, std::int16_t line) {
   return line > 0 && static_cast<std::size_t>(line) < table.size() ? table[static_cast<std::size_t>(line)].Name : "";
 }
-double ReadBox(const ui::TextBox& box, bool integer) {
-  const double value = CommonNumbers::ParseDoubleValue(box.text());
-  return integer ? std::round(value) : value;
-}
 // A box left empty keeps the line's value: 0 is no value for most lines (a seed of 0 is refused).
 void StoreBox(std::vector<Optimization::OptParamLine>& table, std::int16_t line, const ui::TextBox& box) {
-  if (CommonStrings::TrimBlanks(box.text()).empty()) return;
-  SetLine(table, line, ReadBox(box, IntegerLine(table, line)));
+  OptimizationWindows::StoreEntry(table, line, box, IntegerLine(table, line));
 }
 int ComboNumber(const ui::ComboBox& combo) { return CommonNumbers::ParseIntegerValue(combo.text()); }
 
@@ -61,15 +52,6 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
   LBL_Description.wordWrap = true;
   FRM_TabFolder0.border = false;
   FRM_TabFolder1.border = false;
-  FRM_Iterations.setLayout(Grid({{LBL_MaxIterations, TXT_MaxIterations},
-                                 {LBL_ConsecutiveIterations, TXT_ConsecutiveIterations},
-                                 {LBL_MaxSubIterations, TXT_MaxSubIterations},
-                                 {LBL_ConsecutiveSubIterations, TXT_ConsecutiveSubIterations}}));
-  FRM_HardConvergence.setLayout(Grid({{LBL_AbsoluteObjConvergence, TXT_AbsoluteObjConvergence},
-                                      {LBL_RelativeObjConvergence, TXT_RelativeObjConvergence}}));
-  FRM_Gradient.setLayout(Grid({{LBL_GradientMethod, CMB_GradientMethod},
-                               {LBL_RelativeFiniteDifference, TXT_RelativeFiniteDifference},
-                               {LBL_AbsoluteFiniteDifference, TXT_AbsoluteFiniteDifference}}));
   FRM_Scaling.setLayout(Grid({{LBL_ObjScaledValue, TXT_ObjScaledValue},
                               {LBL_ConstraintScaleFactor, TXT_ConstraintScaleFactor},
                               {LBL_ConstraintTolScaleFactor, TXT_ConstraintTolScaleFactor}}));
@@ -77,7 +59,7 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
                               {LBL_InitialPenaltyMultiplier, TXT_InitialPenaltyMultiplier},
                               {LBL_PenaltyParameterMultiplier, TXT_PenaltyParameterMultiplier}}));
   FRM_Discrete.setLayout(Column({Row({LBL_MaxBranchAndBoundDesignVars, TXT_MaxBranchAndBoundDesignVars}), FRM_Penalty}));
-  FRM_TabFolder0.setLayout(Row({Column({FRM_Iterations, FRM_HardConvergence, FRM_Gradient}),
+  FRM_TabFolder0.setLayout(Row({Column({Search.FRM_Iterations, Search.FRM_HardConvergence, Search.FRM_Gradient}),
                                 Column({FRM_Scaling, FRM_Discrete, Stretch()})}));
   FRM_Population.setLayout(Column({Grid({{OPT_GAPopulation[0], TXT_GAPopulationMultiplier},
                                          {OPT_GAPopulation[1], TXT_GAPopulation},
@@ -93,21 +75,12 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
   FRM_TabFolder1.setLayout(Row({Column({FRM_Population, FRM_Generations, Stretch()}), Column({FRM_GAControl, Stretch()})}));
   FRM_Constraints.setLayout(Grid({{LBL_ActiveConstraintTol, TXT_ActiveConstraintTol},
                                   {LBL_ViolatedConstraintTol, TXT_ViolatedConstraintTol}}));
-  FRM_Print.setLayout(Grid({{CHK_IPRINT, CMB_IPRINT}, {CHK_TextDebug, CMB_DebugSeparator}}));
-  setLayout(Column({TAB_Specs, Row({FRM_Constraints, FRM_Print}), ui::Layout(LBL_Description).minWidth(6000),
+  setLayout(Column({TAB_Specs, Row({FRM_Constraints, Debug.FRM_Print}), ui::Layout(LBL_Description).minWidth(6000),
                     Buttons({BTN_Defaults, BTN_OK, BTN_Cancel, BTN_Help})}));
 
   fields_ = {
       {&TXT_ActiveConstraintTol, 5, false, kAlways, kNone},
       {&TXT_ViolatedConstraintTol, 6, false, kAlways, kNone},
-      {&TXT_MaxIterations, 1, false, kGradient, kNotNegative},
-      {&TXT_ConsecutiveIterations, 2, false, kGradient, kNotNegative},
-      {&TXT_MaxSubIterations, 3, false, kGradient, kNotNegative},
-      {&TXT_ConsecutiveSubIterations, 4, false, kGradient, kNotNegative},
-      {&TXT_AbsoluteObjConvergence, 7, false, kGradient, kNotNegative},
-      {&TXT_RelativeObjConvergence, 8, false, kGradient, kNotNegative},
-      {&TXT_RelativeFiniteDifference, 9, false, kGradient, kNotNegative},
-      {&TXT_AbsoluteFiniteDifference, 10, false, kGradient, kNotNegative},
       {&TXT_ObjScaledValue, 17, false, kGradient, kNone},
       {&TXT_ConstraintScaleFactor, 15, false, kGradient, kScale},
       {&TXT_ConstraintTolScaleFactor, 16, false, kGradient, kScale},
@@ -130,10 +103,8 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
     f.box->tag = std::to_string(line);
     f.box->MouseDown = [this, line, genetic](int, int, ui::Twips, ui::Twips) { Describe(line, genetic); };
   }
-  CHK_IPRINT.MouseDown = [this](int, int, ui::Twips, ui::Twips) { Describe(18, false); };
-  CHK_TextDebug.MouseDown = [this](int, int, ui::Twips, ui::Twips) { Describe(19, false); };
-  CMB_IPRINT.GotFocus = [this] { Describe(18, false); };
-  CMB_DebugSeparator.GotFocus = [this] { Describe(19, false); };
+  Search.DescribeWith([this](std::int16_t line) { Describe(line, false); });
+  Debug.DescribeWith([this](std::int16_t line) { Describe(line, false); });
   CMB_DiscretesAroundPenalty.GotFocus = [this] { Describe(14, false); };
   CMB_GANumDiscreteAboveOptimum.GotFocus = [this] { Describe(6, true); };
 
@@ -141,11 +112,6 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
     CMB_DiscretesAroundPenalty.addItem(std::to_string(i));
     CMB_GANumDiscreteAboveOptimum.addItem(std::to_string(i));
   }
-  for (int level = 0; level <= 7; ++level) CMB_IPRINT.addItem("Level " + std::to_string(level));
-  CMB_DebugSeparator.setItemData(CMB_DebugSeparator.addItem("Tab Separated"), 2);
-  CMB_DebugSeparator.setItemData(CMB_DebugSeparator.addItem("Comma Separated"), 0);
-  CMB_GradientMethod.setItemData(CMB_GradientMethod.addItem(Optimization::GetGradientMethodName(-1, false)), -1);
-  CMB_GradientMethod.setItemData(CMB_GradientMethod.addItem(Optimization::GetGradientMethodName(0, false)), 0);
 
   Load = [this] {
     ui::HourglassGuard hourglass(this->backend().services());
@@ -163,14 +129,6 @@ AdvancedOptControlForm::AdvancedOptControlForm(ui::Backend& backend)
   };
   OPT_GAPopulation.Click = [this](int i) { OnPopulation(i); };
   OPT_GAGenerations.Click = [this](int i) { OnGenerations(i); };
-  CHK_IPRINT.Click = [this] {
-    CMB_IPRINT.setEnabled(CHK_IPRINT.value() == 1 && CHK_IPRINT.enabled());
-    if (CHK_IPRINT.value() == 1 && CMB_IPRINT.listIndex() <= 0) CMB_IPRINT.setListIndex(6);
-  };
-  CHK_TextDebug.Click = [this] {
-    CMB_DebugSeparator.setEnabled(CHK_TextDebug.value() == 1);
-    if (CHK_TextDebug.value() == 1 && CMB_DebugSeparator.listIndex() < 0) CMB_DebugSeparator.setListIndex(0);
-  };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] {
     Cancelled = true;
@@ -245,31 +203,31 @@ void AdvancedOptControlForm::ShowParameters(const Optimization::OptControlData& 
     if (!PartOpen(f.part) || f.part == kGenetic) continue;
     f.box->setText(LineText(g, f.line));
   }
-  if (GradientActive) CMB_GradientMethod.setListIndex(std::llround(LineValue(g, 20)) != 0 ? 0 : 1);
+  if (GradientActive) Search.Show(record);
   if (DiscreteActive) {
-    const int around = static_cast<int>(std::llround(LineValue(g, 14)));
+    const int around = static_cast<int>(std::llround(EntryValue(g, 14)));
     if (around >= 1 && around <= 6) CMB_DiscretesAroundPenalty.setListIndex(around - 1);
   }
   if (GeneticActive) {
     if (GradientActive) {
-      const int above = static_cast<int>(std::llround(LineValue(ga, 6)));
+      const int above = static_cast<int>(std::llround(EntryValue(ga, 6)));
       if (above >= 1 && above <= 6) CMB_GANumDiscreteAboveOptimum.setListIndex(above - 1);
     }
     CommonControls::ClearOptionButtons(OPT_GAPopulation);
-    if (LineValue(ga, 1) > 0) {
+    if (EntryValue(ga, 1) > 0) {
       OPT_GAPopulation[0].setValue(true);
       TXT_GAPopulationMultiplier.setText(LineText(ga, 1));
-    } else if (LineValue(ga, 2) > 0) {
+    } else if (EntryValue(ga, 2) > 0) {
       OPT_GAPopulation[1].setValue(true);
       TXT_GAPopulation.setText(LineText(ga, 2));
     } else {
       OPT_GAPopulation[2].setValue(true);
     }
     CommonControls::ClearOptionButtons(OPT_GAGenerations);
-    if (LineValue(ga, 5) > 0) {
+    if (EntryValue(ga, 5) > 0) {
       OPT_GAGenerations[0].setValue(true);
       TXT_GenerationsConsecutive.setText(LineText(ga, 5));
-    } else if (LineValue(ga, 3) > 0) {
+    } else if (EntryValue(ga, 3) > 0) {
       OPT_GAGenerations[1].setValue(true);
       TXT_Generations.setText(LineText(ga, 3));
     } else {
@@ -279,28 +237,7 @@ void AdvancedOptControlForm::ShowParameters(const Optimization::OptControlData& 
     for (const Field& f : fields_)
       if (f.part == kGenetic && (f.line == 4 || f.line >= 7)) f.box->setText(LineText(ga, f.line));
   }
-  // Debug reports.
-  CMB_IPRINT.setListIndex(0);
-  CHK_IPRINT.setValue(0);
-  if (GradientActive) {
-    const int level = static_cast<int>(std::llround(LineValue(g, 18)));
-    if (level > 0 && level <= 7) {
-      CMB_IPRINT.setListIndex(level);
-      CHK_IPRINT.setValue(1);
-    }
-  }
-  CHK_IPRINT.setEnabled(GradientActive);
-  CMB_IPRINT.setEnabled(GradientActive && CHK_IPRINT.value() == 1);
-  CMB_DebugSeparator.setListIndex(0);
-  const int separator = static_cast<int>(std::llround(LineValue(g, 19)));
-  if (separator > 0) {
-    const int index = CommonControls::FindComboIndexByItemData(CMB_DebugSeparator, separator - 1);
-    if (index >= 0) CMB_DebugSeparator.setListIndex(index);
-    CHK_TextDebug.setValue(1);
-  } else {
-    CHK_TextDebug.setValue(0);
-  }
-  CMB_DebugSeparator.setEnabled(CHK_TextDebug.value() == 1);
+  Debug.Show(record, GradientActive);
 }
 
 bool AdvancedOptControlForm::ValidateParameters() {
@@ -308,6 +245,9 @@ bool AdvancedOptControlForm::ValidateParameters() {
   const auto& ga = Optimization::OptControl.GeneticInfo;
   for (int part : {kGenetic, kGradient, kDiscrete, kPenalty}) {
     if (!PartOpen(part)) continue;
+    if (part == kGradient &&
+        !Search.Validate([&g](const OptimizationWindows::SearchFields::Entry& e) { return LineName(g, e.line); }, false))
+      return false;
     bool error = false;
     for (const Field& f : fields_) {
       if (f.part != part || f.rule == kNone || !f.box->enabled()) continue;
@@ -332,36 +272,31 @@ void AdvancedOptControlForm::SaveParameters(Optimization::OptControlData& record
     if (!PartOpen(f.part) || f.part == kGenetic) continue;
     StoreBox(g, f.line, *f.box);
   }
-  if (GradientActive && CMB_GradientMethod.listIndex() >= 0)
-    SetLine(g, 20, CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
-  if (DiscreteActive && CMB_DiscretesAroundPenalty.listIndex() >= 0) SetLine(g, 14, ComboNumber(CMB_DiscretesAroundPenalty));
+  if (GradientActive) Search.Store(record);
+  if (DiscreteActive && CMB_DiscretesAroundPenalty.listIndex() >= 0) SetEntry(g, 14, ComboNumber(CMB_DiscretesAroundPenalty));
   if (GeneticActive) {
     if (GradientActive && CMB_GANumDiscreteAboveOptimum.listIndex() >= 0)
-      SetLine(ga, 6, ComboNumber(CMB_GANumDiscreteAboveOptimum));
+      SetEntry(ga, 6, ComboNumber(CMB_GANumDiscreteAboveOptimum));
     if (OPT_GAPopulation[2].value()) {
-      SetLine(ga, 1, 0);
-      SetLine(ga, 2, 0);
+      SetEntry(ga, 1, 0);
+      SetEntry(ga, 2, 0);
     } else if (OPT_GAPopulation[0].value()) {
       StoreBox(ga, 1, TXT_GAPopulationMultiplier);
     } else {
-      SetLine(ga, 1, 0);
+      SetEntry(ga, 1, 0);
       StoreBox(ga, 2, TXT_GAPopulation);
     }
     if (OPT_GAGenerations[0].value()) {
       StoreBox(ga, 5, TXT_GenerationsConsecutive);
-      SetLine(ga, 3, 100000);
+      SetEntry(ga, 3, 100000);
     } else {
       StoreBox(ga, 3, TXT_Generations);
-      SetLine(ga, 5, 0);
+      SetEntry(ga, 5, 0);
     }
     for (const Field& f : fields_)
       if (f.part == kGenetic && (f.line == 4 || f.line >= 7)) StoreBox(ga, f.line, *f.box);
   }
-  SetLine(g, 18, GradientActive && CHK_IPRINT.value() == 1 ? std::max(CMB_IPRINT.listIndex(), 0) : 0);
-  SetLine(g, 19,
-          CHK_TextDebug.value() == 1 && CMB_DebugSeparator.listIndex() >= 0
-              ? CMB_DebugSeparator.itemData(CMB_DebugSeparator.listIndex()) + 1
-              : 0);
+  Debug.Store(record, GradientActive);
 }
 
 void AdvancedOptControlForm::OnOk() {
@@ -402,12 +337,5 @@ void AdvancedOptControlForm::OnGenerations(int index) {
 }
 
 void AdvancedOptControlForm::Describe(std::int16_t line, bool genetic) {
-  const auto& table = genetic ? Optimization::OptControl.GeneticInfo : Optimization::OptControl.GradientInfo;
-  std::string text;
-  if (line > 0 && static_cast<std::size_t>(line) < table.size()) {
-    const Optimization::OptParamLine& entry = table[static_cast<std::size_t>(line)];
-    text = genetic ? Optimization::GetGeneticParameterDescription(entry.ParamIndex, entry.ParamKind)
-                   : Optimization::GetOptimizationParameterDescription(entry.ParamIndex, entry.ParamKind, false);
-  }
-  LBL_Description.setCaption("Description: " + text);
+  LBL_Description.setCaption(OptimizationWindows::EntryDescription(Optimization::OptControl, line, genetic));
 }

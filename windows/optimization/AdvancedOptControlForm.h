@@ -12,6 +12,7 @@
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "windows/optimization/OptSearchFields.h"
 
 class AdvancedOptControlForm : public ui::Form {
  public:
@@ -28,28 +29,7 @@ class AdvancedOptControlForm : public ui::Form {
 
   ui::TabbedDialog TAB_Specs{*this, "TAB_Specs", {"  &Gradient Method Control  ", "  G&enetic Algorithm Control   "}};
   ui::Frame FRM_TabFolder0{TAB_Specs.page(0), "FRM_TabFolder0"};
-  ui::Frame FRM_Iterations{FRM_TabFolder0, "FRM_Iterations", "Optimizer Iterations"};
-  ui::Label LBL_MaxIterations{FRM_Iterations, "LBL_MaxIterations", "&Maximum Iterations:"};
-  ui::TextBox TXT_MaxIterations{FRM_Iterations, "TXT_MaxIterations"};
-  ui::Label LBL_ConsecutiveIterations{FRM_Iterations, "LBL_ConsecutiveIterations", "&Consecutive Iterations for Convergence:"};
-  ui::TextBox TXT_ConsecutiveIterations{FRM_Iterations, "TXT_ConsecutiveIterations"};
-  ui::Label LBL_MaxSubIterations{FRM_Iterations, "LBL_MaxSubIterations", "Maxim&um Sub-Problem Iterations:"};
-  ui::TextBox TXT_MaxSubIterations{FRM_Iterations, "TXT_MaxSubIterations"};
-  ui::Label LBL_ConsecutiveSubIterations{FRM_Iterations, "LBL_ConsecutiveSubIterations",
-                                         "Consecutive Sub-&Problem Iterations for Convergence:"};
-  ui::TextBox TXT_ConsecutiveSubIterations{FRM_Iterations, "TXT_ConsecutiveSubIterations"};
-  ui::Frame FRM_HardConvergence{FRM_TabFolder0, "FRM_HardConvergence", "Hard Convergence"};
-  ui::Label LBL_AbsoluteObjConvergence{FRM_HardConvergence, "LBL_AbsoluteObjConvergence", "Absolute Objective Conver&gence:"};
-  ui::TextBox TXT_AbsoluteObjConvergence{FRM_HardConvergence, "TXT_AbsoluteObjConvergence"};
-  ui::Label LBL_RelativeObjConvergence{FRM_HardConvergence, "LBL_RelativeObjConvergence", "Relative Ob&jective Convergence:"};
-  ui::TextBox TXT_RelativeObjConvergence{FRM_HardConvergence, "TXT_RelativeObjConvergence"};
-  ui::Frame FRM_Gradient{FRM_TabFolder0, "FRM_Gradient", "Gradient Calculation"};
-  ui::Label LBL_GradientMethod{FRM_Gradient, "LBL_GradientMethod", "Me&thod:"};
-  ui::ComboBox CMB_GradientMethod{FRM_Gradient, "CMB_GradientMethod"};
-  ui::Label LBL_RelativeFiniteDifference{FRM_Gradient, "LBL_RelativeFiniteDifference", "Rela&tive Finite Difference Step Size:"};
-  ui::TextBox TXT_RelativeFiniteDifference{FRM_Gradient, "TXT_RelativeFiniteDifference"};
-  ui::Label LBL_AbsoluteFiniteDifference{FRM_Gradient, "LBL_AbsoluteFiniteDifference", "A&bsolute Finite Difference Step Size:"};
-  ui::TextBox TXT_AbsoluteFiniteDifference{FRM_Gradient, "TXT_AbsoluteFiniteDifference"};
+  OptimizationWindows::SearchFields Search{FRM_TabFolder0, true};
   ui::Frame FRM_Scaling{FRM_TabFolder0, "FRM_Scaling", "Scaling Parameters"};
   ui::Label LBL_ObjScaledValue{FRM_Scaling, "LBL_ObjScaledValue", "Desi&red Objective Scaled Value:"};
   ui::TextBox TXT_ObjScaledValue{FRM_Scaling, "TXT_ObjScaledValue"};
@@ -101,11 +81,7 @@ class AdvancedOptControlForm : public ui::Form {
   ui::TextBox TXT_ActiveConstraintTol{FRM_Constraints, "TXT_ActiveConstraintTol"};
   ui::Label LBL_ViolatedConstraintTol{FRM_Constraints, "LBL_ViolatedConstraintTol", "&Violated Constraint Tolerance:"};
   ui::TextBox TXT_ViolatedConstraintTol{FRM_Constraints, "TXT_ViolatedConstraintTol"};
-  ui::Frame FRM_Print{*this, "FRM_Print", "Debug Reports"};
-  ui::CheckBox CHK_IPRINT{FRM_Print, "CHK_IPRINT", "Print Optimi&zer Debug File"};
-  ui::ComboBox CMB_IPRINT{FRM_Print, "CMB_IPRINT"};
-  ui::CheckBox CHK_TextDebug{FRM_Print, "CHK_TextDebug", "Print Te&xt Debug File"};
-  ui::ComboBox CMB_DebugSeparator{FRM_Print, "CMB_DebugSeparator"};
+  OptimizationWindows::DebugFields Debug{*this};
   ui::Label LBL_Description{*this, "LBL_Description", "Description:"};
   ui::CommandButton BTN_Defaults{*this, "BTN_Defaults", "&Defaults"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};

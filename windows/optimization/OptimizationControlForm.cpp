@@ -90,8 +90,11 @@ OptimizationControlForm::OptimizationControlForm(ui::Backend& backend)
 
   // The copy commands of the parent scenario's settings: the menu of Same As Parent.
   ui::Band& band = ABR_Local.addBand("Same As Parent", ui::BandType::Popup);
-  const char* const tools[] = {"Optimization Type", "Methods and Control Parameters", "Objective", "Optimization Period",
-                               "Energy Cost", "Warnings", "All", "Dependent Design Cases", "Cost Settings"};
+  // Tools 1 to 6 and 8 copy the part of that number, 7 every part; 9 is offered only with the
+  // cost settings.
+  const char* const tools[] = {"Optimization Type", "Methods and Limits", "Objective Data",
+                               "System Life", "Interest/Inflation Rate", "Maximum Initial Cost",
+                               "All Data", "Energy Costs", "Cost Definitions"};
   for (int i = 0; i < 9; ++i) {
     ABR_Local.addTool(i + 1, tools[i]);
     band.tools.push_back(i + 1);
@@ -130,6 +133,7 @@ OptimizationControlForm::OptimizationControlForm(ui::Backend& backend)
       CommonControls::ShowPopupMenuAtPoint(*this, ABR_Local, BTN_SameAsParent.left(),
                                            BTN_SameAsParent.top() + BTN_SameAsParent.height(), 0);
   };
+  ABR_Local.Click = [this](ui::Tool& tool) { CopyFromParent(tool.id); };
   BTN_OK.Click = [this] { OnOk(); };
   BTN_Cancel.Click = [this] { OnCancel(); };
   BTN_Help.Click = [] { DIALOG::ShowHelpContext(kHelpTopic); };
@@ -177,10 +181,8 @@ void OptimizationControlForm::OnLoad() {
   Units::FillMonetaryUnitsList(CMB_MaxInitialCostUnits);
   Units::FillEnergyUnitsList(CMB_EnergyCostPerUnits);
   LST_ObjectivesExclusive.setVisible(false);
-  // Copying the parent scenario's control settings is not offered by the scenarios yet: the
-  // button stands disabled, as it does in the base scenario.
-  BTN_SameAsParent.setEnabled(false);
-  (void)InBaseScenario();
+  // The base scenario has no parent to copy from.
+  BTN_SameAsParent.setEnabled(!InBaseScenario());
 }
 
 void OptimizationControlForm::ApplyCostSettingsLayout() {
@@ -573,6 +575,27 @@ void OptimizationControlForm::OnOk() {
     Optimization::SetOptimizationDisplayUnits();
   }
   unload();
+}
+
+void OptimizationControlForm::CopyFromParent(int toolId) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  if (scenario == nullptr || scenario->Parent.empty() || toolId < 1 || toolId > 9) return;
+  ui::HourglassGuard hourglass(backend().services());
+  // The parent's values go into the records, the window shows them; the objective settings are
+  // put back so that they, like the rest, change only on OK (Cancel restores the search control).
+  const Optimization::ObjectiveData objective = Optimization::Objective;
+  if (ControlMode == 0) {
+    if (toolId == 9) return;
+    scenario->SetOptControlSameAsParent(toolId == 7 ? 0 : toolId);
+    ShowControlData();
+  } else {
+    // The cost definitions are the cost part of the objective data.
+    scenario->SetCostSettingsSameAsParent(toolId == 7 ? 0 : toolId == 9 ? 3 : toolId);
+    ShowCostSettings(ControlMode == 2);
+  }
+  Optimization::Objective = objective;
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
 }
 
 void OptimizationControlForm::OnCancel() {

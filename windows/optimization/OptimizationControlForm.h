@@ -103,6 +103,8 @@ class OptimizationControlForm : public ui::Form {
   void OnSaveAsDefaults();
   void OnOk();
   void OnCancel();
+  // The Same As Parent menu: the current scenario takes that part of its parent's settings.
+  void CopyFromParent(int toolId);
   void OnKeyDown(int& key, int shift);
   void ToggleHighlight();
   void ColourFields();

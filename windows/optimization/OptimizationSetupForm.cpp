@@ -20,10 +20,7 @@
 #include "files/CBackup.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
-#include "model/junctions/CJctControlValve.h"
-#include "model/junctions/CJctLossComp.h"
-#include "model/junctions/CJctPump.h"
-#include "model/junctions/CJctSpray.h"
+#include "model/junctions/CJctType.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -56,20 +53,24 @@ bool AskName(ui::Form& owner, const std::string& caption, const std::string& hea
   return !cancelled;
 }
 
-// Renames one junction's reference to a constraint set, whatever kind of list its type keeps.
-void RenameJunctionReference(CJctType* type, const std::string& oldName, const std::string& newName) {
-  if (auto* pump = dynamic_cast<CJctPump*>(type)) {
-    const std::int16_t i = pump->GetConstraintIndexForJunction(oldName);
-    if (i > 0) pump->RenameConstraint(i, newName);
-  } else if (auto* valve = dynamic_cast<CJctControlValve*>(type)) {
-    const std::int16_t i = valve->Constraints.GetConstraintIndexForJunction(oldName);
-    if (i > 0) valve->Constraints.RenameConstraint(i, newName);
-  } else if (auto* spray = dynamic_cast<CJctSpray*>(type)) {
-    const std::int16_t i = spray->GetConstraintIndexForJunction(oldName);
-    if (i > 0) spray->RenameConstraint(i, newName);
-  } else if (auto* loss = dynamic_cast<CJctLossComp*>(type)) {
-    const std::int16_t i = loss->GetConstraintIndexForJunction(oldName);
-    if (i > 0) loss->RenameConstraint(i, newName);
+// Whether a junction's type names a constraint set.
+bool NamesConstraintSet(const CJctType& type, const std::string& name) {
+  for (std::int16_t i = 1; i <= type.NumConstraints(); ++i)
+    if (type.ConstraintName(i) == name) return true;
+  return false;
+}
+
+// Replaces every reference of a junction's type to a constraint set by another name, or drops it
+// when the new name is empty. The list is rebuilt through the type's own list, whatever kind of
+// list its type keeps, in its order.
+void ReplaceJunctionReference(CJctType& type, const std::string& oldName, const std::string& newName) {
+  if (!NamesConstraintSet(type, oldName)) return;
+  std::vector<std::string> names;
+  for (std::int16_t i = 1; i <= type.NumConstraints(); ++i) names.push_back(type.ConstraintName(i));
+  type.ClearConstraints();
+  for (const std::string& name : names) {
+    if (name != oldName) type.AddConstraint(name);
+    else if (!newName.empty()) type.AddConstraint(newName);
   }
 }
 
@@ -165,15 +166,20 @@ void OptimizationSetupForm::OnLoad() {
 
 void OptimizationSetupForm::SetUpConstraintGrid() {
   ui::FlexGrid& g = GRD_ConstraintParams;
+  // The general junction window also names the junction types each constraint applies to.
+  const bool applicable = family_ == 0;
+  const int cols = applicable ? 5 : 4;
   g.setFixedCols(0);
-  g.setCols(4);
+  g.setCols(cols);
   g.setRows(1 + manager_.NumConstraintTypes());
   g.setFixedRows(1);
-  const char* const headers[] = {"Apply", "Constraint Name", "Value", "Units"};
-  for (int c = 0; c < 4; ++c) g.setTextMatrix(0, c, headers[c]);
+  const char* const headers[] = {"Apply", "Constraint Name", "Value", "Units", "Applicable Junctions"};
+  for (int c = 0; c < cols; ++c) g.setTextMatrix(0, c, headers[c]);
   for (std::int16_t row = 1; row <= manager_.NumConstraintTypes(); ++row) {
+    const std::int16_t typeId = manager_.ConstraintType(row);
     g.setTextMatrix(row, kNameCol, manager_.ConstraintTypeName(row));
-    g.setRowData(row, static_cast<std::int32_t>(manager_.ConstraintType(row)));
+    g.setRowData(row, static_cast<std::int32_t>(typeId));
+    if (applicable) g.setTextMatrix(row, kApplicableCol, CConstraintManager::ValidJunctionType(typeId));
     g.setCell(ui::CellProp::Checked, row, kApplyCol, ui::CheckUnchecked);
     g.setCell(ui::CellProp::Alignment, row, kApplyCol, ui::AlignCenterCenter);
   }
@@ -182,6 +188,7 @@ void OptimizationSetupForm::SetUpConstraintGrid() {
   g.setColWidth(kValueCol, 960);
   g.setColWidth(kUnitsCol, 1500);
   g.autoSize(kApplyCol, kNameCol);
+  if (applicable) g.autoSize(kApplicableCol, kApplicableCol);
 }
 
 void OptimizationSetupForm::RefillSetList() {
@@ -269,7 +276,7 @@ void OptimizationSetupForm::OnBeforeEdit(int row, int col, bool& cancel) {
     EditRow = EditCol = 0;
     return;
   }
-  if (col == kNameCol || g.cellChecked(row, kApplyCol) != ui::CheckChecked) {
+  if (col == kNameCol || col == kApplicableCol || g.cellChecked(row, kApplyCol) != ui::CheckChecked) {
     cancel = true;
     return;
   }
@@ -353,7 +360,7 @@ void OptimizationSetupForm::RenameInObjects(const std::string& oldName, const st
     CJctCommon* jct = GLOBAL::JctList[j].get();
     if (!jct) continue;
     const bool ofFamily = family_ == 0 ? jct->JctUsesGeneralConstraints() : jct->JctType == family_;
-    if (ofFamily) RenameJunctionReference(jct->SpecificJunctionType(), oldName, newName);
+    if (ofFamily && jct->SpecificJunctionType()) ReplaceJunctionReference(*jct->SpecificJunctionType(), oldName, newName);
   }
 }
 
@@ -375,27 +382,44 @@ void OptimizationSetupForm::DeleteConstraintSet() {
   if (selected < 0) return;
   const std::int16_t index = static_cast<std::int16_t>(LST_ConstraintDataSets.itemData(selected));
   const std::string name = LST_ConstraintDataSets.list(selected);
+  // The pipes or the junctions of the window's kind that name the set: they lose the reference.
+  std::vector<CPipe*> pipes;
+  std::vector<CJctCommon*> jcts;
   if (family_ == -1) {
-    std::vector<CPipe*> users;
     for (std::int16_t p = 1; p <= GLOBAL::NumPipes && static_cast<std::size_t>(p) < GLOBAL::PipeList.size(); ++p) {
       CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(p)].get();
-      if (pipe && pipe->GetConstraintIndexForPipe(name) > 0) users.push_back(pipe);
+      if (pipe && pipe->GetConstraintIndexForPipe(name) > 0) pipes.push_back(pipe);
     }
-    if (!users.empty()) {
-      std::string text = "Are you sure you want to delete the pipe constraint set: " + name + "?\n\n" +
-                         (users.size() == 1 ? std::string("This pipe constraint set is being used by 1 pipe.")
-                                            : "This pipe constraint set is being used by " +
-                                                  std::to_string(users.size()) + " pipes.") +
-                         "\nIf you delete this pipe constraint set, the pipes listed below will lose their constraint "
-                         "data.\n";
-      for (CPipe* pipe : users) text += "\n" + pipe->NumberAndName(true, 3, false);
-      if (COMMON::ShowMessageBox(text, 1 + COMMON::kMsgQuestion) != 1) return;
-      TakeBackup();
-      for (CPipe* pipe : users) {
-        for (std::int16_t i = pipe->GetConstraintIndexForPipe(name); i > 0; i = pipe->GetConstraintIndexForPipe(name))
-          pipe->DeleteConstraint(i);
-        pipe->IsPipeDefined(false);
-      }
+  } else {
+    for (std::size_t j = 1; j < GLOBAL::JctList.size(); ++j) {
+      CJctCommon* jct = GLOBAL::JctList[j].get();
+      if (!jct) continue;
+      const bool ofFamily = family_ == 0 ? jct->JctUsesGeneralConstraints() : jct->JctType == family_;
+      if (ofFamily && jct->SpecificJunctionType() && NamesConstraintSet(*jct->SpecificJunctionType(), name))
+        jcts.push_back(jct);
+    }
+  }
+  const std::size_t users = pipes.size() + jcts.size();
+  if (users > 0) {
+    const char* one = family_ == -1 ? "pipe" : family_ == 17 ? "pump" : family_ == 9 ? "control valve" : "junction";
+    const std::string many = std::string(one) + "s";
+    std::string text = "Are you sure you want to delete the " + std::string(one) + " constraint set: " + name + "?\n\n" +
+                       "This " + one + " constraint set is being used by " +
+                       (users == 1 ? "1 " + std::string(one) : std::to_string(users) + " " + many) + ".\n" +
+                       "If you delete this " + one + " constraint set, the " + many +
+                       " listed below will lose their constraint data.\n";
+    for (CPipe* pipe : pipes) text += "\n" + pipe->NumberAndName(true, 3, false);
+    for (CJctCommon* jct : jcts) text += "\n" + jct->NumberAndName(true, 3, false);
+    if (COMMON::ShowMessageBox(text, 1 + COMMON::kMsgQuestion) != 1) return;
+    TakeBackup();
+    for (CPipe* pipe : pipes) {
+      for (std::int16_t i = pipe->GetConstraintIndexForPipe(name); i > 0; i = pipe->GetConstraintIndexForPipe(name))
+        pipe->DeleteConstraint(i);
+      pipe->IsPipeDefined(false);
+    }
+    for (CJctCommon* jct : jcts) {
+      ReplaceJunctionReference(*jct->SpecificJunctionType(), name, "");
+      jct->IsJctDefined(false, false);
     }
   }
   manager_.DeleteConstraintSet(index);

@@ -30,7 +30,7 @@ class OptimizationSetupForm : public ui::Form {
   static constexpr int kListsPage = 0;
   static constexpr int kConstraintPage = 1;
   // The grid's columns.
-  static constexpr int kApplyCol = 0, kNameCol = 1, kValueCol = 2, kUnitsCol = 3;
+  static constexpr int kApplyCol = 0, kNameCol = 1, kValueCol = 2, kUnitsCol = 3, kApplicableCol = 4;
 
   // Index (in the manager) of the set shown in the grid; 0 when none.
   std::int16_t CurrentSetIndex = 0;

@@ -13,8 +13,8 @@
 namespace OptimizationWindows {
 
 void HandleWindowKeys(int& key, int shift, int helpTopic) {
-  if (key == 112) {  // F1
-    DIALOG::ShowHelpContext(helpTopic);
+  if (key == 112) {  // F1; a window without a help topic ignores it
+    if (helpTopic > 0) DIALOG::ShowHelpContext(helpTopic);
     key = 0;
   } else if (key == 'K' && shift == 2) {
     WORKMOD::RunWindowsCalculator();

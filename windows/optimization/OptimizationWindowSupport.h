@@ -12,7 +12,7 @@ class Frame;
 
 namespace OptimizationWindows {
 
-// F1 opens the help topic, Ctrl+K the calculator; either key is then consumed.
+// F1 opens the help topic (none when it is 0), Ctrl+K the calculator; either key is then consumed.
 void HandleWindowKeys(int& key, int shift, int helpTopic);
 // Only the frame of the page shown is enabled (frames in page order).
 void EnableShownPage(std::initializer_list<ui::Frame*> frames, int previous, int shown);

@@ -15,6 +15,8 @@
 #include "common/GLOBAL.h"
 #include "common/WORKMOD_Common.h"
 #include "common/units/Units.h"
+#include "files/IOFILES.h"
+#include "model/COMPDATA.h"
 #include "model/COMPDATA_JctTypes.h"
 #include "model/GRAPHICS_Clear.h"
 #include "model/junctions/CJctCommon.h"
@@ -25,7 +27,12 @@
 #include "optimization/VrkParameterNames.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenario.h"
+#include "scenarios/CScenarioManager.h"
 #include "windows/optimization/OptimizationWindowSupport.h"
+#include "windows/optimization/VRKOptControlForm.h"
+#include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceForm.h"
 
 namespace {
 
@@ -43,6 +50,15 @@ CPipe* PipeByNumber(std::int16_t number) {
   for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
     if (CPipe* pipe = PipeAt(p); pipe && pipe->Number() == number) return pipe;
   return nullptr;
+}
+
+// The index of the pipe or junction of a number in the working model; 0 when there is none.
+std::int16_t IndexByNumber(bool pipe, std::int16_t number) {
+  const std::int16_t count = pipe ? GLOBAL::NumPipes : GLOBAL::NumJcts;
+  for (std::int16_t i = 1; i <= count; ++i) {
+    if (pipe ? (PipeAt(i) && PipeAt(i)->Number() == number) : (JctAt(i) && JctAt(i)->Number() == number)) return i;
+  }
+  return 0;
 }
 
 std::string JctText(const CJctCommon& jct) { return jct.NumberAndName(true, 3, false); }
@@ -72,13 +88,6 @@ std::string PreferredUnit(std::int16_t family) {
   return CommonStrings::IsTextSpecified(unit) ? unit : Units::GetDefaultUnit(family, COMPDATA::InputPrefs.UnitSystem);
 }
 
-double LineValue(const Optimization::OptControlData& r, std::int16_t line) {
-  return line > 0 && static_cast<std::size_t>(line) < r.GradientInfo.size() ? r.GradientInfo[static_cast<std::size_t>(line)].Value : 0.0;
-}
-void SetLine(Optimization::OptControlData& r, std::int16_t line, double value) {
-  if (line > 0 && static_cast<std::size_t>(line) < r.GradientInfo.size()) r.GradientInfo[static_cast<std::size_t>(line)].Value = value;
-}
-
 }  // namespace
 
 VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and Control Manager") {
@@ -98,30 +107,36 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
                                         BTN_SelectGridGoal[0], BTN_SelectGridGoal[1], BTN_SelectGridGoal[2]}),
                                    Row({OPT_DisplayGoals[0], OPT_DisplayGoals[1], Stretch()})}));
   FRM_TabFolder2.setLayout(Column({Stretch()}));
-  FRM_Iterations.setLayout(Grid({{LBL_MaxIterations, TXT_MaxIterations},
-                                 {LBL_ConsecutiveIterations, TXT_ConsecutiveIterations},
-                                 {LBL_MaxSubIterations, TXT_MaxSubIterations},
-                                 {LBL_ConsecutiveSubIterations, TXT_ConsecutiveSubIterations}}));
-  FRM_HardConvergence.setLayout(Grid({{LBL_AbsoluteObjConvergence, TXT_AbsoluteObjConvergence},
-                                      {LBL_RelativeObjConvergence, TXT_RelativeObjConvergence}}));
-  FRM_Gradient.setLayout(Grid({{LBL_GradientMethod, CMB_GradientMethod},
-                               {LBL_RelativeFiniteDifference, TXT_RelativeFiniteDifference},
-                               {LBL_AbsoluteFiniteDifference, TXT_AbsoluteFiniteDifference}}));
   FRM_Scaling.setLayout(Grid({{LBL_ObjScaledValue, TXT_ObjScaledValue}, {LBL_DVScaledValue, TXT_DVScaledValue}}));
   FRM_Weighting.setLayout(Column({OPT_GoalWeighting[0], OPT_GoalWeighting[1], OPT_GoalWeighting[2]}));
-  FRM_Print.setLayout(Grid({{CHK_IPRINT, CMB_IPRINT}, {CHK_TextDebug, CMB_DebugSeparator}}));
-  FRM_TabFolder3.setLayout(Column({Row({Column({FRM_Iterations, FRM_HardConvergence, FRM_Gradient}),
-                                        Column({FRM_Scaling, FRM_Weighting, FRM_Print, Stretch()})}),
-                                   ui::Layout(LBL_Description).minWidth(6000), Row({BTN_Defaults, Stretch()})}));
+  FRM_TabFolder3.setLayout(Column({Row({Column({Search.FRM_Iterations, Search.FRM_HardConvergence, Search.FRM_Gradient}),
+                                        Column({FRM_Scaling, FRM_Weighting, Debug.FRM_Print, Stretch()})}),
+                                   ui::Layout(LBL_Description).minWidth(6000), Row({BTN_Defaults, BTN_UserDefault, BTN_SetAsDefault, BTN_SearchMethod, Stretch()})}));
   ui::Frame* frames[] = {&FRM_TabFolder0, &FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3};
   for (int t = 0; t < 4; ++t) TAB_Specs.page(t).setLayout(Column({ui::Layout(*frames[t]).grow()}));
   setLayout(Column({ui::Layout(TAB_Specs).grow(), Buttons({BTN_SameAsParent, BTN_OK, BTN_Cancel, BTN_Help})}));
 
-  for (int level = 0; level <= 7; ++level) CMB_IPRINT.addItem("Level " + std::to_string(level));
-  CMB_DebugSeparator.setItemData(CMB_DebugSeparator.addItem("Tab Separated"), 2);
-  CMB_DebugSeparator.setItemData(CMB_DebugSeparator.addItem("Comma Separated"), 0);
-  CMB_GradientMethod.setItemData(CMB_GradientMethod.addItem(Optimization::GetGradientMethodName(0, false)), 0);
-  CMB_GradientMethod.setItemData(CMB_GradientMethod.addItem(Optimization::GetGradientMethodName(-1, false)), -1);
+  const auto describe = [this](std::int16_t line) {
+    LBL_Description.setCaption(OptimizationWindows::EntryDescription(Optimization::VrkSearchControl, line, false));
+  };
+  Search.DescribeWith(describe);
+  Debug.DescribeWith(describe);
+  TXT_ObjScaledValue.MouseDown = [describe](int, int, ui::Twips, ui::Twips) { describe(17); };
+  TXT_DVScaledValue.MouseDown = [describe](int, int, ui::Twips, ui::Twips) { describe(21); };
+
+  ui::Band& band = ABR_Local.addBand("Same As Parent", ui::BandType::Popup);
+  const char* const tools[] = {"Variables", "Goals", "Numerical Control", "All Parameters"};
+  for (int i = 0; i < 4; ++i) {
+    ABR_Local.addTool(i + 1, tools[i]);
+    band.tools.push_back(i + 1);
+  }
+  ABR_Local.setVisible(false);
+  ABR_Local.Click = [this](ui::Tool& tool) { CopyFromParent(tool.id); };
+  BTN_SameAsParent.Click = [this] {
+    if (BTN_SameAsParent.enabled())
+      CommonControls::ShowPopupMenuAtPoint(*this, ABR_Local, BTN_SameAsParent.left(),
+                                           BTN_SameAsParent.top() + BTN_SameAsParent.height(), 0);
+  };
 
   Load = [this] { OnLoad(); };
   TAB_Specs.Click = [this](int previous) {
@@ -151,19 +166,16 @@ VRKForm::VRKForm(ui::Backend& backend) : Form(backend, "VRKForm", "Goal Seek and
   OPT_DisplayVariables.Click = [this, display](int i) { display(GRD_Variables, i); };
   OPT_DisplayGoals.Click = [this, display](int i) { display(GRD_Goals, i); };
   OPT_GoalWeighting.Click = [this](int i) { GRD_Goals.setColHidden(kGWeight, i != 2); };
-  CHK_IPRINT.Click = [this] {
-    CMB_IPRINT.setEnabled(CHK_IPRINT.value() == 1);
-    if (CHK_IPRINT.value() == 1 && CMB_IPRINT.listIndex() <= 0) CMB_IPRINT.setListIndex(6);
-  };
-  CHK_TextDebug.Click = [this] {
-    CMB_DebugSeparator.setEnabled(CHK_TextDebug.value() == 1);
-    if (CHK_TextDebug.value() == 1 && CMB_DebugSeparator.listIndex() < 0) CMB_DebugSeparator.setListIndex(0);
-  };
   BTN_Defaults.Click = [this] {
     Optimization::OptControlData defaults;
     Optimization::InitOptimizationControl(defaults, false, true);
     ShowSearchControl(defaults);
   };
+  BTN_SearchMethod.Click = [this] { OnSearchMethod(); };
+  BTN_UserDefault.Click = [this] { OnUserDefault(); };
+  GRD_Variables.DblClick = [this] { OpenRowObject(GRD_Variables, false); };
+  GRD_Goals.DblClick = [this] { OpenRowObject(GRD_Goals, true); };
+  BTN_SetAsDefault.Click = [this] { OnSetAsDefault(); };
   GRD_Variables.BeforeEdit = [this](int r, int c, bool& cancel) { OnVariablesBeforeEdit(r, c, cancel); };
   GRD_Variables.AfterEdit = [this](int r, int c) { OnVariablesCloseUp(r, c); };
   GRD_Goals.BeforeEdit = [this](int r, int c, bool& cancel) { OnGoalsBeforeEdit(r, c, cancel); };
@@ -196,8 +208,10 @@ void VRKForm::OnLoad() {
   FRM_TabFolder0.setEnabled(true);
   for (ui::Frame* f : {&FRM_TabFolder1, &FRM_TabFolder2, &FRM_TabFolder3}) f->setEnabled(false);
   TAB_Specs.setTabVisible(2, false);
-  // Copying the parent scenario's goal-seek settings is not offered by the scenarios yet.
-  BTN_SameAsParent.setEnabled(false);
+  // The base scenario has no parent to copy from.
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  BTN_SameAsParent.setEnabled(scenario != nullptr && !scenario->Parent.empty());
   if (Optimization::VrkSearchControl.GradientInfo.size() < 25)
     Optimization::InitOptimizationControl(Optimization::VrkSearchControl, true, true);
   savedSearch_ = Optimization::VrkSearchControl;
@@ -318,46 +332,23 @@ void VRKForm::FillGoals() {
 
 // ---- the search page ----
 
-std::vector<VRKForm::SearchField> VRKForm::SearchFields() {
-  return {{&TXT_MaxIterations, 1, true},           {&TXT_ConsecutiveIterations, 2, true},
-          {&TXT_MaxSubIterations, 3, true},        {&TXT_ConsecutiveSubIterations, 4, true},
-          {&TXT_AbsoluteObjConvergence, 7, false}, {&TXT_RelativeObjConvergence, 8, false},
-          {&TXT_RelativeFiniteDifference, 9, false}, {&TXT_AbsoluteFiniteDifference, 10, false},
-          {&TXT_ObjScaledValue, 17, false},        {&TXT_DVScaledValue, 21, false}};
-}
-
 void VRKForm::ShowSearchControl(const Optimization::OptControlData& r) {
-  for (const SearchField& f : SearchFields()) {
-    const double value = LineValue(r, f.line);
-    f.box->setText(f.integer ? std::to_string(static_cast<long long>(std::llround(value))) : CommonStrings::VariantToText(value));
-    f.box->tag = std::to_string(f.line);
-  }
-  const int level = static_cast<int>(std::llround(LineValue(r, 18)));
-  CMB_IPRINT.setListIndex(level > 0 && level <= 7 ? level : 0);
-  CHK_IPRINT.setValue(level > 0 ? 1 : 0);
-  CMB_IPRINT.setEnabled(level > 0);
-  const int separator = static_cast<int>(std::llround(LineValue(r, 19)));
-  CMB_DebugSeparator.setListIndex(separator == 1 ? 1 : 0);
-  CHK_TextDebug.setValue(separator > 0 ? 1 : 0);
-  CMB_DebugSeparator.setEnabled(separator > 0);
-  CMB_GradientMethod.setListIndex(std::llround(LineValue(r, 20)) != 0 ? 1 : 0);
-  const int weighting = static_cast<int>(std::llround(LineValue(r, 24)));
-  OPT_GoalWeighting[weighting >= 0 && weighting <= 2 ? weighting : 0].setValue(true);
+  using OptimizationWindows::EntryValue;
+  Search.Show(r);
+  Debug.Show(r, true);
+  TXT_ObjScaledValue.setText(CommonStrings::VariantToText(EntryValue(r.GradientInfo, 17)));
+  TXT_DVScaledValue.setText(CommonStrings::VariantToText(EntryValue(r.GradientInfo, 21)));
+  const long long weighting = std::llround(EntryValue(r.GradientInfo, 24));
+  OPT_GoalWeighting[weighting >= 0 && weighting <= 2 ? static_cast<int>(weighting) : 0].setValue(true);
   GRD_Goals.setColHidden(kGWeight, !OPT_GoalWeighting[2].value());
 }
 
 void VRKForm::StoreSearchControl(Optimization::OptControlData& r) {
-  for (const SearchField& f : SearchFields()) {
-    const double value = CommonNumbers::ParseDoubleValue(f.box->text());
-    SetLine(r, f.line, f.integer ? std::round(value) : value);
-  }
-  SetLine(r, 18, CHK_IPRINT.value() == 1 ? std::max(CMB_IPRINT.listIndex(), 0) : 0);
-  SetLine(r, 19,
-          CHK_TextDebug.value() == 1 && CMB_DebugSeparator.listIndex() >= 0
-              ? CMB_DebugSeparator.itemData(CMB_DebugSeparator.listIndex()) + 1
-              : 0);
-  if (CMB_GradientMethod.listIndex() >= 0) SetLine(r, 20, CMB_GradientMethod.itemData(CMB_GradientMethod.listIndex()));
-  SetLine(r, 24, CommonControls::GetSelectedOptionIndex(OPT_GoalWeighting, 0));
+  Search.Store(r);
+  Debug.Store(r, true);
+  OptimizationWindows::StoreEntry(r.GradientInfo, 17, TXT_ObjScaledValue, false);
+  OptimizationWindows::StoreEntry(r.GradientInfo, 21, TXT_DVScaledValue, false);
+  OptimizationWindows::SetEntry(r.GradientInfo, 24, CommonControls::GetSelectedOptionIndex(OPT_GoalWeighting, 0));
 }
 
 // ---- variables ----
@@ -681,21 +672,7 @@ bool VRKForm::ValidateData() {
   }
   bool error = false;
   using namespace CommonControls;
-  const std::pair<ui::TextBox*, ui::Label*> counts[] = {
-      {&TXT_MaxIterations, &LBL_MaxIterations},
-      {&TXT_ConsecutiveIterations, &LBL_ConsecutiveIterations},
-      {&TXT_MaxSubIterations, &LBL_MaxSubIterations},
-      {&TXT_ConsecutiveSubIterations, &LBL_ConsecutiveSubIterations},
-      {&TXT_AbsoluteObjConvergence, &LBL_AbsoluteObjConvergence},
-      {&TXT_RelativeObjConvergence, &LBL_RelativeObjConvergence},
-      {&TXT_RelativeFiniteDifference, &LBL_RelativeFiniteDifference},
-      {&TXT_AbsoluteFiniteDifference, &LBL_AbsoluteFiniteDifference}};
-  for (const auto& [box, label] : counts) {
-    std::string name = CommonStrings::RemoveAll(label->caption(), "&");
-    if (!name.empty() && name.back() == ':') name.pop_back();
-    ValidateNumericEntry(*box, name, 0.0f, kLimitAllowed, 0.0f, kNoMaximum, error);
-    if (error) return false;
-  }
+  if (!Search.Validate(OptimizationWindows::SearchFields::LabelName, true)) return false;
   for (const auto& [box, label] : {std::pair{&TXT_ObjScaledValue, &LBL_ObjScaledValue}, std::pair{&TXT_DVScaledValue, &LBL_DVScaledValue}}) {
     if (CommonStrings::TrimBlanks(box->text()) == "-1") continue;
     std::string name = CommonStrings::RemoveAll(label->caption(), "&");
@@ -787,4 +764,93 @@ void VRKForm::OnCancel() {
   for (std::int16_t i = 1; i <= m.NumGoals() && static_cast<std::size_t>(i) <= savedGoalApply_.size(); ++i)
     m.GoalObj(i)->Apply = savedGoalApply_[static_cast<std::size_t>(i - 1)];
   unload();
+}
+
+void VRKForm::OnSearchMethod() {
+  // The search control window edits the record itself: it starts from this page's values, and
+  // Cancel there leaves the record as it was (this window's Cancel still restores the copy taken
+  // when it opened).
+  const Optimization::OptControlData before = Optimization::VrkSearchControl;
+  StoreSearchControl(Optimization::VrkSearchControl);
+  if (VRKOptControlForm::ShowSearchControl(backend(), this))
+    ShowSearchControl(Optimization::VrkSearchControl);
+  else
+    Optimization::VrkSearchControl = before;
+}
+
+void VRKForm::CopyFromParent(int toolId) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  if (scenario == nullptr || scenario->Parent.empty() || toolId < 1 || toolId > 4) return;
+  ui::HourglassGuard hourglass(backend().services());
+  const int level = toolId == 4 ? 0 : toolId;
+  // The applied flags live in the manager: the grids' own rows go there first, so that the
+  // rows added or changed in this window stay, and come back with the parent's flags.
+  CvrkManager& m = GLOBAL::VrkManager;
+  if (level == 1 || level == 0) {
+    scenario->SetVRKSameAsParent(1);
+    for (int r = 1; r < GRD_Variables.rows(); ++r) {
+      const std::int16_t i = m.GetVariableIndexFromID(ui::ToInt(GRD_Variables.rowData(r)));
+      if (i > 0) GRD_Variables.setCell(ui::CellProp::Checked, r, kVApply, m.VariableObj(i)->Apply ? ui::CheckChecked : ui::CheckUnchecked);
+    }
+  }
+  if (level == 2 || level == 0) {
+    scenario->SetVRKSameAsParent(2);
+    for (int r = 1; r < GRD_Goals.rows(); ++r) {
+      const std::int16_t i = m.GetGoalIndexFromID(ui::ToInt(GRD_Goals.rowData(r)));
+      if (i > 0) GRD_Goals.setCell(ui::CellProp::Checked, r, kGApply, m.GoalObj(i)->Apply ? ui::CheckChecked : ui::CheckUnchecked);
+    }
+  }
+  // Rows shown by their applied flag follow the new flags.
+  OPT_DisplayVariables.Click(CommonControls::GetSelectedOptionIndex(OPT_DisplayVariables, 0));
+  OPT_DisplayGoals.Click(CommonControls::GetSelectedOptionIndex(OPT_DisplayGoals, 0));
+  if (level == 3 || level == 0) {
+    scenario->SetVRKSameAsParent(3);
+    ShowSearchControl(Optimization::VrkSearchControl);
+  }
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void VRKForm::OnUserDefault() {
+  LBL_Description.setCaption("Description:");
+  bool cancel = false;
+  WORKMOD::RecallUserDefaults(cancel);
+  if (cancel) return;
+  ui::HourglassGuard hourglass(backend().services());
+  Optimization::OptControlData defaults = Optimization::VrkSearchControl;
+  IOFILES::ReadVRKPreferences(defaults);
+  ShowSearchControl(defaults);
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void VRKForm::OnSetAsDefault() {
+  if (COMMON::ShowMessageBox("Setting current window solution control preferences as the default will erase all "
+                             "previous user default settings. Are you sure you want to change the user defaults?",
+                             4 + COMMON::kMsgQuestion) != 6)
+    return;
+  ui::HourglassGuard hourglass(backend().services());
+  // The settings file is written from the search record: the page goes there for the while.
+  const Optimization::OptControlData saved = Optimization::VrkSearchControl;
+  StoreSearchControl(Optimization::VrkSearchControl);
+  IOFILES::UpdateIniVRKPreferences();
+  Optimization::VrkSearchControl = saved;
+  if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.setFocus();
+}
+
+void VRKForm::OpenRowObject(const ui::FlexGrid& grid, bool goals) {
+  const int r = grid.row();
+  if (r < 1 || r >= grid.rows()) return;
+  bool pipe = false;
+  std::string text = grid.textMatrix(r, kVJct);
+  if (goals) {
+    if (grid.textMatrix(r, kGType) == "Group") return;
+    pipe = grid.textMatrix(r, kGObjectType) == "Pipe";
+    text = grid.textMatrix(r, kGObject1);
+  }
+  const std::int16_t index = IndexByNumber(pipe, NumberOfText(text));
+  WorkspaceForm* ws = WorkspaceForm::Instance();
+  if (index <= 0 || !ws) return;
+  ws->WorkspacePipeIndex = pipe ? index : 0;
+  ws->WorkspaceJctIndex = pipe ? 0 : index;
+  WORKMOD::OpenSpecWindow(-1.0f, -1.0f, 0);
 }

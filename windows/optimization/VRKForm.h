@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "model/optimization/OptControl.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "windows/optimization/OptSearchFields.h"
 
 class VRKForm : public ui::Form {
  public:
@@ -49,28 +51,7 @@ class VRKForm : public ui::Form {
                                                       {"Show All Goals", "Show Applied Goals Only"}};
   ui::Frame FRM_TabFolder2{TAB_Specs.page(2), "FRM_TabFolder2"};
   ui::Frame FRM_TabFolder3{TAB_Specs.page(3), "FRM_TabFolder3"};
-  ui::Frame FRM_Iterations{FRM_TabFolder3, "FRM_Iterations", "Optimizer Iterations"};
-  ui::Label LBL_MaxIterations{FRM_Iterations, "LBL_MaxIterations", "&Maximum Iterations:"};
-  ui::TextBox TXT_MaxIterations{FRM_Iterations, "TXT_MaxIterations"};
-  ui::Label LBL_ConsecutiveIterations{FRM_Iterations, "LBL_ConsecutiveIterations", "&Consecutive Iterations for Convergence:"};
-  ui::TextBox TXT_ConsecutiveIterations{FRM_Iterations, "TXT_ConsecutiveIterations"};
-  ui::Label LBL_MaxSubIterations{FRM_Iterations, "LBL_MaxSubIterations", "Maxim&um Sub-Problem Iterations:"};
-  ui::TextBox TXT_MaxSubIterations{FRM_Iterations, "TXT_MaxSubIterations"};
-  ui::Label LBL_ConsecutiveSubIterations{FRM_Iterations, "LBL_ConsecutiveSubIterations",
-                                         "Consecutive Sub-&Problem Iterations for Convergence:"};
-  ui::TextBox TXT_ConsecutiveSubIterations{FRM_Iterations, "TXT_ConsecutiveSubIterations"};
-  ui::Frame FRM_HardConvergence{FRM_TabFolder3, "FRM_HardConvergence", "Hard Convergence"};
-  ui::Label LBL_AbsoluteObjConvergence{FRM_HardConvergence, "LBL_AbsoluteObjConvergence", "Absolute Objective Conver&gence:"};
-  ui::TextBox TXT_AbsoluteObjConvergence{FRM_HardConvergence, "TXT_AbsoluteObjConvergence"};
-  ui::Label LBL_RelativeObjConvergence{FRM_HardConvergence, "LBL_RelativeObjConvergence", "Relative Ob&jective Convergence:"};
-  ui::TextBox TXT_RelativeObjConvergence{FRM_HardConvergence, "TXT_RelativeObjConvergence"};
-  ui::Frame FRM_Gradient{FRM_TabFolder3, "FRM_Gradient", "Gradient Calculation"};
-  ui::Label LBL_GradientMethod{FRM_Gradient, "LBL_GradientMethod", "Me&thod:"};
-  ui::ComboBox CMB_GradientMethod{FRM_Gradient, "CMB_GradientMethod"};
-  ui::Label LBL_RelativeFiniteDifference{FRM_Gradient, "LBL_RelativeFiniteDifference", "Rela&tive Finite Difference Step Size:"};
-  ui::TextBox TXT_RelativeFiniteDifference{FRM_Gradient, "TXT_RelativeFiniteDifference"};
-  ui::Label LBL_AbsoluteFiniteDifference{FRM_Gradient, "LBL_AbsoluteFiniteDifference", "A&bsolute Finite Difference Step Size:"};
-  ui::TextBox TXT_AbsoluteFiniteDifference{FRM_Gradient, "TXT_AbsoluteFiniteDifference"};
+  OptimizationWindows::SearchFields Search{FRM_TabFolder3, false};
   ui::Frame FRM_Scaling{FRM_TabFolder3, "FRM_Scaling", "Scaling"};
   ui::Label LBL_ObjScaledValue{FRM_Scaling, "LBL_ObjScaledValue", "Desi&red Objective Scaled Value:"};
   ui::TextBox TXT_ObjScaledValue{FRM_Scaling, "TXT_ObjScaledValue"};
@@ -80,17 +61,18 @@ class VRKForm : public ui::Form {
   ui::ControlArray<ui::OptionButton> OPT_GoalWeighting{
       FRM_Weighting, "OPT_GoalWeighting",
       {"Normalize All Goals", "Do Not Normalize Goals", "User Specify Weighting Factors on Goals"}};
-  ui::Frame FRM_Print{FRM_TabFolder3, "FRM_Print", "Debug Reports"};
-  ui::CheckBox CHK_IPRINT{FRM_Print, "CHK_IPRINT", "Print Optimi&zer Debug File"};
-  ui::ComboBox CMB_IPRINT{FRM_Print, "CMB_IPRINT"};
-  ui::CheckBox CHK_TextDebug{FRM_Print, "CHK_TextDebug", "Print Te&xt Debug File"};
-  ui::ComboBox CMB_DebugSeparator{FRM_Print, "CMB_DebugSeparator"};
+  OptimizationWindows::DebugFields Debug{FRM_TabFolder3};
   ui::Label LBL_Description{FRM_TabFolder3, "LBL_Description", "Description:"};
   ui::CommandButton BTN_Defaults{FRM_TabFolder3, "BTN_Defaults", "Default"};
+  ui::CommandButton BTN_SearchMethod{FRM_TabFolder3, "BTN_SearchMethod", "Search Met&hod..."};
+  ui::CommandButton BTN_UserDefault{FRM_TabFolder3, "BTN_UserDefault", "User De&fault"};
+  ui::CommandButton BTN_SetAsDefault{FRM_TabFolder3, "BTN_SetAsDefault", "Set as D&efault"};
   ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
+  // The Same As Parent menu: 1 variables, 2 goals, 3 numerical control, 4 all three.
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
 
   void AddVariableRow();
   void AddGoalRow();
@@ -103,13 +85,7 @@ class VRKForm : public ui::Form {
   void OnLoad();
   void FillVariables();
   void FillGoals();
-  // The search page's text fields with their entries of the record's parameter table.
-  struct SearchField {
-    ui::TextBox* box;
-    std::int16_t line;
-    bool integer;
-  };
-  std::vector<SearchField> SearchFields();
+  // The search page from and into a search record.
   void ShowSearchControl(const Optimization::OptControlData& record);
   void StoreSearchControl(Optimization::OptControlData& record);
   void OnVariablesBeforeEdit(int row, int col, bool& cancel);
@@ -125,6 +101,19 @@ class VRKForm : public ui::Form {
   void Duplicate(ui::FlexGrid& grid, bool goals);
   void OnOk();
   void OnCancel();
+  // Opens the goal-seek search control window on the record as this page shows it.
+  void OnSearchMethod();
+  // The page shows the user's default search settings of the settings file; the record keeps
+  // its values until OK.
+  void OnUserDefault();
+  // The page's values become the user's default search settings in the settings file.
+  void OnSetAsDefault();
+  // A double-click on a row opens the property window of its junction or pipe (none for a group
+  // goal) through the workspace's window opener.
+  void OpenRowObject(const ui::FlexGrid& grid, bool goals);
+  // The current scenario takes the applied variables, goals or search settings of its parent
+  // (all three for tool 4), and the grids or page concerned show them.
+  void CopyFromParent(int toolId);
   std::vector<std::int16_t> jcts_;   // junction indices by number
   std::vector<std::int16_t> pipes_;  // pipe indices by number
   std::vector<std::string> jctTypeNames_;  // junction types with variable parameters in the model

@@ -1,6 +1,7 @@
 // The optimization windows in their main states, for the check every window passes
 // (WindowCheck.h): the optimization control window as optimization control and as cost settings,
-// its advanced window on both pages, and the set-up windows of pipes (both pages) and junctions.
+// its advanced window on both pages, the goal seek windows, and the set-up windows of pipes (both
+// pages) and junctions.
 #include <memory>
 
 #include "model/optimization/OptControl.h"
@@ -11,6 +12,7 @@
 #include "windows/optimization/OptimizationSetupForm.h"
 #include "windows/optimization/PipeOptimizationForm.h"
 #include "windows/optimization/VRKForm.h"
+#include "windows/optimization/VRKOptControlForm.h"
 
 namespace {
 
@@ -70,6 +72,13 @@ const WindowRegistration kOptimizationWindows{{
        auto f = std::make_unique<VRKForm>(b);
        f->load();
        f->TAB_Specs.setTab(3);
+       return std::unique_ptr<ui::Form>(std::move(f));
+     }},
+    {"VRKOptControlForm",
+     [](ui::Backend& b) {
+       Optimization::InitOptimizationControl(Optimization::VrkSearchControl, false, true);
+       auto f = std::make_unique<VRKOptControlForm>(b);
+       f->load();
        return std::unique_ptr<ui::Form>(std::move(f));
      }},
     {"PumpOptimizationForm",

@@ -9,7 +9,7 @@
 #include "model/optimization/CvrkManager.h"
 #include "model/optimization/OptControl.h"
 #include "platform/ui/Harness.h"
-#include "tests/solver/NetworkFixture.h"
+#include "tests/windows/optimization/GoalSeekFixture.h"
 #include "windows/optimization/VRKForm.h"
 
 namespace {
@@ -17,25 +17,16 @@ namespace {
 using ui::test::StartsWith;
 using ui::test::User;
 
-class GoalSeekWindowTest : public NetworkFixture {
+class GoalSeekWindowTest : public GoalSeekFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
-    ui::RouteCommonMessageBoxes();
-    COMMON::SetBeepHandler([] {});
-    GLOBAL::VrkManager.ClearAllData();
-    Optimization::InitOptimizationControl(Optimization::VrkSearchControl, false, true);
+    GoalSeekFixture::SetUp();
     Jct(kAssignedPressure, 1);
     Jct(kBranch, 2);
     Jct(kBranch, 3);
     Pipe(1, 1, 2);
     Pipe(2, 2, 3);
   }
-  void TearDown() override {
-    GLOBAL::VrkManager.ClearAllData();
-    NetworkFixture::TearDown();
-  }
-  ui::test::Harness h;
 };
 
 TEST_F(GoalSeekWindowTest, OkChecksTheRowsInOrderAndWritesTheManager) {
@@ -102,7 +93,7 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
   Optimization::VrkSearchControl.GradientInfo[1].Value = 77;
   h.onModal<VRKForm>([&](VRKForm& f, User& u) {
     ASSERT_EQ(f.GRD_Variables.rows(), 2);  // the variable of the model
-    EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
+    EXPECT_EQ(f.Search.TXT_MaxIterations.text(), "77");
     // Duplicating gives the same junction and parameter twice: refused.
     f.GRD_Variables.select(1, 2);
     u.click(f.BTN_DuplicateVariable);
@@ -119,7 +110,7 @@ TEST_F(GoalSeekWindowTest, UnequalCountsAskAndCancelKeepsTheManager) {
     ASSERT_TRUE(f.visible());
     u.click(f.BTN_SelectGridVariable[1]);
     u.selectTab(f.TAB_Specs, 3);
-    u.type(f.TXT_MaxIterations, "12");
+    u.type(f.Search.TXT_MaxIterations, "12");
     u.click(f.BTN_Cancel);
   });
   VRKForm::ShowManager(h, nullptr);

@@ -198,7 +198,7 @@ TEST_F(OptimizationControlWindowsTest, AdvancedWindowOpensThePartsOfTheMethod) {
     EXPECT_EQ(f.DiscreteActive, c.discrete);
     EXPECT_EQ(f.PenaltyActive, c.penalty);
     EXPECT_EQ(f.GeneticActive, c.genetic);
-    EXPECT_EQ(f.CHK_IPRINT.enabled(), c.gradient);
+    EXPECT_EQ(f.Debug.CHK_IPRINT.enabled(), c.gradient);
     f.unload();
   }
 }

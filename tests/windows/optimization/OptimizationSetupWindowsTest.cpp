@@ -1,6 +1,6 @@
 // The optimization set-up windows as the user drives them: the constraint grid's rules, renaming
-// a set in the objects that use it, Cancel bringing back the sets and the objects, loading sets
-// from a file, and the range-set page's checks, deletion and renaming.
+// and deleting a set in the objects that use it, Cancel bringing back the sets and the objects,
+// loading sets from a file, and the range-set page's checks, deletion and renaming.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,7 +9,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "common/CommonControls.h"
 #include "common/CommonMessages.h"
 #include "common/windows/InfoForm.h"
 #include "common/windows/NameForm.h"
@@ -157,6 +159,84 @@ TEST_F(OptimizationSetupWindowsTest, RenamingAConstraintSetFollowsInThePipesAndC
   EXPECT_EQ(Optimization::PipeConstraints.ConstraintSet(1)->SetName, "Velocity");
   EXPECT_EQ(PipeAt(1).ConstraintName(1), "Velocity");
   EXPECT_EQ(PipeAt(2).ConstraintName(1), "Velocity");
+}
+
+TEST_F(OptimizationSetupWindowsTest, DeletingAJunctionConstraintSetTakesItFromTheJunctionsOfTheWindowsKind) {
+  Jct(kPump, 4).SpecificJunctionType()->AddConstraint("Duty");
+  CJctType& second = *Jct(kPump, 5).SpecificJunctionType();
+  second.AddConstraint("Spare");
+  second.AddConstraint("Duty");
+  Jct(kValve, 6).SpecificJunctionType()->AddConstraint("Duty");  // a general junction set of that name
+  Optimization::PumpConstraints.CreateConstraintSet("Duty");
+  Optimization::PumpConstraints.CreateConstraintSet("Spare");
+  Optimization::GeneralJctConstraints.CreateConstraintSet("Duty");
+  const auto names = [](std::int16_t index) {
+    const CJctType& type = *JctAt(index).SpecificJunctionType();
+    std::string text;
+    for (std::int16_t i = 1; i <= type.NumConstraints(); ++i) text += (i > 1 ? "," : "") + type.ConstraintName(i);
+    return text;
+  };
+  h.onModal<PumpOptimizationForm>([&](PumpOptimizationForm& f, User& u) {
+    EXPECT_EQ(f.GRD_ConstraintParams.cols(), 4);
+    u.select(f.LST_ConstraintDataSets, "Duty");
+    // Declined: nothing changes.
+    h.onPopup("Other Actions").choose(1);
+    h.expectMessage(StartsWith("Are you sure you want to delete the pump constraint set: Duty?\n\nThis pump constraint set "
+                               "is being used by 2 pumps.\nIf you delete this pump constraint set, the pumps listed "
+                               "below will lose their constraint data.\n\nJ4"),
+                    ui::MsgCancel);
+    u.click(f.BTN_EditConstraintSet);
+    EXPECT_EQ(f.LST_ConstraintDataSets.listCount(), 2);
+    EXPECT_EQ(names(4), "Duty");
+    h.onPopup("Other Actions").choose(1);
+    h.expectMessage(StartsWith("Are you sure you want to delete the pump constraint set: Duty?"), ui::MsgOK);
+    u.click(f.BTN_EditConstraintSet);
+    ASSERT_EQ(f.LST_ConstraintDataSets.listCount(), 1);
+    EXPECT_EQ(names(4), "");
+    EXPECT_EQ(names(5), "Spare");
+    EXPECT_EQ(names(6), "Duty");  // not a pump: its set is another window's
+    u.click(f.BTN_OK);
+  });
+  {
+    PumpOptimizationForm f(h);
+    f.show(ui::Modal);
+  }
+  h.verifyAllConsumed();
+  ASSERT_EQ(Optimization::PumpConstraints.NumConstraintSets(), 1);
+  EXPECT_EQ(Optimization::PumpConstraints.ConstraintSet(1)->SetName, "Spare");
+  EXPECT_EQ(names(4), "");
+
+  // A valve's reference follows a rename and goes with the set; Cancel brings back both.
+  h.onModal<GeneralJunctionOptimizationForm>([&](GeneralJunctionOptimizationForm& f, User& u) {
+    // This grid alone names the junction types each constraint applies to.
+    ui::FlexGrid& g = f.GRD_ConstraintParams;
+    ASSERT_EQ(g.cols(), 5);
+    EXPECT_EQ(g.textMatrix(0, OptimizationSetupForm::kApplicableCol), "Applicable Junctions");
+    for (const auto& [id, text] : {std::pair{301, "Multiple"}, std::pair{302, "Valve"}, std::pair{305, "Spray Discharge"}}) {
+      const int row = CommonControls::FindGridRowByRowData(g, id, 1);
+      ASSERT_GT(row, 0) << id;
+      EXPECT_EQ(g.textMatrix(row, OptimizationSetupForm::kApplicableCol), text);
+    }
+    u.select(f.LST_ConstraintDataSets, "Duty");
+    NameNext(h, "Shut");
+    h.onPopup("Other Actions").choose(2);
+    u.click(f.BTN_EditConstraintSet);
+    EXPECT_EQ(names(6), "Shut");
+    h.onPopup("Other Actions").choose(1);
+    h.expectMessage(StartsWith("Are you sure you want to delete the junction constraint set: Shut?\n\nThis junction "
+                               "constraint set is being used by 1 junction."),
+                    ui::MsgOK);
+    u.click(f.BTN_EditConstraintSet);
+    EXPECT_EQ(names(6), "");
+    u.click(f.BTN_Cancel);
+  });
+  {
+    GeneralJunctionOptimizationForm f(h);
+    f.show(ui::Modal);
+  }
+  h.verifyAllConsumed();
+  EXPECT_EQ(Optimization::GeneralJctConstraints.NumConstraintSets(), 1);
+  EXPECT_EQ(names(6), "Duty");
 }
 
 TEST_F(OptimizationSetupWindowsTest, LoadingSetsFromAFileSkipsANameAlreadyThere) {

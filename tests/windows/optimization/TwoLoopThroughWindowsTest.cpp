@@ -32,7 +32,7 @@
 #include "optimization/OptimizationRunHost.h"
 #include "optimization/OptimizerEngine.h"
 #include "platform/ui/Harness.h"
-#include "tests/solver/NetworkFixture.h"
+#include "tests/optimization/TwoLoopNetwork.h"
 #include "tests/windows/optimization/OptimizationWindowSteps.h"
 #include "windows/optimization/AdvancedOptControlForm.h"
 #include "windows/optimization/OptimizationControlForm.h"
@@ -44,19 +44,7 @@ namespace {
 namespace fs = std::filesystem;
 using ui::test::User;
 
-constexpr int kSizes = 14;
-const int kInches[kSizes] = {1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24};
-const int kPrice[kSizes] = {2, 5, 8, 11, 16, 23, 32, 50, 60, 90, 130, 170, 300, 550};  // $/m
-constexpr double kMetre = 3.280839895;                                                // feet
-constexpr double kRhoWater = 62.4;                                                    // lbm/ft3
-
-struct Node {
-  std::int16_t number;
-  float elevation;  // m
-  float demand;     // m3/h
-};
-const Node kNodes[] = {{2, 150, 100}, {3, 160, 100}, {4, 155, 120}, {5, 150, 270}, {6, 165, 330}, {7, 160, 200}};
-const std::int16_t kLinks[8][2] = {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {4, 6}, {6, 7}, {3, 5}, {5, 7}};
+using namespace two_loop;
 
 // The run's progress goes nowhere: no progress window in a test.
 class QuietHost : public Optimization::OptimizationRunHost {
@@ -64,137 +52,31 @@ class QuietHost : public Optimization::OptimizationRunHost {
   void AfterSolution() override {}
 };
 
-class TwoLoopThroughWindowsTest : public NetworkFixture {
+class TwoLoopThroughWindowsTest : public TwoLoopFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
+    TwoLoopFixture::SetUp();
     ui::RouteCommonMessageBoxes();
     COMMON::SetBeepHandler([] {});
-    dir_ = fs::temp_directory_path() / ("rurevuv_two_loop_windows_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    COMPDATA::SysProps.FluidDensity = static_cast<float>(kRhoWater);
-    COMPDATA::SysProps.FluidDensityUnits = "lbm/ft3";
-    COMPDATA::SysProps.FluidViscosity = 1.0f;
-    COMPDATA::SysProps.FluidViscosityUnits = "centipoise";
     Optimization::InitOptimizationControl(Optimization::OptControl, false, false);
     Optimization::PipeConstraints.ClearAllSets();
     Optimization::ClearPipeSizeSets();
     SOLVMOD::SetOptimizerHost(&host_);
   }
   void TearDown() override {
-    SOLVMOD::SetOptimizerHost(&Optimization::InstalledOptimizationRunHost());
-    Optimization::ResetOptimizer();
-    Optimization::OptControl = Optimization::OptControlData{};
-    Optimization::Objective = Optimization::ObjectiveData{};
-    Optimization::ClearPipeSizeSets();
-    Optimization::PipeConstraints.ClearAllSets();
-    CostLoading::ClearAllCosts();
-    COMPDATA::PipeMaterials.clear();
-    COMPDATA::NumPipeMaterials = 0;
     COMMON::SetBeepHandler(nullptr);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-    NetworkFixture::TearDown();
-  }
-
-  static std::string SizeName(int i) { return std::to_string(kInches[i]) + " inch"; }
-
-  // The network, its pipes optimized discretely and naming the range set and constraint set that
-  // the windows are to create.
-  void Build() {
-    auto& source = *Jct(kAssignedPressure, 1).TypedSlot<CJctPressureKnown>(kAssignedPressure);
-    source.Pressure = static_cast<float>(40.0 * kMetre * kRhoWater / 144.0);
-    source.PressureUnits = "psig";
-    JctByNumber(1)->SetElevationUnits("meters");
-    JctByNumber(1)->SetElevation(170.0f);
-    for (const Node& node : kNodes) {
-      CJctCommon& jct = Jct(kBranch, node.number);
-      jct.SetElevationUnits("meters");
-      jct.SetElevation(node.elevation);
-      auto& demand = *jct.TypedSlot<CJctBranch>(kBranch);
-      demand.BoundaryFlowType = 0;
-      demand.SetBoundaryFlow(-node.demand);
-      demand.BoundaryFlowUnits = "m3/hr";
-    }
-    for (std::int16_t p = 1; p <= 8; ++p) {
-      const std::int16_t up = kLinks[p - 1][0], down = kLinks[p - 1][1];
-      CPipe& pipe = Pipe(p, up, down);
-      pipe.SetID(2.0f);
-      pipe.SetIDUnits("feet");
-      pipe.SetLengthUnits("meters");
-      pipe.SetElevationUnits("meters");
-      pipe.SetBeginElevation(JctByNumber(up)->Elevation());
-      pipe.AddLengthSegment(1000.0f, JctByNumber(down)->Elevation());
-      pipe.SetRoughnessType(3);
-      pipe.SetRoughness(130.0f);
-      pipe.InitialFlowType = 0;
-      pipe.InitialFlow = 100.0;
-      pipe.InitialFlowUnits = "m3/hr";
-      pipe.OptimizeFlag = 5;
-      pipe.SetPipeSizeRangeName("Catalogue");
-      pipe.AddConstraint("Service head");
-    }
-  }
-
-  // The catalogue material and a cost database file of its prices (dollars per metre), written
-  // as a user's file and connected to the model.
-  void Costs() {
-    COMPDATA::PipeMaterials.clear();
-    COMPDATA::PipeMaterials.resize(1);
-    auto material = std::make_unique<CPipeMaterial>();
-    material->SetName("Two-Loop Pipe");
-    for (int i = 0; i < kSizes; ++i) {
-      CPipeSize& size = *material->PipeSize(material->AddNewSize(SizeName(i)));
-      CPipeType& type = *size.PipeType(size.AddNewType("Class A"));
-      // In feet, as the engine's own two-loop test sizes them: the discrete search is sensitive
-      // to the last bit of a diameter (inches converted in single precision lose one).
-      type.ID = static_cast<float>(kInches[i] / 12.0);
-      type.IDUnits = "feet";
-    }
-    COMPDATA::PipeMaterials.push_back(std::move(material));
-    COMPDATA::NumPipeMaterials = 1;
-    std::vector<std::string> lines = {"Two-loop prices", "", "[GENERAL]", "DatabaseType=2", "CostType=10",
-                                      "Association=", "EngDataFileName=Plant.dat",
-                                      "EngDataDescription=PLANT ENGINEERING DATA", "MonetaryUnits=U.S. Dollars",
-                                      "Notes=", "", "[PIPE COST DATA]", "Number= " + std::to_string(kSizes)};
-    for (int i = 0; i < kSizes; ++i)
-      lines.push_back("2,Two-Loop Pipe, " + SizeName(i) + ", Class A,Pipe purchase,10010301,U.S. Dollars,meters,NA,0," +
-                      std::to_string(kPrice[i]) + ",None,None");
-    const fs::path file = dir_ / "two_loop.cst";
-    DBText::WriteFileLines(file.string(), lines);
-    auto connection = std::make_unique<CDatabaseObject>();
-    connection->Description = "Two-loop prices";
-    connection->FileName = file.string();
-    connection->DBCategory = 2;
-    for (std::int16_t section : {11, 12, 13, 15}) connection->SetDBField(section, 1);
-    connection->SetDBField(14, 0);
-    COMPDATA::AddDatabaseConnection(std::move(connection));
-    CostLoading::LoadAllCosts();
-  }
-
-
-
-  static double CatalogueCost() {
-    double total = 0.0;
-    for (std::int16_t p = 1; p <= 8; ++p) {
-      const double inches = PipeAt(p).IDFeet(1) * 12.0;
-      int found = -1;
-      for (int i = 0; i < kSizes; ++i)
-        if (std::abs(inches - kInches[i]) < 1e-3) found = i;
-      if (found < 0) return -1.0;
-      total += kPrice[found] * 1000.0;
-    }
-    return total;
+    TwoLoopFixture::TearDown();
   }
 
   ui::test::Harness h;
-  fs::path dir_;
   QuietHost host_;
 };
 
 TEST_F(TwoLoopThroughWindowsTest, RangeSetConstraintSetAndControlWindowsReachThePublishedLeastCost) {
-  Build();
-  Costs();
+  BuildNetwork();
+  // In feet: the discrete search is sensitive to the last bit of a diameter (inches converted in
+  // single precision lose one).
+  ConnectCatalogue(true);
   const std::string serviceHead = std::to_string(30.0 * kMetre * kRhoWater / 144.0);  // psig
 
   h.onModal<PipeOptimizationForm>([&](PipeOptimizationForm& f, User& u) {
