@@ -112,10 +112,16 @@ void CScenario::UpdateCurrentScenarioVRControl(bool forceFullBuild) {
        VrFontStyle(p.LegendFontSize, p.LegendFontBold, p.LegendFontItalic));
   text("VRColorMapOptions", std::to_string(s.ColorMapOptions), std::to_string(p.ColorMapOptions));
   for (std::size_t j = 0; j < 2; ++j) {
-    // A map is written when its count differs; its details are then built from the scenario.
-    if (!full && s.NumColorMaps[j] == p.NumColorMaps[j]) continue;
+    // A map is written when its count or any of its details differ (a change of a limit or a
+    // colour alone would otherwise be lost when the model is read again); its details are then
+    // built from the scenario.
+    CScenarioLineSet own, parent;
+    if (s.NumColorMaps[j] >= 1) VrAddColorMap(own, s, j);
+    if (p.NumColorMaps[j] >= 1) VrAddColorMap(parent, p, j);
+    if (!full && s.NumColorMaps[j] == p.NumColorMaps[j] && own.Values == parent.Values) continue;
     lines.Add("VRNumColorMaps" + std::to_string(j), std::to_string(s.NumColorMaps[j]));
-    if (s.NumColorMaps[j] >= 1) VrAddColorMap(lines, s, j);
+    for (std::int32_t i = 1; i <= own.Count(); ++i)
+      lines.Add(own.Names[static_cast<std::size_t>(i)], own.Values[static_cast<std::size_t>(i)]);
   }
   text("VROutputFilter", std::to_string(s.ParamFilter[1]), std::to_string(p.ParamFilter[1]));
   const auto list = [&](const char* key, const char* unitsKey, std::int16_t ownCount, const std::vector<std::int16_t>& ownIds,
