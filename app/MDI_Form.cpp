@@ -413,6 +413,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1801: case 1218: case 1123: case 1615: case 1616: case 1619:  // Workspace, its view, selection and grid
     case 1804: case 1204: case 1003: case 1008: case 1009:           // Graph Results and its files
     case 1805: case 1202: case 1119:  // the Visual Report window, its control window, its annotations
+    case 471: case 472: case 473: case 474:  // the Visual Report's legend, font and text size
     case 1111: case 1140: case 1141: case 1142:  // groups
     case 1211:
     case 1021: case 1022: case 1023: case 1024: case 1115: case 1116:
@@ -694,6 +695,7 @@ void MDI_Form::RunCommand(int toolId) {
       else if (PrimaryWindowActive == kModelDataWindow) ABR_Main.setListIndex(kModelDataViewChoiceTool, toolId - 1240);
       break;
     case 1108: MNU_EditSelectSpecial(); break;
+    case 471: case 472: case 473: case 474: GRAPHICS::VisualReportToolCommand(backend(), toolId); break;
     case 1113: GlobalPipeForm::ShowGlobalPipeEdit(backend(), this); break;
     case 1672: PipeSegmentForm::ShowPipeSegments(backend(), this); break;
     case 1149: MNU_EditGlobalJunctions(-1); break;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MDI_Form.h"
@@ -22,6 +23,7 @@
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Services.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
 #include "workspace/WorkspaceObjects.h"
@@ -61,6 +63,33 @@ PrinterMod::PictureSource PlacedPicture(std::shared_ptr<ui::DisplayList> drawing
   return source;
 }
 
+// Widens the extents by the annotations of a window (1 Workspace, 2 Visual Report) shown in the
+// current scenario: the box of a text or text box, the ends of a line. Only the selected ones
+// when asked.
+void WidenByAnnotations(std::int16_t window, bool selectedOnly, float& left, float& right, float& top, float& bottom,
+                        bool& any) {
+  const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
+  const auto widen = [&](float x, float y) {
+    left = any ? std::min(left, x) : x;
+    right = any ? std::max(right, x) : x;
+    top = any ? std::min(top, y) : y;
+    bottom = any ? std::max(bottom, y) : y;
+    any = true;
+  };
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
+    const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(i);
+    if ((selectedOnly && !a.Selected) || !a.IsAnnotationInScenario(window, path)) continue;
+    if (a.HasBox()) {
+      widen(a.TrueX1(), a.TrueY1());
+      widen(a.TrueX2(), a.TrueY2());
+    }
+    if (a.ShowLine && a.LineX1 > -9990.0f) {
+      widen(a.TrueLineX1(), a.TrueLineY1());
+      widen(a.TrueLineX2(), a.TrueLineY2());
+    }
+  }
+}
+
 // The whole Workspace drawing (or the selected objects' only) at zoom 1, in workspace twips.
 std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly) {
   WorkspaceForm* w = WorkspaceForm::Instance();
@@ -74,11 +103,15 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     const CJctCommon* j = WORKMOD::JctAt(i);
     if (j && (!selectedOnly || j->Selected)) jcts.push_back(i);
   }
-  if (pipes.size() == 1 && jcts.size() == 1) return std::nullopt;
   float left = 0, right = 0, top = 0, bottom = 0;
-  WORKMOD::GetObjectsExtent(pipes, static_cast<std::int16_t>(pipes.size() - 1), jcts, static_cast<std::int16_t>(jcts.size() - 1), 0,
-                            left, right, top, bottom, 1, true);
-  if (right < left || bottom < top) return std::nullopt;
+  bool any = false;
+  if (pipes.size() > 1 || jcts.size() > 1) {
+    WORKMOD::GetObjectsExtent(pipes, static_cast<std::int16_t>(pipes.size() - 1), jcts, static_cast<std::int16_t>(jcts.size() - 1),
+                              0, left, right, top, bottom, 1, true);
+    any = right >= left && bottom >= top;
+  }
+  WidenByAnnotations(1, selectedOnly, left, right, top, bottom, any);
+  if (!any) return std::nullopt;
   // The label boxes widen the extents.
   const WorkspacePrefsData& prefs = COMPDATA::WorkspacePrefs;
   const ui::Font labelFont{prefs.LabelFontName, prefs.LabelFontSize, prefs.LabelFontBold != 0, prefs.LabelFontItalic != 0};
@@ -130,6 +163,19 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
     }
   }
   // The grid is printed only when the job asks for it.
+  // Annotations are printed without their selection marks; printing the selection leaves the
+  // others out.
+  std::vector<std::pair<CAnnotation*, bool>> notes;
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
+    CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i);
+    notes.emplace_back(a, a->Hidden);
+    if (selectedOnly && !a->Selected) a->Hidden = true;
+  }
+  std::vector<bool> noteSelected;
+  for (auto& [a, hidden] : notes) {
+    noteSelected.push_back(a->Selected);
+    a->Selected = false;
+  }
   const bool showGrid = COMPDATA::WorkspacePrefs.ShowGrid;
   COMPDATA::WorkspacePrefs.ShowGrid = showGrid && PrinterMod::Job().PrintGrid;
   w->Zoom = 1.0f;
@@ -139,6 +185,10 @@ std::optional<PrinterMod::PictureSource> PrintWorkspacePicture(bool selectedOnly
   WORKMOD::RedrawWorkspace(false, 0, 0, false, false);
   auto drawing = std::make_shared<ui::DisplayList>(c.persistent());
   COMPDATA::WorkspacePrefs.ShowGrid = showGrid;
+  for (std::size_t k = 0; k < notes.size(); ++k) {
+    notes[k].first->Hidden = notes[k].second;
+    notes[k].first->Selected = noteSelected[k];
+  }
   for (auto& [p, show] : hiddenPipes) p->ShowOnWorkspace = show;
   for (auto& [j, show] : hiddenJcts) j->ShowOnWorkspace = show;
   w->Zoom = savedZoom;
@@ -169,6 +219,13 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
     right = std::max(right, piece.left + piece.width);
     bottom = std::max(bottom, piece.top + piece.height);
   }
+  float noteLeft = 0, noteRight = 0, noteTop = 0, noteBottom = 0;
+  bool notes = false;
+  WidenByAnnotations(2, false, noteLeft, noteRight, noteTop, noteBottom, notes);
+  if (notes) {
+    right = std::max(right, static_cast<double>(noteRight));
+    bottom = std::max(bottom, static_cast<double>(noteBottom));
+  }
   if (right <= 0 || bottom <= 0) return std::nullopt;
   right += kPrintPictureMargin;
   bottom += kPrintPictureMargin;
@@ -178,7 +235,15 @@ std::optional<PrinterMod::PictureSource> PrintVisualReportPicture(const VisualFo
   c.setScale(0, 0, right, bottom);
   c.autoRedraw = true;
   c.cls();
+  // Printed without the marks of a selection.
+  std::vector<std::pair<CAnnotation*, bool>> selected;
+  for (std::int16_t i = 1; i <= COMPDATA::AnnotateMgr.NumAnnotations(); ++i) {
+    CAnnotation* a = COMPDATA::AnnotateMgr.Annotation(i);
+    selected.emplace_back(a, a->Selected);
+    a->Selected = false;
+  }
   GRAPHICS::DrawVisualReportPicture(c, view);
+  for (auto& [a, was] : selected) a->Selected = was;
   return PlacedPicture(std::make_shared<ui::DisplayList>(c.persistent()), 0, 0, right, bottom);
 }
 

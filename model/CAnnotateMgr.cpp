@@ -1,9 +1,18 @@
 #include "model/CAnnotateMgr.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/COMMON.h"
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/READMOD_Fields.h"
+#include "common/GLOBAL.h"
 #include "common/READMOD_KeywordFile.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 
 namespace COMPDATA {
 CAnnotateMgr AnnotateMgr;
@@ -64,5 +73,87 @@ void CAnnotateMgr::ReadAllAnnotations(std::string& message) {
       continue;
     }
     CreateNew().ParseData(value);
+  }
+}
+
+std::int16_t CAnnotateMgr::FindAnnotationClick(std::int16_t window, float x, float y, float tolerance) const {
+  for (std::int16_t i = 1; i <= NumAnnotations(); ++i) {
+    const CAnnotation& a = *annotations_[static_cast<std::size_t>(i) - 1];
+    if (a.OwnerForm != window || a.Hidden || !a.ShowLine) continue;
+    if (COMMON::IsPointNearLine(x, y, a.TrueLineX1(), a.TrueLineY1(), a.TrueLineX2(), a.TrueLineY2(), tolerance)) return i;
+  }
+  return 0;
+}
+
+std::int16_t CAnnotateMgr::FindAnnotationBoxAt(std::int16_t window, const std::string& scenarioPath, float x,
+                                               float y) const {
+  for (std::int16_t i = NumAnnotations(); i >= 1; --i) {
+    const CAnnotation& a = *annotations_[static_cast<std::size_t>(i) - 1];
+    if (!a.HasBox() || !a.IsAnnotationInScenario(window, scenarioPath)) continue;
+    const float x1 = a.TrueX1(), x2 = a.TrueX2(), y1 = a.TrueY1(), y2 = a.TrueY2();
+    if (std::min(x1, x2) <= x && x <= std::max(x1, x2) && std::min(y1, y2) <= y && y <= std::max(y1, y2)) return i;
+  }
+  return 0;
+}
+
+void CAnnotateMgr::MoveAnnotation(int index, float dx, float dy) {
+  CAnnotation* a = Annotation(index);
+  if (!a) return;
+  if ((a->AnchorType == 1 || a->AnchorType == 2) && a->AnchorObjTag > 0) {
+    bool anchorSelected = false;
+    if (a->AnchorType == 1) {
+      const std::int16_t j = WORKMOD::GetJctIndex(a->AnchorObjTag);
+      if (j > 0 && static_cast<std::size_t>(j) < GLOBAL::JctList.size() && GLOBAL::JctList[static_cast<std::size_t>(j)])
+        anchorSelected = GLOBAL::JctList[static_cast<std::size_t>(j)]->Selected;
+    } else {
+      const std::int16_t p = WORKMOD::GetPipeIndex(a->AnchorObjTag);
+      if (p > 0 && static_cast<std::size_t>(p) < GLOBAL::PipeList.size() && GLOBAL::PipeList[static_cast<std::size_t>(p)])
+        anchorSelected = GLOBAL::PipeList[static_cast<std::size_t>(p)]->Selected;
+    }
+    if (anchorSelected) return;
+  }
+  if (!a->LineClicked) {
+    a->X1 += dx;
+    a->X2 += dx;
+    a->Y1 += dy;
+    a->Y2 += dy;
+    a->CheckLocationProblems(1);
+  }
+  a->LineX1 += dx;
+  a->LineX2 += dx;
+  a->LineY1 += dy;
+  a->LineY2 += dy;
+  a->CheckLocationProblems(2);
+}
+
+void CAnnotateMgr::Stretch(int index, int handle, float dx, float dy) {
+  CAnnotation* a = Annotation(index);
+  if (!a) return;
+  switch (handle) {
+    case 0: a->X1 += dx; a->Y1 += dy; break;
+    case 1: a->X2 += dx; a->Y1 += dy; break;
+    case 2: a->X2 += dx; a->Y2 += dy; break;
+    case 3: a->X1 += dx; a->Y2 += dy; break;
+    case 4: a->LineX1 += dx; a->LineY1 += dy; break;
+    case 5: a->LineX2 += dx; a->LineY2 += dy; break;
+    default: return;
+  }
+  // A corner dragged past the opposite one: the corners change places.
+  if (a->X1 > a->X2) {
+    const float old = a->X1;
+    a->X1 = a->X2;
+    a->X2 = std::nearbyint(old);
+  }
+  if (a->Y1 > a->Y2) {
+    const float old = a->Y1;
+    a->Y1 = a->Y2;
+    a->Y2 = std::nearbyint(old);
+  }
+}
+
+void CAnnotateMgr::UnselectAll() {
+  for (const auto& a : annotations_) {
+    a->Selected = false;
+    a->LineClicked = false;
   }
 }

@@ -28,6 +28,22 @@ class CAnnotateMgr {
   void RemoveAllReferenceToScenario(const std::string& path);
   void SetShownAnnotSameAsScenario(const std::string& fromPath, const std::string& toPath);
 
+  // The lowest index of an annotation of the window (1 Workspace, 2 Visual Report) whose line
+  // passes within half the tolerance of the point; 0 for none. Boxes and texts are not tested.
+  std::int16_t FindAnnotationClick(std::int16_t window, float x, float y, float tolerance) const;
+  // The topmost annotation (highest index) shown on the window in the scenario of the path whose
+  // box holds the point; 0 for none. Only annotations that show a text or a box have one.
+  std::int16_t FindAnnotationBoxAt(std::int16_t window, const std::string& scenarioPath, float x, float y) const;
+  // Moves an annotation by (dx, dy): box and line, or the line alone while it is dragged by its
+  // line, each kept in the positive quadrant. An annotation anchored to a selected junction or
+  // pipe stays: it moves with its anchor.
+  void MoveAnnotation(int index, float dx, float dy);
+  // Applies the drag of a handle (0 to 3 the box corners, 4 and 5 the line's ends) and puts the
+  // box back in order.
+  void Stretch(int index, int handle, float dx, float dy);
+  // The selected annotations lose their mark.
+  void UnselectAll();
+
   // Nothing is written without annotations.
   void SaveAllAnnotations(std::string& out) const;
   // Rebuilds the annotations from the loaded section; message keeps the last missing key.

@@ -5,9 +5,13 @@
 
 #include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
+#include "common/GLOBAL.h"
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 
 CAnnotation::CAnnotation() {
   FontName = COMPDATA::WorkspacePrefs.LabelFontName;
@@ -29,7 +33,135 @@ void CAnnotation::RenameScenario(const std::string& oldPath, const std::string& 
 }
 
 void CAnnotation::RemoveScenario(const std::string& path) {
-  scenarios_.erase(std::remove(scenarios_.begin(), scenarios_.end(), path), scenarios_.end());
+  const std::string wanted = CommonStrings::ToUpper(path);
+  const auto same = [&](const std::string& s) { return CommonStrings::ToUpper(s) == wanted; };
+  const auto it = std::find_if(scenarios_.begin(), scenarios_.end(), same);
+  if (it == scenarios_.end()) return;
+  scenarios_.erase(it);
+  ShowInAllScenarios = false;
+}
+
+void CAnnotation::DupShowInScenario(const std::string& fromPath, const std::string& toPath) {
+  if (ShowInAllScenarios) return;
+  if (std::find(scenarios_.begin(), scenarios_.end(), fromPath) != scenarios_.end()) AddScenario(toPath);
+}
+
+void CAnnotation::CopyMeFrom(const CAnnotation& other) {
+  const bool hidden = Hidden;
+  ParseData(other.BuildData());
+  Hidden = hidden;
+}
+
+bool CAnnotation::AnchorPoint(float& x, float& y) const {
+  x = y = 0;
+  if (AnchorType == 1) {
+    const std::int16_t j = WORKMOD::GetJctIndex(AnchorObjTag);
+    if (j < 1 || static_cast<std::size_t>(j) >= GLOBAL::JctList.size() || !GLOBAL::JctList[static_cast<std::size_t>(j)]) return false;
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(j)];
+    x = jct.ImageLeft();
+    y = jct.ImageTop();
+    return true;
+  }
+  if (AnchorType == 2) {
+    const std::int16_t p = WORKMOD::GetPipeIndex(AnchorObjTag);
+    if (p < 1 || static_cast<std::size_t>(p) >= GLOBAL::PipeList.size() || !GLOBAL::PipeList[static_cast<std::size_t>(p)]) return false;
+    const CPipe& pipe = *GLOBAL::PipeList[static_cast<std::size_t>(p)];
+    if (pipe.NumVerticies() < 1) return false;
+    x = pipe.Xwksp(1);
+    y = pipe.Ywksp(1);
+    return true;
+  }
+  return false;
+}
+
+bool CAnnotation::HasBox() const {
+  if (!(ShowText || ShowTextBox) || X1 <= -9990.0f) return false;
+  float x = 0, y = 0;
+  return AnchorType == 0 || AnchorPoint(x, y);
+}
+
+namespace {
+
+// One absolute coordinate: the stored value (plus the anchor), with the fallback of a negative
+// result. `first` tells the smaller-end value of the pair (v1, v2) from the larger-end one.
+float TrueValue(float stored, float anchor, float v1, float v2, bool first, bool box) {
+  float value = stored + anchor;
+  if (box) value = std::nearbyint(value);
+  if (value >= 0) return value;
+  float fallback = first ? (v2 > v1 ? 0.0f : v1 - v2) : (v2 > v1 ? v2 - v1 : 0.0f);
+  if (box) fallback = std::nearbyint(fallback);
+  return fallback;
+}
+
+}  // namespace
+
+float CAnnotation::TrueCoordinate(float stored, float v1, float v2, bool first, bool box, bool horizontal) const {
+  float x = 0, y = 0;
+  AnchorPoint(x, y);
+  return TrueValue(stored, horizontal ? x : y, v1, v2, first, box);
+}
+
+namespace {
+
+void ArrowPoint(const CAnnotation& a, int endPoint, int side, float dx, float dy, float& x, float& y) {
+  float x1 = a.TrueLineX1(), y1 = a.TrueLineY1(), x2 = a.TrueLineX2(), y2 = a.TrueLineY2();
+  if (endPoint == 1) {
+    x1 += dx;
+    y1 += dy;
+  } else {
+    x2 += dx;
+    y2 += dy;
+  }
+  double angle = 0;
+  if (x1 != x2) {
+    angle = std::atan((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
+    if (x1 > x2) angle += 3.1415927;
+  } else {
+    angle = y2 > y1 ? 1.57079635 : 4.71238905;
+  }
+  const double b = side == 1 ? angle + a.ArrowAngle : angle - a.ArrowAngle;
+  const double length = static_cast<double>(a.ArrowSize) * 100.0;
+  if (endPoint == 1) {
+    x = static_cast<float>(x1 + length * std::cos(b));
+    y = static_cast<float>(y1 + length * std::sin(b));
+  } else {
+    x = static_cast<float>(x2 - length * std::cos(b));
+    y = static_cast<float>(y2 - length * std::sin(b));
+  }
+}
+
+}  // namespace
+
+float CAnnotation::ArrowX(int endPoint, int side, float dx, float dy) const {
+  float x = 0, y = 0;
+  ArrowPoint(*this, endPoint, side, dx, dy, x, y);
+  return x;
+}
+
+float CAnnotation::ArrowY(int endPoint, int side, float dx, float dy) const {
+  float x = 0, y = 0;
+  ArrowPoint(*this, endPoint, side, dx, dy, x, y);
+  return y;
+}
+
+void CAnnotation::CheckLocationProblems(int which) {
+  float ax = 0, ay = 0;
+  AnchorPoint(ax, ay);
+  const auto keep = [](float& v1, float& v2, float anchor) {
+    const float low = std::min(v1 + anchor, v2 + anchor);
+    if (low < 0) {
+      v1 -= low;
+      v2 -= low;
+    }
+  };
+  if (which == 0 || which == 1) {
+    keep(X1, X2, ax);
+    keep(Y1, Y2, ay);
+  }
+  if (which == 0 || which == 2) {
+    keep(LineX1, LineX2, ax);
+    keep(LineY1, LineY2, ay);
+  }
 }
 
 bool CAnnotation::IsAnnotationInScenario(std::int16_t window, const std::string& path) const {

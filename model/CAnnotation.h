@@ -44,6 +44,32 @@ class CAnnotation {
   std::int16_t ArrowStyle = 0;
   float ArrowAngle = 0.34906587f;
   bool Selected = false;  // run-time state, not stored
+  // Set while the user drags the annotation by its line rather than its box (not stored).
+  bool LineClicked = false;
+
+  // The absolute corners of the box (whole numbers) and ends of the line: the stored values, or
+  // for an anchored annotation whose anchor exists the stored offsets plus the anchor point (a
+  // junction's icon top left, a pipe's first vertex). A value that comes out negative falls back
+  // to 0 or the shape's extent, so a shape pushed past the left or top edge keeps its size.
+  float TrueX1() const { return TrueCoordinate(X1, X1, X2, true, true, true); }
+  float TrueX2() const { return TrueCoordinate(X2, X1, X2, false, true, true); }
+  float TrueY1() const { return TrueCoordinate(Y1, Y1, Y2, true, true, false); }
+  float TrueY2() const { return TrueCoordinate(Y2, Y1, Y2, false, true, false); }
+  float TrueLineX1() const { return TrueCoordinate(LineX1, LineX1, LineX2, true, false, true); }
+  float TrueLineX2() const { return TrueCoordinate(LineX2, LineX1, LineX2, false, false, true); }
+  float TrueLineY1() const { return TrueCoordinate(LineY1, LineY1, LineY2, true, false, false); }
+  float TrueLineY2() const { return TrueCoordinate(LineY2, LineY1, LineY2, false, false, false); }
+  // The anchor point, false (0, 0) when not anchored or the anchor object does not exist.
+  bool AnchorPoint(float& x, float& y) const;
+  // The box and text are drawn: one of them is shown, the box was placed, and an anchored
+  // annotation's anchor exists in the current scenario (its line is drawn in any case).
+  bool HasBox() const;
+  // The outer point of one arrow-head stroke: end point 1 the line's start, 2 its end; side 1 or
+  // 2; (dx, dy) moves the chosen end (a drag in progress).
+  float ArrowX(int endPoint, int side, float dx = 0, float dy = 0) const;
+  float ArrowY(int endPoint, int side, float dx = 0, float dy = 0) const;
+  // Shifts the box (which 1), the line (which 2) or both (0) back into the positive quadrant.
+  void CheckLocationProblems(int which);
 
   // The scenarios the annotation is shown in when not in all (full paths).
   std::int16_t NumScenariosShown() const { return static_cast<std::int16_t>(scenarios_.size()); }
@@ -55,6 +81,10 @@ class CAnnotation {
   void RemoveScenario(const std::string& path);
   // Shown on the window (1 Workspace, 2 Visual Report) in the scenario of that path.
   bool IsAnnotationInScenario(std::int16_t window, const std::string& path) const;
+  // Shown only in listed scenarios, one of them the from path: the to path is listed as well.
+  void DupShowInScenario(const std::string& fromPath, const std::string& toPath);
+  // Becomes a copy of the other annotation through its record line, keeping its own Hidden.
+  void CopyMeFrom(const CAnnotation& other);
 
   std::string BuildData() const;
   // Reads a record line field by field as far as it goes. A scenario count beyond the fields of
@@ -62,6 +92,9 @@ class CAnnotation {
   void ParseData(const std::string& line);
 
  private:
+  // A stored value (of the pair v1, v2; first the smaller end) made absolute: box corners whole.
+  float TrueCoordinate(float stored, float v1, float v2, bool first, bool box, bool horizontal) const;
+
   std::vector<std::string> scenarios_;
 };
 
@@ -71,5 +104,21 @@ class Canvas;
 
 // Draws an annotation onto a canvas in workspace coordinates: its box (rectangle, ellipse or
 // rounded rectangle), its text inside the box and its line with arrow heads; a selected one gets
-// its six handles.
-void DrawAnnotation(ui::Canvas& canvas, const CAnnotation& annotation, float zoom);
+// its selection frame, its line in the select colour and its handles. With withBoxAndText false
+// only the line is drawn (annotations hidden by the settings keep their lines).
+void DrawAnnotation(ui::Canvas& canvas, const CAnnotation& annotation, float zoom, bool withBoxAndText = true);
+
+// The six handles of a selected annotation: 0 to 3 the box corners (top left, top right, bottom
+// right, bottom left), 4 the line's start, 5 its end. The centre of a handle in workspace units
+// at a zoom; false for a handle of a part the annotation does not show.
+bool AnnotationHandleCentre(const CAnnotation& annotation, int handle, float zoom, float& x, float& y);
+// The half width of a handle in workspace units at a zoom.
+float AnnotationHandleHalfSize(float zoom);
+// The handle of the annotation under a point, -1 for none.
+int AnnotationHandleAt(const CAnnotation& annotation, float zoom, float x, float y);
+
+// The outlines of a drag, drawn in exclusive-or with a dotted pen so that drawing them twice takes
+// them away: the annotation moved by (dx, dy) (its box unless dragged by the line, and its line
+// with its arrow heads), or one handle moved by (dx, dy).
+void DrawAnnotationMovement(ui::Canvas& canvas, const CAnnotation& annotation, float dx, float dy);
+void DrawAnnotationStretch(ui::Canvas& canvas, const CAnnotation& annotation, int handle, float dx, float dy);

@@ -1,4 +1,5 @@
-// Drawing an annotation: the box, the text and the line with its arrow heads.
+// Drawing an annotation: the box, the text and the line with its arrow heads, the handles of a
+// selected one, and the dotted outlines of a drag.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -6,74 +7,185 @@
 #include <vector>
 
 #include "model/CAnnotation.h"
+#include "model/COMPDATA.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/Values.h"
 
 namespace {
 
 ui::Color ColorOf(std::int32_t c) { return static_cast<ui::Color>(c) & 0xFFFFFFu; }
 
-// An arrow head at (x, y) pointing away from (fromX, fromY).
-void ArrowHead(ui::Canvas& c, const CAnnotation& a, float x, float y, float fromX, float fromY, float zoom) {
-  const float dx = x - fromX, dy = y - fromY;
-  const float length = std::hypot(dx, dy);
-  if (length <= 0) return;
-  const float size = static_cast<float>(std::max<int>(1, a.ArrowSize)) * 40.0f / std::max(zoom, 0.05f);
-  const float angle = std::atan2(dy, dx);
-  const float spread = a.ArrowAngle > 0 ? a.ArrowAngle : 0.34906587f;
-  const float lx = x - size * std::cos(angle - spread), ly = y - size * std::sin(angle - spread);
-  const float rx = x - size * std::cos(angle + spread), ry = y - size * std::sin(angle + spread);
-  if (a.ArrowStyle == 1) {
-    c.line(x, y, lx, ly, ColorOf(a.LineColor));
-    c.line(x, y, rx, ry, ColorOf(a.LineColor));
-  } else {
-    c.polygon({{x, y}, {lx, ly}, {rx, ry}}, ColorOf(a.LineColor));
-  }
+// One screen pixel in workspace units at a zoom.
+float Pixel(float zoom) { return static_cast<float>(ui::kTwipsPerPixel) / std::max(zoom, 0.05f); }
+
+// The two strokes of each arrow head the annotation shows, from the (moved) end point.
+void ArrowStrokes(ui::Canvas& c, const CAnnotation& a, int endPoint, float dx, float dy, ui::Color color) {
+  const float x = (endPoint == 1 ? a.TrueLineX1() : a.TrueLineX2()) + dx;
+  const float y = (endPoint == 1 ? a.TrueLineY1() : a.TrueLineY2()) + dy;
+  for (int side = 1; side <= 2; ++side)
+    c.line(x, y, a.ArrowX(endPoint, side, dx, dy), a.ArrowY(endPoint, side, dx, dy), color);
 }
+
+void DrawLine(ui::Canvas& c, const CAnnotation& a, float zoom) {
+  if (!a.ShowLine || a.LineX1 <= -9990.0f) return;
+  c.drawStyle = a.LineStyle;
+  const float width = static_cast<float>(a.LineThickness) * std::max(zoom, 0.05f);
+  c.drawWidth = a.LineStyle == 0 && width > 1 ? static_cast<int>(std::lround(width)) : 1;
+  const ui::Color color = a.Selected ? ColorOf(COMPDATA::WorkspacePrefs.SelectColor) : ColorOf(a.LineColor);
+  c.line(a.TrueLineX1(), a.TrueLineY1(), a.TrueLineX2(), a.TrueLineY2(), color);
+  if (a.ShowStartArrow) ArrowStrokes(c, a, 1, 0, 0, color);
+  if (a.ShowEndArrow) ArrowStrokes(c, a, 2, 0, 0, color);
+}
+
+// The exclusive-or pen of the drag outlines, in the picture's background colour (white on black).
+struct XorPen {
+  explicit XorPen(ui::Canvas& canvas) : c(canvas), mode(c.drawMode), style(c.drawStyle), width(c.drawWidth) {
+    c.drawMode = ui::DrawXorPen;
+    c.drawStyle = ui::StyleDot;
+    c.drawWidth = 1;
+    color = c.backColor == ui::kBlack ? ui::kWhite : c.backColor;
+  }
+  ~XorPen() {
+    c.drawMode = mode;
+    c.drawStyle = style;
+    c.drawWidth = width;
+  }
+  XorPen(const XorPen&) = delete;
+  XorPen& operator=(const XorPen&) = delete;
+  ui::Canvas& c;
+  int mode, style, width;
+  ui::Color color = ui::kWhite;
+};
 
 }  // namespace
 
-void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom) {
-  const float left = std::min(a.X1, a.X2), right = std::max(a.X1, a.X2);
-  const float top = std::min(a.Y1, a.Y2), bottom = std::max(a.Y1, a.Y2);
-  const int style = c.drawStyle, width = c.drawWidth;
-  if (a.ShowLine && a.LineX1 > -9999.0f) {
-    c.drawStyle = a.LineStyle;
-    c.drawWidth = std::max<int>(1, a.LineThickness);
-    c.line(a.LineX1, a.LineY1, a.LineX2, a.LineY2, ColorOf(a.LineColor));
-    c.drawStyle = ui::StyleSolid;
-    c.drawWidth = 1;
-    if (a.ShowEndArrow) ArrowHead(c, a, a.LineX2, a.LineY2, a.LineX1, a.LineY1, zoom);
-    if (a.ShowStartArrow) ArrowHead(c, a, a.LineX1, a.LineY1, a.LineX2, a.LineY2, zoom);
+float AnnotationHandleHalfSize(float zoom) { return 3.0f * Pixel(zoom); }
+
+bool AnnotationHandleCentre(const CAnnotation& a, int handle, float zoom, float& x, float& y) {
+  if (handle >= 0 && handle <= 3) {
+    if (!a.HasBox()) return false;
+    const float q = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * Pixel(zoom) / 2 : 0.0f;
+    x = handle == 0 || handle == 3 ? a.TrueX1() - q : a.TrueX2() + q;
+    y = handle <= 1 ? a.TrueY1() - q : a.TrueY2() + q;
+    return true;
   }
-  if (a.ShowTextBox && a.X1 > -9999.0f) {
+  if (handle == 4 || handle == 5) {
+    if (!a.ShowLine || a.LineX1 <= -9990.0f) return false;
+    x = handle == 4 ? a.TrueLineX1() : a.TrueLineX2();
+    y = handle == 4 ? a.TrueLineY1() : a.TrueLineY2();
+    return true;
+  }
+  return false;
+}
+
+int AnnotationHandleAt(const CAnnotation& a, float zoom, float x, float y) {
+  // A little more than the handle itself, so that a handle is easy to catch.
+  const float h = AnnotationHandleHalfSize(zoom) + Pixel(zoom);
+  for (int handle = 5; handle >= 0; --handle) {
+    float cx = 0, cy = 0;
+    if (AnnotationHandleCentre(a, handle, zoom, cx, cy) && std::fabs(x - cx) <= h && std::fabs(y - cy) <= h) return handle;
+  }
+  return -1;
+}
+
+void DrawAnnotation(ui::Canvas& c, const CAnnotation& a, float zoom, bool withBoxAndText) {
+  const int style = c.drawStyle, width = c.drawWidth;
+  const float px = Pixel(zoom);
+  const bool placed = a.HasBox();
+  const float left = placed ? a.TrueX1() : 0, right = placed ? a.TrueX2() : 0;
+  const float top = placed ? a.TrueY1() : 0, bottom = placed ? a.TrueY2() : 0;
+  const float pen = a.ShowTextBox ? static_cast<float>(a.BorderThickness) * px : 0.0f;
+  DrawLine(c, a, zoom);
+  if (withBoxAndText && placed && a.ShowTextBox) {
     c.drawStyle = a.BorderStyle;
-    c.drawWidth = std::max<int>(1, a.BorderThickness);
+    c.drawWidth = a.BorderStyle == 0 ? std::max<int>(1, a.BorderThickness) : 1;
     c.fillColor = ColorOf(a.FillColor);
     if (a.Shape == 1) {
-      c.ellipse((left + right) / 2, (top + bottom) / 2, std::max(right - left, bottom - top) / 2, ColorOf(a.BorderColor));
+      // An ellipse inside the box, drawn as a closed polygon.
+      const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+      const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+      std::vector<std::pair<double, double>> points;
+      for (int k = 0; k < 48; ++k) {
+        const double t = 2 * 3.14159265358979 * k / 48;
+        points.emplace_back(cx + rx * std::cos(t), cy + ry * std::sin(t));
+      }
+      c.polygon(points, ColorOf(a.FillColor));
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        const auto& p = points[k];
+        const auto& q = points[(k + 1) % points.size()];
+        c.line(p.first, p.second, q.first, q.second, ColorOf(a.BorderColor));
+      }
     } else {
       c.box(left, top, right, bottom, ColorOf(a.FillColor), true);
       c.box(left, top, right, bottom, ColorOf(a.BorderColor), false);
     }
   }
-  if (a.ShowText && !a.Text.empty() && a.X1 > -9999.0f) {
+  if (withBoxAndText && placed && a.ShowText && !a.Text.empty()) {
     c.font = ui::Font{a.FontName, static_cast<float>(a.FontSize) * zoom, a.FontBold, a.FontItalic};
     c.foreColor = ColorOf(a.TextColor);
-    c.currentY = top + 30;
+    c.currentY = top + pen / 2 + 5 * px;
     std::string rest = a.Text;
     while (true) {
       const auto at = rest.find('\x14');
-      c.currentX = left + 60;
+      c.currentX = left + pen / 2 + 5 * px;
       c.print(rest.substr(0, at));
       if (at == std::string::npos) break;
       rest.erase(0, at + 1);
     }
   }
-  if (a.Selected && a.X1 > -9999.0f) {
-    const float h = 60.0f / std::max(zoom, 0.05f);
-    const std::pair<float, float> corners[] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-    for (const auto& [x, y] : corners) c.box(x - h, y - h, x + h, y + h, ui::kBlack, true);
+  if (a.Selected) {
+    const ui::Color select = ColorOf(COMPDATA::WorkspacePrefs.SelectColor);
+    c.drawStyle = ui::StyleSolid;
+    c.drawWidth = 2;
+    if (withBoxAndText && placed)
+      c.box(left - 2 * px - pen / 2, top - 2 * px - pen / 2, right + pen / 2, bottom + pen / 2, select, false);
+    c.drawWidth = 1;
+    const float h = AnnotationHandleHalfSize(zoom);
+    for (int handle = 0; handle <= 5; ++handle) {
+      float x = 0, y = 0;
+      if (handle <= 3 && !withBoxAndText) continue;
+      if (AnnotationHandleCentre(a, handle, zoom, x, y)) c.box(x - h, y - h, x + h, y + h, ui::kBlack, true);
+    }
   }
   c.drawStyle = style;
   c.drawWidth = width;
+}
+
+void DrawAnnotationMovement(ui::Canvas& canvas, const CAnnotation& a, float dx, float dy) {
+  XorPen pen(canvas);
+  if (a.HasBox() && !a.LineClicked)
+    canvas.box(a.TrueX1() + dx, a.TrueY1() + dy, a.TrueX2() + dx, a.TrueY2() + dy, pen.color, false);
+  if (a.ShowLine && a.LineX1 > -9990.0f) {
+    canvas.line(a.TrueLineX1() + dx, a.TrueLineY1() + dy, a.TrueLineX2() + dx, a.TrueLineY2() + dy, pen.color);
+    for (int end = 1; end <= 2; ++end) {
+      if (end == 1 ? !a.ShowStartArrow : !a.ShowEndArrow) continue;
+      const float x = (end == 1 ? a.TrueLineX1() : a.TrueLineX2()) + dx;
+      const float y = (end == 1 ? a.TrueLineY1() : a.TrueLineY2()) + dy;
+      for (int side = 1; side <= 2; ++side) canvas.line(x, y, a.ArrowX(end, side) + dx, a.ArrowY(end, side) + dy, pen.color);
+    }
+  }
+}
+
+void DrawAnnotationStretch(ui::Canvas& canvas, const CAnnotation& a, int handle, float dx, float dy) {
+  XorPen pen(canvas);
+  const float x1 = a.TrueX1(), y1 = a.TrueY1(), x2 = a.TrueX2(), y2 = a.TrueY2();
+  switch (handle) {
+    case 0: canvas.box(x1 + dx, y1 + dy, x2, y2, pen.color, false); break;
+    case 1: canvas.box(x1, y1 + dy, x2 + dx, y2, pen.color, false); break;
+    case 2: canvas.box(x1, y1, x2 + dx, y2 + dy, pen.color, false); break;
+    case 3: canvas.box(x1 + dx, y1, x2, y2 + dy, pen.color, false); break;
+    case 4:
+    case 5: {
+      const int end = handle == 4 ? 1 : 2;
+      const float sx = a.TrueLineX1() + (end == 1 ? dx : 0), sy = a.TrueLineY1() + (end == 1 ? dy : 0);
+      const float ex = a.TrueLineX2() + (end == 2 ? dx : 0), ey = a.TrueLineY2() + (end == 2 ? dy : 0);
+      canvas.line(sx, sy, ex, ey, pen.color);
+      if (end == 1 ? a.ShowStartArrow : a.ShowEndArrow) {
+        const float x = end == 1 ? sx : ex, y = end == 1 ? sy : ey;
+        for (int side = 1; side <= 2; ++side) canvas.line(x, y, a.ArrowX(end, side, dx, dy), a.ArrowY(end, side, dx, dy), pen.color);
+      }
+      break;
+    }
+    default: break;
+  }
 }

@@ -5,6 +5,7 @@
 #include "common/READMOD_Fields.h"
 #include "common/READMOD_KeywordFile.h"
 #include "model/COMPDATA.h"
+#include "model/CScenarioHost.h"
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ std::int16_t CGroupManager::RenameGroup(const std::string& oldName, const std::s
   if (!group) return 2;
   // Sub-groups are held by number, so they follow the new name by themselves.
   group->GroupName = newName;
+  COMPDATA::ScenarioHost().ChangeScenariosOnGroupRename(oldName, newName);
   return 0;
 }
 

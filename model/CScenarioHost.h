@@ -25,6 +25,8 @@ class CScenarioHost {
   // The current scenario drops its stored results, with clearChildren its connected
   // descendants too.
   virtual void ClearCurrentArchive(bool /*clearChildren*/) const {}
+  // A group was renamed: the scenarios' lists of applied fluid groups follow.
+  virtual void ChangeScenariosOnGroupRename(const std::string& /*oldName*/, const std::string& /*newName*/) const {}
 };
 
 namespace COMPDATA {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/CMainWindow.h"
 #include "common/COMMON.h"
 #include "common/CommonStrings.h"
 #include "common/FileDialogRequests.h"
@@ -18,6 +19,7 @@
 #include "output/INPUTMOD.h"
 #include "output/OUTPUT.h"
 #include "output/PrinterMod.h"
+#include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -142,21 +144,13 @@ void ExportWindowTextReport() {
   if (window != 2 && window != 3) return;
   ui::Backend* backend = ui::CurrentBackend();
   if (!backend) return;
-  ui::FileDialogRequest request =
-      FileDialogRequests::SaveAs(window == 2 ? "Export Model Data As" : "Export Output As",
-                                 "Text (*.txt)|*.txt|Data (*.dat)|*.dat|CSV (*.csv)|*.csv", "txt");
-  request.fileName = "*.txt";
-  const ui::FileDialogResult chosen = backend->services().fileDialog(request);
-  if (chosen.cancelled || chosen.fileName.empty()) return;
-  ui::HourglassGuard hourglass(backend->services());
-  // Without the print format window the delimiter and the text qualifier are those of a batch
-  // run's export: commas and double quotes.
-  if (!OUTPUT::WriteTextReport(chosen.fileName, ",", "\"", false)) {
-    COMMON::Beep();
-    COMMON::ShowMessageBox("The following error occurred while saving to file:\r\n\r\n      Can't write " +
-                               chosen.fileName,
-                           COMMON::kMsgExclamation);
-  }
+  // The Print Format window chooses the sections, the delimiter and the quoting, asks for the
+  // file and writes it.
+  PrintFormatForm format(*backend);
+  format.load();
+  format.SetFormatType(1);
+  format.show(ui::Modal, CMainWindow::Current());
+  format.unload();
 }
 
 void SaveWindowTextFile() {

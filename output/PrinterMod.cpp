@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstddef>
 #include <ctime>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -867,6 +868,30 @@ bool ShowEnginePrinterSetup() {
   return true;
 }
 
+namespace {
+
+// Builds the pages of the job's window. A builder that fails ends the job after a message: with
+// a page size known the failure is told and the job aborted (3); without one the user may try
+// again (1) or cancel (2).
+std::int16_t BuildJobPages(ui::PrintDocument& doc, int window) {
+  try {
+    if (window == 2 || window == 3) return PrintTextReport(doc);
+    if (window == 1 || window == 5) return PrintPicture(doc, window, g_printerJob.PrintSelectedObjects ? 1 : 0);
+    if (window == 4) return PrintGraphWindowPage(doc);
+    return 2;
+  } catch (const std::exception& error) {
+    if (doc.pageWidth() > 0 && doc.pageHeight() > 0) {
+      COMMON::ShowMessageBox(std::string("The following error occurred during the procedure:\r\n\r\n          ") + error.what() +
+                                 "\r\n\r\nPrint job aborted.",
+                             COMMON::kMsgInformation);
+      return 3;
+    }
+    return COMMON::ShowMessageBox("An error occurred when generating the image.", 5 + COMMON::kMsgExclamation) == 4 ? 1 : 2;
+  }
+}
+
+}  // namespace
+
 void PrintOrPreview(bool showDialog) {
   ui::Services* services = PrinterServices();
   const int window = g_printerJob.PrimaryWindow;
@@ -884,10 +909,7 @@ void PrintOrPreview(bool showDialog) {
   doc->author = g_printerJob.Author;
   doc->creator = g_printerJob.Subject;
 
-  std::int16_t result = 2;
-  if (window == 2 || window == 3) result = PrintTextReport(*doc);
-  else if (window == 1 || window == 5) result = PrintPicture(*doc, window, g_printerJob.PrintSelectedObjects ? 1 : 0);
-  else if (window == 4) result = PrintGraphWindowPage(*doc);
+  const std::int16_t result = BuildJobPages(*doc, window);
   if (result == 1) {
     PrintOrPreview(showDialog);
     return;

@@ -92,6 +92,7 @@ void CScenario::CopyMeFrom(const CScenario& source, bool withObjects) {
   FluidLines = source.FluidLines;
   TransientLines = source.TransientLines;
   VrkLines = source.VrkLines;
+  VRLines = source.VRLines;
   OptLines = source.OptLines;
   CostLines = source.CostLines;
   KBaseOutputFileName = source.KBaseOutputFileName;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
 #include "model/optimization/OptControl.h"
 #include "optimization/ObjectiveData.h"
 
@@ -145,6 +146,20 @@ class CScenario {
   std::vector<std::int32_t> ParentVRKVariablesApplied, VRKVaraiblesApplied;
   std::vector<std::int32_t> ParentVRKGoalsApplied, VRKGoalsApplied;
   CScenarioLineSet SettingsLines, OutputLines, FluidLines, TransientLines, VrkLines;
+  // The visual report settings group.
+  VisualReportPrefsData ParentVisualReportPrefs, ScenarioVisualReportPrefs;
+  CScenarioLineSet VRLines;
+  void UpdateCurrentScenarioVRControl(bool forceFullBuild);
+  // errText is empty on success, else the setting that could not be read.
+  void ApplyScenarioVRData(const CScenario& source, VisualReportPrefsData& record, std::string& errText) const;
+  // Copies a part of the parent's visual report settings into GRAPHICS::VisualReportPrefs (and,
+  // for the display flags and label places, the parent lines' values into the working pipes and
+  // junctions): 1 pipe parameters, 2 junction parameters (of side inOutFlag: 0 input, 1 output),
+  // 3 general display, 4 pipe display flags, 5 junction display flags, 6 colour map (of the side),
+  // 7 label locations, 0 all of them.
+  void SetVRDataSameAsParent(int copyLevel, int inOutFlag) const;
+  void WriteScenarioVRControl(std::string& out, std::int16_t scenarioNum) const;
+  void ReadScenarioVRControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation);
 
   // Update steps: rebuild a group's lines from the scenario record; a full build (the base
   // scenario, a disconnected one, or forced) writes every key, otherwise only what differs from
@@ -229,6 +244,11 @@ class CScenario {
   // A junction renumbered from oldNumber to newNumber: the scenario's own junction deltas follow
   // it (the first end that names it, sign kept); the inherited deltas stay.
   void ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber);
+  // A renamed fluid group: the applied-group lists name it by its new name, and the scenario's
+  // own "FluidGroupsApplied" line is written again from its list.
+  void ChangeOnGroupRename(const std::string& oldName, const std::string& newName);
+  // The value of the "FluidGroupsApplied" line: the count, then the names (commas encoded).
+  std::string FluidGroupsAppliedText() const;
   // Compares the working system properties' database fluids with the user's fluid database and
   // lets the user update them: -1 cancel the loading, 0 nothing changed, 1 fluids updated (the
   // scenario's stored results are then cleared).

@@ -45,6 +45,9 @@ class ScenarioManagerHost : public CScenarioHost {
   void ClearCurrentArchive(bool clearChildren) const override {
     if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->ClearCurrentArchive(clearChildren);
   }
+  void ChangeScenariosOnGroupRename(const std::string& oldName, const std::string& newName) const override {
+    if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->ChangeScenariosOnGroupRename(oldName, newName);
+  }
   std::string CurrentKBaseOutputFileNameFullPath() const override {
     const CScenario* scenario = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->ActiveScenario() : nullptr;
     return scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
@@ -326,6 +329,7 @@ void CScenarioManager::WriteScenarioToFile(std::string& out, std::int16_t scenar
   s->WriteScenarioSettings(out, scenarioNum);
   s->WriteScenarioFluids(out, scenarioNum);
   s->WriteScenarioOutput(out, scenarioNum);
+  s->WriteScenarioVRControl(out, scenarioNum);
   s->WriteScenarioOptControl(out, scenarioNum);
   s->WriteScenarioCostSettings(out, scenarioNum);
   out += "\r\n" + Heading("[JUNCTIONS -- SCENARIO #", scenarioNum, s->Name) + "\r\n";
@@ -475,6 +479,7 @@ std::int16_t CScenarioManager::ReadAllScenarios(READMOD::KeywordFile& file, std:
     s.ReadScenarioSettings(file, i, location);
     if (location.empty()) s.ReadScenarioFluids(file, i, productCode, fileVersion, location);
     if (location.empty()) s.ReadScenarioOutput(file, i, productCode, fileVersion, location);
+    if (location.empty()) s.ReadScenarioVRControl(file, i, location);
     if (location.empty()) s.ReadScenarioOptControl(file, i, productCode, fileVersion, location);
     if (location.empty()) s.ReadScenarioCostSettings(file, i, productCode, fileVersion, location);
     if (!location.empty()) {
@@ -682,6 +687,11 @@ void CScenarioManager::AddOutputScenario(std::int16_t scenarioIndex, std::int32_
   msOutputOrder_.push_back(scenarioIndex);
   msOutputErrors_.push_back(0);
   msOutputColors_.push_back(colour);
+}
+
+void CScenarioManager::ChangeScenariosOnGroupRename(const std::string& oldName, const std::string& newName) {
+  for (std::int16_t i = 1; i <= NumScenarios(); ++i)
+    if (CScenario* s = Scenario(i)) s->ChangeOnGroupRename(oldName, newName);
 }
 
 void CScenarioManager::ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {

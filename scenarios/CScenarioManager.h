@@ -209,6 +209,8 @@ class CScenarioManager {
   void ClearOutputScenarios() { AddOutputScenario(0, 0, true); }
   // Every scenario's own junction deltas follow a renumbered junction.
   void ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber);
+  // Every scenario's lists of applied fluid groups follow a renamed group.
+  void ChangeScenariosOnGroupRename(const std::string& oldName, const std::string& newName);
   // Where the current scenario's results stand among those shown: 0 first, 1 in the order
   // listed, 2 both.
   std::int16_t MSOutputDispCurrent = 1;

@@ -256,6 +256,7 @@ void CScenarioManager::ResetDataAsChildOf(std::int16_t scenarioIndex, std::int16
   s->UpdateCurrentScenarioSysProps(false);
   s->UpdateCurrentScenarioSettings(false);
   s->UpdateCurrentScenarioOutputData(false);
+  s->UpdateCurrentScenarioVRControl(false);
   s->UpdateCurrentScenarioTransientControl(false);
   s->UpdateCurrentScenarioOptCtrl(false);
   s->UpdateCurrentScenarioCostSettings(false);

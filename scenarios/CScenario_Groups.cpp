@@ -415,11 +415,25 @@ void CScenario::UpdateCurrentScenarioSysProps(bool forceFullBuild) {
   whole("NonnewtonianCorrect", s.NonnewtonianCorrect, p.NonnewtonianCorrect);
   whole("NonnewtonianCorrectMethod", s.NonnewtonianCorrectMethod, p.NonnewtonianCorrectMethod);
   whole("ChempakPhase", s.SteamPhase, p.SteamPhase);
+  lines.Add("FluidGroupsApplied", FluidGroupsAppliedText());
+}
+
+std::string CScenario::FluidGroupsAppliedText() const {
   std::string groups = std::to_string(ScenarioFluidGroupsApplied.size()) + ",";
   for (std::size_t i = 0; i < ScenarioFluidGroupsApplied.size(); ++i) {
     groups += (i ? "," : "") + CommonStrings::EncodeCommas(ScenarioFluidGroupsApplied[i], "\x15", true);
   }
-  lines.Add("FluidGroupsApplied", groups);
+  return groups;
+}
+
+void CScenario::ChangeOnGroupRename(const std::string& oldName, const std::string& newName) {
+  for (auto* list : {&ScenarioFluidGroupsApplied, &ParentFluidGroupsApplied})
+    std::replace(list->begin(), list->end(), oldName, newName);
+  for (std::int32_t i = 1; i <= FluidLines.Count(); ++i) {
+    if (CommonStrings::ToUpper(FluidLines.Names[static_cast<std::size_t>(i)]) != "FLUIDGROUPSAPPLIED") continue;
+    FluidLines.Values[static_cast<std::size_t>(i)] = FluidGroupsAppliedText();
+    break;
+  }
 }
 
 void CScenario::ApplyScenarioFluidData(const CScenario& source, SysPropsData& record, std::vector<std::string>& groups,
@@ -1063,6 +1077,8 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   Optimization::InitObjectiveSettings(ParentCostSettings);
   ParentVRKVariablesApplied.clear();
   ParentVRKGoalsApplied.clear();
+  ParentVisualReportPrefs = VisualReportPrefsData{};
+  GRAPHICS::InitVisualReportSettings(ParentVisualReportPrefs);
   IOFILES::ReadSolutionPreferences(ParentSolutionControl);
   IOFILES::ReadVRKPreferences(ParentVrkSearchControl);
   std::string errText;
@@ -1083,6 +1099,7 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
     ApplyScenarioOptControl(*ancestor, ParentOptControl, errText);
     ApplyScenarioCostSettings(*ancestor, ParentCostSettings, errText);
     ApplyScenarioOutputData(*ancestor, ParentOutputControl, ParentJctDeltas, errText);
+    ApplyScenarioVRData(*ancestor, ParentVisualReportPrefs, errText);
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
@@ -1101,6 +1118,8 @@ void CScenario::BuildScenarioUDTs(const CScenarioManager& manager, bool includeC
   ScenarioOutputControl = ParentOutputControl;
   ScenarioJctDeltas = ParentJctDeltas;
   ApplyScenarioOutputData(*this, ScenarioOutputControl, ScenarioJctDeltas, errText);
+  ScenarioVisualReportPrefs = ParentVisualReportPrefs;
+  ApplyScenarioVRData(*this, ScenarioVisualReportPrefs, errText);
   ScenarioTransientControl = ParentTransientControl;
   ApplyScenarioTransientControl(*this, ScenarioTransientControl, errText);
   ScenarioVrkSearchControl = ParentVrkSearchControl;
@@ -1125,6 +1144,17 @@ void CScenario::WriteScenarioFluids(std::string& out, std::int16_t scenarioNum) 
 
 void CScenario::WriteScenarioOutput(std::string& out, std::int16_t scenarioNum) const {
   GrpWriteLines(out, GrpHeading("[OUTPUT PREFERENCES]", "[OUTPUT", scenarioNum, Name), OutputLines);
+}
+
+void CScenario::WriteScenarioVRControl(std::string& out, std::int16_t scenarioNum) const {
+  GrpWriteLines(out, GrpHeading("[VISUAL PREFERENCES]", "[VISUAL PREFERENCES", scenarioNum, Name), VRLines);
+}
+
+void CScenario::ReadScenarioVRControl(READMOD::KeywordFile& file, std::int16_t scenarioNum, std::string& errLocation) {
+  errLocation = "Scenario Visual Report Control";
+  GrpReadSection(file, "[VISUAL PREFERENCES]", GrpNumberedHeading("[VISUAL PREFERENCES", scenarioNum, Name),
+                 scenarioNum, VRLines);
+  errLocation.clear();
 }
 
 void CScenario::WriteScenarioOptControl(std::string& out, std::int16_t scenarioNum) const {

@@ -8,6 +8,7 @@
 #include "files/IOFILES.h"
 #include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/CViscosityModel.h"
 #include "model/fluids/FLUID.h"
@@ -54,6 +55,16 @@ std::string CScenario::LoadScenarioRecords() {
   for (const std::string& name : ScenarioFluidGroupsApplied) {
     if (CGroup* group = groups.Group(groups.GetGroupNameIndex(name))) group->Apply = true;
   }
+  step = "Setting Visual Report Control";
+  {
+    // The report's state of the moment (its content and text count) is not a setting.
+    VisualReportPrefsData& report = GRAPHICS::VisualReportPrefs;
+    const std::int16_t mode = report.DisplayMode, texts = report.NumObjectTexts, images = report.MaxVRImages;
+    report = ScenarioVisualReportPrefs;
+    report.DisplayMode = mode;
+    report.NumObjectTexts = texts;
+    report.MaxVRImages = images;
+  }
   step = "Setting Output Control";
   COMPDATA::OutputControl = ScenarioOutputControl;
   COMPDATA::JctDeltas.assign(1, JctDeltaData{});
@@ -97,6 +108,8 @@ void CScenario::UpdateScenarioRecords() {
     ScenarioJctDeltas.push_back(COMPDATA::JctDeltas[static_cast<std::size_t>(i)]);
   }
   UpdateCurrentScenarioOutputData(false);
+  ScenarioVisualReportPrefs = GRAPHICS::VisualReportPrefs;
+  UpdateCurrentScenarioVRControl(false);
 }
 
 void CScenario::ChangeJctDeltaTags(std::int16_t oldNumber, std::int16_t newNumber) {

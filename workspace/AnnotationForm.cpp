@@ -8,8 +8,14 @@
 #include "common/CommonControls.h"
 #include "common/DIALOG_Help.h"
 #include "common/GLOBAL.h"
+#include "files/IOFILES.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
+#include "model/WORKMOD_Model.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionLists.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PIPEMod.h"
 #include "output/windows/VisualForm.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Services.h"
@@ -63,38 +69,50 @@ AnnotationForm::AnnotationForm(ui::Backend& backend) : ui::Form(backend, "Annota
 
   FRM_Text.setLayout(ui::lay::Column({
       LBL_Text, ui::Layout(TXT_Text).minWidth(4800).grow(),
-      ui::lay::Row({LBL_TextColor, ui::Layout(SHP_Text).minWidth(480), BTN_SelectColor0, ui::lay::Stretch()}),
+      ui::lay::Row({LBL_TextColor, ui::Layout(SHP_Text).minWidth(480), BTN_AutoColor0, BTN_SelectColor0, ui::lay::Stretch()}),
       ui::lay::Row({LBL_FontHeading, ui::Layout(LBL_Font).minWidth(2400), BTN_Fonts}),
   }));
   TAB_Specs.page(0).setLayout(ui::lay::Column({CHK_ShowText, ui::Layout(FRM_Text).grow()}));
   FRM_TextBox.setLayout(ui::lay::Grid({
-      {LBL_Shape, ui::Layout(CMB_Shape).minWidth(2200), ui::lay::Skip()},
-      {LBL_BorderStyle, ui::Layout(CMB_BorderStyle).minWidth(2200), ui::lay::Skip()},
-      {LBL_BorderThick, ui::Layout(CMB_BorderThick).minWidth(700), ui::lay::Skip()},
-      {LBL_Radius, ui::Layout(CMB_Radius).minWidth(700), ui::lay::Skip()},
-      {LBL_BorderColor, ui::Layout(SHP_Border).minWidth(480), BTN_SelectColor1},
-      {LBL_FillColor, ui::Layout(SHP_Fill).minWidth(480), BTN_SelectColor2},
+      {LBL_Shape, ui::Layout(CMB_Shape).minWidth(2200), ui::lay::Skip(), ui::lay::Skip()},
+      {LBL_BorderStyle, ui::Layout(CMB_BorderStyle).minWidth(2200), ui::lay::Skip(), ui::lay::Skip()},
+      {LBL_BorderThick, ui::Layout(CMB_BorderThick).minWidth(700), ui::lay::Skip(), ui::lay::Skip()},
+      {LBL_Radius, ui::Layout(CMB_Radius).minWidth(700), ui::lay::Skip(), ui::lay::Skip()},
+      {LBL_BorderColor, ui::Layout(SHP_Border).minWidth(480), BTN_AutoColor1, BTN_SelectColor1},
+      {LBL_FillColor, ui::Layout(SHP_Fill).minWidth(480), BTN_AutoColor2, BTN_SelectColor2},
   }));
   TAB_Specs.page(1).setLayout(ui::lay::Column({CHK_ShowTextBox, FRM_TextBox, ui::lay::Stretch()}));
   FRM_Line.setLayout(ui::lay::Column({
       ui::lay::Grid({
-          {LBL_LineStyle, ui::Layout(CMB_LineStyle).minWidth(2200), ui::lay::Skip()},
-          {LBL_LineThickness, ui::Layout(CMB_LineThick).minWidth(700), ui::lay::Skip()},
-          {LBL_LineColor, ui::Layout(SHP_Line).minWidth(480), BTN_SelectColor3},
-          {LBL_ArrowSize, ui::Layout(CMB_ArrowSize).minWidth(700), ui::lay::Skip()},
+          {LBL_LineStyle, ui::Layout(CMB_LineStyle).minWidth(2200), ui::lay::Skip(), ui::lay::Skip()},
+          {LBL_LineThickness, ui::Layout(CMB_LineThick).minWidth(700), ui::lay::Skip(), ui::lay::Skip()},
+          {LBL_LineColor, ui::Layout(SHP_Line).minWidth(480), BTN_AutoColor3, BTN_SelectColor3},
+          {LBL_ArrowSize, ui::Layout(CMB_ArrowSize).minWidth(700), ui::lay::Skip(), ui::lay::Skip()},
       }),
       ui::lay::Row({CHK_StartArrow, CHK_EndArrow}),
   }));
   TAB_Specs.page(2).setLayout(ui::lay::Column({CHK_ShowLine, FRM_Line, ui::lay::Stretch()}));
   TAB_Specs.page(3).setLayout(ui::lay::Column({
+      ui::lay::Grid({
+          {OPT_AnchorTo[0], ui::lay::Skip()},
+          {OPT_AnchorTo[1], ui::Layout(CMB_AnchorJct).minWidth(3600)},
+          {OPT_AnchorTo[2], ui::Layout(CMB_AnchorPipe).minWidth(3600)},
+      }),
+      ui::lay::Stretch(),
+  }));
+  TAB_Specs.page(4).setLayout(ui::lay::Column({
       OPT_ShowOnlyIn[0], OPT_ShowOnlyIn[1], OPT_ShowOnlyIn[2],
       ui::lay::Row({ui::Layout(LST_ShowInScenario).minWidth(3600).grow(), ui::lay::Column({BTN_SelectAll, BTN_None, ui::lay::Stretch()})}).grow(),
       CHK_ShowOnVR,
   }));
-  setLayout(ui::lay::Column({ui::Layout(TAB_Specs).grow(), ui::lay::Buttons({BTN_OK, BTN_Cancel, BTN_Help})}));
+  setLayout(ui::lay::Column({ui::Layout(TAB_Specs).grow(), ui::lay::Buttons({CMD_UseDefault, CMD_SetAsDefault, BTN_OK, BTN_Cancel, BTN_Help})}));
 
   Load = [this] {
     CommonControls::CenterFormInMainWindow(*this);
+    Junction::FillJctListBox(CMB_AnchorJct, 0);
+    PIPEMod::FillPipeList(CMB_AnchorPipe, false, false);
+    if (CMB_AnchorJct.listCount() > 0) CMB_AnchorJct.setListIndex(0);
+    if (CMB_AnchorPipe.listCount() > 0) CMB_AnchorPipe.setListIndex(0);
     LST_ShowInScenario.clear();
     if (COMPDATA::ScenarioManager)
       for (std::int16_t s = 1; s <= COMPDATA::ScenarioManager->NumScenarios(); ++s)
@@ -135,6 +153,25 @@ AnnotationForm::AnnotationForm(ui::Backend& backend) : ui::Form(backend, "Annota
     fontItalic_ = font.italic;
     LBL_Font.setCaption(CommonControls::GetFontDescription(ui::Font{fontName_, fontSize_, fontBold_, fontItalic_}));
   };
+  ui::CommandButton* autoButtons[] = {&BTN_AutoColor0, &BTN_AutoColor1, &BTN_AutoColor2, &BTN_AutoColor3};
+  for (int i = 0; i < 4; ++i) autoButtons[i]->Click = [this, i] { SetColor(i, i == 2 ? WORKMOD::GetScenarioWorkspaceColor() : 0); };
+  OPT_AnchorTo.Click = [this](int) { ApplyEnabling(); };
+  CMD_UseDefault.Click = [this] {
+    CAnnotation defaults;
+    defaults.ParseData(IOFILES::ReadAnnotationDefaults());
+    FromAnnotation(defaults);
+  };
+  CMD_SetAsDefault.Click = [this] {
+    const int answer = COMMON::ShowMessageBox(
+        "Setting current annotation style as the default will erase all previous user default settings. Are you sure "
+        "you want to change the annotation user defaults?",
+        4 + COMMON::kMsgQuestion);
+    if (answer != 6) return;
+    CAnnotation defaults;
+    IntoAnnotation(defaults, true, true);
+    IOFILES::UpdateIniAnnotationDefaults(defaults.BuildData());
+    BTN_OK.setFocus();
+  };
   ui::CommandButton* colourButtons[] = {&BTN_SelectColor0, &BTN_SelectColor1, &BTN_SelectColor2, &BTN_SelectColor3};
   for (int i = 0; i < 4; ++i) {
     colourButtons[i]->Click = [this, i] {
@@ -158,9 +195,31 @@ void AnnotationForm::ApplyEnabling() {
   LBL_Radius.setEnabled(rounded);
   CMB_Radius.setEnabled(rounded);
   LST_ShowInScenario.setEnabled(OPT_ShowOnlyIn[2].value());
+  CMB_AnchorJct.setEnabled(OPT_AnchorTo[1].value());
+  CMB_AnchorPipe.setEnabled(OPT_AnchorTo[2].value());
 }
 
+namespace {
+
+// The entry of a combo whose item data is the index; -1 for none.
+int EntryOfIndex(const ui::ComboBox& combo, std::int16_t index) {
+  if (index <= 0) return -1;
+  for (int i = 0; i < combo.listCount(); ++i)
+    if (combo.itemData(i) == index) return i;
+  return -1;
+}
+
+}  // namespace
+
 void AnnotationForm::FromAnnotation(const CAnnotation& a) {
+  OPT_AnchorTo[std::clamp<int>(a.AnchorType, 0, 2)].setValue(true);
+  if (a.AnchorType == 1) {
+    const int entry = EntryOfIndex(CMB_AnchorJct, WORKMOD::GetJctIndex(a.AnchorObjTag));
+    if (entry >= 0) CMB_AnchorJct.setListIndex(entry);
+  } else if (a.AnchorType == 2) {
+    const int entry = EntryOfIndex(CMB_AnchorPipe, WORKMOD::GetPipeIndex(a.AnchorObjTag));
+    if (entry >= 0) CMB_AnchorPipe.setListIndex(entry);
+  }
   CHK_ShowOnVR.setValue(a.ShowOnVR ? 1 : 0);
   if (a.ShowInAllScenarios) {
     OPT_ShowOnlyIn[0].setValue(true);
@@ -207,8 +266,27 @@ void AnnotationForm::FromAnnotation(const CAnnotation& a) {
   ApplyEnabling();
 }
 
-void AnnotationForm::IntoAnnotation(CAnnotation& a, bool placed) {
-  if (ParentFormType > 0) a.OwnerForm = ParentFormType;
+void AnnotationForm::IntoAnnotation(CAnnotation& a, bool placed, bool asTemplate) {
+  // Where the annotation stands now, to keep it there when its anchor changes.
+  const std::int16_t oldAnchorType = a.AnchorType;
+  const bool wasPlaced = a.X1 > -9990.0f;
+  const float absolute[8] = {wasPlaced ? a.TrueX1() : 0,    wasPlaced ? a.TrueX2() : 0,    wasPlaced ? a.TrueY1() : 0,
+                             wasPlaced ? a.TrueY2() : 0,    std::nearbyint(a.TrueLineX1()), std::nearbyint(a.TrueLineX2()),
+                             std::nearbyint(a.TrueLineY1()), std::nearbyint(a.TrueLineY2())};
+  if (!asTemplate && ParentFormType > 0) a.OwnerForm = ParentFormType;
+  a.AnchorType = 0;
+  a.AnchorObjTag = 0;
+  if (!asTemplate) {
+    const auto numberOf = [](const ui::ComboBox& combo, bool junction) -> std::int16_t {
+      if (combo.listIndex() < 0) return 0;
+      const auto index = static_cast<std::size_t>(combo.itemData(combo.listIndex()));
+      if (junction) return index < GLOBAL::JctList.size() && GLOBAL::JctList[index] ? static_cast<std::int16_t>(GLOBAL::JctList[index]->Number()) : 0;
+      return index < GLOBAL::PipeList.size() && GLOBAL::PipeList[index] ? static_cast<std::int16_t>(GLOBAL::PipeList[index]->Number()) : 0;
+    };
+    if (OPT_AnchorTo[1].value()) a.AnchorObjTag = numberOf(CMB_AnchorJct, true);
+    else if (OPT_AnchorTo[2].value()) a.AnchorObjTag = numberOf(CMB_AnchorPipe, false);
+    if (a.AnchorObjTag != 0) a.AnchorType = OPT_AnchorTo[1].value() ? 1 : 2;
+  }
   a.ShowText = CHK_ShowText.value() == 1;
   a.TextColor = colors_[0];
   a.FontName = fontName_;
@@ -233,20 +311,43 @@ void AnnotationForm::IntoAnnotation(CAnnotation& a, bool placed) {
   if (ParentFormType != 2) a.ShowOnVR = CHK_ShowOnVR.value() == 1;
   const bool everyScenario = LST_ShowInScenario.listCount() > 0 && LST_ShowInScenario.selCount() == LST_ShowInScenario.listCount();
   a.ClearAllScenarios();
-  if (OPT_ShowOnlyIn[0].value() || everyScenario) {
+  if ((asTemplate && mode_ != 4) || OPT_ShowOnlyIn[0].value() || everyScenario) {
     a.ShowInAllScenarios = true;
   } else {
     a.ShowInAllScenarios = false;
     for (int i = 0; i < LST_ShowInScenario.listCount(); ++i)
       if (LST_ShowInScenario.selected(i)) a.AddScenario(LST_ShowInScenario.list(i));
   }
+  if (asTemplate) return;
+  float ax = 0, ay = 0;
+  a.AnchorPoint(ax, ay);
+  if (placed && wasPlaced) {
+    // A new kind of anchor keeps the annotation where it stands: its offsets are taken from the
+    // new anchor point. Another object of the same kind takes the offsets as they are.
+    if (a.AnchorType != oldAnchorType) {
+      a.X1 = absolute[0] - ax;
+      a.X2 = absolute[1] - ax;
+      a.Y1 = absolute[2] - ay;
+      a.Y2 = absolute[3] - ay;
+      a.LineX1 = absolute[4] - ax;
+      a.LineX2 = absolute[5] - ax;
+      a.LineY1 = absolute[6] - ay;
+      a.LineY2 = absolute[7] - ay;
+    }
+    return;
+  }
   if (placed) return;
-  // A new annotation spans the drag; a line alone runs along it, else it hangs from the box.
+  // A new annotation spans the drag (as offsets from its anchor); a line alone runs along it,
+  // else it hangs from the box.
   const float px = static_cast<float>(ui::kTwipsPerPixel);
   a.X1 = std::min(AnchorX, StretchX);
   a.X2 = AnchorX == StretchX ? AnchorX + px : std::max(AnchorX, StretchX);
   a.Y1 = std::min(AnchorY, StretchY);
   a.Y2 = AnchorY == StretchY ? AnchorY + px : std::max(AnchorY, StretchY);
+  a.X1 -= ax;
+  a.X2 -= ax;
+  a.Y1 -= ay;
+  a.Y2 -= ay;
   if (a.ShowLine && !a.ShowText && !a.ShowTextBox) {
     a.LineX1 = a.X1;
     a.LineY1 = a.Y1;
@@ -267,6 +368,7 @@ void AnnotationForm::Prepare(int mode, const std::vector<std::int16_t>& indices)
                                          "Global Annotation Edit"};
   setCaption(captions[std::clamp(mode, 1, 4)]);
   CHK_ShowOnVR.setVisible(mode != 2);
+  OPT_AnchorTo[0].setCaption(mode == 2 ? "Visual Report" : "Wor&kspace");
   const CAnnotation* existing = mode == 4 ? nullptr : COMPDATA::AnnotateMgr.Annotation(ObjIndex);
   if (existing) {
     FromAnnotation(*existing);
@@ -306,7 +408,7 @@ void AnnotationForm::OnOK() {
   std::int16_t owner = ParentFormType;
   if (mode_ == 4) {
     // A global edit gives every listed annotation the window's settings, keeping its place,
-    // owner and scenarios.
+    // anchor, owner and scenarios.
     for (std::int16_t index : indices_) {
       CAnnotation* a = mgr.Annotation(index);
       if (!a) continue;
@@ -314,6 +416,16 @@ void AnnotationForm::OnOK() {
       const std::int16_t keepOwner = a->OwnerForm;
       IntoAnnotation(*a, true);
       a->OwnerForm = keepOwner;
+      a->AnchorType = copy.AnchorType;
+      a->AnchorObjTag = copy.AnchorObjTag;
+      a->X1 = copy.X1;
+      a->X2 = copy.X2;
+      a->Y1 = copy.Y1;
+      a->Y2 = copy.Y2;
+      a->LineX1 = copy.LineX1;
+      a->LineX2 = copy.LineX2;
+      a->LineY1 = copy.LineY1;
+      a->LineY2 = copy.LineY2;
       a->ShowInAllScenarios = copy.ShowInAllScenarios;
       a->ClearAllScenarios();
       for (int s = 1; s <= copy.NumScenariosShown(); ++s) a->AddScenario(copy.ScenarioPathName(s));

@@ -29,7 +29,8 @@ class AnnotationForm : public ui::Form {
   // The window's settings from an annotation (what the show methods do before showing).
   void Prepare(int mode, const std::vector<std::int16_t>& indices = {});
 
-  ui::TabbedDialog TAB_Specs{*this, "TAB_Specs", {"  Te&xt  ", "  Outli&ne  ", "  Lines and Arro&ws  ", "  Scenario O&ptions  "}};
+  ui::TabbedDialog TAB_Specs{
+      *this, "TAB_Specs", {"  Te&xt  ", "  Outli&ne  ", "  Lines and Arro&ws  ", "  An&chors  ", "  Scenario O&ptions  "}};
   ui::CheckBox CHK_ShowText{TAB_Specs.page(0), "CHK_ShowText", "&Show Text"};
   ui::Frame FRM_Text{TAB_Specs.page(0), "FRM_Text"};
   ui::Label LBL_Text{FRM_Text, "LBL_Text", "&Text:"};
@@ -61,13 +62,17 @@ class AnnotationForm : public ui::Form {
   ui::CheckBox CHK_EndArrow{FRM_Line, "CHK_EndArrow", "En&ding Arrow"};
   ui::Label LBL_ArrowSize{FRM_Line, "LBL_ArrowSize", "Arrow Si&ze:"};
   ui::ComboBox CMB_ArrowSize{FRM_Line, "CMB_ArrowSize"};
+  // The anchor: 0 the window itself (Workspace or Visual Report), 1 a junction, 2 a pipe.
+  ui::ControlArray<ui::OptionButton> OPT_AnchorTo{TAB_Specs.page(3), "OPT_AnchorTo", {"Wor&kspace", "&Junction", "P&ipe"}};
+  ui::ComboBox CMB_AnchorJct{TAB_Specs.page(3), "CMB_AnchorJct"};
+  ui::ComboBox CMB_AnchorPipe{TAB_Specs.page(3), "CMB_AnchorPipe"};
   ui::ControlArray<ui::OptionButton> OPT_ShowOnlyIn{
-      TAB_Specs.page(3), "OPT_ShowOnlyIn",
+      TAB_Specs.page(4), "OPT_ShowOnlyIn",
       {"&Show in All Scenarios", "Show Only &In Current Scenario", "Show Only In &These Scenarios"}};
-  ui::ListBox LST_ShowInScenario{TAB_Specs.page(3), "LST_ShowInScenario"};
-  ui::CommandButton BTN_SelectAll{TAB_Specs.page(3), "BTN_SelectAll", "&All"};
-  ui::CommandButton BTN_None{TAB_Specs.page(3), "BTN_None", "&None"};
-  ui::CheckBox CHK_ShowOnVR{TAB_Specs.page(3), "CHK_ShowOnVR", "Also Show on &Visual Report"};
+  ui::ListBox LST_ShowInScenario{TAB_Specs.page(4), "LST_ShowInScenario"};
+  ui::CommandButton BTN_SelectAll{TAB_Specs.page(4), "BTN_SelectAll", "&All"};
+  ui::CommandButton BTN_None{TAB_Specs.page(4), "BTN_None", "&None"};
+  ui::CheckBox CHK_ShowOnVR{TAB_Specs.page(4), "CHK_ShowOnVR", "Also Show on &Visual Report"};
   // Colour samples and their buttons: 0 text, 1 border, 2 fill, 3 line.
   ui::Shape SHP_Text{FRM_Text, "SHP_ColorSample", 0};
   ui::Shape SHP_Border{FRM_TextBox, "SHP_ColorSample", 1};
@@ -77,6 +82,13 @@ class AnnotationForm : public ui::Form {
   ui::CommandButton BTN_SelectColor1{FRM_TextBox, "BTN_SelectColor", "S&elect Color...", ui::NoRole, 1};
   ui::CommandButton BTN_SelectColor2{FRM_TextBox, "BTN_SelectColor", "Se&lect Color...", ui::NoRole, 2};
   ui::CommandButton BTN_SelectColor3{FRM_Line, "BTN_SelectColor", "Se&lect Color...", ui::NoRole, 3};
+  // Automatic colours: black, the scenario's workspace colour for the fill.
+  ui::CommandButton BTN_AutoColor0{FRM_Text, "BTN_AutoColor", "&Auto", ui::NoRole, 0};
+  ui::CommandButton BTN_AutoColor1{FRM_TextBox, "BTN_AutoColor", "&Auto", ui::NoRole, 1};
+  ui::CommandButton BTN_AutoColor2{FRM_TextBox, "BTN_AutoColor", "Au&to", ui::NoRole, 2};
+  ui::CommandButton BTN_AutoColor3{FRM_Line, "BTN_AutoColor", "&Auto", ui::NoRole, 3};
+  ui::CommandButton CMD_UseDefault{*this, "CMD_UseDefault", "&User Default"};
+  ui::CommandButton CMD_SetAsDefault{*this, "CMD_SetAsDefault", "Set As De&fault"};
   ui::CommandButton BTN_OK{*this, "BTN_OK", "&OK", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
@@ -84,7 +96,9 @@ class AnnotationForm : public ui::Form {
  private:
   void OnOK();
   void FromAnnotation(const CAnnotation& a);
-  void IntoAnnotation(CAnnotation& a, bool placed);
+  // The window into an annotation; a template (the user default) is never anchored and, outside a
+  // global edit, shown in all scenarios.
+  void IntoAnnotation(CAnnotation& a, bool placed, bool asTemplate = false);
   void ApplyEnabling();
   void SetColor(int which, std::int32_t color);
 

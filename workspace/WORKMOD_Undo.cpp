@@ -355,17 +355,7 @@ bool MoveSelection(float dx, float dy, bool withPipes) {
     }
     pipe.UpdateLabel(true);
   }
-  for (std::int16_t a : SelectedAnnotationList()) {
-    CAnnotation& note = *COMPDATA::AnnotateMgr.Annotation(a);
-    note.X1 += dx;
-    note.X2 += dx;
-    note.Y1 += dy;
-    note.Y2 += dy;
-    note.LineX1 += dx;
-    note.LineX2 += dx;
-    note.LineY1 += dy;
-    note.LineY2 += dy;
-  }
+  for (std::int16_t a : SelectedAnnotationList()) COMPDATA::AnnotateMgr.MoveAnnotation(a, dx, dy);
   UndoFlag() = kUndoMove;
   RedoFlag() = 0;
   // Reconnecting every pipe brings the junctions' pipe lists along; the closed state follows.

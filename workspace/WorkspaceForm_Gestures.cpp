@@ -20,6 +20,7 @@
 #include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WORKMOD_Workspace.h"
+#include "workspace/WorkspaceAnnotations.h"
 #include "workspace/WorkspaceObjects.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -83,6 +84,8 @@ std::int16_t WorkspaceForm::FindJunctionIconAtPoint(float x, float y) const {
 void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  pressedJct_ = 0;
+  if (WORKMOD::AnnotationMouseDown(*this, button, shift, x, y)) return;
   // An icon lies over the picture and takes the press; its move and release follow it.
   pressedJct_ = FindJunctionIconAtPoint(x, y);
   if (pressedJct_ > 0) JunctionMouseDown(pressedJct_, button, shift, x, y);
@@ -92,6 +95,7 @@ void WorkspaceForm::WorkspaceMouseDown(int button, int shift, float x, float y) 
 void WorkspaceForm::WorkspaceMouseMove(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (WORKMOD::AnnotationMouseMove(*this, button, shift, x, y)) return;
   if (pressedJct_ > 0) JunctionMouseMove(pressedJct_, button, shift, x, y);
   else pictureMove(button, shift, x, y);
 }
@@ -99,6 +103,7 @@ void WorkspaceForm::WorkspaceMouseMove(int button, int shift, float x, float y) 
 void WorkspaceForm::WorkspaceMouseUp(int button, int shift, float x, float y) {
   lastX_ = x;
   lastY_ = y;
+  if (WORKMOD::AnnotationMouseUp(*this, button, shift, x, y)) return;
   const std::int16_t j = pressedJct_;
   pressedJct_ = 0;
   if (j > 0) JunctionMouseUp(j, button, shift, x, y);
@@ -579,6 +584,7 @@ void WorkspaceForm::SelectInBox(float x1, float y1, float x2, float y2, std::int
 
 void WorkspaceForm::WorkspaceDblClick() {
   DoubleClicked = true;
+  if (WORKMOD::AnnotationDblClick(*this)) return;
   WORKMOD::ResetToolboxButtons();
   const float x = lastX_, y = lastY_;
   std::int16_t hits = 0;

@@ -15,6 +15,9 @@
 #include "model/VisualReportSettings.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Values.h"
+#include "scenarios/CScenarioManager.h"
 #include "workspace/AnnotationForm.h"
 #include "workspace/JctIconPictures.h"
 #include "workspace/WORKMOD_Workspace.h"
@@ -213,12 +216,13 @@ void VisualForm::Repaint(std::int32_t step) {
   view.timeText = CurrentTimeText();
   pieces_ = GRAPHICS::DrawVisualReportPicture(c, view);
   // The annotations on the report can be picked too.
+  const std::string path = COMPDATA::ScenarioManager ? COMPDATA::ScenarioManager->CurrentPathName() : std::string();
   for (int a = 1; a <= COMPDATA::AnnotateMgr.NumAnnotations(); ++a) {
     const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(a);
-    if (!note || note->X1 <= -9999.0f) continue;
-    GRAPHICS::VisualReportPiece piece{5, static_cast<std::int16_t>(a), std::min(note->X1, note->X2),
-                                      std::min(note->Y1, note->Y2), std::fabs(note->X2 - note->X1),
-                                      std::fabs(note->Y2 - note->Y1)};
+    if (!note || !note->HasBox() || !note->IsAnnotationInScenario(2, path)) continue;
+    const float x1 = note->TrueX1(), x2 = note->TrueX2(), y1 = note->TrueY1(), y2 = note->TrueY2();
+    GRAPHICS::VisualReportPiece piece{5, static_cast<std::int16_t>(a), std::min(x1, x2), std::min(y1, y2),
+                                      std::fabs(x2 - x1), std::fabs(y2 - y1)};
     pieces_.push_back(piece);
   }
   c.onChanged = std::move(changed);
@@ -262,6 +266,7 @@ std::string VisualForm::CurrentTimeText() const {
 void VisualForm::PictureMouseDown(int button, int, double x, double y) {
   if (button != ui::LeftButton) return;
   dragKind_ = 0;
+  shownOutline_ = false;
   downX_ = lastX_ = x;
   downY_ = lastY_ = y;
   if (VisualReportMode == 2 && AnnotationCreationEnabled) {
@@ -269,6 +274,16 @@ void VisualForm::PictureMouseDown(int button, int, double x, double y) {
     return;
   }
   AnnotationCreationEnabled = false;
+  // A handle of the selected report annotation stretches it.
+  if (const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
+      note && note->Selected && note->OwnerForm == 2) {
+    handle_ = AnnotationHandleAt(*note, Zoom, static_cast<float>(x), static_cast<float>(y));
+    if (handle_ >= 0) {
+      dragKind_ = 7;
+      VisualReportMode = 0;
+      return;
+    }
+  }
   // The topmost piece under the pointer: annotations, then the legend, title and text blocks.
   for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
     if (!it->Holds(x, y)) continue;
@@ -279,12 +294,16 @@ void VisualForm::PictureMouseDown(int button, int, double x, double y) {
       ActiveObject = it->object;
       Repaint();
     } else if (it->kind == 5) {
-      UnSelectAllAnnotations();
-      selectedAnnotation_ = it->object;
-      if (CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_)) note->Selected = true;
-      VisualReportMode = 1;
-      Repaint();
+      SelectReportAnnotation(it->object, false);
     }
+    return;
+  }
+  // A report annotation's line.
+  const float tolerance = 8.0f * static_cast<float>(ui::kTwipsPerPixel) / std::max(Zoom, 0.05f);
+  const std::int16_t line = COMPDATA::AnnotateMgr.FindAnnotationClick(2, static_cast<float>(x), static_cast<float>(y), tolerance);
+  if (line > 0) {
+    dragKind_ = 5;
+    SelectReportAnnotation(line, true);
     return;
   }
   if (selectedAnnotation_ != 0) {
@@ -293,14 +312,70 @@ void VisualForm::PictureMouseDown(int button, int, double x, double y) {
   }
 }
 
+void VisualForm::SelectReportAnnotation(std::int16_t index, bool lineClicked) {
+  CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(index);
+  if (!note) return;
+  if (!note->Selected) {
+    UnSelectAllAnnotations();
+    note->Selected = true;
+  }
+  selectedAnnotation_ = index;
+  note->LineClicked = lineClicked;
+  VisualReportMode = 1;
+  Repaint();
+}
+
+void VisualForm::DrawDragOutline(double x, double y) {
+  const CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
+  ui::Canvas& c = PIC_Visual.canvas;
+  const bool persistent = c.autoRedraw;
+  c.autoRedraw = false;
+  const auto draw = [&](double px, double py) {
+    const auto dx = static_cast<float>(px - downX_), dy = static_cast<float>(py - downY_);
+    if (dragKind_ == 6) {
+      const int mode = c.drawMode, style = c.drawStyle;
+      c.drawMode = ui::DrawXorPen;
+      c.drawStyle = ui::StyleDot;
+      c.box(downX_, downY_, px, py, c.backColor == ui::kBlack ? ui::kWhite : c.backColor, false);
+      c.drawMode = mode;
+      c.drawStyle = style;
+    } else if (dragKind_ == 7 && note) {
+      DrawAnnotationStretch(c, *note, handle_, dx, dy);
+    } else if (dragKind_ == 5 && note) {
+      DrawAnnotationMovement(c, *note, dx, dy);
+    } else if (dragKind_ == 1 || dragKind_ == 3 || dragKind_ == 4) {
+      // The piece's frame follows the pointer.
+      for (const auto& piece : pieces_) {
+        const bool same = piece.kind == dragKind_ && (dragKind_ != 4 || piece.object == ActiveObject);
+        if (!same) continue;
+        const int mode = c.drawMode, style = c.drawStyle;
+        c.drawMode = ui::DrawXorPen;
+        c.drawStyle = ui::StyleDot;
+        const double left = px - grabX_, top = py - grabY_;
+        c.box(left, top, left + piece.width, top + piece.height, c.backColor == ui::kBlack ? ui::kWhite : c.backColor, false);
+        c.drawMode = mode;
+        c.drawStyle = style;
+        break;
+      }
+    }
+  };
+  if (shownOutline_) draw(lastX_, lastY_);
+  draw(x, y);
+  shownOutline_ = true;
+  c.autoRedraw = persistent;
+}
+
 void VisualForm::PictureMouseMove(int button, int, double x, double y) {
   if (button != ui::LeftButton || dragKind_ == 0) return;
+  DrawDragOutline(x, y);
   lastX_ = x;
   lastY_ = y;
 }
 
 void VisualForm::PictureMouseUp(int button, int, double x, double y) {
   if (button != ui::LeftButton || dragKind_ == 0) return;
+  PIC_Visual.canvas.clearOverlay();
+  shownOutline_ = false;
   if (dragKind_ == 6) {
     dragKind_ = 0;
     VisualReportMode = 0;
@@ -317,17 +392,20 @@ void VisualForm::PictureMouseUp(int button, int, double x, double y) {
     Repaint();
     return;
   }
-  if (dragKind_ == 5) {
+  if (dragKind_ == 5 || dragKind_ == 7) {
     const float dx = static_cast<float>(x - downX_), dy = static_cast<float>(y - downY_);
     CAnnotation* note = COMPDATA::AnnotateMgr.Annotation(selectedAnnotation_);
     if (note && (dx != 0 || dy != 0) && !note->Locked) {
-      note->X1 += dx; note->X2 += dx; note->Y1 += dy; note->Y2 += dy;
-      if (note->LineX1 > -9999.0f) {
-        note->LineX1 += dx; note->LineX2 += dx; note->LineY1 += dy; note->LineY2 += dy;
+      if (dragKind_ == 7) {
+        COMPDATA::AnnotateMgr.Stretch(selectedAnnotation_, handle_, dx, dy);
+        note->CheckLocationProblems(handle_ <= 3 ? 1 : 2);
+      } else {
+        COMPDATA::AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
       }
       GLOBAL::DataSaved = false;
       ArrangeVisualReport();
     }
+    if (note) note->LineClicked = false;
     dragKind_ = 0;
     VisualReportMode = 0;
     Repaint();
@@ -426,6 +504,42 @@ void BuildVisualReport(bool setupSlider, std::int32_t step) {
   w->Repaint(step);
   if (CMainWindow* main = CMainWindow::Current(); main && main->ABR_Main.tool(1103)) main->ABR_Main.setEnabled(1103, true);
   GLOBAL::DataSaved = false;
+}
+
+void VisualReportToolCommand(ui::Backend& backend, int toolId) {
+  VisualForm* w = VisualForm::Instance();
+  // The tools are offered only while the report has content (SetContentExists).
+  if (!w || !w->ContentExists() || !PRIMARY::IsToolEnabled(1202)) {
+    COMMON::Beep();
+    return;
+  }
+  VisualReportPrefsData& r = VisualReportPrefs;
+  switch (toolId) {
+    case 471: {
+      // The legend: its units and its place in the colour map options go together.
+      PRIMARY::ToggleToolChecked(471);
+      const bool on = PRIMARY::IsToolChecked(471);
+      r.ShowLegendUnits = on ? -1 : 0;
+      r.ColorMapOptions = static_cast<std::int16_t>(on ? r.ColorMapOptions | 4 : r.ColorMapOptions & ~4);
+      break;
+    }
+    case 472: {
+      ui::FontChoice font{r.TextFontName, r.TextFontSize, r.TextFontBold != 0, r.TextFontItalic != 0};
+      if (!backend.services().chooseFont(font)) return;
+      r.TextFontName = font.name;
+      r.TextFontSize = font.size;
+      r.TextFontBold = font.bold ? -1 : 0;
+      r.TextFontItalic = font.italic ? -1 : 0;
+      break;
+    }
+    case 473: r.TextFontSize += 1; break;
+    case 474:
+      if (r.TextFontSize <= 1) return;
+      r.TextFontSize -= 1;
+      break;
+    default: return;
+  }
+  BuildVisualReport(true, w->CurrentStep);
 }
 
 void DrawVisualReport(std::int32_t step) {

@@ -81,14 +81,21 @@ class VisualForm : public ui::Form {
   void OnLoad();
   void OnResize();
   void OnSliderChange();
+  // Selects a report annotation on a press of its box or (lineClicked) its line.
+  void SelectReportAnnotation(std::int16_t index, bool lineClicked);
+  // The dotted outline of the drag under way, the one at the last pointer taken away first.
+  void DrawDragOutline(double x, double y);
   std::int32_t Frequency() const;
 
   CMainWindow* main_ = nullptr;
   bool contentExists_ = false;
   bool suppressSlider_ = false;
   std::vector<GRAPHICS::VisualReportPiece> pieces_;
-  // Dragging: 0 none, 1 title, 3 legend, 4 a text block, 5 an annotation, 6 a new annotation's box.
+  // Dragging: 0 none, 1 title, 3 legend, 4 a text block, 5 an annotation, 6 a new annotation's
+  // box, 7 a handle of the selected annotation (handle_).
   int dragKind_ = 0;
+  int handle_ = -1;
+  bool shownOutline_ = false;
   double grabX_ = 0, grabY_ = 0, downX_ = 0, downY_ = 0, lastX_ = 0, lastY_ = 0;
   std::int16_t selectedAnnotation_ = 0;
 };
@@ -98,6 +105,11 @@ namespace GRAPHICS {
 // Builds the report: numbers the text blocks (with the limit message), lays the window out and
 // draws it at a step (-1 the window's current step); the window then has content.
 void BuildVisualReport(bool setupSlider, std::int32_t step);
+// The report's toolbar commands: 471 the legend (its check sets whether the legend lists the
+// units and is shown), 472 the text font, 473 and 474 the text a point larger or smaller; each
+// builds the report again. Without content or with the Visual Report Control command disabled,
+// a beep.
+void VisualReportToolCommand(ui::Backend& backend, int toolId);
 // Repaints the report at a step (-1 the window's current step).
 void DrawVisualReport(std::int32_t step = -1);
 // Builds the report after a run when the window has no content yet.

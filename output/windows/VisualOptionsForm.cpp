@@ -142,7 +142,7 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
   setLayout(ui::lay::Column({
       ui::lay::Row({CHK_AutoRefresh, ui::lay::Stretch(), FRM_InputOutputMode}),
       ui::Layout(TAB_Output).grow(),
-      ui::lay::Row({BTN_SaveOptions, BTN_RecallOptions[1], BTN_DefaultLocation, CHK_DB, ui::lay::Stretch()}),
+      ui::lay::Row({BTN_SaveOptions, BTN_RecallOptions[1], BTN_DefaultLocation, CHK_DB, BTN_SameAsParent, ui::lay::Stretch()}),
       ui::lay::Buttons({BTN_Show, BTN_Cancel, BTN_Help}),
   }));
 
@@ -308,6 +308,17 @@ VisualOptionsForm::VisualOptionsForm(ui::Backend& backend) : ui::Form(backend, "
     const ui::FileDialogResult result = this->backend().services().fileDialog(request);
     if (!result.cancelled) LoadOptionsFrom(result.fileName);
   };
+  const char* const sameAs[] = {"&Pipe Parameters",          "&Junction Parameters", "&General Display",
+                                "P&ipe Display Options",      "J&unction Display Options", "&Color Map",
+                                "&Label Locations",           "&All Data"};
+  for (int id = 1; id <= 8; ++id) ABR_Local.addTool(id, sameAs[id - 1]);
+  ABR_Local.addBand(kSameAsParentMenu, ui::BandType::Popup).tools = {1, 2, 3, 4, 5, 6, 7, 8};
+  ABR_Local.setVisible(false);
+  ABR_Local.Click = [this](ui::Tool& tool) { SameAsParent(tool.id); };
+  BTN_SameAsParent.Click = [this] {
+    const ui::Point below = this->backend().services().clientToScreen(BTN_SameAsParent, {0, BTN_SameAsParent.height()});
+    ABR_Local.popupMenu(kSameAsParentMenu, below.x, below.y);
+  };
   BTN_DefaultLocation.Click = [this] {
     COMMON::Beep();
     if (COMMON::ShowMessageBox("All current text locations will be reset to " + GLOBAL::AppTitle +
@@ -349,6 +360,8 @@ void VisualOptionsForm::OnLoad() {
   TAB_Output.setTab(0);
   CHK_DB.setEnabled(false);
   CHK_DB.setValue(0);
+  // The base scenario has no parent to take settings from.
+  BTN_SameAsParent.setEnabled(COMPDATA::ScenarioManager && COMPDATA::ScenarioManager->CurrentNumber() > 1);
   CommonControls::CenterFormInMainWindow(*this);
   suppress_ = false;
 }
@@ -839,6 +852,44 @@ void VisualOptionsForm::LoadOptionsFrom(const std::string& path) {
   suppress_ = keep;
   // The loaded options live in the window until Show.
   Prefs() = kept;
+}
+
+void VisualOptionsForm::SameAsParent(int id) {
+  CScenarioManager* manager = COMPDATA::ScenarioManager.get();
+  const CScenario* scenario = manager ? manager->ActiveScenario() : nullptr;
+  if (!scenario || manager->CurrentNumber() <= 1 || id < 1 || id > 8) return;
+  const int level = id == 8 ? 0 : id;
+  if (level == 7) {
+    COMMON::Beep();
+    if (COMMON::ShowMessageBox("All current text locations will be reset to the parent locations.\r\nDo you want to continue?",
+                               1 + COMMON::kMsgExclamation) != 1)
+      return;
+  }
+  ui::HourglassGuard hourglass(backend().services());
+  // The parent's values reach the report only through Show: the record and the display switches
+  // are put back afterwards; the label locations stay copied.
+  std::vector<std::int16_t> pipeFlags, jctFlags;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (const CPipe* p = WORKMOD::PipeAt(i)) pipeFlags.push_back(p->ShowOnVR);
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (const CJctCommon* j = WORKMOD::JctAt(i)) jctFlags.push_back(j->ShowOnVR);
+  const VisualReportPrefsData kept = Prefs();
+  WriteToRecord();
+  scenario->SetVRDataSameAsParent(level, mode_);
+  const bool keep = suppress_;
+  suppress_ = true;
+  SetGeneralControls();
+  BuildShowRows(true, false);
+  BuildShowRows(false, false);
+  SetMode(mode_, false);
+  suppress_ = keep;
+  Prefs() = kept;
+  std::size_t k = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumPipes; ++i)
+    if (CPipe* p = WORKMOD::PipeAt(i); p && (level == 0 || level == 4) && k < pipeFlags.size()) p->ShowOnVR = pipeFlags[k++];
+  k = 0;
+  for (std::int16_t i = 1; i <= GLOBAL::NumJcts; ++i)
+    if (CJctCommon* j = WORKMOD::JctAt(i); j && (level == 0 || level == 5) && k < jctFlags.size()) j->ShowOnVR = jctFlags[k++];
 }
 
 void ShowVisualReportControl(ui::Backend& backend, ui::Form* owner) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/VisualReportSettings.h"
+#include "platform/ui/BarModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -101,6 +102,12 @@ class VisualOptionsForm : public ui::Form {
   ui::ControlArray<ui::CommandButton> BTN_RecallOptions{*this, "BTN_RecallOptions", std::vector<std::string>{}};
   ui::CommandButton BTN_DefaultLocation{*this, "BTN_DefaultLocation", "Reset &Locations"};
   ui::CheckBox CHK_DB{*this, "CHK_DB", "Data&base"};
+  // Same As Parent: its menu "Visual Control" takes a part of the settings from the parent
+  // scenario (ids 1 pipe parameters, 2 junction parameters, 3 general display, 4 pipe display
+  // options, 5 junction display options, 6 colour map, 7 label locations, 8 all of them).
+  ui::CommandButton BTN_SameAsParent{*this, "BTN_SameAsParent", "Same As Paren&t"};
+  ui::ToolBar ABR_Local{*this, "ABR_Local"};
+  static constexpr const char* kSameAsParentMenu = "Visual Control";
   ui::CommandButton BTN_Show{*this, "BTN_Show", "&Show", ui::IsDefault};
   ui::CommandButton BTN_Cancel{*this, "BTN_Cancel", "Cancel", ui::IsCancel};
   ui::CommandButton BTN_Help{*this, "BTN_Help", "&Help"};
@@ -125,6 +132,8 @@ class VisualOptionsForm : public ui::Form {
   // Saves or loads an options file by name (the file dialogs' part done).
   void SaveOptionsTo(const std::string& path);
   void LoadOptionsFrom(const std::string& path);
+  // Runs a command of the Same As Parent menu.
+  void SameAsParent(int id);
 
  private:
   void OnLoad();

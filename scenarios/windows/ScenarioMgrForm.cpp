@@ -469,6 +469,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool withChildren) {
   scenario->UpdateCurrentScenarioSysProps(true);
   scenario->UpdateCurrentScenarioSettings(true);
   scenario->UpdateCurrentScenarioOutputData(true);
+  scenario->UpdateCurrentScenarioVRControl(true);
   scenario->UpdateCurrentScenarioTransientControl(true);
   scenario->UpdateCurrentScenarioOptCtrl(true);
   scenario->UpdateCurrentScenarioCostSettings(true);
@@ -488,6 +489,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool withChildren) {
   scenario->UpdateCurrentScenarioSysProps(false);
   scenario->UpdateCurrentScenarioSettings(false);
   scenario->UpdateCurrentScenarioOutputData(false);
+  scenario->UpdateCurrentScenarioVRControl(false);
   scenario->UpdateCurrentScenarioTransientControl(false);
   scenario->UpdateCurrentScenarioOptCtrl(false);
   scenario->UpdateCurrentScenarioCostSettings(false);

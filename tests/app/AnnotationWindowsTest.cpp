@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/MDI_Form.h"
@@ -13,7 +16,10 @@
 #include "common/GLOBAL.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "platform/ui/Harness.h"
+#include "platform/ui/InputRouter.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
 #include "workspace/AnnotationForm.h"
@@ -50,6 +56,42 @@ class AnnotationWindowsTest : public ProjectFixture {
     main.reset();
     WORKMOD::ClearModel();
     ProjectFixture::TearDown();
+  }
+
+  // Right of everything the network draws, where the mouse meets no pipe or junction.
+  static float RightOfNetwork() {
+    float right = 0;
+    for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) right = std::max(right, GLOBAL::JctList[j]->ImageLeft() + 1000);
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+      for (std::int16_t v = 1; v <= GLOBAL::PipeList[p]->NumVerticies(); ++v) right = std::max(right, GLOBAL::PipeList[p]->Xwksp(v));
+    return std::round(right + 1500);
+  }
+  // A drag of the mouse on the Workspace picture.
+  void Drag(float x1, float y1, float x2, float y2, int shift = 0) {
+    WorkspaceForm& ws = *main->WorkspaceWindow();
+    h.user().mouseDown(ws.PIC_Workspace, ui::LeftButton, x1, y1, shift);
+    h.user().mouseMove(ws.PIC_Workspace, ui::LeftButton, (x1 + x2) / 2, (y1 + y2) / 2, shift);
+    h.user().mouseMove(ws.PIC_Workspace, ui::LeftButton, x2, y2, shift);
+    h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, x2, y2, shift);
+  }
+  // Draws an annotation with the annotation tool: a text in a box with its line, anchored to the
+  // first junction of the anchor list when asked.
+  void DrawNote(float x1, float y1, float x2, float y2, const std::string& text, bool anchorToJunction = false) {
+    main->WorkspaceWindow()->SetToolboxAnnotationButtonState(1);
+    h.onModal<AnnotationForm>([&](AnnotationForm& f, ui::test::User& u) {
+      u.type(f.TXT_Text, text);
+      u.selectTab(f.TAB_Specs, 1);
+      u.click(f.CHK_ShowTextBox);
+      u.selectTab(f.TAB_Specs, 2);
+      u.click(f.CHK_ShowLine);
+      if (anchorToJunction) {
+        u.selectTab(f.TAB_Specs, 3);
+        u.click(f.OPT_AnchorTo[1]);
+        u.select(f.CMB_AnchorJct, 0);
+      }
+      u.click(f.BTN_OK);
+    });
+    Drag(x1, y1, x2, y2);
   }
 
   ui::test::Harness h;
@@ -129,6 +171,132 @@ TEST_F(AnnotationWindowsTest, AnnotationWithNothingToShowIsRefusedAndCancelMakes
   EXPECT_TRUE(f.Cancelled);
   EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 0);
   f.unload();
+  h.verifyAllConsumed();
+}
+
+TEST_F(AnnotationWindowsTest, WorkspaceAnnotationIsSelectedMovedStretchedAndEditedWithTheMouse) {
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  ui::test::User& u = h.user();
+  const float left = RightOfNetwork(), top = 1500;
+  DrawNote(left, top, left + 1500, top + 600, "Spare tank");
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(1);
+  ASSERT_FLOAT_EQ(a.X1, left);
+  ASSERT_FLOAT_EQ(a.LineX1, left + 750);  // hangs from the middle of the box's bottom edge
+  EXPECT_FALSE(a.Selected);
+
+  // A press inside the box selects it, a drag moves box and line together.
+  Drag(left + 300, top + 300, left + 900, top + 700);
+  EXPECT_TRUE(a.Selected);
+  EXPECT_FLOAT_EQ(a.X1, left + 600);
+  EXPECT_FLOAT_EQ(a.Y2, top + 1000);
+  EXPECT_FLOAT_EQ(a.LineX1, left + 1350);
+  EXPECT_FALSE(GLOBAL::DataSaved);
+
+  // A drag that starts on the line moves the line alone.
+  const float lx = (a.LineX1 + a.LineX2) / 2, ly = (a.LineY1 + a.LineY2) / 2;
+  Drag(lx, ly, lx + 450, ly);
+  EXPECT_FLOAT_EQ(a.X1, left + 600);
+  EXPECT_FLOAT_EQ(a.LineX1, left + 1800);
+  EXPECT_FLOAT_EQ(a.LineY1, top + 1000);
+
+  // The bottom-right handle dragged up and left past the top-left corner: the box turns over and
+  // stays ordered.
+  const float x1 = a.X1, y1 = a.Y1;
+  Drag(a.X2 + 7, a.Y2 + 7, x1 - 300, y1 - 200);
+  EXPECT_LT(a.X1, a.X2);
+  EXPECT_LT(a.Y1, a.Y2);
+  EXPECT_FLOAT_EQ(a.X2, x1);
+  EXPECT_FLOAT_EQ(a.Y2, y1);
+
+  // A press on empty workspace takes the selection away.
+  Drag(left + 6000, top + 5000, left + 6000, top + 5000);
+  EXPECT_FALSE(a.Selected);
+
+  // A double click on the box opens its window; OK keeps the new text.
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& user) {
+    EXPECT_EQ(f.caption(), "Workspace Annotation");
+    EXPECT_EQ(f.TXT_Text.text(), "Spare tank");
+    user.type(f.TXT_Text, "Spare tank (removed)");
+    user.click(f.BTN_OK);
+  });
+  const float cx = (a.X1 + a.X2) / 2, cy = (a.Y1 + a.Y2) / 2;
+  h.router().dblClick(ws.PIC_Workspace, cx, cy);
+  u.mouseUp(ws.PIC_Workspace, ui::LeftButton, cx, cy);
+  EXPECT_EQ(a.Text, "Spare tank (removed)");
+  EXPECT_TRUE(NoteDrawn(ws.PIC_Workspace.canvas, "Spare tank (removed)"));
+  h.verifyAllConsumed();
+}
+
+TEST_F(AnnotationWindowsTest, AnnotationAnchoredToAJunctionMovesWithItAndKeepsItsPlaceWhenUnanchored) {
+  const CJctCommon& jct = *GLOBAL::JctList[1];
+  const float left = RightOfNetwork(), top = 1500;
+  DrawNote(left, top, left + 1200, top + 500, "Inlet", true);
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+  const CAnnotation& a = *COMPDATA::AnnotateMgr.Annotation(1);
+  ASSERT_EQ(a.AnchorType, 1);
+  // Made where it was drawn: the stored corner is an offset from the junction's icon.
+  EXPECT_FLOAT_EQ(a.TrueX1(), left);
+  EXPECT_FLOAT_EQ(a.X1, left - jct.ImageLeft());
+  // The junction dragged away by its icon carries the annotation along.
+  const float iconX = jct.ImageLeft() + 60, iconY = jct.ImageTop() + 60;
+  const float beforeLeft = jct.ImageLeft();
+  Drag(iconX, iconY, iconX + 1200, iconY + 900);
+  ASSERT_NE(jct.ImageLeft(), beforeLeft);
+  EXPECT_FLOAT_EQ(a.TrueX1() - jct.ImageLeft(), left - beforeLeft);
+
+  // Unanchored in its window, it stays where it stands now.
+  const float standsAt = a.TrueX1();
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    u.selectTab(f.TAB_Specs, 3);
+    EXPECT_TRUE(f.OPT_AnchorTo[1].value());
+    u.click(f.OPT_AnchorTo[0]);
+    u.click(f.BTN_OK);
+  });
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  const float cx = a.TrueX1() + 100, cy = a.TrueY1() + 100;
+  h.router().dblClick(ws.PIC_Workspace, cx, cy);
+  EXPECT_EQ(a.AnchorType, 0);
+  EXPECT_FLOAT_EQ(a.X1, standsAt);
+  h.verifyAllConsumed();
+}
+
+TEST_F(AnnotationWindowsTest, SetAsDefaultIsWhatUserDefaultShowsLater) {
+  ui::test::User& u = h.user();
+  {
+    AnnotationForm f(main->backend());
+    f.load();
+    f.Prepare(1);
+    f.show();
+    u.selectTab(f.TAB_Specs, 2);
+    u.click(f.CHK_ShowLine);
+    u.select(f.CMB_LineThick, "5");
+    u.click(f.CHK_StartArrow);
+    h.expectMessage(ui::test::StartsWith("Setting current annotation style as the default"), ui::MsgYes);
+    u.click(f.CMD_SetAsDefault);
+    u.click(f.BTN_Cancel);
+    f.unload();
+  }
+  std::ifstream in(GLOBAL::SettingsFilePath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("[Annotation Defaults]"), std::string::npos);
+  EXPECT_NE(text.str().find("AnnotDef= 1.0,"), std::string::npos);
+
+  AnnotationForm f(main->backend());
+  f.load();
+  f.Prepare(1);
+  f.show();
+  EXPECT_EQ(f.CHK_ShowLine.value(), 0);
+  u.click(f.CMD_UseDefault);
+  EXPECT_EQ(f.CHK_ShowLine.value(), 1);
+  EXPECT_EQ(f.CMB_LineThick.text(), "5");
+  EXPECT_EQ(f.CHK_StartArrow.value(), 1);
+  EXPECT_EQ(f.CHK_ShowText.value(), 1);
+  EXPECT_TRUE(f.OPT_ShowOnlyIn[0].value());
+  u.click(f.BTN_Cancel);
+  f.unload();
+  EXPECT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 0);
   h.verifyAllConsumed();
 }
 

@@ -19,6 +19,7 @@
 #include "model/COMPDATA.h"
 #include "output/OUTPUT.h"
 #include "output/windows/OutputForm.h"
+#include "output/windows/PrintFormatForm.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Harness.h"
 #include "solver/IterateForm.h"
@@ -283,6 +284,14 @@ TEST_F(OutputCatalogueRunTest, TextReportOfTheOutputWithItsModelData) {
   main->OutputWindow()->PrintModelDataExtra = true;
   COMPDATA::OutputControl.AnalysisReference = "Plant 7\r\nLine B";
   const fs::path file = folder / "loop.txt";
+  // The Print Format window chooses the delimiter and the quoting before the file is asked for.
+  h.onModal<PrintFormatForm>([](PrintFormatForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Export Output");
+    EXPECT_TRUE(f.FRA_Format.visible());
+    u.click(f.OPT_Format[0]);
+    u.click(f.CHK_Quotes);
+    u.click(f.BTN_OK);
+  });
   h.onFileDialog(ui::SaveDialog).returns(file.string());
   main->Dispatch(1010);
   h.verifyAllConsumed();
@@ -318,18 +327,28 @@ TEST_F(OutputCatalogueRunTest, TextReportOfTheOutputWithItsModelData) {
   // File > Export Model Data from the Model Data window: its sections alone.
   main->MNU_WindowPrimary(MDI_Form::kModelDataWindow);
   const fs::path modelData = folder / "loop model data.txt";
+  h.onModal<PrintFormatForm>([](PrintFormatForm& f, ui::test::User& u) {
+    EXPECT_EQ(f.caption(), "Export Model Data");
+    u.click(f.OPT_Format[3]);  // tabs, texts without quotes
+    u.click(f.BTN_OK);
+  });
   h.onFileDialog(ui::SaveDialog).returns(modelData.string());
   main->Dispatch(1029);
   h.verifyAllConsumed();
   const std::string input = CatalogueRunText(modelData);
   EXPECT_EQ(input.rfind("Model Reference Information\r\n\r\nPlant 7\r\nLine B\r\n", 0), 0u) << input;
-  EXPECT_NE(input.find("Pipe Input Table\r\n\r\n\"Pipe\",\"Name\","), std::string::npos);
+  EXPECT_NE(input.find("Pipe Input Table\r\n\r\nPipe\tName\t"), std::string::npos);
   EXPECT_EQ(input.find("BEGINNING OF"), std::string::npos);
   EXPECT_EQ(input.find("Pipe Output Table"), std::string::npos);
 
-  // A file that cannot be written is reported and nothing else changes.
-  h.onFileDialog(ui::SaveDialog).returns((folder / "missing" / "loop.txt").string());
-  h.expectMessage(ui::test::StartsWith("The following error occurred while saving to file:"), ui::MsgOK);
+  // A file that cannot be written is reported, the window stays open, and nothing else changes.
+  h.onModal<PrintFormatForm>([&](PrintFormatForm& f, ui::test::User& u) {
+    h.onFileDialog(ui::SaveDialog).returns((folder / "missing" / "loop.txt").string());
+    h.expectMessage(ui::test::StartsWith("The following error occurred while saving to file:"), ui::MsgOK);
+    u.click(f.BTN_OK);
+    EXPECT_TRUE(f.visible());
+    u.click(f.BTN_Cancel);
+  });
   main->Dispatch(1029);
   h.verifyAllConsumed();
 }

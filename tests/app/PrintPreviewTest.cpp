@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/MDI_Form.h"
 #include "app/StartForm.h"
 #include "common/GLOBAL.h"
+#include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/pipes/CPipe.h"
 #include "output/PrinterMod.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -25,6 +31,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/StartupSettings.h"
+#include "workspace/AnnotationForm.h"
 #include "workspace/WORKMOD.h"
 #include "workspace/WorkspaceForm.h"
 
@@ -69,6 +76,15 @@ class PrintPreview : public ProjectFixture {
       pipes.setTextMatrix(r, 1, std::to_string(100 + r) + ".5");
       pipes.setTextMatrix(r, 2, std::to_string(r % 9) + ".25");
     }
+  }
+  // Opens a copy of the pumped loop example with File > Open.
+  void OpenLoopExample() {
+    const fs::path example =
+        fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl";
+    const fs::path copy = folder / "loop.qrl";
+    fs::copy_file(example, copy, fs::copy_options::overwrite_existing);
+    h.onFileDialog(ui::OpenDialog).returns(copy.string());
+    main->Dispatch(1002);
   }
   std::string Header(const std::string& window) const { return GLOBAL::ProductNameVersion + " " + window; }
   ui::test::Harness h;
@@ -229,12 +245,7 @@ TEST_F(PrintPreview, PrintContentChoosesTheOutputSectionsThatArePrinted) {
 }
 
 TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
-  const fs::path example =
-      fs::path(RUREVUV_FIXTURES_DIR).parent_path().parent_path() / "data" / "examples" / "Pumped Loop With Valves.qrl";
-  const fs::path copy = folder / "loop.qrl";
-  fs::copy_file(example, copy, fs::copy_options::overwrite_existing);
-  h.onFileDialog(ui::OpenDialog).returns(copy.string());
-  main->Dispatch(1002);
+  OpenLoopExample();
   ASSERT_GT(GLOBAL::NumPipes, 0);
   main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
 
@@ -280,6 +291,58 @@ TEST_F(PrintPreview, WorkspacePrintsToPdfAndIsCopiedAndSavedAsOnePicture) {
 
   // The Workspace's own view is as it was.
   EXPECT_GT(main->WorkspaceWindow()->PIC_Workspace.canvas.persistent().size(), 0u);
+}
+
+// An annotation drawn beside the network is printed with it, its text readable in the PDF file.
+TEST_F(PrintPreview, WorkspaceAnnotationsArePrintedWithTheNetwork) {
+  OpenLoopExample();
+  ASSERT_GT(GLOBAL::NumPipes, 0);
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  WorkspaceForm& ws = *main->WorkspaceWindow();
+  float right = 0;
+  for (std::int16_t j = 1; j <= GLOBAL::NumJcts; ++j) right = std::max(right, GLOBAL::JctList[j]->ImageLeft() + 1000);
+  for (std::int16_t p = 1; p <= GLOBAL::NumPipes; ++p)
+    for (std::int16_t v = 1; v <= GLOBAL::PipeList[p]->NumVerticies(); ++v) right = std::max(right, GLOBAL::PipeList[p]->Xwksp(v));
+  const double left = std::round(right + 3000);
+  ws.SetToolboxAnnotationButtonState(1);
+  h.onModal<AnnotationForm>([](AnnotationForm& f, ui::test::User& u) {
+    u.type(f.TXT_Text, "Relief line here");
+    u.click(f.BTN_OK);
+  });
+  h.user().mouseDown(ws.PIC_Workspace, ui::LeftButton, left, 1500);
+  h.user().mouseUp(ws.PIC_Workspace, ui::LeftButton, left + 2400, 2100);
+  ASSERT_EQ(COMPDATA::AnnotateMgr.NumAnnotations(), 1);
+
+  const auto printedTexts = [&](const fs::path& file) {
+    h.onFileDialog(ui::SaveDialog).returns(file.string());
+    h.onPageSetupDialog().accept();
+    main->Dispatch(1027);
+    const test_support::PdfFileText pdf = test_support::ReadPdfText(file.string());
+    EXPECT_TRUE(pdf.valid);
+    std::vector<std::string> texts;
+    for (const std::vector<std::string>& page : pdf.pages) texts.insert(texts.end(), page.begin(), page.end());
+    return texts;
+  };
+  const std::vector<std::string> all = printedTexts(folder / "all.pdf");
+  EXPECT_NE(std::find(all.begin(), all.end(), "Relief line here"), all.end());
+  h.verifyAllConsumed();
+}
+
+// A picture that cannot be drawn ends the job with its reason and "Print job aborted.", and no
+// file is written.
+TEST_F(PrintPreview, AFailingPageBuilderAbortsTheJobWithItsReason) {
+  OpenLoopExample();
+  main->MNU_WindowPrimary(MDI_Form::kWorkspaceWindow);
+  PrinterMod::SetPictureProvider(MDI_Form::kWorkspaceWindow, [](bool) -> std::optional<PrinterMod::PictureSource> {
+    throw std::runtime_error("The drawing is too large.");
+  });
+  const fs::path file = folder / "failed.pdf";
+  h.onFileDialog(ui::SaveDialog).returns(file.string());
+  h.expectMessage(ui::test::Contains("The drawing is too large.\r\n\r\nPrint job aborted."), ui::MsgOK);
+  main->Dispatch(1027);
+  h.verifyAllConsumed();
+  EXPECT_FALSE(fs::exists(file));
+  main->InstallPrintPictures();
 }
 
 }  // namespace

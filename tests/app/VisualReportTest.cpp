@@ -190,6 +190,20 @@ TEST_F(VisualReportTest, RunModelReportsChosenResultsBesideObjectsWithColourMapA
   EXPECT_FLOAT_EQ(report->Zoom, 0.5f);
   EXPECT_FLOAT_EQ(main->WorkspaceWindow()->Zoom, workspaceZoom);
   EXPECT_NEAR(report->PIC_Visual.canvas.scaleWidth(), report->PIC_Visual.width() / 0.5, 1.0);
+
+  // The report's toolbar: the text a point larger, then the legend listing the units, after
+  // which the values beside the objects carry none.
+  const float size = GRAPHICS::VisualReportPrefs.TextFontSize;
+  main->Dispatch(473);
+  EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, size + 1);
+  main->Dispatch(471);
+  EXPECT_NE(GRAPHICS::VisualReportPrefs.ShowLegendUnits, 0);
+  const std::vector<std::string> withLegend = ReportTexts();
+  const auto bare = std::find_if(withLegend.begin(), withLegend.end(), [](const std::string& t) { return t.rfind("V=", 0) == 0; });
+  ASSERT_NE(bare, withLegend.end());
+  EXPECT_EQ(bare->find("feet/sec"), std::string::npos) << *bare;
+  main->Dispatch(474);
+  EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, size);
   h.verifyAllConsumed();
 }
 

@@ -7,6 +7,7 @@
 
 #include "files/READMOD.h"
 #include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
 #include "scenarios/CScenarioManager.h"
 #include "tests/support/ProjectFixture.h"
 
@@ -222,6 +223,53 @@ TEST_F(ScenarioGroupsTest, SameAsParentTakesOnlyTheChosenPart) {
   EXPECT_EQ(COMPDATA::OutputControl.Digits, 4);
   child->SetOutputDataSameAsParent(12);
   EXPECT_EQ(COMPDATA::OutputControl.Digits, 2);
+}
+
+// The visual report's Same As Parent takes the chosen part of the parent's settings (the output
+// pipe list without its units), and a renamed fluid group follows into every scenario's lists and
+// its own "FluidGroupsApplied" line.
+TEST_F(ScenarioGroupsTest, VisualReportSameAsParentAndRenamedFluidGroups) {
+  VisualReportPrefsData& parent = child->ParentVisualReportPrefs;
+  parent.NumDigits = 5;
+  parent.TextFontSize = 14.0f;
+  parent.NumPipeParams[1] = 1;
+  parent.PipeParams[1][1] = 7;
+  parent.PipeParamUnits[1][1] = "feet/sec";
+  VisualReportPrefsData& working = GRAPHICS::VisualReportPrefs;
+  working = VisualReportPrefsData{};
+  working.NumPipeParams[1] = 2;
+  working.PipeParams[1][1] = 3;
+  working.PipeParams[1][2] = 14;
+  working.PipeParamUnits[1][1] = "gal/min";
+  child->SetVRDataSameAsParent(1, 1);
+  EXPECT_EQ(working.NumPipeParams[1], 1);
+  EXPECT_EQ(working.PipeParams[1][1], 7);
+  EXPECT_EQ(working.PipeParams[1][2], 0);
+  EXPECT_EQ(working.PipeParamUnits[1][1], "gal/min");
+  EXPECT_EQ(working.NumDigits, 2);
+  child->SetVRDataSameAsParent(3, 1);
+  EXPECT_EQ(working.NumDigits, 5);
+  EXPECT_FLOAT_EQ(working.TextFontSize, 14.0f);
+  working = VisualReportPrefsData{};
+  // A child whose output colour map differs from its parent's in a band colour alone writes that
+  // map whole, and nothing else.
+  parent.NumColorMaps[1] = 1;
+  parent.SizeColorMaps();
+  parent.ColorMapColor[1][1] = 255;
+  child->ScenarioVisualReportPrefs = parent;
+  child->ScenarioVisualReportPrefs.ColorMapColor[1][1] = 65280;
+  child->UpdateCurrentScenarioVRControl(false);
+  EXPECT_EQ(Names(child->VRLines), (std::vector<std::string>{"VRNumColorMaps1", "VRColorMapParam1", "VRColorMapAbsolute1",
+                                                             "VRColorMapValue1", "VRColorMapOperation1", "VRColorMapColor1"}));
+  EXPECT_EQ(child->VRLines.Values[6], "65280");
+
+  child->ScenarioFluidGroupsApplied = {"North", "South"};
+  child->ParentFluidGroupsApplied = {"North"};
+  child->UpdateCurrentScenarioSysProps(false);
+  manager.ChangeScenariosOnGroupRename("North", "Upper, east");
+  EXPECT_EQ(child->ScenarioFluidGroupsApplied, (std::vector<std::string>{"Upper, east", "South"}));
+  EXPECT_EQ(child->ParentFluidGroupsApplied, std::vector<std::string>{"Upper, east"});
+  EXPECT_EQ(child->FluidLines.Values[static_cast<std::size_t>(child->FluidLines.Count())], "2,Upper\x15 east,South");
 }
 
 // Read back from a file, a scenario's own lines keep their key texts, so a re-saved model

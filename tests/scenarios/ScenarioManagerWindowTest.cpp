@@ -8,18 +8,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/COMMON.h"
 #include "common/CTagRegister.h"
 #include "common/CommonMessages.h"
+#include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "common/windows/GeneralOptionsForm.h"
 #include "common/windows/NameForm.h"
 #include "files/DIALOG.h"
 #include "model/CAnnotateMgr.h"
 #include "model/COMPDATA.h"
+#include "model/VisualReportSettings.h"
 #include "model/curves/CRawDataManager.h"
 #include "model/curves/CRawDataSet.h"
 #include "model/junctions/CJctCommon.h"
@@ -517,6 +520,57 @@ TEST_F(ScenarioManagerWindowTest, RenumberedPipeCarriesItsDescendantsLinesAlong)
   EXPECT_FLOAT_EQ(Pipe(10).ID(), baseDiameter * 2.0f);
   ASSERT_EQ(Manager().LoadNewScenario(base), "");
   EXPECT_FLOAT_EQ(Pipe(1).ID(), baseDiameter);
+}
+
+// The visual report settings are kept per scenario: a child that changes the report's font size
+// writes that one key under its own heading, and after the model is read again each scenario
+// shows its own settings when it becomes current.
+TEST_F(ScenarioManagerWindowTest, VisualReportSettingsBelongToTheirScenarioThroughSaveAndReopen) {
+  const std::string child = base + "/Larger main";
+  InManager([&](ScenarioMgrForm& f, User& u) {
+    NameIs("Larger main");
+    u.click(f.BTN_NewScenario);
+    u.clickNode(f.TVW_Scenarios, child);
+    u.click(f.BTN_SwitchToScenario);
+  });
+  ASSERT_EQ(Manager().CurrentPathName(), child);
+  const float baseSize = GRAPHICS::VisualReportPrefs.TextFontSize;
+  GRAPHICS::VisualReportPrefs.TextFontSize = baseSize + 4;
+  GRAPHICS::VisualReportPrefs.ShowTime = -1;
+  // Leaving the child stores its settings; the base takes its own back.
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, baseSize);
+  ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+  std::ifstream in(GLOBAL::ModelFilePath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t own = text.find("\r\n[VISUAL PREFERENCES -- SCENARIO #2 -- Larger main]\r\n");
+  ASSERT_NE(own, std::string::npos);
+  // Only what differs: one show flag (fourteen empty fields) and the font style.
+  const std::string section = text.substr(own, text.find("\r\n\r\n", own + 2) - own);
+  EXPECT_NE(section.find("VRShowOptions= ,,,,,,,,,,,,,,-1\r\n"), std::string::npos) << section;
+  EXPECT_NE(section.find("VRFontStyle= " + CommonNumbers::FileNumberText(baseSize + 4) + ",0,0"), std::string::npos);
+  EXPECT_EQ(section.find("VRTitleFontStyle"), std::string::npos);
+  EXPECT_EQ(section.find("VRNumDigits"), std::string::npos);
+  // The base scenario writes every setting under the plain heading.
+  const std::size_t plain = text.find("\r\n[VISUAL PREFERENCES]\r\n");
+  ASSERT_NE(plain, std::string::npos);
+  EXPECT_LT(plain, own);
+  EXPECT_NE(text.find("VRNumDigits= ", plain), std::string::npos);
+
+  ASSERT_EQ(Open(GLOBAL::ModelFilePath), 0);
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, baseSize);
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.ShowTime, 0);
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, baseSize + 4);
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.ShowTime, -1);
+  // A change of the base's digits reaches the child, which does not set them itself.
+  ASSERT_EQ(Manager().LoadNewScenario(base), "");
+  GRAPHICS::VisualReportPrefs.NumDigits = 4;
+  ASSERT_EQ(Manager().LoadNewScenario(child), "");
+  EXPECT_EQ(GRAPHICS::VisualReportPrefs.NumDigits, 4);
+  EXPECT_FLOAT_EQ(GRAPHICS::VisualReportPrefs.TextFontSize, baseSize + 4);
 }
 
 }  // namespace

@@ -163,10 +163,16 @@ const WindowRegistration kVisualReportWindows{{
        static_cast<AnnotationForm&>(*f).TAB_Specs.setTab(2);
        return f;
      }},
-    {"AnnotationForm-Scenarios", [](ui::Backend& b) {
+    {"AnnotationForm-Anchors", [](ui::Backend& b) {
        auto f = Loaded<AnnotationForm>(b);
        static_cast<AnnotationForm&>(*f).Prepare(1);
        static_cast<AnnotationForm&>(*f).TAB_Specs.setTab(3);
+       return f;
+     }},
+    {"AnnotationForm-Scenarios", [](ui::Backend& b) {
+       auto f = Loaded<AnnotationForm>(b);
+       static_cast<AnnotationForm&>(*f).Prepare(1);
+       static_cast<AnnotationForm&>(*f).TAB_Specs.setTab(4);
        return f;
      }},
     {"VisualForm-GravityFedNetwork", [](ui::Backend& b) { return ReportOf(b, example_models::BuildGravityFed, false); }},
