@@ -146,7 +146,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   FRM_GradelinePath.setLayout(ui::lay::Column({OPT_GradelinePathSingle, OPT_GradelinePathGroups}));
   TAB_Specs.page(2).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_ProfilePath, LBL_PipesProfile, ui::Layout(LST_PipesProfile).minWidth(2400).grow(),
-                       ui::Layout(GRD_PipesProfile).minWidth(4800).grow()})
+                       ui::Layout(GRD_PipesProfile).minWidth(4800).grow(),
+                       ui::lay::Row({BTN_SelectListProfile0, BTN_SelectListProfile1, BTN_SelectListProfile2,
+                                     BTN_SelectListProfile3})})
           .grow(),
       ui::lay::Column({LBL_ParametersProfile, ui::Layout(LST_ParametersProfile).minWidth(2800).grow(),
                        ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}})})
@@ -154,7 +156,9 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   }));
   TAB_Specs.page(3).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_GradelinePath, LBL_PipesGradeline, ui::Layout(LST_PipesGradeline).minWidth(2400).grow(),
-                       ui::Layout(GRD_PipesGradeline).minWidth(4800).grow()})
+                       ui::Layout(GRD_PipesGradeline).minWidth(4800).grow(),
+                       ui::lay::Row({BTN_SelectListGradeline0, BTN_SelectListGradeline1, BTN_SelectListGradeline2,
+                                     BTN_SelectListGradeline3})})
           .grow(),
       ui::lay::Column({LBL_ParametersGradeline, ui::Layout(LST_ParametersGradeline).minWidth(2800).grow(),
                        ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}})})
@@ -167,7 +171,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   FRM_FilterParamsSelectedSolutions.setLayout(ui::lay::Column({OPT_FilterOutputControl, OPT_FilterAll}));
   TAB_Specs.page(4).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_ComponentsSelectedSolutions, ui::Layout(LST_ComponentsSelectedSolutions).minWidth(2400).grow(),
-                       ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected})})
+                       ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected, BTN_SelectInvertSelected,
+                                     BTN_SelectWorkspaceSelected})})
           .grow(),
       ui::lay::Column({LBL_ParametersSelectedSolutions, ui::Layout(LST_ParametersSelectedSolutions).minWidth(2800).grow(),
                        FRM_FilterParamsSelectedSolutions,
@@ -318,14 +323,21 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   OPT_FilterOutputControl.Click = filter;
   OPT_FilterAll.Click = filter;
-  BTN_SelectAllSelected.Click = [this] {
-    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, true);
-    SelectionChanged = true;
+  const auto selectedButton = [this](int button) {
+    HandleListButton(button, LST_ComponentsSelectedSolutions, OPT_ComponentsJunctions.value());
   };
-  BTN_SelectNoneSelected.Click = [this] {
-    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, false);
-    SelectionChanged = true;
-  };
+  BTN_SelectAllSelected.Click = [selectedButton] { selectedButton(0); };
+  BTN_SelectNoneSelected.Click = [selectedButton] { selectedButton(1); };
+  BTN_SelectInvertSelected.Click = [selectedButton] { selectedButton(2); };
+  BTN_SelectWorkspaceSelected.Click = [selectedButton] { selectedButton(3); };
+  ui::CommandButton* profileButtons[] = {&BTN_SelectListProfile0, &BTN_SelectListProfile1, &BTN_SelectListProfile2,
+                                         &BTN_SelectListProfile3};
+  ui::CommandButton* gradelineButtons[] = {&BTN_SelectListGradeline0, &BTN_SelectListGradeline1,
+                                           &BTN_SelectListGradeline2, &BTN_SelectListGradeline3};
+  for (int b = 0; b < 4; ++b) {
+    profileButtons[b]->Click = [this, b] { PathListButton(false, b); };
+    gradelineButtons[b]->Click = [this, b] { PathListButton(true, b); };
+  }
   LST_ComponentsSelectedSolutions.Click = [this] { SelectionChanged = true; };
   LST_ParametersSelectedSolutions.Click = [this] {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = true;
@@ -563,6 +575,7 @@ void GraphDataForm::OnPathOption(bool gradeline) {
   ui::Label& label = gradeline ? LBL_PipesGradeline : LBL_PipesProfile;
   grid.setVisible(groups);
   list.setVisible(!groups);
+  (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
   label.setCaption(groups ? "Groups With Continuous Pipes:" : "Pipes in Path:");
   if (grid.rows() > 1) grid.select(1, 0);
   SelectionChanged = true;
@@ -610,6 +623,47 @@ void GraphDataForm::OnGroupsAfterEdit(bool gradeline, int row, int col) {
     grid.setTextMatrix(row, 3, PipeEntry(path.PipeTagCommon()));
   }
   SelectionChanged = true;
+}
+
+void GraphDataForm::HandleListButton(int button, ui::ListBox& list, bool junctions) {
+  std::vector<bool> before;
+  for (int i = 0; i < list.listCount(); ++i) before.push_back(list.selected(i));
+  for (int i = 0; i < list.listCount(); ++i) {
+    bool on = false;
+    switch (button) {
+      case 0: on = true; break;
+      case 2: on = !before[static_cast<std::size_t>(i)]; break;
+      case 3: {
+        // Exactly the objects selected on the workspace.
+        const std::vector<std::int16_t>& chosen = junctions ? GLOBAL::SelectedJcts : GLOBAL::SelectedPipes;
+        const std::int16_t count = junctions ? GLOBAL::NumSelectedJcts : GLOBAL::NumSelectedPipes;
+        for (std::int32_t k = 1; k <= count && static_cast<std::size_t>(k) < chosen.size(); ++k)
+          if (chosen[static_cast<std::size_t>(k)] == list.itemData(i)) on = true;
+        break;
+      }
+      default: break;
+    }
+    list.setSelected(i, on);
+  }
+  for (int i = 0; i < list.listCount() && !SelectionChanged; ++i)
+    if (list.selected(i) != before[static_cast<std::size_t>(i)]) SelectionChanged = true;
+}
+
+void GraphDataForm::PathListButton(bool gradeline, int button) {
+  if (!(gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups).value()) {
+    HandleListButton(button, gradeline ? LST_PipesGradeline : LST_PipesProfile, false);
+    return;
+  }
+  if (button > 2) return;
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  for (int r = 1; r < grid.rows() && static_cast<std::size_t>(r) < paths.size(); ++r) {
+    const bool was = grid.cellChecked(r, 0) == ui::CheckChecked;
+    const bool on = button == 0 || (button == 2 && !was);
+    grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(on ? ui::CheckChecked : ui::CheckUnchecked));
+    paths[static_cast<std::size_t>(r)].Selected = on;
+    if (on != was) SelectionChanged = true;
+  }
 }
 
 bool GraphDataForm::CheckedGroupPaths(bool gradeline, std::vector<cFlowPath>& out) {
@@ -1223,7 +1277,34 @@ void GraphDataForm::OnShow() {
   graph_.ShowGraph();
   if (CMainWindow* main = CMainWindow::Current()) main->UpdateToolStates(main->PrimaryWindowActive);
   GLOBAL::GraphSet.DestoryBackupGraphSets();
+  WarnCurvesFromInitialValues();
   COMMON::BringMainWindowToFront();
+}
+
+void GraphDataForm::WarnCurvesFromInitialValues() const {
+  if (GraphKind != kPumpSystem && GraphKind != kSystemCurve) return;
+  const CMainWindow* main = CMainWindow::Current();
+  if (!main) return;
+  const bool timeRun = main->AnalysisType() == 0, goalSeek = main->vrkAccess == 1;
+  if (!timeRun && !goalSeek) return;
+  std::string text;
+  if (timeRun && goalSeek)
+    text = "System curve and Pump vs. system curve generation after an PLD and/or VRK run will show the curves based on "
+           "the very first time step and initial user values, not the final PLD and/or VRK results.";
+  else if (timeRun)
+    text = "System curve and Pump vs. system curve generation after an PLD run will show the curves at the very first "
+           "time step.";
+  else
+    text = "System Curve and Pump vs. System Curve generation after a VRK run will show the curves based on the initial "
+           "user values, not the final VRK values.";
+  text += "\r\n\r\nTo show the curves based on the final results, do the following:\r\n\r\n"
+          "1. Change to the Output window\r\n2. Create a Disconnected Scenario from the View menu\r\n"
+          "3. Load that scenario in Scenario Manager\r\n4. Generate the curve again";
+  if (!timeRun && goalSeek)
+    text += "\r\n\r\nAlternatively, you can:\r\n\r\n1. Use the 'Transfer Results to Initial' feature on the Edit menu "
+            "to update the input values to the VRK results\r\n2. Rerun the model (you can turn off VRK)\r\n"
+            "3. Generate the curve again";
+  COMMON::ShowMessageBoxTitled(text, COMMON::kMsgExclamation, GLOBAL::AppTitle);
 }
 
 // ---- graph sets ----

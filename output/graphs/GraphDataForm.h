@@ -109,6 +109,10 @@ class GraphDataForm : public ui::Form {
   ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "Pipes in Path:"};
   ui::ListBox LST_PipesProfile{TAB_Specs.page(2), "LST_PipesProfile"};
   ui::FlexGrid GRD_PipesProfile{TAB_Specs.page(2), "GRD_PipesProfile"};
+  ui::CommandButton BTN_SelectListProfile0{TAB_Specs.page(2), "BTN_SelectListProfile", "&All", 0};
+  ui::CommandButton BTN_SelectListProfile1{TAB_Specs.page(2), "BTN_SelectListProfile", "&None", 1};
+  ui::CommandButton BTN_SelectListProfile2{TAB_Specs.page(2), "BTN_SelectListProfile", "Invert", 2};
+  ui::CommandButton BTN_SelectListProfile3{TAB_Specs.page(2), "BTN_SelectListProfile", "Workspace", 3};
   ui::Label LBL_ParametersProfile{TAB_Specs.page(2), "LBL_ParametersProfile", "Parameter:"};
   ui::ListBox LST_ParametersProfile{TAB_Specs.page(2), "LST_ParametersProfile"};
   ui::Label LBL_XUnits2{TAB_Specs.page(2), "LBL_XUnits", "Length Units", 2};
@@ -123,6 +127,10 @@ class GraphDataForm : public ui::Form {
   ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "Pipes in Path:"};
   ui::ListBox LST_PipesGradeline{TAB_Specs.page(3), "LST_PipesGradeline"};
   ui::FlexGrid GRD_PipesGradeline{TAB_Specs.page(3), "GRD_PipesGradeline"};
+  ui::CommandButton BTN_SelectListGradeline0{TAB_Specs.page(3), "BTN_SelectListGradeline", "&All", 0};
+  ui::CommandButton BTN_SelectListGradeline1{TAB_Specs.page(3), "BTN_SelectListGradeline", "&None", 1};
+  ui::CommandButton BTN_SelectListGradeline2{TAB_Specs.page(3), "BTN_SelectListGradeline", "Invert", 2};
+  ui::CommandButton BTN_SelectListGradeline3{TAB_Specs.page(3), "BTN_SelectListGradeline", "Workspace", 3};
   ui::Label LBL_ParametersGradeline{TAB_Specs.page(3), "LBL_ParametersGradeline", "Parameters:"};
   ui::ListBox LST_ParametersGradeline{TAB_Specs.page(3), "LST_ParametersGradeline"};
   ui::Label LBL_XUnits3{TAB_Specs.page(3), "LBL_XUnits", "Length Units", 3};
@@ -137,6 +145,8 @@ class GraphDataForm : public ui::Form {
   ui::ListBox LST_ComponentsSelectedSolutions{TAB_Specs.page(4), "LST_ComponentsSelectedSolutions"};
   ui::CommandButton BTN_SelectAllSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&All", 0};
   ui::CommandButton BTN_SelectNoneSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&None", 1};
+  ui::CommandButton BTN_SelectInvertSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Invert", 2};
+  ui::CommandButton BTN_SelectWorkspaceSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Workspace", 3};
   ui::Label LBL_ParametersSelectedSolutions{TAB_Specs.page(4), "LBL_ParametersSelectedSolutions", "&Graph Parameters:"};
   ui::ListBox LST_ParametersSelectedSolutions{TAB_Specs.page(4), "LST_ParametersSelectedSolutions"};
   ui::Frame FRM_FilterParamsSelectedSolutions{TAB_Specs.page(4), "FRM_FilterParamsSelectedSolutions", "Parameter Filter"};
@@ -212,6 +222,14 @@ class GraphDataForm : public ui::Form {
  private:
   void InitializeLists();
   void OnPathOption(bool gradeline);
+  // The All (0), None (1), Invert (2) and Workspace (3) buttons beside a list of pipes or
+  // junctions whose item data are object indexes.
+  void HandleListButton(int button, ui::ListBox& list, bool junctions);
+  // The same buttons on a tab's groups grid (Workspace has no meaning there) or its pipe list.
+  void PathListButton(bool gradeline, int button);
+  // After a curve graph of an extended-time or goal-seek run: the curves are those of the first
+  // time step and the initial values, and how to get them from the final results.
+  void WarnCurvesFromInitialValues() const;
   void OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& cancel);
   void OnGroupsAfterEdit(bool gradeline, int row, int col);
   // The paths of the checked rows of a groups grid, aligned on their common pipes; false after

@@ -429,8 +429,14 @@ TEST_F(GraphResultsTest, SeriesPumpsAddTheirHeadsAndCrossAtTheRunsFlow) {
   ASSERT_TRUE(f.CHK_ShowIndividualPumpCurves.enabled());
   u.click(f.CHK_ShowIndividualPumpCurves);
   EXPECT_FALSE(f.CHK_ShowCompositePumpCurves.enabled());
+  // With goal seek and control on, the curves are those of the initial values, and Show says so.
+  main->vrkAccess = 1;
+  h.expectMessage(ui::test::StartsWith("System Curve and Pump vs. System Curve generation after a VRK run will show "
+                                       "the curves based on the initial user values"),
+                  ui::MsgOK);
   u.click(f.BTN_Show);
   h.verifyAllConsumed();
+  main->vrkAccess = 0;
 
   ASSERT_EQ(Graph().series.size(), 5u);
   EXPECT_EQ(Graph().series[2].legend, "Pump Curve (J4)");
@@ -643,6 +649,15 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
 
   GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
   ui::test::User& u = h.user();
+  // Workspace picks exactly the pipes selected on the workspace; Invert turns the choice over.
+  GLOBAL::SelectedPipes = {0, WORKMOD::GetPipeIndex(1), WORKMOD::GetPipeIndex(3)};
+  GLOBAL::NumSelectedPipes = 2;
+  u.click(f.BTN_SelectListGradeline3);
+  EXPECT_EQ(GraphDataForm::GetSelectedPipeNumbers(f.LST_PipesGradeline), (std::vector<std::int16_t>{1, 3}));
+  u.click(f.BTN_SelectListGradeline2);
+  EXPECT_EQ(GraphDataForm::GetSelectedPipeNumbers(f.LST_PipesGradeline), (std::vector<std::int16_t>{2}));
+  GLOBAL::SelectedPipes = {0};
+  GLOBAL::NumSelectedPipes = 0;
   ASSERT_TRUE(f.OPT_GradelinePathGroups.enabled());
   u.click(f.OPT_GradelinePathGroups);
   EXPECT_TRUE(f.GRD_PipesGradeline.visible());
@@ -655,6 +670,10 @@ TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
   ASSERT_EQ(grid.rows(), 3);  // C does not form a path
   EXPECT_EQ(grid.textMatrix(1, 1), "A");
   EXPECT_EQ(grid.textMatrix(2, 1), "B");
+  u.click(f.BTN_SelectListGradeline0);
+  EXPECT_EQ(grid.cellChecked(2, 0), ui::CheckChecked);
+  u.click(f.BTN_SelectListGradeline2);
+  EXPECT_EQ(grid.cellChecked(1, 0), ui::CheckUnchecked);
   grid.toggleCheck(1, 0);
   grid.toggleCheck(2, 0);
   // A starts at pipe 1; its common pipe moves to its last pipe, 3.
