@@ -39,6 +39,7 @@
 #include "output/graphs/GraphDataForm.h"
 #include "output/graphs/GraphFiles.h"
 #include "output/graphs/GraphForm.h"
+#include "output/graphs/GraphFormattingForm.h"
 #include "output/windows/CheckListForm.h"
 #include "output/windows/InputForm.h"
 #include "output/windows/OutputForm.h"
@@ -452,7 +453,7 @@ bool MDI_Form::IsCommandBuilt(int toolId) {
     case 1120:  // Edit: Select Linked Pipes
     case 1214:  // flow total
     case 1501:  // add a component to the database
-    case 1701: case 1704: case 1709: case 1711:  // Options
+    case 1701: case 1704: case 1709: case 1711: case 1715:  // Options
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:  // output language
       return true;
     case 1101: case 1102: case 1103: case 1104: case 1105: case 1106:  // Edit: undo to duplicate
@@ -672,6 +673,7 @@ void MDI_Form::RunCommand(int toolId) {
     case 1704: MNU_OptionsGeneral(); break;
     case 1709: MNU_OptionsCustomizeToolbars(); break;
     case 1711: MNU_OptionsHighlight(); break;
+    case 1715: MNU_OptionsGraphFormatting(); break;
     case 1730: case 1731: case 1732: case 1733: case 1734: case 1735: case 1736: case 1749:
       MNU_OptionsOutputLanguage(toolId);
       break;
@@ -1386,6 +1388,15 @@ void MDI_Form::MNU_ViewSelectGraph() {
   if (PrimaryWindowActive != kGraphWindow) MNU_WindowPrimary(kGraphWindow);
   if (!graphDataForm_) graphDataForm_ = std::make_unique<GraphDataForm>(backend(), *graphForm_);
   graphDataForm_->show(ui::Modeless, this);
+}
+
+void MDI_Form::MNU_OptionsGraphFormatting() {
+  if (!graphForm_) return;
+  GraphFormattingForm window(backend(), *graphForm_);
+  window.load();
+  window.show(ui::Modal, this);
+  window.unload();
+  window.release();
 }
 
 void MDI_Form::ShowCheckList(bool notReady) {

@@ -120,6 +120,7 @@ class MDI_Form : public CMainWindow {
   // View > Select Graph Data: the window opens over the Graph Results window (which comes up);
   // without results there is nothing to graph.
   void MNU_ViewSelectGraph();
+  void MNU_OptionsGraphFormatting();
   // The Workspace (primary window 1), made when the main window loads; null before.
   WorkspaceForm* WorkspaceWindow() const { return workspaceForm_.get(); }
   VisualForm* VisualReportWindow() const { return visualForm_.get(); }

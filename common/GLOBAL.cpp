@@ -92,6 +92,8 @@ bool LabelsChanged = false;
 namespace GLOBAL {
 
 bool DataSaved = true;
+bool RunningSolverForSystemCurve = false;
+bool AllowValveStateChanges = false;
 bool InputChanged = false;
 
 }  // namespace GLOBAL

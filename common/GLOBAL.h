@@ -149,6 +149,11 @@ namespace GLOBAL {
 extern std::unique_ptr<CAutoSave> AutoSave;
 // False marks the model as changed since it was saved.
 extern bool DataSaved;
+// Set by the graph data window while a system or pump curve solves the model again: the quiet
+// solutions of the curve points then keep the pipes' fluid properties as they are, and run the
+// valve-state loop only when the user allows valve state changes.
+extern bool RunningSolverForSystemCurve;
+extern bool AllowValveStateChanges;
 // True once the model's input has changed (an area change that turns from expansion to
 // contraction sets it).
 extern bool InputChanged;

@@ -489,6 +489,13 @@ void SetupSolverInputSteps(bool show) {
 }  // namespace
 
 void SetPipeFluidProperties() {
+  // The points of a system or pump curve are solved with the fluid properties of the run the
+  // curve starts from, so that every point sees the same fluid.
+  if (GLOBAL::RunningSolverForSystemCurve) {
+    bool set = true;
+    for (std::int16_t p = 1; p <= GLOBAL::NumPipes && set; ++p) set = PipeRef(p).rho() > 0.0f;
+    if (set) return;
+  }
   const SysPropsData& sys = COMPDATA::SysProps;
   const float sysDensity = SystemValue(sys.FluidDensity, sys.FluidDensityUnits, Units::DensityToLbmPerFt3Factor);
   const float sysViscosity = SystemValue(sys.FluidViscosity, sys.FluidViscosityUnits, Units::ViscosityToBaseFactor);

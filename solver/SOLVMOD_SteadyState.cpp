@@ -315,8 +315,9 @@ void SolveSteadyState(std::int16_t runMode, std::int16_t& errorFlag, std::string
   }
   TotalFlowIterations += j;
   CalcPressuresThroughLegs(0, !graphPoint, false, false, endDrop);
-  if (graphPoint || !HasSpecialStateJcts) break;
-  AddProgressMessage("Checking for special junction states...");
+  // A curve point checks valve and pump states only when the graph allows valve state changes.
+  if ((graphPoint && !GLOBAL::AllowValveStateChanges) || !HasSpecialStateJcts) break;
+  if (!graphPoint) AddProgressMessage("Checking for special junction states...");
   if (CheckSpecialJunctionStates(runMode, -1)) break;
   if (statePass >= maxStatePasses) {
     fail(-1, "Did not converge on Flow solution in " + LimitText(MaxIterations) + " iterations.");

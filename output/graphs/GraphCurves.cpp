@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/COMMON.h"
+#include "common/CommonNumbers.h"
 #include "common/CommonStrings.h"
 #include "common/GLOBAL.h"
 #include "common/units/Units.h"
@@ -20,6 +21,7 @@
 #include "model/pipes/CPipe.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "scenarios/CScenarioManager.h"
+#include "solver/PUMPMod.h"
 #include "solver/SOLVMOD.h"
 
 namespace GRAPHS {
@@ -98,8 +100,12 @@ class CurveRun {
       COMPDATA::SolutionControl.FlowRelaxation = kCurveFlowRelaxation;
   }
   ~CurveRun() { Finish(resolve_); }
-  // A run that changed pumps is solved again when it ends.
-  void ResolveAtEnd() { resolve_ = true; }
+  // A run that changed pumps is solved again when it ends; with resetStates the valve and pump
+  // states are first set again from the junctions put back.
+  void ResolveAtEnd(bool resetStates = false) {
+    resolve_ = true;
+    resetStates_ = resetStates;
+  }
   void Keep(std::int16_t jctIndex) { backups_.emplace_back(jctIndex); }
   // resolve: the model put back is solved once more, so that the solver's own state is that of
   // the model again.
@@ -108,6 +114,7 @@ class CurveRun {
     done_ = true;
     for (JctBackup& b : backups_) b.Restore();
     try {
+      if (resolve && resetStates_) SOLVMOD::ResetJctSolverStates();
       if (resolve) SolveForCurve("");
       SOLVMOD::SortPipesAndJunctionsByNumber();
       if (COMPDATA::ScenarioManager) COMPDATA::ScenarioManager->UnarchiveOutput(1);
@@ -122,7 +129,48 @@ class CurveRun {
   std::vector<JctBackup> backups_;
   bool done_ = false;
   bool resolve_ = false;
+  bool resetStates_ = false;
 };
+
+// What a pump's curve is read with: its density, the graph flow to the solver's lbm/s and the
+// solver's rise (psi) to the graph's Y unit.
+struct PumpFactors {
+  double rho = 0.0, flowFactor = 1.0, riseFactor = 1.0;
+};
+
+PumpFactors FactorsOf(const CJctCommon& jct, const CurveSettings& settings) {
+  PumpFactors f;
+  f.rho = DensityAt(jct);
+  const double psiPerFoot = PsiPerFoot(f.rho);
+  f.flowFactor = settings.FlowKind == 0 ? Units::VolFlowToCfsFactor(settings.FlowUnits) * f.rho
+                                        : Units::MassFlowToLbmPerSecFactor(settings.FlowUnits);
+  f.riseFactor = settings.YKind == 0 ? Units::FeetToLengthFactor(settings.YUnits) / psiPerFoot
+                                     : Units::ConvertPressure(1.0f, "", settings.YUnits);
+  return f;
+}
+
+// A pump's rise from its curve in the graph's Y unit at a graph flow; never below 0.
+double CurveRise(std::int16_t pumpIndex, double graphFlow, const PumpFactors& f, float speedRatio) {
+  const double h = SOLVMOD::GetPumpHeadRise(pumpIndex, graphFlow * f.flowFactor, true, false, speedRatio, false) * f.riseFactor;
+  return h < 0.0 ? 0.0 : h;
+}
+
+// The end of a pump's curve in the graph's flow unit; 0 or less when no end is known.
+double EndOfCurveFlow(const CJctPump& pump, const PumpFactors& f) {
+  const float e = pump.GetEndOfCurveAdjusted();
+  if (e <= 0.0f || f.flowFactor == 0.0) return 0.0;
+  const double massFlow = pump.FlowType == 0 ? e * Units::VolFlowToCfsFactor(pump.FlowUnits) * f.rho
+                                             : e * Units::MassFlowToLbmPerSecFactor(pump.FlowUnits);
+  return massFlow / f.flowFactor;
+}
+
+// The solved flow (lbm/s) of a junction's first or second connected pipe.
+double ConnectedPipeFlow(const CJctCommon& jct, std::int16_t slot) {
+  const std::int16_t pipeIndex = WORKMOD::GetPipeIndex(static_cast<std::int16_t>(std::abs(jct.PipeNumber(slot))));
+  if (pipeIndex < 1 || static_cast<std::size_t>(pipeIndex) >= GLOBAL::PipeList.size()) return 0.0;
+  const CPipe* pipe = GLOBAL::PipeList[static_cast<std::size_t>(pipeIndex)].get();
+  return pipe ? pipe->OutputFlowPipe : 0.0;
+}
 
 float& BoundaryPressure(CJctCommon& jct) {
   static float none = 0.0f;
@@ -327,7 +375,7 @@ bool PumpCurvesAvailable(const std::vector<std::int16_t>& pumpNumbers) {
 
 std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vector<std::int16_t>& openValves,
                                        const std::vector<std::int16_t>& allValves, const CurveSettings& settings,
-                                       ui::GraphModel& graph, const CurveProgress& progress) {
+                                       ui::GraphModel& graph, const CurveProgress& progress, bool efficiency) {
   const std::int16_t pumpIndex = WORKMOD::GetJctIndex(pumpNumber);
   CJctCommon* jct = JctAt(pumpIndex);
   if (!jct || jct->JctType != kPump) {
@@ -434,7 +482,379 @@ std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vecto
   }
   // The model as it was, solved once more, with the scenario's stored results.
   run.Finish(true);
+  graph.overlayCurve = ui::GraphSeries{};
+  graph.overlayTitle.clear();
+  if (result == 0 && efficiency && curvePump) {
+    graph.overlayTitle = "Efficiency (Percent)";
+    for (std::int32_t k = 1; k <= n + 1; ++k) {
+      const double f = start + static_cast<double>(k - 1) / n * (end - start);
+      const double eff = 100.0 * pump.GetPumpEfficiency(f * flowFactor);
+      graph.overlayCurve.points.push_back(ui::GraphPoint{f, eff > 0.0 ? eff : 0.0, false});
+    }
+  }
   return result;
+}
+
+double CompositeCurveData::HeadAt(double flow) const {
+  if (Flow.empty()) return 0.0;
+  if (Flow.size() == 1) return Head.front();
+  std::size_t i = 1;
+  while (i + 1 < Flow.size() && Flow[i] < flow) ++i;
+  return LinearInterpolate(flow, Flow[i - 1], Flow[i], Head[i - 1], Head[i]);
+}
+
+double CompositeCurveData::ShareAt(std::size_t pump, double flow) const {
+  if (Flow.empty() || pump >= Shares.front().size()) return -1.0;
+  if (Flow.size() == 1) return Shares.front()[pump];
+  std::size_t i = 1;
+  while (i + 1 < Flow.size() && Flow[i] < flow) ++i;
+  return LinearInterpolate(flow, Flow[i - 1], Flow[i], Shares[i - 1][pump], Shares[i][pump]);
+}
+
+namespace {
+
+std::vector<std::int16_t> PumpIndexes(const std::vector<std::int16_t>& pumpNumbers) {
+  std::vector<std::int16_t> out;
+  for (std::int16_t number : pumpNumbers) out.push_back(WORKMOD::GetJctIndex(number));
+  return out;
+}
+
+// Pumps compared pairwise at flows up to 1.2 times their mean solved flow.
+bool SelectedPumpsMatch(const std::vector<std::int16_t>& pumpNumbers,
+                        bool (*match)(std::int16_t, std::int16_t, double, std::int16_t)) {
+  if (pumpNumbers.empty()) return false;
+  const std::vector<std::int16_t> indexes = PumpIndexes(pumpNumbers);
+  double sum = 0.0;
+  for (std::int16_t index : indexes) {
+    const CJctCommon* jct = JctAt(index);
+    if (!jct || jct->JctType != kPump) return false;
+    const CJctPump& pump = *jct->TypedSlot<CJctPump>(kPump);
+    if (pump.PumpType() != 0 || pump.CurrentConfig == 0) return false;
+    sum += ConnectedPipeFlow(*jct, 1);
+  }
+  if (indexes.size() == 1) return true;
+  const double mean = sum / static_cast<double>(indexes.size());
+  for (std::size_t k = 1; k < indexes.size(); ++k)
+    if (!match(indexes[k], indexes[k - 1], mean, 12)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool SelectedPumpsHaveSameCurve(const std::vector<std::int16_t>& pumpNumbers) {
+  return SelectedPumpsMatch(pumpNumbers, PUMPMod::PumpsShareHeadCurve);
+}
+
+bool SelectedPumpsHaveSameEfficiency(const std::vector<std::int16_t>& pumpNumbers) {
+  return SelectedPumpsMatch(pumpNumbers, PUMPMod::PumpsShareEfficiencyCurve);
+}
+
+double FindPumpFlowAtHead(std::int16_t pumpIndex, float speedRatio, double headPsi, std::int16_t& flag, double start,
+                          bool* flat) {
+  flag = 0;
+  if (flat) *flat = false;
+  if (start <= 0.0) start = 0.01;
+  const auto head = [&](double q) { return SOLVMOD::GetPumpHeadRise(pumpIndex, q, true, false, speedRatio, false); };
+  const auto slopeAround = [&](double q, double band) {
+    return (head((1.0 + band) * q) - head((1.0 - band) * q)) / (2.0 * band * q);
+  };
+  double q = start, change = 1000.0;
+  std::int32_t count = 0;
+  while (change >= 0.001 && count < 5001) {
+    ++count;
+    const double q0 = q;
+    const double g = head(q);
+    double slope = slopeAround(q, 0.01);
+    if (slope == 0.0) slope = slopeAround(q, 0.1);
+    if (slope == 0.0 && CommonNumbers::AreValuesClose(start, 0.01, 0.99999)) {
+      if (const CJctCommon* jct = JctAt(pumpIndex)) {
+        const double flow = std::abs(ConnectedPipeFlow(*jct, 2));
+        if (flow > 0.0) {
+          q = flow;
+          slope = slopeAround(q, 0.1);
+        }
+      }
+    }
+    if (slope == 0.0 || !std::isfinite(slope)) {
+      const CJctCommon* jct = JctAt(pumpIndex);
+      COMMON::ShowMessageBox("Error calculating composite pump curve for " + (jct ? jct->NumberAndName(true, 1, false) : std::string()) +
+                                 ". The pump head curve has a region that is flat which cannot be solved with this "
+                                 "graphing method. If you change the pump data slghtly to make it sloped it may resolve "
+                                 "this error.",
+                             COMMON::kMsgExclamation);
+      flag = -1;
+      if (flat) *flat = true;
+      return q;
+    }
+    const double next = q - (g - headPsi) / slope;
+    q = q0 + 0.1 * (next - q0);
+    if (q < 0.0) q = 0.0;
+    change = q == 0.0 ? std::abs(q - q0) : std::abs((q - q0) / q);
+  }
+  if (count > 5000) flag = -1;
+  return q;
+}
+
+std::int16_t ComputeEnhancedCompositeCurve(const std::vector<std::int16_t>& pumpIndexes,
+                                           const std::vector<float>& speedRatios,
+                                           const std::vector<double>& riseFactors,
+                                           const std::vector<double>& flowFactors, std::int32_t levels,
+                                           CompositeCurveData& data) {
+  data = CompositeCurveData{};
+  const std::size_t n = pumpIndexes.size();
+  if (n <= 1) return 0;
+  const std::int32_t L = std::max<std::int32_t>(levels, 5);
+  std::vector<double> shutoff(n, 0.0), flows(n, 0.0);
+  double top = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    shutoff[i] = SOLVMOD::GetPumpHeadRise(pumpIndexes[i], 0.0, true, false, speedRatios[i], false);
+    top = std::max(top, shutoff[i]);
+  }
+  std::int16_t result = 0;
+  for (std::int32_t level = L; level >= 0; --level) {
+    const double h = static_cast<double>(level) / L * top;
+    double x = 0.0, y = 0.0;
+    std::size_t dropped = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (shutoff[i] * h > 0.0 && CommonNumbers::AreValuesClose(shutoff[i], h, 0.99999)) {
+        flows[i] = 0.0;
+      } else if (h >= shutoff[i]) {
+        flows[i] = -1.0;
+      } else {
+        std::int16_t flag = 0;
+        bool flat = false;
+        const double from = level == L ? 0.0 : std::max(flows[i], 0.0);
+        flows[i] = FindPumpFlowAtHead(pumpIndexes[i], speedRatios[i], h, flag, from, &flat);
+        // A flat curve has been told and ends the computation; a search that did not settle only
+        // marks it failed.
+        if (flat) return -1;
+        if (flag != 0) result = -1;
+      }
+      y += h * riseFactors[i];
+      if (flows[i] > 0.0) x += flows[i] / flowFactors[i];
+      if (flows[i] == -1.0) ++dropped;
+    }
+    y /= static_cast<double>(n);
+    std::vector<double> shares(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (flows[i] == -1.0) shares[i] = -1.0;
+      else if (x != 0.0) shares[i] = n - dropped == 1 ? 1.0 : (flows[i] / flowFactors[i]) / x;
+      else shares[i] = 1.0 / static_cast<double>(n - dropped);
+    }
+    data.Flow.push_back(x);
+    data.Head.push_back(y);
+    data.Shares.push_back(std::move(shares));
+  }
+  return result;
+}
+
+std::int16_t DrawMultiplePumpSystemCurve(const std::vector<std::int16_t>& pumpNumbers,
+                                         const std::vector<std::int16_t>& openValves, const CurveSettings& settings,
+                                         const MultiPumpOptions& options, ui::GraphModel& graph,
+                                         const CurveProgress& progress) {
+  const std::size_t N = pumpNumbers.size();
+  if (N == 0) return -1;
+  const std::int32_t n = settings.DataPoints - 1;
+  if (n < 1) {
+    COMMON::ShowMessageBox("Please specify number of data points.", COMMON::kMsgInformation);
+    return -1;
+  }
+  const std::vector<std::int16_t> indexes = PumpIndexes(pumpNumbers);
+  std::vector<CJctPump*> pumps;
+  for (std::int16_t index : indexes) {
+    CJctCommon* jct = JctAt(index);
+    if (!jct || jct->JctType != kPump) {
+      COMMON::Beep();
+      COMMON::ShowMessageBox("No pumps selected. Cannot create graph.", COMMON::kMsgInformation);
+      return -1;
+    }
+    pumps.push_back(jct->TypedSlot<CJctPump>(kPump));
+  }
+  const bool parallel = options.Arrangement == 1;
+  const double dN = static_cast<double>(N);
+
+  // Per pump: factors, speed ratio and share of the flow.
+  std::vector<PumpFactors> factors;
+  std::vector<float> speeds;
+  std::vector<double> solved, riseFactors, flowFactors;
+  double solvedSum = 0.0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const CJctCommon& jct = *JctAt(indexes[i]);
+    factors.push_back(FactorsOf(jct, settings));
+    riseFactors.push_back(factors.back().riseFactor);
+    flowFactors.push_back(factors.back().flowFactor);
+    speeds.push_back(GetPumpCurveSpeedRatio(indexes[i], false));
+    solved.push_back(ConnectedPipeFlow(jct, 1));
+    solvedSum += solved.back();
+  }
+  std::vector<double> share(N, 1.0 / dN);
+  if (options.Enhanced && parallel && solvedSum != 0.0)
+    for (std::size_t i = 0; i < N; ++i) share[i] = solved[i] / solvedSum;
+  const bool allCurve = PumpCurvesAvailable(pumpNumbers);
+  const bool identical = SelectedPumpsHaveSameCurve(pumpNumbers);
+  const bool individual = options.IndividualCurves && allCurve;
+  std::size_t individualCount = 0;
+  if (individual) individualCount = identical ? (options.AllCombinations ? N - 1 : 1) : N;
+
+  CurveRun run;
+  run.ResolveAtEnd(true);
+  for (std::int16_t index : indexes) run.Keep(index);
+  for (std::int16_t v : openValves) run.Keep(WORKMOD::GetJctIndex(v));
+
+  // Per-pump flow range.
+  double start = parallel ? settings.StartFlow / dN : settings.StartFlow;
+  const double end = parallel ? settings.EndFlow / dN : settings.EndFlow;
+  if (start == 0.0) start = (end - start) / n;
+  const auto flowAt = [&](std::int32_t k) { return start + static_cast<double>(k - 1) / n * (end - start); };
+
+  graph.series.assign(allCurve ? 2 + individualCount : 1, ui::GraphSeries{});
+  graph.overlayCurve = ui::GraphSeries{};
+  graph.overlayTitle.clear();
+  double maxHead = 0.0;
+  CompositeCurveData composite;
+  const bool enhanced = options.Enhanced && parallel && !identical;
+  if (enhanced) {
+    if (ComputeEnhancedCompositeCurve(indexes, speeds, riseFactors, flowFactors, 200, composite) != 0) return -1;
+    if (allCurve) {
+      ui::GraphSeries& curve = graph.series[0];
+      for (std::int32_t k = 1; k <= n + 1; ++k) {
+        const double x = dN * flowAt(k);
+        curve.points.push_back(ui::GraphPoint{x, composite.HeadAt(x), false});
+      }
+      maxHead = composite.Head.empty() ? 0.0 : composite.Head.front();
+    }
+  } else if (allCurve) {
+    ui::GraphSeries& curve = graph.series[0];
+    for (std::int32_t k = 1; k <= n + 1; ++k) {
+      const double f = flowAt(k);
+      double sum = 0.0;
+      for (std::size_t i = 0; i < N; ++i) sum += CurveRise(indexes[i], share[i] * dN * f, factors[i], speeds[i]);
+      const double y = parallel ? sum / dN : sum;
+      curve.points.push_back(ui::GraphPoint{parallel ? dN * f : f, y, false});
+      maxHead = std::max(maxHead, y);
+    }
+  }
+
+  // The pumps become fixed-flow pumps; in series the others pass the flow through.
+  const std::int16_t fixedType = settings.FlowKind == 1 ? 2 : 1;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (parallel || i == 0) {
+      pumps[i]->SetPumpType(fixedType);
+      pumps[i]->DesignFlowHeadUnits = settings.FlowUnits;
+    } else {
+      JctAt(indexes[i])->SetSpecialCondition(2);
+    }
+  }
+  for (std::int16_t v : openValves)
+    if (CJctCommon* valve = JctAt(WORKMOD::GetJctIndex(v))) valve->SetSpecialCondition(2);
+
+  ui::GraphSeries& system = graph.series[allCurve ? 1 : 0];
+  system.points.assign(static_cast<std::size_t>(n) + 1, ui::GraphPoint{});
+  const std::int16_t lossId = settings.YKind == 0 ? 11 : 6;
+  const std::string waitText = "Please wait. Generating pump curve vs. system curve.\r\n\r\n";
+  std::size_t running = N;
+  for (std::int32_t k = 1; k <= n + 1; ++k) {
+    const double f = flowAt(k);
+    std::vector<bool> runs(N, true);
+    if (parallel) {
+      running = 0;
+      for (std::size_t i = 0; i < N; ++i) {
+        double flow = share[i] * dN * f;
+        if (enhanced) {
+          const double s = composite.ShareAt(i, dN * f);
+          runs[i] = s >= 0.0;
+          flow = dN * f * s;
+          JctAt(indexes[i])->SetSpecialCondition(runs[i] ? 0 : 1);
+        }
+        if (runs[i]) {
+          ++running;
+          pumps[i]->DesignFlowHead = static_cast<float>(flow / pumps[i]->NumberParallelPumps());
+        }
+      }
+    } else {
+      pumps[0]->DesignFlowHead = static_cast<float>(f / pumps[0]->NumberParallelPumps());
+    }
+    const std::string flowText = CommonStrings::FormatNumberForDisplay(static_cast<float>(f), true) + " " + settings.FlowUnits;
+    if (Cancelled(progress, waitText + " Point " + std::to_string(k) + " of " + std::to_string(n + 1) + ", Flow = " +
+                                flowText + " .")) {
+      run.Finish(true);
+      return -1;
+    }
+    if (!SolveForCurve(" Pump vs. System Curve, Plot Point # = " + std::to_string(k) + ", Flow = " + flowText)) {
+      run.Finish(true);
+      return -1;
+    }
+    double y = 0.0;
+    if (parallel) {
+      for (std::size_t i = 0; i < N; ++i)
+        if (runs[i]) y -= JctOutput(lossId, settings.YUnits, indexes[i]);
+      y = running > 0 ? y / static_cast<double>(running) : 0.0;
+    } else {
+      y = -JctOutput(lossId, settings.YUnits, indexes[0]);
+    }
+    system.points[static_cast<std::size_t>(k - 1)] = ui::GraphPoint{parallel ? dN * f : f, y, allCurve && y > 1.25 * maxHead};
+  }
+  // The model as it was, solved once more, with the scenario's stored results.
+  run.Finish(true);
+
+  // End-of-curve flows: of the first pump only for identical pumps.
+  std::vector<double> ends(N, 0.0);
+  for (std::size_t i = 0; i < N; ++i)
+    if (i == 0 || !identical) ends[i] = EndOfCurveFlow(*pumps[i], factors[i]);
+
+  if (individual) {
+    const double rangeEnd = settings.EndFlow;
+    std::vector<ui::GraphPoint> last(individualCount, ui::GraphPoint{});
+    for (std::int32_t k = 1; k <= n + 1; ++k) {
+      const double fk = flowAt(k);
+      std::size_t s = 2;
+      if (identical) {
+        double f = parallel ? dN * fk : fk;
+        if (ends[0] > 0.0 && f > ends[0]) f = ends[0];
+        const double h = CurveRise(indexes[0], f, factors[0], speeds[0]);
+        for (std::size_t j = 1; j + 1 <= N; ++j) {
+          if (j != 1 && !options.AllCombinations) continue;
+          const double x = parallel ? static_cast<double>(j) * f : f;
+          const double y = parallel ? h : static_cast<double>(j) * h;
+          ui::GraphPoint& kept = last[s - 2];
+          if (x <= rangeEnd) kept = ui::GraphPoint{x, y, false};
+          graph.series[s].points.push_back(x <= rangeEnd ? kept : ui::GraphPoint{kept.x, kept.y, true});
+          ++s;
+        }
+      } else {
+        const double f0 = parallel ? dN * fk : fk;
+        for (std::size_t i = 0; i < N; ++i) {
+          const double f = ends[i] > 0.0 && f0 > ends[i] ? ends[i] : f0;
+          const double h = CurveRise(indexes[i], f, factors[i], speeds[i]);
+          ui::GraphPoint& kept = last[i];
+          const bool drawn = ends[i] <= 0.0 || f0 < ends[i];
+          if (drawn) kept = ui::GraphPoint{f, h, false};
+          graph.series[s].points.push_back(drawn ? kept : ui::GraphPoint{kept.x, kept.y, true});
+          ++s;
+        }
+      }
+    }
+  }
+
+  if (options.EfficiencyCurve) {
+    graph.overlayTitle = "Efficiency (Percent)";
+    for (std::int32_t k = 1; k <= n + 1; ++k) {
+      double f = flowAt(k);
+      if (parallel) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < N; ++i) {
+          if (ends[i] > 0.0 && f > ends[i]) f = ends[i];
+          const double eff = 100.0 * pumps[i]->GetPumpEfficiency(share[i] * dN * f * factors[i].flowFactor);
+          sum += eff > 0.0 ? eff : 0.0;
+        }
+        graph.overlayCurve.points.push_back(ui::GraphPoint{dN * f, running > 0 ? sum / static_cast<double>(running) : 0.0, false});
+      } else {
+        const double eff = 100.0 * pumps[0]->GetPumpEfficiency(f * factors[0].flowFactor);
+        graph.overlayCurve.points.push_back(ui::GraphPoint{f, eff > 0.0 ? eff : 0.0, false});
+      }
+    }
+  }
+  return 0;
 }
 
 bool FindCurveCrossing(const ui::GraphSeries& a, const ui::GraphSeries& b, double& x, double& y) {

@@ -42,7 +42,55 @@ std::int16_t GenerateSystemCurve(std::int16_t jctNumber, const CurveSettings& se
 // open without control, the other valves of allValves keep their control. 0 or -1 as above.
 std::int16_t DrawSinglePumpSystemCurve(std::int16_t pumpNumber, const std::vector<std::int16_t>& openValves,
                                        const std::vector<std::int16_t>& allValves, const CurveSettings& settings,
-                                       ui::GraphModel& graph, const CurveProgress& progress);
+                                       ui::GraphModel& graph, const CurveProgress& progress, bool efficiency = false);
+
+// How several pumps are drawn against their system curve.
+struct MultiPumpOptions {
+  std::int16_t Arrangement = 1;     // 1 parallel, 2 series
+  bool Enhanced = false;            // parallel: proportional flow and additive head
+  bool IndividualCurves = false;    // each pump's own curve (identical pumps: 1, 2, ... running)
+  bool AllCombinations = false;     // identical pumps: every count of running pumps
+  bool EfficiencyCurve = false;     // the composite efficiency on the second Y axis
+};
+
+// The composite curve of unequal pumps in parallel, one head level per point from the top level
+// down: the composite flow (graph flow unit), the composite head (graph Y unit) and each pump's
+// share of that flow (-1 where the pump cannot give the head).
+struct CompositeCurveData {
+  std::vector<double> Flow, Head;
+  std::vector<std::vector<double>> Shares;  // [level][pump]
+  // Head and shares at a composite flow, by linear interpolation (extrapolated at the ends).
+  double HeadAt(double flow) const;
+  double ShareAt(std::size_t pump, double flow) const;
+};
+
+// Draws two or more pumps (numbers, in list order) in parallel or in series against the system
+// curve they see: series 1 the composite curve (when every pump runs on a curve), then the system
+// curve, then the individual curves; the efficiency on the overlay. For each system point the
+// pumps are made fixed-flow pumps sharing the point's flow (in series the first pump carries it
+// and the others pass it through). The control valves listed in openValves are taken fully open.
+// 0 when the graph holds the curves, -1 after a message or a cancel; the model is put back.
+std::int16_t DrawMultiplePumpSystemCurve(const std::vector<std::int16_t>& pumpNumbers,
+                                         const std::vector<std::int16_t>& openValves, const CurveSettings& settings,
+                                         const MultiPumpOptions& options, ui::GraphModel& graph,
+                                         const CurveProgress& progress);
+
+// Whether the pumps (numbers) are curve pumps with a configuration giving the same head (the same
+// efficiency) over their flows.
+bool SelectedPumpsHaveSameCurve(const std::vector<std::int16_t>& pumpNumbers);
+bool SelectedPumpsHaveSameEfficiency(const std::vector<std::int16_t>& pumpNumbers);
+// The flow (lbm/s) at which a pump gives a rise (psi), searched from a start flow. flag becomes
+// -1 when the curve is flat there (after a message; `flat` is then set) or the search does not
+// settle. A start of 0 or less begins at 0.01.
+double FindPumpFlowAtHead(std::int16_t pumpIndex, float speedRatio, double headPsi, std::int16_t& flag, double start,
+                          bool* flat = nullptr);
+// The enhanced composite curve of pumps (indexes) in parallel over `levels` head levels; 0, or -1
+// when a flow search failed.
+std::int16_t ComputeEnhancedCompositeCurve(const std::vector<std::int16_t>& pumpIndexes,
+                                           const std::vector<float>& speedRatios,
+                                           const std::vector<double>& riseFactors,
+                                           const std::vector<double>& flowFactors, std::int32_t levels,
+                                           CompositeCurveData& data);
 
 // The speed ratio at which a pump's curve is drawn.
 float GetPumpCurveSpeedRatio(std::int16_t pumpIndex, bool force);

@@ -14,9 +14,14 @@
 #include "common/windows/CancelForm.h"
 #include "common/windows/NameForm.h"
 #include "files/CGraphSet.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
+#include "model/COMPDATA.h"
 #include "model/COutputParam.h"
 #include "model/OUTPUT_Catalogue.h"
+#include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/CJctPump.h"
 #include "model/WORKMOD_Model.h"
 #include "model/pipes/CPipe.h"
 #include "output/OUTPUT.h"
@@ -27,7 +32,7 @@
 
 namespace {
 
-constexpr int kGraphDataHelpContext = 522;
+constexpr int kGraphDataHelpContext = 522, kGenerationMethodHelpContext = 607;
 constexpr std::int16_t kReservoirJct = 2, kAssignedFlowJct = 3, kAssignedPressureJct = 4, kControlValveJct = 9,
                        kSprayJct = 16, kPumpJct = 17;
 constexpr std::size_t kMaxTitle = 80;
@@ -98,6 +103,11 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   CMB_DataPointsPumpSystem.style = ui::ComboStyle::DropDown;
   CMB_DataPointsSystem.style = ui::ComboStyle::DropDown;
 
+  LST_MultiplePumps.multiSelect = ui::MultiSelect::Extended;
+  LST_MultiplePumps.setVisible(false);
+  FRM_PumpSystemType.setLayout(ui::lay::Column({OPT_PumpSystemSingle, OPT_PumpSystemParallel, OPT_PumpSystemSeries}));
+  FRM_PumpFlowSplit.setLayout(ui::lay::Column({OPT_PumpFlowSplitTraditional,
+                                               ui::lay::Row({OPT_PumpFlowSplitEnhanced, BTN_PumpSytremCurveGenerationHelp})}));
   FRM_FlowRangePumpSystem.setLayout(ui::lay::Column({ui::lay::Row({OPT_FlowRangeAutomatic, OPT_FlowRangeUser}),
                                                      ui::lay::Grid({{LBL_StartPumpSystem, ui::Layout(TXT_StartPumpSystemCurve).minWidth(1200)},
                                                                     {LBL_EndPumpSystem, ui::Layout(TXT_EndPumpSystemCurve).minWidth(1200)}})}));
@@ -105,8 +115,13 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   FRM_PressureTypePumpSystem.setLayout(ui::lay::Column({OPT_PressureTypePumpHead, OPT_PressureTypePumpPressure}));
   FRM_ValveStatesPumpSystem.setLayout(ui::lay::Column({CHK_ValveStateChangesPumpSystem}));
   TAB_Specs.page(0).setLayout(ui::lay::Row({
-      ui::lay::Column({LBL_SinglePumps, ui::Layout(LST_SinglePumps).minWidth(2800).grow(), LBL_ControlValves,
-                       ui::Layout(LST_ControlValves).grow(), ui::lay::Row({BTN_SelectAll, BTN_None})})
+      ui::lay::Column({FRM_PumpSystemType, LBL_SinglePumps, ui::Layout(LST_SinglePumps).minWidth(2800).grow(),
+                       ui::Layout(LST_MultiplePumps).minWidth(2800).grow(),
+                       ui::lay::Row({BTN_SelectAllPumpSystem, BTN_SelectNonePumpSystem})})
+          .grow(),
+      ui::lay::Column({FRM_PumpFlowSplit, CHK_ShowIndividualPumpCurves, CHK_ShowCompositePumpCurves,
+                       CHK_CompositeEfficiencyCurve, LBL_ControlValves, ui::Layout(LST_ControlValves).grow(),
+                       ui::lay::Row({BTN_SelectAll, BTN_None})})
           .grow(),
       ui::lay::Column({FRM_FlowRangePumpSystem, ui::lay::Row({LBL_DataPointsPumpSystem, CMB_DataPointsPumpSystem}),
                        ui::lay::Row({FRM_FlowTypePumpSystem, FRM_PressureTypePumpSystem}), FRM_ValveStatesPumpSystem,
@@ -127,14 +142,24 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
                        ui::lay::Stretch()}),
   }));
 
+  FRM_ProfilePath.setLayout(ui::lay::Column({OPT_ProfilePathSingle, OPT_ProfilePathGroups}));
+  FRM_GradelinePath.setLayout(ui::lay::Column({OPT_GradelinePathSingle, OPT_GradelinePathGroups}));
   TAB_Specs.page(2).setLayout(ui::lay::Row({
-      ui::lay::Column({LBL_PipesProfile, ui::Layout(LST_PipesProfile).minWidth(2400).grow()}).grow(),
+      ui::lay::Column({FRM_ProfilePath, LBL_PipesProfile, ui::Layout(LST_PipesProfile).minWidth(2400).grow(),
+                       ui::Layout(GRD_PipesProfile).minWidth(4800).grow(),
+                       ui::lay::Row({BTN_SelectListProfile0, BTN_SelectListProfile1, BTN_SelectListProfile2,
+                                     BTN_SelectListProfile3})})
+          .grow(),
       ui::lay::Column({LBL_ParametersProfile, ui::Layout(LST_ParametersProfile).minWidth(2800).grow(),
                        ui::lay::Grid({{LBL_XUnits2, CMB_XUnits2}, {LBL_YUnits2, CMB_YUnits2}})})
           .grow(),
   }));
   TAB_Specs.page(3).setLayout(ui::lay::Row({
-      ui::lay::Column({LBL_PipesGradeline, ui::Layout(LST_PipesGradeline).minWidth(2400).grow()}).grow(),
+      ui::lay::Column({FRM_GradelinePath, LBL_PipesGradeline, ui::Layout(LST_PipesGradeline).minWidth(2400).grow(),
+                       ui::Layout(GRD_PipesGradeline).minWidth(4800).grow(),
+                       ui::lay::Row({BTN_SelectListGradeline0, BTN_SelectListGradeline1, BTN_SelectListGradeline2,
+                                     BTN_SelectListGradeline3})})
+          .grow(),
       ui::lay::Column({LBL_ParametersGradeline, ui::Layout(LST_ParametersGradeline).minWidth(2800).grow(),
                        ui::lay::Grid({{LBL_XUnits3, CMB_XUnits3}, {LBL_YUnits3, CMB_YUnits3}})})
           .grow(),
@@ -146,7 +171,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   FRM_FilterParamsSelectedSolutions.setLayout(ui::lay::Column({OPT_FilterOutputControl, OPT_FilterAll}));
   TAB_Specs.page(4).setLayout(ui::lay::Row({
       ui::lay::Column({FRM_ComponentsSelectedSolutions, ui::Layout(LST_ComponentsSelectedSolutions).minWidth(2400).grow(),
-                       ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected})})
+                       ui::lay::Row({BTN_SelectAllSelected, BTN_SelectNoneSelected, BTN_SelectInvertSelected,
+                                     BTN_SelectWorkspaceSelected})})
           .grow(),
       ui::lay::Column({LBL_ParametersSelectedSolutions, ui::Layout(LST_ParametersSelectedSolutions).minWidth(2800).grow(),
                        FRM_FilterParamsSelectedSolutions,
@@ -158,7 +184,8 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
       ui::Layout(TAB_Specs).grow(),
       ui::lay::Row({ui::lay::Column({CHK_ShowLegend, CHK_ResetAllColors, CHK_ResetAllLabels, ui::lay::Stretch()}),
                     ui::lay::Column({LBL_GraphSets, ui::Layout(LST_GraphSets).minWidth(2800).grow()}).grow(),
-                    ui::lay::Column({BTN_LoadSet, BTN_SaveSetAs, BTN_DeleteSet, ui::lay::Stretch()})}),
+                    ui::lay::Column({BTN_LoadSet, BTN_SaveSet, BTN_SaveSetAs, ui::lay::Stretch()}),
+                    ui::lay::Column({BTN_ChangeSetName, BTN_DeleteSet, ui::lay::Stretch()})}),
       ui::lay::Buttons({BTN_Info, BTN_Show, BTN_Cancel, BTN_Help}),
   }));
   keyPreview = true;
@@ -245,8 +272,23 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   LST_SinglePumps.Click = [this] {
     if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
+    UpdateEfficiencyCheck();
     SelectionChanged = true;
   };
+  OPT_PumpSystemSingle.Click = [this] { OnPumpSystemType(0); };
+  OPT_PumpSystemParallel.Click = [this] { OnPumpSystemType(1); };
+  OPT_PumpSystemSeries.Click = [this] { OnPumpSystemType(2); };
+  LST_MultiplePumps.Click = [this] { OnMultiplePumpsClick(); };
+  CHK_ShowIndividualPumpCurves.Click = [this] { UpdateCombinationsCheck(); };
+  const auto pumpListButton = [this](bool all) {
+    const std::vector<std::int16_t> before = SelectedPumpNumbers();
+    for (int i = 0; i < LST_MultiplePumps.listCount(); ++i) LST_MultiplePumps.setSelected(i, all);
+    if (!SelectionChanged) SelectionChanged = before != SelectedPumpNumbers();
+    if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
+  };
+  BTN_SelectAllPumpSystem.Click = [pumpListButton] { pumpListButton(true); };
+  BTN_SelectNonePumpSystem.Click = [pumpListButton] { pumpListButton(false); };
+  BTN_PumpSytremCurveGenerationHelp.Click = [this] { this->backend().services().showHelp(kGenerationMethodHelpContext); };
   LST_JunctionsSystemCurve.Click = [this] { SelectionChanged = true; };
   LST_PipesProfile.Click = [this] { SelectionChanged = true; };
   LST_PipesGradeline.Click = [this] { SelectionChanged = true; };
@@ -281,14 +323,21 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
   };
   OPT_FilterOutputControl.Click = filter;
   OPT_FilterAll.Click = filter;
-  BTN_SelectAllSelected.Click = [this] {
-    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, true);
-    SelectionChanged = true;
+  const auto selectedButton = [this](int button) {
+    HandleListButton(button, LST_ComponentsSelectedSolutions, OPT_ComponentsJunctions.value());
   };
-  BTN_SelectNoneSelected.Click = [this] {
-    for (int i = 0; i < LST_ComponentsSelectedSolutions.listCount(); ++i) LST_ComponentsSelectedSolutions.setSelected(i, false);
-    SelectionChanged = true;
-  };
+  BTN_SelectAllSelected.Click = [selectedButton] { selectedButton(0); };
+  BTN_SelectNoneSelected.Click = [selectedButton] { selectedButton(1); };
+  BTN_SelectInvertSelected.Click = [selectedButton] { selectedButton(2); };
+  BTN_SelectWorkspaceSelected.Click = [selectedButton] { selectedButton(3); };
+  ui::CommandButton* profileButtons[] = {&BTN_SelectListProfile0, &BTN_SelectListProfile1, &BTN_SelectListProfile2,
+                                         &BTN_SelectListProfile3};
+  ui::CommandButton* gradelineButtons[] = {&BTN_SelectListGradeline0, &BTN_SelectListGradeline1,
+                                           &BTN_SelectListGradeline2, &BTN_SelectListGradeline3};
+  for (int b = 0; b < 4; ++b) {
+    profileButtons[b]->Click = [this, b] { PathListButton(false, b); };
+    gradelineButtons[b]->Click = [this, b] { PathListButton(true, b); };
+  }
   LST_ComponentsSelectedSolutions.Click = [this] { SelectionChanged = true; };
   LST_ParametersSelectedSolutions.Click = [this] {
     UseDefaultTitle = UseDefaultYTitle = UseDefaultLegends = true;
@@ -315,13 +364,23 @@ GraphDataForm::GraphDataForm(ui::Backend& backend, GraphForm& graph)
     LBL_YUnits4.setCaption(LST_ParametersSelectedSolutions.list(clicked) + " Units");
     SelectionChanged = true;
   };
+  for (bool gradeline : {false, true}) {
+    ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+    grid.setVisible(false);
+    grid.editable = ui::EditKeyMouse;
+    grid.BeforeEdit = [this, gradeline](int r, int c, bool& cancel) { OnGroupsBeforeEdit(gradeline, r, c, cancel); };
+    grid.AfterEdit = [this, gradeline](int r, int c) { OnGroupsAfterEdit(gradeline, r, c); };
+  }
+  OPT_ProfilePathSingle.Click = [this] { OnPathOption(false); };
+  OPT_ProfilePathGroups.Click = [this] { OnPathOption(false); };
+  OPT_GradelinePathSingle.Click = [this] { OnPathOption(true); };
+  OPT_GradelinePathGroups.Click = [this] { OnPathOption(true); };
   BTN_LoadSet.Click = [this] { OnLoadSet(); };
   BTN_SaveSetAs.Click = [this] { OnSaveSetAs(); };
   BTN_DeleteSet.Click = [this] { OnDeleteSet(); };
-  LST_GraphSets.Click = [this] {
-    BTN_LoadSet.setEnabled(LST_GraphSets.listIndex() >= 0);
-    BTN_DeleteSet.setEnabled(LST_GraphSets.listIndex() >= 0);
-  };
+  BTN_SaveSet.Click = [this] { OnSaveSet(); };
+  BTN_ChangeSetName.Click = [this] { OnChangeSetName(); };
+  LST_GraphSets.Click = [this] { EnableSetButtons(); };
 }
 
 GraphDataForm::~GraphDataForm() { CloseProgress(); }
@@ -393,6 +452,7 @@ std::string GraphDataForm::ModelStamp() {
 void GraphDataForm::InitializeLists() {
   listsStamp_ = ModelStamp();
   LST_SinglePumps.clear();
+  LST_MultiplePumps.clear();
   LST_ControlValves.clear();
   LST_JunctionsSystemCurve.clear();
   for (std::int16_t j = 1; j <= GLOBAL::NumJcts && static_cast<std::size_t>(j) < GLOBAL::JctList.size(); ++j) {
@@ -408,6 +468,7 @@ void GraphDataForm::InitializeLists() {
     if (!list) continue;
     const int at = list->addItem(JctItemText(*jct));
     list->setItemData(at, jct->Number());
+    if (list == &LST_SinglePumps) LST_MultiplePumps.setItemData(LST_MultiplePumps.addItem(JctItemText(*jct)), jct->Number());
     if (list == &LST_ControlValves) list->setSelected(at, true);
   }
   LBL_ControlValves.setEnabled(LST_ControlValves.listCount() > 0);
@@ -438,12 +499,198 @@ void GraphDataForm::InitializeLists() {
   }
   TAB_Specs.setTabVisible(kPumpSystem, LST_SinglePumps.listCount() > 0);
   TAB_Specs.setTabVisible(kSystemCurve, LST_JunctionsSystemCurve.listCount() > 0);
+  OPT_ProfilePathSingle.setValue(true);
+  OPT_GradelinePathSingle.setValue(true);
+  FillGroupsGrid(false);
+  FillGroupsGrid(true);
+}
+
+namespace {
+
+// A pipe as the groups grid shows it: its number, and its name in brackets unless it has none.
+std::string PipeEntry(std::int16_t number) {
+  const std::int16_t index = WORKMOD::GetPipeIndex(number);
+  if (index < 1 || static_cast<std::size_t>(index) >= GLOBAL::PipeList.size() || !GLOBAL::PipeList[static_cast<std::size_t>(index)])
+    return std::to_string(number);
+  return GLOBAL::PipeList[static_cast<std::size_t>(index)]->NumberAndName(false, 1, true);
+}
+
+}  // namespace
+
+void GraphDataForm::FillGroupsGrid(bool gradeline) {
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  // Groups checked before stay checked.
+  std::vector<std::string> checked;
+  for (int r = 1; r < grid.rows(); ++r)
+    if (grid.cellChecked(r, 0) == ui::CheckChecked) checked.push_back(grid.textMatrix(r, 1));
+  paths.assign(1, cFlowPath{});
+  grid.setCols(4);
+  grid.setRows(1);
+  grid.setFixedRows(1);
+  grid.setFixedCols(0);
+  const char* headers[] = {"Plot", "Groups With Sequential Pipes", "Starting Pipe", "Common Pipe"};
+  for (int c = 0; c < 4; ++c) {
+    grid.setTextMatrix(0, c, headers[c]);
+    grid.setCell(ui::CellProp::Alignment, 0, c, static_cast<std::int32_t>(ui::AlignCenterCenter));
+  }
+  for (std::int16_t g = 1; g <= COMPDATA::GroupManager.NumGroups(); ++g) {
+    const CGroup* group = COMPDATA::GroupManager.Group(g);
+    if (!group || group->NumPipes() < 1) continue;
+    std::vector<std::int16_t> numbers;
+    for (int i = 1; i <= group->NumPipes(); ++i)
+      if (WORKMOD::GetPipeIndex(group->PipeTag(i)) > 0) numbers.push_back(group->PipeTag(i));
+    if (numbers.empty()) continue;
+    std::vector<std::int16_t> orderedPipes, orderedJcts;
+    if (!GRAPHS::CheckContinuousPath(numbers, orderedPipes, orderedJcts).empty()) continue;
+    const int r = grid.rows();
+    grid.setRows(r + 1);
+    grid.setTextMatrix(r, 1, group->GroupName);
+    const bool on = std::find(checked.begin(), checked.end(), group->GroupName) != checked.end();
+    grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(on ? ui::CheckChecked : ui::CheckUnchecked));
+    grid.setRowData(r, static_cast<std::int32_t>(g));
+    cFlowPath path;
+    GRAPHS::FillFlowPath(path, orderedPipes, orderedJcts);
+    path.GroupName = group->GroupName;
+    path.Selected = on;
+    grid.setTextMatrix(r, 2, PipeEntry(path.PipeTagFirst()));
+    grid.setTextMatrix(r, 3, PipeEntry(path.PipeTagCommon()));
+    paths.push_back(std::move(path));
+  }
+  grid.setColWidth(0, 600);
+  grid.setColWidth(1, 3000);
+  grid.setColWidth(2, 1200);
+  grid.setColWidth(3, 1200);
+  ui::OptionButton& single = gradeline ? OPT_GradelinePathSingle : OPT_ProfilePathSingle;
+  ui::OptionButton& groups = gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups;
+  const bool any = grid.rows() > 1;
+  if (!any && groups.value()) single.setValue(true);
+  groups.setEnabled(any);
+}
+
+void GraphDataForm::OnPathOption(bool gradeline) {
+  const bool groups = (gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups).value();
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  ui::ListBox& list = gradeline ? LST_PipesGradeline : LST_PipesProfile;
+  ui::Label& label = gradeline ? LBL_PipesGradeline : LBL_PipesProfile;
+  grid.setVisible(groups);
+  list.setVisible(!groups);
+  (gradeline ? BTN_SelectListGradeline3 : BTN_SelectListProfile3).setVisible(!groups);
+  label.setCaption(groups ? "Groups With Continuous Pipes:" : "Pipes in Path:");
+  if (grid.rows() > 1) grid.select(1, 0);
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& cancel) {
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  grid.comboList.clear();
+  if (row < 1 || static_cast<std::size_t>(row) >= paths.size()) return;
+  if (col == 1) {
+    cancel = true;
+    return;
+  }
+  if (col < 2) return;
+  const cFlowPath& path = paths[static_cast<std::size_t>(row)];
+  if (path.NumPipes() < 2) {
+    cancel = true;
+    return;
+  }
+  // The path's two end pipes, the lower number first.
+  const std::int16_t a = std::min(path.PipeTagFirst(), path.PipeTagLast());
+  const std::int16_t b = std::max(path.PipeTagFirst(), path.PipeTagLast());
+  grid.comboList = PipeEntry(a) + "|" + PipeEntry(b);
+}
+
+void GraphDataForm::OnGroupsAfterEdit(bool gradeline, int row, int col) {
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  if (row < 1 || static_cast<std::size_t>(row) >= paths.size()) return;
+  cFlowPath& path = paths[static_cast<std::size_t>(row)];
+  const std::string chosen = grid.textMatrix(row, col);
+  const auto same = [](const std::string& x, const std::string& y) {
+    return CommonStrings::ToUpper(x) == CommonStrings::ToUpper(y);
+  };
+  if (col == 0) {
+    path.Selected = grid.cellChecked(row, 0) == ui::CheckChecked;
+  } else if (col == 2) {
+    // The chosen end becomes the path's start.
+    if (path.NumPipes() > 1 && same(chosen, PipeEntry(path.PipeTagLast()))) path.ReverseObjects();
+    grid.setTextMatrix(row, 2, PipeEntry(path.PipeTagFirst()));
+  } else if (col == 3) {
+    if (!same(chosen, PipeEntry(path.PipeTagCommon())))
+      path.SetPipeTagCommon(path.PipeTagCommon() == path.PipeTagFirst() ? path.PipeTagLast() : path.PipeTagFirst());
+    grid.setTextMatrix(row, 3, PipeEntry(path.PipeTagCommon()));
+  }
+  SelectionChanged = true;
+}
+
+void GraphDataForm::HandleListButton(int button, ui::ListBox& list, bool junctions) {
+  std::vector<bool> before;
+  for (int i = 0; i < list.listCount(); ++i) before.push_back(list.selected(i));
+  for (int i = 0; i < list.listCount(); ++i) {
+    bool on = false;
+    switch (button) {
+      case 0: on = true; break;
+      case 2: on = !before[static_cast<std::size_t>(i)]; break;
+      case 3: {
+        // Exactly the objects selected on the workspace.
+        const std::vector<std::int16_t>& chosen = junctions ? GLOBAL::SelectedJcts : GLOBAL::SelectedPipes;
+        const std::int16_t count = junctions ? GLOBAL::NumSelectedJcts : GLOBAL::NumSelectedPipes;
+        for (std::int32_t k = 1; k <= count && static_cast<std::size_t>(k) < chosen.size(); ++k)
+          if (chosen[static_cast<std::size_t>(k)] == list.itemData(i)) on = true;
+        break;
+      }
+      default: break;
+    }
+    list.setSelected(i, on);
+  }
+  for (int i = 0; i < list.listCount() && !SelectionChanged; ++i)
+    if (list.selected(i) != before[static_cast<std::size_t>(i)]) SelectionChanged = true;
+}
+
+void GraphDataForm::PathListButton(bool gradeline, int button) {
+  if (!(gradeline ? OPT_GradelinePathGroups : OPT_ProfilePathGroups).value()) {
+    HandleListButton(button, gradeline ? LST_PipesGradeline : LST_PipesProfile, false);
+    return;
+  }
+  if (button > 2) return;
+  ui::FlexGrid& grid = gradeline ? GRD_PipesGradeline : GRD_PipesProfile;
+  std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  for (int r = 1; r < grid.rows() && static_cast<std::size_t>(r) < paths.size(); ++r) {
+    const bool was = grid.cellChecked(r, 0) == ui::CheckChecked;
+    const bool on = button == 0 || (button == 2 && !was);
+    grid.setCell(ui::CellProp::Checked, r, 0, static_cast<std::int32_t>(on ? ui::CheckChecked : ui::CheckUnchecked));
+    paths[static_cast<std::size_t>(r)].Selected = on;
+    if (on != was) SelectionChanged = true;
+  }
+}
+
+bool GraphDataForm::CheckedGroupPaths(bool gradeline, std::vector<cFlowPath>& out) {
+  const std::vector<cFlowPath>& paths = gradeline ? GradelineGroupPaths : ProfileGroupPaths;
+  out.clear();
+  for (std::size_t r = 1; r < paths.size(); ++r)
+    if (paths[r].Selected) out.push_back(paths[r]);
+  if (out.empty()) {
+    COMMON::Beep();
+    COMMON::ShowMessageBoxTitled("No groups were selected for plotting. Cannot produce graph.", COMMON::kMsgExclamation,
+                                 GLOBAL::AppTitle);
+    return false;
+  }
+  GRAPHS::SetupPathOffsets(out);
+  return true;
 }
 
 void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
   GraphKind = kind;
   switch (kind) {
     case kPumpSystem:
+      OPT_PumpSystemParallel.setEnabled(LST_SinglePumps.listCount() > 1);
+      OPT_PumpSystemSeries.setEnabled(LST_SinglePumps.listCount() > 1);
+      if (PumpSystemType() == 0) {
+        OPT_PumpSystemSingle.setValue(false);
+        OPT_PumpSystemSingle.setValue(true);
+      }
       OPT_FlowTypePumpVolumetric.setValue(false);
       OPT_FlowTypePumpVolumetric.setValue(true);
       OPT_PressureTypePumpHead.setValue(false);
@@ -474,15 +721,147 @@ void GraphDataForm::ShowGraphTypes(std::int16_t kind) {
 
 void GraphDataForm::SetAutomaticPumpRange() {
   if (!OPT_FlowRangeAutomatic.value()) return;
+  const std::int16_t kind = PumpSystemType();
+  const std::vector<std::int16_t> pumps = SelectedPumpNumbers();
+  if (kind == 0 && pumps.empty()) return;
   TXT_StartPumpSystemCurve.setText("0");
-  const int at = LST_SinglePumps.listIndex();
-  if (at >= 0) {
+  // Single: the pump's own end; parallel: the sum of the pumps' ends; series: the first pump's.
+  double total = 0.0;
+  const GRAPHS::CurveSettings settings = PumpCurveSettings();
+  for (std::size_t i = 0; i < pumps.size(); ++i) {
     double start = 0.0, end = 0.0;
-    if (GRAPHS::AutomaticPumpFlowRange(static_cast<std::int16_t>(LST_SinglePumps.itemData(at)), PumpCurveSettings(), start, end))
-      TXT_EndPumpSystemCurve.setText(CommonStrings::FormatNumberForDisplay(static_cast<float>(end), true));
+    if (GRAPHS::AutomaticPumpFlowRange(pumps[i], settings, start, end)) total += end;
+    if (kind != 1) break;
   }
+  TXT_EndPumpSystemCurve.setText(CommonStrings::FormatNumberForDisplay(static_cast<float>(total), true));
   TXT_StartPumpSystemCurve.setEnabled(false);
   TXT_EndPumpSystemCurve.setEnabled(false);
+}
+
+std::int16_t GraphDataForm::PumpSystemType() const {
+  if (OPT_PumpSystemParallel.value()) return 1;
+  if (OPT_PumpSystemSeries.value()) return 2;
+  return 0;
+}
+
+std::vector<std::int16_t> GraphDataForm::SelectedPumpNumbers() const {
+  std::vector<std::int16_t> out;
+  if (PumpSystemType() == 0) {
+    const int at = LST_SinglePumps.listIndex();
+    if (at >= 0) out.push_back(static_cast<std::int16_t>(LST_SinglePumps.itemData(at)));
+    return out;
+  }
+  for (int i = 0; i < LST_MultiplePumps.listCount(); ++i)
+    if (LST_MultiplePumps.selected(i)) out.push_back(static_cast<std::int16_t>(LST_MultiplePumps.itemData(i)));
+  return out;
+}
+
+bool GraphDataForm::PumpCurvesAvailable() const { return GRAPHS::PumpCurvesAvailable(SelectedPumpNumbers()); }
+
+bool GraphDataForm::SelectedPumpsHaveSameCurve() const {
+  return GRAPHS::SelectedPumpsHaveSameCurve(SelectedPumpNumbers());
+}
+
+bool GraphDataForm::CanShowEfficiencyCurve() const {
+  const std::vector<std::int16_t> pumps = SelectedPumpNumbers();
+  if (pumps.empty()) return false;
+  if (PumpSystemType() == 0) {
+    const CJctCommon* jct = GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(pumps.front()))].get();
+    if (!jct || jct->JctType != kPumpJct) return false;
+    const CJctPump& pump = *jct->TypedSlot<CJctPump>(kPumpJct);
+    const CPumpConfiguration* config = pump.PumpType() == 0 ? pump.PumpConfig(pump.CurrentConfig) : nullptr;
+    return config && config->EfficiencyDataExists();
+  }
+  return GRAPHS::SelectedPumpsHaveSameEfficiency(pumps);
+}
+
+void GraphDataForm::UpdateEfficiencyCheck() {
+  const bool can = CanShowEfficiencyCurve();
+  CHK_CompositeEfficiencyCurve.setEnabled(can);
+  if (!can) CHK_CompositeEfficiencyCurve.setValue(0);
+}
+
+void GraphDataForm::UpdateCombinationsCheck() {
+  const bool can = CHK_ShowIndividualPumpCurves.value() == 1 && SelectedPumpNumbers().size() > 2 && SelectedPumpsHaveSameCurve();
+  CHK_ShowCompositePumpCurves.setEnabled(can);
+  if (!can) CHK_ShowCompositePumpCurves.setValue(0);
+}
+
+void GraphDataForm::OnPumpSystemType(std::int16_t kind) {
+  const bool single = kind == 0;
+  BTN_SelectAllPumpSystem.setEnabled(!single);
+  BTN_SelectNonePumpSystem.setEnabled(!single);
+  const auto method = [this](bool enabled, bool enhanced) {
+    FRM_PumpFlowSplit.setEnabled(enabled);
+    OPT_PumpFlowSplitTraditional.setEnabled(enabled);
+    OPT_PumpFlowSplitEnhanced.setEnabled(enabled);
+    BTN_PumpSytremCurveGenerationHelp.setEnabled(enabled);
+    (enhanced ? OPT_PumpFlowSplitEnhanced : OPT_PumpFlowSplitTraditional).setValue(true);
+  };
+  if (single) {
+    method(false, false);
+    CHK_ShowIndividualPumpCurves.setValue(0);
+    CHK_ShowIndividualPumpCurves.setEnabled(false);
+    CHK_ShowCompositePumpCurves.setValue(0);
+    CHK_ShowCompositePumpCurves.setEnabled(false);
+  } else if (kind == 1) {
+    method(true, true);
+    const bool same = SelectedPumpsHaveSameCurve();
+    CHK_ShowIndividualPumpCurves.setEnabled(same);
+    if (!same) CHK_ShowIndividualPumpCurves.setValue(0);
+    if (SelectedPumpNumbers().size() < 3) {
+      CHK_ShowCompositePumpCurves.setValue(0);
+      CHK_ShowCompositePumpCurves.setEnabled(false);
+    }
+  } else {
+    method(false, false);
+    CHK_ShowIndividualPumpCurves.setValue(0);
+    CHK_ShowIndividualPumpCurves.setEnabled(false);
+    CHK_ShowCompositePumpCurves.setValue(0);
+    CHK_ShowCompositePumpCurves.setEnabled(false);
+  }
+  LBL_SinglePumps.setCaption(single ? "Pump:" : "Pumps:");
+  LST_SinglePumps.setVisible(single);
+  LST_MultiplePumps.setVisible(!single);
+  if (!single) {
+    for (int i = 0; i < LST_MultiplePumps.listCount(); ++i) LST_MultiplePumps.setSelected(i, false);
+  }
+  UpdateEfficiencyCheck();
+  if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
+  SelectionChanged = true;
+}
+
+void GraphDataForm::OnMultiplePumpsClick() {
+  if (OPT_FlowRangeAutomatic.value() || !OPT_FlowRangeUser.value()) {
+    OPT_FlowRangeAutomatic.setValue(true);
+    SetAutomaticPumpRange();
+  }
+  const std::size_t count = SelectedPumpNumbers().size();
+  const bool curves = PumpCurvesAvailable();
+  const bool same = SelectedPumpsHaveSameCurve();
+  if (PumpSystemType() == 1) {
+    if (!curves) {
+      OPT_PumpFlowSplitTraditional.setValue(true);
+      OPT_PumpFlowSplitEnhanced.setEnabled(false);
+      for (ui::CheckBox* c : {&CHK_ShowIndividualPumpCurves, &CHK_ShowCompositePumpCurves, &CHK_CompositeEfficiencyCurve}) {
+        c->setValue(0);
+        c->setEnabled(false);
+      }
+      SelectionChanged = true;
+      return;
+    }
+    OPT_PumpFlowSplitEnhanced.setEnabled(true);
+    if (!same) CHK_ShowIndividualPumpCurves.setValue(0);
+    CHK_ShowIndividualPumpCurves.setEnabled(count > 1);
+    if (count <= 1) CHK_ShowIndividualPumpCurves.setValue(0);
+  } else {
+    const bool can = count > 1 && curves;
+    CHK_ShowIndividualPumpCurves.setEnabled(can);
+    if (!can) CHK_ShowIndividualPumpCurves.setValue(0);
+  }
+  UpdateCombinationsCheck();
+  UpdateEfficiencyCheck();
+  SelectionChanged = true;
 }
 
 GRAPHS::CurveSettings GraphDataForm::PumpCurveSettings() const {
@@ -562,16 +941,39 @@ bool CurveTextsMissing(const std::string& points, const std::string& start, cons
 
 }  // namespace
 
+std::vector<std::string> GraphDataForm::PumpLegends(bool curves, std::size_t pumps, bool identical) const {
+  if (!curves) return {"System Curve"};
+  const std::int16_t kind = PumpSystemType();
+  const bool individual = kind != 0 && CHK_ShowIndividualPumpCurves.value() == 1;
+  const bool all = CHK_ShowCompositePumpCurves.value() == 1;
+  const auto operating = [](std::size_t k) {
+    return std::string(k == 1 ? "Pump Curve" : "Composite Pump Curve") + " (" + std::to_string(k) + " Operating)";
+  };
+  std::vector<std::string> legends;
+  if (individual && pumps >= 2) {
+    legends = {"Composite Pump Curve (All)", "System Curve"};
+    if (identical) {
+      for (std::size_t k = 1; k + 1 <= pumps && (k == 1 || all); ++k) legends.push_back(operating(k));
+    } else {
+      for (std::int16_t number : SelectedPumpNumbers()) legends.push_back("Pump Curve (J" + std::to_string(number) + ")");
+    }
+  } else {
+    legends = {pumps < 2 ? "Pump Curve" : "Composite Pump Curve (All)", "System Curve"};
+  }
+  return legends;
+}
+
 bool GraphDataForm::CreatePumpSystemCurve() {
-  const int at = LST_SinglePumps.listIndex();
-  if (at < 0) {
+  const std::int16_t kind = PumpSystemType();
+  const std::vector<std::int16_t> pumps = SelectedPumpNumbers();
+  if (pumps.empty()) {
     COMMON::Beep();
-    COMMON::ShowMessageBoxTitled("No pump selected. Cannot create graph.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    COMMON::ShowMessageBoxTitled(kind == 0 ? "No pump selected. Cannot create graph." : "No pumps selected. Cannot create graph.",
+                                 COMMON::kMsgInformation, GLOBAL::AppTitle);
     return true;
   }
   if (CurveTextsMissing(CMB_DataPointsPumpSystem.text(), TXT_StartPumpSystemCurve.text(), TXT_EndPumpSystemCurve.text()))
     return true;
-  const std::int16_t pump = static_cast<std::int16_t>(LST_SinglePumps.itemData(at));
   std::vector<std::int16_t> open, all;
   for (int i = 0; i < LST_ControlValves.listCount(); ++i) {
     const auto number = static_cast<std::int16_t>(LST_ControlValves.itemData(i));
@@ -579,18 +981,36 @@ bool GraphDataForm::CreatePumpSystemCurve() {
     if (LST_ControlValves.selected(i)) open.push_back(number);
   }
   const GRAPHS::CurveSettings settings = PumpCurveSettings();
+  GLOBAL::AllowValveStateChanges = settings.AllowValveStateChanges;
+  const bool curves = PumpCurvesAvailable();
+  const bool identical = pumps.size() > 1 && SelectedPumpsHaveSameCurve();
+  const bool efficiency = CHK_CompositeEfficiencyCurve.value() == 1;
   ui::GraphModel model;
   hide();
-  const std::int16_t result =
-      GRAPHS::DrawSinglePumpSystemCurve(pump, open, all, settings, model, Progress("Generating Curve..."));
+  std::int16_t result = 0;
+  if (pumps.size() == 1) {
+    result = GRAPHS::DrawSinglePumpSystemCurve(pumps.front(), open, all, settings, model, Progress("Generating Curve..."),
+                                               efficiency);
+  } else {
+    GRAPHS::MultiPumpOptions options;
+    options.Arrangement = kind == 2 ? 2 : 1;
+    options.Enhanced = kind == 1 && OPT_PumpFlowSplitEnhanced.value();
+    options.IndividualCurves = CHK_ShowIndividualPumpCurves.value() == 1;
+    options.AllCombinations = CHK_ShowCompositePumpCurves.value() == 1;
+    options.EfficiencyCurve = efficiency;
+    result = GRAPHS::DrawMultiplePumpSystemCurve(pumps, open, settings, options, model, Progress("Generating Curve..."));
+  }
   CloseProgress();
+  if (OPT_FlowRangeAutomatic.value()) SetAutomaticPumpRange();
   if (result != 0) return true;
-  const bool curve = model.series.size() == 2;
+  const bool curve = curves && model.series.size() >= 2;
   graph_.GRA_Data.model.series = model.series;
+  graph_.GRA_Data.model.overlayCurve = model.overlayCurve;
+  graph_.GRA_Data.model.overlayTitle = model.overlayTitle;
   HasOperatingPoint = curve && GRAPHS::FindCurveCrossing(model.series[0], model.series[1], OperatingFlow, OperatingHead);
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
-  std::vector<std::string> legends = curve ? std::vector<std::string>{"Pump Curve", "System Curve"}
-                                           : std::vector<std::string>{"System Curve"};
+  std::vector<std::string> legends = PumpLegends(curve, pumps.size(), identical);
+  legends.resize(model.series.size());
   if (HasOperatingPoint) {
     // The operating point: a line up from the flow axis to where the curves cross.
     double bottom = 0.0;
@@ -600,9 +1020,22 @@ bool GraphDataForm::CreatePumpSystemCurve() {
         ui::GraphSeries{{{OperatingFlow, bottom, false}, {OperatingFlow, OperatingHead, false}}, "", 1, 1});
     legends.push_back("Operating Point");
   }
+  if (!model.overlayCurve.points.empty())
+    graph_.GRA_Data.model.overlayCurve.legend = pumps.size() == 1 ? "Efficiency" : "Composite Efficiency";
   const std::string flowName = settings.FlowKind == 0 ? "Volumetric Flow Rate" : "Mass Flow Rate";
   const std::string yName = settings.YKind == 0 ? "Head" : "Pressure";
-  DefaultTitle = std::string(curve ? "Pump Curve vs. " : "") + "System Curve for Pump " + std::to_string(pump);
+  if (pumps.size() == 1) {
+    DefaultTitle = std::string(curve ? "Pump Curve vs. " : "") + "System Curve for Pump " + std::to_string(pumps.front());
+  } else {
+    std::string which;
+    if (pumps.size() > 5) {
+      which = std::to_string(pumps.size()) + " Pumps";
+    } else {
+      which = "Pumps ";
+      for (std::size_t i = 0; i < pumps.size(); ++i) which += (i ? ", " : "") + std::to_string(pumps[i]);
+    }
+    DefaultTitle = std::string(curve ? "Composite Pump Curve vs. " : "") + "System Curve - " + which;
+  }
   DefaultXTitle = flowName + " (" + settings.FlowUnits + ")";
   DefaultYTitle = yName + " (" + settings.YUnits + ")";
   ApplyColorsTitlesAndLegends(std::move(legends));
@@ -670,8 +1103,10 @@ ui::GraphSeries PathSeries(const cFlowPath& path, std::int16_t kind, const std::
 }  // namespace
 
 bool GraphDataForm::BuildProfileGraph() {
+  const bool groups = OPT_ProfilePathGroups.value();
   cFlowPath path;
-  if (!SelectedPath(LST_PipesProfile, path)) return true;
+  std::vector<cFlowPath> paths;
+  if (groups ? !CheckedGroupPaths(false, paths) : !SelectedPath(LST_PipesProfile, path)) return true;
   const int at = LST_ParametersProfile.listIndex();
   if (at < 0) {
     COMMON::Beep();
@@ -679,36 +1114,50 @@ bool GraphDataForm::BuildProfileGraph() {
     return true;
   }
   const auto kind = static_cast<std::int16_t>(LST_ParametersProfile.itemData(at));
-  graph_.GRA_Data.model.series = {PathSeries(path, kind, CMB_XUnits2.text(), CMB_YUnits2.text())};
+  if (!groups) paths.push_back(path);
+  graph_.GRA_Data.model.series.clear();
+  std::vector<std::string> legends;
+  for (const cFlowPath& p : paths) {
+    graph_.GRA_Data.model.series.push_back(PathSeries(p, kind, CMB_XUnits2.text(), CMB_YUnits2.text()));
+    legends.push_back(p.GroupName);
+  }
   graph_.GRA_Data.model.marks = ui::GraphSeries{};
   const std::string name = GRAPHS::ProfileParams()[static_cast<std::size_t>(kind)].Name;
   DefaultTitle = name + " vs. Flow Length";
   DefaultXTitle = "Flow Length (" + CMB_XUnits2.text() + ")";
   DefaultYTitle = name + (CMB_YUnits2.text().empty() ? std::string() : " (" + CMB_YUnits2.text() + ")");
-  ApplyColorsTitlesAndLegends({path.GroupName});
+  ApplyColorsTitlesAndLegends(std::move(legends));
   return false;
 }
 
 bool GraphDataForm::BuildGradelineGraph() {
+  const bool groups = OPT_GradelinePathGroups.value();
   cFlowPath path;
-  if (!SelectedPath(LST_PipesGradeline, path)) return true;
-  std::vector<ui::GraphSeries> series;
-  std::vector<std::string> legends;
+  std::vector<cFlowPath> paths;
+  if (groups ? !CheckedGroupPaths(true, paths) : !SelectedPath(LST_PipesGradeline, path)) return true;
+  if (!groups) paths.push_back(path);
+  std::vector<ui::GraphSeries> series, elevations;
+  std::vector<std::string> legends, elevationLegends;
   std::string firstName;
-  for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i) {
-    if (!LST_ParametersGradeline.selected(i)) continue;
-    const auto kind = static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i));
-    ui::GraphSeries s = PathSeries(path, kind, CMB_XUnits3.text(), CMB_YUnits3.text());
-    if (firstName.empty()) firstName = LST_ParametersGradeline.list(i);
-    // The elevation goes first, as it does not change with time.
-    if (kind == 1) {
-      series.insert(series.begin(), std::move(s));
-      legends.insert(legends.begin(), LST_ParametersGradeline.list(i));
-    } else {
-      series.push_back(std::move(s));
-      legends.push_back(LST_ParametersGradeline.list(i));
+  for (const cFlowPath& p : paths) {
+    for (int i = 0; i < LST_ParametersGradeline.listCount(); ++i) {
+      if (!LST_ParametersGradeline.selected(i)) continue;
+      const auto kind = static_cast<std::int16_t>(LST_ParametersGradeline.itemData(i));
+      ui::GraphSeries s = PathSeries(p, kind, CMB_XUnits3.text(), CMB_YUnits3.text());
+      if (firstName.empty()) firstName = LST_ParametersGradeline.list(i);
+      const std::string legend = LST_ParametersGradeline.list(i) + (groups ? " - " + p.GroupName : std::string());
+      // Elevations go first, as they do not change with time.
+      if (kind == 1) {
+        elevations.push_back(std::move(s));
+        elevationLegends.push_back(legend);
+      } else {
+        series.push_back(std::move(s));
+        legends.push_back(legend);
+      }
     }
   }
+  series.insert(series.begin(), elevations.begin(), elevations.end());
+  legends.insert(legends.begin(), elevationLegends.begin(), elevationLegends.end());
   if (series.empty()) {
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("No parameters are specified. Cannot produce graph.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
@@ -778,7 +1227,8 @@ void GraphDataForm::ApplyColorsTitlesAndLegends(std::vector<std::string> legends
     m.series[i].colorIndex = color > 0 || slot == 10 ? color : static_cast<int>(i + 1);
     m.series[i].thickness = std::max<int>(GRAPHICS::GraphFormat.LineThickness[slot], 1);
   }
-  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor);
+  m.palette = GRAPHICS::GraphFormat.Palette;
+  m.background = ui::GraphPaletteColor(GRAPHICS::GraphFormat.BackgroundColor, m.palette);
   const bool labels = CHK_ResetAllLabels.value() == 1;
   if (UseDefaultTitle || labels) m.title = Cut(DefaultTitle);
   if (UseDefaultXTitle || labels) m.bottomTitle = Cut(DefaultXTitle);
@@ -798,7 +1248,7 @@ void GraphDataForm::OnShow() {
   LastShownKind = GraphKind;
   bool failed = true;
   try {
-    graph_.RunningSolverForSystemCurve = GraphKind == kPumpSystem || GraphKind == kSystemCurve;
+    graph_.SetRunningSolverForSystemCurve(GraphKind == kPumpSystem || GraphKind == kSystemCurve);
     switch (GraphKind) {
       case kPumpSystem: failed = CreatePumpSystemCurve(); break;
       case kSystemCurve: failed = GenerateSystemCurve(); break;
@@ -807,9 +1257,9 @@ void GraphDataForm::OnShow() {
       case kSelectedSolutions: failed = BuildSelectedSolutionsGraph(); break;
       default: break;
     }
-    graph_.RunningSolverForSystemCurve = false;
+    graph_.SetRunningSolverForSystemCurve(false);
   } catch (const std::exception&) {
-    graph_.RunningSolverForSystemCurve = false;
+    graph_.SetRunningSolverForSystemCurve(false);
     CloseProgress();
     COMMON::Beep();
     COMMON::ShowMessageBoxTitled("An unknown error occurred trying to assemble graph. Cannot create graph.",
@@ -827,7 +1277,34 @@ void GraphDataForm::OnShow() {
   graph_.ShowGraph();
   if (CMainWindow* main = CMainWindow::Current()) main->UpdateToolStates(main->PrimaryWindowActive);
   GLOBAL::GraphSet.DestoryBackupGraphSets();
+  WarnCurvesFromInitialValues();
   COMMON::BringMainWindowToFront();
+}
+
+void GraphDataForm::WarnCurvesFromInitialValues() const {
+  if (GraphKind != kPumpSystem && GraphKind != kSystemCurve) return;
+  const CMainWindow* main = CMainWindow::Current();
+  if (!main) return;
+  const bool timeRun = main->AnalysisType() == 0, goalSeek = main->vrkAccess == 1;
+  if (!timeRun && !goalSeek) return;
+  std::string text;
+  if (timeRun && goalSeek)
+    text = "System curve and Pump vs. system curve generation after an PLD and/or VRK run will show the curves based on "
+           "the very first time step and initial user values, not the final PLD and/or VRK results.";
+  else if (timeRun)
+    text = "System curve and Pump vs. system curve generation after an PLD run will show the curves at the very first "
+           "time step.";
+  else
+    text = "System Curve and Pump vs. System Curve generation after a VRK run will show the curves based on the initial "
+           "user values, not the final VRK values.";
+  text += "\r\n\r\nTo show the curves based on the final results, do the following:\r\n\r\n"
+          "1. Change to the Output window\r\n2. Create a Disconnected Scenario from the View menu\r\n"
+          "3. Load that scenario in Scenario Manager\r\n4. Generate the curve again";
+  if (!timeRun && goalSeek)
+    text += "\r\n\r\nAlternatively, you can:\r\n\r\n1. Use the 'Transfer Results to Initial' feature on the Edit menu "
+            "to update the input values to the VRK results\r\n2. Rerun the model (you can turn off VRK)\r\n"
+            "3. Generate the curve again";
+  COMMON::ShowMessageBoxTitled(text, COMMON::kMsgExclamation, GLOBAL::AppTitle);
 }
 
 // ---- graph sets ----
@@ -838,8 +1315,12 @@ void GraphDataForm::FillGraphSetList() {
     const int at = LST_GraphSets.addItem(GLOBAL::GraphSet.GraphSetName(i));
     if (GLOBAL::GraphSet.GraphSetName(i) == GLOBAL::GraphSet.RecentSet) LST_GraphSets.setListIndex(at);
   }
-  BTN_LoadSet.setEnabled(LST_GraphSets.listIndex() >= 0);
-  BTN_DeleteSet.setEnabled(LST_GraphSets.listIndex() >= 0);
+  EnableSetButtons();
+}
+
+void GraphDataForm::EnableSetButtons() {
+  const bool chosen = LST_GraphSets.listIndex() >= 0;
+  for (ui::CommandButton* b : {&BTN_SaveSet, &BTN_LoadSet, &BTN_ChangeSetName, &BTN_DeleteSet}) b->setEnabled(chosen);
 }
 
 namespace {
@@ -865,21 +1346,7 @@ std::vector<std::int16_t> SelectedData(const ui::ListBox& list, bool single) {
 
 }  // namespace
 
-void GraphDataForm::OnSaveSetAs() {
-  NameForm name(backend());
-  name.load();
-  name.setCaption("Save Graph Set As");
-  name.LBL_Header.setCaption("Graph Set Name:");
-  name.show(ui::Modal, this);
-  const std::string text = CommonStrings::TrimBlanks(name.TXT_Name.text());
-  const bool cancelled = name.Cancelled;
-  name.unload();
-  if (cancelled || text.empty()) return;
-  if (GLOBAL::GraphSet.IsSetDuplicateName(text)) {
-    COMMON::ShowMessageBoxTitled("A graph set named " + text + " already exists.", COMMON::kMsgExclamation, GLOBAL::AppTitle);
-    return;
-  }
-  CGraphSet working;
+void GraphDataForm::SaveSettingsToSet(CGraphSet& working) const {
   working.GraphType = GraphKind;
   switch (GraphKind) {
     case kPumpSystem:
@@ -889,7 +1356,13 @@ void GraphDataForm::OnSaveSetAs() {
       working.StartCurve = TXT_StartPumpSystemCurve.text();
       working.EndCurve = TXT_EndPumpSystemCurve.text();
       working.DataPoints = CommonNumbers::ParseIntegerValue(CMB_DataPointsPumpSystem.text());
-      working.SelectedPumps = SelectedData(LST_SinglePumps, true);
+      working.SelectedPumps = SelectedPumpNumbers();
+      working.PumpCurveType = PumpSystemType();
+      working.FlowSplitMethod = OPT_PumpFlowSplitEnhanced.value() ? 1 : 0;
+      working.ShowIndividualPumpCurves = CHK_ShowIndividualPumpCurves.value() == 1 ? -1 : 0;
+      working.ShowCompositePumpCurves = CHK_ShowCompositePumpCurves.value() == 1 ? -1 : 0;
+      working.ShowCompositeEfficiencyCurve = CHK_CompositeEfficiencyCurve.value() == 1 ? -1 : 0;
+      working.ValveStateChangesAllowed = CHK_ValveStateChangesPumpSystem.value() == 1 ? -1 : 0;
       working.SelectedControlValves = SelectedData(LST_ControlValves, false);
       working.XUnits = CMB_XUnits0.text();
       working.YUnits = CMB_YUnits0.text();
@@ -933,14 +1406,99 @@ void GraphDataForm::OnSaveSetAs() {
       break;
   }
   working.ShowLegend = CHK_ShowLegend.value() == 1 ? -1 : 0;
+}
+
+std::string GraphDataForm::AskSetName(const std::string& proposal) {
+  std::string text = proposal;
+  while (true) {
+    NameForm name(backend());
+    name.load();
+    name.setCaption("Graph Set Name");
+    name.LBL_Header.setCaption("Graph Set Name:");
+    name.TXT_Name.setText(text);
+    name.show(ui::Modal, this);
+    text = name.TXT_Name.text();
+    const bool cancelled = name.Cancelled;
+    name.unload();
+    name.release();
+    if (cancelled) return {};
+    if (!text.empty() && !GLOBAL::GraphSet.IsSetDuplicateName(text)) return text;
+    COMMON::ShowMessageBoxTitled(text.empty() ? "Name not entered." : "That name has already been used. Please choose another.",
+                                 COMMON::kMsgInformation, GLOBAL::AppTitle);
+  }
+}
+
+void GraphDataForm::OnSaveSetAs() {
+  CGraphSet working;
+  SaveSettingsToSet(working);
+  std::int32_t k = 1;
+  while (GLOBAL::GraphSet.IsSetDuplicateName("Set Number" + std::to_string(k))) ++k;
+  const std::string text = AskSetName("Set Number" + std::to_string(k));
+  if (text.empty()) return;
+  working.Name = text;
   GLOBAL::GraphSet.AddSet(text, working, graph_.GRA_Data.model);
   GLOBAL::DataSaved = false;
   FillGraphSetList();
 }
 
+void GraphDataForm::OnSaveSet() {
+  const int at = LST_GraphSets.listIndex();
+  if (at < 0) {
+    COMMON::ShowMessageBoxTitled("Please select a set to save.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return;
+  }
+  const std::string name = LST_GraphSets.list(at);
+  if (COMMON::ShowMessageBoxTitled("The new data will overwrite the previous " + name +
+                                       " graph set data. Are you sure you want to save the graph as the set " + name + "?",
+                                   COMMON::kMsgQuestion | 1, GLOBAL::AppTitle) != 1)
+    return;
+  CGraphSet working;
+  SaveSettingsToSet(working);
+  const bool colors = CHK_ResetAllColors.value() == 1, labels = CHK_ResetAllLabels.value() == 1;
+  if (colors || labels) {
+    const std::string which = colors && labels ? "You currently have selected to use the default graph labels and default colors."
+                              : colors         ? "You currently have selected to use the default colors."
+                                               : "You currently have selected to use the default graph labels.";
+    const int answer = COMMON::ShowMessageBoxTitled(which + " Do you want to use these defaults?",
+                                                    COMMON::kMsgQuestion | 3, GLOBAL::AppTitle);
+    if (answer == 2) return;
+    if (answer == 6) {
+      // The graph's colours and default labels as a Show with the boxes checked gives them.
+      ApplyColorsTitlesAndLegends(GRAPHICS::GraphSeriesList.size() > 1
+                                      ? std::vector<std::string>(GRAPHICS::GraphSeriesList.begin() + 1, GRAPHICS::GraphSeriesList.end())
+                                      : std::vector<std::string>{});
+      graph_.GRA_Data.drawGraph();
+    } else {
+      CHK_ResetAllColors.setValue(0);
+      CHK_ResetAllLabels.setValue(0);
+    }
+  }
+  working.Name = name;
+  GLOBAL::GraphSet.RemoveSet(name);
+  GLOBAL::GraphSet.AddSet(name, working, graph_.GRA_Data.model);
+  GLOBAL::DataSaved = false;
+}
+
+void GraphDataForm::OnChangeSetName() {
+  const int at = LST_GraphSets.listIndex();
+  if (at < 0) {
+    COMMON::ShowMessageBoxTitled("Please select a set to change names.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return;
+  }
+  const std::string old = LST_GraphSets.list(at);
+  const std::string text = AskSetName(old);
+  if (text.empty()) return;
+  GLOBAL::GraphSet.ChangeSetName(old, text);
+  LST_GraphSets.setList(at, text);
+  GLOBAL::DataSaved = false;
+}
+
 void GraphDataForm::OnLoadSet() {
   const int at = LST_GraphSets.listIndex();
-  if (at < 0) return;
+  if (at < 0) {
+    COMMON::ShowMessageBoxTitled("Please select a set to load.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return;
+  }
   CGraphSet working;
   GLOBAL::GraphSet.LoadSet(LST_GraphSets.list(at), working, graph_.GRA_Data.model);
   const std::int16_t kind = std::clamp<std::int16_t>(working.GraphType, kPumpSystem, kSelectedSolutions);
@@ -957,7 +1515,24 @@ void GraphDataForm::OnLoadSet() {
     case kPumpSystem:
       (working.FlowType == 1 ? OPT_FlowTypePumpMass : OPT_FlowTypePumpVolumetric).setValue(true);
       (working.PressureType == 1 ? OPT_PressureTypePumpPressure : OPT_PressureTypePumpHead).setValue(true);
-      SelectByData(LST_SinglePumps, working.SelectedPumps, true);
+      (working.PumpCurveType == 1   ? OPT_PumpSystemParallel
+       : working.PumpCurveType == 2 ? OPT_PumpSystemSeries
+                                    : OPT_PumpSystemSingle)
+          .setValue(true);
+      if (working.PumpCurveType == 1 || working.PumpCurveType == 2) {
+        SelectByData(LST_MultiplePumps, working.SelectedPumps, false);
+        OnMultiplePumpsClick();
+        if (working.PumpCurveType == 1 && OPT_PumpFlowSplitEnhanced.enabled())
+          (working.FlowSplitMethod == 1 ? OPT_PumpFlowSplitEnhanced : OPT_PumpFlowSplitTraditional).setValue(true);
+        if (CHK_ShowIndividualPumpCurves.enabled()) CHK_ShowIndividualPumpCurves.setValue(working.ShowIndividualPumpCurves != 0 ? 1 : 0);
+        if (CHK_ShowCompositePumpCurves.enabled()) CHK_ShowCompositePumpCurves.setValue(working.ShowCompositePumpCurves != 0 ? 1 : 0);
+      } else {
+        SelectByData(LST_SinglePumps, working.SelectedPumps, true);
+        UpdateEfficiencyCheck();
+      }
+      if (CHK_CompositeEfficiencyCurve.enabled())
+        CHK_CompositeEfficiencyCurve.setValue(working.ShowCompositeEfficiencyCurve != 0 ? 1 : 0);
+      CHK_ValveStateChangesPumpSystem.setValue(working.ValveStateChangesAllowed != 0 ? 1 : 0);
       SelectByData(LST_ControlValves, working.SelectedControlValves, false);
       SelectUnit(CMB_XUnits0, working.XUnits);
       SelectUnit(CMB_YUnits0, working.YUnits);
@@ -1012,7 +1587,10 @@ void GraphDataForm::OnLoadSet() {
 
 void GraphDataForm::OnDeleteSet() {
   const int at = LST_GraphSets.listIndex();
-  if (at < 0) return;
+  if (at < 0) {
+    COMMON::ShowMessageBoxTitled("Please select a set to delete.", COMMON::kMsgInformation, GLOBAL::AppTitle);
+    return;
+  }
   GLOBAL::GraphSet.RemoveSet(LST_GraphSets.list(at));
   GLOBAL::DataSaved = false;
   FillGraphSetList();

@@ -12,7 +12,9 @@
 #include "output/graphs/GraphPaths.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 
+class CGraphSet;
 class CancelForm;
 class GraphForm;
 
@@ -29,8 +31,24 @@ class GraphDataForm : public ui::Form {
                               "  &EGL, HGL and Elevation Profile  ", "  Selected S&olutions  "}};
 
   // ---- pump versus system curve ----
+  ui::Frame FRM_PumpSystemType{TAB_Specs.page(0), "FRM_PumpSystemType"};
+  ui::OptionButton OPT_PumpSystemSingle{FRM_PumpSystemType, "OPT_PumpSystemType", "Single P&ump", 0};
+  ui::OptionButton OPT_PumpSystemParallel{FRM_PumpSystemType, "OPT_PumpSystemType", "&Parallel Pumps (Composite)", 1};
+  ui::OptionButton OPT_PumpSystemSeries{FRM_PumpSystemType, "OPT_PumpSystemType", "Ser&ies Pumps (Composite)", 2};
   ui::Label LBL_SinglePumps{TAB_Specs.page(0), "LBL_SinglePumps", "Pump:"};
   ui::ListBox LST_SinglePumps{TAB_Specs.page(0), "LST_SinglePumps"};
+  ui::ListBox LST_MultiplePumps{TAB_Specs.page(0), "LST_MultiplePumps"};
+  ui::CommandButton BTN_SelectAllPumpSystem{TAB_Specs.page(0), "BTN_SelectAllPumpSystem", "&All"};
+  ui::CommandButton BTN_SelectNonePumpSystem{TAB_Specs.page(0), "BTN_SelectNonePumpSystem", "&None"};
+  ui::Frame FRM_PumpFlowSplit{TAB_Specs.page(0), "FRM_PumpFlowSplit", "Pump and System Curve Generation Method"};
+  ui::OptionButton OPT_PumpFlowSplitTraditional{FRM_PumpFlowSplit, "OPT_PumpFlowSplit",
+                                                "Traditional (Assume Equal Flow Split Through Pumps)", 0};
+  ui::OptionButton OPT_PumpFlowSplitEnhanced{FRM_PumpFlowSplit, "OPT_PumpFlowSplit",
+                                             "Enhanced (Assume Proportional Flow and Additive Head)", 1};
+  ui::CommandButton BTN_PumpSytremCurveGenerationHelp{FRM_PumpFlowSplit, "BTN_PumpSytremCurveGenerationHelp", "?"};
+  ui::CheckBox CHK_ShowIndividualPumpCurves{TAB_Specs.page(0), "CHK_ShowIndividualPumpCurves", "Show Individual Pump Curves"};
+  ui::CheckBox CHK_ShowCompositePumpCurves{TAB_Specs.page(0), "CHK_ShowCompositePumpCurves", "Show All Composite Combinations"};
+  ui::CheckBox CHK_CompositeEfficiencyCurve{TAB_Specs.page(0), "CHK_CompositeEfficiencyCurve", "Show Efficiency Curve"};
   ui::Label LBL_ControlValves{TAB_Specs.page(0), "LBL_ControlValves", "Neglect Pressure Drop for These Control Valves:"};
   ui::ListBox LST_ControlValves{TAB_Specs.page(0), "LST_ControlValves"};
   ui::CommandButton BTN_SelectAll{TAB_Specs.page(0), "BTN_SelectAll", "All"};
@@ -85,8 +103,16 @@ class GraphDataForm : public ui::Form {
   ui::ComboBox CMB_YUnits1{TAB_Specs.page(1), "CMB_YUnits", 1};
 
   // ---- profile along a flow path ----
+  ui::Frame FRM_ProfilePath{TAB_Specs.page(2), "FRM_ProfilePath"};
+  ui::OptionButton OPT_ProfilePathSingle{FRM_ProfilePath, "OPT_ProfilePath", "Plot Single Path", 0};
+  ui::OptionButton OPT_ProfilePathGroups{FRM_ProfilePath, "OPT_ProfilePath", "Plot Multiple Paths Using Groups", 1};
   ui::Label LBL_PipesProfile{TAB_Specs.page(2), "LBL_PipesProfile", "Pipes in Path:"};
   ui::ListBox LST_PipesProfile{TAB_Specs.page(2), "LST_PipesProfile"};
+  ui::FlexGrid GRD_PipesProfile{TAB_Specs.page(2), "GRD_PipesProfile"};
+  ui::CommandButton BTN_SelectListProfile0{TAB_Specs.page(2), "BTN_SelectListProfile", "&All", 0};
+  ui::CommandButton BTN_SelectListProfile1{TAB_Specs.page(2), "BTN_SelectListProfile", "&None", 1};
+  ui::CommandButton BTN_SelectListProfile2{TAB_Specs.page(2), "BTN_SelectListProfile", "Invert", 2};
+  ui::CommandButton BTN_SelectListProfile3{TAB_Specs.page(2), "BTN_SelectListProfile", "Workspace", 3};
   ui::Label LBL_ParametersProfile{TAB_Specs.page(2), "LBL_ParametersProfile", "Parameter:"};
   ui::ListBox LST_ParametersProfile{TAB_Specs.page(2), "LST_ParametersProfile"};
   ui::Label LBL_XUnits2{TAB_Specs.page(2), "LBL_XUnits", "Length Units", 2};
@@ -95,8 +121,16 @@ class GraphDataForm : public ui::Form {
   ui::ComboBox CMB_YUnits2{TAB_Specs.page(2), "CMB_YUnits", 2};
 
   // ---- gradelines ----
+  ui::Frame FRM_GradelinePath{TAB_Specs.page(3), "FRM_GradelinePath"};
+  ui::OptionButton OPT_GradelinePathSingle{FRM_GradelinePath, "OPT_GradelinePath", "Plot Single Path", 0};
+  ui::OptionButton OPT_GradelinePathGroups{FRM_GradelinePath, "OPT_GradelinePath", "Plot Multiple Paths Using Groups", 1};
   ui::Label LBL_PipesGradeline{TAB_Specs.page(3), "LBL_PipesGradeline", "Pipes in Path:"};
   ui::ListBox LST_PipesGradeline{TAB_Specs.page(3), "LST_PipesGradeline"};
+  ui::FlexGrid GRD_PipesGradeline{TAB_Specs.page(3), "GRD_PipesGradeline"};
+  ui::CommandButton BTN_SelectListGradeline0{TAB_Specs.page(3), "BTN_SelectListGradeline", "&All", 0};
+  ui::CommandButton BTN_SelectListGradeline1{TAB_Specs.page(3), "BTN_SelectListGradeline", "&None", 1};
+  ui::CommandButton BTN_SelectListGradeline2{TAB_Specs.page(3), "BTN_SelectListGradeline", "Invert", 2};
+  ui::CommandButton BTN_SelectListGradeline3{TAB_Specs.page(3), "BTN_SelectListGradeline", "Workspace", 3};
   ui::Label LBL_ParametersGradeline{TAB_Specs.page(3), "LBL_ParametersGradeline", "Parameters:"};
   ui::ListBox LST_ParametersGradeline{TAB_Specs.page(3), "LST_ParametersGradeline"};
   ui::Label LBL_XUnits3{TAB_Specs.page(3), "LBL_XUnits", "Length Units", 3};
@@ -111,6 +145,8 @@ class GraphDataForm : public ui::Form {
   ui::ListBox LST_ComponentsSelectedSolutions{TAB_Specs.page(4), "LST_ComponentsSelectedSolutions"};
   ui::CommandButton BTN_SelectAllSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&All", 0};
   ui::CommandButton BTN_SelectNoneSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "&None", 1};
+  ui::CommandButton BTN_SelectInvertSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Invert", 2};
+  ui::CommandButton BTN_SelectWorkspaceSelected{TAB_Specs.page(4), "BTN_SelectListSelected", "Workspace", 3};
   ui::Label LBL_ParametersSelectedSolutions{TAB_Specs.page(4), "LBL_ParametersSelectedSolutions", "&Graph Parameters:"};
   ui::ListBox LST_ParametersSelectedSolutions{TAB_Specs.page(4), "LST_ParametersSelectedSolutions"};
   ui::Frame FRM_FilterParamsSelectedSolutions{TAB_Specs.page(4), "FRM_FilterParamsSelectedSolutions", "Parameter Filter"};
@@ -130,7 +166,9 @@ class GraphDataForm : public ui::Form {
   ui::Label LBL_GraphSets{*this, "LBL_GraphSets", "Saved Graph Sets:"};
   ui::ListBox LST_GraphSets{*this, "LST_GraphSets"};
   ui::CommandButton BTN_LoadSet{*this, "BTN_LoadSet", "&Load Set"};
+  ui::CommandButton BTN_SaveSet{*this, "BTN_SaveSet", "Save Se&t"};
   ui::CommandButton BTN_SaveSetAs{*this, "BTN_SaveSetAs", "Save Set &As..."};
+  ui::CommandButton BTN_ChangeSetName{*this, "BTN_ChangeSetName", "&Change Set Name..."};
   ui::CommandButton BTN_DeleteSet{*this, "BTN_DeleteSet", "&Delete Set"};
   ui::CommandButton BTN_Info{*this, "BTN_Info", "?..."};
   ui::CommandButton BTN_Show{*this, "BTN_Show", "Sho&w", ui::IsDefault};
@@ -160,6 +198,20 @@ class GraphDataForm : public ui::Form {
   bool HasOperatingPoint = false;
   double OperatingFlow = 0.0, OperatingHead = 0.0;
 
+  // The pump curve kind of the pump tab: 0 single, 1 parallel, 2 series.
+  std::int16_t PumpSystemType() const;
+  // The pumps chosen on the pump tab (numbers, in list order).
+  std::vector<std::int16_t> SelectedPumpNumbers() const;
+  // Whether the chosen pumps can be drawn with their curves, give one curve, one efficiency.
+  bool PumpCurvesAvailable() const;
+  bool SelectedPumpsHaveSameCurve() const;
+  bool CanShowEfficiencyCurve() const;
+
+  // The path of each row of a groups grid (row r is path r; slot 0 unused).
+  std::vector<cFlowPath> ProfileGroupPaths{1}, GradelineGroupPaths{1};
+  // Rebuilds a tab's groups grid and its paths: one row per group whose pipes form one path.
+  void FillGroupsGrid(bool gradeline);
+
   // The data routines of the kinds: each returns true after a message, having drawn nothing.
   bool CreatePumpSystemCurve();
   bool GenerateSystemCurve();
@@ -169,6 +221,20 @@ class GraphDataForm : public ui::Form {
 
  private:
   void InitializeLists();
+  void OnPathOption(bool gradeline);
+  // The All (0), None (1), Invert (2) and Workspace (3) buttons beside a list of pipes or
+  // junctions whose item data are object indexes.
+  void HandleListButton(int button, ui::ListBox& list, bool junctions);
+  // The same buttons on a tab's groups grid (Workspace has no meaning there) or its pipe list.
+  void PathListButton(bool gradeline, int button);
+  // After a curve graph of an extended-time or goal-seek run: the curves are those of the first
+  // time step and the initial values, and how to get them from the final results.
+  void WarnCurvesFromInitialValues() const;
+  void OnGroupsBeforeEdit(bool gradeline, int row, int col, bool& cancel);
+  void OnGroupsAfterEdit(bool gradeline, int row, int col);
+  // The paths of the checked rows of a groups grid, aligned on their common pipes; false after
+  // the message that none is checked.
+  bool CheckedGroupPaths(bool gradeline, std::vector<cFlowPath>& paths);
   // The selected-solutions tab: its objects and its parameter list.
   void FillSelectedSolutionsObjects();
   void FillSelectedSolutionsParameters();
@@ -177,10 +243,23 @@ class GraphDataForm : public ui::Form {
   void FillFlowUnits(ui::ComboBox& combo, bool mass);
   void FillHeadUnits(ui::ComboBox& combo, bool pressure);
   void SetAutomaticPumpRange();
+  void OnPumpSystemType(std::int16_t kind);
+  void OnMultiplePumpsClick();
+  void UpdateEfficiencyCheck();
+  void UpdateCombinationsCheck();
+  // The legends of a pump versus system graph, the efficiency entry last when it is drawn.
+  std::vector<std::string> PumpLegends(bool curves, std::size_t pumps, bool identical) const;
   void ApplyColorsTitlesAndLegends(std::vector<std::string> legends);
   void FillGraphSetList();
   void OnLoadSet();
   void OnSaveSetAs();
+  void OnSaveSet();
+  void OnChangeSetName();
+  void EnableSetButtons();
+  // The current tab's choices into a set.
+  void SaveSettingsToSet(CGraphSet& working) const;
+  // The name dialog of the set commands: a name no set has, or "" when the user cancelled.
+  std::string AskSetName(const std::string& proposal);
   void OnDeleteSet();
   GRAPHS::CurveProgress Progress(const std::string& caption);
   void CloseProgress();

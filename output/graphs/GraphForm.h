@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/GLOBAL.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Form.h"
 
@@ -28,8 +29,9 @@ class GraphForm : public ui::Form {
   std::string DeviceName;
   // 0 the graph shows a profile, 1 a gradeline.
   std::int16_t PlotType = 0;
-  // A system-curve kind of graph is solving the model again.
-  bool RunningSolverForSystemCurve = false;
+  // A system-curve kind of graph is solving the model again (the solver reads it).
+  bool RunningSolverForSystemCurve() const { return GLOBAL::RunningSolverForSystemCurve; }
+  void SetRunningSolverForSystemCurve(bool running) { GLOBAL::RunningSolverForSystemCurve = running; }
   // Time animation is not part of the program: requests are accepted and nothing is kept.
   std::int32_t AnimationMode() const { return 0; }
   void SetAnimationMode(std::int32_t) {}

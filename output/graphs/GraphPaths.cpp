@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/CommonNumbers.h"
 #include "common/GLOBAL.h"
 #include "model/WORKMOD_Model.h"
 #include "model/junctions/CJctCommon.h"
@@ -267,6 +268,33 @@ void FillFlowPath(cFlowPath& path, const std::vector<std::int16_t>& orderedPipes
   for (std::int16_t j : orderedJcts) path.AddJct(j);
 }
 
+void SetupPathOffsets(std::vector<cFlowPath>& paths) {
+  std::vector<bool> set(paths.size(), false);
+  for (std::size_t j = 0; j < paths.size(); ++j) {
+    if (set[j]) continue;
+    cFlowPath& p = paths[j];
+    double longest = -1.0;
+    std::vector<std::size_t> partners;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      if (i == j || set[i] || paths[i].PipeIndexCommon() != p.PipeIndexCommon()) continue;
+      partners.push_back(i);
+      const cFlowPath& q = paths[i];
+      const bool bothFirst = p.PipeIndexCommon() == p.PipeIndexFirst() && q.PipeIndexCommon() == q.PipeIndexFirst();
+      const bool bothLast = p.PipeIndexCommon() == p.PipeIndexLast() && q.PipeIndexCommon() == q.PipeIndexLast();
+      if (!bothFirst && bothLast) longest = std::max({longest, static_cast<double>(p.PathLengthFeet()), static_cast<double>(q.PathLengthFeet())});
+    }
+    const auto offset = [&](const cFlowPath& path) {
+      return longest > 0.0 ? static_cast<float>(longest - path.PathLengthFeet()) : 0.0f;
+    };
+    p.FlowPathLengthFeetOffSet = offset(p);
+    set[j] = true;
+    for (std::size_t i : partners) {
+      paths[i].FlowPathLengthFeetOffSet = offset(paths[i]);
+      set[i] = true;
+    }
+  }
+}
+
 std::string SinglePathName(const cFlowPath& path) {
   if (path.NumPipes() <= 1) return "Pipe " + std::to_string(path.PipeTagFirst());
   return "Pipe " + std::to_string(path.PipeTagFirst()) + " - " + std::to_string(path.PipeTagLast());
@@ -338,6 +366,111 @@ std::vector<ui::GraphPoint> PathProfilePoints(const cFlowPath& path, std::int16_
     x0 += total;
   }
   return points;
+}
+
+}  // namespace GRAPHS
+
+namespace GRAPHS {
+
+namespace {
+
+// The decade of a nonzero value, with its sign.
+double Decade(double x) { return std::copysign(std::pow(10.0, std::floor(std::log10(std::abs(x)))), x); }
+
+// The nice ceiling and floor of a mantissa (1 to below 10) and the ticks that go with the ceiling.
+struct NiceStep {
+  double ceiling, floor;
+  int ticks;
+};
+NiceStep Nice(double u) {
+  static const double bounds[] = {1.2, 1.5, 2, 3, 4, 5, 6, 8};
+  static const NiceStep steps[] = {{1.2, 1, 6}, {1.5, 1.2, 3}, {2, 1.5, 4}, {3, 2, 6}, {4, 3, 8},
+                                   {5, 4, 5},   {6, 5, 6},     {8, 6, 4}};
+  for (std::size_t i = 0; i < 8; ++i)
+    if (u < bounds[i]) return steps[i];
+  return {10, 8, 4};
+}
+
+bool Close(double a, double b) { return CommonNumbers::AreValuesClose(a, b, 0.99999); }
+
+// The tick count of a span compared with multiples of a decade; `fallback` when none matches.
+int TicksBySpan(double span, double decade, const std::vector<double>& factors, const std::vector<int>& ticks,
+                int fallback) {
+  for (std::size_t i = 0; i < factors.size(); ++i)
+    if (Close(span, factors[i] * decade)) return ticks[i];
+  return fallback;
+}
+
+}  // namespace
+
+bool MaxMinScale(double min, double max, double& yMax, double& yMin, int& ticks) {
+  if (min >= max) return false;
+  const double range = max - min;
+  ticks = 4;
+  const std::vector<double> spanUnlike{2, 4, 5, 6, 7, 9, 12};
+  const std::vector<int> ticksUnlike{4, 4, 5, 6, 7, 9, 6};
+  const std::vector<double> spanLike{0.2, 0.3, 0.5, 0.8, 1, 1.5, 1.8, 2, 2.5, 3, 4, 5, 6};
+  const std::vector<int> ticksLike{4, 6, 5, 4, 4, 3, 9, 4, 5, 6, 4, 5, 6};
+  const std::vector<double> symmetric{1, 1.2, 1.5, 2, 3, 4, 5, 6, 8, 10};
+  const std::vector<int> ticksSymmetric{2, 6, 3, 2, 3, 4, 5, 3, 4, 5};
+  if (range > min && min >= 0.0) {
+    const double p = Decade(max);
+    const NiceStep n = Nice(std::abs(max / p));
+    yMin = 0.0;
+    yMax = n.ceiling * p;
+    ticks = n.ticks;
+  } else if (range > std::abs(max) && max <= 0.0) {
+    const double p = Decade(min);
+    const NiceStep n = Nice(std::abs(min / p));
+    yMax = 0.0;
+    yMin = n.ceiling * p;
+    ticks = n.ticks;
+  } else {
+    const double pMax = Decade(max), pMin = Decade(min);
+    yMax = Nice(std::abs(max / pMax)).ceiling * pMax;
+    const double c = std::abs(min / pMin);
+    const bool alike = pMin == pMax;
+    if (min > 0.0) {
+      yMin = Nice(c).floor * pMin;
+      ticks = alike ? TicksBySpan(yMax - yMin, pMax, spanLike, ticksLike, 4)
+                    : TicksBySpan(yMax - yMin, pMin, spanUnlike, ticksUnlike, 4);
+    } else if (max > std::abs(min) && max > 0.0) {
+      yMin = -yMax;
+      ticks = TicksBySpan(yMax, pMax, symmetric, ticksSymmetric, 2);
+    } else if (max > 0.0 && std::abs(min) > std::abs(max)) {
+      yMin = Nice(c).ceiling * pMin;
+      yMax = -yMin;
+      ticks = TicksBySpan(yMax, pMax, symmetric, ticksSymmetric, 2);
+    } else {
+      yMin = Nice(c).ceiling * pMin;
+      yMax = Nice(std::abs(max / pMax)).floor * pMax;
+      ticks = alike ? TicksBySpan(yMin - yMax, pMax, spanLike, ticksLike, 4)
+                    : TicksBySpan(yMin - yMax, pMax, spanUnlike, ticksUnlike, 4);
+    }
+  }
+  return true;
+}
+
+void SetupMaxMinScale(ui::GraphModel& graph, const std::vector<double>& extra) {
+  double max = -1e30, min = 1e30;
+  const auto take = [&](double v) {
+    max = std::max(max, v);
+    min = std::min(min, v);
+  };
+  for (double v : extra) take(v);
+  for (const ui::GraphSeries& s : graph.series)
+    for (const ui::GraphPoint& p : s.points)
+      if (!p.notDrawn) take(p.y);
+  double yMax = 0.0, yMin = 0.0;
+  int ticks = 4;
+  if (!MaxMinScale(min, max, yMax, yMin, ticks)) {
+    graph.yAutomatic = true;
+    return;
+  }
+  graph.yAutomatic = false;
+  graph.yMax = yMax;
+  graph.yMin = yMin;
+  graph.yTicks = ticks;
 }
 
 }  // namespace GRAPHS

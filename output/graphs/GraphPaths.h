@@ -60,6 +60,9 @@ std::string CheckContinuousPath(const std::vector<std::int16_t>& pipes, std::vec
 // Fills a path from the result of the check; the first pipe becomes the common pipe.
 void FillFlowPath(cFlowPath& path, const std::vector<std::int16_t>& orderedPipes,
                   const std::vector<std::int16_t>& orderedJcts);
+// Aligns the paths of one graph on their common pipes: paths that end with the same common pipe
+// end at the same X (the longest starts at 0); all others start at 0.
+void SetupPathOffsets(std::vector<cFlowPath>& paths);
 // The display name of a single path: "Pipe 4" or "Pipe 4 - 9".
 std::string SinglePathName(const cFlowPath& path);
 
@@ -81,5 +84,17 @@ std::string ProfileBaseUnit(std::int16_t kind);
 // flow length in feet from the path start plus its offset. Values that vary along a pipe are
 // interpolated by length between the inlet and the outlet value; elevations are the segment ends'.
 std::vector<ui::GraphPoint> PathProfilePoints(const cFlowPath& path, std::int16_t kind);
+
+}  // namespace GRAPHS
+
+namespace GRAPHS {
+
+// One fixed Y range holding every value from `min` to `max`, rounded outward to simple values,
+// with a matching number of tick intervals. False when the values span nothing (the axis then
+// scales itself).
+bool MaxMinScale(double min, double max, double& yMax, double& yMin, int& ticks);
+// Fixes the graph's Y axis to the range of its drawn points and of `extra` values (the largest
+// and smallest a profile can take over a run), or returns it to automatic scaling.
+void SetupMaxMinScale(ui::GraphModel& graph, const std::vector<double>& extra = {});
 
 }  // namespace GRAPHS

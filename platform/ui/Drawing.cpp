@@ -339,6 +339,84 @@ Color GraphPaletteColor(int index) {
   return Rgb(static_cast<int>(hues[hue][0] * f), static_cast<int>(hues[hue][1] * f), static_cast<int>(hues[hue][2] * f));
 }
 
+namespace {
+
+// The three base tables of 16 colours (red, green, blue).
+const int kBaseTables[3][16][3] = {
+    {{0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}, {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+     {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255}, {255, 0, 0}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255}},
+    {{63, 63, 63}, {63, 63, 128}, {63, 128, 63}, {63, 128, 128}, {128, 63, 63}, {128, 63, 128}, {128, 128, 63},
+     {192, 192, 192}, {128, 128, 128}, {127, 127, 255}, {127, 255, 127}, {127, 255, 255}, {255, 127, 127},
+     {255, 127, 255}, {255, 255, 127}, {255, 255, 255}},
+    {{16, 16, 16}, {32, 32, 32}, {48, 48, 48}, {64, 64, 64}, {80, 80, 80}, {96, 96, 96}, {112, 112, 112},
+     {128, 128, 128}, {144, 144, 144}, {160, 160, 160}, {176, 176, 176}, {192, 192, 192}, {208, 208, 208},
+     {224, 224, 224}, {240, 240, 240}, {255, 255, 255}}};
+
+// Rounded to the nearest integer, halves to the even one.
+int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+std::vector<Color> GraphPaletteColors(int palette) {
+  std::vector<Color> out(128, Rgb(0, 0, 0));
+  const auto table = [&](int t, int at) {
+    for (int i = 0; i < 16; ++i) out[static_cast<std::size_t>(at + i)] = Rgb(kBaseTables[t][i][0], kBaseTables[t][i][1], kBaseTables[t][i][2]);
+  };
+  if (palette >= 0 && palette <= 2) {
+    table(palette, 0);
+    return out;
+  }
+  if (palette < 0) return out;
+  table(0, 0);
+  table(1, 16);
+  const auto at = [&](int k) -> Color& { return out[static_cast<std::size_t>(32 + k)]; };
+  if (palette == 3) {
+    for (int k = 0; k < 96; ++k) {
+      const int v = RoundEven(k * 255.0 / 96.0);
+      at(k) = Rgb(v, v, v);
+    }
+  } else if (palette == 4 || palette == 5) {
+    for (int g = 0; g < 6; ++g) {
+      for (int j = 0; j < 16; ++j) {
+        const int b = RoundEven(j * 255.0 / (palette == 4 ? 16.0 : 15.0));
+        const int o = palette == 4 ? 255 : 0;  // the other channels
+        const int runs4[6][3] = {{o, b, b}, {b, o, b}, {b, b, o}, {b, o, o}, {o, b, o}, {o, o, b}};
+        const int runs5[6][3] = {{b, 0, 0}, {0, b, 0}, {0, 0, b}, {0, b, b}, {b, 0, b}, {b, b, 0}};
+        const int* c = palette == 4 ? runs4[g] : runs5[g];
+        at(g * 16 + j) = Rgb(c[0], c[1], c[2]);
+      }
+    }
+  } else if (palette == 6) {
+    const int up[8] = {0, 32, 64, 96, 128, 159, 191, 223};
+    const int down[8] = {255, 223, 191, 159, 128, 96, 64, 32};
+    int rgb[48][3];
+    for (int i = 0; i < 8; ++i) {
+      const int runs[6][3] = {{255, up[i], 0}, {down[i], 255, 0}, {0, 255, up[i]},
+                              {0, down[i], 255}, {up[i], 0, 255}, {255, 0, down[i]}};
+      for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) rgb[r * 8 + i][c] = runs[r][c];
+    }
+    for (int k = 0; k < 48; ++k) {
+      at(k) = Rgb(rgb[k][0], rgb[k][1], rgb[k][2]);
+      at(48 + k) = Rgb(RoundEven(rgb[k][0] / 2.0), RoundEven(rgb[k][1] / 2.0), RoundEven(rgb[k][2] / 2.0));
+    }
+  } else if (palette <= 12) {
+    const int mask[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+    const int* m = mask[palette - 7];
+    for (int k = 0; k < 96; ++k) {
+      const int v = RoundEven(k * 255.0 / 96.0);
+      at(k) = Rgb(v * m[0], v * m[1], v * m[2]);
+    }
+  }
+  return out;
+}
+
+Color GraphPaletteColor(int index, int palette) {
+  if (palette < 0) return GraphPaletteColor(index);
+  const std::vector<Color> colors = GraphPaletteColors(palette);
+  return colors[static_cast<std::size_t>(((index % 128) + 128) % 128)];
+}
+
 void GraphModel::reset(int what) {
   if (what == 0 || what == 1) {
     series.clear();
@@ -506,10 +584,10 @@ std::vector<Color> GraphSeriesColors(const GraphModel& g) {
   static const int kDistinct[] = {9, 12, 2, 13, 3, 16, 5, 6, 0, 20, 17, 1, 4};
   std::vector<Color> out;
   for (const auto& s : g.series) {
-    Color c = GraphPaletteColor(s.colorIndex);
+    Color c = GraphPaletteColor(s.colorIndex, g.palette);
     if (std::find(out.begin(), out.end(), c) != out.end() || c == g.background) {
       for (int i : kDistinct) {
-        const Color d = GraphPaletteColor(i);
+        const Color d = GraphPaletteColor(i, g.palette);
         if (d != g.background && std::find(out.begin(), out.end(), d) == out.end()) {
           c = d;
           break;

@@ -178,6 +178,11 @@ struct GraphSeries {
 
 // The graph's 128-colour palette (BGR); index wraps.
 Color GraphPaletteColor(int index);
+// The 128 colours of a palette setting: 0 to 2 one table of 16 colours (the rest black); 3 and up
+// two tables of 16 then 96 colours: 3 a grey ramp, 4 light and 5 dark runs of six hues, 6 a hue
+// circle and its darker half, 7 to 12 single ramps in red, green, blue, cyan, magenta and yellow.
+std::vector<Color> GraphPaletteColors(int palette);
+Color GraphPaletteColor(int index, int palette);
 
 class GraphModel {
  public:
@@ -193,6 +198,8 @@ class GraphModel {
   std::string xLabelFormat = "%g";
   int style = 0;  // 0 lines, 1 lines with symbols
   Color background = kWhite;
+  // The palette setting the colour indexes are read in; -1 the fixed palette.
+  int palette = -1;
 
   // Data resets: 0 all, 1 series data only, 2 titles.
   void reset(int what = 0);

@@ -304,7 +304,8 @@ TEST_F(MainWindowTest, EveryToolIdRunsItsCommandOrSaysItIsNotBuilt) {
                                                           {1907, "AboutForm"}, {1909, "InfoForm"},
                                                           {1203, "InputPreferenceForm"}, {1108, "SelectSpecialForm"}, {1215, "FindForm"},
                                                           {1701, "ParameterPreferenceForm"},
-                                                          {1704, "GeneralPreferenceForm"}};
+                                                          {1704, "GeneralPreferenceForm"},
+                                                          {1715, "GraphFormattingForm"}};
     for (const auto& [tool, form] : editorsAndHelp)
       if (id == tool) h.onModalNamed(form, [](ui::Form& f, ui::test::User& u) { u.close(f); });
     // Windows not built yet whose commands first say when the model has nothing for them.

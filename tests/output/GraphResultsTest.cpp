@@ -22,6 +22,8 @@
 #include "common/windows/NameForm.h"
 #include "files/CGraphSet.h"
 #include "files/DIALOG.h"
+#include "model/CGroup.h"
+#include "model/CGroupManager.h"
 #include "model/COMPDATA.h"
 #include "model/curves/CPumpConfiguration.h"
 #include "model/junctions/CJctCommon.h"
@@ -31,9 +33,11 @@
 #include "model/junctions/CJctReservoir.h"
 #include "model/pipes/CPipe.h"
 #include "output/PrinterMod.h"
+#include "output/graphs/GraphCurves.h"
 #include "output/graphs/GraphDataForm.h"
 #include "output/graphs/GraphFiles.h"
 #include "output/graphs/GraphForm.h"
+#include "output/graphs/GraphFormattingForm.h"
 #include "output/graphs/GraphPaths.h"
 #include "output/values/SOLVMOD_Output.h"
 #include "platform/ui/Harness.h"
@@ -108,8 +112,8 @@ class GraphResultsTest : public ProjectFixture {
     known.FlowUnits = "gal/min";
     known.SetFlow(galPerMin);
   }
-  // A pump rising 100 - 0.01 m^2 psid at a mass flow m (lbm/s).
-  void Pump(std::int16_t number) {
+  // A pump rising shutoff - 0.01 m^2 psid at a mass flow m (lbm/s).
+  void Pump(std::int16_t number, float shutoff = 100.0f) {
     CJctPump& pump = *Junction(number, 17).TypedSlot<CJctPump>(17);
     pump.FlowType = 1;
     pump.FlowUnits = "lbm/sec";
@@ -122,7 +126,7 @@ class GraphResultsTest : public ProjectFixture {
     config.ImpellerDia = 10.0f;
     config.ImpellerDiaUnits = "inches";
     config.NumCurveFitConsts = 3;
-    config.SetCurveFitConstant(0, 100.0f);
+    config.SetCurveFitConstant(0, shutoff);
     config.SetCurveFitConstant(1, 0.0f);
     config.SetCurveFitConstant(2, -0.01f);
     config.UpdateCheckForDataExist();
@@ -313,6 +317,202 @@ TEST_F(GraphResultsTest, PumpCurveCrossesItsSystemCurveAtTheRunsOperatingPoint) 
   EXPECT_GT(points, 200u);
 }
 
+// Pumps 2, 4 and 6, alike, lift water in parallel from a tank at 14.7 psia into one at 34.7:
+// their composite curve is one pump's curve at a third of the flow, it crosses the system curve
+// at the run's total flow, and the curves of one and two running pumps are drawn beside it.
+TEST_F(GraphResultsTest, IdenticalParallelPumpsCrossTheirSystemCurveAtTheRunsTotalFlow) {
+  Tank(1, 14.7f);
+  Junction(10, 1);
+  Junction(11, 1);
+  Tank(3, 34.7f);
+  for (std::int16_t p : {2, 4, 6}) Pump(p);
+  Line(1, 1, 10, 0.5, 100.0);
+  Line(2, 10, 2, 0.5, 10.0);
+  Line(3, 10, 4, 0.5, 10.0);
+  Line(4, 10, 6, 0.5, 10.0);
+  Line(5, 2, 11, 0.5, 10.0);
+  Line(6, 4, 11, 0.5, 10.0);
+  Line(7, 6, 11, 0.5, 10.0);
+  Line(8, 11, 3, 0.5, 900.0);
+  SaveOpenAndRun("Parallel.qrl");
+  const double total = PipeFlow(1);
+  ASSERT_GT(total, 1.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  EXPECT_TRUE(f.OPT_PumpSystemParallel.enabled());
+  u.click(f.OPT_PumpSystemParallel);
+  EXPECT_FALSE(f.LST_SinglePumps.visible());
+  ASSERT_TRUE(f.LST_MultiplePumps.visible());
+  ASSERT_EQ(f.LST_MultiplePumps.listCount(), 3);
+  u.click(f.BTN_SelectAllPumpSystem);
+  EXPECT_TRUE(f.SelectedPumpsHaveSameCurve());
+  u.click(f.OPT_FlowTypePumpMass);
+  f.CMB_XUnits0.setText("lbm/sec");
+  u.click(f.OPT_PressureTypePumpPressure);
+  f.CMB_YUnits0.setText("psid");
+  u.click(f.OPT_FlowRangeUser);
+  u.type(f.TXT_StartPumpSystemCurve, "0");
+  u.type(f.TXT_EndPumpSystemCurve, std::to_string(1.5 * total));
+  f.CMB_DataPointsPumpSystem.setText("60");
+  u.click(f.LST_MultiplePumps);
+  ASSERT_TRUE(f.CHK_ShowIndividualPumpCurves.enabled());
+  u.click(f.CHK_ShowIndividualPumpCurves);
+  ASSERT_TRUE(f.CHK_ShowCompositePumpCurves.enabled());
+  u.click(f.CHK_ShowCompositePumpCurves);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+
+  ASSERT_EQ(Graph().series.size(), 5u);
+  const char* legends[] = {"Composite Pump Curve (All)", "System Curve", "Pump Curve (1 Operating)",
+                           "Composite Pump Curve (2 Operating)", "Operating Point"};
+  for (std::size_t s = 0; s < 5; ++s) EXPECT_EQ(Graph().series[s].legend, legends[s]);
+  EXPECT_EQ(Graph().title, "Composite Pump Curve vs. System Curve - Pumps 2, 4, 6");
+  for (const ui::GraphPoint& p : Graph().series[0].points) {
+    const double perPump = p.x / 3.0;
+    EXPECT_NEAR(p.y, std::max(0.0, 100.0 - 0.01 * perPump * perPump), 1e-3);
+  }
+  // One running pump carries the whole flow; two running pumps carry half of it each.
+  const auto pumpHead = [](double m) { return std::max(0.0, 100.0 - 0.01 * m * m); };
+  for (std::size_t k = 0; k < Graph().series[0].points.size(); ++k) {
+    const ui::GraphPoint& one = Graph().series[2].points[k];
+    const ui::GraphPoint& two = Graph().series[3].points[k];
+    if (!one.notDrawn) {
+      EXPECT_NEAR(one.y, pumpHead(one.x), 1e-3);
+    }
+    if (!two.notDrawn) {
+      EXPECT_NEAR(two.x, 2.0 * one.x, 1e-9);
+      EXPECT_NEAR(two.y, pumpHead(two.x / 2.0), 1e-3);
+    }
+  }
+  ASSERT_TRUE(f.HasOperatingPoint);
+  EXPECT_NEAR(f.OperatingFlow, total, 3e-3 * total);
+  EXPECT_NEAR(f.OperatingHead, 100.0 - 0.01 * (total / 3.0) * (total / 3.0), 0.1);
+  // The pumps and the results are those of before the graph.
+  for (std::int16_t p : {2, 4, 6}) {
+    const CJctCommon& jct = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(p))];
+    EXPECT_EQ(jct.TypedSlot<CJctPump>(17)->PumpType(), 0);
+    EXPECT_EQ(jct.SpecialCondition(), 0);
+  }
+  EXPECT_NEAR(PipeFlow(1), total, 1e-6 * total);
+}
+
+// Pumps 4 (shutoff 100 psid) and 9 (shutoff 60) in series: the composite curve adds their heads
+// and crosses the system curve at the run's flow; each pump's own curve follows.
+TEST_F(GraphResultsTest, SeriesPumpsAddTheirHeadsAndCrossAtTheRunsFlow) {
+  Tank(1, 14.7f);
+  Pump(4, 100.0f);
+  Pump(9, 60.0f);
+  Tank(3, 74.7f);
+  Line(1, 1, 4, 0.5, 100.0);
+  Line(2, 4, 9, 0.5, 10.0);
+  Line(3, 9, 3, 0.5, 900.0);
+  SaveOpenAndRun("Series.qrl");
+  const double flow = PipeFlow(1);
+  ASSERT_GT(flow, 1.0);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_PumpSystemSeries);
+  EXPECT_FALSE(f.FRM_PumpFlowSplit.enabled());
+  u.click(f.BTN_SelectAllPumpSystem);
+  u.click(f.LST_MultiplePumps);
+  EXPECT_FALSE(f.SelectedPumpsHaveSameCurve());
+  u.click(f.OPT_FlowTypePumpMass);
+  f.CMB_XUnits0.setText("lbm/sec");
+  u.click(f.OPT_PressureTypePumpPressure);
+  f.CMB_YUnits0.setText("psid");
+  u.click(f.OPT_FlowRangeUser);
+  u.type(f.TXT_StartPumpSystemCurve, "0");
+  u.type(f.TXT_EndPumpSystemCurve, std::to_string(1.5 * flow));
+  f.CMB_DataPointsPumpSystem.setText("60");
+  ASSERT_TRUE(f.CHK_ShowIndividualPumpCurves.enabled());
+  u.click(f.CHK_ShowIndividualPumpCurves);
+  EXPECT_FALSE(f.CHK_ShowCompositePumpCurves.enabled());
+  // With goal seek and control on, the curves are those of the initial values, and Show says so.
+  main->vrkAccess = 1;
+  h.expectMessage(ui::test::StartsWith("System Curve and Pump vs. System Curve generation after a VRK run will show "
+                                       "the curves based on the initial user values"),
+                  ui::MsgOK);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  main->vrkAccess = 0;
+
+  ASSERT_EQ(Graph().series.size(), 5u);
+  EXPECT_EQ(Graph().series[2].legend, "Pump Curve (J4)");
+  EXPECT_EQ(Graph().series[3].legend, "Pump Curve (J9)");
+  for (const ui::GraphPoint& p : Graph().series[0].points)
+    EXPECT_NEAR(p.y, std::max(0.0, 100.0 - 0.01 * p.x * p.x) + std::max(0.0, 60.0 - 0.01 * p.x * p.x), 1e-3);
+  for (const ui::GraphPoint& p : Graph().series[3].points) EXPECT_NEAR(p.y, std::max(0.0, 60.0 - 0.01 * p.x * p.x), 1e-3);
+  ASSERT_TRUE(f.HasOperatingPoint);
+  EXPECT_NEAR(f.OperatingFlow, flow, 3e-3 * flow);
+  const CJctCommon& second = *GLOBAL::JctList[static_cast<std::size_t>(WORKMOD::GetJctIndex(9))];
+  EXPECT_EQ(second.SpecialCondition(), 0);
+  EXPECT_NEAR(PipeFlow(1), flow, 1e-6 * flow);
+}
+
+// Unequal pumps in parallel by the enhanced method: above the smaller pump's shutoff head only
+// the larger one delivers; below it both add their flows at the same head.
+TEST_F(GraphResultsTest, EnhancedCompositeCurveAddsTheFlowsOfPumpsThatReachTheHead) {
+  Tank(1, 14.7f);
+  Junction(10, 1);
+  Junction(11, 1);
+  Tank(3, 34.7f);
+  Pump(2, 100.0f);
+  Pump(4, 60.0f);
+  Line(1, 1, 10, 0.5, 100.0);
+  Line(2, 10, 2, 0.5, 10.0);
+  Line(3, 10, 4, 0.5, 10.0);
+  Line(4, 2, 11, 0.5, 10.0);
+  Line(5, 4, 11, 0.5, 10.0);
+  Line(6, 11, 3, 0.5, 900.0);
+  SaveOpenAndRun("Unequal.qrl");
+  const double total = PipeFlow(1);
+
+  // The composite data straight from the curves: shares by head level.
+  GRAPHS::CompositeCurveData data;
+  const std::vector<std::int16_t> pumps{WORKMOD::GetJctIndex(2), WORKMOD::GetJctIndex(4)};
+  ASSERT_EQ(GRAPHS::ComputeEnhancedCompositeCurve(pumps, {1.0f, 1.0f}, {1.0, 1.0}, {1.0, 1.0}, 200, data), 0);
+  ASSERT_EQ(data.Flow.size(), 201u);
+  EXPECT_NEAR(data.Head.front(), 100.0, 1e-3);  // the larger shutoff head
+  EXPECT_EQ(data.Flow.front(), 0.0);
+  for (std::size_t l = 0; l < data.Flow.size(); ++l) {
+    const double h = 100.0 * static_cast<double>(200 - l) / 200.0;
+    SCOPED_TRACE(h);
+    const double q1 = std::sqrt((100.0 - h) / 0.01), q2 = h < 60.0 ? std::sqrt((60.0 - h) / 0.01) : 0.0;
+    EXPECT_NEAR(data.Head[l], h, 1e-6);
+    EXPECT_NEAR(data.Flow[l], q1 + q2, 0.02 * (q1 + q2) + 0.05);
+    if (h > 60.0 + 1e-6) {
+      EXPECT_EQ(data.Shares[l][1], -1.0);
+      EXPECT_EQ(data.Shares[l][0], 1.0);
+    } else if (q1 + q2 > 1.0) {
+      EXPECT_NEAR(data.Shares[l][0], q1 / (q1 + q2), 0.02);
+    }
+  }
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kPumpSystem);
+  ui::test::User& u = h.user();
+  u.click(f.OPT_PumpSystemParallel);
+  EXPECT_TRUE(f.OPT_PumpFlowSplitEnhanced.value());
+  u.click(f.BTN_SelectAllPumpSystem);
+  u.click(f.LST_MultiplePumps);
+  u.click(f.OPT_FlowTypePumpMass);
+  f.CMB_XUnits0.setText("lbm/sec");
+  u.click(f.OPT_PressureTypePumpPressure);
+  f.CMB_YUnits0.setText("psid");
+  u.click(f.OPT_FlowRangeUser);
+  u.type(f.TXT_StartPumpSystemCurve, "0");
+  u.type(f.TXT_EndPumpSystemCurve, std::to_string(1.5 * total));
+  f.CMB_DataPointsPumpSystem.setText("60");
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ASSERT_GE(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Composite Pump Curve (All)");
+  ASSERT_TRUE(f.HasOperatingPoint);
+  EXPECT_NEAR(f.OperatingFlow, total, 2e-2 * total);
+  EXPECT_NEAR(PipeFlow(1), total, 1e-6 * total);
+}
+
 // An assigned flow of water enters at junction 1 and leaves through a branch to two tanks.
 TEST_F(GraphResultsTest, SystemCurveOfAnAssignedFlowMatchesSingleRunsAtItsFlows) {
   Flow(1, 300.0f);
@@ -427,6 +627,78 @@ TEST_F(GraphResultsTest, GradelineAlongAFlowPathMatchesTheJunctionHeads) {
     EXPECT_NEAR(egl[i].y, head, 1e-3 * std::abs(head));
   }
   EXPECT_GT(egl.front().y, egl.back().y);
+}
+
+// Groups of pipes as paths: group A runs the whole line, group B is its last pipe and group C
+// two pipes that do not join. Aligned on their common last pipe, B's gradeline lies on A's.
+TEST_F(GraphResultsTest, GroupPathsAlignedOnTheirCommonPipe) {
+  Pressure(1, 60.0f);
+  Junction(2, 1);
+  Junction(3, 1);
+  Pressure(4, 14.7f);
+  Line(1, 1, 2, 0.5, 400.0);
+  Line(2, 3, 2, 0.5, 300.0);  // defined against the flow
+  Line(3, 3, 4, 0.5, 200.0);
+  SaveOpenAndRun("Groups.qrl");
+  CGroup& a = COMPDATA::GroupManager.AddGroup("A");
+  for (std::int16_t p : {3, 1, 2}) a.AddPipe(p);
+  COMPDATA::GroupManager.AddGroup("B").AddPipe(3);
+  CGroup& c = COMPDATA::GroupManager.AddGroup("C");
+  c.AddPipe(1);
+  c.AddPipe(3);
+
+  GraphDataForm& f = SelectGraphData(GraphDataForm::kGradeline);
+  ui::test::User& u = h.user();
+  // Workspace picks exactly the pipes selected on the workspace; Invert turns the choice over.
+  GLOBAL::SelectedPipes = {0, WORKMOD::GetPipeIndex(1), WORKMOD::GetPipeIndex(3)};
+  GLOBAL::NumSelectedPipes = 2;
+  u.click(f.BTN_SelectListGradeline3);
+  EXPECT_EQ(GraphDataForm::GetSelectedPipeNumbers(f.LST_PipesGradeline), (std::vector<std::int16_t>{1, 3}));
+  u.click(f.BTN_SelectListGradeline2);
+  EXPECT_EQ(GraphDataForm::GetSelectedPipeNumbers(f.LST_PipesGradeline), (std::vector<std::int16_t>{2}));
+  GLOBAL::SelectedPipes = {0};
+  GLOBAL::NumSelectedPipes = 0;
+  ASSERT_TRUE(f.OPT_GradelinePathGroups.enabled());
+  u.click(f.OPT_GradelinePathGroups);
+  EXPECT_TRUE(f.GRD_PipesGradeline.visible());
+  EXPECT_FALSE(f.LST_PipesGradeline.visible());
+  // Show without a checked group says so.
+  h.expectMessage("No groups were selected for plotting. Cannot produce graph.", ui::MsgOK);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+  ui::FlexGrid& grid = f.GRD_PipesGradeline;
+  ASSERT_EQ(grid.rows(), 3);  // C does not form a path
+  EXPECT_EQ(grid.textMatrix(1, 1), "A");
+  EXPECT_EQ(grid.textMatrix(2, 1), "B");
+  u.click(f.BTN_SelectListGradeline0);
+  EXPECT_EQ(grid.cellChecked(2, 0), ui::CheckChecked);
+  u.click(f.BTN_SelectListGradeline2);
+  EXPECT_EQ(grid.cellChecked(1, 0), ui::CheckUnchecked);
+  grid.toggleCheck(1, 0);
+  grid.toggleCheck(2, 0);
+  // A starts at pipe 1; its common pipe moves to its last pipe, 3.
+  const std::string last = GLOBAL::PipeList[static_cast<std::size_t>(WORKMOD::GetPipeIndex(3))]->NumberAndName(false, 1, true);
+  u.editCell(grid, 1, 3, last);
+  EXPECT_EQ(f.GradelineGroupPaths[1].PipeTagCommon(), 3);
+  EXPECT_EQ(f.GradelineGroupPaths[1].PipeTagFirst(), 1);
+  for (int i = 0; i < f.LST_ParametersGradeline.listCount(); ++i)
+    f.LST_ParametersGradeline.setSelected(i, f.LST_ParametersGradeline.itemData(i) == 0);
+  u.click(f.BTN_Show);
+  h.verifyAllConsumed();
+
+  ASSERT_EQ(Graph().series.size(), 2u);
+  EXPECT_EQ(Graph().series[0].legend, "Energy Gradeline - A");
+  EXPECT_EQ(Graph().series[1].legend, "Energy Gradeline - B");
+  const auto& whole = Graph().series[0].points;
+  const auto& tail = Graph().series[1].points;
+  ASSERT_EQ(whole.size(), 6u);
+  ASSERT_EQ(tail.size(), 2u);
+  // B, 200 ft long, ends where A (900 ft) ends; its values are A's along pipe 3.
+  EXPECT_NEAR(tail[0].x, 700.0, 1e-3);
+  EXPECT_NEAR(tail[1].x, 900.0, 1e-3);
+  EXPECT_NEAR(tail[0].y, whole[4].y, 1e-6);
+  EXPECT_NEAR(tail[1].y, whole[5].y, 1e-6);
+  EXPECT_NEAR(whole[0].y, JctValue(10, "feet", 1), 1e-3 * std::abs(whole[0].y));
 }
 
 // The mass flow of chosen pipes plotted against their numbers reads what the run left in them.
@@ -581,6 +853,145 @@ TEST_F(GraphResultsTest, GraphSetKeepsTheChoicesInTheModelFile) {
   EXPECT_TRUE(again.LST_PipesGradeline.selected(1));
   EXPECT_TRUE(again.LST_ParametersGradeline.selected(0));
   EXPECT_FALSE(again.LST_ParametersGradeline.selected(2));
+
+  // Change Set Name offers the set's name; the new one goes into the list and the model.
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& u) {
+    EXPECT_EQ(form.caption(), "Graph Set Name");
+    EXPECT_EQ(form.TXT_Name.text(), "Line HGL");
+    u.type(form.TXT_Name, "Line Grades");
+    u.click(form.BTN_OK);
+  });
+  h.user().click(again.BTN_ChangeSetName);
+  h.verifyAllConsumed();
+  EXPECT_EQ(again.LST_GraphSets.list(0), "Line Grades");
+  EXPECT_EQ(GLOBAL::GraphSet.GraphSetName(1), "Line Grades");
+  EXPECT_FALSE(GLOBAL::DataSaved);
+
+  // Save Set overwrites the chosen set with the window's choices after asking. (The window,
+  // active again, lists its sets anew.)
+  again.setFocus();
+  again.LST_ParametersGradeline.setSelected(2, true);
+  h.user().select(again.LST_GraphSets, 0);
+  h.expectMessage("The new data will overwrite the previous Line Grades graph set data. Are you sure you want to save "
+                  "the graph as the set Line Grades?",
+                  ui::MsgOK);
+  h.user().click(again.BTN_SaveSet);
+  h.verifyAllConsumed();
+  again.LST_ParametersGradeline.setSelected(2, false);
+  h.user().select(again.LST_GraphSets, 0);
+  h.user().click(again.BTN_LoadSet);
+  EXPECT_TRUE(again.LST_ParametersGradeline.selected(2));
+  ASSERT_EQ(GLOBAL::GraphSet.NumGraphSets(), 1);
+
+  // Save Set As proposes a free name and refuses one already used.
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& u) {
+    EXPECT_EQ(form.TXT_Name.text(), "Set Number1");
+    u.type(form.TXT_Name, "Line Grades");
+    u.click(form.BTN_OK);
+  });
+  h.expectMessage("That name has already been used. Please choose another.", ui::MsgOK);
+  h.onModal<NameForm>([](NameForm& form, ui::test::User& u) {
+    EXPECT_EQ(form.TXT_Name.text(), "Line Grades");
+    u.click(form.BTN_Cancel);
+  });
+  h.user().click(again.BTN_SaveSetAs);
+  h.verifyAllConsumed();
+  EXPECT_EQ(GLOBAL::GraphSet.NumGraphSets(), 1);
+}
+
+// Options > Auxiliary Graph Formatting on a graph of three curves: rows 1 to 3 are the curves,
+// rows 4 to 10 the preferences' further entries. OK gives the curves their new look and keeps
+// the further entries, not those of the curves on the graph.
+TEST_F(GraphResultsTest, GraphFormattingChangesTheCurvesAndTheFurtherEntries) {
+  GraphForm& graph = *main->GraphWindow();
+  for (int i = 0; i < 3; ++i)
+    graph.GRA_Data.model.series.push_back(ui::GraphSeries{{{0, 1.0 * i}, {1, 2.0 * i}}, "Curve " + std::to_string(i + 1), i + 1, 1});
+  graph.ShowGraph();
+  const GraphFormatData before = GRAPHICS::GraphFormat;
+  GRAPHICS::GraphFormat.LineThickness[7] = 9;  // shown, and kept, as 5
+  h.onModal<GraphFormattingForm>([&](GraphFormattingForm& f, ui::test::User& u) {
+    ASSERT_EQ(f.GRD_LineData.rows(), 11);
+    EXPECT_EQ(f.GRD_LineData.textMatrix(2, 1), "Curve 2");
+    EXPECT_EQ(f.GRD_LineData.textMatrix(4, 1), "No title");
+    EXPECT_EQ(f.RowThickness(7), 5);
+    u.clickCell(f.GRD_LineData, 2, 1);
+    u.click(f.OPT_LineThickness2);
+    u.clickCell(f.GRD_Colors, 20, 0);
+    u.clickCell(f.GRD_LineData, 5, 1);
+    u.click(f.OPT_LineThickness3);
+    u.clickCell(f.GRD_Colors, 33, 0);
+    u.clickCell(f.GRD_BackgroundColor, 7, 0);
+    u.click(f.BTN_OK);
+  });
+  main->Dispatch(1715);
+  h.verifyAllConsumed();
+  const ui::GraphModel& g = graph.GRA_Data.model;
+  EXPECT_EQ(g.series[1].thickness, 3);
+  EXPECT_EQ(g.series[1].colorIndex, 20);
+  EXPECT_EQ(g.series[0].colorIndex, 1);
+  EXPECT_EQ(g.background, ui::GraphPaletteColor(7, GRAPHICS::GraphFormat.Palette));
+  EXPECT_EQ(GRAPHICS::GraphFormat.LineThickness[2], before.LineThickness[2]);
+  EXPECT_EQ(GRAPHICS::GraphFormat.LineColor[2], before.LineColor[2]);
+  EXPECT_EQ(GRAPHICS::GraphFormat.LineThickness[5], 4);
+  EXPECT_EQ(GRAPHICS::GraphFormat.LineColor[5], 33);
+  EXPECT_EQ(GRAPHICS::GraphFormat.LineThickness[7], 5);
+
+  // The application defaults followed by Cancel change nothing.
+  const GraphFormatData kept = GRAPHICS::GraphFormat;
+  h.onModal<GraphFormattingForm>([&](GraphFormattingForm& f, ui::test::User& u) {
+    u.click(f.BTN_AppDefaults);
+    EXPECT_EQ(f.RowColor(2), 12);
+    EXPECT_EQ(f.RowThickness(2), 1);
+    EXPECT_EQ(f.BackgroundIndex(), 15);
+    u.click(f.BTN_Cancel);
+  });
+  main->Dispatch(1715);
+  h.verifyAllConsumed();
+  EXPECT_EQ(g.series[1].colorIndex, 20);
+  EXPECT_EQ(GRAPHICS::GraphFormat.LineColor[5], kept.LineColor[5]);
+  GRAPHICS::GraphFormat = before;
+}
+
+TEST(GraphYRange, ValuesGetOneRoundedRangeWithItsTicks) {
+  struct Case {
+    double min, max, yMin, yMax;
+    int ticks;
+  } cases[] = {{0.3, 7.2, 0, 8, 4}, {50, 95, 50, 100, 5}, {-4, -3, -5, -3, 4}, {-40, 250, -300, 300, 3},
+               {-12, -3, -15, 0, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.min) + " to " + std::to_string(c.max));
+    double yMax = 0, yMin = 0;
+    int ticks = 0;
+    ASSERT_TRUE(GRAPHS::MaxMinScale(c.min, c.max, yMax, yMin, ticks));
+    EXPECT_NEAR(yMin, c.yMin, 1e-9);
+    EXPECT_NEAR(yMax, c.yMax, 1e-9);
+    EXPECT_EQ(ticks, c.ticks);
+  }
+  // A graph of equal values scales itself; one of drawn points gets their range.
+  ui::GraphModel g;
+  g.yAutomatic = false;
+  g.series.push_back({{{0, 2.0}, {1, 2.0}}, "", 1, 1});
+  GRAPHS::SetupMaxMinScale(g);
+  EXPECT_TRUE(g.yAutomatic);
+  g.series.push_back({{{0, 50.0}, {1, 95.0}, {2, 1000.0, true}}, "", 2, 1});
+  g.series.erase(g.series.begin());
+  GRAPHS::SetupMaxMinScale(g);
+  EXPECT_FALSE(g.yAutomatic);
+  EXPECT_EQ(g.yMin, 50.0);
+  EXPECT_EQ(g.yMax, 100.0);
+  EXPECT_EQ(g.yTicks, 5);
+}
+
+TEST(GraphPalette, SettingsGiveTheirColours) {
+  struct Case {
+    int palette, index, r, g, b;
+  } cases[] = {{6, 36, 255, 128, 0}, {6, 84, 128, 64, 0}, {0, 12, 255, 0, 0}, {1, 3, 63, 128, 128}, {2, 20, 0, 0, 0},
+               {3, 32 + 48, 128, 128, 128}, {4, 32, 255, 0, 0}, {5, 32 + 15, 255, 0, 0}, {9, 32 + 95, 0, 0, 252},
+               {13, 40, 0, 0, 0}, {5, 16, 63, 63, 63}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.palette) + "/" + std::to_string(c.index));
+    EXPECT_EQ(ui::GraphPaletteColor(c.index, c.palette), ui::Rgb(c.r, c.g, c.b));
+  }
 }
 
 TEST(GraphDataFiles, WrittenOneLinePerSampleAndImportedAsFurtherCurves) {

@@ -6,6 +6,7 @@
 
 #include "common/COMMON.h"
 #include "common/CPathObj.h"
+#include "common/GLOBAL.h"
 #include "model/fluids/CFluid.h"
 #include "model/fluids/Chempak.h"
 
@@ -167,6 +168,15 @@ TEST_F(FluidSetupTest, VariablePropertiesPerPipeWithSystemFallback) {
   EXPECT_NEAR(plain.mu, 6.719689e-4, 1e-8);
   EXPECT_FLOAT_EQ(plain.vp(1), 1.0f);
   EXPECT_FLOAT_EQ(plain.vp(2), 1.0f);
+
+  // While a system or pump curve solves the model again the pipes keep the properties they have.
+  own.FluidDensity = 40.0f;
+  GLOBAL::RunningSolverForSystemCurve = true;
+  SOLVMOD::SetPipeFluidProperties();
+  GLOBAL::RunningSolverForSystemCurve = false;
+  EXPECT_FLOAT_EQ(own.rho(), 50.0f);
+  SOLVMOD::SetPipeFluidProperties();
+  EXPECT_FLOAT_EQ(own.rho(), 40.0f);
 
   // Constant properties: every pipe has the system's, vapor pressure included.
   sys.PropertyVariation = 0;

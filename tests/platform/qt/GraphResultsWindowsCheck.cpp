@@ -7,6 +7,7 @@
 #include "common/units/Units.h"
 #include "output/graphs/GraphDataForm.h"
 #include "output/graphs/GraphForm.h"
+#include "output/graphs/GraphFormattingForm.h"
 
 namespace {
 
@@ -89,6 +90,26 @@ std::function<std::unique_ptr<ui::Form>(ui::Backend&)> GraphDataOnTab(std::int16
   };
 }
 
+// The formatting window over a gradeline graph of three curves; the graph window goes last.
+class GraphFormattingSample : private GraphWindowHolder, public GraphFormattingForm {
+ public:
+  explicit GraphFormattingSample(ui::Backend& b)
+      : GraphWindowHolder{std::make_unique<GraphForm>(b)}, GraphFormattingForm(b, *graph) {}
+  GraphForm& Graph() { return *graph; }
+};
+
+std::unique_ptr<ui::Form> NewGraphFormatting(ui::Backend& b) {
+  auto f = std::make_unique<GraphFormattingSample>(b);
+  GraphForm& graph = f->Graph();
+  graph.load();
+  graph.GRA_Data.model.series = {
+      Curve("Elevation", 1, [](double x) { return 10.0 + 0.01 * x; }, 0, 1000, 2),
+      Curve("Energy Gradeline", 12, [](double x) { return 120.0 - 0.05 * x; }, 0, 1000, 4),
+      Curve("Hydraulic Gradeline", 10, [](double x) { return 116.0 - 0.05 * x; }, 0, 1000, 4)};
+  f->load();
+  return f;
+}
+
 const WindowRegistration kGraphResultsWindows{{
     {"GraphForm", NewEmptyGraphWindow},
     {"GraphForm-PumpVsSystem", NewPumpSystemGraph},
@@ -100,6 +121,7 @@ const WindowRegistration kGraphResultsWindows{{
     {"GraphDataForm-Profile", GraphDataOnTab(GraphDataForm::kProfile)},
     {"GraphDataForm-Gradeline", GraphDataOnTab(GraphDataForm::kGradeline)},
     {"GraphDataForm-SelectedSolutions", GraphDataOnTab(GraphDataForm::kSelectedSolutions)},
+    {"GraphFormattingForm", NewGraphFormatting},
 }};
 
 }  // namespace
