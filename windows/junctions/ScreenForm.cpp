@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctScreen.h"
 #include "model/junctions/JunctionWindowCommon.h"
+#include "windows/junctions/LossModelPage.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ JctWindow::Frame ScreenFrame() {
 ScreenForm::ScreenForm(ui::Backend& backend)
     : LossComponentWindow(backend, ScreenFrame(), {{1, "K &Factor (Constant)"}, {2, "K Factor (Variabl&e)"}, {3, "&Resistance Curve"}},
                           "Enter Cur&ve Data...") {
+  BTN_ScaleMultiplier.setCaption("Ca&lculate Multipliers");
+  LossModelPage::WireConstantsGrid(
+      GRD_Constants, [this] { return CurvePage(); }, [this] { return FormJctObj.get(); },
+      "Only real numbers are allowed for loss factors. Please enter a new loss factor.");
   using ui::lay::Column;
   using ui::lay::Grid;
   using ui::lay::Row;
