@@ -722,4 +722,29 @@ TEST_F(LossComponentWindowTest, CalculateMultipliersNamesTheWindowsBaseQuantity)
   h.verifyAllConsumed();
 }
 
+// A standard screen previews its handbook loss factor as its open area is typed: a circular
+// wire screen of half the pipe's area has K = 1.3 (1 - f) + (1/f - 1)^2 = 1.65, and the run
+// loses that many velocity heads across it. The round-edged plate waits for its r/D.
+TEST_F(LossComponentWindowTest, StandardScreenPreviewsItsHandbookLoss) {
+  BuildLine(14);
+  h.onModal<ScreenForm>([&](ScreenForm& f, User& u) {
+    u.type(f.TXT_Elevation, "0");
+    EXPECT_TRUE(f.OPT_ScreenType[0].value());
+    u.select(f.CMB_StandardTypeScreens, "Perforated Plate (Round-Edged)");
+    u.select(f.CMB_FlowAreaUnits, "feet2");
+    u.type(f.TXT_FlowArea, "0.0981748");
+    u.focus(f.TXT_R_D);
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    u.select(f.CMB_StandardTypeScreens, "Circular Wire Screen");
+    EXPECT_NEAR(std::stod(f.TXT_Loss.text()), 1.65, 1e-3);
+    u.click(f.BTN_OK);
+    EXPECT_FALSE(f.visible());
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+  Run();
+  const double m = Pipe(1).OutputFlowPipe;
+  EXPECT_NEAR(JunctionDrop(), 1.65 * VelocityHead() * m * m, 2e-3 * 1.65 * VelocityHead() * m * m);
+}
+
 }  // namespace
