@@ -747,4 +747,26 @@ TEST_F(LossComponentWindowTest, StandardScreenPreviewsItsHandbookLoss) {
   EXPECT_NEAR(JunctionDrop(), 1.65 * VelocityHead() * m * m, 2e-3 * 1.65 * VelocityHead() * m * m);
 }
 
+// Leaving the bend's r/D: below 1 is refused (a negative value turned positive), above 20 is
+// kept with the extrapolation warning and its handbook loss shown.
+TEST_F(LossComponentWindowTest, BendRadiusRatioOutsideTheHandbookIsSaid) {
+  BuildLine(6);
+  h.onModal<ElbowForm>([&](ElbowForm& f, User& u) {
+    u.click(f.OPT_Type[0]);
+    h.expectMessage(ui::test::StartsWith("R/d ratios less than 1 are not physically meaningful."), ui::MsgOK);
+    u.type(f.TXT_R_D, "-0.5");
+    u.focus(f.TXT_Angle);
+    EXPECT_EQ(f.TXT_R_D.text(), "0.5");
+    EXPECT_EQ(f.TXT_Loss.text(), "");
+    h.expectMessage(ui::test::StartsWith("R/d ratios greater than 20 are outside the data range"), ui::MsgOK);
+    u.type(f.TXT_R_D, "25");
+    u.focus(f.TXT_Angle);
+    EXPECT_EQ(f.TXT_R_D.text(), "25");
+    EXPECT_FALSE(f.TXT_Loss.text().empty());
+    u.click(f.BTN_Cancel);
+  });
+  OpenJunctionWindow();
+  h.verifyAllConsumed();
+}
+
 }  // namespace

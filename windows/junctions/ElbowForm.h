@@ -41,6 +41,9 @@ class ElbowForm : public LossComponentWindow {
   }
 
  private:
+  // Leaving r/D: below 1 refused, above 20 accepted with the extrapolation warning.
+  void OnRadiusRatioLostFocus();
+  std::string radiusWarned_;
   void OnTypeClick(int index);
   void OnAngleClick(int index);
   void ShowBendPicture();
